@@ -1,0 +1,41 @@
+# Helpers for the per-namespace libraries under src/: one library, one test executable, tests
+# beside the code as name_test.cpp, fixtures in a testdata/ folder beside them.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(GRIMSELL_WARNINGS -Wall -Wextra -Werror)
+
+# grimsell_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+# Sources: every .cpp in the folder but the tests; tests: every *_test.cpp.
+function(grimsell_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${GRIMSELL_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(tests)
+    add_executable(${name}_test ${tests})
+    target_compile_options(${name}_test PRIVATE ${GRIMSELL_WARNINGS})
+    target_compile_definitions(${name}_test PRIVATE
+      GRIMSELL_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+    target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${name})
+  endif()
+endfunction()
+
+# grimsell_embed(<out_var> <symbol> <file>): compiles <file>'s bytes into the build as
+# `extern const unsigned char <symbol>[]` and `extern const std::size_t <symbol>_size`.
+function(grimsell_embed out_var symbol file)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND embed ${file} ${out} ${symbol}
+    DEPENDS embed ${file}
+    COMMENT "Embedding ${symbol}")
+  set(${out_var} ${${out_var}} ${out} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts grimsell on the test display, waits for its window, takes a screenshot, checks that the
+# window has its size and title and is not blank, then closes the program by its process id.
+set -u
+exe=$1
+if [ -z "${DISPLAY:-}" ]; then
+  echo "no display: run under xvfb-run (scripts/test does)"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+HOME=$work "$exe" >"$work/out.txt" 2>&1 &
+pid=$!
+
+win=""
+for _ in $(seq 1 150); do
+  win=$(xdotool search --onlyvisible --pid "$pid" --name '^Vandrel Pro$' 2>/dev/null | head -n 1)
+  [ -n "$win" ] && break
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "grimsell ended before showing its window:"; cat "$work/out.txt"; exit 1
+  fi
+  sleep 0.2
+done
+[ -n "$win" ] || { echo "no window titled 'Vandrel Pro' appeared"; cat "$work/out.txt"; exit 1; }
+
+geometry=$(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+[ "$geometry" = "1500x920" ] || { echo "window is $geometry, expected 1500x920"; exit 1; }
+
+# Give it a moment to paint, then look at it.
+sleep 1
+import -window "$win" "$work/shot.png" || { echo "screenshot failed"; exit 1; }
+colours=$(convert "$work/shot.png" -format '%k' info:)
+echo "window $win: $geometry, $colours colours"
+[ "$colours" -gt 2 ] || { echo "the window is blank"; exit 1; }
+[ -n "${GRIMSELL_SHOT:-}" ] && cp "$work/shot.png" "$GRIMSELL_SHOT"
+
+kill "$pid"
+wait "$pid" 2>/dev/null
+exit 0
