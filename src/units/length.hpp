@@ -1,0 +1,101 @@
+// Lengths: a whole, signed count of sixteenths of an inch, with the strict text form in which
+// records and settings store them, that form's error, and the three written forms (sheet, inch
+// and display). Forgiving reading of what users type lives in typed.hpp but is reached here as
+// `Length::parse_typed`. Everything is a pure function; nothing here uses floating point.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace units {
+
+namespace parse {
+
+// Why a text is not a length in the strict stored form. The order of the kinds is fixed.
+enum class ParseError : std::uint8_t {
+    Empty,
+    Negative,
+    NotALength,
+    BadFraction,
+    TooManyDecimals,
+    InchesOverEleven,
+    TooBig,
+};
+
+// The kind's fixed lower-case message, e.g. "not a length". This is also its display text.
+std::string_view words(ParseError e);
+
+}  // namespace parse
+
+struct Length {
+    std::int64_t v = 0;  // sixteenths of an inch: 16 an inch, 192 a foot
+
+    // The strict stored form ("3'4", "2'8 1/2", "40\""); `parse` is the same reader.
+    static std::expected<Length, parse::ParseError> from_str(std::string_view text);
+    static std::expected<Length, parse::ParseError> parse(std::string_view text);
+
+    // What a user types into a length field. `bare_inches` says whether a bare number is inches
+    // (set) or feet (clear). A refusal is a whole sentence for the user.
+    static std::expected<Length, std::string> parse_typed(std::string_view text, bool bare_inches);
+
+    // Sheet form: "12'0", "3'4 1/2", "-1'0"; no inch mark. Read back by the strict form when >= 0.
+    std::string fmt_sheet() const;
+    // The sheet form of the length rounded to the nearest whole inch, halves away from zero.
+    std::string fmt_inch() const;
+    // Display form with unit marks: "3' 4 1/2\"", "4\"", "1/2\"", "3'", "0'".
+    std::string fmt() const;
+
+    friend constexpr bool operator==(Length, Length) = default;
+    friend constexpr auto operator<=>(Length, Length) = default;
+};
+
+namespace parse {
+
+// The strict stored form (also `Length::from_str`).
+std::expected<Length, ParseError> parse(std::string_view text);
+
+// Inches as read by the strict form: the whole inches as written and the value in sixteenths.
+struct Inches {
+    std::int64_t whole = 0;
+    std::int64_t sixteenths = 0;
+    friend bool operator==(const Inches&, const Inches&) = default;
+};
+
+// The inches rule, on a text without its inch mark ("4", "4 1/2", "1/2", "4.25").
+std::expected<Inches, ParseError> inches(std::string_view text);
+
+// A fraction of an inch in halves to sixteenths, less than 1 ("3/8"), in sixteenths.
+std::expected<std::int64_t, ParseError> fraction(std::string_view text);
+
+}  // namespace parse
+
+}  // namespace units
+
+template <>
+struct std::hash<units::Length> {
+    std::size_t operator()(units::Length l) const noexcept { return std::hash<std::int64_t>{}(l.v); }
+};
+
+// "{}" writes a length in its display form and a parse error as its message.
+template <>
+struct fmt::formatter<units::Length> : fmt::formatter<std::string_view> {
+    template <typename Ctx>
+    auto format(units::Length l, Ctx& ctx) const {
+        return fmt::formatter<std::string_view>::format(l.fmt(), ctx);
+    }
+};
+
+template <>
+struct fmt::formatter<units::parse::ParseError> : fmt::formatter<std::string_view> {
+    template <typename Ctx>
+    auto format(units::parse::ParseError e, Ctx& ctx) const {
+        return fmt::formatter<std::string_view>::format(units::parse::words(e), ctx);
+    }
+};
