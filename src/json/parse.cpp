@@ -1,0 +1,451 @@
+#include "json/parse.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+namespace json {
+
+namespace {
+
+// Objects with more keys than this look keys written twice up in a hash index rather than by a
+// scan, so that a hostile object of many keys costs linear time. The index is only asked for
+// one key at a time; nothing is ever taken from it in its own order.
+constexpr std::size_t scan_limit = 16;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+  } else {
+    out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+  }
+}
+
+// Length of the well-formed UTF-8 sequence at s[i] (lead byte 0x80 or above), or 0.
+std::size_t utf8_length(std::string_view s, std::size_t i) {
+  auto at = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  auto cont = [&](std::size_t k) { return k < s.size() && (at(k) & 0xc0) == 0x80; };
+  unsigned char c = at(i);
+  if (c >= 0xc2 && c <= 0xdf) return cont(i + 1) ? 2 : 0;
+  if (c >= 0xe0 && c <= 0xef) {
+    if (!cont(i + 1) || !cont(i + 2)) return 0;
+    unsigned char d = at(i + 1);
+    if (c == 0xe0 && d < 0xa0) return 0;  // overlong
+    if (c == 0xed && d > 0x9f) return 0;  // a surrogate
+    return 3;
+  }
+  if (c >= 0xf0 && c <= 0xf4) {
+    if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
+    unsigned char d = at(i + 1);
+    if (c == 0xf0 && d < 0x90) return 0;  // overlong
+    if (c == 0xf4 && d > 0x8f) return 0;  // beyond U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, Keys keys) : s_(text), keys_(keys) {}
+
+  std::expected<Value, ParseError> run() {
+    skip_space();
+    Value root;
+    if (!value(root, 0)) return std::unexpected(std::move(*error_));
+    skip_space();
+    root.set_lines(root.line(), root.end_line(), line_);
+    if (pos_ != s_.size()) {
+      fail("trailing characters");
+      return std::unexpected(std::move(*error_));
+    }
+    return root;
+  }
+
+ private:
+  bool fail(std::string message) {
+    error_ = ParseError{ParseError::Kind::Syntax, line_, "", std::move(message)};
+    return false;
+  }
+
+  bool at_end() const { return pos_ >= s_.size(); }
+  char peek() const { return s_[pos_]; }
+
+  void skip_space() {
+    while (pos_ < s_.size()) {
+      char c = s_[pos_];
+      if (c == ' ' || c == '\t' || c == '\r') {
+        ++pos_;
+      } else if (c == '\n') {
+        ++pos_;
+        ++line_;
+      } else {
+        break;
+      }
+    }
+  }
+
+  // Reads one value starting at pos_ (white space already skipped). `depth` counts the lists
+  // and objects around it.
+  bool value(Value& out, std::size_t depth) {
+    if (at_end()) return fail("end of text where a value should stand");
+    const std::size_t start = line_;
+    switch (peek()) {
+      case '{': return object(out, depth + 1);
+      case '[': return array(out, depth + 1);
+      case '"': {
+        std::string text;
+        if (!string(text)) return false;
+        out = Value(std::move(text));
+        break;
+      }
+      case 't':
+        if (!literal("true")) return false;
+        out = Value(true);
+        break;
+      case 'f':
+        if (!literal("false")) return false;
+        out = Value(false);
+        break;
+      case 'n':
+        if (!literal("null")) return false;
+        out = Value(nullptr);
+        break;
+      default:
+        if (peek() == '-' || is_digit(peek())) {
+          if (!number(out)) return false;
+          break;
+        }
+        return fail("expected a value");
+    }
+    out.set_lines(start, line_, line_);
+    return true;
+  }
+
+  bool literal(std::string_view word) {
+    if (s_.substr(pos_, word.size()) != word) return fail("expected a value");
+    pos_ += word.size();
+    return true;
+  }
+
+  bool nest_check(std::size_t depth) {
+    if (depth > max_depth) return fail("nested too deep");
+    return true;
+  }
+
+  bool array(Value& out, std::size_t depth) {
+    if (!nest_check(depth)) return false;
+    const std::size_t start = line_;
+    ++pos_;  // [
+    Array items;
+    skip_space();
+    if (!at_end() && peek() == ']') {
+      ++pos_;
+      out = Value(std::move(items));
+      out.set_lines(start, line_, line_);
+      return true;
+    }
+    while (true) {
+      skip_space();
+      Value item;
+      if (!value(item, depth)) return false;
+      skip_space();
+      item.set_lines(item.line(), item.end_line(), line_);
+      items.push_back(std::move(item));
+      if (at_end()) return fail("end of text inside a list");
+      if (peek() == ',') {
+        ++pos_;
+        continue;
+      }
+      if (peek() == ']') {
+        ++pos_;
+        break;
+      }
+      return fail("expected , or ] in a list");
+    }
+    out = Value(std::move(items));
+    out.set_lines(start, line_, line_);
+    return true;
+  }
+
+  bool object(Value& out, std::size_t depth) {
+    if (!nest_check(depth)) return false;
+    const std::size_t start = line_;
+    ++pos_;  // {
+    Object members;
+    std::optional<std::unordered_map<std::string, std::size_t>> index;
+    skip_space();
+    if (!at_end() && peek() == '}') {
+      ++pos_;
+      out = Value(std::move(members));
+      out.set_lines(start, line_, line_);
+      return true;
+    }
+    while (true) {
+      skip_space();
+      if (at_end()) return fail("end of text inside an object");
+      if (peek() != '"') return fail("expected a key in double quotes");
+      std::string key;
+      if (!string(key)) return false;
+      skip_space();
+      // The key is judged here, before its colon, on its decoded text.
+      const std::size_t key_line = line_;
+      std::size_t earlier = members.size();  // the index of the same key, if any
+      if (members.size() <= scan_limit) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+          if (members[i].key == key) earlier = i;
+        }
+      } else {
+        if (!index) {
+          index.emplace();
+          for (std::size_t i = 0; i < members.size(); ++i) index->emplace(members[i].key, i);
+        }
+        if (auto it = index->find(key); it != index->end()) earlier = it->second;
+      }
+      if (earlier != members.size() && keys_ == Keys::Strict) {
+        error_ = ParseError{ParseError::Kind::Twice, line_, key, "written twice: " + key};
+        return false;
+      }
+      if (at_end() || peek() != ':') return fail("expected : after a key");
+      ++pos_;
+      skip_space();
+      Value item;
+      if (!value(item, depth)) return false;
+      skip_space();
+      item.set_lines(item.line(), item.end_line(), line_);
+      if (earlier != members.size()) {
+        // Lenient reading: the later value counts, in the place of the first.
+        members[earlier].value = std::move(item);
+        members[earlier].key_line = static_cast<std::uint32_t>(key_line);
+      } else {
+        if (index) index->emplace(key, members.size());
+        members.push_back(std::move(key), std::move(item));
+        members[members.size() - 1].key_line = static_cast<std::uint32_t>(key_line);
+      }
+      if (at_end()) return fail("end of text inside an object");
+      if (peek() == ',') {
+        ++pos_;
+        continue;
+      }
+      if (peek() == '}') {
+        ++pos_;
+        break;
+      }
+      return fail("expected , or } in an object");
+    }
+    out = Value(std::move(members));
+    out.set_lines(start, line_, line_);
+    return true;
+  }
+
+  bool hex4(std::uint32_t& out) {
+    if (s_.size() - pos_ < 4) {
+      pos_ = s_.size();
+      return fail("end of text in an escape");
+    }
+    out = 0;
+    for (int k = 0; k < 4; ++k) {
+      int h = hex_value(s_[pos_]);
+      if (h < 0) return fail("bad \\u escape");
+      out = out * 16 + static_cast<std::uint32_t>(h);
+      ++pos_;
+    }
+    return true;
+  }
+
+  bool string(std::string& out) {
+    ++pos_;  // opening quote
+    while (true) {
+      // Copy the plain run in one go.
+      std::size_t run = pos_;
+      while (run < s_.size()) {
+        unsigned char c = static_cast<unsigned char>(s_[run]);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+        ++run;
+      }
+      out.append(s_.data() + pos_, run - pos_);
+      pos_ = run;
+      if (at_end()) return fail("end of text inside a string");
+      unsigned char c = static_cast<unsigned char>(peek());
+      if (c == '"') {
+        ++pos_;
+        return true;
+      }
+      if (c < 0x20) {
+        if (c == '\n') ++line_;
+        return fail("control character inside a string");
+      }
+      if (c >= 0x80) {
+        std::size_t n = utf8_length(s_, pos_);
+        if (n == 0) return fail("text that isn't UTF-8");
+        out.append(s_.data() + pos_, n);
+        pos_ += n;
+        continue;
+      }
+      // A backslash.
+      ++pos_;
+      if (at_end()) return fail("end of text in an escape");
+      char e = peek();
+      ++pos_;
+      switch (e) {
+        case '"': out.push_back('"'); break;
+        case '\\': out.push_back('\\'); break;
+        case '/': out.push_back('/'); break;
+        case 'b': out.push_back('\b'); break;
+        case 'f': out.push_back('\f'); break;
+        case 'n': out.push_back('\n'); break;
+        case 'r': out.push_back('\r'); break;
+        case 't': out.push_back('\t'); break;
+        case 'u': {
+          std::uint32_t cp = 0;
+          if (!hex4(cp)) return false;
+          if (cp >= 0xdc00 && cp <= 0xdfff) return fail("unpaired surrogate in a \\u escape");
+          if (cp >= 0xd800 && cp <= 0xdbff) {
+            if (s_.substr(pos_, 2) != "\\u") return fail("unpaired surrogate in a \\u escape");
+            pos_ += 2;
+            std::uint32_t low = 0;
+            if (!hex4(low)) return false;
+            if (low < 0xdc00 || low > 0xdfff) return fail("unpaired surrogate in a \\u escape");
+            cp = 0x10000 + ((cp - 0xd800) << 10) + (low - 0xdc00);
+          }
+          append_utf8(out, cp);
+          break;
+        }
+        default:
+          if (e == '\n') ++line_;
+          return fail("bad escape");
+      }
+    }
+  }
+
+  bool number(Value& out) {
+    const std::size_t begin = pos_;
+    bool negative = false;
+    if (peek() == '-') {
+      negative = true;
+      ++pos_;
+    }
+    if (at_end() || !is_digit(peek())) return fail("bad number");
+    const std::size_t int_begin = pos_;
+    if (peek() == '0') {
+      ++pos_;
+      if (!at_end() && is_digit(peek())) return fail("leading zero in a number");
+    } else {
+      while (!at_end() && is_digit(peek())) ++pos_;
+    }
+    const std::size_t int_end = pos_;
+    bool whole = true;
+    if (!at_end() && peek() == '.') {
+      whole = false;
+      ++pos_;
+      if (at_end() || !is_digit(peek())) return fail("bad number");
+      while (!at_end() && is_digit(peek())) ++pos_;
+    }
+    if (!at_end() && (peek() == 'e' || peek() == 'E')) {
+      whole = false;
+      ++pos_;
+      if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
+      if (at_end() || !is_digit(peek())) return fail("bad number");
+      while (!at_end() && is_digit(peek())) ++pos_;
+    }
+    const char* first = s_.data() + begin;
+    const char* last = s_.data() + pos_;
+    if (whole) {
+      std::uint64_t magnitude = 0;
+      auto [p, ec] = std::from_chars(s_.data() + int_begin, s_.data() + int_end, magnitude);
+      (void)p;
+      if (ec == std::errc()) {
+        if (!negative) {
+          out = Value(magnitude);
+          return true;
+        }
+        // "-0" is no negative whole number: it stays the double -0.0.
+        constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+        if (magnitude != 0 && magnitude <= limit) {
+          out = Value(magnitude == limit ? INT64_MIN : -static_cast<std::int64_t>(magnitude));
+          return true;
+        }
+      }
+      // Too big for 64 bits (or -0): a double.
+    }
+    double d = 0;
+    auto [p, ec] = std::from_chars(first, last, d);
+    if (ec == std::errc::result_out_of_range) {
+      if (overflows(int_begin, int_end)) return fail("number out of range");
+      d = negative ? -0.0 : 0.0;
+    } else if (ec != std::errc() || p != last) {
+      return fail("bad number");
+    }
+    out = Value(d);
+    return true;
+  }
+
+  // Whether a number that from_chars found out of range is too large rather than too small:
+  // the decimal exponent of its first non-zero digit decides.
+  bool overflows(std::size_t int_begin, std::size_t int_end) const {
+    std::int64_t lead = 0;  // power of ten of the first non-zero digit, before the exponent
+    bool found = false;
+    for (std::size_t i = int_begin; i < int_end; ++i) {
+      if (s_[i] != '0') {
+        lead = static_cast<std::int64_t>(int_end - i) - 1;
+        found = true;
+        break;
+      }
+    }
+    std::size_t i = int_end;
+    if (i < pos_ && s_[i] == '.') {
+      ++i;
+      std::int64_t place = -1;
+      for (; i < pos_ && is_digit(s_[i]); ++i, --place) {
+        if (!found && s_[i] != '0') {
+          lead = place;
+          found = true;
+        }
+      }
+    }
+    if (!found) return false;
+    std::int64_t exponent = 0;
+    bool exp_negative = false;
+    if (i < pos_ && (s_[i] == 'e' || s_[i] == 'E')) {
+      ++i;
+      if (s_[i] == '+' || s_[i] == '-') exp_negative = s_[i++] == '-';
+      for (; i < pos_; ++i) {
+        if (exponent < 100000000) exponent = exponent * 10 + (s_[i] - '0');
+      }
+    }
+    return lead + (exp_negative ? -exponent : exponent) >= 0;
+  }
+
+  std::string_view s_;
+  Keys keys_;
+  std::size_t pos_ = 0;
+  std::size_t line_ = 1;
+  std::optional<ParseError> error_;
+};
+
+}  // namespace
+
+std::expected<Value, ParseError> parse(std::string_view text, Keys keys) {
+  return Parser(text, keys).run();
+}
+
+}  // namespace json

@@ -1,0 +1,79 @@
+#include "json/value.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "json/parse.hpp"
+#include "json/write.hpp"
+
+namespace {
+
+using json::Value;
+
+Value parsed(const char* text) {
+  auto v = json::parse(text);
+  EXPECT_TRUE(v.has_value()) << text;
+  return v ? *v : Value();
+}
+
+TEST(Value, ObjectsAreEqualWhateverTheirKeyOrderButNotIdentical) {
+  Value a = parsed(R"({"b": 1, "a": [true, {"y": 1, "x": 2}]})");
+  Value b = parsed(R"({"a": [true, {"x": 2, "y": 1}], "b": 1})");
+  EXPECT_EQ(a, b);
+  EXPECT_FALSE(json::identical(a, b));
+  EXPECT_TRUE(json::identical(a, parsed(R"({"b":1,"a":[true,{"y":1,"x":2}]})")));
+  // Each keeps its own order when written.
+  EXPECT_EQ(json::write_compact(a), R"({"b":1,"a":[true,{"y":1,"x":2}]})");
+
+  std::string big_a = "{";
+  std::string big_b = "{";
+  for (int i = 0; i < 100; ++i) {
+    big_a += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    big_b += (i ? "," : "") + std::string("\"k") + std::to_string(99 - i) + "\":" +
+             std::to_string(99 - i);
+  }
+  EXPECT_EQ(parsed((big_a + "}").c_str()), parsed((big_b + "}").c_str()));
+}
+
+TEST(Value, EqualityTellsNumberClassesAndValuesApart) {
+  EXPECT_NE(parsed("1"), parsed("1.0"));
+  EXPECT_NE(parsed("[1]"), parsed("[1.0]"));
+  EXPECT_NE(parsed(R"({"a": 1})"), parsed(R"({"a": 2})"));
+  EXPECT_NE(parsed(R"({"a": 1})"), parsed(R"({"b": 1})"));
+  EXPECT_NE(parsed(R"({"a": 1})"), parsed(R"({"a": 1, "b": 1})"));
+  EXPECT_NE(parsed("[1, 2]"), parsed("[2, 1]"));
+  EXPECT_NE(parsed("null"), parsed("false"));
+  EXPECT_NE(parsed("\"1\""), parsed("1"));
+  // Built values take the class the reader would give them.
+  EXPECT_EQ(Value(5), parsed("5"));
+  EXPECT_EQ(Value(-5), parsed("-5"));
+  EXPECT_EQ(Value(5).kind(), Value::Kind::U64);
+}
+
+TEST(Value, ADoubleThatJsonCannotHoldMakesNull) {
+  EXPECT_TRUE(Value(std::numeric_limits<double>::infinity()).is_null());
+  EXPECT_TRUE(Value(std::numeric_limits<double>::quiet_NaN()).is_null());
+  EXPECT_EQ(Value(-0.0).kind(), Value::Kind::Double);
+}
+
+TEST(Value, LinesDoNotTakePartInEquality) {
+  EXPECT_TRUE(json::identical(parsed("\n\n[\n1]"), parsed("[1]")));
+}
+
+TEST(Value, ObjectKeepsOrderThroughSetAndRemove) {
+  json::Object o;
+  o.push_back("format", 6);
+  o.push_back("case", "a");
+  o.push_back("turn", 0);
+  o.set("case", "b");
+  o.set("sheet", true);
+  EXPECT_EQ(o.remove("format"), Value(6));
+  EXPECT_EQ(o.remove("format"), std::nullopt);
+  EXPECT_EQ(json::write_compact(Value(o)), R"({"case":"b","turn":0,"sheet":true})");
+  EXPECT_EQ(*o.find("turn"), Value(0));
+  EXPECT_EQ(o.find("Turn"), nullptr);
+}
+
+}  // namespace
