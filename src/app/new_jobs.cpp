@@ -1,0 +1,256 @@
+#include "app/new_jobs.hpp"
+
+#include "app/job_files.hpp"
+#include "app/paths.hpp"
+#include "app/safe.hpp"
+#include "app/sheet.hpp"
+#include "app/trash.hpp"
+
+#include "job/day.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <sys/stat.h>
+
+#include <fmt/format.h>
+#include <unicode/uchar.h>
+
+namespace app::jobs {
+
+namespace {
+
+const char* const SAMPLES[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                               "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+
+bool claimed(const fs::path& folder, const std::vector<std::string>& names, const std::string& n) {
+  const std::string lower = fold(n);
+  if (paths::exists_meta(folder / fs::path(lower + ".json"))) return true;
+  for (const std::string& name : names) {
+    if (name.size() <= lower.size() || !name.starts_with(lower)) continue;
+    std::string_view rest = std::string_view(name).substr(lower.size());
+    if (rest.starts_with(".") || rest.starts_with("_sheet.")) return true;
+  }
+  return false;
+}
+
+} // namespace
+
+bool safe_case(std::string_view case_name) {
+  return !case_name.empty() && case_name.size() <= 120 &&
+         paths::safe_file_name(std::string(case_name) + ".json");
+}
+
+std::optional<std::string> case_for(std::string_view ymd, std::string_view last_name) {
+  std::string tag = job::day::name_tag(last_name);
+  if (tag.empty() || !case_date(ymd) || ymd.size() != 10) return std::nullopt;
+  std::string c = fmt::format("{}_{}", ymd, tag);
+  if (!safe_case(c)) return std::nullopt;
+  return c;
+}
+
+std::vector<std::string> folder_names(const fs::path& folder) {
+  std::vector<std::string> out;
+  auto entries = paths::list(folder);
+  if (!entries) return out;
+  for (const auto& e : *entries) out.push_back(fold(paths::name_of(e)));
+  return out;
+}
+
+std::string free_case(const fs::path& folder, std::string_view case_name) {
+  const std::vector<std::string> names = folder_names(folder);
+  std::string c(case_name);
+  if (!claimed(folder, names, c)) return c;
+  for (std::uint64_t n = 2;; ++n) {
+    std::string next = fmt::format("{}-{}", case_name, n);
+    if (!claimed(folder, names, next)) return next;
+  }
+}
+
+std::string same_name(std::string_view last_name) {
+  // Words split at Unicode white space, joined by one space, lower-cased.
+  std::string text = paths::lossy(last_name);
+  std::vector<std::string> words;
+  std::string word;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    UChar32 c = 0;
+    std::size_t start = i;
+    U8_NEXT(text.data(), i, text.size(), c);
+    if (u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word.append(text, start, i - start);
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  std::string joined;
+  for (const auto& w : words) {
+    if (!joined.empty()) joined += ' ';
+    joined += w;
+  }
+  return fold(joined);
+}
+
+std::optional<std::string> case_date(std::string_view case_name) {
+  if (case_name.size() < 10) return std::nullopt;
+  std::string_view d = case_name.substr(0, 10);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const bool dash = i == 4 || i == 7;
+    if (dash ? d[i] != '-' : (d[i] < '0' || d[i] > '9')) return std::nullopt;
+  }
+  return std::string(d);
+}
+
+std::optional<std::uint32_t> day_number_for(const std::vector<DayName>& names,
+                                            std::string_view date, std::string_view last_name) {
+  if (date.size() < 10) return std::nullopt;
+  // The first ten bytes must end on a character boundary.
+  if (date.size() > 10 && (static_cast<unsigned char>(date[10]) & 0xC0) == 0x80) return std::nullopt;
+  if (!paths::is_utf8(date.substr(0, 10))) return std::nullopt;
+  const std::string_view d = date.substr(0, 10);
+  const std::string s = same_name(last_name);
+  std::optional<std::uint32_t> most;
+  for (const DayName& n : names)
+    if (n.date == d && n.same == s) most = std::max(most.value_or(0), n.day);
+  if (!most) return std::nullopt;
+  const std::uint32_t next =
+      *most == std::numeric_limits<std::uint32_t>::max() ? *most : *most + 1;
+  if (next < 2) return std::nullopt;
+  return next;
+}
+
+bool first_start(const fs::path& jobs_folder, const fs::path& settings_file) {
+  struct stat st {};
+  if (::stat(settings_file.c_str(), &st) == 0 || errno != ENOENT) return false;
+  auto entries = paths::list(jobs_folder);
+  if (!entries) return true;
+  for (const auto& e : *entries) {
+    if (!paths::is_regular(e) || paths::ext(e) != "json") continue;
+    std::string stem = paths::lossy(paths::stem_bytes(e).value_or(""));
+    if (std::find(std::begin(SAMPLES), std::end(SAMPLES), stem) == std::end(SAMPLES)) return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> sample_in(const fs::path& folder) {
+  std::vector<std::string> order{"2026-10-02_main-floor"};
+  order.insert(order.end(), std::begin(SAMPLES), std::end(SAMPLES));
+  for (const auto& stem : order) {
+    fs::path p = folder / fs::path(stem + ".json");
+    if (paths::is_regular(p)) return p;
+  }
+  return std::nullopt;
+}
+
+std::vector<DayName> day_names_with(const fs::path& folder, const std::optional<fs::path>& except,
+                                    const DayNameOf& day_name) {
+  std::vector<DayName> out;
+  auto entries = paths::list(folder);
+  if (!entries) return out;
+  const std::optional<std::string> skip =
+      except ? std::optional(fold(paths::name_of(*except))) : std::nullopt;
+  for (const auto& e : *entries) {
+    if (!paths::is_regular(e) || paths::ext(e) != "json" || is_kept_original(e)) continue;
+    if (skip && fold(paths::name_of(e)) == *skip) continue;
+    auto read = read_job_whole(e);
+    if (!read) continue;
+    if (auto n = day_name(read->job)) out.push_back(std::move(*n));
+  }
+  return out;
+}
+
+job::Job blank_job(std::string_view case_name, std::string_view last_name) {
+  job::Job j;
+  j.case_ = std::string(case_name);
+  job::Customer c;
+  c.last_name = std::string(last_name);
+  if (auto trimmed = job::Customer::last(c)) {
+    job::Customer only;
+    only.last_name = *trimmed;
+    j.customer = only;
+  }
+  return j;
+}
+
+job::Job form_blank_job(std::string_view case_name, std::string_view last_name) {
+  job::Job j = blank_job(case_name, last_name);
+  j.numbers = job::Numbers::walls;
+  return j;
+}
+
+std::expected<NewFile, std::string> check_new_case(const fs::path& folder,
+                                                   std::string_view case_name,
+                                                   const std::optional<fs::path>& photo) {
+  if (!safe_case(case_name))
+    return std::unexpected(std::string("Type a last name with a letter or a number in it."));
+  if (auto made = ensure_dir(folder); !made) return std::unexpected(made.error());
+  NewFile out;
+  out.case_name = free_case(folder, case_name);
+  if (!safe_case(out.case_name))
+    return std::unexpected(std::string("Type a last name with a letter or a number in it."));
+  out.path = folder / fs::path(out.case_name + ".json");
+  if (photo) {
+    // The photo's extension becomes part of a file name: only the three picture kinds pass.
+    if (!is_image_name(*photo))
+      return std::unexpected(fmt::format(
+          "{} isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.",
+          paths::name_of(*photo)));
+    out.sheet_path = photo_beside(out.path, *photo);
+  }
+  return out;
+}
+
+std::expected<Made, std::string> create_job_case(const fs::path& folder, std::string_view case_name,
+                                                 std::string_view last_name,
+                                                 const std::optional<fs::path>& photo,
+                                                 const job::Job& template_job,
+                                                 const DayNamesOf& day_names) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    auto checked = check_new_case(folder, case_name, photo);
+    if (!checked) return std::unexpected(checked.error());
+    job::Job j = template_job;
+    j.case_ = checked->case_name;
+    j.named_by_last_name = true;
+    j.day_number = day_number_for(day_names ? day_names(folder) : std::vector<DayName>{},
+                                  checked->case_name, last_name);
+    auto text = j.to_json();
+    if (!text) return std::unexpected(text.error());
+    bool copied = false;
+    if (checked->sheet_path) {
+      // Created new: a sheet another desk put there for its own job of this name is never
+      // written over or removed; its name counts as taken, as a job file's would.
+      auto c = copy_new(*photo, *checked->sheet_path, false);
+      if (!c && c.error() == std::errc::file_exists) continue;
+      if (!c) return std::unexpected(fmt::format("The photo didn't copy: {}", paths::error_text(c.error())));
+      copied = true;
+    }
+    safe::Real real;
+    auto w = safe::write_spare_with(real, checked->path, *text, std::nullopt, false, true);
+    if (w) return Made{checked->path, copied ? checked->sheet_path : std::nullopt};
+    if (copied) ::unlink(checked->sheet_path->c_str());
+    if (w.error().stage == safe::Stage::Check) continue;
+    return std::unexpected(
+        fmt::format("The job wasn't made: {}. {}", w.error().words(), w.error().advice()));
+  }
+  return std::unexpected(std::string("The job wasn't made: jobs of that name were being made at "
+                                     "another desk just then. Click Create again."));
+}
+
+std::optional<std::optional<std::uint32_t>> renumbered(const std::vector<DayName>& names,
+                                                       const job::Job& job,
+                                                       std::string_view last_name) {
+  if (!job.named_by_last_name) return std::nullopt;
+  auto date = case_date(job.case_);
+  if (!date) return std::nullopt;
+  const std::string s = same_name(last_name);
+  if (s.empty()) return std::nullopt;
+  const std::uint32_t current = job.day().value_or(1);
+  for (const DayName& n : names)
+    if (n.date == *date && n.same == s && n.day == current)
+      return day_number_for(names, job.case_, last_name);
+  return std::nullopt;
+}
+
+} // namespace app::jobs

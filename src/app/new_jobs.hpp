@@ -1,0 +1,89 @@
+// New jobs and day numbers: the case name a new job's file takes (date, underscore, tag of the
+// last name, then -2, -3 … while a file claims it), the day names of a folder's jobs that tell two
+// jobs of one customer on one date apart, and the checks around a first start and the sample jobs.
+#pragma once
+
+#include "job/job.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app::jobs {
+
+namespace fs = std::filesystem;
+
+struct DayName {
+  std::string date;  // YYYY-MM-DD, the first ten characters of the job's case
+  std::string same;  // same_name of the last name
+  std::string last;  // the last name, trimmed
+  std::uint32_t day = 1;
+  friend bool operator==(const DayName&, const DayName&) = default;
+};
+
+// The case name from a date already in YYYY-MM-DD form and a typed last name, or none when the
+// name has no letter or digit. Only what the case tags allow reaches a file name.
+std::optional<std::string> case_for(std::string_view ymd, std::string_view last_name);
+// Whether a case name may name a file in the jobs folder: one safe component, ".json" added.
+bool safe_case(std::string_view case_name);
+
+std::string free_case(const fs::path& folder, std::string_view case_name);
+std::vector<std::string> folder_names(const fs::path& folder);
+std::string same_name(std::string_view last_name);
+std::optional<std::uint32_t> day_number_for(const std::vector<DayName>& names,
+                                            std::string_view date, std::string_view last_name);
+bool first_start(const fs::path& jobs_folder, const fs::path& settings_file);
+std::optional<fs::path> sample_in(const fs::path& folder);
+
+struct NewFile {
+  std::string case_name;
+  fs::path path;
+  std::optional<fs::path> sheet_path;
+};
+
+struct Made {
+  fs::path path;
+  std::optional<fs::path> sheet_path;
+};
+
+job::Job blank_job(std::string_view case_name, std::string_view last_name);
+// The template of a job made from the new-job form: wall numbers shown.
+job::Job form_blank_job(std::string_view case_name, std::string_view last_name);
+
+// The steps of checking a new job after its case name is known: the jobs folder made, the free
+// case, the job file's path and the photo's place.
+std::expected<NewFile, std::string> check_new_case(const fs::path& folder,
+                                                   std::string_view case_name,
+                                                   const std::optional<fs::path>& photo);
+
+using DayNamesOf = std::function<std::vector<DayName>(const fs::path&)>;
+using DayNameOf = std::function<std::optional<DayName>(const job::Job&)>;
+
+// The day names of the job files of a folder, in listing order, leaving out the file named like
+// `except` (names compared lower-cased): regular json files that aren't kept originals and open.
+std::vector<DayName> day_names_with(const fs::path& folder, const std::optional<fs::path>& except,
+                                    const DayNameOf& day_name);
+
+// Creates the job file (and the photo beside it) for a checked case name, retrying with the next
+// free name when another desk makes one of the same name meanwhile.
+std::expected<Made, std::string> create_job_case(const fs::path& folder, std::string_view case_name,
+                                                 std::string_view last_name,
+                                                 const std::optional<fs::path>& photo,
+                                                 const job::Job& template_job,
+                                                 const DayNamesOf& day_names);
+
+// Whether a new last name moves the job to another day number: none to keep it, else the new
+// number (which may be none).
+std::optional<std::optional<std::uint32_t>> renumbered(const std::vector<DayName>& names,
+                                                       const job::Job& job,
+                                                       std::string_view last_name);
+
+// A case's first ten bytes when they are a date written YYYY-MM-DD.
+std::optional<std::string> case_date(std::string_view case_name);
+
+} // namespace app::jobs

@@ -1,0 +1,193 @@
+#include "app/paths.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace app::paths {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at the start of s, or 0 when it isn't one.
+std::size_t utf8_len(std::string_view s) {
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  if (s.empty()) return 0;
+  unsigned char c = b(0);
+  if (c < 0x80) return 1;
+  std::size_t n = 0;
+  std::uint32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+  else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
+  else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+  else return 0;
+  if (s.size() < n) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i) & 0x3F);
+  }
+  if (n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return 0;
+  if (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return 0;
+  return n;
+}
+
+} // namespace
+
+bool is_utf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t n = utf8_len(bytes);
+    if (n == 0) return false;
+    bytes.remove_prefix(n);
+  }
+  return true;
+}
+
+std::string lossy(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  while (!bytes.empty()) {
+    std::size_t n = utf8_len(bytes);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      bytes.remove_prefix(1);
+    } else {
+      out.append(bytes.substr(0, n));
+      bytes.remove_prefix(n);
+    }
+  }
+  return out;
+}
+
+std::string file_name_bytes(const fs::path& p) {
+  // The last non-empty component; "." and ".." count as no file name.
+  const std::string& s = p.native();
+  std::size_t end = s.size();
+  while (end > 0 && s[end - 1] == '/') --end;
+  if (end == 0) return {};
+  std::size_t start = s.rfind('/', end - 1);
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string name = s.substr(start, end - start);
+  if (name == "." || name == "..") return {};
+  // A trailing "/." or "/" means the path names a folder by its parent component; follow the
+  // Parts: such a path has no file name of its own.
+  if (end != s.size()) return {};
+  return name;
+}
+
+std::string name_of(const fs::path& p) { return lossy(file_name_bytes(p)); }
+
+std::optional<std::string> stem_bytes(const fs::path& p) {
+  std::string name = file_name_bytes(p);
+  if (name.empty()) return std::nullopt;
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return name;
+  return name.substr(0, dot);
+}
+
+std::string ext(const fs::path& p) {
+  std::string name = file_name_bytes(p);
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return {};
+  return ascii_lower(name.substr(dot + 1));
+}
+
+fs::path folder_of(const fs::path& p) {
+  fs::path parent = p.parent_path();
+  if (parent.empty()) return fs::path(".");
+  return parent;
+}
+
+std::string ascii_lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool iequals_ascii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ascii_lower(a) == ascii_lower(b);
+}
+
+std::expected<std::string, std::error_code> read_file(const fs::path& p) {
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()));
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return std::unexpected(std::error_code(e, std::generic_category()));
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+std::expected<std::vector<fs::path>, std::error_code> list(const fs::path& folder) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return std::unexpected(std::error_code(errno, std::generic_category()));
+  std::vector<fs::path> out;
+  for (;;) {
+    errno = 0;
+    dirent* e = ::readdir(d);
+    if (!e) break;
+    std::string_view n = e->d_name;
+    if (n == "." || n == "..") continue;
+    out.push_back(folder / fs::path(std::string(n)));
+  }
+  ::closedir(d);
+  return out;
+}
+
+std::optional<Time> mtime(const fs::path& p, bool follow) {
+  struct stat st {};
+  int r = follow ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st);
+  if (r != 0) return std::nullopt;
+  return Time{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+bool is_regular(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_folder(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists_meta(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+std::string error_text(const std::error_code& ec) {
+  // strerror is locale-dependent only in its language; the program runs in the C locale.
+  return std::error_code(ec.value(), std::generic_category()).message();
+}
+
+bool safe_file_name(std::string_view name) {
+  if (name.empty() || name.size() > 200) return false;
+  if (name == "." || name == ".." || name.front() == '.') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  return is_utf8(name);
+}
+
+std::optional<fs::path> inside(const fs::path& folder, std::string_view name) {
+  if (!safe_file_name(name)) return std::nullopt;
+  fs::path n{std::string(name)};
+  // Belt and braces: the name must stay one component directly under the folder.
+  if (n.has_root_path() || n.has_parent_path() || n.filename().native() != name)
+    return std::nullopt;
+  return folder / n;
+}
+
+} // namespace app::paths

@@ -1,0 +1,76 @@
+#include "app/photo_map.hpp"
+
+#include "app/paths.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace app::photo_map {
+
+std::uint32_t scaled_side(std::uint32_t side, std::uint32_t limit, std::uint32_t longest) {
+  const std::uint64_t v =
+      (static_cast<std::uint64_t>(side) * limit + longest / 2) / static_cast<std::uint64_t>(longest);
+  return static_cast<std::uint32_t>(std::max<std::uint64_t>(1, v));
+}
+
+std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const std::string& path,
+                                                                       std::uint8_t turn,
+                                                                       std::uint32_t largest_side) {
+  auto format = image::format_of_ext(paths::ext(path));
+  if (!format) return std::unexpected(std::string("photo type not supported yet"));
+  auto decoded = image::decode_file(path, *format);
+  if (!decoded) return std::unexpected(fmt::format("photo won't load: {}", decoded.error()));
+  image::Image img = std::move(*decoded);
+  const std::uint32_t limit = largest_side == 0 ? 1 : largest_side;
+  const std::uint32_t longest = std::max(img.width, img.height);
+  PhotoMap map;
+  map.full = {img.width, img.height};
+  if (longest > limit) {
+    const std::uint32_t w = scaled_side(img.width, limit, longest);
+    const std::uint32_t h = scaled_side(img.height, limit, longest);
+    img = image::resize(img, w, h, image::Filter::CatmullRom);
+  }
+  map.shown = {img.width, img.height};
+  map.turn = turn >= 1 && turn <= 3 ? turn : 0;
+  img = image::turn(img, map.turn);
+  return std::pair{std::move(img), map};
+}
+
+std::expected<Printed, std::string> print_pixels(const std::string& path, std::uint8_t turn,
+                                                 const PageFit& fit) {
+  auto format = image::format_of_ext(paths::ext(path));
+  if (!format) return std::unexpected(std::string("not a JPG or PNG"));
+  auto decoded = image::decode_file(path, *format);
+  if (!decoded) return std::unexpected(fmt::format("it won't read: {}", decoded.error()));
+  image::Image img = std::move(*decoded);
+  const bool odd = turn == 1 || turn == 3;
+  Size standing = odd ? Size{img.height, img.width} : Size{img.width, img.height};
+  Size printed = fit(standing);
+  if (printed != standing) {
+    Size unturned = odd ? Size{printed.height, printed.width} : printed;
+    if (unturned.width == 0 || unturned.height == 0)
+      return std::unexpected(std::string("it has no pixels"));
+    img = image::resize(img, unturned.width, unturned.height, image::Filter::Triangle);
+  }
+  img = image::turn(img, turn);
+  Printed out;
+  out.width = img.width;
+  out.height = img.height;
+  if (img.width == 0 || img.height == 0) return std::unexpected(std::string("it has no pixels"));
+  out.rgb.reserve(static_cast<std::size_t>(img.width) * img.height * 3);
+  for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+    const unsigned a = img.rgba[i + 3];
+    for (int c = 0; c < 3; ++c)
+      out.rgb.push_back(
+          static_cast<std::uint8_t>((img.rgba[i + c] * a + 255 * (255 - a) + 127) / 255));
+  }
+  if (*format == image::Format::Jpeg) {
+    auto bytes = image::jpeg(out.rgb, out.width, out.height, 85);
+    if (!bytes) return std::unexpected(fmt::format("it won't write: {}", bytes.error()));
+    out.jpeg = std::move(*bytes);
+  }
+  return out;
+}
+
+} // namespace app::photo_map

@@ -1,0 +1,212 @@
+#include "app/sheet.hpp"
+
+#include "app/image.hpp"
+#include "app/photo_map.hpp"
+#include "app/test_dir_test.hpp"
+
+#include <gtest/gtest.h>
+
+namespace app::jobs {
+namespace {
+
+using test::get_file;
+using test::put_file;
+using test::TempDir;
+
+image::Image picture(std::uint32_t w, std::uint32_t h, std::uint8_t alpha = 255) {
+  image::Image img{w, h, {}};
+  for (std::uint32_t y = 0; y < h; ++y)
+    for (std::uint32_t x = 0; x < w; ++x)
+      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                       0, alpha});
+  return img;
+}
+
+void put_png(const fs::path& p, std::uint32_t w, std::uint32_t h, std::uint8_t alpha = 255) {
+  put_file(p, *image::png(picture(w, h, alpha)));
+}
+
+void put_jpeg(const fs::path& p, std::uint32_t w, std::uint32_t h) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3, 128);
+  put_file(p, *image::jpeg(rgb, w, h, 85));
+}
+
+struct FakeBin {
+  fs::path into;
+  bool refuse = false;
+  Bin bin() {
+    return Bin{[this](const std::vector<fs::path>& ps) -> std::expected<void, std::string> {
+      if (refuse) return std::unexpected(std::string("the system said no (no trash here)."));
+      for (const auto& p : ps) fs::rename(p, into / p.filename());
+      return {};
+    }};
+  }
+};
+
+TEST(Sheet, NamesAndFinding) {
+  EXPECT_EQ(photo_beside("/j/2026-10-02_main-floor.json", "/p/IMG_0042.JPG"),
+            fs::path("/j/2026-10-02_main-floor_sheet.jpg"));
+  EXPECT_EQ(photo_beside("/j/2026-10-02_main-floor.json", "/p/scan"),
+            fs::path("/j/2026-10-02_main-floor_sheet.jpg"));
+  TempDir t;
+  auto job = t / "s.json";
+  put_file(t / "s_sheet.JPG", "x");
+  EXPECT_FALSE(find_sheet(job));
+  put_file(t / "s_sheet.png", "x");
+  put_file(t / "s_sheet.jpeg", "x");
+  EXPECT_EQ(find_sheet(job), t / "s_sheet.jpeg");
+}
+
+TEST(Sheet, PickedImagesAreChecked) {
+  TempDir t;
+  put_file(t / "plan.gif", "GIF89a");
+  EXPECT_EQ(sheet_check(t / "plan.gif").error(),
+            "plan.gif isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.");
+  put_jpeg(t / "plan.png", 8, 8);
+  EXPECT_EQ(sheet_check(t / "plan.png").error(),
+            "plan.png can't be read as a JPG or PNG: it may be damaged. Nothing changed.");
+  put_png(t / "good.png", 8, 8);
+  EXPECT_TRUE(sheet_check(t / "good.png"));
+  // A header that claims a vast picture is refused before anything is decoded.
+  std::string huge("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x2E\xE0\0\0\x2E\xE0\x08\x06\0\0\0", 29);
+  huge += std::string(4, '\0');
+  auto refused = image::decode(huge, image::Format::Png);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "it is too large (12000 by 12000 pixels)");
+}
+
+TEST(Sheet, AttachReplacesThroughTheTrash) {
+  TempDir t;
+  fs::create_directory(t / "bin");
+  fs::create_directory(t / "photos");
+  auto job = t / "s.json";
+  put_file(job, "{}");
+  put_jpeg(t / "s_sheet.jpg", 4, 4);
+  put_png(t / "photos/new.png", 6, 6);
+  FakeBin fake{t / "bin"};
+  auto r = attach_sheet(job, t / "photos/new.png", fake.bin());
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(r->old, std::vector<fs::path>{t / "s_sheet.jpg"});
+  EXPECT_EQ(r->placed, t / "s_sheet.png");
+  EXPECT_TRUE(fs::exists(t / "bin/s_sheet.jpg"));
+  EXPECT_EQ(get_file(t / "s_sheet.png"), get_file(t / "photos/new.png"));
+  EXPECT_EQ(sheet_in_words("new.png", *r),
+            "new.png is this job's measure sheet now. The one it had is in the Trash.");
+  EXPECT_EQ(sheet_files(job), std::vector<fs::path>{t / "s_sheet.png"});
+
+  auto again = attach_sheet(job, t / "s_sheet.png", fake.bin());
+  EXPECT_EQ(again.error(), "That image is this job's measure sheet already. Nothing changed.");
+
+  auto off = remove_sheet(job, fake.bin());
+  ASSERT_TRUE(off);
+  EXPECT_EQ(sheet_off_words(*off),
+            "The measure sheet is off this job. It's in the Trash: you can put it back from there.");
+  EXPECT_EQ(remove_sheet(job, fake.bin()).error(), "This job has no measure sheet to remove.");
+}
+
+TEST(Sheet, RefusedTrashChangesNothing) {
+  TempDir t;
+  auto job = t / "s.json";
+  put_jpeg(t / "s_sheet.jpg", 4, 4);
+  put_jpeg(t / "other.jpg", 5, 5);
+  FakeBin fake{t / "bin", true};
+  auto r = attach_sheet(job, t / "other.jpg", fake.bin());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "The measure sheet it has couldn't go to the Trash (the system said no (no "
+                       "trash here)), so it stays. Nothing changed.");
+  EXPECT_FALSE(fs::exists(t / "s_sheet.jpg.new.saving"));
+  EXPECT_EQ(sheet_files(job), std::vector<fs::path>{t / "s_sheet.jpg"});
+}
+
+TEST(Sheet, StuckWords) {
+  const std::vector<fs::path> two{"/j/s_sheet.jpg", "/j/s_sheet.png"};
+  EXPECT_EQ(stuck_in_words("a.png", Stuck{"busy.", {two[0]}}, two),
+            "a.png wasn't put in: the measure sheet it has went to the Trash only part way (busy). "
+            "s_sheet.jpg is in the Trash. s_sheet.png stayed beside the job: it's this job's "
+            "measure sheet now.");
+  EXPECT_EQ(stuck_in_words("a.png", Stuck{"busy", two}, two),
+            "a.png wasn't put in: the Trash took the measure sheet it had, then said no (busy). "
+            "s_sheet.jpg and s_sheet.png are in the Trash. This job has no measure sheet now: "
+            "choose one again.");
+  EXPECT_EQ(stuck_off_words(Stuck{"busy", {two[1]}}, two),
+            "The measure sheet is only partly off this job: s_sheet.jpg couldn't go to the Trash "
+            "(busy), so it stays beside the job as its measure sheet. s_sheet.png is in the Trash.");
+  EXPECT_EQ(stuck_off_words(Stuck{"busy", two}, two),
+            "The measure sheet is off this job, though the Trash said no after taking it (busy). "
+            "s_sheet.jpg and s_sheet.png are in the Trash.");
+  EXPECT_EQ(stuck_off_words(Stuck{"busy", {}}, two),
+            "The measure sheet couldn't go to the Trash (busy), so it stays. Nothing changed.");
+}
+
+TEST(Sheet, APlantedLinkAtTheTemporaryIsNeverWrittenThrough) {
+  TempDir t;
+  auto job = t / "s.json";
+  put_png(t / "pick.png", 3, 3);
+  fs::create_symlink(t / "victim", t / "s_sheet.png.new.saving");
+  FakeBin fake{t / "bin"};
+  ASSERT_TRUE(attach_sheet(job, t / "pick.png", fake.bin()));
+  EXPECT_FALSE(fs::exists(t / "victim"));
+  EXPECT_FALSE(fs::is_symlink(t / "s_sheet.png"));
+}
+
+TEST(PhotoMap, LoadScalesAndTurns) {
+  TempDir t;
+  put_png(t / "p.png", 400, 300);
+  auto r = photo_map::load_photo((t / "p.png").string(), 0, 200);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->first.width, 200u);
+  EXPECT_EQ(r->first.height, 150u);
+  EXPECT_EQ(r->second, (photo_map::PhotoMap{{400, 300}, {200, 150}, 0}));
+  auto turned = photo_map::load_photo((t / "p.png").string(), 1, 200);
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->first.width, 150u);
+  EXPECT_EQ(turned->first.height, 200u);
+  EXPECT_EQ(turned->second.turn, 1);
+  put_png(t / "thin.png", 1, 1000);
+  auto thin = photo_map::load_photo((t / "thin.png").string(), 7, 10);
+  ASSERT_TRUE(thin);
+  EXPECT_EQ(thin->second, (photo_map::PhotoMap{{1, 1000}, {1, 10}, 0}));
+  auto tiny = photo_map::load_photo((t / "p.png").string(), 0, 0);
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->second.shown, (photo_map::Size{1, 1}));
+  put_file(t / "p.gif", "GIF89a");
+  EXPECT_EQ(photo_map::load_photo((t / "p.gif").string(), 0, 10).error(),
+            "photo type not supported yet");
+  put_jpeg(t / "j.png", 4, 4);
+  EXPECT_TRUE(photo_map::load_photo((t / "j.png").string(), 0, 10).error().starts_with(
+      "photo won't load: "));
+}
+
+TEST(PhotoMap, TurnsMovePixelsClockwise) {
+  image::Image img{2, 1, {1, 1, 1, 1, 2, 2, 2, 2}};
+  auto q1 = image::turn(img, 1);
+  EXPECT_EQ(q1, (image::Image{1, 2, {1, 1, 1, 1, 2, 2, 2, 2}}));
+  auto q2 = image::turn(img, 2);
+  EXPECT_EQ(q2, (image::Image{2, 1, {2, 2, 2, 2, 1, 1, 1, 1}}));
+  auto q3 = image::turn(img, 3);
+  EXPECT_EQ(q3, (image::Image{1, 2, {2, 2, 2, 2, 1, 1, 1, 1}}));
+}
+
+TEST(PhotoMap, PrintFlattensAndReencodes) {
+  TempDir t;
+  put_png(t / "clear.png", 4, 4, 0);
+  auto same = [](photo_map::Size s) { return s; };
+  auto flat = photo_map::print_pixels((t / "clear.png").string(), 0, same);
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->rgb, std::vector<std::uint8_t>(48, 255));
+  EXPECT_FALSE(flat->jpeg);
+  put_jpeg(t / "j.jpg", 40, 20);
+  auto half = [](photo_map::Size s) { return photo_map::Size{s.width / 2, s.height / 2}; };
+  auto turned = photo_map::print_pixels((t / "j.jpg").string(), 3, half);
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->width, 10u);
+  EXPECT_EQ(turned->height, 20u);
+  ASSERT_TRUE(turned->jpeg);
+  auto back = image::decode(*turned->jpeg, image::Format::Jpeg);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 10u);
+  EXPECT_EQ(photo_map::print_pixels((t / "x.gif").string(), 0, same).error(), "not a JPG or PNG");
+}
+
+} // namespace
+} // namespace app::jobs

@@ -1,0 +1,37 @@
+// A fresh folder under the system's temporary folder for one test, removed afterwards.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace app::test {
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "grimsell-app-XXXXXX").string();
+    char* made = ::mkdtemp(tmpl.data());
+    path = made ? std::filesystem::path(made) : std::filesystem::path();
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path operator/(const std::string& name) const { return path / name; }
+};
+
+// Writes a file, making its folder first.
+inline void put_file(const std::filesystem::path& p, const std::string& bytes) {
+  std::error_code ec;
+  if (!p.parent_path().empty()) std::filesystem::create_directories(p.parent_path(), ec);
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+inline std::string get_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace app::test

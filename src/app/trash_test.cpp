@@ -1,0 +1,142 @@
+#include "app/trash.hpp"
+
+#include "app/recover.hpp"
+#include "app/test_dir_test.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace app::jobs {
+namespace {
+
+using test::put_file;
+using test::TempDir;
+
+// A Trash that moves files into a folder of its own, or leaves some behind, or says no.
+struct FakeBin {
+  fs::path into;
+  std::size_t keep_last = 0;  // this many paths are left in place
+  std::optional<std::string> answer_error;
+  Bin bin() {
+    return Bin{[this](const std::vector<fs::path>& ps) -> std::expected<void, std::string> {
+      for (std::size_t i = 0; i + keep_last < ps.size(); ++i) fs::rename(ps[i], into / ps[i].filename());
+      if (answer_error) return std::unexpected(*answer_error);
+      return {};
+    }};
+  }
+};
+
+TEST(JobOwned, KindsFromNames) {
+  const std::string copy = "x.json.abc123.0123456789abcdef.recover";
+  struct Row {
+    std::string name;
+    std::optional<Owned> kind;
+  };
+  const Row rows[] = {
+      {"x.json", Owned::Job},
+      {"X.JSON.BAK", Owned::Spare},
+      {"x_sheet.jpg", Owned::Sheet},
+      {"x_sheet.PNG", Owned::Sheet},
+      {"x_sheet.gif", std::nullopt},
+      {"x_sheet.png.new.saving", Owned::Temp},
+      {"x.format12.json", Owned::KeptOriginal},
+      {"x.format.json", std::nullopt},
+      {"x.format1a.json", std::nullopt},
+      {"x.format3.json.77-1a2b-1.saving", std::nullopt},
+      {"x.json.77-1a2b-1.saving", Owned::Temp},
+      {"x.json.bak.77-1a2b-1.saving", Owned::Temp},
+      {"x.json..saving", std::nullopt},
+      {copy, Owned::Recovery},
+      {copy + ".2.aside", Owned::Recovery},
+      {copy + ".x.aside", std::nullopt},
+      {copy + ".1-2-3.saving", Owned::Temp},
+      {"x-2.json", std::nullopt},
+      {"xs.json", std::nullopt},
+  };
+  for (const Row& r : rows) EXPECT_EQ(owned("x", r.name), r.kind) << r.name;
+  EXPECT_EQ(owned("2026-10-02_main-floor", "2026-10-02_main-floor.JSON.BAK"), Owned::Spare);
+  EXPECT_EQ(owned("2026-10-02_main-floor", "2026-10-02_main-floors.json"), std::nullopt);
+  EXPECT_EQ(owned("ÉTÉ", "été.json"), Owned::Job);  // full lower-casing
+}
+
+TEST(JobTrash, ListDeleteAndWords) {
+  TempDir t;
+  fs::create_directory(t / "bin");
+  auto job = t / "x.json";
+  for (const char* n : {"x.json", "a_first.json", "x.json.bak", "x_sheet.jpg", "x_sheet.png",
+                        "x.json.1-2-3.saving", "y.json"})
+    put_file(t / n, "z");
+  auto files = job_files(job);
+  ASSERT_EQ(files.size(), 5u);
+  EXPECT_EQ(files[0], std::make_pair(job, Owned::Job));
+  EXPECT_EQ(delete_says(files),
+            "It goes to the Trash, with its measure sheet, 1 older copy and 2 other files. You "
+            "can put it back from there.");
+  EXPECT_EQ(sheet_files(job), (std::vector<fs::path>{t / "x_sheet.jpg", t / "x_sheet.png"}));
+
+  FakeBin fake{t / "bin", 0, std::nullopt};
+  auto moved = delete_job(job, fake.bin());
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->gone.size(), 5u);
+  EXPECT_TRUE(fs::exists(t / "y.json"));
+  EXPECT_EQ(moved_words("Smith", *moved), "Smith moved to the Trash.");
+  auto none = delete_job(job, fake.bin());
+  ASSERT_FALSE(none);
+  EXPECT_EQ(not_moved_words("Smith", none.error()),
+            "Couldn't move Smith to the Trash: its file isn't there any more. Nothing was deleted.");
+  EXPECT_EQ(delete_says({{job, Owned::Job}}), "It goes to the Trash. You can put it back from there.");
+}
+
+TEST(JobTrash, PartialMovesAreToldTruly) {
+  TempDir t;
+  fs::create_directory(t / "bin");
+  auto job = t / "x.json";
+  for (const char* n : {"x.json", "x.json.bak", "x_sheet.jpg"}) put_file(t / n, "z");
+  FakeBin fake{t / "bin", 1, std::nullopt};
+  auto r = delete_job(job, fake.bin());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().gone.size(), 2u);
+  EXPECT_EQ(not_moved_words("Smith", r.error()),
+            "Couldn't move Smith to the Trash: some of its files stayed where they were. 2 of its "
+            "files are there already: put them back from there. Nothing was deleted for good.");
+  EXPECT_EQ(not_moved_words("Smith", NotMoved{"the system said no (busy)...", {job}}),
+            "Couldn't move Smith to the Trash: the system said no (busy). 1 of its files is there "
+            "already: put it back from there. Nothing was deleted for good.");
+}
+
+TEST(JobTrash, TheSystemTrashWordsItsRefusal) {
+  TempDir t;
+  auto r = to_bin({t / "not-there.json"});
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().starts_with("the system said no (")) << r.error();
+}
+
+TEST(JobTrash, StaleProbesOnly) {
+  TempDir t;
+  auto probe = [&](const std::string& name, int age) {
+    auto p = t / name;
+    put_file(p, "");
+    timespec ts[2];
+    ::clock_gettime(CLOCK_REALTIME, &ts[0]);
+    ts[0].tv_sec -= age;
+    ts[1] = ts[0];
+    ::utimensat(AT_FDCWD, p.c_str(), ts, 0);
+    return p;
+  };
+  auto fresh = probe(".vandrel-bin-check-0123456789abcdef.tmp", 590);
+  auto stale = probe(".vandrel-bin-check-0123456789abcdee.tmp", 601);
+  auto upper = probe(".vandrel-bin-check-0123456789ABCDEF.tmp", 601);
+  auto short_name = probe(".vandrel-bin-check-0123456789abcde.tmp", 601);
+  fs::create_directory(t / ".vandrel-bin-check-0123456789abcded.tmp");
+  sweep_probes(t.path);
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(upper));
+  EXPECT_TRUE(fs::exists(short_name));
+  EXPECT_TRUE(fs::exists(t / ".vandrel-bin-check-0123456789abcded.tmp"));
+}
+
+} // namespace
+} // namespace app::jobs
