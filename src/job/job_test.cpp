@@ -122,10 +122,8 @@ TEST(JobFile, HeaderKeepsItsOrderAndComparesByValue) {
       << write(big);
 }
 
-// A number in "header" that a double can't hold exactly must be written back as it was read.
-// The JSON kit reads such a number as a double and keeps no source text yet, so the save would
-// change it; enable this once json::Value keeps the text of such numbers.
-TEST(JobFile, DISABLED_HeaderKeepsNumbersADoubleCannotHold) {
+// A number in "header" that a double can't hold exactly is written back as it was read.
+TEST(JobFile, HeaderKeepsNumbersADoubleCannotHold) {
   const Job job = read_ok(R"({"case": "c", "turn": 0, "sections": [],
       "header": [12345678901234567890123, 0.10000000000000000000001]})");
   EXPECT_NE(write(job).find("12345678901234567890123,\n    0.10000000000000000000001\n"),

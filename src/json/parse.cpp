@@ -1,5 +1,7 @@
 #include "json/parse.hpp"
 
+#include "json/shortest.hpp"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -63,6 +65,89 @@ std::size_t utf8_length(std::string_view s, std::size_t i) {
   }
   return 0;
 }
+
+// A decimal number reduced to its value: the significant digits without leading or trailing
+// zeros (none for zero) and where the decimal point stands among them.
+struct DecimalValue {
+  bool negative = false;
+  std::string digits;
+  std::int64_t point = 0;
+
+  friend bool operator==(const DecimalValue&, const DecimalValue&) = default;
+};
+
+void trim_zeros(DecimalValue& d) {
+  const std::size_t lead = d.digits.find_first_not_of('0');
+  if (lead == std::string::npos) {
+    d.digits.clear();
+    d.point = 0;
+    return;
+  }
+  d.digits.erase(0, lead);
+  d.point -= static_cast<std::int64_t>(lead);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+}
+
+// `text` is a number the reader has already checked against the JSON grammar.
+DecimalValue decimal_of(std::string_view text) {
+  DecimalValue out;
+  std::size_t i = 0;
+  if (text[i] == '-') {
+    out.negative = true;
+    ++i;
+  }
+  for (; i < text.size() && is_digit(text[i]); ++i) out.digits.push_back(text[i]);
+  out.point = static_cast<std::int64_t>(out.digits.size());
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && is_digit(text[i]); ++i) out.digits.push_back(text[i]);
+  }
+  if (i < text.size()) {  // e or E
+    ++i;
+    bool exp_negative = false;
+    if (text[i] == '+' || text[i] == '-') exp_negative = text[i++] == '-';
+    // Past this a double is long infinite or zero; the cap only keeps the sum from overflowing.
+    constexpr std::int64_t cap = std::int64_t{1} << 50;
+    std::int64_t exponent = 0;
+    for (; i < text.size(); ++i) {
+      if (exponent < cap) exponent = exponent * 10 + (text[i] - '0');
+    }
+    out.point += exp_negative ? -exponent : exponent;
+  }
+  trim_zeros(out);
+  return out;
+}
+
+// Whether writing `d` (its shortest digits) gives back the value of the number `text` it was
+// read from. The value alone counts, not the spelling: 1.00 and 1e2 write back as 1.0 and
+// 100.0, which are the same numbers. A zero always does, so -0 stays -0.0.
+bool writes_back_same(std::string_view text, double d) {
+  const DecimalValue source = decimal_of(text);
+  if (source.digits.empty()) return true;
+  const detail::Shortest s = detail::shortest(d);
+  DecimalValue written{s.negative, s.digits, s.point};
+  trim_zeros(written);
+  return written == source;
+}
+
+}  // namespace
+
+namespace detail {
+
+struct ReadNumber {
+  // The double read from `text`, keeping the text when the double alone would write back
+  // another number.
+  static Value make(double d, std::string_view text) {
+    Value v(d);
+    if (!writes_back_same(text, d)) {
+      std::get<Value::Decimal>(v.data_).text = std::make_shared<const std::string>(text);
+    }
+    return v;
+  }
+};
+
+}  // namespace detail
+
+namespace {
 
 class Parser {
  public:
@@ -395,7 +480,7 @@ class Parser {
     } else if (ec != std::errc() || p != last) {
       return fail("bad number");
     }
-    out = Value(d);
+    out = detail::ReadNumber::make(d, std::string_view(first, last));
     return true;
   }
 

@@ -11,7 +11,8 @@
 // - An escape of an unpaired surrogate (\ud800 alone) is a fault: it cannot be held in UTF-8.
 //   Bytes inside texts must be well-formed UTF-8.
 // - A whole number too big for 64 bits becomes a double; a number whose double would be
-//   infinite is a fault.
+//   infinite is a fault. A double that can't hold the number's value (too many digits, or
+//   too small and so zero) keeps the number's text as well, which the writers write back.
 #pragma once
 
 #include <cstddef>

@@ -48,7 +48,7 @@ std::optional<Value> Object::remove(std::string_view key) {
 }
 
 Value::Value(double d) {
-  if (std::isfinite(d)) data_ = d;
+  if (std::isfinite(d)) data_ = Decimal{d, nullptr};
 }
 
 bool Value::as_bool() const {
@@ -70,9 +70,14 @@ double Value::as_double() const {
   switch (kind()) {
     case Kind::U64: return static_cast<double>(std::get<std::uint64_t>(data_));
     case Kind::I64: return static_cast<double>(std::get<std::int64_t>(data_));
-    case Kind::Double: return std::get<double>(data_);
+    case Kind::Double: return std::get<Decimal>(data_).value;
     default: assert(false && "json::Value::as_double on a value that isn't a number"); return 0;
   }
+}
+
+const std::string* Value::number_text() const {
+  const Decimal* d = std::get_if<Decimal>(&data_);
+  return d ? d->text.get() : nullptr;
 }
 
 const std::string& Value::as_string() const {

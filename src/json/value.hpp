@@ -5,11 +5,16 @@
 // A value read from text also remembers a few line numbers (where it starts, where it ends and
 // where the next token after it stands) so that the record readers can say on which line they
 // stopped; values built in code carry line 0, "nowhere". Lines never take part in equality.
+//
+// A double read from a number whose value it can't hold (more digits than a double keeps, a
+// whole number past 64 bits) also keeps the number's text, so that writing it gives the
+// number back as it was read rather than a nearby one. Only the reader keeps such a text.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +26,10 @@ namespace json {
 
 class Value;
 struct Member;
+
+namespace detail {
+struct ReadNumber;  // the reader's way to keep a number's text
+}
 
 // An object: members in order, each key at most once when it came from the strict reader.
 class Object {
@@ -111,6 +120,9 @@ class Value {
   std::uint64_t as_u64() const;
   std::int64_t as_i64() const;
   double as_double() const;  // the double of any number
+  // The text of a number read as a double whose value the double can't hold, as read;
+  // nullptr for every other value, and for every value built in code.
+  const std::string* number_text() const;
   const std::string& as_string() const;
   std::string& as_string();
   const Array& as_array() const;
@@ -134,7 +146,18 @@ class Value {
   friend bool identical(const Value& a, const Value& b);
 
  private:
-  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double, std::string, Array,
+  friend struct detail::ReadNumber;
+
+  // A double and, rarely, the text it was read from. The text is shared between copies (it
+  // never changes once read) and stays within the size of the other kinds, so that keeping it
+  // makes no value larger.
+  struct Decimal {
+    double value = 0;
+    std::shared_ptr<const std::string> text;
+  };
+  static_assert(sizeof(Decimal) <= sizeof(std::string));
+
+  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, Decimal, std::string, Array,
                Object>
       data_;
   std::uint32_t line_ = 0;

@@ -28,7 +28,13 @@ void append_scalar(std::string& out, const Value& v) {
     case Value::Kind::Bool: out += v.as_bool() ? "true" : "false"; break;
     case Value::Kind::U64:
     case Value::Kind::I64: append_integer(out, v); break;
-    case Value::Kind::Double: out += double_text(v.as_double()); break;
+    case Value::Kind::Double:
+      if (const std::string* text = v.number_text()) {
+        out += *text;
+      } else {
+        out += double_text(v.as_double());
+      }
+      break;
     case Value::Kind::String: append_string(out, v.as_string()); break;
     case Value::Kind::Array:
     case Value::Kind::Object: assert(false && "append_scalar given a container"); break;

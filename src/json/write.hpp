@@ -9,6 +9,8 @@
 // they are. Whole numbers are plain digits; doubles are the shortest digits that read back to
 // the same double, laid out as: plain decimal when 1e-5 <= |x| < 1e16 (with ".0" when whole,
 // "6.0"), otherwise with an exponent without "+" or padding ("1e16", "1.5e-7", "1e300").
+// A number read from text whose value its double can't hold is written as it was read (see
+// `Value::number_text`).
 #pragma once
 
 #include <cstddef>

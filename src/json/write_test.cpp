@@ -102,6 +102,66 @@ TEST(Write, DoublesInTheShortestFormThatReadsBack) {
   }
 }
 
+struct ReadNumberCase {
+  const char* text;
+  const char* written;  // compact form of the value read
+  bool kept;            // whether the value keeps its text
+};
+
+// The rule is the value, not the spelling: a number keeps its text only when the shortest
+// digits of its double are another number. So 1.00 and 1e2, which a double holds exactly,
+// are written in the usual form, while digits past a double's reach come back as read.
+TEST(Write, NumbersADoubleCannotHoldAreWrittenAsRead) {
+  const ReadNumberCase cases[] = {
+      {"12345678901234567890123", "12345678901234567890123", true},
+      {"-12345678901234567890123", "-12345678901234567890123", true},
+      // 2^64: the double is exact, but its shortest digits are another number.
+      {"18446744073709551616", "18446744073709551616", true},
+      // The double isn't 10^23, but its shortest digits are.
+      {"100000000000000000000000", "1e23", false},
+      {"3.14159265358979323846264", "3.14159265358979323846264", true},
+      {"0.10000000000000000000001", "0.10000000000000000000001", true},
+      {"9007199254740993.0", "9007199254740993.0", true},
+      {"1e-400", "1e-400", true},  // too small: the double is 0
+      {"-1E-400", "-1E-400", true},
+      {"0.1", "0.1", false},
+      {"0.30000000000000004", "0.30000000000000004", false},
+      {"1.00", "1.0", false},
+      {"1e2", "100.0", false},
+      {"1E+2", "100.0", false},
+      {"2.50e-3", "0.0025", false},
+      {"-0", "-0.0", false},
+      {"-0.000e5", "-0.0", false},
+      {"0.000e999999999999", "0.0", false},
+      {"1.7976931348623157e308", "1.7976931348623157e308", false},
+  };
+  for (const ReadNumberCase& c : cases) {
+    auto v = json::parse(c.text);
+    ASSERT_TRUE(v.has_value()) << c.text;
+    ASSERT_EQ(v->kind(), Value::Kind::Double) << c.text;
+    EXPECT_EQ(v->number_text() != nullptr, c.kept) << c.text;
+    EXPECT_EQ(json::write_compact(*v), c.written) << c.text;
+    EXPECT_EQ(json::write_pretty(*v), c.written) << c.text;
+    // Equality stays on the double: the text changes nothing but how the number is written.
+    EXPECT_EQ(*v, Value(v->as_double())) << c.text;
+    auto back = json::parse(json::write_compact(*v));
+    ASSERT_TRUE(back.has_value()) << c.text;
+    EXPECT_TRUE(json::identical(*back, *v)) << c.text;
+    EXPECT_EQ(json::write_compact(*back), c.written) << c.text;
+  }
+  // Values built in code never carry a text; copies of a read one keep it.
+  EXPECT_EQ(Value(1.2345678901234568e22).number_text(), nullptr);
+  EXPECT_EQ(json::write_compact(Value(1.2345678901234568e22)), "1.2345678901234568e22");
+  const Value list = *json::parse("[12345678901234567890123]");
+  const Value copy = list;
+  EXPECT_EQ(json::write_pretty(copy), "[\n  12345678901234567890123\n]");
+  // Out of range is still a fault, not a kept text.
+  auto huge = json::parse("[\n1e400]");
+  ASSERT_FALSE(huge.has_value());
+  EXPECT_EQ(huge.error().line, 2u);
+  EXPECT_EQ(huge.error().message, "number out of range");
+}
+
 TEST(Write, WholeNumbersAsPlainDigits) {
   EXPECT_EQ(json::write_compact(Value(json::Array{
                 Value(UINT64_MAX), Value(INT64_MIN), Value(0), Value(-1)})),
