@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::details {
 namespace {
@@ -47,28 +46,8 @@ TEST(DetailsAppliances, LargestTotalIsThePlainSum) {
     EXPECT_EQ(a.total(), 54u * 99u);
 }
 
-struct Case {
-    const char* text;
-    std::string back;  // written form, or the refusal's message
-    bool ok;
-};
-
-template <class T>
-void run(const Case& c) {
-    auto v = json::parse(c.text);
-    ASSERT_TRUE(v.has_value()) << c.text;
-    auto r = json::from_value<T>(*v);
-    if (c.ok) {
-        ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-        EXPECT_EQ(json::write_compact(json::to_value(*r)), c.back);
-        auto again = json::from_value<T>(json::to_value(*r));
-        ASSERT_TRUE(again.has_value());
-        EXPECT_EQ(*again, *r);
-    } else {
-        ASSERT_FALSE(r.has_value()) << c.text;
-        EXPECT_EQ(r.error().message, c.back) << c.text;
-    }
-}
+using testing::Case;
+using testing::run;
 
 TEST(DetailsAppliances, ReadTable) {
     const Case cases[] = {
@@ -89,7 +68,7 @@ TEST(DetailsAppliances, ReadTable) {
         {R"({"oven": 2.0})", "invalid type: floating point `2.0`, expected i64", false},
         {"true", "invalid type: boolean `true`, expected struct Appliances", false},
     };
-    for (const Case& c : cases) run<Appliances>(c);
+    for (const Case& c : cases) run<Appliances>(c, testing::Reread::yes);
 }
 
 TEST(DetailsFixtures, ReadTable) {
@@ -102,7 +81,7 @@ TEST(DetailsFixtures, ReadTable) {
          false},
         {R"({"other": [{"name": "Bidet"}]})", "missing field `count`", false},
     };
-    for (const Case& c : cases) run<Fixtures>(c);
+    for (const Case& c : cases) run<Fixtures>(c, testing::Reread::yes);
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ std::vector<Problem> validate_placement(const Job& job);
 
 // Drawn rooms, merges, start corners, the locked list and the redrawn list.
 std::vector<Problem> validate_drawn(const Job& job);
-// One drawn room's corners, holes and stairs.
+// One drawn room's corners, holes and stairs (also `DrawnRoom::problems`).
 std::vector<Problem> drawn_problems(const DrawnRoom& room);
-// One drawn room's doors.
+// One drawn room's doors (also `DrawnRoom::door_problems`).
 std::vector<Problem> drawn_door_problems(const DrawnRoom& room);
 // The carpet layout record and its products.
 std::vector<Problem> validate_layout(const Job& job);

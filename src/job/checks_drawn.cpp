@@ -135,6 +135,9 @@ std::vector<Problem> drawn_door_problems(const DrawnRoom& room) {
   return out;
 }
 
+std::vector<Problem> DrawnRoom::problems() const { return drawn_problems(*this); }
+std::vector<Problem> DrawnRoom::door_problems() const { return drawn_door_problems(*this); }
+
 std::vector<Problem> validate_drawn(const Job& job) {
   std::vector<Problem> out;
 
@@ -148,8 +151,8 @@ std::vector<Problem> validate_drawn(const Job& job) {
   if (job.drawn) {
     for (const DrawnRoom& room : *job.drawn) {
       if (!names.insert(room.id).second) out.push_back(P{P::RoomNamedTwice{room.id}});
-      append(out, drawn_problems(room));
-      append(out, drawn_door_problems(room));
+      append(out, room.problems());
+      append(out, room.door_problems());
     }
   }
 

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "job/checks.hpp"
+#include "job/north.hpp"
 #include "job/overrides.hpp"
 #include "units/length.hpp"
 
@@ -25,19 +26,10 @@ struct TripleHash {
   }
 };
 
+// Saved turns follow the job's own turn rule: 0, 90, 180 or 270 degrees.
 std::optional<std::uint8_t> quarters(std::uint16_t degrees) {
-  switch (degrees) {
-    case 0:
-      return 0;
-    case 90:
-      return 1;
-    case 180:
-      return 2;
-    case 270:
-      return 3;
-    default:
-      return std::nullopt;
-  }
+  if (std::optional<Turn> turn = Turn::from_degrees(degrees)) return turn->quarters;
+  return std::nullopt;
 }
 
 // Whether a start point exists, looked for in the first section with the id only; appends the

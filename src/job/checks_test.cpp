@@ -185,10 +185,6 @@ TEST(PlacementChecks, FindingsAndResolvedPositions) {
   EXPECT_EQ(job.placed_origins(), check.origins);
   EXPECT_EQ(job.placed_doors(), check.doors);
   EXPECT_EQ(job.placed_rooms(), check.rooms);
-  // The placement record's own resolvers agree with the check.
-  EXPECT_EQ(placed_origins(job.sections, job.placement), check.origins);
-  EXPECT_EQ(placed_doors(job.sections, job.placement), check.doors);
-  EXPECT_EQ(placed_rooms(job.sections, job.placement), check.rooms);
   EXPECT_EQ(placement_check(read_ok(R"({"case": "c", "turn": 0, "sections": []})")),
             PlacementCheck{});
 }
@@ -264,6 +260,15 @@ TEST(DrawnChecks, RoomsMergesStartsLockedAndRedrawn) {
   EXPECT_EQ(corners_of(job, "Den"), 3u);  // the drawn room comes first
   EXPECT_EQ(corners_of(job, "Hall"), 4u);
   EXPECT_EQ(corners_of(job, "Living"), std::nullopt);
+  // One room's own findings, as the solver asks for them.
+  const DrawnRoom& d1 = job.drawn->at(0);
+  EXPECT_EQ(words(d1.problems()),
+            (std::vector<std::string>{"D1: only 2 corners; a room needs 3 or more.",
+                                      "D1, hole 1: only 0 corners; a hole needs 3 or more."}));
+  EXPECT_EQ(words(d1.door_problems()),
+            (std::vector<std::string>{
+                "D1, door 1: it's on a wall the room doesn't have (it has 2 walls)."}));
+  EXPECT_TRUE(job.drawn->at(4).problems().empty());
 }
 
 TEST(LayoutChecks, RollsProductsAndRoomEntries) {

@@ -5,21 +5,13 @@
 #include <limits>
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::details {
 namespace {
 
-template <class T>
-std::expected<T, json::Error> read_text(std::string_view text) {
-    auto v = json::parse(text);
-    EXPECT_TRUE(v.has_value()) << text;
-    return json::from_value<T>(*v);
-}
-
-template <class T>
-std::string written(const T& x) { return json::write_compact(json::to_value(x)); }
+using testing::compact;
+using testing::read;
 
 TEST(DetailsCount, OfCapsAt99AndZeroIsNone) {
     EXPECT_FALSE(Count::of(0).has_value());
@@ -55,11 +47,11 @@ TEST(DetailsCount, ReadTable) {
          "invalid value: integer `18446744073709551615`, expected i64"},
     };
     for (const Case& c : cases) {
-        auto r = read_text<Count>(c.text);
+        auto r = read<Count>(c.text);
         if (c.value != 0) {
             ASSERT_TRUE(r.has_value()) << c.text;
             EXPECT_EQ(r->value(), c.value);
-            EXPECT_EQ(written(*r), c.text);
+            EXPECT_EQ(compact(*r), c.text);
         } else {
             ASSERT_FALSE(r.has_value()) << c.text;
             EXPECT_EQ(r.error().message, c.message) << c.text;
@@ -68,11 +60,7 @@ TEST(DetailsCount, ReadTable) {
 }
 
 TEST(DetailsNamed, ReadTable) {
-    struct Case {
-        const char* text;
-        const char* back;  // written form, or the refusal's message
-        bool ok;
-    };
+    using testing::Case;
     const Case cases[] = {
         {R"({"count": 2})", R"({"count":2})", true},
         {R"({"name": "", "count": 2})", R"({"count":2})", true},
@@ -86,16 +74,7 @@ TEST(DetailsNamed, ReadTable) {
         {R"(["Freezer"])", "invalid length 1, expected struct Named with 2 elements", false},
         {R"("Freezer")", "invalid type: string \"Freezer\", expected struct Named", false},
     };
-    for (const Case& c : cases) {
-        auto r = read_text<Named>(c.text);
-        if (c.ok) {
-            ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-            EXPECT_EQ(written(*r), c.back);
-        } else {
-            ASSERT_FALSE(r.has_value()) << c.text;
-            EXPECT_EQ(r.error().message, c.back) << c.text;
-        }
-    }
+    for (const Case& c : cases) testing::run<Named>(c);
 }
 
 TEST(DetailsNamed, WordTrimsTheNameAndFallsBackToOther) {

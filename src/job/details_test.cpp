@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::details {
 namespace {
@@ -14,28 +13,8 @@ Count n(std::uint32_t v) { return *Count::of(v); }
 
 Vent vent(std::uint32_t count, std::string_view size) { return Vent{n(count), *VentSize::parse(size)}; }
 
-struct Case {
-    const char* text;
-    std::string back;  // written form, or the refusal's message
-    bool ok;
-};
-
-template <class T>
-void run(const Case& c) {
-    auto v = json::parse(c.text);
-    ASSERT_TRUE(v.has_value()) << c.text;
-    auto r = json::from_value<T>(*v);
-    if (c.ok) {
-        ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-        EXPECT_EQ(json::write_compact(json::to_value(*r)), c.back);
-        auto again = json::from_value<T>(json::to_value(*r));
-        ASSERT_TRUE(again.has_value());
-        EXPECT_EQ(*again, *r);
-    } else {
-        ASSERT_FALSE(r.has_value()) << c.text;
-        EXPECT_EQ(r.error().message, c.back) << c.text;
-    }
-}
+using testing::Case;
+using testing::run;
 
 TEST(DetailsRoomDetails, ReadTable) {
     const Case cases[] = {
@@ -64,7 +43,7 @@ TEST(DetailsRoomDetails, ReadTable) {
          false},
         {R"("vents")", "invalid type: string \"vents\", expected struct RoomDetails", false},
     };
-    for (const Case& c : cases) run<RoomDetails>(c);
+    for (const Case& c : cases) run<RoomDetails>(c, testing::Reread::yes);
 }
 
 TEST(DetailsPlacedDetails, ReadTable) {
@@ -88,7 +67,7 @@ TEST(DetailsPlacedDetails, ReadTable) {
          false},
         {"[]", "invalid length 0, expected struct PlacedDetails with 11 elements", false},
     };
-    for (const Case& c : cases) run<PlacedDetails>(c);
+    for (const Case& c : cases) run<PlacedDetails>(c, testing::Reread::yes);
 }
 
 TEST(DetailsRoomDetails, TidiedTrimsAndDropsEmptyGroups) {

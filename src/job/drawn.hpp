@@ -26,6 +26,8 @@
 
 namespace job {
 
+struct Problem;
+
 // How the carpet goes on the stairs; both cut the same. A flight without one is hollywood.
 enum class StairStyle : std::uint8_t { waterfall, hollywood };
 std::span<const std::string_view> json_enum(json::Tag<StairStyle>);
@@ -120,6 +122,12 @@ struct DrawnRoom {
   // sign); none when there is no such door, its wall isn't one of the room's, or a text
   // doesn't read.
   std::optional<DoorLengths> door_lengths(std::uint64_t door) const;
+
+  // The job checks' findings on this room alone (checks.hpp; include problem.hpp to use them):
+  // its corners, holes and stairs, and its doors. The solver solves the room only when both
+  // are empty.
+  std::vector<Problem> problems() const;
+  std::vector<Problem> door_problems() const;
 
   friend bool operator==(const DrawnRoom&, const DrawnRoom&) = default;
 };

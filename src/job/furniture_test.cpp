@@ -5,8 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::furniture {
 namespace {
@@ -108,28 +107,8 @@ TEST(DetailsFurnitureSpot, FromAndToTexts) {
     EXPECT_TRUE(Spot::from_texts(t[0], t[1]).has_value());
 }
 
-struct Case {
-    const char* text;
-    std::string back;  // written form, or the refusal's message
-    bool ok;
-};
-
-template <class T>
-void run(const Case& c) {
-    auto v = json::parse(c.text);
-    ASSERT_TRUE(v.has_value()) << c.text;
-    auto r = json::from_value<T>(*v);
-    if (c.ok) {
-        ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-        EXPECT_EQ(json::write_compact(json::to_value(*r)), c.back);
-        auto again = json::from_value<T>(json::to_value(*r));
-        ASSERT_TRUE(again.has_value());
-        EXPECT_EQ(*again, *r);
-    } else {
-        ASSERT_FALSE(r.has_value()) << c.text;
-        EXPECT_EQ(r.error().message, c.back) << c.text;
-    }
-}
+using testing::Case;
+using testing::run;
 
 TEST(DetailsFurniture, ReadTable) {
     const Case cases[] = {
@@ -168,7 +147,7 @@ TEST(DetailsFurniture, ReadTable) {
          "unknown field `room`, expected one of `name`, `width`, `depth`, `at`, `turned`", false},
         {R"(["a", "1", "1"])", "invalid length 3, expected struct Furniture with 5 elements", false},
     };
-    for (const Case& c : cases) run<Furniture>(c);
+    for (const Case& c : cases) run<Furniture>(c, testing::Reread::yes);
 }
 
 TEST(DetailsPlacedFurniture, ReadTable) {
@@ -180,7 +159,7 @@ TEST(DetailsPlacedFurniture, ReadTable) {
         {R"(["Den", "Sofa", "7'0"])",
          "invalid length 3, expected struct PlacedFurniture with 6 elements", false},
     };
-    for (const Case& c : cases) run<PlacedFurniture>(c);
+    for (const Case& c : cases) run<PlacedFurniture>(c, testing::Reread::yes);
 }
 
 TEST(DetailsFurniture, PlacedAndPiece) {

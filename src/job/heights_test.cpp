@@ -4,17 +4,13 @@
 
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::heights {
 namespace {
 
-struct Case {
-    const char* text;
-    std::string back;  // written form, or the refusal's message
-    bool ok;
-};
+using testing::Case;
+using testing::run;
 
 TEST(DetailsHeights, ReadTable) {
     const Case cases[] = {
@@ -39,18 +35,7 @@ TEST(DetailsHeights, ReadTable) {
          "invalid type: floating point `0.25`, expected a string", false},
         {"\"heights\"", "invalid type: string \"heights\", expected struct Heights", false},
     };
-    for (const Case& c : cases) {
-        auto v = json::parse(c.text);
-        ASSERT_TRUE(v.has_value()) << c.text;
-        auto r = json::from_value<Heights>(*v);
-        if (c.ok) {
-            ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-            EXPECT_EQ(json::write_compact(json::to_value(*r)), c.back);
-        } else {
-            ASSERT_FALSE(r.has_value()) << c.text;
-            EXPECT_EQ(r.error().message, c.back) << c.text;
-        }
-    }
+    for (const Case& c : cases) run<Heights>(c);
 }
 
 TEST(DetailsHeights, Tidied) {

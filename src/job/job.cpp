@@ -89,8 +89,10 @@ std::optional<std::string_view> Job::override_of(std::string_view section,
   return job::override_of(overrides, section, mark);
 }
 
-std::vector<Section> Job::with_overrides() const {
-  return job::with_overrides(sections, overrides);
+Job Job::with_overrides() const {
+  Job copy = *this;
+  copy.sections = job::with_overrides(std::move(copy.sections), overrides);
+  return copy;
 }
 
 std::optional<std::size_t> Job::merge_index(std::string_view id) const {

@@ -94,8 +94,9 @@ struct Job {
   // The override text in force for a mark, when it reads as a length.
   std::optional<std::string_view> override_of(std::string_view section,
                                               std::string_view mark) const;
-  // A copy of the sections with the overrides in force applied to their marks.
-  std::vector<Section> with_overrides() const;
+  // A full copy of the job in which each overridden mark carries its override's text: what
+  // the solver solves and the plan is built from. The job itself is never changed.
+  Job with_overrides() const;
   std::optional<std::size_t> merge_index(std::string_view id) const;
   // The first merge whose parts hold the room key, or nullptr.
   const Merge* merge_of(std::string_view room) const;

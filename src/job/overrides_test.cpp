@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "job/job.hpp"
 #include "job/sheet_testing.hpp"
 
 namespace job {
@@ -107,6 +108,26 @@ TEST(WithOverrides, NoOverridesGiveAnEqualCopy) {
   EXPECT_EQ(with_overrides(two_sections(), std::nullopt), two_sections());
   EXPECT_EQ(with_overrides(two_sections(), std::vector<Override>{}), two_sections());
   EXPECT_EQ(override_of(std::nullopt, "S", "m"), std::nullopt);
+}
+
+TEST(WithOverrides, TheJobGivesAWholeCopyWithOnlyTheMarksChanged) {
+  Job job;
+  job.case_ = "c";
+  job.sections = two_sections();
+  job.notes = std::vector<std::string>{"note"};
+  job.placement = Placement{OriginId{"S", "A"}, {}, {}, {}};
+  job.overrides = std::vector<Override>{{"S", "n", "5'0"}};
+  const Job original = job;
+
+  const Job done = job.with_overrides();
+  EXPECT_EQ(job, original);  // the job itself is never changed
+  EXPECT_EQ(done.sections[1].marks[1].value, "5'0");
+  Job expected = original;
+  expected.sections[1].marks[1].value = "5'0";
+  EXPECT_EQ(done, expected);  // every other field is copied as it is, the overrides included
+
+  job.overrides.reset();
+  EXPECT_EQ(job.with_overrides(), job);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // frame), saved positions and turns of other start points, saved spots and turns of single
 // measured rooms and measured flights, and each measured door's distance from the start corner
 // of its wall. Entries are kept exactly as written; the lookups here resolve them, leaving out
-// every entry that names nothing, doesn't read or repeats an earlier one (the placement check
-// says why).
+// every entry that names nothing, doesn't read or repeats an earlier one. Resolving is done
+// once, by the placement check (checks.hpp), which also says why an entry is left out; the
+// job's `placed_*` lookups hand on its lists.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,7 @@ struct Placement {
 };
 const json::Fields<Placement>& json_fields(json::Tag<Placement>);
 
-// Resolved entries, owned copies.
+// Resolved entries, owned copies, as the placement check makes them.
 struct OriginAt {
   std::string section{};
   std::string origin{};
@@ -94,16 +95,5 @@ struct FrameIds {
 // first section has no start points (later sections are not consulted).
 std::optional<FrameIds> frame(const std::vector<Section>& sections,
                               const std::optional<Placement>& placement);
-
-// The placement's entries that resolve, in stored order, by the tests of the placement check
-// (which also says why an entry is left out; the job's `placed_*` lookups go through it):
-// empty without a placement; of two entries for one thing the first holds it, even when it is
-// itself left out.
-std::vector<OriginAt> placed_origins(const std::vector<Section>& sections,
-                                     const std::optional<Placement>& placement);
-std::vector<RoomAt> placed_rooms(const std::vector<Section>& sections,
-                                 const std::optional<Placement>& placement);
-std::vector<DoorAt> placed_doors(const std::vector<Section>& sections,
-                                 const std::optional<Placement>& placement);
 
 }  // namespace job

@@ -140,8 +140,6 @@ TEST(PlacedOrigins, KeepOnlyEntriesThatPassEveryTest) {
       placement(R"({"frame": ["S", "Z"], "origins": [["S", "A", "0'0", "0'0", 0],
       ["T", "D", "-", "0'0", 0], ["T", "D", "1'0", "0'0", 180]]})");
   EXPECT_TRUE(job_with(s, q).placed_origins().empty());
-  EXPECT_EQ(placed_origins(s, p), job_with(s, p).placed_origins());
-  EXPECT_EQ(placed_origins(s, q), job_with(s, q).placed_origins());
 }
 
 TEST(PlacedRooms, NameAMeasuredRoomOrFlightOnce) {
@@ -156,7 +154,6 @@ TEST(PlacedRooms, NameAMeasuredRoomOrFlightOnce) {
   // "Kitchen" is no key (K has an id); the first K holds the name though its x doesn't read;
   // the first Hall holds it though its turn isn't a quarter turn.
   EXPECT_EQ(job_with(s, p).placed_rooms(), (std::vector<RoomAt>{{"F", {-384}, {192}, 2}}));
-  EXPECT_EQ(placed_rooms(s, p), job_with(s, p).placed_rooms());
 }
 
 TEST(PlacedDoors, ResolveTheRoomAndOpeningOnce) {
@@ -171,7 +168,6 @@ TEST(PlacedDoors, ResolveTheRoomAndOpeningOnce) {
       ["K", 0, " 1'6"],
       ["K", 0, "1'0"]]})");
   EXPECT_EQ(job_with(s, p).placed_doors(), (std::vector<DoorAt>{{"K", 0, 0, 0, {288}}}));
-  EXPECT_EQ(placed_doors(s, p), job_with(s, p).placed_doors());
 }
 
 }  // namespace

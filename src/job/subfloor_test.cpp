@@ -4,31 +4,13 @@
 
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::subfloor {
 namespace {
 
-struct Case {
-    const char* text;
-    std::string back;  // written form, or the refusal's message
-    bool ok;
-};
-
-template <class T>
-void run(const Case& c) {
-    auto v = json::parse(c.text);
-    ASSERT_TRUE(v.has_value()) << c.text;
-    auto r = json::from_value<T>(*v);
-    if (c.ok) {
-        ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-        EXPECT_EQ(json::write_compact(json::to_value(*r)), c.back);
-    } else {
-        ASSERT_FALSE(r.has_value()) << c.text;
-        EXPECT_EQ(r.error().message, c.back) << c.text;
-    }
-}
+using testing::Case;
+using testing::run;
 
 TEST(DetailsSubfloor, Words) {
     using K = Subfloor::Kind;

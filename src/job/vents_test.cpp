@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job::details {
 namespace {
@@ -86,11 +85,7 @@ TEST(DetailsVent, NewVentIsOneFourByTen) {
 }
 
 TEST(DetailsVent, ReadTable) {
-    struct Case {
-        const char* text;
-        std::string back;  // written form, or the refusal's message
-        bool ok;
-    };
+    using testing::Case;
     const Case cases[] = {
         {R"({"count": 2, "size": "  4 x 12 "})", R"({"count":2,"size":"4 x 12"})", true},
         {R"({"size": "4x10", "count": 1})", R"({"count":1,"size":"4x10"})", true},
@@ -107,18 +102,7 @@ TEST(DetailsVent, ReadTable) {
          "unknown field `kind`, expected `count` or `size`", false},
         {R"([1])", "invalid length 1, expected struct Vent with 2 elements", false},
     };
-    for (const Case& c : cases) {
-        auto v = json::parse(c.text);
-        ASSERT_TRUE(v.has_value()) << c.text;
-        auto r = json::from_value<Vent>(*v);
-        if (c.ok) {
-            ASSERT_TRUE(r.has_value()) << c.text << ": " << r.error().message;
-            EXPECT_EQ(json::write_compact(json::to_value(*r)), c.back);
-        } else {
-            ASSERT_FALSE(r.has_value()) << c.text;
-            EXPECT_EQ(r.error().message, c.back) << c.text;
-        }
-    }
+    for (const Case& c : cases) testing::run<Vent>(c);
 }
 
 }  // namespace
