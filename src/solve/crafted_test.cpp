@@ -1,0 +1,93 @@
+// Crafted job files whose indexes (walls, corners, openings) point past what the room has: each
+// must end in a sentence, never a crash.
+#include <gtest/gtest.h>
+
+#include "job/checks.hpp"
+#include "solve/drawn.hpp"
+#include "solve/placement.hpp"
+#include "solve/room.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
+
+namespace solve {
+namespace {
+
+using testing::job_of;
+using testing::sections_job;
+
+std::string den(std::string_view rest) {
+  return fmt::format(R"({{
+    "id": "A",
+    "origins": [{{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}}],
+    "marks": [{{"id": "x1", "value": "12'0", "origin": "o", "axis": "x"}},
+              {{"id": "y1", "value": "10'0", "origin": "o", "axis": "y"}},
+              {{"id": "t1", "value": "12'3", "origin": "o", "axis": "x", "transition": true}}],
+    "rooms": [{{"name": "Den", "corners": [{{"x": "o", "y": "o"}}, {{"x": "x1", "y": "o"}}, {{"x": "x1", "y": "y1"}}, {{"x": "o", "y": "y1"}}]{}}}]
+  }})",
+                     rest);
+}
+
+const std::string_view kBadIndexes[] = {
+    R"(, "openings": [{"wall": [7, 8]}])",
+    R"(, "openings": [{"wall": [18446744073709551615, 0], "edge": "t1"}])",
+    R"(, "openings": [{"wall": [3, 4]}])",
+    R"(, "closets": [{"wall": [9, 10], "bifold": true, "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"}, {"x": "x1", "y": "y1"}, {"x": "o", "y": "y1"}]}])",
+    R"(, "closets": [{"wall": [4, 0], "door": {}, "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"}, {"x": "x1", "y": "y1"}, {"x": "o", "y": "y1"}]}])",
+};
+
+TEST(Crafted, WallIndexesPastTheCornersGiveTheSheetSentence) {
+  for (std::string_view rest : kBadIndexes) {
+    const job::Job job = job_of(sections_job(den(rest)));
+    const auto solved = solve_with(job, job::settings::Values::builtin());
+    ASSERT_FALSE(solved) << rest;
+    const std::vector<job::Problem> findings = job::validate_sections(job.sections);
+    ASSERT_FALSE(findings.empty()) << rest;
+    ASSERT_EQ(solved.error().size(), findings.size());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+      EXPECT_EQ(solved.error()[i].words(), findings[i].words());
+    }
+  }
+}
+
+TEST(Crafted, TheRoomSolverRefusesThemOnItsOwnToo) {
+  // Called directly, past the sheet check: the room isn't worked out and names no problem of
+  // its own, which the entry reports as too big to work out.
+  for (std::string_view rest : kBadIndexes) {
+    // The solver reads a wall by its first corner; [3, 4] names wall 3 there.
+    if (rest.find("[3, 4]") != std::string_view::npos) continue;
+    const job::Job job = job_of(sections_job(den(rest)));
+    const job::Section& section = job.sections[0];
+    const Frame frame = Frame::of(section, job::settings::Values::builtin());
+    const auto got = solve_room(section, section.rooms[0], frame);
+    ASSERT_FALSE(got) << rest;
+    for (const Problem& p : got.error()) EXPECT_FALSE(p.words().empty());
+  }
+}
+
+TEST(Crafted, PlacedDoorsAndDrawnDoorsPastTheirRoom) {
+  // A kept solve result whose room has fewer corners than the opening's wall names.
+  const job::Job job = job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [{
+    "id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}], "marks": [],
+    "rooms": [{"id": "LR", "name": "Living", "corners": [], "openings": [{"wall": [5, 6]}]}]}],
+    "placement": {"origins": [], "doors": [{"room": "LR", "opening": 0, "from_corner": "1'0"}], "rooms": []}})");
+  Solved kept;
+  SolvedRoom living;
+  living.section = "A";
+  living.name = "Living";
+  living.outline = {{0, 0}, {10, 0}, {10, 10}};
+  kept.rooms.push_back(living);
+  EXPECT_NO_FATAL_FAILURE(placement_problems(job, kept));
+
+  const job::Job drawn = job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [],
+    "drawn": [{"id": "Den", "name": "Den", "measured_by": "",
+               "corners": [["0'0", "0'0"], ["12'0", "0'0"], ["12'0", "10'0"], ["0'0", "10'0"]],
+               "doors": [{"wall": 4, "from_corner": "1'0", "width": "3'0"},
+                         {"wall": 18446744073709551615, "from_corner": "1'0", "width": "3'0"}]}]})");
+  const auto got = solve_drawn((*drawn.drawn)[0]);
+  ASSERT_FALSE(got);
+  ASSERT_EQ(got.error().size(), 2u);
+  for (const job::Problem& p : got.error()) EXPECT_FALSE(p.words().empty());
+}
+
+}  // namespace
+}  // namespace solve

@@ -1,0 +1,477 @@
+// Index: solve_room's steps in order: the room outline, closets and their door spans, carpet
+// edges and start points, outline and closet checks, closet overlaps, perimeter, openings
+// (widths and doorway depths), stair noses, connectors, and the solved record.
+#include "solve/room.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "solve/checked.hpp"
+#include "solve/closet.hpp"
+#include "solve/doorway.hpp"
+#include "solve/outline.hpp"
+#include "solve/resolve.hpp"
+
+namespace solve {
+
+void axes(const job::Ref& ref, const Frame& frame, std::vector<job::Axis>& out) {
+  if (const std::string* id = ref.name()) {
+    if (const auto found = frame.axes.find(*id); found != frame.axes.end()) out.push_back(found->second);
+    return;
+  }
+  if (const job::Ref::List* list = ref.list()) {
+    for (const job::Ref& r : *list) axes(r, frame, out);
+    return;
+  }
+  const job::Through& step = *ref.through();
+  const bool x = step.toward == job::Toward::left || step.toward == job::Toward::right;
+  out.push_back(x ? job::Axis::x : job::Axis::y);
+  axes(*step.through, frame, out);
+}
+
+bool uses(const job::Ref& ref, std::string_view mark) {
+  if (const std::string* id = ref.name()) return *id == mark;
+  if (const job::Ref::List* list = ref.list()) {
+    return std::any_of(list->begin(), list->end(), [&](const job::Ref& r) { return uses(r, mark); });
+  }
+  return uses(*ref.through()->through, mark);
+}
+
+namespace {
+
+using P = Problem;
+using Span = std::pair<units::Length, units::Length>;
+
+enum class SpanState { not_needed, settled, unsettled };
+
+struct ClosetEntry {
+  std::size_t index = 0;
+  const job::Closet* closet = nullptr;
+  std::optional<std::vector<Point>> outline;
+  SpanState state = SpanState::not_needed;
+  Span span{};
+  units::area::Area area{};
+};
+
+struct Edge {
+  std::string_view mark;
+  units::Length value;
+  job::Axis axis = job::Axis::x;
+};
+
+// Every point present, or none.
+std::optional<std::vector<Point>> whole(const std::vector<std::optional<Point>>& points) {
+  std::vector<Point> out;
+  out.reserve(points.size());
+  for (const auto& p : points) {
+    if (!p) return std::nullopt;
+    out.push_back(*p);
+  }
+  return out;
+}
+
+// The door span of a closet with a side missing: centred on what the closet and the wall share,
+// at most the door setting wide. None on overflow (the span then stays unsettled).
+std::optional<Span> centred(Resolver& res, std::size_t k, const std::vector<Point>& closet,
+                            job::Axis axis, Point a, Point b) {
+  const auto on = [&](Point p) { return axis == job::Axis::x ? p.x : p.y; };
+  std::int64_t cmin = on(closet[0]), cmax = cmin;
+  for (const Point& p : closet) {
+    cmin = std::min(cmin, on(p));
+    cmax = std::max(cmax, on(p));
+  }
+  const std::int64_t wlo = std::min(on(a), on(b)), whi = std::max(on(a), on(b));
+  std::int64_t lo = std::max(wlo, cmin), hi = std::min(whi, cmax);
+  if (hi <= lo) {
+    lo = cmin;
+    hi = cmax;
+  }
+  const auto extent = checked::sub(hi, lo);
+  if (!extent) return std::nullopt;
+  const std::int64_t door = res.ctx.values.door.v;
+  const std::int64_t width = std::min(*extent, door);
+  const auto spare = checked::sub(*extent, width);
+  if (!spare) return std::nullopt;
+  const auto start = checked::add(lo, *spare / 2);
+  if (!start) return std::nullopt;
+  const auto end = checked::add(*start, width);
+  if (!end) return std::nullopt;
+  res.assumptions.push_back(assume::ClosetDoor{k, units::Length{width}, *extent < door});
+  return Span{units::Length{*start}, units::Length{*end}};
+}
+
+// What the openings step gives the room.
+struct Openings {
+  std::vector<Doorway> doorways;
+  std::vector<Assumption> assumptions;
+  std::vector<Problem> problems;
+  std::int64_t on_walls = 0;  // per wall, the lesser of its length and its openings' widths
+};
+
+struct Tally {
+  std::size_t typed = 0;
+  std::int64_t typed_sum = 0;
+  std::size_t untyped = 0;
+  std::int64_t share = 0;
+  std::int64_t settled = 0;
+};
+
+// Widths, doorway depths and the wall checks of the openings. None on overflow.
+std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Frame& frame,
+                                 const std::vector<Point>& pts, const std::vector<std::int64_t>& walls,
+                                 int orientation, const std::vector<std::optional<Edge>>& edges) {
+  Openings out;
+  if (!room.openings) return out;
+  const auto& list = *room.openings;
+  const std::size_t n = pts.size();
+  const job::settings::Values& values = frame.values;
+
+  std::vector<std::optional<units::Length>> typed(list.size());
+  std::map<std::uint64_t, Tally> tally;  // by wall index, so walls are visited in order
+  for (std::size_t d = 0; d < list.size(); ++d) {
+    if (list[d].width) {
+      if (auto w = units::Length::parse(*list[d].width)) typed[d] = *w;
+    }
+    Tally& t = tally[list[d].wall[0]];
+    if (typed[d]) {
+      ++t.typed;
+      const auto sum = checked::add(t.typed_sum, typed[d]->v);
+      if (!sum) return std::nullopt;
+      t.typed_sum = *sum;
+    } else {
+      ++t.untyped;
+    }
+  }
+  for (auto& [w, t] : tally) {
+    if (t.untyped == 0) continue;
+    const auto rest = checked::sub(walls[w], t.typed_sum);
+    if (!rest) return std::nullopt;
+    t.share = std::max<std::int64_t>(*rest, 0) / static_cast<std::int64_t>(t.untyped);
+  }
+
+  for (std::size_t d = 0; d < list.size(); ++d) {
+    const job::Opening& opening = list[d];
+    const std::uint64_t w = opening.wall[0];
+    const std::int64_t wall = walls[w];
+    Tally& t = tally[w];
+
+    std::int64_t width = 0;
+    if (typed[d]) {
+      width = typed[d]->v;
+      if (width > wall) {
+        out.problems.push_back(P{P::DoorTooWide{ctx.section, ctx.room, d, *typed[d],
+                                                units::Length{wall}}});
+      }
+    } else {
+      const std::int64_t dflt = opening.double_.value_or(false) ? values.double_door.v : values.door.v;
+      width = std::min(dflt, t.share);
+      out.assumptions.push_back(assume::DoorWidth{d, units::Length{width}});
+      if (width < dflt) {
+        out.assumptions.push_back(assume::DoorShrunk{d, units::Length{dflt}, units::Length{width}});
+      }
+    }
+    const auto settled = checked::add(t.settled, width);
+    if (!settled) return std::nullopt;
+    t.settled = *settled;
+
+    if (!edges[d]) {
+      const auto code = flush_to(opening.to);
+      if (code && values.flush) {
+        out.assumptions.push_back(assume::FlushAtWall{std::string(*code), d});
+        out.doorways.push_back(Doorway{d, units::Length{0}});
+      } else {
+        out.assumptions.push_back(assume::CarpetInto{d, values.doorway});
+        out.doorways.push_back(Doorway{d, values.doorway});
+      }
+      continue;
+    }
+
+    const Edge& edge = *edges[d];
+    const Point a = pts[w], b = pts[(w + 1) % n];
+    Point p{};
+    std::int64_t line = 0;
+    if (a.x == b.x) {
+      if (edge.axis != job::Axis::x) {
+        out.problems.push_back(
+            P{P::EdgeAlongWall{ctx.section, ctx.room, d, job::Axis::x, edge.axis}});
+        continue;
+      }
+      p = Point{edge.value.v, a.y};
+      line = a.x;
+    } else if (a.y == b.y) {
+      if (edge.axis != job::Axis::y) {
+        out.problems.push_back(
+            P{P::EdgeAlongWall{ctx.section, ctx.room, d, job::Axis::y, edge.axis}});
+        continue;
+      }
+      p = Point{a.x, edge.value.v};
+      line = a.y;
+    } else {
+      out.problems.push_back(P{P::EdgeOnAngledWall{ctx.section, ctx.room, d}});
+      continue;
+    }
+    const auto side = checked::cross(a, b, p);
+    if (!side) return std::nullopt;
+    if (checked::sign(*side) * orientation > 0) {
+      out.problems.push_back(P{P::EdgeInsideRoom{ctx.section, ctx.room, std::string(edge.mark), d}});
+      continue;
+    }
+    const auto gap = checked::sub(edge.value.v, line);
+    if (!gap || *gap == INT64_MIN) return std::nullopt;
+    out.doorways.push_back(Doorway{d, units::Length{*gap < 0 ? -*gap : *gap}});
+  }
+
+  for (const auto& [w, t] : tally) {
+    if (t.typed >= 2 && t.typed_sum > walls[w]) {
+      out.problems.push_back(P{P::DoorsOverfillWall{ctx.section, ctx.room,
+                                                    {static_cast<std::size_t>(w),
+                                                     static_cast<std::size_t>((w + 1) % n)},
+                                                    units::Length{t.typed_sum},
+                                                    units::Length{walls[w]}}});
+    }
+  }
+  for (const auto& [w, t] : tally) {
+    const auto sum = checked::add(out.on_walls, std::min(walls[w], t.settled));
+    if (!sum) return std::nullopt;
+    out.on_walls = *sum;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& section,
+                                                           const job::Room& room,
+                                                           const Frame& frame) {
+  const Ctx ctx{section.id, std::string(job::room_key(room)), frame.values};
+  const auto too_big = [&] { return std::unexpected(std::vector<Problem>{ctx.overflow()}); };
+  Resolver res(frame, ctx);
+  std::vector<Problem> problems;
+  const std::size_t n = room.corners.size();
+
+  // 2. The room's outline.
+  const std::optional<std::vector<Point>> outline = whole(res.outline(room.corners));
+
+  // 3. Closets and their door spans. A closet, or an opening, on a wall the room doesn't have
+  // can't be worked out (the sheet check refuses such walls before solving; this guards a
+  // direct call).
+  bool walls_missing = false;
+  std::vector<ClosetEntry> entries;
+  if (room.closets) {
+    for (std::size_t k = 0; k < room.closets->size(); ++k) {
+      const job::Closet& c = (*room.closets)[k];
+      if (!c.bifold && !c.door) {
+        problems.push_back(P{P::ClosetKindNotRuled{ctx.section, ctx.room, k}});
+        continue;
+      }
+      res.closet = k;
+      ClosetEntry entry{.index = k, .closet = &c, .outline = whole(res.outline(c.corners))};
+      entry.state = c.door ? SpanState::unsettled : SpanState::not_needed;
+      if (c.wall[0] >= n) walls_missing = true;
+      if (c.door && outline && c.wall[0] < n) {
+        const Point a = (*outline)[c.wall[0]], b = (*outline)[(c.wall[0] + 1) % n];
+        std::optional<job::Axis> axis;
+        if (a.y == b.y) {
+          axis = job::Axis::x;
+        } else if (a.x == b.x) {
+          axis = job::Axis::y;
+        } else {
+          res.problems.push_back(P{P::ClosetAngledWall{ctx.section, ctx.room, k}});
+        }
+        const job::Door& door = *c.door;
+        if (axis && (!door.from || !door.to)) {
+          if (entry.outline && !entry.outline->empty()) {
+            if (auto span = centred(res, k, *entry.outline, *axis, a, b)) {
+              entry.span = *span;
+              entry.state = SpanState::settled;
+            }
+          }
+        } else if (axis) {
+          bool fits = true;
+          for (const auto& [word, side] : {std::pair<std::string_view, const job::Ref*>{"from", &*door.from},
+                                           std::pair<std::string_view, const job::Ref*>{"to", &*door.to}}) {
+            std::vector<job::Axis> found;
+            solve::axes(*side, frame, found);
+            for (job::Axis used : found) {
+              if (used != *axis) {
+                res.problems.push_back(
+                    P{P::DoorSideWrongAxis{ctx.section, ctx.room, std::string(word), k, *axis, used}});
+                fits = false;
+                break;
+              }
+            }
+          }
+          if (fits) {
+            const auto from = res.resolve(Target{std::string_view("from")}, *axis, *door.from);
+            const auto to = res.resolve(Target{std::string_view("to")}, *axis, *door.to);
+            if (from && to) {
+              entry.span = Span{from->length, to->length};
+              entry.state = SpanState::settled;
+            }
+          }
+        }
+      }
+      entries.push_back(std::move(entry));
+    }
+  }
+
+  // 4. Carpet edges: the mark's start point counts as used.
+  const std::size_t opening_count = room.openings ? room.openings->size() : 0;
+  std::vector<std::optional<Edge>> edges(opening_count);
+  for (std::size_t d = 0; d < opening_count; ++d) {
+    if ((*room.openings)[d].wall[0] >= n) walls_missing = true;
+    const auto id = doorway_edge(room, d);
+    if (!id) continue;
+    const auto found = frame.lengths.find(*id);
+    const auto axis = frame.axes.find(*id);
+    if (found == frame.lengths.end() || axis == frame.axes.end()) continue;
+    res.origins_used.insert(found->second.origin);
+    res.used(*id);
+    edges[d] = Edge{*id, found->second.length, axis->second};
+  }
+
+  // 5.-6. Start points, then the resolver's problems after the closet-kind ones.
+  if (res.origins_used.size() > 1) {
+    std::vector<std::string> starts(res.origins_used.begin(), res.origins_used.end());
+    res.problems.push_back(P{P::SeveralStartPoints{ctx.section, ctx.room, std::move(starts)}});
+  }
+  for (Problem& p : res.problems) problems.push_back(std::move(p));
+  res.problems.clear();
+
+  // 7.-8.
+  const bool closets_failed = std::any_of(entries.begin(), entries.end(), [](const ClosetEntry& e) {
+    return !e.outline || e.state == SpanState::unsettled;
+  });
+  if (!outline || closets_failed || walls_missing || !problems.empty()) {
+    return std::unexpected(std::move(problems));
+  }
+  const std::vector<Point>& pts = *outline;
+
+  // 9. Outline checks.
+  std::optional<units::area::Area> area;
+  if (auto checked_area = check_outline(ctx, std::nullopt, pts)) {
+    area = *checked_area;
+  } else {
+    for (Problem& p : checked_area.error()) problems.push_back(std::move(p));
+  }
+  for (ClosetEntry& e : entries) {
+    if (auto a = check_outline(ctx, e.index, *e.outline)) {
+      e.area = *a;
+    } else {
+      for (Problem& p : a.error()) problems.push_back(std::move(p));
+    }
+  }
+
+  // 10.-11. Closets may not overlap one another.
+  if (area && problems.empty()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      for (std::size_t j = i + 1; j < entries.size(); ++j) {
+        const int o = overlap(*entries[i].outline, *entries[j].outline);
+        if (o == 2) return too_big();
+        if (o == 1) {
+          problems.push_back(
+              P{P::ClosetsOverlap{ctx.section, ctx.room, entries[i].index, entries[j].index}});
+        }
+      }
+    }
+  }
+  if (!problems.empty()) return std::unexpected(std::move(problems));
+
+  // 12.-13. Orientation and perimeter.
+  const auto twice = checked::shoelace(pts);
+  if (!twice) return too_big();
+  const int orientation = checked::sign(*twice);
+  std::vector<std::int64_t> walls(n);
+  std::int64_t perimeter = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto len = wall_length(pts[i], pts[(i + 1) % n]);
+    if (!len) return too_big();
+    walls[i] = len->v;
+    const auto sum = checked::add(perimeter, len->v);
+    if (!sum) return too_big();
+    perimeter = *sum;
+  }
+
+  // 14. Openings.
+  auto opened = openings(ctx, room, frame, pts, walls, orientation, edges);
+  if (!opened) return too_big();
+  for (Problem& p : opened->problems) problems.push_back(std::move(p));
+
+  // 15.-16. Stair noses.
+  std::vector<Nose> noses;
+  for (std::string_view mark : frame.on_marks) {
+    const bool used = std::any_of(room.corners.begin(), room.corners.end(), [&](const job::Corner& c) {
+      return uses(c.x, mark) || uses(c.y, mark);
+    });
+    if (!used) continue;
+    const auto axis_of = frame.axes.find(mark);
+    const job::Axis axis = axis_of == frame.axes.end() ? job::Axis::x : axis_of->second;
+    const auto ref = [&](std::size_t i) -> const job::Ref& {
+      return axis == job::Axis::x ? room.corners[i].x : room.corners[i].y;
+    };
+    bool added = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (names(ref(i), mark) && names(ref((i + 1) % n), mark)) {
+        noses.push_back(Nose{std::string(mark), {i, (i + 1) % n}, units::Length{walls[i]}});
+        added = true;
+      }
+    }
+    if (!added) problems.push_back(P{P::OnMarkNotOnWall{ctx.section, ctx.room, std::string(mark)}});
+  }
+  std::stable_sort(noses.begin(), noses.end(),
+                   [](const Nose& a, const Nose& b) { return a.corners < b.corners; });
+
+  // 17. Perimeter less doors.
+  const auto less_doors = checked::sub(perimeter, opened->on_walls);
+  if (!less_doors) return too_big();
+
+  // 18.-19. Connectors.
+  std::vector<SolvedCloset> closets;
+  for (const ClosetEntry& e : entries) {
+    const std::size_t w = e.closet->wall[0];
+    std::optional<Span> span;
+    if (e.state == SpanState::settled) span = e.span;
+    auto made = connector(ctx, e.index, e.closet->corners, *e.outline, span, pts, orientation,
+                          pts[w], pts[(w + 1) % n]);
+    if (!made) {
+      for (Problem& p : made.error()) problems.push_back(std::move(p));
+      continue;
+    }
+    closets.push_back(SolvedCloset{made->size, *e.outline, std::move(made->corners), e.area});
+  }
+  if (!problems.empty()) return std::unexpected(std::move(problems));
+
+  // 20. Closets' area.
+  std::int64_t closets_area = 0;
+  for (const SolvedCloset& c : closets) {
+    const auto with = checked::add(c.area.v, c.connector_size ? c.connector_size->area.v : 0);
+    const auto sum = with ? checked::add(closets_area, *with) : std::nullopt;
+    if (!sum) return too_big();
+    closets_area = *sum;
+  }
+
+  // 21. Assumptions in the order made.
+  std::vector<Assumption> assumptions = std::move(res.assumptions);
+  for (Assumption& a : opened->assumptions) assumptions.push_back(std::move(a));
+  for (std::string_view m : res.filled_used) assumptions.push_back(assume::FilledIn{std::string(m)});
+  for (std::string_view m : res.approx_used) assumptions.push_back(assume::Estimate{std::string(m)});
+
+  // 22.
+  return SolvedRoom{
+      .section = section.id,
+      .name = room.name,
+      .id = room.id,
+      .origin = res.origins_used.empty() ? std::string() : std::string(*res.origins_used.begin()),
+      .outline = pts,
+      .closets = std::move(closets),
+      .noses = std::move(noses),
+      .doorways = std::move(opened->doorways),
+      .assumptions = std::move(assumptions),
+      .area = *area,
+      .closets_area = units::area::Area{closets_area},
+      .perimeter = units::Length{perimeter},
+      .perimeter_less_doors = units::Length{*less_doors},
+  };
+}
+
+}  // namespace solve
