@@ -7,6 +7,7 @@
 #include <charconv>
 #include <csignal>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,9 @@ TEST(JobFiles, ReadRefusals) {
   put_file(t / "utf16.json", std::string("\xFF\xFE{\0}\0", 6));
   EXPECT_EQ(read_text(t / "utf16.json").error().words(), "The file isn't a text file.");
   EXPECT_EQ(read_text(t.path).error().words(), "The file can't be read.");
+  // A named pipe planted where a job should be is refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo((t / "pipe.json").c_str(), 0600), 0);
+  EXPECT_EQ(read_text(t / "pipe.json").error().words(), "The file can't be read.");
   put_file(t / "ok.json", "F6;x");
   EXPECT_EQ(read_text(t / "ok.json"), std::string("F6;x"));
 }

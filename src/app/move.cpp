@@ -2,6 +2,7 @@
 
 #include "app/folders.hpp"
 #include "app/paths.hpp"
+#include "app/safe.hpp"
 #include "app/sheet.hpp"
 #include "app/store_top.hpp"
 
@@ -126,6 +127,7 @@ Moved move_folder_keeping(const fs::path& old_folder, const fs::path& new_folder
     moved.failed = fmt::format("the new folder couldn't be made ({})", why(ec));
     return moved;
   }
+  safe::sync_folder(paths::folder_of(new_folder));
   std::optional<fs::path> skip;
   if (keep) {
     fs::path k = real(*keep);
@@ -178,6 +180,7 @@ void merge(const fs::path& source, const fs::path& target, const std::string& sh
         if (::mkdir(to.c_str(), 0777) != 0) {
           moved.not_moved.emplace_back(entry_shown, why(errno_code()));
         } else {
+          safe::sync_folder(target);
           merge_down();
         }
       } else {
@@ -202,6 +205,7 @@ void move_entry(const fs::path& source, const fs::path& target, const std::strin
       moved.not_moved.emplace_back(shown, why(errno_code()));
       return;
     }
+    safe::sync_folder(paths::folder_of(target));
     merge(source, target, shown, std::nullopt, ops, moved);
     if (auto r = remove_if_empty(source, ops); !r)
       moved.not_removed.emplace_back(shown, why(r.error()));
@@ -232,6 +236,9 @@ void move_entry(const fs::path& source, const fs::path& target, const std::strin
     moved.not_moved.emplace_back(shown, *reason);
     return;
   }
+  // The copy's name must be on the disk before the source goes: on another disk the removal
+  // could otherwise reach the platter while the new folder's entry is still only in memory.
+  safe::sync_folder(paths::folder_of(target));
   if (ops.remove_file(source)) {
     moved.moved.push_back(shown);
   } else {

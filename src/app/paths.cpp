@@ -111,8 +111,16 @@ bool iequals_ascii(std::string_view a, std::string_view b) {
 }
 
 std::expected<std::string, std::error_code> read_file(const fs::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking open and a regular-file check: a named pipe or device planted at a path we
+  // read would otherwise stall the window's thread for good.
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    return std::unexpected(std::error_code(e, std::generic_category()));
+  }
   std::string out;
   char buf[65536];
   for (;;) {
@@ -137,7 +145,16 @@ std::expected<std::vector<fs::path>, std::error_code> list(const fs::path& folde
   for (;;) {
     errno = 0;
     dirent* e = ::readdir(d);
-    if (!e) break;
+    if (!e) {
+      // A failure part-way must not pass for the end of the folder: a move or a listing would
+      // then report success with entries left unseen.
+      if (errno != 0) {
+        int err = errno;
+        ::closedir(d);
+        return std::unexpected(std::error_code(err, std::generic_category()));
+      }
+      break;
+    }
     std::string_view n = e->d_name;
     if (n == "." || n == "..") continue;
     out.push_back(folder / fs::path(std::string(n)));

@@ -4,10 +4,12 @@
 #include "app/start_env.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -183,9 +185,20 @@ std::expected<std::string, safe::Failed> desk_id_at(const fs::path& p) {
   }
   std::error_code ec;
   if (!p.parent_path().empty()) fs::create_directories(p.parent_path(), ec);
-  // 40 bits straight from the system's random source; a clock and pid mixed in add nothing.
+  // 40 bits from the system's random source. Where that source is refused (some sandboxes),
+  // the clock and the process id, well mixed, still tell two desks apart.
   std::uint64_t key = 0;
-  while (::getrandom(&key, sizeof key, 0) != static_cast<ssize_t>(sizeof key)) {
+  ssize_t got = -1;
+  do {
+    got = ::getrandom(&key, sizeof key, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(sizeof key)) {
+    key = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+          (static_cast<std::uint64_t>(::getpid()) << 40);
+    // splitmix64 finaliser
+    key = (key ^ (key >> 30)) * 0xbf58476d1ce4e5b9ull;
+    key = (key ^ (key >> 27)) * 0x94d049bb133111ebull;
+    key ^= key >> 31;
   }
   std::string id = hex_low(key & 0xFFFFFFFFFFull, 10);
   safe::Real real;
