@@ -3,6 +3,8 @@
 #include "geom/booleans.hpp"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 #include <polyclipping/clipper.hpp>
 
@@ -99,9 +101,55 @@ void collect(const ClipperLib::PolyNode& outer, std::vector<Shape>& out) {
 
 Point least_vertex(const Shape& shape) { return *std::min_element(shape.outer.begin(), shape.outer.end()); }
 
-}  // namespace
+// Clipper sometimes leaves a boundary that isn't one: two result contours running along the same
+// stretch in opposite directions, so that one region comes back as two shapes sharing an edge, or
+// a notch comes back as a hole lying against its outer contour. (Three rectangles, (0,0)-(1,1),
+// (1,1)-(2,2) and (0,0)-(2,1), unite into two shapes that way.) Such a stretch shows as two
+// contour edges on one line that overlap for more than a point; edges are grouped by their line
+// and compared along it, so the test costs a sort.
+bool has_false_boundary(const std::vector<Shape>& shapes) {
+    struct OnLine {
+        std::int64_t dx, dy;  // the line's direction, reduced and pointing one fixed way
+        __int128 offset;      // which of the parallel lines
+        __int128 lo, hi;      // the edge's extent along the line
+    };
+    std::vector<OnLine> edges;
+    for (const Shape& shape : shapes) {
+        for (std::span<const Point> ring : shape.rings()) {
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const Point p = ring[i], q = ring[(i + 1) % ring.size()];
+                if (p == q) continue;
+                // Result points lie within +-coord_limit, so the differences fit 64 bits.
+                std::int64_t dx = q.x - p.x, dy = q.y - p.y;
+                const auto g = static_cast<std::int64_t>(std::gcd(wide::magnitude(dx), wide::magnitude(dy)));
+                dx /= g;
+                dy /= g;
+                if (dx < 0 || (dx == 0 && dy < 0)) {
+                    dx = -dx;
+                    dy = -dy;
+                }
+                const __int128 at_p = static_cast<__int128>(dx) * p.x + static_cast<__int128>(dy) * p.y;
+                const __int128 at_q = static_cast<__int128>(dx) * q.x + static_cast<__int128>(dy) * q.y;
+                edges.push_back({dx, dy, static_cast<__int128>(dy) * p.x - static_cast<__int128>(dx) * p.y,
+                                 std::min(at_p, at_q), std::max(at_p, at_q)});
+            }
+        }
+    }
+    const auto line = [](const OnLine& e) { return std::tie(e.dx, e.dy, e.offset); };
+    std::sort(edges.begin(), edges.end(), [&](const OnLine& a, const OnLine& b) {
+        return line(a) != line(b) ? line(a) < line(b) : a.lo < b.lo;
+    });
+    for (std::size_t i = 0, j = 0; i < edges.size(); i = j) {
+        __int128 reach = edges[i].hi;
+        for (j = i + 1; j < edges.size() && line(edges[j]) == line(edges[i]); ++j) {
+            if (edges[j].lo < reach) return true;
+            reach = std::max(reach, edges[j].hi);
+        }
+    }
+    return false;
+}
 
-std::vector<Shape> run(const std::vector<Shape>& subject, const std::vector<Shape>& clip, Op op) {
+std::vector<Shape> clipped(const std::vector<Shape>& subject, const std::vector<Shape>& clip, Op op) {
     // Beyond +-coord_limit Clipper refuses to work (it throws). Such input is far outside any
     // plan; it gives an empty list, like every other input the clipper can't finish.
     if (!in_range(subject) || !in_range(clip)) return {};
@@ -130,6 +178,18 @@ std::vector<Shape> run(const std::vector<Shape>& subject, const std::vector<Shap
     std::stable_sort(out.begin(), out.end(), [](const Shape& a, const Shape& b) {
         return least_vertex(a) < least_vertex(b);
     });
+    return out;
+}
+
+}  // namespace
+
+std::vector<Shape> run(const std::vector<Shape>& subject, const std::vector<Shape>& clip, Op op) {
+    std::vector<Shape> out = clipped(subject, clip, op);
+    // Uniting the result again covers the same region (its rings don't cross, so nothing new is
+    // rounded) and joins what the clipper left apart. On random plans with grid crossings one
+    // more round has nearly always been enough and two always; where off-grid crossings were
+    // rounded, a sliver can keep such a stretch, and the bound keeps that case finite.
+    for (int round = 0; round < 4 && has_false_boundary(out); ++round) out = clipped(out, {}, Op::Union);
     return out;
 }
 

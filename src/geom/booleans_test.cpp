@@ -39,6 +39,9 @@ TEST(Booleans, ExactCases) {
         {"one square is itself", {box(0, 0, 10, 10)}, {}, Op::Union, {box(0, 0, 10, 10)}},
         {"side by side squares become one rectangle", {box(0, 0, 10, 10), box(10, 0, 20, 10)}, {}, Op::Union,
          {box(0, 0, 20, 10)}},
+        // The clipper alone gives the L as two shapes sharing the stretch from (1,1) to (2,1).
+        {"three rooms unite into one L", {box(0, 0, 1, 1), box(1, 1, 2, 2), box(0, 0, 2, 1)}, {}, Op::Union,
+         {Shape::simple({{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}})}},
         {"a cover fills the hole", {with_hole, box(1, 1, 3, 3)}, {}, Op::Union, {box(0, 0, 4, 4)}},
         {"the hole stays", {with_hole}, {}, Op::Union, {with_hole}},
         {"sharing an edge intersects in nothing", {box(0, 0, 10, 10)}, {box(10, 0, 20, 10)}, Op::Intersect, {}},
