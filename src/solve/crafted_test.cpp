@@ -83,10 +83,11 @@ TEST(Crafted, PlacedDoorsAndDrawnDoorsPastTheirRoom) {
                "corners": [["0'0", "0'0"], ["12'0", "0'0"], ["12'0", "10'0"], ["0'0", "10'0"]],
                "doors": [{"wall": 4, "from_corner": "1'0", "width": "3'0"},
                          {"wall": 18446744073709551615, "from_corner": "1'0", "width": "3'0"}]}]})");
+  // Doors on walls the room doesn't have are left out silently (the job check reports them).
   const auto got = solve_drawn((*drawn.drawn)[0]);
-  ASSERT_FALSE(got);
-  ASSERT_EQ(got.error().size(), 2u);
-  for (const job::Problem& p : got.error()) EXPECT_FALSE(p.words().empty());
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->doors.empty());
+  EXPECT_TRUE(got->problems.empty());
 }
 
 }  // namespace

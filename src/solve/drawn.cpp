@@ -14,12 +14,6 @@ namespace {
 using P = job::Problem;
 using checked::i128;
 
-std::vector<job::Problem> own_problems(const job::DrawnRoom& room) {
-  std::vector<job::Problem> out = job::drawn_problems(room);
-  for (job::Problem& p : job::drawn_door_problems(room)) out.push_back(std::move(p));
-  return out;
-}
-
 std::vector<Point> points(const std::vector<job::CornerAt>& corners) {
   std::vector<Point> out;
   out.reserve(corners.size());
@@ -140,7 +134,9 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
   const auto too_big = [&] { return fail(P{P::TooBigToSolve{room.id}}); };
 
   // 1. The room's own checks and its corners.
-  std::vector<job::Problem> own = own_problems(room);
+  // A door's own findings don't stop the room: such a door is left out below and the job check
+  // reports it.
+  std::vector<job::Problem> own = room.problems();
   const auto corners = room.lengths();
   if (!own.empty() || !corners) return std::unexpected(std::move(own));
 
@@ -278,7 +274,7 @@ DrawnRooms drawn_rooms_with(const job::Job& job, const job::settings::Values& va
     if (solved) {
       for (const job::Problem& p : solved->problems) out.problems.push_back(p);
       out.rooms.push_back(std::move(*solved));
-    } else if (own_problems(room).empty()) {
+    } else if (room.problems().empty()) {
       for (job::Problem& p : solved.error()) out.problems.push_back(std::move(p));
     }
   }

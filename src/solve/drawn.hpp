@@ -22,8 +22,10 @@
 namespace solve {
 
 // The solved room, or its findings (empty only when a corner doesn't read and the room's own
-// checks found nothing). A door that runs past its wall is a finding of the solved room, not a
-// failure.
+// checks found nothing). The room's own checks are those of its corners, holes and stairs: a door
+// whose numbers don't read, or that names a wall the room lacks, is left out without a finding
+// here (the job check reports it). A door that runs past its wall is a finding of the solved
+// room, not a failure.
 std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     const job::DrawnRoom& room, const job::settings::Values& values);
 // The same with the built-in settings.

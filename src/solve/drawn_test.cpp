@@ -38,11 +38,9 @@ TEST(SolveDrawn, RectangleWithDoors) {
                      {"wall": 0, "from_corner": "9'6", "width": "3'0"},
                      {"wall": 1, "from_corner": "nope", "width": "3'0"},
                      {"wall": 2, "from_corner": "1'0", "width": "2'6", "kind": "doorwall", "into": "-0'2"}])"));
-  // The unreadable door is the room's own finding: the room doesn't solve at all.
-  EXPECT_FALSE(solve_drawn((*job.drawn)[0]));
-
-  job::DrawnRoom r = (*job.drawn)[0];
-  r.doors->erase(r.doors->begin() + 2);
+  // The unreadable door is left out without a finding of the solver's (the job check reports
+  // it); the room still solves.
+  const job::DrawnRoom& r = (*job.drawn)[0];
   const auto solved = solve_drawn(r);
   ASSERT_TRUE(solved) << ::testing::PrintToString(words_of(solved.error()));
   EXPECT_EQ(solved->outline, (std::vector<Point>{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}}));
@@ -54,7 +52,7 @@ TEST(SolveDrawn, RectangleWithDoors) {
   ASSERT_EQ(solved->doors.size(), 2u);
   EXPECT_EQ(solved->doors[0].doorway, Length{0});  // onto hardwood, flush at the wall
   EXPECT_EQ(solved->doors[0].into, Length{32});
-  EXPECT_EQ(solved->doors[1].door, 2u);
+  EXPECT_EQ(solved->doors[1].door, 3u);
   EXPECT_EQ(solved->doors[1].wall, 2u);
   EXPECT_EQ(solved->doors[1].doorway, Length{64});
   EXPECT_EQ(solved->doors[1].into, std::nullopt);  // a negative depth doesn't count
