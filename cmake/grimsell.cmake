@@ -1,5 +1,6 @@
 # Helpers for the per-namespace libraries under src/: one library, one test executable, tests
-# beside the code as name_test.cpp, fixtures in a testdata/ folder beside them.
+# beside the code as name_test.cpp, fixtures in a testdata/ folder beside them. A test binary
+# run by hand must be started in its library's folder (ctest does that).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -21,10 +22,12 @@ function(grimsell_library name)
   if(tests)
     add_executable(${name}_test ${tests})
     target_compile_options(${name}_test PRIVATE ${GRIMSELL_WARNINGS})
-    target_compile_definitions(${name}_test PRIVATE
-      GRIMSELL_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+    # Tests run in their library's folder and find fixtures by this relative path, so that the
+    # compile command is the same in every clone and ccache can serve a fresh one.
+    target_compile_definitions(${name}_test PRIVATE GRIMSELL_TESTDATA="testdata")
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES LABELS ${name})
   endif()
 endfunction()
