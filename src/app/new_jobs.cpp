@@ -5,8 +5,14 @@
 #include "app/safe.hpp"
 #include "app/sheet.hpp"
 #include "app/trash.hpp"
+#include "app/words.hpp"
 
 #include "job/day.hpp"
+
+#include "plan/date.hpp"
+#include "plan/titles.hpp"
+
+#include "units/text.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -251,6 +257,136 @@ std::optional<std::optional<std::uint32_t>> renumbered(const std::vector<DayName
     if (n.date == *date && n.same == s && n.day == current)
       return day_number_for(names, job.case_, last_name);
   return std::nullopt;
+}
+
+
+std::expected<std::string, NewJob::Fault> NewJob::case_or_field() const {
+  constexpr std::string_view NO_NAME = "Type the customer's last name: the job goes by it.";
+  constexpr std::string_view NO_TAG = "Type a last name with a letter or a number in it.";
+  constexpr std::string_view NO_DATE = "Type the date as month, day, year, like 11-13-2026.";
+  if (units::text::trim(last_name).empty())
+    return std::unexpected(Fault{Field::LastName, std::string(NO_NAME)});
+  if (job::day::name_tag(last_name).empty())
+    return std::unexpected(Fault{Field::LastName, std::string(NO_TAG)});
+  auto ymd = plan::date::parse_date(date);
+  if (!ymd) return std::unexpected(Fault{Field::Date, std::string(NO_DATE)});
+  // Made by the case-tag rules only, so that what the user typed never reaches a file name.
+  auto c = case_for(*ymd, last_name);
+  if (!c) return std::unexpected(Fault{Field::LastName, std::string(NO_TAG)});
+  return *c;
+}
+
+std::expected<std::string, std::string> NewJob::case_() const {
+  auto c = case_or_field();
+  if (!c) return std::unexpected(std::move(c.error().message));
+  return std::move(*c);
+}
+
+std::expected<NewFile, std::string> check_new(const fs::path& folder, const NewJob& form,
+                                              const std::optional<fs::path>& photo) {
+  auto c = form.case_();
+  if (!c) return std::unexpected(std::move(c.error()));
+  return check_new_case(folder, *c, photo);
+}
+
+std::expected<Made, std::string> create_job_kept(const fs::path& folder, const NewJob& form,
+                                                 const std::optional<fs::path>& photo,
+                                                 const job::Job& template_job) {
+  auto c = form.case_();
+  if (!c) return std::unexpected(std::move(c.error()));
+  return create_job_case(folder, *c, form.last_name, photo, template_job,
+                         [](const fs::path& f) { return day_names(f); });
+}
+
+std::optional<DayName> day_name(const job::Job& job) {
+  auto n = plan::name_and_area(job);
+  if (!n || n->area) return std::nullopt;
+  if (!job.customer) return std::nullopt;
+  auto last = job::Customer::last(*job.customer);
+  if (!last) return std::nullopt;
+  auto date = case_date(job.case_);
+  if (!date) return std::nullopt;
+  return DayName{*date, same_name(*last), *last, job.day().value_or(1)};
+}
+
+std::vector<DayName> day_names(const fs::path& folder) {
+  return day_names_with(folder, std::nullopt, day_name);
+}
+
+std::vector<DayName> day_names_except(const fs::path& folder,
+                                      const std::optional<fs::path>& except) {
+  return day_names_with(folder, except, day_name);
+}
+
+std::optional<std::uint32_t> copy_number(const fs::path& folder, const job::Job& job) {
+  if (job.customer && job.named_by_last_name) {
+    if (auto last = job::Customer::last(*job.customer))
+      return day_number_for(day_names(folder), job.case_, *last);
+  }
+  return job.day_number;
+}
+
+std::string copy_words(const job::Job& job, std::string_view was_on) {
+  return fmt::format(
+      "Saved a copy as {}. This window is on the copy now; {} is as the other desk left it.",
+      ui_title(plan::job_title(job).title), was_on);
+}
+
+std::string renamed_words(const job::Job& job, std::optional<std::uint32_t> old_day) {
+  // A job without a last name has no name of its own: its title stands in.
+  auto name = [](const job::Job& j) {
+    if (auto n = plan::name_and_area(j)) return n->name;
+    return plan::job_title(j).title;
+  };
+  job::Job before = job;
+  before.day_number = old_day && *old_day >= 2 ? old_day : std::nullopt;
+  return fmt::format("Renamed to {}: there's already a {} that day.", name(job), name(before));
+}
+
+std::expected<CustomerSaid, std::string> set_customer_said(const fs::path& path,
+                                                          const job::Customer& customer) {
+  if (in_testdata(path))
+    return std::unexpected(
+        std::string("This job is a test case: open it and save it as a copy first."));
+  auto read = read_job_whole(path);
+  if (!read) return std::unexpected(fmt::format("the job file won't open ({})", read.error().words()));
+  job::Job& j = read->job;
+  const std::optional<job::Customer> next =
+      job::Customer::is_empty(customer) ? std::nullopt : std::optional(customer);
+  if (j.customer == next) return CustomerSaid{false, std::nullopt};
+
+  std::optional<std::string> renamed;
+  if (next) {
+    auto new_last = job::Customer::last(*next);
+    auto old_last = j.customer ? job::Customer::last(*j.customer) : std::nullopt;
+    if (new_last && new_last != old_last) {
+      const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+      const auto names = day_names_except(parent, path);
+      if (auto day = renumbered(names, j, *new_last)) {
+        const std::optional<std::uint32_t> old_day = j.day();
+        j.day_number = *day;
+        j.customer = next;
+        renamed = renamed_words(j, old_day);
+      }
+    }
+  }
+  j.customer = next;
+
+  auto saved = save_job(path, j, AsRead{read->bytes});
+  if (saved) return CustomerSaid{true, std::move(renamed)};
+  const NotSaved& no = saved.error();
+  switch (no.kind) {
+  case NotSaved::Kind::Changed:
+  case NotSaved::Kind::Unreadable:
+    return std::unexpected(fmt::format("{}: try again", no.words()));
+  case NotSaved::Kind::NotWritten:
+    return std::unexpected(fmt::format("the job file couldn't be written ({}). {}",
+                                       no.failed.words(), no.failed.advice()));
+  case NotSaved::Kind::Newer:
+  case NotSaved::Kind::Message:
+    break;
+  }
+  return std::unexpected(fmt::format("the job file couldn't be written ({})", no.words()));
 }
 
 } // namespace app::jobs
