@@ -57,8 +57,7 @@ TEST(JobRecordFiles, FindOffersOnlyCopiesWithSomethingNew) {
   edited.notes = std::vector<std::string>{"Pull the tack strip."};
   auto newer = recover::numbered(p, "desk01", "aaaaaa", 1);
   put_file(newer, text_of(edited));
-  timespec old_time[2] = {{1000, 0}, {1000, 0}};
-  ::utimensat(AT_FDCWD, newer.c_str(), old_time, 0);
+  test::set_time(newer, 1000);
   auto found = recover::find(p, saved, "desk01", true);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->path, newer);

@@ -14,6 +14,7 @@ namespace app::jobs {
 namespace {
 
 using test::put_file;
+using test::set_time;
 using test::TempDir;
 
 struct Row {
@@ -22,11 +23,6 @@ struct Row {
   std::optional<Time> modified;
   bool broken = false;
 };
-
-void set_time(const fs::path& p, std::int64_t sec) {
-  timespec t[2] = {{sec, 0}, {sec, 0}};
-  ::utimensat(AT_FDCWD, p.c_str(), t, 0);
-}
 
 TEST(Listing, RowsAreReusedUntilTheFileOrSettingsChange) {
   TempDir t;

@@ -20,7 +20,6 @@
 #include <sys/stat.h>
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
 
 namespace app::jobs {
 
@@ -75,28 +74,7 @@ std::string free_case(const fs::path& folder, std::string_view case_name) {
 
 std::string same_name(std::string_view last_name) {
   // Words split at Unicode white space, joined by one space, lower-cased.
-  std::string text = paths::lossy(last_name);
-  std::vector<std::string> words;
-  std::string word;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    UChar32 c = 0;
-    std::size_t start = i;
-    U8_NEXT(text.data(), i, text.size(), c);
-    if (u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word.append(text, start, i - start);
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
-  std::string joined;
-  for (const auto& w : words) {
-    if (!joined.empty()) joined += ' ';
-    joined += w;
-  }
-  return fold(joined);
+  return fold(units::text::collapse(paths::lossy(last_name)));
 }
 
 std::optional<std::string> case_date(std::string_view case_name) {

@@ -3,6 +3,8 @@
 #include "app/job_files.hpp"
 #include "app/start_env.hpp"
 
+#include "units/text.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -21,38 +23,6 @@ bool id_chars(std::string_view s) {
   if (s.size() < 6 || s.size() > 32) return false;
   return std::all_of(s.begin(), s.end(),
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
-}
-
-bool all_digits(std::string_view s) {
-  return !s.empty() &&
-         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Unicode White_Space, the whole (stable) set.
-bool white(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
-}
-
-// Decodes one UTF-8 character of valid text; gives its value and length.
-std::pair<char32_t, std::size_t> decode(std::string_view s) {
-  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char c = b(0);
-  if (c < 0x80) return {c, 1};
-  if (c < 0xE0) return {static_cast<char32_t>(((c & 0x1F) << 6) | (b(1) & 0x3F)), 2};
-  if (c < 0xF0)
-    return {static_cast<char32_t>(((c & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F)), 3};
-  return {static_cast<char32_t>(((c & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
-                                (b(3) & 0x3F)),
-          4};
-}
-
-// The last character of valid text: its value and length.
-std::pair<char32_t, std::size_t> decode_last(std::string_view s) {
-  std::size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-  return decode(s.substr(i));
 }
 
 struct Leaving {
@@ -123,7 +93,7 @@ std::optional<Parts> parts(const fs::path& p) {
   std::string_view head = std::string_view(s).substr(0, e);
   if (std::size_t dot = head.rfind('.'); dot != std::string_view::npos) {
     std::string_view number = head.substr(dot + 1);
-    if (number.size() >= 1 && number.size() <= 3 && all_digits(number)) e = dot;
+    if (number.size() >= 1 && number.size() <= 3 && units::text::all_digits(number)) e = dot;
   }
   head = std::string_view(s).substr(0, e);
   std::size_t d1 = head.rfind('.');
@@ -168,8 +138,7 @@ std::optional<std::string> desk_id_read(std::string_view raw) {
   std::string text = paths::lossy(raw);
   std::string_view s = text;
   while (s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);
-  while (!s.empty() && white(decode(s).first)) s.remove_prefix(decode(s).second);
-  while (!s.empty() && white(decode_last(s).first)) s.remove_suffix(decode_last(s).second);
+  s = units::text::trim(s);
   if (!id_chars(s)) return std::nullopt;
   return std::string(s);
 }

@@ -10,12 +10,8 @@
 namespace app::recover {
 namespace {
 
+using test::set_time;
 using test::TempDir;
-
-void set_time(const fs::path& p, std::int64_t sec, long nsec = 0) {
-  timespec t[2] = {{sec, nsec}, {sec, nsec}};
-  ::utimensat(AT_FDCWD, p.c_str(), t, 0);
-}
 
 TEST(RecoverNames, ParsesFromTheRight) {
   const Parts want{"job.json", "abc123", "0123456789abcdef"};

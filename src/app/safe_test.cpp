@@ -281,11 +281,7 @@ TEST(SafeWriteReal, TidyRemovesOnlyOldTemporaries) {
   auto aged = [&](const char* name, int seconds) {
     auto p = t / name;
     test::put_file(p, "tmp");
-    timespec times[2];
-    ::clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= seconds;
-    times[1] = times[0];
-    ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+    test::set_age(p, seconds);
     return p;
   };
   auto young = aged("x.json.1-2-3.saving", 59);

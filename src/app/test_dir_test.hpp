@@ -1,7 +1,13 @@
-// A fresh folder under the system's temporary folder for one test, removed afterwards.
+// A fresh folder under the system's temporary folder for one test, removed afterwards, and small
+// helpers that write, read and date files in it.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +38,19 @@ inline void put_file(const std::filesystem::path& p, const std::string& bytes) {
 inline std::string get_file(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sets a file's access and modification times to `sec` seconds and `nsec` after the epoch.
+inline void set_time(const std::filesystem::path& p, std::int64_t sec, long nsec = 0) {
+  timespec t[2] = {{sec, nsec}, {sec, nsec}};
+  ::utimensat(AT_FDCWD, p.c_str(), t, 0);
+}
+
+// Dates a file `seconds` before now.
+inline void set_age(const std::filesystem::path& p, int seconds) {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  set_time(p, now.tv_sec - seconds, now.tv_nsec);
 }
 
 } // namespace app::test

@@ -4,6 +4,8 @@
 #include "app/recover.hpp"
 #include "app/words.hpp"
 
+#include "units/text.hpp"
+
 #include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
@@ -20,9 +22,7 @@ namespace {
 
 constexpr std::string_view BIN_NAME = "the Trash";
 
-bool digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+using units::text::all_digits;
 
 bool image_ext(std::string_view e) {
   std::string l = paths::ascii_lower(e);
@@ -80,7 +80,7 @@ std::optional<Owned> owned_folded(std::string_view stem, std::string_view name) 
     return std::nullopt;
   }
   if (rest.starts_with(".format") && rest.size() >= 12 && rest.ends_with(".json"))
-    return digits(rest.substr(7, rest.size() - 12)) ? std::optional(Owned::KeptOriginal)
+    return all_digits(rest.substr(7, rest.size() - 12)) ? std::optional(Owned::KeptOriginal)
                                                     : std::nullopt;
   if (!rest.starts_with(".json.")) return std::nullopt;
   std::string_view tail = rest.substr(6);
@@ -96,7 +96,7 @@ std::optional<Owned> owned_folded(std::string_view stem, std::string_view name) 
   if (name.ends_with(".aside")) {
     std::string_view head = name.substr(0, name.size() - 6);
     std::size_t dot = head.rfind('.');
-    if (dot == std::string_view::npos || !digits(head.substr(dot + 1))) return std::nullopt;
+    if (dot == std::string_view::npos || !all_digits(head.substr(dot + 1))) return std::nullopt;
     auto inner = owned_folded(stem, head.substr(0, dot));
     if (inner == Owned::Recovery) return Owned::Recovery;
     return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<Owned> owned_folded(std::string_view stem, std::string_view name) 
     std::string_view core = tail.substr(0, tail.size() - 8);
     if (std::size_t dot = core.rfind('.'); dot != std::string_view::npos) {
       std::string_view n = core.substr(dot + 1);
-      if (n.size() >= 1 && n.size() <= 3 && digits(n)) core = core.substr(0, dot);
+      if (n.size() >= 1 && n.size() <= 3 && all_digits(n)) core = core.substr(0, dot);
     }
     std::size_t first = core.find('.');
     if (first == std::string_view::npos || first == 0) return std::nullopt;

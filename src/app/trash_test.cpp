@@ -118,11 +118,7 @@ TEST(JobTrash, StaleProbesOnly) {
   auto probe = [&](const std::string& name, int age) {
     auto p = t / name;
     put_file(p, "");
-    timespec ts[2];
-    ::clock_gettime(CLOCK_REALTIME, &ts[0]);
-    ts[0].tv_sec -= age;
-    ts[1] = ts[0];
-    ::utimensat(AT_FDCWD, p.c_str(), ts, 0);
+    test::set_age(p, age);
     return p;
   };
   auto fresh = probe(".vandrel-bin-check-0123456789abcdef.tmp", 590);

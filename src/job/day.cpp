@@ -1,6 +1,5 @@
 #include "job/day.hpp"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <fmt/format.h>
@@ -14,12 +13,6 @@
 namespace job::day {
 
 namespace {
-
-bool is_alphanumeric(UChar32 c) {
-  if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
-  const auto type = u_charType(c);
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
 
 std::string_view strip_trailing_hyphens(std::string_view s) {
   while (!s.empty() && s.back() == '-') s.remove_suffix(1);
@@ -98,7 +91,7 @@ std::string slug(std::string_view text) {
     const std::int32_t start = at;
     UChar32 c = 0;
     U8_NEXT(bytes, at, length, c);
-    if (c >= 0 && is_alphanumeric(c)) {
+    if (c >= 0 && units::text::is_alphanumeric(static_cast<char32_t>(c))) {
       // The full mapping of one character, so one character may become several.
       out += units::text::lower(
           s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));

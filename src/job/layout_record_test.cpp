@@ -4,19 +4,16 @@
 
 #include <string>
 
+#include "job/sheet_testing.hpp"
 #include "json/parse.hpp"
 #include "json/write.hpp"
 
 namespace job {
 namespace {
 
-std::expected<Layout, json::Error> read(std::string_view text) {
-    auto v = json::parse(text);
-    EXPECT_TRUE(v) << text;
-    return json::from_value<Layout>(*v);
-}
+std::expected<Layout, json::Error> read(std::string_view text) { return testing::read<Layout>(text); }
 
-std::string write(const Layout& l) { return json::write_compact(json::to_value(l)); }
+std::string write(const Layout& l) { return testing::compact(l); }
 
 Product carpet(const char* name) {
     Product p;

@@ -4,22 +4,18 @@
 
 #include "job/product.hpp"
 #include "job/set_aside.hpp"
+#include "job/sheet_testing.hpp"
 #include "json/parse.hpp"
 #include "json/write.hpp"
 
 namespace job {
 namespace {
 
-template <class T>
-std::expected<T, json::Error> read(std::string_view text) {
-    auto v = json::parse(text);
-    EXPECT_TRUE(v) << text;
-    return json::from_value<T>(*v);
-}
+using testing::read;
 
 template <class T>
 std::string write(const T& x) {
-    return json::write_compact(json::to_value(x));
+    return testing::compact(x);
 }
 
 constexpr const char* product_keys =

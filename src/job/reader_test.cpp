@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "job/customer.hpp"
-#include "json/parse.hpp"
-#include "json/write.hpp"
+#include "job/sheet_testing.hpp"
 
 namespace job {
 namespace {
 
-template <class T>
-std::expected<T, json::Error> read(std::string_view text) {
-  auto v = json::parse(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return json::from_value<T>(*v);
-}
-
-template <class T>
-std::string refusal(std::string_view text) {
-  auto r = read<T>(text);
-  return r ? std::string("read") : r.error().message;
-}
+using testing::read;
+using testing::refusal;
 
 template <class T>
 std::string rewrite(std::string_view text) {
   auto r = read<T>(text);
   EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message);
-  return r ? json::write_compact(json::to_value(*r)) : std::string();
+  return r ? testing::compact(*r) : std::string();
 }
 
 TEST(ReaderNotesForm, EmptyListsAreLeftOutAndShortArraysFillWithEmptyLists) {

@@ -4,6 +4,7 @@
 
 #include "job/set_aside.hpp"
 #include "job/settings.hpp"
+#include "job/sheet_testing.hpp"
 #include "json/parse.hpp"
 #include "json/write.hpp"
 
@@ -12,13 +13,9 @@ namespace {
 
 using L = units::Length;
 
-std::expected<Settings, json::Error> read(std::string_view text) {
-    auto v = json::parse(text);
-    EXPECT_TRUE(v) << text;
-    return json::from_value<Settings>(*v);
-}
+std::expected<Settings, json::Error> read(std::string_view text) { return testing::read<Settings>(text); }
 
-std::string write(const Settings& s) { return json::write_compact(json::to_value(s)); }
+std::string write(const Settings& s) { return testing::compact(s); }
 
 constexpr const char* all_keys =
     "one of `wall`, `door`, `double_door`, `doorway`, `flush`, `connector_inset`, `roll`, "

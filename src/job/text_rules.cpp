@@ -1,7 +1,6 @@
 #include "job/text_rules.hpp"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <cstdint>
 
@@ -14,13 +13,9 @@ namespace {
 // Decodes the code point at byte offset i and advances i; malformed bytes give U+FFFD, which is
 // not upper case, so they are kept as they are.
 char32_t next_code_point(std::string_view s, std::size_t& i) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
-  const auto n = static_cast<std::int32_t>(s.size());
-  auto at = static_cast<std::int32_t>(i);
-  UChar32 c = 0;
-  U8_NEXT(p, at, n, c);
-  i = static_cast<std::size_t>(at);
-  return c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+  const units::text::Decoded d = units::text::decode(s, i);
+  i = d.next;
+  return d.c < 0 ? U'\uFFFD' : static_cast<char32_t>(d.c);
 }
 
 }  // namespace

@@ -4,47 +4,28 @@
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "plan/date.hpp"
+#include "units/area.hpp"
 #include "units/text.hpp"
 
 namespace plan {
 
 namespace {
 
+using units::text::Decoded;
+using units::text::decode;
+
 constexpr std::string_view kDot = " \u00B7 ";
-
-struct Decoded {
-  UChar32 c;  // negative when the bytes are ill-formed
-  std::size_t next;
-};
-
-Decoded decode(std::string_view s, std::size_t i) {
-  auto len = static_cast<int32_t>(s.size());
-  auto at = static_cast<int32_t>(i);
-  UChar32 c = 0;
-  U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, len, c);
-  return {c, static_cast<std::size_t>(at)};
-}
-
-// Letters and digits of any script.
-bool alphanumeric(UChar32 c) {
-  if (c < 0) return false;
-  if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
-  const auto type = u_charType(c);
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
 
 std::vector<std::string_view> words_of(std::string_view s) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size();) {
     const Decoded d = decode(s, i);
-    if (!alphanumeric(d.c)) {
+    if (d.c < 0 || !units::text::is_alphanumeric(static_cast<char32_t>(d.c))) {
       if (i > start) out.push_back(s.substr(start, i - start));
       start = d.next;
     }
@@ -217,26 +198,10 @@ bool name_shown(const job::Job& job, std::string_view name) {
   return false;
 }
 
-std::string sf_text(std::int64_t hundredths) {
-  // Only counts of zero or more are asked for; a negative one shows its sign in front rather
-  // than inside the hundredths.
-  const bool negative = hundredths < 0;
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths)
-               : static_cast<std::uint64_t>(hundredths);
-  return fmt::format("{}{}.{:02} SF", negative ? "-" : "", magnitude / 100, magnitude % 100);
-}
+std::string sf_text(std::int64_t hundredths) { return units::area::sf_text(hundredths); }
 
 std::string ft_in(units::Length length) {
-  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() - 15;
-  const std::int64_t v = length.v;
-  std::int64_t r = 0;
-  std::int64_t t = 0;
-  if (v >= 0) {
-    r = __builtin_add_overflow(v, 8, &t) ? most : (t & ~std::int64_t{15});
-  } else {
-    r = __builtin_sub_overflow(std::int64_t{8}, v, &t) ? -most : -(t & ~std::int64_t{15});
-  }
+  const std::int64_t r = length.round_inch().v;
   if (r == 0) return "0'0";
   if (r >= 192 || r <= -192) return units::Length{r}.fmt_sheet();
   return units::Length{r}.fmt();

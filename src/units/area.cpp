@@ -17,11 +17,14 @@ std::int64_t Area::sf_hundredths() const {
     return q * 100 + c;
 }
 
-std::string Area::fmt() const {
-    std::int64_t h = sf_hundredths();
-    // |h| fits: h is at most about 2.5e16 in size.
-    std::int64_t mag = h < 0 ? -h : h;
-    return fmt::format("{}{}.{:02} SF", h < 0 ? "-" : "", mag / 100, mag % 100);
+std::string Area::fmt() const { return sf_text(sf_hundredths()); }
+
+std::string sf_text(std::int64_t hundredths) {
+    // The magnitude as unsigned, so that even the most negative count has one.
+    const bool negative = hundredths < 0;
+    const std::uint64_t mag = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths)
+                                       : static_cast<std::uint64_t>(hundredths);
+    return fmt::format("{}{}.{:02} SF", negative ? "-" : "", mag / 100, mag % 100);
 }
 
 }  // namespace units::area

@@ -25,6 +25,9 @@ struct Area {
     friend constexpr auto operator<=>(Area, Area) = default;
 };
 
+// "12.05 SF" from hundredths of a square foot, "-0.05 SF" below zero (the `Area::fmt` form).
+std::string sf_text(std::int64_t hundredths);
+
 }  // namespace units::area
 
 // "{}" writes an area as square feet ("12.34 SF").

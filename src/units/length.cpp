@@ -205,17 +205,14 @@ std::string Length::fmt_sheet() const {
     return out;
 }
 
-std::string Length::fmt_inch() const {
+Length Length::round_inch() const {
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() - 15;  // 2^63 - 16
-    std::int64_t rounded = 0;
     std::int64_t t = 0;
-    if (v >= 0) {
-        rounded = __builtin_add_overflow(v, 8, &t) ? most : (t & ~std::int64_t{15});
-    } else {
-        rounded = __builtin_sub_overflow(std::int64_t{8}, v, &t) ? -most : -(t & ~std::int64_t{15});
-    }
-    return Length{rounded}.fmt_sheet();
+    if (v >= 0) return Length{__builtin_add_overflow(v, 8, &t) ? most : (t & ~std::int64_t{15})};
+    return Length{__builtin_sub_overflow(std::int64_t{8}, v, &t) ? -most : -(t & ~std::int64_t{15})};
 }
+
+std::string Length::fmt_inch() const { return round_inch().fmt_sheet(); }
 
 std::string Length::fmt() const {
     Parts p = parts_of(v);

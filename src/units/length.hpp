@@ -47,7 +47,10 @@ struct Length {
 
     // Sheet form: "12'0", "3'4 1/2", "-1'0"; no inch mark. Read back by the strict form when >= 0.
     std::string fmt_sheet() const;
-    // The sheet form of the length rounded to the nearest whole inch, halves away from zero.
+    // The length rounded to the nearest whole inch, halves away from zero (held short of the
+    // ends of the range).
+    Length round_inch() const;
+    // The sheet form of `round_inch`.
     std::string fmt_inch() const;
     // Display form with unit marks: "3' 4 1/2\"", "4\"", "1/2\"", "3'", "0'".
     std::string fmt() const;

@@ -12,20 +12,6 @@ namespace units::text {
 
 namespace {
 
-// One decoded character: its code point (negative when ill-formed) and its byte extent.
-struct Decoded {
-    UChar32 c;
-    std::size_t next;
-};
-
-Decoded decode(std::string_view s, std::size_t i) {
-    auto len = static_cast<int32_t>(s.size());
-    auto at = static_cast<int32_t>(i);
-    UChar32 c = 0;
-    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, len, c);
-    return {c, static_cast<std::size_t>(at)};
-}
-
 // The start of the character that ends at `end` (exclusive).
 std::size_t previous_start(std::string_view s, std::size_t end) {
     auto at = static_cast<int32_t>(end);
@@ -52,8 +38,24 @@ bool ascii_only(std::string_view s) {
 
 }  // namespace
 
+Decoded decode(std::string_view s, std::size_t i) {
+    auto len = static_cast<int32_t>(s.size());
+    auto at = static_cast<int32_t>(i);
+    UChar32 c = 0;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, len, c);
+    return {c, static_cast<std::size_t>(at)};
+}
+
 bool is_white(char32_t c) {
     return c <= 0x10FFFF && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
+}
+
+bool is_alphanumeric(char32_t c) {
+    if (c > 0x10FFFF) return false;
+    const auto u = static_cast<UChar32>(c);
+    if (u_hasBinaryProperty(u, UCHAR_ALPHABETIC)) return true;
+    const auto type = u_charType(u);
+    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
 std::string_view trim_end(std::string_view s) {

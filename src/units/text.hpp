@@ -4,13 +4,25 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace units::text {
 
+// One character decoded at byte offset `i`: its code point (negative when the bytes there are
+// ill-formed) and the offset where the next character starts.
+struct Decoded {
+    std::int32_t c;
+    std::size_t next;
+};
+Decoded decode(std::string_view s, std::size_t i);
+
 // Unicode White_Space (25 code points).
 bool is_white(char32_t c);
+
+// Letters and digits of any script: Alphabetic, or a decimal, letter or other number.
+bool is_alphanumeric(char32_t c);
 
 std::string_view trim(std::string_view s);
 std::string_view trim_end(std::string_view s);
