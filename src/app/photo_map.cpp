@@ -3,6 +3,8 @@
 #include "app/paths.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -37,40 +39,43 @@ std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const s
   return std::pair{std::move(img), map};
 }
 
-std::expected<Printed, std::string> print_pixels(const std::string& path, std::uint8_t turn,
-                                                 const PageFit& fit) {
+std::expected<report::Picture, std::string> print_photo(const std::string& path,
+                                                        std::uint8_t turn) {
   auto format = image::format_of_ext(paths::ext(path));
   if (!format) return std::unexpected(std::string("not a JPG or PNG"));
   auto decoded = image::decode_file(path, *format);
   if (!decoded) return std::unexpected(fmt::format("it won't read: {}", decoded.error()));
   image::Image img = std::move(*decoded);
   const bool odd = turn == 1 || turn == 3;
-  Size standing = odd ? Size{img.height, img.width} : Size{img.width, img.height};
-  Size printed = fit(standing);
+  const report::PixelSize standing =
+      odd ? report::PixelSize{img.height, img.width} : report::PixelSize{img.width, img.height};
+  const report::PixelSize printed = report::sheet_most(standing);
   if (printed != standing) {
-    Size unturned = odd ? Size{printed.height, printed.width} : printed;
-    if (unturned.width == 0 || unturned.height == 0)
-      return std::unexpected(std::string("it has no pixels"));
-    img = image::resize(img, unturned.width, unturned.height, image::Filter::Triangle);
+    const auto [w, h] = odd ? std::pair{printed.height, printed.width}
+                            : std::pair{printed.width, printed.height};
+    img = image::resize(img, w, h, image::Filter::Triangle);
   }
   img = image::turn(img, turn);
-  Printed out;
-  out.width = img.width;
-  out.height = img.height;
-  if (img.width == 0 || img.height == 0) return std::unexpected(std::string("it has no pixels"));
-  out.rgb.reserve(static_cast<std::size_t>(img.width) * img.height * 3);
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(img.rgba.size() / 4 * 3);
   for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
     const unsigned a = img.rgba[i + 3];
     for (int c = 0; c < 3; ++c)
-      out.rgb.push_back(
+      rgb.push_back(
           static_cast<std::uint8_t>((img.rgba[i + c] * a + 255 * (255 - a) + 127) / 255));
   }
+  // Encoded before the bytes move into the picture, which shares them read-only from then on.
+  std::optional<std::string> jpeg;
   if (*format == image::Format::Jpeg) {
-    auto bytes = image::jpeg(out.rgb, out.width, out.height, 85);
+    auto bytes = image::jpeg(rgb, img.width, img.height, 85);
     if (!bytes) return std::unexpected(fmt::format("it won't write: {}", bytes.error()));
-    out.jpeg = std::move(*bytes);
+    jpeg = std::move(*bytes);
   }
-  return out;
+  auto picture = report::Picture::rgb({img.width, img.height}, std::move(rgb));
+  if (!picture) return std::unexpected(std::string("it has no pixels"));
+  if (!jpeg) return std::move(*picture);
+  return report::Picture::with_jpeg(std::move(*picture),
+                                    std::vector<std::uint8_t>(jpeg->begin(), jpeg->end()));
 }
 
 } // namespace app::photo_map

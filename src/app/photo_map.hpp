@@ -5,11 +5,10 @@
 #pragma once
 
 #include "app/image.hpp"
+#include "report/picture.hpp"
 
 #include <cstdint>
 #include <expected>
-#include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,21 +32,11 @@ std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const s
                                                                        std::uint8_t turn,
                                                                        std::uint32_t largest_side);
 
-// The printed photo's pixels: RGB, and for a JPEG photo the JPEG bytes of exactly those pixels.
-struct Printed {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  std::vector<std::uint8_t> rgb;
-  std::optional<std::string> jpeg;
-};
-
-// The size a picture prints at, given its size as it will stand on the page.
-using PageFit = std::function<Size(Size)>;
-
-// Everything of the printed photo but the document's picture record, which the caller makes
-// from `Printed` with the page's own fit.
-std::expected<Printed, std::string> print_pixels(const std::string& path, std::uint8_t turn,
-                                                 const PageFit& fit);
+// The photo as the measure-sheet page prints it: scaled to `report::sheet_most`, turned, flattened
+// onto white, and for a JPEG photo carrying a fresh JPEG of exactly those pixels. An error is
+// short lower-case words for the caller's sentence.
+std::expected<report::Picture, std::string> print_photo(const std::string& path,
+                                                        std::uint8_t turn);
 
 // The screen size of a side: (side × limit + longest ÷ 2) ÷ longest, at least 1.
 std::uint32_t scaled_side(std::uint32_t side, std::uint32_t limit, std::uint32_t longest);

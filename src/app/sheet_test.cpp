@@ -187,25 +187,70 @@ TEST(PhotoMap, TurnsMovePixelsClockwise) {
   EXPECT_EQ(q3, (image::Image{1, 2, {2, 2, 2, 2, 1, 1, 1, 1}}));
 }
 
-TEST(PhotoMap, PrintFlattensAndReencodes) {
+TEST(PhotoMap, PrintFlattensOntoWhiteAndNeverEnlarges) {
   TempDir t;
   put_png(t / "clear.png", 4, 4, 0);
-  auto same = [](photo_map::Size s) { return s; };
-  auto flat = photo_map::print_pixels((t / "clear.png").string(), 0, same);
-  ASSERT_TRUE(flat);
-  EXPECT_EQ(flat->rgb, std::vector<std::uint8_t>(48, 255));
-  EXPECT_FALSE(flat->jpeg);
-  put_jpeg(t / "j.jpg", 40, 20);
-  auto half = [](photo_map::Size s) { return photo_map::Size{s.width / 2, s.height / 2}; };
-  auto turned = photo_map::print_pixels((t / "j.jpg").string(), 3, half);
-  ASSERT_TRUE(turned);
-  EXPECT_EQ(turned->width, 10u);
-  EXPECT_EQ(turned->height, 20u);
-  ASSERT_TRUE(turned->jpeg);
-  auto back = image::decode(*turned->jpeg, image::Format::Jpeg);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->width, 10u);
-  EXPECT_EQ(photo_map::print_pixels((t / "x.gif").string(), 0, same).error(), "not a JPG or PNG");
+  auto clear = photo_map::print_photo((t / "clear.png").string(), 0);
+  ASSERT_TRUE(clear) << clear.error();
+  EXPECT_EQ(clear->size, (report::PixelSize{4, 4}));
+  EXPECT_EQ(*clear->pixels, std::vector<std::uint8_t>(48, 255));
+  EXPECT_FALSE(clear->jpeg);
+  EXPECT_FALSE(clear->alpha);
+  put_png(t / "half.png", 4, 3, 128);
+  auto half = photo_map::print_photo((t / "half.png").string(), 0);
+  ASSERT_TRUE(half) << half.error();
+  const auto& px = *half->pixels;
+  EXPECT_EQ((std::vector<std::uint8_t>{px[0], px[1], px[2]}),
+            (std::vector<std::uint8_t>{127, 127, 127}));
+  const std::size_t at = (2 * 4 + 3) * 3;  // the pixel (3, 2), red 3 and green 2 at half alpha
+  EXPECT_EQ((std::vector<std::uint8_t>{px[at], px[at + 1], px[at + 2]}),
+            (std::vector<std::uint8_t>{129, 128, 127}));
+}
+
+TEST(PhotoMap, PrintedJpegIsScaledTurnedAndReencodedFromThosePixels) {
+  TempDir t;
+  // Left half red, right half blue: turned three quarters clockwise, blue ends up on top.
+  const std::uint32_t w = 2400, h = 1000;
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(std::size_t{w} * h * 3);
+  for (std::uint32_t y = 0; y < h; ++y)
+    for (std::uint32_t x = 0; x < w; ++x)
+      rgb.insert(rgb.end(), x < w / 2 ? std::initializer_list<std::uint8_t>{220, 20, 20}
+                                      : std::initializer_list<std::uint8_t>{20, 20, 220});
+  put_file(t / "sheet.jpg", *image::jpeg(rgb, w, h, 90));
+  auto p = photo_map::print_photo((t / "sheet.jpg").string(), 3);
+  ASSERT_TRUE(p) << p.error();
+  // Standing 1000 x 2400, it prints in the upright box at 735 x 1764.
+  ASSERT_EQ(p->size, (report::PixelSize{735, 1764}));
+  ASSERT_EQ(p->pixels->size(), std::size_t{735} * 1764 * 3);
+  auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+    const std::size_t i = (std::size_t{y} * 735 + x) * 3;
+    return std::vector<std::uint8_t>{(*p->pixels)[i], (*p->pixels)[i + 1], (*p->pixels)[i + 2]};
+  };
+  EXPECT_GT(pixel(300, 100)[2], 180);
+  EXPECT_GT(pixel(300, 1600)[0], 180);
+  ASSERT_TRUE(p->jpeg);
+  auto back = image::decode(std::string(p->jpeg->begin(), p->jpeg->end()), image::Format::Jpeg);
+  ASSERT_TRUE(back) << back.error();
+  ASSERT_EQ(back->width, 735u);
+  ASSERT_EQ(back->height, 1764u);
+  std::uint64_t off = 0;
+  for (std::size_t i = 0, j = 0; i < p->pixels->size(); i += 3, j += 4)
+    for (int c = 0; c < 3; ++c)
+      off += static_cast<std::uint64_t>(std::abs(int{(*p->pixels)[i + c]} - int{back->rgba[j + c]}));
+  EXPECT_LT(off / p->pixels->size(), 3u) << "the JPEG bytes must encode the picture's own pixels";
+}
+
+TEST(PhotoMap, PrintRefusals) {
+  TempDir t;
+  put_file(t / "x.gif", "GIF89a");
+  EXPECT_EQ(photo_map::print_photo((t / "x.gif").string(), 0).error(), "not a JPG or PNG");
+  put_jpeg(t / "j.png", 4, 4);
+  auto wrong = photo_map::print_photo((t / "j.png").string(), 0);
+  ASSERT_FALSE(wrong);
+  EXPECT_TRUE(wrong.error().starts_with("it won't read: ")) << wrong.error();
+  EXPECT_TRUE(photo_map::print_photo((t / "gone.jpg").string(), 0).error().starts_with(
+      "it won't read: "));
 }
 
 } // namespace
