@@ -236,4 +236,12 @@ std::string not_moved_words(std::string_view title, const NotMoved& n) {
   return fmt::format("{} {} Nothing was deleted for good.", first, second);
 }
 
+std::optional<BinNote> bin_note(std::string_view sentence,
+                                const std::expected<Moved, NotMoved>& outcome,
+                                const std::vector<std::string>& names) {
+  if (!names.empty()) return BinNote{"This folder's Trash is off or missing", names};
+  if (!outcome) return BinNote{"Not every file is in the Trash", {std::string(sentence)}};
+  return std::nullopt;
+}
+
 } // namespace app::jobs

@@ -56,6 +56,19 @@ std::string delete_says(const FileList& files);
 std::string moved_words(std::string_view title, const Moved& moved);
 std::string not_moved_words(std::string_view title, const NotMoved& not_moved);
 
+// The note the home screen keeps after a delete that left files behind: a heading and the lines
+// under it. None for a delete that moved everything; `names` are files the caller found left in
+// a folder whose Trash is off or missing. Every `Moved` was checked file by file on disk, so a
+// delete here is never "unchecked".
+struct BinNote {
+  std::string heading;
+  std::vector<std::string> lines;
+  friend bool operator==(const BinNote&, const BinNote&) = default;
+};
+std::optional<BinNote> bin_note(std::string_view sentence,
+                                const std::expected<Moved, NotMoved>& outcome,
+                                const std::vector<std::string>& names);
+
 // Full Unicode lower-casing of UTF-8 text.
 std::string fold(std::string_view text);
 // A sentence fragment without the full stops at its end.

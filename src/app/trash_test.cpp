@@ -106,6 +106,25 @@ TEST(JobTrash, PartialMovesAreToldTruly) {
             "already: put it back from there. Nothing was deleted for good.");
 }
 
+TEST(JobTrash, BinNoteOnlyWhenFilesStayed) {
+  using Outcome = std::expected<Moved, NotMoved>;
+  const Outcome moved = Moved{{"x.json"}};
+  const Outcome stayed = std::unexpected(NotMoved{"some of its files stayed where they were", {}});
+  struct Case {
+    Outcome outcome;
+    std::vector<std::string> names;
+    std::optional<BinNote> want;
+  };
+  const Case cases[] = {
+      {moved, {}, std::nullopt},
+      {stayed, {}, BinNote{"Not every file is in the Trash", {"Couldn't move Smith."}}},
+      {stayed, {"x.json", "x_sheet.png"},
+       BinNote{"This folder's Trash is off or missing", {"x.json", "x_sheet.png"}}},
+      {moved, {"x.json"}, BinNote{"This folder's Trash is off or missing", {"x.json"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bin_note("Couldn't move Smith.", c.outcome, c.names), c.want);
+}
+
 TEST(JobTrash, TheSystemTrashWordsItsRefusal) {
   TempDir t;
   auto r = to_bin({t / "not-there.json"});
