@@ -1,47 +1,133 @@
-// Preparing a phone photo of the measure sheet (4000 x 3000 JPEG) for the screen and for print:
-// decode, resample, turn, and for print flatten and encode a fresh JPEG.
+// Preparing a phone photo of the measure sheet for the screen (largest side 2048) and for print:
+// a 12-megapixel (4000 x 3000) and a 108-megapixel (12000 x 9000) JPEG, made at run time.
+// "Scaled" is the program's path: libjpeg decodes at the smallest DCT scale at or above the size
+// needed, then resamples, turns and (for print) flattens and encodes a fresh JPEG. "Whole" is the
+// path it replaced, kept here to compare: stb_image decodes every pixel, then the same resampling,
+// turning, flattening and stb's JPEG writer.
 #include "app/image.hpp"
 #include "app/photo_map.hpp"
+#include "report/picture.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace {
 
-std::filesystem::path photo_file() {
-  static const std::filesystem::path path = [] {
-    const std::uint32_t w = 4000, h = 3000;
-    std::vector<std::uint8_t> rgb(std::size_t{w} * h * 3);
-    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7 % 251);
-    auto p = std::filesystem::temp_directory_path() / "grimsell-bench-sheet.jpg";
-    std::ofstream(p, std::ios::binary) << *app::image::jpeg(rgb, w, h, 85);
-    return p;
-  }();
-  return path;
+// A sheet of paper in uneven light, ruled, with a little sensor noise: compresses as a photo
+// does, where pure noise would make files several times too large.
+std::string photo_file(std::uint32_t w, std::uint32_t h) {
+  static std::map<std::uint32_t, std::string> made;
+  if (auto it = made.find(w); it != made.end()) return it->second;
+  std::vector<std::uint8_t> rgb(std::size_t{w} * h * 3);
+  std::uint32_t hash = 2463534242u;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    for (std::uint32_t x = 0; x < w; ++x) {
+      hash ^= hash << 13;
+      hash ^= hash >> 17;
+      hash ^= hash << 5;
+      const bool ink = x % 97 < 3 || y % 61 < 2;
+      const int light = 170 + static_cast<int>(60ull * (x + y) / (w + h));
+      const int v = (ink ? 60 : light) + static_cast<int>(hash % 9) - 4;
+      std::uint8_t* p = &rgb[(std::size_t{y} * w + x) * 3];
+      p[0] = static_cast<std::uint8_t>(v);
+      p[1] = static_cast<std::uint8_t>(v - 4);
+      p[2] = static_cast<std::uint8_t>(v - 12);
+    }
+  }
+  auto path = std::filesystem::temp_directory_path() /
+              ("grimsell-bench-sheet-" + std::to_string(w) + ".jpg");
+  std::ofstream(path, std::ios::binary) << *app::image::jpeg(rgb, w, h, 90);
+  return made[w] = path.string();
 }
 
-void BM_LoadPhotoForScreen(benchmark::State& state) {
-  const std::string path = photo_file().string();
+// The replaced path's decode: every pixel of the file, by stb_image.
+app::image::Image whole_decode(const std::string& path) {
+  int w = 0, h = 0, n = 0;
+  stbi_uc* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+  app::image::Image img;
+  if (!px) return img;
+  img.width = static_cast<std::uint32_t>(w);
+  img.height = static_cast<std::uint32_t>(h);
+  img.rgba.assign(px, px + std::size_t{img.width} * img.height * 4);
+  stbi_image_free(px);
+  return img;
+}
+
+void append(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                             static_cast<std::size_t>(size));
+}
+
+void BM_ScreenScaled(benchmark::State& state) {
+  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                      static_cast<std::uint32_t>(state.range(1)));
   for (auto _ : state) {
     auto r = app::photo_map::load_photo(path, 1, 2048);
     if (!r) state.SkipWithError("load refused");
     benchmark::DoNotOptimize(r);
   }
 }
-BENCHMARK(BM_LoadPhotoForScreen)->Unit(benchmark::kMillisecond);
 
-void BM_PrintPhoto(benchmark::State& state) {
-  const std::string path = photo_file().string();
+void BM_ScreenWhole(benchmark::State& state) {
+  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                      static_cast<std::uint32_t>(state.range(1)));
+  for (auto _ : state) {
+    app::image::Image img = whole_decode(path);
+    const std::uint32_t longest = std::max(img.width, img.height);
+    img = app::image::resize(img, app::photo_map::scaled_side(img.width, 2048, longest),
+                             app::photo_map::scaled_side(img.height, 2048, longest),
+                             app::image::Filter::CatmullRom);
+    img = app::image::turn(img, 1);
+    benchmark::DoNotOptimize(img);
+  }
+}
+
+void BM_PrintScaled(benchmark::State& state) {
+  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                      static_cast<std::uint32_t>(state.range(1)));
   for (auto _ : state) {
     auto r = app::photo_map::print_photo(path, 1);
     if (!r) state.SkipWithError("print refused");
     benchmark::DoNotOptimize(r);
   }
 }
-BENCHMARK(BM_PrintPhoto)->Unit(benchmark::kMillisecond);
+
+void BM_PrintWhole(benchmark::State& state) {
+  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                      static_cast<std::uint32_t>(state.range(1)));
+  for (auto _ : state) {
+    app::image::Image img = whole_decode(path);
+    const report::PixelSize printed = report::sheet_most({img.height, img.width});
+    img = app::image::resize(img, printed.height, printed.width, app::image::Filter::Triangle);
+    img = app::image::turn(img, 1);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(img.rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4)
+      rgb.insert(rgb.end(), {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+    std::string jpeg;
+    stbi_write_jpg_to_func(append, &jpeg, static_cast<int>(img.width),
+                           static_cast<int>(img.height), 3, rgb.data(), 85);
+    benchmark::DoNotOptimize(jpeg);
+  }
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Args({4000, 3000})->Args({12000, 9000})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ScreenScaled)->Apply(sizes);
+BENCHMARK(BM_ScreenWhole)->Apply(sizes);
+BENCHMARK(BM_PrintScaled)->Apply(sizes);
+BENCHMARK(BM_PrintWhole)->Apply(sizes);
 
 } // namespace

@@ -16,23 +16,42 @@ std::uint32_t scaled_side(std::uint32_t side, std::uint32_t limit, std::uint32_t
   return static_cast<std::uint32_t>(std::max<std::uint64_t>(1, v));
 }
 
+namespace {
+
+// The picture brought to the size wanted. A JPEG arrives decoded at or above that size by its DCT
+// scaling and a PNG whole, so this only ever shrinks; a JPEG held below the wanted size by the
+// decoding budget stays as it came.
+image::Image fitted(image::Image img, Size want, image::Filter filter) {
+  if (img.width == want.width && img.height == want.height) return img;
+  if (img.width < want.width || img.height < want.height) return img;
+  return image::resize(img, want.width, want.height, filter);
+}
+
+} // namespace
+
 std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const std::string& path,
                                                                        std::uint8_t turn,
                                                                        std::uint32_t largest_side) {
   auto format = image::format_of_ext(paths::ext(path));
   if (!format) return std::unexpected(std::string("photo type not supported yet"));
-  auto decoded = image::decode_file(path, *format);
-  if (!decoded) return std::unexpected(fmt::format("photo won't load: {}", decoded.error()));
-  image::Image img = std::move(*decoded);
+  auto refused = [](const image::Failure& f) {
+    return std::unexpected(f.too_large ? fmt::format("photo is {}", f.text)
+                                       : fmt::format("photo won't load: {}", f.text));
+  };
+  auto bytes = image::read(path);
+  if (!bytes) return refused(bytes.error());
+  auto full = image::size_of(*bytes, *format);
+  if (!full) return refused(full.error());
   const std::uint32_t limit = largest_side == 0 ? 1 : largest_side;
-  const std::uint32_t longest = std::max(img.width, img.height);
+  const std::uint32_t longest = std::max(full->width, full->height);
+  Size want = *full;
+  if (longest > limit)
+    want = {scaled_side(full->width, limit, longest), scaled_side(full->height, limit, longest)};
+  auto decoded = image::decode(*bytes, *format, want);
+  if (!decoded) return refused(decoded.error());
+  image::Image img = fitted(std::move(*decoded), want, image::Filter::CatmullRom);
   PhotoMap map;
-  map.full = {img.width, img.height};
-  if (longest > limit) {
-    const std::uint32_t w = scaled_side(img.width, limit, longest);
-    const std::uint32_t h = scaled_side(img.height, limit, longest);
-    img = image::resize(img, w, h, image::Filter::CatmullRom);
-  }
+  map.full = *full;
   map.shown = {img.width, img.height};
   map.turn = turn >= 1 && turn <= 3 ? turn : 0;
   img = image::turn(img, map.turn);
@@ -43,18 +62,22 @@ std::expected<report::Picture, std::string> print_photo(const std::string& path,
                                                         std::uint8_t turn) {
   auto format = image::format_of_ext(paths::ext(path));
   if (!format) return std::unexpected(std::string("not a JPG or PNG"));
-  auto decoded = image::decode_file(path, *format);
-  if (!decoded) return std::unexpected(fmt::format("it won't read: {}", decoded.error()));
-  image::Image img = std::move(*decoded);
+  auto refused = [](const image::Failure& f) {
+    return std::unexpected(f.too_large ? fmt::format("it is {}", f.text)
+                                       : fmt::format("it won't read: {}", f.text));
+  };
+  auto bytes = image::read(path);
+  if (!bytes) return refused(bytes.error());
+  auto full = image::size_of(*bytes, *format);
+  if (!full) return refused(full.error());
   const bool odd = turn == 1 || turn == 3;
-  const report::PixelSize standing =
-      odd ? report::PixelSize{img.height, img.width} : report::PixelSize{img.width, img.height};
+  const report::PixelSize standing = odd ? report::PixelSize{full->height, full->width}
+                                         : report::PixelSize{full->width, full->height};
   const report::PixelSize printed = report::sheet_most(standing);
-  if (printed != standing) {
-    const auto [w, h] = odd ? std::pair{printed.height, printed.width}
-                            : std::pair{printed.width, printed.height};
-    img = image::resize(img, w, h, image::Filter::Triangle);
-  }
+  const Size want = odd ? Size{printed.height, printed.width} : Size{printed.width, printed.height};
+  auto decoded = image::decode(*bytes, *format, want);
+  if (!decoded) return refused(decoded.error());
+  image::Image img = fitted(std::move(*decoded), want, image::Filter::Triangle);
   img = image::turn(img, turn);
   std::vector<std::uint8_t> rgb;
   rgb.reserve(img.rgba.size() / 4 * 3);

@@ -15,11 +15,7 @@
 
 namespace app::photo_map {
 
-struct Size {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  friend bool operator==(const Size&, const Size&) = default;
-};
+using Size = image::Size;
 
 struct PhotoMap {
   Size full;              // the photo's own size
@@ -28,13 +24,18 @@ struct PhotoMap {
   friend bool operator==(const PhotoMap&, const PhotoMap&) = default;
 };
 
+// The photo for the screen: no side longer than `largest_side` (0 counts as 1), RGBA, turned. A
+// JPEG is decoded no larger than that needs, so the size asked for bounds the memory used. An
+// error is short lower-case words: "photo won't load: {}", or "photo is too large to use: W by H
+// pixels" for a picture refused by its size alone.
 std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const std::string& path,
                                                                        std::uint8_t turn,
                                                                        std::uint32_t largest_side);
 
 // The photo as the measure-sheet page prints it: scaled to `report::sheet_most`, turned, flattened
 // onto white, and for a JPEG photo carrying a fresh JPEG of exactly those pixels. An error is
-// short lower-case words for the caller's sentence.
+// short lower-case words for the caller's sentence ("it won't read: {}", or "it is too large to
+// use: W by H pixels").
 std::expected<report::Picture, std::string> print_photo(const std::string& path,
                                                         std::uint8_t turn);
 

@@ -113,7 +113,13 @@ std::expected<void, std::string> sheet_check(const fs::path& picked) {
   if (!format)
     return std::unexpected(
         fmt::format("{} isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.", name));
-  if (!image::decode_file(picked, *format))
+  // The smallest size asked: a JPEG then comes out at an eighth of each side, yet every block of
+  // its data is still decoded, so a phone photo of any size the caps allow passes or fails on its
+  // data alone.
+  auto decoded = image::decode_file(picked, *format, {1, 1});
+  if (!decoded && decoded.error().too_large)
+    return std::unexpected(fmt::format("{} is {}. Nothing changed.", name, decoded.error().text));
+  if (!decoded)
     return std::unexpected(fmt::format(
         "{} can't be read as a JPG or PNG: it may be damaged. Nothing changed.", name));
   return {};

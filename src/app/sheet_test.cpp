@@ -31,6 +31,32 @@ void put_jpeg(const fs::path& p, std::uint32_t w, std::uint32_t h) {
   put_file(p, *image::jpeg(rgb, w, h, 85));
 }
 
+// A PNG that is only its signature and a header chunk claiming this size: enough to be measured or
+// refused, with no pixels behind it.
+std::string png_claiming(std::uint32_t w, std::uint32_t h) {
+  std::string s("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+  for (std::uint32_t v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(v >> shift & 0xFF);
+  s += std::string("\x08\x06\0\0\0", 5);
+  return s + std::string(4, '\0');  // its check sum, which nothing reads before the size
+}
+
+// A small real JPEG whose frame header is made to claim this size: libjpeg decodes the rest of
+// the picture from data that ends early as flat grey, as it would a phone photo cut short, so a
+// test can stand for a large photo without megabytes of it.
+std::string jpeg_claiming(std::uint32_t w, std::uint32_t h, bool progressive = false) {
+  std::vector<std::uint8_t> rgb(16 * 16 * 3, 128);
+  std::string s = *image::jpeg(rgb, 16, 16, 85);
+  const std::size_t at = s.find("\xFF\xC0");
+  if (at == std::string::npos) return s;
+  if (progressive) s[at + 1] = '\xC2';
+  s[at + 5] = static_cast<char>(h >> 8);
+  s[at + 6] = static_cast<char>(h & 0xFF);
+  s[at + 7] = static_cast<char>(w >> 8);
+  s[at + 8] = static_cast<char>(w & 0xFF);
+  return s;
+}
+
 struct FakeBin {
   fs::path into;
   bool refuse = false;
@@ -72,7 +98,55 @@ TEST(Sheet, PickedImagesAreChecked) {
   huge += std::string(4, '\0');
   auto refused = image::decode(huge, image::Format::Png);
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error(), "it is too large (12000 by 12000 pixels)");
+  EXPECT_EQ(refused.error(), (image::Failure{"too large to use: 12000 by 12000 pixels", true}));
+}
+
+TEST(Sheet, PictureSizesAreReadFromTheHeaderAgainstTheCaps) {
+  struct Case {
+    std::string bytes;
+    image::Format format;
+    std::string refused;  // empty when the size is taken
+  };
+  const Case cases[] = {
+      {png_claiming(9248, 6936), image::Format::Png, ""},  // a 64-megapixel phone picture
+      {png_claiming(30000, 2000), image::Format::Png, ""},
+      {png_claiming(10000, 10000), image::Format::Png, "too large to use: 10000 by 10000 pixels"},
+      {png_claiming(60000, 60000), image::Format::Png, "too large to use: 60000 by 60000 pixels"},
+      {png_claiming(30001, 10), image::Format::Png, "too large to use: 30001 by 10 pixels"},
+      {png_claiming(0, 10), image::Format::Png, "it has no pixels"},
+      {jpeg_claiming(12000, 9000), image::Format::Jpeg, ""},   // 108 megapixels
+      {jpeg_claiming(16320, 12240), image::Format::Jpeg, ""},  // 200 megapixels
+      {jpeg_claiming(65000, 1000), image::Format::Jpeg, ""},
+      {jpeg_claiming(20000, 20000), image::Format::Jpeg, "too large to use: 20000 by 20000 pixels"},
+      {jpeg_claiming(12000, 9000, true), image::Format::Jpeg,
+       "too large to use: 12000 by 9000 pixels"},
+      {jpeg_claiming(8000, 6000, true), image::Format::Jpeg, ""},
+  };
+  for (const auto& c : cases) {
+    auto size = image::size_of(c.bytes, c.format);
+    if (c.refused.empty()) {
+      EXPECT_TRUE(size) << size.error().text;
+    } else {
+      ASSERT_FALSE(size) << c.refused;
+      EXPECT_EQ(size.error().text, c.refused);
+      EXPECT_EQ(size.error().too_large, c.refused.starts_with("too large"));
+    }
+  }
+}
+
+TEST(Sheet, BigPhonePhotosPassAndHugePicturesAreRefusedForTheirSize) {
+  TempDir t;
+  put_file(t / "phone.jpg", jpeg_claiming(12000, 9000));
+  EXPECT_TRUE(sheet_check(t / "phone.jpg"));
+  put_file(t / "huge.png", png_claiming(60000, 60000));
+  EXPECT_EQ(sheet_check(t / "huge.png").error(),
+            "huge.png is too large to use: 60000 by 60000 pixels. Nothing changed.");
+  put_file(t / "zeros.png", png_claiming(10000, 10000));
+  EXPECT_EQ(sheet_check(t / "zeros.png").error(),
+            "zeros.png is too large to use: 10000 by 10000 pixels. Nothing changed.");
+  put_file(t / "junk.jpg", "\xFF\xD8\xFF\xE0 not a picture");
+  EXPECT_EQ(sheet_check(t / "junk.jpg").error(),
+            "junk.jpg can't be read as a JPG or PNG: it may be damaged. Nothing changed.");
 }
 
 TEST(Sheet, AttachReplacesThroughTheTrash) {
@@ -177,6 +251,27 @@ TEST(PhotoMap, LoadScalesAndTurns) {
       "photo won't load: "));
 }
 
+TEST(PhotoMap, ABigJpegLoadsScaledAndAHugePngIsRefusedForItsSize) {
+  TempDir t;
+  put_file(t / "phone.jpg", jpeg_claiming(12000, 9000));
+  auto shown = photo_map::load_photo((t / "phone.jpg").string(), 1, 2048);
+  ASSERT_TRUE(shown) << shown.error();
+  EXPECT_EQ(shown->second, (photo_map::PhotoMap{{12000, 9000}, {2048, 1536}, 1}));
+  EXPECT_EQ(shown->first.width, 1536u);
+  EXPECT_EQ(shown->first.height, 2048u);
+  auto printed = photo_map::print_photo((t / "phone.jpg").string(), 1);
+  ASSERT_TRUE(printed) << printed.error();
+  // Standing 9000 x 12000, it fills the height of the upright photo box at 200 pixels an inch.
+  EXPECT_EQ(printed->size, (report::PixelSize{1325, 1766}));
+  EXPECT_TRUE(printed->jpeg);
+
+  put_file(t / "huge.png", png_claiming(60000, 60000));
+  EXPECT_EQ(photo_map::load_photo((t / "huge.png").string(), 0, 2048).error(),
+            "photo is too large to use: 60000 by 60000 pixels");
+  EXPECT_EQ(photo_map::print_photo((t / "huge.png").string(), 0).error(),
+            "it is too large to use: 60000 by 60000 pixels");
+}
+
 TEST(PhotoMap, TurnsMovePixelsClockwise) {
   image::Image img{2, 1, {1, 1, 1, 1, 2, 2, 2, 2}};
   auto q1 = image::turn(img, 1);
@@ -231,7 +326,7 @@ TEST(PhotoMap, PrintedJpegIsScaledTurnedAndReencodedFromThosePixels) {
   EXPECT_GT(pixel(300, 1600)[0], 180);
   ASSERT_TRUE(p->jpeg);
   auto back = image::decode(std::string(p->jpeg->begin(), p->jpeg->end()), image::Format::Jpeg);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().text;
   ASSERT_EQ(back->width, 735u);
   ASSERT_EQ(back->height, 1764u);
   std::uint64_t off = 0;
