@@ -163,16 +163,39 @@ std::expected<void, std::string> save_choice(const fs::path& file, const Choice&
   return {};
 }
 
+namespace {
+
+std::optional<fs::path> system_real(const fs::path& p) {
+  char* r = ::realpath(p.c_str(), nullptr);
+  if (!r) return std::nullopt;
+  fs::path out(r);
+  std::free(r);
+  return out;
+}
+
+} // namespace
+
 fs::path real(const fs::path& p) {
-  if (char* r = ::realpath(p.c_str(), nullptr)) {
-    fs::path out(r);
-    std::free(r);
-    return out;
+  if (auto whole = system_real(p)) return *whole;
+  if (p.empty()) return p;
+  // Part of the path doesn't exist yet. Its components are taken one at a time: while they exist
+  // the system resolves them (links included), past that only their text counts. A "." part or a
+  // final separator never reaches a comparison, and a ".." part steps back out of a canonical
+  // folder, where the text's parent is the real one: "<link>/jobs/new/" must compare as inside
+  // the jobs folder that the link leads to.
+  std::optional<fs::path> out = system_real(p.is_absolute() ? fs::path("/") : fs::path("."));
+  if (!out) return p;
+  for (const fs::path& part : p.relative_path()) {
+    const std::string& c = part.native();
+    if (c.empty() || c == ".") continue;
+    if (c == "..") {
+      *out = out->parent_path();
+      continue;
+    }
+    fs::path next = *out / part;
+    *out = system_real(next).value_or(next);
   }
-  fs::path parent = p.parent_path();
-  std::string name = paths::file_name_bytes(p);
-  if (!parent.empty() && parent != p && !name.empty()) return real(parent) / fs::path(name);
-  return p;
+  return *out;
 }
 
 std::string why(const std::error_code& ec) {

@@ -46,6 +46,8 @@ std::expected<void, std::string> save_choice(const fs::path& file, const Choice&
 fs::path choice_file(const fs::path& folder);
 fs::path local_folder();
 bool kept_here(const fs::path& folder);
+// The canonical form of a path, also of one that doesn't exist yet: the part that exists as the
+// system resolves it, the rest by its text, with no "." or ".." parts and no final separator.
 fs::path real(const fs::path& p);
 std::string why(const std::error_code& ec);
 std::string listed(const std::vector<std::string>& names);

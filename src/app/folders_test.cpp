@@ -86,6 +86,28 @@ TEST(Folders, RealFollowsLinksIntoMissingParts) {
   EXPECT_EQ(real(t / "link/a/b"), real(t.path) / "target/a/b");
 }
 
+TEST(Folders, RealLeavesNoDotsOrFinalSeparators) {
+  TempDir t;
+  fs::create_directories(t / "target/sub");
+  fs::create_directory_symlink(t / "target/sub", t / "link");
+  const fs::path r = real(t.path);
+  const struct {
+    const char* path;
+    fs::path real;
+  } cases[] = {
+      {"link/", r / "target/sub"},
+      {"link/new/", r / "target/sub/new"},
+      {"link/new/.", r / "target/sub/new"},
+      {"link/./new//", r / "target/sub/new"},
+      {"link/..", r / "target"},  // a link's ".." is the parent of where it leads
+      {"link/../new/", r / "target/new"},
+      {"link/a/b/../c", r / "target/sub/a/c"},
+      {"missing/../link/new", r / "target/sub/new"},
+      {"missing/../../x", r.parent_path() / "x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(real(t / c.path), c.real) << c.path;
+}
+
 TEST(Folders, Words) {
   EXPECT_EQ(listed({}), "");
   EXPECT_EQ(listed({"a"}), "a");

@@ -136,7 +136,7 @@ TEST(JobFiles, Names) {
   put_file(t / "2026-10-02_smith-2.json", "x");
   EXPECT_EQ(copy_target(t.path, "/elsewhere/2026-10-02_smith.json"),
             t / "2026-10-02_smith-3.json");
-  EXPECT_EQ(copy_target(t.path, "/elsewhere/"), t / "job.json");
+  EXPECT_EQ(copy_target(t.path, "/elsewhere/.."), t / "job.json");
   EXPECT_TRUE(ensure_dir(t / "a/b/c"));
   EXPECT_TRUE(ensure_dir(t / "a/b/c"));
   put_file(t / "file", "x");

@@ -120,6 +120,13 @@ Moved move_folder_keeping(const fs::path& old_folder, const fs::path& new_folder
     moved.failed = "the jobs folder couldn't be reached";
     return moved;
   }
+  // Moving a folder into itself would nest it over and over until the names grew too long; the
+  // shell's check refuses such a pick, and so does the move itself, before it makes anything.
+  if (const fs::path to = real(new_folder), from = real(old_folder); inside(to, from)) {
+    moved.failed = to == from ? "the new folder is the jobs folder itself"
+                              : "the new folder is inside the jobs folder";
+    return moved;
+  }
   std::error_code ec;
   fs::create_directories(new_folder, ec);
   if (ec || !paths::is_folder(new_folder)) {

@@ -163,5 +163,49 @@ TEST(MoveJobs, Refusals) {
             "That folder is Vandrel Pro's own. Pick another. Nothing changed.");
 }
 
+TEST(MoveJobs, APickInsideTheJobsFolderIsRefusedHoweverItIsWritten) {
+  TempDir t;
+  fs::create_directories(t / "home/jobs");
+  put_file(t / "home/jobs/a.json", "a");
+  fs::create_directory_symlink(t / "home", t / "link");
+  const std::string in = "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
+  const std::string same = "That's the jobs folder already. Nothing changed.";
+  const std::string holds =
+      "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing changed.";
+  const struct {
+    const char* picked;
+    std::optional<std::string> said;
+  } cases[] = {
+      {"link/jobs/new/", in},
+      {"link/jobs/new/.", in},
+      {"link/jobs/./new", in},
+      {"home/missing/../jobs/new/", in},
+      {"link/../home/jobs/x/y/", in},
+      {"link/jobs/", same},
+      {"link/jobs/new/../", same},
+      {"link/jobs/new/../..", holds},
+      {"link/jobs-new/", std::nullopt},
+      {"home/jobs/../other/", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refuse(t / "home/jobs", t / c.picked), c.said) << c.picked;
+}
+
+TEST(MoveJobs, NeverMovesTheJobsFolderIntoItself) {
+  TempDir t;
+  fs::create_directories(t / "home/jobs");
+  put_file(t / "home/jobs/a.json", "a");
+  fs::create_directory_symlink(t / "home", t / "link");
+  Real real;
+  for (const char* picked : {"link/jobs/new/", "home/jobs/./new/../new"}) {
+    auto m = move_folder_keeping(t / "home/jobs", t / picked, std::nullopt, real);
+    EXPECT_EQ(m.words(), "Nothing was moved: the new folder is inside the jobs folder. The jobs "
+                         "folder is still " + (t / "home/jobs").string() + ".") << picked;
+    EXPECT_FALSE(fs::exists(t / "home/jobs/new")) << picked;
+  }
+  auto onto = move_folder_keeping(t / "home/jobs", t / "link/jobs/", std::nullopt, real);
+  EXPECT_EQ(onto.failed, "the new folder is the jobs folder itself");
+  EXPECT_EQ(get_file(t / "home/jobs/a.json"), "a");
+}
+
 } // namespace
 } // namespace app::folders

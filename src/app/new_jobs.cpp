@@ -39,17 +39,45 @@ bool claimed(const fs::path& folder, const std::vector<std::string>& names, cons
   return false;
 }
 
+// The longest file name this program makes from a case C is the temporary of a recovery copy's
+// safe write: "C.json.<desk>.<base>.<n>.recover.<pid>-<clock>-<count>.saving", with a desk id of
+// up to 32 characters (desk.txt may hold one that long), a 16-digit base, a copy number up to 999,
+// a Linux process id (7 digits at most), nanoseconds since 1970 in hex (16 digits until the year
+// 2554) and a count of writes in one run (10 digits). The job file's spare temporary, the keep
+// copy "C.format<N>.json", a set-aside copy and the sheet's temporary are all shorter.
+constexpr std::size_t LONGEST_PAST_CASE =
+    std::string_view(".json").size() + 1 + 32 + 1 + 16 + 4 + std::string_view(".recover").size() +
+    1 + 7 + 1 + 16 + 1 + 10 + std::string_view(".saving").size();
+// The file system's limit on one name, in bytes.
+constexpr std::size_t NAME_BYTES = 255;
+// The most bytes of a case that names a file.
+constexpr std::size_t CASE_BYTES = NAME_BYTES - LONGEST_PAST_CASE;
+// The free-name step may add "-" and a count of up to 20 digits.
+constexpr std::size_t CASE_BEFORE_FREE = CASE_BYTES - 21;
+
+// The text cut to at most `most` bytes at a character boundary.
+std::string_view cut_at_char(std::string_view s, std::size_t most) {
+  if (s.size() <= most) return s;
+  std::size_t end = most;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  return s.substr(0, end);
+}
+
 } // namespace
 
 bool safe_case(std::string_view case_name) {
-  return !case_name.empty() && case_name.size() <= 120 &&
+  return !case_name.empty() && case_name.size() <= CASE_BYTES &&
          paths::safe_file_name(std::string(case_name) + ".json");
 }
 
 std::optional<std::string> case_for(std::string_view ymd, std::string_view last_name) {
   std::string tag = job::day::name_tag(last_name);
   if (tag.empty() || !case_date(ymd) || ymd.size() != 10) return std::nullopt;
-  std::string c = fmt::format("{}_{}", ymd, tag);
+  // A long name in a script of several bytes a letter is cut to fit rather than refused; a cut
+  // that lands after a hyphen takes the hyphen too, as the tag's own cut does.
+  std::string_view fit = cut_at_char(tag, CASE_BEFORE_FREE - ymd.size() - 1);
+  while (fit.ends_with('-')) fit.remove_suffix(1);
+  std::string c = fmt::format("{}_{}", ymd, fit);
   if (!safe_case(c)) return std::nullopt;
   return c;
 }
@@ -167,7 +195,7 @@ job::Job form_blank_job(std::string_view case_name, std::string_view last_name) 
 std::expected<NewFile, std::string> check_new_case(const fs::path& folder,
                                                    std::string_view case_name,
                                                    const std::optional<fs::path>& photo) {
-  if (!safe_case(case_name))
+  if (!safe_case(case_name) || case_name.size() > CASE_BEFORE_FREE)
     return std::unexpected(std::string("Type a last name with a letter or a number in it."));
   if (auto made = ensure_dir(folder); !made) return std::unexpected(made.error());
   NewFile out;

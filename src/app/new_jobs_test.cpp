@@ -2,6 +2,9 @@
 
 #include "app/test_dir_test.hpp"
 #include "app/job_files.hpp"
+#include "app/paths.hpp"
+#include "app/recover.hpp"
+#include "app/safe.hpp"
 #include "app/words.hpp"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,54 @@ TEST(NewJobs, CaseNamesKeepOnlyWhatTagsAllow) {
   EXPECT_FALSE(safe_case("a\nb"));
   EXPECT_FALSE(safe_case(std::string(200, 'a')));
   EXPECT_TRUE(safe_case("2026-11-13_smith-2"));
+}
+
+std::string times(std::string_view letter, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += letter;
+  return out;
+}
+
+TEST(NewJobs, LongNamesAreCutAtALetterToFitRatherThanRefused) {
+  const std::string cyr = "\xD0\xB4";          // д, two bytes
+  const std::string han = "\xE4\xB8\xAD";      // 中, three bytes
+  const std::string des = "\xF0\x90\x90\xA8";  // 𐐨, four bytes
+  const struct {
+    std::string last;
+    std::string tag;
+  } cases[] = {
+      {times("a", 70), times("a", 60)},  // one-byte letters: only the 60-letter cut
+      {times(cyr, 55), times(cyr, 55)},
+      {times(cyr, 60), times(cyr, 56)},
+      {"a" + times(cyr, 60), "a" + times(cyr, 56)},
+      {"aa" + times(cyr, 60), "aa" + times(cyr, 55)},  // the byte limit falls inside a letter
+      {times(cyr, 56) + " x", times(cyr, 56)},          // no hyphen left at the end
+      {times(han, 60), times(han, 37)},
+      {times(des, 60), times(des, 28)},
+  };
+  for (const auto& c : cases) {
+    const NewJob form{"11-13-2026", c.last};
+    EXPECT_EQ(form.case_(), "2026-11-13_" + c.tag) << c.last;
+  }
+}
+
+TEST(NewJobs, EveryNameMadeFromTheLongestCaseFits) {
+  TempDir t;
+  const std::string four = "\xF0\x90\x90\xA8";
+  auto made = create_job_kept(t.path, NewJob{"11-13-2026", times(four, 60)}, std::nullopt,
+                              form_blank_job("", ""));
+  ASSERT_TRUE(made) << made.error();
+  auto again = create_job_kept(t.path, NewJob{"11-13-2026", times(four, 60)}, std::nullopt,
+                               form_blank_job("", ""));
+  ASSERT_TRUE(again) << again.error();
+  EXPECT_EQ(paths::name_of(again->path), "2026-11-13_" + times(four, 28) + "-2.json");
+  // A recovery copy's temporary with the longest desk id and copy number, and a free name far on.
+  const fs::path longest = t / fmt::format("2026-11-13_{}-{}.json", times(four, 28),
+                                           std::numeric_limits<std::uint64_t>::max());
+  const fs::path copy = recover::numbered(longest, std::string(32, 'd'), std::string(16, 'b'), 999);
+  const fs::path temp = safe::new_name(copy);
+  put_file(temp, "x");
+  EXPECT_EQ(get_file(temp), "x");
 }
 
 TEST(NewJobs, FreeCaseSeesLeftovers) {

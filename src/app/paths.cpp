@@ -60,19 +60,37 @@ std::string lossy(std::string_view bytes) {
   return out;
 }
 
-std::string file_name_bytes(const fs::path& p) {
-  // The last non-empty component; "." and ".." count as no file name.
-  const std::string& s = p.native();
+namespace {
+
+// Where the final component ends once trailing separators and "." components are set aside, as
+// this program reads a path: "d/x.json/" and "d/x.json/." both end with "x.json".
+std::size_t name_end(const std::string& s) {
   std::size_t end = s.size();
-  while (end > 0 && s[end - 1] == '/') --end;
-  if (end == 0) return {};
-  std::size_t start = s.rfind('/', end - 1);
-  start = start == std::string::npos ? 0 : start + 1;
+  while (end > 0) {
+    if (s[end - 1] == '/') {
+      --end;
+    } else if (end >= 2 && s[end - 1] == '.' && s[end - 2] == '/') {
+      --end;
+    } else {
+      break;
+    }
+  }
+  return end;
+}
+
+std::size_t name_start(const std::string& s, std::size_t end) {
+  std::size_t slash = end == 0 ? std::string::npos : s.rfind('/', end - 1);
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+} // namespace
+
+std::string file_name_bytes(const fs::path& p) {
+  const std::string& s = p.native();
+  const std::size_t end = name_end(s);
+  const std::size_t start = name_start(s, end);
   std::string name = s.substr(start, end - start);
   if (name == "." || name == "..") return {};
-  // A trailing "/." or "/" means the path names a folder by its parent component; follow the
-  // Parts: such a path has no file name of its own.
-  if (end != s.size()) return {};
   return name;
 }
 
@@ -93,10 +111,28 @@ std::string ext(const fs::path& p) {
   return ascii_lower(name.substr(dot + 1));
 }
 
+namespace {
+
+// The folder part in front of the final name, separators after it dropped ("/" stays); empty for
+// a bare name. Only for paths that have a final name.
+std::string folder_bytes(const std::string& s) {
+  std::size_t end = name_start(s, name_end(s));
+  if (end == 0) return {};
+  while (end > 1 && s[end - 1] == '/') --end;
+  return s.substr(0, end);
+}
+
+} // namespace
+
 fs::path folder_of(const fs::path& p) {
-  fs::path parent = p.parent_path();
+  fs::path parent = file_name_bytes(p).empty() ? p.parent_path() : fs::path(folder_bytes(p.native()));
   if (parent.empty()) return fs::path(".");
   return parent;
+}
+
+fs::path sibling(const fs::path& p, std::string_view name) {
+  if (file_name_bytes(p).empty()) return p / fs::path(std::string(name));
+  return fs::path(folder_bytes(p.native())) / fs::path(std::string(name));
 }
 
 std::string ascii_lower(std::string_view s) {

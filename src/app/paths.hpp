@@ -20,7 +20,11 @@ namespace fs = std::filesystem;
 std::string lossy(std::string_view bytes);
 bool is_utf8(std::string_view bytes);
 
-// The final component's bytes; empty when the path ends in "..", "." or has none.
+// Trailing separators and "." components are set aside before a path's final component is taken,
+// so "d/x.json/" names x.json in d; a path ending in "..", or made of "." or the root alone, has
+// no file name.
+
+// The final component's bytes; empty when there is none.
 std::string file_name_bytes(const fs::path& p);
 // The final component as text (lossy); empty when there is none.
 std::string name_of(const fs::path& p);
@@ -30,6 +34,9 @@ std::optional<std::string> stem_bytes(const fs::path& p);
 std::string ext(const fs::path& p);
 // The parent folder, or "." when the path has none or an empty one.
 fs::path folder_of(const fs::path& p);
+// The path of `name` beside the final component: "d/x.json/" and "x.json.bak" give
+// "d/x.json.bak"; a bare name gives `name` alone. A path without a file name gets `name` inside.
+fs::path sibling(const fs::path& p, std::string_view name);
 
 std::string ascii_lower(std::string_view s);
 bool iequals_ascii(std::string_view a, std::string_view b);

@@ -3,6 +3,8 @@
 #include "app/job_files.hpp"
 #include "app/start_env.hpp"
 
+#include "plan/date.hpp"
+
 #include "units/text.hpp"
 
 #include <algorithm>
@@ -324,8 +326,8 @@ std::string when_words(std::int64_t time, std::int64_t now, bool offset_known, s
     std::int64_t y = 0;
     unsigned m = 0, d = 0;
     civil(day, y, m, d);
-    // The program's date form reads month-day-year.
-    day_words = fmt::format("on {:02}-{:02}-{:04}", m, d, y);
+    // Shown by the one rule for stored dates, so a year past 9999 reads as it does everywhere.
+    day_words = "on " + plan::date::date_text(fmt::format("{:04}-{:02}-{:02}", y, m, d));
   }
   return fmt::format("{}:{:02} {}{} {}", h, minute, marker, offset_known ? "" : " UTC", day_words);
 }

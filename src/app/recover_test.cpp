@@ -169,6 +169,7 @@ TEST(RecoverWords, When) {
       {base + 7 * 3600 + 15 * 60, base + 3 * day, true, 0, "7:15 AM on 10-04-2024"},
       {base + 2 * day, base, true, 0, "12:00 AM on 10-06-2024"},
       {base + 3600, base + 3600, true, -120, "11:00 PM today"},
+      {253402300800 + 60, base, true, 0, "12:01 AM on 10000-01-01"},  // not a stored date's form
   };
   for (const Row& r : rows) EXPECT_EQ(when_words(r.time, r.now, r.known, r.offset), r.words);
   EXPECT_EQ(when_of(std::nullopt, base, 0), "earlier");

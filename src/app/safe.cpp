@@ -167,9 +167,7 @@ std::string Failed::advice() const {
 }
 
 fs::path beside(const fs::path& p, std::string_view suffix) {
-  std::string name = paths::file_name_bytes(p);
-  if (name.empty()) return p / fs::path(std::string(suffix));
-  return p.parent_path() / fs::path(name + std::string(suffix));
+  return paths::sibling(p, paths::file_name_bytes(p) + std::string(suffix));
 }
 
 fs::path spare_of(const fs::path& p) { return beside(p, ".bak"); }

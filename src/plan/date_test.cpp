@@ -64,6 +64,7 @@ TEST(DateText, ShowsALeadingStoredDateMonthFirstAndLeavesOtherTextAlone) {
       {"2026-99-99", "99-99-2026"},
       {"2026-10-02\u00B7x", "10-02-2026\u00B7x"},
       {"2026-1-02", "2026-1-02"},
+      {"10000-01-01", "10000-01-01"},  // a five-digit year isn't a stored date
       {"2026-10-02\x80x", "2026-10-02\x80x"},  // the date doesn't end a character
       {"2026-10-02\xFF", "10-02-2026\xFF"},
       {"2026-10-0\xC3\xA9", "2026-10-0\xC3\xA9"},

@@ -190,9 +190,11 @@ TEST(FtIn, NearestInchSheetFromAFootDisplayBelow) {
       {-200, "-1'1"}, {0, "0'0"},
   };
   for (const auto& c : cases) EXPECT_EQ(plan::ft_in(units::Length{c.v}), c.text) << c.v;
-  // Saturates instead of overflowing at the limits.
-  EXPECT_FALSE(plan::ft_in(units::Length{std::numeric_limits<std::int64_t>::max()}).empty());
-  EXPECT_FALSE(plan::ft_in(units::Length{std::numeric_limits<std::int64_t>::min()}).empty());
+  // Saturates instead of overflowing at the limits: 2^63 - 16 sixteenths either way.
+  EXPECT_EQ(plan::ft_in(units::Length{std::numeric_limits<std::int64_t>::max()}),
+            "48038396025285290'7");
+  EXPECT_EQ(plan::ft_in(units::Length{std::numeric_limits<std::int64_t>::min()}),
+            "-48038396025285290'7");
 }
 
 TEST(RefIds, FlattenedInOrderThroughStepsByTheirInnerReference) {

@@ -65,18 +65,25 @@ TEST(Crafted, TheRoomSolverRefusesThemOnItsOwnToo) {
 }
 
 TEST(Crafted, PlacedDoorsAndDrawnDoorsPastTheirRoom) {
-  // A kept solve result whose room has fewer corners than the opening's wall names.
+  // A kept solve result whose room has fewer corners than the first opening's wall names: that
+  // door is skipped without a finding, and the room's other door is still checked.
   const job::Job job = job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [{
     "id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}], "marks": [],
-    "rooms": [{"id": "LR", "name": "Living", "corners": [], "openings": [{"wall": [5, 6]}]}]}],
-    "placement": {"origins": [], "doors": [{"room": "LR", "opening": 0, "from_corner": "1'0"}], "rooms": []}})");
+    "rooms": [{"id": "LR", "name": "Living", "corners": [],
+               "openings": [{"wall": [5, 6]}, {"wall": [0, 1], "width": "3'0"}]}]}],
+    "placement": {"origins": [], "doors": [{"room": "LR", "opening": 0, "from_corner": "1'0"},
+                                           {"room": "LR", "opening": 1, "from_corner": "8'0"}],
+                  "rooms": []}})");
   Solved kept;
   SolvedRoom living;
   living.section = "A";
   living.name = "Living";
-  living.outline = {{0, 0}, {10, 0}, {10, 10}};
+  living.outline = {{0, 0}, {1920, 0}, {1920, 1920}};
   kept.rooms.push_back(living);
-  EXPECT_NO_FATAL_FAILURE(placement_problems(job, kept));
+  const std::vector<job::Problem> found = placement_problems(job, kept);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].words(), "LR, door 2: runs past its wall (8'0 from the corner + 3'0 wide on a "
+                              "10'0 wall). It's back at its default spot.");
 
   const job::Job drawn = job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [],
     "drawn": [{"id": "Den", "name": "Den", "measured_by": "",
