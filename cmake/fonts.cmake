@@ -1,6 +1,12 @@
 # The six font faces the program embeds (the look and the printed set use the same files).
 # scripts/setup fetches them into a cache outside the repository; they are never committed.
-set(GRIMSELL_FONT_DIR "$ENV{HOME}/.cache/grimsell/fonts" CACHE PATH "Folder holding the embedded font files")
+# The default is the folder scripts/setup fills, which GRIMSELL_FONT_CACHE moves for both.
+if(DEFINED ENV{GRIMSELL_FONT_CACHE})
+  set(font_dir "$ENV{GRIMSELL_FONT_CACHE}")
+else()
+  set(font_dir "$ENV{HOME}/.cache/grimsell/fonts")
+endif()
+set(GRIMSELL_FONT_DIR "${font_dir}" CACHE PATH "Folder holding the embedded font files")
 set(GRIMSELL_FONT_FACES
   SourceSans3-Regular SourceSans3-Semibold SourceSans3-Bold SourceSans3-It SourceSans3-SemiboldIt
   SourceSerif4-Semibold)

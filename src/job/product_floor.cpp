@@ -1,3 +1,5 @@
+#include "job/product_floor.hpp"
+
 #include <fmt/format.h>
 
 #include "job/problem.hpp"

@@ -1,6 +1,10 @@
-// Index: solve_room's steps in order: the room outline, closets and their door spans, carpet
-// edges and start points, outline and closet checks, closet overlaps, perimeter, openings
-// (widths and doorway depths), stair noses, connectors, and the solved record.
+// Index: solve_room at the end of the file reads as its steps in order, each a helper above it:
+// the room outline; the closets and their door spans (closet_entries, settle_door, centred); the
+// carpet edges (carpet_edges) and start points; the stop when anything is missing
+// (off_the_walls); the outline checks (check_outlines) and closet overlaps (check_overlaps);
+// orientation and perimeter (walls_of); the openings' widths and doorway depths (openings);
+// stair noses (stair_noses); connectors (connect_closets); the closets' area (closets_area);
+// the assumptions; and the solved record.
 #include "solve/room.hpp"
 
 #include <algorithm>
@@ -238,88 +242,96 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
   return out;
 }
 
-}  // namespace
 
-std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& section,
-                                                           const job::Room& room,
-                                                           const Frame& frame) {
-  const Ctx ctx{section.id, std::string(job::room_key(room)), frame.values};
-  const auto too_big = [&] { return std::unexpected(std::vector<Problem>{ctx.overflow()}); };
-  Resolver res(frame, ctx);
-  std::vector<Problem> problems;
-  const std::size_t n = room.corners.size();
-
-  // 2. The room's outline.
-  const std::optional<std::vector<Point>> outline = whole(res.outline(room.corners));
-
-  // 3. Closets and their door spans. A closet, or an opening, on a wall the room doesn't have
-  // can't be worked out (the sheet check refuses such walls before solving; this guards a
-  // direct call).
-  bool walls_missing = false;
-  std::vector<ClosetEntry> entries;
-  if (room.closets) {
-    for (std::size_t k = 0; k < room.closets->size(); ++k) {
-      const job::Closet& c = (*room.closets)[k];
-      if (!c.bifold && !c.door) {
-        problems.push_back(P{P::ClosetKindNotRuled{ctx.section, ctx.room, k}});
-        continue;
+// The door span of a door closet that opens through the room wall from a to b. The door's
+// numbers run along the wall, so an angled wall leaves the span unsettled with a problem.
+void settle_door(Resolver& res, const Frame& frame, ClosetEntry& entry, Point a, Point b) {
+  const std::size_t k = entry.index;
+  const Ctx& ctx = res.ctx;
+  if (a.y != b.y && a.x != b.x) {
+    res.problems.push_back(P{P::ClosetAngledWall{ctx.section, ctx.room, k}});
+    return;
+  }
+  const job::Axis axis = a.y == b.y ? job::Axis::x : job::Axis::y;
+  const job::Door& door = *entry.closet->door;
+  if (!door.from || !door.to) {
+    if (entry.outline && !entry.outline->empty()) {
+      if (auto span = centred(res, k, *entry.outline, axis, a, b)) {
+        entry.span = *span;
+        entry.state = SpanState::settled;
       }
-      res.closet = k;
-      ClosetEntry entry{.index = k, .closet = &c, .outline = whole(res.outline(c.corners))};
-      entry.state = c.door ? SpanState::unsettled : SpanState::not_needed;
-      if (c.wall[0] >= n) walls_missing = true;
-      if (c.door && outline && c.wall[0] < n) {
-        const Point a = (*outline)[c.wall[0]], b = (*outline)[(c.wall[0] + 1) % n];
-        std::optional<job::Axis> axis;
-        if (a.y == b.y) {
-          axis = job::Axis::x;
-        } else if (a.x == b.x) {
-          axis = job::Axis::y;
-        } else {
-          res.problems.push_back(P{P::ClosetAngledWall{ctx.section, ctx.room, k}});
-        }
-        const job::Door& door = *c.door;
-        if (axis && (!door.from || !door.to)) {
-          if (entry.outline && !entry.outline->empty()) {
-            if (auto span = centred(res, k, *entry.outline, *axis, a, b)) {
-              entry.span = *span;
-              entry.state = SpanState::settled;
-            }
-          }
-        } else if (axis) {
-          bool fits = true;
-          for (const auto& [word, side] : {std::pair<std::string_view, const job::Ref*>{"from", &*door.from},
-                                           std::pair<std::string_view, const job::Ref*>{"to", &*door.to}}) {
-            std::vector<job::Axis> found;
-            solve::axes(*side, frame, found);
-            for (job::Axis used : found) {
-              if (used != *axis) {
-                res.problems.push_back(
-                    P{P::DoorSideWrongAxis{ctx.section, ctx.room, std::string(word), k, *axis, used}});
-                fits = false;
-                break;
-              }
-            }
-          }
-          if (fits) {
-            const auto from = res.resolve(Target{std::string_view("from")}, *axis, *door.from);
-            const auto to = res.resolve(Target{std::string_view("to")}, *axis, *door.to);
-            if (from && to) {
-              entry.span = Span{from->length, to->length};
-              entry.state = SpanState::settled;
-            }
-          }
-        }
+    }
+    return;
+  }
+  // Both sides written: each must count along the wall before either is read.
+  bool fits = true;
+  for (const auto& [word, side] : {std::pair<std::string_view, const job::Ref*>{"from", &*door.from},
+                                   std::pair<std::string_view, const job::Ref*>{"to", &*door.to}}) {
+    std::vector<job::Axis> found;
+    solve::axes(*side, frame, found);
+    for (job::Axis used : found) {
+      if (used != axis) {
+        res.problems.push_back(
+            P{P::DoorSideWrongAxis{ctx.section, ctx.room, std::string(word), k, axis, used}});
+        fits = false;
+        break;
       }
-      entries.push_back(std::move(entry));
     }
   }
+  if (!fits) return;
+  const auto from = res.resolve(Target{std::string_view("from")}, axis, *door.from);
+  const auto to = res.resolve(Target{std::string_view("to")}, axis, *door.to);
+  if (from && to) {
+    entry.span = Span{from->length, to->length};
+    entry.state = SpanState::settled;
+  }
+}
 
-  // 4. Carpet edges: the mark's start point counts as used.
-  const std::size_t opening_count = room.openings ? room.openings->size() : 0;
-  std::vector<std::optional<Edge>> edges(opening_count);
-  for (std::size_t d = 0; d < opening_count; ++d) {
-    if ((*room.openings)[d].wall[0] >= n) walls_missing = true;
+// The closets in order, each with its outline and door span. A closet of no kind the program
+// draws goes straight into the room's problems and is left out; what goes wrong with the others
+// goes into the resolver's problems, which the room's follow.
+std::vector<ClosetEntry> closet_entries(Resolver& res, const Frame& frame, const job::Room& room,
+                                        const std::optional<std::vector<Point>>& outline,
+                                        std::vector<Problem>& problems) {
+  std::vector<ClosetEntry> entries;
+  if (!room.closets) return entries;
+  const Ctx& ctx = res.ctx;
+  const std::size_t n = room.corners.size();
+  for (std::size_t k = 0; k < room.closets->size(); ++k) {
+    const job::Closet& c = (*room.closets)[k];
+    if (!c.bifold && !c.door) {
+      problems.push_back(P{P::ClosetKindNotRuled{ctx.section, ctx.room, k}});
+      continue;
+    }
+    res.closet = k;
+    ClosetEntry entry{.index = k, .closet = &c, .outline = whole(res.outline(c.corners))};
+    entry.state = c.door ? SpanState::unsettled : SpanState::not_needed;
+    if (c.door && outline && c.wall[0] < n) {
+      settle_door(res, frame, entry, (*outline)[c.wall[0]], (*outline)[(c.wall[0] + 1) % n]);
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// A closet, or an opening, on a wall the room doesn't have can't be worked out. The sheet check
+// refuses such walls before solving; this guards a direct call.
+bool off_the_walls(const job::Room& room, const std::vector<ClosetEntry>& entries) {
+  const std::size_t n = room.corners.size();
+  const auto closet_off = [&](const ClosetEntry& e) { return e.closet->wall[0] >= n; };
+  const auto opening_off = [&](const job::Opening& o) { return o.wall[0] >= n; };
+  return std::any_of(entries.begin(), entries.end(), closet_off) ||
+         (room.openings &&
+          std::any_of(room.openings->begin(), room.openings->end(), opening_off));
+}
+
+// Each opening's carpet edge, where its mark holds a length; the mark and its start point then
+// count as used, like the numbers of the corners.
+std::vector<std::optional<Edge>> carpet_edges(Resolver& res, const Frame& frame,
+                                              const job::Room& room) {
+  const std::size_t count = room.openings ? room.openings->size() : 0;
+  std::vector<std::optional<Edge>> edges(count);
+  for (std::size_t d = 0; d < count; ++d) {
     const auto id = doorway_edge(room, d);
     if (!id) continue;
     const auto found = frame.lengths.find(*id);
@@ -329,25 +341,14 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
     res.used(*id);
     edges[d] = Edge{*id, found->second.length, axis->second};
   }
+  return edges;
+}
 
-  // 5.-6. Start points, then the resolver's problems after the closet-kind ones.
-  if (res.origins_used.size() > 1) {
-    std::vector<std::string> starts(res.origins_used.begin(), res.origins_used.end());
-    res.problems.push_back(P{P::SeveralStartPoints{ctx.section, ctx.room, std::move(starts)}});
-  }
-  for (Problem& p : res.problems) problems.push_back(std::move(p));
-  res.problems.clear();
-
-  // 7.-8.
-  const bool closets_failed = std::any_of(entries.begin(), entries.end(), [](const ClosetEntry& e) {
-    return !e.outline || e.state == SpanState::unsettled;
-  });
-  if (!outline || closets_failed || walls_missing || !problems.empty()) {
-    return std::unexpected(std::move(problems));
-  }
-  const std::vector<Point>& pts = *outline;
-
-  // 9. Outline checks.
+// The room's outline, then each closet's, checked; each closet's area goes into its entry. Gives
+// the room's area, or none when its outline failed the check.
+std::optional<units::area::Area> check_outlines(const Ctx& ctx, const std::vector<Point>& pts,
+                                                std::vector<ClosetEntry>& entries,
+                                                std::vector<Problem>& problems) {
   std::optional<units::area::Area> area;
   if (auto checked_area = check_outline(ctx, std::nullopt, pts)) {
     area = *checked_area;
@@ -361,43 +362,56 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
       for (Problem& p : a.error()) problems.push_back(std::move(p));
     }
   }
+  return area;
+}
 
-  // 10.-11. Closets may not overlap one another.
-  if (area && problems.empty()) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      for (std::size_t j = i + 1; j < entries.size(); ++j) {
-        const int o = overlap(*entries[i].outline, *entries[j].outline);
-        if (o == 2) return too_big();
-        if (o == 1) {
-          problems.push_back(
-              P{P::ClosetsOverlap{ctx.section, ctx.room, entries[i].index, entries[j].index}});
-        }
+// Closets may not overlap one another: their floor would count twice. Each pair once, lower
+// index first. False on overflow.
+bool check_overlaps(const Ctx& ctx, const std::vector<ClosetEntry>& entries,
+                    std::vector<Problem>& problems) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      const int o = overlap(*entries[i].outline, *entries[j].outline);
+      if (o == 2) return false;
+      if (o == 1) {
+        problems.push_back(
+            P{P::ClosetsOverlap{ctx.section, ctx.room, entries[i].index, entries[j].index}});
       }
     }
   }
-  if (!problems.empty()) return std::unexpected(std::move(problems));
+  return true;
+}
 
-  // 12.-13. Orientation and perimeter.
-  const auto twice = checked::shoelace(pts);
-  if (!twice) return too_big();
-  const int orientation = checked::sign(*twice);
-  std::vector<std::int64_t> walls(n);
+// Which way the outline turns and how long each wall is.
+struct Walls {
+  int orientation = 0;  // +1 counter-clockwise with y up, -1 clockwise
+  std::vector<std::int64_t> lengths;
   std::int64_t perimeter = 0;
+};
+
+// None on overflow.
+std::optional<Walls> walls_of(const std::vector<Point>& pts) {
+  const std::size_t n = pts.size();
+  const auto twice = checked::shoelace(pts);
+  if (!twice) return std::nullopt;
+  Walls out{.orientation = checked::sign(*twice), .lengths = std::vector<std::int64_t>(n)};
   for (std::size_t i = 0; i < n; ++i) {
     const auto len = wall_length(pts[i], pts[(i + 1) % n]);
-    if (!len) return too_big();
-    walls[i] = len->v;
-    const auto sum = checked::add(perimeter, len->v);
-    if (!sum) return too_big();
-    perimeter = *sum;
+    if (!len) return std::nullopt;
+    out.lengths[i] = len->v;
+    const auto sum = checked::add(out.perimeter, len->v);
+    if (!sum) return std::nullopt;
+    out.perimeter = *sum;
   }
+  return out;
+}
 
-  // 14. Openings.
-  auto opened = openings(ctx, room, frame, pts, walls, orientation, edges);
-  if (!opened) return too_big();
-  for (Problem& p : opened->problems) problems.push_back(std::move(p));
-
-  // 15.-16. Stair noses.
+// A nose for every wall whose two corners both name an "on" mark the room uses, in corner order;
+// a mark the room uses that lies along no whole wall is a problem.
+std::vector<Nose> stair_noses(const Ctx& ctx, const job::Room& room, const Frame& frame,
+                              const std::vector<std::int64_t>& walls,
+                              std::vector<Problem>& problems) {
+  const std::size_t n = room.corners.size();
   std::vector<Nose> noses;
   for (std::string_view mark : frame.on_marks) {
     const bool used = std::any_of(room.corners.begin(), room.corners.end(), [&](const job::Corner& c) {
@@ -420,12 +434,15 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
   }
   std::stable_sort(noses.begin(), noses.end(),
                    [](const Nose& a, const Nose& b) { return a.corners < b.corners; });
+  return noses;
+}
 
-  // 17. Perimeter less doors.
-  const auto less_doors = checked::sub(perimeter, opened->on_walls);
-  if (!less_doors) return too_big();
-
-  // 18.-19. Connectors.
+// Each closet joined to the room by its connector through the wall; a closet whose connector
+// fails adds its problems instead.
+std::vector<SolvedCloset> connect_closets(const Ctx& ctx, const std::vector<ClosetEntry>& entries,
+                                          const std::vector<Point>& pts, int orientation,
+                                          std::vector<Problem>& problems) {
+  const std::size_t n = pts.size();
   std::vector<SolvedCloset> closets;
   for (const ClosetEntry& e : entries) {
     const std::size_t w = e.closet->wall[0];
@@ -439,24 +456,86 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
     }
     closets.push_back(SolvedCloset{made->size, *e.outline, std::move(made->corners), e.area});
   }
-  if (!problems.empty()) return std::unexpected(std::move(problems));
+  return closets;
+}
 
-  // 20. Closets' area.
-  std::int64_t closets_area = 0;
+// The closets' floor with their connectors'. None on overflow.
+std::optional<std::int64_t> closets_area(const std::vector<SolvedCloset>& closets) {
+  std::int64_t total = 0;
   for (const SolvedCloset& c : closets) {
     const auto with = checked::add(c.area.v, c.connector_size ? c.connector_size->area.v : 0);
-    const auto sum = with ? checked::add(closets_area, *with) : std::nullopt;
-    if (!sum) return too_big();
-    closets_area = *sum;
+    const auto sum = with ? checked::add(total, *with) : std::nullopt;
+    if (!sum) return std::nullopt;
+    total = *sum;
   }
+  return total;
+}
 
-  // 21. Assumptions in the order made.
+}  // namespace
+
+std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& section,
+                                                           const job::Room& room,
+                                                           const Frame& frame) {
+  const Ctx ctx{section.id, std::string(job::room_key(room)), frame.values};
+  const auto too_big = [&] { return std::unexpected(std::vector<Problem>{ctx.overflow()}); };
+  Resolver res(frame, ctx);
+  std::vector<Problem> problems;
+
+  // Everything read from the sheet first: the outline, the closets, the carpet edges. An absent
+  // outline doesn't stop the reading, so that every problem in it is found at once.
+  const std::optional<std::vector<Point>> outline = whole(res.outline(room.corners));
+  std::vector<ClosetEntry> entries = closet_entries(res, frame, room, outline, problems);
+  const std::vector<std::optional<Edge>> edges = carpet_edges(res, frame, room);
+
+  // The resolver's problems follow the closet-kind ones, then one for several start points.
+  if (res.origins_used.size() > 1) {
+    std::vector<std::string> starts(res.origins_used.begin(), res.origins_used.end());
+    res.problems.push_back(P{P::SeveralStartPoints{ctx.section, ctx.room, std::move(starts)}});
+  }
+  for (Problem& p : res.problems) problems.push_back(std::move(p));
+  res.problems.clear();
+
+  // Nothing more can be worked out without the whole outline and every closet's outline and
+  // door span.
+  const bool closets_failed = std::any_of(entries.begin(), entries.end(), [](const ClosetEntry& e) {
+    return !e.outline || e.state == SpanState::unsettled;
+  });
+  if (!outline || closets_failed || off_the_walls(room, entries) || !problems.empty()) {
+    return std::unexpected(std::move(problems));
+  }
+  const std::vector<Point>& pts = *outline;
+
+  // The outlines must be sound before closets are compared, and the closets apart before
+  // anything is measured along the walls.
+  const std::optional<units::area::Area> area = check_outlines(ctx, pts, entries, problems);
+  if (area && problems.empty() && !check_overlaps(ctx, entries, problems)) return too_big();
+  if (!problems.empty()) return std::unexpected(std::move(problems));
+
+  // Along the walls: the openings, the stair noses, the perimeter less the doors.
+  const std::optional<Walls> walls = walls_of(pts);
+  if (!walls) return too_big();
+  auto opened = openings(ctx, room, frame, pts, walls->lengths, walls->orientation, edges);
+  if (!opened) return too_big();
+  for (Problem& p : opened->problems) problems.push_back(std::move(p));
+  std::vector<Nose> noses = stair_noses(ctx, room, frame, walls->lengths, problems);
+  const auto less_doors = checked::sub(walls->perimeter, opened->on_walls);
+  if (!less_doors) return too_big();
+
+  // Connectors are worked out even after an opening or a nose failed, so that their problems
+  // are reported together.
+  std::vector<SolvedCloset> closets =
+      connect_closets(ctx, entries, pts, walls->orientation, problems);
+  if (!problems.empty()) return std::unexpected(std::move(problems));
+  const auto in_closets = closets_area(closets);
+  if (!in_closets) return too_big();
+
+  // Assumptions in the order made: the resolver's, the openings', then the marks filled in and
+  // those estimated.
   std::vector<Assumption> assumptions = std::move(res.assumptions);
   for (Assumption& a : opened->assumptions) assumptions.push_back(std::move(a));
   for (std::string_view m : res.filled_used) assumptions.push_back(assume::FilledIn{std::string(m)});
   for (std::string_view m : res.approx_used) assumptions.push_back(assume::Estimate{std::string(m)});
 
-  // 22.
   return SolvedRoom{
       .section = section.id,
       .name = room.name,
@@ -468,8 +547,8 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
       .doorways = std::move(opened->doorways),
       .assumptions = std::move(assumptions),
       .area = *area,
-      .closets_area = units::area::Area{closets_area},
-      .perimeter = units::Length{perimeter},
+      .closets_area = units::area::Area{*in_closets},
+      .perimeter = units::Length{walls->perimeter},
       .perimeter_less_doors = units::Length{*less_doors},
   };
 }

@@ -1,6 +1,9 @@
-// Text helpers shared by the length and thickness readers: trimming and collapsing by Unicode
-// White_Space, full lower-casing, per-character mapping and plain substring replacement, all on
-// UTF-8 without any locale. Ill-formed UTF-8 bytes are never white space and are kept as they are.
+// The program's Unicode text kit, used well beyond units: by the length and thickness readers
+// here, and by job, solve, plan and app for names, keys and sentences. It lives in units, the
+// lowest library that needs it, so that every library above can use it. Trimming and collapsing
+// by Unicode White_Space, full lower-casing, per-character mapping, plain substring replacement
+// and character counts, all on UTF-8 without any locale. Ill-formed UTF-8 bytes are never white
+// space and are kept as they are.
 #pragma once
 
 #include <cstddef>

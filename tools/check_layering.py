@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Checks the libraries under src/ against their layering, run by ctest.
+
+usage: check_layering.py <src folder>
+
+Each folder under src/ is one library whose target has the folder's name. The rules:
+
+- Order. json, units and geom sit side by side at the bottom, then job < solve < plan < layout <
+  report < app < grimsell. A library includes only libraries below it: never one above, and
+  none of the three bottom ones includes another (they have no order between them, so such an
+  include would quietly make one). A folder missing from the order is a fault of its own.
+- GUI. Only src/grimsell includes the GUI toolkit (imgui*, GLFW/, GL/): the model stays usable
+  from a test or a benchmark with no window.
+- Declared. A library's CMakeLists.txt lists, directly, every library its files include: in the
+  DEPS of grimsell_library(...) or in target_link_libraries(<folder> ...). Being a dependency of
+  a dependency is not enough: what a file uses is written where the reader looks for it, and a
+  dependency that drops a library of its own must not break a library above it. A test's
+  includes may also come from TEST_DEPS or target_link_libraries(<folder>_test ...).
+- Used. A library listed there is included somewhere: DEPS by the library's own files (one that
+  only the tests include belongs in TEST_DEPS), TEST_DEPS by the tests.
+
+Tests are the files whose name holds the word test or testing (order_test.cpp, test_util.hpp,
+sheet_testing.hpp). Only quoted includes ("job/job.hpp") count as our libraries', so a system header
+in a folder of the same name is never mistaken for one; a GUI header counts in either form.
+
+Prints one line per fault (file:line: what, why) and exits 1; prints one summary line and exits 0
+when all is in order.
+"""
+
+import os
+import re
+import sys
+
+# Rank in the layering: a library may include only libraries of a lower rank.
+ORDER = {
+    "json": 0, "units": 0, "geom": 0,
+    "job": 1, "solve": 2, "plan": 3, "layout": 4, "report": 5, "app": 6, "grimsell": 7,
+}
+ORDER_WORDS = "json, units, geom < job < solve < plan < layout < report < app < grimsell"
+GUI_ONLY_IN = "grimsell"
+SOURCE_SUFFIXES = (".hpp", ".cpp", ".h")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+COMMAND = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(([^()]*)\)")
+
+
+class Library:
+    def __init__(self, name, folder, rel):
+        self.name = name
+        self.folder = folder
+        self.rel = rel  # "src/<name>", as the messages show it
+        self.cmake = rel + "/CMakeLists.txt"
+        self.deps = {}  # library listed -> its line in CMakeLists.txt
+        self.test_deps = {}
+        self.files = []  # (path as the messages show it, path on disk)
+
+
+def is_gui(path):
+    return path.startswith(("imgui", "GLFW/", "GL/"))
+
+
+def is_test(rel):
+    stem = os.path.splitext(os.path.basename(rel))[0]
+    return any(word in ("test", "testing") for word in stem.split("_"))
+
+
+def read_declared(lib, libraries):
+    """Fills lib.deps and lib.test_deps with the src/ libraries its CMakeLists.txt lists."""
+    with open(os.path.join(lib.folder, "CMakeLists.txt"), encoding="utf-8") as f:
+        # Comments blanked out, newlines kept, so that offsets still give line numbers.
+        text = re.sub(r"#[^\n]*", lambda m: " " * len(m.group(0)), f.read())
+    for m in COMMAND.finditer(text):
+        command = m.group(1)
+        args = [(a.group(0), text.count("\n", 0, m.start(2) + a.start()) + 1)
+                for a in re.finditer(r"\S+", m.group(2))]
+        if not args:
+            continue
+        target, rest = args[0][0], args[1:]
+        if command == "grimsell_library" and target == lib.name:
+            into = None
+            for word, line in rest:
+                if word in ("DEPS", "TEST_DEPS"):
+                    into = lib.deps if word == "DEPS" else lib.test_deps
+                elif into is not None and word in libraries:
+                    into.setdefault(word, line)
+        elif command == "target_link_libraries" and target in (lib.name, lib.name + "_test"):
+            into = lib.deps if target == lib.name else lib.test_deps
+            for word, line in rest:
+                if word in libraries:
+                    into.setdefault(word, line)
+
+
+def list_files(lib, root):
+    for dirpath, dirnames, filenames in os.walk(lib.folder):
+        dirnames[:] = sorted(d for d in dirnames if d != "testdata")
+        for name in sorted(filenames):
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(dirpath, name)
+                lib.files.append((os.path.relpath(path, root).replace(os.sep, "/"), path))
+
+
+def read_includes(path):
+    """(line, quoted, path) of every #include of a file."""
+    found = []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if m:
+                found.append((number, m.group(1) == '"', m.group(2)))
+    return found
+
+
+def above(used, user):
+    return used != user and used in ORDER and user in ORDER and ORDER[used] >= ORDER[user]
+
+
+def why_above(used, user):
+    if ORDER[used] == ORDER[user]:
+        return (f"{used} and {user} sit side by side at the bottom of the layering "
+                f"({ORDER_WORDS}), so neither includes the other")
+    return f"{used} sits above {user} in the layering ({ORDER_WORDS})"
+
+
+def check_includes(lib, libraries, src_rel, faults):
+    """Faults of lib's includes; gives the libraries its own files and its tests include."""
+    by_library, by_tests = set(), set()
+    for rel, path in lib.files:
+        test = is_test(rel)
+        for number, quoted, included in read_includes(path):
+            if is_gui(included) and lib.name != GUI_ONLY_IN:
+                faults.append((rel, number, f"includes {included}, a GUI header: only "
+                               f"{src_rel}/{GUI_ONLY_IN} may include the GUI toolkit, so that "
+                               "the model works with no window"))
+                continue
+            used = included.split("/", 1)[0]
+            if not quoted or "/" not in included or used not in libraries or used == lib.name:
+                continue
+            (by_tests if test else by_library).add(used)
+            if above(used, lib.name):
+                faults.append((rel, number,
+                               f"includes {included}, but {why_above(used, lib.name)}"))
+            elif test and used not in lib.deps and used not in lib.test_deps:
+                faults.append((rel, number, f"includes {included}, but {lib.cmake} lists {used} "
+                               "in neither DEPS nor TEST_DEPS"))
+            elif not test and used not in lib.deps:
+                faults.append((rel, number, f"includes {included}, but {lib.cmake} doesn't list "
+                               f"{used} in its DEPS"))
+    return by_library, by_tests
+
+
+def check_declared(lib, by_library, by_tests, faults):
+    for used, number in sorted(lib.deps.items()):
+        if above(used, lib.name):
+            faults.append((lib.cmake, number,
+                           f"lists {used} in DEPS, but {why_above(used, lib.name)}"))
+        elif used in by_library:
+            continue
+        elif used in by_tests:
+            faults.append((lib.cmake, number, f"lists {used} in DEPS, but only the tests include "
+                           "it: move it to TEST_DEPS"))
+        else:
+            faults.append((lib.cmake, number, f"lists {used} in DEPS, but no file of {lib.rel} "
+                           "includes it: drop it"))
+    for used, number in sorted(lib.test_deps.items()):
+        if above(used, lib.name):
+            faults.append((lib.cmake, number,
+                           f"lists {used} in TEST_DEPS, but {why_above(used, lib.name)}"))
+        elif used not in by_tests:
+            faults.append((lib.cmake, number, f"lists {used} in TEST_DEPS, but no test of "
+                           f"{lib.rel} includes it: drop it"))
+
+
+def check(src):
+    src = os.path.abspath(src)
+    root, src_rel = os.path.dirname(src), os.path.basename(src)
+    names = sorted(d for d in os.listdir(src)
+                   if os.path.isfile(os.path.join(src, d, "CMakeLists.txt")))
+    libraries = {n: Library(n, os.path.join(src, n), f"{src_rel}/{n}") for n in names}
+    faults = []
+    for lib in libraries.values():
+        if lib.name not in ORDER:
+            faults.append((lib.cmake, 1, f"{lib.name} has no place in the layering order "
+                           f"({ORDER_WORDS}): give it one in tools/check_layering.py"))
+        read_declared(lib, libraries)
+        list_files(lib, root)
+        by_library, by_tests = check_includes(lib, libraries, src_rel, faults)
+        check_declared(lib, by_library, by_tests, faults)
+
+    faults.sort()
+    for rel, number, words in faults:
+        print(f"{rel}:{number}: {words}")
+    files = sum(len(lib.files) for lib in libraries.values())
+    if faults:
+        print(f"layering: {len(faults)} fault(s) in {src_rel}/", flush=True)
+        return 1
+    print(f"layering: {len(libraries)} libraries, {files} files, all in order")
+    return 0
+
+
+def main(argv):
+    if len(argv) != 2 or not os.path.isdir(argv[1]):
+        print("usage: check_layering.py <src folder>", file=sys.stderr)
+        return 2
+    return check(argv[1])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,2 @@
+#include "geom/shape.hpp"
+#include "units/length.hpp"

@@ -1,0 +1,3 @@
+#include "job/order.hpp"
+#include "job/testing.hpp"
+#include "units/length.hpp"

@@ -1,0 +1,2 @@
+#include "solve/solve.hpp"
+#include "json/value.hpp"
