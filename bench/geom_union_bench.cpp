@@ -1,5 +1,11 @@
 // Uniting a floor's worth of rooms: 200 rooms on a 20 by 10 grid, neighbours sharing walls, as
-// the plan does when it merges rooms and finds the outline of a whole floor.
+// the plan does when it merges rooms and finds the outline of a whole floor. And one ring of tens
+// of thousands of vertices, where every pass over a result ring must stay near-linear.
+//
+// Figures (shared 8-core machine, RelWithDebInfo): with the clipper's strictly simple pass, which
+// compares every point of a ring with every other, the band of 20,000 vertices took 930-1,250 ms
+// and of 40,000 vertices 4,650-5,500 ms; with rings cut where they touch by our own pass, 11 ms
+// and 23 ms. The grid and the staggered rooms stayed at 0.2-0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -25,14 +31,37 @@ std::vector<geom::Shape> rooms(bool staggered) {
 
 void BM_UnionGrid(benchmark::State& state) {
     const std::vector<geom::Shape> input = rooms(false);
-    for (auto _ : state) benchmark::DoNotOptimize(geom::union_(input));
+    for (auto _ : state) benchmark::DoNotOptimize(geom::union_(input).value());
 }
 BENCHMARK(BM_UnionGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_UnionStaggered(benchmark::State& state) {
     const std::vector<geom::Shape> input = rooms(true);
-    for (auto _ : state) benchmark::DoNotOptimize(geom::union_(input));
+    for (auto _ : state) benchmark::DoNotOptimize(geom::union_(input).value());
 }
 BENCHMARK(BM_UnionStaggered)->Unit(benchmark::kMicrosecond);
+
+// A staircase band one step wide running diagonally, given as one ring: `vertices` / 4 steps,
+// each adding two corners on either side.
+geom::Ring band(std::int64_t vertices) {
+    constexpr std::int64_t step = 12;
+    const std::int64_t steps = vertices / 4;
+    geom::Ring ring;
+    for (std::int64_t i = 0; i < steps; ++i) {
+        ring.push_back({i * step + 2 * step, i * step});
+        ring.push_back({i * step + 2 * step, (i + 1) * step});
+    }
+    for (std::int64_t i = steps - 1; i >= 0; --i) {
+        ring.push_back({i * step, i * step + 2 * step});
+        ring.push_back({i * step, i * step + step});
+    }
+    return ring;
+}
+
+void BM_UnionBand(benchmark::State& state) {
+    const std::vector<geom::Shape> input{geom::Shape::simple(band(state.range(0)))};
+    for (auto _ : state) benchmark::DoNotOptimize(geom::union_(input).value());
+}
+BENCHMARK(BM_UnionBand)->Arg(20'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "geom/touch.hpp"
 #include "geom/wide.hpp"
 
 namespace geom {
@@ -43,7 +44,7 @@ ClipperLib::Paths paths(const std::vector<Shape>& shapes) {
 // Removes every vertex whose incoming and outgoing edges are collinear (a point on a straight
 // run, a point repeated next to itself, the tip of a spike), testing the neighbours again after
 // each removal. Gives an empty ring when fewer than three points are left.
-Ring simplified(const ClipperLib::Path& path) {
+Ring simplified(const Ring& path) {
     const std::size_t n = path.size();
     if (n < 3) return {};
     std::vector<std::size_t> prev(n), next(n);
@@ -59,10 +60,8 @@ Ring simplified(const ClipperLib::Path& path) {
         const std::size_t i = work.back();
         work.pop_back();
         if (!alive[i]) continue;
-        const ClipperLib::IntPoint& a = path[prev[i]];
-        const ClipperLib::IntPoint& b = path[i];
-        const ClipperLib::IntPoint& c = path[next[i]];
-        if (wide::turn(a.X, a.Y, b.X, b.Y, c.X, c.Y) != 0) continue;
+        const Point a = path[prev[i]], b = path[i], c = path[next[i]];
+        if (wide::turn(a.x, a.y, b.x, b.y, c.x, c.y) != 0) continue;
         alive[i] = false;
         --left;
         next[prev[i]] = next[i];
@@ -74,29 +73,122 @@ Ring simplified(const ClipperLib::Path& path) {
     Ring ring;
     ring.reserve(left);
     for (std::size_t i = 0; i < n; ++i) {
-        if (alive[i]) ring.push_back(Point{path[i].X, path[i].Y});
+        if (alive[i]) ring.push_back(path[i]);
     }
     return ring;
 }
 
-// An outer contour becomes a shape with the holes directly inside it; islands inside those
-// holes are shapes of their own.
-//
+// Copied point by point: Clipper's coordinate type is `long long`, ours `std::int64_t`.
+Ring ring_of(const ClipperLib::Path& path) {
+    Ring ring;
+    ring.reserve(path.size());
+    for (const ClipperLib::IntPoint& p : path) ring.push_back(Point{p.X, p.Y});
+    return ring;
+}
+
+// The rings of one outer contour of the clipper's tree and of its holes, cut where they touch
+// themselves: positive loops are outer rings, negative ones holes.
+struct Loops {
+    std::vector<Ring> positive;
+    std::vector<Ring> negative;
+};
+
+// Adds the loops of one contour. The contour is first turned the way its part asks (Clipper
+// judges the direction in double, which can fail on slivers far from the origin): outer contours
+// positive, holes negative. A loop that comes out the other way is then the other kind: a hole
+// meeting its outer ring at a point, or a piece inside a hole meeting the hole's ring.
 // Clipper's rounding of crossings to the grid can fold a sliver thinner than a unit into a contour
 // that encloses nothing (a bow tie of sum 0). Such a contour is no part of the region and is
-// dropped, an outer one with its holes; exact crossings would never make one. The direction of
-// the others is set again here: Clipper judges it in double, which fails for coordinates near
-// its limit.
+// dropped; exact crossings would never make one. Answers whether the contour was kept.
+bool add_loops(const ClipperLib::Path& path, bool outer, Loops& out) {
+    Ring ring = simplified(ring_of(path));
+    const __int128 sum = shoelace(ring);
+    if (ring.empty() || sum == 0) return false;
+    if ((sum > 0) != outer) std::reverse(ring.begin(), ring.end());
+    std::vector<Ring> cut = touch::loops(ring);
+    if (cut.size() == 1) {
+        (outer ? out.positive : out.negative).push_back(std::move(ring));
+        return true;
+    }
+    for (const Ring& loop : cut) {
+        // A cut point where the ring ran straight on is a collinear vertex of its loop.
+        Ring clean = simplified(loop);
+        const __int128 s = shoelace(clean);
+        if (clean.empty() || s == 0) continue;
+        (s > 0 ? out.positive : out.negative).push_back(std::move(clean));
+    }
+    return true;
+}
+
+// Where a point (in doubled coordinates) lies against a ring: 1 inside, 0 on it, -1 outside.
+// Exact: coordinates are within the booleans' range, so every product fits 128 bits.
+int locate(Point twice, const Ring& ring) {
+    int winding = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point a{2 * ring[i].x, 2 * ring[i].y};
+        const Point b{2 * ring[(i + 1) % ring.size()].x, 2 * ring[(i + 1) % ring.size()].y};
+        const __int128 side = (static_cast<__int128>(b.x) - a.x) * (static_cast<__int128>(twice.y) - a.y) -
+                              (static_cast<__int128>(twice.x) - a.x) * (static_cast<__int128>(b.y) - a.y);
+        if (side == 0 && twice.x >= std::min(a.x, b.x) && twice.x <= std::max(a.x, b.x) &&
+            twice.y >= std::min(a.y, b.y) && twice.y <= std::max(a.y, b.y)) {
+            return 0;
+        }
+        if (a.y <= twice.y && b.y > twice.y && side > 0) ++winding;
+        if (a.y > twice.y && b.y <= twice.y && side < 0) --winding;
+    }
+    return winding != 0 ? 1 : -1;
+}
+
+// Is the loop `inner` inside `outer`? The two don't cross and share at most single points, so
+// the first vertex or edge midpoint of `inner` off `outer` decides.
+bool inside(const Ring& inner, const Ring& outer) {
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        const Point p = inner[i], q = inner[(i + 1) % inner.size()];
+        for (Point twice : {Point{2 * p.x, 2 * p.y}, Point{p.x + q.x, p.y + q.y}}) {
+            const int where = locate(twice, outer);
+            if (where != 0) return where > 0;
+        }
+    }
+    return false;
+}
+
+// An outer contour becomes a shape with the holes directly inside it; islands inside those
+// holes are shapes of their own. Where a contour was cut at points it touches itself, each hole
+// goes to the innermost outer loop around it, and a hole inside none (only from a contour that
+// rounding has folded) is left out.
 void collect(const ClipperLib::PolyNode& outer, std::vector<Shape>& out) {
-    Ring ring = simplified(outer.Contour);
-    std::vector<Ring> holes;
+    Loops loops;
+    const bool kept = add_loops(outer.Contour, true, loops);
     for (const ClipperLib::PolyNode* hole : outer.Childs) {
-        Ring h = simplified(hole->Contour);
-        if (!h.empty() && shoelace(h) != 0) holes.push_back(std::move(h));
+        add_loops(hole->Contour, false, loops);
         for (const ClipperLib::PolyNode* island : hole->Childs) collect(*island, out);
     }
     // An outer contour that simplified away takes its holes with it.
-    if (!ring.empty() && shoelace(ring) != 0) out.push_back(Shape::with_holes(ring, holes));
+    if (!kept || loops.positive.empty()) return;
+    if (loops.positive.size() == 1) {
+        out.push_back(Shape::with_holes(loops.positive[0], loops.negative));
+        return;
+    }
+    // Boxes first: most outer loops lie nowhere near a given hole.
+    std::vector<Box> boxes;
+    for (const Ring& ring : loops.positive) boxes.push_back(*bounds({Shape{ring, {}}}));
+    const auto within = [](const Box& in, const Box& around) {
+        return in.least.x >= around.least.x && in.least.y >= around.least.y && in.greatest.x <= around.greatest.x &&
+               in.greatest.y <= around.greatest.y;
+    };
+    std::vector<std::vector<Ring>> holes(loops.positive.size());
+    for (Ring& hole : loops.negative) {
+        const Box box = *bounds({Shape{hole, {}}});
+        std::size_t best = loops.positive.size();
+        for (std::size_t i = 0; i < loops.positive.size(); ++i) {
+            if (!within(box, boxes[i]) || !inside(hole, loops.positive[i])) continue;
+            if (best == loops.positive.size() || shoelace(loops.positive[i]) < shoelace(loops.positive[best])) best = i;
+        }
+        if (best < loops.positive.size()) holes[best].push_back(std::move(hole));
+    }
+    for (std::size_t i = 0; i < loops.positive.size(); ++i) {
+        out.push_back(Shape::with_holes(loops.positive[i], holes[i]));
+    }
 }
 
 Point least_vertex(const Shape& shape) { return *std::min_element(shape.outer.begin(), shape.outer.end()); }
@@ -149,17 +241,16 @@ bool has_false_boundary(const std::vector<Shape>& shapes) {
     return false;
 }
 
+// The region of one pass of the clipper. Its input must lie within +-coord_limit.
 std::vector<Shape> clipped(const std::vector<Shape>& subject, const std::vector<Shape>& clip, Op op) {
-    // Beyond +-coord_limit Clipper refuses to work (it throws). Such input is far outside any
-    // plan; it gives an empty list, like every other input the clipper can't finish.
-    if (!in_range(subject) || !in_range(clip)) return {};
-
     ClipperLib::PolyTree tree;
     try {
         ClipperLib::Clipper clipper;  // one per call: no state shared between threads
-        // Strictly simple output: regions that touch only at a corner come out as separate rings
-        // and no ring passes through one point twice.
-        clipper.StrictlySimple(true);
+        // Not the clipper's strictly simple mode: its pass compares every point of a ring with
+        // every other (seconds on a ring of 40,000 points), and it still leaves rings that pass
+        // through a point in the middle of their own edge once collinear points are gone. The
+        // rings are cut where they touch themselves in `collect` instead.
+        clipper.StrictlySimple(false);
         clipper.PreserveCollinear(false);
         clipper.AddPaths(paths(subject), ClipperLib::ptSubject, true);
         clipper.AddPaths(paths(clip), ClipperLib::ptClip, true);
@@ -170,7 +261,7 @@ std::vector<Shape> clipped(const std::vector<Shape>& subject, const std::vector<
         // and under its positive fill rule such a ring adds one to the winding number.
         if (!clipper.Execute(type, tree, ClipperLib::pftPositive, ClipperLib::pftPositive)) return {};
     } catch (const ClipperLib::clipperException&) {
-        return {};  // not reached after the range check; kept so that nothing escapes geom
+        return {};  // not reached within coord_limit; kept so that nothing escapes geom
     }
 
     std::vector<Shape> out;
@@ -183,23 +274,25 @@ std::vector<Shape> clipped(const std::vector<Shape>& subject, const std::vector<
 
 }  // namespace
 
-std::vector<Shape> run(const std::vector<Shape>& subject, const std::vector<Shape>& clip, Op op) {
+Region run(const std::vector<Shape>& subject, const std::vector<Shape>& clip, Op op) {
+    if (!in_range(subject) || !in_range(clip)) return std::unexpected(BooleanFail::TooBig);
     std::vector<Shape> out = clipped(subject, clip, op);
     // Uniting the result again covers the same region (its rings don't cross, so nothing new is
     // rounded) and joins what the clipper left apart. On random plans with grid crossings one
     // more round has nearly always been enough and two always; where off-grid crossings were
-    // rounded, a sliver can keep such a stretch, and the bound keeps that case finite.
+    // rounded, a sliver can keep such a stretch, and the bound keeps that case finite. The result's
+    // points lie within a unit of the input's box, far inside what the clipper takes.
     for (int round = 0; round < 4 && has_false_boundary(out); ++round) out = clipped(out, {}, Op::Union);
     return out;
 }
 
-std::vector<Shape> union_(const std::vector<Shape>& shapes) { return run(shapes, {}, Op::Union); }
+Region union_(const std::vector<Shape>& shapes) { return run(shapes, {}, Op::Union); }
 
-std::vector<Shape> intersection(const std::vector<Shape>& subject, const std::vector<Shape>& clip) {
+Region intersection(const std::vector<Shape>& subject, const std::vector<Shape>& clip) {
     return run(subject, clip, Op::Intersect);
 }
 
-std::vector<Shape> difference(const std::vector<Shape>& subject, const std::vector<Shape>& clip) {
+Region difference(const std::vector<Shape>& subject, const std::vector<Shape>& clip) {
     return run(subject, clip, Op::Difference);
 }
 

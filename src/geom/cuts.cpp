@@ -9,11 +9,15 @@
 
 namespace geom {
 
-std::vector<Ring> fill_pieces(const Shape& shape) {
-    if (shape.holes.empty()) return {shape.outer};
+std::expected<std::vector<Ring>, BooleanFail> fill_pieces(const Shape& shape) {
+    if (shape.holes.empty()) return std::vector<Ring>{shape.outer};
     const std::vector<Shape> subject{shape};
     const std::optional<Box> box = bounds(subject);
-    if (!box) return {};
+    if (!box) return std::vector<Ring>{};
+    if (std::min(box->least.x, box->least.y) < -coord_limit ||
+        std::max(box->greatest.x, box->greatest.y) > coord_limit) {
+        return std::unexpected(BooleanFail::TooBig);
+    }
 
     // No hole point lies strictly between two neighbouring cuts, so no hole survives in a strip.
     std::vector<std::int64_t> cuts{box->least.x, box->greatest.x};
@@ -23,18 +27,19 @@ std::vector<Ring> fill_pieces(const Shape& shape) {
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
-    constexpr std::int64_t lo64 = std::numeric_limits<std::int64_t>::min();
-    constexpr std::int64_t hi64 = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t low = box->least.y == lo64 ? lo64 : box->least.y - 1;
-    const std::int64_t high = box->greatest.y == hi64 ? hi64 : box->greatest.y + 1;
+    // A unit beyond the shape, but within the booleans' range: a strip that ends at the edge of
+    // the range still covers a shape that reaches it.
+    const std::int64_t low = std::max(box->least.y, -coord_limit + 1) - 1;
+    const std::int64_t high = std::min(box->greatest.y, coord_limit - 1) + 1;
 
     std::vector<Ring> pieces;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const std::int64_t x0 = cuts[i], x1 = cuts[i + 1];
-        // Already positive; built as is, without a shoelace sum that could reach the 128-bit
-        // limits near the 64-bit coordinate limits.
+        // Already positive; built as is.
         const Shape strip{{{x0, low}, {x1, low}, {x1, high}, {x0, high}}, {}};
-        for (Shape& piece : intersection(subject, {strip})) pieces.push_back(std::move(piece.outer));
+        Region in_strip = intersection(subject, {strip});
+        if (!in_strip) return std::unexpected(in_strip.error());
+        for (Shape& piece : *in_strip) pieces.push_back(std::move(piece.outer));
     }
     return pieces;
 }
@@ -192,22 +197,24 @@ std::expected<Sides, SplitFail> split_chord(const std::vector<Shape>& shapes, Po
         }
     }
 
+    // Shapes or a half-plane beyond the booleans' range are a line that can't be worked with at
+    // this size.
     const Chord c(a, b);
-    const std::vector<Shape> united = union_(shapes);
+    const Region u = union_(shapes);
+    if (!u) return std::unexpected(SplitFail::NoLine);
+    const std::vector<Shape>& united = *u;
     if (crosses_hole(united, c, a, b)) return std::unexpected(SplitFail::CrossesHole);
     const std::optional<Box> box = bounds(united);
     if (!box) return std::unexpected(SplitFail::NoCut);
     const std::optional<Shape> h = half_plane(a, b, box->least, box->greatest);
-    // A half-plane beyond the booleans' range would come back from them empty.
-    if (!h || !std::all_of(h->outer.begin(), h->outer.end(), [](Point p) {
-            return p.x <= coord_limit && p.x >= -coord_limit && p.y <= coord_limit && p.y >= -coord_limit;
-        })) {
-        return std::unexpected(SplitFail::NoLine);
-    }
+    if (!h) return std::unexpected(SplitFail::NoLine);
+    Region positive_pieces = intersection(united, {*h});
+    Region negative_pieces = difference(united, {*h});
+    if (!positive_pieces || !negative_pieces) return std::unexpected(SplitFail::NoLine);
 
-    std::vector<Shape> pieces = intersection(united, {*h});
+    std::vector<Shape> pieces = std::move(*positive_pieces);
     const std::size_t positives = pieces.size();
-    for (Shape& piece : difference(united, {*h})) pieces.push_back(std::move(piece));
+    for (Shape& piece : *negative_pieces) pieces.push_back(std::move(piece));
 
     std::vector<std::vector<Stretch>> own(pieces.size());
     std::vector<Stretch> pos_all, neg_all;
@@ -276,7 +283,9 @@ std::expected<Sides, SplitFail> split_chord(const std::vector<Shape>& shapes, Po
             return std::unexpected(SplitFail::NotApart);
         }
     }
-    return Sides{union_(positive_side), union_(negative_side)};
+    Region positive = union_(positive_side), negative = union_(negative_side);
+    if (!positive || !negative) return std::unexpected(SplitFail::NoLine);  // pieces lie within the range
+    return Sides{std::move(*positive), std::move(*negative)};
 }
 
 }  // namespace geom

@@ -8,14 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "geom/booleans.hpp"
 #include "geom/shape.hpp"
 
 namespace geom {
 
 // Hole-free rings whose areas add up to the shape's. A shape without holes gives a copy of its
 // outer ring, points as stored; otherwise the shape is cut into vertical strips at every x of a
-// hole point, strips from left to right, each strip's pieces in the booleans' order.
-std::vector<Ring> fill_pieces(const Shape& shape);
+// hole point, strips from left to right, each strip's pieces in the booleans' order. A shape with
+// holes and a point beyond +-coord_limit can't be cut: TooBig, as from the booleans.
+std::expected<std::vector<Ring>, BooleanFail> fill_pieces(const Shape& shape);
 
 // The rectangle covering every point of the box [low, high] on the positive side of the line
 // from a to b (the left of the direction a->b when y points up); none when a == b or when it
@@ -42,7 +44,8 @@ struct Sides {
 
 // Splits the shapes along the chord from a to b. The positive side is where
 // d.x*(p.y - a.y) - d.y*(p.x - a.x) > 0 with d = b - a. Points within one unit of the line count
-// as on it. Coordinates beyond +-2^60 give NoLine.
+// as on it. Points beyond the booleans' range (+-coord_limit), or a half-plane that reaches
+// beyond it, give NoLine.
 std::expected<Sides, SplitFail> split_chord(const std::vector<Shape>& shapes, Point a, Point b);
 
 }  // namespace geom

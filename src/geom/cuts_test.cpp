@@ -16,13 +16,13 @@ Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
 
 TEST(FillPieces, ShapeWithoutHolesGivesItsOuterRingAsStored) {
     const Ring ring{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}};  // (5,0) on a straight run
-    const std::vector<Ring> pieces = fill_pieces(Shape{ring, {}});
+    const std::vector<Ring> pieces = fill_pieces(Shape{ring, {}}).value();
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0], ring);
 }
 
 TEST(FillPieces, SquareWithAHoleGivesFourStripsLeftToRight) {
-    const std::vector<Ring> pieces = fill_pieces(Shape::with_holes(rect(0, 0, 10, 10), {rect(4, 4, 6, 6)}));
+    const std::vector<Ring> pieces = fill_pieces(Shape::with_holes(rect(0, 0, 10, 10), {rect(4, 4, 6, 6)})).value();
     const std::vector<Ring> expected{rect(0, 0, 4, 10), rect(4, 0, 6, 4), rect(4, 6, 6, 10), rect(6, 0, 10, 10)};
     ASSERT_EQ(pieces.size(), expected.size());
     __int128 sum = 0;
@@ -33,7 +33,25 @@ TEST(FillPieces, SquareWithAHoleGivesFourStripsLeftToRight) {
     EXPECT_TRUE(sum == 2 * 96);
 }
 
-TEST(FillPieces, HolesWithoutPointsGiveNothing) { EXPECT_TRUE(fill_pieces(Shape{{}, {{}}}).empty()); }
+TEST(FillPieces, HolesWithoutPointsGiveNothing) { EXPECT_TRUE(fill_pieces(Shape{{}, {{}}}).value().empty()); }
+
+// A shape reaching the edge of the booleans' range is still cut (its strips stop at the edge); one
+// beyond it is too big, not a shape of no pieces.
+TEST(FillPieces, AtAndBeyondTheBooleansRange) {
+    const std::int64_t l = coord_limit;
+    for (const Shape& s : {Shape::with_holes(rect(l - 10, l - 10, l, l), {rect(l - 6, l - 6, l - 4, l - 4)}),
+                           Shape::with_holes(rect(-l, -l, -l + 10, -l + 10), {rect(-l + 4, -l + 4, -l + 6, -l + 6)})}) {
+        const std::vector<Ring> pieces = fill_pieces(s).value();
+        ASSERT_EQ(pieces.size(), 4u);
+        __int128 sum = 0;
+        for (const Ring& piece : pieces) sum += shoelace(piece);
+        EXPECT_EQ(wide_text(sum), wide_text(s.twice_area()));
+    }
+    const auto beyond =
+        fill_pieces(Shape::with_holes(rect(l - 10, l - 10, l + 1, l), {rect(l - 6, l - 6, l - 4, l - 4)}));
+    ASSERT_FALSE(beyond.has_value());
+    EXPECT_EQ(beyond.error(), BooleanFail::TooBig);
+}
 
 TEST(HalfPlane, Table) {
     constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
@@ -108,6 +126,8 @@ TEST(SplitChord, Failures) {
         {"two separate squares", {box(0, 0, 10, 10), box(20, 0, 30, 10)}, {0, 5}, {10, 5}, SplitFail::NotApart},
         {"beyond the working range", {box(0, 0, (std::int64_t{1} << 60) + 1, 10)}, {0, 5}, {10, 5},
          SplitFail::NoLine},
+        // Inside it the chord would stop short of the far wall (NotAcross).
+        {"beyond the booleans' range", {box(0, 0, coord_limit + 1, 10)}, {0, 5}, {10, 5}, SplitFail::NoLine},
     };
     for (const Case& c : cases) {
         const auto got = split_chord(c.shapes, c.a, c.b);

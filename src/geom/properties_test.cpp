@@ -55,7 +55,7 @@ __int128 area(const std::vector<Shape>& shapes) {
 }
 
 // The area a list stands for under the positive fill rule.
-__int128 region_area(const std::vector<Shape>& shapes) { return area(union_(shapes)); }
+__int128 region_area(const std::vector<Shape>& shapes) { return area(union_(shapes).value()); }
 
 void expect_clean_ring(const Ring& ring, bool outer) {
     ASSERT_GE(ring.size(), 3u);
@@ -151,7 +151,8 @@ TEST(BooleanProperties, SquareGridAreasAddUpAndPiecesTile) {
     Random random(20261216);
     for (int round = 0; round < 400; ++round) {
         const std::vector<Shape> a = random.shapes(false), b = random.shapes(false);
-        const std::vector<Shape> both = intersection(a, b), either = run(a, b, Op::Union), less = difference(a, b);
+        const std::vector<Shape> both = intersection(a, b).value(), either = run(a, b, Op::Union).value();
+        const std::vector<Shape> less = difference(a, b).value();
         expect_clean(both);
         expect_clean(either);
         expect_clean(less);
@@ -159,7 +160,7 @@ TEST(BooleanProperties, SquareGridAreasAddUpAndPiecesTile) {
         EXPECT_EQ(wide_text(area(either) + area(both)), wide_text(area_a + area_b)) << "round " << round;
         // A less B and A and B tile A: their areas add up to A's and they don't overlap.
         EXPECT_EQ(wide_text(area(less) + area(both)), wide_text(area_a)) << "round " << round;
-        EXPECT_EQ(wide_text(area(intersection(less, both))), "0") << "round " << round;
+        EXPECT_EQ(wide_text(area(intersection(less, both).value())), "0") << "round " << round;
         if (HasFailure()) return;
     }
 }
@@ -169,14 +170,14 @@ TEST(BooleanProperties, SlantedResultsAreCleanAndNearTheTrueRegion) {
     for (int round = 0; round < 300; ++round) {
         const std::vector<Shape> a = random.shapes(true), b = random.shapes(true);
         for (Op op : {Op::Intersect, Op::Union, Op::Difference}) {
-            const std::vector<Shape> got = run(a, b, op);
+            const std::vector<Shape> got = run(a, b, op).value();
             expect_clean(got);
             expect_vertices_near_input(got, a, b);
             if (HasFailure()) return;
         }
         // Rounded crossings move the boundary by less than a unit: the area identity holds up
         // to a small slack per result vertex.
-        const std::vector<Shape> both = intersection(a, b), either = run(a, b, Op::Union);
+        const std::vector<Shape> both = intersection(a, b).value(), either = run(a, b, Op::Union).value();
         __int128 vertices = 0;
         for (const auto* list : {&both, &either}) {
             for (const Shape& s : *list) {
@@ -189,14 +190,39 @@ TEST(BooleanProperties, SlantedResultsAreCleanAndNearTheTrueRegion) {
     }
 }
 
+// At the edge of the accepted range the clipper's crossings still land within a unit of the true
+// point: polygons spread over the whole range, and small ones at its far corner.
+TEST(BooleanProperties, CrossingsStayNearAtTheEdgeOfTheRange) {
+    Random random(2040);
+    const std::int64_t l = coord_limit;
+    const auto spread = [&](std::vector<Shape> shapes, bool whole) {
+        for (Shape& s : shapes) {
+            for (Point& p : s.outer) {
+                p = whole ? Point{p.x * (l / 6) - l, p.y * (l / 6) - l} : Point{l - 100 + 7 * p.x, l - 100 + 7 * p.y};
+            }
+        }
+        return shapes;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const bool whole = round % 2 == 0;
+        const std::vector<Shape> a = spread(random.shapes(true), whole), b = spread(random.shapes(true), whole);
+        for (Op op : {Op::Intersect, Op::Union, Op::Difference}) {
+            const std::vector<Shape> got = run(a, b, op).value();
+            expect_clean(got);
+            expect_vertices_near_input(got, a, b);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST(CutProperties, FillPiecesAddUpToTheShape) {
     Random random(99);
     int with_holes = 0;
     for (int round = 0; round < 300; ++round) {
-        const std::vector<Shape> shapes = difference(random.shapes(false), random.shapes(false));
+        const std::vector<Shape> shapes = difference(random.shapes(false), random.shapes(false)).value();
         for (const Shape& s : shapes) {
             with_holes += s.holes.empty() ? 0 : 1;
-            const std::vector<Ring> pieces = fill_pieces(s);
+            const std::vector<Ring> pieces = fill_pieces(s).value();
             __int128 sum = 0;
             std::vector<Shape> as_shapes;
             for (const Ring& piece : pieces) {
@@ -205,7 +231,7 @@ TEST(CutProperties, FillPiecesAddUpToTheShape) {
             }
             EXPECT_EQ(wide_text(sum), wide_text(s.twice_area())) << "round " << round;
             // No two pieces overlap.
-            EXPECT_EQ(wide_text(area(union_(as_shapes))), wide_text(sum)) << "round " << round;
+            EXPECT_EQ(wide_text(area(union_(as_shapes).value())), wide_text(sum)) << "round " << round;
         }
         if (HasFailure()) return;
     }
@@ -233,7 +259,7 @@ TEST(CutProperties, SplitSidesAddUpToTheWhole) {
         EXPECT_FALSE(sides->negative.empty());
         EXPECT_EQ(wide_text(area(sides->positive) + area(sides->negative)), wide_text(region_area(shapes)))
             << "round " << round;
-        EXPECT_EQ(wide_text(area(intersection(sides->positive, sides->negative))), "0") << "round " << round;
+        EXPECT_EQ(wide_text(area(intersection(sides->positive, sides->negative).value())), "0") << "round " << round;
         if (HasFailure()) return;
     }
     EXPECT_GT(splits, 50);

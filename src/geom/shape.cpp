@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geom/touch.hpp"
 #include "geom/wide.hpp"
 
 namespace geom {
@@ -31,7 +32,8 @@ Ring wound(const Ring& ring, bool positive) {
 bool pinched(const Ring& ring) {
     Ring sorted = ring;
     std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return true;
+    return !touch::on_edges(ring).empty();
 }
 
 Shape Shape::simple(const Ring& ring) { return Shape{wound(ring, true), {}}; }

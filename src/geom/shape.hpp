@@ -26,10 +26,10 @@ struct Point {
 // required of a ring: it may repeat points, touch itself or have fewer than three points.
 using Ring = std::vector<Point>;
 
-// The largest magnitude of a coordinate that the booleans work with (2^62 - 1). Far beyond any
-// floor plan (about 4.5 trillion miles); callers that turn typed lengths into plan coordinates
-// should keep well inside it. See booleans.hpp for what happens beyond it.
-inline constexpr std::int64_t coord_limit = 0x3FFF'FFFF'FFFF'FFFF;
+// The largest magnitude of a coordinate that the booleans work with: 2^40 sixteenths, about ten
+// million miles, far beyond any floor plan. Within it their crossings land less than a unit from
+// the true point; see booleans.hpp for why the bound and what a call beyond it gives.
+inline constexpr std::int64_t coord_limit = std::int64_t{1} << 40;
 
 // The shoelace sum of a ring: twice its signed area. Positive means counter-clockwise with y up,
 // which is clockwise as seen on the plan (y down). Fewer than two points give 0. A sum beyond the
@@ -40,7 +40,9 @@ __int128 shoelace(const Ring& ring);
 // sum is 0 counts as not positive; rings of fewer than two points come back unchanged.
 Ring wound(const Ring& ring, bool positive);
 
-// True when some point occurs in the ring more than once, next to itself or anywhere else.
+// True when the ring touches itself: some point occurs in it more than once, next to itself or
+// anywhere else, or a vertex lies inside another of its edges (the ring passes through that point
+// twice, once in the middle of an edge).
 bool pinched(const Ring& ring);
 
 // An outer ring with the holes inside it. Shapes built by `simple` and `with_holes` have a

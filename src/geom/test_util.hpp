@@ -55,6 +55,14 @@ inline bool same_ring(const Ring& a, const Ring& b) {
     return false;
 }
 
+// The same outer ring and the same holes, each ring up to its first vertex, holes in any order.
+inline bool same_shape(const Shape& a, const Shape& b) {
+    if (!same_ring(a.outer, b.outer) || a.holes.size() != b.holes.size()) return false;
+    return std::all_of(a.holes.begin(), a.holes.end(), [&](const Ring& h) {
+        return std::any_of(b.holes.begin(), b.holes.end(), [&](const Ring& g) { return same_ring(h, g); });
+    });
+}
+
 inline Ring rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
