@@ -459,18 +459,18 @@ class Parser {
       auto [p, ec] = std::from_chars(s_.data() + int_begin, s_.data() + int_end, magnitude);
       (void)p;
       if (ec == std::errc()) {
-        if (!negative) {
+        // "-0" is the whole number 0, which isn't negative: unsigned like "0".
+        if (!negative || magnitude == 0) {
           out = Value(magnitude);
           return true;
         }
-        // "-0" is no negative whole number: it stays the double -0.0.
         constexpr std::uint64_t limit = std::uint64_t{1} << 63;
-        if (magnitude != 0 && magnitude <= limit) {
+        if (magnitude <= limit) {
           out = Value(magnitude == limit ? INT64_MIN : -static_cast<std::int64_t>(magnitude));
           return true;
         }
       }
-      // Too big for 64 bits (or -0): a double.
+      // Too big for 64 bits: a double.
     }
     double d = 0;
     auto [p, ec] = std::from_chars(first, last, d);

@@ -176,7 +176,10 @@ TEST(Parse, ClassesNumbersAtThe64BitEdges) {
       {"-1", Value::Kind::I64, Value(std::int64_t{-1})},
       {"-9223372036854775808", Value::Kind::I64, Value(INT64_MIN)},
       {"-9223372036854775809", Value::Kind::Double, Value(-9223372036854775809.0)},
-      {"-0", Value::Kind::Double, Value(-0.0)},
+      // A whole number is unsigned when it isn't negative, and "-0" isn't.
+      {"-0", Value::Kind::U64, Value(std::uint64_t{0})},
+      {"-0.0", Value::Kind::Double, Value(-0.0)},
+      {"-0e0", Value::Kind::Double, Value(-0.0)},
       {"1.0", Value::Kind::Double, Value(1.0)},
       {"1e2", Value::Kind::Double, Value(100.0)},
       {"2.5", Value::Kind::Double, Value(2.5)},
@@ -191,7 +194,8 @@ TEST(Parse, ClassesNumbersAtThe64BitEdges) {
     EXPECT_EQ(v->kind(), c.kind) << c.text;
     EXPECT_EQ(*v, c.value) << c.text;
   }
-  EXPECT_TRUE(std::signbit(json::parse("-0")->as_double()));
+  EXPECT_TRUE(std::signbit(json::parse("-0.0")->as_double()));
+  EXPECT_TRUE(std::signbit(json::parse("-0e0")->as_double()));
   EXPECT_FALSE(json::parse("1.8e308").has_value());
   EXPECT_FALSE(json::parse("1e99999999999999999999").has_value());
 }
