@@ -125,6 +125,25 @@ TEST(Parse, RefusesAKeyWrittenTwiceAtAnyDepthWithItsLine) {
   EXPECT_EQ(r.error().kind, ParseError::Kind::Syntax);
 }
 
+// Keys are compared only with those of their own object, however the objects nest and
+// however many keys they have.
+TEST(Parse, NestedObjectsKeepTheirKeysApart) {
+  std::string t = "{";
+  for (int i = 0; i < 40; ++i) {
+    const std::string k = "\"k" + std::to_string(i) + "\"";
+    t += k + ": {" + k + ": [{" + k + ": 1, \"last\": 2}], \"last\": {}},\n";
+  }
+  auto v = json::parse(t + "\"last\": 0}");
+  ASSERT_TRUE(v.has_value()) << v.error().message;
+  ASSERT_EQ(v->as_object().size(), 41u);
+  EXPECT_EQ(json::write_compact(*v->as_object().find("k5")), R"({"k5":[{"k5":1,"last":2}],"last":{}})");
+  auto twice = json::parse(t + "\"k39\": 0}");
+  ASSERT_FALSE(twice.has_value());
+  EXPECT_EQ(twice.error().kind, ParseError::Kind::Twice);
+  EXPECT_EQ(twice.error().key, "k39");
+  EXPECT_EQ(twice.error().line, 41u);
+}
+
 TEST(Parse, LenientReadingLetsTheLastOfTwoKeysWinInTheFirstsPlace) {
   auto v = json::parse(R"({"format": 5, "b": 1, "format": 6})", Keys::LastWins);
   ASSERT_TRUE(v.has_value());
