@@ -1,6 +1,14 @@
-// Reading, writing and converting a job-sized JSON text (about 1.5 MB: 30 sections of 40
-// rooms of 8 corners), the work done on every open, save, autosave and home-list row.
+// Reading and writing a job-sized JSON text (about 0.9 MB in the job files' pretty form), the
+// work done on every open, save, autosave and home-list row; beside ours, the same text read
+// and written by two well-known libraries as a yardstick. Then converting records to and from
+// values. The two libraries are build-only dependencies of this benchmark: it is left out of
+// the build when their headers aren't found.
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include <optional>
 #include <span>
@@ -58,23 +66,68 @@ const json::Fields<Section>& json_fields(json::Tag<Section>) {
 
 namespace {
 
+std::string n(int i) { return std::to_string(i); }
+
+// A job the way the program writes one: measured sections of start points, marks and rooms
+// (corners on marks and through references, openings on a pair of walls), a placement list and
+// a few numbers of every class; 80 sections come to about 0.9 MB.
 json::Value job_value() {
   json::Array sections;
-  for (int s = 0; s < 30; ++s) {
-    json::Array rooms;
-    for (int r = 0; r < 40; ++r) {
-      json::Array corners;
-      for (int c = 0; c < 8; ++c) {
-        corners.push_back(json::Object{{"x", "m" + std::to_string(c)},
-                                       {"y", "n" + std::to_string(c)}});
-      }
-      rooms.push_back(json::Object{{"id", "R" + std::to_string(r)},
-                                   {"name", "Bedroom \xc3\xa9 \"" + std::to_string(r) + "\""},
-                                   {"corners", std::move(corners)}});
+  for (int s = 0; s < 80; ++s) {
+    json::Array marks;
+    for (int m = 0; m < 16; ++m) {
+      json::Object mark{{"id", "m" + n(m)},
+                        {"value", n(m + 3) + "'" + n(m % 12) + " 1/2"},
+                        {"origin", "o1"},
+                        {"axis", m % 2 ? "y" : "x"}};
+      if (m % 5 == 0) mark.push_back("transition", true);
+      marks.push_back(std::move(mark));
     }
-    sections.push_back(json::Object{{"id", "S" + std::to_string(s)}, {"rooms", std::move(rooms)}});
+    json::Array rooms;
+    for (int r = 0; r < 8; ++r) {
+      json::Array corners;
+      for (int c = 0; c < 6; ++c) {
+        json::Value y = "m" + n((2 * c + 1) % 16);
+        if (c == 3) y = json::Object{{"through", "m" + n(r)}, {"toward", "down"}};
+        corners.push_back(json::Object{{"x", "m" + n(2 * c % 16)}, {"y", std::move(y)}});
+      }
+      json::Array openings;
+      for (int o = 0; o < 2; ++o) {
+        openings.push_back(json::Object{{"wall", json::Array{o, o + 1}},
+                                        {"width", "2'8"},
+                                        {"at", nullptr},
+                                        {"edge", "m" + n(o)}});
+      }
+      rooms.push_back(json::Object{{"id", "S" + n(s) + "R" + n(r)},
+                                   {"name", "Bedroom \xc3\xa9 \"" + n(r) + "\""},
+                                   {"named", "Bedroom " + n(r) + ", north wing, by the stairs"},
+                                   {"corners", std::move(corners)},
+                                   {"openings", std::move(openings)}});
+    }
+    sections.push_back(json::Object{
+        {"id", "S" + n(s)},
+        {"origins", json::Array{json::Object{{"id", "o1"},
+                                             {"at", "front door, NW corner of the hall"},
+                                             {"grows_x", "right"},
+                                             {"grows_y", "down"}}}},
+        {"marks", std::move(marks)},
+        {"rooms", std::move(rooms)}});
   }
-  return json::Object{{"format", 6}, {"sections", std::move(sections)}};
+  json::Array placed;
+  for (int p = 0; p < 200; ++p) {
+    placed.push_back(json::Object{{"room", "S" + n(p % 80) + "R" + n(p % 8)},
+                                  {"x", n(p) + "'0"},
+                                  {"y", "-" + n(p % 13) + "'6"},
+                                  {"turn", (p % 4) * 90}});
+  }
+  return json::Object{
+      {"format", 6},
+      {"case", "2026-06-22_whole-house"},
+      {"turn", 0},
+      {"customer", json::Object{{"last_name", "Lindqvist"}, {"first_name", "Maren"}}},
+      {"header", json::Object{{"scale", 0.25}, {"north", -12}, {"zoom", 1.5e-7}}},
+      {"sections", std::move(sections)},
+      {"placement", json::Object{{"rooms", std::move(placed)}}}};
 }
 
 const std::string& job_text() {
@@ -96,9 +149,68 @@ void BM_write_pretty(benchmark::State& state) {
 }
 BENCHMARK(BM_write_pretty)->Unit(benchmark::kMillisecond);
 
+// The yardsticks, on the same text. Neither keeps lines or refuses a key written twice; the
+// first keeps objects in key order (std::map), the second checks no UTF-8 by default.
+void BM_parse_nlohmann(benchmark::State& state) {
+  const std::string& text = job_text();
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_parse_nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_write_pretty_nlohmann(benchmark::State& state) {
+  const nlohmann::json v = nlohmann::json::parse(job_text());
+  for (auto _ : state) benchmark::DoNotOptimize(v.dump(2));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * job_text().size()));
+}
+BENCHMARK(BM_write_pretty_nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_parse_rapidjson(benchmark::State& state) {
+  const std::string& text = job_text();
+  for (auto _ : state) {
+    rapidjson::Document d;
+    d.Parse(text.data(), text.size());
+    benchmark::DoNotOptimize(d.HasParseError());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_parse_rapidjson)->Unit(benchmark::kMillisecond);
+
+void BM_write_pretty_rapidjson(benchmark::State& state) {
+  rapidjson::Document d;
+  d.Parse(job_text().data(), job_text().size());
+  for (auto _ : state) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 2);
+    d.Accept(writer);
+    benchmark::DoNotOptimize(std::string(buffer.GetString(), buffer.GetSize()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * job_text().size()));
+}
+BENCHMARK(BM_write_pretty_rapidjson)->Unit(benchmark::kMillisecond);
+
+// Records: a section list of rooms and corners, read from and written to values.
+json::Value sections_value() {
+  json::Array sections;
+  for (int s = 0; s < 30; ++s) {
+    json::Array rooms;
+    for (int r = 0; r < 40; ++r) {
+      json::Array corners;
+      for (int c = 0; c < 8; ++c) {
+        corners.push_back(json::Object{{"x", "m" + n(c)}, {"y", "n" + n(c)}});
+      }
+      rooms.push_back(json::Object{{"id", "R" + n(r)},
+                                   {"name", "Bedroom \xc3\xa9 \"" + n(r) + "\""},
+                                   {"corners", std::move(corners)}});
+    }
+    sections.push_back(json::Object{{"id", "S" + n(s)}, {"rooms", std::move(rooms)}});
+  }
+  return sections;
+}
+
 void BM_convert(benchmark::State& state) {
-  const json::Value v = *json::parse(job_text());
-  const json::Value& sections = *v.as_object().find("sections");
+  const json::Value sections = sections_value();
   for (auto _ : state) {
     benchmark::DoNotOptimize(json::from_value<std::vector<bench::Section>>(sections));
   }
@@ -106,9 +218,7 @@ void BM_convert(benchmark::State& state) {
 BENCHMARK(BM_convert)->Unit(benchmark::kMillisecond);
 
 void BM_to_value(benchmark::State& state) {
-  const json::Value v = *json::parse(job_text());
-  const auto sections =
-      *json::from_value<std::vector<bench::Section>>(*v.as_object().find("sections"));
+  const auto sections = *json::from_value<std::vector<bench::Section>>(sections_value());
   for (auto _ : state) benchmark::DoNotOptimize(json::to_value(sections));
 }
 BENCHMARK(BM_to_value)->Unit(benchmark::kMillisecond);

@@ -271,6 +271,20 @@ TEST(DrawnChecks, RoomsMergesStartsLockedAndRedrawn) {
   EXPECT_TRUE(job.drawn->at(4).problems().empty());
 }
 
+// A product named only by white space has no name, and is labelled by its position.
+TEST(LayoutChecks, BlankProductNamesAreLabelledByPosition) {
+  const Job job = read_ok(R"({"case": "c", "turn": 0, "sections": [], "layout": {
+    "products": [{"name": "  ", "box_sf": "0"}, {"name": "", "match": "straight"}],
+    "rooms": []}})");
+  EXPECT_EQ(words(validate_layout(job)),
+            (std::vector<std::string>{
+                "Product 1: \"0\" isn't SF on a box (over 0, up to 1000): boxes are NOT SET until "
+                "it's fixed.",
+                "Product 2: a pattern match with no length repeat: it's laid out as plain carpet "
+                "until one is typed.",
+            }));
+}
+
 TEST(LayoutChecks, RollsProductsAndRoomEntries) {
   const Job job = read_ok(R"({"case": "c", "turn": 0, "sections": [], "layout": {
     "roll": "2'2 15/16",

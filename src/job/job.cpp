@@ -139,7 +139,10 @@ std::expected<std::string, std::string> Job::to_json() const {
   std::string text = json::write_pretty(body);
   // The job object always has "case", so its text starts with "{\n"; "format" goes in front
   // of the first job key.
-  std::string out = "{\n  \"format\": 6,";
+  constexpr std::string_view head = "{\n  \"format\": 6,";
+  std::string out;
+  out.reserve(head.size() + text.size() + 1);  // a large text grown step by step costs more
+  out += head;
   out.append(text, 1, std::string::npos);
   out += '\n';
   return out;

@@ -131,6 +131,17 @@ TEST(JobFile, HeaderKeepsNumbersADoubleCannotHold) {
       << write(job);
 }
 
+// "-0" is the whole number 0 wherever a whole number is expected, and is written back as 0.
+TEST(JobFile, MinusZeroIsTheWholeNumberZero) {
+  const Job job = read_ok(R"({"case": "c", "turn": -0, "sections": [],
+      "layout": {"products": [{"name": "A", "pieces": -0}], "rooms": []}})");
+  ASSERT_TRUE(job.layout.has_value());
+  EXPECT_EQ(job.layout->products.at(0).pieces, 0u);
+  const std::string text = write(job);
+  EXPECT_NE(text.find("\"turn\": 0,\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"pieces\": 0\n"), std::string::npos) << text;
+}
+
 TEST(JobRecord, CopiesCompareEqualUntilAnyFieldChanges) {
   const Job job = read_ok(slurp(kJobs / "format6_main_floor.json"));
   Job copy = job.clone();
@@ -368,6 +379,8 @@ TEST(JobFormat, FormatNumberWords) {
   EXPECT_EQ(reason("4294967296"), "It isn't a Vandrel Pro job, or part of it doesn't read: "
                                   "format, it should be a whole number from 1, not 4294967296.");
   EXPECT_EQ(reason("4294967295"), "ok");
+  EXPECT_EQ(reason("-0"), "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
+                          "should be a whole number from 1, not 0.");
   EXPECT_EQ(file::format_number(nullptr), 1u);
 }
 

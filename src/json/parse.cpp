@@ -2,10 +2,13 @@
 
 #include "json/shortest.hpp"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace json {
 
@@ -133,21 +136,51 @@ bool writes_back_same(std::string_view text, double d) {
 
 namespace detail {
 
-struct ReadNumber {
+// Builds each value where it will stay, rather than building it aside and moving it there.
+struct Reader {
+  static std::string& string_in(Value& v) { return v.data_.emplace<std::string>(); }
+  static Array& array_in(Value& v) { return v.data_.emplace<Array>(); }
+  static std::vector<Member>& members_in(Value& v) {
+    return v.data_.emplace<Object>().members_;
+  }
   // The double read from `text`, keeping the text when the double alone would write back
   // another number.
-  static Value make(double d, std::string_view text) {
-    Value v(d);
-    if (!writes_back_same(text, d)) {
-      std::get<Value::Decimal>(v.data_).text = std::make_shared<const std::string>(text);
-    }
-    return v;
+  static void number_in(Value& v, double d, std::string_view text) {
+    Value::Decimal& decimal = v.data_.emplace<Value::Decimal>(d, nullptr);
+    if (!writes_back_same(text, d)) decimal.text = std::make_shared<const std::string>(text);
   }
 };
 
 }  // namespace detail
 
 namespace {
+
+// Bytes a text can't hold as they are: the closing quote, the backslash, control characters,
+// and the start of a multi-byte character, which must be checked for well-formed UTF-8. All
+// other bytes are copied in runs.
+constexpr auto special = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = true;
+  for (int c = 0x80; c < 0x100; ++c) t[static_cast<std::size_t>(c)] = true;
+  t['"'] = true;
+  t['\\'] = true;
+  return t;
+}();
+
+// Keys written twice in a large object are looked up by index into the reader's member stack,
+// so the index holds no copies of the keys and survives the stack growing. The index answers
+// one key at a time; nothing is ever taken from it in its own order.
+struct KeyIndex {
+  using is_transparent = void;
+  const std::vector<Member>* members;
+
+  std::string_view key(std::size_t i) const { return (*members)[i].key; }
+  std::size_t operator()(std::size_t i) const { return std::hash<std::string_view>{}(key(i)); }
+  std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+  bool operator()(std::size_t a, std::size_t b) const { return key(a) == key(b); }
+  bool operator()(std::string_view a, std::size_t b) const { return a == key(b); }
+  bool operator()(std::size_t a, std::string_view b) const { return key(a) == b; }
+};
 
 class Parser {
  public:
@@ -156,7 +189,7 @@ class Parser {
   std::expected<Value, ParseError> run() {
     skip_space();
     Value root;
-    if (!value(root, 0)) return std::unexpected(std::move(*error_));
+    if (!value(Place{&root}, 0)) return std::unexpected(std::move(*error_));
     skip_space();
     root.set_lines(root.line(), root.end_line(), line_);
     if (pos_ != s_.size()) {
@@ -167,6 +200,17 @@ class Parser {
   }
 
  private:
+  // Where a value being read goes: the root, or an entry on one of the stacks below, found
+  // again by its index each time, since reading the value's own entries may move the stack.
+  struct Place {
+    Value* root = nullptr;
+    std::vector<Value>* items = nullptr;
+    std::vector<Member>* members = nullptr;
+    std::size_t i = 0;
+
+    Value& get() const { return root ? *root : items ? (*items)[i] : (*members)[i].value; }
+  };
+
   bool fail(std::string message) {
     error_ = ParseError{ParseError::Kind::Syntax, line_, "", std::move(message)};
     return false;
@@ -176,53 +220,55 @@ class Parser {
   char peek() const { return s_[pos_]; }
 
   void skip_space() {
-    while (pos_ < s_.size()) {
-      char c = s_[pos_];
-      if (c == ' ' || c == '\t' || c == '\r') {
-        ++pos_;
+    // Most of it is the indent of pretty text: a line feed, then spaces.
+    const char* p = s_.data() + pos_;
+    const char* const end = s_.data() + s_.size();
+    while (p != end) {
+      const char c = *p;
+      if (c == ' ') {
+        ++p;
       } else if (c == '\n') {
-        ++pos_;
+        ++p;
         ++line_;
+      } else if (c == '\t' || c == '\r') {
+        ++p;
       } else {
         break;
       }
     }
+    pos_ = static_cast<std::size_t>(p - s_.data());
   }
 
-  // Reads one value starting at pos_ (white space already skipped). `depth` counts the lists
-  // and objects around it.
-  bool value(Value& out, std::size_t depth) {
+  // Reads one value starting at pos_ (white space already skipped) into the null at `at`.
+  // `depth` counts the lists and objects around it.
+  bool value(Place at, std::size_t depth) {
     if (at_end()) return fail("end of text where a value should stand");
     const std::size_t start = line_;
     switch (peek()) {
-      case '{': return object(out, depth + 1);
-      case '[': return array(out, depth + 1);
-      case '"': {
-        std::string text;
-        if (!string(text)) return false;
-        out = Value(std::move(text));
+      case '{': return object(at, depth + 1);
+      case '[': return array(at, depth + 1);
+      case '"':
+        if (!string(detail::Reader::string_in(at.get()))) return false;
         break;
-      }
       case 't':
         if (!literal("true")) return false;
-        out = Value(true);
+        at.get() = Value(true);
         break;
       case 'f':
         if (!literal("false")) return false;
-        out = Value(false);
+        at.get() = Value(false);
         break;
       case 'n':
         if (!literal("null")) return false;
-        out = Value(nullptr);
         break;
       default:
         if (peek() == '-' || is_digit(peek())) {
-          if (!number(out)) return false;
+          if (!number(at.get())) return false;
           break;
         }
         return fail("expected a value");
     }
-    out.set_lines(start, line_, line_);
+    at.get().set_lines(start, line_, line_);
     return true;
   }
 
@@ -237,107 +283,118 @@ class Parser {
     return true;
   }
 
-  bool array(Value& out, std::size_t depth) {
+  // The entries of a list (and the members of an object) gather on a stack shared by all the
+  // lists being read, and move into a list of their exact number when it closes: no list
+  // grows step by step, and each entry moves once.
+  bool array(Place at, std::size_t depth) {
     if (!nest_check(depth)) return false;
     const std::size_t start = line_;
+    const std::size_t base = items_.size();
     ++pos_;  // [
-    Array items;
     skip_space();
     if (!at_end() && peek() == ']') {
       ++pos_;
-      out = Value(std::move(items));
-      out.set_lines(start, line_, line_);
-      return true;
-    }
-    while (true) {
-      skip_space();
-      Value item;
-      if (!value(item, depth)) return false;
-      skip_space();
-      item.set_lines(item.line(), item.end_line(), line_);
-      items.push_back(std::move(item));
-      if (at_end()) return fail("end of text inside a list");
-      if (peek() == ',') {
-        ++pos_;
-        continue;
+    } else {
+      while (true) {
+        skip_space();
+        const std::size_t i = items_.size();
+        items_.emplace_back();
+        if (!value(Place{nullptr, &items_, nullptr, i}, depth)) return false;
+        skip_space();
+        Value& item = items_[i];
+        item.set_lines(item.line(), item.end_line(), line_);
+        if (at_end()) return fail("end of text inside a list");
+        if (peek() == ',') {
+          ++pos_;
+          continue;
+        }
+        if (peek() == ']') {
+          ++pos_;
+          break;
+        }
+        return fail("expected , or ] in a list");
       }
-      if (peek() == ']') {
-        ++pos_;
-        break;
-      }
-      return fail("expected , or ] in a list");
     }
-    out = Value(std::move(items));
+    Value& out = at.get();
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(base);
+    detail::Reader::array_in(out).assign(std::make_move_iterator(first),
+                                         std::make_move_iterator(items_.end()));
+    items_.erase(first, items_.end());
     out.set_lines(start, line_, line_);
     return true;
   }
 
-  bool object(Value& out, std::size_t depth) {
+  bool object(Place at, std::size_t depth) {
     if (!nest_check(depth)) return false;
     const std::size_t start = line_;
+    const std::size_t base = members_.size();
     ++pos_;  // {
-    Object members;
-    std::optional<std::unordered_map<std::string, std::size_t>> index;
+    std::optional<std::unordered_set<std::size_t, KeyIndex, KeyIndex>> index;
     skip_space();
     if (!at_end() && peek() == '}') {
       ++pos_;
-      out = Value(std::move(members));
-      out.set_lines(start, line_, line_);
-      return true;
-    }
-    while (true) {
-      skip_space();
-      if (at_end()) return fail("end of text inside an object");
-      if (peek() != '"') return fail("expected a key in double quotes");
-      std::string key;
-      if (!string(key)) return false;
-      skip_space();
-      // The key is judged here, before its colon, on its decoded text.
-      const std::size_t key_line = line_;
-      std::size_t earlier = members.size();  // the index of the same key, if any
-      if (members.size() <= scan_limit) {
-        for (std::size_t i = 0; i < members.size(); ++i) {
-          if (members[i].key == key) earlier = i;
+    } else {
+      while (true) {
+        skip_space();
+        if (at_end()) return fail("end of text inside an object");
+        if (peek() != '"') return fail("expected a key in double quotes");
+        const std::size_t i = members_.size();
+        members_.emplace_back();
+        if (!string(members_[i].key)) return false;
+        skip_space();
+        // The key is judged here, before its colon, on its decoded text.
+        const std::string& key = members_[i].key;
+        const std::size_t count = i - base;
+        std::size_t earlier = i;  // where the same key stands, if anywhere
+        if (count <= scan_limit) {
+          for (std::size_t k = base; k < i; ++k) {
+            if (members_[k].key == key) earlier = k;
+          }
+        } else {
+          if (!index) {
+            const KeyIndex by_key{&members_};
+            index.emplace(2 * count, by_key, by_key);
+            for (std::size_t k = base; k < i; ++k) index->insert(k);
+          }
+          if (auto it = index->find(std::string_view(key)); it != index->end()) earlier = *it;
         }
-      } else {
-        if (!index) {
-          index.emplace();
-          for (std::size_t i = 0; i < members.size(); ++i) index->emplace(members[i].key, i);
+        if (earlier != i && keys_ == Keys::Strict) {
+          error_ = ParseError{ParseError::Kind::Twice, line_, key, "written twice: " + key};
+          return false;
         }
-        if (auto it = index->find(key); it != index->end()) earlier = it->second;
-      }
-      if (earlier != members.size() && keys_ == Keys::Strict) {
-        error_ = ParseError{ParseError::Kind::Twice, line_, key, "written twice: " + key};
-        return false;
-      }
-      if (at_end() || peek() != ':') return fail("expected : after a key");
-      ++pos_;
-      skip_space();
-      Value item;
-      if (!value(item, depth)) return false;
-      skip_space();
-      item.set_lines(item.line(), item.end_line(), line_);
-      if (earlier != members.size()) {
-        // Lenient reading: the later value counts, in the place of the first.
-        members[earlier].value = std::move(item);
-        members[earlier].key_line = static_cast<std::uint32_t>(key_line);
-      } else {
-        if (index) index->emplace(key, members.size());
-        members.push_back(std::move(key), std::move(item));
-        members[members.size() - 1].key_line = static_cast<std::uint32_t>(key_line);
-      }
-      if (at_end()) return fail("end of text inside an object");
-      if (peek() == ',') {
+        members_[i].key_line = static_cast<std::uint32_t>(line_);
+        if (at_end() || peek() != ':') return fail("expected : after a key");
         ++pos_;
-        continue;
+        skip_space();
+        if (!value(Place{nullptr, nullptr, &members_, i}, depth)) return false;
+        skip_space();
+        Value& item = members_[i].value;
+        item.set_lines(item.line(), item.end_line(), line_);
+        if (earlier != i) {
+          // Lenient reading: the later value counts, in the place of the first.
+          members_[earlier].value = std::move(item);
+          members_[earlier].key_line = members_[i].key_line;
+          members_.pop_back();
+        } else if (index) {
+          index->insert(i);
+        }
+        if (at_end()) return fail("end of text inside an object");
+        if (peek() == ',') {
+          ++pos_;
+          continue;
+        }
+        if (peek() == '}') {
+          ++pos_;
+          break;
+        }
+        return fail("expected , or } in an object");
       }
-      if (peek() == '}') {
-        ++pos_;
-        break;
-      }
-      return fail("expected , or } in an object");
     }
-    out = Value(std::move(members));
+    Value& out = at.get();
+    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(base);
+    detail::Reader::members_in(out).assign(std::make_move_iterator(first),
+                                           std::make_move_iterator(members_.end()));
+    members_.erase(first, members_.end());
     out.set_lines(start, line_, line_);
     return true;
   }
@@ -362,11 +419,7 @@ class Parser {
     while (true) {
       // Copy the plain run in one go.
       std::size_t run = pos_;
-      while (run < s_.size()) {
-        unsigned char c = static_cast<unsigned char>(s_[run]);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++run;
-      }
+      while (run < s_.size() && !special[static_cast<unsigned char>(s_[run])]) ++run;
       out.append(s_.data() + pos_, run - pos_);
       pos_ = run;
       if (at_end()) return fail("end of text inside a string");
@@ -459,18 +512,18 @@ class Parser {
       auto [p, ec] = std::from_chars(s_.data() + int_begin, s_.data() + int_end, magnitude);
       (void)p;
       if (ec == std::errc()) {
-        if (!negative) {
+        // "-0" is the whole number 0, which isn't negative: unsigned like "0".
+        if (!negative || magnitude == 0) {
           out = Value(magnitude);
           return true;
         }
-        // "-0" is no negative whole number: it stays the double -0.0.
         constexpr std::uint64_t limit = std::uint64_t{1} << 63;
-        if (magnitude != 0 && magnitude <= limit) {
+        if (magnitude <= limit) {
           out = Value(magnitude == limit ? INT64_MIN : -static_cast<std::int64_t>(magnitude));
           return true;
         }
       }
-      // Too big for 64 bits (or -0): a double.
+      // Too big for 64 bits: a double.
     }
     double d = 0;
     auto [p, ec] = std::from_chars(first, last, d);
@@ -480,7 +533,7 @@ class Parser {
     } else if (ec != std::errc() || p != last) {
       return fail("bad number");
     }
-    out = detail::ReadNumber::make(d, std::string_view(first, last));
+    detail::Reader::number_in(out, d, std::string_view(first, last));
     return true;
   }
 
@@ -525,6 +578,8 @@ class Parser {
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
   std::optional<ParseError> error_;
+  std::vector<Value> items_;     // entries of the lists being read, the innermost last
+  std::vector<Member> members_;  // members of the objects being read, the innermost last
 };
 
 }  // namespace

@@ -7,7 +7,8 @@
 // - A key written twice is reported on the line where the reader stands just after it, past
 //   any white space before its colon (so with a line feed between key and colon, the colon's
 //   line).
-// - "-0" is the double -0.0 (not a negative whole number), and is written back as -0.0.
+// - "-0" is a whole number that isn't negative, so unsigned 0 like "0", and is written back as
+//   0. Written with a fraction or an exponent ("-0.0", "-0e0") it is the double -0.0.
 // - An escape of an unpaired surrogate (\ud800 alone) is a fault: it cannot be held in UTF-8.
 //   Bytes inside texts must be well-formed UTF-8.
 // - A whole number too big for 64 bits becomes a double; a number whose double would be

@@ -125,6 +125,25 @@ TEST(Parse, RefusesAKeyWrittenTwiceAtAnyDepthWithItsLine) {
   EXPECT_EQ(r.error().kind, ParseError::Kind::Syntax);
 }
 
+// Keys are compared only with those of their own object, however the objects nest and
+// however many keys they have.
+TEST(Parse, NestedObjectsKeepTheirKeysApart) {
+  std::string t = "{";
+  for (int i = 0; i < 40; ++i) {
+    const std::string k = "\"k" + std::to_string(i) + "\"";
+    t += k + ": {" + k + ": [{" + k + ": 1, \"last\": 2}], \"last\": {}},\n";
+  }
+  auto v = json::parse(t + "\"last\": 0}");
+  ASSERT_TRUE(v.has_value()) << v.error().message;
+  ASSERT_EQ(v->as_object().size(), 41u);
+  EXPECT_EQ(json::write_compact(*v->as_object().find("k5")), R"({"k5":[{"k5":1,"last":2}],"last":{}})");
+  auto twice = json::parse(t + "\"k39\": 0}");
+  ASSERT_FALSE(twice.has_value());
+  EXPECT_EQ(twice.error().kind, ParseError::Kind::Twice);
+  EXPECT_EQ(twice.error().key, "k39");
+  EXPECT_EQ(twice.error().line, 41u);
+}
+
 TEST(Parse, LenientReadingLetsTheLastOfTwoKeysWinInTheFirstsPlace) {
   auto v = json::parse(R"({"format": 5, "b": 1, "format": 6})", Keys::LastWins);
   ASSERT_TRUE(v.has_value());
@@ -176,7 +195,10 @@ TEST(Parse, ClassesNumbersAtThe64BitEdges) {
       {"-1", Value::Kind::I64, Value(std::int64_t{-1})},
       {"-9223372036854775808", Value::Kind::I64, Value(INT64_MIN)},
       {"-9223372036854775809", Value::Kind::Double, Value(-9223372036854775809.0)},
-      {"-0", Value::Kind::Double, Value(-0.0)},
+      // A whole number is unsigned when it isn't negative, and "-0" isn't.
+      {"-0", Value::Kind::U64, Value(std::uint64_t{0})},
+      {"-0.0", Value::Kind::Double, Value(-0.0)},
+      {"-0e0", Value::Kind::Double, Value(-0.0)},
       {"1.0", Value::Kind::Double, Value(1.0)},
       {"1e2", Value::Kind::Double, Value(100.0)},
       {"2.5", Value::Kind::Double, Value(2.5)},
@@ -191,7 +213,8 @@ TEST(Parse, ClassesNumbersAtThe64BitEdges) {
     EXPECT_EQ(v->kind(), c.kind) << c.text;
     EXPECT_EQ(*v, c.value) << c.text;
   }
-  EXPECT_TRUE(std::signbit(json::parse("-0")->as_double()));
+  EXPECT_TRUE(std::signbit(json::parse("-0.0")->as_double()));
+  EXPECT_TRUE(std::signbit(json::parse("-0e0")->as_double()));
   EXPECT_FALSE(json::parse("1.8e308").has_value());
   EXPECT_FALSE(json::parse("1e99999999999999999999").has_value());
 }

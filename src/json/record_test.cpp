@@ -182,7 +182,8 @@ TEST(RecordKit, FoundWordsNameWhatStoodThere) {
       {"18446744073709551615", "invalid type: integer `18446744073709551615`, expected a string"},
       {"2.5", "invalid type: floating point `2.5`, expected a string"},
       {"2.0", "invalid type: floating point `2.0`, expected a string"},
-      {"-0", "invalid type: floating point `-0.0`, expected a string"},
+      {"-0", "invalid type: integer `0`, expected a string"},
+      {"-0.0", "invalid type: floating point `-0.0`, expected a string"},
       {"1e300", ("invalid type: floating point `1" + std::string(300, '0') + ".0`, expected a string")
 },
       {"1.7976931348623157e308",

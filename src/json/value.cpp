@@ -110,12 +110,6 @@ Object& Value::as_object() {
   return std::get<Object>(data_);
 }
 
-void Value::set_lines(std::size_t line, std::size_t end_line, std::size_t after_line) {
-  line_ = static_cast<std::uint32_t>(line);
-  end_line_ = static_cast<std::uint32_t>(end_line);
-  after_line_ = static_cast<std::uint32_t>(after_line);
-}
-
 namespace {
 
 bool equal(const Value& a, const Value& b, bool ordered);

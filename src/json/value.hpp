@@ -28,7 +28,7 @@ class Value;
 struct Member;
 
 namespace detail {
-struct ReadNumber;  // the reader's way to keep a number's text
+struct Reader;  // the reader's way to build values in place and keep a number's text
 }
 
 // An object: members in order, each key at most once when it came from the strict reader.
@@ -71,6 +71,8 @@ class Object {
   void reserve(std::size_t n);
 
  private:
+  friend struct detail::Reader;
+
   std::vector<Member> members_;
 };
 
@@ -137,7 +139,11 @@ class Value {
   std::size_t line() const { return line_; }
   std::size_t end_line() const { return end_line_; }
   std::size_t after_line() const { return after_line_; }
-  void set_lines(std::size_t line, std::size_t end_line, std::size_t after_line);
+  void set_lines(std::size_t line, std::size_t end_line, std::size_t after_line) {
+    line_ = static_cast<std::uint32_t>(line);
+    end_line_ = static_cast<std::uint32_t>(end_line);
+    after_line_ = static_cast<std::uint32_t>(after_line);
+  }
 
   // Structural equality: objects hold the same keys with equal values, in any order; lists
   // element by element; numbers by class and value, so 1 and 1.0 differ.
@@ -146,7 +152,7 @@ class Value {
   friend bool identical(const Value& a, const Value& b);
 
  private:
-  friend struct detail::ReadNumber;
+  friend struct detail::Reader;
 
   // A double and, rarely, the text it was read from. The text is shared between copies (it
   // never changes once read) and stays within the size of the other kinds, so that keeping it

@@ -41,6 +41,72 @@ void append_scalar(std::string& out, const Value& v) {
   }
 }
 
+// The length of `text` written as a JSON string, quotes included.
+std::size_t string_size(std::string_view text) {
+  std::size_t n = text.size() + 2;
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      n += 1;
+    } else if (c < 0x20) {
+      n += (c == '\b' || c == '\t' || c == '\n' || c == '\f' || c == '\r') ? 1 : 5;
+    }
+  }
+  return n;
+}
+
+std::size_t scalar_size(const Value& v) {
+  switch (v.kind()) {
+    case Value::Kind::Null: return 4;
+    case Value::Kind::Bool: return v.as_bool() ? 4 : 5;
+    case Value::Kind::U64:
+    case Value::Kind::I64: {
+      std::array<char, 24> buf{};
+      auto [end, ec] = v.kind() == Value::Kind::U64
+                           ? std::to_chars(buf.data(), buf.data() + buf.size(), v.as_u64())
+                           : std::to_chars(buf.data(), buf.data() + buf.size(), v.as_i64());
+      (void)ec;
+      return static_cast<std::size_t>(end - buf.data());
+    }
+    case Value::Kind::Double:
+      if (const std::string* text = v.number_text()) return text->size();
+      return double_text(v.as_double()).size();
+    case Value::Kind::String: return string_size(v.as_string());
+    case Value::Kind::Array:
+    case Value::Kind::Object: break;
+  }
+  return 0;
+}
+
+// The length of the text the writers give for `v` (pretty at `depth`, or compact), so that the
+// text is made in one piece: growing a text of a megabyte step by step costs more than
+// measuring it first.
+std::size_t text_size(const Value& v, bool pretty, std::size_t depth) {
+  // Per entry: a line break and the indent (pretty), and a comma after all but the last.
+  const auto entries = [&](std::size_t n) {
+    return (pretty ? n * (1 + 2 * (depth + 1)) + 1 + 2 * depth : 0) + (n - 1);
+  };
+  if (v.is_object()) {
+    const Object& o = v.as_object();
+    std::size_t n = 2;
+    if (o.empty()) return n;
+    n += entries(o.size());
+    for (const Member& m : o) {
+      n += string_size(m.key) + (pretty ? 2 : 1) + text_size(m.value, pretty, depth + 1);
+    }
+    return n;
+  }
+  if (v.is_array()) {
+    const Array& a = v.as_array();
+    std::size_t n = 2;
+    if (a.empty()) return n;
+    n += entries(a.size());
+    for (const Value& e : a) n += text_size(e, pretty, depth + 1);
+    return n;
+  }
+  return scalar_size(v);
+}
+
 }  // namespace
 
 namespace detail {
@@ -203,12 +269,14 @@ void append_compact(std::string& out, const Value& v) {
 
 std::string write_compact(const Value& v) {
   std::string out;
+  out.reserve(text_size(v, false, 0));
   append_compact(out, v);
   return out;
 }
 
 std::string write_pretty(const Value& v) {
   std::string out;
+  out.reserve(text_size(v, true, 0));
   append_pretty(out, v, 0);
   return out;
 }

@@ -130,7 +130,7 @@ TEST(Write, NumbersADoubleCannotHoldAreWrittenAsRead) {
       {"1e2", "100.0", false},
       {"1E+2", "100.0", false},
       {"2.50e-3", "0.0025", false},
-      {"-0", "-0.0", false},
+      {"-0e0", "-0.0", false},
       {"-0.000e5", "-0.0", false},
       {"0.000e999999999999", "0.0", false},
       {"1.7976931348623157e308", "1.7976931348623157e308", false},
@@ -166,6 +166,8 @@ TEST(Write, WholeNumbersAsPlainDigits) {
   EXPECT_EQ(json::write_compact(Value(json::Array{
                 Value(UINT64_MAX), Value(INT64_MIN), Value(0), Value(-1)})),
             "[18446744073709551615,-9223372036854775808,0,-1]");
+  // "-0" is read as the whole number 0 and written as such.
+  EXPECT_EQ(json::write_compact(*json::parse("[-0,-0.0]")), "[0,-0.0]");
 }
 
 TEST(Write, PrettyTextReadsAndWritesBackByteForByte) {
