@@ -58,7 +58,8 @@ std::expected<ReadJob, Unopened> read_job_whole(const fs::path& path) {
   auto text = read_text(path);
   if (!text) return std::unexpected(text.error());
   auto job = job::Job::from_json(*text);
-  if (!job) return std::unexpected(Unopened{job.error()});
+  // Made in place: g++ 12 at -O1 takes the moved-from temporary's string for uninitialised.
+  if (!job) return std::expected<ReadJob, Unopened>(std::unexpect, std::move(job.error()));
   return ReadJob{std::move(*job), std::move(*text)};
 }
 
