@@ -1,10 +1,5 @@
 #include "app/job_files.hpp"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 
 namespace app::jobs {
@@ -13,38 +8,14 @@ namespace {
 
 constexpr std::uint32_t WRITES_FORMAT = 6;
 
-// Creates the keep copy new, writes and flushes it; an existing one is left alone.
+// The keep copy goes in through the entry that only makes a new file (a flushed temporary, then a
+// hard link), so a crash leaves it holding the old bytes exactly or not there at all. One already
+// there is left alone: it is made once.
 std::expected<bool, std::string> keep_once(const fs::path& p, std::string_view bytes) {
-  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno == EEXIST) return false;
-    return std::unexpected(paths::error_text({errno, std::generic_category()}));
-  }
-  int err = 0;
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (err == 0)
-    while (::fsync(fd) != 0) {
-      if (errno != EINTR) {
-        err = errno;
-        break;
-      }
-    }
-  ::close(fd);
-  if (err != 0) {
-    ::unlink(p.c_str());
-    return std::unexpected(paths::error_text({err, std::generic_category()}));
-  }
-  safe::sync_folder(paths::folder_of(p));
-  return true;
+  safe::Real real;
+  auto made = safe::write_new_with(real, p, bytes);
+  if (!made) return std::unexpected(made.error().words());
+  return *made;
 }
 
 } // namespace
@@ -58,7 +29,8 @@ std::expected<ReadJob, Unopened> read_job_whole(const fs::path& path) {
   auto text = read_text(path);
   if (!text) return std::unexpected(text.error());
   auto job = job::Job::from_json(*text);
-  if (!job) return std::unexpected(Unopened{job.error()});
+  // Made in place: g++ 12 at -O1 takes the moved-from temporary's string for uninitialised.
+  if (!job) return std::expected<ReadJob, Unopened>(std::unexpect, std::move(job.error()));
   return ReadJob{std::move(*job), std::move(*text)};
 }
 

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <random>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,28 +149,92 @@ TEST(JobFiles, Names) {
   EXPECT_TRUE(bad.error().starts_with((t / "file/sub").string() + ": ")) << bad.error();
 }
 
-// A process killed at random moments while it saves the job: the file is always one whole save.
-TEST(JobFiles, KilledMidSaveLeavesTheJobFileWhole) {
+// A process killed at random moments while it saves over a file that an older format wrote: the
+// job file is always one whole save, the keep copy of the older file holds its bytes exactly or
+// isn't there (and is there once the job file has changed), and the spare is one whole version.
+// A third of the rounds kill the moment the keep copy's or the spare's name shows, where a copy
+// written in place would be caught half made; a third kill only after the child has reported a
+// finished save, which must then be on disk, so a save that never reaches the file can't pass by
+// being killed early.
+TEST(JobFiles, KilledMidSaveLeavesEachFileWhole) {
   TempDir t;
   auto p = t / "2026-10-02_smith.json";
+  const auto keep = kept_original(p, 5);
+  const auto spare = safe::spare_of(p);
+  const std::string old = "F5;" + std::string(300000, 'o');
   const std::string a = "F6;" + std::string(300000, 'a');
   const std::string b = "F6;" + std::string(200000, 'b');
+  auto afresh = [&] {
+    fs::remove(keep);
+    fs::remove(spare);
+    put_file(p, old);
+  };
+  // The kills are spread over about one first save, however fast this disk is.
+  afresh();
+  auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(save_text(p, a, Unchecked{}, fake_format));
+  const auto first_save = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start).count();
   std::mt19937 rng(20261216);
-  for (int round = 0; round < 25; ++round) {
+  std::uniform_int_distribution<long> delay(0, std::max<long>(first_save, 1000));
+  int landed = 0;
+  for (int round = 0; round < 30; ++round) {
+    afresh();
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0;; ++i) (void)save_text(p, i % 2 ? a : b, Unchecked{}, fake_format);
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::close(done[0]);
+      for (int i = 0;; ++i) {
+        if (!save_text(p, i % 2 ? b : a, Unchecked{}, fake_format)) ::_exit(1);
+        if (::write(done[1], "s", 1) != 1) ::_exit(1);
+      }
     }
-    ::usleep(std::uniform_int_distribution<int>(200, 20000)(rng));
+    ::close(done[1]);
+    const fs::path* aim = round % 3 != 0 ? nullptr : round % 2 == 0 ? &keep : &spare;
+    const bool after_a_save = round % 3 == 1;
+    char c = 0;
+    // Waits for the child's first finished save; its exit (a save failed) ends the wait too.
+    pollfd first{done[0], POLLIN, 0};
+    const bool saved_once =
+        !after_a_save || (::poll(&first, 1, 30000) == 1 && ::read(done[0], &c, 1) == 1);
+    if (aim) {
+      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!fs::exists(*aim) && std::chrono::steady_clock::now() < until) {
+      }
+    } else {
+      ::usleep(static_cast<useconds_t>(delay(rng)));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    int finished = after_a_save && saved_once ? 1 : 0;
+    while (::read(done[0], &c, 1) == 1) ++finished;
+    ::close(done[0]);
+    SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(finished) +
+                 " saves reported finished");
+    ASSERT_TRUE(saved_once) << "a save failed";
     std::string now = get_file(p);
-    ASSERT_TRUE(now == a || now == b) << "round " << round << ", " << now.size() << " bytes";
+    ASSERT_TRUE(now == old || now == a || now == b) << now.size() << " bytes";
     ASSERT_TRUE(read_text(p));
+    if (finished > 0) {
+      ASSERT_NE(now.substr(0, 3), "F5;") << "a finished save isn't on disk";
+      ++landed;
+    }
+    if (fs::exists(keep)) {
+      std::string kept = get_file(keep);
+      ASSERT_TRUE(kept == old) << "the keep copy has " << kept.size() << " bytes";
+    } else {
+      ASSERT_TRUE(now == old) << "the older file was saved over without its keep copy";
+    }
+    if (fs::exists(spare)) {
+      std::string s = get_file(spare);
+      ASSERT_TRUE(s == old || s == a || s == b) << "the spare has " << s.size() << " bytes";
+    }
   }
+  EXPECT_GE(landed, 10);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
-// An in-memory disk for the tests: files live in a map, and any one operation (or every
-// operation from one on, as a crash would) can be made to fail.
+// An in-memory disk for the tests: files live in a map, any one operation (or every operation
+// from one on, as a crash would) can be made to fail, and another program can change a file just
+// before a chosen operation.
 #pragma once
 
 #include "app/safe.hpp"
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace app::test {
 
@@ -24,9 +27,24 @@ struct MemDisk : safe::Disk {
   };
 
   std::string failed_op;  // the operation that was made to fail, if any
+  std::vector<std::string> done;  // every operation asked for, in order
+
+  // Another program at work: just before operation `meddle_at` runs, the file at `meddle_path`
+  // takes `meddle_bytes`, or is removed when there are none.
+  int meddle_at = 0;
+  std::string meddle_path;
+  std::optional<std::string> meddle_bytes;
 
   bool hit(const char* op) {
     ++ops;
+    done.emplace_back(op);
+    if (ops == meddle_at) {
+      if (meddle_bytes) {
+        files[meddle_path] = *meddle_bytes;
+      } else {
+        files.erase(meddle_path);
+      }
+    }
     if (fail_at == 0) return false;
     bool fails = crash ? ops >= fail_at : ops == fail_at;
     if (fails && failed_op.empty()) failed_op = op;

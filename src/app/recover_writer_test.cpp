@@ -173,7 +173,7 @@ TEST_F(WriterTest, ForgetOfAClaimedNameQueuesNoRemoval) {
 
 TEST_F(WriterTest, NoFreeNameIsReported) {
   for (std::uint32_t n = 0; n <= 999; ++n)
-    disk->mem.files[numbered(NAMES.file, NAMES.desk, NAMES.base, n).native()] = "x";
+    disk->mem.files.emplace(numbered(NAMES.file, NAMES.desk, NAMES.base, n).native(), "x");
   Writer w = Writer::on(disk);
   w.write_own(NAMES, text("a"));
   settle(w);

@@ -171,31 +171,96 @@ TEST(SafeWrite, ACrashAtEveryOperationLeavesOldOrNew) {
   }
 }
 
-TEST(SafeWrite, FailureStagesFollowTheOperationThatFailed) {
-  // Over an old file with the spare required: create, write, sync of the main temporary first.
-  Case c{"x", "old", "older", "old", true, true};
-  struct Want {
-    int op;
-    Stage stage;
-  };
-  for (Want w : {Want{1, Stage::Create}, Want{2, Stage::Write}, Want{3, Stage::Sync},
-                 Want{4, Stage::Check}, Want{5, Stage::Spare}}) {
+// What the disk holds after each outcome, row by row of the protocol's promise, for a failure at
+// one operation or another program's change just before it. The operations are numbered as the
+// clean run asks for them (pinned below), so a row names the step it lands in.
+struct Row {
+  int fail_at = 0;    // the operation that fails (ENOSPC, or EIO for a read), 0 for none
+  int meddle_at = 0;  // the operation before which another program changes the target, 0 for none
+  std::optional<Failed> failed;  // none: written
+  std::optional<std::string> target;
+  std::optional<std::string> spare;
+  bool spare_written = false;
+};
+
+void expect_rows(const Case& c, const std::vector<std::string>& steps,
+                 const std::optional<std::string>& theirs, const std::vector<Row>& rows) {
+  SCOPED_TRACE(c.name);
+  MemDisk clean = disk_for(c);
+  run(clean, c);
+  EXPECT_EQ(clean.done, steps);
+  for (const Row& r : rows) {
     MemDisk d = disk_for(c);
-    d.fail_at = w.op;
+    d.fail_at = r.fail_at;
+    d.meddle_at = r.meddle_at;
+    d.meddle_path = T;
+    d.meddle_bytes = theirs;
     Outcome o = run(d, c);
-    ASSERT_TRUE(o.failed) << w.op;
-    EXPECT_EQ(o.failed->stage, w.stage) << w.op;
+    SCOPED_TRACE("failing operation " + std::to_string(r.fail_at) + ", changed before operation " +
+                 std::to_string(r.meddle_at));
+    EXPECT_EQ(o.failed, r.failed);
+    EXPECT_EQ(o.written, !r.failed);
+    EXPECT_EQ(o.spare, r.spare_written);
+    EXPECT_EQ(d.at(T), r.target);
+    EXPECT_EQ(d.at(S), r.spare);
+    EXPECT_EQ(d.temporaries(), 0);
   }
 }
 
-TEST(SafeWrite, SpareFailureWithoutKeepSpareStillWrites) {
-  Case c{"x", "old", "older", "old", false, true};
-  MemDisk d = disk_for(c);
-  d.fail_at = 5;  // creating the spare's temporary
-  Outcome o = run(d, c);
-  EXPECT_TRUE(o.written);
-  EXPECT_FALSE(o.spare);
-  EXPECT_EQ(d.at(S), "older");
+TEST(SafeWrite, EachOutcomeLeavesTheDiskAsPromised) {
+  const std::vector<std::string> over_steps = {"create", "write", "sync",   "read", "create",
+                                               "write",  "sync",  "rename", "read", "rename"};
+  const Failed full_at_spare{Stage::Spare, Reason::Full};
+  const Failed unreadable{Stage::Check, Reason::Busy};
+  const Failed changed{Stage::Check, Reason::Other};
+  Case keep{"over old, read, checked, spare required", "old", "older", "old", true, true};
+  expect_rows(keep, over_steps, "theirs",
+              {
+                  {1, 0, Failed{Stage::Create, Reason::Full}, "old", "older"},
+                  {2, 0, Failed{Stage::Write, Reason::Full}, "old", "older"},
+                  {3, 0, Failed{Stage::Sync, Reason::Full}, "old", "older"},
+                  // The check before the spare: nothing else is touched.
+                  {4, 0, unreadable, "old", "older"},
+                  {0, 1, changed, "theirs", "older"},
+                  {0, 4, changed, "theirs", "older"},
+                  // The spare required and not kept.
+                  {5, 0, full_at_spare, "old", "older"},
+                  {6, 0, full_at_spare, "old", "older"},
+                  {7, 0, full_at_spare, "old", "older"},
+                  {8, 0, full_at_spare, "old", "older"},
+                  // The check after the spare: the spare already holds what was read.
+                  {9, 0, unreadable, "old", "old"},
+                  {0, 5, changed, "theirs", "old"},
+                  {0, 9, changed, "theirs", "old"},
+                  {10, 0, Failed{Stage::Place, Reason::Full}, "old", "old"},
+                  // After the last check nothing is locked: a change just before the rename is
+                  // replaced.
+                  {0, 10, std::nullopt, NEW, "old", true},
+                  {0, 0, std::nullopt, NEW, "old", true},
+              });
+  // Removed since it was read: refused by either check.
+  expect_rows(keep, over_steps, std::nullopt,
+              {
+                  {0, 4, changed, std::nullopt, "older"},
+                  {0, 9, changed, std::nullopt, "old"},
+              });
+  Case loose{"over old, read, checked, spare optional", "old", "older", "old", false, true};
+  expect_rows(loose, over_steps, "theirs",
+              {
+                  {5, 0, std::nullopt, NEW, "older"},
+                  {6, 0, std::nullopt, NEW, "older"},
+                  {7, 0, std::nullopt, NEW, "older"},
+                  {8, 0, std::nullopt, NEW, "older"},
+              });
+  // A new file, nothing read: one that appears meanwhile is refused by either check.
+  Case fresh{"fresh file, checked", std::nullopt, std::nullopt, std::nullopt, false, true};
+  expect_rows(fresh, {"create", "write", "sync", "read", "read", "rename"}, "theirs",
+              {
+                  {0, 4, changed, "theirs", std::nullopt},
+                  {0, 5, changed, "theirs", std::nullopt},
+                  {0, 6, std::nullopt, NEW, std::nullopt},
+                  {5, 0, unreadable, std::nullopt, std::nullopt},
+              });
 }
 
 TEST(SafeWrite, Sentences) {

@@ -162,6 +162,10 @@ Bin Bin::system() { return Bin{to_bin}; }
 void sweep_probes(const fs::path& folder) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
+  sweep_probes(folder, now);
+}
+
+void sweep_probes(const fs::path& folder, const timespec& now) {
   auto entries = paths::list(folder);
   if (!entries) return;
   constexpr std::string_view HEAD = ".vandrel-bin-check-";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,8 @@ std::vector<fs::path> sheet_files(const fs::path& job_file);
 // Removes stale probe files of a bin check from the folder before a move to the Trash.
 void bin_takes(const fs::path& folder, const Bin& bin);
 void sweep_probes(const fs::path& folder);
+// The same against a given clock reading: a probe goes when it is more than 600 s older than `now`.
+void sweep_probes(const fs::path& folder, const timespec& now);
 
 std::expected<Moved, NotMoved> delete_job(const fs::path& job_file, const Bin& bin);
 

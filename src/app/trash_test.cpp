@@ -140,7 +140,7 @@ TEST(JobTrash, StaleProbesOnly) {
     test::set_age(p, age);
     return p;
   };
-  auto fresh = probe(".vandrel-bin-check-0123456789abcdef.tmp", 590);
+  auto fresh = probe(".vandrel-bin-check-0123456789abcdef.tmp", 599);
   auto stale = probe(".vandrel-bin-check-0123456789abcdee.tmp", 601);
   auto upper = probe(".vandrel-bin-check-0123456789ABCDEF.tmp", 601);
   auto short_name = probe(".vandrel-bin-check-0123456789abcde.tmp", 601);
@@ -151,6 +151,33 @@ TEST(JobTrash, StaleProbesOnly) {
   EXPECT_TRUE(fs::exists(upper));
   EXPECT_TRUE(fs::exists(short_name));
   EXPECT_TRUE(fs::exists(t / ".vandrel-bin-check-0123456789abcded.tmp"));
+}
+
+TEST(JobTrash, AProbeGoesOnlyWhenMoreThan600SecondsOld) {
+  TempDir t;
+  const timespec now{1800000000, 500000000};
+  struct Row {
+    const char* hex;
+    std::int64_t sec;
+    long nsec;
+    bool stays;
+  };
+  const Row rows[] = {
+      {"0000000000000599", now.tv_sec - 599, now.tv_nsec, true},
+      {"0000000000000600", now.tv_sec - 600, now.tv_nsec, true},
+      {"0000000600000001", now.tv_sec - 600, now.tv_nsec - 1, false},
+      {"0000000000000601", now.tv_sec - 601, now.tv_nsec, false},
+      {"ffffffffffffffff", now.tv_sec + 1, now.tv_nsec, true},
+  };
+  for (const Row& r : rows) {
+    auto p = t / (std::string(".vandrel-bin-check-") + r.hex + ".tmp");
+    put_file(p, "");
+    test::set_time(p, r.sec, r.nsec);
+  }
+  sweep_probes(t.path, now);
+  for (const Row& r : rows)
+    EXPECT_EQ(fs::exists(t / (std::string(".vandrel-bin-check-") + r.hex + ".tmp")), r.stays)
+        << r.hex;
 }
 
 } // namespace
