@@ -6,6 +6,14 @@
 
 namespace job {
 
+Job::Job() = default;
+Job::Job(const Job&) = default;
+Job::Job(Job&&) noexcept = default;
+Job& Job::operator=(const Job&) = default;
+Job& Job::operator=(Job&&) noexcept = default;
+Job::~Job() = default;
+bool operator==(const Job&, const Job&) = default;
+
 const json::Fields<Job>& json_fields(json::Tag<Job>) {
   static const json::Fields<Job> fields{
       "Job",

@@ -72,10 +72,19 @@ struct Job {
   std::optional<std::vector<details::PlacedDetails>> details{};
   std::optional<std::vector<furniture::PlacedFurniture>> furniture{};
 
+  // Made, copied, moved, destroyed and compared by members defaulted once in job.cpp: the
+  // whole tree of records is instantiated there and not in every file that handles a job.
+  Job();
+  Job(const Job&);
+  Job(Job&&) noexcept;
+  Job& operator=(const Job&);
+  Job& operator=(Job&&) noexcept;
+  ~Job();
+  friend bool operator==(const Job&, const Job&);
+
   // A deep copy; equal to this job.
   Job clone() const { return *this; }
   bool eq(const Job& other) const { return *this == other; }
-  friend bool operator==(const Job&, const Job&) = default;
 
   // The day number that counts: only for a job named by last name.
   std::optional<day::DayNumber> day() const;

@@ -317,6 +317,14 @@ struct Sentence {
 
 }  // namespace
 
+Problem::Problem(std::size_t index, void* k) : kind(take_kind<Kind>(index, k)) {}
+Problem::Problem(const Problem&) = default;
+Problem::Problem(Problem&&) noexcept = default;
+Problem& Problem::operator=(const Problem&) = default;
+Problem& Problem::operator=(Problem&&) noexcept = default;
+Problem::~Problem() = default;
+bool operator==(const Problem&, const Problem&) = default;
+
 std::string Problem::words() const { return std::visit(Sentence{}, kind); }
 
 std::vector<std::string> first_words(std::span<const Problem> problems, std::size_t count) {

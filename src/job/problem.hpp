@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "job/kinds.hpp"
 #include "job/ref.hpp"
 #include "job/section.hpp"
 #include "units/length.hpp"
@@ -527,12 +528,26 @@ struct Problem {
 
   Kind kind;
 
+  // Made from one kind: `Problem{Problem::NoFloorArea{room}}`. Copying, moving, destroying and
+  // comparing are defined once in problem.cpp (see kinds.hpp for why).
+  template <class K, std::size_t I = kind_index<K, Kind>>
+    requires(I < std::variant_size_v<Kind>)
+  Problem(K k) : Problem(I, &k) {}
+  Problem(const Problem&);
+  Problem(Problem&&) noexcept;
+  Problem& operator=(const Problem&);
+  Problem& operator=(Problem&&) noexcept;
+  ~Problem();
+
   // The kind's number, 0 to 76.
   std::size_t number() const { return kind.index(); }
   // The one sentence for the user.
   std::string words() const;
 
-  friend bool operator==(const Problem&, const Problem&) = default;
+  friend bool operator==(const Problem&, const Problem&);
+
+ private:
+  Problem(std::size_t index, void* k);
 };
 
 // The most steps one flight of stairs may have.

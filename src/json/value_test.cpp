@@ -76,4 +76,10 @@ TEST(Value, ObjectKeepsOrderThroughSetAndRemove) {
   EXPECT_EQ(o.find("Turn"), nullptr);
 }
 
+// The tests run in a build that keeps the asserts (NDEBUG undefined): a broken invariant stops
+// them instead of passing unseen.
+TEST(ValueDeathTest, AssertsAreOnInTheTestBuild) {
+  EXPECT_DEATH((void)Value("yes").as_bool(), "as_bool on another kind");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "job/kinds.hpp"
 #include "job/problem.hpp"
 #include "job/ref.hpp"
 #include "job/section.hpp"
@@ -191,12 +192,26 @@ struct Problem {
 
   Kind kind;
 
+  // Made from one kind: `Problem{Problem::TooBig{section, room}}`. Copying, moving, destroying
+  // and comparing are defined once in words.cpp (see job/kinds.hpp for why).
+  template <class K, std::size_t I = job::kind_index<K, Kind>>
+    requires(I < std::variant_size_v<Kind>)
+  Problem(K k) : Problem(I, &k) {}
+  Problem(const Problem&);
+  Problem(Problem&&) noexcept;
+  Problem& operator=(const Problem&);
+  Problem& operator=(Problem&&) noexcept;
+  ~Problem();
+
   // The kind's number, 0 to 23.
   std::size_t number() const { return kind.index(); }
   // The one sentence for the user.
   std::string words() const;
 
-  friend bool operator==(const Problem&, const Problem&) = default;
+  friend bool operator==(const Problem&, const Problem&);
+
+ private:
+  Problem(std::size_t index, void* k);
 };
 
 // `problem` wrapped as `InCloset` with the closet's index when one is given, else unchanged.

@@ -105,6 +105,14 @@ std::string assumption_words(const job::Job& job, std::string_view section,
 
 }  // namespace words
 
+Problem::Problem(std::size_t index, void* k) : kind(job::take_kind<Kind>(index, k)) {}
+Problem::Problem(const Problem&) = default;
+Problem::Problem(Problem&&) noexcept = default;
+Problem& Problem::operator=(const Problem&) = default;
+Problem& Problem::operator=(Problem&&) noexcept = default;
+Problem::~Problem() = default;
+bool operator==(const Problem&, const Problem&) = default;
+
 bool operator==(const Problem::InCloset& a, const Problem::InCloset& b) {
   return a.closet == b.closet && *a.problem == *b.problem;
 }
