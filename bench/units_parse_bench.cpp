@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr std::size_t kTexts = 1'000'000;
+constexpr std::size_t text_count = 1'000'000;
 
 // Sheet forms of lengths a job holds (up to 200 feet), with some display forms mixed in.
 std::vector<std::string> stored_texts() {
     std::mt19937_64 rng(42);
     std::vector<std::string> out;
-    out.reserve(kTexts);
-    for (std::size_t i = 0; i < kTexts; ++i) {
+    out.reserve(text_count);
+    for (std::size_t i = 0; i < text_count; ++i) {
         units::Length l{static_cast<std::int64_t>(rng() % (200 * 192))};
         out.push_back(i % 8 == 0 ? l.fmt() : l.fmt_sheet());
     }
@@ -31,8 +31,8 @@ std::vector<std::string> typed_texts() {
                             "18 1/2", "5'6''", "0.97", "abc", "12 6 1/3"};
     std::mt19937_64 rng(43);
     std::vector<std::string> out;
-    out.reserve(kTexts);
-    for (std::size_t i = 0; i < kTexts; ++i) out.emplace_back(shapes[rng() % std::size(shapes)]);
+    out.reserve(text_count);
+    for (std::size_t i = 0; i < text_count; ++i) out.emplace_back(shapes[rng() % std::size(shapes)]);
     return out;
 }
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_TypedMillion)->Unit(benchmark::kMillisecond);
 
 void BM_SheetFormMillion(benchmark::State& state) {
     std::mt19937_64 rng(44);
-    std::vector<units::Length> lengths(kTexts);
+    std::vector<units::Length> lengths(text_count);
     for (auto& l : lengths) l.v = static_cast<std::int64_t>(rng() % (200 * 192));
     for (auto _ : state) {
         std::size_t bytes = 0;

@@ -17,7 +17,7 @@ namespace app::folders {
 
 namespace {
 
-const char* const KEYS[] = {"jobs_folder", "shared_folder", "own_folder"};
+const char* const choice_keys[] = {"jobs_folder", "shared_folder", "own_folder"};
 
 // Takes a key out of an object the way the file's reader always has: the last member moves into
 // the gap, so keys that stood behind it can change places on a rewrite.
@@ -134,7 +134,7 @@ std::expected<Choice, std::string> load_choice(const fs::path& file) {
   std::optional<fs::path>* fields[] = {&choice.jobs_folder, &choice.shared_folder,
                                        &choice.own_folder};
   for (int i = 0; i < 3; ++i) {
-    auto v = take_swapping(object, KEYS[i]);
+    auto v = take_swapping(object, choice_keys[i]);
     if (!v || v->is_null()) continue;
     if (!v->is_string()) return std::unexpected(note_for(file));
     if (!v->as_string().empty()) *fields[i] = fs::path(v->as_string());
@@ -149,7 +149,7 @@ std::expected<void, std::string> save_choice(const fs::path& file, const Choice&
   const std::optional<fs::path>* fields[] = {&choice.jobs_folder, &choice.shared_folder,
                                              &choice.own_folder};
   for (int i = 0; i < 3; ++i)
-    if (*fields[i]) object.push_back(KEYS[i], json::Value(paths::lossy((*fields[i])->native())));
+    if (*fields[i]) object.push_back(choice_keys[i], json::Value(paths::lossy((*fields[i])->native())));
   for (const auto& m : choice.others) object.set(m.key, m.value);
   fs::path parent = file.parent_path();
   if (!parent.empty()) {

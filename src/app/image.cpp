@@ -57,7 +57,7 @@ std::expected<Size, Failure> png_size(std::string_view bytes) {
     return std::unexpected(failure("its PNG header is missing"));
   const Size size{big_endian(bytes, 16), big_endian(bytes, 20)};
   if (size.width == 0 || size.height == 0) return std::unexpected(failure("it has no pixels"));
-  if (over(size.width, size.height, MOST_PNG_SIDE, MOST_PNG_PIXELS))
+  if (over(size.width, size.height, most_png_side, most_png_pixels))
     return std::unexpected(too_large(size.width, size.height));
   return size;
 }
@@ -99,8 +99,8 @@ struct ErrorJump {
 void keep_quiet(j_common_ptr) {}
 
 bool jpeg_over(std::uint32_t width, std::uint32_t height, bool progressive) {
-  return over(width, height, MOST_JPEG_SIDE,
-              progressive ? MOST_PROGRESSIVE_PIXELS : MOST_JPEG_PIXELS);
+  return over(width, height, most_jpeg_side,
+              progressive ? most_progressive_pixels : most_jpeg_pixels);
 }
 
 // One decode by libjpeg. Plain data only, owned by the caller: an error longjmps out of libjpeg
@@ -162,7 +162,7 @@ void read_steps(JpegRead* r) {
   for (;; --eighths) {
     set_scale(c, eighths);
     if (eighths == 1 || static_cast<std::uint64_t>(c->output_width) * c->output_height <=
-                            MOST_DECODED_PIXELS)
+                            most_decoded_pixels)
       break;
   }
   jpeg_start_decompress(c);
@@ -284,7 +284,7 @@ std::optional<Format> format_of_ext(std::string_view ext) {
 
 std::expected<std::string, Failure> read(const std::filesystem::path& p) {
   struct stat st {};
-  if (::stat(p.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > MOST_FILE_BYTES)
+  if (::stat(p.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > most_file_bytes)
     return std::unexpected(failure("the file is too large"));
   auto bytes = paths::read_file(p);
   if (!bytes) return std::unexpected(failure(paths::error_text(bytes.error())));
@@ -459,7 +459,7 @@ Image turn(const Image& image, std::uint8_t quarters) {
 std::expected<std::string, std::string> jpeg(const std::vector<std::uint8_t>& rgb,
                                              std::uint32_t width, std::uint32_t height,
                                              int quality) {
-  if (width == 0 || height == 0 || width > MOST_JPEG_SIDE || height > MOST_JPEG_SIDE ||
+  if (width == 0 || height == 0 || width > most_jpeg_side || height > most_jpeg_side ||
       rgb.size() != std::size_t{width} * height * 3)
     return std::unexpected(std::string("the encoder refused the picture"));
   auto w = std::make_unique<JpegWrite>();

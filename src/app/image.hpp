@@ -21,18 +21,18 @@ enum class Filter : std::uint8_t { CatmullRom, Triangle };
 // Pictures whose header claims more are refused undecoded, with a Failure that says so: a damaged
 // or hostile file could otherwise ask for gigabytes. A PNG is decoded whole: 64 Mi pixels lets a
 // 64-megapixel phone picture through (9248 by 6936) and holds its decoding near half a gigabyte.
-constexpr std::uint64_t MOST_PNG_PIXELS = 64ull << 20;
-constexpr std::uint32_t MOST_PNG_SIDE = 30'000;
+constexpr std::uint64_t most_png_pixels = 64ull << 20;
+constexpr std::uint32_t most_png_side = 30'000;
 // A JPEG is decoded scaled, so its own size may be larger (a 200-megapixel phone photo is 16320 by
 // 12240); a progressive one holds the coefficients of the whole picture while it decodes (about
 // 3 bytes a pixel), so it gets the lower cap. 65,500 is libjpeg's own limit of a side.
-constexpr std::uint64_t MOST_JPEG_PIXELS = 300'000'000;
-constexpr std::uint64_t MOST_PROGRESSIVE_PIXELS = 100'000'000;
-constexpr std::uint32_t MOST_JPEG_SIDE = 65'500;
+constexpr std::uint64_t most_jpeg_pixels = 300'000'000;
+constexpr std::uint64_t most_progressive_pixels = 100'000'000;
+constexpr std::uint32_t most_jpeg_side = 65'500;
 // Never more pixels than this decoded at once: a JPEG asked for more comes out at the largest DCT
 // scale within it.
-constexpr std::uint64_t MOST_DECODED_PIXELS = 100'000'000;
-constexpr std::uint64_t MOST_FILE_BYTES = 256ull << 20;
+constexpr std::uint64_t most_decoded_pixels = 100'000'000;
+constexpr std::uint64_t most_file_bytes = 256ull << 20;
 
 struct Size {
   std::uint32_t width = 0;
@@ -59,14 +59,14 @@ struct Image {
 // jpg and jpeg name JPEG, png names PNG (ASCII case ignored).
 std::optional<Format> format_of_ext(std::string_view ext);
 
-// A file's bytes, refused above MOST_FILE_BYTES; the error is the system's text.
+// A file's bytes, refused above most_file_bytes; the error is the system's text.
 std::expected<std::string, Failure> read(const std::filesystem::path& p);
 // The picture's own size from its header, checked against the caps above; nothing is decoded.
 std::expected<Size, Failure> size_of(std::string_view bytes, Format format);
 // Decodes bytes as the given format only; the error is the decoder's short text. `need` is the
 // least size the caller will use, 0 by 0 for the whole picture: a JPEG comes out at the smallest
 // of its DCT scales (1/8 to 8/8) that is at least that on both sides, and within
-// MOST_DECODED_PIXELS; a PNG always comes out whole. Every block of the file is decoded either way.
+// most_decoded_pixels; a PNG always comes out whole. Every block of the file is decoded either way.
 std::expected<Image, Failure> decode(std::string_view bytes, Format format, Size need = {});
 std::expected<Image, Failure> decode_file(const std::filesystem::path& p, Format format,
                                           Size need = {});

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "job/file.hpp"
+
 namespace app::jobs {
 
 namespace {
 
-constexpr std::uint32_t WRITES_FORMAT = 6;
+using job::file::written_format;
 
 // The keep copy goes in through the entry that only makes a new file (a flushed temporary, then a
 // hard link), so a crash leaves it holding the old bytes exactly or not there at all. One already
@@ -94,10 +96,10 @@ std::expected<Saved, NotSaved> save_text(const fs::path& path, const std::string
     earlier = std::move(*now);
     std::optional<std::uint32_t> format;
     if (paths::is_utf8(*earlier) && format_of) format = format_of(*earlier);
-    if (format && *format > WRITES_FORMAT) return std::unexpected(NotSaved::newer(*format));
+    if (format && *format > written_format) return std::unexpected(NotSaved::newer(*format));
     if (auto* read = std::get_if<AsRead>(&check); read && read->bytes != *earlier)
       return std::unexpected(NotSaved::changed());
-    if (format && *format < WRITES_FORMAT) {
+    if (format && *format < written_format) {
       fs::path keep = kept_original(path, *format);
       auto made = keep_once(keep, *earlier);
       if (!made) {

@@ -25,7 +25,7 @@ namespace app::jobs {
 
 namespace {
 
-const char* const SAMPLES[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+const char* const samples[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
                                "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
 bool claimed(const fs::path& folder, const std::vector<std::string>& names, const std::string& n) {
@@ -45,15 +45,15 @@ bool claimed(const fs::path& folder, const std::vector<std::string>& names, cons
 // a Linux process id (7 digits at most), nanoseconds since 1970 in hex (16 digits until the year
 // 2554) and a count of writes in one run (10 digits). The job file's spare temporary, the keep
 // copy "C.format<N>.json", a set-aside copy and the sheet's temporary are all shorter.
-constexpr std::size_t LONGEST_PAST_CASE =
+constexpr std::size_t longest_past_case =
     std::string_view(".json").size() + 1 + 32 + 1 + 16 + 4 + std::string_view(".recover").size() +
     1 + 7 + 1 + 16 + 1 + 10 + std::string_view(".saving").size();
 // The file system's limit on one name, in bytes.
-constexpr std::size_t NAME_BYTES = 255;
+constexpr std::size_t name_bytes = 255;
 // The most bytes of a case that names a file.
-constexpr std::size_t CASE_BYTES = NAME_BYTES - LONGEST_PAST_CASE;
+constexpr std::size_t case_bytes = name_bytes - longest_past_case;
 // The free-name step may add "-" and a count of up to 20 digits.
-constexpr std::size_t CASE_BEFORE_FREE = CASE_BYTES - 21;
+constexpr std::size_t case_before_free = case_bytes - 21;
 
 // The text cut to at most `most` bytes at a character boundary.
 std::string_view cut_at_char(std::string_view s, std::size_t most) {
@@ -66,7 +66,7 @@ std::string_view cut_at_char(std::string_view s, std::size_t most) {
 } // namespace
 
 bool safe_case(std::string_view case_name) {
-  return !case_name.empty() && case_name.size() <= CASE_BYTES &&
+  return !case_name.empty() && case_name.size() <= case_bytes &&
          paths::safe_file_name(std::string(case_name) + ".json");
 }
 
@@ -75,7 +75,7 @@ std::optional<std::string> case_for(std::string_view ymd, std::string_view last_
   if (tag.empty() || !case_date(ymd) || ymd.size() != 10) return std::nullopt;
   // A long name in a script of several bytes a letter is cut to fit rather than refused; a cut
   // that lands after a hyphen takes the hyphen too, as the tag's own cut does.
-  std::string_view fit = cut_at_char(tag, CASE_BEFORE_FREE - ymd.size() - 1);
+  std::string_view fit = cut_at_char(tag, case_before_free - ymd.size() - 1);
   while (fit.ends_with('-')) fit.remove_suffix(1);
   std::string c = fmt::format("{}_{}", ymd, fit);
   if (!safe_case(c)) return std::nullopt;
@@ -141,14 +141,14 @@ bool first_start(const fs::path& jobs_folder, const fs::path& settings_file) {
   for (const auto& e : *entries) {
     if (!paths::is_regular(e) || paths::ext(e) != "json") continue;
     std::string stem = paths::lossy(paths::stem_bytes(e).value_or(""));
-    if (std::find(std::begin(SAMPLES), std::end(SAMPLES), stem) == std::end(SAMPLES)) return false;
+    if (std::find(std::begin(samples), std::end(samples), stem) == std::end(samples)) return false;
   }
   return true;
 }
 
 std::optional<fs::path> sample_in(const fs::path& folder) {
   std::vector<std::string> order{"2026-10-02_main-floor"};
-  order.insert(order.end(), std::begin(SAMPLES), std::end(SAMPLES));
+  order.insert(order.end(), std::begin(samples), std::end(samples));
   for (const auto& stem : order) {
     fs::path p = folder / fs::path(stem + ".json");
     if (paths::is_regular(p)) return p;
@@ -195,7 +195,7 @@ job::Job form_blank_job(std::string_view case_name, std::string_view last_name) 
 std::expected<NewFile, std::string> check_new_case(const fs::path& folder,
                                                    std::string_view case_name,
                                                    const std::optional<fs::path>& photo) {
-  if (!safe_case(case_name) || case_name.size() > CASE_BEFORE_FREE)
+  if (!safe_case(case_name) || case_name.size() > case_before_free)
     return std::unexpected(std::string("Type a last name with a letter or a number in it."));
   if (auto made = ensure_dir(folder); !made) return std::unexpected(made.error());
   NewFile out;
@@ -267,18 +267,18 @@ std::optional<std::optional<std::uint32_t>> renumbered(const std::vector<DayName
 
 
 std::expected<std::string, NewJob::Fault> NewJob::case_or_field() const {
-  constexpr std::string_view NO_NAME = "Type the customer's last name: the job goes by it.";
-  constexpr std::string_view NO_TAG = "Type a last name with a letter or a number in it.";
-  constexpr std::string_view NO_DATE = "Type the date as month, day, year, like 11-13-2026.";
+  constexpr std::string_view no_name = "Type the customer's last name: the job goes by it.";
+  constexpr std::string_view no_tag = "Type a last name with a letter or a number in it.";
+  constexpr std::string_view no_date = "Type the date as month, day, year, like 11-13-2026.";
   if (units::text::trim(last_name).empty())
-    return std::unexpected(Fault{Field::LastName, std::string(NO_NAME)});
+    return std::unexpected(Fault{Field::LastName, std::string(no_name)});
   if (job::day::name_tag(last_name).empty())
-    return std::unexpected(Fault{Field::LastName, std::string(NO_TAG)});
+    return std::unexpected(Fault{Field::LastName, std::string(no_tag)});
   auto ymd = plan::date::parse_date(date);
-  if (!ymd) return std::unexpected(Fault{Field::Date, std::string(NO_DATE)});
+  if (!ymd) return std::unexpected(Fault{Field::Date, std::string(no_date)});
   // Made by the case-tag rules only, so that what the user typed never reaches a file name.
   auto c = case_for(*ymd, last_name);
-  if (!c) return std::unexpected(Fault{Field::LastName, std::string(NO_TAG)});
+  if (!c) return std::unexpected(Fault{Field::LastName, std::string(no_tag)});
   return *c;
 }
 

@@ -42,10 +42,10 @@ std::vector<Leaving>& leaving_list() {
   return *l;
 }
 
-constexpr auto COUNTS = std::chrono::seconds(30);
+constexpr auto counts_for = std::chrono::seconds(30);
 
 bool still_counts(const Leaving& l, std::chrono::steady_clock::time_point now) {
-  return std::chrono::duration_cast<std::chrono::seconds>(now - l.at) < COUNTS;
+  return std::chrono::duration_cast<std::chrono::seconds>(now - l.at) < counts_for;
 }
 
 std::string hex_low(std::uint64_t v, int digits) {

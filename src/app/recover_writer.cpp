@@ -23,7 +23,7 @@ std::mutex& writing() {
   return *m;
 }
 
-const safe::Failed NO_NAME{safe::Stage::Create, safe::Reason::Other};
+const safe::Failed no_name{safe::Stage::Create, safe::Reason::Other};
 
 std::optional<fs::path> free_name(safe::Disk& disk, const Names& names) {
   for (std::uint32_t n = 0; n <= 999; ++n) {
@@ -174,7 +174,7 @@ void Writer::kick() {
     state_->running = false;
     state_->request.reset();
     state_->names.reset();
-    state_->last = std::unexpected(NO_NAME);
+    state_->last = std::unexpected(no_name);
   }
 }
 
@@ -231,7 +231,7 @@ void run(safe::Disk& disk, State& state) {
       target = *found;
     } else {
       std::lock_guard l(state.lock);
-      if (state.epoch == epoch) state.last = std::unexpected(NO_NAME);
+      if (state.epoch == epoch) state.last = std::unexpected(no_name);
       continue;
     }
 
@@ -276,7 +276,7 @@ Outcome last_write() {
   safe::Real real;
   if (!target) {
     target = free_name(real, held->names);
-    if (!target) return std::unexpected(NO_NAME);
+    if (!target) return std::unexpected(no_name);
     if (writer) {
       if (auto l = patient(writer->lock); l.owns_lock() && !writer->file) writer->file = target;
     }

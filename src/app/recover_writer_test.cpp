@@ -79,9 +79,9 @@ struct GateDisk : safe::Disk {
   }
 };
 
-const Names NAMES{"/mem/a.json", "desk01", "b2b2b2"};
-const fs::path COPY = numbered(NAMES.file, NAMES.desk, NAMES.base, 0);
-const fs::path COPY1 = numbered(NAMES.file, NAMES.desk, NAMES.base, 1);
+const Names test_names{"/mem/a.json", "desk01", "b2b2b2"};
+const fs::path copy_path = numbered(test_names.file, test_names.desk, test_names.base, 0);
+const fs::path copy1_path = numbered(test_names.file, test_names.desk, test_names.base, 1);
 
 std::shared_ptr<const std::string> text(const char* s) {
   return std::make_shared<const std::string>(s);
@@ -100,17 +100,17 @@ struct WriterTest : ::testing::Test {
 TEST_F(WriterTest, EditsWhileAWriteRunsGiveOneMoreWriteOfTheNewest) {
   Writer w = Writer::on(disk);
   disk->close_gate();
-  w.write_own(NAMES, text("one"));
+  w.write_own(test_names, text("one"));
   disk->until_waiting();
-  w.write_own(NAMES, text("two"));
-  w.write_own(NAMES, text("three"));
+  w.write_own(test_names, text("two"));
+  w.write_own(test_names, text("three"));
   disk->open_gate();
   settle(w);
   auto writes = disk->writes();
   ASSERT_EQ(writes.size(), 2u);
-  EXPECT_EQ(writes[0], std::make_pair(COPY.native(), std::string("one")));
-  EXPECT_EQ(writes[1], std::make_pair(COPY.native(), std::string("three")));
-  EXPECT_EQ(w.file(), COPY);
+  EXPECT_EQ(writes[0], std::make_pair(copy_path.native(), std::string("one")));
+  EXPECT_EQ(writes[1], std::make_pair(copy_path.native(), std::string("three")));
+  EXPECT_EQ(w.file(), copy_path);
   auto last = w.take_last();
   ASSERT_TRUE(last && last->has_value());
   EXPECT_FALSE(w.take_last());
@@ -118,64 +118,64 @@ TEST_F(WriterTest, EditsWhileAWriteRunsGiveOneMoreWriteOfTheNewest) {
 
 TEST_F(WriterTest, LookRewritesOnlyAVanishedOwnCopy) {
   Writer w = Writer::on(disk);
-  w.look(NAMES, text("x"));
+  w.look(test_names, text("x"));
   settle(w);
   EXPECT_TRUE(disk->writes().empty());  // no first copy from a look
-  w.write_own(NAMES, text("a"));
+  w.write_own(test_names, text("a"));
   settle(w);
-  w.look(NAMES, text("a"));
+  w.look(test_names, text("a"));
   settle(w);
   EXPECT_EQ(disk->writes().size(), 1u);
-  ASSERT_TRUE(disk->remove(COPY));  // another program took it away
-  w.look(NAMES, text("a"));
+  ASSERT_TRUE(disk->remove(copy_path));  // another program took it away
+  w.look(test_names, text("a"));
   settle(w);
   EXPECT_EQ(disk->writes().size(), 2u);
-  EXPECT_EQ(disk->at(COPY), "a");
+  EXPECT_EQ(disk->at(copy_path), "a");
 }
 
 TEST_F(WriterTest, NameClaimsTheFirstFreeName) {
-  disk->mem.files[COPY.native()] = "someone else's";
+  disk->mem.files[copy_path.native()] = "someone else's";
   Writer w = Writer::on(disk);
-  w.name(NAMES);
+  w.name(test_names);
   settle(w);
-  EXPECT_EQ(w.file(), COPY1);
-  EXPECT_FALSE(disk->at(COPY1));  // claimed, not written
-  w.write_own(NAMES, text("mine"));
+  EXPECT_EQ(w.file(), copy1_path);
+  EXPECT_FALSE(disk->at(copy1_path));  // claimed, not written
+  w.write_own(test_names, text("mine"));
   settle(w);
-  EXPECT_EQ(disk->at(COPY1), "mine");
-  EXPECT_EQ(disk->at(COPY), "someone else's");
+  EXPECT_EQ(disk->at(copy1_path), "mine");
+  EXPECT_EQ(disk->at(copy_path), "someone else's");
 }
 
 TEST_F(WriterTest, ForgetDuringAWriteRemovesTheCopyAndDropsTheOutcome) {
   Writer w = Writer::on(disk);
   disk->close_gate();
-  w.write_own(NAMES, text("one"));
+  w.write_own(test_names, text("one"));
   disk->until_waiting();
   w.forget();
   disk->open_gate();
   settle(w);
-  EXPECT_FALSE(disk->at(COPY));
+  EXPECT_FALSE(disk->at(copy_path));
   EXPECT_FALSE(w.take_last());
   EXPECT_FALSE(w.file());
-  EXPECT_FALSE(leaving(COPY));
+  EXPECT_FALSE(leaving(copy_path));
 }
 
 TEST_F(WriterTest, ForgetOfAClaimedNameQueuesNoRemoval) {
-  disk->mem.files[COPY.native()] = "someone else's";
+  disk->mem.files[copy_path.native()] = "someone else's";
   Writer w = Writer::on(disk);
-  w.name(NAMES);
+  w.name(test_names);
   settle(w);
-  disk->mem.files[COPY1.native()] = "appeared";
+  disk->mem.files[copy1_path.native()] = "appeared";
   w.forget();
   EXPECT_FALSE(w.busy());
-  EXPECT_EQ(disk->at(COPY1), "appeared");
+  EXPECT_EQ(disk->at(copy1_path), "appeared");
 }
 
 TEST_F(WriterTest, NoFreeNameIsReported) {
   for (std::uint32_t n = 0; n <= 999; ++n)
-    disk->mem.files.emplace(numbered(NAMES.file, NAMES.desk, NAMES.base, n).native(), "x");
+    disk->mem.files.emplace(numbered(test_names.file, test_names.desk, test_names.base, n).native(), "x");
   Writer w = Writer::on(disk);
-  w.write_own(NAMES, text("a"));
+  w.write_own(test_names, text("a"));
   settle(w);
   auto last = w.take_last();
   ASSERT_TRUE(last && !last->has_value());
@@ -186,9 +186,9 @@ TEST_F(WriterTest, DroppingAWriterCancelsItsPendingRequest) {
   {
     Writer w = Writer::on(disk);
     disk->close_gate();
-    w.write_own(NAMES, text("one"));
+    w.write_own(test_names, text("one"));
     disk->until_waiting();
-    w.write_own(NAMES, text("two"));
+    w.write_own(test_names, text("two"));
   }
   disk->open_gate();
   drain(std::chrono::milliseconds(2000));

@@ -14,8 +14,8 @@ namespace {
 
 using test::MemDisk;
 using test::TempDir;
-const std::expected<bool, Failed> NOT_WRITTEN{false};
-const std::expected<bool, Failed> WRITTEN{true};
+const std::expected<bool, Failed> not_written{false};
+const std::expected<bool, Failed> written_ok{true};
 
 const std::string T = "/mem/job.json";
 const std::string S = "/mem/job.json.bak";
@@ -32,7 +32,7 @@ struct Case {
   bool no_links = false;
 };
 
-const std::string NEW = "{\"format\":6,\"new\":true}\n";
+const std::string new_text = "{\"format\":6,\"new\":true}\n";
 
 std::vector<Case> cases() {
   return {
@@ -42,7 +42,7 @@ std::vector<Case> cases() {
       {"over old, read and checked", "old", "older", "old", false, true},
       {"over old, read, checked, spare required", "old", "older", "old", true, true},
       {"over old, read, unchecked", "old", std::nullopt, "old", false, false},
-      {"same bytes as read", NEW, "older", NEW, true, true},
+      {"same bytes as read", new_text, "older", new_text, true, true},
       {"changed since read", "theirs", "older", "old", false, true},
       {"appeared since", "theirs", std::nullopt, std::nullopt, false, true},
       {"write new, none there", std::nullopt, std::nullopt, std::nullopt, false, false, true},
@@ -71,7 +71,7 @@ struct Outcome {
 Outcome run(MemDisk& d, const Case& c) {
   Outcome o;
   if (c.is_new) {
-    auto r = write_new_with(d, T, NEW);
+    auto r = write_new_with(d, T, new_text);
     if (r) {
       o.written = *r;
     } else {
@@ -80,7 +80,7 @@ Outcome run(MemDisk& d, const Case& c) {
   } else {
     std::optional<std::string_view> earlier;
     if (c.earlier) earlier = *c.earlier;
-    auto r = write_spare_with(d, T, NEW, earlier, c.keep_spare, c.check);
+    auto r = write_spare_with(d, T, new_text, earlier, c.keep_spare, c.check);
     if (r) {
       o.written = true;
       o.spare = r->spare;
@@ -97,9 +97,9 @@ void expect_sound(const MemDisk& d, const Case& c, const Outcome& o, bool crashe
   SCOPED_TRACE(where);
   auto target = d.at(T);
   // Never a mixture: the old bytes or the new ones.
-  EXPECT_TRUE(target == c.old || target == NEW);
+  EXPECT_TRUE(target == c.old || target == new_text);
   if (o.written) {
-    EXPECT_EQ(target, NEW);
+    EXPECT_EQ(target, new_text);
     EXPECT_EQ(d.at(S), o.spare ? c.earlier : c.spare);
   } else {
     // Not reported as written: the target is as it was.
@@ -235,8 +235,8 @@ TEST(SafeWrite, EachOutcomeLeavesTheDiskAsPromised) {
                   {10, 0, Failed{Stage::Place, Reason::Full}, "old", "old"},
                   // After the last check nothing is locked: a change just before the rename is
                   // replaced.
-                  {0, 10, std::nullopt, NEW, "old", true},
-                  {0, 0, std::nullopt, NEW, "old", true},
+                  {0, 10, std::nullopt, new_text, "old", true},
+                  {0, 0, std::nullopt, new_text, "old", true},
               });
   // Removed since it was read: refused by either check.
   expect_rows(keep, over_steps, std::nullopt,
@@ -247,10 +247,10 @@ TEST(SafeWrite, EachOutcomeLeavesTheDiskAsPromised) {
   Case loose{"over old, read, checked, spare optional", "old", "older", "old", false, true};
   expect_rows(loose, over_steps, "theirs",
               {
-                  {5, 0, std::nullopt, NEW, "older"},
-                  {6, 0, std::nullopt, NEW, "older"},
-                  {7, 0, std::nullopt, NEW, "older"},
-                  {8, 0, std::nullopt, NEW, "older"},
+                  {5, 0, std::nullopt, new_text, "older"},
+                  {6, 0, std::nullopt, new_text, "older"},
+                  {7, 0, std::nullopt, new_text, "older"},
+                  {8, 0, std::nullopt, new_text, "older"},
               });
   // A new file, nothing read: one that appears meanwhile is refused by either check.
   Case fresh{"fresh file, checked", std::nullopt, std::nullopt, std::nullopt, false, true};
@@ -258,7 +258,7 @@ TEST(SafeWrite, EachOutcomeLeavesTheDiskAsPromised) {
               {
                   {0, 4, changed, "theirs", std::nullopt},
                   {0, 5, changed, "theirs", std::nullopt},
-                  {0, 6, std::nullopt, NEW, std::nullopt},
+                  {0, 6, std::nullopt, new_text, std::nullopt},
                   {5, 0, unreadable, std::nullopt, std::nullopt},
               });
 }
@@ -365,15 +365,15 @@ TEST(SafeWriteReal, WriteNewNeverGoesThroughAPlantedLink) {
   Real real;
   auto p = t / "seed.json";
   test::put_file(p, "theirs");
-  EXPECT_EQ(write_new_with(real, p, "mine"), NOT_WRITTEN);
+  EXPECT_EQ(write_new_with(real, p, "mine"), not_written);
   EXPECT_EQ(test::get_file(p), "theirs");
   // A dangling link where the file would go: refused as taken, and nothing made at its target.
   auto victim = t / "victim";
   std::filesystem::create_symlink(victim, t / "new.json");
-  EXPECT_EQ(write_new_with(real, t / "new.json", "mine"), NOT_WRITTEN);
+  EXPECT_EQ(write_new_with(real, t / "new.json", "mine"), not_written);
   EXPECT_FALSE(std::filesystem::exists(victim));
   auto fresh = write_new_with(real, t / "fresh.json", "mine");
-  EXPECT_EQ(fresh, WRITTEN);
+  EXPECT_EQ(fresh, written_ok);
   EXPECT_EQ(test::get_file(t / "fresh.json"), "mine");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path), {}), 3);
 }

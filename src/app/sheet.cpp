@@ -17,7 +17,7 @@ namespace app::jobs {
 
 namespace {
 
-constexpr std::string_view BIN_NAME = "the Trash";
+constexpr std::string_view bin_name = "the Trash";
 
 std::error_code errno_code() { return {errno, std::generic_category()}; }
 
@@ -179,7 +179,7 @@ std::expected<SheetMoved, std::string> remove_sheet(const fs::path& job_file, co
   return SheetMoved{sheets, std::nullopt};
 }
 
-std::string old_sheet_words() { return fmt::format("{} is in {}.", "The one it had", BIN_NAME); }
+std::string old_sheet_words() { return fmt::format("{} is in {}.", "The one it had", bin_name); }
 
 std::string sheet_in_words(const std::string& picked_name, const SheetMoved& moved) {
   if (!moved.old.empty())
@@ -189,11 +189,11 @@ std::string sheet_in_words(const std::string& picked_name, const SheetMoved& mov
 
 std::string sheet_off_words(const SheetMoved&) {
   return fmt::format("The measure sheet is off this job. It's in {}: you can put it back from there.",
-                     BIN_NAME);
+                     bin_name);
 }
 
 std::string moved_sheet_words(const std::vector<fs::path>& gone) {
-  return fmt::format("{} {} in {}.", names_of(gone), gone.size() == 1 ? "is" : "are", BIN_NAME);
+  return fmt::format("{} {} in {}.", names_of(gone), gone.size() == 1 ? "is" : "are", bin_name);
 }
 
 std::string stuck_in_words(const std::string& picked_name, const Stuck& stuck,
@@ -202,16 +202,16 @@ std::string stuck_in_words(const std::string& picked_name, const Stuck& stuck,
   std::vector<fs::path> stayed = stayed_of(sheets, stuck.gone);
   if (stuck.gone.empty())
     return fmt::format(
-        "The measure sheet it has couldn't go to {} ({}), so it stays. Nothing changed.", BIN_NAME,
+        "The measure sheet it has couldn't go to {} ({}), so it stays. Nothing changed.", bin_name,
         why);
   if (!stayed.empty())
     return fmt::format("{} wasn't put in: the measure sheet it has went to {} only part way ({}). "
                        "{} {} stayed beside the job: {} this job's measure sheet now.",
-                       picked_name, BIN_NAME, why, moved_sheet_words(stuck.gone), names_of(stayed),
+                       picked_name, bin_name, why, moved_sheet_words(stuck.gone), names_of(stayed),
                        stayed.size() == 1 ? "it's" : "one of them is");
   return fmt::format("{} wasn't put in: {} took the measure sheet it had, then said no ({}). {} "
                      "This job has no measure sheet now: choose one again.",
-                     picked_name, BIN_NAME, why, moved_sheet_words(stuck.gone));
+                     picked_name, bin_name, why, moved_sheet_words(stuck.gone));
 }
 
 std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& sheets) {
@@ -219,14 +219,14 @@ std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& she
   std::vector<fs::path> stayed = stayed_of(sheets, stuck.gone);
   if (stuck.gone.empty())
     return fmt::format("The measure sheet couldn't go to {} ({}), so it stays. Nothing changed.",
-                       BIN_NAME, why);
+                       bin_name, why);
   if (!stayed.empty())
     return fmt::format("The measure sheet is only partly off this job: {} couldn't go to {} ({}), "
                        "so {} beside the job as its measure sheet. {}",
-                       names_of(stayed), BIN_NAME, why,
+                       names_of(stayed), bin_name, why,
                        stayed.size() == 1 ? "it stays" : "they stay", moved_sheet_words(stuck.gone));
   return fmt::format("The measure sheet is off this job, though {} said no after taking it ({}). {}",
-                     BIN_NAME, why, moved_sheet_words(stuck.gone));
+                     bin_name, why, moved_sheet_words(stuck.gone));
 }
 
 } // namespace app::jobs

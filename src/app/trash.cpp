@@ -20,7 +20,7 @@ namespace app::jobs {
 
 namespace {
 
-constexpr std::string_view BIN_NAME = "the Trash";
+constexpr std::string_view bin_name = "the Trash";
 
 using units::text::all_digits;
 
@@ -168,10 +168,10 @@ void sweep_probes(const fs::path& folder) {
 void sweep_probes(const fs::path& folder, const timespec& now) {
   auto entries = paths::list(folder);
   if (!entries) return;
-  constexpr std::string_view HEAD = ".vandrel-bin-check-";
+  constexpr std::string_view probe_head = ".vandrel-bin-check-";
   for (const fs::path& e : *entries) {
     std::string name = paths::name_of(e);
-    if (name.size() != 39 || !name.starts_with(HEAD) || !name.ends_with(".tmp")) continue;
+    if (name.size() != 39 || !name.starts_with(probe_head) || !name.ends_with(".tmp")) continue;
     std::string_view hex = std::string_view(name).substr(19, 16);
     if (!std::all_of(hex.begin(), hex.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
@@ -218,21 +218,21 @@ std::string delete_says(const FileList& files) {
   if (recovery > 0) parts.emplace_back("its unsaved work");
   std::size_t others = temps + (sheets > 0 ? sheets - 1 : 0);
   if (others > 0) parts.push_back(count_words(others, "other file", "other files"));
-  if (parts.empty()) return fmt::format("It goes to {}. You can put it back from there.", BIN_NAME);
-  return fmt::format("It goes to {}, with {}. You can put it back from there.", BIN_NAME,
+  if (parts.empty()) return fmt::format("It goes to {}. You can put it back from there.", bin_name);
+  return fmt::format("It goes to {}, with {}. You can put it back from there.", bin_name,
                      listed_words(parts));
 }
 
 std::string moved_words(std::string_view title, const Moved&) {
-  return fmt::format("{} moved to {}.", title, BIN_NAME);
+  return fmt::format("{} moved to {}.", title, bin_name);
 }
 
 std::string not_moved_words(std::string_view title, const NotMoved& n) {
   std::string_view why = without_stops(n.why);
   if (n.gone.empty())
-    return fmt::format("Couldn't move {} to {}: {}. Nothing was deleted.", title, BIN_NAME, why);
+    return fmt::format("Couldn't move {} to {}: {}. Nothing was deleted.", title, bin_name, why);
   std::size_t k = n.gone.size();
-  std::string first = fmt::format("Couldn't move {} to {}: {}.", title, BIN_NAME, why);
+  std::string first = fmt::format("Couldn't move {} to {}: {}.", title, bin_name, why);
   std::string second =
       fmt::format("{} there{}: put {} back from there.",
                   k == 1 ? std::string("1 of its files is") : fmt::format("{} of its files are", k),

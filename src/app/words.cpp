@@ -27,12 +27,12 @@ std::string names_of(const std::vector<std::filesystem::path>& paths) {
 }
 
 std::string ui_title(std::string_view title) {
-  constexpr std::string_view DOT = " \xC2\xB7 ";
+  constexpr std::string_view dot = " \xC2\xB7 ";
   std::string out;
   while (!title.empty()) {
-    if (title.starts_with(DOT)) {
+    if (title.starts_with(dot)) {
       out += ", ";
-      title.remove_prefix(DOT.size());
+      title.remove_prefix(dot.size());
     } else {
       out += title.front();
       title.remove_prefix(1);

@@ -55,7 +55,7 @@ void check_roll(const std::string& label, const std::string& text, std::vector<P
   auto roll = units::Length::from_str(text);
   if (!roll) {
     out.push_back(P{P::LayoutBadLength{label, text, roll.error()}});
-  } else if (roll->v < kLeastRoll || roll->v > kMostRoll) {
+  } else if (roll->v < least_roll || roll->v > most_roll) {
     out.push_back(P{P::RollOutOfRange{*roll}});
   }
 }
@@ -107,7 +107,7 @@ std::vector<Problem> drawn_problems(const DrawnRoom& room) {
   if (room.flight) {
     const DrawnFlight& flight = *room.flight;
     if (flight.steps == 0) out.push_back(P{P::DrawnFlightNoSteps{room.id}});
-    if (flight.steps > kMostSteps)
+    if (flight.steps > most_steps)
       out.push_back(P{P::DrawnFlightTooManySteps{room.id, flight.steps}});
     const auto tread =
         drawn_length(fmt::format("drawn {} flight tread", room.id), flight.tread, out);

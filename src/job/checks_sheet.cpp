@@ -181,7 +181,7 @@ std::vector<Problem> validate_sections(std::span<const Section> sections) {
         if (flight.riser) check.length(fmt::format("{} riser", at), *flight.riser);
         if (flight.top_riser) check.length(fmt::format("{} top_riser", at), *flight.top_riser);
         if (flight.steps == 0) out.push_back(P{P::SheetFlightNoSteps{section.id, flight.id}});
-        if (flight.steps > kMostSteps) {
+        if (flight.steps > most_steps) {
           out.push_back(P{P::SheetFlightTooManySteps{section.id, flight.id, flight.steps}});
         }
       }

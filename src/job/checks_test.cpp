@@ -24,12 +24,12 @@ std::vector<std::string> words(const std::vector<Problem>& problems) {
 }
 
 // Four corners on the start point: a room that is fine as far as the checks go.
-constexpr const char* kSquare =
+constexpr const char* square =
     R"([{"x": "o1", "y": "o1"}, {"x": "o1", "y": "o1"}, {"x": "o1", "y": "o1"}, {"x": "o1", "y": "o1"}])";
 
 std::string with_square(std::string text) {
   for (auto at = text.find("SQUARE"); at != std::string::npos; at = text.find("SQUARE")) {
-    text.replace(at, 6, kSquare);
+    text.replace(at, 6, square);
   }
   return text;
 }

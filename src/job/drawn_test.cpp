@@ -11,7 +11,7 @@ using testing::read;
 using testing::refusal;
 using testing::rewritten;
 
-constexpr std::string_view kRoomKeys =
+constexpr std::string_view room_keys =
     "one of `id`, `name`, `measured_by`, `corners`, `holes`, `doors`, `flight`, `open`, "
     "`windows`, `details`, `furniture`";
 
@@ -43,7 +43,7 @@ TEST(DrawnRoom, WritesInDeclarationOrderKeepingEmptyLists) {
 }
 
 TEST(DrawnRoom, Refusals) {
-  const std::string unknown = "unknown field `colour`, expected " + std::string(kRoomKeys);
+  const std::string unknown = "unknown field `colour`, expected " + std::string(room_keys);
   const testing::Refusal cases[] = {
       {R"({"id": "D", "name": "Den", "corners": []})", "missing field `measured_by`"},
       {R"({"name": "Den", "measured_by": ""})", "missing field `id`"},

@@ -19,7 +19,7 @@ struct Sentence {
   }
   std::string operator()(const Newer& e) const { return newer_words(e.format); }
   std::string operator()(const Unknown& e) const {
-    return fmt::format("This job has something {} doesn't know: {}. Nothing was changed.", kEdition,
+    return fmt::format("This job has something {} doesn't know: {}. Nothing was changed.", edition_name,
                        e.what);
   }
   std::string operator()(const Twice& e) const {
@@ -27,8 +27,8 @@ struct Sentence {
                        e.line);
   }
   std::string operator()(const NotJob& e) const {
-    if (e.place.empty()) return fmt::format("It isn't a {} job: {}.", kEdition, e.why);
-    return fmt::format("It isn't a {} job, or part of it doesn't read: {}, {}.", kEdition, e.place,
+    if (e.place.empty()) return fmt::format("It isn't a {} job: {}.", edition_name, e.why);
+    return fmt::format("It isn't a {} job, or part of it doesn't read: {}, {}.", edition_name, e.place,
                        e.why);
   }
 };
@@ -58,7 +58,7 @@ std::string FileError::words() const { return std::visit(Sentence{}, why); }
 
 std::string newer_words(std::uint32_t format) {
   return fmt::format("This job was saved by a newer {0} (format {1}). Update {0} to open it.",
-                     kEdition, format);
+                     edition_name, format);
 }
 
 std::expected<json::Value, FileError> strict(std::string_view text) {
@@ -96,8 +96,8 @@ std::expected<void, FileError> format_4_to_5(json::Object& job) {
 }
 
 std::expected<void, FileError> migrate(json::Object& job, std::uint32_t format) {
-  for (std::uint32_t from = format; from >= 1 && from < kFormat; ++from) {
-    if (auto done = kSteps[from - 1](job); !done) return done;
+  for (std::uint32_t from = format; from >= 1 && from < written_format; ++from) {
+    if (auto done = migration_steps[from - 1](job); !done) return done;
   }
   return {};
 }

@@ -19,9 +19,9 @@
 namespace job::file {
 
 // The edition name the load-error sentences use.
-inline constexpr std::string_view kEdition = "Vandrel Pro";
+inline constexpr std::string_view edition_name = "Vandrel Pro";
 // The format the writer writes; newer files are refused.
-inline constexpr std::uint32_t kFormat = 6;
+inline constexpr std::uint32_t written_format = 6;
 
 // Why a job file could not be read: five variants, each with one fixed sentence.
 struct Damaged {
@@ -75,7 +75,7 @@ std::expected<void, FileError> format_1_to_2(json::Object& job);
 // Reads the day number out of an older case text.
 std::expected<void, FileError> format_4_to_5(json::Object& job);
 // Entry k brings format k + 1 to k + 2 (entry 0: format 1 to 2).
-inline constexpr Step kSteps[5] = {format_1_to_2, format_1_to_2, format_1_to_2, format_4_to_5,
+inline constexpr Step migration_steps[5] = {format_1_to_2, format_1_to_2, format_1_to_2, format_4_to_5,
                                    format_1_to_2};
 // Runs the steps from `format` up to the current one, oldest first.
 std::expected<void, FileError> migrate(json::Object& job, std::uint32_t format);

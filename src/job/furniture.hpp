@@ -100,7 +100,7 @@ struct Starter {
 };
 
 // The starter buttons, in the order shown.
-inline constexpr std::array<Starter, 7> STARTERS = {{
+inline constexpr std::array<Starter, 7> starters = {{
     {"Sofa", units::Length{1344}, units::Length{576}},
     {"Loveseat", units::Length{960}, units::Length{576}},
     {"Queen bed", units::Length{960}, units::Length{1280}},

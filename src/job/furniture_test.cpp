@@ -217,9 +217,9 @@ TEST(DetailsFurniture, Starters) {
         "Sofa 7'0 x 3'0",      "Loveseat 5'0 x 3'0", "Queen bed 5'0 x 6'8", "King bed 6'4 x 6'8",
         "Table 6'0 x 3'6",     "Dresser 5'0 x 1'8",  "Other 3'0 x 3'0",
     };
-    ASSERT_EQ(STARTERS.size(), 7u);
-    for (std::size_t i = 0; i < STARTERS.size(); ++i) EXPECT_EQ(starter_words(STARTERS[i]), words[i]);
-    EXPECT_EQ(STARTERS[6].name, "Furniture");
+    ASSERT_EQ(starters.size(), 7u);
+    for (std::size_t i = 0; i < starters.size(); ++i) EXPECT_EQ(starter_words(starters[i]), words[i]);
+    EXPECT_EQ(starters[6].name, "Furniture");
     EXPECT_EQ(starter_words(Starter{"Furniture ", units::Length{576}, units::Length{576}}),
               "Furniture  3'0 x 3'0");
 }

@@ -178,7 +178,7 @@ std::expected<Read, FileError> read(std::string_view text) {
   const std::optional<json::Value> format_value = object.remove("format");
   auto format = format_number(format_value ? &*format_value : nullptr);
   if (!format) return std::unexpected(std::move(format.error()));
-  if (*format > kFormat) return std::unexpected(FileError{Newer{*format}});
+  if (*format > written_format) return std::unexpected(FileError{Newer{*format}});
   if (auto migrated = migrate(object, *format); !migrated) {
     return std::unexpected(std::move(migrated.error()));
   }

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kJobs = fs::path(GRIMSELL_TESTDATA) / "jobs";
+const fs::path jobs_dir = fs::path(GRIMSELL_TESTDATA) / "jobs";
 
 std::string slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,7 +57,7 @@ TEST(JobFile, WritesTheSmallestJobByteForByte) {
 
 TEST(JobFile, FixturesSurviveReadWriteRead) {
   int seen = 0;
-  for (const auto& entry : fs::directory_iterator(kJobs)) {
+  for (const auto& entry : fs::directory_iterator(jobs_dir)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     ++seen;
     SCOPED_TRACE(entry.path().filename().string());
@@ -74,7 +74,7 @@ TEST(JobFile, FixturesSurviveReadWriteRead) {
 }
 
 TEST(JobFile, KeepsAbsentAndEmptyApartAndNormalisesKeyOrder) {
-  const Job job = read_ok(slurp(kJobs / "format6_main_floor.json"));
+  const Job job = read_ok(slurp(jobs_dir / "format6_main_floor.json"));
   ASSERT_TRUE(job.baked);
   EXPECT_TRUE(job.baked->empty());
   EXPECT_FALSE(job.handed_off);
@@ -84,7 +84,7 @@ TEST(JobFile, KeepsAbsentAndEmptyApartAndNormalisesKeyOrder) {
   EXPECT_EQ(job.north, North{-45});
   EXPECT_EQ(job.turn, Turn{1});
   // The fixture is written in the writer's own form: it reads and writes back unchanged.
-  EXPECT_EQ(write(job), slurp(kJobs / "format6_main_floor.json"));
+  EXPECT_EQ(write(job), slurp(jobs_dir / "format6_main_floor.json"));
 
   // Keys come out in the record's order whatever the file's order; null and false are dropped.
   const Job shuffled = read_ok(R"({"sections": [], "north": null, "named_by_last_name": false,
@@ -143,7 +143,7 @@ TEST(JobFile, MinusZeroIsTheWholeNumberZero) {
 }
 
 TEST(JobRecord, CopiesCompareEqualUntilAnyFieldChanges) {
-  const Job job = read_ok(slurp(kJobs / "format6_main_floor.json"));
+  const Job job = read_ok(slurp(jobs_dir / "format6_main_floor.json"));
   Job copy = job.clone();
   EXPECT_TRUE(copy.eq(job));
   copy.sheet = true;
@@ -160,7 +160,7 @@ TEST(JobRecord, CopiesCompareEqualUntilAnyFieldChanges) {
 }
 
 TEST(JobRecord, AsbestosLooksInsideTheHeader) {
-  const Job job = read_ok(slurp(kJobs / "format6_main_floor.json"));
+  const Job job = read_ok(slurp(jobs_dir / "format6_main_floor.json"));
   ASSERT_TRUE(job.asbestos());
   EXPECT_TRUE(job.asbestos()->elsewhere);
   Job plain = job.clone();
@@ -218,7 +218,7 @@ TEST(JobMigration, OlderFormatsReadTheirDayNumberFromTheCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    auto read = file::read(slurp(kJobs / c.file));
+    auto read = file::read(slurp(jobs_dir / c.file));
     ASSERT_TRUE(read.has_value()) << read.error().words();
     EXPECT_EQ(read->format, c.format);
     EXPECT_EQ(read->job.day_number, c.day_number);
@@ -319,7 +319,7 @@ TEST(JobLoadErrors, EachStageSaysWhatAndWhere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    auto job = Job::from_json(slurp(kJobs / "errors" / c.file));
+    auto job = Job::from_json(slurp(jobs_dir / "errors" / c.file));
     ASSERT_FALSE(job.has_value());
     EXPECT_EQ(job.error().words(), c.words);
   }

@@ -51,7 +51,7 @@ TEST(Opening, Refusals) {
       {R"({"width": 5})", "invalid type: integer `5`, expected a string"},
       {R"({"wall": [0, 1], "kind": "Door"})",
        "unknown variant `Door`, expected `door` or `doorwall`"},
-      {R"({"wall": [0, 1], "at": 4})", kRefRefused},
+      {R"({"wall": [0, 1], "at": 4})", ref_refused},
       {R"({"wall": [0, 1], "exterior": "yes"})",
        "invalid type: string \"yes\", expected struct Threshold"},
       {R"({"wall": [0, 1], "heights": 1})", "invalid type: integer `1`, expected struct Heights"},
@@ -177,7 +177,7 @@ TEST(Closet, Refusals) {
        "invalid type: null, expected a boolean"},
       {R"({"corners": [], "wall": [0, 1], "door": 1})",
        "invalid type: integer `1`, expected struct Door"},
-      {R"({"corners": [], "wall": [0, 1], "door": {"from": 1}})", kRefRefused},
+      {R"({"corners": [], "wall": [0, 1], "door": {"from": 1}})", ref_refused},
       {R"({"corners": [], "wall": [0, 1], "door": {"side": "a"}})",
        "unknown field `side`, expected `from` or `to`"},
       {R"({"corners": [], "wall": [0, 1], "door": ["a", "b", "c"]})",
@@ -215,7 +215,7 @@ TEST(Opening, RefusesAKeyGivenTwice) {
   t.push_back("toward", json::Value("left"));
   std::expected<Ref, json::Error> ref = json::from_value<Ref>(json::Value(std::move(t)));
   ASSERT_FALSE(ref.has_value());
-  EXPECT_EQ(ref.error().message, kRefRefused);
+  EXPECT_EQ(ref.error().message, ref_refused);
 }
 
 }  // namespace

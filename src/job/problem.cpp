@@ -97,7 +97,7 @@ struct Sentence {
   }
   std::string operator()(const Problem::SheetFlightTooManySteps& v) const {
     return fmt::format("Section {}: stairs {} have {} steps; a flight has {} at most.", v.section,
-                       v.flight, v.steps, kMostSteps);
+                       v.flight, v.steps, most_steps);
   }
   std::string operator()(const Problem::FlightNamedTwice& v) const {
     return fmt::format("Two flights of stairs are both called {}.", v.flight);
@@ -228,8 +228,8 @@ struct Sentence {
   std::string operator()(const Problem::RollOutOfRange& v) const {
     return fmt::format(
         "A {} roll can't be laid out ({} to {}): the carpet is laid out on 12'0 until it's fixed.",
-        v.roll.fmt_sheet(), units::Length{kLeastRoll}.fmt_sheet(),
-        units::Length{kMostRoll}.fmt_sheet());
+        v.roll.fmt_sheet(), units::Length{least_roll}.fmt_sheet(),
+        units::Length{most_roll}.fmt_sheet());
   }
   std::string operator()(const Problem::RepeatOutOfRange& v) const {
     return fmt::format(
@@ -291,7 +291,7 @@ struct Sentence {
   }
   std::string operator()(const Problem::DrawnFlightTooManySteps& v) const {
     return fmt::format("Stairs {} have {} steps; a flight has {} at most.", v.room, v.steps,
-                       kMostSteps);
+                       most_steps);
   }
   std::string operator()(const Problem::NoTreadDepth& v) const {
     return fmt::format("Stairs {} have no tread depth.", v.room);

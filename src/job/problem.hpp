@@ -551,10 +551,10 @@ struct Problem {
 };
 
 // The most steps one flight of stairs may have.
-inline constexpr std::uint32_t kMostSteps = 99;
+inline constexpr std::uint32_t most_steps = 99;
 // The narrowest and widest roll a carpet can be laid out on, in sixteenths (2'3 and 30'0).
-inline constexpr std::int64_t kLeastRoll = 432;
-inline constexpr std::int64_t kMostRoll = 5760;
+inline constexpr std::int64_t least_roll = 432;
+inline constexpr std::int64_t most_roll = 5760;
 
 // The sentences of the first `count` findings (all of them when there are fewer), in order.
 std::vector<std::string> first_words(std::span<const Problem> problems, std::size_t count);

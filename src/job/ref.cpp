@@ -116,7 +116,7 @@ std::vector<std::string_view> marks_of(const Ref& ref) {
 
 std::expected<Ref, json::Error> json_read(json::Tag<Ref>, const json::Value& v) {
   std::optional<Ref> r = read_ref(v);
-  if (!r) return std::unexpected(json::custom(std::string(kRefRefused)));
+  if (!r) return std::unexpected(json::custom(std::string(ref_refused)));
   return std::move(*r);
 }
 

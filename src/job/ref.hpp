@@ -91,7 +91,7 @@ Ref through(Ref inner, Toward toward, std::optional<std::string> wall = std::nul
 std::vector<std::string_view> marks_of(const Ref& ref);
 
 // The one refusal of a reference, whatever made each form fail.
-inline constexpr std::string_view kRefRefused =
+inline constexpr std::string_view ref_refused =
     "data did not match any variant of untagged enum Ref";
 
 std::expected<Ref, json::Error> json_read(json::Tag<Ref>, const json::Value& v);

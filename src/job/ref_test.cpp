@@ -53,7 +53,7 @@ TEST(Ref, AnythingThatIsNoReferenceGetsTheOneMessage) {
       R"(["a", "sideways", null])",
       R"(["a", "left", null, null])",
   };
-  for (std::string_view text : refused) EXPECT_EQ(refusal<Ref>(text), kRefRefused) << text;
+  for (std::string_view text : refused) EXPECT_EQ(refusal<Ref>(text), ref_refused) << text;
 }
 
 // Each level of [inner, "left", null] could be a list or a through step; a reader that tried
@@ -79,13 +79,13 @@ TEST(Ref, DeeplyNestedThreeElementArraysReadOnce) {
   EXPECT_EQ(*at, Ref("a"));
 
   // The same nest with a member that is no reference at the bottom fails all the way up.
-  EXPECT_EQ(refusal<Ref>(nested(126, "5")), kRefRefused);
+  EXPECT_EQ(refusal<Ref>(nested(126, "5")), ref_refused);
   // And a nest of lists whose last member fails at every level.
   std::string lists;
   for (int i = 0; i < 126; ++i) lists += "[\"a\", ";
   lists += "5";
   for (int i = 0; i < 126; ++i) lists += ", \"left\"]";
-  EXPECT_EQ(refusal<Ref>(lists), kRefRefused);
+  EXPECT_EQ(refusal<Ref>(lists), ref_refused);
 }
 
 TEST(Ref, ComparesByFormAndContent) {
@@ -122,8 +122,8 @@ TEST(Corner, ReadsObjectAndArrayForms) {
 
 TEST(Corner, Refusals) {
   const testing::Refusal cases[] = {
-      {R"({"x": 5, "y": "b"})", kRefRefused},
-      {R"({"x": null, "y": "b"})", kRefRefused},
+      {R"({"x": 5, "y": "b"})", ref_refused},
+      {R"({"x": null, "y": "b"})", ref_refused},
       {R"({"x": "a"})", "missing field `y`"},
       {R"({})", "missing field `x`"},
       {R"({"x": "a", "z": "b"})", "unknown field `z`, expected `x` or `y`"},
@@ -138,7 +138,7 @@ TEST(Corner, PlacesABadReferenceAfterItsValue) {
   std::expected<Corner, json::Error> r =
       read<Corner>("{\n  \"x\": [\n    5\n  ],\n  \"y\": \"b\"\n}");
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error().message, kRefRefused);
+  EXPECT_EQ(r.error().message, ref_refused);
   EXPECT_EQ(r.error().line, 4u);  // the comma after the whole reference
 }
 

@@ -11,7 +11,7 @@ using testing::read;
 using testing::refusal;
 using testing::rewritten;
 
-constexpr std::string_view kMarkKeys =
+constexpr std::string_view mark_keys =
     "one of `id`, `value`, `origin`, `axis`, `approx`, `transition`, `to`, `on`, `filled`, "
     "`photo`";
 
@@ -34,7 +34,7 @@ TEST(Mark, LeavesOutFalseFlagsAndAbsentValues) {
 
 TEST(Mark, Refusals) {
   const std::string unknown_axis =
-      std::string("unknown field `Axis`, expected ") + std::string(kMarkKeys);
+      std::string("unknown field `Axis`, expected ") + std::string(mark_keys);
   const testing::Refusal cases[] = {
       {R"({"id": "1", "value": "3'4", "origin": "A", "axis": "x", "approx": null})",
        "invalid type: null, expected a boolean"},

@@ -23,7 +23,7 @@ struct KeyRow {
 
 Value len(std::int64_t n) { return Value::length(L{n}); }
 
-const KeyRow kRanged[] = {
+const KeyRow ranged[] = {
     {Key::wall, "wall", len(64), 0, 384},
     {Key::door, "door", len(576), 192, 3072},
     {Key::double_door, "double_door", len(1152), 192, 3072},
@@ -53,7 +53,7 @@ Value of_kind(Value::Kind kind, std::int64_t n) {
 }
 
 TEST(SettingsKey, EveryRangedKeyHoldsItsEndsAndRefusesOneBeyond) {
-    for (const KeyRow& row : kRanged) {
+    for (const KeyRow& row : ranged) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.key.name(), row.name);
         EXPECT_EQ(row.key.default_value(), row.fallback);

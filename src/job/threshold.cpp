@@ -9,7 +9,7 @@ namespace job {
 
 namespace {
 
-constexpr std::array<json::VariantKind, 5> kSillKinds{{
+constexpr std::array<json::VariantKind, 5> sill_kinds{{
     {"none", false},
     {"wood", false},
     {"metal", false},
@@ -37,7 +37,7 @@ std::string Sill::words() const {
 }
 
 std::expected<Sill, json::Error> json_read(json::Tag<Sill>, const json::Value& v) {
-  std::expected<json::VariantFound, json::Error> found = json::read_variant(v, kSillKinds);
+  std::expected<json::VariantFound, json::Error> found = json::read_variant(v, sill_kinds);
   if (!found) return std::unexpected(std::move(found.error()));
   Sill sill{static_cast<Sill::Kind>(found->index), {}};
   if (sill.kind == Sill::Kind::other) {
@@ -49,7 +49,7 @@ std::expected<Sill, json::Error> json_read(json::Tag<Sill>, const json::Value& v
 }
 
 json::Value json_write(const Sill& sill) {
-  std::string_view name = kSillKinds[static_cast<std::size_t>(sill.kind)].name;
+  std::string_view name = sill_kinds[static_cast<std::size_t>(sill.kind)].name;
   if (sill.kind == Sill::Kind::other) return json::write_variant(name, json::Value(sill.other));
   return json::write_variant(name);
 }

@@ -11,10 +11,10 @@ using u128 = unsigned __int128;
 using i128 = __int128;
 
 // The page's printable areas below the title block and above the footer, upright and sideways.
-constexpr Area PORTRAIT{36, 134, 744, 848};
-constexpr Area LANDSCAPE{36, 134, 984, 608};
-constexpr std::int64_t PRINT_DPI = 200;
-constexpr std::int64_t PAGE_DPI = 96;
+constexpr Area portrait{36, 134, 744, 848};
+constexpr Area landscape{36, 134, 984, 608};
+constexpr std::int64_t print_dpi = 200;
+constexpr std::int64_t page_dpi = 96;
 
 // Held between 1 and the most; a most below 1 still gives 1, so no caller gets an empty side.
 std::int64_t held(i128 v, std::int64_t most) {
@@ -77,14 +77,14 @@ Area fit_in(Area area, PixelSize aspect) {
 
 PixelSize sheet_most(PixelSize size) {
   const PixelSize aspect{one_if_zero(size.width), one_if_zero(size.height)};
-  const Area upright = fit_in(PORTRAIT, aspect);
-  const Area sideways = fit_in(LANDSCAPE, aspect);
+  const Area upright = fit_in(portrait, aspect);
+  const Area sideways = fit_in(landscape, aspect);
   const Area& box = static_cast<i128>(sideways.width) * sideways.height >
                             static_cast<i128>(upright.width) * upright.height
                         ? sideways
                         : upright;
-  const std::int64_t most_w = std::max<std::int64_t>(1, box.width * PRINT_DPI / PAGE_DPI);
-  const std::int64_t most_h = std::max<std::int64_t>(1, box.height * PRINT_DPI / PAGE_DPI);
+  const std::int64_t most_w = std::max<std::int64_t>(1, box.width * print_dpi / page_dpi);
+  const std::int64_t most_h = std::max<std::int64_t>(1, box.height * print_dpi / page_dpi);
   if (aspect.width <= most_w && aspect.height <= most_h) return size;
   const Area fitted = fit_in(Area{0, 0, most_w, most_h}, aspect);
   constexpr std::int64_t u32_most = std::numeric_limits<std::uint32_t>::max();

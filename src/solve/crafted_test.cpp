@@ -27,7 +27,7 @@ std::string den(std::string_view rest) {
                      rest);
 }
 
-const std::string_view kBadIndexes[] = {
+const std::string_view bad_indexes[] = {
     R"(, "openings": [{"wall": [7, 8]}])",
     R"(, "openings": [{"wall": [18446744073709551615, 0], "edge": "t1"}])",
     R"(, "openings": [{"wall": [3, 4]}])",
@@ -36,7 +36,7 @@ const std::string_view kBadIndexes[] = {
 };
 
 TEST(Crafted, WallIndexesPastTheCornersGiveTheSheetSentence) {
-  for (std::string_view rest : kBadIndexes) {
+  for (std::string_view rest : bad_indexes) {
     const job::Job job = job_of(sections_job(den(rest)));
     const auto solved = solve_with(job, job::settings::Values::builtin());
     ASSERT_FALSE(solved) << rest;
@@ -52,7 +52,7 @@ TEST(Crafted, WallIndexesPastTheCornersGiveTheSheetSentence) {
 TEST(Crafted, TheRoomSolverRefusesThemOnItsOwnToo) {
   // Called directly, past the sheet check: the room isn't worked out and names no problem of
   // its own, which the entry reports as too big to work out.
-  for (std::string_view rest : kBadIndexes) {
+  for (std::string_view rest : bad_indexes) {
     // The solver reads a wall by its first corner; [3, 4] names wall 3 there.
     if (rest.find("[3, 4]") != std::string_view::npos) continue;
     const job::Job job = job_of(sections_job(den(rest)));

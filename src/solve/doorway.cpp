@@ -83,8 +83,8 @@ units::Length opening_width(const job::Opening& opening, const SolvedRoom& room,
 std::optional<std::string_view> flush_to(std::optional<std::string_view> code) {
   if (!code) return std::nullopt;
   const std::string_view t = units::text::trim(*code);
-  static constexpr std::array<std::string_view, 5> kFlush{"vp", "cer", "h/w", "clr", "lino"};
-  for (std::string_view f : kFlush) {
+  static constexpr std::array<std::string_view, 5> flush{"vp", "cer", "h/w", "clr", "lino"};
+  for (std::string_view f : flush) {
     if (same_ascii_fold(t, f)) return t;
   }
   return std::nullopt;

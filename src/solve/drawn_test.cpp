@@ -24,7 +24,7 @@ std::vector<std::string> words_of(const std::vector<job::Problem>& ps) {
   return out;
 }
 
-constexpr std::string_view kRect =
+constexpr std::string_view rect =
     R"("corners": [["0'0", "0'0"], ["12'0", "0'0"], ["12'0", "10'0"], ["0'0", "10'0"]])";
 
 std::string room(std::string_view id, std::string_view corners, std::string_view rest = "") {
@@ -33,7 +33,7 @@ std::string room(std::string_view id, std::string_view corners, std::string_view
 
 TEST(SolveDrawn, RectangleWithDoors) {
   const job::Job job = drawn_job(room(
-      "Kitchen", kRect,
+      "Kitchen", rect,
       R"(, "doors": [{"wall": 0, "from_corner": "2'0", "width": "3'0", "to": "H/W", "into": "0'2"},
                      {"wall": 0, "from_corner": "9'6", "width": "3'0"},
                      {"wall": 1, "from_corner": "nope", "width": "3'0"},
@@ -65,7 +65,7 @@ TEST(SolveDrawn, RectangleWithDoors) {
 
 TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
   const auto hole = [](std::string_view corners) {
-    return room("Den", kRect, fmt::format(R"(, "holes": [[["1'0", "1'0"], ["2'0", "1'0"], ["2'0", "2'0"], ["1'0", "2'0"]], {}])", corners));
+    return room("Den", rect, fmt::format(R"(, "holes": [[["1'0", "1'0"], ["2'0", "1'0"], ["2'0", "2'0"], ["1'0", "2'0"]], {}])", corners));
   };
   struct Case {
     std::string room;
@@ -129,8 +129,8 @@ TEST(SolveDrawn, StairsBox) {
 TEST(DrawnRooms, NamesAlreadyTakenAreSkipped) {
   const std::string sections = R"({"id": "A", "origins": [], "marks": [], "rooms": [],
       "flights": [{"id": "S1", "at": "", "width": "3'0", "step": "0'10", "steps": 3}]})";
-  const job::Job job = drawn_job(room("Den", kRect) + "," + room("Den", kRect) + "," +
-                                     room("S1", kRect) + "," +
+  const job::Job job = drawn_job(room("Den", rect) + "," + room("Den", rect) + "," +
+                                     room("S1", rect) + "," +
                                      room("Bad", R"("corners": [["0'0", "0'0"], ["1'0", "1'0"], ["1'0", "0'0"], ["0'0", "1'0"]])"),
                                  sections);
   const DrawnRooms got = drawn_rooms_with(job, job::settings::Values::builtin());

@@ -16,7 +16,7 @@ using units::area::Area;
 // A 12'0 by 10'0 bedroom counted from its top left corner (x right, y down), with a door closet
 // behind the far wall whose door wasn't measured, a bifold closet through the right-hand wall,
 // an untyped door onto vinyl and a typed door with a carpet edge mark.
-constexpr std::string_view kBedroom = R"({
+constexpr std::string_view bedroom_text = R"({
   "id": "A",
   "origins": [{"id": "o", "at": "bedroom door", "grows_x": "right", "grows_y": "down"}],
   "marks": [
@@ -51,7 +51,7 @@ constexpr std::string_view kBedroom = R"({
 })";
 
 TEST(SolveRoom, BedroomWithClosetsAndDoorsGolden) {
-  const job::Job job = job_of(sections_job(kBedroom));
+  const job::Job job = job_of(sections_job(bedroom_text));
   const auto solved = solve_with(job, job::settings::Values::builtin());
   ASSERT_TRUE(solved) << ::testing::PrintToString(sentences(solved.error()));
   ASSERT_EQ(solved->rooms.size(), 1u);

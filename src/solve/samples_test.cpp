@@ -20,7 +20,7 @@
 namespace solve {
 namespace {
 
-const std::string_view kStems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
                                    "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
 std::string read_file(const std::string& path) {
@@ -83,7 +83,7 @@ std::string dump(const job::Job& job, const Solved& solved, const DrawnRooms& dr
 
 TEST(Samples, EverySampleSolvesWithoutAProblem) {
   const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
-  for (std::string_view stem : kStems) {
+  for (std::string_view stem : stems) {
     SCOPED_TRACE(stem);
     const std::string base = std::string(GRIMSELL_TESTDATA) + "/samples/" + std::string(stem);
     const std::string text = read_file(base + ".json");
@@ -116,7 +116,7 @@ TEST(Samples, EverySampleSolvesWithoutAProblem) {
 // sentences, never in a crash or an empty list.
 TEST(Samples, ExtremeNumbersEndInSentences) {
   const std::string_view extremes[] = {"0'0", "0'0 1/16", "48038396025285290'7", "9'11 15/16"};
-  for (std::string_view stem : kStems) {
+  for (std::string_view stem : stems) {
     const job::Job job = testing::job_of(
         read_file(std::string(GRIMSELL_TESTDATA) + "/samples/" + std::string(stem) + ".json"));
     for (std::size_t s = 0; s < job.sections.size(); ++s) {

@@ -8,8 +8,8 @@
 namespace units::area {
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t int_max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t int_min = std::numeric_limits<std::int64_t>::min();
 
 TEST(Area, SquareFeetRoundHalvesAwayFromZero) {
     struct Case {
@@ -30,8 +30,8 @@ TEST(Area, SquareFeetRoundHalvesAwayFromZero) {
         {185, 1, "0.01 SF"},
         {-36'864 * 12 - 4'608, -1'213, "-12.13 SF"},
         // 2^63 - 1 is about 250,199,979,298,360.89 square feet.
-        {kMax, 25'019'997'929'836'089, "250199979298360.89 SF"},
-        {kMin, -25'019'997'929'836'089, "-250199979298360.89 SF"},
+        {int_max, 25'019'997'929'836'089, "250199979298360.89 SF"},
+        {int_min, -25'019'997'929'836'089, "-250199979298360.89 SF"},
     };
     for (const auto& c : cases) {
         Area a{c.v};

@@ -14,8 +14,8 @@ namespace {
 using parse::ParseError;
 using E = ParseError;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t int_max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t int_min = std::numeric_limits<std::int64_t>::min();
 
 struct StrictCase {
     std::string text;
@@ -51,7 +51,7 @@ TEST(StrictForm, ReadsValuesAndRefusesWithTheFirstFailingStep) {
         ok("3'4\t 1/2\"", 648),
         ok("\u00A0 3'4 \u3000", 640),         // Unicode white space trims at both ends
         ok("3\u2003'\u20034", 640),          // ... and around feet and inches
-        ok("48038396025285290'7 15/16", kMax),
+        ok("48038396025285290'7 15/16", int_max),
         ok("576460752303423487\"", 576460752303423487LL * 16),
         bad("", E::Empty),
         bad(" \t\u00A0\u2028", E::Empty),
@@ -157,9 +157,9 @@ TEST(WrittenForms, SheetInchAndDisplay) {
         {-1'080, "-5'7 1/2", "-5'8", "-5' 7 1/2\""},
         {-192, "-1'0", "-1'0", "-1'"},
         {19'200, "100'0", "100'0", "100'"},
-        {kMax, "48038396025285290'7 15/16", "48038396025285290'7", "48038396025285290' 7 15/16\""},
-        {kMax - 8, "48038396025285290'7 7/16", "48038396025285290'7", "48038396025285290' 7 7/16\""},
-        {kMin, "-48038396025285290'8", "-48038396025285290'7", "-48038396025285290' 8\""},
+        {int_max, "48038396025285290'7 15/16", "48038396025285290'7", "48038396025285290' 7 15/16\""},
+        {int_max - 8, "48038396025285290'7 7/16", "48038396025285290'7", "48038396025285290' 7 7/16\""},
+        {int_min, "-48038396025285290'8", "-48038396025285290'7", "-48038396025285290' 8\""},
     };
     for (const auto& c : cases) {
         Length l{c.count};
@@ -181,7 +181,7 @@ std::vector<std::int64_t> spread_counts() {
             out.push_back(static_cast<std::int64_t>(r));
         }
     }
-    for (std::int64_t d = 0; d < 300; ++d) out.push_back(kMax - d);
+    for (std::int64_t d = 0; d < 300; ++d) out.push_back(int_max - d);
     return out;
 }
 
@@ -194,7 +194,7 @@ TEST(WrittenForms, SheetAndDisplayFormsReadBackExactly) {
         ASSERT_TRUE(inch.has_value()) << l.fmt_inch();
         ASSERT_EQ(inch->v % 16, 0) << v;
         // Rounded to the nearest inch, halves up, saturating just below the top.
-        std::int64_t want = v > kMax - 8 ? kMax - 15 : (v + 8) / 16 * 16;
+        std::int64_t want = v > int_max - 8 ? int_max - 15 : (v + 8) / 16 * 16;
         ASSERT_EQ(inch->v, want) << v;
         if (v > 0) {
             ASSERT_EQ(Length::from_str("-" + l.fmt_sheet()), std::unexpected(E::Negative));
@@ -209,7 +209,7 @@ TEST(WrittenForms, InchFormRoundsHalvesAwayFromZero) {
         std::int64_t want = v < 0 ? -rounded : rounded;
         EXPECT_EQ(Length{v}.fmt_inch(), Length{want}.fmt_sheet()) << v;
     }
-    EXPECT_EQ(Length{kMin + 1}.fmt_inch(), "-48038396025285290'7");
+    EXPECT_EQ(Length{int_min + 1}.fmt_inch(), "-48038396025285290'7");
 }
 
 TEST(LengthValue, OrdersAndHashesByCount) {

@@ -9,13 +9,13 @@
 namespace units::thick {
 namespace {
 
-const std::string kHint = "Type a thickness like 3/4\" or 12mm.";
-const std::string kNegative = "A thickness can't be less than 0.";
-const std::string kOverSix = "A thickness is at most 6\" (152.4mm).";
-const std::string kTooFine =
+const std::string hint = "Type a thickness like 3/4\" or 12mm.";
+const std::string negative = "A thickness can't be less than 0.";
+const std::string over_six = "A thickness is at most 6\" (152.4mm).";
+const std::string too_fine =
     "Too fine to keep exactly. Type a fraction like 3/16\", or millimetres like 4.5mm.";
 
-std::string cant_read(const std::string& trimmed) { return "Can't read \"" + trimmed + "\". " + kHint; }
+std::string cant_read(const std::string& trimmed) { return "Can't read \"" + trimmed + "\". " + hint; }
 
 TEST(Thickness, ReadsInchesAndMillimetresExactly) {
     const std::pair<std::string, std::int64_t> cases[] = {
@@ -60,10 +60,10 @@ TEST(Thickness, ReadsInchesAndMillimetresExactly) {
 
 TEST(Thickness, RefusesInTheOrderOfTheRules) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", kHint},
-        {" \t\u2029", kHint},
-        {"-1/2", kNegative},
-        {"-abc", kNegative},
+        {"", hint},
+        {" \t\u2029", hint},
+        {"-1/2", negative},
+        {"-abc", negative},
         {"abc", cant_read("abc")},
         {"  12cm ", cant_read("12cm")},
         {"3-4", cant_read("3-4")},
@@ -80,19 +80,19 @@ TEST(Thickness, RefusesInTheOrderOfTheRules) {
         {"1\u2019", cant_read("1\u2019")},  // single typographic quotes are not inch marks
         {"ABC", cant_read("ABC")},          // quoted as typed, not lower-cased
         {"1/2\xff", cant_read("1/2\xff")},
-        {"6.01\"", kOverSix},
-        {"7", kOverSix},
-        {"152.41mm", kOverSix},
-        {"999999999999", kOverSix},
-        {"999999999999 1/2", kOverSix},
-        {"999999999999/1", kOverSix},
-        {"7/1000", kTooFine},
-        {"1/3", kTooFine},
-        {"1 1/3", kTooFine},
-        {"1/128\"", kTooFine},
-        {"0.001\"", kTooFine},
-        {"0.0001mm", kTooFine},
-        {"100/3", kOverSix},  // over six inches comes before too fine
+        {"6.01\"", over_six},
+        {"7", over_six},
+        {"152.41mm", over_six},
+        {"999999999999", over_six},
+        {"999999999999 1/2", over_six},
+        {"999999999999/1", over_six},
+        {"7/1000", too_fine},
+        {"1/3", too_fine},
+        {"1 1/3", too_fine},
+        {"1/128\"", too_fine},
+        {"0.001\"", too_fine},
+        {"0.0001mm", too_fine},
+        {"100/3", over_six},  // over six inches comes before too fine
     };
     for (const auto& [text, message] : cases) {
         auto got = Thickness::parse(text);
@@ -163,10 +163,10 @@ TEST(Thickness, ExactShownFormsReadBack) {
 }
 
 TEST(Thickness, LayersAddWithSaturation) {
-    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto int_max = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(Thickness{3}.saturating_add(Thickness{4}), Thickness{7});
-    EXPECT_EQ(Thickness{kMax - 1}.saturating_add(Thickness{5}), Thickness{kMax});
-    EXPECT_EQ(Thickness{-kMax}.saturating_add(Thickness{-5}),
+    EXPECT_EQ(Thickness{int_max - 1}.saturating_add(Thickness{5}), Thickness{int_max});
+    EXPECT_EQ(Thickness{-int_max}.saturating_add(Thickness{-5}),
               Thickness{std::numeric_limits<std::int64_t>::min()});
 }
 

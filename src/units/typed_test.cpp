@@ -11,8 +11,8 @@
 namespace units {
 namespace {
 
-const std::string kFeetHint = "Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
-const std::string kInchHint = "Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
+const std::string feet_hint = "Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
+const std::string inch_hint = "Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
 
 // What a case expects: a count, or a message kind for the message table.
 enum class Want { Value, NotALength, Negative, TooBig, BadFraction, TooManyDecimals, OverEleven, Empty };
@@ -23,13 +23,13 @@ struct Expect {
 };
 
 Expect v(std::int64_t value) { return {Want::Value, value}; }
-constexpr Expect kNotALength{Want::NotALength};
-constexpr Expect kNegative{Want::Negative};
-constexpr Expect kTooBig{Want::TooBig};
-constexpr Expect kBadFraction{Want::BadFraction};
-constexpr Expect kDecimals{Want::TooManyDecimals};
-constexpr Expect kOverEleven{Want::OverEleven};
-constexpr Expect kEmpty{Want::Empty};
+constexpr Expect not_a_length{Want::NotALength};
+constexpr Expect negative{Want::Negative};
+constexpr Expect too_big{Want::TooBig};
+constexpr Expect bad_fraction{Want::BadFraction};
+constexpr Expect decimals{Want::TooManyDecimals};
+constexpr Expect over_eleven{Want::OverEleven};
+constexpr Expect empty_text{Want::Empty};
 
 struct TypedCase {
     std::string text;
@@ -59,7 +59,7 @@ void check(const std::string& text, const std::string& trimmed, bool bare_inches
         EXPECT_EQ(got->v, e.value) << text << " (inches " << bare_inches << ")";
     } else {
         ASSERT_FALSE(got.has_value()) << text << " read as " << got->v;
-        EXPECT_EQ(got.error(), message_for(e.want, trimmed, bare_inches ? kInchHint : kFeetHint))
+        EXPECT_EQ(got.error(), message_for(e.want, trimmed, bare_inches ? inch_hint : feet_hint))
             << text << " (inches " << bare_inches << ")";
     }
 }
@@ -90,30 +90,30 @@ TEST(TypedLength, ReadsJobSiteFormsInBothModes) {
         {"18.5", v(3'552), v(296)},
         {".5", v(96), v(8)},
         {"0.97", v(186), v(16)},
-        {"3/4", kNotALength, v(12)},
-        {"2-1/4", kNotALength, v(36)},
-        {"18 1/2", kNotALength, v(296)},
+        {"3/4", not_a_length, v(12)},
+        {"2-1/4", not_a_length, v(36)},
+        {"18 1/2", not_a_length, v(296)},
         {"12 6 1/2", v(2'408), v(2'408)},
         {"12\u00A06", v(2'400), v(2'400)},  // a no-break space is a blank too
         {"  12'6\t", v(2'400), v(2'400)},
-        {"12 6 5", kNotALength, kNotALength},
-        {"1 2 3 4", kNotALength, kNotALength},
-        {"2.5 ft 3", kNotALength, kNotALength},
-        {"6 - 2", kNotALength, kNotALength},
-        {"12 - 6", kNotALength, kNotALength},
-        {"abc", kNotALength, kNotALength},
-        {"-6", kNegative, kNegative},
-        {" -12'6", kNegative, kNegative},
-        {"5'13", kOverEleven, kOverEleven},
-        {"5 1/3", kNotALength, kBadFraction},
-        {"12 6 1/3", kBadFraction, kBadFraction},
-        {"5.125", kDecimals, kDecimals},
-        {"1..5", kDecimals, kDecimals},
-        {"99999999999999999999", kTooBig, kTooBig},
+        {"12 6 5", not_a_length, not_a_length},
+        {"1 2 3 4", not_a_length, not_a_length},
+        {"2.5 ft 3", not_a_length, not_a_length},
+        {"6 - 2", not_a_length, not_a_length},
+        {"12 - 6", not_a_length, not_a_length},
+        {"abc", not_a_length, not_a_length},
+        {"-6", negative, negative},
+        {" -12'6", negative, negative},
+        {"5'13", over_eleven, over_eleven},
+        {"5 1/3", not_a_length, bad_fraction},
+        {"12 6 1/3", bad_fraction, bad_fraction},
+        {"5.125", decimals, decimals},
+        {"1..5", decimals, decimals},
+        {"99999999999999999999", too_big, too_big},
         {"48038396025285290.5", v(48038396025285290LL * 192 + 96), v(48038396025285290LL * 16 + 8)},
-        {"48038396025285291.5", kTooBig, v(48038396025285291LL * 16 + 8)},
-        {"", kEmpty, kEmpty},
-        {" \t\u3000", kEmpty, kEmpty},
+        {"48038396025285291.5", too_big, v(48038396025285291LL * 16 + 8)},
+        {"", empty_text, empty_text},
+        {" \t\u3000", empty_text, empty_text},
     };
     for (const auto& c : cases) {
         std::string trimmed(text::trim(c.text));
@@ -123,12 +123,12 @@ TEST(TypedLength, ReadsJobSiteFormsInBothModes) {
 }
 
 TEST(TypedLength, CantReadQuotesTheTextAsTypedButTrimmed) {
-    check("  ABC ", "ABC", false, kNotALength);
-    check("\u00A0Six Feet?", "Six Feet?", true, kNotALength);
-    check("5 1/3", "5 1/3", false, kNotALength);
-    check("12 6 5", "12 6 5", true, kNotALength);
-    check(" 12\xff ", "12\xff", false, kNotALength);       // ill-formed bytes are quoted as they came
-    check("12 FT 6 \u0130N", "12 FT 6 \u0130N", false, kNotALength);  // lower-cases to i and a dot
+    check("  ABC ", "ABC", false, not_a_length);
+    check("\u00A0Six Feet?", "Six Feet?", true, not_a_length);
+    check("5 1/3", "5 1/3", false, not_a_length);
+    check("12 6 5", "12 6 5", true, not_a_length);
+    check(" 12\xff ", "12\xff", false, not_a_length);       // ill-formed bytes are quoted as they came
+    check("12 FT 6 \u0130N", "12 FT 6 \u0130N", false, not_a_length);  // lower-cases to i and a dot
 }
 
 TEST(TypedLength, DecimalFeet) {
