@@ -115,8 +115,8 @@ void BM_PrintWhole(benchmark::State& state) {
     for (std::size_t i = 0; i < img.rgba.size(); i += 4)
       rgb.insert(rgb.end(), {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
     std::string jpeg;
-    stbi_write_jpg_to_func(append, &jpeg, static_cast<int>(img.width),
-                           static_cast<int>(img.height), 3, rgb.data(), 85);
+    stbi_write_jpg_to_func(append, &jpeg, static_cast<int>(img.width), static_cast<int>(img.height),
+                           3, rgb.data(), 85);
     benchmark::DoNotOptimize(jpeg);
   }
 }
@@ -130,4 +130,4 @@ BENCHMARK(BM_ScreenWhole)->Apply(sizes);
 BENCHMARK(BM_PrintScaled)->Apply(sizes);
 BENCHMARK(BM_PrintWhole)->Apply(sizes);
 
-} // namespace
+}  // namespace

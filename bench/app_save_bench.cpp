@@ -50,4 +50,4 @@ void BM_SaveLargeJob(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLargeJob)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

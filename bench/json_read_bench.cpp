@@ -40,25 +40,22 @@ struct Section {
 };
 
 const json::Fields<Corner>& json_fields(json::Tag<Corner>) {
-  static const json::Fields<Corner> f{"Corner",
-                                      {json::required("x", &Corner::x),
-                                       json::required("y", &Corner::y)}};
+  static const json::Fields<Corner> f{
+      "Corner", {json::required("x", &Corner::x), json::required("y", &Corner::y)}};
   return f;
 }
 
 const json::Fields<Room>& json_fields(json::Tag<Room>) {
-  static const json::Fields<Room> f{"Room",
-                                    {json::optional("id", &Room::id),
-                                     json::required("name", &Room::name),
-                                     json::required("corners", &Room::corners),
-                                     json::flag("closet", &Room::closet)}};
+  static const json::Fields<Room> f{
+      "Room",
+      {json::optional("id", &Room::id), json::required("name", &Room::name),
+       json::required("corners", &Room::corners), json::flag("closet", &Room::closet)}};
   return f;
 }
 
 const json::Fields<Section>& json_fields(json::Tag<Section>) {
-  static const json::Fields<Section> f{"Section",
-                                       {json::required("id", &Section::id),
-                                        json::required("rooms", &Section::rooms)}};
+  static const json::Fields<Section> f{
+      "Section", {json::required("id", &Section::id), json::required("rooms", &Section::rooms)}};
   return f;
 }
 

@@ -30,18 +30,27 @@ job::Job grid(int columns, int rows) {
   const auto length = [](int v) { return fmt::format("{}'{}", v / 192, v % 192 / 16); };
   for (int c = 0; c <= columns; ++c) {
     const int x = c * (2304 + 64);
-    marks += fmt::format(R"({{"id": "x{}", "value": "{}", "origin": "o", "axis": "x"}},)", c, length(x));
-    marks += fmt::format(R"({{"id": "e{}", "value": "{}", "origin": "o", "axis": "x", "transition": true}},)", c, length(x + 2304 + 32));
-    marks += fmt::format(R"({{"id": "w{}", "value": "{}", "origin": "o", "axis": "x"}},)", c, length(x + 2304));
-    marks += fmt::format(R"({{"id": "c{}", "value": "{}", "origin": "o", "axis": "x"}},)", c, length(x + 192));
-    marks += fmt::format(R"({{"id": "d{}", "value": "{}", "origin": "o", "axis": "x"}},)", c, length(x + 192 + 768));
+    marks +=
+        fmt::format(R"({{"id": "x{}", "value": "{}", "origin": "o", "axis": "x"}},)", c, length(x));
+    marks += fmt::format(
+        R"({{"id": "e{}", "value": "{}", "origin": "o", "axis": "x", "transition": true}},)", c,
+        length(x + 2304 + 32));
+    marks += fmt::format(R"({{"id": "w{}", "value": "{}", "origin": "o", "axis": "x"}},)", c,
+                         length(x + 2304));
+    marks += fmt::format(R"({{"id": "c{}", "value": "{}", "origin": "o", "axis": "x"}},)", c,
+                         length(x + 192));
+    marks += fmt::format(R"({{"id": "d{}", "value": "{}", "origin": "o", "axis": "x"}},)", c,
+                         length(x + 192 + 768));
   }
   const int depth = 1920 + 64 + 384 + 64;
   for (int r = 0; r <= rows; ++r) {
     const int y = r * depth;
-    marks += fmt::format(R"({{"id": "y{}", "value": "{}", "origin": "o", "axis": "y"}},)", r, length(y));
-    marks += fmt::format(R"({{"id": "b{}", "value": "{}", "origin": "o", "axis": "y"}},)", r, length(y + 1920));
-    marks += fmt::format(R"({{"id": "f{}", "value": "{}", "origin": "o", "axis": "y"}},)", r, length(y + 1920 + 64 + 384));
+    marks +=
+        fmt::format(R"({{"id": "y{}", "value": "{}", "origin": "o", "axis": "y"}},)", r, length(y));
+    marks += fmt::format(R"({{"id": "b{}", "value": "{}", "origin": "o", "axis": "y"}},)", r,
+                         length(y + 1920));
+    marks += fmt::format(R"({{"id": "f{}", "value": "{}", "origin": "o", "axis": "y"}},)", r,
+                         length(y + 1920 + 64 + 384));
   }
   marks.pop_back();
   std::string rooms;

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "embed: cannot read %s\n", argv[1]);
     return 1;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
   std::string out = "#include <cstddef>\n";
   out += "extern const unsigned char ";
   out += argv[3];

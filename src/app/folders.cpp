@@ -44,14 +44,15 @@ std::optional<json::Value> take_swapping(json::Object& object, std::string_view 
 }
 
 std::string note_for(const fs::path& file) {
-  return fmt::format("The folders file couldn't be read, so the usual folders are used. Fix it or "
-                     "take it away ({}).",
-                     file.string());
+  return fmt::format(
+      "The folders file couldn't be read, so the usual folders are used. Fix it or "
+      "take it away ({}).",
+      file.string());
 }
 
 bool set(const std::optional<std::string>& v) { return v && !v->empty(); }
 
-} // namespace
+}  // namespace
 
 bool operator==(const Choice& a, const Choice& b) {
   return a.jobs_folder == b.jobs_folder && a.shared_folder == b.shared_folder &&
@@ -149,7 +150,8 @@ std::expected<void, std::string> save_choice(const fs::path& file, const Choice&
   const std::optional<fs::path>* fields[] = {&choice.jobs_folder, &choice.shared_folder,
                                              &choice.own_folder};
   for (int i = 0; i < 3; ++i)
-    if (*fields[i]) object.push_back(choice_keys[i], json::Value(paths::lossy((*fields[i])->native())));
+    if (*fields[i])
+      object.push_back(choice_keys[i], json::Value(paths::lossy((*fields[i])->native())));
   for (const auto& m : choice.others) object.set(m.key, m.value);
   fs::path parent = file.parent_path();
   if (!parent.empty()) {
@@ -173,7 +175,7 @@ std::optional<fs::path> system_real(const fs::path& p) {
   return out;
 }
 
-} // namespace
+}  // namespace
 
 fs::path real(const fs::path& p) {
   if (auto whole = system_real(p)) return *whole;
@@ -221,7 +223,7 @@ std::string listed(const std::vector<std::string>& names) {
   return fmt::format("{} and {} more", out, names.size() - 4);
 }
 
-} // namespace app::folders
+}  // namespace app::folders
 
 namespace app::jobs {
 
@@ -237,4 +239,4 @@ std::filesystem::path jobs_dir_from(const std::optional<std::string>& env_jobs,
   return base / "Vandrel Pro" / "jobs";
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

@@ -52,7 +52,7 @@ fs::path real(const fs::path& p);
 std::string why(const std::error_code& ec);
 std::string listed(const std::vector<std::string>& names);
 
-} // namespace app::folders
+}  // namespace app::folders
 
 namespace app::jobs {
 
@@ -60,4 +60,4 @@ std::filesystem::path jobs_dir();
 std::filesystem::path jobs_dir_from(const std::optional<std::string>& env_jobs,
                                     const std::optional<std::string>& home);
 
-} // namespace app::jobs
+}  // namespace app::jobs

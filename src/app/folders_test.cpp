@@ -52,8 +52,10 @@ TEST(Folders, ChoiceFileReadAndWrite) {
   auto f = t / "app/folders.json";
   EXPECT_EQ(load_choice(f), Choice{});
   fs::create_directories(t / "app");
-  const std::string note = "The folders file couldn't be read, so the usual folders are used. Fix "
-                           "it or take it away (" + f.string() + ").";
+  const std::string note =
+      "The folders file couldn't be read, so the usual folders are used. Fix "
+      "it or take it away (" +
+      f.string() + ").";
   for (const char* bad : {"{\"jobs_folder\": 5}", "[]", "{", "{\"own_folder\": \"\xFF\"}"}) {
     put_file(f, bad);
     EXPECT_EQ(load_choice(f), std::unexpected(note)) << bad;
@@ -121,5 +123,5 @@ TEST(Folders, Words) {
   EXPECT_EQ(jobs::jobs_dir_from(std::string(""), std::nullopt), fs::path("Vandrel Pro/jobs"));
 }
 
-} // namespace
-} // namespace app::folders
+}  // namespace
+}  // namespace app::folders

@@ -113,9 +113,9 @@ struct JpegRead {
   std::uint32_t need_width, need_height;  // 0: the whole picture
   std::uint32_t width, height;            // the picture's own size
   bool too_large;
-  bool cmyk;                              // the pixels are Adobe's inverted CMYK, not RGBA
+  bool cmyk;  // the pixels are Adobe's inverted CMYK, not RGBA
   std::uint32_t out_width, out_height;
-  std::vector<std::uint8_t>* pixels;      // the caller's, sized here: out_width × out_height × 4
+  std::vector<std::uint8_t>* pixels;  // the caller's, sized here: out_width × out_height × 4
   char message[JMSG_LENGTH_MAX];
   jpeg_decompress_struct cinfo;
   ErrorJump error;
@@ -161,8 +161,8 @@ void read_steps(JpegRead* r) {
   }
   for (;; --eighths) {
     set_scale(c, eighths);
-    if (eighths == 1 || static_cast<std::uint64_t>(c->output_width) * c->output_height <=
-                            most_decoded_pixels)
+    if (eighths == 1 ||
+        static_cast<std::uint64_t>(c->output_width) * c->output_height <= most_decoded_pixels)
       break;
   }
   jpeg_start_decompress(c);
@@ -273,7 +273,7 @@ bool run_write(JpegWrite* w) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Format> format_of_ext(std::string_view ext) {
   std::string e = paths::ascii_lower(ext);
@@ -368,7 +368,7 @@ std::uint8_t to_byte(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
 }
 
-} // namespace
+}  // namespace
 
 Image resize(const Image& image, std::uint32_t width, std::uint32_t height, Filter filter) {
   Image out;
@@ -484,4 +484,4 @@ std::expected<std::string, std::string> png(const Image& image) {
   return out;
 }
 
-} // namespace app::image
+}  // namespace app::image

@@ -80,4 +80,4 @@ std::expected<std::string, std::string> jpeg(const std::vector<std::uint8_t>& rg
                                              int quality);
 std::expected<std::string, std::string> png(const Image& image);
 
-} // namespace app::image
+}  // namespace app::image

@@ -23,9 +23,9 @@ TEST(Resize, KeepsAFlatColourFlatAtEveryRatio) {
     std::uint32_t w, h, to_w, to_h;
   };
   // 2400 x 1000 to 1764 x 735 is a ratio that made the packaged resampler abort.
-  const Case cases[] = {{2400, 1000, 1764, 735}, {4000, 30, 1688, 13}, {3, 2, 7, 5},
-                        {1, 1, 1, 1},            {10, 1, 3, 1},        {9, 9, 1, 1},
-                        {1, 1000, 1, 10}};
+  const Case cases[] = {
+      {2400, 1000, 1764, 735}, {4000, 30, 1688, 13}, {3, 2, 7, 5},    {1, 1, 1, 1},
+      {10, 1, 3, 1},           {9, 9, 1, 1},         {1, 1000, 1, 10}};
   for (Filter f : {Filter::CatmullRom, Filter::Triangle}) {
     for (const auto& c : cases) {
       const Image out = resize(filled(c.w, c.h, {200, 30, 90, 255}), c.to_w, c.to_h, f);
@@ -73,13 +73,12 @@ TEST(Decode, JpegComesOutAtTheSmallestDctScaleAtOrAboveTheNeed) {
     Size need, out;
   };
   const Case cases[] = {
-      {{0, 0}, {400, 300}},     // the whole picture
-      {{1, 1}, {50, 38}},       // an eighth, rounded up
-      {{100, 75}, {100, 75}},   // two eighths exactly
-      {{101, 75}, {150, 113}},  // one pixel more takes the next eighth
-      {{50, 76}, {150, 113}},   // either side can call for it
-      {{399, 1}, {400, 300}},
-      {{800, 600}, {400, 300}}, // never enlarged
+      {{0, 0}, {400, 300}},                               // the whole picture
+      {{1, 1}, {50, 38}},                                 // an eighth, rounded up
+      {{100, 75}, {100, 75}},                             // two eighths exactly
+      {{101, 75}, {150, 113}},                            // one pixel more takes the next eighth
+      {{50, 76}, {150, 113}},                             // either side can call for it
+      {{399, 1}, {400, 300}},  {{800, 600}, {400, 300}},  // never enlarged
   };
   for (const auto& c : cases) {
     auto img = decode(*file, Format::Jpeg, c.need);
@@ -148,5 +147,5 @@ TEST(Decode, CmykJpegComesOutAsRgb) {
   near(28, {128, 128, 128, 255});  // half black
 }
 
-} // namespace
-} // namespace app::image
+}  // namespace
+}  // namespace app::image

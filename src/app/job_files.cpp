@@ -20,7 +20,7 @@ std::expected<bool, std::string> keep_once(const fs::path& p, std::string_view b
   return *made;
 }
 
-} // namespace
+}  // namespace
 
 std::string Unopened::words() const {
   if (const auto* s = std::get_if<std::string>(&why)) return *s;
@@ -58,7 +58,8 @@ std::expected<std::string, Unopened> read_text(const fs::path& path) {
       return std::unexpected(Unopened{std::string("Vandrel Pro isn't allowed to read the file.")});
     return std::unexpected(Unopened{std::string("The file can't be read.")});
   }
-  if (!paths::is_utf8(*bytes)) return std::unexpected(Unopened{std::string("The file isn't a text file.")});
+  if (!paths::is_utf8(*bytes))
+    return std::unexpected(Unopened{std::string("The file isn't a text file.")});
   return std::move(*bytes);
 }
 
@@ -178,4 +179,4 @@ std::expected<void, std::string> ensure_dir(const fs::path& folder) {
   return {};
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

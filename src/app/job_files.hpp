@@ -66,9 +66,9 @@ struct Saved {
 struct NotSaved {
   enum class Kind : std::uint8_t { Newer, Changed, Unreadable, NotWritten, Message };
   Kind kind = Kind::Message;
-  std::uint32_t format = 0;   // Newer
-  safe::Failed failed;        // NotWritten
-  std::string message;        // Message
+  std::uint32_t format = 0;  // Newer
+  safe::Failed failed;       // NotWritten
+  std::string message;       // Message
   std::string words() const;
   static NotSaved newer(std::uint32_t f) { return make(Kind::Newer, f, {}, {}); }
   static NotSaved changed() { return make(Kind::Changed, 0, {}, {}); }
@@ -109,4 +109,4 @@ std::expected<void, std::string> ensure_dir(const fs::path& folder);
 // Creates folders with all missing parents (0777 before the umask); an existing folder is fine.
 std::error_code make_folders(const fs::path& folder);
 
-} // namespace app::jobs
+}  // namespace app::jobs

@@ -8,8 +8,8 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <random>
 #include <poll.h>
+#include <random>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -87,8 +87,9 @@ TEST(JobFiles, OlderFormatIsKeptOnce) {
   EXPECT_EQ(first->kept, keep);
   EXPECT_EQ(get_file(keep), "F5;old");
   EXPECT_TRUE(first->spare);
-  EXPECT_EQ(kept_words(keep), "Saved. The file as the older Vandrel Pro saved it is kept beside "
-                              "it: 2026-10-02_smith.format5.json.");
+  EXPECT_EQ(kept_words(keep),
+            "Saved. The file as the older Vandrel Pro saved it is kept beside "
+            "it: 2026-10-02_smith.format5.json.");
   put_file(p, "F5;edited by an old copy");
   auto second = save_text(p, "F6;newer", Unchecked{}, fake_format);
   ASSERT_TRUE(second);
@@ -124,9 +125,9 @@ TEST(JobFiles, Names) {
     const char* path;
     bool kept;
   };
-  for (Row r : {Row{"a.format5.json", true}, Row{"a.format12.JSON", true},
-                Row{"a.format.json", false}, Row{"a.formatx5.json", false},
-                Row{"a.format5.txt", false}, Row{"a.format5x.json", false}})
+  for (Row r :
+       {Row{"a.format5.json", true}, Row{"a.format12.JSON", true}, Row{"a.format.json", false},
+        Row{"a.formatx5.json", false}, Row{"a.format5.txt", false}, Row{"a.format5x.json", false}})
     EXPECT_EQ(is_kept_original(r.path), r.kept) << r.path;
   EXPECT_TRUE(in_testdata("/x/TestData/a.json"));
   EXPECT_FALSE(in_testdata("/x/testdata2/a.json"));
@@ -138,8 +139,7 @@ TEST(JobFiles, Names) {
   TempDir t;
   put_file(t / "2026-10-02_smith.json", "x");
   put_file(t / "2026-10-02_smith-2.json", "x");
-  EXPECT_EQ(copy_target(t.path, "/elsewhere/2026-10-02_smith.json"),
-            t / "2026-10-02_smith-3.json");
+  EXPECT_EQ(copy_target(t.path, "/elsewhere/2026-10-02_smith.json"), t / "2026-10-02_smith-3.json");
   EXPECT_EQ(copy_target(t.path, "/elsewhere/.."), t / "job.json");
   EXPECT_TRUE(ensure_dir(t / "a/b/c"));
   EXPECT_TRUE(ensure_dir(t / "a/b/c"));
@@ -174,7 +174,8 @@ TEST(JobFiles, KilledMidSaveLeavesEachFileWhole) {
   auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(save_text(p, a, Unchecked{}, fake_format));
   const auto first_save = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::steady_clock::now() - start).count();
+                              std::chrono::steady_clock::now() - start)
+                              .count();
   std::mt19937 rng(20261216);
   std::uniform_int_distribution<long> delay(0, std::max<long>(first_save, 1000));
   int landed = 0;
@@ -202,8 +203,7 @@ TEST(JobFiles, KilledMidSaveLeavesEachFileWhole) {
         !after_a_save || (::poll(&first, 1, 30000) == 1 && ::read(done[0], &c, 1) == 1);
     if (aim) {
       auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (!fs::exists(*aim) && std::chrono::steady_clock::now() < until) {
-      }
+      while (!fs::exists(*aim) && std::chrono::steady_clock::now() < until) {}
     } else {
       ::usleep(static_cast<useconds_t>(delay(rng)));
     }
@@ -237,5 +237,5 @@ TEST(JobFiles, KilledMidSaveLeavesEachFileWhole) {
   EXPECT_GE(landed, 10);
 }
 
-} // namespace
-} // namespace app::jobs
+}  // namespace
+}  // namespace app::jobs

@@ -93,7 +93,8 @@ TEST(JobRecordFiles, NewJobsTakeTheNextFreeName) {
   // Another desk's sheet of that name: never written over; the next name is taken.
   put_file(t / "photo.png", "png bytes");
   put_file(folder / "2026-11-13_smith-2_sheet.png", "theirs");
-  auto second = jobs::create_job_case(folder, "2026-11-13_smith", "Smith", t / "photo.png", tmpl, one);
+  auto second =
+      jobs::create_job_case(folder, "2026-11-13_smith", "Smith", t / "photo.png", tmpl, one);
   ASSERT_TRUE(second) << second.error();
   EXPECT_EQ(second->path, folder / "2026-11-13_smith-3.json");
   EXPECT_EQ(second->sheet_path, folder / "2026-11-13_smith-3_sheet.png");
@@ -102,7 +103,8 @@ TEST(JobRecordFiles, NewJobsTakeTheNextFreeName) {
 
   EXPECT_FALSE(jobs::create_job_case(folder, "../evil", "Smith", std::nullopt, tmpl, none));
   put_file(t / "photo.x\ny", "bytes");
-  auto odd = jobs::create_job_case(folder, "2026-11-14_smith", "Smith", t / "photo.x\ny", tmpl, none);
+  auto odd =
+      jobs::create_job_case(folder, "2026-11-14_smith", "Smith", t / "photo.x\ny", tmpl, none);
   ASSERT_FALSE(odd);
   EXPECT_FALSE(fs::exists(folder / "2026-11-14_smith.json"));
 }
@@ -131,7 +133,8 @@ TEST(JobRecordFiles, Renumbering) {
   job::Job jones = jobs::blank_job("2026-11-13_jones", "Jones");
   jones.named_by_last_name = true;
   const std::vector<jobs::DayName> others{{"2026-11-13", "smith", "Smith", 1}};
-  EXPECT_EQ(jobs::renumbered(others, jones, "smith"), std::optional<std::optional<std::uint32_t>>(2u));
+  EXPECT_EQ(jobs::renumbered(others, jones, "smith"),
+            std::optional<std::optional<std::uint32_t>>(2u));
   EXPECT_EQ(jobs::renumbered(others, jones, "Brown"), std::nullopt);
   jones.day_number = 2;
   EXPECT_EQ(jobs::renumbered(others, jones, "Smith"), std::nullopt);
@@ -139,5 +142,5 @@ TEST(JobRecordFiles, Renumbering) {
   EXPECT_EQ(jobs::renumbered(others, plain, "Smith"), std::nullopt);
 }
 
-} // namespace
-} // namespace app
+}  // namespace
+}  // namespace app

@@ -21,7 +21,8 @@ Look folder_look(const fs::path& folder) {
   std::vector<std::pair<fs::path, std::optional<Time>>> out;
   for (const auto& e : *entries) {
     const std::string x = paths::ext(e);
-    if (x == "json" || x == "jpeg" || x == "jpg" || x == "png") out.emplace_back(e, paths::mtime(e));
+    if (x == "json" || x == "jpeg" || x == "jpg" || x == "png")
+      out.emplace_back(e, paths::mtime(e));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -51,4 +52,4 @@ unsigned row_workers(std::size_t count, unsigned parallelism) {
   return static_cast<unsigned>(std::min<std::size_t>(n, 4));
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

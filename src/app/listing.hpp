@@ -63,8 +63,7 @@ std::vector<Row> rows_with_fn(const std::vector<fs::path>& paths, Make make, Bro
     std::optional<Row> row;
     try {
       row = make(p);
-    } catch (...) {
-    }
+    } catch (...) {}
     start::CATCHING = was;
     return row ? std::move(*row) : broken(p);
   };
@@ -151,4 +150,4 @@ std::vector<Row> list_kept_with(const fs::path& folder, const Settings& settings
   return rows;
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

@@ -116,5 +116,5 @@ TEST(Listing, SnapshotAndDrops) {
   EXPECT_EQ(on_drop({"/x/a.png"}).second, "Drop a job file (.json) here to open it.");
 }
 
-} // namespace
-} // namespace app::jobs
+}  // namespace
+}  // namespace app::jobs

@@ -17,16 +17,16 @@ struct MemDisk : safe::Disk {
   std::map<std::string, std::string> files;
   std::string folder = "/mem";
   int ops = 0;
-  int fail_at = 0;       // 0: nothing fails
-  bool crash = false;    // every operation from fail_at on fails
-  bool no_links = false; // a volume without hard links
+  int fail_at = 0;        // 0: nothing fails
+  bool crash = false;     // every operation from fail_at on fails
+  bool no_links = false;  // a volume without hard links
   std::error_code err{ENOSPC, std::generic_category()};
 
   struct MemFile : File {
     std::string path;
   };
 
-  std::string failed_op;  // the operation that was made to fail, if any
+  std::string failed_op;          // the operation that was made to fail, if any
   std::vector<std::string> done;  // every operation asked for, in order
 
   // Another program at work: just before operation `meddle_at` runs, the file at `meddle_path`
@@ -53,7 +53,8 @@ struct MemDisk : safe::Disk {
   static std::error_code code(int e) { return {e, std::generic_category()}; }
   bool in_folder(const std::filesystem::path& p) const { return p.parent_path() == folder; }
 
-  std::expected<std::unique_ptr<File>, std::error_code> create(const std::filesystem::path& p) override {
+  std::expected<std::unique_ptr<File>, std::error_code> create(
+      const std::filesystem::path& p) override {
     if (hit("create")) return std::unexpected(err);
     if (!in_folder(p)) return std::unexpected(code(ENOENT));
     if (files.contains(p.native())) return std::unexpected(code(EEXIST));
@@ -121,4 +122,4 @@ struct MemDisk : safe::Disk {
   }
 };
 
-} // namespace app::test
+}  // namespace app::test

@@ -54,7 +54,7 @@ int rename_noreplace(const fs::path& from, const fs::path& to) {
   return ::rename(from.c_str(), to.c_str());
 }
 
-} // namespace
+}  // namespace
 
 Done Ops::remove_dir(const fs::path& p) {
   if (::rmdir(p.c_str()) != 0) return std::unexpected(errno_code());
@@ -218,9 +218,9 @@ void move_entry(const fs::path& source, const fs::path& target, const std::strin
       moved.not_removed.emplace_back(shown, why(r.error()));
     return;
   }
-  const fs::path temp = target.parent_path() /
-                        fs::path(fmt::format("{}.{}.part", paths::file_name_bytes(target),
-                                             static_cast<long>(::getpid())));
+  const fs::path temp =
+      target.parent_path() / fs::path(fmt::format("{}.{}.part", paths::file_name_bytes(target),
+                                                  static_cast<long>(::getpid())));
   struct stat before {};
   const bool have_before = ::stat(source.c_str(), &before) == 0;
   auto copied = ops.copy(source, temp);
@@ -255,23 +255,26 @@ void move_entry(const fs::path& source, const fs::path& target, const std::strin
 
 std::string Moved::words() const {
   if (failed)
-    return fmt::format("Nothing was moved: {}. The jobs folder is still {}.", *failed, from.string());
+    return fmt::format("Nothing was moved: {}. The jobs folder is still {}.", *failed,
+                       from.string());
   if (same_name.empty() && not_moved.empty() && copied_only.empty())
     return fmt::format("Your jobs moved to {}.", to.string());
   std::vector<std::string> parts;
   parts.push_back(fmt::format("Your jobs moved to {}, but some files are still in {}.", to.string(),
                               from.string()));
   if (!same_name.empty())
-    parts.push_back(
-        fmt::format("A file of the same name is in the new folder already: {}.", listed(same_name)));
+    parts.push_back(fmt::format("A file of the same name is in the new folder already: {}.",
+                                listed(same_name)));
   if (!not_moved.empty()) {
     std::vector<std::string> each;
-    for (const auto& [name, reason] : not_moved) each.push_back(fmt::format("{} ({})", name, reason));
+    for (const auto& [name, reason] : not_moved)
+      each.push_back(fmt::format("{} ({})", name, reason));
     parts.push_back(fmt::format("These couldn't be moved: {}.", listed(each)));
   }
   if (!copied_only.empty())
-    parts.push_back(fmt::format("These were copied, but their old copies couldn't be taken away: {}.",
-                                listed(copied_only)));
+    parts.push_back(
+        fmt::format("These were copied, but their old copies couldn't be taken away: {}.",
+                    listed(copied_only)));
   parts.emplace_back("Nothing was deleted.");
   std::string out;
   for (const auto& p : parts) {
@@ -284,25 +287,31 @@ std::string Moved::words() const {
 std::optional<std::string> refuse(const fs::path& jobs, const fs::path& picked) {
   const fs::path p = real(picked), j = real(jobs);
   if (p == j) return "That's the jobs folder already. Nothing changed.";
-  if (inside(p, j)) return "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
+  if (inside(p, j))
+    return "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
   if (inside(j, p))
-    return "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing changed.";
+    return "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing "
+           "changed.";
   return std::nullopt;
 }
 
 std::optional<std::string> refuse_own(const fs::path& local, const fs::path& picked) {
   const fs::path p = real(picked), l = real(local);
-  if (inside(p, l)) return fmt::format("That folder is {}'s own. Pick another. Nothing changed.", "Vandrel Pro");
+  if (inside(p, l))
+    return fmt::format("That folder is {}'s own. Pick another. Nothing changed.", "Vandrel Pro");
   if (inside(l, p))
-    return fmt::format("That folder holds {}'s own folder. Pick another. Nothing changed.", "Vandrel Pro");
+    return fmt::format("That folder holds {}'s own folder. Pick another. Nothing changed.",
+                       "Vandrel Pro");
   return std::nullopt;
 }
 
 std::optional<std::string> refuse_move(const fs::path& own, const fs::path& picked) {
   const fs::path p = real(picked), o = real(own);
-  if (p == o) return fmt::format("That folder is {}'s own. Pick another. Nothing changed.", "Vandrel Pro");
+  if (p == o)
+    return fmt::format("That folder is {}'s own. Pick another. Nothing changed.", "Vandrel Pro");
   if (inside(o, p))
-    return fmt::format("That folder holds {}'s own folder. Pick another. Nothing changed.", "Vandrel Pro");
+    return fmt::format("That folder holds {}'s own folder. Pick another. Nothing changed.",
+                       "Vandrel Pro");
   return std::nullopt;
 }
 
@@ -312,4 +321,4 @@ std::optional<std::string> refuse_shared(const fs::path& local, const fs::path& 
   return std::nullopt;
 }
 
-} // namespace app::folders
+}  // namespace app::folders

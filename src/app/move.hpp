@@ -68,4 +68,4 @@ std::optional<std::string> refuse_own(const fs::path& local, const fs::path& pic
 std::optional<std::string> refuse_move(const fs::path& own, const fs::path& picked);
 std::optional<std::string> refuse_shared(const fs::path& local, const fs::path& picked);
 
-} // namespace app::folders
+}  // namespace app::folders

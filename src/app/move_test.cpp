@@ -60,8 +60,8 @@ TEST(MoveJobs, NeverOverwritesAndMergesFolders) {
   put_file(t / "old/settings.json", "{}");
   Real real;
   auto m = move_folder_keeping(t / "old", t / "new", std::nullopt, real);
-  EXPECT_EQ(m.words(), "Your jobs moved to " + (t / "new").string() + ", but some files are still in " +
-                           (t / "old").string() +
+  EXPECT_EQ(m.words(), "Your jobs moved to " + (t / "new").string() +
+                           ", but some files are still in " + (t / "old").string() +
                            ". A file of the same name is in the new folder already: a.json. "
                            "Nothing was deleted.");
   EXPECT_EQ(get_file(t / "new/a.json"), "new a");
@@ -94,8 +94,9 @@ TEST(MoveJobs, CopyFaultsKeepTheOldFile) {
   auto m = move_folder_keeping(t / "old", t / "new", std::nullopt, kept);
   EXPECT_EQ(m.copied_only, std::vector<std::string>{"a.json"});
   EXPECT_TRUE(fs::exists(t / "old/a.json"));
-  EXPECT_TRUE(m.words().find("These were copied, but their old copies couldn't be taken away: a.json.") !=
-              std::string::npos);
+  EXPECT_TRUE(
+      m.words().find("These were copied, but their old copies couldn't be taken away: a.json.") !=
+      std::string::npos);
 
   TempDir u;
   put_file(u / "old/a.json", "aaaa");
@@ -103,8 +104,8 @@ TEST(MoveJobs, CopyFaultsKeepTheOldFile) {
   broken.short_copies = true;
   auto s = move_folder_keeping(u / "old", u / "new", std::nullopt, broken);
   ASSERT_EQ(s.not_moved.size(), 1u);
-  EXPECT_EQ(s.not_moved[0], std::make_pair(std::string("a.json"),
-                                           std::string("the copy didn't come out whole")));
+  EXPECT_EQ(s.not_moved[0],
+            std::make_pair(std::string("a.json"), std::string("the copy didn't come out whole")));
   EXPECT_EQ(get_file(u / "old/a.json"), "aaaa");
   EXPECT_TRUE(fs::is_empty(u / "new"));
 }
@@ -127,8 +128,10 @@ TEST(MoveJobs, WholeMoveFailures) {
   TempDir t;
   Real real;
   auto gone = move_folder_keeping(t / "missing", t / "new", std::nullopt, real);
-  EXPECT_EQ(gone.words(), "Nothing was moved: the jobs folder couldn't be reached. The jobs folder "
-                          "is still " + (t / "missing").string() + ".");
+  EXPECT_EQ(gone.words(),
+            "Nothing was moved: the jobs folder couldn't be reached. The jobs folder "
+            "is still " +
+                (t / "missing").string() + ".");
   fs::create_directories(t / "old");
   put_file(t / "file", "x");
   auto blocked = move_folder_keeping(t / "old", t / "file", std::nullopt, real);
@@ -137,9 +140,10 @@ TEST(MoveJobs, WholeMoveFailures) {
   many.from = "/o";
   many.to = "/n";
   for (int i = 0; i < 7; ++i) many.not_moved.emplace_back(std::to_string(i), "not allowed");
-  EXPECT_EQ(many.words(), "Your jobs moved to /n, but some files are still in /o. These couldn't be "
-                          "moved: 0 (not allowed), 1 (not allowed), 2 (not allowed), 3 (not "
-                          "allowed) and 3 more. Nothing was deleted.");
+  EXPECT_EQ(many.words(),
+            "Your jobs moved to /n, but some files are still in /o. These couldn't be "
+            "moved: 0 (not allowed), 1 (not allowed), 2 (not allowed), 3 (not "
+            "allowed) and 3 more. Nothing was deleted.");
 }
 
 TEST(MoveJobs, Refusals) {
@@ -149,8 +153,9 @@ TEST(MoveJobs, Refusals) {
   EXPECT_EQ(refuse(t / "jobs", t / "link"), "That's the jobs folder already. Nothing changed.");
   EXPECT_EQ(refuse(t / "jobs", t / "jobs/sub"),
             "That folder is inside the jobs folder. Pick one outside it. Nothing changed.");
-  EXPECT_EQ(refuse(t / "jobs", t.path),
-            "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing changed.");
+  EXPECT_EQ(
+      refuse(t / "jobs", t.path),
+      "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing changed.");
   EXPECT_EQ(refuse(t / "jobs", t / "elsewhere"), std::nullopt);
   EXPECT_EQ(refuse_move(t / "own", t / "own/jobs2"), std::nullopt);
   EXPECT_EQ(refuse_move(t / "own", t / "own"),
@@ -168,7 +173,8 @@ TEST(MoveJobs, APickInsideTheJobsFolderIsRefusedHoweverItIsWritten) {
   fs::create_directories(t / "home/jobs");
   put_file(t / "home/jobs/a.json", "a");
   fs::create_directory_symlink(t / "home", t / "link");
-  const std::string in = "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
+  const std::string in =
+      "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
   const std::string same = "That's the jobs folder already. Nothing changed.";
   const std::string holds =
       "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing changed.";
@@ -176,16 +182,11 @@ TEST(MoveJobs, APickInsideTheJobsFolderIsRefusedHoweverItIsWritten) {
     const char* picked;
     std::optional<std::string> said;
   } cases[] = {
-      {"link/jobs/new/", in},
-      {"link/jobs/new/.", in},
-      {"link/jobs/./new", in},
-      {"home/missing/../jobs/new/", in},
-      {"link/../home/jobs/x/y/", in},
-      {"link/jobs/", same},
-      {"link/jobs/new/../", same},
-      {"link/jobs/new/../..", holds},
-      {"link/jobs-new/", std::nullopt},
-      {"home/jobs/../other/", std::nullopt},
+      {"link/jobs/new/", in},           {"link/jobs/new/.", in},
+      {"link/jobs/./new", in},          {"home/missing/../jobs/new/", in},
+      {"link/../home/jobs/x/y/", in},   {"link/jobs/", same},
+      {"link/jobs/new/../", same},      {"link/jobs/new/../..", holds},
+      {"link/jobs-new/", std::nullopt}, {"home/jobs/../other/", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(refuse(t / "home/jobs", t / c.picked), c.said) << c.picked;
 }
@@ -198,8 +199,11 @@ TEST(MoveJobs, NeverMovesTheJobsFolderIntoItself) {
   Real real;
   for (const char* picked : {"link/jobs/new/", "home/jobs/./new/../new"}) {
     auto m = move_folder_keeping(t / "home/jobs", t / picked, std::nullopt, real);
-    EXPECT_EQ(m.words(), "Nothing was moved: the new folder is inside the jobs folder. The jobs "
-                         "folder is still " + (t / "home/jobs").string() + ".") << picked;
+    EXPECT_EQ(m.words(),
+              "Nothing was moved: the new folder is inside the jobs folder. The jobs "
+              "folder is still " +
+                  (t / "home/jobs").string() + ".")
+        << picked;
     EXPECT_FALSE(fs::exists(t / "home/jobs/new")) << picked;
   }
   auto onto = move_folder_keeping(t / "home/jobs", t / "link/jobs/", std::nullopt, real);
@@ -207,5 +211,5 @@ TEST(MoveJobs, NeverMovesTheJobsFolderIntoItself) {
   EXPECT_EQ(get_file(t / "home/jobs/a.json"), "a");
 }
 
-} // namespace
-} // namespace app::folders
+}  // namespace
+}  // namespace app::folders

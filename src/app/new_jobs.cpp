@@ -45,9 +45,9 @@ bool claimed(const fs::path& folder, const std::vector<std::string>& names, cons
 // a Linux process id (7 digits at most), nanoseconds since 1970 in hex (16 digits until the year
 // 2554) and a count of writes in one run (10 digits). The job file's spare temporary, the keep
 // copy "C.format<N>.json", a set-aside copy and the sheet's temporary are all shorter.
-constexpr std::size_t longest_past_case =
-    std::string_view(".json").size() + 1 + 32 + 1 + 16 + 4 + std::string_view(".recover").size() +
-    1 + 7 + 1 + 16 + 1 + 10 + std::string_view(".saving").size();
+constexpr std::size_t longest_past_case = std::string_view(".json").size() + 1 + 32 + 1 + 16 + 4 +
+                                          std::string_view(".recover").size() + 1 + 7 + 1 + 16 + 1 +
+                                          10 + std::string_view(".saving").size();
 // The file system's limit on one name, in bytes.
 constexpr std::size_t name_bytes = 255;
 // The most bytes of a case that names a file.
@@ -63,7 +63,7 @@ std::string_view cut_at_char(std::string_view s, std::size_t most) {
   return s.substr(0, end);
 }
 
-} // namespace
+}  // namespace
 
 bool safe_case(std::string_view case_name) {
   return !case_name.empty() && case_name.size() <= case_bytes &&
@@ -119,7 +119,8 @@ std::optional<std::uint32_t> day_number_for(const std::vector<DayName>& names,
                                             std::string_view date, std::string_view last_name) {
   if (date.size() < 10) return std::nullopt;
   // The first ten bytes must end on a character boundary.
-  if (date.size() > 10 && (static_cast<unsigned char>(date[10]) & 0xC0) == 0x80) return std::nullopt;
+  if (date.size() > 10 && (static_cast<unsigned char>(date[10]) & 0xC0) == 0x80)
+    return std::nullopt;
   if (!paths::is_utf8(date.substr(0, 10))) return std::nullopt;
   const std::string_view d = date.substr(0, 10);
   const std::string s = same_name(last_name);
@@ -127,8 +128,7 @@ std::optional<std::uint32_t> day_number_for(const std::vector<DayName>& names,
   for (const DayName& n : names)
     if (n.date == d && n.same == s) most = std::max(most.value_or(0), n.day);
   if (!most) return std::nullopt;
-  const std::uint32_t next =
-      *most == std::numeric_limits<std::uint32_t>::max() ? *most : *most + 1;
+  const std::uint32_t next = *most == std::numeric_limits<std::uint32_t>::max() ? *most : *most + 1;
   if (next < 2) return std::nullopt;
   return next;
 }
@@ -206,9 +206,9 @@ std::expected<NewFile, std::string> check_new_case(const fs::path& folder,
   if (photo) {
     // The photo's extension becomes part of a file name: only the three picture kinds pass.
     if (!is_image_name(*photo))
-      return std::unexpected(fmt::format(
-          "{} isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.",
-          paths::name_of(*photo)));
+      return std::unexpected(
+          fmt::format("{} isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.",
+                      paths::name_of(*photo)));
     out.sheet_path = photo_beside(out.path, *photo);
   }
   return out;
@@ -235,7 +235,9 @@ std::expected<Made, std::string> create_job_case(const fs::path& folder, std::st
       // written over or removed; its name counts as taken, as a job file's would.
       auto c = copy_new(*photo, *checked->sheet_path, false);
       if (!c && c.error() == std::errc::file_exists) continue;
-      if (!c) return std::unexpected(fmt::format("The photo didn't copy: {}", paths::error_text(c.error())));
+      if (!c)
+        return std::unexpected(
+            fmt::format("The photo didn't copy: {}", paths::error_text(c.error())));
       copied = true;
     }
     safe::Real real;
@@ -246,8 +248,9 @@ std::expected<Made, std::string> create_job_case(const fs::path& folder, std::st
     return std::unexpected(
         fmt::format("The job wasn't made: {}. {}", w.error().words(), w.error().advice()));
   }
-  return std::unexpected(std::string("The job wasn't made: jobs of that name were being made at "
-                                     "another desk just then. Click Create again."));
+  return std::unexpected(
+      std::string("The job wasn't made: jobs of that name were being made at "
+                  "another desk just then. Click Create again."));
 }
 
 std::optional<std::optional<std::uint32_t>> renumbered(const std::vector<DayName>& names,
@@ -264,7 +267,6 @@ std::optional<std::optional<std::uint32_t>> renumbered(const std::vector<DayName
       return day_number_for(names, job.case_, last_name);
   return std::nullopt;
 }
-
 
 std::expected<std::string, NewJob::Fault> NewJob::case_or_field() const {
   constexpr std::string_view no_name = "Type the customer's last name: the job goes by it.";
@@ -350,12 +352,13 @@ std::string renamed_words(const job::Job& job, std::optional<std::uint32_t> old_
 }
 
 std::expected<CustomerSaid, std::string> set_customer_said(const fs::path& path,
-                                                          const job::Customer& customer) {
+                                                           const job::Customer& customer) {
   if (in_testdata(path))
     return std::unexpected(
         std::string("This job is a test case: open it and save it as a copy first."));
   auto read = read_job_whole(path);
-  if (!read) return std::unexpected(fmt::format("the job file won't open ({})", read.error().words()));
+  if (!read)
+    return std::unexpected(fmt::format("the job file won't open ({})", read.error().words()));
   job::Job& j = read->job;
   const std::optional<job::Customer> next =
       job::Customer::is_empty(customer) ? std::nullopt : std::optional(customer);
@@ -383,16 +386,14 @@ std::expected<CustomerSaid, std::string> set_customer_said(const fs::path& path,
   const NotSaved& no = saved.error();
   switch (no.kind) {
   case NotSaved::Kind::Changed:
-  case NotSaved::Kind::Unreadable:
-    return std::unexpected(fmt::format("{}: try again", no.words()));
+  case NotSaved::Kind::Unreadable: return std::unexpected(fmt::format("{}: try again", no.words()));
   case NotSaved::Kind::NotWritten:
     return std::unexpected(fmt::format("the job file couldn't be written ({}). {}",
                                        no.failed.words(), no.failed.advice()));
   case NotSaved::Kind::Newer:
-  case NotSaved::Kind::Message:
-    break;
+  case NotSaved::Kind::Message: break;
   }
   return std::unexpected(fmt::format("the job file couldn't be written ({})", no.words()));
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

@@ -7,9 +7,9 @@
 #include "job/job.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,7 +111,8 @@ std::optional<DayName> day_name(const job::Job& job);
 // The day names of a folder's job files, in listing order.
 std::vector<DayName> day_names(const fs::path& folder);
 // The same without the file named like `except` (names compared lower-cased).
-std::vector<DayName> day_names_except(const fs::path& folder, const std::optional<fs::path>& except);
+std::vector<DayName> day_names_except(const fs::path& folder,
+                                      const std::optional<fs::path>& except);
 
 // The day number a copy of the job saved into `folder` takes.
 std::optional<std::uint32_t> copy_number(const fs::path& folder, const job::Job& job);
@@ -138,9 +139,9 @@ struct CustomerSaid {
 // Puts a new customer into the job file at `path` without opening the job, saving over the bytes
 // read only; a refusal is a sentence and leaves the file as it was.
 std::expected<CustomerSaid, std::string> set_customer_said(const fs::path& path,
-                                                          const job::Customer& customer);
+                                                           const job::Customer& customer);
 
 // A case's first ten bytes when they are a date written YYYY-MM-DD.
 std::optional<std::string> case_date(std::string_view case_name);
 
-} // namespace app::jobs
+}  // namespace app::jobs

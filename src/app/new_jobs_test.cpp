@@ -1,10 +1,10 @@
 #include "app/new_jobs.hpp"
 
-#include "app/test_dir_test.hpp"
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/safe.hpp"
+#include "app/test_dir_test.hpp"
 #include "app/words.hpp"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ TEST(NewJobs, LongNamesAreCutAtALetterToFitRatherThanRefused) {
       {times(cyr, 60), times(cyr, 56)},
       {"a" + times(cyr, 60), "a" + times(cyr, 56)},
       {"aa" + times(cyr, 60), "aa" + times(cyr, 55)},  // the byte limit falls inside a letter
-      {times(cyr, 56) + " x", times(cyr, 56)},          // no hyphen left at the end
+      {times(cyr, 56) + " x", times(cyr, 56)},         // no hyphen left at the end
       {times(han, 60), times(han, 37)},
       {times(des, 60), times(des, 28)},
   };
@@ -159,18 +159,18 @@ TEST(NewJobs, FormFaultsNameTheirField) {
     std::expected<std::string, NewJob::Fault> out;
   } cases[] = {
       {{"11-13-2026", "  "},
-       std::unexpected(NewJob::Fault{F::LastName,
-                                     "Type the customer's last name: the job goes by it."})},
+       std::unexpected(
+           NewJob::Fault{F::LastName, "Type the customer's last name: the job goes by it."})},
       {{"11-13-2026", "?!."},
-       std::unexpected(NewJob::Fault{F::LastName,
-                                     "Type a last name with a letter or a number in it."})},
+       std::unexpected(
+           NewJob::Fault{F::LastName, "Type a last name with a letter or a number in it."})},
       // The name comes first: both fields wrong names the last name.
       {{"13-45-2026", ""},
-       std::unexpected(NewJob::Fault{F::LastName,
-                                     "Type the customer's last name: the job goes by it."})},
+       std::unexpected(
+           NewJob::Fault{F::LastName, "Type the customer's last name: the job goes by it."})},
       {{"13-45-2026", "Smith"},
-       std::unexpected(NewJob::Fault{F::Date,
-                                     "Type the date as month, day, year, like 11-13-2026."})},
+       std::unexpected(
+           NewJob::Fault{F::Date, "Type the date as month, day, year, like 11-13-2026."})},
       {{"11/13/26", "Van  Der Berg"}, "2026-11-13_van-der-berg"},
       {{" 2026-1-5 ", "../../etc/Passwd"}, "2026-01-05_etc-passwd"},
   };
@@ -229,8 +229,8 @@ TEST(NewJobs, CreatedJobsOfOneNameAndDateTakeTheNextDayNumbers) {
 TEST(NewJobs, CreatedJobKeepsItsPhotoBeside) {
   TempDir t;
   put_file(t / "scan.JPG", "not really a picture");
-  auto m = create_job_kept(t / "jobs", {"1/5/2026", "Lee"}, t / "scan.JPG",
-                           form_blank_job("", "Lee"));
+  auto m =
+      create_job_kept(t / "jobs", {"1/5/2026", "Lee"}, t / "scan.JPG", form_blank_job("", "Lee"));
   ASSERT_TRUE(m) << m.error();
   EXPECT_EQ(m->sheet_path, t / "jobs/2026-01-05_lee_sheet.jpg");
   EXPECT_EQ(get_file(*m->sheet_path), "not really a picture");
@@ -248,7 +248,8 @@ TEST(NewJobs, DayNameOnlyForJobsKnownByTheLastNameOnADate) {
   } cases[] = {
       {named_job("2026-11-13_smith-2", " Van  Der Berg ", 2),
        DayName{"2026-11-13", "van der berg", "Van  Der Berg", 2}},
-      {named_job("2026-11-13_smith", "Smith", std::nullopt), DayName{"2026-11-13", "smith", "Smith", 1}},
+      {named_job("2026-11-13_smith", "Smith", std::nullopt),
+       DayName{"2026-11-13", "smith", "Smith", 1}},
       // Not named by last name: known by name alone only when the case adds no area words.
       {named_job("2026-11-13_smith", "Smith", std::nullopt, false),
        DayName{"2026-11-13", "smith", "Smith", 1}},
@@ -313,7 +314,8 @@ TEST(CustomerChange, NewLastNameTakesTheNextFreeDayNumber) {
     auto said = set_customer_said(p, k);
     ASSERT_TRUE(said) << said.error();
     EXPECT_EQ(*said, (CustomerSaid{true, fmt::format("Renamed to {} (2): there's already a {} "
-                                                     "that day.", last, last)}));
+                                                     "that day.",
+                                                     last, last)}));
     const job::Job j = job_at(p);
     EXPECT_EQ(j.day_number, 2u);
     EXPECT_EQ(j.customer, k);
@@ -365,5 +367,5 @@ TEST(CustomerChange, SameCustomerClearedCustomerAndRefusals) {
   EXPECT_EQ(get_file(t / "broken.json"), "{");
 }
 
-} // namespace
-} // namespace app::jobs
+}  // namespace
+}  // namespace app::jobs

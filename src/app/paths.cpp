@@ -19,10 +19,17 @@ std::size_t utf8_len(std::string_view s) {
   if (c < 0x80) return 1;
   std::size_t n = 0;
   std::uint32_t cp = 0;
-  if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-  else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-  else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-  else return 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07;
+  } else
+    return 0;
   if (s.size() < n) return 0;
   for (std::size_t i = 1; i < n; ++i) {
     if ((b(i) & 0xC0) != 0x80) return 0;
@@ -33,7 +40,7 @@ std::size_t utf8_len(std::string_view s) {
   return n;
 }
 
-} // namespace
+}  // namespace
 
 bool is_utf8(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -83,7 +90,7 @@ std::size_t name_start(const std::string& s, std::size_t end) {
   return slash == std::string::npos ? 0 : slash + 1;
 }
 
-} // namespace
+}  // namespace
 
 std::string file_name_bytes(const fs::path& p) {
   const std::string& s = p.native();
@@ -122,10 +129,11 @@ std::string folder_bytes(const std::string& s) {
   return s.substr(0, end);
 }
 
-} // namespace
+}  // namespace
 
 fs::path folder_of(const fs::path& p) {
-  fs::path parent = file_name_bytes(p).empty() ? p.parent_path() : fs::path(folder_bytes(p.native()));
+  fs::path parent =
+      file_name_bytes(p).empty() ? p.parent_path() : fs::path(folder_bytes(p.native()));
   if (parent.empty()) return fs::path(".");
   return parent;
 }
@@ -243,4 +251,4 @@ std::optional<fs::path> inside(const fs::path& folder, std::string_view name) {
   return folder / n;
 }
 
-} // namespace app::paths
+}  // namespace app::paths

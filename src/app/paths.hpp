@@ -55,9 +55,9 @@ struct Time {
   friend auto operator<=>(const Time&, const Time&) = default;
 };
 std::optional<Time> mtime(const fs::path& p, bool follow = true);
-bool is_regular(const fs::path& p);  // links followed
-bool is_folder(const fs::path& p);   // links followed
-bool exists_meta(const fs::path& p); // metadata readable (links followed)
+bool is_regular(const fs::path& p);   // links followed
+bool is_folder(const fs::path& p);    // links followed
+bool exists_meta(const fs::path& p);  // metadata readable (links followed)
 
 // The system's text for an error (locale-independent English).
 std::string error_text(const std::error_code& ec);
@@ -68,4 +68,4 @@ bool safe_file_name(std::string_view name);
 // `folder` joined with `name`, only when the name is safe.
 std::optional<fs::path> inside(const fs::path& folder, std::string_view name);
 
-} // namespace app::paths
+}  // namespace app::paths

@@ -43,5 +43,5 @@ TEST(Paths, NamesBesideAPath) {
   EXPECT_EQ(safe::spare_of("x.json"), fs::path("x.json.bak"));
 }
 
-} // namespace
-} // namespace app::paths
+}  // namespace
+}  // namespace app::paths

@@ -11,8 +11,8 @@
 namespace app::photo_map {
 
 std::uint32_t scaled_side(std::uint32_t side, std::uint32_t limit, std::uint32_t longest) {
-  const std::uint64_t v =
-      (static_cast<std::uint64_t>(side) * limit + longest / 2) / static_cast<std::uint64_t>(longest);
+  const std::uint64_t v = (static_cast<std::uint64_t>(side) * limit + longest / 2) /
+                          static_cast<std::uint64_t>(longest);
   return static_cast<std::uint32_t>(std::max<std::uint64_t>(1, v));
 }
 
@@ -27,11 +27,10 @@ image::Image fitted(image::Image img, Size want, image::Filter filter) {
   return image::resize(img, want.width, want.height, filter);
 }
 
-} // namespace
+}  // namespace
 
-std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const std::string& path,
-                                                                       std::uint8_t turn,
-                                                                       std::uint32_t largest_side) {
+std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(
+    const std::string& path, std::uint8_t turn, std::uint32_t largest_side) {
   auto format = image::format_of_ext(paths::ext(path));
   if (!format) return std::unexpected(std::string("photo type not supported yet"));
   auto refused = [](const image::Failure& f) {
@@ -84,8 +83,7 @@ std::expected<report::Picture, std::string> print_photo(const std::string& path,
   for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
     const unsigned a = img.rgba[i + 3];
     for (int c = 0; c < 3; ++c)
-      rgb.push_back(
-          static_cast<std::uint8_t>((img.rgba[i + c] * a + 255 * (255 - a) + 127) / 255));
+      rgb.push_back(static_cast<std::uint8_t>((img.rgba[i + c] * a + 255 * (255 - a) + 127) / 255));
   }
   // Encoded before the bytes move into the picture, which shares them read-only from then on.
   std::optional<std::string> jpeg;
@@ -101,4 +99,4 @@ std::expected<report::Picture, std::string> print_photo(const std::string& path,
                                     std::vector<std::uint8_t>(jpeg->begin(), jpeg->end()));
 }
 
-} // namespace app::photo_map
+}  // namespace app::photo_map

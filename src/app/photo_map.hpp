@@ -28,18 +28,16 @@ struct PhotoMap {
 // JPEG is decoded no larger than that needs, so the size asked for bounds the memory used. An
 // error is short lower-case words: "photo won't load: {}", or "photo is too large to use: W by H
 // pixels" for a picture refused by its size alone.
-std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(const std::string& path,
-                                                                       std::uint8_t turn,
-                                                                       std::uint32_t largest_side);
+std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(
+    const std::string& path, std::uint8_t turn, std::uint32_t largest_side);
 
 // The photo as the measure-sheet page prints it: scaled to `report::sheet_most`, turned, flattened
 // onto white, and for a JPEG photo carrying a fresh JPEG of exactly those pixels. An error is
 // short lower-case words for the caller's sentence ("it won't read: {}", or "it is too large to
 // use: W by H pixels").
-std::expected<report::Picture, std::string> print_photo(const std::string& path,
-                                                        std::uint8_t turn);
+std::expected<report::Picture, std::string> print_photo(const std::string& path, std::uint8_t turn);
 
 // The screen size of a side: (side × limit + longest ÷ 2) ÷ longest, at least 1.
 std::uint32_t scaled_side(std::uint32_t side, std::uint32_t limit, std::uint32_t longest);
 
-} // namespace app::photo_map
+}  // namespace app::photo_map

@@ -77,7 +77,7 @@ std::int64_t sat_add(std::int64_t a, std::int64_t b) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 std::string name_of(const fs::path& p) { return paths::name_of(p); }
 
@@ -210,7 +210,8 @@ bool leaving(const fs::path& p) {
 void left(const fs::path& p) {
   std::lock_guard lock(leaving_lock());
   auto& l = leaving_list();
-  auto it = std::find_if(l.begin(), l.end(), [&](const Leaving& e) { return same_path(e.path, p); });
+  auto it =
+      std::find_if(l.begin(), l.end(), [&](const Leaving& e) { return same_path(e.path, p); });
   if (it != l.end()) l.erase(it);
 }
 
@@ -293,18 +294,21 @@ std::expected<fs::path, std::string> set_aside(safe::Disk& disk, const fs::path&
     fs::path candidate = p.parent_path() / fs::path(fmt::format("{}.{}.aside", name, n));
     struct stat st {};
     if (::lstat(candidate.c_str(), &st) == 0) continue;
-    if (auto r = disk.rename(p, candidate); !r) return std::unexpected(paths::error_text(r.error()));
+    if (auto r = disk.rename(p, candidate); !r)
+      return std::unexpected(paths::error_text(r.error()));
     return candidate;
   }
   return std::unexpected(std::string("no name left to set it aside under"));
 }
 
-std::string when_of(std::optional<Time> time, std::int64_t now, std::optional<std::int32_t> offset) {
+std::string when_of(std::optional<Time> time, std::int64_t now,
+                    std::optional<std::int32_t> offset) {
   if (!time || time->sec < 0) return "earlier";
   return when_words(time->sec, now, offset.has_value(), offset.value_or(0));
 }
 
-std::string when_words(std::int64_t time, std::int64_t now, bool offset_known, std::int32_t offset) {
+std::string when_words(std::int64_t time, std::int64_t now, bool offset_known,
+                       std::int32_t offset) {
   std::int64_t shift = offset_known ? static_cast<std::int64_t>(offset) * 60 : 0;
   std::int64_t local = std::max<std::int64_t>(0, sat_add(std::max<std::int64_t>(0, time), shift));
   std::int64_t local_now =
@@ -332,4 +336,4 @@ std::string when_words(std::int64_t time, std::int64_t now, bool offset_known, s
   return fmt::format("{}:{:02} {}{} {}", h, minute, marker, offset_known ? "" : " UTC", day_words);
 }
 
-} // namespace app::recover
+}  // namespace app::recover

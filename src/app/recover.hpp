@@ -84,4 +84,4 @@ std::expected<fs::path, std::string> set_aside(safe::Disk& disk, const fs::path&
 std::string when_of(std::optional<Time> time, std::int64_t now, std::optional<std::int32_t> offset);
 std::string when_words(std::int64_t time, std::int64_t now, bool offset_known, std::int32_t offset);
 
-} // namespace app::recover
+}  // namespace app::recover

@@ -69,7 +69,9 @@ TEST(RecoverDesk, ReadsTrimsAndReplaces) {
       {"   ", std::nullopt},
       {"\xEF\xBB\xBF", std::nullopt},
       {"ABCDEF", std::nullopt},
-      {"\xEF\xBB\xBF" "abc123\n", "abc123"},
+      {"\xEF\xBB\xBF"
+       "abc123\n",
+       "abc123"},
       {"\xE2\x80\x83zz9zz9\xC2\xA0", "zz9zz9"},
       {"zz9zz9", "zz9zz9"},
       {"abc12\xFF", std::nullopt},
@@ -176,5 +178,5 @@ TEST(RecoverWords, When) {
   EXPECT_EQ(when_of(Time{-5, 0}, base, 0), "earlier");
 }
 
-} // namespace
-} // namespace app::recover
+}  // namespace
+}  // namespace app::recover

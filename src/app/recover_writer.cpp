@@ -49,7 +49,7 @@ std::expected<safe::Written, safe::Failed> put_copy(safe::Disk& disk, const fs::
   return safe::write_spare_with(disk, target, bytes, std::nullopt, false, false);
 }
 
-} // namespace
+}  // namespace
 
 Writer::Writer() : Writer(std::make_shared<safe::Real>()) {}
 
@@ -302,4 +302,4 @@ void drain(std::chrono::milliseconds limit) {
   }
 }
 
-} // namespace app::recover
+}  // namespace app::recover

@@ -91,4 +91,4 @@ Outcome last_write();
 // Waits until no worker runs, at most `limit`.
 void drain(std::chrono::milliseconds limit);
 
-} // namespace app::recover
+}  // namespace app::recover

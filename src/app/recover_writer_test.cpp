@@ -88,7 +88,8 @@ std::shared_ptr<const std::string> text(const char* s) {
 }
 
 void settle(Writer& w) {
-  for (int i = 0; i < 500 && w.busy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 500 && w.busy(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_FALSE(w.busy());
 }
 
@@ -173,7 +174,8 @@ TEST_F(WriterTest, ForgetOfAClaimedNameQueuesNoRemoval) {
 
 TEST_F(WriterTest, NoFreeNameIsReported) {
   for (std::uint32_t n = 0; n <= 999; ++n)
-    disk->mem.files.emplace(numbered(test_names.file, test_names.desk, test_names.base, n).native(), "x");
+    disk->mem.files.emplace(numbered(test_names.file, test_names.desk, test_names.base, n).native(),
+                            "x");
   Writer w = Writer::on(disk);
   w.write_own(test_names, text("a"));
   settle(w);
@@ -206,7 +208,8 @@ TEST(RecoverCrash, LastWriteWritesTheNewestHeldText) {
     auto one = text("one");
     w.hold(names, one);
     w.write_own(names, one);
-    for (int i = 0; i < 500 && w.busy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 500 && w.busy(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_FALSE(last_write());  // written already: the slot is empty
     w.hold(names, text("two"));
     auto crash = last_write();
@@ -230,5 +233,5 @@ TEST(RecoverDrain, ReturnsAtOnceWithoutWorkers) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
 }
 
-} // namespace
-} // namespace app::recover
+}  // namespace
+}  // namespace app::recover

@@ -54,7 +54,7 @@ std::optional<Reason> check_fails(Disk& disk, const fs::path& target,
   return Reason::Other;
 }
 
-} // namespace
+}  // namespace
 
 void Disk::wait(std::uint64_t ms) {
   std::this_thread::sleep_for(std::chrono::seconds(ms / 1000) +
@@ -180,8 +180,8 @@ fs::path new_name(const fs::path& target) {
     ns = static_cast<unsigned __int128>(ts.tv_sec) * 1000000000u +
          static_cast<unsigned __int128>(ts.tv_nsec);
   std::uint64_t n = MADE.fetch_add(1);
-  return beside(target, fmt::format(".{}-{}-{}.saving", static_cast<long>(::getpid()),
-                                    hex128(ns), n));
+  return beside(target,
+                fmt::format(".{}-{}-{}.saving", static_cast<long>(::getpid()), hex128(ns), n));
 }
 
 bool is_new_of(const fs::path& target, const fs::path& candidate) {
@@ -216,8 +216,7 @@ void tidy(const fs::path& target) {
 void sync_folder(const fs::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  while (::fsync(fd) != 0 && errno == EINTR) {
-  }
+  while (::fsync(fd) != 0 && errno == EINTR) {}
   ::close(fd);
 }
 
@@ -317,4 +316,4 @@ std::expected<Written, Failed> write(const fs::path& target, std::string_view by
   return write_spare_with(real, target, bytes, earlier, false, earlier.has_value());
 }
 
-} // namespace app::safe
+}  // namespace app::safe

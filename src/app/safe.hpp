@@ -5,8 +5,8 @@
 // in-memory disk that fails on purpose.
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -98,4 +98,4 @@ bool is_new_of(const fs::path& target, const fs::path& candidate);
 // Flushes a folder's entries to the disk; failures are ignored.
 void sync_folder(const fs::path& folder);
 
-} // namespace app::safe
+}  // namespace app::safe

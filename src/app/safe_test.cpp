@@ -28,7 +28,7 @@ struct Case {
   std::optional<std::string> earlier;
   bool keep_spare = false;
   bool check = false;
-  bool is_new = false;   // write_new_with
+  bool is_new = false;  // write_new_with
   bool no_links = false;
 };
 
@@ -152,7 +152,8 @@ TEST(SafeWrite, AFailureAtEveryOperationLeavesOldOrNewAndTellsTheTruth) {
       MemDisk d = disk_for(c);
       d.fail_at = k;
       Outcome o = run(d, c);
-      expect_sound(d, c, o, false, std::string(c.name) + ", failing operation " + std::to_string(k));
+      expect_sound(d, c, o, false,
+                   std::string(c.name) + ", failing operation " + std::to_string(k));
     }
   }
 }
@@ -166,7 +167,8 @@ TEST(SafeWrite, ACrashAtEveryOperationLeavesOldOrNew) {
       d.fail_at = k;
       d.crash = true;
       Outcome o = run(d, c);
-      expect_sound(d, c, o, true, std::string(c.name) + ", crash at operation " + std::to_string(k));
+      expect_sound(d, c, o, true,
+                   std::string(c.name) + ", crash at operation " + std::to_string(k));
     }
   }
 }
@@ -270,16 +272,21 @@ TEST(SafeWrite, Sentences) {
     const char* advice;
   };
   const Row rows[] = {
-      {{Stage::Create, Reason::NoFolder}, "the folder isn't there",
+      {{Stage::Create, Reason::NoFolder},
+       "the folder isn't there",
        "Check the folder or the network drive is there, then try again."},
       {{Stage::Place, Reason::Full}, "the disk is full", "Make room on the disk, then try again."},
-      {{Stage::Spare, Reason::Full}, "the file that's there now couldn't be kept as a spare",
+      {{Stage::Spare, Reason::Full},
+       "the file that's there now couldn't be kept as a spare",
        "Try again, or save yours under another name."},
-      {{Stage::Check, Reason::Busy}, "another program has the file open",
+      {{Stage::Check, Reason::Busy},
+       "another program has the file open",
        "It may be a virus scanner, a sync tool or another desk. Wait a moment, then try again."},
-      {{Stage::Check, Reason::Other}, "the file was saved somewhere else at the same moment",
+      {{Stage::Check, Reason::Other},
+       "the file was saved somewhere else at the same moment",
        "Open it again, or save yours under another name."},
-      {{Stage::Write, Reason::Denied}, "the computer doesn't allow writing in that folder",
+      {{Stage::Write, Reason::Denied},
+       "the computer doesn't allow writing in that folder",
        "Check you can change files in that folder, then try again."},
   };
   for (const Row& r : rows) {
@@ -386,5 +393,5 @@ TEST(SafeWriteReal, RealCreateRefusesLinks) {
   EXPECT_FALSE(std::filesystem::exists(t / "elsewhere"));
 }
 
-} // namespace
-} // namespace app::safe
+}  // namespace
+}  // namespace app::safe

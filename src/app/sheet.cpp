@@ -37,7 +37,7 @@ std::vector<fs::path> stayed_of(const std::vector<fs::path>& sheets,
   return out;
 }
 
-} // namespace
+}  // namespace
 
 std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::path& to,
                                               bool replace) {
@@ -50,8 +50,8 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
     return std::unexpected(ec);
   }
   if (replace) ::unlink(to.c_str());
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                   st.st_mode & 07777);
+  int out =
+      ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
   if (out < 0) {
     auto ec = errno_code();
     ::close(in);
@@ -111,8 +111,8 @@ std::expected<void, std::string> sheet_check(const fs::path& picked) {
   std::string name = name_of(picked);
   auto format = image::format_of_ext(paths::ext(picked));
   if (!format)
-    return std::unexpected(
-        fmt::format("{} isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.", name));
+    return std::unexpected(fmt::format(
+        "{} isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.", name));
   // The smallest size asked: a JPEG then comes out at an eighth of each side, yet every block of
   // its data is still decoded, so a phone photo of any size the caps allow passes or fails on its
   // data alone.
@@ -120,8 +120,8 @@ std::expected<void, std::string> sheet_check(const fs::path& picked) {
   if (!decoded && decoded.error().too_large)
     return std::unexpected(fmt::format("{} is {}. Nothing changed.", name, decoded.error().text));
   if (!decoded)
-    return std::unexpected(fmt::format(
-        "{} can't be read as a JPG or PNG: it may be damaged. Nothing changed.", name));
+    return std::unexpected(
+        fmt::format("{} can't be read as a JPG or PNG: it may be damaged. Nothing changed.", name));
   return {};
 }
 
@@ -151,8 +151,9 @@ std::expected<SheetMoved, std::string> attach_sheet(const fs::path& job_file,
   fs::path temp = placed.parent_path() / fs::path(paths::file_name_bytes(placed) + ".new.saving");
   if (auto copied = copy_new(picked, temp); !copied) {
     ::unlink(temp.c_str());
-    return std::unexpected(fmt::format("The image didn't copy beside the job ({}). Nothing changed.",
-                                       paths::error_text(copied.error())));
+    return std::unexpected(
+        fmt::format("The image didn't copy beside the job ({}). Nothing changed.",
+                    paths::error_text(copied.error())));
   }
   if (!old.empty()) {
     if (auto moved = sheet_to_bin(job_file, old, bin); !moved) {
@@ -173,7 +174,8 @@ std::expected<SheetMoved, std::string> attach_sheet(const fs::path& job_file,
 
 std::expected<SheetMoved, std::string> remove_sheet(const fs::path& job_file, const Bin& bin) {
   std::vector<fs::path> sheets = sheet_files(job_file);
-  if (sheets.empty()) return std::unexpected(std::string("This job has no measure sheet to remove."));
+  if (sheets.empty())
+    return std::unexpected(std::string("This job has no measure sheet to remove."));
   if (auto moved = sheet_to_bin(job_file, sheets, bin); !moved)
     return std::unexpected(stuck_off_words(moved.error(), sheets));
   return SheetMoved{sheets, std::nullopt};
@@ -188,8 +190,8 @@ std::string sheet_in_words(const std::string& picked_name, const SheetMoved& mov
 }
 
 std::string sheet_off_words(const SheetMoved&) {
-  return fmt::format("The measure sheet is off this job. It's in {}: you can put it back from there.",
-                     bin_name);
+  return fmt::format(
+      "The measure sheet is off this job. It's in {}: you can put it back from there.", bin_name);
 }
 
 std::string moved_sheet_words(const std::vector<fs::path>& gone) {
@@ -205,13 +207,15 @@ std::string stuck_in_words(const std::string& picked_name, const Stuck& stuck,
         "The measure sheet it has couldn't go to {} ({}), so it stays. Nothing changed.", bin_name,
         why);
   if (!stayed.empty())
-    return fmt::format("{} wasn't put in: the measure sheet it has went to {} only part way ({}). "
-                       "{} {} stayed beside the job: {} this job's measure sheet now.",
-                       picked_name, bin_name, why, moved_sheet_words(stuck.gone), names_of(stayed),
-                       stayed.size() == 1 ? "it's" : "one of them is");
-  return fmt::format("{} wasn't put in: {} took the measure sheet it had, then said no ({}). {} "
-                     "This job has no measure sheet now: choose one again.",
-                     picked_name, bin_name, why, moved_sheet_words(stuck.gone));
+    return fmt::format(
+        "{} wasn't put in: the measure sheet it has went to {} only part way ({}). "
+        "{} {} stayed beside the job: {} this job's measure sheet now.",
+        picked_name, bin_name, why, moved_sheet_words(stuck.gone), names_of(stayed),
+        stayed.size() == 1 ? "it's" : "one of them is");
+  return fmt::format(
+      "{} wasn't put in: {} took the measure sheet it had, then said no ({}). {} "
+      "This job has no measure sheet now: choose one again.",
+      picked_name, bin_name, why, moved_sheet_words(stuck.gone));
 }
 
 std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& sheets) {
@@ -221,12 +225,14 @@ std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& she
     return fmt::format("The measure sheet couldn't go to {} ({}), so it stays. Nothing changed.",
                        bin_name, why);
   if (!stayed.empty())
-    return fmt::format("The measure sheet is only partly off this job: {} couldn't go to {} ({}), "
-                       "so {} beside the job as its measure sheet. {}",
-                       names_of(stayed), bin_name, why,
-                       stayed.size() == 1 ? "it stays" : "they stay", moved_sheet_words(stuck.gone));
-  return fmt::format("The measure sheet is off this job, though {} said no after taking it ({}). {}",
-                     bin_name, why, moved_sheet_words(stuck.gone));
+    return fmt::format(
+        "The measure sheet is only partly off this job: {} couldn't go to {} ({}), "
+        "so {} beside the job as its measure sheet. {}",
+        names_of(stayed), bin_name, why, stayed.size() == 1 ? "it stays" : "they stay",
+        moved_sheet_words(stuck.gone));
+  return fmt::format(
+      "The measure sheet is off this job, though {} said no after taking it ({}). {}", bin_name,
+      why, moved_sheet_words(stuck.gone));
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

@@ -14,8 +14,8 @@
 namespace app::jobs {
 
 struct SheetMoved {
-  std::vector<fs::path> old;      // sheets that went to the Trash
-  std::optional<fs::path> placed; // the new sheet, none after a removal
+  std::vector<fs::path> old;       // sheets that went to the Trash
+  std::optional<fs::path> placed;  // the new sheet, none after a removal
   friend bool operator==(const SheetMoved&, const SheetMoved&) = default;
 };
 
@@ -48,4 +48,4 @@ std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& she
 std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::path& to,
                                               bool replace = true);
 
-} // namespace app::jobs
+}  // namespace app::jobs

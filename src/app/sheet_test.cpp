@@ -17,8 +17,8 @@ image::Image picture(std::uint32_t w, std::uint32_t h, std::uint8_t alpha = 255)
   image::Image img{w, h, {}};
   for (std::uint32_t y = 0; y < h; ++y)
     for (std::uint32_t x = 0; x < w; ++x)
-      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                       0, alpha});
+      img.rgba.insert(img.rgba.end(),
+                      {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, alpha});
   return img;
 }
 
@@ -173,8 +173,9 @@ TEST(Sheet, AttachReplacesThroughTheTrash) {
 
   auto off = remove_sheet(job, fake.bin());
   ASSERT_TRUE(off);
-  EXPECT_EQ(sheet_off_words(*off),
-            "The measure sheet is off this job. It's in the Trash: you can put it back from there.");
+  EXPECT_EQ(
+      sheet_off_words(*off),
+      "The measure sheet is off this job. It's in the Trash: you can put it back from there.");
   EXPECT_EQ(remove_sheet(job, fake.bin()).error(), "This job has no measure sheet to remove.");
 }
 
@@ -186,8 +187,9 @@ TEST(Sheet, RefusedTrashChangesNothing) {
   FakeBin fake{t / "bin", true};
   auto r = attach_sheet(job, t / "other.jpg", fake.bin());
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "The measure sheet it has couldn't go to the Trash (the system said no (no "
-                       "trash here)), so it stays. Nothing changed.");
+  EXPECT_EQ(r.error(),
+            "The measure sheet it has couldn't go to the Trash (the system said no (no "
+            "trash here)), so it stays. Nothing changed.");
   EXPECT_FALSE(fs::exists(t / "s_sheet.jpg.new.saving"));
   EXPECT_EQ(sheet_files(job), std::vector<fs::path>{t / "s_sheet.jpg"});
 }
@@ -202,9 +204,10 @@ TEST(Sheet, StuckWords) {
             "a.png wasn't put in: the Trash took the measure sheet it had, then said no (busy). "
             "s_sheet.jpg and s_sheet.png are in the Trash. This job has no measure sheet now: "
             "choose one again.");
-  EXPECT_EQ(stuck_off_words(Stuck{"busy", {two[1]}}, two),
-            "The measure sheet is only partly off this job: s_sheet.jpg couldn't go to the Trash "
-            "(busy), so it stays beside the job as its measure sheet. s_sheet.png is in the Trash.");
+  EXPECT_EQ(
+      stuck_off_words(Stuck{"busy", {two[1]}}, two),
+      "The measure sheet is only partly off this job: s_sheet.jpg couldn't go to the Trash "
+      "(busy), so it stays beside the job as its measure sheet. s_sheet.png is in the Trash.");
   EXPECT_EQ(stuck_off_words(Stuck{"busy", two}, two),
             "The measure sheet is off this job, though the Trash said no after taking it (busy). "
             "s_sheet.jpg and s_sheet.png are in the Trash.");
@@ -247,8 +250,9 @@ TEST(PhotoMap, LoadScalesAndTurns) {
   EXPECT_EQ(photo_map::load_photo((t / "p.gif").string(), 0, 10).error(),
             "photo type not supported yet");
   put_jpeg(t / "j.png", 4, 4);
-  EXPECT_TRUE(photo_map::load_photo((t / "j.png").string(), 0, 10).error().starts_with(
-      "photo won't load: "));
+  EXPECT_TRUE(photo_map::load_photo((t / "j.png").string(), 0, 10)
+                  .error()
+                  .starts_with("photo won't load: "));
 }
 
 TEST(PhotoMap, ABigJpegLoadsScaledAndAHugePngIsRefusedForItsSize) {
@@ -332,7 +336,8 @@ TEST(PhotoMap, PrintedJpegIsScaledTurnedAndReencodedFromThosePixels) {
   std::uint64_t off = 0;
   for (std::size_t i = 0, j = 0; i < p->pixels->size(); i += 3, j += 4)
     for (int c = 0; c < 3; ++c)
-      off += static_cast<std::uint64_t>(std::abs(int{(*p->pixels)[i + c]} - int{back->rgba[j + c]}));
+      off +=
+          static_cast<std::uint64_t>(std::abs(int{(*p->pixels)[i + c]} - int{back->rgba[j + c]}));
   EXPECT_LT(off / p->pixels->size(), 3u) << "the JPEG bytes must encode the picture's own pixels";
 }
 
@@ -344,9 +349,9 @@ TEST(PhotoMap, PrintRefusals) {
   auto wrong = photo_map::print_photo((t / "j.png").string(), 0);
   ASSERT_FALSE(wrong);
   EXPECT_TRUE(wrong.error().starts_with("it won't read: ")) << wrong.error();
-  EXPECT_TRUE(photo_map::print_photo((t / "gone.jpg").string(), 0).error().starts_with(
-      "it won't read: "));
+  EXPECT_TRUE(
+      photo_map::print_photo((t / "gone.jpg").string(), 0).error().starts_with("it won't read: "));
 }
 
-} // namespace
-} // namespace app::jobs
+}  // namespace
+}  // namespace app::jobs

@@ -34,4 +34,4 @@ std::filesystem::path log_file_from(bool app_data, const std::optional<std::stri
   return base / "Vandrel Pro" / "start.log";
 }
 
-} // namespace app::start
+}  // namespace app::start

@@ -22,4 +22,4 @@ std::filesystem::path log_file_from(bool app_data, const std::optional<std::stri
 // Set while a thread makes a home row: a crash there costs only that row.
 extern thread_local bool CATCHING;
 
-} // namespace app::start
+}  // namespace app::start

@@ -18,4 +18,4 @@ bool kept_at_top(std::string_view name) {
   return false;
 }
 
-} // namespace app::store
+}  // namespace app::store

@@ -8,4 +8,4 @@ namespace app::store {
 
 bool kept_at_top(std::string_view name);
 
-} // namespace app::store
+}  // namespace app::store

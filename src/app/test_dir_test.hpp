@@ -53,4 +53,4 @@ inline void set_age(const std::filesystem::path& p, int seconds) {
   set_time(p, now.tv_sec - seconds, now.tv_nsec);
 }
 
-} // namespace app::test
+}  // namespace app::test

@@ -43,7 +43,7 @@ std::vector<fs::path> still_gone(const std::vector<fs::path>& paths) {
   return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string fold(std::string_view text) {
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
@@ -81,7 +81,7 @@ std::optional<Owned> owned_folded(std::string_view stem, std::string_view name) 
   }
   if (rest.starts_with(".format") && rest.size() >= 12 && rest.ends_with(".json"))
     return all_digits(rest.substr(7, rest.size() - 12)) ? std::optional(Owned::KeptOriginal)
-                                                    : std::nullopt;
+                                                        : std::nullopt;
   if (!rest.starts_with(".json.")) return std::nullopt;
   std::string_view tail = rest.substr(6);
   if (tail == "bak") return Owned::Spare;
@@ -148,7 +148,8 @@ std::expected<void, std::string> to_bin(const std::vector<fs::path>& paths) {
     GFile* file = g_file_new_for_path(p.c_str());
     GError* error = nullptr;
     if (!g_file_trash(file, nullptr, &error)) {
-      if (!first_error) first_error = error ? std::string(error->message) : std::string("no reason");
+      if (!first_error)
+        first_error = error ? std::string(error->message) : std::string("no reason");
       if (error) g_error_free(error);
     }
     g_object_unref(file);
@@ -248,4 +249,4 @@ std::optional<BinNote> bin_note(std::string_view sentence,
   return std::nullopt;
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

@@ -77,4 +77,4 @@ std::string fold(std::string_view text);
 // A sentence fragment without the full stops at its end.
 std::string_view without_stops(std::string_view why);
 
-} // namespace app::jobs
+}  // namespace app::jobs

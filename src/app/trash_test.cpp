@@ -21,7 +21,8 @@ struct FakeBin {
   std::optional<std::string> answer_error;
   Bin bin() {
     return Bin{[this](const std::vector<fs::path>& ps) -> std::expected<void, std::string> {
-      for (std::size_t i = 0; i + keep_last < ps.size(); ++i) fs::rename(ps[i], into / ps[i].filename());
+      for (std::size_t i = 0; i + keep_last < ps.size(); ++i)
+        fs::rename(ps[i], into / ps[i].filename());
       if (answer_error) return std::unexpected(*answer_error);
       return {};
     }};
@@ -84,9 +85,11 @@ TEST(JobTrash, ListDeleteAndWords) {
   EXPECT_EQ(moved_words("Smith", *moved), "Smith moved to the Trash.");
   auto none = delete_job(job, fake.bin());
   ASSERT_FALSE(none);
-  EXPECT_EQ(not_moved_words("Smith", none.error()),
-            "Couldn't move Smith to the Trash: its file isn't there any more. Nothing was deleted.");
-  EXPECT_EQ(delete_says({{job, Owned::Job}}), "It goes to the Trash. You can put it back from there.");
+  EXPECT_EQ(
+      not_moved_words("Smith", none.error()),
+      "Couldn't move Smith to the Trash: its file isn't there any more. Nothing was deleted.");
+  EXPECT_EQ(delete_says({{job, Owned::Job}}),
+            "It goes to the Trash. You can put it back from there.");
 }
 
 TEST(JobTrash, PartialMovesAreToldTruly) {
@@ -118,11 +121,13 @@ TEST(JobTrash, BinNoteOnlyWhenFilesStayed) {
   const Case cases[] = {
       {moved, {}, std::nullopt},
       {stayed, {}, BinNote{"Not every file is in the Trash", {"Couldn't move Smith."}}},
-      {stayed, {"x.json", "x_sheet.png"},
+      {stayed,
+       {"x.json", "x_sheet.png"},
        BinNote{"This folder's Trash is off or missing", {"x.json", "x_sheet.png"}}},
       {moved, {"x.json"}, BinNote{"This folder's Trash is off or missing", {"x.json"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(bin_note("Couldn't move Smith.", c.outcome, c.names), c.want);
+  for (const auto& c : cases)
+    EXPECT_EQ(bin_note("Couldn't move Smith.", c.outcome, c.names), c.want);
 }
 
 TEST(JobTrash, TheSystemTrashWordsItsRefusal) {
@@ -180,5 +185,5 @@ TEST(JobTrash, AProbeGoesOnlyWhenMoreThan600SecondsOld) {
         << r.hex;
 }
 
-} // namespace
-} // namespace app::jobs
+}  // namespace
+}  // namespace app::jobs

@@ -41,4 +41,4 @@ std::string ui_title(std::string_view title) {
   return out;
 }
 
-} // namespace app::jobs
+}  // namespace app::jobs

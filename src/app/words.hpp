@@ -16,4 +16,4 @@ std::string names_of(const std::vector<std::filesystem::path>& paths);
 // Every " · " becomes ", ".
 std::string ui_title(std::string_view title);
 
-} // namespace app::jobs
+}  // namespace app::jobs

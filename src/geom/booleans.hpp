@@ -40,7 +40,7 @@ enum class Op { Intersect, Union, Difference };
 
 // Why a boolean gives no region.
 enum class BooleanFail : std::uint8_t {
-    TooBig = 0,  // a point of the input lies beyond +-coord_limit
+  TooBig = 0,  // a point of the input lies beyond +-coord_limit
 };
 
 // The region as shapes (an empty list when there is no region), or why there is none.

@@ -27,19 +27,19 @@ std::optional<Shape> half_plane(Point a, Point b, Point low, Point high);
 // Why `split_chord` gives no sides. The numbers are fixed: the plan editor maps them onto its
 // refusals.
 enum class SplitFail : std::uint8_t {
-    NoLine = 0,       // the points are equal, or the line can't be worked with at this size
-    NoCut = 1,        // no shape, or the line cuts no stretch of them within the chord
-    CrossesHole = 2,  // the chord touches or crosses an edge of a hole
-    NotAcross = 3,    // several cuts within the chord, or the cut runs on past an end of it
-    NotApart = 4,     // the pieces don't fall into two sides
+  NoLine = 0,       // the points are equal, or the line can't be worked with at this size
+  NoCut = 1,        // no shape, or the line cuts no stretch of them within the chord
+  CrossesHole = 2,  // the chord touches or crosses an edge of a hole
+  NotAcross = 3,    // several cuts within the chord, or the cut runs on past an end of it
+  NotApart = 4,     // the pieces don't fall into two sides
 };
 
 // What lies on each side of the chord: the positive side (s > 0, see split_chord) first.
 struct Sides {
-    std::vector<Shape> positive;
-    std::vector<Shape> negative;
+  std::vector<Shape> positive;
+  std::vector<Shape> negative;
 
-    friend bool operator==(const Sides&, const Sides&) = default;
+  friend bool operator==(const Sides&, const Sides&) = default;
 };
 
 // Splits the shapes along the chord from a to b. The positive side is where

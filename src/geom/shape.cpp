@@ -8,74 +8,74 @@
 namespace geom {
 
 __int128 shoelace(const Ring& ring) {
-    if (ring.size() < 2) return 0;
-    // Each term fits 128 bits; the running sum may not, near the 64-bit coordinate limits. Count
-    // the wraps so that the result saturates instead of depending on the order of the terms.
-    __int128 sum = 0;
-    std::int64_t carry = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Point p = ring[i], q = ring[(i + 1) % ring.size()];
-        const __int128 term = static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y;
-        if (__builtin_add_overflow(sum, term, &sum)) carry += term > 0 ? 1 : -1;
-    }
-    if (carry > 0) return wide::max128;
-    if (carry < 0) return wide::min128;
-    return sum;
+  if (ring.size() < 2) return 0;
+  // Each term fits 128 bits; the running sum may not, near the 64-bit coordinate limits. Count
+  // the wraps so that the result saturates instead of depending on the order of the terms.
+  __int128 sum = 0;
+  std::int64_t carry = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point p = ring[i], q = ring[(i + 1) % ring.size()];
+    const __int128 term = static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y;
+    if (__builtin_add_overflow(sum, term, &sum)) carry += term > 0 ? 1 : -1;
+  }
+  if (carry > 0) return wide::max128;
+  if (carry < 0) return wide::min128;
+  return sum;
 }
 
 Ring wound(const Ring& ring, bool positive) {
-    Ring copy = ring;
-    if (copy.size() >= 2 && (shoelace(copy) > 0) != positive) std::reverse(copy.begin(), copy.end());
-    return copy;
+  Ring copy = ring;
+  if (copy.size() >= 2 && (shoelace(copy) > 0) != positive) std::reverse(copy.begin(), copy.end());
+  return copy;
 }
 
 bool pinched(const Ring& ring) {
-    Ring sorted = ring;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return true;
-    return !touch::on_edges(ring).empty();
+  Ring sorted = ring;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return true;
+  return !touch::on_edges(ring).empty();
 }
 
 Shape Shape::simple(const Ring& ring) { return Shape{wound(ring, true), {}}; }
 
 Shape Shape::with_holes(const Ring& outer, const std::vector<Ring>& holes) {
-    Shape shape{wound(outer, true), {}};
-    shape.holes.reserve(holes.size());
-    for (const Ring& hole : holes) shape.holes.push_back(wound(hole, false));
-    return shape;
+  Shape shape{wound(outer, true), {}};
+  shape.holes.reserve(holes.size());
+  for (const Ring& hole : holes) shape.holes.push_back(wound(hole, false));
+  return shape;
 }
 
 __int128 Shape::twice_area() const {
-    __int128 area = wide::sat_abs(shoelace(outer));
-    for (const Ring& hole : holes) area = wide::sat_sub(area, wide::sat_abs(shoelace(hole)));
-    return area;
+  __int128 area = wide::sat_abs(shoelace(outer));
+  for (const Ring& hole : holes) area = wide::sat_sub(area, wide::sat_abs(shoelace(hole)));
+  return area;
 }
 
 std::vector<std::span<const Point>> Shape::rings() const {
-    std::vector<std::span<const Point>> all;
-    all.reserve(1 + holes.size());
-    all.emplace_back(outer);
-    for (const Ring& hole : holes) all.emplace_back(hole);
-    return all;
+  std::vector<std::span<const Point>> all;
+  all.reserve(1 + holes.size());
+  all.emplace_back(outer);
+  for (const Ring& hole : holes) all.emplace_back(hole);
+  return all;
 }
 
 std::optional<Box> bounds(const std::vector<Shape>& shapes) {
-    std::optional<Box> box;
-    for (const Shape& shape : shapes) {
-        for (std::span<const Point> ring : shape.rings()) {
-            for (Point p : ring) {
-                if (!box) {
-                    box = Box{p, p};
-                    continue;
-                }
-                box->least.x = std::min(box->least.x, p.x);
-                box->least.y = std::min(box->least.y, p.y);
-                box->greatest.x = std::max(box->greatest.x, p.x);
-                box->greatest.y = std::max(box->greatest.y, p.y);
-            }
+  std::optional<Box> box;
+  for (const Shape& shape : shapes) {
+    for (std::span<const Point> ring : shape.rings()) {
+      for (Point p : ring) {
+        if (!box) {
+          box = Box{p, p};
+          continue;
         }
+        box->least.x = std::min(box->least.x, p.x);
+        box->least.y = std::min(box->least.y, p.y);
+        box->greatest.x = std::max(box->greatest.x, p.x);
+        box->greatest.y = std::max(box->greatest.y, p.y);
+      }
     }
-    return box;
+  }
+  return box;
 }
 
 }  // namespace geom

@@ -15,11 +15,11 @@ namespace geom {
 // A point in sixteenths of an inch. The geometry doesn't care which way the axes point; on the
 // plan x grows to the right and y downward. Ordered by x, then y.
 struct Point {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
 
-    friend constexpr bool operator==(Point, Point) = default;
-    friend constexpr auto operator<=>(Point, Point) = default;
+  friend constexpr bool operator==(Point, Point) = default;
+  friend constexpr auto operator<=>(Point, Point) = default;
 };
 
 // A closed ring: the edge from the last point back to the first is implied. Nothing else is
@@ -49,31 +49,31 @@ bool pinched(const Ring& ring);
 // positive outer ring (or one of sum 0 when it encloses no area) and holes whose sums are not
 // positive. Nothing checks that holes lie inside the outer ring or that rings don't cross.
 struct Shape {
-    Ring outer;
-    std::vector<Ring> holes;
+  Ring outer;
+  std::vector<Ring> holes;
 
-    // The ring as an outer ring, wound positive; no holes.
-    static Shape simple(const Ring& ring);
-    // The outer ring wound positive, each hole (in the given order) wound not positive.
-    static Shape with_holes(const Ring& outer, const std::vector<Ring>& holes);
+  // The ring as an outer ring, wound positive; no holes.
+  static Shape simple(const Ring& ring);
+  // The outer ring wound positive, each hole (in the given order) wound not positive.
+  static Shape with_holes(const Ring& outer, const std::vector<Ring>& holes);
 
-    // Twice the area in square sixteenths: |S(outer)| minus the sum of |S(hole)|; independent of
-    // how the rings run. A shape whose outer ring is empty gives minus the sum of its holes.
-    __int128 twice_area() const;
+  // Twice the area in square sixteenths: |S(outer)| minus the sum of |S(hole)|; independent of
+  // how the rings run. A shape whose outer ring is empty gives minus the sum of its holes.
+  __int128 twice_area() const;
 
-    // The rings in order: the outer ring first, then each hole. The views borrow from the shape.
-    std::vector<std::span<const Point>> rings() const;
+  // The rings in order: the outer ring first, then each hole. The views borrow from the shape.
+  std::vector<std::span<const Point>> rings() const;
 
-    // Outer rings compared point by point, then the holes in order.
-    friend bool operator==(const Shape&, const Shape&) = default;
+  // Outer rings compared point by point, then the holes in order.
+  friend bool operator==(const Shape&, const Shape&) = default;
 };
 
 // A box given by its least and its greatest corner.
 struct Box {
-    Point least;
-    Point greatest;
+  Point least;
+  Point greatest;
 
-    friend constexpr bool operator==(const Box&, const Box&) = default;
+  friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
 // The bounding box of every point of every ring (holes included) of the shapes; none when there

@@ -52,8 +52,8 @@ void load_font(ImGuiIO& io) {
   // The bytes live in the executable: the atlas must not try to free them.
   config.FontDataOwnedByAtlas = false;
   auto face = fonts::SourceSans3_Regular();
-  io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data()), static_cast<int>(face.size()),
-                                 body_size, &config);
+  io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data()),
+                                 static_cast<int>(face.size()), body_size, &config);
 }
 
 void draw_frame() {
@@ -61,7 +61,8 @@ void draw_frame() {
   ImGui::SetNextWindowPos(viewport->WorkPos);
   ImGui::SetNextWindowSize(viewport->WorkSize);
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+                                     ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
   ImGui::Begin("home", nullptr, flags);
   ImGui::TextUnformatted(title);
   ImGui::End();
@@ -72,13 +73,17 @@ void draw_frame() {
 int main() {
   glfwSetErrorCallback(report_glfw_error);
   if (!glfwInit()) {
-    std::fprintf(stderr, "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
+    std::fprintf(
+        stderr,
+        "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
     return EXIT_FAILURE;
   }
   const char* glsl_version = nullptr;
   GLFWwindow* window = open_window(&glsl_version);
   if (window == nullptr) {
-    std::fprintf(stderr, "grimsell: Vandrel Pro could not open its window: the graphics driver offers no OpenGL 3.\n");
+    std::fprintf(stderr,
+                 "grimsell: Vandrel Pro could not open its window: the graphics driver offers no "
+                 "OpenGL 3.\n");
     glfwTerminate();
     return EXIT_FAILURE;
   }

@@ -15,15 +15,15 @@
 namespace job::asbestos {
 
 struct Asbestos {
-    // Measured rooms whose floor words mention 9x9, in job order, each name once.
-    std::vector<std::string> room_names;
-    // 9x9 is mentioned somewhere other than a measured room's floor words.
-    bool elsewhere = false;
+  // Measured rooms whose floor words mention 9x9, in job order, each name once.
+  std::vector<std::string> room_names;
+  // 9x9 is mentioned somewhere other than a measured room's floor words.
+  bool elsewhere = false;
 
-    // "9x9 tile (asbestos) noted on the job." or "...noted on the job: Hall, Bath."
-    std::string words() const;
+  // "9x9 tile (asbestos) noted on the job." or "...noted on the job: Hall, Bath."
+  std::string words() const;
 
-    friend bool operator==(const Asbestos&, const Asbestos&) = default;
+  friend bool operator==(const Asbestos&, const Asbestos&) = default;
 };
 
 // The text holds "9x9" once its ASCII capitals are lowered (9X9 and 19x9 count; 9 x 9 and the

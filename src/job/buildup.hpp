@@ -17,33 +17,33 @@ namespace job::heights {
 
 // A separate pad or underlayment laid under a product.
 struct Pad {
-    std::optional<std::string> name;
-    std::optional<Thick> thickness;
+  std::optional<std::string> name;
+  std::optional<Thick> thickness;
 
-    friend bool operator==(const Pad&, const Pad&) = default;
+  friend bool operator==(const Pad&, const Pad&) = default;
 };
 
 // None, attached (part of the product, counted in its own thickness) or a separate pad.
 struct Underlayment {
-    struct None {
-        friend bool operator==(const None&, const None&) = default;
-    };
-    struct Attached {
-        friend bool operator==(const Attached&, const Attached&) = default;
-    };
+  struct None {
+    friend bool operator==(const None&, const None&) = default;
+  };
+  struct Attached {
+    friend bool operator==(const Attached&, const Attached&) = default;
+  };
 
-    std::variant<None, Attached, Pad> v;
+  std::variant<None, Attached, Pad> v;
 
-    static Underlayment none() { return Underlayment{None{}}; }
-    static Underlayment attached() { return Underlayment{Attached{}}; }
-    static Underlayment separate(Pad pad) { return Underlayment{std::move(pad)}; }
+  static Underlayment none() { return Underlayment{None{}}; }
+  static Underlayment attached() { return Underlayment{Attached{}}; }
+  static Underlayment separate(Pad pad) { return Underlayment{std::move(pad)}; }
 
-    bool is_none() const { return std::holds_alternative<None>(v); }
-    bool is_attached() const { return std::holds_alternative<Attached>(v); }
-    // The separate pad, or null for none and attached.
-    const Pad* pad() const { return std::get_if<Pad>(&v); }
+  bool is_none() const { return std::holds_alternative<None>(v); }
+  bool is_attached() const { return std::holds_alternative<Attached>(v); }
+  // The separate pad, or null for none and attached.
+  const Pad* pad() const { return std::get_if<Pad>(&v); }
 
-    friend bool operator==(const Underlayment&, const Underlayment&) = default;
+  friend bool operator==(const Underlayment&, const Underlayment&) = default;
 };
 
 // A pad is an object of "name" and "thickness", each left out when absent (also read from an

@@ -3,35 +3,36 @@
 namespace job::heights {
 
 const json::Fields<Pad>& json_fields(json::Tag<Pad>) {
-    static const json::Fields<Pad> fields{"Pad", {
-        json::optional("name", &Pad::name).left_off(),
-        json::optional("thickness", &Pad::thickness).left_off(),
-    }};
-    return fields;
+  static const json::Fields<Pad> fields{"Pad",
+                                        {
+                                            json::optional("name", &Pad::name).left_off(),
+                                            json::optional("thickness", &Pad::thickness).left_off(),
+                                        }};
+  return fields;
 }
 
 std::expected<Underlayment, json::Error> json_read(json::Tag<Underlayment>, const json::Value& v) {
-    static constexpr json::VariantKind kinds[] = {
-        {"none", false}, {"attached", false}, {"separate", true}};
-    auto found = json::read_variant(v, kinds);
-    if (!found) return std::unexpected(std::move(found.error()));
-    switch (found->index) {
-        case 0: return Underlayment::none();
-        case 1: return Underlayment::attached();
-        default: {
-            Pad pad;
-            if (json::Status s = json::read_into(*found->content, pad); !s) {
-                return std::unexpected(std::move(s.error()));
-            }
-            return Underlayment::separate(std::move(pad));
-        }
+  static constexpr json::VariantKind kinds[] = {
+      {"none", false}, {"attached", false}, {"separate", true}};
+  auto found = json::read_variant(v, kinds);
+  if (!found) return std::unexpected(std::move(found.error()));
+  switch (found->index) {
+  case 0: return Underlayment::none();
+  case 1: return Underlayment::attached();
+  default: {
+    Pad pad;
+    if (json::Status s = json::read_into(*found->content, pad); !s) {
+      return std::unexpected(std::move(s.error()));
     }
+    return Underlayment::separate(std::move(pad));
+  }
+  }
 }
 
 json::Value json_write(const Underlayment& underlayment) {
-    if (underlayment.is_none()) return json::write_variant("none");
-    if (underlayment.is_attached()) return json::write_variant("attached");
-    return json::write_variant("separate", json::to_value(*underlayment.pad()));
+  if (underlayment.is_none()) return json::write_variant("none");
+  if (underlayment.is_attached()) return json::write_variant("attached");
+  return json::write_variant("separate", json::to_value(*underlayment.pad()));
 }
 
 }  // namespace job::heights
@@ -39,8 +40,8 @@ json::Value json_write(const Underlayment& underlayment) {
 namespace job::joists {
 
 std::span<const std::string_view> json_enum(json::Tag<Install>) {
-    static constexpr std::string_view names[] = {"floating", "nail-down", "staple-down", "glue-down"};
-    return names;
+  static constexpr std::string_view names[] = {"floating", "nail-down", "staple-down", "glue-down"};
+  return names;
 }
 
 }  // namespace job::joists
@@ -48,8 +49,8 @@ std::span<const std::string_view> json_enum(json::Tag<Install>) {
 namespace job::plank {
 
 std::span<const std::string_view> json_enum(json::Tag<Laid>) {
-    static constexpr std::string_view names[] = {"straight", "diagonal", "herringbone"};
-    return names;
+  static constexpr std::string_view names[] = {"straight", "diagonal", "herringbone"};
+  return names;
 }
 
 }  // namespace job::plank

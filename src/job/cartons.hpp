@@ -17,24 +17,24 @@
 namespace job::plank {
 
 struct Cartons {
-    // The sum of every area times (1000 + its waste in tenths), in thousandths of an area unit;
-    // absent when an area over 0 has no waste.
-    std::optional<unsigned __int128> with_waste;
-    // Hundredths of a square foot a carton, when given and over 0.
-    std::optional<std::int64_t> per_box;
-    // Cartons, rounded up, when `with_waste` and `per_box` are both present.
-    std::optional<std::int64_t> count;
-    // Pieces a carton, as given.
-    std::optional<std::uint32_t> pieces;
-    // The floor area without waste (areas below 0 count 0), held at the largest value.
-    units::area::Area floor;
+  // The sum of every area times (1000 + its waste in tenths), in thousandths of an area unit;
+  // absent when an area over 0 has no waste.
+  std::optional<unsigned __int128> with_waste;
+  // Hundredths of a square foot a carton, when given and over 0.
+  std::optional<std::int64_t> per_box;
+  // Cartons, rounded up, when `with_waste` and `per_box` are both present.
+  std::optional<std::int64_t> count;
+  // Pieces a carton, as given.
+  std::optional<std::uint32_t> pieces;
+  // The floor area without waste (areas below 0 count 0), held at the largest value.
+  units::area::Area floor;
 
-    // The area with waste in hundredths of a square foot, rounded up and held at the largest value.
-    std::optional<std::int64_t> with_hundredths() const;
-    // The floor area in hundredths of a square foot, to the nearest.
-    std::int64_t floor_hundredths() const;
+  // The area with waste in hundredths of a square foot, rounded up and held at the largest value.
+  std::optional<std::int64_t> with_hundredths() const;
+  // The floor area in hundredths of a square foot, to the nearest.
+  std::int64_t floor_hundredths() const;
 
-    friend bool operator==(const Cartons&, const Cartons&) = default;
+  friend bool operator==(const Cartons&, const Cartons&) = default;
 };
 
 // One floor area with its waste in tenths of a percent (none when no waste applies).

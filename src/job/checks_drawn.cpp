@@ -271,8 +271,7 @@ std::vector<Problem> validate_layout(const Job& job) {
   for (std::size_t p = 0; p < layout.products.size(); ++p) {
     const Product& product = layout.products[p];
     // A name that is blank once trimmed is no name, as everywhere products are named.
-    const std::string label =
-        product.named() ? *product.name : fmt::format("Product {}", p + 1);
+    const std::string label = product.named() ? *product.name : fmt::format("Product {}", p + 1);
     if (product.roll) check_roll(fmt::format("{} roll", label), *product.roll, out);
     if (product.width_repeat) check_repeat(label, "width", *product.width_repeat, out);
     if (product.length_repeat) check_repeat(label, "length", *product.length_repeat, out);

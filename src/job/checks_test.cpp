@@ -301,35 +301,36 @@ TEST(LayoutChecks, RollsProductsAndRoomEntries) {
       {"room": "S1", "split": [0]},
       {"room": "S2", "split": [3, 7, 9]},
       {"room": "S3", "split": []}]}})");
-  EXPECT_EQ(words(validate_layout(job)),
-            (std::vector<std::string>{
-                "A 2'2 15/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 "
-                "until it's fixed.",
-                "A 30'0 1/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 "
-                "until it's fixed.",
-                "Berber: a length repeat of 12'0 1/16 can't be (over 0, up to 12'0): it's laid out "
-                "as plain carpet until it's fixed.",
-                "Product 2 roll: \"x\" isn't a length (not a length).",
-                "Product 2: a pattern match with no length repeat: it's laid out as plain carpet "
-                "until one is typed.",
-                "Product 2: \"0\" isn't SF on a box (over 0, up to 1000): boxes are NOT SET until "
-                "it's fixed.",
-                "Product 2: \"100.1\" isn't a waste percent (0 to 100): the waste is NOT SET until "
-                "it's fixed.",
-                "Hall: the job has no product named \"Plush\": it takes the job's first product.",
-                "Den: seam shift 0'0 1/2 isn't whole inches.",
-                "Den, fill 2: 0 pieces can't be: 1 to 5.",
-                "layout room Den fill 2 at: \"x\" isn't a length (not a length).",
-                "Den: seam shift 0'0 1/2 isn't whole inches.",
-                "Den, fill 2: set twice; the first counts.",
-                "Hall: split after step 3, 3 can't be: up to 2 splits, low to high, after step 1 or "
-                "more. The draft's is used.",
-                "Den has two layout entries; the first counts.",
-                "S1: split after step 0 can't be: up to 2 splits, low to high, after step 1 or "
-                "more. The draft's is used.",
-                "S2: split after step 3, 7, 9 can't be: up to 2 splits, low to high, after step 1 "
-                "or more. The draft's is used.",
-            }));
+  EXPECT_EQ(
+      words(validate_layout(job)),
+      (std::vector<std::string>{
+          "A 2'2 15/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 "
+          "until it's fixed.",
+          "A 30'0 1/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 "
+          "until it's fixed.",
+          "Berber: a length repeat of 12'0 1/16 can't be (over 0, up to 12'0): it's laid out "
+          "as plain carpet until it's fixed.",
+          "Product 2 roll: \"x\" isn't a length (not a length).",
+          "Product 2: a pattern match with no length repeat: it's laid out as plain carpet "
+          "until one is typed.",
+          "Product 2: \"0\" isn't SF on a box (over 0, up to 1000): boxes are NOT SET until "
+          "it's fixed.",
+          "Product 2: \"100.1\" isn't a waste percent (0 to 100): the waste is NOT SET until "
+          "it's fixed.",
+          "Hall: the job has no product named \"Plush\": it takes the job's first product.",
+          "Den: seam shift 0'0 1/2 isn't whole inches.",
+          "Den, fill 2: 0 pieces can't be: 1 to 5.",
+          "layout room Den fill 2 at: \"x\" isn't a length (not a length).",
+          "Den: seam shift 0'0 1/2 isn't whole inches.",
+          "Den, fill 2: set twice; the first counts.",
+          "Hall: split after step 3, 3 can't be: up to 2 splits, low to high, after step 1 or "
+          "more. The draft's is used.",
+          "Den has two layout entries; the first counts.",
+          "S1: split after step 0 can't be: up to 2 splits, low to high, after step 1 or "
+          "more. The draft's is used.",
+          "S2: split after step 3, 7, 9 can't be: up to 2 splits, low to high, after step 1 "
+          "or more. The draft's is used.",
+      }));
 }
 
 TEST(OverrideChecks, FirstCountsAndSectionsSharingAnIdAreAllSearched) {
@@ -351,9 +352,9 @@ TEST(OverrideChecks, FirstCountsAndSectionsSharingAnIdAreAllSearched) {
             }));
   const Job bare = read_ok(R"({"case": "c", "turn": 0, "sections": [],
       "overrides": [{"section": "A", "mark": "a1", "value": "1'0"}]})");
-  EXPECT_EQ(words(validate_overrides(bare)),
-            (std::vector<std::string>{
-                "A changed number names a1 (section A), which isn't in the job."}));
+  EXPECT_EQ(
+      words(validate_overrides(bare)),
+      (std::vector<std::string>{"A changed number names a1 (section A), which isn't in the job."}));
 }
 
 TEST(JobChecks, NeverChangeTheJobAndGiveTheSameListEveryTime) {

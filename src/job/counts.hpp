@@ -16,19 +16,19 @@ namespace job::details {
 
 class Count {
 public:
-    // A count of 1; the reader overwrites it. Never 0.
-    Count() = default;
+  // A count of 1; the reader overwrites it. Never 0.
+  Count() = default;
 
-    // None for 0, otherwise n capped at 99. Callers adding counts add saturating first.
-    static std::optional<Count> of(std::uint32_t n);
+  // None for 0, otherwise n capped at 99. Callers adding counts add saturating first.
+  static std::optional<Count> of(std::uint32_t n);
 
-    std::uint8_t value() const { return n_; }
+  std::uint8_t value() const { return n_; }
 
-    friend bool operator==(Count, Count) = default;
+  friend bool operator==(Count, Count) = default;
 
 private:
-    explicit Count(std::uint8_t n) : n_(n) {}
-    std::uint8_t n_ = 1;
+  explicit Count(std::uint8_t n) : n_(n) {}
+  std::uint8_t n_ = 1;
 };
 
 // The count's value, 0 when absent.
@@ -38,13 +38,13 @@ std::uint32_t number(std::optional<Count> count);
 std::uint32_t saturating_sum(std::uint32_t a, std::uint32_t b);
 
 struct Named {
-    std::string name;  // as typed, possibly empty or with blanks around it
-    Count count;
+  std::string name;  // as typed, possibly empty or with blanks around it
+  Count count;
 
-    // "2 Freezer"; "3 Other" when the trimmed name is empty. The stored name is not changed.
-    std::string word() const;
+  // "2 Freezer"; "3 Other" when the trimmed name is empty. The stored name is not changed.
+  std::string word() const;
 
-    friend bool operator==(const Named&, const Named&) = default;
+  friend bool operator==(const Named&, const Named&) = default;
 };
 
 // A count is a JSON integer from 1 to 99; anything else is refused.

@@ -18,7 +18,12 @@ TEST(CustomerWords, TrimBlankFieldsAndPickTheRightForm) {
     Opt who, filed, place, first;
     bool empty;
   } cases[] = {
-      {{.last_name = "  Smith ", .first_name = " Ann  "}, "Ann Smith", "Smith, Ann", {}, "Ann", false},
+      {{.last_name = "  Smith ", .first_name = " Ann  "},
+       "Ann Smith",
+       "Smith, Ann",
+       {},
+       "Ann",
+       false},
       {{.last_name = "Smith", .first_name = " \t"}, "Smith", "Smith", {}, {}, false},
       {{.last_name = " ", .first_name = "Ann"}, "Ann", "Ann", {}, "Ann", false},
       {{.name = "  Ann and Bob  "}, "Ann and Bob", "Ann and Bob", {}, {}, false},
@@ -46,8 +51,15 @@ TEST(NorthOf, BringsAnyDegreesIntoRange) {
   const struct {
     std::int64_t in;
     std::int16_t out;
-  } cases[] = {{360, 0},    {540, 180}, {-180, 180}, {-181, 179}, {181, -179}, {725, 5},
-               {-725, -5},  {359, -1},  {0, 0},
+  } cases[] = {{360, 0},
+               {540, 180},
+               {-180, 180},
+               {-181, 179},
+               {181, -179},
+               {725, 5},
+               {-725, -5},
+               {359, -1},
+               {0, 0},
                {std::numeric_limits<std::int64_t>::min(), -8},
                {std::numeric_limits<std::int64_t>::max(), 7}};
   for (const auto& c : cases) EXPECT_EQ(North::of(c.in).degrees, c.out) << c.in;

@@ -17,7 +17,7 @@ TEST(Slug, RunsOfOtherCharactersBecomeOneHyphenNeverAtTheEnds) {
       {"--", ""},
       {"Ann Marie", "ann-marie"},
       {"\u00a0Ann\u2003", "ann"},           // Unicode white space is trimmed
-      {"Ⅻ ½", "ⅻ-½"},                      // letter and other numbers count as alphanumeric
+      {"Ⅻ ½", "ⅻ-½"},                       // letter and other numbers count as alphanumeric
       {"\u0130stanbul", "i\u0307stanbul"},  // the full lower-case mapping: one becomes two
   };
   for (const auto& c : cases) EXPECT_EQ(slug(c.in), c.out) << c.in;

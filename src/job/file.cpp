@@ -19,8 +19,8 @@ struct Sentence {
   }
   std::string operator()(const Newer& e) const { return newer_words(e.format); }
   std::string operator()(const Unknown& e) const {
-    return fmt::format("This job has something {} doesn't know: {}. Nothing was changed.", edition_name,
-                       e.what);
+    return fmt::format("This job has something {} doesn't know: {}. Nothing was changed.",
+                       edition_name, e.what);
   }
   std::string operator()(const Twice& e) const {
     return fmt::format("This job has {} written twice (line {}). Nothing was changed.", e.key,
@@ -28,8 +28,8 @@ struct Sentence {
   }
   std::string operator()(const NotJob& e) const {
     if (e.place.empty()) return fmt::format("It isn't a {} job: {}.", edition_name, e.why);
-    return fmt::format("It isn't a {} job, or part of it doesn't read: {}, {}.", edition_name, e.place,
-                       e.why);
+    return fmt::format("It isn't a {} job, or part of it doesn't read: {}, {}.", edition_name,
+                       e.place, e.why);
   }
 };
 
@@ -65,7 +65,8 @@ std::expected<json::Value, FileError> strict(std::string_view text) {
   auto parsed = json::parse(text, json::Keys::Strict);
   if (parsed) return std::move(*parsed);
   const json::ParseError& e = parsed.error();
-  if (e.kind == json::ParseError::Kind::Twice) return std::unexpected(FileError{Twice{e.key, e.line}});
+  if (e.kind == json::ParseError::Kind::Twice)
+    return std::unexpected(FileError{Twice{e.key, e.line}});
   return std::unexpected(FileError{Damaged{e.line}});
 }
 

@@ -75,8 +75,8 @@ std::expected<void, FileError> format_1_to_2(json::Object& job);
 // Reads the day number out of an older case text.
 std::expected<void, FileError> format_4_to_5(json::Object& job);
 // Entry k brings format k + 1 to k + 2 (entry 0: format 1 to 2).
-inline constexpr Step migration_steps[5] = {format_1_to_2, format_1_to_2, format_1_to_2, format_4_to_5,
-                                   format_1_to_2};
+inline constexpr Step migration_steps[5] = {format_1_to_2, format_1_to_2, format_1_to_2,
+                                            format_4_to_5, format_1_to_2};
 // Runs the steps from `format` up to the current one, oldest first.
 std::expected<void, FileError> migrate(json::Object& job, std::uint32_t format);
 

@@ -33,14 +33,10 @@ bool split_holds(std::span<const std::uint32_t> split, std::uint32_t steps) {
   // `k < steps` rather than `k <= steps - 1`: with 0 steps the subtraction would wrap.
   auto inside = [steps](std::uint32_t k) { return 1 <= k && k < steps; };
   switch (split.size()) {
-    case 0:
-      return true;
-    case 1:
-      return inside(split[0]);
-    case 2:
-      return inside(split[0]) && inside(split[1]) && split[0] < split[1];
-    default:
-      return false;
+  case 0: return true;
+  case 1: return inside(split[0]);
+  case 2: return inside(split[0]) && inside(split[1]) && split[0] < split[1];
+  default: return false;
   }
 }
 

@@ -28,28 +28,28 @@ inline constexpr std::int64_t most_size = 19'200;
 // One side of a piece: the text as written (trimmed) and the length it stands for, always
 // from 1 to 19,200 sixteenths. Two sizes are equal only when text and length both are.
 struct Size {
-    std::string text;
-    units::Length length{1};
+  std::string text;
+  units::Length length{1};
 
-    // The length brought into 1..19,200, written in sheet form. Never fails.
-    static Size of(units::Length length);
-    // A typed size, bare numbers in feet; a refusal is a whole sentence for the user.
-    static std::expected<Size, std::string> parse(std::string_view typed);
+  // The length brought into 1..19,200, written in sheet form. Never fails.
+  static Size of(units::Length length);
+  // A typed size, bare numbers in feet; a refusal is a whole sentence for the user.
+  static std::expected<Size, std::string> parse(std::string_view typed);
 
-    friend bool operator==(const Size&, const Size&) = default;
+  friend bool operator==(const Size&, const Size&) = default;
 };
 
 // The corner a piece starts at, in its room's coordinates.
 struct Spot {
-    units::Length x;
-    units::Length y;
+  units::Length x;
+  units::Length y;
 
-    // Each text in a drawn corner's form ("3'4", "-12'0"); x is read first and decides.
-    static std::expected<Spot, std::string> from_texts(std::string_view x, std::string_view y);
-    // The two texts the file stores: sheet form, "-" in front of a negative one's magnitude.
-    std::array<std::string, 2> texts() const;
+  // Each text in a drawn corner's form ("3'4", "-12'0"); x is read first and decides.
+  static std::expected<Spot, std::string> from_texts(std::string_view x, std::string_view y);
+  // The two texts the file stores: sheet form, "-" in front of a negative one's magnitude.
+  std::array<std::string, 2> texts() const;
 
-    friend bool operator==(const Spot&, const Spot&) = default;
+  friend bool operator==(const Spot&, const Spot&) = default;
 };
 
 struct PlacedFurniture;
@@ -58,34 +58,34 @@ struct PlacedFurniture;
 enum class Turned : std::uint8_t { no, quarter };
 
 struct Furniture {
-    std::string name;  // as the user gave it; may be empty or hold blanks
-    Size width;
-    Size depth;
-    Spot at;
-    Turned turned = Turned::no;
+  std::string name;  // as the user gave it; may be empty or hold blanks
+  Size width;
+  Size depth;
+  Spot at;
+  Turned turned = Turned::no;
 
-    // How the piece is called in a sentence, always starting "the ": "the sofa", "the TV stand".
-    std::string called() const;
-    // Its plan label: "Sofa 7'0 x 3'0", the sizes exactly as written.
-    std::string label() const;
-    // The same piece filed under a measured room's key.
-    PlacedFurniture placed(std::string_view room) const;
+  // How the piece is called in a sentence, always starting "the ": "the sofa", "the TV stand".
+  std::string called() const;
+  // Its plan label: "Sofa 7'0 x 3'0", the sizes exactly as written.
+  std::string label() const;
+  // The same piece filed under a measured room's key.
+  PlacedFurniture placed(std::string_view room) const;
 
-    friend bool operator==(const Furniture&, const Furniture&) = default;
+  friend bool operator==(const Furniture&, const Furniture&) = default;
 };
 
 struct PlacedFurniture {
-    std::string room;  // the measured room's key (id, or name without one), byte for byte
-    std::string name;
-    Size width;
-    Size depth;
-    Spot at;
-    Turned turned = Turned::no;
+  std::string room;  // the measured room's key (id, or name without one), byte for byte
+  std::string name;
+  Size width;
+  Size depth;
+  Spot at;
+  Turned turned = Turned::no;
 
-    // The piece without its room.
-    Furniture piece() const;
+  // The piece without its room.
+  Furniture piece() const;
 
-    friend bool operator==(const PlacedFurniture&, const PlacedFurniture&) = default;
+  friend bool operator==(const PlacedFurniture&, const PlacedFurniture&) = default;
 };
 
 // `Job::placed_furniture`: the pieces filed under `room`, each with its position in the whole
@@ -94,9 +94,9 @@ std::vector<std::pair<std::size_t, Furniture>> placed_furniture(
     const std::optional<std::vector<PlacedFurniture>>& list, std::string_view room);
 
 struct Starter {
-    std::string_view name;
-    units::Length width;
-    units::Length depth;
+  std::string_view name;
+  units::Length width;
+  units::Length depth;
 };
 
 // The starter buttons, in the order shown.

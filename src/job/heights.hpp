@@ -14,22 +14,22 @@ namespace job::heights {
 
 // One noted floor or strip: what it is and how thick, each optional.
 struct Noted {
-    std::optional<std::string> words;
-    std::optional<Thick> thickness;
+  std::optional<std::string> words;
+  std::optional<Thick> thickness;
 
-    friend bool operator==(const Noted&, const Noted&) = default;
+  friend bool operator==(const Noted&, const Noted&) = default;
 };
 
 struct Heights {
-    std::optional<Noted> other_side;  // the floor past the doorway
-    std::optional<Noted> there_now;   // what is in the doorway today
-    std::optional<std::string> molding;  // the user's pick, in words; never chosen for them
+  std::optional<Noted> other_side;     // the floor past the doorway
+  std::optional<Noted> there_now;      // what is in the doorway today
+  std::optional<std::string> molding;  // the user's pick, in words; never chosen for them
 
-    // Texts trimmed, blank texts and empty sides dropped; none when nothing is left. A
-    // thickness never counts as empty.
-    std::optional<Heights> tidied() &&;
+  // Texts trimmed, blank texts and empty sides dropped; none when nothing is left. A
+  // thickness never counts as empty.
+  std::optional<Heights> tidied() &&;
 
-    friend bool operator==(const Heights&, const Heights&) = default;
+  friend bool operator==(const Heights&, const Heights&) = default;
 };
 
 const json::Fields<Noted>& json_fields(json::Tag<Noted>);

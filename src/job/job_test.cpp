@@ -112,13 +112,15 @@ TEST(JobFile, HeaderKeepsItsOrderAndComparesByValue) {
             "{\n  \"format\": 6,\n  \"case\": \"c\",\n  \"turn\": 0,\n  \"header\": {\n"
             "    \"b\": 1,\n    \"a\": [\n      true,\n      \"x\"\n    ]\n  },\n"
             "  \"sections\": []\n}\n");
-  const Job c = read_ok(R"({"case": "c", "turn": 0, "sections": [], "header": {"b": 1.0, "a": [true, "x"]}})");
+  const Job c = read_ok(
+      R"({"case": "c", "turn": 0, "sections": [], "header": {"b": 1.0, "a": [true, "x"]}})");
   EXPECT_NE(a, c);
   // Numbers keep their value: whole numbers of 64 bits as plain digits.
   const Job big = read_ok(R"({"case": "c", "turn": 0, "sections": [],
       "header": [18446744073709551615, -9223372036854775808, 0.1, 1e300]})");
-  EXPECT_NE(write(big).find("18446744073709551615,\n    -9223372036854775808,\n    0.1,\n    1e300\n"),
-            std::string::npos)
+  EXPECT_NE(
+      write(big).find("18446744073709551615,\n    -9223372036854775808,\n    0.1,\n    1e300\n"),
+      std::string::npos)
       << write(big);
 }
 
@@ -209,11 +211,11 @@ TEST(JobMigration, OlderFormatsReadTheirDayNumberFromTheCase) {
     std::uint32_t format;
     std::optional<day::DayNumber> day_number;
   } cases[] = {
-      {"format1_no_format.json", 1, 7},   // leading zeros allowed
-      {"format2_jones.json", 2, {}},      // "x2" after the name's tag: nothing more is tried
-      {"format3_obrien_day4.json", 3, 4}, // blank last name: the last hyphen
-      {"format4_smith_day3.json", 4, 3},  // the last name is trimmed before its tag is taken
-      {"format5_smith.json", 5, {}},      // from format 5 on the case text is left alone
+      {"format1_no_format.json", 1, 7},    // leading zeros allowed
+      {"format2_jones.json", 2, {}},       // "x2" after the name's tag: nothing more is tried
+      {"format3_obrien_day4.json", 3, 4},  // blank last name: the last hyphen
+      {"format4_smith_day3.json", 4, 3},   // the last name is trimmed before its tag is taken
+      {"format5_smith.json", 5, {}},       // from format 5 on the case text is left alone
       {"format6_main_floor.json", 6, {}},
   };
   for (const auto& c : cases) {
@@ -255,8 +257,10 @@ TEST(JobMigration, DayNumberFromTheCaseText) {
   // A day number already there, even null, is left as it is.
   EXPECT_EQ(migrated(R"({"named_by_last_name": true, "case": "d_x-3", "day_number": null})"),
             std::nullopt);
-  EXPECT_EQ(migrated(R"({"named_by_last_name": true, "customer": {"last_name": 5}, "case": "d_o-brien-4"})"),
-            4u);
+  EXPECT_EQ(
+      migrated(
+          R"({"named_by_last_name": true, "customer": {"last_name": 5}, "case": "d_o-brien-4"})"),
+      4u);
 }
 
 // One fixture per stage of reading, with the sentence and the line or place it names.
@@ -331,9 +335,12 @@ TEST(JobLoadErrors, ConversionRefusalsInFileOrder) {
     return job ? std::string("read") : job.error().words();
   };
   EXPECT_EQ(why("{}"), "It isn't a Vandrel Pro job: missing field `case`.");
-  EXPECT_EQ(why(R"({"case": "c", "sections": []})"), "It isn't a Vandrel Pro job: missing field `turn`.");
-  EXPECT_EQ(why(R"({"turn": 0, "sections": []})"), "It isn't a Vandrel Pro job: missing field `case`.");
-  EXPECT_EQ(why(R"({"case": "c", "turn": 0})"), "It isn't a Vandrel Pro job: missing field `sections`.");
+  EXPECT_EQ(why(R"({"case": "c", "sections": []})"),
+            "It isn't a Vandrel Pro job: missing field `turn`.");
+  EXPECT_EQ(why(R"({"turn": 0, "sections": []})"),
+            "It isn't a Vandrel Pro job: missing field `case`.");
+  EXPECT_EQ(why(R"({"case": "c", "turn": 0})"),
+            "It isn't a Vandrel Pro job: missing field `sections`.");
   EXPECT_EQ(why(R"({"case": 5, "colour": 1, "turn": 0, "sections": []})"),
             "It isn't a Vandrel Pro job, or part of it doesn't read: case, invalid type: integer "
             "`5`, expected a string.");
@@ -345,8 +352,9 @@ TEST(JobLoadErrors, ConversionRefusalsInFileOrder) {
             "floating point `2.0`, expected i64.");
   EXPECT_EQ(why(R"({"case": "c", "turn": 0, "sections": [], "day_number": 4294967295})"), "read");
   // Only the top-level "format" is taken out; one inside a record is that record's unknown key.
-  EXPECT_EQ(why(R"({"case": "c", "turn": 0, "sections": [], "customer": {"format": 6}})"),
-            "This job has something Vandrel Pro doesn't know: customer.format. Nothing was changed.");
+  EXPECT_EQ(
+      why(R"({"case": "c", "turn": 0, "sections": [], "customer": {"format": 6}})"),
+      "This job has something Vandrel Pro doesn't know: customer.format. Nothing was changed.");
   // A key holding a backquote is named whole.
   EXPECT_EQ(why(R"({"case": "c", "turn": 0, "sections": [], "a`b": 1})"),
             "This job has something Vandrel Pro doesn't know: a`b. Nothing was changed.");
@@ -372,34 +380,38 @@ TEST(JobFormat, FormatNumberWords) {
     auto n = file::format_number(&*v);
     return n ? std::string("ok") : n.error().words();
   };
-  EXPECT_EQ(reason("6.0"), "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
-                           "should be a whole number from 1, not 6.0.");
-  EXPECT_EQ(reason("null"), "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
-                            "should be a whole number from 1, not null.");
-  EXPECT_EQ(reason("4294967296"), "It isn't a Vandrel Pro job, or part of it doesn't read: "
-                                  "format, it should be a whole number from 1, not 4294967296.");
+  EXPECT_EQ(reason("6.0"),
+            "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
+            "should be a whole number from 1, not 6.0.");
+  EXPECT_EQ(reason("null"),
+            "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
+            "should be a whole number from 1, not null.");
+  EXPECT_EQ(reason("4294967296"),
+            "It isn't a Vandrel Pro job, or part of it doesn't read: "
+            "format, it should be a whole number from 1, not 4294967296.");
   EXPECT_EQ(reason("4294967295"), "ok");
-  EXPECT_EQ(reason("-0"), "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
-                          "should be a whole number from 1, not 0.");
+  EXPECT_EQ(reason("-0"),
+            "It isn't a Vandrel Pro job, or part of it doesn't read: format, it "
+            "should be a whole number from 1, not 0.");
   EXPECT_EQ(file::format_number(nullptr), 1u);
 }
 
 TEST(PathAt, FindsTheKeysAndPositionsOfALine) {
   const std::string text =
-      "{\n"                      // 1
-      "  \"sections\": [\n"      // 2
-      "    {\n"                  // 3
-      "      \"id\": \"A\",\n"   // 4
-      "      \"rooms\": [\n"     // 5
-      "        {},\n"            // 6
-      "        {\n"              // 7
+      "{\n"                        // 1
+      "  \"sections\": [\n"        // 2
+      "    {\n"                    // 3
+      "      \"id\": \"A\",\n"     // 4
+      "      \"rooms\": [\n"       // 5
+      "        {},\n"              // 6
+      "        {\n"                // 7
       "          \"a\\\"b\": 1\n"  // 8
-      "        }\n"              // 9
-      "      ]\n"                // 10
-      "    }\n"                  // 11
-      "  ],\n"                   // 12
-      "  \"turn\": \"x\"\n"      // 13
-      "}\n";                     // 14
+      "        }\n"                // 9
+      "      ]\n"                  // 10
+      "    }\n"                    // 11
+      "  ],\n"                     // 12
+      "  \"turn\": \"x\"\n"        // 13
+      "}\n";                       // 14
   const auto at = [&](std::size_t line) { return file::path_text(file::path_at(text, line)); };
   EXPECT_EQ(at(1), "");
   EXPECT_EQ(at(4), "sections[0].id");

@@ -28,66 +28,66 @@ std::string_view name(GridFrom from);
 
 // The user's split of one fill piece of a room.
 struct FillEdit {
-    std::uint64_t piece = 0;       // which fill, counted from 1
-    std::uint64_t count = 0;       // into how many pieces (0 reads as 1)
-    std::vector<std::string> at;   // butt positions from the fill's start, sheet-form lengths
+  std::uint64_t piece = 0;      // which fill, counted from 1
+  std::uint64_t count = 0;      // into how many pieces (0 reads as 1)
+  std::vector<std::string> at;  // butt positions from the fill's start, sheet-form lengths
 
-    friend bool operator==(const FillEdit&, const FillEdit&) = default;
+  friend bool operator==(const FillEdit&, const FillEdit&) = default;
 };
 
 // One room's or stair flight's choices, tied to it by name alone.
 struct RoomLayout {
-    std::string room;
-    std::optional<Axis> lay;
-    std::optional<std::string> shift;
-    std::vector<FillEdit> fills;
-    std::optional<std::vector<std::uint32_t>> split;
-    std::optional<bool> carpet;
-    std::optional<std::string> product;
-    std::optional<GridFrom> pattern;
-    std::optional<bool> no_product;
+  std::string room;
+  std::optional<Axis> lay;
+  std::optional<std::string> shift;
+  std::vector<FillEdit> fills;
+  std::optional<std::vector<std::uint32_t>> split;
+  std::optional<bool> carpet;
+  std::optional<std::string> product;
+  std::optional<GridFrom> pattern;
+  std::optional<bool> no_product;
 
-    // An entry for the room with every choice unset and no fills.
-    static RoomLayout make(std::string room);
+  // An entry for the room with every choice unset and no fills.
+  static RoomLayout make(std::string room);
 
-    friend bool operator==(const RoomLayout&, const RoomLayout&) = default;
+  friend bool operator==(const RoomLayout&, const RoomLayout&) = default;
 };
 
 struct Layout {
-    std::optional<std::string> roll;
-    std::optional<bool> gap;
-    std::vector<RoomLayout> rooms;
-    std::optional<bool> carpet;
-    std::vector<Product> products;
-    std::optional<bool> no_default;
+  std::optional<std::string> roll;
+  std::optional<bool> gap;
+  std::vector<RoomLayout> rooms;
+  std::optional<bool> carpet;
+  std::vector<Product> products;
+  std::optional<bool> no_default;
 
-    // The first entry for the name (bytes compared exactly), or null. Pointers into the record
-    // are valid while it is unchanged.
-    const RoomLayout* room(std::string_view name) const;
-    bool room_no_product(std::string_view name) const;
-    // The first entry's pattern is "own".
-    bool room_grid(std::string_view name) const;
-    // The index of the room's product: none when marked no-product; the product its entry names
-    // (names compared trimmed) when found; else 0 unless there are no products or `no_default`
-    // is on.
-    std::optional<std::size_t> room_product_index(std::string_view name) const;
-    const Product* room_product(std::string_view name) const;
-    // The install method of the room's hard surface when nail-down or staple-down.
-    std::optional<joists::Install> room_fastened(std::string_view name) const;
-    bool room_unfloored(std::string_view name) const;
-    bool room_carpet(std::string_view name) const;
+  // The first entry for the name (bytes compared exactly), or null. Pointers into the record
+  // are valid while it is unchanged.
+  const RoomLayout* room(std::string_view name) const;
+  bool room_no_product(std::string_view name) const;
+  // The first entry's pattern is "own".
+  bool room_grid(std::string_view name) const;
+  // The index of the room's product: none when marked no-product; the product its entry names
+  // (names compared trimmed) when found; else 0 unless there are no products or `no_default`
+  // is on.
+  std::optional<std::size_t> room_product_index(std::string_view name) const;
+  const Product* room_product(std::string_view name) const;
+  // The install method of the room's hard surface when nail-down or staple-down.
+  std::optional<joists::Install> room_fastened(std::string_view name) const;
+  bool room_unfloored(std::string_view name) const;
+  bool room_carpet(std::string_view name) const;
 
-    // The first product that isn't boxed, or null.
-    const Product* product() const;
-    // The first carpet product's `roll` when set, else the layout's own `roll`.
-    std::optional<std::string> roll_text() const;
-    // The product's own colour, else a tint by its place among the products of its sort.
-    std::optional<Rgb> product_rgb(std::size_t index) const;
+  // The first product that isn't boxed, or null.
+  const Product* product() const;
+  // The first carpet product's `roll` when set, else the layout's own `roll`.
+  std::optional<std::string> roll_text() const;
+  // The product's own colour, else a tint by its place among the products of its sort.
+  std::optional<Rgb> product_rgb(std::size_t index) const;
 
-    // Removes every entry for the name and appends one with only `no_product` on.
-    void start_no_product(std::string_view name);
+  // Removes every entry for the name and appends one with only `no_product` on.
+  void start_no_product(std::string_view name);
 
-    friend bool operator==(const Layout&, const Layout&) = default;
+  friend bool operator==(const Layout&, const Layout&) = default;
 };
 
 // JSON forms: objects of their keys in field order (also read from arrays of their values). A

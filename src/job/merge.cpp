@@ -14,14 +14,10 @@ std::span<const std::string_view> json_enum(json::Tag<BoxCorner>) {
 
 BoxCorner turned(BoxCorner c) {
   switch (c) {
-    case BoxCorner::lower_left:
-      return BoxCorner::upper_left;
-    case BoxCorner::upper_left:
-      return BoxCorner::upper_right;
-    case BoxCorner::upper_right:
-      return BoxCorner::lower_right;
-    case BoxCorner::lower_right:
-      return BoxCorner::lower_left;
+  case BoxCorner::lower_left: return BoxCorner::upper_left;
+  case BoxCorner::upper_left: return BoxCorner::upper_right;
+  case BoxCorner::upper_right: return BoxCorner::lower_right;
+  case BoxCorner::lower_right: return BoxCorner::lower_left;
   }
   return c;
 }

@@ -26,16 +26,11 @@ std::optional<std::string> North::refusal(std::int64_t degrees) {
 
 std::optional<Turn> Turn::from_degrees(std::uint64_t degrees) {
   switch (degrees) {
-    case 0:
-      return Turn{0};
-    case 90:
-      return Turn{1};
-    case 180:
-      return Turn{2};
-    case 270:
-      return Turn{3};
-    default:
-      return std::nullopt;
+  case 0: return Turn{0};
+  case 90: return Turn{1};
+  case 180: return Turn{2};
+  case 270: return Turn{3};
+  default: return std::nullopt;
   }
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "json/error.hpp"

@@ -344,14 +344,10 @@ std::string_view axis_word(Axis axis) { return axis == Axis::x ? "left-right" : 
 
 std::string_view toward_word(Toward toward) {
   switch (toward) {
-    case Toward::left:
-      return "left";
-    case Toward::right:
-      return "right";
-    case Toward::up:
-      return "up";
-    case Toward::down:
-      return "down";
+  case Toward::left: return "left";
+  case Toward::right: return "right";
+  case Toward::up: return "up";
+  case Toward::down: return "down";
   }
   return "left";
 }

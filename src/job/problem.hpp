@@ -531,8 +531,7 @@ struct Problem {
   // Made from one kind: `Problem{Problem::NoFloorArea{room}}`. Copying, moving, destroying and
   // comparing are defined once in problem.cpp (see kinds.hpp for why).
   template <class K, std::size_t I = kind_index<K, Kind>>
-    requires(I < std::variant_size_v<Kind>)
-  Problem(K k) : Problem(I, &k) {}
+  requires(I < std::variant_size_v<Kind>) Problem(K k) : Problem(I, &k) {}
   Problem(const Problem&);
   Problem(Problem&&) noexcept;
   Problem& operator=(const Problem&);
@@ -546,7 +545,7 @@ struct Problem {
 
   friend bool operator==(const Problem&, const Problem&);
 
- private:
+private:
   Problem(std::size_t index, void* k);
 };
 

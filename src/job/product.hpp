@@ -36,84 +36,84 @@ std::span<const std::string_view> json_enum(json::Tag<Match>);
 
 // A drawing colour.
 struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // A carton whose stated square feet disagree with its planks: the square feet the pieces make
 // (hundredths, halves up), the pieces, and the stated square feet (hundredths).
 struct PiecesOff {
-    std::int64_t pieces_sf = 0;
-    std::uint32_t pieces = 0;
-    std::int64_t stated_sf = 0;
-    friend bool operator==(const PiecesOff&, const PiecesOff&) = default;
+  std::int64_t pieces_sf = 0;
+  std::uint32_t pieces = 0;
+  std::int64_t stated_sf = 0;
+  friend bool operator==(const PiecesOff&, const PiecesOff&) = default;
 };
 
 struct Product {
-    std::optional<std::string> name;
-    std::optional<std::string> roll;
-    std::optional<std::string> width_repeat;
-    std::optional<std::string> length_repeat;
-    std::optional<Match> match;
-    std::optional<std::string> color;
-    // Absent counts as sold by the roll wherever kinds are told apart.
-    std::optional<ProductKind> kind;
-    std::optional<std::string> box_sf;
-    std::optional<std::string> waste;
-    std::optional<std::string> manufacturer;
-    std::optional<std::string> style_number;
-    std::optional<std::string> color_name;
-    std::optional<Thick> thickness;
-    std::optional<heights::Underlayment> underlayment;
-    std::optional<joists::Install> install;
-    std::optional<std::string> plank_width;
-    std::optional<std::string> plank_length;
-    std::optional<std::uint32_t> pieces;
-    std::optional<plank::Laid> laid;
+  std::optional<std::string> name;
+  std::optional<std::string> roll;
+  std::optional<std::string> width_repeat;
+  std::optional<std::string> length_repeat;
+  std::optional<Match> match;
+  std::optional<std::string> color;
+  // Absent counts as sold by the roll wherever kinds are told apart.
+  std::optional<ProductKind> kind;
+  std::optional<std::string> box_sf;
+  std::optional<std::string> waste;
+  std::optional<std::string> manufacturer;
+  std::optional<std::string> style_number;
+  std::optional<std::string> color_name;
+  std::optional<Thick> thickness;
+  std::optional<heights::Underlayment> underlayment;
+  std::optional<joists::Install> install;
+  std::optional<std::string> plank_width;
+  std::optional<std::string> plank_length;
+  std::optional<std::uint32_t> pieces;
+  std::optional<plank::Laid> laid;
 
-    bool is_boxed() const { return kind == ProductKind::boxed; }
+  bool is_boxed() const { return kind == ProductKind::boxed; }
 
-    // The name trimmed of white space, or none when absent or blank; a view of the stored name.
-    std::optional<std::string_view> named() const;
-    // `pieces` when from 1 to 999.
-    std::optional<std::uint32_t> per_carton() const;
-    // `box_sf` in hundredths of a square foot (`parse_box_sf`).
-    std::optional<std::int64_t> per_box() const;
-    // (width, length), each typed in inches and over 0 and up to 144 inches.
-    std::optional<std::pair<units::Length, units::Length>> plank() const;
-    // When the carton's square feet and its planks disagree by 0.01 square foot or more.
-    std::optional<PiecesOff> pieces_off() const;
-    // `waste` in tenths of a percent, up to 1000.
-    std::optional<std::uint16_t> typed_waste() const;
-    // The product's own waste when `waste` is present (none when that doesn't read), else the
-    // default when it is given and at most 1000.
-    std::optional<std::uint16_t> waste_with(std::optional<std::uint16_t> fallback) const;
-    // The waste by rule for a hard surface: 150 laid diagonal, none herringbone, else by plank
-    // size 50, 70 or 100; none without a plank size.
-    std::optional<std::uint16_t> ruled_waste() const;
-    // The repeats read as lengths (a bare number is inches), over 0 and up to 12'0.
-    std::optional<units::Length> width_repeat_length() const;
-    std::optional<units::Length> length_repeat_length() const;
-    // The match isn't "none" (absent counts as not none) and the length repeat reads.
-    bool patterned() const;
-    // `color` trimmed, "#" and six hexadecimal digits.
-    std::optional<Rgb> rgb() const;
+  // The name trimmed of white space, or none when absent or blank; a view of the stored name.
+  std::optional<std::string_view> named() const;
+  // `pieces` when from 1 to 999.
+  std::optional<std::uint32_t> per_carton() const;
+  // `box_sf` in hundredths of a square foot (`parse_box_sf`).
+  std::optional<std::int64_t> per_box() const;
+  // (width, length), each typed in inches and over 0 and up to 144 inches.
+  std::optional<std::pair<units::Length, units::Length>> plank() const;
+  // When the carton's square feet and its planks disagree by 0.01 square foot or more.
+  std::optional<PiecesOff> pieces_off() const;
+  // `waste` in tenths of a percent, up to 1000.
+  std::optional<std::uint16_t> typed_waste() const;
+  // The product's own waste when `waste` is present (none when that doesn't read), else the
+  // default when it is given and at most 1000.
+  std::optional<std::uint16_t> waste_with(std::optional<std::uint16_t> fallback) const;
+  // The waste by rule for a hard surface: 150 laid diagonal, none herringbone, else by plank
+  // size 50, 70 or 100; none without a plank size.
+  std::optional<std::uint16_t> ruled_waste() const;
+  // The repeats read as lengths (a bare number is inches), over 0 and up to 12'0.
+  std::optional<units::Length> width_repeat_length() const;
+  std::optional<units::Length> length_repeat_length() const;
+  // The match isn't "none" (absent counts as not none) and the length repeat reads.
+  bool patterned() const;
+  // `color` trimmed, "#" and six hexadecimal digits.
+  std::optional<Rgb> rgb() const;
 
-    // "Maker, style 1234, color Sand.", blank parts left out; none when all are blank.
-    std::optional<std::string> maker_words() const;
-    // "12\" x 18\" straight" or "18\" repeat, half-drop"; none when not patterned.
-    std::optional<std::string> pattern_words() const;
+  // "Maker, style 1234, color Sand.", blank parts left out; none when all are blank.
+  std::optional<std::string> maker_words() const;
+  // "12\" x 18\" straight" or "18\" repeat, half-drop"; none when not patterned.
+  std::optional<std::string> pattern_words() const;
 
-    // The finished floor of this product in the room named by `room_words`.
-    heights::Height floor(std::string_view room_words) const;
+  // The finished floor of this product in the room named by `room_words`.
+  heights::Height floor(std::string_view room_words) const;
 
-    // The starting hard surface: boxed, 7 1/2" by 48" planks, 22.5 square feet and 9 pieces a
-    // carton, nothing else.
-    static Product default_plank();
+  // The starting hard surface: boxed, 7 1/2" by 48" planks, 22.5 square feet and 9 pieces a
+  // carton, nothing else.
+  static Product default_plank();
 
-    friend bool operator==(const Product&, const Product&) = default;
+  friend bool operator==(const Product&, const Product&) = default;
 };
 
 // A product is an object of its present fields in field order, every key optional (also read

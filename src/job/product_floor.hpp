@@ -13,29 +13,29 @@
 namespace job::heights {
 
 struct Floor {
-    // "carpet", "carpet + pad", "hard surface with attached underlayment", ...
-    std::string words;
-    // (layer word, thickness text as typed), top layer first.
-    std::vector<std::pair<std::string, std::string>> layers;
-    // The layers' sum, held at the largest value.
-    units::thick::Thickness thickness;
+  // "carpet", "carpet + pad", "hard surface with attached underlayment", ...
+  std::string words;
+  // (layer word, thickness text as typed), top layer first.
+  std::vector<std::pair<std::string, std::string>> layers;
+  // The layers' sum, held at the largest value.
+  units::thick::Thickness thickness;
 
-    friend bool operator==(const Floor&, const Floor&) = default;
+  friend bool operator==(const Floor&, const Floor&) = default;
 };
 
 // Known with the floor, or Missing with the sentence that says what must be noted.
 struct Height {
-    struct Missing {
-        std::string sentence;
-        friend bool operator==(const Missing&, const Missing&) = default;
-    };
+  struct Missing {
+    std::string sentence;
+    friend bool operator==(const Missing&, const Missing&) = default;
+  };
 
-    std::variant<Floor, Missing> v;
+  std::variant<Floor, Missing> v;
 
-    const Floor* known() const { return std::get_if<Floor>(&v); }
-    const Missing* missing() const { return std::get_if<Missing>(&v); }
+  const Floor* known() const { return std::get_if<Floor>(&v); }
+  const Missing* missing() const { return std::get_if<Missing>(&v); }
 
-    friend bool operator==(const Height&, const Height&) = default;
+  friend bool operator==(const Height&, const Height&) = default;
 };
 
 }  // namespace job::heights

@@ -31,9 +31,11 @@ TEST(ReaderNotesForm, EmptyListsAreLeftOutAndShortArraysFillWithEmptyLists) {
 }
 
 TEST(ReaderNotesForm, UnplacedEntries) {
-  EXPECT_EQ(rewrite<Unplaced>(R"({"id": "u1", "value": null, "photo": [1, 2, 3, 4], "unsure": false})"),
-            R"({"id":"u1","photo":[1,2,3,4]})");
-  EXPECT_EQ(rewrite<Unplaced>(R"({"id": "u1", "axis": "y", "photo": [0, 0, 4294967295, 1], "unsure": true})"),
+  EXPECT_EQ(
+      rewrite<Unplaced>(R"({"id": "u1", "value": null, "photo": [1, 2, 3, 4], "unsure": false})"),
+      R"({"id":"u1","photo":[1,2,3,4]})");
+  EXPECT_EQ(rewrite<Unplaced>(
+                R"({"id": "u1", "axis": "y", "photo": [0, 0, 4294967295, 1], "unsure": true})"),
             R"({"id":"u1","axis":"y","photo":[0,0,4294967295,1],"unsure":true})");
   EXPECT_EQ(refusal<Unplaced>(R"({"id": "u", "photo": [1, 2, 3]})"),
             "invalid length 3, expected an array of length 4");

@@ -80,29 +80,26 @@ std::optional<Ref> read_through_object(const json::Object& o) {
 // would double the work at every level of nesting.
 std::optional<Ref> read_ref(const json::Value& v) {
   switch (v.kind()) {
-    case json::Value::Kind::String:
-      return Ref(v.as_string());
-    case json::Value::Kind::Array: {
-      const json::Array& a = v.as_array();
-      Ref::List list;
-      list.reserve(a.size());
-      for (const json::Value& e : a) {
-        std::optional<Ref> r = read_ref(e);
-        if (!r) break;
-        list.push_back(std::move(*r));
-      }
-      if (list.size() == a.size()) return Ref(std::move(list));
-      if (a.size() != 3 || list.empty()) return std::nullopt;
-      std::optional<Toward> toward = read_toward(a[1]);
-      if (!toward) return std::nullopt;
-      std::optional<std::optional<std::string>> wall = read_wall(a[2]);
-      if (!wall) return std::nullopt;
-      return through(std::move(list.front()), *toward, std::move(*wall));
+  case json::Value::Kind::String: return Ref(v.as_string());
+  case json::Value::Kind::Array: {
+    const json::Array& a = v.as_array();
+    Ref::List list;
+    list.reserve(a.size());
+    for (const json::Value& e : a) {
+      std::optional<Ref> r = read_ref(e);
+      if (!r) break;
+      list.push_back(std::move(*r));
     }
-    case json::Value::Kind::Object:
-      return read_through_object(v.as_object());
-    default:
-      return std::nullopt;
+    if (list.size() == a.size()) return Ref(std::move(list));
+    if (a.size() != 3 || list.empty()) return std::nullopt;
+    std::optional<Toward> toward = read_toward(a[1]);
+    if (!toward) return std::nullopt;
+    std::optional<std::optional<std::string>> wall = read_wall(a[2]);
+    if (!wall) return std::nullopt;
+    return through(std::move(list.front()), *toward, std::move(*wall));
+  }
+  case json::Value::Kind::Object: return read_through_object(v.as_object());
+  default: return std::nullopt;
   }
 }
 

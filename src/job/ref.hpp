@@ -30,7 +30,7 @@ std::span<const std::string_view> json_enum(json::Tag<Toward>);
 // is empty, and it may only be assigned to or destroyed.
 template <class T>
 class Box {
- public:
+public:
   Box() : p_(std::make_unique<T>()) {}
   explicit Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
   Box(const Box& o) : p_(std::make_unique<T>(*o)) {}
@@ -49,7 +49,7 @@ class Box {
 
   friend bool operator==(const Box& a, const Box& b) { return *a == *b; }
 
- private:
+private:
   std::unique_ptr<T> p_{};
 };
 

@@ -15,25 +15,25 @@ namespace job {
 
 template <class T>
 struct SetAside {
-    T record;
-    json::Object kept;  // the entries the record doesn't know, in document order
+  T record;
+  json::Object kept;  // the entries the record doesn't know, in document order
 };
 
 template <class T>
 std::expected<SetAside<T>, json::Error> read_setting_aside(json::Value v) {
-    SetAside<T> out;
-    for (;;) {
-        std::expected<T, json::Error> read = json::from_value<T>(v);
-        if (read) {
-            out.record = std::move(*read);
-            return out;
-        }
-        json::Error& e = read.error();
-        if (!e.unknown_key || !v.is_object()) return std::unexpected(std::move(e));
-        std::optional<json::Value> taken = v.as_object().remove(*e.unknown_key);
-        if (!taken) return std::unexpected(std::move(e));
-        out.kept.push_back(std::move(*e.unknown_key), std::move(*taken));
+  SetAside<T> out;
+  for (;;) {
+    std::expected<T, json::Error> read = json::from_value<T>(v);
+    if (read) {
+      out.record = std::move(*read);
+      return out;
     }
+    json::Error& e = read.error();
+    if (!e.unknown_key || !v.is_object()) return std::unexpected(std::move(e));
+    std::optional<json::Value> taken = v.as_object().remove(*e.unknown_key);
+    if (!taken) return std::unexpected(std::move(e));
+    out.kept.push_back(std::move(*e.unknown_key), std::move(*taken));
+  }
 }
 
 }  // namespace job

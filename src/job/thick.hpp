@@ -14,20 +14,20 @@
 namespace job {
 
 struct Thick {
-    std::string text;                // as typed, white space trimmed at both ends
-    units::thick::Thickness value;   // what `text` reads as
+  std::string text;               // as typed, white space trimmed at both ends
+  units::thick::Thickness value;  // what `text` reads as
 
-    // Reads the text with the thickness reader; on success the trimmed text with its value, on
-    // refusal the reader's sentence unchanged.
-    static std::expected<Thick, std::string> parse(std::string_view text);
-    // The same for a text that is handed over.
-    static std::expected<Thick, std::string> try_from(std::string&& text);
+  // Reads the text with the thickness reader; on success the trimmed text with its value, on
+  // refusal the reader's sentence unchanged.
+  static std::expected<Thick, std::string> parse(std::string_view text);
+  // The same for a text that is handed over.
+  static std::expected<Thick, std::string> try_from(std::string&& text);
 
-    // The text with an inch mark added when it ends in an ASCII digit ("3/4" gives 3/4").
-    std::string typed_with_unit() const;
+  // The text with an inch mark added when it ends in an ASCII digit ("3/4" gives 3/4").
+  std::string typed_with_unit() const;
 
-    // Text and value both: "3/4" and "0.75" differ.
-    friend bool operator==(const Thick&, const Thick&) = default;
+  // Text and value both: "3/4" and "0.75" differ.
+  friend bool operator==(const Thick&, const Thick&) = default;
 };
 
 // Written as the JSON string of its text. Read from a string only (anything else: "invalid type:

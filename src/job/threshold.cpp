@@ -21,16 +21,11 @@ constexpr std::array<json::VariantKind, 5> sill_kinds{{
 
 std::string Sill::words() const {
   switch (kind) {
-    case Kind::none:
-      return "No sill";
-    case Kind::wood:
-      return "Wood";
-    case Kind::metal:
-      return "Metal";
-    case Kind::aluminum_track:
-      return "Aluminum track";
-    case Kind::other:
-      break;
+  case Kind::none: return "No sill";
+  case Kind::wood: return "Wood";
+  case Kind::metal: return "Metal";
+  case Kind::aluminum_track: return "Aluminum track";
+  case Kind::other: break;
   }
   std::string_view trimmed = units::text::trim(other);
   return trimmed.empty() ? std::string("Other") : std::string(trimmed);

@@ -16,24 +16,24 @@
 namespace job::details {
 
 struct VentSize {
-    std::string text;     // as typed, trimmed at both ends, its capitals and marks kept
-    units::Length across;  // before the x; always > 0
-    units::Length long_;  // after the x; always > 0 (`long` is a keyword)
+  std::string text;      // as typed, trimmed at both ends, its capitals and marks kept
+  units::Length across;  // before the x; always > 0
+  units::Length long_;   // after the x; always > 0 (`long` is a keyword)
 
-    // "4x10", "4 x 12", "2 1/4 x 12"; a refusal is a whole sentence for the user.
-    static std::expected<VentSize, std::string> parse(std::string_view typed);
+  // "4x10", "4 x 12", "2 1/4 x 12"; a refusal is a whole sentence for the user.
+  static std::expected<VentSize, std::string> parse(std::string_view typed);
 
-    friend bool operator==(const VentSize&, const VentSize&) = default;
+  friend bool operator==(const VentSize&, const VentSize&) = default;
 };
 
 struct Vent {
-    Count count;
-    VentSize size;
+  Count count;
+  VentSize size;
 
-    // The row that adding a vent creates: one 4x10 vent.
-    static Vent new_vent();
+  // The row that adding a vent creates: one 4x10 vent.
+  static Vent new_vent();
 
-    friend bool operator==(const Vent&, const Vent&) = default;
+  friend bool operator==(const Vent&, const Vent&) = default;
 };
 
 // A size is stored as its text and read back through `VentSize::parse`.

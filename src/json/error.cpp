@@ -26,13 +26,13 @@ void append_quoted(std::string& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     switch (c) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\t': out += "\\t"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\r': out += "\\r"; continue;
-      case 0: out += "\\0"; continue;
-      default: break;
+    case '"': out += "\\\""; continue;
+    case '\\': out += "\\\\"; continue;
+    case '\t': out += "\\t"; continue;
+    case '\n': out += "\\n"; continue;
+    case '\r': out += "\\r"; continue;
+    case 0: out += "\\0"; continue;
+    default: break;
     }
     if (c < 0x20 || c == 0x7f) {
       out += "\\u{";
@@ -86,18 +86,18 @@ std::string plain_double(double d) {
 
 std::string found_words(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return v.as_bool() ? "boolean `true`" : "boolean `false`";
-    case Value::Kind::U64: return "integer `" + std::to_string(v.as_u64()) + "`";
-    case Value::Kind::I64: return "integer `" + std::to_string(v.as_i64()) + "`";
-    case Value::Kind::Double: return "floating point `" + plain_double(v.as_double()) + "`";
-    case Value::Kind::String: {
-      std::string out = "string ";
-      append_quoted(out, v.as_string());
-      return out;
-    }
-    case Value::Kind::Array: return "sequence";
-    case Value::Kind::Object: return "map";
+  case Value::Kind::Null: return "null";
+  case Value::Kind::Bool: return v.as_bool() ? "boolean `true`" : "boolean `false`";
+  case Value::Kind::U64: return "integer `" + std::to_string(v.as_u64()) + "`";
+  case Value::Kind::I64: return "integer `" + std::to_string(v.as_i64()) + "`";
+  case Value::Kind::Double: return "floating point `" + plain_double(v.as_double()) + "`";
+  case Value::Kind::String: {
+    std::string out = "string ";
+    append_quoted(out, v.as_string());
+    return out;
+  }
+  case Value::Kind::Array: return "sequence";
+  case Value::Kind::Object: return "map";
   }
   return "";
 }

@@ -140,9 +140,7 @@ namespace detail {
 struct Reader {
   static std::string& string_in(Value& v) { return v.data_.emplace<std::string>(); }
   static Array& array_in(Value& v) { return v.data_.emplace<Array>(); }
-  static std::vector<Member>& members_in(Value& v) {
-    return v.data_.emplace<Object>().members_;
-  }
+  static std::vector<Member>& members_in(Value& v) { return v.data_.emplace<Object>().members_; }
   // The double read from `text`, keeping the text when the double alone would write back
   // another number.
   static void number_in(Value& v, double d, std::string_view text) {
@@ -183,7 +181,7 @@ struct KeyIndex {
 };
 
 class Parser {
- public:
+public:
   Parser(std::string_view text, Keys keys) : s_(text), keys_(keys) {}
 
   std::expected<Value, ParseError> run() {
@@ -199,7 +197,7 @@ class Parser {
     return root;
   }
 
- private:
+private:
   // Where a value being read goes: the root, or an entry on one of the stacks below, found
   // again by its index each time, since reading the value's own entries may move the stack.
   struct Place {
@@ -245,28 +243,28 @@ class Parser {
     if (at_end()) return fail("end of text where a value should stand");
     const std::size_t start = line_;
     switch (peek()) {
-      case '{': return object(at, depth + 1);
-      case '[': return array(at, depth + 1);
-      case '"':
-        if (!string(detail::Reader::string_in(at.get()))) return false;
+    case '{': return object(at, depth + 1);
+    case '[': return array(at, depth + 1);
+    case '"':
+      if (!string(detail::Reader::string_in(at.get()))) return false;
+      break;
+    case 't':
+      if (!literal("true")) return false;
+      at.get() = Value(true);
+      break;
+    case 'f':
+      if (!literal("false")) return false;
+      at.get() = Value(false);
+      break;
+    case 'n':
+      if (!literal("null")) return false;
+      break;
+    default:
+      if (peek() == '-' || is_digit(peek())) {
+        if (!number(at.get())) return false;
         break;
-      case 't':
-        if (!literal("true")) return false;
-        at.get() = Value(true);
-        break;
-      case 'f':
-        if (!literal("false")) return false;
-        at.get() = Value(false);
-        break;
-      case 'n':
-        if (!literal("null")) return false;
-        break;
-      default:
-        if (peek() == '-' || is_digit(peek())) {
-          if (!number(at.get())) return false;
-          break;
-        }
-        return fail("expected a value");
+      }
+      return fail("expected a value");
     }
     at.get().set_lines(start, line_, line_);
     return true;
@@ -445,32 +443,32 @@ class Parser {
       char e = peek();
       ++pos_;
       switch (e) {
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        case '/': out.push_back('/'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case 'u': {
-          std::uint32_t cp = 0;
-          if (!hex4(cp)) return false;
-          if (cp >= 0xdc00 && cp <= 0xdfff) return fail("unpaired surrogate in a \\u escape");
-          if (cp >= 0xd800 && cp <= 0xdbff) {
-            if (s_.substr(pos_, 2) != "\\u") return fail("unpaired surrogate in a \\u escape");
-            pos_ += 2;
-            std::uint32_t low = 0;
-            if (!hex4(low)) return false;
-            if (low < 0xdc00 || low > 0xdfff) return fail("unpaired surrogate in a \\u escape");
-            cp = 0x10000 + ((cp - 0xd800) << 10) + (low - 0xdc00);
-          }
-          append_utf8(out, cp);
-          break;
+      case '"': out.push_back('"'); break;
+      case '\\': out.push_back('\\'); break;
+      case '/': out.push_back('/'); break;
+      case 'b': out.push_back('\b'); break;
+      case 'f': out.push_back('\f'); break;
+      case 'n': out.push_back('\n'); break;
+      case 'r': out.push_back('\r'); break;
+      case 't': out.push_back('\t'); break;
+      case 'u': {
+        std::uint32_t cp = 0;
+        if (!hex4(cp)) return false;
+        if (cp >= 0xdc00 && cp <= 0xdfff) return fail("unpaired surrogate in a \\u escape");
+        if (cp >= 0xd800 && cp <= 0xdbff) {
+          if (s_.substr(pos_, 2) != "\\u") return fail("unpaired surrogate in a \\u escape");
+          pos_ += 2;
+          std::uint32_t low = 0;
+          if (!hex4(low)) return false;
+          if (low < 0xdc00 || low > 0xdfff) return fail("unpaired surrogate in a \\u escape");
+          cp = 0x10000 + ((cp - 0xd800) << 10) + (low - 0xdc00);
         }
-        default:
-          if (e == '\n') ++line_;
-          return fail("bad escape");
+        append_utf8(out, cp);
+        break;
+      }
+      default:
+        if (e == '\n') ++line_;
+        return fail("bad escape");
       }
     }
   }

@@ -74,8 +74,18 @@ TEST(Parse, RefusesWhatIsNotStandardJsonOnTheLineWhereReadingStopped) {
 
 TEST(Parse, AcceptsStandardJson) {
   const char* texts[] = {
-      "0", "-1", "1.5e-3", "1E+2", "\"\"", "true", "false", "null", "[]", "{}",
-      " \t\r\n[ 1 , { \"a\" : [ ] } ] \r\n ", "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"",
+      "0",
+      "-1",
+      "1.5e-3",
+      "1E+2",
+      "\"\"",
+      "true",
+      "false",
+      "null",
+      "[]",
+      "{}",
+      " \t\r\n[ 1 , { \"a\" : [ ] } ] \r\n ",
+      "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"",
       "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\x7f\"",
   };
   for (const char* t : texts) EXPECT_TRUE(json::parse(t).has_value()) << t;
@@ -103,11 +113,13 @@ TEST(Parse, RefusesAKeyWrittenTwiceAtAnyDepthWithItsLine) {
       {"before its value is read", "{\"a\": 1, \"a\"", "a", 1},
       // The line where the reader stands past the white space after the key: the colon's.
       {"line feed between key and colon", "{\"a\": 1,\n \"a\"\n\n : 2}", "a", 4},
-      {"in a large object", [] {
+      {"in a large object",
+       [] {
          std::string t = "{";
          for (int i = 0; i < 40; ++i) t += "\"k" + std::to_string(i) + "\": 0,\n";
          return t + "\"k7\": 1}";
-       }(), "k7", 41},
+       }(),
+       "k7", 41},
   };
   for (const Twice& c : cases) {
     auto r = json::parse(c.text);
@@ -136,7 +148,8 @@ TEST(Parse, NestedObjectsKeepTheirKeysApart) {
   auto v = json::parse(t + "\"last\": 0}");
   ASSERT_TRUE(v.has_value()) << v.error().message;
   ASSERT_EQ(v->as_object().size(), 41u);
-  EXPECT_EQ(json::write_compact(*v->as_object().find("k5")), R"({"k5":[{"k5":1,"last":2}],"last":{}})");
+  EXPECT_EQ(json::write_compact(*v->as_object().find("k5")),
+            R"({"k5":[{"k5":1,"last":2}],"last":{}})");
   auto twice = json::parse(t + "\"k39\": 0}");
   ASSERT_FALSE(twice.has_value());
   EXPECT_EQ(twice.error().kind, ParseError::Kind::Twice);

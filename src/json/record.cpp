@@ -160,7 +160,8 @@ std::expected<VariantFound, Error> read_variant(const Value& v,
   };
   if (v.is_string()) {
     std::size_t i = lookup(v.as_string());
-    if (i == kinds.size()) return std::unexpected(unknown_variant(v.as_string(), names(), v.line()));
+    if (i == kinds.size())
+      return std::unexpected(unknown_variant(v.as_string(), names(), v.line()));
     if (kinds[i].has_content) {
       // Found only once the name has been read: placed after the value.
       return std::unexpected(invalid_type("unit variant", "newtype variant", 0));

@@ -183,8 +183,7 @@ struct VariantFound {
 // Reads an enumeration whose kinds may carry data: a kind without data from its name or
 // {"name": null}; a kind with data from {"name": content} only (its bare name is "invalid
 // type: unit variant, expected newtype variant"). The caller reads `content`.
-std::expected<VariantFound, Error> read_variant(const Value& v,
-                                                std::span<const VariantKind> kinds);
+std::expected<VariantFound, Error> read_variant(const Value& v, std::span<const VariantKind> kinds);
 
 Value write_variant(std::string_view name);                 // "name"
 Value write_variant(std::string_view name, Value content);  // {"name": content}
@@ -357,7 +356,7 @@ Field<T> defaulted(std::string_view name, U T::*m, With<U> with) {
 // 5 elements" in messages).
 template <class T>
 class Fields {
- public:
+public:
   Fields(std::string_view name, std::vector<Field<T>> fields) : fields_(std::move(fields)) {
     std::vector<detail::FieldInfo> infos;
     infos.reserve(fields_.size());
@@ -401,7 +400,7 @@ class Fields {
     return Value(std::move(o));
   }
 
- private:
+private:
   static Status read_field(const void* self, std::size_t i, const Value& v, void* out) {
     return static_cast<const Fields*>(self)->fields_[i].read(v, *static_cast<T*>(out));
   }
@@ -491,27 +490,35 @@ Status read_signed(const Value& v, std::int64_t min, std::int64_t max, std::stri
 
 template <class I>
 constexpr std::string_view integer_word() {
-  if constexpr (std::same_as<I, unsigned long long>) return "u64";
-  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 8) return "usize";
-  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 4) return "u32";
-  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 2) return "u16";
-  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 1) return "u8";
-  else if constexpr (sizeof(I) == 8) return "i64";
-  else if constexpr (sizeof(I) == 4) return "i32";
-  else if constexpr (sizeof(I) == 2) return "i16";
-  else return "i8";
+  if constexpr (std::same_as<I, unsigned long long>)
+    return "u64";
+  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 8)
+    return "usize";
+  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 4)
+    return "u32";
+  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 2)
+    return "u16";
+  else if constexpr (std::is_unsigned_v<I> && sizeof(I) == 1)
+    return "u8";
+  else if constexpr (sizeof(I) == 8)
+    return "i64";
+  else if constexpr (sizeof(I) == 4)
+    return "i32";
+  else if constexpr (sizeof(I) == 2)
+    return "i16";
+  else
+    return "i8";
 }
 
 }  // namespace detail
 
 template <std::integral I>
-  requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-struct Codec<I> {
+requires(!std::same_as<I, bool> && !std::same_as<I, char>) struct Codec<I> {
   static Status read(const Value& v, I& out) {
     if constexpr (std::is_unsigned_v<I>) {
       std::uint64_t n = 0;
-      Status s = detail::read_unsigned(v, std::numeric_limits<I>::max(),
-                                       detail::integer_word<I>(), n);
+      Status s =
+          detail::read_unsigned(v, std::numeric_limits<I>::max(), detail::integer_word<I>(), n);
       if (s) out = static_cast<I>(n);
       return s;
     } else {
@@ -591,7 +598,7 @@ struct Codec<std::array<U, N>> {
     return Value(std::move(a));
   }
 
- private:
+private:
   static std::string fixed_words() { return "an array of length " + std::to_string(N); }
 };
 

@@ -98,9 +98,10 @@ TEST(RecordExample, RefusesWithTheFamilysMessages) {
 }
 
 TEST(RecordExample, PlacesTheRefusalOnItsLine) {
-  auto r = json::from_value<shop::Roll>(parsed("{\n  \"name\": \"A\",\n  \"offcuts\": [\n    {\n"
-                                               "      \"name\": \"B\"\n    }\n  ],\n"
-                                               "  \"pile\": \"cut\"\n}"));
+  auto r =
+      json::from_value<shop::Roll>(parsed("{\n  \"name\": \"A\",\n  \"offcuts\": [\n    {\n"
+                                          "      \"name\": \"B\"\n    }\n  ],\n"
+                                          "  \"pile\": \"cut\"\n}"));
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().message, "missing field `pile`");
   EXPECT_EQ(r.error().line, 6u);  // the closing brace of the offcut that lacks it

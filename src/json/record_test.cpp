@@ -184,15 +184,12 @@ TEST(RecordKit, FoundWordsNameWhatStoodThere) {
       {"2.0", "invalid type: floating point `2.0`, expected a string"},
       {"-0", "invalid type: integer `0`, expected a string"},
       {"-0.0", "invalid type: floating point `-0.0`, expected a string"},
-      {"1e300", ("invalid type: floating point `1" + std::string(300, '0') + ".0`, expected a string")
-},
-      {"1.7976931348623157e308",
-       ("invalid type: floating point `17976931348623157" + std::string(292, '0') +
-        ".0`, expected a string")
-},
-      {"5e-324", ("invalid type: floating point `0." + std::string(323, '0') +
-                  "5`, expected a string")
- },
+      {"1e300",
+       ("invalid type: floating point `1" + std::string(300, '0') + ".0`, expected a string")},
+      {"1.7976931348623157e308", ("invalid type: floating point `17976931348623157" +
+                                  std::string(292, '0') + ".0`, expected a string")},
+      {"5e-324",
+       ("invalid type: floating point `0." + std::string(323, '0') + "5`, expected a string")},
       {"1.5e-7", "invalid type: floating point `0.00000015`, expected a string"},
       {"[]", "invalid type: sequence, expected a string"},
       {"{}", "invalid type: map, expected a string"},
@@ -216,7 +213,8 @@ TEST(RecordKit, NameListsReadAsTheFamilyWritesThem) {
   EXPECT_EQ(json::unknown_field("k", {}, 0).message, "unknown field `k`, there are no fields");
   EXPECT_EQ(json::unknown_variant("k", three, 0).message,
             "unknown variant `k`, expected one of `a`, `b`, `c`");
-  EXPECT_EQ(json::unknown_variant("k", {}, 0).message, "unknown variant `k`, there are no variants");
+  EXPECT_EQ(json::unknown_variant("k", {}, 0).message,
+            "unknown variant `k`, there are no variants");
   EXPECT_EQ(refusal_of<sheet::Nothing>(R"({"a": 1})").message,
             "unknown field `a`, there are no fields");
   EXPECT_TRUE(json::from_value<sheet::Nothing>(parsed("[]")).has_value());
@@ -284,21 +282,21 @@ TEST(RecordKit, RefusesMarksWithTheFamilysMessages) {
 TEST(RecordKit, ArrayFormCountsTheFirstValueThatMayNotBeLeftOff) {
   const std::string full = R"(["a", "1", "A", "x", false, false, null, false, null, null])";
   ASSERT_TRUE(json::from_value<sheet::Mark>(parsed(full)).has_value());
-  const std::pair<int, int> counts[] = {{0, 0}, {1, 1}, {3, 3}, {4, 6}, {5, 6}, {6, 6},
-                                        {7, 8}, {8, 8}, {9, 9}};
+  const std::pair<int, int> counts[] = {{0, 0}, {1, 1}, {3, 3}, {4, 6}, {5, 6},
+                                        {6, 6}, {7, 8}, {8, 8}, {9, 9}};
   for (auto [length, named] : counts) {
     json::Array values = parsed(full).as_array();
     values.resize(static_cast<std::size_t>(length));
     auto r = json::from_value<sheet::Mark>(Value(values));
     ASSERT_FALSE(r.has_value()) << length;
-    EXPECT_EQ(r.error().message, "invalid length " + std::to_string(named) +
-                                     ", expected struct Mark with 10 elements")
+    EXPECT_EQ(r.error().message,
+              "invalid length " + std::to_string(named) + ", expected struct Mark with 10 elements")
         << length;
   }
-  EXPECT_EQ(refusal_of<sheet::Mark>(
-                R"(["a", "1", "A", "x", false, false, null, false, null, null, 1])")
-                .message,
-            "invalid length 11, expected fewer elements in array");
+  EXPECT_EQ(
+      refusal_of<sheet::Mark>(R"(["a", "1", "A", "x", false, false, null, false, null, null, 1])")
+          .message,
+      "invalid length 11, expected fewer elements in array");
   // A bad value is found before the length.
   EXPECT_EQ(refusal_of<sheet::Mark>(R"(["a", 1])").message,
             "invalid type: integer `1`, expected a string");
@@ -320,8 +318,7 @@ TEST(RecordKit, WholeNumbersByTheirWidth) {
   EXPECT_EQ(refusal_of<std::uint16_t>("-1").message, "invalid value: integer `-1`, expected u16");
   EXPECT_EQ(refusal_of<std::uint16_t>("6.5").message,
             "invalid type: floating point `6.5`, expected u16");
-  EXPECT_EQ(refusal_of<std::uint32_t>("\"9\"").message,
-            "invalid type: string \"9\", expected u32");
+  EXPECT_EQ(refusal_of<std::uint32_t>("\"9\"").message, "invalid type: string \"9\", expected u32");
   EXPECT_EQ(refusal_of<std::size_t>("-1").message, "invalid value: integer `-1`, expected usize");
   EXPECT_EQ(refusal_of<std::size_t>("1.0").message,
             "invalid type: floating point `1.0`, expected usize");
@@ -369,7 +366,8 @@ TEST(RecordKit, WriteRulesLeaveOutNullOrWrite) {
   ASSERT_TRUE(back.has_value()) << back.error().message;
   EXPECT_EQ(*back, o);
   // Everything after `sill` may be left off; `sill` itself too.
-  auto short_form = json::from_value<sheet::Opening>(parsed(R"([[1], "3'0", null, null, 0, [1, 2]])"));
+  auto short_form =
+      json::from_value<sheet::Opening>(parsed(R"([[1], "3'0", null, null, 0, [1, 2]])"));
   ASSERT_TRUE(short_form.has_value()) << short_form.error().message;
   EXPECT_EQ(short_form->width, "3'0");
   EXPECT_EQ(refusal_of<sheet::Opening>(R"([[1], "3'0"])").message,
@@ -410,18 +408,21 @@ TEST(RecordKit, PlacesEachRefusalOnTheLineItsRuleNames) {
       {"number too wide: the value's line", "{\n  \"wall\": [\n    -1\n  ]\n}",
        "invalid value: integer `-1`, expected usize", 3},
       {"missing key: the closing brace", "{\n  \"width\": null\n\n}", "missing field `wall`", 4},
-      {"own rule, comma follows: the comma's line", "{\n  \"wall\": [],\n  \"day\": 1,\n  \"steps\": 1\n}",
+      {"own rule, comma follows: the comma's line",
+       "{\n  \"wall\": [],\n  \"day\": 1,\n  \"steps\": 1\n}",
        "a day's number is a whole number from 2, not 1", 3},
       {"own rule on the last key: the closing brace", "{\n  \"wall\": [],\n  \"day\": 1\n}",
        "a day's number is a whole number from 2, not 1", 4},
-      {"own rule, value read as i64 first: the value's line", "{\n  \"wall\": [],\n  \"day\": 2.5\n}",
-       "invalid type: floating point `2.5`, expected i64", 3},
+      {"own rule, value read as i64 first: the value's line",
+       "{\n  \"wall\": [],\n  \"day\": 2.5\n}", "invalid type: floating point `2.5`, expected i64",
+       3},
       {"unknown variant: its line", "{\n  \"wall\": [],\n  \"sill\": \"stone\"\n}",
        "unknown variant `stone`, expected one of `none`, `wood`, `other`", 3},
       {"unknown variant as a key: the key's line",
        "{\n  \"wall\": [],\n  \"sill\": {\n    \"stone\": null\n  }\n}",
        "unknown variant `stone`, expected one of `none`, `wood`, `other`", 4},
-      {"data kind by its bare name: after the value", "{\n  \"wall\": [],\n  \"sill\": \"other\"\n}",
+      {"data kind by its bare name: after the value",
+       "{\n  \"wall\": [],\n  \"sill\": \"other\"\n}",
        "invalid type: unit variant, expected newtype variant", 4},
       {"short fixed array: its closing bracket", "{\n  \"wall\": [],\n  \"ends\": [\n    1\n  ]\n}",
        "invalid length 1, expected an array of length 2", 5},

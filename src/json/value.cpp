@@ -68,10 +68,10 @@ std::int64_t Value::as_i64() const {
 
 double Value::as_double() const {
   switch (kind()) {
-    case Kind::U64: return static_cast<double>(std::get<std::uint64_t>(data_));
-    case Kind::I64: return static_cast<double>(std::get<std::int64_t>(data_));
-    case Kind::Double: return std::get<Decimal>(data_).value;
-    default: assert(false && "json::Value::as_double on a value that isn't a number"); return 0;
+  case Kind::U64: return static_cast<double>(std::get<std::uint64_t>(data_));
+  case Kind::I64: return static_cast<double>(std::get<std::int64_t>(data_));
+  case Kind::Double: return std::get<Decimal>(data_).value;
+  default: assert(false && "json::Value::as_double on a value that isn't a number"); return 0;
   }
 }
 
@@ -144,22 +144,22 @@ bool equal_objects(const Object& a, const Object& b, bool ordered) {
 bool equal(const Value& a, const Value& b, bool ordered) {
   if (a.kind() != b.kind()) return false;
   switch (a.kind()) {
-    case Value::Kind::Null: return true;
-    case Value::Kind::Bool: return a.as_bool() == b.as_bool();
-    case Value::Kind::U64: return a.as_u64() == b.as_u64();
-    case Value::Kind::I64: return a.as_i64() == b.as_i64();
-    case Value::Kind::Double: return a.as_double() == b.as_double();
-    case Value::Kind::String: return a.as_string() == b.as_string();
-    case Value::Kind::Array: {
-      const Array& x = a.as_array();
-      const Array& y = b.as_array();
-      if (x.size() != y.size()) return false;
-      for (std::size_t i = 0; i < x.size(); ++i) {
-        if (!equal(x[i], y[i], ordered)) return false;
-      }
-      return true;
+  case Value::Kind::Null: return true;
+  case Value::Kind::Bool: return a.as_bool() == b.as_bool();
+  case Value::Kind::U64: return a.as_u64() == b.as_u64();
+  case Value::Kind::I64: return a.as_i64() == b.as_i64();
+  case Value::Kind::Double: return a.as_double() == b.as_double();
+  case Value::Kind::String: return a.as_string() == b.as_string();
+  case Value::Kind::Array: {
+    const Array& x = a.as_array();
+    const Array& y = b.as_array();
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (!equal(x[i], y[i], ordered)) return false;
     }
-    case Value::Kind::Object: return equal_objects(a.as_object(), b.as_object(), ordered);
+    return true;
+  }
+  case Value::Kind::Object: return equal_objects(a.as_object(), b.as_object(), ordered);
   }
   return false;
 }

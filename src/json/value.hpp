@@ -11,9 +11,9 @@
 // number back as it was read rather than a nearby one. Only the reader keeps such a text.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +33,7 @@ struct Reader;  // the reader's way to build values in place and keep a number's
 
 // An object: members in order, each key at most once when it came from the strict reader.
 class Object {
- public:
+public:
   using iterator = std::vector<Member>::iterator;
   using const_iterator = std::vector<Member>::const_iterator;
 
@@ -70,7 +70,7 @@ class Object {
 
   void reserve(std::size_t n);
 
- private:
+private:
   friend struct detail::Reader;
 
   std::vector<Member> members_;
@@ -79,7 +79,7 @@ class Object {
 using Array = std::vector<Value>;
 
 class Value {
- public:
+public:
   enum class Kind : std::uint8_t { Null, Bool, U64, I64, Double, String, Array, Object };
 
   Value() = default;
@@ -88,8 +88,7 @@ class Value {
   // Whole numbers keep their class the way the reader would give it: a value of 0 or more is
   // unsigned, a negative one signed. So Value(5) and the text 5 are the same value.
   template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-  Value(I n) {
+  requires(!std::same_as<I, bool> && !std::same_as<I, char>) Value(I n) {
     if constexpr (std::is_signed_v<I>) {
       if (n < 0) {
         data_ = static_cast<std::int64_t>(n);
@@ -151,7 +150,7 @@ class Value {
   // Like ==, but objects must also hold their keys in the same order.
   friend bool identical(const Value& a, const Value& b);
 
- private:
+private:
   friend struct detail::Reader;
 
   // A double and, rarely, the text it was read from. The text is shared between copies (it

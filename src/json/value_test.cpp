@@ -31,8 +31,8 @@ TEST(Value, ObjectsAreEqualWhateverTheirKeyOrderButNotIdentical) {
   std::string big_b = "{";
   for (int i = 0; i < 100; ++i) {
     big_a += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" + std::to_string(i);
-    big_b += (i ? "," : "") + std::string("\"k") + std::to_string(99 - i) + "\":" +
-             std::to_string(99 - i);
+    big_b += (i ? "," : "") + std::string("\"k") + std::to_string(99 - i) +
+             "\":" + std::to_string(99 - i);
   }
   EXPECT_EQ(parsed((big_a + "}").c_str()), parsed((big_b + "}").c_str()));
 }

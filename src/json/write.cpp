@@ -24,20 +24,20 @@ void append_indent(std::string& out, std::size_t depth) { out.append(2 * depth, 
 
 void append_scalar(std::string& out, const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Null: out += "null"; break;
-    case Value::Kind::Bool: out += v.as_bool() ? "true" : "false"; break;
-    case Value::Kind::U64:
-    case Value::Kind::I64: append_integer(out, v); break;
-    case Value::Kind::Double:
-      if (const std::string* text = v.number_text()) {
-        out += *text;
-      } else {
-        out += double_text(v.as_double());
-      }
-      break;
-    case Value::Kind::String: append_string(out, v.as_string()); break;
-    case Value::Kind::Array:
-    case Value::Kind::Object: assert(false && "append_scalar given a container"); break;
+  case Value::Kind::Null: out += "null"; break;
+  case Value::Kind::Bool: out += v.as_bool() ? "true" : "false"; break;
+  case Value::Kind::U64:
+  case Value::Kind::I64: append_integer(out, v); break;
+  case Value::Kind::Double:
+    if (const std::string* text = v.number_text()) {
+      out += *text;
+    } else {
+      out += double_text(v.as_double());
+    }
+    break;
+  case Value::Kind::String: append_string(out, v.as_string()); break;
+  case Value::Kind::Array:
+  case Value::Kind::Object: assert(false && "append_scalar given a container"); break;
   }
 }
 
@@ -57,23 +57,23 @@ std::size_t string_size(std::string_view text) {
 
 std::size_t scalar_size(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Null: return 4;
-    case Value::Kind::Bool: return v.as_bool() ? 4 : 5;
-    case Value::Kind::U64:
-    case Value::Kind::I64: {
-      std::array<char, 24> buf{};
-      auto [end, ec] = v.kind() == Value::Kind::U64
-                           ? std::to_chars(buf.data(), buf.data() + buf.size(), v.as_u64())
-                           : std::to_chars(buf.data(), buf.data() + buf.size(), v.as_i64());
-      (void)ec;
-      return static_cast<std::size_t>(end - buf.data());
-    }
-    case Value::Kind::Double:
-      if (const std::string* text = v.number_text()) return text->size();
-      return double_text(v.as_double()).size();
-    case Value::Kind::String: return string_size(v.as_string());
-    case Value::Kind::Array:
-    case Value::Kind::Object: break;
+  case Value::Kind::Null: return 4;
+  case Value::Kind::Bool: return v.as_bool() ? 4 : 5;
+  case Value::Kind::U64:
+  case Value::Kind::I64: {
+    std::array<char, 24> buf{};
+    auto [end, ec] = v.kind() == Value::Kind::U64
+                         ? std::to_chars(buf.data(), buf.data() + buf.size(), v.as_u64())
+                         : std::to_chars(buf.data(), buf.data() + buf.size(), v.as_i64());
+    (void)ec;
+    return static_cast<std::size_t>(end - buf.data());
+  }
+  case Value::Kind::Double:
+    if (const std::string* text = v.number_text()) return text->size();
+    return double_text(v.as_double()).size();
+  case Value::Kind::String: return string_size(v.as_string());
+  case Value::Kind::Array:
+  case Value::Kind::Object: break;
   }
   return 0;
 }
@@ -144,8 +144,8 @@ std::string double_text(double d) {
   const std::string& digits = s.digits;
   std::string out = s.negative ? "-" : "";
   const int length = static_cast<int>(digits.size());
-  const int kk = s.point;            // digits before the decimal point
-  const int k = kk - length;         // power of ten of the last digit
+  const int kk = s.point;     // digits before the decimal point
+  const int k = kk - length;  // power of ten of the last digit
   if (k >= 0 && kk <= 16) {
     out += digits;
     out.append(static_cast<std::size_t>(k), '0');
@@ -180,17 +180,17 @@ void append_string(std::string& out, std::string_view text) {
     out.append(text.data() + run, i - run);
     run = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        out += "\\u00";
-        out.push_back(hex[c >> 4]);
-        out.push_back(hex[c & 0xf]);
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\b': out += "\\b"; break;
+    case '\t': out += "\\t"; break;
+    case '\n': out += "\\n"; break;
+    case '\f': out += "\\f"; break;
+    case '\r': out += "\\r"; break;
+    default:
+      out += "\\u00";
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 0xf]);
     }
   }
   out.append(text.data() + run, text.size() - run);

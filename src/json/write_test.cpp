@@ -163,8 +163,8 @@ TEST(Write, NumbersADoubleCannotHoldAreWrittenAsRead) {
 }
 
 TEST(Write, WholeNumbersAsPlainDigits) {
-  EXPECT_EQ(json::write_compact(Value(json::Array{
-                Value(UINT64_MAX), Value(INT64_MIN), Value(0), Value(-1)})),
+  EXPECT_EQ(json::write_compact(
+                Value(json::Array{Value(UINT64_MAX), Value(INT64_MIN), Value(0), Value(-1)})),
             "[18446744073709551615,-9223372036854775808,0,-1]");
   // "-0" is read as the whole number 0 and written as such.
   EXPECT_EQ(json::write_compact(*json::parse("[-0,-0.0]")), "[0,-0.0]");

@@ -28,15 +28,12 @@ bool leap(std::uint32_t year) { return (year % 4 == 0 && year % 100 != 0) || yea
 
 std::uint32_t month_days(std::uint32_t year, std::uint32_t month) {
   switch (month) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    case 2:
-      return leap(year) ? 29 : 28;
-    default:
-      return 31;
+  case 4:
+  case 6:
+  case 9:
+  case 11: return 30;
+  case 2: return leap(year) ? 29 : 28;
+  default: return 31;
   }
 }
 

@@ -21,7 +21,9 @@ TEST(ParseDate, ReadsEveryTypedFormIntoTheStoredForm) {
       {"2026-11-13", "2026-11-13"},
       {"2026/11/13", "2026-11-13"},
       {"  11 / 13 / 26\t", "2026-11-13"},
-      {"\u3000" "11-13/2026\u00A0", "2026-11-13"},  // Unicode white space, mixed separators
+      {"\u3000"
+       "11-13/2026\u00A0",
+       "2026-11-13"},  // Unicode white space, mixed separators
       {"2026-1-5", "2026-01-05"},
       {"1/5/2026", "2026-01-05"},
       {"1/5/99", "2099-01-05"},
@@ -64,7 +66,7 @@ TEST(DateText, ShowsALeadingStoredDateMonthFirstAndLeavesOtherTextAlone) {
       {"2026-99-99", "99-99-2026"},
       {"2026-10-02\u00B7x", "10-02-2026\u00B7x"},
       {"2026-1-02", "2026-1-02"},
-      {"10000-01-01", "10000-01-01"},  // a five-digit year isn't a stored date
+      {"10000-01-01", "10000-01-01"},          // a five-digit year isn't a stored date
       {"2026-10-02\x80x", "2026-10-02\x80x"},  // the date doesn't end a character
       {"2026-10-02\xFF", "10-02-2026\xFF"},
       {"2026-10-0\xC3\xA9", "2026-10-0\xC3\xA9"},

@@ -15,8 +15,8 @@ namespace plan {
 
 namespace {
 
-using units::text::Decoded;
 using units::text::decode;
+using units::text::Decoded;
 
 constexpr std::string_view dot = " \u00B7 ";
 
@@ -39,8 +39,8 @@ std::string upper(std::string_view s) {
   std::string out;
   icu::StringByteSink<std::string> sink(&out, static_cast<int32_t>(s.size()));
   UErrorCode err = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToUpper("", 0, icu::StringPiece(s.data(), static_cast<int32_t>(s.size())),
-                            sink, nullptr, err);
+  icu::CaseMap::utf8ToUpper("", 0, icu::StringPiece(s.data(), static_cast<int32_t>(s.size())), sink,
+                            nullptr, err);
   if (U_FAILURE(err)) return std::string(s);  // only on exhausted memory; the text then stays
   return out;
 }
@@ -148,16 +148,11 @@ std::optional<std::string> customer_line(const job::Job& job) {
 
 std::string names_word(const std::vector<std::string>& names) {
   switch (names.size()) {
-    case 0:
-      return "rooms";
-    case 1:
-      return names[0];
-    case 2:
-      return fmt::format("{} and {}", names[0], names[1]);
-    case 3:
-      return fmt::format("{}, {} and {}", names[0], names[1], names[2]);
-    default:
-      return fmt::format("{} rooms", names.size());
+  case 0: return "rooms";
+  case 1: return names[0];
+  case 2: return fmt::format("{} and {}", names[0], names[1]);
+  case 3: return fmt::format("{}, {} and {}", names[0], names[1], names[2]);
+  default: return fmt::format("{} rooms", names.size());
   }
 }
 

@@ -37,11 +37,14 @@ TEST(AreaTitle, CapitalsShortLetterTagsAndOtherwiseTheFirstCharacter) {
       {"main-floor", "Main floor"},
       {"2nd_floor", "2nd floor"},
       {"\u00E9-room", "\u00C9 room"},
-      {"\u00DFen", "SSen"},      // full mapping: one character may become two
+      {"\u00DFen", "SSen"},                // full mapping: one character may become two
       {"\u00E9t\u00E9", "\u00C9t\u00E9"},  // short but not ASCII letters
-      {"a-b", "A b"},            // a space is not a letter
+      {"a-b", "A b"},                      // a space is not a letter
       {"", ""},
-      {"\xFF" "ab", "\xFF" "ab"},  // an ill-formed first byte stays as it is
+      {"\xFF"
+       "ab",
+       "\xFF"
+       "ab"},  // an ill-formed first byte stays as it is
   };
   for (const auto& c : cases) EXPECT_EQ(plan::area_title(c.tag), c.title) << c.tag;
 }
@@ -62,7 +65,7 @@ TEST(AreaBeside, DropsTheWordsOfTheName) {
       {"Smith", "main-floor", "main-floor"},
       {"Smith", "smith", std::nullopt},
       {"Mary Smith", "2nd-floor-smith", "2nd-floor"},
-      {"Smith", "main_floor", "main_floor"},  // nothing dropped: separators kept as written
+      {"Smith", "main_floor", "main_floor"},    // nothing dropped: separators kept as written
       {"\u00C9mile", "\u00E9mile-den", "den"},  // compared by lower-case forms, any script
       {"Smith", "", std::nullopt},
       {"Smith", "\xFFsmith-den", "den"},  // an ill-formed byte only separates words
@@ -99,8 +102,7 @@ TEST(JobTitle, FollowsTheNamingOfTheJob) {
 TEST(NameAndArea, NoneForABlankLastName) {
   EXPECT_EQ(plan::name_and_area(job_of("2026-10-02_x", " \t")), std::nullopt);
   EXPECT_EQ(plan::name_and_area(job_of("2026-10-02_x", std::nullopt)), std::nullopt);
-  EXPECT_EQ(plan::name_and_area(job_of("2026-10-02_x", " Smith ")),
-            (plan::NameArea{"Smith", "X"}));
+  EXPECT_EQ(plan::name_and_area(job_of("2026-10-02_x", " Smith ")), (plan::NameArea{"Smith", "X"}));
 }
 
 TEST(CustomerLine, JoinsTheGivenPartsTrimmed) {
@@ -176,8 +178,7 @@ TEST(SfText, HundredthsZeroPadded) {
   EXPECT_EQ(plan::sf_text(0), "0.00 SF");
   EXPECT_EQ(plan::sf_text(12345), "123.45 SF");
   EXPECT_EQ(plan::sf_text(-5), "-0.05 SF");
-  EXPECT_EQ(plan::sf_text(std::numeric_limits<std::int64_t>::min()),
-            "-92233720368547758.08 SF");
+  EXPECT_EQ(plan::sf_text(std::numeric_limits<std::int64_t>::min()), "-92233720368547758.08 SF");
 }
 
 TEST(FtIn, NearestInchSheetFromAFootDisplayBelow) {
@@ -185,9 +186,8 @@ TEST(FtIn, NearestInchSheetFromAFootDisplayBelow) {
     std::int64_t v;
     const char* text;
   } cases[] = {
-      {7, "0'0"},   {-7, "0'0"},     {8, "1\""},   {-8, "-1\""},
-      {200, "1'1"}, {192, "1'0"},    {183, "11\""}, {184, "1'0"},
-      {-200, "-1'1"}, {0, "0'0"},
+      {7, "0'0"},   {-7, "0'0"},   {8, "1\""},   {-8, "-1\""},   {200, "1'1"},
+      {192, "1'0"}, {183, "11\""}, {184, "1'0"}, {-200, "-1'1"}, {0, "0'0"},
   };
   for (const auto& c : cases) EXPECT_EQ(plan::ft_in(units::Length{c.v}), c.text) << c.v;
   // Saturates instead of overflowing at the limits: 2^63 - 16 sixteenths either way.

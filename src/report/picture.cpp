@@ -23,7 +23,7 @@ std::int64_t held(i128 v, std::int64_t most) {
 
 std::uint32_t one_if_zero(std::uint32_t v) { return v == 0 ? 1 : v; }
 
-} // namespace
+}  // namespace
 
 std::optional<Picture> Picture::rgb(PixelSize size, std::vector<std::uint8_t>&& bytes) {
   std::vector<std::uint8_t> taken = std::move(bytes);
@@ -93,4 +93,4 @@ PixelSize sheet_most(PixelSize size) {
       fitted.height <= u32_most ? static_cast<std::uint32_t>(fitted.height) : size.height};
 }
 
-} // namespace report
+}  // namespace report

@@ -19,10 +19,10 @@ struct PixelSize {
 };
 
 struct Picture {
-  Bytes pixels;     // red, green, blue a pixel, rows from the top: width × height × 3 bytes
-  PixelSize size;   // each side at least 1
-  Bytes jpeg;       // the picture's own JPEG file, embedded unchanged; null when there is none
-  Bytes alpha;      // one opacity byte a pixel; null when there is none
+  Bytes pixels;    // red, green, blue a pixel, rows from the top: width × height × 3 bytes
+  PixelSize size;  // each side at least 1
+  Bytes jpeg;      // the picture's own JPEG file, embedded unchanged; null when there is none
+  Bytes alpha;     // one opacity byte a pixel; null when there is none
 
   // None when the size holds no pixel or the byte count isn't width × height × 3. The bytes are
   // consumed either way.
@@ -53,4 +53,4 @@ Area fit_in(Area area, PixelSize aspect);
 // inch. A picture is never enlarged.
 PixelSize sheet_most(PixelSize size);
 
-} // namespace report
+}  // namespace report

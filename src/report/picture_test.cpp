@@ -62,9 +62,8 @@ TEST(Fit, FitInCentresTheSideWithRoomToSpare) {
       {{0, 0, 100, 100}, {100000, 1}, {0, 49, 100, 1}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(fit_in(c.area, c.aspect), c.want)
-        << c.aspect.width << ":" << c.aspect.height << " in " << c.area.width << "x"
-        << c.area.height;
+    EXPECT_EQ(fit_in(c.area, c.aspect), c.want) << c.aspect.width << ":" << c.aspect.height
+                                                << " in " << c.area.width << "x" << c.area.height;
 }
 
 TEST(Fit, SheetMostNeverEnlargesAndKeepsTheProportions) {
@@ -84,5 +83,5 @@ TEST(Fit, SheetMostNeverEnlargesAndKeepsTheProportions) {
     EXPECT_EQ(sheet_most(c.photo), c.want) << c.photo.width << "x" << c.photo.height;
 }
 
-} // namespace
-} // namespace report
+}  // namespace
+}  // namespace report

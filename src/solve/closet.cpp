@@ -7,7 +7,8 @@
 
 namespace solve {
 
-void walls_crossed(const job::Ref& ref, units::Length wall_setting, std::vector<units::Length>& out) {
+void walls_crossed(const job::Ref& ref, units::Length wall_setting,
+                   std::vector<units::Length>& out) {
   if (ref.name()) return;
   if (const job::Ref::List* list = ref.list()) {
     for (const job::Ref& r : *list) walls_crossed(r, wall_setting, out);
@@ -110,9 +111,9 @@ std::expected<Connector, std::vector<Problem>> connector(
   }
   const std::int64_t lo = std::min(along(a), along(b)), hi = std::max(along(a), along(b));
   if (start < lo || end > hi) {
-    placed.push_back(P{P::ClosetPastWall{ctx.section, ctx.room, closet, units::Length{start},
-                                         units::Length{end}, units::Length{lo},
-                                         units::Length{hi}}});
+    placed.push_back(
+        P{P::ClosetPastWall{ctx.section, ctx.room, closet, units::Length{start}, units::Length{end},
+                            units::Length{lo}, units::Length{hi}}});
   }
   if (door && (start < lo_along || end > hi_along)) {
     placed.push_back(P{P::ClosetDoorPastCloset{ctx.section, ctx.room, closet, units::Length{start},
@@ -127,7 +128,8 @@ std::expected<Connector, std::vector<Problem>> connector(
   if (*width < 1) return fail(in_closet(closet, P{P::NoFloorArea{ctx.section, ctx.room}}));
   const auto area = checked::mul(*width, thickness);
   if (!area) return too_big();
-  const auto far = lo_across >= line ? checked::add(line, thickness) : checked::sub(line, thickness);
+  const auto far =
+      lo_across >= line ? checked::add(line, thickness) : checked::sub(line, thickness);
   if (!far) return too_big();
   std::vector<Point> box;
   if (level) {
@@ -135,9 +137,9 @@ std::expected<Connector, std::vector<Problem>> connector(
   } else {
     box = {{line, start}, {line, end}, {*far, end}, {*far, start}};
   }
-  return Connector{ConnectorSize{units::Length{*width}, units::Length{thickness},
-                                 units::area::Area{*area}},
-                   std::move(box)};
+  return Connector{
+      ConnectorSize{units::Length{*width}, units::Length{thickness}, units::area::Area{*area}},
+      std::move(box)};
 }
 
 }  // namespace solve

@@ -33,6 +33,7 @@ std::expected<Connector, std::vector<Problem>> connector(
 
 // Appends the thickness of every wall `ref` steps through: its written wall text when that
 // reads (nothing when it doesn't), the wall setting when none is written; then the inner ones.
-void walls_crossed(const job::Ref& ref, units::Length wall_setting, std::vector<units::Length>& out);
+void walls_crossed(const job::Ref& ref, units::Length wall_setting,
+                   std::vector<units::Length>& out);
 
 }  // namespace solve

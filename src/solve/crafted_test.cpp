@@ -82,10 +82,12 @@ TEST(Crafted, PlacedDoorsAndDrawnDoorsPastTheirRoom) {
   kept.rooms.push_back(living);
   const std::vector<job::Problem> found = placement_problems(job, kept);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].words(), "LR, door 2: runs past its wall (8'0 from the corner + 3'0 wide on a "
-                              "10'0 wall). It's back at its default spot.");
+  EXPECT_EQ(found[0].words(),
+            "LR, door 2: runs past its wall (8'0 from the corner + 3'0 wide on a "
+            "10'0 wall). It's back at its default spot.");
 
-  const job::Job drawn = job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [],
+  const job::Job drawn =
+      job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [],
     "drawn": [{"id": "Den", "name": "Den", "measured_by": "",
                "corners": [["0'0", "0'0"], ["12'0", "0'0"], ["12'0", "10'0"], ["0'0", "10'0"]],
                "doors": [{"wall": 4, "from_corner": "1'0", "width": "3'0"},

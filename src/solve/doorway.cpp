@@ -70,7 +70,8 @@ std::optional<std::string_view> doorway_edge(const job::Room& room, std::size_t 
   return std::nullopt;
 }
 
-units::Length opening_width(const job::Opening& opening, const SolvedRoom& room, std::size_t index) {
+units::Length opening_width(const job::Opening& opening, const SolvedRoom& room,
+                            std::size_t index) {
   if (opening.width) {
     if (auto w = units::Length::parse(*opening.width)) return *w;
   }

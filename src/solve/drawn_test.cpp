@@ -14,8 +14,9 @@ using units::Length;
 
 // A job of the given drawn rooms (the JSON array's members) and, optionally, sections.
 job::Job drawn_job(std::string_view drawn, std::string_view sections = "") {
-  return job_of(std::string(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [)") +
-                std::string(sections) + "], \"drawn\": [" + std::string(drawn) + "]}");
+  return job_of(
+      std::string(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [)") +
+      std::string(sections) + "], \"drawn\": [" + std::string(drawn) + "]}");
 }
 
 std::vector<std::string> words_of(const std::vector<job::Problem>& ps) {
@@ -28,7 +29,8 @@ constexpr std::string_view rect =
     R"("corners": [["0'0", "0'0"], ["12'0", "0'0"], ["12'0", "10'0"], ["0'0", "10'0"]])";
 
 std::string room(std::string_view id, std::string_view corners, std::string_view rest = "") {
-  return fmt::format(R"({{"id": "{}", "name": "{}", "measured_by": "", {}{}}})", id, id, corners, rest);
+  return fmt::format(R"({{"id": "{}", "name": "{}", "measured_by": "", {}{}}})", id, id, corners,
+                     rest);
 }
 
 TEST(SolveDrawn, RectangleWithDoors) {
@@ -46,9 +48,10 @@ TEST(SolveDrawn, RectangleWithDoors) {
   EXPECT_EQ(solved->outline, (std::vector<Point>{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}}));
   EXPECT_EQ(solved->area.v, 1920 * 2304);
   EXPECT_EQ(solved->perimeter.v, 8448);
-  EXPECT_EQ(words_of(solved->problems),
-            std::vector<std::string>{
-                "Kitchen, door 2: runs past its wall (9'6 from the corner + 3'0 wide on a 12'0 wall)."});
+  EXPECT_EQ(
+      words_of(solved->problems),
+      std::vector<std::string>{
+          "Kitchen, door 2: runs past its wall (9'6 from the corner + 3'0 wide on a 12'0 wall)."});
   ASSERT_EQ(solved->doors.size(), 2u);
   EXPECT_EQ(solved->doors[0].doorway, Length{0});  // onto hardwood, flush at the wall
   EXPECT_EQ(solved->doors[0].into, Length{32});
@@ -65,7 +68,11 @@ TEST(SolveDrawn, RectangleWithDoors) {
 
 TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
   const auto hole = [](std::string_view corners) {
-    return room("Den", rect, fmt::format(R"(, "holes": [[["1'0", "1'0"], ["2'0", "1'0"], ["2'0", "2'0"], ["1'0", "2'0"]], {}])", corners));
+    return room(
+        "Den", rect,
+        fmt::format(
+            R"(, "holes": [[["1'0", "1'0"], ["2'0", "1'0"], ["2'0", "2'0"], ["1'0", "2'0"]], {}])",
+            corners));
   };
   struct Case {
     std::string room;
@@ -80,9 +87,12 @@ TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
        {"Den, hole 2: it isn't inside the room, or it touches a wall or another hole."}},
       {hole(R"([["5'0", "5'0"], ["6'0", "5'0"], ["7'0", "5'0"]])"),  // on one line
        {"Den, hole 2: it isn't inside the room, or it touches a wall or another hole."}},
-      {room("Den", R"("corners": [["0'0", "0'0"], ["12'0", "10'0"], ["12'0", "0'0"], ["0'0", "10'0"]])"),
+      {room("Den",
+            R"("corners": [["0'0", "0'0"], ["12'0", "10'0"], ["12'0", "0'0"], ["0'0", "10'0"]])"),
        {"Den: two of its walls cross."}},
-      {room("Den", R"("corners": [["0'0", "0'0"], ["99999999999'0", "0'0"], ["99999999999'0", "99999999999'0"], ["0'0", "99999999999'0"]])"),
+      {room(
+           "Den",
+           R"("corners": [["0'0", "0'0"], ["99999999999'0", "0'0"], ["99999999999'0", "99999999999'0"], ["0'0", "99999999999'0"]])"),
        {"Den: too big to work out."}},
   };
   for (const Case& c : cases) {
@@ -100,9 +110,11 @@ TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
 
 TEST(SolveDrawn, StairsBox) {
   const auto stairs = [](std::string_view run, std::string_view extra = "") {
-    return room("Stairs1",
-                fmt::format(R"("corners": [["0'0", "0'0"], ["3'0", "0'0"], ["3'0", "{}"], ["0'0", "{}"]])", run, run),
-                fmt::format(R"(, "flight": {{"steps": 12, "tread": "0'10", "riser": "0'7"{}}})", extra));
+    return room(
+        "Stairs1",
+        fmt::format(R"("corners": [["0'0", "0'0"], ["3'0", "0'0"], ["3'0", "{}"], ["0'0", "{}"]])",
+                    run, run),
+        fmt::format(R"(, "flight": {{"steps": 12, "tread": "0'10", "riser": "0'7"{}}})", extra));
   };
   const job::Job job = drawn_job(stairs("10'0"));
   const auto solved = solve_drawn((*job.drawn)[0]);
@@ -129,10 +141,11 @@ TEST(SolveDrawn, StairsBox) {
 TEST(DrawnRooms, NamesAlreadyTakenAreSkipped) {
   const std::string sections = R"({"id": "A", "origins": [], "marks": [], "rooms": [],
       "flights": [{"id": "S1", "at": "", "width": "3'0", "step": "0'10", "steps": 3}]})";
-  const job::Job job = drawn_job(room("Den", rect) + "," + room("Den", rect) + "," +
-                                     room("S1", rect) + "," +
-                                     room("Bad", R"("corners": [["0'0", "0'0"], ["1'0", "1'0"], ["1'0", "0'0"], ["0'0", "1'0"]])"),
-                                 sections);
+  const job::Job job = drawn_job(
+      room("Den", rect) + "," + room("Den", rect) + "," + room("S1", rect) + "," +
+          room("Bad",
+               R"("corners": [["0'0", "0'0"], ["1'0", "1'0"], ["1'0", "0'0"], ["0'0", "1'0"]])"),
+      sections);
   const DrawnRooms got = drawn_rooms_with(job, job::settings::Values::builtin());
   ASSERT_EQ(got.rooms.size(), 1u);
   EXPECT_EQ(got.rooms[0].id, "Den");

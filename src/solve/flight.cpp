@@ -17,8 +17,8 @@ std::optional<SolvedFlight> solve_flight(const job::Section& section, const job:
   const auto counted = checked::mul(*per_step, width->v);
   if (!counted) return std::nullopt;
 
-  const bool add_top = flight.add_riser.value_or(flight.riser.has_value() ||
-                                                 flight.top_riser.has_value());
+  const bool add_top =
+      flight.add_riser.value_or(flight.riser.has_value() || flight.top_riser.has_value());
   std::int64_t top = 0;
   if (add_top) {
     if (const auto h = flight.riser_height(); h && h->v > 0) top = h->v;

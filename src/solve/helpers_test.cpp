@@ -45,10 +45,17 @@ TEST(WallLength, RoundsToTheNearestSixteenth) {
 
 TEST(FlushTo, AcceptsTheFiveCodesInAnyLetterCase) {
   const std::pair<std::optional<std::string>, std::optional<std::string_view>> cases[] = {
-      {" VP ", "VP"}, {"Cer", "Cer"}, {"H/W", "H/W"}, {"clr", "clr"}, {"LINO", "LINO"},
+      {" VP ", "VP"},
+      {"Cer", "Cer"},
+      {"H/W", "H/W"},
+      {"clr", "clr"},
+      {"LINO", "LINO"},
       {"\u00a0vp\u2003", "vp"},  // Unicode white space is trimmed too
-      {"vinyl", std::nullopt},   {"c e r", std::nullopt}, {"", std::nullopt},
-      {"   ", std::nullopt},     {std::nullopt, std::nullopt},
+      {"vinyl", std::nullopt},
+      {"c e r", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {std::nullopt, std::nullopt},
   };
   for (const auto& [code, want] : cases) {
     EXPECT_EQ(flush_to(code), want) << code.value_or("(none)");
@@ -168,7 +175,8 @@ TEST(Words, ShortFormAndValues) {
 TEST(Words, EveryProblemHasItsSentence) {
   using P = Problem;
   const std::pair<Problem, std::string_view> cases[] = {
-      {P{P::NumbersDontMeet{"A", "Hall", {{"m1", Length{2304}}, {"m2", Length{2320}}}, 2, job::Axis::y}},
+      {P{P::NumbersDontMeet{
+           "A", "Hall", {{"m1", Length{2304}}, {"m2", Length{2320}}}, 2, job::Axis::y}},
        "Hall, corner 3: the measured numbers don't meet up-down: 12'0 vs 12'1."},
       {P{P::SeveralStartPoints{"A", "Hall", {"o1", "o2"}}},
        "Hall: its numbers count from more than one start point (o1, o2)."},
@@ -198,7 +206,9 @@ TEST(Words, EveryProblemHasItsSentence) {
        "Hall, closet 1: its door runs past the closet."},
       {P{P::DoorSideWrongAxis{"A", "Hall", "from", 0, job::Axis::x, job::Axis::y}},
        "Hall, closet 1: the door's from side uses a number on the wrong axis."},
-      {in_closet(1, P{P::DoorSideDoesntMeet{"A", "Hall", "to", {{"a", Length{192}}, {"b", Length{200}}}, job::Axis::x}}),
+      {in_closet(1,
+                 P{P::DoorSideDoesntMeet{
+                     "A", "Hall", "to", {{"a", Length{192}}, {"b", Length{200}}}, job::Axis::x}}),
        "Closet 2: Hall: the door's to side doesn't meet left-right: 1'0 vs 1'0 1/2."},
       {P{P::EdgeOnAngledWall{"A", "Hall", 1}},
        "Hall, door 2: a carpet edge on an angled wall isn't worked out yet."},
@@ -216,11 +226,11 @@ TEST(Words, EveryProblemHasItsSentence) {
 
 TEST(Meet, TouchingAndCollinearCases) {
   const Point o{0, 0};
-  EXPECT_EQ(meet(o, {10, 10}, {0, 10}, {10, 0}), 1);     // crossing
-  EXPECT_EQ(meet(o, {10, 0}, {5, 0}, {5, 10}), 1);       // T: an end on the other
-  EXPECT_EQ(meet(o, {10, 0}, {5, 0}, {20, 0}), 1);       // collinear, overlapping
-  EXPECT_EQ(meet(o, {10, 0}, {11, 0}, {20, 0}), 0);      // collinear with a gap
-  EXPECT_EQ(meet(o, {10, 0}, {0, 1}, {10, 1}), 0);       // parallel
+  EXPECT_EQ(meet(o, {10, 10}, {0, 10}, {10, 0}), 1);  // crossing
+  EXPECT_EQ(meet(o, {10, 0}, {5, 0}, {5, 10}), 1);    // T: an end on the other
+  EXPECT_EQ(meet(o, {10, 0}, {5, 0}, {20, 0}), 1);    // collinear, overlapping
+  EXPECT_EQ(meet(o, {10, 0}, {11, 0}, {20, 0}), 0);   // collinear with a gap
+  EXPECT_EQ(meet(o, {10, 0}, {0, 1}, {10, 1}), 0);    // parallel
   constexpr std::int64_t lo = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
   EXPECT_EQ(meet({lo, lo}, {hi, hi}, {lo, hi}, {hi, lo}), 2);
@@ -234,7 +244,8 @@ TEST(Crossings, NeighboursCountOnlyWhenTheyFoldBack) {
   ASSERT_FALSE(spike->empty());
   EXPECT_EQ(spike->front(), (Crossing{{0, 1}, {1, 2}}));
   // A bow tie: walls 0 and 2 cross.
-  EXPECT_EQ(*crossings({{0, 0}, {10, 10}, {10, 0}, {0, 10}}), (std::vector<Crossing>{{{0, 1}, {2, 3}}}));
+  EXPECT_EQ(*crossings({{0, 0}, {10, 10}, {10, 0}, {0, 10}}),
+            (std::vector<Crossing>{{{0, 1}, {2, 3}}}));
   // The last and first walls are neighbours through point 0.
   EXPECT_EQ(*crossings({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 0}}),
             (std::vector<Crossing>{{{0, 1}, {3, 4}}, {{0, 1}, {4, 0}}}));
@@ -248,26 +259,29 @@ TEST(CheckOutline, AreaAndProblems) {
   // Doubled area 1: half a unit rounds down to none.
   const auto thin = check_outline(ctx, 0, {{0, 0}, {1, 0}, {0, 1}});
   ASSERT_FALSE(thin);
-  EXPECT_EQ(sentences(thin.error()), std::vector<std::string>{"Closet 1: Hall: it has no floor area."});
+  EXPECT_EQ(sentences(thin.error()),
+            std::vector<std::string>{"Closet 1: Hall: it has no floor area."});
   EXPECT_EQ(sentences(check_outline(ctx, std::nullopt, {}).error()),
             std::vector<std::string>{"Hall: it has no floor area."});
   // A shoelace sum of 2^64 is too big though every product fits.
   const std::int64_t big = std::int64_t{1} << 32;
-  EXPECT_EQ(sentences(check_outline(ctx, std::nullopt, {{0, 0}, {big, 0}, {big, big}, {0, big}}).error()),
-            std::vector<std::string>{"Hall: too big to work out."});
-  EXPECT_EQ(sentences(check_outline(ctx, std::nullopt, {{0, 0}, {10, 10}, {10, 0}, {0, 10}}).error()),
-            std::vector<std::string>{
-                "Hall: two walls cross (the wall from corner 1 to 2 and the wall from corner 3 to 4)."});
+  EXPECT_EQ(
+      sentences(check_outline(ctx, std::nullopt, {{0, 0}, {big, 0}, {big, big}, {0, big}}).error()),
+      std::vector<std::string>{"Hall: too big to work out."});
+  EXPECT_EQ(
+      sentences(check_outline(ctx, std::nullopt, {{0, 0}, {10, 10}, {10, 0}, {0, 10}}).error()),
+      std::vector<std::string>{
+          "Hall: two walls cross (the wall from corner 1 to 2 and the wall from corner 3 to 4)."});
 }
 
 TEST(Overlap, SharedEdgesAndCornersDontCount) {
   const std::vector<Point> sq{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-  EXPECT_EQ(overlap(sq, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}), 0);  // one shared edge
+  EXPECT_EQ(overlap(sq, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}), 0);    // one shared edge
   EXPECT_EQ(overlap(sq, {{10, 10}, {20, 10}, {20, 20}, {10, 20}}), 0);  // a corner
-  EXPECT_EQ(overlap(sq, {{2, 2}, {4, 2}, {4, 4}, {2, 4}}), 1);  // inside, not touching
-  EXPECT_EQ(overlap(sq, sq), 1);  // identical
-  EXPECT_EQ(overlap(sq, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}), 1);  // crossing
-  EXPECT_EQ(overlap(sq, {{0, 0}, {10, 0}, {10, 5}, {0, 5}}), 1);  // inside, sharing edges
+  EXPECT_EQ(overlap(sq, {{2, 2}, {4, 2}, {4, 4}, {2, 4}}), 1);          // inside, not touching
+  EXPECT_EQ(overlap(sq, sq), 1);                                        // identical
+  EXPECT_EQ(overlap(sq, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}), 1);      // crossing
+  EXPECT_EQ(overlap(sq, {{0, 0}, {10, 0}, {10, 5}, {0, 5}}), 1);        // inside, sharing edges
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ std::expected<units::area::Area, std::vector<Problem>> check_outline(
   if (!found->empty()) {
     std::vector<Problem> out;
     for (const Crossing& c : *found) {
-      out.push_back(in_closet(closet, Problem{Problem::WallsCross{ctx.section, ctx.room, c.first,
-                                                                  c.second}}));
+      out.push_back(in_closet(
+          closet, Problem{Problem::WallsCross{ctx.section, ctx.room, c.first, c.second}}));
     }
     return std::unexpected(std::move(out));
   }
@@ -126,7 +126,7 @@ int inner_points(const std::vector<Point>& first, const std::vector<Point>& seco
           on_boundary = true;
           break;
         }
-        if (uy <= my && my < wy && *c > 0) ++winding;
+        if (uy <= my && my<wy&& * c> 0) ++winding;
         if (wy <= my && my < uy && *c < 0) --winding;
       }
       if (on_boundary) continue;

@@ -27,7 +27,8 @@ inline int meet(Point p, Point q, Point r, Point s) {
 }
 
 // Two walls of one outline, each by its corner indexes: [[i, i + 1], [j, (j + 1) mod n]].
-using Crossing = std::pair<std::pair<std::size_t, std::size_t>, std::pair<std::size_t, std::size_t>>;
+using Crossing =
+    std::pair<std::pair<std::size_t, std::size_t>, std::pair<std::size_t, std::size_t>>;
 
 // The pairs of walls that meet where they shouldn't, i then j; none on overflow. Neighbouring
 // walls count only when they fold back onto each other.

@@ -182,21 +182,20 @@ struct Problem {
     friend bool operator==(const TooBig&, const TooBig&) = default;
   };
 
-  using Kind = std::variant<Job, NumbersDontMeet, SeveralStartPoints, WallsCross, NoFloorArea,
-                            DoorTooWide, DoorsOverfillWall, InCloset, ClosetNoThickness,
-                            ClosetThicknessDiffers, ClosetAngledWall, ClosetOverlapsRoom,
-                            ClosetsOverlap, ClosetSideMismatch, ClosetPastWall,
-                            ClosetDoorPastCloset, DoorSideWrongAxis, DoorSideDoesntMeet,
-                            EdgeOnAngledWall, EdgeAlongWall, EdgeInsideRoom, OnMarkNotOnWall,
-                            ClosetKindNotRuled, TooBig>;
+  using Kind =
+      std::variant<Job, NumbersDontMeet, SeveralStartPoints, WallsCross, NoFloorArea, DoorTooWide,
+                   DoorsOverfillWall, InCloset, ClosetNoThickness, ClosetThicknessDiffers,
+                   ClosetAngledWall, ClosetOverlapsRoom, ClosetsOverlap, ClosetSideMismatch,
+                   ClosetPastWall, ClosetDoorPastCloset, DoorSideWrongAxis, DoorSideDoesntMeet,
+                   EdgeOnAngledWall, EdgeAlongWall, EdgeInsideRoom, OnMarkNotOnWall,
+                   ClosetKindNotRuled, TooBig>;
 
   Kind kind;
 
   // Made from one kind: `Problem{Problem::TooBig{section, room}}`. Copying, moving, destroying
   // and comparing are defined once in words.cpp (see job/kinds.hpp for why).
   template <class K, std::size_t I = job::kind_index<K, Kind>>
-    requires(I < std::variant_size_v<Kind>)
-  Problem(K k) : Problem(I, &k) {}
+  requires(I < std::variant_size_v<Kind>) Problem(K k) : Problem(I, &k) {}
   Problem(const Problem&);
   Problem(Problem&&) noexcept;
   Problem& operator=(const Problem&);
@@ -210,7 +209,7 @@ struct Problem {
 
   friend bool operator==(const Problem&, const Problem&);
 
- private:
+private:
   Problem(std::size_t index, void* k);
 };
 

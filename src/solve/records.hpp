@@ -86,9 +86,9 @@ struct Estimate {
 };
 }  // namespace assume
 
-using Assumption = std::variant<assume::WallThickness, assume::DoorWidth, assume::DoorShrunk,
-                                assume::CarpetInto, assume::FlushAtWall, assume::ClosetDoor,
-                                assume::FilledIn, assume::Estimate>;
+using Assumption =
+    std::variant<assume::WallThickness, assume::DoorWidth, assume::DoorShrunk, assume::CarpetInto,
+                 assume::FlushAtWall, assume::ClosetDoor, assume::FilledIn, assume::Estimate>;
 
 struct ConnectorSize {
   units::Length width;      // along the wall
@@ -128,7 +128,7 @@ struct SolvedRoom {
   std::string origin;  // the start point its numbers count from; empty when none was used
   std::vector<Point> outline;
   std::vector<SolvedCloset> closets;
-  std::vector<Nose> noses;  // by (first corner, second corner)
+  std::vector<Nose> noses;        // by (first corner, second corner)
   std::vector<Doorway> doorways;  // one per opening, in order
   std::vector<Assumption> assumptions;
   units::area::Area area;
@@ -142,8 +142,8 @@ struct SolvedFlight {
   std::string section;  // empty for the stairs of a drawn room
   std::string id;
   units::Length width;
-  units::Length step;    // carpet for one step, at least the step cut
-  units::Length length;  // step x steps + top riser
+  units::Length step;         // carpet for one step, at least the step cut
+  units::Length length;       // step x steps + top riser
   units::area::Area area;     // width x length
   units::area::Area counted;  // width x steps x 1': what the totals count
   units::Length top_riser;
@@ -180,7 +180,7 @@ struct SolvedDrawn {
   std::vector<SolvedDoor> doors;       // those that read and fit their walls
   std::vector<job::Problem> problems;  // one per door that runs past its wall
   std::optional<SolvedFlight> flight;
-  units::area::Area area;  // outline less holes
+  units::area::Area area;   // outline less holes
   units::Length perimeter;  // every wall of the outline and the holes
   friend bool operator==(const SolvedDrawn&, const SolvedDrawn&) = default;
 };

@@ -41,16 +41,16 @@ std::optional<Resolved> Resolver::resolve(const Target& what, job::Axis axis, co
     for (const auto& g : got) {
       if (!g) return std::nullopt;
     }
-    const bool agree = std::all_of(got.begin(), got.end(), [&](const auto& g) {
-      return g->length == got.front()->length;
-    });
+    const bool agree = std::all_of(got.begin(), got.end(),
+                                   [&](const auto& g) { return g->length == got.front()->length; });
     if (agree) return got.front();
     std::vector<Problem::Value> values;
     for (std::size_t i = 0; i < list->size(); ++i) {
       values.emplace_back(describe((*list)[i]), got[i]->length);
     }
     if (const auto* corner = std::get_if<std::size_t>(&what)) {
-      push(Problem{Problem::NumbersDontMeet{ctx.section, ctx.room, std::move(values), *corner, axis}});
+      push(Problem{
+          Problem::NumbersDontMeet{ctx.section, ctx.room, std::move(values), *corner, axis}});
     } else {
       push(Problem{Problem::DoorSideDoesntMeet{ctx.section, ctx.room,
                                                std::string(std::get<std::string_view>(what)),
@@ -79,10 +79,10 @@ std::optional<Resolved> Resolver::resolve(const Target& what, job::Axis axis, co
   const job::Origin& o = *origin->second;
   bool adds = false;
   switch (step.toward) {
-    case job::Toward::left: adds = o.grows_x == job::GrowsX::left; break;
-    case job::Toward::right: adds = o.grows_x == job::GrowsX::right; break;
-    case job::Toward::up: adds = o.grows_y == job::GrowsY::up; break;
-    case job::Toward::down: adds = o.grows_y == job::GrowsY::down; break;
+  case job::Toward::left: adds = o.grows_x == job::GrowsX::left; break;
+  case job::Toward::right: adds = o.grows_x == job::GrowsX::right; break;
+  case job::Toward::up: adds = o.grows_y == job::GrowsY::up; break;
+  case job::Toward::down: adds = o.grows_y == job::GrowsY::down; break;
   }
   const auto moved = adds ? checked::add(inner->length.v, thickness.v)
                           : checked::sub(inner->length.v, thickness.v);
@@ -108,7 +108,6 @@ std::vector<std::optional<Point>> Resolver::outline(const std::vector<job::Corne
   return out;
 }
 
-
 std::string describe(const job::Ref& ref) {
   if (const std::string* id = ref.name()) return *id;
   if (const job::Ref::List* list = ref.list()) {
@@ -120,7 +119,8 @@ std::string describe(const job::Ref& ref) {
     return out + "]";
   }
   const job::Through& step = *ref.through();
-  std::string out = "through " + describe(*step.through) + " " + std::string(job::toward_word(step.toward));
+  std::string out =
+      "through " + describe(*step.through) + " " + std::string(job::toward_word(step.toward));
   if (step.wall) out += " (" + *step.wall + " wall)";
   return out;
 }

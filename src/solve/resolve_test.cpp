@@ -21,8 +21,12 @@ job::Section left_section() {
   s.marks = {job::Mark{.id = "m1", .value = "10'0", .origin = "o", .axis = job::Axis::x},
              job::Mark{.id = "m2", .value = "12'0", .origin = "o", .axis = job::Axis::x},
              job::Mark{.id = "q", .value = "12'0", .origin = "p", .axis = job::Axis::x},
-             job::Mark{.id = "m3", .value = "12'0", .origin = "o", .axis = job::Axis::x,
-                       .approx = true, .filled = ""}};
+             job::Mark{.id = "m3",
+                       .value = "12'0",
+                       .origin = "o",
+                       .axis = job::Axis::x,
+                       .approx = true,
+                       .filled = ""}};
   return s;
 }
 
@@ -35,11 +39,9 @@ TEST(Resolver, FormsOfReference) {
   const job::Ref p("p"), m2s(job::Ref::List{"m2"}), m2q(job::Ref::List{"m2", "q"}), m3("m3");
 
   EXPECT_EQ(res.resolve(corner, job::Axis::x, p), (Resolved{Length{0}, "p"}));
-  EXPECT_EQ(res.resolve(corner, job::Axis::x, m2s),
-            (Resolved{Length{2304}, "o"}));
+  EXPECT_EQ(res.resolve(corner, job::Axis::x, m2s), (Resolved{Length{2304}, "o"}));
   // Equal lengths from two start points pass here; the room solver reports the start points.
-  EXPECT_EQ(res.resolve(corner, job::Axis::x, m2q),
-            (Resolved{Length{2304}, "o"}));
+  EXPECT_EQ(res.resolve(corner, job::Axis::x, m2q), (Resolved{Length{2304}, "o"}));
   EXPECT_EQ(std::vector<std::string_view>(res.origins_used.begin(), res.origins_used.end()),
             (std::vector<std::string_view>{"o", "p"}));
   EXPECT_TRUE(res.problems.empty());
@@ -51,16 +53,19 @@ TEST(Resolver, FormsOfReference) {
             Length{1856});
   EXPECT_EQ(res.resolve(corner, job::Axis::x, job::through("m1", job::Toward::right))->length,
             Length{1856});
-  EXPECT_EQ(res.assumptions, (std::vector<Assumption>{assume::WallThickness{"m1", Length{64}, job::Axis::x}}));
+  EXPECT_EQ(res.assumptions,
+            (std::vector<Assumption>{assume::WallThickness{"m1", Length{64}, job::Axis::x}}));
 
   EXPECT_FALSE(res.resolve(Target{std::string_view("from")}, job::Axis::x,
                            job::Ref(job::Ref::List{"m1", "m2", "m1"})));
   EXPECT_FALSE(res.resolve(corner, job::Axis::x, job::Ref(job::Ref::List{})));
   res.closet = 1;
   EXPECT_FALSE(res.resolve(corner, job::Axis::y, job::Ref(job::Ref::List{"m2", "m1"})));
-  EXPECT_EQ(sentences(res.problems),
-            (std::vector<std::string>{"Hall: the door's from side doesn't meet left-right: 10'0 vs 12'0.",
-                                      "Closet 2: Hall, corner 1: the measured numbers don't meet up-down: 12'0 vs 10'0."}));
+  EXPECT_EQ(
+      sentences(res.problems),
+      (std::vector<std::string>{
+          "Hall: the door's from side doesn't meet left-right: 10'0 vs 12'0.",
+          "Closet 2: Hall, corner 1: the measured numbers don't meet up-down: 12'0 vs 10'0."}));
 
   res.resolve(corner, job::Axis::x, m3);
   res.resolve(corner, job::Axis::x, m3);
@@ -79,7 +84,8 @@ TEST(Resolver, DescribeAndNames) {
   EXPECT_TRUE(uses(job::through("m1", job::Toward::left), "m1"));
   std::vector<job::Axis> found;
   const job::Section s = left_section();
-  axes(job::through(job::Ref(job::Ref::List{"m1", "zz"}), job::Toward::up), Frame::of(s, {}), found);
+  axes(job::through(job::Ref(job::Ref::List{"m1", "zz"}), job::Toward::up), Frame::of(s, {}),
+       found);
   EXPECT_EQ(found, (std::vector<job::Axis>{job::Axis::y, job::Axis::x}));
 }
 
@@ -103,25 +109,30 @@ TEST(Openings, WidthsShareTheirWall) {
   };
   // Two untyped doors on a 5'0 wall: 2'6 each.
   SolvedRoom r = room(with_openings("5'0", R"({"wall": [0, 1]}, {"wall": [0, 1]})"));
-  EXPECT_EQ(r.assumptions,
-            (std::vector<Assumption>{assume::DoorWidth{0, Length{480}}, assume::DoorShrunk{0, Length{576}, Length{480}},
-                                     assume::CarpetInto{0, Length{64}}, assume::DoorWidth{1, Length{480}},
-                                     assume::DoorShrunk{1, Length{576}, Length{480}}, assume::CarpetInto{1, Length{64}}}));
+  EXPECT_EQ(
+      r.assumptions,
+      (std::vector<Assumption>{
+          assume::DoorWidth{0, Length{480}}, assume::DoorShrunk{0, Length{576}, Length{480}},
+          assume::CarpetInto{0, Length{64}}, assume::DoorWidth{1, Length{480}},
+          assume::DoorShrunk{1, Length{576}, Length{480}}, assume::CarpetInto{1, Length{64}}}));
   EXPECT_EQ(r.perimeter_less_doors, Length{2 * (960 + 1920) - 960});
   // A typed 3'0 and an untyped door on a 3'0 wall: nothing left for the untyped one.
-  r = room(with_openings("3'0", R"({"wall": [0, 1], "width": "3'0"}, {"wall": [0, 1], "double": true})"));
+  r = room(with_openings("3'0",
+                         R"({"wall": [0, 1], "width": "3'0"}, {"wall": [0, 1], "double": true})"));
   EXPECT_EQ(r.assumptions.at(1), (Assumption{assume::DoorWidth{1, Length{0}}}));
   EXPECT_EQ(r.assumptions.at(2), (Assumption{assume::DoorShrunk{1, Length{1152}, Length{0}}}));
   // A double door and a single one share a 10'0 wall: 3'0 and 5'0 come off it.
   r = room(with_openings("10'0", R"({"wall": [1, 2]}, {"wall": [1, 2], "double": true})"));
   EXPECT_EQ(r.perimeter_less_doors, Length{2 * (1920 + 1920) - 576 - 960});
   // Two openings on one wall, only the second with an edge: both take it; flush doesn't apply.
-  r = room(with_openings("10'0", R"({"wall": [1, 2], "to": "vp"}, {"wall": [1, 2], "edge": "t1"})",
-                         R"(, {"id": "t1", "value": "10'3", "origin": "o", "axis": "x", "transition": true})"));
+  r = room(with_openings(
+      "10'0", R"({"wall": [1, 2], "to": "vp"}, {"wall": [1, 2], "edge": "t1"})",
+      R"(, {"id": "t1", "value": "10'3", "origin": "o", "axis": "x", "transition": true})"));
   EXPECT_EQ(r.doorways, (std::vector<Doorway>{{0, Length{48}}, {1, Length{48}}}));
   // An edge on the wall line is flush.
-  r = room(with_openings("10'0", R"({"wall": [1, 2], "edge": "t1"})",
-                         R"(, {"id": "t1", "value": "10'0", "origin": "o", "axis": "x", "transition": true})"));
+  r = room(with_openings(
+      "10'0", R"({"wall": [1, 2], "edge": "t1"})",
+      R"(, {"id": "t1", "value": "10'0", "origin": "o", "axis": "x", "transition": true})"));
   EXPECT_EQ(r.doorways, (std::vector<Doorway>{{0, Length{0}}}));
   // With the flush setting off, a vinyl doorway gets the doorway setting.
   job::settings::Values off;
@@ -145,10 +156,12 @@ TEST(SolveWith, WholeJobRules) {
   EXPECT_EQ(overridden.sections, plain.sections);
 
   // A sheet finding stops everything, also sections that would solve.
-  const std::string good = R"({"id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
+  const std::string good =
+      R"({"id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
       "marks": [{"id": "x1", "value": "10'0", "origin": "o", "axis": "x"}],
       "rooms": [{"name": "Den", "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"}, {"x": "x1", "y": "x1"}, {"x": "o", "y": "x1"}]}]})";
-  const std::string bad_room = R"({"id": "B", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
+  const std::string bad_room =
+      R"({"id": "B", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
       "marks": [{"id": "x1", "value": "10'0", "origin": "o", "axis": "x"}, {"id": "y1", "value": "10'0", "origin": "o", "axis": "y"}],
       "rooms": [{"id": "K", "name": "Kitchen", "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "y1"}, {"x": "x1", "y": "o"}, {"x": "o", "y": "y1"}]}],
       "flights": [{"id": "S", "at": "", "width": "48038396025285290'0", "step": "1'0", "steps": 2}]})";
@@ -156,7 +169,8 @@ TEST(SolveWith, WholeJobRules) {
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().at(0).number(), 0u);  // x1 used as a y number
   // Two failing sections: the first section's problems first, then rooms before flights.
-  const std::string bad_a = R"({"id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
+  const std::string bad_a =
+      R"({"id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
       "marks": [{"id": "x1", "value": "10'0", "origin": "o", "axis": "x"}, {"id": "y1", "value": "10'0", "origin": "o", "axis": "y"}],
       "rooms": [{"name": "Den", "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"}, {"x": "o", "y": "o"}, {"x": "x1", "y": "o"}]}]})";
   got = solve_with(job_of(sections_job(bad_a + "," + bad_room)), values);
@@ -164,7 +178,8 @@ TEST(SolveWith, WholeJobRules) {
   const std::vector<std::string> said = sentences(got.error());
   ASSERT_GE(said.size(), 3u);
   EXPECT_TRUE(said.front().starts_with("Den: two walls cross"));
-  EXPECT_EQ(said[said.size() - 2], "K: two walls cross (the wall from corner 1 to 2 and the wall from corner 3 to 4).");
+  EXPECT_EQ(said[said.size() - 2],
+            "K: two walls cross (the wall from corner 1 to 2 and the wall from corner 3 to 4).");
   EXPECT_EQ(said.back(), "S: too big to work out.");
 }
 
@@ -188,10 +203,13 @@ TEST(SolveRoom, NosesClosetDoorsAndConnectors) {
   const auto solved = solve_with(job, job::settings::Values::builtin());
   ASSERT_TRUE(solved) << ::testing::PrintToString(sentences(solved.error()));
   const SolvedRoom& r = solved->rooms[0];
-  EXPECT_EQ(r.noses, (std::vector<Nose>{{"n0", {0, 1}, Length{2304}}, {"n1", {2, 3}, Length{2304}}}));
+  EXPECT_EQ(r.noses,
+            (std::vector<Nose>{{"n0", {0, 1}, Length{2304}}, {"n1", {2, 3}, Length{2304}}}));
   // The closet is 4'0 1/16 along the wall: a 3'0 door starting 6 1/2" + 1/32 in, truncated.
-  EXPECT_EQ(r.closets.at(0).connector, (std::vector<Point>{{192 + 96, 1920}, {192 + 96 + 576, 1920},
-                                                          {192 + 96 + 576, 1984}, {192 + 96, 1984}}));
+  EXPECT_EQ(
+      r.closets.at(0).connector,
+      (std::vector<Point>{
+          {192 + 96, 1920}, {192 + 96 + 576, 1920}, {192 + 96 + 576, 1984}, {192 + 96, 1984}}));
   EXPECT_EQ(r.assumptions.at(1), (Assumption{assume::ClosetDoor{0, Length{576}, false}}));
 }
 

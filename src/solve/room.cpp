@@ -20,7 +20,8 @@ namespace solve {
 
 void axes(const job::Ref& ref, const Frame& frame, std::vector<job::Axis>& out) {
   if (const std::string* id = ref.name()) {
-    if (const auto found = frame.axes.find(*id); found != frame.axes.end()) out.push_back(found->second);
+    if (const auto found = frame.axes.find(*id); found != frame.axes.end())
+      out.push_back(found->second);
     return;
   }
   if (const job::Ref::List* list = ref.list()) {
@@ -36,7 +37,8 @@ void axes(const job::Ref& ref, const Frame& frame, std::vector<job::Axis>& out) 
 bool uses(const job::Ref& ref, std::string_view mark) {
   if (const std::string* id = ref.name()) return *id == mark;
   if (const job::Ref::List* list = ref.list()) {
-    return std::any_of(list->begin(), list->end(), [&](const job::Ref& r) { return uses(r, mark); });
+    return std::any_of(list->begin(), list->end(),
+                       [&](const job::Ref& r) { return uses(r, mark); });
   }
   return uses(*ref.through()->through, mark);
 }
@@ -122,8 +124,9 @@ struct Tally {
 
 // Widths, doorway depths and the wall checks of the openings. None on overflow.
 std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Frame& frame,
-                                 const std::vector<Point>& pts, const std::vector<std::int64_t>& walls,
-                                 int orientation, const std::vector<std::optional<Edge>>& edges) {
+                                 const std::vector<Point>& pts,
+                                 const std::vector<std::int64_t>& walls, int orientation,
+                                 const std::vector<std::optional<Edge>>& edges) {
   Openings out;
   if (!room.openings) return out;
   const auto& list = *room.openings;
@@ -163,11 +166,12 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     if (typed[d]) {
       width = typed[d]->v;
       if (width > wall) {
-        out.problems.push_back(P{P::DoorTooWide{ctx.section, ctx.room, d, *typed[d],
-                                                units::Length{wall}}});
+        out.problems.push_back(
+            P{P::DoorTooWide{ctx.section, ctx.room, d, *typed[d], units::Length{wall}}});
       }
     } else {
-      const std::int64_t dflt = opening.double_.value_or(false) ? values.double_door.v : values.door.v;
+      const std::int64_t dflt =
+          opening.double_.value_or(false) ? values.double_door.v : values.door.v;
       width = std::min(dflt, t.share);
       out.assumptions.push_back(assume::DoorWidth{d, units::Length{width}});
       if (width < dflt) {
@@ -217,7 +221,8 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     const auto side = checked::cross(a, b, p);
     if (!side) return std::nullopt;
     if (checked::sign(*side) * orientation > 0) {
-      out.problems.push_back(P{P::EdgeInsideRoom{ctx.section, ctx.room, std::string(edge.mark), d}});
+      out.problems.push_back(
+          P{P::EdgeInsideRoom{ctx.section, ctx.room, std::string(edge.mark), d}});
       continue;
     }
     const auto gap = checked::sub(edge.value.v, line);
@@ -227,11 +232,12 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
 
   for (const auto& [w, t] : tally) {
     if (t.typed >= 2 && t.typed_sum > walls[w]) {
-      out.problems.push_back(P{P::DoorsOverfillWall{ctx.section, ctx.room,
-                                                    {static_cast<std::size_t>(w),
-                                                     static_cast<std::size_t>((w + 1) % n)},
-                                                    units::Length{t.typed_sum},
-                                                    units::Length{walls[w]}}});
+      out.problems.push_back(P{
+          P::DoorsOverfillWall{ctx.section,
+                               ctx.room,
+                               {static_cast<std::size_t>(w), static_cast<std::size_t>((w + 1) % n)},
+                               units::Length{t.typed_sum},
+                               units::Length{walls[w]}}});
     }
   }
   for (const auto& [w, t] : tally) {
@@ -241,7 +247,6 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
   }
   return out;
 }
-
 
 // The door span of a door closet that opens through the room wall from a to b. The door's
 // numbers run along the wall, so an angled wall leaves the span unsettled with a problem.
@@ -265,8 +270,9 @@ void settle_door(Resolver& res, const Frame& frame, ClosetEntry& entry, Point a,
   }
   // Both sides written: each must count along the wall before either is read.
   bool fits = true;
-  for (const auto& [word, side] : {std::pair<std::string_view, const job::Ref*>{"from", &*door.from},
-                                   std::pair<std::string_view, const job::Ref*>{"to", &*door.to}}) {
+  for (const auto& [word, side] :
+       {std::pair<std::string_view, const job::Ref*>{"from", &*door.from},
+        std::pair<std::string_view, const job::Ref*>{"to", &*door.to}}) {
     std::vector<job::Axis> found;
     solve::axes(*side, frame, found);
     for (job::Axis used : found) {
@@ -321,8 +327,7 @@ bool off_the_walls(const job::Room& room, const std::vector<ClosetEntry>& entrie
   const auto closet_off = [&](const ClosetEntry& e) { return e.closet->wall[0] >= n; };
   const auto opening_off = [&](const job::Opening& o) { return o.wall[0] >= n; };
   return std::any_of(entries.begin(), entries.end(), closet_off) ||
-         (room.openings &&
-          std::any_of(room.openings->begin(), room.openings->end(), opening_off));
+         (room.openings && std::any_of(room.openings->begin(), room.openings->end(), opening_off));
 }
 
 // Each opening's carpet edge, where its mark holds a length; the mark and its start point then
@@ -414,9 +419,9 @@ std::vector<Nose> stair_noses(const Ctx& ctx, const job::Room& room, const Frame
   const std::size_t n = room.corners.size();
   std::vector<Nose> noses;
   for (std::string_view mark : frame.on_marks) {
-    const bool used = std::any_of(room.corners.begin(), room.corners.end(), [&](const job::Corner& c) {
-      return uses(c.x, mark) || uses(c.y, mark);
-    });
+    const bool used =
+        std::any_of(room.corners.begin(), room.corners.end(),
+                    [&](const job::Corner& c) { return uses(c.x, mark) || uses(c.y, mark); });
     if (!used) continue;
     const auto axis_of = frame.axes.find(mark);
     const job::Axis axis = axis_of == frame.axes.end() ? job::Axis::x : axis_of->second;
@@ -533,8 +538,10 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
   // those estimated.
   std::vector<Assumption> assumptions = std::move(res.assumptions);
   for (Assumption& a : opened->assumptions) assumptions.push_back(std::move(a));
-  for (std::string_view m : res.filled_used) assumptions.push_back(assume::FilledIn{std::string(m)});
-  for (std::string_view m : res.approx_used) assumptions.push_back(assume::Estimate{std::string(m)});
+  for (std::string_view m : res.filled_used)
+    assumptions.push_back(assume::FilledIn{std::string(m)});
+  for (std::string_view m : res.approx_used)
+    assumptions.push_back(assume::Estimate{std::string(m)});
 
   return SolvedRoom{
       .section = section.id,

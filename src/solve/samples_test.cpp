@@ -21,7 +21,7 @@ namespace solve {
 namespace {
 
 const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
-                                   "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -48,20 +48,23 @@ std::string flight_text(const SolvedFlight& f) {
 std::string dump(const job::Job& job, const Solved& solved, const DrawnRooms& drawn) {
   std::string out;
   for (const SolvedRoom& r : solved.rooms) {
-    out += fmt::format("room {}/{} ({}) origin {}: area {} ({}), closets {}, perimeter {}, less doors {}\n",
-                       r.section, r.id.value_or(r.name), r.name, r.origin, r.area.v, r.area.fmt(),
-                       r.closets_area.v, r.perimeter.v, r.perimeter_less_doors.v);
+    out += fmt::format(
+        "room {}/{} ({}) origin {}: area {} ({}), closets {}, perimeter {}, less doors {}\n",
+        r.section, r.id.value_or(r.name), r.name, r.origin, r.area.v, r.area.fmt(),
+        r.closets_area.v, r.perimeter.v, r.perimeter_less_doors.v);
     out += "  outline" + points(r.outline) + "\n";
     for (const SolvedCloset& c : r.closets) {
-      out += fmt::format("  closet area {} connector {} x {} = {}\n    outline{}\n    connector{}\n",
-                         c.area.v, c.connector_size->width.v, c.connector_size->thickness.v,
-                         c.connector_size->area.v, points(c.outline), points(c.connector));
+      out +=
+          fmt::format("  closet area {} connector {} x {} = {}\n    outline{}\n    connector{}\n",
+                      c.area.v, c.connector_size->width.v, c.connector_size->thickness.v,
+                      c.connector_size->area.v, points(c.outline), points(c.connector));
     }
     for (const Nose& n : r.noses) {
       out += fmt::format("  nose {} on [{}, {}] {}\n", n.mark, n.corners.first, n.corners.second,
                          n.length.v);
     }
-    for (const Doorway& d : r.doorways) out += fmt::format("  doorway {} depth {}\n", d.door, d.depth.v);
+    for (const Doorway& d : r.doorways)
+      out += fmt::format("  doorway {} depth {}\n", d.door, d.depth.v);
     for (const Assumption& a : r.assumptions) {
       out += "  assumed: " + words::assumption_words(job, r.section, a) + "\n";
     }
@@ -72,8 +75,8 @@ std::string dump(const job::Job& job, const Solved& solved, const DrawnRooms& dr
                        d.area.v, d.area.fmt(), d.perimeter.v, points(d.outline));
     for (const auto& h : d.holes) out += "  hole" + points(h) + "\n";
     for (const SolvedDoor& door : d.doors) {
-      out += fmt::format("  door {} on wall {} from {} width {} doorway {}{}\n", door.door, door.wall,
-                         door.from.v, door.width.v, door.doorway.v,
+      out += fmt::format("  door {} on wall {} from {} width {} doorway {}{}\n", door.door,
+                         door.wall, door.from.v, door.width.v, door.doorway.v,
                          door.into ? fmt::format(" into {}", door.into->v) : std::string());
     }
     if (d.flight) out += "  " + flight_text(*d.flight);

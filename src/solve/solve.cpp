@@ -28,7 +28,8 @@ Frame Frame::of(const job::Section& section, const job::settings::Values& values
   for (const job::Mark& m : section.marks) {
     if (m.approx) f.approx.insert(m.id);
   }
-  for (const job::Origin& o : section.origins) f.origins.insert_or_assign(std::string_view(o.id), &o);
+  for (const job::Origin& o : section.origins)
+    f.origins.insert_or_assign(std::string_view(o.id), &o);
   return f;
 }
 
@@ -57,8 +58,7 @@ std::expected<Solved, std::vector<Problem>> solve_with(const job::Job& job,
       } else if (!result.error().empty()) {
         for (Problem& p : result.error()) problems.push_back(std::move(p));
       } else {
-        problems.push_back(
-            Problem{Problem::TooBig{section.id, std::string(job::room_key(room))}});
+        problems.push_back(Problem{Problem::TooBig{section.id, std::string(job::room_key(room))}});
       }
     }
     if (section.flights) {

@@ -32,7 +32,9 @@ std::string values(const std::vector<Problem::Value>& list) {
   return out;
 }
 
-std::string_view axis_word(job::Axis axis) { return axis == job::Axis::x ? "left-right" : "up-down"; }
+std::string_view axis_word(job::Axis axis) {
+  return axis == job::Axis::x ? "left-right" : "up-down";
+}
 
 namespace {
 
@@ -131,7 +133,6 @@ std::vector<std::string> sentences(const std::vector<Problem>& problems) {
 
 namespace {
 
-
 using words::short_form;
 
 std::string wall_text(const Problem::Wall& wall) {
@@ -184,8 +185,8 @@ struct Say {
   }
   std::string operator()(const P::ClosetAngledWall& v) const {
     return fmt::format(
-        "{}, closet {}: it opens through an angled wall; only square walls are worked out.",
-        v.room, v.closet + 1);
+        "{}, closet {}: it opens through an angled wall; only square walls are worked out.", v.room,
+        v.closet + 1);
   }
   std::string operator()(const P::ClosetOverlapsRoom& v) const {
     return fmt::format("{}, closet {}: it overlaps the room.", v.room, v.closet + 1);
@@ -195,8 +196,8 @@ struct Say {
                        v.room, v.first + 1, v.second + 1);
   }
   std::string operator()(const P::ClosetSideMismatch& v) const {
-    return fmt::format("{}, closet {}: its near side is at {}, but the wall puts it at {}.",
-                       v.room, v.closet + 1, short_form(v.side_at), short_form(v.wall_at));
+    return fmt::format("{}, closet {}: its near side is at {}, but the wall puts it at {}.", v.room,
+                       v.closet + 1, short_form(v.side_at), short_form(v.wall_at));
   }
   std::string operator()(const P::ClosetPastWall& v) const {
     return fmt::format("{}, closet {}: its opening runs past the end of the room's wall.", v.room,
@@ -206,16 +207,16 @@ struct Say {
     return fmt::format("{}, closet {}: its door runs past the closet.", v.room, v.closet + 1);
   }
   std::string operator()(const P::DoorSideWrongAxis& v) const {
-    return fmt::format("{}, closet {}: the door's {} side uses a number on the wrong axis.",
-                       v.room, v.closet + 1, v.side);
+    return fmt::format("{}, closet {}: the door's {} side uses a number on the wrong axis.", v.room,
+                       v.closet + 1, v.side);
   }
   std::string operator()(const P::DoorSideDoesntMeet& v) const {
     return fmt::format("{}: the door's {} side doesn't meet {}: {}.", v.room, v.side,
                        words::axis_word(v.axis), words::values(v.values));
   }
   std::string operator()(const P::EdgeOnAngledWall& v) const {
-    return fmt::format("{}, door {}: a carpet edge on an angled wall isn't worked out yet.",
-                       v.room, v.door + 1);
+    return fmt::format("{}, door {}: a carpet edge on an angled wall isn't worked out yet.", v.room,
+                       v.door + 1);
   }
   std::string operator()(const P::EdgeAlongWall& v) const {
     return fmt::format("{}, door {}: the carpet edge number runs along the wall, not across it.",

@@ -14,15 +14,15 @@ namespace units::area {
 inline constexpr std::int64_t per_square_foot = 36'864;
 
 struct Area {
-    std::int64_t v = 0;  // 1/256 square inch
+  std::int64_t v = 0;  // 1/256 square inch
 
-    // Hundredths of a square foot, rounded to the nearest, halves away from zero; never overflows.
-    std::int64_t sf_hundredths() const;
-    // "12.34 SF", "-0.13 SF"; an area that rounds to zero is "0.00 SF".
-    std::string fmt() const;
+  // Hundredths of a square foot, rounded to the nearest, halves away from zero; never overflows.
+  std::int64_t sf_hundredths() const;
+  // "12.34 SF", "-0.13 SF"; an area that rounds to zero is "0.00 SF".
+  std::string fmt() const;
 
-    friend constexpr bool operator==(Area, Area) = default;
-    friend constexpr auto operator<=>(Area, Area) = default;
+  friend constexpr bool operator==(Area, Area) = default;
+  friend constexpr auto operator<=>(Area, Area) = default;
 };
 
 // "12.05 SF" from hundredths of a square foot, "-0.05 SF" below zero (the `Area::fmt` form).
@@ -33,8 +33,8 @@ std::string sf_text(std::int64_t hundredths);
 // "{}" writes an area as square feet ("12.34 SF").
 template <>
 struct fmt::formatter<units::area::Area> : fmt::formatter<std::string_view> {
-    template <typename Ctx>
-    auto format(units::area::Area a, Ctx& ctx) const {
-        return fmt::formatter<std::string_view>::format(a.fmt(), ctx);
-    }
+  template <typename Ctx>
+  auto format(units::area::Area a, Ctx& ctx) const {
+    return fmt::formatter<std::string_view>::format(a.fmt(), ctx);
+  }
 };

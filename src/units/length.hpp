@@ -20,13 +20,13 @@ namespace parse {
 
 // Why a text is not a length in the strict stored form. The order of the kinds is fixed.
 enum class ParseError : std::uint8_t {
-    Empty,
-    Negative,
-    NotALength,
-    BadFraction,
-    TooManyDecimals,
-    InchesOverEleven,
-    TooBig,
+  Empty,
+  Negative,
+  NotALength,
+  BadFraction,
+  TooManyDecimals,
+  InchesOverEleven,
+  TooBig,
 };
 
 // The kind's fixed lower-case message, e.g. "not a length". This is also its display text.
@@ -35,28 +35,28 @@ std::string_view words(ParseError e);
 }  // namespace parse
 
 struct Length {
-    std::int64_t v = 0;  // sixteenths of an inch: 16 an inch, 192 a foot
+  std::int64_t v = 0;  // sixteenths of an inch: 16 an inch, 192 a foot
 
-    // The strict stored form ("3'4", "2'8 1/2", "40\""); `parse` is the same reader.
-    static std::expected<Length, parse::ParseError> from_str(std::string_view text);
-    static std::expected<Length, parse::ParseError> parse(std::string_view text);
+  // The strict stored form ("3'4", "2'8 1/2", "40\""); `parse` is the same reader.
+  static std::expected<Length, parse::ParseError> from_str(std::string_view text);
+  static std::expected<Length, parse::ParseError> parse(std::string_view text);
 
-    // What a user types into a length field. `bare_inches` says whether a bare number is inches
-    // (set) or feet (clear). A refusal is a whole sentence for the user.
-    static std::expected<Length, std::string> parse_typed(std::string_view text, bool bare_inches);
+  // What a user types into a length field. `bare_inches` says whether a bare number is inches
+  // (set) or feet (clear). A refusal is a whole sentence for the user.
+  static std::expected<Length, std::string> parse_typed(std::string_view text, bool bare_inches);
 
-    // Sheet form: "12'0", "3'4 1/2", "-1'0"; no inch mark. Read back by the strict form when >= 0.
-    std::string fmt_sheet() const;
-    // The length rounded to the nearest whole inch, halves away from zero (held short of the
-    // ends of the range).
-    Length round_inch() const;
-    // The sheet form of `round_inch`.
-    std::string fmt_inch() const;
-    // Display form with unit marks: "3' 4 1/2\"", "4\"", "1/2\"", "3'", "0'".
-    std::string fmt() const;
+  // Sheet form: "12'0", "3'4 1/2", "-1'0"; no inch mark. Read back by the strict form when >= 0.
+  std::string fmt_sheet() const;
+  // The length rounded to the nearest whole inch, halves away from zero (held short of the
+  // ends of the range).
+  Length round_inch() const;
+  // The sheet form of `round_inch`.
+  std::string fmt_inch() const;
+  // Display form with unit marks: "3' 4 1/2\"", "4\"", "1/2\"", "3'", "0'".
+  std::string fmt() const;
 
-    friend constexpr bool operator==(Length, Length) = default;
-    friend constexpr auto operator<=>(Length, Length) = default;
+  friend constexpr bool operator==(Length, Length) = default;
+  friend constexpr auto operator<=>(Length, Length) = default;
 };
 
 namespace parse {
@@ -66,9 +66,9 @@ std::expected<Length, ParseError> parse(std::string_view text);
 
 // Inches as read by the strict form: the whole inches as written and the value in sixteenths.
 struct Inches {
-    std::int64_t whole = 0;
-    std::int64_t sixteenths = 0;
-    friend bool operator==(const Inches&, const Inches&) = default;
+  std::int64_t whole = 0;
+  std::int64_t sixteenths = 0;
+  friend bool operator==(const Inches&, const Inches&) = default;
 };
 
 // The inches rule, on a text without its inch mark ("4", "4 1/2", "1/2", "4.25").
@@ -83,22 +83,22 @@ std::expected<std::int64_t, ParseError> fraction(std::string_view text);
 
 template <>
 struct std::hash<units::Length> {
-    std::size_t operator()(units::Length l) const noexcept { return std::hash<std::int64_t>{}(l.v); }
+  std::size_t operator()(units::Length l) const noexcept { return std::hash<std::int64_t>{}(l.v); }
 };
 
 // "{}" writes a length in its display form and a parse error as its message.
 template <>
 struct fmt::formatter<units::Length> : fmt::formatter<std::string_view> {
-    template <typename Ctx>
-    auto format(units::Length l, Ctx& ctx) const {
-        return fmt::formatter<std::string_view>::format(l.fmt(), ctx);
-    }
+  template <typename Ctx>
+  auto format(units::Length l, Ctx& ctx) const {
+    return fmt::formatter<std::string_view>::format(l.fmt(), ctx);
+  }
 };
 
 template <>
 struct fmt::formatter<units::parse::ParseError> : fmt::formatter<std::string_view> {
-    template <typename Ctx>
-    auto format(units::parse::ParseError e, Ctx& ctx) const {
-        return fmt::formatter<std::string_view>::format(units::parse::words(e), ctx);
-    }
+  template <typename Ctx>
+  auto format(units::parse::ParseError e, Ctx& ctx) const {
+    return fmt::formatter<std::string_view>::format(units::parse::words(e), ctx);
+  }
 };

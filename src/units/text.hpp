@@ -16,8 +16,8 @@ namespace units::text {
 // One character decoded at byte offset `i`: its code point (negative when the bytes there are
 // ill-formed) and the offset where the next character starts.
 struct Decoded {
-    std::int32_t c;
-    std::size_t next;
+  std::int32_t c;
+  std::size_t next;
 };
 Decoded decode(std::string_view s, std::size_t i);
 

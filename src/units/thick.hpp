@@ -19,33 +19,33 @@ inline constexpr std::int64_t most = 1'219'200;
 
 // How a thickness is shown: the text, and whether that figure is exactly the value.
 struct Shown {
-    std::string text;
-    bool exact = false;
-    friend bool operator==(const Shown&, const Shown&) = default;
+  std::string text;
+  bool exact = false;
+  friend bool operator==(const Shown&, const Shown&) = default;
 };
 
 struct Thickness {
-    std::int64_t v = 0;  // 1/203,200 inch
+  std::int64_t v = 0;  // 1/203,200 inch
 
-    // What a user types: 3/4", 1-1/8, 0.125, 12mm. A refusal is a whole sentence for the user.
-    static std::expected<Thickness, std::string> parse(std::string_view text);
+  // What a user types: 3/4", 1-1/8, 0.125, 12mm. A refusal is a whole sentence for the user.
+  static std::expected<Thickness, std::string> parse(std::string_view text);
 
-    // To the nearest 0.01 mm ("4.50 mm") when `metric`, else to the nearest 1/64 inch ("1 1/8\"");
-    // the sign is never shown.
-    Shown shown(bool metric) const;
+  // To the nearest 0.01 mm ("4.50 mm") when `metric`, else to the nearest 1/64 inch ("1 1/8\"");
+  // the sign is never shown.
+  Shown shown(bool metric) const;
 
-    // The sum of two thicknesses (a floor's layers), held at the ends of the range, never wrapped.
-    Thickness saturating_add(Thickness other) const;
+  // The sum of two thicknesses (a floor's layers), held at the ends of the range, never wrapped.
+  Thickness saturating_add(Thickness other) const;
 
-    friend constexpr bool operator==(Thickness, Thickness) = default;
-    friend constexpr auto operator<=>(Thickness, Thickness) = default;
+  friend constexpr bool operator==(Thickness, Thickness) = default;
+  friend constexpr auto operator<=>(Thickness, Thickness) = default;
 };
 
 // An exact number read while parsing: numerator over denominator.
 struct Fraction {
-    __int128 num = 0;
-    __int128 den = 1;
-    friend bool operator==(const Fraction&, const Fraction&) = default;
+  __int128 num = 0;
+  __int128 den = 1;
+  friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
 // "4.5", ".5", "12": up to 12 whole digits and up to 6 decimals; the denominator is a power of ten.

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto item = json::from_value<fuzz::Item>(*strict);
     if (!item) {
       // A refusal of a value read from text is always placed on one of the text's lines.
-      const std::size_t lines = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+      const std::size_t lines =
+          1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
       check(item.error().line >= 1 && item.error().line <= lines, "a refusal placed off the text");
     } else {
       auto again = json::from_value<fuzz::Item>(json::to_value(*item));
