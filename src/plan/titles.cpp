@@ -195,12 +195,7 @@ bool name_shown(const job::Job& job, std::string_view name) {
 
 std::string sf_text(std::int64_t hundredths) { return units::area::sf_text(hundredths); }
 
-std::string ft_in(units::Length length) {
-  const std::int64_t r = length.round_inch().v;
-  if (r == 0) return "0'0";
-  if (r >= 192 || r <= -192) return units::Length{r}.fmt_sheet();
-  return units::Length{r}.fmt();
-}
+std::string ft_in(units::Length length) { return length.round_inch().fmt_short(); }
 
 std::vector<std::string> ref_ids(const job::Ref& ref) {
   std::vector<std::string> out;

@@ -158,14 +158,7 @@ TEST(SolveFlight, StepCutTopRiserAndCountedArea) {
   EXPECT_FALSE(solve_flight(section, flight("99999999999'0", "99999999999'0", 99), cut));
 }
 
-TEST(Words, ShortFormAndValues) {
-  EXPECT_EQ(words::short_form(Length{0}), "0'0");
-  EXPECT_EQ(words::short_form(Length{72}), "4 1/2\"");
-  EXPECT_EQ(words::short_form(Length{191}), Length{191}.fmt());
-  EXPECT_EQ(words::short_form(Length{-191}), Length{-191}.fmt());
-  EXPECT_EQ(words::short_form(Length{192}), "1'0");
-  EXPECT_EQ(words::short_form(Length{-192}), "-1'0");
-  EXPECT_EQ(words::short_form(Length{648}), "3'4 1/2");
+TEST(Words, Values) {
   EXPECT_EQ(words::values({}), "");
   EXPECT_EQ(words::values({{"a", Length{2304}}, {"b", Length{2304}}}), "12'0");
   EXPECT_EQ(words::values({{"a", Length{2304}}, {"b", Length{2320}}, {"c", Length{2304}}}),

@@ -2,21 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
-
 #include "solve/problem.hpp"
 #include "units/text.hpp"
 
 namespace solve {
 
 namespace words {
-
-std::string short_form(units::Length length) {
-  const std::uint64_t mag = length.v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(length.v)
-                                         : static_cast<std::uint64_t>(length.v);
-  if (mag >= 1 && mag < 192) return length.fmt();
-  return length.fmt_sheet();
-}
 
 std::string values(const std::vector<Problem::Value>& list) {
   std::vector<units::Length> seen;

@@ -13,9 +13,9 @@
 
 namespace solve::words {
 
-// Under a foot (but not zero) the display form with unit marks (4 1/2"); otherwise, either sign,
-// the sheet form (0'0, 3'4 1/2). (Named for what it does: `short` is a C++ keyword.)
-std::string short_form(units::Length length);
+// The length's short form (`units::Length::fmt_short`): 4 1/2" under a foot, else 0'0, 3'4 1/2.
+// (Named for what it does: `short` is a C++ keyword.)
+inline std::string short_form(units::Length length) { return length.fmt_short(); }
 
 // The distinct lengths in first-seen order, each in short form, joined with " vs ".
 std::string values(const std::vector<Problem::Value>& values);

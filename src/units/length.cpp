@@ -215,6 +215,13 @@ Length Length::round_inch() const {
 
 std::string Length::fmt_inch() const { return round_inch().fmt_sheet(); }
 
+std::string Length::fmt_short() const {
+  const std::uint64_t mag =
+      v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  if (mag >= 1 && mag < 192) return fmt();
+  return fmt_sheet();
+}
+
 std::string Length::fmt() const {
   Parts p = parts_of(v);
   std::string out = p.negative ? "-" : "";

@@ -1,7 +1,7 @@
 // Lengths: a whole, signed count of sixteenths of an inch, with the strict text form in which
-// records and settings store them, that form's error, and the three written forms (sheet, inch
-// and display). Forgiving reading of what users type lives in typed.hpp but is reached here as
-// `Length::parse_typed`. Everything is a pure function; nothing here uses floating point.
+// records and settings store them, that form's error, and the written forms (sheet, inch,
+// display and short). Forgiving reading of what users type lives in typed.hpp but is reached
+// here as `Length::parse_typed`. Everything is a pure function; nothing here uses floating point.
 #pragma once
 
 #include <compare>
@@ -54,6 +54,9 @@ struct Length {
   std::string fmt_inch() const;
   // Display form with unit marks: "3' 4 1/2\"", "4\"", "1/2\"", "3'", "0'".
   std::string fmt() const;
+  // Short form, for sentences: under a foot (but not zero) the display form ("4 1/2\"", "-1\"");
+  // zero and a foot or more, either sign, the sheet form ("0'0", "3'4 1/2").
+  std::string fmt_short() const;
 
   friend constexpr bool operator==(Length, Length) = default;
   friend constexpr auto operator<=>(Length, Length) = default;

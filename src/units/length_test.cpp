@@ -171,6 +171,26 @@ TEST(WrittenForms, SheetInchAndDisplay) {
   }
 }
 
+TEST(WrittenForms, ShortFormDisplayUnderAFootElseSheet) {
+  const struct {
+    std::int64_t count;
+    const char* text;
+  } cases[] = {
+      {0, "0'0"},
+      {1, "1/16\""},
+      {-8, "-1/2\""},
+      {72, "4 1/2\""},
+      {191, "11 15/16\""},
+      {-191, "-11 15/16\""},
+      {192, "1'0"},
+      {-192, "-1'0"},
+      {648, "3'4 1/2"},
+      {int_max, "48038396025285290'7 15/16"},
+      {int_min, "-48038396025285290'8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Length{c.count}.fmt_short(), c.text) << c.count;
+}
+
 // Counts spread over every magnitude: small ones, every bit width, and the ends of the range.
 std::vector<std::int64_t> spread_counts() {
   std::vector<std::int64_t> out;
