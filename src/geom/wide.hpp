@@ -1,5 +1,6 @@
-// Checked and saturating steps of the exact geometry: 128-bit sums that can't wrap, and the
-// rounded-up division of the half-plane. Internal to geom.
+// Checked and saturating steps of the exact geometry: 128-bit sums that can't wrap, the
+// rounded-up division of the half-plane, and the integer square root that the solver's and the
+// plan's exact directions share.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,19 @@ inline __int128 turn(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int
   const __int128 ux = static_cast<__int128>(bx) - ax, uy = static_cast<__int128>(by) - ay;
   const __int128 vx = static_cast<__int128>(cx) - bx, vy = static_cast<__int128>(cy) - by;
   return ux * vy - uy * vx;
+}
+
+// The largest r with r * r <= n, by Newton's iteration from a power of two above the root.
+inline unsigned __int128 isqrt(unsigned __int128 n) {
+  if (n < 2) return n;
+  int bits = 0;
+  for (unsigned __int128 m = n; m != 0; m >>= 1) ++bits;
+  unsigned __int128 x = static_cast<unsigned __int128>(1) << ((bits + 1) / 2);
+  while (true) {
+    const unsigned __int128 y = (x + n / x) / 2;
+    if (y >= x) return x;
+    x = y;
+  }
 }
 
 }  // namespace geom::wide

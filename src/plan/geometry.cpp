@@ -32,19 +32,6 @@ std::optional<std::int64_t> checked_sub(std::int64_t a, std::int64_t b) {
   return r;
 }
 
-// The largest r with r * r <= n, by Newton's iteration from a power of two above the root.
-u128 isqrt(u128 n) {
-  if (n < 2) return n;
-  int bits = 0;
-  for (u128 m = n; m != 0; m >>= 1) ++bits;
-  u128 x = u128{1} << ((bits + 1) / 2);
-  while (true) {
-    const u128 y = (x + n / x) / 2;
-    if (y >= x) return x;
-    x = y;
-  }
-}
-
 // The product of two differences of 64-bit values. Each difference needs 65 bits, so the product
 // can reach 2^128: it is kept as a sign and a magnitude, which is exact, since every such
 // difference has a magnitude below 2^64.
@@ -111,7 +98,7 @@ View unit(std::int64_t dx, std::int64_t dy) {
   const u128 s = mx * mx + my * my;
   if (s == 0) return {};
   // |dx| and |dy| are at most r, so the quotients lie within +-1024.
-  const i128 r = static_cast<i128>(isqrt(s));
+  const i128 r = static_cast<i128>(geom::wide::isqrt(s));
   return {static_cast<std::int64_t>(i128{dx} * 1024 / r),
           static_cast<std::int64_t>(i128{dy} * 1024 / r)};
 }

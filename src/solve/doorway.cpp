@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "geom/wide.hpp"
 #include "solve/checked.hpp"
 #include "units/text.hpp"
 
@@ -10,19 +11,6 @@ namespace solve {
 namespace {
 
 using checked::u128;
-
-// The largest r with r * r <= n, by Newton's iteration from a power of two above the root.
-u128 isqrt(u128 n) {
-  if (n < 2) return n;
-  int bits = 0;
-  for (u128 m = n; m != 0; m >>= 1) ++bits;
-  u128 x = u128{1} << ((bits + 1) / 2);
-  while (true) {
-    const u128 y = (x + n / x) / 2;
-    if (y >= x) return x;
-    x = y;
-  }
-}
 
 std::uint64_t magnitude_of_difference(std::int64_t a, std::int64_t b) {
   return a >= b ? static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)
@@ -51,7 +39,7 @@ std::optional<units::Length> wall_length(std::int64_t x1, std::int64_t y1, std::
   u128 s;
   if (__builtin_add_overflow(sx, sy, &s)) return std::nullopt;
   if (s >> 126 != 0) return std::nullopt;
-  const u128 r = isqrt(4 * s);
+  const u128 r = geom::wide::isqrt(4 * s);
   const u128 len = r / 2 + (r & 1);
   if (len >> 63 != 0) return std::nullopt;
   return units::Length{static_cast<std::int64_t>(len)};
