@@ -20,16 +20,9 @@
 
 #include "geom/booleans.hpp"
 #include "geom/shape.hpp"
+#include "plan/view.hpp"
 
 namespace plan {
-
-// A plan point in sixteenths of an inch: x grows to the right, y downward.
-struct View {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-
-  friend constexpr bool operator==(View, View) = default;
-};
 
 // The direction of (dx, dy) in fixed point, 1024 standing for 1: each component is d * 1024 / r,
 // truncated, with r the square root of dx^2 + dy^2 rounded down. So (3, 4) gives (614, 819) and

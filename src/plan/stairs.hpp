@@ -1,0 +1,57 @@
+// Stand-in: the stairs part of a room shape, holding what the plan needs until the stairs' own
+// code is built (making flight shapes and stair groups, and the step words, come with it). The
+// plan builder sets `cut_step` from the settings and reads the width, area and step count from
+// `solved`; a group's turn turns the lines and the arrow.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "job/drawn.hpp"
+#include "plan/view.hpp"
+#include "solve/records.hpp"
+#include "units/length.hpp"
+
+namespace plan::stairs {
+
+struct FlightShape {
+  solve::SolvedFlight solved{};
+  std::vector<std::pair<View, View>> lines{};  // between the steps, one per step but the first
+  units::Length tread{};
+  units::Length riser{};
+  std::pair<View, View> arrow{};                                   // tail to tip, down the steps
+  std::pair<std::pair<View, View>, std::pair<View, View>> head{};  // both strokes from the tip
+  units::Length cut_step{};  // the cut is rounded up to it when there is no repeat
+  units::Length repeat{};    // the length repeat of a patterned carpet; 0 for none
+  job::StairStyle style = job::StairStyle::hollywood;
+  bool vertical = false;  // the steps run up and down the plan
+
+  // "3'0 x 23'0": the width and the flight's whole cut, rounded up to the next repeat (or cut
+  // step), both to the inch.
+  std::string cut_text() const {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    std::int64_t total = solved.length.v;
+    std::int64_t step = 1;
+    if (repeat.v > 0) {
+      step = repeat.v;
+      if (total < 0) total = 0;
+    } else if (cut_step.v >= 2) {
+      step = cut_step.v;
+    }
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(total, step - 1, &sum)) sum = most;
+    std::int64_t q = sum / step;
+    if (sum % step != 0 && sum < 0) --q;  // rounds down, so that the whole rounds up
+    std::int64_t cut = 0;
+    if (__builtin_mul_overflow(q, step, &cut)) cut = q < 0 ? least : most;
+    return solved.width.fmt_inch() + " x " + units::Length{cut}.fmt_inch();
+  }
+
+  friend bool operator==(const FlightShape&, const FlightShape&) = default;
+};
+
+}  // namespace plan::stairs
