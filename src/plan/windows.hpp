@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "job/window.hpp"
 #include "plan/view.hpp"
 #include "units/length.hpp"
 
@@ -33,5 +35,14 @@ struct WindowShape {
   WindowRef at{};
   friend bool operator==(const WindowShape&, const WindowShape&) = default;
 };
+
+// Seats each window that fits on its wall of the outline (corners in order; `inside_left` when
+// their shoelace sum is positive). Until the windows' own code is built no window is seated.
+inline std::vector<WindowShape> windows_on(
+    const std::vector<std::pair<WindowRef, job::Window>>& windows, const std::vector<View>& corners,
+    bool inside_left) {
+  (void)windows, (void)corners, (void)inside_left;
+  return {};
+}
 
 }  // namespace plan::windows
