@@ -119,7 +119,7 @@ TEST(Landing, OnlyAcrossAWallOnAnAxis) {
   }
 }
 
-TEST(Landing, AnAngledDoorwayIsNeverReportedNorMatchedThroughItsOwnLanding) {
+TEST(Landing, AnAngledDoorwayReachesAFindingOnlyThroughTheOtherRoomsLanding) {
   plan::Plan p = two_rooms({500}, {500});
   p.groups[0].rooms[0].openings[0].inward = {-724, 724};
   // B's doorway lines up through its own landing, so both stay quiet...
