@@ -1,0 +1,215 @@
+#include "plan/across.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "geom/wide.hpp"
+#include "plan/geometry.hpp"
+#include "plan/plan.hpp"
+#include "plan/titles.hpp"
+
+namespace plan {
+
+namespace {
+
+using i128 = __int128;
+using u128 = unsigned __int128;
+
+constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t clamp64(i128 v) {
+  return v > most ? most : (v < least ? least : static_cast<std::int64_t>(v));
+}
+
+std::int64_t sat_plus(std::int64_t a, std::int64_t b) { return clamp64(i128{a} + b); }
+std::int64_t sat_minus(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
+
+// A product of two exact differences of 64-bit values, as a sign and a magnitude: the magnitude
+// can reach 2^128 - 2^65 + 1, past the signed 128-bit range.
+struct Product {
+  bool negative = false;
+  u128 magnitude = 0;
+  friend bool operator==(const Product&, const Product&) = default;
+};
+
+u128 magnitude_of(i128 v) { return v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v); }
+
+Product product(i128 a, i128 b) {
+  const u128 m = magnitude_of(a) * magnitude_of(b);
+  return {m != 0 && ((a < 0) != (b < 0)), m};
+}
+
+// (u - c) . (d - c) with the differences held at the 64-bit limits: each product stays within
+// 2^126, and the sum is held at the 128-bit limits.
+i128 dot_from(View c, View u, View d) {
+  const i128 ux = sat_minus(u.x, c.x), uy = sat_minus(u.y, c.y);
+  const i128 dx = sat_minus(d.x, c.x), dy = sat_minus(d.y, c.y);
+  return geom::wide::sat_add(ux * dx, uy * dy);
+}
+
+bool in_box(View p, View q, View x) {
+  return std::min(p.x, q.x) <= x.x && x.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= x.y &&
+         x.y <= std::max(p.y, q.y);
+}
+
+bool is_stairs(const std::vector<Group>& groups, RoomRef r) {
+  return groups[r.first].rooms[r.second].flight.has_value();
+}
+
+// The first side of another room, not stairs, that carries the opening a-b directly: on its line
+// and sharing a length with it.
+const Side* carrying(const std::vector<Group>& groups, const std::vector<Side>& sides, RoomRef own,
+                     View a, View b) {
+  if (a == b) return nullptr;
+  for (const Side& s : sides) {
+    if (s.room == own || s.a == s.b) continue;
+    if (!on_line(s.a, s.b, a) || !on_line(s.a, s.b, b) || !overlap_along(a, b, s.a, s.b)) continue;
+    if (is_stairs(groups, s.room)) continue;
+    return &s;
+  }
+  return nullptr;
+}
+
+DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides, RoomRef own,
+                const OpeningShape& opening, std::int64_t wall) {
+  DoorMark mark;
+  if (!opening.ends) return mark;
+  const auto [a, b] = *opening.ends;
+  const auto name_of = [&](RoomRef r) { return groups[r.first].rooms[r.second].name; };
+  const auto id_of = [&](RoomRef r) { return groups[r.first].rooms[r.second].id; };
+
+  if (wall >= 1) {
+    if (const Side* s = carrying(groups, sides, own, a, b)) mark.beside = name_of(s->room);
+  }
+
+  bool found_floor = false;  // the room through the wall is not stairs
+  const auto [nx, ny] = opening.inward;
+  if ((nx != 0) != (ny != 0)) {
+    // The inward normal points into this room, so the wall lies the other way.
+    const auto moved = [&](View p) {
+      if (nx != 0) return View{nx > 0 ? sat_minus(p.x, wall) : sat_plus(p.x, wall), p.y};
+      return View{p.x, ny > 0 ? sat_minus(p.y, wall) : sat_plus(p.y, wall)};
+    };
+    const View ma = moved(a), mb = moved(b);
+    for (const Side& s : sides) {
+      if (s.room == own) continue;
+      if (!on_line(s.a, s.b, ma) || !on_line(s.a, s.b, mb) || !in_box(s.a, s.b, ma) ||
+          !in_box(s.a, s.b, mb)) {
+        continue;
+      }
+      mark.across = true;
+      mark.other = s.room;
+      mark.moved_a = ma;
+      mark.moved_b = mb;
+      if (!is_stairs(groups, s.room)) {
+        found_floor = true;
+        mark.other_id = id_of(s.room);
+      }
+      break;
+    }
+  }
+  if (!found_floor) {
+    if (const Side* s = carrying(groups, sides, own, a, b)) mark.other_id = id_of(s->room);
+  }
+  return mark;
+}
+
+// Whether the room has its own opening along the stretch a-b, so that a door through the wall
+// onto it takes none of its length.
+bool has_own_door(const RoomShape& room, View a, View b) {
+  if (a == b) return false;
+  return std::any_of(room.openings.begin(), room.openings.end(), [&](const OpeningShape& o) {
+    if (!o.ends) return false;
+    const auto [e, f] = *o.ends;
+    return e != f && on_line(a, b, e) && on_line(a, b, f) && overlap_along(a, b, e, f);
+  });
+}
+
+}  // namespace
+
+std::vector<Side> room_sides(const std::vector<Group>& groups) {
+  std::vector<Side> out;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const auto& rooms = groups[g].rooms;
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+      for (const auto& [a, b] : sides(rooms[r].outline)) out.push_back({{g, r}, a, b});
+      for (const auto& ring : rooms[r].closets) {
+        for (const auto& [a, b] : sides(ring)) out.push_back({{g, r}, a, b});
+      }
+    }
+  }
+  return out;
+}
+
+bool on_line(View p, View q, View x) {
+  const i128 qx = i128{q.x} - p.x, qy = i128{q.y} - p.y;
+  return product(qx, i128{p.y} - x.y) == product(qy, i128{p.x} - x.x);
+}
+
+bool overlap_along(View c, View d, View e, View f) {
+  const i128 ge = dot_from(c, e, d), gf = dot_from(c, f, d), whole = dot_from(c, d, d);
+  const i128 lo = std::max<i128>(std::min(ge, gf), 0);
+  const i128 hi = std::min(whole, std::max(ge, gf));
+  return lo < hi;
+}
+
+void mark_across(std::vector<Group>& groups, units::Length wall) {
+  const std::vector<Side> all = room_sides(groups);
+
+  std::vector<DoorMark> marks;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const auto& rooms = groups[g].rooms;
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+      for (std::size_t o = 0; o < rooms[r].openings.size(); ++o) {
+        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall.v);
+        mark.group = g;
+        mark.room = r;
+        mark.opening = o;
+        marks.push_back(std::move(mark));
+      }
+    }
+  }
+
+  // Each room's share of other rooms' doors through a wall onto it, in group and room order.
+  std::vector<std::vector<std::int64_t>> share(groups.size());
+  for (std::size_t g = 0; g < groups.size(); ++g) share[g].assign(groups[g].rooms.size(), 0);
+  for (const DoorMark& m : marks) {
+    if (!m.across) continue;
+    const RoomShape& other = groups[m.other.first].rooms[m.other.second];
+    if (other.flight) continue;
+    if (m.moved_a != m.moved_b && has_own_door(other, m.moved_a, m.moved_b)) continue;
+    const OpeningShape& o = groups[m.group].rooms[m.room].openings[m.opening];
+    std::int64_t& s = share[m.other.first][m.other.second];
+    s = sat_plus(s, std::min(o.wall_length.v, o.width.v));
+  }
+
+  for (const DoorMark& m : marks) {
+    OpeningShape& o = groups[m.group].rooms[m.room].openings[m.opening];
+    o.across = m.across;
+    o.beside = m.beside;
+    o.leads_to = m.other_id;
+    if (!o.own_depth) continue;
+    if (m.across && o.own_depth->first != wall) {
+      o.depth = wall;
+      o.depth_text = o.door && o.door->yours ? ft_in(wall) + " (through the wall)"
+                                             : ft_in(wall) + " (through the wall, none measured)";
+    } else {
+      o.depth = o.own_depth->first;
+      o.depth_text = o.own_depth->second;
+    }
+  }
+
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (std::size_t r = 0; r < groups[g].rooms.size(); ++r) {
+      RoomShape& room = groups[g].rooms[r];
+      const std::int64_t now = share[g][r];
+      if (now == room.door_share) continue;
+      room.less_doors.v = sat_minus(sat_plus(room.less_doors.v, room.door_share), now);
+      room.less_doors_text = room.less_doors.fmt_inch();
+      room.door_share = now;
+    }
+  }
+}
+
+}  // namespace plan

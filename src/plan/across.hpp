@@ -1,0 +1,71 @@
+// Doors through walls: after the groups stand (and again after every move, re-flow or door drag)
+// each opening of each room is followed across its wall, to find the room beyond it, whether it
+// leads through a wall, how deep its doorway then is, and how much of each room's less-doors
+// length doors of other rooms take. The side list it searches and the two exact line tests it
+// uses are shared with the doorway checks.
+//
+// Line tests are exact for every 64-bit point: a difference of two coordinates needs 65 bits and
+// a product of two such differences can reach 2^128, so products are compared by sign and
+// magnitude. The overlap along a line works on differences held at the 64-bit limits, as the
+// rest of the plan's arithmetic does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plan/view.hpp"
+#include "units/length.hpp"
+
+namespace plan {
+
+struct Group;
+
+// A room of the plan: its group's place in the plan's groups, then its place in that group's
+// rooms. Compared group first.
+using RoomRef = std::pair<std::size_t, std::size_t>;
+
+// One side of a room's floor: of its outline or of one of its closet rings, from a to b.
+struct Side {
+  RoomRef room{};
+  View a{};
+  View b{};
+  friend bool operator==(const Side&, const Side&) = default;
+};
+
+// What following one opening across its wall found.
+struct DoorMark {
+  bool across = false;  // it leads through a wall
+  RoomRef other{};      // the room beyond the wall, when across
+  View moved_a{};       // the opening's ends moved through the wall, when across
+  View moved_b{};
+  std::optional<std::string> beside{};    // the room whose side carries the opening directly
+  std::optional<std::string> other_id{};  // the room the opening leads to
+  std::size_t group = 0;
+  std::size_t room = 0;
+  std::size_t opening = 0;
+  friend bool operator==(const DoorMark&, const DoorMark&) = default;
+};
+
+// Every side of every room: groups in order, rooms in order, the outline's sides and then each
+// closet ring's.
+std::vector<Side> room_sides(const std::vector<Group>& groups);
+
+// Whether x lies on the line through p and q (every point does when p and q are the same).
+bool on_line(View p, View q, View x);
+
+// Whether the stretch e-f covers a positive length of the segment c-d, both on one line:
+// touching at a single point, or a segment of no length, is no overlap.
+bool overlap_along(View c, View d, View e, View f);
+
+// Works out again, for every opening of every room, whether it leads through a wall of the given
+// thickness and into which room, rewrites its `across`, `beside`, `leads_to`, and (from its
+// `own_depth`) its `depth` and `depth_text`, and gives back to each room's `less_doors` the
+// share of other rooms' doors it took before, taking off the share they take now. Stairs are
+// never the room beyond an opening that takes length. Running it twice changes nothing.
+void mark_across(std::vector<Group>& groups, units::Length wall);
+
+}  // namespace plan
