@@ -1,11 +1,13 @@
-// Stand-in: the stairs part of a room shape, holding what the plan needs until the stairs' own
-// code is built (making flight shapes and stair groups, and the step words, come with it). The
-// plan builder sets `cut_step` from the settings and reads the width, area and step count from
-// `solved`; a group's turn turns the lines and the arrow.
+// Stand-in: the stairs part of a room shape and a drawn flight's group, holding what the plan
+// needs until the stairs' own code is built (the step lines and the arrow, measured flights'
+// groups, patterned carpet's repeat and the step words come with it). The plan builder sets
+// `cut_step` from the settings and reads the width, area and step count from `solved`; a
+// group's turn turns the lines and the arrow.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,14 @@
 #include "plan/view.hpp"
 #include "solve/records.hpp"
 #include "units/length.hpp"
+
+namespace job {
+struct Job;
+}
+
+namespace plan {
+struct Group;
+}
 
 namespace plan::stairs {
 
@@ -53,5 +63,13 @@ struct FlightShape {
 
   friend bool operator==(const FlightShape&, const FlightShape&) = default;
 };
+
+// The one-room group of drawn room `room`, which is a flight of stairs `flight`, with its corners
+// `corners` on the plan: kind Drawn, named "stairs {id}", its area the flight's counted area, its
+// tread, riser and style from the job's drawn room (10 and 8 inches and hollywood when those
+// don't read) and a cut step of 3 inches until the plan builder sets the setting's. No start.
+// Include plan/plan.hpp to call it.
+Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
+                   const solve::SolvedFlight& flight, std::span<const View> corners);
 
 }  // namespace plan::stairs
