@@ -4,47 +4,22 @@
 #include <limits>
 
 #include "geom/wide.hpp"
+#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
 
 namespace plan {
 
+using namespace exact;
+
 namespace {
-
-using i128 = __int128;
-using u128 = unsigned __int128;
-
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t clamp64(i128 v) {
-  return v > most ? most : (v < least ? least : static_cast<std::int64_t>(v));
-}
-
-std::int64_t sat_plus(std::int64_t a, std::int64_t b) { return clamp64(i128{a} + b); }
-std::int64_t sat_minus(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
-
-// A product of two exact differences of 64-bit values, as a sign and a magnitude: the magnitude
-// can reach 2^128 - 2^65 + 1, past the signed 128-bit range.
-struct Product {
-  bool negative = false;
-  u128 magnitude = 0;
-  friend bool operator==(const Product&, const Product&) = default;
-};
-
-u128 magnitude_of(i128 v) { return v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v); }
-
-Product product(i128 a, i128 b) {
-  const u128 m = magnitude_of(a) * magnitude_of(b);
-  return {m != 0 && ((a < 0) != (b < 0)), m};
-}
 
 // (u - c) . (d - c) with the differences held at the 64-bit limits: each product stays within
 // 2^126, and the sum is held at the 128-bit limits.
 i128 dot_from(View c, View u, View d) {
-  const i128 ux = sat_minus(u.x, c.x), uy = sat_minus(u.y, c.y);
-  const i128 dx = sat_minus(d.x, c.x), dy = sat_minus(d.y, c.y);
+  const i128 ux = sat_sub(u.x, c.x), uy = sat_sub(u.y, c.y);
+  const i128 dx = sat_sub(d.x, c.x), dy = sat_sub(d.y, c.y);
   return geom::wide::sat_add(ux * dx, uy * dy);
 }
 
@@ -88,8 +63,8 @@ DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides
   if ((nx != 0) != (ny != 0)) {
     // The inward normal points into this room, so the wall lies the other way.
     const auto moved = [&](View p) {
-      if (nx != 0) return View{nx > 0 ? sat_minus(p.x, wall) : sat_plus(p.x, wall), p.y};
-      return View{p.x, ny > 0 ? sat_minus(p.y, wall) : sat_plus(p.y, wall)};
+      if (nx != 0) return View{nx > 0 ? sat_sub(p.x, wall) : sat_add(p.x, wall), p.y};
+      return View{p.x, ny > 0 ? sat_sub(p.y, wall) : sat_add(p.y, wall)};
     };
     const View ma = moved(a), mb = moved(b);
     for (const Side& s : sides) {
@@ -181,7 +156,7 @@ void mark_across(std::vector<Group>& groups, units::Length wall) {
     if (m.moved_a != m.moved_b && has_own_door(other, m.moved_a, m.moved_b)) continue;
     const OpeningShape& o = groups[m.group].rooms[m.room].openings[m.opening];
     std::int64_t& s = share[m.other.first][m.other.second];
-    s = sat_plus(s, std::min(o.wall_length.v, o.width.v));
+    s = sat_add(s, std::min(o.wall_length.v, o.width.v));
   }
 
   for (const DoorMark& m : marks) {
@@ -205,7 +180,7 @@ void mark_across(std::vector<Group>& groups, units::Length wall) {
       RoomShape& room = groups[g].rooms[r];
       const std::int64_t now = share[g][r];
       if (now == room.door_share) continue;
-      room.less_doors.v = sat_minus(sat_plus(room.less_doors.v, room.door_share), now);
+      room.less_doors.v = sat_sub(sat_add(room.less_doors.v, room.door_share), now);
       room.less_doors_text = room.less_doors.fmt_inch();
       room.door_share = now;
     }

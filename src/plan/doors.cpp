@@ -7,22 +7,16 @@
 #include <fmt/format.h>
 
 #include "geom/wide.hpp"
+#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/titles.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan::doors {
 
+using namespace exact;
+
 namespace {
-
-using i128 = __int128;
-
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t clamp64(i128 v) {
-  return v > most ? most : (v < least ? least : static_cast<std::int64_t>(v));
-}
 
 // n / d rounded down, for d > 0.
 i128 floor_div(i128 n, i128 d) {

@@ -9,6 +9,7 @@
 #include "geom/wide.hpp"
 #include "plan/box_start.hpp"
 #include "plan/doors.hpp"
+#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/shape.hpp"
 #include "plan/stairs.hpp"
@@ -16,16 +17,9 @@
 
 namespace plan {
 
+using namespace exact;
+
 namespace {
-
-using i128 = __int128;
-
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t clamp64(i128 v) {
-  return v > most ? most : (v < least ? least : static_cast<std::int64_t>(v));
-}
 
 std::vector<View> on_plan(const std::vector<solve::Point>& ring, std::int64_t ox, std::int64_t oy) {
   std::vector<View> out;

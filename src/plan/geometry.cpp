@@ -4,55 +4,18 @@
 #include <limits>
 
 #include "geom/wide.hpp"
+#include "plan/exact.hpp"
 
 namespace plan {
 
+using namespace exact;
+
 namespace {
-
-using i128 = __int128;
-using u128 = unsigned __int128;
-
-constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t clamp64(i128 v) {
-  return v > max64 ? max64 : (v < min64 ? min64 : static_cast<std::int64_t>(v));
-}
-
-std::int64_t sat_sub(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
-
-// (a + b) / 2 rounded toward zero; the sum can't overflow in 128 bits and the half fits in 64.
-std::int64_t mid(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>((i128{a} + b) / 2);
-}
 
 std::optional<std::int64_t> checked_sub(std::int64_t a, std::int64_t b) {
   std::int64_t r;
   if (__builtin_sub_overflow(a, b, &r)) return std::nullopt;
   return r;
-}
-
-// The product of two differences of 64-bit values. Each difference needs 65 bits, so the product
-// can reach 2^128: it is kept as a sign and a magnitude, which is exact, since every such
-// difference has a magnitude below 2^64.
-struct Product {
-  bool negative = false;
-  u128 magnitude = 0;
-};
-
-u128 magnitude_of(i128 v) { return v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v); }
-
-Product product(i128 a, i128 b) {
-  const u128 m = magnitude_of(a) * magnitude_of(b);
-  return {m != 0 && ((a < 0) != (b < 0)), m};
-}
-
-// The sign of l - r.
-int compare(Product l, Product r) {
-  if (l.negative != r.negative) return l.negative ? -1 : 1;
-  if (l.magnitude == r.magnitude) return 0;
-  const bool larger = l.magnitude > r.magnitude;
-  return larger != l.negative ? 1 : -1;
 }
 
 i128 diff_x(View a, View b) { return i128{b.x} - a.x; }
@@ -74,7 +37,7 @@ std::int64_t at_least_one(std::int64_t v) { return std::max<std::int64_t>(1, v);
 // n / d rounded up, for d > 0, held at INT64_MAX.
 std::int64_t ceil_clamped(u128 n, u128 d) {
   const u128 q = n / d + (n % d != 0 ? 1 : 0);
-  return q > static_cast<u128>(max64) ? max64 : static_cast<std::int64_t>(q);
+  return q > static_cast<u128>(most) ? most : static_cast<std::int64_t>(q);
 }
 
 // Where the side a-b crosses the line y = ym, for a side with an end strictly on either side of
@@ -86,7 +49,7 @@ std::optional<std::int64_t> crossing(View a, View b, std::int64_t ym) {
   if (!run || !part || !rise) return std::nullopt;
   // |part| < |rise|, so the quotient is smaller than |run| and the product fits in 128 bits.
   const i128 x = i128{a.x} + i128{*run} * *part / *rise;
-  if (x > max64 || x < min64) return std::nullopt;
+  if (x > most || x < least) return std::nullopt;
   return static_cast<std::int64_t>(x);
 }
 

@@ -6,32 +6,17 @@
 #include <optional>
 #include <vector>
 
+#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/shape.hpp"
 
 namespace plan {
 
+using namespace exact;
+
 namespace {
 
-using i128 = __int128;
 using Vec = std::pair<std::int64_t, std::int64_t>;
-
-constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t clamp64(i128 v) {
-  return v > max64 ? max64 : (v < min64 ? min64 : static_cast<std::int64_t>(v));
-}
-
-std::int64_t sat_add(std::int64_t a, std::int64_t b) { return clamp64(i128{a} + b); }
-std::int64_t sat_sub(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
-std::int64_t sat_neg(std::int64_t a) { return clamp64(-i128{a}); }
-std::int64_t sat_abs(std::int64_t a) { return a < 0 ? sat_neg(a) : a; }
-
-// (a + b) / 2 rounded toward zero: the sum can't overflow in 128 bits and the half fits in 64.
-std::int64_t mid(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>((i128{a} + b) / 2);
-}
 
 View midpoint(View a, View b) { return {mid(a.x, b.x), mid(a.y, b.y)}; }
 
@@ -150,7 +135,7 @@ std::optional<std::int64_t> crossing(const Wall& w, const Line& line) {
   }
   // Both factors fit 64 bits, so the product fits 127.
   const i128 other = i128{line.other(w.a)} + i128{rise} * part / run;
-  if (other < min64 || other > max64) return std::nullopt;
+  if (other < least || other > most) return std::nullopt;
   return static_cast<std::int64_t>(other);
 }
 

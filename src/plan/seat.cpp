@@ -10,24 +10,15 @@
 #include <string_view>
 #include <variant>
 
+#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/titles.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan {
+
+using namespace exact;
 namespace {
-
-using i128 = __int128;
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t clamp64(i128 v) { return v > kMax ? kMax : v < kMin ? kMin : std::int64_t(v); }
-std::int64_t sat_add(std::int64_t a, std::int64_t b) { return clamp64(i128{a} + b); }
-std::int64_t sat_sub(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
-std::optional<std::int64_t> fit64(i128 v) {
-  if (v > kMax || v < kMin) return std::nullopt;
-  return std::int64_t(v);
-}
 
 // `base` moved by step * k / den in one coordinate; a move past 64 bits leaves `base` as it is.
 std::int64_t moved(std::int64_t base, std::int64_t step, std::int64_t k, std::int64_t den) {
@@ -55,7 +46,7 @@ std::int64_t off_line(View p, View from, View u) {
   i128 cross = i128{sat_sub(p.x, from.x)} * u.y - i128{sat_sub(p.y, from.y)} * u.x;
   cross /= 1024;
   if (cross < 0) cross = -cross;
-  return fit64(cross).value_or(kMax);
+  return fit64(cross).value_or(most);
 }
 
 // The doorway's stretch of the wall: the connector and the closet corners no further off the
@@ -65,8 +56,8 @@ std::optional<Taken> closet_span(const Doorway& d, View p, View u) {
   std::int64_t r = 0;
   for (View c : d.connector) r = std::max(r, off_line(c, p, u));
   const std::int64_t reach = sat_add(r, 1);
-  std::int64_t lo = kMax;
-  std::int64_t hi = kMin;
+  std::int64_t lo = most;
+  std::int64_t hi = least;
   auto take = [&](View c) {
     const std::int64_t t = projection(c, p, u);
     lo = std::min(lo, t);

@@ -1,0 +1,63 @@
+// The exact integer steps every plan module shares. Plan coordinates saturate at the 64-bit
+// limits instead of wrapping (crafted files and saturated points reach them), mid-points round
+// toward zero, and a product of two coordinate differences, which can pass the signed 128-bit
+// range, is held as a sign and a magnitude so that comparing two of them is exact.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace plan::exact {
+
+using i128 = __int128;
+using u128 = unsigned __int128;
+
+inline constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+inline constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+
+inline std::int64_t clamp64(i128 v) {
+  return v > most ? most : (v < least ? least : static_cast<std::int64_t>(v));
+}
+
+// The value when it fits in 64 bits.
+inline std::optional<std::int64_t> fit64(i128 v) {
+  if (v > most || v < least) return std::nullopt;
+  return static_cast<std::int64_t>(v);
+}
+
+inline std::int64_t sat_add(std::int64_t a, std::int64_t b) { return clamp64(i128{a} + b); }
+inline std::int64_t sat_sub(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
+inline std::int64_t sat_neg(std::int64_t a) { return clamp64(-i128{a}); }
+inline std::int64_t sat_abs(std::int64_t a) { return a < 0 ? sat_neg(a) : a; }
+
+// (a + b) / 2 rounded toward zero: the sum can't overflow in 128 bits and the half fits in 64.
+inline std::int64_t mid(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>((i128{a} + b) / 2);
+}
+
+// A product of two exact differences of 64-bit values: the magnitude can reach 2^128 - 2^65 + 1.
+struct Product {
+  bool negative = false;
+  u128 magnitude = 0;
+  friend bool operator==(const Product&, const Product&) = default;
+};
+
+inline u128 magnitude_of(i128 v) {
+  return v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v);
+}
+
+inline Product product(i128 a, i128 b) {
+  const u128 m = magnitude_of(a) * magnitude_of(b);
+  return {m != 0 && ((a < 0) != (b < 0)), m};
+}
+
+// The sign of l - r.
+inline int compare(Product l, Product r) {
+  if (l.negative != r.negative) return l.negative ? -1 : 1;
+  if (l.magnitude == r.magnitude) return 0;
+  const bool larger = l.magnitude > r.magnitude;
+  return larger != l.negative ? 1 : -1;
+}
+
+}  // namespace plan::exact
