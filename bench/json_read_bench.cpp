@@ -65,6 +65,14 @@ namespace {
 
 std::string n(int i) { return std::to_string(i); }
 
+// A literal before a number's text. Not `"m" + n(i)`: g++ 12 at -O3 warns falsely (-Wrestrict)
+// on a literal added in front of a string.
+std::string cat(std::string_view head, const std::string& tail) {
+  std::string out(head);
+  out += tail;
+  return out;
+}
+
 // A job the way the program writes one: measured sections of start points, marks and rooms
 // (corners on marks and through references, openings on a pair of walls), a placement list and
 // a few numbers of every class; 80 sections come to about 0.9 MB.
@@ -73,8 +81,8 @@ json::Value job_value() {
   for (int s = 0; s < 80; ++s) {
     json::Array marks;
     for (int m = 0; m < 16; ++m) {
-      json::Object mark{{"id", "m" + n(m)},
-                        {"value", n(m + 3) + "'" + n(m % 12) + " 1/2"},
+      json::Object mark{{"id", cat("m", n(m))},
+                        {"value", n(m + 3) + cat("'", n(m % 12)) + " 1/2"},
                         {"origin", "o1"},
                         {"axis", m % 2 ? "y" : "x"}};
       if (m % 5 == 0) mark.push_back("transition", true);
@@ -84,25 +92,25 @@ json::Value job_value() {
     for (int r = 0; r < 8; ++r) {
       json::Array corners;
       for (int c = 0; c < 6; ++c) {
-        json::Value y = "m" + n((2 * c + 1) % 16);
-        if (c == 3) y = json::Object{{"through", "m" + n(r)}, {"toward", "down"}};
-        corners.push_back(json::Object{{"x", "m" + n(2 * c % 16)}, {"y", std::move(y)}});
+        json::Value y = cat("m", n((2 * c + 1) % 16));
+        if (c == 3) y = json::Object{{"through", cat("m", n(r))}, {"toward", "down"}};
+        corners.push_back(json::Object{{"x", cat("m", n(2 * c % 16))}, {"y", std::move(y)}});
       }
       json::Array openings;
       for (int o = 0; o < 2; ++o) {
         openings.push_back(json::Object{{"wall", json::Array{o, o + 1}},
                                         {"width", "2'8"},
                                         {"at", nullptr},
-                                        {"edge", "m" + n(o)}});
+                                        {"edge", cat("m", n(o))}});
       }
-      rooms.push_back(json::Object{{"id", "S" + n(s) + "R" + n(r)},
-                                   {"name", "Bedroom \xc3\xa9 \"" + n(r) + "\""},
-                                   {"named", "Bedroom " + n(r) + ", north wing, by the stairs"},
+      rooms.push_back(json::Object{{"id", cat("S", n(s)) + cat("R", n(r))},
+                                   {"name", cat("Bedroom \xc3\xa9 \"", n(r)) + "\""},
+                                   {"named", cat("Bedroom ", n(r)) + ", north wing, by the stairs"},
                                    {"corners", std::move(corners)},
                                    {"openings", std::move(openings)}});
     }
     sections.push_back(json::Object{
-        {"id", "S" + n(s)},
+        {"id", cat("S", n(s))},
         {"origins", json::Array{json::Object{{"id", "o1"},
                                              {"at", "front door, NW corner of the hall"},
                                              {"grows_x", "right"},
@@ -112,9 +120,9 @@ json::Value job_value() {
   }
   json::Array placed;
   for (int p = 0; p < 200; ++p) {
-    placed.push_back(json::Object{{"room", "S" + n(p % 80) + "R" + n(p % 8)},
+    placed.push_back(json::Object{{"room", cat("S", n(p % 80)) + cat("R", n(p % 8))},
                                   {"x", n(p) + "'0"},
-                                  {"y", "-" + n(p % 13) + "'6"},
+                                  {"y", cat("-", n(p % 13)) + "'6"},
                                   {"turn", (p % 4) * 90}});
   }
   return json::Object{
@@ -195,13 +203,13 @@ json::Value sections_value() {
     for (int r = 0; r < 40; ++r) {
       json::Array corners;
       for (int c = 0; c < 8; ++c) {
-        corners.push_back(json::Object{{"x", "m" + n(c)}, {"y", "n" + n(c)}});
+        corners.push_back(json::Object{{"x", cat("m", n(c))}, {"y", cat("n", n(c))}});
       }
-      rooms.push_back(json::Object{{"id", "R" + n(r)},
-                                   {"name", "Bedroom \xc3\xa9 \"" + n(r) + "\""},
+      rooms.push_back(json::Object{{"id", cat("R", n(r))},
+                                   {"name", cat("Bedroom \xc3\xa9 \"", n(r)) + "\""},
                                    {"corners", std::move(corners)}});
     }
-    sections.push_back(json::Object{{"id", "S" + n(s)}, {"rooms", std::move(rooms)}});
+    sections.push_back(json::Object{{"id", cat("S", n(s))}, {"rooms", std::move(rooms)}});
   }
   return sections;
 }

@@ -35,7 +35,9 @@ std::string coordinate_text(units::Length l) {
   const std::int64_t magnitude = l.v == std::numeric_limits<std::int64_t>::min()
                                      ? std::numeric_limits<std::int64_t>::max()
                                      : -l.v;
-  return "-" + units::Length{magnitude}.fmt_sheet();
+  std::string out = "-";
+  out += units::Length{magnitude}.fmt_sheet();
+  return out;
 }
 
 }  // namespace

@@ -57,7 +57,11 @@ TEST(SettingsJson, ReadsAndNormalisesLengths) {
 
   // Every key null reads as nothing set.
   std::string all_null = "{";
-  for (Key k : Key::all()) all_null += "\"" + std::string(k.name()) + "\": null, ";
+  for (Key k : Key::all()) {
+    all_null += '"';
+    all_null += k.name();
+    all_null += "\": null, ";
+  }
   all_null += "\"hard_waste_tenths\": null}";
   auto none = read(all_null);
   ASSERT_TRUE(none) << none.error().message;

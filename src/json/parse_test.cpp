@@ -187,7 +187,8 @@ TEST(Parse, AllowsNestingTo127LevelsAndRefusesThe128th) {
 
   // Deep hostile input fails fast on the line of the first level too many, without running
   // out of stack.
-  std::string deep = "\n" + std::string(100000, '[');
+  std::string deep(100001, '[');
+  deep[0] = '\n';
   auto d = json::parse(deep);
   ASSERT_FALSE(d.has_value());
   EXPECT_EQ(d.error().line, 2u);

@@ -30,9 +30,11 @@ TEST(Value, ObjectsAreEqualWhateverTheirKeyOrderButNotIdentical) {
   std::string big_a = "{";
   std::string big_b = "{";
   for (int i = 0; i < 100; ++i) {
-    big_a += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" + std::to_string(i);
-    big_b += (i ? "," : "") + std::string("\"k") + std::to_string(99 - i) +
-             "\":" + std::to_string(99 - i);
+    const std::string a = std::to_string(i), b = std::to_string(99 - i);
+    for (auto [text, n] : {std::pair{&big_a, &a}, std::pair{&big_b, &b}}) {
+      if (i) *text += ',';
+      text->append("\"k").append(*n).append("\":").append(*n);
+    }
   }
   EXPECT_EQ(parsed((big_a + "}").c_str()), parsed((big_b + "}").c_str()));
 }

@@ -146,7 +146,7 @@ TEST(Points, OutlineThenClosetsThenConnectorsWithoutHoles) {
 
 TEST(RoomShapeEquality, ACopyIsEqualAndAChangeDeepInsideIsNot) {
   plan::RoomShape room;
-  room.id = "K";
+  room.id.assign(1, 'K');  // not = "K": g++ 12 at -O3 warns falsely (-Wrestrict) on it
   room.outline = {{0, 0}, {10, 0}, {10, 10}};
   plan::OpeningShape opening;
   opening.door = plan::OpeningRef{"K", 1, 0, false, false};

@@ -218,7 +218,9 @@ TEST(WrittenForms, SheetAndDisplayFormsReadBackExactly) {
     std::int64_t want = v > int_max - 8 ? int_max - 15 : (v + 8) / 16 * 16;
     ASSERT_EQ(inch->v, want) << v;
     if (v > 0) {
-      ASSERT_EQ(Length::from_str("-" + l.fmt_sheet()), std::unexpected(E::Negative));
+      std::string negative = "-";
+      negative += l.fmt_sheet();
+      ASSERT_EQ(Length::from_str(negative), std::unexpected(E::Negative));
     }
   }
 }
