@@ -20,6 +20,12 @@ using Tag = plan::GroupKind::Tag;
 constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
 
+// Refusals are kept by value in one byte; the writers' three come first.
+static_assert(sizeof(Refused) == 1);
+static_assert(static_cast<int>(Refused::StartPointAnchors) == 0 &&
+              static_cast<int>(Refused::NotMovable) == 1 &&
+              static_cast<int>(Refused::DoorSpotMeasured) == 2);
+
 std::string sheet(std::int64_t v) { return units::Length{v}.fmt_sheet(); }
 
 // Section "S" with start points "A" and "B".
