@@ -290,4 +290,27 @@ TEST(SnapGroup, UnsnappedAxesOfMeasuredGroupsRoundTheirZeroPoint) {
   EXPECT_EQ(t.dy, -8);
 }
 
+TEST(SnapGroup, StairsJoinADrawnGroupAtOnce) {
+  plan::RoomShape a = box("A", 0, 0, 320, 320);
+  a.flight.emplace();
+  for (const Tag tag : {Tag::Drawn, Tag::Placed}) {
+    plan::Plan p = two(group(tag, {box("B", 330, 0, 650, 320)}));
+    p.groups[0].rooms[0] = a;
+    const plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 100, all, {});
+    EXPECT_EQ(t.dx, tag == Tag::Drawn ? -10 : 62);
+    EXPECT_EQ(t.kind, tag == Tag::Drawn ? SnapKind::OnWall : SnapKind::SharedWall);
+  }
+}
+
+TEST(SnapGroup, OfEqualFacePullsOneThatRecordsAWallShiftWins) {
+  // B's right face (first in wall order) and its left face both pull by -10; dragged left in
+  // mode 2 only the left face records a shift, and it takes the axis.
+  plan::Plan p = two(group(Tag::Drawn, {box("B", 402, 0, 722, 320)}));
+  p.groups.push_back(group(Tag::Frame, {box("C", 784, 0, 1100, 320)}));
+  const plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 72, all, {2, {-19, 0}});
+  EXPECT_EQ(t.dx, -10);
+  EXPECT_EQ(t.flush_x, -T);
+  EXPECT_EQ(t.guides, (std::vector<std::pair<View, View>>{{{320, 0}, {320, 320}}}));
+}
+
 }  // namespace
