@@ -81,7 +81,7 @@ bool overlaps(std::int64_t from, std::int64_t to, std::int64_t start, std::int64
   return from < end && start < to;
 }
 
-const OpeningShape* find(const Plan& plan, RoomAt door, std::size_t opening) {
+const OpeningShape* find(const Plan& plan, RoomRef door, std::size_t opening) {
   if (door.first >= plan.groups.size()) return nullptr;
   const Group& g = plan.groups[door.first];
   if (door.second >= g.rooms.size()) return nullptr;
@@ -90,7 +90,7 @@ const OpeningShape* find(const Plan& plan, RoomAt door, std::size_t opening) {
   return &room.openings[opening];
 }
 
-void gather(const Plan& plan, RoomAt door, const OpeningShape& o, const Line& line,
+void gather(const Plan& plan, RoomRef door, const OpeningShape& o, const Line& line,
             std::int64_t length, std::vector<Candidate>& out) {
   const std::int64_t t = plan.wall.v;
   const std::int64_t width = o.width.v;
@@ -110,7 +110,7 @@ void gather(const Plan& plan, RoomAt door, const OpeningShape& o, const Line& li
           out.push_back({sat_sub(a, width), SnapKind::ClosetCorner, a});
         }
       }
-      if (RoomAt{gi, ri} == door) continue;
+      if (RoomRef{gi, ri} == door) continue;
       for (const OpeningShape& other : room.openings) {
         if (!other.ends) continue;
         // Facing when the dot product of the two inward directions is below 0.
@@ -161,7 +161,7 @@ std::optional<std::int64_t> door_from_corner(const OpeningShape& opening) {
   return std::min(line.along(opening.ends->first), line.along(opening.ends->second));
 }
 
-std::optional<DoorDrag> drag_door(const Plan& plan, RoomAt door, std::size_t opening,
+std::optional<DoorDrag> drag_door(const Plan& plan, RoomRef door, std::size_t opening,
                                   std::int64_t pointer, std::int64_t current, std::int64_t reach) {
   const OpeningShape* o = find(plan, door, opening);
   if (!o) return std::nullopt;
@@ -207,7 +207,7 @@ std::optional<DoorDrag> drag_door(const Plan& plan, RoomAt door, std::size_t ope
   return answer;
 }
 
-void set_door(Plan& plan, RoomAt door, std::size_t opening, std::int64_t offset) {
+void set_door(Plan& plan, RoomRef door, std::size_t opening, std::int64_t offset) {
   if (!find(plan, door, opening)) return;
   OpeningShape& o = plan.groups[door.first].rooms[door.second].openings[opening];
   const Line line(o);

@@ -11,15 +11,15 @@
 #include <string_view>
 #include <utility>
 
+#include "plan/across.hpp"
 #include "plan/plan.hpp"
 #include "plan/snap_kind.hpp"
 #include "plan/view.hpp"
 
 namespace plan {
 
-// A door is named by its room, (group index, room index) into the plan, and its index in the
-// room's openings.
-using RoomAt = std::pair<std::size_t, std::size_t>;
+// A door is named by its room (a RoomRef: group index, room index into the plan) and its index in
+// the room's openings.
 
 // Where a dragged door goes.
 struct DoorDrag {
@@ -37,12 +37,12 @@ std::optional<std::int64_t> door_from_corner(const OpeningShape& opening);
 // wall), else the pointer on a whole inch; it stays at `current` when that spot would overlap a
 // closet doorway or another opening on the wall. None when the door does not exist or is wider
 // than its wall.
-std::optional<DoorDrag> drag_door(const Plan& plan, RoomAt door, std::size_t opening,
+std::optional<DoorDrag> drag_door(const Plan& plan, RoomRef door, std::size_t opening,
                                   std::int64_t pointer, std::int64_t current, std::int64_t reach);
 
 // Writes the door at `offset` into the shown plan and works out the openings through walls and
 // the less-doors total again. A door that does not exist changes nothing.
-void set_door(Plan& plan, RoomAt door, std::size_t opening, std::int64_t offset);
+void set_door(Plan& plan, RoomRef door, std::size_t opening, std::int64_t offset);
 
 // The band to fill for the highlighted door of the first room called `room`: from 12 inches
 // inside the room to the wall's far face. None when that room or the door's ends are missing.

@@ -58,7 +58,7 @@ plan::Group facing(std::int64_t beyond, std::int64_t from, std::int64_t to) {
   return g;
 }
 
-constexpr plan::RoomAt door{0, 0};
+constexpr plan::RoomRef door{0, 0};
 
 TEST(DragDoor, ThreeFootDoorOnATenFootWall) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include "plan/edit.hpp"
 #include "plan/exact.hpp"
+#include "plan/move.hpp"
 #include "units/length.hpp"
 
 namespace plan {
@@ -26,7 +27,6 @@ std::int64_t times(std::int64_t side, std::int64_t t) { return side < 0 ? sat_ne
 std::int64_t half_down(std::int64_t v) { return v >> 1; }
 
 // The nearest whole inch, halves away from zero.
-std::int64_t inch(std::int64_t v) { return units::Length{v}.round_inch().v; }
 
 bool drawn_or_merged(const Group& g) {
   return g.kind.tag == GroupKind::Tag::Drawn || g.kind.tag == GroupKind::Tag::Merged;
@@ -85,16 +85,7 @@ Offset on_inches(const Plan& plan, const Group& g, std::int64_t dx, std::int64_t
     if (y) dy = sat_sub(sat_sub(o.y, inch(sat_sub(o.y, sat_add(c.y, dy)))), c.y);
     return {dx, dy};
   }
-  if (g.alone) {
-    const View a = g.alone->at;
-    if (x) dx = sat_sub(inch(sat_add(a.x, dx)), a.x);
-    if (y) dy = sat_sub(sat_neg(inch(sat_neg(sat_add(a.y, dy)))), a.y);
-    return {dx, dy};
-  }
-  const View z = g.zero.at;
-  if (x) dx = sat_sub(sat_add(o.x, inch(sat_sub(sat_add(z.x, dx), o.x))), z.x);
-  if (y) dy = sat_sub(sat_sub(o.y, inch(sat_sub(o.y, sat_add(z.y, dy)))), z.y);
-  return {dx, dy};
+  return on_inch(o, g, dx, dy, x, y);
 }
 
 // A doorway of the moved group lined up with one across a wall, the first of the smallest

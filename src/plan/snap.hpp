@@ -17,23 +17,10 @@
 
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
+#include "plan/snap_kind.hpp"
 #include "plan/view.hpp"
 
 namespace plan {
-
-// What a move or a drag snapped to. The numbers are kept (an absent kind is stored as 255) and
-// their order breaks ties between door snaps.
-enum class SnapKind : std::uint8_t {
-  DoorFacingDoor = 0,  // a doorway lined up with a doorway across a wall
-  ClosetCorner = 1,    // a door edge on a closet corner that lies on the door's wall
-  SharedWall = 2,      // one wall thickness from another room's face
-  OffWallEnd = 3,      // a door edge 4 inches from a wall end
-  Corner = 4,          // onto another room's corner
-  OnWall = 5,          // face on face with a joined room, no wall between
-  Square = 6,          // a drawn line snapped square or to 45 degrees
-  LinedUp = 7,         // lined up with another room
-  NoWall = 8,          // floor to floor with no wall between
-};
 
 // One snap: the segments to draw while it holds, the delta to apply and what it snapped to.
 struct Snap {
