@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "job/placement.hpp"
 #include "plan/plan.hpp"
 #include "plan/view.hpp"
 #include "units/length.hpp"
@@ -37,6 +39,24 @@ bool flows(const job::Job& job, std::span<const Group> groups);
 std::optional<std::vector<View>> best_flow(
     std::span<const std::pair<units::Length, units::Length>> sizes, View start, std::int64_t page_w,
     std::int64_t page_h);
+
+// Lines the groups up in rows for a page of 4 by 3, each group's box at its spot.
+void lay_out(std::vector<Group>& groups);
+
+// Flows the plan's units (the groups of one start point move together) in rows for a page of
+// `page_w` by `page_h`, keeping openings through walls and the less-doors total current. False,
+// with nothing changed, when the layout isn't automatic or there is nothing to lay out.
+bool reflow(const job::Job& job, Plan& plan, std::int64_t page_w, std::int64_t page_h);
+
+// Splits each group `accepts` lets in (never a drawn or merged one) into one group per room, in
+// place and in order, so that each room can stand where `placed` puts it; a lone room of the
+// frame or with a placed record is made to stand alone as it is.
+void split_alone(std::vector<Group>& groups, std::span<const job::RoomAt> placed,
+                 const std::function<bool(const Group&)>& accepts);
+
+// Makes a one-room group stand alone under `name`: turned about its centre and moved by the
+// placed record's offset (y stored upward, turned downward here), and the record of both kept.
+void make_alone(Group& group, const std::string& name, const job::RoomAt* placed);
 
 // The index of the first group of `section`'s origin `origin`; a new empty Free group named
 // "Start {origin}" is appended when there is none, its axes growing the origin's way (right and

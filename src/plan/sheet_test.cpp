@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "plan/move.hpp"
 
 namespace plan {
 static void PrintTo(View v, std::ostream* os) { *os << '(' << v.x << ", " << v.y << ')'; }
@@ -140,6 +141,113 @@ TEST(PlacedTarget, EveryGroupButFreeOnes) {
     g.kind = GroupKind{tag, 0};
     EXPECT_EQ(placed_target(0, g), tag != T::Free) << static_cast<int>(tag);
   }
+}
+
+}  // namespace
+}  // namespace plan
+
+namespace plan {
+namespace {
+
+RoomShape box_room(std::string id, View a, View b) {
+  RoomShape r;
+  r.id = std::move(id);
+  r.name = r.id;
+  r.outline = {a, {b.x, a.y}, b, {a.x, b.y}};
+  return r;
+}
+
+Group measured(std::vector<RoomShape> rooms) {
+  Group g;
+  g.section = "S";
+  g.id = "o";
+  g.kind = GroupKind{GroupKind::Tag::Free, 0};
+  g.rooms = std::move(rooms);
+  return g;
+}
+
+TEST(SplitAlone, OneGroupPerRoomInPlace) {
+  std::vector<Group> groups(1);
+  groups[0].kind = GroupKind{GroupKind::Tag::Drawn, 0};
+  groups[0].rooms = {box_room("D1", {0, 0}, {10, 10}), box_room("D2", {20, 0}, {30, 10})};
+  groups.push_back(measured({box_room("A", {0, 0}, {100, 100}), box_room("B", {200, 0}, {300, 100}),
+                             box_room("C", {400, 0}, {500, 100})}));
+  groups.back().zero.at = {200, 0};  // a corner of B
+  RunMark on_c;
+  on_c.value = units::Length{450};
+  on_c.plan_axis = job::Axis::x;
+  groups.back().marks = {on_c};
+  const std::vector<job::RoomAt> placed = {{"C", units::Length{192}, units::Length{192}, 0}};
+  split_alone(groups, placed, [](const Group&) { return true; });
+
+  ASSERT_EQ(groups.size(), 4u);
+  EXPECT_EQ(groups[0].rooms.size(), 2u);  // drawn: never split
+  const char* names[] = {"A", "B", "C"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Group& g = groups[i + 1];
+    ASSERT_EQ(g.rooms.size(), 1u);
+    ASSERT_TRUE(g.alone.has_value());
+    EXPECT_EQ(g.alone->room, names[i]);
+    EXPECT_EQ(g.zero_hidden, i != 1) << i;
+  }
+  // Only B holds the zero point, so only its bounds reach it.
+  EXPECT_EQ(groups[2].bounds, (std::pair<View, View>{{200, 0}, {300, 100}}));
+  EXPECT_EQ(groups[1].bounds, (std::pair<View, View>{{0, 0}, {100, 100}}));
+  // C moves by (192, -192) and takes the mark that pins to it.
+  EXPECT_EQ(groups[3].bounds, (std::pair<View, View>{{592, -192}, {692, -92}}));
+  EXPECT_EQ(groups[3].alone->at, (View{192, -192}));
+  ASSERT_EQ(groups[3].marks.size(), 1u);
+  EXPECT_EQ(groups[3].marks[0].value.v, 450 + 192);
+  EXPECT_TRUE(groups[1].marks.empty());
+}
+
+TEST(MakeAlone, TwoQuarterTurnsTurnAboutTheCentre) {
+  Group g = measured({box_room("A", {0, 0}, {100, 40})});
+  g.rooms[0].label_at = {10, 30};
+  const job::RoomAt half{"A", units::Length{0}, units::Length{0}, 6};
+  make_alone(g, "A", &half);
+  // Every point p goes to 2c - p about c = (50, 20).
+  EXPECT_EQ(g.rooms[0].label_at, (View{90, 10}));
+  EXPECT_EQ(g.alone->centre, (View{50, 20}));
+  EXPECT_EQ(g.alone->turn, 2);
+}
+
+TEST(Reflow, OnlyAutomaticLayoutsMove) {
+  Plan p;
+  EXPECT_FALSE(reflow(job::Job{}, p, 4, 3));  // no groups
+
+  p.groups = {measured({box_room("A", {0, 0}, {100, 10})}),
+              measured({box_room("B", {0, 0}, {100, 10})})};
+  p.groups[1].id = "o2";
+  for (Group& g : p.groups) turn_group(g, 0, 0, 0);
+  p.groups[0].kind = GroupKind{GroupKind::Tag::Frame, 0};
+  const Plan before = p;
+
+  job::Job stored;
+  stored.placement = job::Placement{};
+  EXPECT_FALSE(reflow(stored, p, 4, 3));
+  EXPECT_EQ(p, before);
+
+  Plan drawn = p;
+  drawn.groups[1].kind = GroupKind{GroupKind::Tag::Drawn, 0};
+  const Plan drawn_before = drawn;
+  EXPECT_FALSE(reflow(job::Job{}, drawn, 4, 3));
+  EXPECT_EQ(drawn, drawn_before);
+
+  // The frame's unit is already at its spot: it and the origin stay; the second moves.
+  ASSERT_TRUE(reflow(job::Job{}, p, 4, 3));
+  EXPECT_EQ(p.origin, (View{0, 0}));
+  EXPECT_EQ(p.groups[0].bounds, before.groups[0].bounds);
+  EXPECT_EQ(p.groups[1].bounds, (std::pair<View, View>{{1252, 0}, {1352, 10}}));
+}
+
+TEST(LayOut, EachGroupsBoxAtItsSpot) {
+  std::vector<Group> groups = {measured({box_room("A", {-50, -50}, {50, -40})}),
+                               measured({box_room("B", {500, 500}, {600, 510})})};
+  for (Group& g : groups) g.zero_hidden = true;
+  lay_out(groups);
+  EXPECT_EQ(groups[0].bounds, (std::pair<View, View>{{0, 0}, {100, 10}}));
+  EXPECT_EQ(groups[1].bounds, (std::pair<View, View>{{1252, 0}, {1352, 10}}));
 }
 
 }  // namespace
