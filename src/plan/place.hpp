@@ -1,0 +1,41 @@
+// The remembered frame shift: where the frame group's box corner sits when the job is built
+// without its overrides, so that trying an override value doesn't shift the plan.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "job/job.hpp"
+#include "job/placement.hpp"
+#include "job/section.hpp"
+#include "job/settings.hpp"
+#include "plan/view.hpp"
+
+namespace plan {
+
+// Everything the remembered shift depends on. Drawn rooms, placed rooms and origins, the layout
+// and the room contents are left out: changing only them keeps the shift.
+struct ShiftKey {
+  std::vector<job::Section> sections{};
+  // (section id, origin id) of the job's frame, owned: the job may be gone when it is compared.
+  std::optional<std::pair<std::string, std::string>> frame{};
+  std::vector<job::DoorAt> doors{};
+  job::settings::Values values{};
+
+  static ShiftKey of(const job::Job& job, const job::settings::Values& values);
+  // Values first, then frame, sections and placed doors; false at the first difference.
+  bool is_of(const job::Job& job, const job::settings::Values& values) const;
+};
+
+// The frame shift of the job without its overrides: none when that job fails to solve, (0, 0)
+// when it has no frame, else the negated smallest corner of the frame's rooms (at most (0, 0)
+// before negation).
+std::optional<View> frame_shift(const job::Job& job, const job::settings::Values& values);
+
+// The shift stored on this thread when its key still matches; otherwise worked out afresh and
+// stored in place of what was there (a failed solve is stored as none too).
+std::optional<View> known_shift(const job::Job& job, const job::settings::Values& values);
+
+}  // namespace plan
