@@ -4,8 +4,12 @@
 #include <cassert>
 
 #include "plan/exact.hpp"
+#include "plan/geometry.hpp"
+#include "plan/move.hpp"
 #include "plan/room_shape.hpp"
 #include "plan/seat.hpp"
+#include "plan/shape.hpp"
+#include "plan/sheet.hpp"
 #include "solve/solve.hpp"
 
 namespace plan {
@@ -88,6 +92,125 @@ std::optional<View> known_shift(const job::Job& job, const job::settings::Values
   cell.entry.emplace(ShiftKey::of(job, values), shift);
   cell.busy = false;
   return shift;
+}
+
+std::optional<std::pair<View, View>> span_of(const Group& group) {
+  std::vector<View> all;
+  for (const RoomShape& room : group.rooms) {
+    const std::vector<View> p = points(room);
+    all.insert(all.end(), p.begin(), p.end());
+  }
+  if (!group.zero_hidden) all.push_back(group.zero.at);
+  return span(all);
+}
+
+std::vector<geom::Shape> shapes_of(const Group& group) {
+  std::vector<geom::Shape> out;
+  const auto add = [&](const std::vector<View>& ring) {
+    if (ring.size() < 3) return;
+    geom::Ring r;
+    r.reserve(ring.size());
+    for (const View& p : ring) r.push_back({p.x, p.y});
+    out.push_back(geom::Shape::simple(r));
+  };
+  for (const RoomShape& room : group.rooms) {
+    add(room.outline);
+    for (const auto& c : room.closets) add(c);
+    for (const auto& c : room.connectors) add(c);
+  }
+  return out;
+}
+
+namespace {
+
+using exact::sat_add;
+using exact::sat_sub;
+
+struct Fixed {
+  std::pair<View, View> bounds;
+  std::vector<geom::Shape> shapes;
+};
+
+std::vector<geom::Shape> moved(std::vector<geom::Shape> shapes, View by) {
+  for (geom::Shape& s : shapes) {
+    for (geom::Point& p : s.outer) p = {sat_add(p.x, by.x), sat_add(p.y, by.y)};
+  }
+  return shapes;
+}
+
+}  // namespace
+
+void keep_loose(std::vector<Group>& groups, const std::vector<Group>& copy, View offset) {
+  using Tag = GroupKind::Tag;
+  View start{};
+  bool any_fixed = false;
+  std::vector<Fixed> fixed;
+  for (const Group& g : groups) {
+    if (g.kind.tag == Tag::Free) continue;
+    if (!any_fixed) {
+      start = {g.bounds.second.x, g.bounds.first.y};
+      any_fixed = true;
+    }
+    start.x = std::max(start.x, g.bounds.second.x);
+    start.y = std::min(start.y, g.bounds.first.y);
+    fixed.push_back({g.bounds, shapes_of(g)});
+  }
+  if (any_fixed) start.x = sat_add(start.x, 1152);
+
+  std::vector<std::size_t> loose;
+  std::vector<View> lows;
+  std::vector<std::pair<units::Length, units::Length>> sizes;
+  std::vector<View> moves;
+  bool follow = !copy.empty();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const Group& g = groups[i];
+    if (g.kind.tag != Tag::Free) continue;
+    const auto sp = span_of(g);
+    const View low = sp ? sp->first : View{};
+    const View size =
+        sp ? View{sat_sub(sp->second.x, sp->first.x), sat_sub(sp->second.y, sp->first.y)} : View{};
+    loose.push_back(i);
+    lows.push_back(low);
+    sizes.emplace_back(units::Length{size.x}, units::Length{size.y});
+    if (!follow) continue;
+    const auto twin = std::find_if(copy.begin(), copy.end(), [&](const Group& c) {
+      return c.section == g.section && c.id == g.id;
+    });
+    if (twin == copy.end()) {
+      follow = false;
+      continue;
+    }
+    const View target{sat_add(twin->bounds.first.x, offset.x),
+                      sat_add(twin->bounds.first.y, offset.y)};
+    const View move{sat_sub(target.x, low.x), sat_sub(target.y, low.y)};
+    const std::vector<geom::Shape> mine = moved(shapes_of(g), move);
+    const std::int64_t right = sat_add(target.x, size.x);
+    const std::int64_t bottom = sat_add(target.y, size.y);
+    for (const Fixed& f : fixed) {
+      if (!(target.x < f.bounds.second.x && f.bounds.first.x < right &&
+            target.y < f.bounds.second.y && f.bounds.first.y < bottom)) {
+        continue;
+      }
+      // Too far out to tell counts as a conflict: the flow below never overlaps.
+      if (overlaps(mine, f.shapes).value_or(true)) {
+        follow = false;
+        break;
+      }
+    }
+    moves.push_back(move);
+  }
+  if (follow) {
+    for (std::size_t k = 0; k < loose.size(); ++k) {
+      turn_group(groups[loose[k]], 0, moves[k].x, moves[k].y);
+    }
+    return;
+  }
+  const auto spots = best_flow(sizes, start, 4, 3);
+  if (!spots) return;
+  for (std::size_t k = 0; k < loose.size() && k < spots->size(); ++k) {
+    turn_group(groups[loose[k]], 0, sat_sub((*spots)[k].x, lows[k].x),
+               sat_sub((*spots)[k].y, lows[k].y));
+  }
 }
 
 }  // namespace plan

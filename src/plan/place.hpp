@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "geom/shape.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
 #include "job/section.hpp"
 #include "job/settings.hpp"
+#include "plan/plan.hpp"
 #include "plan/view.hpp"
 
 namespace plan {
@@ -37,5 +39,19 @@ std::optional<View> frame_shift(const job::Job& job, const job::settings::Values
 // The shift stored on this thread when its key still matches; otherwise worked out afresh and
 // stored in place of what was there (a failed solve is stored as none too).
 std::optional<View> known_shift(const job::Job& job, const job::settings::Values& values);
+
+// The smallest and largest x and y of the group's floor points and, unless hidden, its zero
+// point; none without points.
+std::optional<std::pair<View, View>> span_of(const Group& group);
+
+// Every floor polygon of every room (outline, closets, connectors) with three points or more, as
+// shapes without holes.
+std::vector<geom::Shape> shapes_of(const Group& group);
+
+// Puts the Free groups where the sheet copy `copy` has them, moved by `offset`, when none of them
+// then overlaps a group that is not Free; otherwise flows them all in rows starting 6 feet right
+// of the fixed groups. Shapes too far out for the overlap test count as overlapping: flowing
+// them right of the fixed groups is always safe.
+void keep_loose(std::vector<Group>& groups, const std::vector<Group>& copy, View offset);
 
 }  // namespace plan

@@ -116,4 +116,76 @@ TEST(KnownShift, FailedSolveIsKeptAsNone) {
   }).join();
 }
 
+// One rectangular room from (x0, y0) to (x1, y1), its zero point at the top-left corner.
+plan::Group box(const char* id, plan::GroupKind::Tag tag, std::int64_t x0, std::int64_t y0,
+                std::int64_t x1, std::int64_t y1) {
+  plan::Group g;
+  g.section = "S";
+  g.id = id;
+  g.kind.tag = tag;
+  plan::RoomShape r;
+  r.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  g.rooms.push_back(r);
+  g.zero.at = {x0, y0};
+  g.bounds = {{x0, y0}, {x1, y1}};
+  return g;
+}
+
+constexpr std::int64_t far = std::int64_t{1} << 41;  // past what the overlap test can work with
+
+struct LooseCase {
+  const char* name;
+  std::vector<plan::Group> groups;
+  std::vector<plan::Group> copy;
+  plan::View offset;
+  std::vector<plan::View> corners;  // each Free group's top-left afterwards, in list order
+};
+
+TEST(KeepLoose, FollowTheSheetOrFlowThemAll) {
+  using T = plan::GroupKind::Tag;
+  const LooseCase cases[] = {
+      {"clear of the fixed group: copy place plus offset",
+       {box("F", T::Frame, 0, 0, 1000, 1000), box("a", T::Free, 0, 0, 100, 100)},
+       {box("F", T::Frame, 0, 0, 1000, 1000), box("a", T::Free, 1100, 0, 1200, 100)},
+       {10, 20},
+       {{1110, 20}}},
+      {"one overlaps: all flow from 6 feet right of the fixed groups",
+       {box("F", T::Frame, 0, -50, 1000, 1000), box("a", T::Free, 0, 0, 100, 100),
+        box("b", T::Free, 0, 0, 100, 100)},
+       {box("a", T::Free, 5000, 0, 5100, 100), box("b", T::Free, 500, 500, 600, 600)},
+       {},
+       {{2152, -50}, {}}},
+      {"only free groups: every one takes its copy place",
+       {box("a", T::Free, 0, 0, 100, 100), box("b", T::Free, 0, 0, 50, 50)},
+       {box("a", T::Free, 0, 0, 100, 100), box("b", T::Free, 300, 0, 350, 50)},
+       {},
+       {{0, 0}, {300, 0}}},
+      {"no copy group to follow: flowed from (0, 0)",
+       {box("a", T::Free, 500, 500, 600, 600)},
+       {box("z", T::Free, 0, 0, 100, 100)},
+       {},
+       {{0, 0}}},
+      {"too far out to test counts as overlapping",
+       {box("F", T::Placed, far, far, far + 1000, far + 1000), box("a", T::Free, 0, 0, 100, 100)},
+       {box("a", T::Free, far + 10, far + 10, far + 110, far + 110)},
+       {},
+       {{far + 1000 + 1152, far}}},
+  };
+  for (const LooseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<plan::Group> groups = c.groups;
+    plan::keep_loose(groups, c.copy, c.offset);
+    std::size_t k = 0;
+    for (const plan::Group& g : groups) {
+      if (g.kind.tag != T::Free) continue;
+      ASSERT_LT(k, c.corners.size());
+      // Only the first flowed spot is fixed by the start point; later ones follow the rows.
+      if (k == 0 || std::string(c.name).find("flow") == std::string::npos) {
+        EXPECT_EQ(g.bounds.first, c.corners[k]) << g.id;
+      }
+      ++k;
+    }
+  }
+}
+
 }  // namespace
