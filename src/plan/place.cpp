@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "plan/drawn.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
@@ -211,6 +212,86 @@ void keep_loose(std::vector<Group>& groups, const std::vector<Group>& copy, View
     turn_group(groups[loose[k]], 0, sat_sub((*spots)[k].x, lows[k].x),
                sat_sub((*spots)[k].y, lows[k].y));
   }
+}
+
+namespace {
+
+const Group* first_frame(const std::vector<Group>& groups) {
+  const auto it = std::find_if(groups.begin(), groups.end(),
+                               [](const Group& g) { return g.kind.tag == GroupKind::Tag::Frame; });
+  return it == groups.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+View place_groups(std::vector<Group>& groups, const PlaceInputs& in) {
+  using Tag = GroupKind::Tag;
+  const auto add_drawn = [&](View origin) {
+    for (const solve::SolvedDrawn& d : in.drawn) {
+      groups.push_back(drawn_group(in.working, d, origin.x, origin.y));
+    }
+  };
+  if (!in.working.placement) {
+    lay_out(groups);
+    const Group* frame = first_frame(groups);
+    const View origin = frame ? frame->zero.at : View{};
+    split_alone(groups, in.rooms, [](const Group&) { return true; });
+    add_drawn(origin);
+    return origin;
+  }
+
+  View origin{};
+  if (const Group* frame = first_frame(groups)) {
+    if (const auto sp = span_of(*frame)) {
+      origin = {exact::sat_neg(sp->first.x), exact::sat_neg(sp->first.y)};
+    }
+  }
+  // Trying an override value must not shift the plan: keep the origin of the job without them.
+  if (in.caller.overrides) {
+    if (const auto shift = known_shift(in.caller, in.values)) origin = *shift;
+  }
+
+  std::vector<Group> copy(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               in.measured, groups.size())));
+  if (in.flight_group) {
+    for (const solve::SolvedFlight& f : in.flights) copy.push_back(in.flight_group(f, nullptr, {}));
+  }
+  lay_out(copy);
+
+  for (Group& g : groups) {
+    if (g.kind.tag == Tag::Frame) {
+      turn_group(g, 0, origin.x, origin.y);
+    } else if (g.kind.tag == Tag::Placed) {
+      View by = origin;
+      const auto at = std::find_if(
+          in.origins.begin(), in.origins.end(),
+          [&](const job::OriginAt& o) { return o.section == g.section && o.origin == g.id; });
+      // Stored y grows upward, the plan's downward.
+      if (at != in.origins.end()) by = {sat_add(origin.x, at->x.v), sat_sub(origin.y, at->y.v)};
+      turn_group(g, g.kind.turn, by.x, by.y);
+    }
+  }
+
+  View offset{};
+  const Group* mine = first_frame(groups);
+  const Group* theirs = first_frame(copy);
+  if (mine && theirs) {
+    offset = {sat_sub(mine->bounds.first.x, theirs->bounds.first.x),
+              sat_sub(mine->bounds.first.y, theirs->bounds.first.y)};
+  }
+
+  split_alone(groups, in.rooms, [](const Group& g) { return g.kind.tag != Tag::Free; });
+  add_drawn(origin);
+  if (in.flight_group && !in.flights.empty() && !in.rooms.empty()) {
+    for (const solve::SolvedFlight& f : in.flights) {
+      const auto r = std::find_if(in.rooms.begin(), in.rooms.end(),
+                                  [&](const job::RoomAt& p) { return p.room == f.id; });
+      if (r != in.rooms.end()) groups.push_back(in.flight_group(f, &*r, origin));
+    }
+  }
+  keep_loose(groups, copy, offset);
+  split_alone(groups, in.rooms, [](const Group& g) { return g.kind.tag == Tag::Free; });
+  return origin;
 }
 
 }  // namespace plan

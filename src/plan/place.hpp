@@ -2,7 +2,10 @@
 // without its overrides, so that trying an override value doesn't shift the plan.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "job/settings.hpp"
 #include "plan/plan.hpp"
 #include "plan/view.hpp"
+#include "solve/records.hpp"
 
 namespace plan {
 
@@ -53,5 +57,27 @@ std::vector<geom::Shape> shapes_of(const Group& group);
 // of the fixed groups. Shapes too far out for the overlap test count as overlapping: flowing
 // them right of the fixed groups is always safe.
 void keep_loose(std::vector<Group>& groups, const std::vector<Group>& copy, View offset);
+
+// What the placement step of the plan builder reads. `working` is the job the plan is built
+// from, `caller` the job as given (overrides unapplied); `measured` counts the groups before the
+// unplaced flights. `flight_group` makes a measured flight's group, placed by the record at the
+// origin when a record is given, else Free at (0, 0).
+struct PlaceInputs {
+  const job::Job& working;
+  const job::Job& caller;
+  const job::settings::Values& values;
+  std::size_t measured = 0;
+  std::span<const solve::SolvedFlight> flights{};
+  std::span<const solve::SolvedDrawn> drawn{};
+  std::span<const job::RoomAt> rooms{};
+  std::span<const job::OriginAt> origins{};
+  std::function<Group(const solve::SolvedFlight&, const job::RoomAt*, View)> flight_group{};
+};
+
+// Decides the plan's origin and moves the groups to their places: laid out on the sheet when the
+// job stores no placement, else the frame group's box corner at (0, 0), placed groups where the
+// job put them and free groups kept or flowed (`keep_loose`). Rooms placed on their own are split
+// off and the drawn rooms' and placed flights' groups appended. Answers the origin.
+View place_groups(std::vector<Group>& groups, const PlaceInputs& in);
 
 }  // namespace plan

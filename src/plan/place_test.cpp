@@ -1,5 +1,7 @@
 #include "plan/place.hpp"
 
+#include "plan/sheet.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -186,6 +188,85 @@ TEST(KeepLoose, FollowTheSheetOrFlowThemAll) {
       ++k;
     }
   }
+}
+
+plan::Group zeroed(plan::Group g) {
+  g.zero.at = {};
+  g.bounds.first = {std::min<std::int64_t>(g.bounds.first.x, 0),
+                    std::min<std::int64_t>(g.bounds.first.y, 0)};
+  return g;
+}
+
+struct PlaceCase {
+  const char* name;
+  bool stored;  // the job stores a placement
+  std::vector<plan::Group> groups;
+  std::vector<job::OriginAt> origins;
+  plan::View origin;
+  // Each group's top-left afterwards; none means where the sheet layout of the input puts it.
+  std::vector<std::optional<plan::View>> corners;
+};
+
+TEST(PlaceGroups, OriginAndPlaces) {
+  using T = plan::GroupKind::Tag;
+  const PlaceCase cases[] = {
+      {"frame right of and below its zero: nothing moves",
+       true,
+       {zeroed(box("F", T::Frame, 10, 20, 100, 100))},
+       {},
+       {0, 0},
+       {plan::View{0, 0}}},
+      {"frame reaching left and up: its box corner goes to (0, 0)",
+       true,
+       {zeroed(box("F", T::Frame, -300, -200, 100, 100))},
+       {},
+       {300, 200},
+       {plan::View{0, 0}}},
+      {"no frame group: placed groups at their stored points, y turned down",
+       true,
+       {zeroed(box("P", T::Placed, 0, 0, 100, 100)), zeroed(box("Q", T::Placed, 0, 0, 50, 50))},
+       {{"S", "P", units::Length{1000}, units::Length{500}, 0}},
+       {0, 0},
+       {plan::View{1000, -500}, plan::View{0, 0}}},
+      {"only free groups: each at its sheet place",
+       true,
+       {zeroed(box("a", T::Free, 0, 0, 3000, 100)), zeroed(box("b", T::Free, 0, 0, 100, 2000))},
+       {},
+       {0, 0},
+       {std::nullopt, std::nullopt}},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Job job;
+    if (c.stored) job.placement.emplace();
+    const job::settings::Values values{};
+    std::vector<plan::Group> groups = c.groups;
+    std::vector<plan::Group> sheet = c.groups;
+    plan::lay_out(sheet);
+    const plan::View origin =
+        plan::place_groups(groups, {job, job, values, groups.size(), {}, {}, {}, c.origins, {}});
+    EXPECT_EQ(origin, c.origin);
+    ASSERT_EQ(groups.size(), c.corners.size());
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      EXPECT_EQ(groups[k].bounds.first, c.corners[k].value_or(sheet[k].bounds.first))
+          << groups[k].id;
+    }
+  }
+}
+
+TEST(PlaceGroups, WithoutStoredPlacementTheFrameZeroIsTheOrigin) {
+  using T = plan::GroupKind::Tag;
+  std::vector<plan::Group> groups = {zeroed(box("a", T::Free, 0, 0, 4000, 100)),
+                                     zeroed(box("F", T::Frame, -300, -200, 100, 100))};
+  std::vector<plan::Group> sheet = groups;
+  plan::lay_out(sheet);
+  ASSERT_NE(sheet[1].zero.at, (plan::View{}));
+  const job::Job job;
+  const job::settings::Values values{};
+  const plan::View origin =
+      plan::place_groups(groups, {job, job, values, groups.size(), {}, {}, {}, {}, {}});
+  EXPECT_EQ(origin, sheet[1].zero.at);
+  EXPECT_EQ(groups[0].bounds, sheet[0].bounds);
 }
 
 }  // namespace
