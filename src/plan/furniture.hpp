@@ -1,13 +1,23 @@
 // Stand-in: the furniture records a room shape carries, holding what the plan needs until the
 // furniture's own code is built (putting pieces into rooms and the furniture commands come with
-// it). A group's turn turns a piece's box and flips its turned flag; nothing else here reads it.
+// it); until then no piece is put in. A group's turn turns a piece's box and flips its turned
+// flag; nothing else here reads it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "job/furniture.hpp"
 #include "plan/view.hpp"
+
+namespace job {
+struct Job;
+}
+
+namespace plan {
+struct Group;
+}
 
 namespace plan::furniture {
 
@@ -29,5 +39,9 @@ struct FurnitureShape {
   bool turned = false;  // turned on the plan, by the piece's own turn or its group's
   friend bool operator==(const FurnitureShape&, const FurnitureShape&) = default;
 };
+
+// Puts every room's placed furniture into its room shape, the job's zero point at `origin` on
+// the plan. For now: puts nothing.
+void put_in(const job::Job& job, std::vector<Group>& groups, View origin);
 
 }  // namespace plan::furniture

@@ -1,16 +1,27 @@
-// Stand-in: the records of merged rooms as the plan keeps them, holding what the plan needs until
-// the merge code is built (taking merged rooms out of their groups, the open merge and the
-// sentences come with it). The plan carries them unread.
+// Stand-in: the records of merged rooms as the plan keeps them and the two calls the plan builder
+// makes, holding what the plan needs until the merge code is built (taking merged rooms out of
+// their groups, the open merge and the sentences come with it). Until then no merge is taken out
+// and none is open. The plan carries the records unread.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "plan/view.hpp"
+
+namespace job {
+struct Job;
+}
+
+namespace plan {
+struct Group;
+}
 
 namespace plan::merge {
 
@@ -47,5 +58,14 @@ struct MergeProblem {
   std::string part{};
   friend bool operator==(const MergeProblem&, const MergeProblem&) = default;
 };
+
+// Takes every stored merge but the one being edited (`edited`) out of `groups` into a merged
+// group, and answers the stored merges' problems. For now: takes nothing out, finds none.
+std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& groups,
+                                   const std::optional<std::string>& edited);
+
+// The merge `id` open for editing, or none. For now: none.
+std::optional<OpenMerge> open_merge(const job::Job& job, const std::vector<Group>& groups,
+                                    std::string_view id);
 
 }  // namespace plan::merge

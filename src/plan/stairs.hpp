@@ -1,18 +1,20 @@
-// Stand-in: the stairs part of a room shape and a drawn flight's group, holding what the plan
-// needs until the stairs' own code is built (the step lines and the arrow, measured flights'
-// groups, patterned carpet's repeat and the step words come with it). The plan builder sets
-// `cut_step` from the settings and reads the width, area and step count from `solved`; a
-// group's turn turns the lines and the arrow.
+// Stand-in: the stairs part of a room shape and the groups of drawn and measured flights, holding
+// what the plan needs until the stairs' own code is built (the step lines and the arrow, a
+// measured flight's turn, patterned carpet's repeat and the step words come with it). The plan
+// builder sets `cut_step` from the settings and reads the width, area and step count from
+// `solved`; a group's turn turns the lines and the arrow.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "job/drawn.hpp"
+#include "job/placement.hpp"
 #include "plan/view.hpp"
 #include "solve/records.hpp"
 #include "units/length.hpp"
@@ -71,5 +73,13 @@ struct FlightShape {
 // Include plan/plan.hpp to call it.
 Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
                    const solve::SolvedFlight& flight, std::span<const View> corners);
+
+// The one-room group of measured flight `flight`: kind PlacedFlight when the job places it
+// (`placed`), else Free, named "stairs {id}", the room its id, its area the flight's counted
+// area. Its outline is the flight's width across by its length down the plan, its top left
+// corner at the plan origin (`ox`, `oy`) moved by the placed room's x and y; the placed turn is
+// left to the stairs' own code, as are the step lines. Include plan/plan.hpp to call it.
+Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flight,
+                            std::optional<job::RoomAt> placed, std::int64_t ox, std::int64_t oy);
 
 }  // namespace plan::stairs
