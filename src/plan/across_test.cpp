@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plan/plan.hpp"
+#include "plan/test_util.hpp"
 
 namespace {
 
@@ -20,10 +21,8 @@ constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
 
 plan::RoomShape rect(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                      std::int64_t y1) {
-  plan::RoomShape room;
-  room.id = id;
+  plan::RoomShape room = plan::testing::rect(id, x0, y0, x1, y1);
   room.name = "Room " + id;
-  room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   room.less_doors = units::Length{5000};
   room.less_doors_text = "stale";
   return room;

@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "plan/plan.hpp"
+#include "plan/test_util.hpp"
 
 namespace {
 
 using plan::SnapKind;
 using plan::View;
 
-plan::RoomShape rect(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1) {
-  plan::RoomShape room;
-  room.id = id;
-  room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  return room;
-}
+using plan::testing::rect;
 
 // A door of `width` at `at` on the top wall, (0, 0) to (1920, 0), of a room below it.
 plan::OpeningShape top_door(std::int64_t width, std::int64_t at) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "plan/plan.hpp"
+#include "plan/test_util.hpp"
 
 namespace {
 
@@ -16,13 +17,7 @@ using plan::View;
 constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
 
-plan::RoomShape rect(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1) {
-  plan::RoomShape room;
-  room.id = id;
-  room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  return room;
-}
+using plan::testing::rect;
 
 // A group that carries one of everything a turn reaches, none of it symmetric.
 plan::Group everything() {
