@@ -30,19 +30,25 @@ struct ShiftKey {
   std::vector<job::DoorAt> doors{};
   job::settings::Values values{};
 
-  static ShiftKey of(const job::Job& job, const job::settings::Values& values);
+  // `doors` are the job's placed doors when the caller has them already (the placement check is
+  // not cheap); they don't depend on overrides.
+  static ShiftKey of(const job::Job& job, const job::settings::Values& values,
+                     const std::vector<job::DoorAt>* doors = nullptr);
   // Values first, then frame, sections and placed doors; false at the first difference.
-  bool is_of(const job::Job& job, const job::settings::Values& values) const;
+  bool is_of(const job::Job& job, const job::settings::Values& values,
+             const std::vector<job::DoorAt>* doors = nullptr) const;
 };
 
 // The frame shift of the job without its overrides: none when that job fails to solve, (0, 0)
 // when it has no frame, else the negated smallest corner of the frame's rooms (at most (0, 0)
 // before negation).
-std::optional<View> frame_shift(const job::Job& job, const job::settings::Values& values);
+std::optional<View> frame_shift(const job::Job& job, const job::settings::Values& values,
+                                const std::vector<job::DoorAt>* doors = nullptr);
 
 // The shift stored on this thread when its key still matches; otherwise worked out afresh and
 // stored in place of what was there (a failed solve is stored as none too).
-std::optional<View> known_shift(const job::Job& job, const job::settings::Values& values);
+std::optional<View> known_shift(const job::Job& job, const job::settings::Values& values,
+                                const std::vector<job::DoorAt>* doors = nullptr);
 
 // The smallest and largest x and y of the group's floor points and, unless hidden, its zero
 // point; none without points.
@@ -71,6 +77,7 @@ struct PlaceInputs {
   std::span<const solve::SolvedDrawn> drawn{};
   std::span<const job::RoomAt> rooms{};
   std::span<const job::OriginAt> origins{};
+  const std::vector<job::DoorAt>* doors = nullptr;  // the placed doors, when already checked
   std::function<Group(const solve::SolvedFlight&, const job::RoomAt*, View)> flight_group{};
 };
 

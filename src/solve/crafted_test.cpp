@@ -4,6 +4,7 @@
 
 #include "job/checks.hpp"
 #include "solve/drawn.hpp"
+#include "solve/pairs.hpp"
 #include "solve/placement.hpp"
 #include "solve/room.hpp"
 #include "solve/solve.hpp"
@@ -78,6 +79,7 @@ TEST(Crafted, PlacedDoorsAndDrawnDoorsPastTheirRoom) {
   SolvedRoom living;
   living.section = "A";
   living.name = "Living";
+  living.id = "LR";
   living.outline = {{0, 0}, {1920, 0}, {1920, 1920}};
   kept.rooms.push_back(living);
   const std::vector<job::Problem> found = placement_problems(job, kept);
@@ -97,6 +99,42 @@ TEST(Crafted, PlacedDoorsAndDrawnDoorsPastTheirRoom) {
   ASSERT_TRUE(got);
   EXPECT_TRUE(got->doors.empty());
   EXPECT_TRUE(got->problems.empty());
+}
+
+TEST(Crafted, AKeptSolveOutOfStepWithTheJobPairsOnlyMatchingRooms) {
+  // The kept result solved [Den, Hall]; a room was since added ahead of them. The k-th job room
+  // pairs with the k-th solved room only when section and key agree, so Den's door is never
+  // checked against Hall's 4'0 wall.
+  const job::Job job = job_of(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [{
+    "id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}], "marks": [],
+    "rooms": [{"id": "New", "name": "New", "corners": []},
+              {"name": "Den", "corners": [], "openings": [{"wall": [0, 1], "width": "3'0"}]},
+              {"name": "Hall", "corners": [], "openings": [{"wall": [0, 1], "width": "3'0"}]}]}],
+    "placement": {"origins": [], "doors": [{"room": "Den", "opening": 0, "from_corner": "2'0"},
+                                           {"room": "Hall", "opening": 0, "from_corner": "2'0"}],
+                  "rooms": []}})");
+  Solved kept;
+  for (const auto& [name, side] : {std::pair{"Den", 1920}, std::pair{"Hall", 768}}) {
+    SolvedRoom room;
+    room.section = "A";
+    room.name = name;
+    room.outline = {{0, 0}, {side, 0}, {side, side}};
+    kept.rooms.push_back(room);
+  }
+  EXPECT_EQ(room_pairs(job, kept), std::vector<RoomPair>{});
+  EXPECT_TRUE(placement_problems(job, kept).empty());
+
+  // In step again (New removed), Hall's door is checked and runs past its wall; Den's fits.
+  job::Job in_step = job;
+  in_step.sections[0].rooms.erase(in_step.sections[0].rooms.begin());
+  EXPECT_EQ(room_pairs(in_step, kept), (std::vector<RoomPair>{{0, 0, 0}, {0, 1, 1}}));
+  const auto found = placement_problems(in_step, kept);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].words().find("Hall"), std::string::npos) << found[0].words();
+
+  // A section id that differs leaves the room unpaired as well.
+  in_step.sections[0].id = "B";
+  EXPECT_EQ(room_pairs(in_step, kept), std::vector<RoomPair>{});
 }
 
 }  // namespace

@@ -1,30 +1,30 @@
 #include "solve/placement.hpp"
 
+#include <algorithm>
+
 #include "job/checks.hpp"
 #include "solve/checked.hpp"
 #include "solve/doorway.hpp"
+#include "solve/pairs.hpp"
 
 namespace solve {
 
 std::vector<job::Problem> placement_problems(const job::Job& job, const Solved& solved) {
-  job::PlacementCheck check = job::placement_check(job);
-  std::vector<job::Problem> findings = std::move(check.problems);
+  return placement_problems(job, solved, job::placement_check(job));
+}
 
-  std::vector<std::size_t> offset;
-  std::size_t count = 0;
-  for (const job::Section& s : job.sections) {
-    offset.push_back(count);
-    count += s.rooms.size();
-  }
+std::vector<job::Problem> placement_problems(const job::Job& job, const Solved& solved,
+                                             const job::PlacementCheck& check) {
+  std::vector<job::Problem> findings = check.problems;
+  const std::vector<RoomPair> pairs = room_pairs(job, solved);
 
   for (const job::DoorAt& door : check.doors) {
-    if (door.section >= job.sections.size()) continue;
-    const job::Section& section = job.sections[door.section];
-    if (door.room_index >= section.rooms.size()) continue;
-    const std::size_t k = offset[door.section] + door.room_index;
-    if (k >= solved.rooms.size()) continue;
-    const job::Room& room = section.rooms[door.room_index];
-    const SolvedRoom& shape = solved.rooms[k];
+    const auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const RoomPair& p) {
+      return p.section == door.section && p.room == door.room_index;
+    });
+    if (pair == pairs.end()) continue;
+    const job::Room& room = job.sections[pair->section].rooms[pair->room];
+    const SolvedRoom& shape = solved.rooms[pair->solved];
     if (!room.openings || door.opening >= room.openings->size()) continue;
     const job::Opening& opening = (*room.openings)[door.opening];
     const auto [a, b] = opening.wall;

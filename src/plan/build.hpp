@@ -1,0 +1,27 @@
+// The plan builder: the whole plan of a job, made afresh from the job and its solver result after
+// every edit. It owns the order in which the plan is put together: measured groups, run and start
+// marks, the kinds of the measured groups, drawn rooms and flights, placement, merges, furniture,
+// pins, doorway depths, through-the-wall marks, and last the lists and totals.
+//
+// It never fails and never changes the job: what can't be placed or read ends up in the plan's
+// problem lists or is left off. It keeps no state of its own; the one exception is the frame shift
+// remembered on the calling thread (place.hpp), so plans may be built on several threads at once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "job/job.hpp"
+#include "job/settings.hpp"
+#include "plan/plan.hpp"
+#include "solve/records.hpp"
+
+namespace plan {
+
+// `solved` is the solver's result for `job`, or the last one kept while the numbers don't solve:
+// a measured room appears only when its solved room is the one at the same place with the same
+// section and key. `editing` is the id of the merge being edited, whose parts stay separate.
+Plan plan_values(const job::Job& job, const solve::Solved& solved,
+                 const std::optional<std::string>& editing, const job::settings::Values& values);
+
+}  // namespace plan
