@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace layout {
 namespace {
 
@@ -191,6 +193,19 @@ TEST(BuildPieces, MissingPatternShiftsCountAsZero) {
   EXPECT_EQ(room.pieces[0].offset, Length{332});  // (0 - 0 - 100) mod 432
   EXPECT_EQ(room.pieces[1].offset, Length{0});
   EXPECT_EQ(room.pieces[3].offset, Length{0});
+}
+
+TEST(BuildPieces, FarCoordinatesSaturateAndBooleansOutOfRangeCutNothing) {
+  constexpr std::int64_t far = std::int64_t{1} << 62;
+  const geom::Shape huge = box(Axis::x, -far, 0, far, 2256);
+  EXPECT_TRUE(
+      strip_pieces({huge}, Axis::x, Length{0}, Length{2256}, {-far, 0}, {far, 2256}).empty());
+  RoomLay room = four_strips(Axis::x, 2256, false);
+  room.strips[0] = huge;
+  build_pieces(room, plain());
+  ASSERT_EQ(room.pieces.size(), 4u);
+  EXPECT_EQ(room.pieces[0].length, Length{std::numeric_limits<std::int64_t>::max()});
+  EXPECT_EQ(room.pieces[0].cut, Length{std::numeric_limits<std::int64_t>::max() / 48 * 48});
 }
 
 }  // namespace
