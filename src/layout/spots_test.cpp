@@ -140,7 +140,7 @@ TEST_F(SpotFinder, EmptyCutsGoAtTheDropStart) {
   const Bin bin = opened(plain(400, 400));
   EXPECT_EQ(spot_known(bin, plain(0, 100), Length{400}, {}, Length{0}), at(0, 0));
   EXPECT_EQ(spot_known(bin, plain(100, 0), Length{400}, {}, Length{0}), at(0, 0));
-  // With a gap the rectangle has room again, and the drop is full.
+  // With a gap across, the rectangle is no longer empty, and the full drop has no spot for it.
   EXPECT_EQ(spot_known(bin, plain(0, 100), Length{400}, {Length{16}, Length{0}}, Length{0}),
             std::nullopt);
 }
