@@ -1,0 +1,19 @@
+// Emptying the layout's per-thread memo tables: the roll lengths of packing and the leftover
+// spots of nesting. Each thread has its own pair, so emptying touches only the caller's; the
+// layout search empties them when it starts and ends and each of its workers when it is done.
+#pragma once
+
+namespace layout {
+
+// Empties this thread's roll-length memo, keeping its storage.
+void forget_rolls();
+
+// Empties this thread's roll-length memo, then its spot memo; both keep their storage.
+void forget_call();
+
+namespace nest {
+// Empties this thread's spot memo alone, keeping its storage.
+void forget();
+}  // namespace nest
+
+}  // namespace layout

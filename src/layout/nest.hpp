@@ -1,0 +1,47 @@
+// Nesting: the cuts of one carpet layout packed into drops, either side by side across the roll
+// at the start of a drop (first fit) or nested into a drop's leftovers, the area its cuts'
+// outlines leave free beside and between them. A nested cut never makes its drop longer or
+// wider, so every cut that nests saves roll. The roll packing (pack.hpp) weighs `pack_nest`
+// against plain rows; the fills ask `free_lengths` what their leftovers could hold. The spot
+// finder these rest on, with its per-thread memo, is spots.hpp.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "layout/records.hpp"
+#include "layout/spots.hpp"
+
+namespace layout::nest {
+
+// One packed drop, ready to become a `Group`: the drop's cuts, spots and nested flags, and the
+// roll it takes up to the next drop (its length plus the gap along).
+struct Packed {
+  std::vector<std::size_t> cuts{};
+  std::vector<Spot> spots{};
+  std::vector<bool> nested{};
+  Length length{};
+  friend bool operator==(const Packed&, const Packed&) = default;
+};
+
+// The gaps the settings ask between cuts: across the roll when gaps are in force and
+// `gap_across` is on; along it when they are in force, `gap_along` is on and the carpet is plain.
+Gaps gaps_of(const Settings& settings);
+
+// The drops, in the order they were opened. Cuts go in `pack_order` (by area or by length);
+// each goes side by side in the first drop with room across, else nests into the first drop
+// with a spot for it, else opens a drop of its own. A cut wider than the usable width always
+// opens one.
+std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bool by_area);
+
+// The drops of `bins` as packed records, each length grown by `gap_along` (saturating).
+std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,
+                              Length gap_along);
+
+// The lengths, whole numbers of `step` (at least 1), of a fill `width` wide that the leftovers
+// of the cuts' drops can hold: for each drop the longest that fits beside or nests, longest
+// first without repeats. Empty when the fill is wider than the usable width.
+std::vector<Length> free_lengths(const std::vector<Cut>& cuts, const Settings& settings,
+                                 Length width, Length step);
+
+}  // namespace layout::nest

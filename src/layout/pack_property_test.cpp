@@ -1,0 +1,240 @@
+// Packings of random small layouts and of a hand-made job, checked for what every packing must
+// give: each packed piece once, no cut over another's outline, the roll the sum of its drops, the
+// same answer from the memos warm or cold, and the same groups every time.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "geom/booleans.hpp"
+#include "layout/memo.hpp"
+#include "layout/outlines.hpp"
+#include "layout/pack.hpp"
+
+namespace layout {
+namespace {
+
+struct Random {
+  std::mt19937_64 engine;
+  std::int64_t operator()(std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(engine);
+  }
+};
+
+// A piece whose outline lies at (x, y) on the floor: a rectangle, an L or a shape with a slope.
+Piece random_piece(Random& pick, const Settings& s, job::Axis way) {
+  const std::int64_t x = pick(-2000, 2000), y = pick(-2000, 2000);
+  const std::int64_t w = pick(2, 60) * 8, h = pick(2, 80) * 8;
+  geom::Ring ring;
+  switch (pick(0, 2)) {
+  case 0: ring = {{0, 0}, {w, 0}, {w, h}, {0, h}}; break;
+  case 1: ring = {{0, 0}, {w, 0}, {w, h / 2}, {w / 2, h / 2}, {w / 2, h}, {0, h}}; break;
+  default: ring = {{0, 0}, {w, 0}, {w, h / 3}, {w / 3, h}, {0, h}}; break;
+  }
+  for (geom::Point& p : ring) p = {p.x + x, p.y + y};
+  Piece piece;
+  piece.shape = geom::Shape::simple(ring);
+  const bool along_x = way == job::Axis::x;
+  piece.length = Length{along_x ? w : h};
+  piece.width = Length{along_x ? h : w};
+  const std::int64_t r = s.repeat.v;
+  piece.offset = Length{r > 0 ? pick(0, r - 1) : 0};
+  const std::int64_t need = piece.length.v + piece.offset.v;
+  piece.cut = r > 0 ? Length{(need + r - 1) / r * r} : s.values.round_cut(Length{need});
+  return piece;
+}
+
+Settings random_settings(Random& pick) {
+  Settings s;
+  s.width = Length{pick(25, 75) * 16 + pick(0, 1) * 5};
+  s.values.trim = Length{0};
+  s.values.cut_step = Length{pick(1, 48)};
+  s.values.min_piece = Length{pick(1, 4) * 16};
+  s.gap = pick(0, 1) == 1;
+  s.values.gap_size = Length{pick(0, 3) * 16};
+  s.values.gap_along = pick(0, 1) == 1;
+  s.values.gap_across = pick(0, 1) == 1;
+  s.values.flight_share = pick(0, 1) == 1;
+  s.repeat = Length{pick(0, 2) == 0 ? pick(1, 3) * 216 : 0};
+  return s;
+}
+
+std::vector<RoomLay> random_rooms(Random& pick, const Settings& s) {
+  std::vector<RoomLay> rooms(static_cast<std::size_t>(pick(1, 4)));
+  for (RoomLay& room : rooms) {
+    room.way = pick(0, 1) == 1 ? job::Axis::x : job::Axis::y;
+    room.why = pick(0, 3) == 0 ? Why::Stairs : Why::Best;
+    const auto pieces = pick(0, 5);
+    for (std::int64_t k = 0; k < pieces; ++k)
+      room.pieces.push_back(random_piece(pick, s, room.way));
+  }
+  return rooms;
+}
+
+// What each slot takes on the roll, as the packing lays it: a nested cut, a stair cut or one
+// without an outline its whole rectangle, any other its outline.
+geom::Shape taken(const std::vector<RoomLay>& rooms, const Group& g, std::size_t slot) {
+  const RoomLay& room = rooms[g.ids[slot].first];
+  const Piece& piece = room.pieces[g.ids[slot].second];
+  const std::int64_t x = g.across[slot].v, y = g.along[slot].v;
+  if (!g.nested[slot] && piece.shape && room.why != Why::Stairs) {
+    if (auto rolled = on_roll(*piece.shape, room.way, Length{x}, Length{y + piece.offset.v})) {
+      return *rolled;
+    }
+  }
+  const std::int64_t x1 = x + piece.width.v, y1 = y + piece.cut.v;
+  return geom::Shape::simple({{x, y}, {x1, y}, {x1, y1}, {x, y1}});
+}
+
+void check_packing(const std::vector<RoomLay>& rooms, const Settings& s,
+                   const std::vector<Group>& groups, const std::string& what) {
+  std::map<PieceKey, int> seen;
+  std::int64_t at = 0;
+  for (const Group& g : groups) {
+    ASSERT_EQ(g.start, Length{at}) << what;
+    at += g.length.v;
+    ASSERT_EQ(g.across.size(), g.ids.size()) << what;
+    ASSERT_EQ(g.along.size(), g.ids.size()) << what;
+    ASSERT_EQ(g.nested.size(), g.ids.size()) << what;
+    std::vector<geom::Shape> shapes;
+    for (std::size_t slot = 0; slot < g.ids.size(); ++slot) {
+      ++seen[g.ids[slot]];
+      const Piece& piece = rooms[g.ids[slot].first].pieces[g.ids[slot].second];
+      EXPECT_LE(g.along[slot].v + piece.cut.v, g.length.v) << what;
+      if (g.ids.size() > 1) {
+        EXPECT_LE(g.across[slot].v + piece.width.v, s.usable().v) << what;
+      }
+      shapes.push_back(taken(rooms, g, slot));
+    }
+    for (std::size_t a = 0; a < shapes.size(); ++a) {
+      for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+        const geom::Region both = geom::intersection({shapes[a]}, {shapes[b]});
+        ASSERT_TRUE(both.has_value());
+        __int128 area = 0;
+        for (const geom::Shape& part : *both) area += part.twice_area();
+        EXPECT_EQ(area, 0) << what << ": slots " << a << " and " << b << " overlap";
+      }
+    }
+  }
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    for (std::size_t p = 0; p < rooms[r].pieces.size(); ++p) {
+      const bool packed = rooms[r].pieces[p].width >= s.values.min_piece;
+      EXPECT_EQ(seen[PieceKey(r, p)], packed ? 1 : 0) << what << ": piece " << r << "." << p;
+    }
+  }
+}
+
+TEST(PackingProperties, RandomLayouts) {
+  Random pick{std::mt19937_64(16107)};
+  for (int round = 0; round < 150; ++round) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    const std::vector<RoomLay> rooms = random_rooms(pick, s);
+    const bool nest = pick(0, 1) == 1, share = pick(0, 1) == 1;
+    const std::string what = "round " + std::to_string(round);
+
+    const std::vector<Group> groups = pack(rooms, s, nest, share);
+    check_packing(rooms, s, groups, what);
+    std::int64_t sum = 0;
+    for (const Group& g : groups) sum += g.length.v;
+
+    // The memos change no answer: warm, emptied, and with a gap setting changed in between.
+    EXPECT_EQ(pack(rooms, s, nest, share), groups) << what;
+    nest::forget();
+    EXPECT_EQ(pack(rooms, s, nest, share), groups) << what;
+    EXPECT_EQ(roll_of(rooms, s, nest, share), Length{sum}) << what;
+    EXPECT_EQ(roll_of(rooms, s, nest, share), Length{sum}) << what;
+    Settings changed = s;
+    changed.values.gap_along = !s.values.gap_along;
+    std::int64_t changed_sum = 0;
+    for (const Group& g : pack(rooms, changed, nest, share)) changed_sum += g.length.v;
+    EXPECT_EQ(roll_of(rooms, changed, nest, share), Length{changed_sum}) << what;
+    forget_call();
+    EXPECT_EQ(roll_of(rooms, s, nest, share), Length{sum}) << what;
+  }
+}
+
+// A hand-made job: an L-shaped living room laid along x, a hall along y with a hole for a
+// column, a bedroom with a sliver, and a stair flight; gaps on, plain carpet, nesting and
+// sharing allowed. Its drops are fixed in testdata/packing_golden.txt.
+std::vector<RoomLay> sample_job() {
+  auto piece = [](geom::Shape shape, job::Axis way) {
+    Piece p;
+    const geom::Box box = *geom::bounds({shape});
+    const bool along_x = way == job::Axis::x;
+    p.length = Length{along_x ? box.greatest.x - box.least.x : box.greatest.y - box.least.y};
+    p.width = Length{along_x ? box.greatest.y - box.least.y : box.greatest.x - box.least.x};
+    p.cut = job::settings::Values{}.round_cut(p.length);
+    p.shape = std::move(shape);
+    return p;
+  };
+  auto rect = [](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  std::vector<RoomLay> rooms(4);
+  rooms[0].way = job::Axis::x;  // living room, 22 ft by 18 ft with a corner taken out
+  rooms[0].pieces = {
+      piece(geom::Shape::simple(
+                {{0, 0}, {4224, 0}, {4224, 1200}, {2880, 1200}, {2880, 2256}, {0, 2256}}),
+            job::Axis::x),
+      piece(rect(0, 2256, 2880, 3456), job::Axis::x)};
+  rooms[1].way = job::Axis::y;  // hall, 4 ft wide, a column in it
+  rooms[1].pieces = {
+      piece(geom::Shape::with_holes({{5000, 0}, {5768, 0}, {5768, 2880}, {5000, 2880}},
+                                    {{{5300, 1200}, {5460, 1200}, {5460, 1360}, {5300, 1360}}}),
+            job::Axis::y)};
+  rooms[2].way = job::Axis::x;  // bedroom, 12 ft 3 in across: a 3 in sliver
+  rooms[2].pieces = {piece(rect(0, 4000, 2400, 6256), job::Axis::x),
+                     piece(rect(0, 6256, 2400, 6296), job::Axis::x),
+                     piece(rect(2400, 4000, 3072, 5200), job::Axis::x)};
+  rooms[3].way = job::Axis::y;  // stairs, 3 ft wide, cut in two runs
+  rooms[3].why = Why::Stairs;
+  for (const std::int64_t run : {1488, 1152}) {
+    Piece p;
+    p.length = p.cut = Length{run};
+    p.width = Length{576};
+    rooms[3].pieces.push_back(p);
+  }
+  return rooms;
+}
+
+std::string describe(const std::vector<Group>& groups) {
+  std::ostringstream out;
+  for (const Group& g : groups) {
+    out << "drop at " << g.start.v << " length " << g.length.v << ":";
+    for (std::size_t s = 0; s < g.ids.size(); ++s) {
+      out << " " << g.ids[s].first << "." << g.ids[s].second << "@" << g.across[s].v << ","
+          << g.along[s].v << (g.nested[s] ? " nested" : "");
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+TEST(PackingProperties, HandMadeJobPacksIntoItsGoldenDrops) {
+  forget_call();
+  Settings s;
+  s.width = Length{2304};  // 12 ft, trimmed 3 in: 2256 usable
+  s.gap = true;            // 3 in gaps, cuts rounded up to 3 in
+  const std::vector<RoomLay> rooms = sample_job();
+  std::string text;
+  for (const bool nest : {false, true}) {
+    for (const bool share : {false, true}) {
+      const std::vector<Group> groups = pack(rooms, s, nest, share);
+      check_packing(rooms, s, groups, "golden");
+      EXPECT_EQ(pack(rooms, s, nest, share), groups);
+      text += std::string("nest ") + (nest ? "on" : "off") + ", share " + (share ? "on" : "off") +
+              "\n" + describe(groups);
+    }
+  }
+  std::ifstream file(std::string(GRIMSELL_TESTDATA) + "/packing_golden.txt");
+  ASSERT_TRUE(file) << "no golden file; the packing gives:\n" << text;
+  std::stringstream golden;
+  golden << file.rdbuf();
+  EXPECT_EQ(text, golden.str());
+}
+
+}  // namespace
+}  // namespace layout

@@ -1,0 +1,253 @@
+#include "layout/pack.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "layout/memo.hpp"
+
+namespace layout {
+namespace {
+
+// A roll whose usable width is `usable` (no trims), gaps of `gap` when given, cuts rounded up to
+// `step`.
+Settings roll(std::int64_t usable, std::optional<std::int64_t> gap = std::nullopt,
+              std::int64_t step = 1) {
+  Settings s;
+  s.width = Length{usable};
+  s.values.trim = Length{0};
+  s.values.cut_step = Length{step};
+  s.values.min_piece = Length{48};
+  s.gap = gap.has_value();
+  s.values.gap_size = Length{gap.value_or(0)};
+  return s;
+}
+
+geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// A piece without an outline, `cut` long and `width` wide.
+Piece cut(std::int64_t length, std::int64_t width) {
+  Piece p;
+  p.length = p.cut = Length{length};
+  p.width = Length{width};
+  return p;
+}
+
+RoomLay room(std::vector<Piece> pieces, bool stairs = false) {
+  RoomLay r;
+  r.way = job::Axis::y;
+  r.why = stairs ? Why::Stairs : Why::Best;
+  r.pieces = std::move(pieces);
+  return r;
+}
+
+Length total(const std::vector<Group>& groups) {
+  std::int64_t sum = 0;
+  for (const Group& g : groups) sum += g.length.v;
+  return Length{sum};
+}
+
+class Packing : public ::testing::Test {
+protected:
+  void SetUp() override { forget_call(); }
+};
+
+TEST_F(Packing, OrderByLengthOrByArea) {
+  const std::vector<CutSize> sizes{
+      {Length{100}, Length{10}}, {Length{120}, Length{5}}, {Length{100}, Length{12}}};
+  EXPECT_EQ(pack_order(sizes, false), (std::vector<std::size_t>{1, 0, 2}));
+  EXPECT_EQ(pack_order(sizes, true), (std::vector<std::size_t>{2, 0, 1}));
+  // Equal keys keep index order: equal lengths, and equal areas with equal lengths.
+  const std::vector<CutSize> same(3, {Length{50}, Length{20}});
+  EXPECT_EQ(pack_order(same, false), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(pack_order(same, true), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+TEST_F(Packing, RowsFirstFitAcrossTheRoll) {
+  struct Case {
+    const char* what;
+    std::vector<CutSize> sizes;
+    std::vector<bool> apart;
+    std::vector<Row> rows;
+  } cases[] = {
+      {"ends exactly at the usable width: one row",
+       {{Length{300}, Length{200}}, {Length{200}, Length{184}}},
+       {},
+       {{Length{300}, {0, 1}, {Length{0}, Length{216}}}}},
+      {"one sixteenth over: two rows",
+       {{Length{300}, Length{200}}, {Length{200}, Length{185}}},
+       {},
+       {{Length{300}, {0}, {Length{0}}}, {Length{200}, {1}, {Length{0}}}}},
+      {"wider than the roll: a row of its own",
+       {{Length{100}, Length{500}}, {Length{90}, Length{100}}},
+       {},
+       {{Length{100}, {0}, {Length{0}}}, {Length{90}, {1}, {Length{0}}}}},
+      {"an apart cut stands alone and nothing joins it",
+       {{Length{300}, Length{100}}, {Length{200}, Length{100}}, {Length{100}, Length{100}}},
+       {true},
+       {{Length{300}, {0}, {Length{0}}}, {Length{200}, {1, 2}, {Length{0}, Length{116}}}}},
+  };
+  Settings across_only = roll(400, 16);
+  across_only.values.gap_along = false;
+  for (const Case& c : cases) {
+    EXPECT_EQ(pack_cuts_apart(c.sizes, c.apart, across_only, false), c.rows) << c.what;
+  }
+}
+
+TEST_F(Packing, NothingToPack) {
+  EXPECT_TRUE(pack({}, roll(400), true, true).empty());
+  EXPECT_TRUE(pack({room({}), room({})}, roll(400), true, true).empty());
+  EXPECT_EQ(roll_of({room({})}, roll(400), true, true), Length{0});
+}
+
+TEST_F(Packing, SliversAreNotPackedAndEqualLengthsKeepPieceOrder) {
+  const std::vector<RoomLay> rooms{room({cut(100, 100), cut(100, 47), cut(100, 100)}),
+                                   room({cut(100, 100)})};
+  const std::vector<Group> groups = pack(rooms, roll(400), false, false);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].ids, (std::vector<PieceKey>{{0, 0}, {0, 2}, {1, 0}}));
+  EXPECT_EQ(groups[0].across, (std::vector<Length>{Length{0}, Length{100}, Length{200}}));
+  EXPECT_EQ(groups[0].along, (std::vector<Length>(3, Length{0})));
+  EXPECT_EQ(groups[0].nested, (std::vector<bool>(3, false)));
+}
+
+TEST_F(Packing, GroupLengthsWithGapsAndCutSteps) {
+  struct Case {
+    const char* what;
+    bool gap;
+    std::int64_t repeat;
+    std::vector<Length> lengths;
+    std::vector<Length> across;
+  } cases[] = {
+      // Longest cut 100 plus the gap 48, rounded up to the cut step 48.
+      {"plain with gaps", true, 0, {Length{192}}, {Length{0}, Length{148}}},
+      {"patterned: gap across only, no rounding",
+       true,
+       432,
+       {Length{100}},
+       {Length{0}, Length{148}}},
+      {"gaps not in force", false, 0, {Length{144}}, {Length{0}, Length{100}}},
+  };
+  for (const Case& c : cases) {
+    Settings s = roll(400, 48, 48);
+    s.gap = c.gap;
+    s.repeat = Length{c.repeat};
+    const std::vector<Group> groups = pack({room({cut(100, 100), cut(90, 100)})}, s, true, false);
+    std::vector<Length> lengths;
+    for (const Group& g : groups) lengths.push_back(g.length);
+    EXPECT_EQ(lengths, c.lengths) << c.what;
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].across, c.across) << c.what;
+  }
+}
+
+TEST_F(Packing, NestingKeptOnlyWhenShorter) {
+  // An L-shaped piece leaves x 200 to 400, y 200 to 400 free; a small piece nests there.
+  Piece ell = cut(400, 400);
+  ell.shape = geom::Shape::simple({{0, 0}, {400, 0}, {400, 200}, {200, 200}, {200, 400}, {0, 400}});
+  Piece small = cut(160, 128);
+  small.shape = box(1000, 1000, 1128, 1160);
+  const std::vector<RoomLay> rooms{room({ell, small})};
+
+  const std::vector<Group> nested = pack(rooms, roll(400), true, false);
+  ASSERT_EQ(nested.size(), 1u);
+  EXPECT_EQ(nested[0].ids, (std::vector<PieceKey>{{0, 0}, {0, 1}}));
+  EXPECT_EQ(nested[0].across, (std::vector<Length>{Length{0}, Length{208}}));
+  EXPECT_EQ(nested[0].along, (std::vector<Length>{Length{0}, Length{208}}));
+  EXPECT_EQ(nested[0].nested, (std::vector<bool>{false, true}));
+  EXPECT_EQ(nested[0].length, Length{400});
+
+  // Without nesting, and when nesting saves nothing (plain rectangles), the rows stand.
+  EXPECT_EQ(total(pack(rooms, roll(400), false, false)), Length{560});
+  const std::vector<RoomLay> boxes{room({cut(400, 400), cut(160, 128)})};
+  EXPECT_EQ(pack(boxes, roll(400), true, false), pack(boxes, roll(400), false, false));
+}
+
+TEST_F(Packing, StairCutsShareOnlyWhenAllowedAndShorter) {
+  const std::vector<RoomLay> rooms{room({cut(300, 200), cut(50, 250)}),
+                                   room({cut(100, 150)}, true)};
+  struct Case {
+    bool share, flight_share;
+    Length roll_length;
+    std::size_t groups;
+  } cases[] = {
+      {false, true, Length{450}, 3},  // the flight's cut alone in its drop
+      {true, false, Length{450}, 3},
+      {true, true, Length{350}, 2},  // it joins the first drop
+  };
+  for (const Case& c : cases) {
+    Settings s = roll(400);
+    s.values.flight_share = c.flight_share;
+    const std::vector<Group> groups = pack(rooms, s, false, c.share);
+    EXPECT_EQ(total(groups), c.roll_length) << c.share << c.flight_share;
+    EXPECT_EQ(groups.size(), c.groups) << c.share << c.flight_share;
+  }
+  const std::vector<Group> apart = pack(rooms, roll(400), false, false);
+  ASSERT_EQ(apart.size(), 3u);
+  EXPECT_EQ(apart[1].ids, (std::vector<PieceKey>{{1, 0}}));
+  // Apart as it is, the flight's cut may still nest into a room's drop.
+  const std::vector<Group> nested = pack(rooms, roll(400), true, false);
+  ASSERT_EQ(nested.size(), 2u);
+  EXPECT_EQ(nested[0].ids, (std::vector<PieceKey>{{0, 0}, {1, 0}}));
+  EXPECT_EQ(nested[0].nested, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Packing, StartsRunOnAlongTheRoll) {
+  const std::vector<Group> groups =
+      pack({room({cut(300, 300), cut(200, 300), cut(100, 300)})}, roll(400, 48, 48), false, false);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].start, Length{0});
+  EXPECT_EQ(groups[1].start, groups[0].length);
+  EXPECT_EQ(groups[2].start, Length{groups[0].length.v + groups[1].length.v});
+  EXPECT_EQ(groups[0].length, Length{384});  // 300 + 48, up to a whole step
+}
+
+TEST_F(Packing, RollOfAnswersRepeatsFromTheMemo) {
+  const std::vector<RoomLay> rooms{room({cut(300, 300), cut(200, 300)})};
+  const Length first = roll_of(rooms, roll(400), true, false);
+  EXPECT_EQ(first, Length{500});
+  EXPECT_EQ(ROLLS.size(), 1u);
+  // Plant a different answer under the same key: the second call must be served from it.
+  ROLLS.begin()->second = Length{7};
+  EXPECT_EQ(roll_of(rooms, roll(400), true, false), Length{7});
+  EXPECT_EQ(ROLLS.size(), 1u);
+  forget_call();
+  EXPECT_TRUE(ROLLS.empty());
+  EXPECT_EQ(roll_of(rooms, roll(400), true, false), first);
+}
+
+// Every setting the packing reads is part of the key, so a changed setting is never answered
+// from an entry made under the old one, even when the memo was not emptied in between.
+TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {
+  const std::vector<RoomLay> rooms{room({cut(300, 250), cut(350, 47)}),
+                                   room({cut(100, 100)}, true)};
+  struct Case {
+    const char* what;
+    void (*both)(Settings&);
+    void (*change)(Settings&);
+  } cases[] = {
+      {"gap along", [](Settings&) {}, [](Settings& s) { s.values.gap_along = false; }},
+      {"gap size with the gap across off", [](Settings& s) { s.values.gap_across = false; },
+       [](Settings& s) { s.values.gap_size = Length{96}; }},
+      {"narrowest piece", [](Settings&) {}, [](Settings& s) { s.values.min_piece = Length{16}; }},
+      {"cut step", [](Settings&) {}, [](Settings& s) { s.values.cut_step = Length{100}; }},
+      {"stairs share the roll", [](Settings&) {},
+       [](Settings& s) { s.values.flight_share = false; }},
+  };
+  for (const Case& c : cases) {
+    forget_call();
+    Settings before = roll(400, 48, 48);
+    c.both(before);
+    Settings after = before;
+    c.change(after);
+    const Length old = roll_of(rooms, before, false, true);
+    const Length fresh = total(pack(rooms, after, false, true));
+    ASSERT_NE(old, fresh) << c.what << ": the case must change the roll";
+    EXPECT_EQ(roll_of(rooms, after, false, true), fresh) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace layout
