@@ -33,6 +33,7 @@
 
 #include "job/job.hpp"
 #include "job/settings.hpp"
+#include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
 #include "plan/view.hpp"
@@ -242,6 +243,78 @@ public:
   // ---- Room commands -------------------------------------------------------------------------
   // (turning, moving and aligning, deleting and duplicating, start corners picked on the plan,
   // and their stand-ins: each in a source file of its own)
+
+  // Drawn rooms' corners as plan points (editor_drawn.cpp, over drawn_points.hpp), through the
+  // plan's origin. `drawn_holes` refuses NotMovable for a hole that doesn't read.
+  std::expected<job::DrawnRoom, Refused> with_shape_in(
+      const job::Job& in, std::string_view id, const std::vector<View>& outline,
+      const std::optional<std::vector<std::vector<View>>>& holes) const;
+  std::optional<std::size_t> drawn_room(std::string_view id) const;
+  std::expected<std::vector<View>, Refused> drawn_corners(std::string_view id) const;
+  std::expected<std::vector<std::vector<View>>, Refused> drawn_holes(std::string_view id) const;
+
+  // Moving and aligning groups (editor_move.cpp). A move is written into the job (drawn rooms'
+  // corners, measured groups' placements), never into the plan; the delta is taken as given.
+  // None when the groups (with the part groups of merged rooms among them) may move.
+  std::optional<Refused> can_move(const std::vector<std::size_t>& groups) const;
+  // The groups with the part groups of their merged rooms, in order and without repeats.
+  static std::expected<std::vector<std::size_t>, Refused> with_part_groups(
+      const std::vector<Group>& all, const std::vector<std::size_t>& groups);
+  // The ids of every room of the listed groups, group by group.
+  std::vector<std::string> keys_of(const std::vector<std::size_t>& groups) const;
+  // `in` with the move written into it; present positions are read from the editor's own job
+  // and plan.
+  std::expected<job::Job, Refused> moved_into(job::Job in, const std::vector<std::size_t>& groups,
+                                              std::int64_t dx, std::int64_t dy) const;
+  // One step "move {}"; a neighbour whose Less doors changed is told in the note.
+  std::optional<Refused> move_groups(const std::vector<std::size_t>& groups, std::int64_t dx,
+                                     std::int64_t dy);
+  // The plan after the move, from the present solve; the editor is not changed.
+  std::expected<Plan, Refused> preview_move(const std::vector<std::size_t>& groups, std::int64_t dx,
+                                            std::int64_t dy) const;
+  std::optional<pick::AlignStop> align_stop(const std::vector<std::string>& ids) const;
+  // Lines the picked rooms up with the first one's side as one step "align {}"; the number of
+  // rooms moved.
+  std::expected<std::size_t, pick::AlignStop> align(const std::vector<std::string>& ids,
+                                                    pick::AlignTo side);
+  // After a move or an Align: "Moved. {}" in the note when a room other than `moved` changed its
+  // Less doors since `before` (editor_move_note.cpp).
+  void say_moved(const Plan& before, const std::vector<std::string>& moved);
+
+  // Turning (editor_turn.cpp): a quarter turn clockwise about the group's centre, one step
+  // "turn {}", through the Less-doors wrapper ("Turned.").
+  std::optional<Refused> turn_group(std::size_t group);
+  // The turn itself, under whatever step name is pending (editor_turn.cpp).
+  std::optional<Refused> turn_now(std::size_t group);
+
+  // Deleting and duplicating drawn rooms (editor_copy.cpp). `delete_` runs through the
+  // Less-doors wrapper ("Deleted."); `duplicate` answers the copies' ids, in pick order.
+  pick::Deleted delete_(const std::vector<std::string>& ids);
+  std::vector<std::string> duplicate(const std::vector<std::string>& ids);
+
+  // Start corners picked on the plan (editor_starts.cpp).
+  void pick_start(std::string_view id, std::size_t corner);
+  void next_corner(std::string_view id);
+  // Stand-ins of the start-corner commands (editor_starts.cpp): whether the room's start may be
+  // set (Locked), whether it may go on a box corner, and the three writes, each one step.
+  std::optional<Refused> start_refused(std::string_view id) const;
+  std::optional<Refused> box_start_refused(std::string_view id) const;
+  std::optional<Refused> set_box_start(std::string_view id, job::box_corner::BoxCorner corner);
+  void write_start(std::string_view id, std::size_t corner,
+                   std::optional<job::box_corner::BoxCorner> box);
+  void clear_start(std::string_view id);
+
+  // Stand-ins of the door, stairs and furniture commands (editor_stand_ins.cpp).
+  // Moves a drawn room's door along its wall: for now refused with NotMovable.
+  std::optional<Refused> set_door_from(std::string_view id, std::size_t door,
+                                       units::Length distance);
+  // The placement with measured flight `group` moved and (with `turn`) turned a quarter: for now
+  // refused with NotMovable.
+  std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
+                                                                std::size_t group, std::int64_t dx,
+                                                                std::int64_t dy, bool turn) const;
+  // Carries the furniture of the rooms along in `in`: for now nothing.
+  void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
 
   // ---- End of room commands ------------------------------------------------------------------
 
