@@ -118,6 +118,35 @@ std::optional<std::string> Editor::set_shop(job::settings::Settings shop_setting
   return words;
 }
 
+std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, std::size_t door,
+                                          std::int64_t distance) {
+  return with_less_doors("Door moved.", [&](Editor& e) -> std::optional<Refused> {
+    if (group >= e.plan.groups.size() || room >= e.plan.groups[group].rooms.size())
+      return Refused::NotMovable;
+    const RoomShape& shape = e.plan.groups[group].rooms[room];
+    if (door >= shape.openings.size()) return Refused::NotMovable;
+    const OpeningShape& opening = shape.openings[door];
+    // A merged room shows its parts' doors: the part's lock counts, and a drawn part's door is
+    // moved in that part, along its own wall.
+    if (opening.door) {
+      if (e.job.is_locked(opening.door->room)) return Refused::Locked;
+      if (opening.door->drawn)
+        return e.set_door_from(opening.door->room, opening.door->index,
+                               units::Length{exact::sat_add(opening.door->offset, distance)});
+    } else if (shape.locked) {
+      return Refused::Locked;
+    }
+    auto placement = door_moved(e.job, e.plan, {group, room}, door, distance);
+    if (!placement) return placement.error();
+    if (auto no = e.wall_behind(group, room, opening.wall_start, opening.wall_end, distance,
+                                opening.width.v))
+      return no;
+    e.change_as(fmt::format("move door on {}", shape.name),
+                [&](job::Job& w) { w.placement = std::move(*placement); });
+    return std::nullopt;
+  });
+}
+
 std::optional<Refused> Editor::wall_behind(std::size_t group, std::size_t room, View a, View b,
                                            std::int64_t distance, std::int64_t width) const {
   using exact::i128;

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "plan/editor.hpp"
@@ -373,6 +375,71 @@ TEST(LayoutSteps, FlightPiecesAndTheGap) {
   EXPECT_TRUE(e.set_plank_direction("Den", job::Axis::y));
   EXPECT_TRUE(e.set_plank_direction("Den", std::nullopt));
   EXPECT_FALSE(e.job.layout.has_value());
+}
+
+}  // namespace
+}  // namespace plan
+
+namespace plan {
+namespace {
+
+// The first opening of the plan that `want` accepts, as (group, room, opening).
+std::optional<std::array<std::size_t, 3>> find_opening(
+    const Plan& plan, const std::function<bool(const RoomShape&, const OpeningShape&)>& want) {
+  for (std::size_t g = 0; g < plan.groups.size(); ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r)
+      for (std::size_t d = 0; d < plan.groups[g].rooms[r].openings.size(); ++d)
+        if (want(plan.groups[g].rooms[r], plan.groups[g].rooms[r].openings[d]))
+          return std::array<std::size_t, 3>{g, r, d};
+  return std::nullopt;
+}
+
+bool measured_door(const RoomShape&, const OpeningShape& o) {
+  return o.door && !o.door->drawn && !o.spot_measured;
+}
+
+TEST(PlaceDoor, AMeasuredDoorMovesAsOneNamedStep) {
+  Editor e = open(sample(kWholeHouse));
+  const auto at = find_opening(e.plan, measured_door);
+  ASSERT_TRUE(at.has_value());
+  const auto [g, r, d] = *at;
+  const std::string name = e.plan.groups[g].rooms[r].name;
+  const std::string id = e.plan.groups[g].rooms[r].openings[d].door->room;
+  EXPECT_EQ(e.place_door(g, r, d, 16), std::nullopt);
+  ASSERT_EQ(e.undo_steps.size(), 1u);
+  EXPECT_EQ(e.undo_steps.back().name, "move door on " + name);
+  EXPECT_NE(e.job.placement, sample(kWholeHouse).placement);
+  EXPECT_FALSE(e.busy);
+
+  // Locked, or indexes that name no opening: nothing changes.
+  Editor locked = open(sample(kWholeHouse));
+  locked.job.locked = std::vector<std::string>{id};
+  const Editor was = locked;
+  EXPECT_EQ(locked.place_door(g, r, d, 16), Refused::Locked);
+  expect_untouched(locked, was);
+  const std::size_t rooms = locked.plan.groups[g].rooms.size();
+  const std::size_t doors = locked.plan.groups[g].rooms[r].openings.size();
+  const std::array<std::size_t, 3> bad[] = {
+      {locked.plan.groups.size(), 0, 0}, {g, rooms, 0}, {g, r, doors}};
+  for (const auto& [bg, br, bd] : bad) {
+    EXPECT_EQ(locked.place_door(bg, br, bd, 16), Refused::NotMovable);
+    expect_untouched(locked, was);
+  }
+}
+
+TEST(PlaceDoor, ADrawnRoomsDoorGoesToItsOwnRecord) {
+  Editor e = open(sample(kMainFloor));
+  const auto at = find_opening(
+      e.plan, [](const RoomShape&, const OpeningShape& o) { return o.door && o.door->drawn; });
+  ASSERT_TRUE(at.has_value());
+  const auto [g, r, d] = *at;
+  const std::string id = e.plan.groups[g].rooms[r].openings[d].door->room;
+  const Editor was = e;
+  // Moving a drawn room's door is the openings' own command, refused until it is built.
+  EXPECT_EQ(e.place_door(g, r, d, 16), Refused::NotMovable);
+  expect_untouched(e, was);
+  e.job.locked = std::vector<std::string>{id};
+  EXPECT_EQ(e.place_door(g, r, d, 16), Refused::Locked);
 }
 
 }  // namespace
