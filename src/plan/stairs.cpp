@@ -7,6 +7,7 @@
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
+#include "plan/titles.hpp"
 
 namespace plan::stairs {
 
@@ -69,6 +70,31 @@ Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flig
   const GroupKind kind{placed ? GroupKind::Tag::PlacedFlight : GroupKind::Tag::Free, 0};
   return own_group_from(flight.id, fmt::format("stairs {}", flight.id), kind, std::move(shown),
                         std::nullopt);
+}
+
+namespace {
+
+bool stairs_id_taken(const job::Job& job, std::string_view id) {
+  if (job.room_index(id) || job.drawn_index(id) || job.merge_index(id)) return true;
+  if (job.layout && job.layout->room(id)) return true;
+  for (const job::Section& section : job.sections) {
+    if (!section.flights) continue;
+    for (const job::Flight& flight : *section.flights) {
+      if (flight.id == id) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint64_t next_stairs(const job::Job& job) {
+  std::uint64_t n = 1;
+  while (stairs_id_taken(job, fmt::format("S{}", n)) ||
+         name_shown(job, fmt::format("Stairs {}", n))) {
+    ++n;
+  }
+  return n;
 }
 
 }  // namespace plan::stairs

@@ -2,7 +2,8 @@
 // what the plan needs until the stairs' own code is built (the step lines and the arrow, a
 // measured flight's turn, patterned carpet's repeat and the step words come with it). The plan
 // builder sets `cut_step` from the settings and reads the width, area and step count from
-// `solved`; a group's turn turns the lines and the arrow.
+// `solved`; a group's turn turns the lines and the arrow. New stairs take the number
+// `next_stairs` gives.
 #pragma once
 
 #include <cstdint>
@@ -81,5 +82,10 @@ Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
 // left to the stairs' own code, as are the step lines. Include plan/plan.hpp to call it.
 Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flight,
                             std::optional<job::RoomAt> placed, std::int64_t ox, std::int64_t oy);
+
+// The number n for new stairs: the smallest from 1 up such that "S{n}" is no measured room's,
+// measured flight's, drawn room's or merge's id nor a layout entry's room, and no room shows the
+// name "Stairs {n}".
+std::uint64_t next_stairs(const job::Job& job);
 
 }  // namespace plan::stairs

@@ -1,0 +1,377 @@
+// The plan editor (`plan::Editor`): the owner of one open job and the only way it changes. Every
+// command runs its change on a working copy of the job; only when the user-owned part
+// (`plan::Yours`) differs afterwards is a named undo step recorded and the plan derived again.
+// The job screen reads the public fields every frame (`job`, `plan`, the step lists, `revision`,
+// `note`) and calls the commands; it tells whether a command recorded a step by comparing the
+// length of `undo_steps` before and after.
+//
+// One class, several source files, one per area:
+//   editor.cpp              construction, the step protocol, undo and redo, room words
+//   editor_job.cpp          job-wide commands: carpet, numbers, photo turn, settings, doors
+//   editor_layout.cpp       the job screen's carpet layout steps (over layout_steps.hpp)
+//   editor_less_doors.cpp   the Less-doors note wrapper's two ends
+//   the room commands and the pick commands add files of their own (see their sections).
+//
+// The protocol takes callables. An edit is called with the working copy (`job::Job&`); a command
+// with the editor (`Editor&`). The templates below are thin: the copy is made inline and all the
+// work after it (snapshots, comparison, the step, the rebuild) is out of line.
+//
+// An editor confines itself to one thread, and nothing here keeps mutable static state: the
+// jobs list builds short-lived editors on threads of its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "job/job.hpp"
+#include "job/settings.hpp"
+#include "plan/pick_moves.hpp"
+#include "plan/plan.hpp"
+#include "plan/refused.hpp"
+#include "plan/view.hpp"
+#include "plan/yours.hpp"
+#include "solve/records.hpp"
+#include "units/length.hpp"
+
+namespace plan {
+
+// One undo (or redo) step: the user-owned part from before the change and the step's name. The
+// name travels with the step between the two lists.
+struct Step {
+  Yours before{};
+  std::string name{};
+};
+
+// What the solver last succeeded on: the rooms are solved again only when one of these changed.
+// An absent overrides list and an empty one are different keys.
+struct SolveKey {
+  std::vector<job::Section> sections{};
+  std::optional<std::vector<job::Override>> overrides{};
+  job::settings::Values values{};
+  friend bool operator==(const SolveKey&, const SolveKey&);
+};
+
+class Editor {
+public:
+  // ---- State (read by the job screen and every command) ----------------------------------------
+  job::Job job{};
+  job::settings::Settings shop{};          // the shop's stored settings, behind the job's own
+  solve::Solved solved{};                  // the last successful solve; flights of the last rebuild
+  Plan plan{};                             // derived at the last rebuild; never saved
+  std::vector<Step> undo_steps{};          // oldest first: the last is what Undo takes back
+  std::vector<Step> redo_steps{};          // the last is what Redo makes again
+  std::optional<std::string> step_name{};  // pending while a named command runs
+  Yours last_saved{};                      // the user-owned part as last saved
+  std::optional<std::string> open_merge{};  // the merged room whose parts are open
+  std::optional<std::string> note{};        // the last command's sentence for the job screen
+  SolveKey solve_key{};
+  std::uint64_t revision = 0;  // one more at every rebuild
+  // Set while a command wrapped by `with_less_doors` runs, so that the commands it calls add no
+  // sentence of their own. A trial copy of the editor is made with it set.
+  bool busy = false;
+  // While set, every new drawn room a command adds also gets a layout entry marked no-product.
+  bool new_rooms_no_product = false;
+
+  // ---- Construction and reading --------------------------------------------------------------
+  // An editor for a job that solved (`solved` from `solve::solve_with` with the job's values
+  // over `shop`). No rebuild runs: the plan is built once from the given solve.
+  static Editor with_shop(job::Job job, solve::Solved solved, job::settings::Settings shop);
+
+  Editor();
+  Editor(const Editor&);
+  Editor(Editor&&) noexcept;
+  Editor& operator=(const Editor&);
+  Editor& operator=(Editor&&) noexcept;
+  ~Editor();
+
+  // The job's effective settings, the job's own over the shop's, worked out at each call.
+  job::settings::Values values() const;
+  // The plan to print and quote from: `plan` with no merge open, else built with it closed.
+  Plan print_plan() const;
+  // Whether the job's user-owned part differs from the one last saved. Copies nothing.
+  bool dirty() const;
+
+  // ---- The step protocol -----------------------------------------------------------------------
+  // Runs `command(*this)` with `name` as the pending step name and returns what it returns. Inside
+  // another named command the outer name stays pending: every change is recorded under the
+  // outermost name, and a command that changes twice records two steps of that name.
+  template <class Command>
+  decltype(auto) step_named(std::string name, Command&& command) {
+    const NameScope scope(*this, std::move(name));
+    return std::forward<Command>(command)(*this);
+  }
+
+  // One transaction: `edit(working)` on a copy of the job; when the user-owned part differs, a
+  // step named by the pending name (else by `step_word`) is recorded, redo is emptied and the
+  // plan rebuilt. Returns whether a step was recorded.
+  template <class Edit>
+  bool change(Edit&& edit) {
+    return change_as(std::nullopt, std::forward<Edit>(edit));
+  }
+  // As `change`, the name taken from the pending name, else `name`, else `step_word`.
+  template <class Edit>
+  bool change_as(std::optional<std::string> name, Edit&& edit) {
+    job::Job working = job;
+    std::forward<Edit>(edit)(working);
+    return commit(std::move(working), std::move(name));
+  }
+  // Folds `edit` into the last recorded step: no step is added, redo is emptied, the plan is
+  // rebuilt (even when nothing changed), and one Undo takes back the step with every amendment.
+  // With no step recorded yet it is `change`.
+  template <class Edit>
+  void amend(Edit&& edit) {
+    job::Job working = job;
+    std::forward<Edit>(edit)(working);
+    fold(std::move(working));
+  }
+  // Derives `solved` (when the solve key changed), the flights, `plan` and `revision` again.
+  void rebuild();
+
+  // ---- Undo, redo and saving -----------------------------------------------------------------
+  bool undo();
+  bool redo();
+  // Undo, leaving no trace of the step on the redo list.
+  bool drop_last();
+  void saved();
+  // Counts the given job as the one on disk (a job restored from a recovery copy is unsaved).
+  void saved_was(const job::Job& on_disk);
+  // Sets the day number in the job and in every step's snapshot; no step, no rebuild.
+  void renumber_day(std::optional<job::day::DayNumber> day);
+
+  // ---- Words for messages and step names -----------------------------------------------------
+  // The name of the first room of the plan with this id, byte for byte, else the id itself.
+  std::string room_word(std::string_view id) const;
+  std::string rooms_word(const std::vector<std::string>& ids) const;
+  // The names of every room of the listed groups; an index past the plan adds nothing.
+  std::string groups_word(const std::vector<std::size_t>& groups) const;
+
+  // ---- Less-doors note wrapper ---------------------------------------------------------------
+  // Runs a command that can change doors or rooms and returns its result; when a room's Less-doors
+  // length changed, adds the sentence to `note` (the command's own note, else `words`). Only the
+  // outermost wrapped command reports: inside one, `busy` is set and commands run alone.
+  template <class Command>
+  decltype(auto) with_less_doors(std::string_view words, Command&& command) {
+    if (busy) return std::forward<Command>(command)(*this);
+    const LessDoorsWatch watch(*this, words);
+    return std::forward<Command>(command)(*this);
+  }
+  // What the wrapper keeps from before the command. Defined, with the wrapper's two ends, in
+  // editor_less_doors.cpp, which the Less-doors report fills in.
+  struct LessDoorsBefore;
+
+  // ---- Job-wide commands (editor_job.cpp) ----------------------------------------------------
+  // Carpet for the whole job: the step "carpet on" or "carpet off".
+  bool set_carpet(bool on);
+  // Carpet in one room: "carpet on in {}" / "carpet off in {}". On only clears the room's own
+  // switch.
+  bool set_room_carpet(std::string_view room, bool on);
+  // "show wall lengths" or "show running numbers".
+  bool set_numbers(bool walls);
+  // The photo's next quarter turn; MeasuredRoom once measuring has begun.
+  std::optional<Refused> turn_photo();
+  bool can_turn_photo() const;
+  // The job's own value of one setting (none unsets it; a value equal to the shop's unsets it
+  // too, so the job follows later shop changes). The error is the solver's sentence when the
+  // rooms wouldn't solve with it; nothing changes then. Else whether a step was recorded.
+  std::expected<bool, std::string> set_setting(job::settings::Key key,
+                                               std::optional<job::settings::Value> value);
+  // Replaces the shop's settings and rebuilds; never refuses. The words say why the rooms don't
+  // solve with them (the plan keeps its last outlines), none when they do.
+  std::optional<std::string> set_shop(job::settings::Settings shop_settings);
+  // The key's value when the job sets none: the shop's, else the built-in default.
+  job::settings::Value shop_value(job::settings::Key key) const;
+  // None when `j` solves with its values over `shop`, else its first problem's sentence.
+  std::optional<std::string> solve_problem(const job::Job& j) const;
+  // Moves door `door` of room (group, room) along its wall to start `distance` from the wall's
+  // start, through the Less-doors wrapper ("Door moved.").
+  std::optional<Refused> place_door(std::size_t group, std::size_t room, std::size_t door,
+                                    std::int64_t distance);
+  // NoWall when the span [distance, distance + width) along the wall a-b of room (group, room)
+  // stands on open floor; none when it has a wall behind it or the plan has no walls.
+  std::optional<Refused> wall_behind(std::size_t group, std::size_t room, View a, View b,
+                                     std::int64_t distance, std::int64_t width) const;
+
+  // ---- Carpet layout record (editor_layout.cpp) ------------------------------------------------
+  // Runs `change(layout)` on the job's layout record (an empty one when the job has none), then
+  // drops empty room entries and puts the record back, or leaves the job without one when it is
+  // empty. Used inside a step's edit on the working copy. Returns what the change returns.
+  template <class Change>
+  static decltype(auto) edit_layout(job::Job& working, Change&& change) {
+    LayoutScope scope(working);
+    return std::forward<Change>(change)(scope.layout());
+  }
+  // Runs `change(entry)` on the room's first entry, appending an empty one when there is none.
+  // Used inside `edit_layout`, which removes the entry again when it is left empty.
+  template <class Change>
+  static decltype(auto) edit_room_layout(job::Layout& layout, std::string_view room,
+                                         Change&& change) {
+    return std::forward<Change>(change)(room_entry(layout, room));
+  }
+
+  // The job screen's layout steps that touch only room entries and the gap. Each is one named
+  // step and returns whether it recorded one (the seam shift returns nothing).
+  // "plank direction in {}": the room's `lay`.
+  bool set_plank_direction(std::string_view room, std::optional<job::Axis> lay);
+  // "pattern start in {}": own, or lined up with its group (none).
+  bool set_pattern_start(const std::vector<std::string>& rooms, bool own);
+  // "pieces on {}": a flight cut into pieces at these steps (evenly, or one split moved).
+  bool set_flight_pieces(std::string_view flight, std::vector<std::uint32_t> split);
+  // "reset pieces on {}".
+  bool reset_flight_pieces(std::string_view flight);
+  // "cut gap on the roll": the job's gap choice.
+  bool set_gap(std::optional<bool> gap);
+  // "reset lay on {}".
+  bool reset_lay(std::string_view room);
+  // "fill pieces in {}": `way` is the room's way in the current carpet layout.
+  bool set_fill(std::string_view room, std::uint64_t piece, std::uint64_t count,
+                const std::vector<units::Length>& at, std::optional<job::Axis> way);
+  // "flip lay on {}": `in_force` is the lay in force, `own_way` the way the carpet layout chooses
+  // for the room by itself.
+  bool flip_lay(std::string_view room, job::Axis in_force, std::optional<job::Axis> own_way);
+  // "shift seams in {}" (`dragged` false) or "move seams in {}" (a seam dragged on the plan).
+  void shift_seams(std::string_view room, units::Length shift, std::optional<job::Axis> way,
+                   bool zero_mark, bool dragged);
+
+  // ---- Room commands -------------------------------------------------------------------------
+  // (turning, moving and aligning, deleting and duplicating, start corners picked on the plan,
+  // and their stand-ins: each in a source file of its own)
+
+  // Drawn rooms' corners as plan points (editor_drawn.cpp, over drawn_points.hpp), through the
+  // plan's origin. `drawn_holes` refuses NotMovable for a hole that doesn't read.
+  std::expected<job::DrawnRoom, Refused> with_shape_in(
+      const job::Job& in, std::string_view id, const std::vector<View>& outline,
+      const std::optional<std::vector<std::vector<View>>>& holes) const;
+  std::optional<std::size_t> drawn_room(std::string_view id) const;
+  std::expected<std::vector<View>, Refused> drawn_corners(std::string_view id) const;
+  std::expected<std::vector<std::vector<View>>, Refused> drawn_holes(std::string_view id) const;
+
+  // Moving and aligning groups (editor_move.cpp). A move is written into the job (drawn rooms'
+  // corners, measured groups' placements), never into the plan; the delta is taken as given.
+  // None when the groups (with the part groups of merged rooms among them) may move.
+  std::optional<Refused> can_move(const std::vector<std::size_t>& groups) const;
+  // The groups with the part groups of their merged rooms, in order and without repeats.
+  static std::expected<std::vector<std::size_t>, Refused> with_part_groups(
+      const std::vector<Group>& all, const std::vector<std::size_t>& groups);
+  // The ids of every room of the listed groups, group by group.
+  std::vector<std::string> keys_of(const std::vector<std::size_t>& groups) const;
+  // `in` with the move written into it; present positions are read from the editor's own job
+  // and plan.
+  std::expected<job::Job, Refused> moved_into(job::Job in, const std::vector<std::size_t>& groups,
+                                              std::int64_t dx, std::int64_t dy) const;
+  // One step "move {}"; a neighbour whose Less doors changed is told in the note.
+  std::optional<Refused> move_groups(const std::vector<std::size_t>& groups, std::int64_t dx,
+                                     std::int64_t dy);
+  // The plan after the move, from the present solve; the editor is not changed.
+  std::expected<Plan, Refused> preview_move(const std::vector<std::size_t>& groups, std::int64_t dx,
+                                            std::int64_t dy) const;
+  std::optional<pick::AlignStop> align_stop(const std::vector<std::string>& ids) const;
+  // Lines the picked rooms up with the first one's side as one step "align {}"; the number of
+  // rooms moved.
+  std::expected<std::size_t, pick::AlignStop> align(const std::vector<std::string>& ids,
+                                                    pick::AlignTo side);
+  // After a move or an Align: "Moved. {}" in the note when a room other than `moved` changed its
+  // Less doors since `before` (editor_move_note.cpp).
+  void say_moved(const Plan& before, const std::vector<std::string>& moved);
+
+  // Turning (editor_turn.cpp): a quarter turn clockwise about the group's centre, one step
+  // "turn {}", through the Less-doors wrapper ("Turned.").
+  std::optional<Refused> turn_group(std::size_t group);
+  // The turn itself, under whatever step name is pending (editor_turn.cpp).
+  std::optional<Refused> turn_now(std::size_t group);
+
+  // Deleting and duplicating drawn rooms (editor_copy.cpp). `delete_` runs through the
+  // Less-doors wrapper ("Deleted."); `duplicate` answers the copies' ids, in pick order.
+  pick::Deleted delete_(const std::vector<std::string>& ids);
+  std::vector<std::string> duplicate(const std::vector<std::string>& ids);
+
+  // Start corners picked on the plan (editor_starts.cpp).
+  void pick_start(std::string_view id, std::size_t corner);
+  void next_corner(std::string_view id);
+  // Stand-ins of the start-corner commands (editor_starts.cpp): whether the room's start may be
+  // set (Locked), whether it may go on a box corner, and the three writes, each one step.
+  std::optional<Refused> start_refused(std::string_view id) const;
+  std::optional<Refused> box_start_refused(std::string_view id) const;
+  std::optional<Refused> set_box_start(std::string_view id, job::box_corner::BoxCorner corner);
+  void write_start(std::string_view id, std::size_t corner,
+                   std::optional<job::box_corner::BoxCorner> box);
+  void clear_start(std::string_view id);
+
+  // Stand-ins of the door, stairs and furniture commands (editor_stand_ins.cpp).
+  // Moves a drawn room's door along its wall: for now refused with NotMovable.
+  std::optional<Refused> set_door_from(std::string_view id, std::size_t door,
+                                       units::Length distance);
+  // The placement with measured flight `group` moved and (with `turn`) turned a quarter: for now
+  // refused with NotMovable.
+  std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
+                                                                std::size_t group, std::int64_t dx,
+                                                                std::int64_t dy, bool turn) const;
+  // Carries the furniture of the rooms along in `in`: for now nothing.
+  void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
+
+  // ---- End of room commands ------------------------------------------------------------------
+
+  // ---- Picked rooms, hit tests and reports ---------------------------------------------------
+
+  // ---- End of picked rooms, hit tests and reports --------------------------------------------
+
+private:
+  // Keeps the pending name for the length of a named command.
+  class NameScope {
+  public:
+    NameScope(Editor& editor, std::string name);
+    ~NameScope();
+    NameScope(const NameScope&) = delete;
+    NameScope& operator=(const NameScope&) = delete;
+
+  private:
+    Editor& editor_;
+    std::optional<std::string> remembered_;
+  };
+
+  // The two ends of the Less-doors wrapper: before (busy set, the records and note taken) and
+  // after (busy cleared, the sentence added).
+  class LessDoorsWatch {
+  public:
+    LessDoorsWatch(Editor& editor, std::string_view words);
+    ~LessDoorsWatch();
+    LessDoorsWatch(const LessDoorsWatch&) = delete;
+    LessDoorsWatch& operator=(const LessDoorsWatch&) = delete;
+
+  private:
+    Editor& editor_;
+    std::string_view words_;
+    std::unique_ptr<LessDoorsBefore> before_;
+  };
+
+  // Takes the layout record out of a job for `edit_layout` and puts it back tidied.
+  class LayoutScope {
+  public:
+    explicit LayoutScope(job::Job& working);
+    ~LayoutScope();
+    LayoutScope(const LayoutScope&) = delete;
+    LayoutScope& operator=(const LayoutScope&) = delete;
+    job::Layout& layout() { return layout_; }
+
+  private:
+    job::Job& working_;
+    job::Layout layout_;
+  };
+  static job::RoomLayout& room_entry(job::Layout& layout, std::string_view room);
+
+  // The end of a transaction: compares, records, rebuilds. Whether a step was recorded.
+  bool commit(job::Job working, std::optional<std::string> name);
+  // The end of an amendment.
+  void fold(job::Job working);
+  // One named layout step over the room's entry (or the whole record); whether it recorded.
+  bool layout_step(std::string name, const std::function<void(job::Layout&)>& change);
+};
+
+}  // namespace plan
