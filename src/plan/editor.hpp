@@ -277,9 +277,6 @@ public:
   // rooms moved.
   std::expected<std::size_t, pick::AlignStop> align(const std::vector<std::string>& ids,
                                                     pick::AlignTo side);
-  // After a move or an Align: "Moved. {}" in the note when a room other than `moved` changed its
-  // Less doors since `before` (editor_move_note.cpp).
-  void say_moved(const Plan& before, const std::vector<std::string>& moved);
 
   // Turning (editor_turn.cpp): a quarter turn clockwise about the group's centre, one step
   // "turn {}", through the Less-doors wrapper ("Turned.").

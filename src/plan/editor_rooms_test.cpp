@@ -167,6 +167,20 @@ TEST(MoveGroups, DrawnRoomsMoveWithTheirHolesAsOneStep) {
   EXPECT_EQ(e.undo_steps.size(), 1u) << "no groups: nothing moves";
 }
 
+TEST(MoveGroups, ANeighboursLessDoorsChangeIsToldTheMovedRoomsOwnIsNot) {
+  Editor e = open(sample(kMainFloor));
+  // Living's Less doors depends on whether Dining meets it; Dining's own changes too, untold.
+  EXPECT_EQ(e.move_groups({group_of(e, "Dining")}, 192, 0), std::nullopt);
+  EXPECT_EQ(e.note, "Moved. Living's Less doors went from 39'4 to 44'4.");
+  e.note.reset();
+  EXPECT_EQ(e.align({"Living", "Dining"}, pick::AlignTo::Left), 1u);
+  EXPECT_EQ(e.note, std::nullopt) << "only the moved room changed";
+
+  Editor d = open(sample(kMainFloor));
+  EXPECT_EQ(d.delete_({"Dining"}).deleted, std::vector<std::string>{"Dining"});
+  EXPECT_EQ(d.note, "Deleted. Living's Less doors went from 39'4 to 44'4.");
+}
+
 TEST(MoveGroups, ARefusalForOneGroupMovesNone) {
   const struct {
     const char* what;

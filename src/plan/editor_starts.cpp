@@ -12,6 +12,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/pick.hpp"
 
 namespace plan {
 
@@ -19,28 +20,9 @@ namespace {
 
 using BoxCorner = job::box_corner::BoxCorner;
 
-std::optional<std::pair<std::size_t, std::size_t>> first_room(const Plan& plan,
-                                                              std::string_view id) {
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
-      if (plan.groups[g].rooms[r].id == id) return std::pair{g, r};
-    }
-  }
-  return std::nullopt;
-}
-
 const RoomShape* room_with(const Plan& plan, std::string_view id) {
-  const auto at = first_room(plan, id);
+  const auto at = pick::room_of(plan, id);
   return at ? &plan.groups[at->first].rooms[at->second] : nullptr;
-}
-
-// A measured room (not drawn, not merged, not stairs) whose measured zero corner is `corner`.
-bool measured_zero(const Plan& plan, std::pair<std::size_t, std::size_t> at, std::size_t corner) {
-  const Group& g = plan.groups[at.first];
-  const RoomShape& room = g.rooms[at.second];
-  if (room.measured_by || room.merged || room.flight || room.outline.empty()) return false;
-  const auto z = std::find(room.outline.begin(), room.outline.end(), g.zero.at);
-  return z != room.outline.end() && static_cast<std::size_t>(z - room.outline.begin()) == corner;
 }
 
 // The squared distance of two points, exact: each square fits 128 bits unsigned, the sum stops
@@ -123,9 +105,10 @@ void Editor::clear_start(std::string_view id) {
 }
 
 void Editor::pick_start(std::string_view id, std::size_t corner) {
-  const auto at = first_room(plan, id);
+  const auto at = pick::room_of(plan, id);
   if (!at) return;
-  if (measured_zero(plan, *at, corner)) {
+  const RoomShape& room = plan.groups[at->first].rooms[at->second];
+  if (!room.flight && !room.outline.empty() && pick::measured_corner(plan, *at) == corner) {
     clear_start(id);
   } else {
     write_start(id, corner, std::nullopt);
@@ -133,7 +116,7 @@ void Editor::pick_start(std::string_view id, std::size_t corner) {
 }
 
 void Editor::next_corner(std::string_view id) {
-  const auto at = first_room(plan, id);
+  const auto at = pick::room_of(plan, id);
   if (!at) return;  // not on the plan: locked or not, nothing to step through
   const RoomShape& room = plan.groups[at->first].rooms[at->second];
   if (room.locked) return;
