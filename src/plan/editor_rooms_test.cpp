@@ -514,6 +514,20 @@ TEST(SnapGroups, ASnapAtTheFreeDeltaShowsOnlyAsTheSecondPart) {
   EXPECT_FALSE(at_free.snapped_y);
 }
 
+TEST(RoomWords, ANameWithBracesComesThroughStepNamesAndNotesUnchanged) {
+  job::Job j = sample(kMainFloor);
+  (*j.drawn)[0].name = "{}{:x}";
+  Editor e = open(std::move(j));
+  EXPECT_EQ(e.move_groups({group_of(e, "Dining")}, 192, 0), std::nullopt);
+  EXPECT_EQ(e.note, "Moved. {}{:x}'s Less doors went from 39'4 to 44'4.");
+  EXPECT_EQ(e.turn_group(group_of(e, "Living")), std::nullopt);
+  EXPECT_EQ(e.undo_steps.back().name, "turn {}{:x}");
+  e.next_corner("Living");
+  EXPECT_EQ(e.undo_steps.back().name, "start corner on {}{:x}");
+  EXPECT_EQ(e.duplicate({"Living"}), std::vector<std::string>{"D1"});
+  EXPECT_EQ(e.undo_steps.back().name, "duplicate {}{:x}");
+}
+
 TEST(AlignMoves, EachSideMovesOnItsOwnAxis) {
   const std::vector<std::pair<View, View>> boxes{{{0, 0}, {100, 50}}, {{10, 20}, {90, 80}}};
   const struct {
