@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -150,6 +151,49 @@ TEST(TurnGroup, AMergedRoomTurnsWholeOrNotAtAll) {
   const Kept kept(locked);
   EXPECT_EQ(locked.turn_group(g), Refused::Locked);
   kept.expect_same(locked);
+}
+
+TEST(TurnGroup, ASectionTurnsAboutItsCentreOnThePlan) {
+  // A section not split into rooms placed on their own, as the plan builder makes for some
+  // jobs: the plan is edited by hand after opening.
+  const struct {
+    const char* what;
+    GroupKind kind;
+    std::uint8_t turned;
+  } cases[] = {
+      {"unplaced: placed by its first turn", {GroupKind::Tag::Free, 0}, 1},
+      {"placed with no turn", {GroupKind::Tag::Placed, 0}, 1},
+      {"placed with three turns", {GroupKind::Tag::Placed, 3}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor e = open(sample(kWholeHouse));
+    const std::size_t g = group_of(e, "BR1");
+    Group& group = e.plan.groups[g];
+    group.alone.reset();
+    group.kind = c.kind;
+    const View p = group.zero.at;
+    const View v = group.centre;
+    const auto placed = turned_once(e.job, e.plan, g);
+    ASSERT_TRUE(placed);
+    job::Job j = e.job;
+    j.placement = *placed;
+    const auto origins = j.placed_origins();
+    const auto at = std::find_if(origins.begin(), origins.end(), [&](const job::OriginAt& o) {
+      return o.section == group.section && o.origin == group.id;
+    });
+    ASSERT_NE(at, origins.end());
+    EXPECT_EQ(at->quarters, c.turned);
+    const View moved{e.plan.origin.x + at->x.v, e.plan.origin.y - at->y.v};
+    // The centre on the plan, the zero point plus the centre turned by the turn in force.
+    const auto on_plan = [](View zero, View centre, std::uint8_t turns) {
+      for (std::uint8_t k = 0; k < turns; ++k) centre = {-centre.y, centre.x};
+      return View{zero.x + centre.x, zero.y + centre.y};
+    };
+    EXPECT_EQ(on_plan(moved, v, c.turned), on_plan(p, v, c.kind.turn));
+  }
+  Editor e = open(sample(kWholeHouse));
+  EXPECT_EQ(turned_once(e.job, e.plan, e.plan.groups.size()), std::unexpected(Refused::NotMovable));
 }
 
 TEST(TurnGroup, RefusalsChangeNothing) {
