@@ -277,9 +277,6 @@ public:
   // rooms moved.
   std::expected<std::size_t, pick::AlignStop> align(const std::vector<std::string>& ids,
                                                     pick::AlignTo side);
-  // After a move or an Align: "Moved. {}" in the note when a room other than `moved` changed its
-  // Less doors since `before` (editor_move_note.cpp).
-  void say_moved(const Plan& before, const std::vector<std::string>& moved);
 
   // Turning (editor_turn.cpp): a quarter turn clockwise about the group's centre, one step
   // "turn {}", through the Less-doors wrapper ("Turned.").
@@ -295,8 +292,8 @@ public:
   // Start corners picked on the plan (editor_starts.cpp).
   void pick_start(std::string_view id, std::size_t corner);
   void next_corner(std::string_view id);
-  // Stand-ins of the start-corner commands (editor_starts.cpp): whether the room's start may be
-  // set (Locked), whether it may go on a box corner, and the three writes, each one step.
+  // Stand-ins of the start-corner commands (editor_start_writes.cpp): whether the room's start
+  // may be set (Locked), whether it may go on a box corner, and the three writes, each one step.
   std::optional<Refused> start_refused(std::string_view id) const;
   std::optional<Refused> box_start_refused(std::string_view id) const;
   std::optional<Refused> set_box_start(std::string_view id, job::box_corner::BoxCorner corner);

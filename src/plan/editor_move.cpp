@@ -3,7 +3,10 @@
 // as drawn rooms' new corners and measured groups' new placement records; the plan is derived
 // again by the rebuild. The delta is taken as given: snapping and keeping rooms clear happen
 // while the pointer drags.
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <span>
 
 #include "plan/box_start.hpp"
 #include "plan/build.hpp"
@@ -11,6 +14,8 @@
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
+#include "plan/less_doors.hpp"
+#include "plan/pick.hpp"
 #include "plan/writers.hpp"
 
 namespace plan {
@@ -28,15 +33,14 @@ bool measured_flight(const Group& g) {
   return g.rooms.size() == 1 && g.rooms[0].flight && !g.rooms[0].measured_by;
 }
 
-// The first room of the plan with the id, groups in order and rooms in order.
-std::optional<std::pair<std::size_t, std::size_t>> first_room(const Plan& plan,
-                                                              std::string_view id) {
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
-      if (plan.groups[g].rooms[r].id == id) return std::pair{g, r};
-    }
+// "Moved. {}" when a room other than the moved ones changed its Less doors; the moved rooms'
+// own changes are what the user just did.
+void say_moved(Editor& e, const std::vector<pick::Stood>& before,
+               const std::vector<std::string>& moved) {
+  const std::vector<pick::Stood> after = pick::stood(e.plan);
+  if (auto words = pick::less_doors_words(before, after, std::span<const std::string>(moved))) {
+    e.note = fmt::format("Moved. {}", *words);
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -150,9 +154,9 @@ std::optional<Refused> Editor::move_groups(const std::vector<std::size_t>& group
   const auto parts = with_part_groups(plan.groups, groups);
   if (!parts) return parts.error();
   const std::vector<std::string> moved_rooms = keys_of(*parts);
-  const Plan before = plan;
+  const std::vector<pick::Stood> before = pick::stood(plan);
   change_as(std::move(name), [&](job::Job& working) { working = *std::move(moved_job); });
-  say_moved(before, moved_rooms);
+  say_moved(*this, before, moved_rooms);
   return std::nullopt;
 }
 
@@ -167,7 +171,7 @@ std::optional<pick::AlignStop> Editor::align_stop(const std::vector<std::string>
   using Stop = pick::AlignStop;
   std::vector<std::pair<std::size_t, std::size_t>> found;
   for (const std::string& id : ids) {
-    if (const auto at = first_room(plan, id)) found.push_back(*at);
+    if (const auto at = pick::room_of(plan, id)) found.push_back(*at);
   }
   for (const auto& [g, r] : found) {
     const RoomShape& room = plan.groups[g].rooms[r];
@@ -195,7 +199,7 @@ std::expected<std::size_t, pick::AlignStop> Editor::align(const std::vector<std:
   std::vector<std::pair<std::size_t, std::size_t>> found;
   std::vector<std::pair<View, View>> boxes;
   for (const std::string& id : ids) {
-    if (const auto at = first_room(plan, id)) {
+    if (const auto at = pick::room_of(plan, id)) {
       found.push_back(*at);
       boxes.push_back(pick::outline_box(plan.groups[at->first].rooms[at->second].outline));
     }
@@ -220,9 +224,9 @@ std::expected<std::size_t, pick::AlignStop> Editor::align(const std::vector<std:
   }
   if (aligned.empty()) return 0;
 
-  const Plan before = plan;
+  const std::vector<pick::Stood> before = pick::stood(plan);
   change_as("align " + rooms_word(aligned), [&](job::Job& j) { j = std::move(working); });
-  say_moved(before, moved_rooms);
+  say_moved(*this, before, moved_rooms);
   return aligned.size();
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +119,83 @@ TEST(TurnGroup, AMeasuredRoomPlacedOnItsOwnTurnsInPlaceAndFourTurnsBringItBack) 
   EXPECT_EQ(e.undo_steps.size(), 4u);
 }
 
+TEST(TurnGroup, ANeighboursChangedLessDoorsFollowsTurned) {
+  Editor e = open(sample(kMainFloor));
+  EXPECT_EQ(e.turn_group(group_of(e, "Dining")), std::nullopt);
+  EXPECT_EQ(e.note, "Turned. Living's Less doors went from 39'4 to 44'4.");
+}
+
+// Living's group made a merged room of Living and Dining: the plan builder takes no merge out
+// yet, so the plan is edited by hand after opening.
+Editor with_suite() {
+  Editor e = open(sample(kMainFloor));
+  Group& g = e.plan.groups[group_of(e, "Living")];
+  g.kind.tag = GroupKind::Tag::Merged;
+  g.rooms[0].merged = merge::Merged{};
+  g.rooms[0].merged->parts = {"Living", "Dining"};
+  return e;
+}
+
+TEST(TurnGroup, AMergedRoomTurnsWholeOrNotAtAll) {
+  Editor e = with_suite();
+  const std::size_t g = group_of(e, "Living");
+  const View c = e.plan.groups[g].centre;
+  const auto dining = *e.drawn_corners("Dining");
+  EXPECT_EQ(e.turn_group(g), std::nullopt);
+  std::vector<View> turned;
+  for (const View p : dining) turned.push_back({c.x - (p.y - c.y), c.y + (p.x - c.x)});
+  EXPECT_EQ(e.drawn_corners("Dining"), turned) << "a part turns about the merged room's centre";
+
+  Editor locked = with_suite();
+  lock(locked.job, "Dining");  // the plan still shows the rooms unlocked
+  const Kept kept(locked);
+  EXPECT_EQ(locked.turn_group(g), Refused::Locked);
+  kept.expect_same(locked);
+}
+
+TEST(TurnGroup, ASectionTurnsAboutItsCentreOnThePlan) {
+  // A section not split into rooms placed on their own, as the plan builder makes for some
+  // jobs: the plan is edited by hand after opening.
+  const struct {
+    const char* what;
+    GroupKind kind;
+    std::uint8_t turned;
+  } cases[] = {
+      {"unplaced: placed by its first turn", {GroupKind::Tag::Free, 0}, 1},
+      {"placed with no turn", {GroupKind::Tag::Placed, 0}, 1},
+      {"placed with three turns", {GroupKind::Tag::Placed, 3}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor e = open(sample(kWholeHouse));
+    const std::size_t g = group_of(e, "BR1");
+    Group& group = e.plan.groups[g];
+    group.alone.reset();
+    group.kind = c.kind;
+    const View p = group.zero.at;
+    const View v = group.centre;
+    const auto placed = turned_once(e.job, e.plan, g);
+    ASSERT_TRUE(placed);
+    job::Job j = e.job;
+    j.placement = *placed;
+    const auto origins = j.placed_origins();
+    const auto at = std::find_if(origins.begin(), origins.end(), [&](const job::OriginAt& o) {
+      return o.section == group.section && o.origin == group.id;
+    });
+    ASSERT_NE(at, origins.end());
+    EXPECT_EQ(at->quarters, c.turned);
+    const View moved{e.plan.origin.x + at->x.v, e.plan.origin.y - at->y.v};
+    // The centre on the plan, the zero point plus the centre turned by the turn in force.
+    const auto on_plan = [](View zero, View centre, std::uint8_t turns) {
+      for (std::uint8_t k = 0; k < turns; ++k) centre = {-centre.y, centre.x};
+      return View{zero.x + centre.x, zero.y + centre.y};
+    };
+    EXPECT_EQ(on_plan(moved, v, c.turned), on_plan(p, v, c.kind.turn));
+  }
+  Editor e = open(sample(kWholeHouse));
+  EXPECT_EQ(turned_once(e.job, e.plan, e.plan.groups.size()), std::unexpected(Refused::NotMovable));
+}
+
 TEST(TurnGroup, RefusalsChangeNothing) {
   const struct {
     const char* what;
@@ -165,6 +243,42 @@ TEST(MoveGroups, DrawnRoomsMoveWithTheirHolesAsOneStep) {
   EXPECT_EQ(e.undo_steps.back().name, "move Den and Coat closet");
   EXPECT_EQ(e.move_groups({}, 192, 0), std::nullopt);
   EXPECT_EQ(e.undo_steps.size(), 1u) << "no groups: nothing moves";
+}
+
+TEST(MoveGroups, ANeighboursLessDoorsChangeIsToldTheMovedRoomsOwnIsNot) {
+  Editor e = open(sample(kMainFloor));
+  // Living's Less doors depends on whether Dining meets it; Dining's own changes too, untold.
+  EXPECT_EQ(e.move_groups({group_of(e, "Dining")}, 192, 0), std::nullopt);
+  EXPECT_EQ(e.note, "Moved. Living's Less doors went from 39'4 to 44'4.");
+  e.note.reset();
+  EXPECT_EQ(e.align({"Living", "Dining"}, pick::AlignTo::Left), 1u);
+  EXPECT_EQ(e.note, std::nullopt) << "only the moved room changed";
+
+  Editor d = open(sample(kMainFloor));
+  EXPECT_EQ(d.delete_({"Dining"}).deleted, std::vector<std::string>{"Dining"});
+  EXPECT_EQ(d.note, "Deleted. Living's Less doors went from 39'4 to 44'4.");
+}
+
+TEST(MoveGroups, APartPickedAlsoByItselfMovesOnce) {
+  Editor e = with_suite();
+  const auto living = *e.drawn_corners("Living");
+  const auto dining = *e.drawn_corners("Dining");
+  EXPECT_EQ(e.move_groups({group_of(e, "Living"), group_of(e, "Dining")}, 0, 192), std::nullopt);
+  const auto down = [](std::vector<View> ps) {
+    for (View& p : ps) p.y += 192;
+    return ps;
+  };
+  EXPECT_EQ(e.drawn_corners("Living"), down(living));
+  EXPECT_EQ(e.drawn_corners("Dining"), down(dining));
+}
+
+TEST(MoveGroups, PartGroupsComeAfterTheirMergedRoomOnceEach) {
+  std::vector<Group> groups(4);
+  groups[0].rooms.resize(1);
+  groups[0].rooms[0].merged = merge::Merged{};
+  groups[0].rooms[0].merged->homes = {2, 3, 2};
+  EXPECT_EQ(Editor::with_part_groups(groups, {1, 0, 3}), (std::vector<std::size_t>{1, 0, 2, 3}));
+  EXPECT_EQ(Editor::with_part_groups(groups, {0, 4}), std::unexpected(Refused::NotMovable));
 }
 
 TEST(MoveGroups, ARefusalForOneGroupMovesNone) {
@@ -297,6 +411,21 @@ TEST(Duplicate, CopiesStandAFootRightAndDownUnderTheNextNumbers) {
   EXPECT_EQ(e.undo_steps.back().name, "duplicate Den, Hall and Coat closet");
 }
 
+TEST(Duplicate, AFlightOfStairsIsCopiedAsStairs) {
+  job::Job j = sample(kMainFloor);
+  job::DrawnFlight flight;
+  flight.steps = 8;  // eight treads make the closet's 5'8 run
+  flight.tread = "0'8 1/2";
+  flight.riser = "0'7";
+  (*j.drawn)[3].flight = flight;
+  (*j.drawn)[3].doors.reset();
+  (*j.drawn)[2].open.reset();
+  Editor e = open(std::move(j));
+  EXPECT_EQ(e.duplicate({"Coat", "Living"}), (std::vector<std::string>{"S1", "D1"}));
+  EXPECT_EQ((*e.job.drawn)[4].name, "Stairs 1");
+  EXPECT_EQ((*e.job.drawn)[4].flight, flight);
+}
+
 TEST(Duplicate, PassesOverWhatCantBeCopiedAndRecordsNothingForNone) {
   Editor e = open(sample(kMainFloor));
   spoil_hole(e.job, "Den");  // the plan still shows the room as it was
@@ -304,7 +433,7 @@ TEST(Duplicate, PassesOverWhatCantBeCopiedAndRecordsNothingForNone) {
   EXPECT_EQ(e.duplicate({"Den", "M1"}), std::vector<std::string>{});
   kept.expect_same(e);
   Editor house = open(sample(kWholeHouse));
-  EXPECT_EQ(house.duplicate({"BR1"}), std::vector<std::string>{});
+  EXPECT_EQ(house.duplicate({"BR1"}), std::vector<std::string>{}) << "measured rooms stay";
   EXPECT_TRUE(house.undo_steps.empty());
 }
 
@@ -407,6 +536,40 @@ TEST(SnapGroups, AFreeMoveTakesTheDeltaOnWholeInches) {
   const Tried none = pick::snap_groups_to(e.plan, {}, 7, -25, 192, false, true, 1);
   EXPECT_EQ(std::pair(none.dx, none.dy), (std::pair<std::int64_t, std::int64_t>{0, -32}))
       << "no groups: the first group's rounding stands in";
+}
+
+TEST(SnapGroups, ASnapAtTheFreeDeltaShowsOnlyAsTheSecondPart) {
+  // Dining stands one wall thickness right of Living: a small drag left snaps back to it.
+  Editor e = open(sample(kMainFloor));
+  const std::size_t dining = group_of(e, "Dining");
+  const Tried away = pick::snap_groups_to(e.plan, {dining}, -10, 5, 192, false, true, 1);
+  EXPECT_EQ(std::pair(away.dx, away.dy), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+  EXPECT_EQ(away.kind, SnapKind::SharedWall);
+  EXPECT_EQ(away.guides.size(), 1u);
+  EXPECT_EQ(away.second, std::nullopt);
+
+  const Tried at_free = pick::snap_groups_to(e.plan, {dining}, 3, 5, 192, false, true, 1);
+  EXPECT_EQ(std::pair(at_free.dx, at_free.dy), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+  EXPECT_EQ(at_free.kind, std::nullopt);
+  EXPECT_TRUE(at_free.guides.empty());
+  ASSERT_TRUE(at_free.second);
+  EXPECT_EQ(at_free.second->kind, SnapKind::SharedWall);
+  EXPECT_TRUE(at_free.snapped_x);
+  EXPECT_FALSE(at_free.snapped_y);
+}
+
+TEST(RoomWords, ANameWithBracesComesThroughStepNamesAndNotesUnchanged) {
+  job::Job j = sample(kMainFloor);
+  (*j.drawn)[0].name = "{}{:x}";
+  Editor e = open(std::move(j));
+  EXPECT_EQ(e.move_groups({group_of(e, "Dining")}, 192, 0), std::nullopt);
+  EXPECT_EQ(e.note, "Moved. {}{:x}'s Less doors went from 39'4 to 44'4.");
+  EXPECT_EQ(e.turn_group(group_of(e, "Living")), std::nullopt);
+  EXPECT_EQ(e.undo_steps.back().name, "turn {}{:x}");
+  e.next_corner("Living");
+  EXPECT_EQ(e.undo_steps.back().name, "start corner on {}{:x}");
+  EXPECT_EQ(e.duplicate({"Living"}), std::vector<std::string>{"D1"});
+  EXPECT_EQ(e.undo_steps.back().name, "duplicate {}{:x}");
 }
 
 TEST(AlignMoves, EachSideMovesOnItsOwnAxis) {

@@ -5,6 +5,7 @@
 #include "plan/box_start.hpp"
 #include "plan/exact.hpp"
 #include "plan/move.hpp"
+#include "plan/pick.hpp"
 
 namespace plan::pick {
 
@@ -196,20 +197,6 @@ CycleStop next_round_stop(const Plan& plan, std::pair<std::size_t, std::size_t> 
   return std::size_t{0};
 }
 
-namespace {
-
-// The measured zero corner: the first outline point on the group's zero point.
-std::optional<std::size_t> zero_corner(const Plan& plan, std::pair<std::size_t, std::size_t> at) {
-  const RoomShape* room = room_at(plan, at);
-  if (!room) return std::nullopt;
-  const View zero = plan.groups[at.first].zero.at;
-  const auto it = std::find(room->outline.begin(), room->outline.end(), zero);
-  if (it == room->outline.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - room->outline.begin());
-}
-
-}  // namespace
-
 std::optional<std::size_t> next_start(const Plan& plan, std::pair<std::size_t, std::size_t> at) {
   const RoomShape* room = room_at(plan, at);
   if (!room) return std::nullopt;
@@ -217,7 +204,7 @@ std::optional<std::size_t> next_start(const Plan& plan, std::pair<std::size_t, s
   if (room->measured_by) return room->start ? (*room->start + 1) % n : 0;
 
   std::vector<std::size_t> order;
-  const auto z = room->merged || room->outline.empty() ? std::nullopt : zero_corner(plan, at);
+  const auto z = room->merged || room->outline.empty() ? std::nullopt : measured_corner(plan, at);
   if (z) {
     for (std::size_t k = 1; k < n; ++k) order.push_back((*z + k) % n);
   } else {

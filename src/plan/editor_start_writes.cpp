@@ -1,0 +1,105 @@
+// Stand-in: the start-corner commands of the box tool's code (whether a room's start may be set
+// or go on a box corner, and the three writes of the start records, one step each), holding
+// their place until that code is built. A locked room's start is left as it is, silently:
+// callers ask `start_refused` first to tell the user.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "plan/box_start.hpp"
+#include "plan/editor.hpp"
+#include "plan/exact.hpp"
+#include "plan/geometry.hpp"
+#include "plan/pick.hpp"
+
+namespace plan {
+
+namespace {
+
+using BoxCorner = job::box_corner::BoxCorner;
+
+const RoomShape* room_with(const Plan& plan, std::string_view id) {
+  const auto at = pick::room_of(plan, id);
+  return at ? &plan.groups[at->first].rooms[at->second] : nullptr;
+}
+
+// The squared distance of two points, exact: each square fits 128 bits unsigned, the sum stops
+// at the largest value.
+exact::u128 squared(View a, View b) {
+  const exact::u128 dx = exact::magnitude_of(exact::i128{a.x} - b.x);
+  const exact::u128 dy = exact::magnitude_of(exact::i128{a.y} - b.y);
+  exact::u128 sum = 0;
+  if (__builtin_add_overflow(dx * dx, dy * dy, &sum)) return ~exact::u128{0};
+  return sum;
+}
+
+}  // namespace
+
+std::optional<Refused> Editor::start_refused(std::string_view id) const {
+  if (const RoomShape* room = room_with(plan, id)) {
+    return room->locked ? std::optional(Refused::Locked) : std::nullopt;
+  }
+  return job.is_locked(id) ? std::optional(Refused::Locked) : std::nullopt;
+}
+
+std::optional<Refused> Editor::box_start_refused(std::string_view id) const {
+  if (job.merge_index(id)) return Refused::MergedRoom;
+  if (const auto at = job.drawn_index(id)) {
+    if ((*job.drawn)[*at].flight) return Refused::StairsNotShaped;
+    if (job.merge_of(id) != nullptr) return Refused::PartOfMerge;
+    if (job.is_locked(id)) return Refused::Locked;
+    if (room_with(plan, id)) return std::nullopt;
+    return Refused::NotMovable;
+  }
+  if (job.room_index(id)) return Refused::MeasuredRoom;
+  return Refused::NotMovable;
+}
+
+std::optional<Refused> Editor::set_box_start(std::string_view id, BoxCorner corner) {
+  if (const auto no = box_start_refused(id)) return no;
+  const RoomShape* room = room_with(plan, id);
+  if (!room || room->outline.empty()) return Refused::NotMovable;
+  const std::vector<View>& outline = room->outline;
+  const View point = box_start::box_point(*span(outline), corner);
+  const auto on = std::find(outline.begin(), outline.end(), point);
+  if (on != outline.end()) {
+    write_start(id, static_cast<std::size_t>(on - outline.begin()), std::nullopt);
+    return std::nullopt;
+  }
+  std::size_t nearest = 0;
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    if (squared(outline[i], point) < squared(outline[nearest], point)) nearest = i;
+  }
+  write_start(id, nearest, corner);
+  return std::nullopt;
+}
+
+void Editor::write_start(std::string_view id, std::size_t corner, std::optional<BoxCorner> box) {
+  if (start_refused(id)) return;
+  change_as(fmt::format("start corner on {}", room_word(id)), [&](job::Job& j) {
+    if (!j.starts) j.starts.emplace();
+    auto& starts = *j.starts;
+    const auto first = std::find_if(starts.begin(), starts.end(),
+                                    [&](const job::Start& s) { return s.room == id; });
+    if (first == starts.end()) {
+      starts.push_back({std::string(id), corner, box});
+      return;
+    }
+    first->corner = corner;
+    first->box_corner = box;
+    const auto keep = static_cast<std::size_t>(first - starts.begin());
+    std::size_t k = 0;
+    std::erase_if(starts, [&](const job::Start& s) { return k++ != keep && s.room == id; });
+  });
+}
+
+void Editor::clear_start(std::string_view id) {
+  if (start_refused(id)) return;
+  change_as(fmt::format("{} on {}", "measured start", room_word(id)), [&](job::Job& j) {
+    if (!j.starts) return;
+    std::erase_if(*j.starts, [&](const job::Start& s) { return s.room == id; });
+    if (j.starts->empty()) j.starts.reset();
+  });
+}
+
+}  // namespace plan
