@@ -33,6 +33,7 @@
 
 #include "job/job.hpp"
 #include "job/settings.hpp"
+#include "plan/al_edit.hpp"
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
@@ -312,6 +313,51 @@ public:
                                                                 std::int64_t dy, bool turn) const;
   // Carries the furniture of the rooms along in `in`: for now nothing.
   void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
+
+  // Measured rooms reshaped through overrides of their numbers (editor_measured.cpp, over
+  // al_edit.hpp). A refusal's sentence, when it has one, becomes `note`.
+  std::optional<Refused> set_measured_corners(std::string_view room, const std::vector<View>& corners);
+  // Makes `given`'s user-owned part the job's as one step when it solves ("a measured number on
+  // {}", or "put back a measured number" for an empty room), and names in `note` the other rooms
+  // whose numbers changed with it; NumbersRefuse, with the solver's sentence in `note`, when not.
+  std::optional<Refused> commit_numbers(const job::Job& given, std::string_view room);
+  std::optional<Refused> revert_number(std::string_view section, std::string_view mark);
+  // The overridden numbers the room's corners and closets use; empty for a room not measured.
+  std::vector<al_edit::Changed> measured_changes(std::string_view room) const;
+  // A drawn room's corners, or a measured room's outline, as plan points.
+  std::expected<std::vector<View>, Refused> shape_corners(std::string_view room) const;
+
+  // Renaming (editor_rename.cpp): whether a step "rename {}" was recorded; NotMovable for an id
+  // that is no measured room, drawn room or merge, NeedsName for a name of white space only.
+  std::expected<bool, Refused> rename_room(std::string_view id, std::string_view text);
+
+  // New rooms, flips, cut-outs and the job's marks (editor_insert.cpp, editor_marks.cpp).
+  // A drawn room on the corners, stored turning clockwise on the plan, as one step "draw {}":
+  // its id, or WallsWouldCross.
+  std::expected<std::string, Refused> draw_shape(const std::vector<View>& corners,
+                                                 std::optional<std::string> name);
+  // The drawn room of `group` mirrored within its bounding box, side to side or top to bottom,
+  // as one step "flip {}"; its doors, windows, furniture, starts and open walls follow.
+  std::optional<Refused> flip_group(std::size_t group, bool top_to_bottom);
+  // Cuts drawn shape `hole` out of the room under its middle as one step "cut a hole in {}"; the
+  // id of the room that now has the hole.
+  std::expected<std::string, Refused> cut_hole(std::string_view hole);
+  // The job's marks: each records one step when the value changes and says whether it did.
+  bool set_quoted(std::optional<std::string> text);
+  bool set_handed_off(std::optional<std::string> text);
+  bool set_customer(job::Customer customer);
+  bool set_customer_numbered(job::Customer customer, std::optional<job::day::DayNumber> day);
+  void set_notes(std::vector<std::string> lines);
+  // Locks or unlocks the rooms (a merge's id stands for its parts) as one step "lock {}" or
+  // "unlock {}".
+  void set_locked_all(const std::vector<std::string>& ids, bool lock);
+  // Marks an issue as looked at ("done with a look") or not ("look again"). `count` is the
+  // issue's count of unplaced photo marks when it is that issue: older keys carrying a count go.
+  bool set_looked_as(std::string_view key, bool looked, std::optional<std::int64_t> count);
+
+  // Stand-ins of the merge commands (editor_stand_ins.cpp): cuts the smaller of two overlapping
+  // rooms out of the larger; for now refused with NotMovable.
+  std::expected<std::string, Refused> punch_out(const std::vector<std::string>& ids);
 
   // ---- End of room commands ------------------------------------------------------------------
 

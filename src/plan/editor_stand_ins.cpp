@@ -1,7 +1,8 @@
-// Stand-ins: the door, stairs and furniture commands that the room commands call, holding their
-// place until the openings, stairs and furniture code is built. Until then a drawn room's door
-// isn't moved along its wall, a measured flight isn't moved or turned (so a move or a turn that
-// takes one is refused), and furniture stays where it is stored.
+// Stand-ins: the door, stairs, furniture and cut-out commands that the room commands call,
+// holding their place until the openings, stairs, furniture and merge code is built. Until then a
+// drawn room's door isn't moved along its wall, a measured flight isn't moved or turned (so a move
+// or a turn that takes one is refused), furniture stays where it is stored, and no room is cut
+// out of another.
 #include "plan/editor.hpp"
 
 namespace plan {
@@ -20,6 +21,11 @@ std::expected<job::Placement, Refused> Editor::measured_flight_placed(
 
 void Editor::furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const {
   (void)in, (void)ids, (void)turn;
+}
+
+std::expected<std::string, Refused> Editor::punch_out(const std::vector<std::string>& ids) {
+  (void)ids;
+  return std::unexpected(Refused::NotMovable);
 }
 
 }  // namespace plan

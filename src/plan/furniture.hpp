@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "job/furniture.hpp"
@@ -39,6 +41,21 @@ struct FurnitureShape {
   bool turned = false;  // turned on the plan, by the piece's own turn or its group's
   friend bool operator==(const FurnitureShape&, const FurnitureShape&) = default;
 };
+
+// The coordinates a room's pieces keep their spots in: (u, v) lies at the plan point
+// origin + u x_axis + v y_axis. A drawn room's frame has its origin at the plan's drawn origin and
+// y upward.
+struct Frame {
+  View origin{};
+  std::pair<std::int64_t, std::int64_t> x_axis{1, 0};
+  std::pair<std::int64_t, std::int64_t> y_axis{0, 1};
+  friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+// The piece carried as its room's points go through `map`, from frame `from` into frame `to`
+// (`swap` when the mapping turns a quarter). For now the piece comes back as it was stored.
+job::furniture::Furniture mapped(const job::furniture::Furniture& piece, const Frame& from,
+                                 const Frame& to, const std::function<View(View)>& map, bool swap);
 
 // Puts every room's placed furniture into its room shape, the job's zero point at `origin` on
 // the plan. For now: puts nothing.

@@ -21,7 +21,8 @@ struct Job;
 
 namespace plan {
 struct Group;
-}
+struct Plan;
+}  // namespace plan
 
 namespace plan::merge {
 
@@ -67,5 +68,10 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
 // The merge `id` open for editing, or none. For now: none.
 std::optional<OpenMerge> open_merge(const job::Job& job, const std::vector<Group>& groups,
                                     std::string_view id);
+
+// Whichever of the two rooms (group index, room index) has the larger doubled floor area; the
+// first on a tie or when either names no room of the plan.
+std::pair<std::size_t, std::size_t> larger(const Plan& plan, std::pair<std::size_t, std::size_t> a,
+                                           std::pair<std::size_t, std::size_t> b);
 
 }  // namespace plan::merge

@@ -1,0 +1,96 @@
+#include "plan/trace.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+namespace plan::trace {
+
+namespace {
+
+using i128 = __int128;
+
+// The checked arithmetic the tests run on: none as soon as a value leaves 128 bits.
+std::optional<i128> sub(i128 a, i128 b) {
+  i128 r = 0;
+  if (__builtin_sub_overflow(a, b, &r)) return std::nullopt;
+  return r;
+}
+
+// u x v and u . v of two differences, or none.
+std::optional<i128> cross_of(i128 ux, i128 uy, i128 vx, i128 vy) {
+  i128 l = 0, r = 0;
+  if (__builtin_mul_overflow(ux, vy, &l) || __builtin_mul_overflow(uy, vx, &r)) return std::nullopt;
+  return sub(l, r);
+}
+std::optional<i128> dot_of(i128 ux, i128 uy, i128 vx, i128 vy) {
+  i128 l = 0, r = 0, s = 0;
+  if (__builtin_mul_overflow(ux, vx, &l) || __builtin_mul_overflow(uy, vy, &r) ||
+      __builtin_add_overflow(l, r, &s)) {
+    return std::nullopt;
+  }
+  return s;
+}
+
+// (b - a) x (c - a), or none.
+std::optional<i128> cross(View a, View b, View c) {
+  return cross_of(i128{b.x} - a.x, i128{b.y} - a.y, i128{c.x} - a.x, i128{c.y} - a.y);
+}
+
+int sign(i128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+bool in_box(View p, View a, View b) {
+  return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+         p.y <= std::max(a.y, b.y);
+}
+
+enum class Meet : std::uint8_t { No, Yes, CannotTell };
+
+// Whether walls a-b and p-q cross or touch.
+Meet meet(View a, View b, View p, View q) {
+  const auto abp = cross(a, b, p), abq = cross(a, b, q);
+  const auto pqa = cross(p, q, a), pqb = cross(p, q, b);
+  if (!abp || !abq || !pqa || !pqb) return Meet::CannotTell;
+  if (sign(*abp) * sign(*abq) < 0 && sign(*pqa) * sign(*pqb) < 0) return Meet::Yes;
+  if (*abp == 0 && in_box(p, a, b)) return Meet::Yes;
+  if (*abq == 0 && in_box(q, a, b)) return Meet::Yes;
+  if (*pqa == 0 && in_box(a, p, q)) return Meet::Yes;
+  if (*pqb == 0 && in_box(b, p, q)) return Meet::Yes;
+  return Meet::No;
+}
+
+}  // namespace
+
+PathCheck path_checked(const std::vector<View>& points, bool closed) {
+  const std::size_t n = points.size();
+  if (closed && n < 3) return PathCheck::NotClear;
+  if (!closed && n < 2) return PathCheck::Clear;
+  const std::size_t walls = closed ? n : n - 1;
+  const auto end = [&](std::size_t wall) { return points[(wall + 1) % n]; };
+  for (std::size_t i = 0; i < walls; ++i) {
+    const View a = points[i];
+    const View b = end(i);
+    if (a == b) return PathCheck::NotClear;
+    if (closed || i + 1 < walls) {
+      // Two walls in a line may carry on the same way, never turn straight back.
+      const View c = end((i + 1) % n);
+      const i128 ux = i128{b.x} - a.x, uy = i128{b.y} - a.y;
+      const i128 vx = i128{c.x} - b.x, vy = i128{c.y} - b.y;
+      const auto turn = cross_of(ux, uy, vx, vy);
+      const auto ahead = dot_of(ux, uy, vx, vy);
+      if (!turn || !ahead) return PathCheck::CannotTell;
+      if (*turn == 0 && *ahead < 0) return PathCheck::NotClear;
+    }
+    for (std::size_t j = i + 2; j < walls; ++j) {
+      if (closed && i == 0 && j == walls - 1) continue;  // they share point 0
+      switch (meet(a, b, points[j], end(j))) {
+      case Meet::Yes: return PathCheck::NotClear;
+      case Meet::CannotTell: return PathCheck::CannotTell;
+      case Meet::No: break;
+      }
+    }
+  }
+  return PathCheck::Clear;
+}
+
+}  // namespace plan::trace
