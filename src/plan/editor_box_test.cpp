@@ -1,5 +1,6 @@
-// The box tool (a box drawn, then sized in the same step) and start points on corners and box
-// corners: what a start mark stands on, and where a start lands on a changed outline.
+// The box tool (a box drawn, then sized in the same step), start points on corners and box
+// corners (what a start mark stands on, and where a start lands on a changed outline), and the
+// grips of the picked room.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -10,7 +11,10 @@
 
 #include "plan/box_start.hpp"
 #include "plan/editor.hpp"
+#include "plan/handles.hpp"
+#include "plan/merge.hpp"
 #include "plan/shape.hpp"
+#include "plan/stairs.hpp"
 #include "plan/test_util.hpp"
 #include "solve/solve.hpp"
 
@@ -205,6 +209,104 @@ TEST(SetBoxStart, TheNotchedCornerOfAnLIsStoredOnTheNearestCornerWithTheBoxCorne
   EXPECT_EQ(e.job.starts->back(), (job::Start{"Den", 4, Box::upper_right}));
   EXPECT_EQ(box_start::start_outside(e.plan, {e.drawn_room("Den").value(), 0}),
             code(unreached[0].first));
+}
+
+// A drawn room "R" (a box from (0, 0) to `side` square, or an L when `ell`) with its start mark
+// on `at`, arms toward the box's middle (+1 when level with it).
+Plan grip_plan(std::int64_t side, View at, bool ell = false) {
+  Plan plan;
+  plan.groups.resize(1);
+  RoomShape room = testing::rect("R", 0, 0, side, side);
+  room.measured_by = "";
+  if (ell) {
+    const std::int64_t h = side / 2;
+    room.outline = {{0, 0}, {h, 0}, {h, h}, {side, h}, {side, side}, {0, side}};
+  }
+  plan.groups[0].rooms.push_back(room);
+  StartMark mark;
+  mark.frame = {at, {at.x <= side / 2 ? 1 : -1, 0}, {0, at.y <= side / 2 ? 1 : -1}};
+  plan.groups[0].starts = {mark};
+  return plan;
+}
+
+TEST(Handles, AStartOnACornerHasAGripOnlyWhenTheRoomIsAtLeast110PixelsAcross) {
+  const Scale scale{1, 10};  // ten sixteenths a pixel
+  const struct {
+    const char* what;
+    std::int64_t side;
+    View at;
+    bool ell;
+    std::optional<View> grip;
+  } cases[] = {
+      {"109 pixels", 1090, {0, 0}, false, std::nullopt},
+      {"110 pixels: 24 pixels in along both arms", 1100, {0, 0}, false, View{240, 240}},
+      {"from the far corner, arms pointing back", 1100, {1100, 1100}, false, View{860, 860}},
+      {"a box corner of a small room keeps its grip on it", 200, {200, 0}, true, View{200, 0}},
+      {"moved in onto the notch, off the floor: none", 1100, {550, 0}, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto grips = handles::start_grips(grip_plan(c.side, c.at, c.ell), scale);
+    if (!c.grip) {
+      EXPECT_TRUE(grips.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(grips.size(), 1u) << c.what;
+    EXPECT_EQ(grips[0].at, *c.grip) << c.what;
+  }
+  const handles::StartGrip grip{{1, 0}, {0, 1}, 0, 0, {240, 240}};
+  EXPECT_EQ(handles::start_grip_boxes(grip, scale),
+            (std::array<handles::Box, 3>{handles::Box{140, 140, 340, 340},
+                                         handles::Box{270, 190, 520, 290},
+                                         handles::Box{190, 270, 290, 520}}));
+}
+
+TEST(Handles, LockedAndMergedRoomsHaveNoGripsStairsNoGhostsOrStart) {
+  const Scale scale{1, 1};
+  Plan plan = grip_plan(1100, {0, 0}, true);
+  const handles::HandleBoxes all = handles::handles_of(plan, {0, 0}, scale);
+  // Six corners with their walls' middles, one ghost, one start grip of three boxes.
+  ASSERT_EQ(all.boxes.size(), 6u * 2 + 1 + 3);
+  EXPECT_EQ(all.boxes[0], (handles::Box{-6, -6, 6, 6}));
+  EXPECT_EQ(all.boxes[1], (handles::Box{275 - 5, -5, 275 + 5, 5}));
+  EXPECT_EQ(all.boxes[12], (handles::Box{1100 - 6, -6, 1100 + 6, 6}));  // upper right ghost
+  EXPECT_EQ(handles::ghost_spots(plan.groups[0].rooms[0]), (std::vector<View>{{1100, 0}}));
+  EXPECT_EQ(handles::room_handle_spots(plan.groups[0].rooms[0]).size(), 6u * 2 + 1);
+
+  plan.groups[0].rooms[0].flight = stairs::FlightShape{};
+  EXPECT_EQ(handles::handles_of(plan, {0, 0}, scale).boxes.size(), 6u * 2);
+  EXPECT_EQ(handles::room_handle_spots(plan.groups[0].rooms[0]).size(), 6u * 2);
+  plan.groups[0].rooms[0].flight.reset();
+
+  plan.groups[0].rooms[0].locked = true;
+  const handles::HandleBoxes locked = handles::handles_of(plan, {0, 0}, scale);
+  EXPECT_TRUE(locked.boxes.empty());
+  EXPECT_EQ(locked.margin, 1);
+  EXPECT_TRUE(handles::start_grips(plan, scale).empty());
+  EXPECT_TRUE(handles::room_handle_spots(plan.groups[0].rooms[0]).empty());
+  plan.groups[0].rooms[0].locked = false;
+  plan.groups[0].rooms[0].merged = merge::Merged{};
+  EXPECT_TRUE(handles::handles_of(plan, {0, 0}, scale).boxes.empty());
+  EXPECT_TRUE(handles::room_handle_spots(plan.groups[0].rooms[0]).empty());
+  EXPECT_TRUE(handles::handles_of(plan, {1, 0}, scale).boxes.empty());
+  EXPECT_TRUE(handles::handles_of(plan, {0, 1}, scale).boxes.empty());
+  // A box room reaches all four box corners.
+  EXPECT_TRUE(handles::ghost_spots(testing::rect("B", 0, 0, 9, 9)).empty());
+}
+
+TEST(Handles, ALabelExactlyTheMarginAwayDoesNotCrowdAndAScaleOfZeroCountsAsOne) {
+  handles::HandleBoxes grips;
+  grips.boxes = {{0, 0, 10, 10}};
+  grips.margin = 2;
+  EXPECT_FALSE(grips.crowd({12, 0, 20, 10}));  // its left edge 2 right of the grip's
+  EXPECT_TRUE(grips.crowd({11, 0, 20, 10}));
+  EXPECT_FALSE(grips.crowd({-20, 0, -2, 10}));
+  EXPECT_TRUE(grips.crowd({-20, 0, -1, 10}));
+  EXPECT_FALSE(grips.crowd({0, 12, 10, 20}));
+  EXPECT_FALSE(handles::HandleBoxes{}.crowd({0, 0, 1, 1}));
+  const Plan plan = grip_plan(192, {0, 0});
+  EXPECT_EQ(handles::handles_of(plan, {0, 0}, Scale{0, 0}),
+            handles::handles_of(plan, {0, 0}, Scale{1, 1}));
+  EXPECT_EQ(handles::handles_of(plan, {0, 0}, Scale{0, 0}).margin, 1);
 }
 
 }  // namespace
