@@ -15,20 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "plan/draw_box.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/view.hpp"
 
 namespace plan::handles {
 
-// An axis-aligned box in plan sixteenths.
-struct Box {
-  std::int64_t min_x = 0;
-  std::int64_t min_y = 0;
-  std::int64_t max_x = 0;
-  std::int64_t max_y = 0;
-  friend bool operator==(const Box&, const Box&) = default;
-};
+using Box = draw::Bx;
 
 // The grip boxes of the picked room: per corner the corner's box and its wall's middle's, then
 // the unreached box corners', then the start grips' (three boxes each).
