@@ -4,7 +4,7 @@
 
 #include "plan/box_start.hpp"
 #include "plan/exact.hpp"
-#include "plan/pick.hpp"
+#include "plan/shape.hpp"
 
 namespace plan::handles {
 
@@ -55,6 +55,30 @@ bool too_small(const std::vector<View>& outline, Scale scale) {
   return side * pixels < 110 * units;
 }
 
+// The start grips of group `g`, in mark order, added to `out`.
+void grips_in(const Plan& plan, std::size_t g, Scale scale, std::vector<StartGrip>& out) {
+  const Group& group = plan.groups[g];
+  for (const StartMark& mark : group.starts) {
+    if (mark.room >= group.rooms.size()) continue;
+    const RoomShape& room = group.rooms[mark.room];
+    if (room.locked || room.merged || room.flight || room.outline.empty()) continue;
+    const StartFrame& frame = mark.frame;
+    StartGrip grip{frame.x_axis, frame.y_axis, g, mark.room, frame.at};
+    const bool on_corner =
+        std::find(room.outline.begin(), room.outline.end(), frame.at) != room.outline.end();
+    if (on_corner) {
+      // Moved into the room, where it doesn't sit on the corner's own grip.
+      if (too_small(room.outline, scale)) continue;
+      const std::int64_t in = scale.world(24);
+      grip.at = {sat_add(frame.at.x, times(frame.x_axis.first + frame.y_axis.first, in)),
+                 sat_add(frame.at.y, times(frame.x_axis.second + frame.y_axis.second, in))};
+      // Exactly when the plan's room finder would list this room at the point.
+      if (!in_room(room, grip.at)) continue;
+    }
+    out.push_back(grip);
+  }
+}
+
 }  // namespace
 
 bool HandleBoxes::crowd(const Box& box) const {
@@ -80,8 +104,11 @@ HandleBoxes handles_of(const Plan& plan, std::pair<std::size_t, std::size_t> at,
   if (is_drawn_room(room)) {
     for (const View p : ghost_spots(room)) out.boxes.push_back(around(p, corner));
   }
-  for (const StartGrip& grip : start_grips(plan, scale)) {
-    if (grip.group != at.first || grip.room != at.second) continue;
+  // Only the picked room's group can hold its grips: the others' are never worked out.
+  std::vector<StartGrip> grips;
+  grips_in(plan, at.first, scale, grips);
+  for (const StartGrip& grip : grips) {
+    if (grip.room != at.second) continue;
     for (const Box& b : start_grip_boxes(grip, scale)) out.boxes.push_back(b);
   }
   return out;
@@ -89,30 +116,7 @@ HandleBoxes handles_of(const Plan& plan, std::pair<std::size_t, std::size_t> at,
 
 std::vector<StartGrip> start_grips(const Plan& plan, Scale scale) {
   std::vector<StartGrip> out;
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    const Group& group = plan.groups[g];
-    for (const StartMark& mark : group.starts) {
-      if (mark.room >= group.rooms.size()) continue;
-      const RoomShape& room = group.rooms[mark.room];
-      if (room.locked || room.merged || room.flight || room.outline.empty()) continue;
-      const StartFrame& frame = mark.frame;
-      StartGrip grip{frame.x_axis, frame.y_axis, g, mark.room, frame.at};
-      const bool on_corner =
-          std::find(room.outline.begin(), room.outline.end(), frame.at) != room.outline.end();
-      if (on_corner) {
-        // Moved into the room, where it doesn't sit on the corner's own grip.
-        if (too_small(room.outline, scale)) continue;
-        const std::int64_t in = scale.world(24);
-        grip.at = {sat_add(frame.at.x, times(frame.x_axis.first + frame.y_axis.first, in)),
-                   sat_add(frame.at.y, times(frame.x_axis.second + frame.y_axis.second, in))};
-        const std::vector<pick::RoomRef> under = pick::rooms_at(plan, grip.at);
-        if (std::find(under.begin(), under.end(), pick::RoomRef{g, mark.room}) == under.end()) {
-          continue;
-        }
-      }
-      out.push_back(grip);
-    }
-  }
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) grips_in(plan, g, scale, out);
   return out;
 }
 
