@@ -211,11 +211,13 @@ TEST(BoxCorners, StartOutsideIsTheBoxCornerAStartMarkStandsOn) {
   plan::StartMark mark;
   mark.frame.at = {192, 0};
   plan.groups[0].starts = {mark};
-  EXPECT_EQ(plan::box_start::start_outside(plan, {0, 0}), Box::upper_right);
+  EXPECT_EQ(plan::box_start::start_outside(plan, {0, 0}),
+            static_cast<std::uint8_t>(Box::upper_right));
   plan.groups[0].starts[0].frame.at = {96, 0};
-  EXPECT_EQ(plan::box_start::start_outside(plan, {0, 0}), std::nullopt) << "a room corner";
-  EXPECT_EQ(plan::box_start::start_outside(plan, {0, 1}), std::nullopt);
-  EXPECT_EQ(plan::box_start::start_outside(plan, {1, 0}), std::nullopt);
+  EXPECT_EQ(plan::box_start::start_outside(plan, {0, 0}), plan::box_start::on_corner)
+      << "a room corner";
+  EXPECT_EQ(plan::box_start::start_outside(plan, {0, 1}), plan::box_start::on_corner);
+  EXPECT_EQ(plan::box_start::start_outside(plan, {1, 0}), plan::box_start::on_corner);
 }
 
 }  // namespace

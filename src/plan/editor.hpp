@@ -293,14 +293,26 @@ public:
   // Start corners picked on the plan (editor_starts.cpp).
   void pick_start(std::string_view id, std::size_t corner);
   void next_corner(std::string_view id);
-  // Stand-ins of the start-corner commands (editor_start_writes.cpp): whether the room's start
-  // may be set (Locked), whether it may go on a box corner, and the three writes, each one step.
+  // The start-corner commands (editor_start_writes.cpp): whether the room's start may be set
+  // (Locked), whether it may go on a box corner, and the three writes, each one step. A start on a
+  // box corner that no corner reaches is stored on the nearest corner with the box corner.
   std::optional<Refused> start_refused(std::string_view id) const;
   std::optional<Refused> box_start_refused(std::string_view id) const;
   std::optional<Refused> set_box_start(std::string_view id, job::box_corner::BoxCorner corner);
   void write_start(std::string_view id, std::size_t corner,
                    std::optional<job::box_corner::BoxCorner> box);
   void clear_start(std::string_view id);
+
+  // -- Box tool (editor_box.cpp) --
+  // A new box room "Room {}" (id "D{}", the next free number) with opposite corners (x1, y1),
+  // corner 0, and (x2, y2), as one step "draw {}"; its id. WallsWouldCross for a box that doesn't
+  // solve (of no area), which uses up no number.
+  std::expected<std::string, Refused> draw_rect(std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                                                std::int64_t y2);
+  // The box just drawn given a typed size, folded into the last step so that one Undo takes back
+  // the box with its size. NotMovable for a room not drawn or with corners that don't read;
+  // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
+  std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
   // Stand-ins of the door, stairs and furniture commands (editor_stand_ins.cpp).
   // Moves a drawn room's door along its wall: for now refused with NotMovable.

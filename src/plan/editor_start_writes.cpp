@@ -1,15 +1,12 @@
-// Stand-in: the start-corner commands of the box tool's code (whether a room's start may be set
-// or go on a box corner, and the three writes of the start records, one step each), holding
-// their place until that code is built. A locked room's start is left as it is, silently:
-// callers ask `start_refused` first to tell the user.
+// The start-corner commands: whether a room's start may be set or go on a box corner, and the
+// three writes of the start records, one step each. A locked room's start is left as it is,
+// silently: callers ask `start_refused` first to tell the user.
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "plan/box_start.hpp"
 #include "plan/editor.hpp"
-#include "plan/exact.hpp"
-#include "plan/geometry.hpp"
 #include "plan/pick.hpp"
 
 namespace plan {
@@ -21,16 +18,6 @@ using BoxCorner = job::box_corner::BoxCorner;
 const RoomShape* room_with(const Plan& plan, std::string_view id) {
   const auto at = pick::room_of(plan, id);
   return at ? &plan.groups[at->first].rooms[at->second] : nullptr;
-}
-
-// The squared distance of two points, exact: each square fits 128 bits unsigned, the sum stops
-// at the largest value.
-exact::u128 squared(View a, View b) {
-  const exact::u128 dx = exact::magnitude_of(exact::i128{a.x} - b.x);
-  const exact::u128 dy = exact::magnitude_of(exact::i128{a.y} - b.y);
-  exact::u128 sum = 0;
-  if (__builtin_add_overflow(dx * dx, dy * dy, &sum)) return ~exact::u128{0};
-  return sum;
 }
 
 }  // namespace
@@ -59,18 +46,12 @@ std::optional<Refused> Editor::set_box_start(std::string_view id, BoxCorner corn
   if (const auto no = box_start_refused(id)) return no;
   const RoomShape* room = room_with(plan, id);
   if (!room || room->outline.empty()) return Refused::NotMovable;
-  const std::vector<View>& outline = room->outline;
-  const View point = box_start::box_point(*span(outline), corner);
-  const auto on = std::find(outline.begin(), outline.end(), point);
-  if (on != outline.end()) {
-    write_start(id, static_cast<std::size_t>(on - outline.begin()), std::nullopt);
-    return std::nullopt;
-  }
-  std::size_t nearest = 0;
-  for (std::size_t i = 1; i < outline.size(); ++i) {
-    if (squared(outline[i], point) < squared(outline[nearest], point)) nearest = i;
-  }
-  write_start(id, nearest, corner);
+  // A corner on the box corner's point takes the start itself; else the nearest corner keeps it.
+  const View point = *box_start::box_point(room->outline, corner);
+  const auto [at, code] =
+      box_start::placed(room->outline, point, static_cast<std::uint8_t>(corner));
+  write_start(id, at,
+              code == box_start::on_corner ? std::nullopt : std::optional<BoxCorner>(corner));
   return std::nullopt;
 }
 

@@ -185,9 +185,10 @@ CycleStop next_round_stop(const Plan& plan, std::pair<std::size_t, std::size_t> 
   if (!room) return std::monostate{};
   const std::size_t n = std::max<std::size_t>(room->outline.size(), 1);
   const auto unreached = box_start::box_corners_not_reached(room->outline);
-  if (const auto on = box_start::start_outside(plan, at)) {
-    const auto it = std::find_if(unreached.begin(), unreached.end(),
-                                 [&](const auto& u) { return u.first == *on; });
+  if (const std::uint8_t on = box_start::start_outside(plan, at); on != box_start::on_corner) {
+    const auto it = std::find_if(unreached.begin(), unreached.end(), [&](const auto& u) {
+      return static_cast<std::uint8_t>(u.first) == on;
+    });
     if (it != unreached.end() && it + 1 != unreached.end()) return (it + 1)->first;
     return std::size_t{0};
   }
