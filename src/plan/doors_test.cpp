@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "job/job.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
+#include "plan/window_carry.hpp"
 #include "solve/doorway.hpp"
 
 namespace {
@@ -257,6 +259,152 @@ TEST(WallAt, TheNearerLineWinsAndADrawnRoomWinsATie) {
   for (const Case& c : cases) {
     EXPECT_EQ(plan::doors::wall_at(*c.groups, c.p, c.radius), c.want) << c.name;
   }
+}
+
+// Windows of drawn room D1 on `box`: two readable ones on walls 0 and 1, one that doesn't read,
+// one on a wall the room lacks, and one on the bottom wall (which runs right to left).
+job::Job windowed() {
+  job::DrawnRoom room = den();
+  room.doors.reset();
+  room.windows = std::vector<job::Window>{{0, "1'8", "2'8"},
+                                          {1, "1'0", "3'0"},
+                                          {2, "0'0", "bad"},
+                                          {9, "1'0", "1'0"},
+                                          {2, "2'0", "2'0"}};
+  job::Job job;
+  job.drawn = std::vector{room};
+  return job;
+}
+
+TEST(WindowsAfter, EachWindowFollowsTheOutlineOrIsCountedLost) {
+  const job::Job job = windowed();
+  const plan::windows::PointMap same = [](View p) { return p; };
+  const plan::windows::PointMap mirror = [](View p) { return View{1920 - p.x, p.y}; };
+  const std::vector<View> flipped{{1920, 0}, {0, 0}, {0, 1152}, {1920, 1152}};
+  const std::vector<View> corner_gone{{0, 0}, {1920, 1152}, {0, 1152}};
+  const std::vector<View> narrower{{0, 0}, {1600, 0}, {1600, 1152}, {0, 1152}};
+  const std::vector<View> shallow{{0, 0}, {1920, 0}, {1920, 400}, {0, 400}};
+  using W = job::Window;
+  struct Case {
+    const char* name;
+    std::vector<View> after;
+    const plan::windows::PointMap* moved;
+    plan::windows::Carried want;
+  };
+  const Case cases[] = {
+      {"a flip keeps every readable window",
+       flipped,
+       &mirror,
+       {std::vector<W>{{0, "1'8", "2'8"}, {1, "1'0", "3'0"}, {2, "2'0", "2'0"}}, 2}},
+      {"a corner deleted keeps the window whose ends still share a wall, renumbered",
+       corner_gone,
+       &same,
+       {std::vector<W>{{1, "2'0", "2'0"}}, 4}},
+      {"a wall moved: by the ends, else the old wall as a fallback, sliding to fit",
+       narrower,
+       &same,
+       {std::vector<W>{{0, "1'8", "2'8"}, {1, "1'0", "3'0"}, {2, sheet(64), "2'0"}}, 2}},
+      {"a wall now shorter than its window loses it",
+       shallow,
+       &same,
+       {std::vector<W>{{0, "1'8", "2'8"}, {2, "2'0", "2'0"}}, 3}},
+      {"none left: the list goes", {}, &same, {std::nullopt, 5}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plan::windows::windows_after(job, "D1", box, c.after, *c.moved), c.want) << c.name;
+  }
+  EXPECT_EQ(plan::windows::windows_after(job, "D9", box, box, same), plan::windows::Carried{});
+}
+
+TEST(WindowsOnto, OnlyWallsHoldingAWindowKeepItAndLeftOutSpansAreNotCounted) {
+  const std::vector<Gap> spans{span({320, 0}, {832, 0}, 512), span({5000, 0}, {5200, 0}, 200),
+                               span({1920, 100}, {1920, 300}, 200)};
+  const std::size_t leave_out[] = {2};
+  const plan::windows::Onto got = plan::windows::windows_onto(box, spans, leave_out);
+  EXPECT_EQ(got.windows, (std::vector<job::Window>{{0, "1'8", "2'8"}}));
+  EXPECT_EQ(got.carried, std::vector<std::size_t>{0});
+  EXPECT_EQ(plan::windows::windows_onto(box, {}, {}), plan::windows::Onto{});
+}
+
+TEST(MergedWindows, APartsWindowShowsAlongTheMergedSideFromWhereItsStretchBegins) {
+  // Part A is the box; part B sits above its left half, so A's top wall is a merged side only
+  // from 960 on.
+  const std::vector<View> merged{{0, -600}, {960, -600},  {960, 0},
+                                 {1920, 0}, {1920, 1152}, {0, 1152}};
+  plan::RoomShape a = plan::testing::rect("A", 0, 0, 1920, 1152);
+  plan::windows::WindowShape outside;
+  outside.from = Length{1152};
+  outside.width = Length{384};
+  outside.wall = {{0, 0}, {1920, 0}};
+  outside.ends = {{1152, 0}, {1536, 0}};
+  outside.at = {"A", 0, Length{0}, true};
+  plan::windows::WindowShape between = outside;
+  between.from = Length{192};
+  between.ends = {{192, 0}, {576, 0}};
+  between.at.index = 1;
+  a.windows = {between, outside};
+  const job::Job job;
+  const std::vector<plan::windows::WindowShape> got =
+      plan::windows::merged_windows(job, "M1", {&a, 1}, merged);
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(got[0].from, Length{192});
+  EXPECT_EQ(got[0].width, Length{384});
+  EXPECT_EQ(got[0].wall, (std::pair{View{960, 0}, View{1920, 0}}));
+  EXPECT_EQ(got[0].wall_len, Length{960});
+  EXPECT_EQ(got[0].ends, outside.ends);
+  EXPECT_EQ(got[0].inward, (std::pair<std::int64_t, std::int64_t>{0, 1024}));
+  EXPECT_EQ(got[0].at, (plan::windows::WindowRef{"A", 0, Length{960}, true}));
+}
+
+TEST(WindowGeometry, LightRayAndSegmentCrossings) {
+  const plan::RoomShape room = plan::testing::rect("R", 0, 0, 3840, 1920);
+  EXPECT_EQ(plan::windows::depth_into(room, {0, 0}, {3840, 0}, {0, 1024}), 1920);
+  EXPECT_EQ(plan::windows::depth_into(room, {0, 0}, {3840, 0}, {0, -1024}), std::nullopt);
+  struct Case {
+    const char* name;
+    View p, q, s0, s1;
+    std::optional<View> want;
+  };
+  const Case cases[] = {
+      {"meeting only at an end", {0, 0}, {10, 0}, {10, 0}, {10, 10}, View{10, 0}},
+      {"collinear and overlapping", {0, 0}, {10, 0}, {5, 0}, {15, 0}, std::nullopt},
+      {"apart", {0, 0}, {10, 0}, {11, -5}, {11, 5}, std::nullopt},
+      {"a third, positive divisor floors", {0, 0}, {3, -1}, {1, -5}, {1, 5}, View{1, -1}},
+      {"a third, negative divisor gives the ceiling", {0, 0}, {3, -1}, {1, 5}, {1, -5}, View{1, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plan::windows::cross_at(c.p, c.q, c.s0, c.s1), c.want) << c.name;
+  }
+}
+
+TEST(OpeningPreviews, PutTheEndsBackOnTheWallAndIgnoreIndexesOutOfRange) {
+  plan::Plan shown;
+  shown.groups.resize(1);
+  plan::RoomShape room = plan::testing::rect("R", 0, 0, 1920, 1152);
+  plan::windows::WindowShape window;
+  window.wall = {{1920, 1152}, {0, 1152}};
+  room.windows = {window};
+  plan::OpeningShape door;
+  door.wall_start = {0, 0};
+  door.wall_end = {0, 1152};
+  room.openings = {door};
+  shown.groups[0].rooms = {room};
+  const plan::Plan before = shown;
+  plan::windows::set_window_shape(shown, {0, 1}, 0, 100, 200);
+  plan::windows::set_window_shape(shown, {0, 0}, 1, 100, 200);
+  plan::windows::set_door_shape(shown, {1, 0}, 0, 100, 200);
+  plan::windows::set_door_shape(shown, {0, 0}, 3, 100, 200);
+  EXPECT_EQ(shown, before);
+
+  plan::windows::set_window_shape(shown, {0, 0}, 0, 100, 200);
+  plan::windows::set_door_shape(shown, {0, 0}, 0, 100, 201);
+  const plan::RoomShape& got = shown.groups[0].rooms[0];
+  EXPECT_EQ(got.windows[0].ends, (std::pair{View{1820, 1152}, View{1620, 1152}}));
+  EXPECT_EQ(got.windows[0].from, Length{100});
+  EXPECT_EQ(got.openings[0].ends, (std::pair{View{0, 100}, View{0, 301}}));
+  EXPECT_EQ(got.openings[0].middle, (View{0, 200}));
+  EXPECT_EQ(got.openings[0].width_text, sheet(201));
+  EXPECT_EQ(got.openings[0].from_corner, Length{100});
 }
 
 }  // namespace
