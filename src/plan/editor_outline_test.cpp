@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/trace.hpp"
 #include "solve/solve.hpp"
@@ -176,6 +177,21 @@ TEST(DrawShape, CornersAreStoredClockwiseFromTheFirstUnderTheNextNumbers) {
                d2.furniture);
   ASSERT_EQ(e.draw_shape({{0, 384}, {192, 384}, {192, 576}, {0, 576}}, std::nullopt), "D3");
   EXPECT_EQ(drawn(e, "D3").name, "Room 3");
+}
+
+TEST(PutDrawnRoom, ReplacesTheRoomWithThatIdAndNothingElse) {
+  job::Job j = sample(kMainFloor);
+  job::DrawnRoom study = (*j.drawn)[2];
+  study.name = "Study";
+  edit::put(j, "Den", study);
+  EXPECT_EQ((*j.drawn)[2], study);
+  EXPECT_EQ(j.drawn->size(), 4u);
+  const job::Job before = j;
+  edit::put(j, "Attic", study);
+  EXPECT_EQ(j, before);
+  job::Job empty;
+  edit::put(empty, "Den", study);
+  EXPECT_FALSE(empty.drawn.has_value());
 }
 
 // ---- Flips --------------------------------------------------------------------------------------
