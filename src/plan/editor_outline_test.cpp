@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
@@ -242,6 +243,25 @@ TEST(FlipGroup, TwiceTheSameWayGivesTheRoomBackWithItsHoleDoorsAndOpenWall) {
   EXPECT_EQ(drawn(e, "Den").open, (std::vector<job::OpenWall>{{2, "Coat"}}));
   ASSERT_EQ(e.flip_group(group_of(e, "Den"), false), std::nullopt);
   EXPECT_EQ(drawn(e, "Den"), den);
+  EXPECT_EQ(e.note, std::nullopt);
+}
+
+// Side to side, a wall's far end becomes its first: an opening keeps its place on the same side
+// of the room, measured from the other end, on the wall that now runs there.
+TEST(FlipGroup, DoorsAndWindowsStayOnTheirWallsMeasuredFromTheOtherEnd) {
+  job::Job j = sample(kMainFloor);
+  (*j.drawn)[0].windows = std::vector<job::Window>{{0, "2'0", "3'0"}};
+  Editor e = open(j);
+  ASSERT_EQ(e.flip_group(group_of(e, "Living"), false), std::nullopt);
+  const job::DrawnRoom& living = drawn(e, "Living");
+  ASSERT_TRUE(living.doors.has_value());
+  std::vector<std::tuple<std::uint64_t, std::string, std::string>> doors;
+  for (const job::DrawnDoor& d : *living.doors) doors.emplace_back(d.wall, d.from_corner, d.width);
+  EXPECT_EQ(doors, (std::vector<std::tuple<std::uint64_t, std::string, std::string>>{
+                       {3, "7'0", "3'0"}, {2, "8'6", "3'0"}, {1, "6'0", "6'0"}}));
+  EXPECT_EQ((*living.doors)[0].exterior, (*j.drawn)[0].doors->at(0).exterior);
+  EXPECT_EQ((*living.doors)[1].to, "VP");
+  EXPECT_EQ(living.windows, (std::vector<job::Window>{{3, "11'0", "3'0"}}));
   EXPECT_EQ(e.note, std::nullopt);
 }
 
