@@ -439,6 +439,18 @@ TEST(OutlineRefusals, LeaveTheEditorUntouched) {
        {},
        [&](Editor& e) { return e.set_measured_corners("Living", square); },
        Refused::NotMovable},
+      {"box start: a measured room",
+       kWholeHouse,
+       {},
+       [&](Editor& e) { return e.set_box_start("BR1", Box::upper_left); },
+       Refused::MeasuredRoom},
+      {"box start: locked", kMainFloor, lock("Den"),
+       [&](Editor& e) { return e.set_box_start("Den", Box::upper_left); }, Refused::Locked},
+      {"draw a box: no floor",
+       kMainFloor,
+       {},
+       [&](Editor& e) { return error_of(e.draw_rect(0, 0, 192, 0)); },
+       Refused::WallsWouldCross},
       {"size: not a box",
        kMainFloor,
        {},
@@ -524,6 +536,19 @@ TEST(OutlineUndo, RandomCommandsUndoToTheSameBytesAndRedoToTheSameSteps) {
             (void)e.revert_number(o.section, o.mark);
           },
           [&] { (void)e.cut_hole(some_room()); },
+          [&] {
+            const std::int64_t x = static_cast<std::int64_t>(pick(40)) * 96;
+            const auto id =
+                e.draw_rect(x, -3000, x + 192, -3000 - 96 * static_cast<std::int64_t>(pick(3)));
+            if (id && pick(2)) (void)e.size_new(*id, units::Length{288}, units::Length{384});
+          },
+          [&] {
+            static const Box corners[] = {Box::lower_left, Box::lower_right, Box::upper_right,
+                                          Box::upper_left};
+            (void)e.set_box_start(some_room(), corners[pick(4)]);
+          },
+          [&] { e.next_corner(some_room()); },
+          [&] { e.clear_start(some_room()); },
       };
       for (int i = 0; i < 30; ++i) {
         commands[pick(commands.size())]();
