@@ -38,6 +38,7 @@
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
 #include "plan/view.hpp"
+#include "plan/wall_drag.hpp"
 #include "plan/yours.hpp"
 #include "solve/records.hpp"
 #include "units/length.hpp"
@@ -374,6 +375,33 @@ public:
   // Stand-ins of the merge commands (editor_stand_ins.cpp): cuts the smaller of two overlapping
   // rooms out of the larger; for now refused with NotMovable.
   std::expected<std::string, Refused> punch_out(const std::vector<std::string>& ids);
+
+  // -- Reshaping drawn rooms by corners and walls (editor_reshape.cpp, over reshape.hpp) --
+  // Each re-seats the room's doors and windows on the new outline and carries its starts, merge
+  // starts and open walls over; a door left on no wall is dropped and said in `note`.
+  // All the corners at once (a corner drag): a measured room goes to `set_measured_corners`;
+  // one step "reshape {}" through the Less-doors wrapper ("Reshaped.").
+  std::optional<Refused> set_corners(std::string_view id, const std::vector<View>& outline);
+  // Wall `wall` dragged by the offset, as `wall_drag` gives it; "reshape {}", through the wrapper.
+  std::optional<Refused> drag_wall(std::string_view id, std::size_t wall, View offset);
+  // The drag of wall `wall` by (dx, dy): a drawn room's with jogs and vanishing walls, any other
+  // room's moving just the wall's two corners.
+  std::expected<edit::WallDrag, Refused> wall_drag(std::string_view id, std::size_t wall,
+                                                   std::int64_t dx, std::int64_t dy) const;
+  // Wall `wall` given `length`: with `second` set corner wall + 1 moves, else corner `wall`; a box
+  // stays a box. Over 1000'0 is refused with a sentence in `note`. Step "wall length on {}" unless
+  // a step name is pending.
+  std::optional<Refused> set_wall(std::string_view id, std::size_t wall, units::Length length,
+                                  bool second);
+  // A corner half-way along wall `wall`, as step "add a corner to {}".
+  std::optional<Refused> add_point(std::string_view id, std::size_t wall);
+  // Corner `corner` taken away, as step "delete a corner of {}"; a triangle keeps its corners.
+  std::optional<Refused> delete_point(std::string_view id, std::size_t corner);
+  // Drawn room `id` rebuilt on the outline, its doors and windows re-seated; not stored.
+  std::expected<job::DrawnRoom, Refused> with_corners(std::string_view id,
+                                                      const std::vector<View>& outline);
+  // NumbersRefuse, with its sentence in `note`, for a measured room; none otherwise.
+  std::optional<Refused> not_measured(std::string_view id);
 
   // ---- End of room commands ------------------------------------------------------------------
 
