@@ -451,6 +451,50 @@ TEST(OutlineRefusals, LeaveTheEditorUntouched) {
        {},
        [&](Editor& e) { return error_of(e.draw_rect(0, 0, 192, 0)); },
        Refused::WallsWouldCross},
+      {"corners: walls cross",
+       kMainFloor,
+       {},
+       [&](Editor& e) {
+         return e.set_corners("Living", {{0, 0}, {192, 192}, {192, 0}, {0, 192}});
+       },
+       Refused::WallsWouldCross},
+      {"corners: locked", kMainFloor, lock("Living"),
+       [&](Editor& e) { return e.set_corners("Living", square); }, Refused::Locked},
+      {"corners: no such room",
+       kMainFloor,
+       {},
+       [&](Editor& e) { return e.set_corners("Attic", square); },
+       Refused::NotMovable},
+      {"wall drag: no such wall",
+       kMainFloor,
+       {},
+       [&](Editor& e) {
+         return e.drag_wall("Living", 4, {0, 16});
+       },
+       Refused::NotMovable},
+      {"wall drag: locked", kMainFloor, lock("Den"),
+       [&](Editor& e) {
+         return e.drag_wall("Den", 1, {16, 0});
+       },
+       Refused::Locked},
+      {"wall length: no such wall",
+       kMainFloor,
+       {},
+       [&](Editor& e) { return e.set_wall("Living", 9, units::Length{192}, true); },
+       Refused::NotMovable},
+      {"add a corner: no such wall",
+       kMainFloor,
+       {},
+       [&](Editor& e) { return e.add_point("Den", 6); },
+       Refused::NotMovable},
+      {"delete a corner: a triangle's", kMainFloor,
+       [](Editor& e) { (*e.job.drawn)[0].corners.pop_back(); },
+       [&](Editor& e) { return e.delete_point("Living", 0); }, Refused::WallsWouldCross},
+      {"delete a corner: no such corner",
+       kMainFloor,
+       {},
+       [&](Editor& e) { return e.delete_point("Den", 6); },
+       Refused::WallsWouldCross},
       {"size: not a box",
        kMainFloor,
        {},
@@ -549,6 +593,19 @@ TEST(OutlineUndo, RandomCommandsUndoToTheSameBytesAndRedoToTheSameSteps) {
           },
           [&] { e.next_corner(some_room()); },
           [&] { e.clear_start(some_room()); },
+          [&] {
+            const std::string id = some_room();
+            const std::int64_t d = static_cast<std::int64_t>(pick(5)) * 16 - 32;
+            (void)e.drag_wall(id, pick(7), pick(2) ? View{d, 0} : View{0, d});
+          },
+          [&] {
+            const std::string id = some_room();
+            (void)e.set_wall(id, pick(7),
+                             units::Length{96 + 48 * static_cast<std::int64_t>(pick(6))},
+                             pick(2) == 1);
+          },
+          [&] { (void)e.add_point(some_room(), pick(7)); },
+          [&] { (void)e.delete_point(some_room(), pick(7)); },
       };
       for (int i = 0; i < 30; ++i) {
         commands[pick(commands.size())]();
