@@ -21,18 +21,17 @@ struct OpeningShape;
 
 namespace plan::draw {
 
+struct Bx;
+
 // Appends the bar of one opening placed on its wall (none for a doorwall, whose panels are drawn
 // with the opening symbols): its ends moved out of the room by band / 2, truncated.
 void door(const OpeningShape& opening, std::int64_t band, std::vector<Item>& items);
-
-// A keep-out box as its (least x, least y) and (greatest x, greatest y) corners.
-using KeepOut = std::pair<View, View>;
 
 // The head search along one arrow: the first tip, stepping back from the tip Q toward the tail P
 // by `step` at a time, where both barbs (Q-B and Q-D moved with the tip) come out whole from
 // `clip_out_slanted`; none once the head would pass the tail.
 std::optional<View> head_clear_of(View p, View q, View b, View d, std::int64_t step,
-                                  std::span<const KeepOut> boxes);
+                                  std::span<const Bx> boxes);
 
 // Appends the step lines and the direction arrow of every stair flight of the plan, after all
 // flights are worked out, so that one flight's lines never stand in another's way.

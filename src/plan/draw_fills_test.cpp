@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "plan/draw_test_util.hpp"
+#include "plan/draw_golden_util.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
 

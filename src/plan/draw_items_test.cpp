@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/draw_test_util.hpp"
 #include "plan/exact.hpp"
 
 namespace {
@@ -308,6 +309,29 @@ TEST(DrawExact, NamedDivisionRules) {
   EXPECT_EQ(plan::exact::quotient_or_none(big, 4), most);
   EXPECT_EQ(plan::exact::quotient_clamped(big, 2), most);
   EXPECT_EQ(plan::exact::quotient_clamped(-big, 2), least);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawMeasure, TheFakeMeasurerCountsCharactersAndRoundsUp) {
+  const plan::testing::FakeMeasure fake;
+  const Measure measure = fake;
+  const struct {
+    std::string_view text;
+    TextLook look;
+    TextSize size;
+  } cases[] = {
+      {"12'0", TextLook{.style = TextStyle::Dimension}, {22, 12}},
+      {"12'0", TextLook{.italic = true, .style = TextStyle::Dimension}, {24, 12}},
+      {"Den \xC2\xB7 3 steps", TextLook{.size = 2000}, {143, 24}},
+      {"", TextLook{}, {0, 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(measure(c.text, c.look), c.size);
+  }
 }
 
 }  // namespace

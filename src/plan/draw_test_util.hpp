@@ -1,84 +1,31 @@
-// Helpers shared by the plan drawing tests: drawing items as one line of text each, for golden
-// item lists and readable failures, and the golden-file check itself.
+// A text measurer for the drawing tests: deterministic, no fonts. Each character (a UTF-8 code
+// point) is 0.55 of the size wide and a line 1.2 of the size high; an italic look is one eighth
+// of the size wider, as the real measurers make it; both rounded up to whole page units. A look
+// without a size of its own takes its style's size below.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <span>
-#include <sstream>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <vector>
-
-#include <fmt/format.h>
 
 #include "plan/draw_items.hpp"
 
 namespace plan::testing {
 
-inline std::string_view ink_name(draw::Ink ink) {
-  static constexpr std::string_view names[] = {
-      "grid",    "carpet",   "no-floor",     "hard-floor", "wall",     "wall-hatch",
-      "plank",   "door-bar", "accent",       "room-name",  "room-sub", "start",
-      "muted",   "measured", "transition",   "on",         "ish",      "filled",
-      "changed", "product",  "window-light", "paper",      "furniture"};
-  return names[static_cast<int>(ink.role)];
-}
+struct FakeMeasure {
+  // Hundredths of a point per style: Mark, RoomName, RoomSf, Small, Dimension, Start.
+  std::int64_t style_sizes[6] = {1000, 1400, 1100, 900, 1000, 1200};
 
-inline std::string stroke_name(draw::Stroke s) {
-  static constexpr std::string_view names[] = {
-      "grid",      "wall-thin",   "wall",    "hatch",     "door-bar", "start-arrow", "mark-line",
-      "tread",     "stair-arrow", "leader",  "plank",     "pattern",  "window",      "doorwall",
-      "dimension", "threshold",   "callout", "furniture", "joist"};
-  std::string out(names[static_cast<int>(s.kind)]);
-  if (s.kind == draw::Stroke::Kind::DoorBar)
-    out += fmt::format("{}{}", s.solid ? " solid" : " dashed", s.filled ? " filled" : "");
-  if (s.kind == draw::Stroke::Kind::MarkLine) out += fmt::format(" {}", s.mark & 7);
-  return out;
-}
-
-inline std::string point_text(View p) { return fmt::format("({}, {})", p.x, p.y); }
-
-inline std::string item_text(const draw::Item& item) {
-  using draw::Item;
-  if (const auto* g = item.as<Item::Grid>()) return fmt::format("grid {}", g->step);
-  if (const auto* f = item.as<Item::Fill>()) {
-    std::string out = fmt::format("fill {}", ink_name(f->ink));
-    if (f->ink.role == draw::Ink::Role::Product) out += fmt::format(" {}", f->ink.product);
-    for (View p : f->ring) out += " " + point_text(p);
-    return out;
+  draw::TextSize operator()(std::string_view text, const draw::TextLook& look) const {
+    const std::int64_t size = look.size.value_or(style_sizes[static_cast<int>(look.style) % 6]);
+    std::int64_t chars = 0;
+    for (const char c : text)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+    // In ten-thousandths of a point, so that every step stays whole.
+    const std::int64_t width = chars * size * 55 + (look.italic ? size * 100 / 8 : 0);
+    const std::int64_t height = size * 120;
+    const auto up = [](std::int64_t v) { return v <= 0 ? 0 : (v + 9999) / 10000; };
+    return {up(width), up(height)};
   }
-  if (const auto* l = item.as<Item::Line>())
-    return fmt::format("line {} {} {}", stroke_name(l->stroke), point_text(l->a), point_text(l->b));
-  if (const auto* c = item.as<Item::Circle>())
-    return fmt::format("circle {} {}", point_text(c->centre), c->radius);
-  const draw::Label& label = *item.label();
-  return fmt::format("text \"{}\" {} half ({}, {}) {}", label.text, point_text(label.centre),
-                     label.half.first, label.half.second, ink_name(label.ink));
-}
-
-inline std::string items_text(std::span<const draw::Item> items) {
-  std::string out;
-  for (const draw::Item& item : items) out += item_text(item) + "\n";
-  return out;
-}
-
-// The items compared with the golden list testdata/draw/<name>.txt. To write the golden lists
-// again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
-inline void expect_golden(std::string_view name, std::span<const draw::Item> items) {
-  const std::string got = items_text(items);
-  const std::string path = fmt::format("{}/draw/{}.txt", GRIMSELL_TESTDATA, name);
-  if (std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << got;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  EXPECT_TRUE(in.good() || !want.str().empty()) << "no golden list at " << path;
-  EXPECT_EQ(got, want.str()) << name;
-}
+};
 
 }  // namespace plan::testing
