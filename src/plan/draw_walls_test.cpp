@@ -210,3 +210,31 @@ TEST(Walls, HoleBandLiesInsideTheHoleAndSharpCornersTakeNoMitre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Walls, ThinBandWidthFromTheSetupInHundredthsOfAPageUnit) {
+  const plan::Plan plan = plan_of({plan::testing::rect("A", 0, 0, 960, 768)});
+  const struct {
+    std::optional<std::int64_t> thin_band;
+    std::int64_t band;
+  } cases[] = {
+      {std::nullopt, 24},  // 3 page units at 1/8
+      {150, 12},           // ceil(1.5 x 8)
+      {10000, 96},         // never wider than the wall
+      {-5, 0},             // below 0 counts as 0: too thin to show
+  };
+  for (const auto& c : cases) {
+    std::vector<Item> items;
+    plan::draw::walls(plan, 1, 8, true, c.thin_band, items);
+    const auto outer = lines(items, Stroke::Wall);
+    if (c.band == 0) {
+      EXPECT_TRUE(outer.empty());
+      continue;
+    }
+    ASSERT_FALSE(outer.empty());
+    EXPECT_EQ(outer[0], (std::pair(View{-c.band, -c.band}, View{960 + c.band, -c.band}))) << c.band;
+  }
+}
+
+}  // namespace
