@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -413,6 +415,67 @@ TEST(DrawPostsUnder, TheBoxesOfHolesUnderAText) {
     EXPECT_EQ(plan::draw::posts_under(plan, c.item), c.boxes);
   }
   EXPECT_EQ(plan::draw::posts_under(plan::Plan{}, Item::Text{text({0, 0}, 1000, 1000)}), Boxes{});
+}
+
+}  // namespace
+
+namespace {
+
+// Coordinates where saturation and 128-bit products matter, and rings with too few, repeated or
+// coinciding points: every kit function and pass answers without stopping, and the cut pieces
+// stay on their lines.
+TEST(DrawClearLimits, ExtremeCoordinatesAndDegenerateRings) {
+  const std::int64_t big = std::int64_t{1} << 62;
+  const std::int64_t values[] = {0, 1, -1, big, -big, big + 3, -big - 3, most, least, most - 1};
+  std::uint64_t state = 12345;
+  const auto pick = [&] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return values[(state >> 33) % std::size(values)];
+  };
+  const auto point = [&] { return View{pick(), pick()}; };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<View> ring;
+    const int n = round % 5;
+    for (int i = 0; i < n; ++i) ring.push_back(i > 0 && round % 3 == 0 ? ring.back() : point());
+    const Bx box = Bx::of(std::vector<View>{point(), point()});
+    const std::vector<Bx> boxes{box, Bx::around(point(), pick(), pick()), box.grown(pick())};
+    (void)plan::draw::box_in_polygon(ring, box, pick());
+    plan::RoomShape room = plan::testing::rect("R", pick(), pick(), pick(), pick());
+    room.holes = {ring, {}};
+    (void)plan::draw::over_its_hole(room, box);
+
+    View a = point();
+    View b = round % 2 ? View{a.x, pick()} : View{pick(), a.y};
+    for (const auto& [p, q] : plan::draw::clip_out(a, b, boxes)) {
+      if (a.x == b.x) {
+        EXPECT_TRUE(p.x == a.x && q.x == a.x && p.y < q.y);
+        EXPECT_TRUE(std::min(a.y, b.y) <= p.y && q.y <= std::max(a.y, b.y));
+      } else {
+        EXPECT_TRUE(p.y == a.y && q.y == a.y && p.x < q.x);
+        EXPECT_TRUE(std::min(a.x, b.x) <= p.x && q.x <= std::max(a.x, b.x));
+      }
+    }
+    b = point();
+    EXPECT_LE(plan::draw::clip_out_slanted(a, b, boxes).size(), boxes.size() + 1);
+
+    std::vector<Item> items{
+        Item::Fill{ring, Ink::Carpet},
+        Item::Fill{ring, Ink::WindowLight},
+        Item::Line{a, b, Stroke::Plank},
+        Item::Line{a, {a.x, b.y}, Stroke::Furniture},
+        Item::Line{point(), point(), Stroke::Joist},
+        Item::Text{text(point(), pick(), pick(), Subject::Joist{})},
+        Item::Text{text(point(), pick(), pick())},
+    };
+    plan::draw::clear_planks(items, pick(), pick());
+    const std::vector<Label> labels{text(point(), pick(), pick())};
+    plan::draw::clear_furniture(items, labels, pick(), pick());
+    plan::Plan plan;
+    plan.groups.resize(1);
+    plan.groups[0].rooms = {room};
+    (void)plan::draw::posts_under(plan, items.back());
+  }
 }
 
 }  // namespace
