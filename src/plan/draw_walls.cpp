@@ -262,7 +262,7 @@ void draw_edge(const Walls& w, std::size_t pi, std::size_t i, const std::vector<
       const View a = e.at(t1), b = e.at(t2);
       push_fill(*w.items, {a, b, add(b, k), add(a, k)}, Ink::Wall);
     };
-    block(add_sat128(f.lo, -reach), f.lo);
+    block(sub_sat128(f.lo, reach), f.lo);
     block(f.hi, add_sat128(f.hi, reach));
   }
 
@@ -271,7 +271,7 @@ void draw_edge(const Walls& w, std::size_t pi, std::size_t i, const std::vector<
   i128 cur = 0;
   for (const auto& [s, t] : covered) {
     if (s >= e.l2 || t <= 0) continue;
-    if (s > cur + tol) visible.emplace_back(cur, s);
+    if (s > add_sat128(cur, tol)) visible.emplace_back(cur, s);
     cur = std::max(cur, t);
   }
   if (cur < e.l2 - tol) visible.emplace_back(cur, e.l2);

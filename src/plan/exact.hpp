@@ -66,8 +66,8 @@ inline std::optional<std::int64_t> quotient_or_none(i128 n, i128 d) {
 }
 inline std::int64_t quotient_clamped(i128 n, i128 d) { return clamp64(div_trunc(n, d)); }
 
-// a * b and a + b held at the 128-bit limits when they don't fit: for the few products of the
-// drawing that can pass 128 bits with coordinates near the 64-bit limits.
+// a * b, a + b and a - b held at the 128-bit limits when they don't fit: for the few products of
+// the drawing that can pass 128 bits with coordinates near the 64-bit limits.
 inline i128 mul_sat128(i128 a, i128 b) {
   i128 r = 0;
   if (!__builtin_mul_overflow(a, b, &r)) return r;
@@ -77,6 +77,11 @@ inline i128 add_sat128(i128 a, i128 b) {
   i128 r = 0;
   if (!__builtin_add_overflow(a, b, &r)) return r;
   return a < 0 ? std::numeric_limits<i128>::min() : std::numeric_limits<i128>::max();
+}
+inline i128 sub_sat128(i128 a, i128 b) {
+  i128 r = 0;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<i128>::min() : std::numeric_limits<i128>::max();
 }
 
 // A product of two exact differences of 64-bit values: the magnitude can reach 2^128 - 2^65 + 1.
