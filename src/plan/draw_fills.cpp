@@ -142,10 +142,8 @@ void rows(std::span<const View> ring_in, bool across, std::int64_t pitch, bool j
       for (std::int64_t x = clamp64(s + joint * (floor_div(i128{x0} - s, joint) + 1)); x < x1;
            x = sat_add(x, joint)) {
         if (inside(ring, {x, y2})) out({x, y}, {x, y2});
-        if (x == most) break;
       }
     }
-    if (y == most) break;
   }
 }
 

@@ -170,7 +170,6 @@ void hatch(const Walls& w, View a, View b, View ob, View oa) {
                                      quotient_clamped(mul_sat128(d.y, sp), sp - sq)});
     }
     if (found == 2) push_line(*w.items, hit[0], hit[1], Stroke::Hatch);
-    if (c == most) break;
   }
 }
 
