@@ -24,7 +24,8 @@ namespace layout {
 // place; a list whose pieces cut the same lengths as an earlier one's is not packed again.
 void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
 
-// The split lists `draft_splits` tries for a flight whose current list is `current`, in order.
+// The split lists `draft_splits` tries for the flight after its current one, in order: the
+// whole flight when it is split now, then one split before two, the most even runs first.
 std::vector<std::vector<std::uint32_t>> split_candidates(const FlightLay& flight);
 
 // The point of `seam` halfway along its stretch through the floor of the opening's doorway (the
