@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "job/flight.hpp"
 #include "layout/flights.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
@@ -101,7 +102,7 @@ TEST(SeamInDoorway, PointsAtTheEndsOfTheRangeSaturate) {
 
 using Splits = std::vector<std::uint32_t>;
 
-// A 13-step flight 36" wide with a 7" top riser and 21" steps, laid whole with its outline.
+// A 13-step flight 36" wide with a 7" top riser and 21" steps, laid as split with its outline.
 RoomLay flight(Splits splits, std::uint32_t steps = 13, bool held = false,
                std::int64_t riser = 112) {
   RoomLay room;
@@ -114,6 +115,7 @@ RoomLay flight(Splits splits, std::uint32_t steps = 13, bool held = false,
   lay.steps = steps;
   lay.most = std::min<std::uint32_t>(steps, 3);
   lay.held = held;
+  lay.splits = std::move(splits);
   room.flight = lay;
   const std::int64_t bottom = std::int64_t{steps} * 336;
   build_flight_pieces(
@@ -121,8 +123,6 @@ RoomLay flight(Splits splits, std::uint32_t steps = 13, bool held = false,
       FlightOutline{geom::Shape::simple({{0, 0}, {576, 0}, {576, bottom}, {0, bottom}}),
                     {288, bottom / 2}},
       Length{576}, Settings{});
-  room.flight->splits = std::move(splits);
-  build_flight_pieces(room, std::nullopt, Length{576}, Settings{});
   return room;
 }
 
@@ -227,6 +227,34 @@ TEST(DraftSplits, ListsCuttingTheSameLengthsArePackedOnce) {
   std::vector<RoomLay> rooms{flight({}, 3, false, 0)};
   draft_splits(rooms, roll12(), false, true);
   EXPECT_EQ(ROLLS.size(), 3u);  // [], [1], [1, 2]
+  forget_call();
+}
+
+TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
+  // Flights of 2 to 24 steps, whole or split at first, beside a room piece that leaves a strip
+  // of roll free beside it, with and without nesting.
+  Piece wide;
+  wide.shape = geom::Shape::simple({{0, 0}, {1500, 0}, {1500, 2000}, {0, 2000}});
+  wide.length = Length{2000};
+  wide.width = Length{1500};
+  wide.cut = Length{2016};
+  RoomLay room;
+  room.pieces = {wide};
+  for (std::uint32_t steps = 2; steps <= 24; ++steps) {
+    for (const bool split : {false, true}) {
+      for (const bool nest : {false, true}) {
+        Splits start;
+        if (split) start = steps >= 3 ? Splits{1, steps - 1} : Splits{1};
+        std::vector<RoomLay> rooms{room, flight(start, steps)};
+        const Length before = roll_of(rooms, roll12(), nest, true);
+        draft_splits(rooms, roll12(), nest, true);
+        const FlightLay& lay = *rooms[1].flight;
+        EXPECT_LE(roll_of(rooms, roll12(), nest, true).v, before.v) << steps;
+        EXPECT_TRUE(job::split_holds(lay.splits, steps)) << steps;
+        EXPECT_EQ(rooms[1].pieces, flight(lay.splits, steps).pieces) << steps;
+      }
+    }
+  }
   forget_call();
 }
 
