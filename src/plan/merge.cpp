@@ -1,5 +1,7 @@
 #include "plan/merge.hpp"
 
+#include "plan/shape.hpp"
+
 namespace plan::merge {
 
 std::vector<MergeProblem> take_out(const job::Job&, std::vector<Group>&,
@@ -9,6 +11,20 @@ std::vector<MergeProblem> take_out(const job::Job&, std::vector<Group>&,
 
 std::optional<OpenMerge> open_merge(const job::Job&, const std::vector<Group>&, std::string_view) {
   return std::nullopt;
+}
+
+std::vector<geom::Shape> room_geom(const RoomShape& room) {
+  if (room.outline.empty()) return {};
+  auto ring = [](const std::vector<View>& points) {
+    geom::Ring out;
+    out.reserve(points.size());
+    for (const View& p : points) out.push_back(geom::Point{p.x, p.y});
+    return out;
+  };
+  std::vector<geom::Ring> holes;
+  holes.reserve(room.holes.size());
+  for (const auto& h : room.holes) holes.push_back(ring(h));
+  return {geom::Shape::with_holes(ring(room.outline), holes)};
 }
 
 }  // namespace plan::merge
