@@ -2,6 +2,8 @@
 
 namespace plan::furniture {
 
+std::string FurnitureShape::called() const { return piece.called(); }
+
 void put_in(const job::Job&, std::vector<Group>&, View) {}
 
 }  // namespace plan::furniture
