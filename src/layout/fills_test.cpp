@@ -200,5 +200,13 @@ TEST(LeftoverButts, OfferedOnlyAtLeastMinButtFromBothEnds) {
   }
 }
 
+// A fill or room index out of range is a caller's fault: it stops rather than writing elsewhere.
+TEST(FillsDeathTest, IndexesOutOfRangeStop) {
+  std::vector<RoomLay> rooms = two_rooms(5000);
+  EXPECT_DEATH(set_butts(rooms[1], 1, {}, roll12()), "fill < room.fills.size");
+  EXPECT_DEATH(draft_fill(rooms, 2, 0, roll12(), false, false, 0, false), "room < rooms.size");
+  EXPECT_DEATH(draft_fill(rooms, 0, 1, roll12(), false, false, 0, true), "fills.size");
+}
+
 }  // namespace
 }  // namespace layout

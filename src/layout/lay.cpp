@@ -135,16 +135,12 @@ std::optional<geom::Shape> tab(const plan::OpeningShape& opening) {
 
 std::vector<geom::Shape> carpet(const plan::RoomShape& room) {
   std::vector<geom::Shape> shapes = plan::merge::room_geom(room);
-  const std::size_t floor = shapes.size();
   for (const plan::OpeningShape& o : room.openings) {
     if (auto t = tab(o)) shapes.push_back(std::move(*t));
   }
-  auto united = geom::union_(shapes);
-  if (!united) {
-    shapes.resize(floor);
-    return shapes;
-  }
-  return *std::move(united);
+  // Beyond the booleans' range nothing could be cut from the floor anyway (strips are found by
+  // intersection), and its bands across could be countless: no carpet.
+  return geom::union_(shapes).value_or(std::vector<geom::Shape>{});
 }
 
 Draft draft_room_with(const std::vector<geom::Shape>& floor, job::Axis way, Length shift,

@@ -53,8 +53,8 @@ struct Pattern {
 // ends alike, without depth, or when the four corners enclose nothing.
 std::optional<geom::Shape> tab(const plan::OpeningShape& opening);
 
-// The room's carpet outline: its floor with the tabs of its openings, united. A floor beyond the
-// booleans' range comes back as it is, without tabs (nothing is cut from it).
+// The room's carpet outline: its floor with the tabs of its openings, united. A floor or tab with a
+// point beyond the booleans' range (`geom::coord_limit`) gives none: nothing is laid there.
 std::vector<geom::Shape> carpet(const plan::RoomShape& room);
 
 // The bands, strips and seams of the floor laid `way` with the band boundaries moved across by

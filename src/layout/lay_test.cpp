@@ -255,6 +255,18 @@ TEST(LeastCutKept, MovesTheOriginToCutLeastAndKeepsTheFillsButts) {
   EXPECT_EQ(moved.pattern_origin, Length{100});
 }
 
+TEST(LayRoom, AFloorBeyondTheBooleansRangeLaysNothingAndEndsAtOnce) {
+  const std::int64_t far = std::int64_t{1} << 62;
+  for (const plan::RoomShape& room : {room_box(0, 0, far, far), room_box(-far, 0, 3000, 3000)}) {
+    EXPECT_TRUE(carpet(room).empty());
+    for (const std::optional<Axis> way : {std::optional<Axis>{}, std::optional{Axis::y}}) {
+      const RoomLay r = lay_room(room, {0, 0}, 1, roll12(), {}, GridStart{}, way, true);
+      EXPECT_TRUE(r.strips.empty());
+      EXPECT_TRUE(r.pieces.empty());
+    }
+  }
+}
+
 TEST(LayRoom, LeavesItsInputsAlone) {
   plan::RoomShape room = room_box(0, 0, 3000, 5000);
   room.noses = {{{0, 0}, {0, 300}}};
