@@ -129,6 +129,10 @@ struct FlightLay {
   std::uint8_t riser_flag = 0;  // the solved flight's top-riser flag, copied
   bool held = false;            // the splits came from the job's stored choice
 
+  // The whole split list with split `i` moved by `delta` steps, held between its neighbours (1
+  // and steps - 1 at the ends); none when `i` is not a split's index.
+  std::optional<std::vector<std::uint32_t>> moved(std::size_t i, std::int64_t delta) const;
+
   friend bool operator==(const FlightLay&, const FlightLay&) = default;
 };
 

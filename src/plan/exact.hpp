@@ -36,6 +36,54 @@ inline std::int64_t mid(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>((i128{a} + b) / 2);
 }
 
+// Division rules by name, since C++'s `/` and `%` truncate and the drawing needs all of these.
+// Each takes d != 0; a quotient past 128 bits (the least i128 over -1) is held at the limit.
+inline i128 div_trunc(i128 n, i128 d) {
+  if (d == -1) return n == std::numeric_limits<i128>::min() ? std::numeric_limits<i128>::max() : -n;
+  return n / d;
+}
+// n / d rounded toward minus infinity: -129 / 128 is -2.
+inline i128 floor_div(i128 n, i128 d) {
+  const i128 q = div_trunc(n, d);
+  return (d != -1 && n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+}
+// n / d rounded toward plus infinity: 129 / 128 is 2, -129 / 128 is -1.
+inline i128 ceil_div(i128 n, i128 d) {
+  const i128 q = div_trunc(n, d);
+  return (d != -1 && n % d != 0 && ((n < 0) == (d < 0))) ? q + 1 : q;
+}
+// The remainder in [0, |d|): -1 mod 16 is 15.
+inline i128 rem_euclid(i128 n, i128 d) {
+  if (d == -1 || d == 1) return 0;
+  const i128 r = n % d;
+  return r < 0 ? (d < 0 ? r - d : r + d) : r;
+}
+
+// The two rules for a quotient that leaves 64 bits: where a step "moves nothing" the quotient
+// counts as none (the caller keeps what it had), elsewhere it is held at the 64-bit limits.
+inline std::optional<std::int64_t> quotient_or_none(i128 n, i128 d) {
+  return fit64(div_trunc(n, d));
+}
+inline std::int64_t quotient_clamped(i128 n, i128 d) { return clamp64(div_trunc(n, d)); }
+
+// a * b, a + b and a - b held at the 128-bit limits when they don't fit: for the few products of
+// the drawing that can pass 128 bits with coordinates near the 64-bit limits.
+inline i128 mul_sat128(i128 a, i128 b) {
+  i128 r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) != (b < 0) ? std::numeric_limits<i128>::min() : std::numeric_limits<i128>::max();
+}
+inline i128 add_sat128(i128 a, i128 b) {
+  i128 r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return a < 0 ? std::numeric_limits<i128>::min() : std::numeric_limits<i128>::max();
+}
+inline i128 sub_sat128(i128 a, i128 b) {
+  i128 r = 0;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<i128>::min() : std::numeric_limits<i128>::max();
+}
+
 // A product of two exact differences of 64-bit values: the magnitude can reach 2^128 - 2^65 + 1.
 struct Product {
   bool negative = false;

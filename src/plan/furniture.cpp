@@ -2,6 +2,8 @@
 
 namespace plan::furniture {
 
+std::string FurnitureShape::called() const { return piece.called(); }
+
 void put_in(const job::Job&, std::vector<Group>&, View) {}
 
 job::furniture::Furniture mapped(const job::furniture::Furniture& piece, const Frame&, const Frame&,

@@ -39,6 +39,10 @@ struct FurnitureShape {
   View min{};
   View max{};
   bool turned = false;  // turned on the plan, by the piece's own turn or its group's
+
+  // How messages call the piece: "the sofa", or "the furniture" without a name.
+  std::string called() const;
+
   friend bool operator==(const FurnitureShape&, const FurnitureShape&) = default;
 };
 

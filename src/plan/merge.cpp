@@ -2,6 +2,7 @@
 
 #include "plan/pick.hpp"
 #include "plan/plan.hpp"
+#include "plan/shape.hpp"
 
 namespace plan::merge {
 
@@ -26,6 +27,20 @@ std::pair<std::size_t, std::size_t> larger(const Plan& plan, std::pair<std::size
   const RoomShape* second = room(b);
   if (!first || !second) return a;
   return pick::twice_size(*second) > pick::twice_size(*first) ? b : a;
+}
+
+std::vector<geom::Shape> room_geom(const RoomShape& room) {
+  if (room.outline.empty()) return {};
+  auto ring = [](const std::vector<View>& points) {
+    geom::Ring out;
+    out.reserve(points.size());
+    for (const View& p : points) out.push_back(geom::Point{p.x, p.y});
+    return out;
+  };
+  std::vector<geom::Ring> holes;
+  holes.reserve(room.holes.size());
+  for (const auto& h : room.holes) holes.push_back(ring(h));
+  return {geom::Shape::with_holes(ring(room.outline), holes)};
 }
 
 }  // namespace plan::merge

@@ -1,7 +1,9 @@
 // Stand-in: the records of merged rooms as the plan keeps them and the two calls the plan builder
 // makes, holding what the plan needs until the merge code is built (taking merged rooms out of
 // their groups, the open merge and the sentences come with it). Until then no merge is taken out
-// and none is open. The plan carries the records unread.
+// and none is open. The plan carries the records unread. The room's floor as shapes
+// (`room_geom`), which carpet laying starts from, stands in the same way: its outline with its
+// holes, closets and connectors not yet joined in.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/shape.hpp"
 #include "plan/view.hpp"
 
 namespace job {
@@ -22,6 +25,7 @@ struct Job;
 namespace plan {
 struct Group;
 struct Plan;
+struct RoomShape;
 }  // namespace plan
 
 namespace plan::merge {
@@ -73,5 +77,9 @@ std::optional<OpenMerge> open_merge(const job::Job& job, const std::vector<Group
 // first on a tie or when either names no room of the plan.
 std::pair<std::size_t, std::size_t> larger(const Plan& plan, std::pair<std::size_t, std::size_t> a,
                                            std::pair<std::size_t, std::size_t> b);
+
+// The room's floor: for now one shape, its outline with its holes; none for a room without an
+// outline.
+std::vector<geom::Shape> room_geom(const RoomShape& room);
 
 }  // namespace plan::merge

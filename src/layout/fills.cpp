@@ -1,0 +1,251 @@
+#include "layout/fills.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+#include <utility>
+
+#include "layout/choose.hpp"
+#include "layout/nest.hpp"
+#include "layout/pack.hpp"
+#include "layout/pieces.hpp"
+#include "plan/exact.hpp"
+
+namespace layout {
+
+namespace {
+
+using plan::exact::i128;
+using plan::exact::sat_add;
+using plan::exact::sat_sub;
+
+std::int64_t along_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.x : p.y; }
+std::int64_t across_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.y : p.x; }
+
+geom::Box box_of(const geom::Shape& shape) { return geom::bounds({shape}).value_or(geom::Box{}); }
+
+// The non-negative remainder; `r` > 0.
+std::int64_t mod(std::int64_t a, std::int64_t r) {
+  const std::int64_t m = a % r;
+  return m < 0 ? m + r : m;
+}
+
+Length shift_of(const std::vector<Length>& shifts, std::size_t strip_index) {
+  return strip_index < shifts.size() ? shifts[strip_index] : Length{};
+}
+
+// The fill edit's butts when they hold: every text read, exactly n - 1 of them, strictly
+// increasing, each inside the fill and on a whole inch.
+std::optional<std::vector<Length>> held_butts(const job::FillEdit& edit, std::size_t n,
+                                              Length length) {
+  std::vector<Length> read;
+  for (const std::string& text : edit.at) {
+    if (auto l = Length::from_str(text)) read.push_back(*l);
+  }
+  if (read.size() != edit.at.size() || read.size() + 1 != n) return std::nullopt;
+  Length last{0};
+  for (const Length b : read) {
+    if (b <= last || b >= length || b.v % 16 != 0) return std::nullopt;
+    last = b;
+  }
+  return read;
+}
+
+// Cleared low four bits: down to a multiple of 16, toward minus infinity.
+std::int64_t down16(std::int64_t v) { return v & ~std::int64_t{15}; }
+std::int64_t up16(std::int64_t v) { return down16(sat_add(v, 15)); }
+
+}  // namespace
+
+Length cut_of(Length start, Length length, Length origin, Length shift, const Settings& settings) {
+  const std::int64_t repeat = settings.repeat.v;
+  if (repeat <= 0) return settings.values.round_cut(length);
+  const std::int64_t allowance = mod(sat_sub(sat_sub(start.v, origin.v), shift.v), repeat);
+  const std::int64_t wanted = std::max<std::int64_t>(sat_add(length.v, allowance), 0);
+  return Length{sat_add(wanted, repeat - 1) / repeat * repeat};
+}
+
+std::size_t most_pieces(Length cut) { return cut.v > 4608 ? 5 : 3; }
+
+std::vector<Fill> fills_of(const std::vector<geom::Shape>& strips, job::Axis way,
+                           const Settings& settings, const std::vector<job::FillEdit>& edits,
+                           Length pattern_origin, const std::vector<Length>& pattern_shifts) {
+  const Length usable = settings.usable();
+  std::vector<Fill> fills;
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const geom::Box box = box_of(strips[i]);
+    const Length width{sat_sub(across_of(box.greatest, way), across_of(box.least, way))};
+    if (width >= usable) continue;
+    Fill fill;
+    fill.strip = i + 1;
+    fill.start = Length{along_of(box.least, way)};
+    fill.length = Length{sat_sub(along_of(box.greatest, way), fill.start.v)};
+    fill.width = width;
+    fill.cut =
+        cut_of(fill.start, fill.length, pattern_origin, shift_of(pattern_shifts, i), settings);
+    fill.most = most_pieces(fill.cut);
+    const auto edit = std::find_if(edits.begin(), edits.end(),
+                                   [&](const job::FillEdit& e) { return e.piece == fill.strip; });
+    if (edit != edits.end()) {
+      const std::size_t n =
+          edit->count == 0
+              ? 1
+              : static_cast<std::size_t>(std::min<std::uint64_t>(edit->count, fill.most));
+      auto held = held_butts(*edit, n, fill.length);
+      fill.butts = held ? std::move(*held) : even_butts(fill.length, static_cast<std::int64_t>(n));
+      fill.held = true;
+    }
+    fill.pieces = fill.butts.size() + 1;
+    fills.push_back(std::move(fill));
+  }
+  return fills;
+}
+
+std::vector<Length> even_butts(Length length, std::int64_t n) {
+  std::vector<Length> butts;
+  if (n <= 1) return butts;
+  std::int64_t last = 0;
+  for (std::int64_t j = 1; j < n; ++j) {
+    const i128 q128 = i128{length.v} * j / n;
+    const std::int64_t q = plan::exact::fit64(q128).value_or(0);
+    std::int64_t r = q < 0 ? sat_sub(q, 8) : sat_add(q, 8);
+    r -= r % 16;
+    if (r < length.v && r > last) {
+      butts.push_back(Length{r});
+      last = r;
+    }
+  }
+  return butts;
+}
+
+void set_butts(RoomLay& room, std::size_t fill, std::vector<Length> butts,
+               const Settings& settings) {
+  assert(fill < room.fills.size());
+  if (fill >= room.fills.size()) return;
+  Fill& f = room.fills[fill];
+  f.pieces = butts.size() + 1;
+  f.butts = std::move(butts);
+  build_pieces(room, settings);
+}
+
+std::vector<std::size_t> fill_pieces(const RoomLay& room, const Fill& fill) {
+  std::vector<std::size_t> out;
+  if (fill.strip == 0 || fill.strip > room.strips.size()) return out;
+  const geom::Box b = box_of(room.strips[fill.strip - 1]);
+  for (std::size_t p = 0; p < room.pieces.size(); ++p) {
+    if (!room.pieces[p].shape) continue;
+    const geom::Box s = box_of(*room.pieces[p].shape);
+    if (s.least.x >= b.least.x && s.least.y >= b.least.y && s.greatest.x <= b.greatest.x &&
+        s.greatest.y <= b.greatest.y) {
+      out.push_back(p);
+    }
+  }
+  return out;
+}
+
+std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& rooms, std::size_t room,
+                                                std::size_t fill, const Settings& settings,
+                                                bool share) {
+  assert(room < rooms.size() && fill < rooms[room].fills.size());
+  std::vector<std::vector<Length>> lists;
+  if (room >= rooms.size() || fill >= rooms[room].fills.size()) return lists;
+  const RoomLay& r = rooms[room];
+  const Fill& f = r.fills[fill];
+  const job::settings::Values& v = settings.values;
+
+  const std::vector<std::size_t> own = fill_pieces(r, f);
+  const std::vector<PieceKey> keys = pack_ids(rooms, v.min_piece, [&](PieceKey k) {
+    return !(k.first == room && std::binary_search(own.begin(), own.end(), k.second));
+  });
+  const Items items = pack_items(rooms, settings, keys, share && v.flight_share);
+  const std::int64_t repeat = settings.repeat.v;
+  const Length step{repeat > 0 ? repeat : (v.cut_step.v >= 2 ? v.cut_step.v : 1)};
+  const std::vector<Length> free = nest::free_lengths(items.cuts, settings, f.width, step);
+  const std::int64_t gap = nest::gaps_of(settings).along.v;
+
+  std::vector<std::int64_t> raw;
+  for (const Length l : free) {
+    raw.push_back(l.v);
+    for (const Length n : items.narrow) raw.push_back(sat_sub(sat_sub(l.v, n.v), gap));
+  }
+  std::erase_if(raw, [&](std::int64_t c) { return c < v.min_butt.v || c >= f.length.v; });
+  std::sort(raw.begin(), raw.end(), std::greater<>());
+  raw.erase(std::unique(raw.begin(), raw.end()), raw.end());
+
+  const std::int64_t length = f.length.v;
+  std::int64_t base = 0;
+  if (repeat > 0) {
+    const std::size_t i = f.strip == 0 ? r.pattern_shifts.size() : f.strip - 1;
+    base = sat_sub(sat_sub(f.start.v, r.pattern_origin.v), shift_of(r.pattern_shifts, i).v);
+  }
+  auto offer = [&](std::int64_t p) {
+    if (p < v.min_butt.v || p > sat_sub(length, v.min_butt.v)) return;
+    for (const auto& l : lists) {
+      if (l.front().v == p) return;
+    }
+    lists.push_back({Length{p}});
+  };
+  for (const std::int64_t c : raw) {
+    std::int64_t front = 0;
+    std::int64_t back = 0;
+    if (repeat <= 0) {
+      front = down16(c);
+      back = up16(sat_sub(length, c));
+    } else {
+      front = down16(sat_sub(c, mod(base, repeat)));
+      const i128 top = sat_add(sat_add(base, length), repeat - 1);
+      // Floor division: the quotient toward minus infinity.
+      i128 q = top / repeat;
+      if (top % repeat != 0 && top < 0) --q;
+      const std::int64_t multiple = plan::exact::clamp64(q * repeat);
+      back = up16(sat_sub(sat_sub(multiple, c), base));
+    }
+    offer(front);
+    if (lists.size() >= 12) break;
+    offer(back);
+    if (lists.size() >= 12) break;
+  }
+  return lists;
+}
+
+void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
+                const Settings& settings, bool nest, bool share, std::uint16_t pay,
+                bool leftovers) {
+  assert(room < rooms.size() && fill < rooms[room].fills.size());
+  if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
+  std::vector<std::vector<Length>> lists{rooms[room].fills[fill].butts};
+  const Fill& f = rooms[room].fills[fill];
+  for (std::size_t n = 1; n <= f.most; ++n) {
+    lists.push_back(even_butts(f.length, static_cast<std::int64_t>(n)));
+  }
+  if (leftovers) {
+    for (auto& l : leftover_butts(rooms, room, fill, settings, share))
+      lists.push_back(std::move(l));
+  }
+
+  std::vector<Candidate<std::vector<Length>>> tries;
+  for (std::size_t k = 0; k < lists.size(); ++k) {
+    const bool seen = std::any_of(tries.begin(), tries.end(),
+                                  [&](const auto& t) { return t.payload == lists[k]; });
+    if (seen) continue;
+    set_butts(rooms[room], fill, lists[k], settings);
+    tries.push_back({Rank{roll_of(rooms, settings, nest, share), lists[k].size()}, lists[k]});
+  }
+  if (auto pick = seam_step(std::move(tries), pay)) {
+    set_butts(rooms[room], fill, std::move(*pick), settings);
+  }
+}
+
+void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
+                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers) {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    if (rooms[r].strips.size() < 2 || (only && *only != r)) continue;
+    for (std::size_t f = 0; f < rooms[r].fills.size(); ++f) {
+      if (!rooms[r].fills[f].held) pairs.emplace_back(r, f);
+    }
+  }
+  for (const auto& [r, f] : pairs) draft_fill(rooms, r, f, settings, nest, share, pay, leftovers);
+}
+
+}  // namespace layout

@@ -1,0 +1,52 @@
+// Stair flights: a flight is carpeted in pieces of whole steps, never seamed to one another, so
+// its only choice is where it is split. This makes the flight's record from the solved flight and
+// the job's stored split, builds its pieces and split lines from a split list, and gives the
+// stairs panel its even split. Steps count from 1 at the top; a split s ends a piece with step s.
+//
+// A flight of more steps than a job may hold is never laid: no pieces and no split lines. The
+// job's checks already tell the user why, and laying a crafted one would try a packing for each
+// of its thousands of split lists.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "geom/shape.hpp"
+#include "job/layout_record.hpp"
+#include "layout/records.hpp"
+#include "plan/view.hpp"
+#include "solve/records.hpp"
+
+namespace layout {
+
+// A flight's outline on the plan with the point its name goes at.
+struct FlightOutline {
+  geom::Shape shape;
+  plan::View label;
+  friend bool operator==(const FlightOutline&, const FlightOutline&) = default;
+};
+
+// The flight record of `flight`, whose entry in the job's stored `layout` is named `name`. A
+// stored split list is held when it fits the flight's steps; otherwise the flight starts whole.
+// `lines` are the step lines, line k between step k and step k + 1 (line 0 the top edge).
+FlightLay flight_lay(const solve::SolvedFlight& flight, std::string_view name,
+                     const std::optional<job::Layout>& layout, std::vector<Seam> lines);
+
+// Replaces the flight's pieces and split lines with those of its current splits: one piece per
+// run of steps, the top riser in the first, each `width` wide. A flight laid whole takes
+// `outline`; split pieces take their outline from the step lines. A room that is not a flight is
+// left alone.
+void build_flight_pieces(RoomLay& room, std::optional<FlightOutline> outline, Length width,
+                         const Settings& settings);
+
+// The splits that cut `steps` into `n` runs as even as can be, the longer runs last: split i at
+// i x steps / n rounded up. `n` of 0, or past 32 bits, counts as 1; more pieces than steps are
+// held to the steps.
+std::vector<std::uint32_t> even_split(std::uint32_t steps, std::uint64_t n);
+
+// Whether a flight of that many steps is laid at all.
+bool laid(const FlightLay& flight);
+
+}  // namespace layout

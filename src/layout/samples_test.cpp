@@ -1,0 +1,117 @@
+// The program's sample jobs laid: every carpeted room of their plans laid x and laid y, and the
+// whole job laid each room its own way with its fills drafted against the roll, kept as golden
+// texts. To write them again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and
+// review the difference.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "layout/fills.hpp"
+#include "layout/lay.hpp"
+#include "layout/outlines.hpp"
+#include "layout/pack.hpp"
+#include "plan/build.hpp"
+#include "solve/solve.hpp"
+
+namespace layout {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string pt(plan::View p) { return fmt::format("({}, {})", p.x, p.y); }
+const char* axis(job::Axis a) { return a == job::Axis::x ? "x" : "y"; }
+
+std::string lengths(const std::vector<Length>& ls) {
+  std::string out;
+  for (const Length l : ls) out += fmt::format("{}{}", out.empty() ? "" : " ", l.v);
+  return "[" + out + "]";
+}
+
+std::string dump(const RoomLay& r) {
+  std::string out =
+      fmt::format("room {} #{} way {} best {} why {} shift {} origin {} shifts {}\n", r.room,
+                  r.number, axis(r.way), axis(r.best), static_cast<int>(r.why), r.shift.v,
+                  r.pattern_origin.v, lengths(r.pattern_shifts));
+  for (const geom::Shape& s : r.strips) {
+    const geom::Box b = geom::bounds({s}).value_or(geom::Box{});
+    out += fmt::format("  strip ({}, {})-({}, {}) rings {}\n", b.least.x, b.least.y, b.greatest.x,
+                       b.greatest.y, 1 + s.holes.size());
+  }
+  for (const Seam& s : r.seams) out += fmt::format("  seam {}-{}\n", pt(s.a), pt(s.b));
+  for (const Fill& f : r.fills) {
+    out += fmt::format("  fill strip {} start {} length {} width {} cut {} most {} butts {}{}\n",
+                       f.strip, f.start.v, f.length.v, f.width.v, f.cut.v, f.most, lengths(f.butts),
+                       f.held ? " held" : "");
+  }
+  for (const Piece& p : r.pieces) {
+    out += fmt::format("  piece {} {} length {} cut {} offset {} label {}\n", p.name, p.size(),
+                       p.length.v, p.cut.v, p.offset.v, p.label ? pt(*p.label) : "-");
+  }
+  for (const Butt& b : r.butts) {
+    out += fmt::format("  butt {}-{} fill {} index {}\n", pt(b.a), pt(b.b), b.fill, b.index);
+  }
+  for (const Check& c : r.checks) {
+    out += fmt::format("  check {} at {} \"{}\"\n", static_cast<int>(c.kind),
+                       c.at ? pt(*c.at) : "-", c.text);
+  }
+  return out;
+}
+
+const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+
+TEST(LaySamples, SampleJobsLayAsKept) {
+  const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
+  for (std::string_view stem : stems) {
+    SCOPED_TRACE(stem);
+    auto job = job::Job::from_json(
+        read_file(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem)));
+    ASSERT_TRUE(job.has_value());
+    const job::settings::Values values = job->values(job::settings::Settings{});
+    const auto solved = solve::solve_with(*job, values);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan plan = plan::plan_values(*job, *solved, std::nullopt, values);
+    const Settings settings = Settings::for_job_with(job->layout, false, values);
+
+    std::string got;
+    std::vector<RoomLay> own_way;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      const GridStart grid{group_zero(plan, g).value_or(plan::View{}), true, true};
+      for (std::size_t i = 0; i < plan.groups[g].rooms.size(); ++i) {
+        const plan::RoomShape& room = plan.groups[g].rooms[i];
+        if (room.flight || !job::room_carpet(job->layout, room.id)) continue;
+        for (const job::Axis way : {job::Axis::x, job::Axis::y}) {
+          got += fmt::format("asked {}: ", axis(way));
+          got += dump(
+              lay_room(room, {g, i}, own_way.size() + 1, settings, job->layout, grid, way, true));
+        }
+        own_way.push_back(lay_room(room, {g, i}, own_way.size() + 1, settings, job->layout, grid,
+                                   std::nullopt, false));
+      }
+    }
+    const Length before = roll_of(own_way, settings, true, true);
+    draft_fills(own_way, settings, true, true, settings.seam_pay, std::nullopt, true);
+    got += fmt::format("own ways: roll {} drafted {}\n", before.v,
+                       roll_of(own_way, settings, true, true).v);
+    for (const RoomLay& r : own_way) got += dump(r);
+
+    const std::string path = fmt::format("{}/lays/{}.txt", GRIMSELL_TESTDATA, stem);
+    if (update) {
+      std::ofstream(path, std::ios::binary) << got;
+    } else {
+      EXPECT_EQ(got, read_file(path));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace layout

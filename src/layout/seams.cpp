@@ -1,0 +1,278 @@
+// Flight splits, seams against doorways and the pointer. Plan points may sit anywhere in the
+// 64-bit range (a crafted file reaches the ends), so offsets saturate and products are exact.
+#include "layout/seams.hpp"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <unordered_set>
+#include <utility>
+
+#include "geom/shape.hpp"
+#include "layout/flights.hpp"
+#include "layout/fx.hpp"
+#include "layout/pack.hpp"
+#include "plan/exact.hpp"
+
+namespace layout {
+
+namespace {
+
+using plan::exact::i128;
+using plan::exact::sat_sub;
+using plan::exact::u128;
+using Splits = std::vector<std::uint32_t>;
+
+// (across, along) of a point for a room laid `way`: with x the strips run along x, so the seam
+// lines between them are lines of constant y.
+std::pair<std::int64_t, std::int64_t> split(std::int64_t x, std::int64_t y, job::Axis way) {
+  return way == job::Axis::x ? std::pair{y, x} : std::pair{x, y};
+}
+
+// The doorway's depth along one component of its direction; a quotient past 64 bits moves
+// nothing rather than wrapping.
+std::int64_t offset(std::int64_t unit, std::int64_t depth) {
+  return plan::exact::fit64(i128{unit} * depth / 1024).value_or(0);
+}
+
+// The runs of a split list: the differences of 0, the splits, steps, in u32 as stored.
+std::pair<std::uint32_t, std::uint32_t> shortest_longest(const Splits& splits,
+                                                         std::uint32_t steps) {
+  std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t most = 0;
+  std::uint32_t from = 0;
+  for (std::size_t i = 0; i <= splits.size(); ++i) {
+    const std::uint32_t to = i < splits.size() ? splits[i] : steps;
+    least = std::min(least, to - from);
+    most = std::max(most, to - from);
+    from = to;
+  }
+  return {least, most};
+}
+
+// The flight's outline for its rebuilds: a whole flight's own outline while it has one, else
+// the ring from its top step line to its bottom one; none when a piece has lost its outline.
+std::optional<FlightOutline> rebuild_outline(const RoomLay& room) {
+  const FlightLay& flight = *room.flight;
+  std::optional<FlightOutline> outline;
+  if (flight.splits.empty() && !room.pieces.empty() && room.pieces[0].shape &&
+      room.pieces[0].label) {
+    outline = FlightOutline{*room.pieces[0].shape, *room.pieces[0].label};
+  } else if (!flight.lines.empty()) {
+    const Seam& top = flight.lines.front();
+    const Seam& bottom = flight.lines.back();
+    outline = FlightOutline{
+        geom::Shape::simple({{top.a.x, top.a.y},
+                             {top.b.x, top.b.y},
+                             {bottom.b.x, bottom.b.y},
+                             {bottom.a.x, bottom.a.y}}),
+        {plan::exact::mid(top.a.x, bottom.b.x), plan::exact::mid(top.a.y, bottom.b.y)}};
+  }
+  if (std::any_of(room.pieces.begin(), room.pieces.end(),
+                  [](const Piece& p) { return !p.shape; })) {
+    outline.reset();
+  }
+  return outline;
+}
+
+// The cut lengths of the room's pieces, ascending: two split lists alike in these pack alike.
+std::vector<std::int64_t> cut_key(const RoomLay& room) {
+  std::vector<std::int64_t> key;
+  key.reserve(room.pieces.size());
+  for (const Piece& piece : room.pieces) key.push_back(piece.cut.v);
+  std::sort(key.begin(), key.end());
+  return key;
+}
+
+// A magnitude of up to 320 bits: the squared cross product of two segments whose ends lie
+// anywhere in the 64-bit plane needs about 260.
+struct Big {
+  std::array<std::uint64_t, 5> w{};
+};
+
+Big big(u128 v, bool carry = false) {
+  return {{static_cast<std::uint64_t>(v), static_cast<std::uint64_t>(v >> 64), carry ? 1u : 0u}};
+}
+
+// |a| + |b| of two magnitudes each under 2^128.
+Big sum(u128 a, u128 b) {
+  u128 s = 0;
+  const bool carry = __builtin_add_overflow(a, b, &s);
+  return big(s, carry);
+}
+
+// The product, kept to 320 bits (the callers' products stay within).
+Big times(const Big& a, const Big& b) {
+  Big r;
+  for (std::size_t i = 0; i < a.w.size(); ++i) {
+    u128 carry = 0;
+    for (std::size_t j = 0; i + j < r.w.size(); ++j) {
+      const u128 t = u128{a.w[i]} * b.w[j] + r.w[i + j] + carry;
+      r.w[i + j] = static_cast<std::uint64_t>(t);
+      carry = t >> 64;
+    }
+  }
+  return r;
+}
+
+bool at_most(const Big& a, const Big& b) {
+  for (std::size_t i = a.w.size(); i-- > 0;) {
+    if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
+  }
+  return true;
+}
+
+// |a - b| for 64-bit values: always fits 64 unsigned bits.
+u128 apart(std::int64_t a, std::int64_t b) { return plan::exact::magnitude_of(i128{a} - b); }
+
+// Whether the squared distance from p to q is at most r2 (under 2^127).
+bool near(plan::View p, plan::View q, u128 r2) {
+  const u128 ax = apart(p.x, q.x);
+  const u128 ay = apart(p.y, q.y);
+  u128 s = 0;
+  return !__builtin_add_overflow(ax * ax, ay * ay, &s) && s <= r2;
+}
+
+// Whether the segment from a to b passes within the radius of p: the end nearer p when p lies
+// off either end, else the line through them.
+bool within(plan::View p, plan::View a, plan::View b, u128 r2) {
+  using plan::exact::compare;
+  using plan::exact::product;
+  const i128 dx = i128{b.x} - a.x;
+  const i128 dy = i128{b.y} - a.y;
+  const i128 px = i128{p.x} - a.x;
+  const i128 py = i128{p.y} - a.y;
+  const plan::exact::Product yy = product(py, dy);
+  const plan::exact::Product minus_yy{!yy.negative && yy.magnitude != 0, yy.magnitude};
+  // p . d <= 0, as px dx <= -(py dy).
+  if ((dx == 0 && dy == 0) || compare(product(px, dx), minus_yy) <= 0) return near(p, a, r2);
+  // p . d < d . d, as dx (px - dx) < dy (dy - py).
+  if (compare(product(dx, i128{p.x} - b.x), product(dy, i128{b.y} - p.y)) < 0) {
+    const plan::exact::Product x = product(px, dy);
+    const plan::exact::Product y = product(py, dx);
+    const Big cross = x.negative != y.negative
+                          ? sum(x.magnitude, y.magnitude)
+                          : big(x.magnitude > y.magnitude ? x.magnitude - y.magnitude
+                                                          : y.magnitude - x.magnitude);
+    const u128 mx = plan::exact::magnitude_of(dx);
+    const u128 my = plan::exact::magnitude_of(dy);
+    return at_most(times(cross, cross), times(big(r2), sum(mx * mx, my * my)));
+  }
+  return near(p, b, r2);
+}
+
+}  // namespace
+
+std::vector<Splits> split_candidates(const FlightLay& flight) {
+  std::vector<Splits> made;
+  const std::uint32_t steps = flight.steps;
+  if (flight.most > 1) {
+    for (std::uint32_t k = 1; k < steps; ++k) made.push_back({k});
+  }
+  if (flight.most > 2) {
+    for (std::uint32_t a = 1; a < steps; ++a) {
+      for (std::uint32_t b = a + 1; b < steps; ++b) made.push_back({a, b});
+    }
+  }
+  if (made.size() >= 2) {
+    std::vector<std::pair<std::pair<std::size_t, std::uint32_t>, std::size_t>> keyed;
+    keyed.reserve(made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const auto [least, most] = shortest_longest(made[i], steps);
+      keyed.push_back({{made[i].size(), most - least}, i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::vector<Splits> sorted;
+    sorted.reserve(made.size() + 1);
+    for (const auto& k : keyed) sorted.push_back(std::move(made[k.second]));
+    made = std::move(sorted);
+  }
+  if (!flight.splits.empty()) made.insert(made.begin(), Splits{});
+  return made;
+}
+
+void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+  for (RoomLay& room : rooms) {
+    if (!room.flight || room.flight->held || !laid(*room.flight)) continue;
+    const std::optional<FlightOutline> outline = rebuild_outline(room);
+    const Length width = room.pieces.empty() ? Length{} : room.pieces[0].width;
+    const auto apply = [&](const Splits& splits) {
+      room.flight->splits = splits;
+      build_flight_pieces(room, outline, width, settings);
+    };
+    const std::vector<Splits> candidates = split_candidates(*room.flight);
+    Splits best = room.flight->splits;
+    apply(best);
+    Length least = roll_of(rooms, settings, nest, share);
+    std::unordered_set<std::vector<std::int64_t>, fx::Fx> seen{cut_key(room)};
+    for (const Splits& candidate : candidates) {
+      apply(candidate);
+      if (!seen.insert(cut_key(room)).second) continue;
+      const Length roll = roll_of(rooms, settings, nest, share);
+      if (roll.v < least.v) {
+        least = roll;
+        best = candidate;
+      }
+    }
+    apply(best);
+  }
+}
+
+std::optional<SeamHit> seam_at(const std::vector<RoomLay>& rooms, std::int64_t x, std::int64_t y,
+                               Length radius) {
+  const plan::View p{x, y};
+  const u128 r = plan::exact::magnitude_of(radius.v);
+  const u128 r2 = r * r;
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    for (const Butt& butt : rooms[i].butts) {
+      if (within(p, butt.a, butt.b, r2)) return ButtHit{i, butt.fill, butt.index};
+    }
+  }
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    if (rooms[i].why == Why::Stairs) continue;
+    for (const Seam& seam : rooms[i].seams) {
+      if (within(p, seam.a, seam.b, r2)) return SeamLineHit{i};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<plan::View> seam_in_doorway(const Seam& seam, const plan::OpeningShape& opening,
+                                          job::Axis way) {
+  if (!opening.ends || opening.ends->first == opening.ends->second || opening.depth.v <= 0) {
+    return std::nullopt;
+  }
+  const auto [p1, p2] = *opening.ends;
+  const std::int64_t ox = offset(opening.inward.first, opening.depth.v);
+  const std::int64_t oy = offset(opening.inward.second, opening.depth.v);
+  const geom::Shape floor = geom::Shape::simple({{p1.x, p1.y},
+                                                 {p2.x, p2.y},
+                                                 {sat_sub(p2.x, ox), sat_sub(p2.y, oy)},
+                                                 {sat_sub(p1.x, ox), sat_sub(p1.y, oy)}});
+  const auto box = geom::bounds({floor});
+  if (!box) return std::nullopt;
+  const auto [lo_across, lo_along] = split(box->least.x, box->least.y, way);
+  const auto [hi_across, hi_along] = split(box->greatest.x, box->greatest.y, way);
+  const auto [p1_across, p1_along] = split(p1.x, p1.y, way);
+  const auto [p2_across, p2_along] = split(p2.x, p2.y, way);
+  const auto [k, a_along] = split(seam.a.x, seam.a.y, way);
+  const std::int64_t b_along = split(seam.b.x, seam.b.y, way).second;
+
+  if (p1_across == p2_across) {
+    // The doorway line runs along the seams: a seam on the floor's edge still shows in it.
+    if (k < lo_across || k > hi_across) return std::nullopt;
+  } else if (p1_along == p2_along) {
+    // The doorway line crosses the seams: one on the floor's edge runs beside the doorway.
+    if (k <= lo_across || k >= hi_across) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  const std::int64_t start = std::max(lo_along, std::min(a_along, b_along));
+  const std::int64_t end = std::min(hi_along, std::max(a_along, b_along));
+  if (start >= end) return std::nullopt;
+  const std::int64_t middle = plan::exact::mid(start, end);
+  return way == job::Axis::x ? plan::View{middle, k} : plan::View{k, middle};
+}
+
+}  // namespace layout

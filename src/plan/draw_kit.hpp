@@ -1,0 +1,31 @@
+// Small helpers the shape builders of the plan drawing share: appending items and picking the
+// texts they keep clear of.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "plan/draw_items.hpp"
+#include "plan/view.hpp"
+
+namespace plan::draw {
+
+inline void push_line(std::vector<Item>& items, View a, View b, Stroke stroke) {
+  items.emplace_back(Item::Line{a, b, stroke});
+}
+
+inline void push_fill(std::vector<Item>& items, std::vector<View> ring, Ink ink) {
+  items.emplace_back(Item::Fill{std::move(ring), ink});
+}
+
+inline void push_circle(std::vector<Item>& items, View centre, std::int64_t radius) {
+  items.emplace_back(Item::Circle{centre, radius});
+}
+
+// A room's name or area line, of any room.
+inline bool names_a_room(const Label& label) {
+  return label.subject.is<Subject::RoomName>() || label.subject.is<Subject::RoomArea>();
+}
+
+}  // namespace plan::draw
