@@ -73,8 +73,11 @@ TEST(MeasuredReshape, ACornerDraggedRightAddsToItsNumberAndTheRoomsSharingItAreT
             (std::vector<al_edit::Changed>{{"Main", "mx1", "14'0", "14'1", job::Axis::x}}));
 
   // Dragged back, the number is what was measured: no override, and no list left in the file.
+  // The rooms sharing it change back too, but with no override left they are not named.
+  e.note.reset();
   ASSERT_EQ(e.set_measured_corners("LR", before), std::nullopt);
   EXPECT_FALSE(e.job.overrides.has_value());
+  EXPECT_EQ(e.note, std::nullopt);
   EXPECT_EQ(shape(e, "LR").outline, before);
   EXPECT_TRUE(e.measured_changes("LR").empty());
 }
