@@ -40,7 +40,10 @@ std::expected<job::DrawnRoom, Refused> Editor::with_corners(std::string_view id,
   if (!old) return std::unexpected(old.error());
   const bool same_count = old->size() == outline.size();
   if (room->doors) {
-    doors::Seated seated = doors::doors_on(outline, doors::drawn_gaps(*room, *old), same_count);
+    // The spans come from the stored record: the rebuilt one already counts the new corners, so
+    // a door on a wall past them would be lost without being counted.
+    const job::DrawnRoom& stored = (*job.drawn)[*job.drawn_index(id)];
+    doors::Seated seated = doors::doors_on(outline, doors::drawn_gaps(stored, *old), same_count);
     if (seated.doors.empty()) {
       room->doors.reset();
     } else {

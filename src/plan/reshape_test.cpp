@@ -73,8 +73,12 @@ TEST(CornerEdits, AddingACornerSplitsTheWallAndRenumbersStartsAndOpenWalls) {
   EXPECT_EQ(last_step(e), "add a corner to Den");
 }
 
-TEST(CornerEdits, DeletingACornerDropsTheDoorItLeavesOffAndSaysSo) {
-  Editor e = main_floor({{"Living", 0, {}}, {"Living", 3, {}}});
+TEST(CornerEdits, DeletingACornerDropsTheDoorsItLeavesOffAndSaysSo) {
+  job::Job j = sample(kMainFloor);
+  j.starts = std::vector<job::Start>{{"Living", 0, {}}, {"Living", 3, {}}};
+  // A door on the last wall, which the triangle no longer has.
+  (*j.drawn)[*j.drawn_index("Living")].doors->push_back({3, "1'0", "3'0"});
+  Editor e = open(std::move(j));
   const std::vector<job::DrawnDoor> before = *drawn(e, "Living").doors;
   EXPECT_EQ(e.delete_point("Living", 0), std::nullopt);
   const job::DrawnRoom& living = drawn(e, "Living");
@@ -83,7 +87,7 @@ TEST(CornerEdits, DeletingACornerDropsTheDoorItLeavesOffAndSaysSo) {
   side.wall = 0;
   top.wall = 1;
   EXPECT_EQ(living.doors, (std::vector<job::DrawnDoor>{side, top}));
-  EXPECT_EQ(e.note, "1 door dropped: it no longer sits on a wall.");
+  EXPECT_EQ(e.note, "2 doors dropped: they no longer sit on a wall.");
   EXPECT_EQ(e.job.starts, (std::vector<job::Start>{{"Living", 0, {}}, {"Living", 2, {}}}));
   EXPECT_EQ(last_step(e), "delete a corner of Living");
   // A triangle keeps its three corners.
