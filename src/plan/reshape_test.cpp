@@ -71,6 +71,9 @@ TEST(CornerEdits, AddingACornerSplitsTheWallAndRenumbersStartsAndOpenWalls) {
   EXPECT_EQ(den.doors, (std::vector<job::DrawnDoor>{{0, "1'0", "2'8"}}));
   EXPECT_TRUE(den.holes);
   EXPECT_EQ(last_step(e), "add a corner to Den");
+  const job::Job before = open(sample(kMainFloor)).job;
+  EXPECT_TRUE(e.undo());
+  EXPECT_EQ(e.job.drawn, before.drawn);
 }
 
 TEST(CornerEdits, DeletingACornerDropsTheDoorsItLeavesOffAndSaysSo) {
@@ -118,8 +121,13 @@ TEST(WallDrag, AWallKeepingItsCornersGoesThroughSetCorners) {
   EXPECT_EQ(e.undo_steps.size(), 1U);
 }
 
-TEST(WallDrag, AVanishedWallTakesItsCornerAndOpenWallAlong) {
-  Editor e = main_floor({{"Den", 4, {}}, {"Den", 2, {}}});
+TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
+  job::Job j = sample(kMainFloor);
+  j.starts = std::vector<job::Start>{{"Den", 4, {}}, {"Den", 2, {}}};
+  // One window on the wall the drag makes vanish, one on the wall after the dragged one.
+  (*j.drawn)[*j.drawn_index("Den")].windows =
+      std::vector<job::Window>{{2, "0'6", "1'0"}, {4, "1'0", "3'0"}};
+  Editor e = open(std::move(j));
   const auto drag = e.wall_drag("Den", 3, 576, 0);
   ASSERT_TRUE(drag);
   EXPECT_EQ(drag->corners.size(), 5U);
@@ -144,6 +152,7 @@ TEST(WallDrag, AVanishedWallTakesItsCornerAndOpenWallAlong) {
   EXPECT_EQ(den.open, (std::vector<job::OpenWall>{{2, "Coat"}}));
   EXPECT_EQ(e.job.starts, (std::vector<job::Start>{{"Den", 3, {}}, {"Den", 2, {}}}));
   EXPECT_EQ(den.doors, (std::vector<job::DrawnDoor>{{0, "1'0", "2'8"}}));
+  EXPECT_EQ(den.windows, (std::vector<job::Window>{{3, "4'0", "3'0"}}));
   EXPECT_EQ(last_step(e), "reshape Den");
   EXPECT_EQ(e.plan.groups[*e.drawn_room("Den")].rooms[0].outline,
             preview->groups[g].rooms[0].outline);
