@@ -132,6 +132,8 @@ TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
   ASSERT_TRUE(drag);
   EXPECT_EQ(drag->corners.size(), 5U);
   EXPECT_EQ(drag->wall_to(3), 2U);
+  // The refusals below take the same road: corners merge, so the room is rebuilt by the drag.
+  EXPECT_FALSE(e.wall_drag("Den", 3, -1728, 0)->same_walls());
 
   // The canvas's preview shows what the command then stores.
   const std::size_t g = *e.drawn_room("Den");
@@ -216,6 +218,11 @@ TEST(ReshapeRefusals, LeaveTheJobStepsPlanAndRevisionAsTheyWere) {
          std::vector<View> bow = *e.drawn_corners("Living");
          std::swap(bow[1], bow[2]);
          return e.set_corners("Living", bow);
+       },
+       Refused::WallsWouldCross, std::nullopt},
+      {"a wall dragged onto the far wall, leaving the hole outside",
+       [](Editor& e) {
+         return e.drag_wall("Den", 3, {-1728, 0});
        },
        Refused::WallsWouldCross, std::nullopt},
   };
