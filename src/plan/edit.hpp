@@ -1,6 +1,6 @@
-// Stand-in: the outline editing code's snapping of a drawn shape, storing a rebuilt drawn room
-// and numbering new ones, holding what the plan and the room commands need until the outline
-// editing code is built (snapping drawn corners onto nearby corners and walls of other rooms
+// Storing a rebuilt drawn room and numbering new ones, which every command that writes a drawn
+// room uses, and a stand-in for snapping a drawn shape onto other rooms, holding its place until
+// the snapping code is built (snapping drawn corners onto nearby corners and walls of other rooms
 // comes with it). Until then a drawn shape keeps the delta it was given.
 #pragma once
 
@@ -17,8 +17,8 @@
 
 namespace plan::edit {
 
-// Snaps the corners of room (group, room), moved by (dx, dy), onto other rooms within `reach`
-// among the groups `others` accepts: for now the delta unchanged, no guide and no kind.
+// Stand-in: snaps the corners of room (group, room), moved by (dx, dy), onto other rooms within
+// `reach` among the groups `others` accepts: for now the delta unchanged, no guide and no kind.
 inline Snap snap_drawn_to(const Plan& plan, std::pair<std::size_t, std::size_t> room,
                           const std::vector<View>& corners, std::int64_t dx, std::int64_t dy,
                           std::int64_t reach, const GroupFilter& others) {

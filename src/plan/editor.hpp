@@ -329,7 +329,8 @@ public:
 
   // Measured rooms reshaped through overrides of their numbers (editor_measured.cpp, over
   // al_edit.hpp). A refusal's sentence, when it has one, becomes `note`.
-  std::optional<Refused> set_measured_corners(std::string_view room, const std::vector<View>& corners);
+  std::optional<Refused> set_measured_corners(std::string_view room,
+                                              const std::vector<View>& corners);
   // Makes `given`'s user-owned part the job's as one step when it solves ("a measured number on
   // {}", or "put back a measured number" for an empty room), and names in `note` the other rooms
   // whose numbers changed with it; NumbersRefuse, with the solver's sentence in `note`, when not.
@@ -344,7 +345,8 @@ public:
   // that is no measured room, drawn room or merge, NeedsName for a name of white space only.
   std::expected<bool, Refused> rename_room(std::string_view id, std::string_view text);
 
-  // New rooms, flips, cut-outs and the job's marks (editor_insert.cpp, editor_marks.cpp).
+  // New rooms, flips, cut-outs and the job's marks (editor_insert.cpp, editor_flip.cpp,
+  // editor_marks.cpp).
   // A drawn room on the corners, stored turning clockwise on the plan, as one step "draw {}":
   // its id, or WallsWouldCross.
   std::expected<std::string, Refused> draw_shape(const std::vector<View>& corners,
@@ -352,6 +354,8 @@ public:
   // The drawn room of `group` mirrored within its bounding box, side to side or top to bottom,
   // as one step "flip {}"; its doors, windows, furniture, starts and open walls follow.
   std::optional<Refused> flip_group(std::size_t group, bool top_to_bottom);
+  // Tells doors that no longer sit on a wall after an outline change in `note`; nothing for none.
+  void say_dropped(std::size_t count);
   // Cuts drawn shape `hole` out of the room under its middle as one step "cut a hole in {}"; the
   // id of the room that now has the hole.
   std::expected<std::string, Refused> cut_hole(std::string_view hole);

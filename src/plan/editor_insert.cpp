@@ -9,8 +9,8 @@
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
-#include "plan/insert.hpp"
 #include "plan/merge.hpp"
+#include "plan/outline.hpp"
 #include "plan/pick.hpp"
 #include "solve/drawn.hpp"
 
