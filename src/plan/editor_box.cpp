@@ -39,7 +39,8 @@ std::optional<Refused> Editor::size_new(std::string_view id, units::Length width
   if (!corners) return corners.error();
   const auto outline = edit::sized(*corners, width, length);
   if (!outline) return Refused::WallsWouldCross;
-  auto room = with_shape_in(job, id, *outline, std::nullopt);
+  // Checked as any reshape is, with the room's doors and windows carried onto the new walls.
+  auto room = with_corners(id, *outline);
   if (!room) return room.error();
   const auto store = [&](job::Job& j) { edit::put(j, id, *std::move(room)); };
   // The size belongs to the drawing: one Undo takes back the box with it.

@@ -197,6 +197,23 @@ TEST(SizeNew, GrowsTowardTheDragAndOneUndoTakesBackTheBoxWithItsSize) {
   EXPECT_TRUE(e.undo_steps.empty());
 }
 
+TEST(SizeNew, WithNothingToUndoItIsAStepOfItsOwnAndCarriesTheDoors) {
+  Editor e = open(sample(kMainFloor));
+  // The Coat closet, 2'8 x 5'8, has a 2'0 door 1'0 along its left wall: at 2'0 x 2'0 the door
+  // would run past that wall's end, so it is seated back onto it, its width kept.
+  EXPECT_EQ(e.size_new("Coat", units::Length{384}, units::Length{384}), std::nullopt);
+  const V sized = *e.drawn_corners("Coat");
+  EXPECT_EQ(sized[2].x - sized[0].x, 384);
+  EXPECT_EQ(sized[0].y - sized[2].y, 384);
+  ASSERT_EQ(e.undo_steps.size(), 1u);
+  const job::DrawnRoom& coat = (*e.job.drawn)[*e.job.drawn_index("Coat")];
+  ASSERT_TRUE(coat.doors.has_value());
+  ASSERT_EQ(coat.doors->size(), 1u);
+  EXPECT_EQ(coat.doors->front().wall, 3u);
+  EXPECT_EQ(coat.doors->front().from_corner, "0'0");
+  EXPECT_EQ(coat.doors->front().width, "2'0");
+}
+
 TEST(SetBoxStart, TheNotchedCornerOfAnLIsStoredOnTheNearestCornerWithTheBoxCorner) {
   Editor e = open(sample(kMainFloor));
   // The Den's notch cuts away its upper right box corner (12'0, 24'0 stored, y up): corner 4
