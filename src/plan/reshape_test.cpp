@@ -127,6 +127,8 @@ TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
   // One window on the wall the drag makes vanish, one on the wall after the dragged one.
   (*j.drawn)[*j.drawn_index("Den")].windows =
       std::vector<job::Window>{{2, "0'6", "1'0"}, {4, "1'0", "3'0"}};
+  // An open wall on the wall that vanishes goes with it.
+  (*j.drawn)[*j.drawn_index("Den")].open->push_back({2, "Coat"});
   Editor e = open(std::move(j));
   const auto drag = e.wall_drag("Den", 3, 576, 0);
   ASSERT_TRUE(drag);
