@@ -71,6 +71,9 @@ TEST(CornerEdits, AddingACornerSplitsTheWallAndRenumbersStartsAndOpenWalls) {
   EXPECT_EQ(den.doors, (std::vector<job::DrawnDoor>{{0, "1'0", "2'8"}}));
   EXPECT_TRUE(den.holes);
   EXPECT_EQ(last_step(e), "add a corner to Den");
+  const job::Job before = open(sample(kMainFloor)).job;
+  EXPECT_TRUE(e.undo());
+  EXPECT_EQ(e.job.drawn, before.drawn);
 }
 
 TEST(CornerEdits, DeletingACornerDropsTheDoorsItLeavesOffAndSaysSo) {
@@ -118,12 +121,21 @@ TEST(WallDrag, AWallKeepingItsCornersGoesThroughSetCorners) {
   EXPECT_EQ(e.undo_steps.size(), 1U);
 }
 
-TEST(WallDrag, AVanishedWallTakesItsCornerAndOpenWallAlong) {
-  Editor e = main_floor({{"Den", 4, {}}, {"Den", 2, {}}});
+TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
+  job::Job j = sample(kMainFloor);
+  j.starts = std::vector<job::Start>{{"Den", 4, {}}, {"Den", 2, {}}};
+  // One window on the wall the drag makes vanish, one on the wall after the dragged one.
+  (*j.drawn)[*j.drawn_index("Den")].windows =
+      std::vector<job::Window>{{2, "0'6", "1'0"}, {4, "1'0", "3'0"}};
+  // An open wall on the wall that vanishes goes with it.
+  (*j.drawn)[*j.drawn_index("Den")].open->push_back({2, "Coat"});
+  Editor e = open(std::move(j));
   const auto drag = e.wall_drag("Den", 3, 576, 0);
   ASSERT_TRUE(drag);
   EXPECT_EQ(drag->corners.size(), 5U);
   EXPECT_EQ(drag->wall_to(3), 2U);
+  // The refusals below take the same road: corners merge, so the room is rebuilt by the drag.
+  EXPECT_FALSE(e.wall_drag("Den", 3, -1728, 0)->same_walls());
 
   // The canvas's preview shows what the command then stores.
   const std::size_t g = *e.drawn_room("Den");
@@ -144,6 +156,7 @@ TEST(WallDrag, AVanishedWallTakesItsCornerAndOpenWallAlong) {
   EXPECT_EQ(den.open, (std::vector<job::OpenWall>{{2, "Coat"}}));
   EXPECT_EQ(e.job.starts, (std::vector<job::Start>{{"Den", 3, {}}, {"Den", 2, {}}}));
   EXPECT_EQ(den.doors, (std::vector<job::DrawnDoor>{{0, "1'0", "2'8"}}));
+  EXPECT_EQ(den.windows, (std::vector<job::Window>{{3, "4'0", "3'0"}}));
   EXPECT_EQ(last_step(e), "reshape Den");
   EXPECT_EQ(e.plan.groups[*e.drawn_room("Den")].rooms[0].outline,
             preview->groups[g].rooms[0].outline);
@@ -207,6 +220,11 @@ TEST(ReshapeRefusals, LeaveTheJobStepsPlanAndRevisionAsTheyWere) {
          std::vector<View> bow = *e.drawn_corners("Living");
          std::swap(bow[1], bow[2]);
          return e.set_corners("Living", bow);
+       },
+       Refused::WallsWouldCross, std::nullopt},
+      {"a wall dragged onto the far wall, leaving the hole outside",
+       [](Editor& e) {
+         return e.drag_wall("Den", 3, {-1728, 0});
        },
        Refused::WallsWouldCross, std::nullopt},
   };
