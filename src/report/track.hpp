@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "report/rgb.hpp"
+
 namespace report {
 
 struct Picture;
@@ -39,13 +41,6 @@ struct Bx {
   float w = 0.0f;
   float h = 0.0f;
   friend bool operator==(const Bx&, const Bx&) = default;
-};
-
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // How a line is stroked.
