@@ -52,6 +52,7 @@ void Track::clear() {
   swatches.clear();
   legend.clear();
   inked.reset();
+  clip_taken.clear();
 }
 
 void track(float min_x, float min_y, float max_x, float max_y) {

@@ -214,6 +214,9 @@ struct Track {
   std::vector<Swatch> swatches{};  // marked on the page, each once, in the order first marked
   std::vector<Swatch> legend{};    // what the footer's legend shows
   std::optional<Span> inked{};     // covers all ink drawn on the page so far
+  // One entry a `clip` call, innermost last: whether its box reached the surface and `clips`
+  // (a refused box did neither, and its `unclip` must then pop nothing).
+  std::vector<bool> clip_taken{};
 
   // Everything emptied, as a page starts.
   void clear();
