@@ -15,7 +15,7 @@
 //   pages        start, done
 //   page top     title_block_in, top_inked
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
-//   drawing      item_with, card, swatch, arrow, compass
+//   drawing      item_with, card, swatch, arrow, compass, floor_pattern
 //   pure shapes  card_outline, circle_points, swatch_dots, line_look
 #pragma once
 
@@ -152,6 +152,10 @@ struct Ctx {
   // The compass in the top-right corner of the box, north in whole degrees clockwise from the
   // top of the page.
   void compass(pdf::Surface& surface, Bx box, std::int16_t north);
+  // A floor's hatch inside a polygon, kept clear of the label boxes. The hatches aren't drawn
+  // yet: for now every floor prints as its plain fill, so this draws and records nothing.
+  void floor_pattern(pdf::Surface& surface, std::span<const V> polygon, const Floor& floor,
+                     std::span<const Bx> label_boxes);
 };
 
 }  // namespace report::draw
