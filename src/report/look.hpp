@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,13 @@
 #include "report/fonts.hpp"
 #include "report/rgb.hpp"
 #include "report/track.hpp"
+
+namespace job {
+struct Job;
+}
+namespace plan {
+struct Plan;
+}
 
 namespace report::draw {
 
@@ -65,6 +74,15 @@ struct Look {
   Style paper_body{};
   Style dimension{};
   Style start{};
+
+  // The look of one printed document for this job: the paper styles from the embedded design
+  // tokens, the floors and the legend entries from the job's products and what the plan draws.
+  // "tokens.json: {fault}" when the tokens don't read; "tokens.json: missing or unreadable:
+  // type a, type b" naming every paper style that is missing or malformed.
+  static std::expected<Look, std::string> load(const job::Job& job, const plan::Plan& plan);
+  // The same from a given token text.
+  static std::expected<Look, std::string> load_from(std::string_view tokens, const job::Job& job,
+                                                    const plan::Plan& plan);
 
   // The paper colour of a role; a product's fill is its floor's, or role 1's colour when the
   // product has no floor.
