@@ -16,6 +16,8 @@
 //   page top     title_block_in, top_inked
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
+//   frames       page_frame_with, frame, footer_top, legend_spots, tail_w, small_line
+//   footers      page_footer, foot, scale_at, legend_sample (ctx_frame.cpp)
 //   pure shapes  card_outline, circle_points, swatch_dots, line_look
 #pragma once
 
@@ -29,11 +31,14 @@
 #include <vector>
 
 #include "plan/draw_items.hpp"
+#include "report/fit.hpp"
 #include "report/fonts.hpp"
+#include "report/frame.hpp"
 #include "report/look.hpp"
 #include "report/page.hpp"
 #include "report/pdf.hpp"
 #include "report/track.hpp"
+#include "report/words.hpp"
 
 namespace report::draw {
 
@@ -156,6 +161,46 @@ struct Ctx {
   // yet: for now every floor prints as its plain fill, so this draws and records nothing.
   void floor_pattern(pdf::Surface& surface, std::span<const V> polygon, const Floor& floor,
                      std::span<const Bx> label_boxes);
+
+  // Frames and footers -----------------------------------------------------------------------
+
+  // The step between note lines and column rows: the height of "Ag" in paper_small rounded up,
+  // at least 16.
+  float small_line() const;
+  // The width a footer tail takes at the end of the legend's last line.
+  float tail_w(const Tail& tail) const;
+  // Each legend entry's spot in lines `width` - 20 wide, and the last line's index (one more
+  // when a tail that follows doesn't fit after the last entry).
+  Spots legend_spots(const std::vector<Entry>& legend, bool tail, float tail_width,
+                     float width) const;
+  // The y of the footer's rule on a page `height` high: the bottom line, the legend box and
+  // `extra` px of column rows and notes above it. With `scale_bar` the legend's last line keeps
+  // room for the widest scale.
+  float footer_top(const std::vector<Entry>& legend, const std::optional<std::string>& words,
+                   float height, float content_width, float extra, bool scale_bar) const;
+  // The frame of a general page: the notes wrapped to the content width, the column entries
+  // laid in equal columns, and the content box above the footer.
+  PageFrame page_frame_with(bool landscape, const std::vector<std::string>& notes,
+                            const std::vector<std::string>& columns,
+                            const std::vector<Entry>& legend,
+                            const std::optional<std::string>& words, bool scale_bar) const;
+  // The frame of a room plan page: the drawing's box and the room table beside or under it.
+  Frame frame(bool landscape, bool table_beside, const std::vector<std::string>& notes,
+              const std::optional<RoomTable>& table, const std::vector<Entry>& legend) const;
+  // The footer of a general page: its column entries, then `foot`.
+  void page_footer(pdf::Surface& surface, const PageFrame& frame, const std::optional<Fit>& fit,
+                   const std::optional<std::string>& words, std::string_view centre);
+  // The footer from the rule down; note lines start at `y`. The legend shows only the entries
+  // whose swatch the page marked, and the page record's legend becomes what it shows.
+  void foot(pdf::Surface& surface, float width, float height, const std::vector<std::string>& notes,
+            const std::vector<Entry>& legend, const std::optional<std::string>& words, float top,
+            float y, const std::optional<Fit>& fit, std::string_view centre);
+  // A scale's words and bar with its left end at x, centred on y.
+  void scale_at(pdf::Surface& surface, const Fit& fit, float x, float y);
+  // The 24 by 11 sample of a legend kind with its top-left corner at (x, y); `shown` is the
+  // whole legend shown, which changes the furniture sample.
+  void legend_sample(pdf::Surface& surface, Swatch swatch, float x, float y,
+                     const std::vector<Swatch>& shown);
 };
 
 }  // namespace report::draw
