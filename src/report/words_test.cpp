@@ -187,6 +187,13 @@ TEST(ReportWords, PaperTitleFromTheCaseAndTheLastName) {
     }
     EXPECT_EQ(paper_title(j), c.title) << c.case_name;
   }
+  // Named by last name: the job title with its joiners as commas.
+  job::Job named;
+  named.case_ = "2026-10-02_smith";
+  named.named_by_last_name = true;
+  named.customer.emplace();
+  named.customer->last_name = "Smith";
+  EXPECT_EQ(paper_title(named), "Smith, 10-02-2026");
 }
 
 }  // namespace
