@@ -126,6 +126,12 @@ TEST(Fonts, TabularDigitsSitCentredInEqualCells) {
   EXPECT_EQ(g.glyphs[0].shift, (file.digit_width - one) / 2.0f);
   EXPECT_EQ(g.glyphs[1].shift, (file.digit_width - eight) / 2.0f);
   EXPECT_EQ(g.width, 2.0f * file.digit_width);
+  // Characters without a glyph (a tab, a line feed) take glyph 0 and its advance.
+  Glyphs controls = f.glyphs(run("a\t\n", 10.0f));
+  ASSERT_EQ(controls.glyphs.size(), 3u);
+  EXPECT_EQ(controls.glyphs[1].id, 0);
+  EXPECT_EQ(controls.glyphs[2].id, 0);
+  EXPECT_EQ(controls.glyphs[1].advance, file.advance(0));
   // The glyphs carry their characters' bytes, for the text mapping.
   EXPECT_EQ(g.glyphs[1].begin, 1u);
   EXPECT_EQ(g.glyphs[1].end, 2u);
@@ -232,6 +238,17 @@ TEST(Fonts, FilesThatDontReadAreRefusedWithTheirName) {
     }
   }
   ASSERT_TRUE(renamed);
+  // A font of 0 units to the em would divide every advance by zero.
+  std::vector<std::uint8_t> no_em = good;
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::uint8_t* record = good.data() + 12 + 16 * i;
+    if (std::equal(record, record + 4, "head")) {
+      std::size_t head = (std::size_t{record[8]} << 24) | (std::size_t{record[9]} << 16) |
+                         (std::size_t{record[10]} << 8) | record[11];
+      no_em[head + 18] = 0;
+      no_em[head + 19] = 0;
+    }
+  }
   const std::vector<std::uint8_t> cases[] = {
       {},
       {0, 1, 0, 0, 0},
