@@ -266,7 +266,7 @@ Bx Ctx::title_block_in(pdf::Surface& surface, std::string_view page_title,
                        std::string_view job_title, float W, float R, std::string_view sub, float w1,
                        float w2) {
   const std::vector<V> band = {{36, 36}, {W - 36, 36}, {W - 36, 120}, {36, 120}};
-  fill_poly(surface, band, look->band);
+  fill_poly(surface, band, Rgb{0xEB, 0xEB, 0xEB});
   const std::vector<V> rule = {{36, 121}, {W - 36, 121}};
   line(surface, rule, Brush{std::nullopt, 2.0f, Rgb{0, 0, 0}});
 
