@@ -158,6 +158,17 @@ std::expected<FontFile, std::string> FontFile::load(std::span<const std::uint8_t
   file.units_per_em = static_cast<float>(*units);
   file.ascent = static_cast<float>(*ascender) / file.units_per_em;
   file.descent = -static_cast<float>(*descender) / file.units_per_em;
+  file.ends_rise = [&] {
+    auto seg_x2 = u16(bytes, std::uint64_t{file.cmap} + 6);
+    if (!seg_x2) return false;
+    std::optional<std::uint16_t> last;
+    for (std::uint64_t i = 0; i < *seg_x2 / 2u; ++i) {
+      auto end = u16(bytes, std::uint64_t{file.cmap} + 14 + 2 * i);
+      if (!end || (last && *end <= *last)) return false;
+      last = end;
+    }
+    return true;
+  }();
   for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
     file.digit_width = std::max(file.digit_width, file.advance(file.lookup(digit).value_or(0)));
   }
@@ -171,7 +182,22 @@ std::optional<std::uint16_t> FontFile::lookup(char32_t code) const {
   if (!seg_x2) return std::nullopt;
   std::uint64_t ends = sub + 14;
   std::uint64_t segments = *seg_x2 / 2;
-  for (std::uint64_t i = 0; i < segments; ++i) {
+  std::uint64_t first = 0;
+  if (ends_rise) {  // the first segment whose end code is not below the code point
+    std::uint64_t count = segments;
+    while (count > 0) {
+      std::uint64_t half = count / 2;
+      auto end = u16(data, ends + 2 * (first + half));
+      if (!end) return std::nullopt;
+      if (*end < code) {
+        first += half + 1;
+        count -= half + 1;
+      } else {
+        count = half;
+      }
+    }
+  }
+  for (std::uint64_t i = first; i < segments; ++i) {
     auto end = u16(data, ends + 2 * i);
     if (!end) return std::nullopt;
     if (*end < code) continue;
@@ -269,22 +295,27 @@ std::string Fonts::spelled_in(const Run& run) const {
 
 namespace {
 
-// One character's glyph id, advance and shift in units of the font size (spacing not added).
+// One character's glyph id, advance and shift in units of the font size (spacing not added),
+// and whether the character must be respelled.
 struct Placed {
   std::uint16_t id;
   float advance;
   float shift;
+  bool respell;
 };
 
 Placed place(const FontFile& f, UChar32 c, bool tabular) {
-  std::uint16_t id = c < 0 ? 0 : f.lookup(static_cast<char32_t>(c)).value_or(0);
+  std::optional<std::uint16_t> glyph;
+  if (c >= 0) glyph = f.lookup(static_cast<char32_t>(c));
+  std::uint16_t id = glyph.value_or(0);
+  bool respell = c < 0 || number_of(c) >= 0 || (!control(c) && id == 0);
   float advance = f.advance(id);
   float shift = 0.0f;
   if (tabular && c >= '0' && c <= '9') {
     shift = (f.digit_width - advance) / 2.0f;
     advance = f.digit_width;
   }
-  return {id, advance, shift};
+  return {id, advance, shift, respell};
 }
 
 }  // namespace
@@ -305,12 +336,15 @@ Glyphs Fonts::glyphs(const Run& run) const {
 
 namespace {
 
-// A run's width in page units, as Fonts::glyphs would sum it, without building the list.
-float width_of(const FontFile& f, const Run& run, std::string_view text) {
+// A run's width in page units, as Fonts::glyphs would sum it, without building the list; notes
+// in `respell` whether a character needs respelling.
+float width_of(const FontFile& f, const Run& run, std::string_view text, bool& respell) {
   float spacing = run.spacing / at_least_normal(run.size);
   float width = 0.0f;
   each_char(text, [&](UChar32 c, std::uint32_t, std::uint32_t) {
-    width += place(f, c, run.tabular).advance + spacing;
+    Placed p = place(f, c, run.tabular);
+    respell = respell || p.respell;
+    width += p.advance + spacing;
   });
   return width * run.size;
 }
@@ -318,14 +352,21 @@ float width_of(const FontFile& f, const Run& run, std::string_view text) {
 }  // namespace
 
 Measured Fonts::measure(std::span<const Run> runs) const {
-  bool respell = std::any_of(runs.begin(), runs.end(), [&](const Run& r) { return respelled(r); });
   Measured m;
   float descent = 0.0f;
+  bool respell = false;
   for (const Run& run : runs) {
     const FontFile& f = file(run.face);
-    m.width += respell ? width_of(f, run, spelled_in(run)) : width_of(f, run, run.text);
+    m.width += width_of(f, run, run.text, respell);
     m.ascent = std::max(m.ascent, run.size * f.ascent);
     descent = std::max(descent, run.size * f.descent);
+  }
+  if (respell) {  // measured again as the texts will be drawn
+    m.width = 0.0f;
+    for (const Run& run : runs) {
+      bool again = false;
+      m.width += width_of(file(run.face), run, spelled_in(run), again);
+    }
   }
   m.height = m.ascent + descent;
   return m;

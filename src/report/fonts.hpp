@@ -45,6 +45,9 @@ struct FontFile {
   float descent = 0.0f;
   float units_per_em = 0.0f;
   float digit_width = 0.0f;  // the widest of 0 to 9
+  // Whether the subtable's end codes rise strictly (as in every well-made font): lookups may
+  // then search them by halves, with the same answer as walking them in order.
+  bool ends_rise = false;
 
   // The face, or "{name}: doesn't read as a TrueType font".
   static std::expected<FontFile, std::string> load(std::span<const std::uint8_t> bytes,

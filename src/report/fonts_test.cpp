@@ -294,3 +294,21 @@ TEST(Fonts, LookupsPastTheDataGiveNoGlyph) {
 
 }  // namespace
 }  // namespace report::draw
+
+namespace report::draw {
+namespace {
+
+// Searching the end codes by halves gives what walking them in order gives, for every code.
+TEST(Fonts, SearchingTheSegmentsByHalvesAgreesWithWalkingThem) {
+  for (std::size_t i = 0; i < fonts::face_count; ++i) {
+    const FontFile& fast = loaded().files[i];
+    EXPECT_TRUE(fast.ends_rise) << i;
+    FontFile walked = fast;
+    walked.ends_rise = false;
+    for (char32_t c = 0; c <= 0x10000; ++c)
+      ASSERT_EQ(fast.lookup(c), walked.lookup(c)) << i << " " << static_cast<std::uint32_t>(c);
+  }
+}
+
+}  // namespace
+}  // namespace report::draw

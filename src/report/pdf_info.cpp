@@ -52,6 +52,29 @@ std::optional<std::uint64_t> number_after(std::string_view text, std::string_vie
   return value;
 }
 
+// The document's dates as the old Info dictionary wrote them ("/CreationDate (D:...)"), so the
+// new one keeps them; only date characters are copied.
+std::string dates_of(std::string_view text, std::string_view trailer) {
+  auto info = number_after(trailer, "/Info");
+  if (!info) return {};
+  std::string head = "\n" + std::to_string(*info) + " 0 obj";
+  std::size_t at = text.rfind(head);
+  if (at == std::string_view::npos) return {};
+  std::string_view object = text.substr(at, text.find("endobj", at) - at);
+  std::string out;
+  for (std::string_view key : {"/CreationDate", "/ModDate"}) {
+    std::size_t k = object.find(std::string(key) + " (D:");
+    if (k == std::string_view::npos) continue;
+    std::size_t open = k + key.size() + 1;
+    std::size_t close = object.find(')', open);
+    if (close == std::string_view::npos) continue;
+    std::string_view date = object.substr(open + 1, close - open - 1);
+    if (date.find_first_not_of("D:0123456789+-Z'") != std::string_view::npos) continue;
+    out += "\n   " + std::string(key) + " (" + std::string(date) + ")";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> with_info(std::vector<std::uint8_t> pdf,
@@ -80,7 +103,7 @@ std::optional<std::vector<std::uint8_t>> with_info(std::vector<std::uint8_t> pdf
   update += std::to_string(info) + " 0 obj\n<< /Title " + utf16_hex(metadata.title) +
             "\n   /Subject " + utf16_hex(metadata.subject) + "\n   /Creator " +
             utf16_hex(metadata.creator) + "\n   /Producer " + utf16_hex(metadata.producer) +
-            "\n>>\nendobj\n";
+            dates_of(text, dict) + "\n>>\nendobj\n";
   std::size_t xref_at = pdf.size() + update.size();
   std::string offset = std::to_string(info_at);
   offset.insert(0, 10 - std::min<std::size_t>(10, offset.size()), '0');

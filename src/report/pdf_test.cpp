@@ -159,6 +159,7 @@ TEST(Pdf, AMultiPageDocumentReadsBackWithItsMetadataFontsAndText) {
             std::string::npos)
       << info;
   EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
+  EXPECT_NE(info.find("CreationDate:"), std::string::npos) << info;  // kept from cairo's Info
 
   // Every face drawn is embedded as a subset (a six-letter tag before its name).
   std::string fonts = testing::run_tool({"pdffonts", file.path()}).value();
