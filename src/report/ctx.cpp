@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "report/primitives.hpp"
+#include "report/words.hpp"
 #include "units/text.hpp"
 
 namespace report::draw {
@@ -368,6 +369,12 @@ void Ctx::top_inked(pdf::Surface& surface, std::string_view job_title, std::stri
     text(surface, extra[i], X - extra_m[i].width, Y + 72.0f - below - extra_m[i].height);
     below += extra_m[i].height;
   }
+}
+
+void Ctx::top(pdf::Surface& surface, const Heading& heading, std::string_view page_title,
+              const Corner& corner, float page_width) {
+  const std::string sub = heading.job ? paper_sub(*heading.job, heading.date, true) : "";
+  top_inked(surface, heading.paper_title, page_title, page_width, sub, corner, look->muted, false);
 }
 
 }  // namespace report::draw
