@@ -424,6 +424,11 @@ TEST_F(KitPage, JobTitleShrinksForTheReserveButNotBelowTwenty) {
   const float some = job_size("Smith and Jones, 1200 Long Avenue", 300);
   EXPECT_LT(some, full);
   EXPECT_GE(some, 20.0f);
+  // Big small print leaves the job title under 20 to start with: the reserve never raises it.
+  look.paper_small.size = 28;
+  const float small = job_size("Smith", 0);
+  ASSERT_LT(small, 20.0f);
+  EXPECT_EQ(job_size(std::string(200, 'W'), 300), small);
 }
 
 TEST_F(KitPage, TopPrintsThePaperTitleAndTheSubLineWithTheCustomer) {
