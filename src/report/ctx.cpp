@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "report/primitives.hpp"
+#include "report/words.hpp"
 #include "units/text.hpp"
 
 namespace report::draw {
@@ -266,7 +267,7 @@ Bx Ctx::title_block_in(pdf::Surface& surface, std::string_view page_title,
                        std::string_view job_title, float W, float R, std::string_view sub, float w1,
                        float w2) {
   const std::vector<V> band = {{36, 36}, {W - 36, 36}, {W - 36, 120}, {36, 120}};
-  fill_poly(surface, band, look->band);
+  fill_poly(surface, band, Rgb{0xEB, 0xEB, 0xEB});
   const std::vector<V> rule = {{36, 121}, {W - 36, 121}};
   line(surface, rule, Brush{std::nullopt, 2.0f, Rgb{0, 0, 0}});
 
@@ -368,6 +369,12 @@ void Ctx::top_inked(pdf::Surface& surface, std::string_view job_title, std::stri
     text(surface, extra[i], X - extra_m[i].width, Y + 72.0f - below - extra_m[i].height);
     below += extra_m[i].height;
   }
+}
+
+void Ctx::top(pdf::Surface& surface, const Heading& heading, std::string_view page_title,
+              const Corner& corner, float page_width) {
+  const std::string sub = heading.job ? paper_sub(*heading.job, heading.date, true) : "";
+  top_inked(surface, heading.paper_title, page_title, page_width, sub, corner, look->muted, false);
 }
 
 }  // namespace report::draw

@@ -13,7 +13,7 @@
 // Contents:
 //   PlanPlace, Corner, Ctx
 //   pages        start, done
-//   page top     title_block_in, top_inked
+//   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
 //   frames       page_frame_with, frame, footer_top, legend_spots, tail_w, small_line
@@ -40,6 +40,10 @@
 #include "report/track.hpp"
 #include "report/words.hpp"
 
+namespace job {
+struct Job;
+}
+
 namespace report::draw {
 
 // Where a plan drawing sits on a page: plan sixteenths to px.
@@ -59,6 +63,13 @@ struct Corner {
   std::string headline{};  // large bold words under it
   std::string extra{};     // further lines (split at line breaks), right-aligned at the bottom
   friend bool operator==(const Corner&, const Corner&) = default;
+};
+
+// What every page top says of the document: the job, its paper title and the print date.
+struct Heading {
+  const job::Job* job = nullptr;
+  std::string paper_title{};  // `report::paper_title` of the job
+  std::string date{};         // the print date
 };
 
 // How a plan line style is stroked on paper and the legend kind it marks.
@@ -106,6 +117,10 @@ struct Ctx {
   // part) at the right. Returns the inner box (50, 42, W - 100, 72).
   Bx title_block_in(pdf::Surface& surface, std::string_view page_title, std::string_view job_title,
                     float page_width, float reserve, std::string_view sub, float whole, float top);
+  // The standard page top: the job's paper title, the page title, the sub line of the job and
+  // the print date (the customer included) and the corner, its extra lines in the muted grey.
+  void top(pdf::Surface& surface, const Heading& heading, std::string_view page_title,
+           const Corner& corner, float page_width);
   // The page top with a corner block: caption and headline right-aligned at the top, the extra
   // lines in `line_colour` right-aligned at the bottom. With `last_apart` the last extra line
   // doesn't count for the room the job title leaves the corner.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "job/customer.hpp"
+#include "job/job.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/primitives.hpp"
 
@@ -422,6 +424,33 @@ TEST_F(KitPage, JobTitleShrinksForTheReserveButNotBelowTwenty) {
   const float some = job_size("Smith and Jones, 1200 Long Avenue", 300);
   EXPECT_LT(some, full);
   EXPECT_GE(some, 20.0f);
+  // Big small print leaves the job title under 20 to start with: the reserve never raises it.
+  look.paper_small.size = 28;
+  const float small = job_size("Smith", 0);
+  ASSERT_LT(small, 20.0f);
+  EXPECT_EQ(job_size(std::string(200, 'W'), 300), small);
+}
+
+TEST_F(KitPage, TopPrintsThePaperTitleAndTheSubLineWithTheCustomer) {
+  job::Job j;
+  j.case_ = "main";
+  j.customer.emplace();
+  j.customer->first_name = "Jo";
+  j.customer->last_name = "Smith";
+  j.customer->city = "Avon";
+  ctx.top(*surface, {&j, "Smith, Avon", "2026-11-13"}, "Work order", {"Total", "12 SY", "Roll 1"},
+          816);
+  const auto& texts = ctx.fonts->texts;
+  for (const char* want : {"Work order", "Smith, Avon", "Jo Smith, Avon. Printed 11-13-2026.",
+                           "Total", "12 SY", "Roll 1"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+  }
+  // The corner's extra lines are muted.
+  for (const Op& op : TRACK.ops) {
+    if (const auto* t = op.as<Op::Text>(); t && t->text == "R") {
+      EXPECT_EQ(t->colour, look.muted);
+    }
+  }
 }
 
 }  // namespace

@@ -43,5 +43,14 @@ namespace draw {
 
 std::string pdf_error() { return "The PDF couldn't be made: a font or drawing in it failed."; }
 
+std::string room_fits(std::span<const Fit> fits) {
+  std::string out;
+  for (const Fit& fit : fits) {
+    if (!out.empty()) out += ", ";
+    out += fit.text();
+  }
+  return out;
+}
+
 }  // namespace draw
 }  // namespace report

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "report/fit.hpp"
 #include "report/track.hpp"
 #include "units/length.hpp"
 
@@ -90,6 +92,10 @@ namespace draw {
 
 // What the user reads for any failure of the PDF writer; the writer's own words are dropped.
 std::string pdf_error();
+
+// The scale words of the room sheets prepared for print, in page order, joined by ", ", for the
+// PDF's description. The caller passes each prepared sheet's scale.
+std::string room_fits(std::span<const Fit> fits);
 
 }  // namespace draw
 }  // namespace report

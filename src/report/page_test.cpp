@@ -41,5 +41,13 @@ TEST(PdfError, OneSentenceForEveryWriterFailure) {
   EXPECT_EQ(draw::pdf_error(), "The PDF couldn't be made: a font or drawing in it failed.");
 }
 
+TEST(RoomFits, ScaleWordsInPageOrderJoinedByCommas) {
+  const Fit quarter{Fit::Fraction{1, 4}};
+  const Fit free{Fit::NotToScale{300, 65536}};
+  EXPECT_EQ(draw::room_fits(std::vector<Fit>{quarter}), quarter.text());
+  EXPECT_EQ(draw::room_fits(std::vector<Fit>{quarter, free}), quarter.text() + ", Not to scale");
+  EXPECT_EQ(draw::room_fits({}), "");
+}
+
 }  // namespace
 }  // namespace report
