@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
 
 #include "report/ctx_test_util.hpp"
 
@@ -193,6 +198,37 @@ TEST_F(FrameKit, AGeneralPageFooterSetsItsColumnsInRowsAboveTheNotes) {
   EXPECT_EQ(boxes[2].left, 36);  // the second row
   EXPECT_GT(boxes[2].top, boxes[0].top);
   EXPECT_GT(boxes[3].top, boxes[2].top);
+}
+
+// A general page's whole footer: column entries, a note, every legend kind that the page marked
+// (one given but never marked) with a scale at the end, and the bottom line.
+TEST_F(FrameKit, AFooterPageMatchesItsGoldenRecord) {
+  look.floors = {Floor{1, 0, Rgb{0xE6, 0xE6, 0xE6}, Rgb{0x80, 0x80, 0x80}}};
+  std::vector<Swatch> kinds;
+  for (int k = 0; k <= 16; ++k) kinds.push_back(Swatch::of(static_cast<K>(k)));
+  kinds[1] = Swatch::product_at(0);
+  std::vector<Entry> legend = legend_of(kinds);
+  legend.emplace_back(Swatch::product_at(5), "Never drawn");
+  for (Swatch s : kinds) mark(s);
+  const PageFrame f = ctx.page_frame_with(false, {"Trims are taken off the usable width."},
+                                          {"Trim A 2\"", "Trim B 1\""}, legend, std::nullopt, true);
+  surface->push_transform(pdf::Transform::scale(0.75f, 0.75f));
+  ctx.page_footer(*surface, f, Fit{Fit::Fraction{1, 4}}, std::nullopt, "Page 3 of 4");
+  surface->pop_transform();
+  doc.end_page();
+  const Page page = ctx.done("Cut plan", f.page_width, f.page_height, kinds);
+
+  const std::string got = testing::page_text(page);
+  const std::string path = fmt::format("{}/footer_page.txt", GRIMSELL_TESTDATA);
+  if (std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(path, std::ios::binary) << got;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream want;
+  want << in.rdbuf();
+  ASSERT_FALSE(want.str().empty()) << "no golden page at " << path;
+  EXPECT_EQ(got, want.str());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::vector<Floor> floors_of(const job::Job& job, const plan::Plan& plan) {
   std::vector<Floor> floors;
   if (!job.layout) return floors;
   const std::vector<std::size_t> drawn = carpets_drawn(job, plan);
-  const std::vector<Floor>& palette = carpet_palette();
+  const std::vector<Floor>& palette = carpet_floors();
   const std::vector<job::Product>& products = job.layout->products;
   for (std::size_t i = 0; i < products.size(); ++i) {
     if (products[i].is_boxed()) {

@@ -164,7 +164,7 @@ TEST(PaperLook, TheFirstTokenOfANameDecidesAndEveryFailureIsNamed) {
 }
 
 TEST(PaperLook, NineCarpetLooksKeptFromTheElevenCandidates) {
-  const std::vector<Floor>& p = carpet_palette();
+  const std::vector<Floor>& p = carpet_floors();
   ASSERT_EQ(p.size(), 9u);
   const Rgb g80{0x80, 0x80, 0x80};
   const Rgb g70{0x70, 0x70, 0x70};
@@ -215,9 +215,9 @@ TEST(PaperLook, FloorsFollowTheDrawnCarpetsAndWrapAfterNine) {
   ASSERT_TRUE(look.has_value());
   ASSERT_EQ(look->floors.size(), 12u);
   EXPECT_EQ(look->floors[5], (Floor{0, 255, Rgb{0xFF, 0xFF, 0xFF}, Rgb{0x80, 0x80, 0x80}}));
-  EXPECT_EQ(look->floors[10], carpet_palette()[0]);  // the tenth drawn carpet
+  EXPECT_EQ(look->floors[10], carpet_floors()[0]);  // the tenth drawn carpet
   EXPECT_EQ(look->floors[11], (Floor{1, 255, Rgb{0xF1, 0xF1, 0xF1}, Rgb{0x80, 0x80, 0x80}}));
-  EXPECT_EQ(look->colour(plan::draw::Ink::product_at(2)), carpet_palette()[2].fill);
+  EXPECT_EQ(look->colour(plan::draw::Ink::product_at(2)), carpet_floors()[2].fill);
 }
 
 TEST(PaperLook, LegendNamesProductsOnlyWhenSeveralAreDrawn) {

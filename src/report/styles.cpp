@@ -108,7 +108,7 @@ Style Reader::style(std::string_view name) {
   return Style{};
 }
 
-const std::vector<Floor>& carpet_palette() {
+const std::vector<Floor>& carpet_floors() {
   static const std::vector<Floor> palette = [] {
     constexpr std::uint8_t none = 255;
     struct Candidate {

@@ -65,6 +65,6 @@ std::optional<float> number_before(std::string_view text, std::string_view unit)
 fonts::Face face_of_weight(std::uint16_t weight);
 
 // The nine floor looks several carpets are told apart by on paper, in the order handed out.
-const std::vector<Floor>& carpet_palette();
+const std::vector<Floor>& carpet_floors();
 
 }  // namespace report::draw
