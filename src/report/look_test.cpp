@@ -100,6 +100,18 @@ TEST(PaperLook, TokenFaultsNameTheFaultAndItsLine) {
   }
 }
 
+TEST(PaperLook, EveryCutOfTheEmbeddedTokensIsRefusedWithTheFilesName) {
+  const std::string_view text = design::tokens_json();
+  ASSERT_GT(text.size(), 1000u);
+  // The document ends with its closing brace and a line feed: any shorter cut is not JSON.
+  for (std::size_t n = 0; n + 2 < text.size(); n += 97) {
+    const std::expected<TokenFile, std::string> file = read_tokens(text.substr(0, n));
+    ASSERT_FALSE(file.has_value()) << n;
+    EXPECT_TRUE(file.error().starts_with("tokens.json: ")) << file.error();
+  }
+  EXPECT_TRUE(read_tokens(text).has_value());
+}
+
 TEST(PaperLook, SizesSpacingsAndWeightsReadByTheirRules) {
   struct Case {
     const char* token;
