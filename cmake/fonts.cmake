@@ -1,6 +1,8 @@
 # The six font faces the program embeds (the look and the printed set use the same files).
 # scripts/setup fetches them into a cache outside the repository; they are never committed.
 # The default is the folder scripts/setup fills, which GRIMSELL_FONT_CACHE moves for both.
+# Both the report kit and the program link the fonts; whichever folder comes first defines them.
+include_guard(GLOBAL)
 if(DEFINED ENV{GRIMSELL_FONT_CACHE})
   set(font_dir "$ENV{GRIMSELL_FONT_CACHE}")
 else()

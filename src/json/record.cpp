@@ -10,8 +10,9 @@ void place(Error& e, const Value& v) {
   if (e.line == 0) e.line = v.after_line();
 }
 
-Shape make_shape(std::string_view name, std::vector<FieldInfo> fields) {
+Shape make_shape(std::string_view name, std::vector<FieldInfo> fields, Unknown unknown) {
   Shape s;
+  s.unknown = unknown;
   s.name = std::string(name);
   s.expecting = "struct " + s.name;
   bool all_left_off = true;
@@ -36,9 +37,19 @@ Status read_record(const Shape& shape, const Value& v, void* out, const void* se
     // anything after it is looked at; missing keys are looked for only at the end.
     const Object& o = v.as_object();
     std::vector<bool> seen(n, false);
+    // Skipped keys are remembered too, so that a text built in code with one key twice is
+    // refused the same way whether or not the record names it.
+    std::vector<std::string_view> skipped;
     for (const Member& m : o) {
       std::size_t i = 0;
       while (i < n && shape.fields[i].name != m.key) ++i;
+      if (i == n && shape.unknown == Unknown::Skip) {
+        for (std::string_view k : skipped) {
+          if (k == m.key) return std::unexpected(duplicate_field(m.key, m.key_line));
+        }
+        skipped.push_back(m.key);
+        continue;
+      }
       if (i == n) return std::unexpected(unknown_field(m.key, shape.names, m.key_line));
       if (seen[i]) return std::unexpected(duplicate_field(m.key, m.key_line));
       seen[i] = true;

@@ -44,6 +44,11 @@
 // `width`, `remnant`, `offcuts`, `pile`" and ["A"] with "invalid length 1, expected struct Roll
 // with 5 elements" (the flag and the list may be left off the end, the width may not).
 //
+// Unknown keys: a record refuses a key it doesn't name ("unknown field ..."), unless its
+// fields are declared with `json::Unknown::Skip`; then such a key and its value, whatever it
+// holds, are passed over (a document read for only part of what it carries, such as the design
+// tokens). Keys given twice are still refused, known or not.
+//
 // Field rules:
 // - required(name, &T::m): a missing key is "missing field `name`"; always written.
 // - optional(name, &T::m) for a std::optional member: missing or null reads as absent; written
@@ -201,6 +206,13 @@ namespace detail {
 
 enum class Presence : std::uint8_t { Required, Optional, Defaulted };
 
+}  // namespace detail
+
+// What a record does with a key it doesn't name.
+enum class Unknown : std::uint8_t { Refuse, Skip };
+
+namespace detail {
+
 struct FieldInfo {
   std::string_view name;
   Presence presence = Presence::Required;
@@ -214,9 +226,11 @@ struct Shape {
   std::string count_text;  // "struct Roll with 5 elements"
   std::vector<FieldInfo> fields;
   std::vector<std::string_view> names;
+  Unknown unknown = Unknown::Refuse;
 };
 
-Shape make_shape(std::string_view name, std::vector<FieldInfo> fields);
+Shape make_shape(std::string_view name, std::vector<FieldInfo> fields,
+                 Unknown unknown = Unknown::Refuse);
 
 using ReadField = Status (*)(const void* self, std::size_t i, const Value& v, void* out);
 
@@ -357,11 +371,12 @@ Field<T> defaulted(std::string_view name, U T::*m, With<U> with) {
 template <class T>
 class Fields {
 public:
-  Fields(std::string_view name, std::vector<Field<T>> fields) : fields_(std::move(fields)) {
+  Fields(std::string_view name, std::vector<Field<T>> fields, Unknown unknown = Unknown::Refuse)
+      : fields_(std::move(fields)) {
     std::vector<detail::FieldInfo> infos;
     infos.reserve(fields_.size());
     for (const Field<T>& f : fields_) infos.push_back(f.info);
-    shape_ = detail::make_shape(name, std::move(infos));
+    shape_ = detail::make_shape(name, std::move(infos), unknown);
     // What each value left to its default writes, for the fields written only when they
     // differ from it (compared as written, so the value type needs no equality of its own).
     const T fresh{};

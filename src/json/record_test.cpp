@@ -148,6 +148,23 @@ const json::Fields<Nothing>& json_fields(json::Tag<Nothing>) {
   return fields;
 }
 
+// A reader of part of a document: the keys it doesn't name are passed over.
+struct Part {
+  std::string id;
+  std::vector<Unplaced> marks;
+  friend bool operator==(const Part&, const Part&) = default;
+};
+
+const json::Fields<Part>& json_fields(json::Tag<Part>) {
+  static const json::Fields<Part> fields{"Part",
+                                         {
+                                             json::required("id", &Part::id),
+                                             json::defaulted("marks", &Part::marks),
+                                         },
+                                         json::Unknown::Skip};
+  return fields;
+}
+
 }  // namespace sheet
 
 namespace {
@@ -388,6 +405,38 @@ TEST(RecordKit, BuiltValuesWithAKeyTwiceAreRefused) {
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().message, "duplicate field `wall`");
   EXPECT_EQ(r.error().line, 0u);
+}
+
+TEST(RecordKit, SkippingRecordsPassOverKeysTheyDontNameButStillRefuseFaults) {
+  // Keys the record doesn't name, whatever they hold, before, between and after its own.
+  auto r = json::from_value<sheet::Part>(
+      parsed(R"({"note": {"deep": [1, {"x": null}]}, "id": "a", "usage": 5, "marks": [], "z": "")"
+             R"(})"));
+  ASSERT_TRUE(r.has_value()) << r.error().message;
+  EXPECT_EQ(*r, (sheet::Part{"a", {}}));
+
+  // Nested records keep their own rule: Unplaced refuses what Part would skip.
+  const Refused refused[] = {
+      {R"({"note": 1})", "missing field `id`"},
+      {R"({"id": 5, "note": 1})", "invalid type: integer `5`, expected a string"},
+      {R"({"id": "a", "marks": [{"id": "b", "note": 1}]})",
+       "unknown field `note`, expected `id` or `unsure`"},
+      {R"({"id": "a", "marks": {}})", "invalid type: map, expected a sequence"},
+  };
+  for (const Refused& c : refused) {
+    EXPECT_EQ(refusal_of<sheet::Part>(c.text).message, c.message) << c.text;
+  }
+
+  // A key given twice is refused whether or not the record names it.
+  for (const char* key : {"id", "note"}) {
+    json::Object o;
+    o.push_back("id", Value("a"));
+    if (std::string_view(key) != "id") o.push_back(key, Value(1));
+    o.push_back(key, Value("b"));
+    auto twice = json::from_value<sheet::Part>(Value(o));
+    ASSERT_FALSE(twice.has_value()) << key;
+    EXPECT_EQ(twice.error().message, std::string("duplicate field `") + key + "`");
+  }
 }
 
 struct Placed {
