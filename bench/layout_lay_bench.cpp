@@ -16,24 +16,16 @@
 #include "layout/lay.hpp"
 #include "layout/memo.hpp"
 
+#include "layout_fixtures.hpp"
+
 namespace {
 
 using layout::Length;
 
-layout::Settings settings() {
-  layout::Settings s;
-  s.width = Length{2304};
-  s.gap = true;
-  return s;
-}
-
 // 40 rooms on a fixed seed: rectangles, L shapes and rectangles with a hole, each with a doorway
 // on its top wall.
 std::vector<plan::RoomShape> rooms() {
-  std::mt19937_64 random(16102);
-  auto pick = [&](std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
-  };
+  bench::Picker pick(16102);
   std::vector<plan::RoomShape> out(40);
   for (std::size_t k = 0; k < out.size(); ++k) {
     plan::RoomShape& r = out[k];
@@ -60,7 +52,7 @@ std::vector<plan::RoomShape> rooms() {
 
 void lay_asked(benchmark::State& state) {
   const auto all = rooms();
-  const layout::Settings s = settings();
+  const layout::Settings s = bench::roll_12ft();
   for (auto _ : state) {
     for (std::size_t k = 0; k < all.size(); ++k) {
       for (const job::Axis way : {job::Axis::x, job::Axis::y}) {
@@ -74,7 +66,7 @@ BENCHMARK(lay_asked)->Unit(benchmark::kMillisecond);
 
 void lay_own_way(benchmark::State& state) {
   const auto all = rooms();
-  const layout::Settings s = settings();
+  const layout::Settings s = bench::roll_12ft();
   for (auto _ : state) {
     for (std::size_t k = 0; k < all.size(); ++k) {
       benchmark::DoNotOptimize(
@@ -88,8 +80,8 @@ std::vector<layout::RoomLay> laid() {
   const auto all = rooms();
   std::vector<layout::RoomLay> out;
   for (std::size_t k = 0; k < all.size(); ++k) {
-    out.push_back(layout::lay_room(all[k], {0, k}, k + 1, settings(), {}, layout::GridStart{},
-                                   std::nullopt, false));
+    out.push_back(layout::lay_room(all[k], {0, k}, k + 1, bench::roll_12ft(), {},
+                                   layout::GridStart{}, std::nullopt, false));
   }
   return out;
 }
@@ -97,7 +89,7 @@ std::vector<layout::RoomLay> laid() {
 void draft_fills(benchmark::State& state) {
   const bool cold = state.range(0) == 1;
   const auto start = laid();
-  const layout::Settings s = settings();
+  const layout::Settings s = bench::roll_12ft();
   layout::forget_call();
   for (auto _ : state) {
     state.PauseTiming();

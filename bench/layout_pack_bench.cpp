@@ -21,6 +21,8 @@
 #include "layout/pack.hpp"
 #include "layout/spots.hpp"
 
+#include "layout_fixtures.hpp"
+
 namespace {
 
 std::atomic<std::int64_t> allocations{0};
@@ -43,19 +45,9 @@ namespace {
 
 using layout::Length;
 
-layout::Settings settings() {
-  layout::Settings s;
-  s.width = Length{2304};
-  s.gap = true;
-  return s;
-}
-
 // `count` pieces spread over 12 rooms, both ways, on a fixed seed.
 std::vector<layout::RoomLay> rooms(int count) {
-  std::mt19937_64 random(60100);
-  auto pick = [&](std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
-  };
+  bench::Picker pick(60100);
   std::vector<layout::RoomLay> out(12);
   for (std::size_t r = 0; r < out.size(); ++r) {
     out[r].way = r % 2 == 0 ? job::Axis::x : job::Axis::y;
@@ -84,7 +76,7 @@ std::vector<layout::RoomLay> rooms(int count) {
 
 void BM_Pack(benchmark::State& state) {
   const auto laid = rooms(static_cast<int>(state.range(0)));
-  const layout::Settings s = settings();
+  const layout::Settings s = bench::roll_12ft();
   const bool nest = state.range(1) != 0;
   for (auto _ : state) {
     layout::forget_call();
@@ -96,7 +88,7 @@ BENCHMARK(BM_Pack)->ArgsProduct({{60, 100}, {0, 1}})->Unit(benchmark::kMicroseco
 
 void BM_RollOf(benchmark::State& state) {
   const auto laid = rooms(static_cast<int>(state.range(0)));
-  const layout::Settings s = settings();
+  const layout::Settings s = bench::roll_12ft();
   const bool warm = state.range(1) != 0;
   layout::forget_call();
   benchmark::DoNotOptimize(layout::roll_of(laid, s, true, true));
@@ -155,7 +147,7 @@ void BM_MemoPeak(benchmark::State& state) {
     layout::forget_call();
     for (std::size_t r = 0; r < laid.size(); ++r) {
       for (const std::int64_t gap : {0, 16, 48}) {
-        layout::Settings s = settings();
+        layout::Settings s = bench::roll_12ft();
         s.values.gap_size = Length{gap};
         laid[r].way = laid[r].way == job::Axis::x ? job::Axis::y : job::Axis::x;
         benchmark::DoNotOptimize(layout::roll_of(laid, s, true, true));

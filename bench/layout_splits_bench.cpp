@@ -18,24 +18,16 @@
 #include "layout/pack.hpp"
 #include "layout/seams.hpp"
 
+#include "layout_fixtures.hpp"
+
 namespace {
 
 using layout::Length;
 
-layout::Settings settings() {
-  layout::Settings s;
-  s.width = Length{2304};
-  s.gap = true;
-  return s;
-}
-
 // 40 rooms laid their own way, then a 20-step flight laid whole.
 std::vector<layout::RoomLay> job_rooms() {
-  std::mt19937_64 random(16104);
-  auto pick = [&](std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
-  };
-  const layout::Settings s = settings();
+  bench::Picker pick(16104);
+  const layout::Settings s = bench::roll_12ft();
   std::vector<layout::RoomLay> rooms;
   for (std::size_t r = 0; r < 40; ++r) {
     const std::int64_t w = pick(96, 360) * 16, h = pick(96, 360) * 16;
@@ -76,7 +68,7 @@ std::vector<layout::RoomLay> job_rooms() {
 
 void run(benchmark::State& state, bool nest, bool warm) {
   const std::vector<layout::RoomLay> rooms = job_rooms();
-  const layout::Settings s = settings();
+  const layout::Settings s = bench::roll_12ft();
   layout::forget_call();
   for (auto _ : state) {
     state.PauseTiming();

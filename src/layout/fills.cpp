@@ -9,6 +9,7 @@
 #include "layout/nest.hpp"
 #include "layout/pack.hpp"
 #include "layout/pieces.hpp"
+#include "layout/way.hpp"
 #include "plan/exact.hpp"
 
 namespace layout {
@@ -19,16 +20,7 @@ using plan::exact::i128;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
 
-std::int64_t along_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.x : p.y; }
-std::int64_t across_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.y : p.x; }
-
 geom::Box box_of(const geom::Shape& shape) { return geom::bounds({shape}).value_or(geom::Box{}); }
-
-// The non-negative remainder; `r` > 0.
-std::int64_t mod(std::int64_t a, std::int64_t r) {
-  const std::int64_t m = a % r;
-  return m < 0 ? m + r : m;
-}
 
 Length shift_of(const std::vector<Length>& shifts, std::size_t strip_index) {
   return strip_index < shifts.size() ? shifts[strip_index] : Length{};

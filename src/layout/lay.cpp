@@ -13,6 +13,7 @@
 #include "layout/pack.hpp"
 #include "layout/pieces.hpp"
 #include "layout/seams.hpp"
+#include "layout/way.hpp"
 #include "plan/exact.hpp"
 #include "plan/merge.hpp"
 
@@ -24,19 +25,10 @@ using plan::exact::i128;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
 
-std::int64_t along_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.x : p.y; }
-std::int64_t across_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.y : p.x; }
-
 geom::Box box_of(const std::vector<geom::Shape>& shapes) {
   return geom::bounds(shapes).value_or(geom::Box{});
 }
 geom::Box box_of(const geom::Shape& shape) { return box_of(std::vector<geom::Shape>{shape}); }
-
-// The non-negative remainder; `r` > 0.
-std::int64_t mod(std::int64_t a, std::int64_t r) {
-  const std::int64_t m = a % r;
-  return m < 0 ? m + r : m;
-}
 
 // (component x depth) / 1024 toward zero, 0 when the quotient does not fit 64 bits.
 std::int64_t scaled(std::int64_t component, std::int64_t depth) {

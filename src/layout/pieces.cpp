@@ -8,6 +8,7 @@
 
 #include "geom/booleans.hpp"
 #include "layout/edges.hpp"
+#include "layout/way.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 
@@ -29,9 +30,6 @@ geom::Shape rectangle(job::Axis way, std::int64_t a, std::int64_t b, std::int64_
   if (way == job::Axis::x) return geom::Shape::simple({{a, lo}, {b, lo}, {b, hi}, {a, hi}});
   return geom::Shape::simple({{lo, a}, {hi, a}, {hi, b}, {lo, b}});
 }
-
-std::int64_t along_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.x : p.y; }
-std::int64_t across_of(geom::Point p, job::Axis way) { return way == job::Axis::x ? p.y : p.x; }
 
 geom::Box box_of(const geom::Shape& shape) { return geom::bounds({shape}).value_or(geom::Box{}); }
 

@@ -1,0 +1,25 @@
+// Coordinates measured along and across the strips of a way, and the non-negative remainder that
+// places a shift within the roll width or a spot within a pattern repeat.
+#pragma once
+
+#include <cstdint>
+
+#include "geom/shape.hpp"
+#include "job/section.hpp"
+#include "plan/exact.hpp"
+
+namespace layout {
+
+inline std::int64_t along_of(geom::Point p, job::Axis way) {
+  return way == job::Axis::x ? p.x : p.y;
+}
+inline std::int64_t across_of(geom::Point p, job::Axis way) {
+  return way == job::Axis::x ? p.y : p.x;
+}
+
+// In [0, r) for r > 0: -1 mod 16 is 15.
+inline std::int64_t mod(std::int64_t a, std::int64_t r) {
+  return static_cast<std::int64_t>(plan::exact::rem_euclid(a, r));
+}
+
+}  // namespace layout
