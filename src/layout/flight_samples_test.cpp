@@ -19,16 +19,10 @@
 #include "layout/seams.hpp"
 #include "plan/build.hpp"
 #include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace layout {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string pt(plan::View p) { return fmt::format("({}, {})", p.x, p.y); }
 
@@ -77,18 +71,15 @@ std::string dump_flight(const RoomLay& r) {
 const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall"};
 
 TEST(FlightSamples, SampleFlightsSplitAsKept) {
-  const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
   for (std::string_view stem : stems) {
     SCOPED_TRACE(stem);
     forget_call();
-    auto job = job::Job::from_json(
-        read_file(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem)));
-    ASSERT_TRUE(job.has_value());
-    const job::settings::Values values = job->values(job::settings::Settings{});
-    const auto solved = solve::solve_with(*job, values);
+    const job::Job kept = solve::testing::sample(stem);
+    const job::settings::Values values = kept.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(kept, values);
     ASSERT_TRUE(solved.has_value());
-    const plan::Plan plan = plan::plan_values(*job, *solved, std::nullopt, values);
-    const Settings settings = Settings::for_job_with(job->layout, false, values);
+    const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
+    const Settings settings = Settings::for_job_with(kept.layout, false, values);
 
     std::vector<RoomLay> rooms;
     std::vector<std::pair<std::size_t, std::size_t>> flights;
@@ -96,12 +87,12 @@ TEST(FlightSamples, SampleFlightsSplitAsKept) {
       const GridStart grid{group_zero(plan, g).value_or(plan::View{}), true, true};
       for (std::size_t i = 0; i < plan.groups[g].rooms.size(); ++i) {
         const plan::RoomShape& room = plan.groups[g].rooms[i];
-        if (!job::room_carpet(job->layout, room.id)) continue;
+        if (!job::room_carpet(kept.layout, room.id)) continue;
         if (room.flight) {
           flights.push_back({g, i});
           continue;
         }
-        rooms.push_back(lay_room(room, {g, i}, rooms.size() + 1, settings, job->layout, grid,
+        rooms.push_back(lay_room(room, {g, i}, rooms.size() + 1, settings, kept.layout, grid,
                                  std::nullopt, false));
       }
     }
@@ -113,7 +104,7 @@ TEST(FlightSamples, SampleFlightsSplitAsKept) {
       lay.name = room.name;
       lay.number = rooms.size() + 1;
       lay.why = Why::Stairs;
-      lay.flight = flight_lay(room.flight->solved, room.id, job->layout, step_lines(room));
+      lay.flight = flight_lay(room.flight->solved, room.id, kept.layout, step_lines(room));
       lay.checks = too_wide(room.name, room.flight->solved.width, room.label_at, settings.width,
                             settings.values.trim);
       std::vector<geom::Point> ring;
@@ -133,11 +124,7 @@ TEST(FlightSamples, SampleFlightsSplitAsKept) {
     }
 
     const std::string path = fmt::format("{}/flights/{}.txt", GRIMSELL_TESTDATA, stem);
-    if (update) {
-      std::ofstream(path, std::ios::binary) << got;
-    } else {
-      EXPECT_EQ(got, read_file(path));
-    }
+    solve::testing::expect_golden(path, got);
   }
 }
 

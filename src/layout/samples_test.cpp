@@ -16,16 +16,10 @@
 #include "layout/pack.hpp"
 #include "plan/build.hpp"
 #include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace layout {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string pt(plan::View p) { return fmt::format("({}, {})", p.x, p.y); }
 const char* axis(job::Axis a) { return a == job::Axis::x ? "x" : "y"; }
@@ -66,21 +60,15 @@ std::string dump(const RoomLay& r) {
   return out;
 }
 
-const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
-                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
-
 TEST(LaySamples, SampleJobsLayAsKept) {
-  const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
-  for (std::string_view stem : stems) {
+  for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    auto job = job::Job::from_json(
-        read_file(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem)));
-    ASSERT_TRUE(job.has_value());
-    const job::settings::Values values = job->values(job::settings::Settings{});
-    const auto solved = solve::solve_with(*job, values);
+    const job::Job kept = solve::testing::sample(stem);
+    const job::settings::Values values = kept.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(kept, values);
     ASSERT_TRUE(solved.has_value());
-    const plan::Plan plan = plan::plan_values(*job, *solved, std::nullopt, values);
-    const Settings settings = Settings::for_job_with(job->layout, false, values);
+    const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
+    const Settings settings = Settings::for_job_with(kept.layout, false, values);
 
     std::string got;
     std::vector<RoomLay> own_way;
@@ -88,13 +76,13 @@ TEST(LaySamples, SampleJobsLayAsKept) {
       const GridStart grid{group_zero(plan, g).value_or(plan::View{}), true, true};
       for (std::size_t i = 0; i < plan.groups[g].rooms.size(); ++i) {
         const plan::RoomShape& room = plan.groups[g].rooms[i];
-        if (room.flight || !job::room_carpet(job->layout, room.id)) continue;
+        if (room.flight || !job::room_carpet(kept.layout, room.id)) continue;
         for (const job::Axis way : {job::Axis::x, job::Axis::y}) {
           got += fmt::format("asked {}: ", axis(way));
           got += dump(
-              lay_room(room, {g, i}, own_way.size() + 1, settings, job->layout, grid, way, true));
+              lay_room(room, {g, i}, own_way.size() + 1, settings, kept.layout, grid, way, true));
         }
-        own_way.push_back(lay_room(room, {g, i}, own_way.size() + 1, settings, job->layout, grid,
+        own_way.push_back(lay_room(room, {g, i}, own_way.size() + 1, settings, kept.layout, grid,
                                    std::nullopt, false));
       }
     }
@@ -105,11 +93,7 @@ TEST(LaySamples, SampleJobsLayAsKept) {
     for (const RoomLay& r : own_way) got += dump(r);
 
     const std::string path = fmt::format("{}/lays/{}.txt", GRIMSELL_TESTDATA, stem);
-    if (update) {
-      std::ofstream(path, std::ios::binary) << got;
-    } else {
-      EXPECT_EQ(got, read_file(path));
-    }
+    solve::testing::expect_golden(path, got);
   }
 }
 

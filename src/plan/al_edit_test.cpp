@@ -10,26 +10,15 @@
 
 #include "plan/al_edit.hpp"
 #include "plan/editor.hpp"
+#include "plan/editor_testing.hpp"
 #include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace plan {
 namespace {
 
-job::Job sample(std::string_view stem) {
-  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  auto job = job::Job::from_json(s.str());
-  EXPECT_TRUE(job.has_value()) << stem;
-  return job ? *std::move(job) : job::Job{};
-}
-
-Editor open(job::Job job) {
-  auto solved = solve::solve_with(job, job.values({}));
-  EXPECT_TRUE(solved.has_value());
-  return Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{}, {});
-}
+using testing::open;
+using testing::sample;
 
 // Section Main (origin m0, x numbers growing right, y down): Living LR from (m0, m0) to (mx1,
 // my1), with Dining DR and Family room FR past a wall from mx1; section Upstairs placed apart.

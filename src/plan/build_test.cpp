@@ -27,19 +27,7 @@
 namespace plan {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-job::Job sample(std::string_view stem) {
-  auto job = job::Job::from_json(
-      read_file(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem)));
-  EXPECT_TRUE(job.has_value()) << stem;
-  return job ? *std::move(job) : job::Job{};
-}
+using solve::testing::sample;
 
 std::string pts(const std::vector<View>& ring) {
   std::string out;
@@ -128,11 +116,9 @@ struct Variant {
   std::function<void(job::Job&)> change;
 };
 
-const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
-                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+constexpr auto& stems = solve::testing::sample_stems;
 
 TEST(PlanValues, SampleJobsGivePlansAsKept) {
-  const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
   const Variant variants[] = {
       {"", [](job::Job&) {}},
       // The other placement path: laid out on the sheet, or the stored-placement rules with
@@ -153,11 +139,7 @@ TEST(PlanValues, SampleJobsGivePlansAsKept) {
       v.change(job);
       const std::string got = dump(built(job));
       const std::string path = fmt::format("{}/plans/{}{}.txt", GRIMSELL_TESTDATA, stem, v.suffix);
-      if (update) {
-        std::ofstream(path, std::ios::binary) << got;
-      } else {
-        EXPECT_EQ(got, read_file(path));
-      }
+      solve::testing::expect_golden(path, got);
     }
   }
 }
@@ -165,7 +147,6 @@ TEST(PlanValues, SampleJobsGivePlansAsKept) {
 // An override moves Main's walls but, with a stored placement, not the plan's origin: the frame
 // shift of the job without overrides is kept.
 TEST(PlanValues, AnOverrideKeepsTheOriginOfTheJobWithoutIt) {
-  const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
   job::Job job = sample("2026-06-22_whole-house");
   const Plan before = built(job);
   job.overrides = std::vector<job::Override>{{"Main", "mx3", "27'0"}};
@@ -175,11 +156,7 @@ TEST(PlanValues, AnOverrideKeepsTheOriginOfTheJobWithoutIt) {
   const std::string got = dump(after);
   const std::string path =
       fmt::format("{}/plans/2026-06-22_whole-house.override.txt", GRIMSELL_TESTDATA);
-  if (update) {
-    std::ofstream(path, std::ios::binary) << got;
-  } else {
-    EXPECT_EQ(got, read_file(path));
-  }
+  solve::testing::expect_golden(path, got);
 }
 
 const Group* group_named(const Plan& plan, std::string_view section, std::string_view id) {

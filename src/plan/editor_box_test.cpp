@@ -11,6 +11,7 @@
 
 #include "plan/box_start.hpp"
 #include "plan/editor.hpp"
+#include "plan/editor_testing.hpp"
 #include "plan/handles.hpp"
 #include "plan/merge.hpp"
 #include "plan/shape.hpp"
@@ -26,21 +27,8 @@ using V = std::vector<View>;
 
 constexpr std::uint8_t code(Box b) { return static_cast<std::uint8_t>(b); }
 
-job::Job sample(std::string_view stem) {
-  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  auto job = job::Job::from_json(s.str());
-  EXPECT_TRUE(job.has_value()) << stem;
-  return job ? *std::move(job) : job::Job{};
-}
-
-Editor open(job::Job job) {
-  auto solved = solve::solve_with(job, job.values({}));
-  EXPECT_TRUE(solved.has_value());
-  return Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{}, {});
-}
+using testing::open;
+using testing::sample;
 
 // Drawn rooms Living, Dining, Den (an L) and Coat closet; no measured rooms.
 const char* const kMainFloor = "2026-10-02_main-floor";

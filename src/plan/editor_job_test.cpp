@@ -10,27 +10,14 @@
 #include <sstream>
 
 #include "plan/editor.hpp"
+#include "plan/editor_testing.hpp"
 #include "solve/solve.hpp"
 
 namespace plan {
 namespace {
 
-job::Job sample(std::string_view stem) {
-  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  auto job = job::Job::from_json(s.str());
-  EXPECT_TRUE(job.has_value()) << stem;
-  return job ? *std::move(job) : job::Job{};
-}
-
-Editor open(job::Job job, job::settings::Settings shop = {}) {
-  auto solved = solve::solve_with(job, job.values(shop));
-  EXPECT_TRUE(solved.has_value());
-  return Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{},
-                           std::move(shop));
-}
+using testing::open;
+using testing::sample;
 
 const char* const kMainFloor = "2026-10-02_main-floor";
 const char* const kWholeHouse = "2026-06-22_whole-house";

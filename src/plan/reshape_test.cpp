@@ -11,27 +11,15 @@
 #include <sstream>
 
 #include "plan/editor.hpp"
+#include "plan/editor_testing.hpp"
 #include "plan/reshape.hpp"
 #include "solve/solve.hpp"
 
 namespace plan {
 namespace {
 
-job::Job sample(std::string_view stem) {
-  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  auto job = job::Job::from_json(s.str());
-  EXPECT_TRUE(job.has_value()) << stem;
-  return job ? *std::move(job) : job::Job{};
-}
-
-Editor open(job::Job job) {
-  auto solved = solve::solve_with(job, job.values({}));
-  EXPECT_TRUE(solved.has_value());
-  return Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{}, {});
-}
+using testing::open;
+using testing::sample;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin, three doors), Dining, Den (an L with a hole,
 // one door, wall 3 open to the closet) and Coat closet.

@@ -20,16 +20,6 @@
 namespace solve {
 namespace {
 
-const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
-                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string points(const std::vector<Point>& pts) {
   std::string out;
   for (const Point& p : pts) out += fmt::format(" ({}, {})", p.x, p.y);
@@ -85,11 +75,10 @@ std::string dump(const job::Job& job, const Solved& solved, const DrawnRooms& dr
 }
 
 TEST(Samples, EverySampleSolvesWithoutAProblem) {
-  const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
-  for (std::string_view stem : stems) {
+  for (std::string_view stem : testing::sample_stems) {
     SCOPED_TRACE(stem);
     const std::string base = std::string(GRIMSELL_TESTDATA) + "/samples/" + std::string(stem);
-    const std::string text = read_file(base + ".json");
+    const std::string text = testing::file_text(testing::sample_path(stem));
     const job::Job job = testing::job_of(text);
     EXPECT_EQ(job.case_, stem);
     // Samples are installed as they are: saving one unchanged must give back the same bytes.
@@ -107,11 +96,7 @@ TEST(Samples, EverySampleSolvesWithoutAProblem) {
     EXPECT_EQ(job::first_words(placement_problems(job, *solved), 10), std::vector<std::string>{});
 
     const std::string got = dump(job, *solved, drawn);
-    if (update) {
-      std::ofstream(base + ".solved.txt", std::ios::binary) << got;
-    } else {
-      EXPECT_EQ(got, read_file(base + ".solved.txt"));
-    }
+    testing::expect_golden(base + ".solved.txt", got);
   }
 }
 
@@ -119,9 +104,8 @@ TEST(Samples, EverySampleSolvesWithoutAProblem) {
 // sentences, never in a crash or an empty list.
 TEST(Samples, ExtremeNumbersEndInSentences) {
   const std::string_view extremes[] = {"0'0", "0'0 1/16", "48038396025285290'7", "9'11 15/16"};
-  for (std::string_view stem : stems) {
-    const job::Job job = testing::job_of(
-        read_file(std::string(GRIMSELL_TESTDATA) + "/samples/" + std::string(stem) + ".json"));
+  for (std::string_view stem : testing::sample_stems) {
+    const job::Job job = testing::sample(stem);
     for (std::size_t s = 0; s < job.sections.size(); ++s) {
       for (std::size_t m = 0; m < job.sections[s].marks.size(); ++m) {
         for (std::string_view value : extremes) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,38 @@ inline job::Job job_of(std::string_view text) {
 inline std::string sections_job(std::string_view sections) {
   return std::string(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [)") +
          std::string(sections) + "]}";
+}
+
+// The whole text of a file; empty when it can't be read.
+inline std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The program's sample jobs, by file stem. They live with the solver's test data, and every
+// library's tests run in their own folder beside it, so one relative path serves them all.
+inline constexpr std::string_view sample_stems[] = {
+    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor", "2026-10-20_bsmt",
+    "2026-10-23_mbr"};
+
+inline std::string sample_path(std::string_view stem) {
+  return "../solve/" GRIMSELL_TESTDATA "/samples/" + std::string(stem) + ".json";
+}
+
+inline job::Job sample(std::string_view stem) { return job_of(file_text(sample_path(stem))); }
+
+// Compares `got` with the golden text at `path`; with GRIMSELL_UPDATE_GOLDEN set it writes the
+// golden text instead, to be reviewed as a difference after a deliberate change.
+inline void expect_golden(const std::string& path, const std::string& got) {
+  if (std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(path, std::ios::binary) << got;
+    return;
+  }
+  const std::string want = file_text(path);
+  ASSERT_FALSE(want.empty()) << "no golden text at " << path;
+  EXPECT_EQ(got, want);
 }
 
 inline std::vector<std::string> words_of(const std::vector<Problem>& problems) {
