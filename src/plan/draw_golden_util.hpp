@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "plan/draw_items.hpp"
+#include "solve/testing.hpp"
 
 namespace plan::testing {
 
@@ -68,17 +66,9 @@ inline std::string items_text(std::span<const draw::Item> items) {
 // The items compared with the golden list testdata/draw/<name>.txt. To write the golden lists
 // again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
 inline void expect_golden(std::string_view name, std::span<const draw::Item> items) {
-  const std::string got = items_text(items);
-  const std::string path = fmt::format("{}/draw/{}.txt", GRIMSELL_TESTDATA, name);
-  if (std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << got;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  EXPECT_TRUE(in.good() || !want.str().empty()) << "no golden list at " << path;
-  EXPECT_EQ(got, want.str()) << name;
+  SCOPED_TRACE(name);
+  solve::testing::expect_golden(fmt::format("{}/draw/{}.txt", GRIMSELL_TESTDATA, name),
+                                items_text(items));
 }
 
 }  // namespace plan::testing

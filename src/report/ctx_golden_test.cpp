@@ -8,6 +8,7 @@
 
 #include "report/ctx_test_util.hpp"
 #include "report/primitives.hpp"
+#include "solve/testing.hpp"
 
 namespace report::draw::testing {
 
@@ -133,17 +134,8 @@ TEST_F(KitPage, ASmallPageMatchesItsGoldenRecord) {
   doc.end_page();
   const Page page = ctx.done("Seam plan", 816, 1056);
 
-  const std::string got = page_text(page);
-  const std::string path = fmt::format("{}/small_page.txt", GRIMSELL_TESTDATA);
-  if (std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << got;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  ASSERT_FALSE(want.str().empty()) << "no golden page at " << path;
-  EXPECT_EQ(got, want.str());
+  solve::testing::expect_golden(fmt::format("{}/small_page.txt", GRIMSELL_TESTDATA),
+                                page_text(page));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "report/ctx_test_util.hpp"
+#include "solve/testing.hpp"
 
 namespace report::draw {
 namespace {
@@ -218,17 +219,8 @@ TEST_F(FrameKit, AFooterPageMatchesItsGoldenRecord) {
   doc.end_page();
   const Page page = ctx.done("Cut plan", f.page_width, f.page_height, kinds);
 
-  const std::string got = testing::page_text(page);
-  const std::string path = fmt::format("{}/footer_page.txt", GRIMSELL_TESTDATA);
-  if (std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << got;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  ASSERT_FALSE(want.str().empty()) << "no golden page at " << path;
-  EXPECT_EQ(got, want.str());
+  solve::testing::expect_golden(fmt::format("{}/footer_page.txt", GRIMSELL_TESTDATA),
+                                testing::page_text(page));
 }
 
 }  // namespace
