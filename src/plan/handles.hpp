@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_box.hpp"
+#include "plan/draw_clear.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/view.hpp"
