@@ -34,6 +34,7 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/al_edit.hpp"
+#include "plan/door_fields.hpp"
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
@@ -402,6 +403,60 @@ public:
                                                       const std::vector<View>& outline);
   // NumbersRefuse, with its sentence in `note`, for a measured room; none otherwise.
   std::optional<Refused> not_measured(std::string_view id);
+
+  // -- Doorways of measured rooms (editor_opening.cpp, over opening.hpp) --
+  // The user's own doorways, placed by a click and kept in the placement's doors. Every change is
+  // solved in full before it is committed; a change that stops the measured rooms solving is
+  // DoorDoesntFit (NumbersRefuse for a carpet edge).
+  // (section, room) of measured room `id`; Locked, or NotMovable when there is none.
+  std::expected<std::pair<std::size_t, std::size_t>, Refused> measured(std::string_view id) const;
+  // The placed offset of doorway `index` of room `id`, when it has one.
+  std::optional<units::Length> spot_of(std::string_view id, std::size_t index) const;
+  // Whether the stretch from `offset`, `width` long, on wall `wall` (same corner order) overlaps
+  // another placed doorway of the room; touching ends don't overlap.
+  bool overlaps_placed(std::string_view id, std::size_t index, job::WallPair wall,
+                       std::int64_t offset, std::int64_t width) const;
+  // The measured rooms of `j` solved with the editor's settings, or DoorDoesntFit.
+  std::expected<solve::Solved, Refused> solves(const job::Job& j) const;
+  // A doorway of the default width near `clicked` on wall `wall`, as step "door on {}" through the
+  // Less-doors wrapper ("Door added."); its index in the room's openings.
+  std::expected<std::size_t, Refused> add_opening(std::string_view id, std::size_t wall,
+                                                  std::int64_t clicked);
+  // The same with a typed width (cut down to leave eight inches of the wall) and a kind.
+  std::expected<std::size_t, Refused> add_opening_as(std::string_view id, std::size_t wall,
+                                                     std::int64_t clicked,
+                                                     std::optional<units::Length> width,
+                                                     bool doorwall);
+  // A user doorway resized about its middle, step "door width on {}" (wrapped: "Door resized.").
+  std::optional<Refused> set_opening_width(std::string_view id, std::size_t index,
+                                           units::Length width);
+  std::optional<Refused> set_opening_width_now(std::string_view id, std::size_t index,
+                                               units::Length width);
+  // A user doorway and its placed spot deleted, step "delete door on {}" (wrapped: "Door
+  // deleted."); the room's later placed doorways are renumbered.
+  std::optional<Refused> delete_opening(std::string_view id, std::size_t index);
+  std::optional<Refused> delete_opening_now(std::string_view id, std::size_t index);
+  // The offer with id `mark` made the doorway's carpet edge, step "carpet edge on {}"; a reader's
+  // unplaced number becomes a transition mark of the section.
+  std::optional<Refused> use_edge(std::string_view id, std::size_t index, std::string_view mark);
+  // The door's code set (none clears it), step "door code on {}"; whether a step was recorded.
+  std::expected<bool, Refused> set_door_code(const OpeningRef& door,
+                                             std::optional<std::string> code);
+
+  // -- Thresholds and floor heights of picked doors (editor_door_fields.cpp) --
+  // One field of the door's threshold, step "threshold on {}": whether a step was recorded.
+  // NotMovable for a door with no threshold record; that edit still drops a stored kind "door"
+  // and records it as its step first (the one refusal that records a step).
+  std::expected<bool, Refused> set_threshold(const OpeningRef& door,
+                                             const door_fields::ThresholdChange& change);
+  // One part of the door's floor heights, step "heights on {}": whether a step was recorded.
+  std::expected<bool, Refused> set_heights(const OpeningRef& door,
+                                           const door_fields::HeightsChange& change);
+  // The edit of one drawn room's door at `door.index`, solved with the room alone and stored as
+  // one step "door on {}": whether the revision moved. WallsWouldCross when the room no longer
+  // solves, DoorDoesntFit when its solved doors report a problem.
+  std::expected<bool, Refused> drawn_door_edit(const OpeningRef& door,
+                                               const std::function<void(job::DrawnDoor&)>& edit);
 
   // ---- End of room commands ------------------------------------------------------------------
 

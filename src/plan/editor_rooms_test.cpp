@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "plan/editor.hpp"
+#include "plan/editor_test_util.hpp"
 #include "plan/test_util.hpp"
 #include "solve/solve.hpp"
 
@@ -28,11 +29,7 @@ job::Job sample(std::string_view stem) {
   return job ? *std::move(job) : job::Job{};
 }
 
-Editor open(job::Job job) {
-  auto solved = solve::solve_with(job, job.values({}));
-  EXPECT_TRUE(solved.has_value());
-  return Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{}, {});
-}
+using testing::open;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin), Dining, Den (an L with a hole, open to the
 // closet) and Coat closet; no measured rooms.
@@ -55,26 +52,8 @@ const RoomShape& room_of(const Editor& e, std::string_view id) {
   return e.plan.groups[group_of(e, id)].rooms.front();
 }
 
-// What a refused command must leave alone.
-struct Kept {
-  job::Job job;
-  std::size_t undo;
-  std::uint64_t revision;
-  std::optional<std::string> note;
-  explicit Kept(const Editor& e)
-      : job(e.job), undo(e.undo_steps.size()), revision(e.revision), note(e.note) {}
-  void expect_same(const Editor& e) const {
-    EXPECT_EQ(e.job, job);
-    EXPECT_EQ(e.undo_steps.size(), undo);
-    EXPECT_EQ(e.revision, revision);
-    EXPECT_EQ(e.note, note);
-  }
-};
-
-void lock(job::Job& j, std::string id) {
-  if (!j.locked) j.locked.emplace();
-  j.locked->push_back(std::move(id));
-}
+using testing::Kept;
+using testing::lock;
 
 // A hole text that doesn't read, put straight into the editor's job so that the plan still
 // shows the room: a writer that took such a room's holes as none would store it without them.
