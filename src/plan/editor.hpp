@@ -34,7 +34,9 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/al_edit.hpp"
+#include "plan/between.hpp"
 #include "plan/door_fields.hpp"
+#include "plan/merge_tried.hpp"
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
@@ -457,6 +459,19 @@ public:
   // solves, DoorDoesntFit when its solved doors report a problem.
   std::expected<bool, Refused> drawn_door_edit(const OpeningRef& door,
                                                const std::function<void(job::DrawnDoor&)>& edit);
+
+  // -- The door between two rooms (editor_between.cpp, over between.hpp) --
+  // The card for opening `opening` of the plan room `id`, when it is a door through a wall into
+  // another room; none otherwise. Runs a whole merge trial: key it on `revision`.
+  std::optional<between::Between> door_between(std::string_view id, std::size_t opening) const;
+  // Makes the two rooms one by the merge command; NotMovable when there is no card.
+  std::expected<std::string, Refused> open_door(std::string_view id, std::size_t opening);
+
+  // Stand-ins of the merge trial and command (editor_merge_stand_ins.cpp): for now every merge is
+  // refused with NotMovable, with no sentence.
+  std::expected<merge::Tried, merge::TrialRefused> merge_tried(
+      const std::vector<std::string>& ids) const;
+  std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
   // ---- End of room commands ------------------------------------------------------------------
 
