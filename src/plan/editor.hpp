@@ -42,6 +42,7 @@
 #include "plan/refused.hpp"
 #include "plan/view.hpp"
 #include "plan/wall_drag.hpp"
+#include "plan/windows.hpp"
 #include "plan/yours.hpp"
 #include "solve/records.hpp"
 #include "units/length.hpp"
@@ -318,10 +319,7 @@ public:
   // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
   std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
-  // Stand-ins of the door, stairs and furniture commands (editor_stand_ins.cpp).
-  // Moves a drawn room's door along its wall: for now refused with NotMovable.
-  std::optional<Refused> set_door_from(std::string_view id, std::size_t door,
-                                       units::Length distance);
+  // Stand-ins of the stairs and furniture commands (editor_stand_ins.cpp).
   // The placement with measured flight `group` moved and (with `turn`) turned a quarter: for now
   // refused with NotMovable.
   std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
@@ -406,6 +404,49 @@ public:
   // NumbersRefuse, with its sentence in `note`, for a measured room; none otherwise.
   std::optional<Refused> not_measured(std::string_view id);
 
+  // -- Doors of drawn rooms (editor_doors.cpp) --
+  // Each is one step through `edit_doors` and refuses Locked, NotMovable (no such room, wall or
+  // door, or texts that don't read), DoorDoesntFit, NoWall or WallsWouldCross. The four public
+  // commands run inside the Less-doors wrapper.
+  // A door of the door-width setting where the wall was clicked ("Door added."): its index.
+  std::expected<std::size_t, Refused> add_door(std::string_view id, std::size_t wall,
+                                               std::int64_t offset);
+  // The same with a given width and kind, without the wrapper; the width is cut down to leave
+  // eight inches of the wall free, in whole inches, and the spot is the free one nearest the click.
+  std::expected<std::size_t, Refused> add_door_as(std::string_view id, std::size_t wall,
+                                                  std::int64_t offset, units::Length width,
+                                                  bool doorwall);
+  // The door moved to start `distance` from its wall's first corner ("Door moved.").
+  std::optional<Refused> set_door_from(std::string_view id, std::size_t door,
+                                       units::Length distance);
+  // The door resized about its middle, held within its wall ("Door resized.").
+  std::optional<Refused> set_door_width(std::string_view id, std::size_t door, units::Length width);
+  // The door taken away; later doors move down one place ("Door deleted.").
+  std::optional<Refused> delete_door(std::string_view id, std::size_t door);
+  // The common tail: the changed doors checked for a wall behind them, the room solved alone,
+  // and one step under the pending name, else "door on {}". `before` is the room's door list as
+  // it was and `points` its corners on the plan.
+  std::optional<Refused> edit_doors(job::DrawnRoom room, std::vector<job::DrawnDoor> doors,
+                                    const std::vector<job::DrawnDoor>& before,
+                                    const std::vector<View>& points);
+
+  // -- Windows (editor_windows.cpp) --
+  // Window commands record one step "window on {}" (or "delete window on {}") under any pending
+  // name and leave no sentence. They refuse NotMovable (no such room, wall or window), Locked,
+  // StairsNotShaped (add only) and WindowDoesntFit.
+  // The first window shape of the plan that shows the reference, groups and rooms in order.
+  std::optional<windows::WindowShape> window_shape(const windows::WindowRef& at) const;
+  // A new window where the wall was clicked: 3'0 at most, eight inches of the wall left free.
+  std::expected<windows::WindowRef, Refused> add_window(std::string_view id, std::size_t wall,
+                                                        std::int64_t offset);
+  // `from` and `width` along the shown wall; the wall index is never changed.
+  std::optional<Refused> set_window(const windows::WindowRef& at, units::Length from,
+                                    units::Length width);
+  // The offset as typed, measured like the stored one.
+  std::optional<Refused> set_window_from(const windows::WindowRef& at, units::Length offset);
+  // The width about the window's middle, held within its wall.
+  std::optional<Refused> set_window_width(const windows::WindowRef& at, units::Length width);
+  std::optional<Refused> delete_window(const windows::WindowRef& at);
   // -- Doorways of measured rooms (editor_opening.cpp, over opening.hpp) --
   // The user's own doorways, placed by a click and kept in the placement's doors. Every change is
   // solved in full before it is committed; a change that stops the measured rooms solving is
@@ -454,9 +495,8 @@ public:
   // One part of the door's floor heights, step "heights on {}": whether a step was recorded.
   std::expected<bool, Refused> set_heights(const OpeningRef& door,
                                            const door_fields::HeightsChange& change);
-  // The edit of one drawn room's door at `door.index`, solved with the room alone and stored as
-  // one step "door on {}": whether the revision moved. WallsWouldCross when the room no longer
-  // solves, DoorDoesntFit when its solved doors report a problem.
+  // The edit of one drawn room's door at `door.index` through `edit_doors`: whether the revision
+  // moved.
   std::expected<bool, Refused> drawn_door_edit(const OpeningRef& door,
                                                const std::function<void(job::DrawnDoor&)>& edit);
 

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "plan/editor.hpp"
-#include "solve/drawn.hpp"
 
 namespace plan {
 namespace {
@@ -20,18 +19,16 @@ std::expected<bool, Refused> Editor::drawn_door_edit(
     const OpeningRef& door, const std::function<void(job::DrawnDoor&)>& edit) {
   if (job.is_locked(door.room)) return std::unexpected(Refused::Locked);
   const auto at = job.drawn_index(door.room);
-  if (!at || !drawn_corners(door.room)) return std::unexpected(Refused::NotMovable);
-  job::DrawnRoom room = (*job.drawn)[*at];
-  std::vector<job::DrawnDoor> doors = room.doors.value_or(std::vector<job::DrawnDoor>{});
-  if (door.index >= doors.size()) return std::unexpected(Refused::NotMovable);
+  if (!at) return std::unexpected(Refused::NotMovable);
+  auto points = drawn_corners(door.room);
+  if (!points) return std::unexpected(Refused::NotMovable);
+  const job::DrawnRoom& room = (*job.drawn)[*at];
+  const std::vector<job::DrawnDoor> before = room.doors.value_or(std::vector<job::DrawnDoor>{});
+  if (door.index >= before.size()) return std::unexpected(Refused::NotMovable);
+  std::vector<job::DrawnDoor> doors = before;
   edit(doors[door.index]);
-  room.doors = std::move(doors);
-  const auto solved_alone = solve::solve_drawn_with(room, values());
-  if (!solved_alone) return std::unexpected(Refused::WallsWouldCross);
-  if (!solved_alone->problems.empty()) return std::unexpected(Refused::DoorDoesntFit);
   const std::uint64_t was = revision;
-  change_as(fmt::format("door on {}", room_word(door.room)),
-            [&](job::Job& j) { (*j.drawn)[*at] = std::move(room); });
+  if (auto no = edit_doors(room, std::move(doors), before, *points)) return std::unexpected(*no);
   return revision != was;
 }
 

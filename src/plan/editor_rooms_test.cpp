@@ -19,17 +19,8 @@ namespace {
 
 using Box = job::box_corner::BoxCorner;
 
-job::Job sample(std::string_view stem) {
-  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  auto job = job::Job::from_json(s.str());
-  EXPECT_TRUE(job.has_value()) << stem;
-  return job ? *std::move(job) : job::Job{};
-}
-
 using testing::open;
+using testing::sample;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin), Dining, Den (an L with a hole, open to the
 // closet) and Coat closet; no measured rooms.

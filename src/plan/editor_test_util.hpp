@@ -1,13 +1,18 @@
-// Helpers shared by the plan editor's tests: an editor opened on a job that solves, what a
+// Helpers shared by the editor tests: the program's sample jobs, an editor opened on a job, what a
 // refused command must leave alone, and locking a room.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "plan/editor.hpp"
@@ -15,6 +20,18 @@
 
 namespace plan::testing {
 
+// A sample job of the solver's test data, by its file name without ".json".
+inline job::Job sample(std::string_view stem) {
+  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
+                   std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  auto job = job::Job::from_json(s.str());
+  EXPECT_TRUE(job.has_value()) << stem;
+  return job ? *std::move(job) : job::Job{};
+}
+
+// An editor on the job as solved with its own settings.
 inline Editor open(job::Job job) {
   auto solved = solve::solve_with(job, job.values({}));
   EXPECT_TRUE(solved.has_value());
