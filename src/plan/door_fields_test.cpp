@@ -1,12 +1,11 @@
 // Thresholds and floor heights written on a picked door: a drawn room's door (Living's doors on
 // the main-floor sample) and a measured room's doorway, the tidying of the heights record, and
-// the one refusal that records a step.
+// the one refusal that records a step. Their other refusals are in the openings' refusal table.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include "plan/editor.hpp"
@@ -15,7 +14,6 @@
 namespace plan {
 namespace {
 
-using testing::Kept;
 using testing::open;
 using namespace door_fields;
 
@@ -162,49 +160,6 @@ TEST(SetDoorCode, ADrawnRoomsDoorGoesThroughTheRoomsOwnSolve) {
   EXPECT_EQ(e.set_door_code(kInside, std::nullopt), true);
   EXPECT_EQ(living_door(e, 1).to, std::nullopt);
   EXPECT_EQ(e.undo_steps.size(), 2u);
-}
-
-TEST(DoorFieldRefusals, LeaveEverythingAsItWas) {
-  constexpr std::size_t far = std::numeric_limits<std::size_t>::max();
-  const struct {
-    const char* name;
-    bool locked;
-    OpeningRef door;
-    bool threshold;
-    Refused refused;
-  } cases[] = {
-      {"threshold: crafted drawn index",
-       false,
-       {"Living", far, 0, true, false},
-       true,
-       Refused::NotMovable},
-      {"threshold: no such room", false, {"Nowhere", 0, 0, true, false}, true, Refused::NotMovable},
-      {"threshold: no such measured room",
-       false,
-       {"Living", 0, 0, false, false},
-       true,
-       Refused::NotMovable},
-      {"threshold: locked", true, kExterior, true, Refused::Locked},
-      {"threshold: no record, nothing stored to tidy", false, kInside, true, Refused::NotMovable},
-      {"heights: crafted drawn index",
-       false,
-       {"Living", far, 0, true, false},
-       false,
-       Refused::NotMovable},
-      {"heights: locked", true, kInside, false, Refused::Locked},
-  };
-  for (const auto& c : cases) {
-    job::Job j = main_floor();
-    if (c.locked) testing::lock(j, "Living");
-    Editor e = open(std::move(j));
-    e.note = "as it was";
-    const Kept kept(e);
-    const auto answer = c.threshold ? e.set_threshold(c.door, Rise{thick("1/2")})
-                                    : e.set_heights(c.door, {HeightsPart::molding, "T-mold", {}});
-    EXPECT_EQ(answer, std::unexpected(c.refused)) << c.name;
-    kept.expect_same(e);
-    EXPECT_EQ(e.step_name, std::nullopt) << c.name;
-  }
 }
 
 }  // namespace

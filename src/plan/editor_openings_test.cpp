@@ -426,6 +426,56 @@ TEST(OpeningRefusals, LeaveJobStepsAndNoteAsTheyWere) {
       {"door on a stored wall past the outline",
        [](job::Job& j) { (*(*j.drawn)[0].doors)[0].wall = 9; },
        [](Editor& e) { return e.set_door_width("Living", 0, len("2'0")); }, Refused::NotMovable},
+      {"threshold on a door past the list", none,
+       [](Editor& e) {
+         return refusal_of(e.set_threshold({"Living", SIZE_MAX, 0, true, false},
+                                           door_fields::Rise{job::Thick::parse("1/2").value()}));
+       },
+       Refused::NotMovable},
+      {"threshold on a door that has none and no kind to drop", none,
+       [](Editor& e) {
+         return refusal_of(
+             e.set_threshold({"Living", 1, 0, true, false}, door_fields::LeadsTo{"garage"}));
+       },
+       Refused::NotMovable},
+      {"threshold on a door of a locked room", lock("Living"),
+       [](Editor& e) {
+         return refusal_of(
+             e.set_threshold({"Living", 0, 0, true, false}, door_fields::LeadsTo{"garage"}));
+       },
+       Refused::Locked},
+      {"threshold on a doorway of a room not measured", none,
+       [](Editor& e) {
+         return refusal_of(
+             e.set_threshold({"Living", 0, 0, false, false}, door_fields::LeadsTo{"garage"}));
+       },
+       Refused::NotMovable},
+      {"heights on a door past the list", none,
+       [](Editor& e) {
+         return refusal_of(e.set_heights({"Living", 3, 0, true, false},
+                                         {door_fields::HeightsPart::molding, "T-mold", {}}));
+       },
+       Refused::NotMovable},
+      {"heights on a door of a locked room", lock("Living"),
+       [](Editor& e) {
+         return refusal_of(e.set_heights({"Living", 1, 0, true, false},
+                                         {door_fields::HeightsPart::molding, "T-mold", {}}));
+       },
+       Refused::Locked},
+      {"code on a door past the list", none,
+       [](Editor& e) {
+         return refusal_of(e.set_door_code({"Living", SIZE_MAX, 0, true, false}, "CER"));
+       },
+       Refused::NotMovable},
+      {"code on a door of a locked room", lock("Living"),
+       [](Editor& e) {
+         return refusal_of(e.set_door_code({"Living", 1, 0, true, false}, "CER"));
+       },
+       Refused::Locked},
+      {"open a door that leads to no room", none,
+       [](Editor& e) { return refusal_of(e.open_door("Living", 0)); }, Refused::NotMovable},
+      {"open a door past the list", none,
+       [](Editor& e) { return refusal_of(e.open_door("Dining", SIZE_MAX)); }, Refused::NotMovable},
       {"window on a locked room", lock("Living"),
        [](Editor& e) { return refusal_of(e.add_window("Living", 0, 400)); }, Refused::Locked},
       {"window on a wall past the outline", none,
