@@ -114,6 +114,8 @@ TEST(AddOpening, WidthsAndSpotsOfNewDoorways) {
         << c.name;
     ASSERT_EQ(e.undo_steps.size(), 1u) << c.name;
     EXPECT_EQ(e.undo_steps.back().name, "door on Hall") << c.name;
+    // No other room's Less doors changed: the outcome sentence stays as it was.
+    EXPECT_EQ(e.note, std::nullopt) << c.name;
   }
 }
 
