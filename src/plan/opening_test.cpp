@@ -171,6 +171,21 @@ TEST(SetOpeningWidth, ResizesAboutTheMiddleWithinTheWall) {
   }
 }
 
+// A measured 1'0 doorway shares the wall: at 12'0 the two typed widths overfill the 12'0 wall,
+// so the measured rooms no longer solve and nothing is recorded.
+TEST(SetOpeningWidth, AWidthTheRoomsNoLongerSolveWithIsRefused) {
+  job::Job j = hall_with_yours({{"2'6", "1'0"}});
+  job::Opening measured;
+  measured.wall = {0, 1};
+  measured.width = "1'0";
+  openings(j).push_back(measured);
+  Editor e = open(std::move(j));
+  const Kept kept(e);
+  EXPECT_EQ(e.set_opening_width("hall", 0, units::Length{2304}), Refused::DoorDoesntFit);
+  kept.expect_same(e);
+  EXPECT_EQ(e.set_opening_width("hall", 0, units::Length{576}), std::nullopt);
+}
+
 TEST(DeleteOpening, RenumbersThePlacedDoorsAfterIt) {
   Editor e = open(hall_with_yours({{"2'0", "0'4"}, {"2'0", "4'0"}, {"2'0", "8'0"}}));
   EXPECT_EQ(e.delete_opening("hall", 1), std::nullopt);
