@@ -160,6 +160,9 @@ TEST(SetDoorCode, ADrawnRoomsDoorGoesThroughTheRoomsOwnSolve) {
   EXPECT_EQ(e.set_door_code(kInside, std::nullopt), true);
   EXPECT_EQ(living_door(e, 1).to, std::nullopt);
   EXPECT_EQ(e.undo_steps.size(), 2u);
+  // A door past the list changes nothing and records nothing: no refusal.
+  EXPECT_EQ(e.set_door_code({"Living", 99, 0, true, false}, "CER"), false);
+  EXPECT_EQ(e.undo_steps.size(), 2u);
 }
 
 }  // namespace

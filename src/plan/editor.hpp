@@ -496,9 +496,10 @@ public:
   std::expected<bool, Refused> set_heights(const OpeningRef& door,
                                            const door_fields::HeightsChange& change);
   // The edit of one drawn room's door at `door.index` through `edit_doors`: whether the revision
-  // moved.
+  // moved. A door index past the list is NotMovable with `must_exist`, else it changes nothing.
   std::expected<bool, Refused> drawn_door_edit(const OpeningRef& door,
-                                               const std::function<void(job::DrawnDoor&)>& edit);
+                                               const std::function<void(job::DrawnDoor&)>& edit,
+                                               bool must_exist = true);
 
   // -- The door between two rooms (editor_between.cpp, over between.hpp) --
   // The card for opening `opening` of the plan room `id`, when it is a door through a wall into

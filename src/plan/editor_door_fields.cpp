@@ -16,7 +16,7 @@ void forget_plain_kind(std::optional<job::DoorKind>& kind) {
 }  // namespace
 
 std::expected<bool, Refused> Editor::drawn_door_edit(
-    const OpeningRef& door, const std::function<void(job::DrawnDoor&)>& edit) {
+    const OpeningRef& door, const std::function<void(job::DrawnDoor&)>& edit, bool must_exist) {
   if (job.is_locked(door.room)) return std::unexpected(Refused::Locked);
   const auto at = job.drawn_index(door.room);
   if (!at) return std::unexpected(Refused::NotMovable);
@@ -24,9 +24,9 @@ std::expected<bool, Refused> Editor::drawn_door_edit(
   if (!points) return std::unexpected(Refused::NotMovable);
   const job::DrawnRoom& room = (*job.drawn)[*at];
   const std::vector<job::DrawnDoor> before = room.doors.value_or(std::vector<job::DrawnDoor>{});
-  if (door.index >= before.size()) return std::unexpected(Refused::NotMovable);
+  if (must_exist && door.index >= before.size()) return std::unexpected(Refused::NotMovable);
   std::vector<job::DrawnDoor> doors = before;
-  edit(doors[door.index]);
+  if (door.index < doors.size()) edit(doors[door.index]);
   const std::uint64_t was = revision;
   if (auto no = edit_doors(room, std::move(doors), before, *points)) return std::unexpected(*no);
   return revision != was;

@@ -321,8 +321,11 @@ std::expected<bool, Refused> Editor::set_door_code(const OpeningRef& door,
   return step_named(fmt::format("door code on {}", room_word(door.room)),
                     [&](Editor& e) -> std::expected<bool, Refused> {
                       if (e.job.is_locked(door.room)) return std::unexpected(Refused::Locked);
+                      // A drawn door past the list isn't refused: the doors go through as
+                      // they are.
                       if (door.drawn)
-                        return e.drawn_door_edit(door, [&](job::DrawnDoor& d) { d.to = code; });
+                        return e.drawn_door_edit(
+                            door, [&](job::DrawnDoor& d) { d.to = code; }, false);
                       const auto at = e.job.room_index(door.room);
                       if (!at) return std::unexpected(Refused::NotMovable);
                       job::Job copy = e.job;

@@ -462,9 +462,9 @@ TEST(OpeningRefusals, LeaveJobStepsAndNoteAsTheyWere) {
                                          {door_fields::HeightsPart::molding, "T-mold", {}}));
        },
        Refused::Locked},
-      {"code on a door past the list", none,
+      {"code on a doorway of a room not measured", none,
        [](Editor& e) {
-         return refusal_of(e.set_door_code({"Living", SIZE_MAX, 0, true, false}, "CER"));
+         return refusal_of(e.set_door_code({"Living", 0, 0, false, false}, "CER"));
        },
        Refused::NotMovable},
       {"code on a door of a locked room", lock("Living"),
