@@ -606,3 +606,59 @@ TEST(Compass, RecordsOnlyAChange) {
 
 }  // namespace
 }  // namespace plan
+
+namespace plan {
+namespace {
+
+// A door through the wall Living shares with Dining counts in Living's Less doors too, so
+// changing Dining's door tells of Living's; the lead is the command's own sentence.
+TEST(DoorLessDoors, TheNoteTellsOfTheNeighboursLessDoors) {
+  struct Case {
+    const char* what;
+    std::function<bool(Editor&)> command;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"deleted", [](Editor& e) { return !e.delete_door("Dining", 0); },
+       "Door deleted. Living's Less doors went from 39'4 to 44'4."},
+      {"resized", [](Editor& e) { return !e.set_door_width("Dining", 0, len("3'0")); },
+       "Door resized. Living's Less doors went from 39'4 to 41'4."},
+      {"moved along the shared wall",
+       [](Editor& e) { return !e.set_door_from("Dining", 0, len("2'0")); }, "before"},
+      {"added elsewhere", [](Editor& e) { return e.add_door("Den", 1, 100).has_value(); },
+       "before"},
+  };
+  for (const Case& c : cases) {
+    Editor e = open(sample(kMainFloor));
+    e.note = "before";
+    EXPECT_TRUE(c.command(e)) << c.what;
+    EXPECT_EQ(e.note, c.note) << c.what;
+    EXPECT_FALSE(e.busy) << c.what;
+  }
+}
+
+TEST(OpeningRefusals, StairsTakeNoDoorOrWindow) {
+  Editor e = open(sample("2026-06-22_whole-house"));
+  std::string flight;
+  for (const Group& g : e.plan.groups)
+    for (const RoomShape& r : g.rooms)
+      if (r.flight && flight.empty()) flight = r.id;
+  ASSERT_FALSE(flight.empty());
+  e.note = "as it was";
+  const Kept kept(e);
+  // A measured flight is no drawn room for the door command.
+  EXPECT_EQ(e.add_door(flight, 0, 100), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.add_window(flight, 0, 100), std::unexpected(Refused::StairsNotShaped));
+  kept.expect_same(e, "measured stairs");
+
+  job::Job j = box_job("3'0", "10'0");
+  (*j.drawn)[0].flight = job::DrawnFlight{.steps = 12, .tread = "0'10", .riser = "0'7"};
+  Editor drawn = open(j);
+  const Kept drawn_kept(drawn);
+  EXPECT_EQ(drawn.add_door("Box", 0, 100), std::unexpected(Refused::StairsNotShaped));
+  EXPECT_EQ(drawn.add_window("Box", 0, 100), std::unexpected(Refused::StairsNotShaped));
+  drawn_kept.expect_same(drawn, "drawn stairs");
+}
+
+}  // namespace
+}  // namespace plan
