@@ -660,5 +660,28 @@ TEST(OpeningRefusals, StairsTakeNoDoorOrWindow) {
   drawn_kept.expect_same(drawn, "drawn stairs");
 }
 
+TEST(WindowEdits, AMeasuredRoomsWindowGoesToTheJobsListAndShows) {
+  Editor e = open(sample("2026-06-22_whole-house"));
+  const RoomShape* measured = nullptr;
+  for (const Group& g : e.plan.groups)
+    for (const RoomShape& r : g.rooms)
+      if (!measured && !r.flight && !r.measured_by && !r.locked) measured = &r;
+  ASSERT_NE(measured, nullptr);
+  const std::string id = measured->id;
+  const std::size_t before = e.job.windows ? e.job.windows->size() : 0;
+  const auto made = e.add_window(id, 0, 400);
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(*made, (windows::WindowRef{id, before, {}, false}));
+  EXPECT_EQ(e.job.windows->back().room, id);
+  const auto shown = e.window_shape(*made);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->width_text(), e.job.windows->back().width);
+  EXPECT_EQ(e.set_window_width(*made, len("0'6")), std::nullopt);
+  EXPECT_EQ(e.job.windows->back().width, "0'6");
+  EXPECT_EQ(e.delete_window(*made), std::nullopt);
+  EXPECT_EQ(e.job.windows.has_value(), before > 0);
+  EXPECT_EQ(e.undo_steps.size(), 3u);
+}
+
 }  // namespace
 }  // namespace plan
