@@ -430,6 +430,22 @@ public:
                                     const std::vector<job::DrawnDoor>& before,
                                     const std::vector<View>& points);
 
+  // -- Doorwalls, door spans, door kinds, exterior doors and the compass (editor_door_kinds.cpp) --
+  // A doorwall of the double-door width where a drawn room's wall was clicked, "doorwall on {}",
+  // through the Less-doors wrapper ("Door added."); a refusal of the door command as it is.
+  std::expected<OpeningRef, Refused> add_doorwall(std::string_view id, std::size_t wall,
+                                                  std::int64_t offset);
+  // A drawn door's span dragged to `from` and `width` along the shown wall, "door width on {}",
+  // through the wrapper ("Door resized."); refuses DoorDoesntFit under an inch or past the wall.
+  std::optional<Refused> set_door_span(const OpeningRef& door, units::Length from,
+                                       units::Length width);
+  // "door kind on {}" and "exterior on {}": whether a step was recorded. A door kind is stored
+  // as no kind; an exterior door keeps the threshold it has, a new one gets an empty threshold.
+  std::expected<bool, Refused> set_door_kind(const OpeningRef& door, job::DoorKind kind);
+  std::expected<bool, Refused> set_exterior(const OpeningRef& door, bool on);
+  // "set north", or "no compass" for none: whether the job changed.
+  bool set_north(std::optional<job::North> north);
+
   // -- Windows (editor_windows.cpp) --
   // Window commands record one step "window on {}" (or "delete window on {}") under any pending
   // name and leave no sentence. They refuse NotMovable (no such room, wall or window), Locked,

@@ -515,3 +515,223 @@ TEST(OpeningRefusals, LeaveJobStepsAndNoteAsTheyWere) {
 
 }  // namespace
 }  // namespace plan
+
+namespace plan {
+namespace {
+
+// ---- Doorwalls, spans, kinds, exterior doors, the compass -------------------------------------
+
+OpeningRef drawn_ref(std::string room, std::size_t index) {
+  return OpeningRef{.room = std::move(room), .index = index, .offset = 0, .drawn = true};
+}
+
+TEST(Doorwall, GetsTheDoubleDoorWidthAndItsKind) {
+  Editor e = open(box_job("20'0"));
+  const auto made = e.add_doorwall("Box", 0, 960);
+  EXPECT_EQ(made, drawn_ref("Box", 0));
+  const job::DrawnDoor& d = box(e).doors->front();
+  EXPECT_EQ(d.width, "6'0");
+  EXPECT_EQ(d.kind, job::DoorKind::doorwall);
+  EXPECT_EQ(e.undo_steps.back().name, "doorwall on Box");
+  EXPECT_FALSE(e.step_name.has_value());
+  // A wall too short for any door refuses as the door command does.
+  Editor small = open(box_job("0'8"));
+  EXPECT_EQ(small.add_doorwall("Box", 0, 50), std::unexpected(Refused::DoorDoesntFit));
+  EXPECT_TRUE(small.undo_steps.empty());
+}
+
+TEST(DoorSpan, AnInchWideUpToTheWallsEnd) {
+  struct Case {
+    const char* what;
+    Length from, width;
+    std::optional<Refused> refused;
+  };
+  const Case cases[] = {
+      {"fifteen sixteenths", len("1'0"), Length{15}, Refused::DoorDoesntFit},
+      {"one inch", len("1'0"), Length{16}, std::nullopt},
+      {"ending at the wall's end", len("7'0"), len("3'0"), std::nullopt},
+      {"a sixteenth past it", len("7'0"), Length{577}, Refused::DoorDoesntFit},
+      {"before the wall's start", Length{-1}, len("3'0"), Refused::DoorDoesntFit},
+      {"over the other door", len("4'0"), len("3'0"), Refused::DoorDoesntFit},
+  };
+  for (const Case& c : cases) {
+    job::Job j = box_job("10'0");
+    (*j.drawn)[0].doors =
+        std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "2'0", .width = "2'6"},
+                                    {.wall = 0, .from_corner = "5'0", .width = "2'0"}};
+    if (!c.refused && c.from == len("7'0")) (*j.drawn)[0].doors->pop_back();
+    Editor e = open(j);
+    const Kept kept(e);
+    EXPECT_EQ(e.set_door_span(drawn_ref("Box", 0), c.from, c.width), c.refused) << c.what;
+    if (c.refused) {
+      kept.expect_same(e, c.what);
+      continue;
+    }
+    EXPECT_EQ(box(e).doors->front().from_corner, c.from.fmt_sheet()) << c.what;
+    EXPECT_EQ(box(e).doors->front().width, c.width.fmt_sheet()) << c.what;
+    EXPECT_EQ(e.undo_steps.back().name, "door width on Box") << c.what;
+  }
+}
+
+TEST(DoorKinds, KindAndExteriorMarks) {
+  job::Job j = box_job("10'0");
+  job::Threshold sill;
+  sill.leads_to = "Patio";
+  (*j.drawn)[0].doors = std::vector<job::DrawnDoor>{
+      {.wall = 0, .from_corner = "1'0", .width = "6'0", .kind = job::DoorKind::doorwall},
+      {.wall = 1,
+       .from_corner = "1'0",
+       .width = "3'0",
+       .kind = job::DoorKind::door,
+       .exterior = sill}};
+  Editor e = open(j);
+  // A doorwall made a door loses its kind; asking again changes nothing.
+  EXPECT_EQ(e.set_door_kind(drawn_ref("Box", 0), job::DoorKind::door), true);
+  EXPECT_FALSE(box(e).doors->at(0).kind.has_value());
+  EXPECT_EQ(e.undo_steps.back().name, "door kind on Box");
+  EXPECT_EQ(e.set_door_kind(drawn_ref("Box", 0), job::DoorKind::door), false);
+  // Exterior again keeps the threshold but drops the stored door kind; a second time is nothing.
+  EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), true), true);
+  EXPECT_EQ(box(e).doors->at(1).exterior, sill);
+  EXPECT_FALSE(box(e).doors->at(1).kind.has_value());
+  EXPECT_EQ(e.undo_steps.back().name, "exterior on Box");
+  EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), true), false);
+  // Off removes the whole threshold; on again starts an empty one.
+  EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), false), true);
+  EXPECT_FALSE(box(e).doors->at(1).exterior.has_value());
+  EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), true), true);
+  EXPECT_EQ(box(e).doors->at(1).exterior, job::Threshold{});
+  EXPECT_EQ(e.undo_steps.size(), 4u);
+  EXPECT_FALSE(e.step_name.has_value());
+
+  // Refusals: out of range, locked, and a room whose solved form already reports a problem.
+  job::Job bad = box_job("10'0");
+  (*bad.drawn)[0].doors =
+      std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "9'0", .width = "3'0"}};
+  Editor past = open(bad);
+  const Kept kept(past);
+  EXPECT_EQ(past.set_door_kind(drawn_ref("Box", 0), job::DoorKind::doorwall),
+            std::unexpected(Refused::DoorDoesntFit));
+  EXPECT_EQ(past.set_exterior(drawn_ref("Box", 1), true), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(past.set_exterior(drawn_ref("Nope", 0), true), std::unexpected(Refused::NotMovable));
+  past.job.locked = std::vector<std::string>{"Box"};
+  EXPECT_EQ(past.set_exterior(drawn_ref("Box", 0), true), std::unexpected(Refused::Locked));
+  past.job.locked.reset();
+  kept.expect_same(past, "kind refusals");
+}
+
+TEST(DoorKinds, AMeasuredDoorwaysMarksAreOneStep) {
+  Editor e = open(sample("2026-06-22_whole-house"));
+  std::optional<OpeningRef> ref;
+  for (const Group& g : e.plan.groups)
+    for (const RoomShape& r : g.rooms)
+      for (const OpeningShape& o : r.openings)
+        if (!ref && o.door && !o.door->drawn) ref = o.door;
+  ASSERT_TRUE(ref.has_value());
+  const auto at = *e.job.room_index(ref->room);
+  const auto doorway = [&] {
+    return (*e.job.sections[at.first].rooms[at.second].openings)[ref->index];
+  };
+  EXPECT_EQ(e.set_door_kind(*ref, job::DoorKind::doorwall), true);
+  EXPECT_EQ(doorway().kind, job::DoorKind::doorwall);
+  EXPECT_EQ(e.undo_steps.back().name, "door kind on " + e.room_word(ref->room));
+  EXPECT_EQ(e.set_exterior(*ref, true), true);
+  EXPECT_EQ(doorway().exterior, job::Threshold{});
+  OpeningRef far = *ref;
+  far.index = 999;
+  EXPECT_EQ(e.set_exterior(far, true), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.undo_steps.size(), 2u);
+}
+
+TEST(Compass, RecordsOnlyAChange) {
+  Editor e = open(box_job("10'0"));
+  EXPECT_FALSE(e.set_north(std::nullopt));  // no compass to remove
+  EXPECT_TRUE(e.set_north(job::North::of(45)));
+  EXPECT_EQ(e.undo_steps.back().name, "set north");
+  EXPECT_FALSE(e.set_north(job::North::of(45)));
+  EXPECT_TRUE(e.set_north(std::nullopt));
+  EXPECT_EQ(e.undo_steps.back().name, "no compass");
+  EXPECT_EQ(e.undo_steps.size(), 2u);
+}
+
+}  // namespace
+}  // namespace plan
+
+namespace plan {
+namespace {
+
+// A door through the wall Living shares with Dining counts in Living's Less doors too, so
+// changing Dining's door tells of Living's; the lead is the command's own sentence.
+TEST(DoorLessDoors, TheNoteTellsOfTheNeighboursLessDoors) {
+  struct Case {
+    const char* what;
+    std::function<bool(Editor&)> command;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"deleted", [](Editor& e) { return !e.delete_door("Dining", 0); },
+       "Door deleted. Living's Less doors went from 39'4 to 44'4."},
+      {"resized", [](Editor& e) { return !e.set_door_width("Dining", 0, len("3'0")); },
+       "Door resized. Living's Less doors went from 39'4 to 41'4."},
+      {"moved along the shared wall",
+       [](Editor& e) { return !e.set_door_from("Dining", 0, len("2'0")); }, "before"},
+      {"added elsewhere", [](Editor& e) { return e.add_door("Den", 1, 100).has_value(); },
+       "before"},
+  };
+  for (const Case& c : cases) {
+    Editor e = open(sample(kMainFloor));
+    e.note = "before";
+    EXPECT_TRUE(c.command(e)) << c.what;
+    EXPECT_EQ(e.note, c.note) << c.what;
+    EXPECT_FALSE(e.busy) << c.what;
+  }
+}
+
+TEST(OpeningRefusals, StairsTakeNoDoorOrWindow) {
+  Editor e = open(sample("2026-06-22_whole-house"));
+  std::string flight;
+  for (const Group& g : e.plan.groups)
+    for (const RoomShape& r : g.rooms)
+      if (r.flight && flight.empty()) flight = r.id;
+  ASSERT_FALSE(flight.empty());
+  e.note = "as it was";
+  const Kept kept(e);
+  // A measured flight is no drawn room for the door command.
+  EXPECT_EQ(e.add_door(flight, 0, 100), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.add_window(flight, 0, 100), std::unexpected(Refused::StairsNotShaped));
+  kept.expect_same(e, "measured stairs");
+
+  job::Job j = box_job("3'0", "10'0");
+  (*j.drawn)[0].flight = job::DrawnFlight{.steps = 12, .tread = "0'10", .riser = "0'7"};
+  Editor drawn = open(j);
+  const Kept drawn_kept(drawn);
+  EXPECT_EQ(drawn.add_door("Box", 0, 100), std::unexpected(Refused::StairsNotShaped));
+  EXPECT_EQ(drawn.add_window("Box", 0, 100), std::unexpected(Refused::StairsNotShaped));
+  drawn_kept.expect_same(drawn, "drawn stairs");
+}
+
+TEST(WindowEdits, AMeasuredRoomsWindowGoesToTheJobsListAndShows) {
+  Editor e = open(sample("2026-06-22_whole-house"));
+  const RoomShape* measured = nullptr;
+  for (const Group& g : e.plan.groups)
+    for (const RoomShape& r : g.rooms)
+      if (!measured && !r.flight && !r.measured_by && !r.locked) measured = &r;
+  ASSERT_NE(measured, nullptr);
+  const std::string id = measured->id;
+  const std::size_t before = e.job.windows ? e.job.windows->size() : 0;
+  const auto made = e.add_window(id, 0, 400);
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(*made, (windows::WindowRef{id, before, {}, false}));
+  EXPECT_EQ(e.job.windows->back().room, id);
+  const auto shown = e.window_shape(*made);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->width_text(), e.job.windows->back().width);
+  EXPECT_EQ(e.set_window_width(*made, len("0'6")), std::nullopt);
+  EXPECT_EQ(e.job.windows->back().width, "0'6");
+  EXPECT_EQ(e.delete_window(*made), std::nullopt);
+  EXPECT_EQ(e.job.windows.has_value(), before > 0);
+  EXPECT_EQ(e.undo_steps.size(), 3u);
+}
+
+}  // namespace
+}  // namespace plan
