@@ -10,7 +10,7 @@
 
 #include "plan/al_edit.hpp"
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
 

@@ -34,11 +34,15 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/al_edit.hpp"
+#include "plan/between.hpp"
+#include "plan/door_fields.hpp"
+#include "plan/merge_tried.hpp"
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
 #include "plan/view.hpp"
 #include "plan/wall_drag.hpp"
+#include "plan/windows.hpp"
 #include "plan/yours.hpp"
 #include "solve/records.hpp"
 #include "units/length.hpp"
@@ -315,10 +319,7 @@ public:
   // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
   std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
-  // Stand-ins of the door, stairs and furniture commands (editor_stand_ins.cpp).
-  // Moves a drawn room's door along its wall: for now refused with NotMovable.
-  std::optional<Refused> set_door_from(std::string_view id, std::size_t door,
-                                       units::Length distance);
+  // Stand-ins of the stairs and furniture commands (editor_stand_ins.cpp).
   // The placement with measured flight `group` moved and (with `turn`) turned a quarter: for now
   // refused with NotMovable.
   std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
@@ -402,6 +403,132 @@ public:
                                                       const std::vector<View>& outline);
   // NumbersRefuse, with its sentence in `note`, for a measured room; none otherwise.
   std::optional<Refused> not_measured(std::string_view id);
+
+  // -- Doors of drawn rooms (editor_doors.cpp) --
+  // Each is one step through `edit_doors` and refuses Locked, NotMovable (no such room, wall or
+  // door, or texts that don't read), DoorDoesntFit, NoWall or WallsWouldCross. The four public
+  // commands run inside the Less-doors wrapper.
+  // A door of the door-width setting where the wall was clicked ("Door added."): its index.
+  std::expected<std::size_t, Refused> add_door(std::string_view id, std::size_t wall,
+                                               std::int64_t offset);
+  // The same with a given width and kind, without the wrapper; the width is cut down to leave
+  // eight inches of the wall free, in whole inches, and the spot is the free one nearest the click.
+  std::expected<std::size_t, Refused> add_door_as(std::string_view id, std::size_t wall,
+                                                  std::int64_t offset, units::Length width,
+                                                  bool doorwall);
+  // The door moved to start `distance` from its wall's first corner ("Door moved.").
+  std::optional<Refused> set_door_from(std::string_view id, std::size_t door,
+                                       units::Length distance);
+  // The door resized about its middle, held within its wall ("Door resized.").
+  std::optional<Refused> set_door_width(std::string_view id, std::size_t door, units::Length width);
+  // The door taken away; later doors move down one place ("Door deleted.").
+  std::optional<Refused> delete_door(std::string_view id, std::size_t door);
+  // The common tail: the changed doors checked for a wall behind them, the room solved alone,
+  // and one step under the pending name, else "door on {}". `before` is the room's door list as
+  // it was and `points` its corners on the plan.
+  std::optional<Refused> edit_doors(job::DrawnRoom room, std::vector<job::DrawnDoor> doors,
+                                    const std::vector<job::DrawnDoor>& before,
+                                    const std::vector<View>& points);
+
+  // -- Doorwalls, door spans, door kinds, exterior doors and the compass (editor_door_kinds.cpp) --
+  // A doorwall of the double-door width where a drawn room's wall was clicked, "doorwall on {}",
+  // through the Less-doors wrapper ("Door added."); a refusal of the door command as it is.
+  std::expected<OpeningRef, Refused> add_doorwall(std::string_view id, std::size_t wall,
+                                                  std::int64_t offset);
+  // A drawn door's span dragged to `from` and `width` along the shown wall, "door width on {}",
+  // through the wrapper ("Door resized."); refuses DoorDoesntFit under an inch or past the wall.
+  std::optional<Refused> set_door_span(const OpeningRef& door, units::Length from,
+                                       units::Length width);
+  // "door kind on {}" and "exterior on {}": whether a step was recorded. A door kind is stored
+  // as no kind; an exterior door keeps the threshold it has, a new one gets an empty threshold.
+  std::expected<bool, Refused> set_door_kind(const OpeningRef& door, job::DoorKind kind);
+  std::expected<bool, Refused> set_exterior(const OpeningRef& door, bool on);
+  // "set north", or "no compass" for none: whether the job changed.
+  bool set_north(std::optional<job::North> north);
+
+  // -- Windows (editor_windows.cpp) --
+  // Window commands record one step "window on {}" (or "delete window on {}") under any pending
+  // name and leave no sentence. They refuse NotMovable (no such room, wall or window), Locked,
+  // StairsNotShaped (add only) and WindowDoesntFit.
+  // The first window shape of the plan that shows the reference, groups and rooms in order.
+  std::optional<windows::WindowShape> window_shape(const windows::WindowRef& at) const;
+  // A new window where the wall was clicked: 3'0 at most, eight inches of the wall left free.
+  std::expected<windows::WindowRef, Refused> add_window(std::string_view id, std::size_t wall,
+                                                        std::int64_t offset);
+  // `from` and `width` along the shown wall; the wall index is never changed.
+  std::optional<Refused> set_window(const windows::WindowRef& at, units::Length from,
+                                    units::Length width);
+  // The offset as typed, measured like the stored one.
+  std::optional<Refused> set_window_from(const windows::WindowRef& at, units::Length offset);
+  // The width about the window's middle, held within its wall.
+  std::optional<Refused> set_window_width(const windows::WindowRef& at, units::Length width);
+  std::optional<Refused> delete_window(const windows::WindowRef& at);
+  // -- Doorways of measured rooms (editor_opening.cpp, over opening.hpp) --
+  // The user's own doorways, placed by a click and kept in the placement's doors. Every change is
+  // solved in full before it is committed; a change that stops the measured rooms solving is
+  // DoorDoesntFit (NumbersRefuse for a carpet edge).
+  // (section, room) of measured room `id`; Locked, or NotMovable when there is none.
+  std::expected<std::pair<std::size_t, std::size_t>, Refused> measured(std::string_view id) const;
+  // The placed offset of doorway `index` of room `id`, when it has one.
+  std::optional<units::Length> spot_of(std::string_view id, std::size_t index) const;
+  // Whether the stretch from `offset`, `width` long, on wall `wall` (same corner order) overlaps
+  // another placed doorway of the room; touching ends don't overlap.
+  bool overlaps_placed(std::string_view id, std::size_t index, job::WallPair wall,
+                       std::int64_t offset, std::int64_t width) const;
+  // The measured rooms of `j` solved with the editor's settings, or DoorDoesntFit.
+  std::expected<solve::Solved, Refused> solves(const job::Job& j) const;
+  // A doorway of the default width near `clicked` on wall `wall`, as step "door on {}" through the
+  // Less-doors wrapper ("Door added."); its index in the room's openings.
+  std::expected<std::size_t, Refused> add_opening(std::string_view id, std::size_t wall,
+                                                  std::int64_t clicked);
+  // The same with a typed width (cut down to leave eight inches of the wall) and a kind.
+  std::expected<std::size_t, Refused> add_opening_as(std::string_view id, std::size_t wall,
+                                                     std::int64_t clicked,
+                                                     std::optional<units::Length> width,
+                                                     bool doorwall);
+  // A user doorway resized about its middle, step "door width on {}" (wrapped: "Door resized.").
+  std::optional<Refused> set_opening_width(std::string_view id, std::size_t index,
+                                           units::Length width);
+  std::optional<Refused> set_opening_width_now(std::string_view id, std::size_t index,
+                                               units::Length width);
+  // A user doorway and its placed spot deleted, step "delete door on {}" (wrapped: "Door
+  // deleted."); the room's later placed doorways are renumbered.
+  std::optional<Refused> delete_opening(std::string_view id, std::size_t index);
+  std::optional<Refused> delete_opening_now(std::string_view id, std::size_t index);
+  // The offer with id `mark` made the doorway's carpet edge, step "carpet edge on {}"; a reader's
+  // unplaced number becomes a transition mark of the section.
+  std::optional<Refused> use_edge(std::string_view id, std::size_t index, std::string_view mark);
+  // The door's code set (none clears it), step "door code on {}"; whether a step was recorded.
+  std::expected<bool, Refused> set_door_code(const OpeningRef& door,
+                                             std::optional<std::string> code);
+
+  // -- Thresholds and floor heights of picked doors (editor_door_fields.cpp) --
+  // One field of the door's threshold, step "threshold on {}": whether a step was recorded.
+  // NotMovable for a door with no threshold record; that edit still drops a stored kind "door"
+  // and records it as its step first (the one refusal that records a step).
+  std::expected<bool, Refused> set_threshold(const OpeningRef& door,
+                                             const door_fields::ThresholdChange& change);
+  // One part of the door's floor heights, step "heights on {}": whether a step was recorded.
+  std::expected<bool, Refused> set_heights(const OpeningRef& door,
+                                           const door_fields::HeightsChange& change);
+  // The edit of one drawn room's door at `door.index` through `edit_doors`: whether the revision
+  // moved. A door index past the list is NotMovable with `must_exist`, else it changes nothing.
+  std::expected<bool, Refused> drawn_door_edit(const OpeningRef& door,
+                                               const std::function<void(job::DrawnDoor&)>& edit,
+                                               bool must_exist = true);
+
+  // -- The door between two rooms (editor_between.cpp, over between.hpp) --
+  // The card for opening `opening` of the plan room `id`, when it is a door through a wall into
+  // another room; none otherwise. Runs a whole merge trial: key it on `revision`.
+  std::optional<between::Between> door_between(std::string_view id, std::size_t opening) const;
+  // Makes the two rooms one by the merge command; NotMovable when there is no card.
+  std::expected<std::string, Refused> open_door(std::string_view id, std::size_t opening);
+
+  // Stand-ins of the merge trial and command (editor_merge_stand_ins.cpp): for now every merge is
+  // refused with NotMovable, with no sentence.
+  std::expected<merge::Tried, merge::TrialRefused> merge_tried(
+      const std::vector<std::string>& ids) const;
+  std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
   // ---- End of room commands ------------------------------------------------------------------
 

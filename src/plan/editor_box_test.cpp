@@ -11,7 +11,7 @@
 
 #include "plan/box_start.hpp"
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 #include "plan/handles.hpp"
 #include "plan/merge.hpp"
 #include "plan/shape.hpp"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 #include "solve/solve.hpp"
 
 namespace plan {
@@ -421,10 +421,13 @@ TEST(PlaceDoor, ADrawnRoomsDoorGoesToItsOwnRecord) {
   ASSERT_TRUE(at.has_value());
   const auto [g, r, d] = *at;
   const std::string id = e.plan.groups[g].rooms[r].openings[d].door->room;
-  const Editor was = e;
-  // Moving a drawn room's door is the openings' own command, refused until it is built.
-  EXPECT_EQ(e.place_door(g, r, d, 16), Refused::NotMovable);
-  expect_untouched(e, was);
+  const OpeningRef ref = *e.plan.groups[g].rooms[r].openings[d].door;
+  // A drawn room's door is moved in the drawn room's own record, as the door command's step.
+  EXPECT_EQ(e.place_door(g, r, d, 16), std::nullopt);
+  const job::DrawnRoom& room = (*e.job.drawn)[*e.job.drawn_index(id)];
+  EXPECT_EQ((*room.doors)[ref.index].from_corner, units::Length{ref.offset + 16}.fmt_sheet());
+  ASSERT_EQ(e.undo_steps.size(), 1u);
+  EXPECT_EQ(e.undo_steps.back().name, "move door on " + e.room_word(id));
   e.job.locked = std::vector<std::string>{id};
   EXPECT_EQ(e.place_door(g, r, d, 16), Refused::Locked);
 }

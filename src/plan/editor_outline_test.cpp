@@ -14,7 +14,7 @@
 
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 #include "plan/trace.hpp"
 #include "solve/solve.hpp"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 #include "plan/test_util.hpp"
 #include "solve/solve.hpp"
 
@@ -43,26 +43,8 @@ const RoomShape& room_of(const Editor& e, std::string_view id) {
   return e.plan.groups[group_of(e, id)].rooms.front();
 }
 
-// What a refused command must leave alone.
-struct Kept {
-  job::Job job;
-  std::size_t undo;
-  std::uint64_t revision;
-  std::optional<std::string> note;
-  explicit Kept(const Editor& e)
-      : job(e.job), undo(e.undo_steps.size()), revision(e.revision), note(e.note) {}
-  void expect_same(const Editor& e) const {
-    EXPECT_EQ(e.job, job);
-    EXPECT_EQ(e.undo_steps.size(), undo);
-    EXPECT_EQ(e.revision, revision);
-    EXPECT_EQ(e.note, note);
-  }
-};
-
-void lock(job::Job& j, std::string id) {
-  if (!j.locked) j.locked.emplace();
-  j.locked->push_back(std::move(id));
-}
+using testing::Kept;
+using testing::lock;
 
 // A hole text that doesn't read, put straight into the editor's job so that the plan still
 // shows the room: a writer that took such a room's holes as none would store it without them.

@@ -1,17 +1,10 @@
-// Stand-ins: the door, stairs, furniture and cut-out commands that the room commands call,
-// holding their place until the openings, stairs, furniture and merge code is built. Until then a
-// drawn room's door isn't moved along its wall, a measured flight isn't moved or turned (so a move
-// or a turn that takes one is refused), furniture stays where it is stored, and no room is cut
-// out of another.
+// Stand-ins: the stairs, furniture and cut-out commands that the room commands call, holding
+// their place until the stairs, furniture and merge code is built. Until then a measured flight
+// isn't moved or turned (so a move or a turn that takes one is refused), furniture stays where it
+// is stored, and no room is cut out of another.
 #include "plan/editor.hpp"
 
 namespace plan {
-
-std::optional<Refused> Editor::set_door_from(std::string_view id, std::size_t door,
-                                             units::Length distance) {
-  (void)id, (void)door, (void)distance;
-  return Refused::NotMovable;
-}
 
 std::expected<job::Placement, Refused> Editor::measured_flight_placed(
     const job::Job& in, std::size_t group, std::int64_t dx, std::int64_t dy, bool turn) const {

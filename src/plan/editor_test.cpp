@@ -2,7 +2,7 @@
 // user-owned part and the automatic step names, on the program's sample jobs; and one property
 // test that runs random command sequences and undoes and redoes them all.
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 
 #include <gtest/gtest.h>
 

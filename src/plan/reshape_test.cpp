@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "plan/editor.hpp"
-#include "plan/editor_testing.hpp"
+#include "plan/editor_test_util.hpp"
 #include "plan/reshape.hpp"
 #include "solve/solve.hpp"
 

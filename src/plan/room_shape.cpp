@@ -156,16 +156,7 @@ RoomShape room_shape(const job::Job& job, const job::Room& room, const solve::So
   const __int128 shoelace = twice_area(shape.outline);
   shape.openings = openings(room, solved, shape.outline, doorways, placed, shoelace, shape.id, job);
 
-  std::vector<std::pair<windows::WindowRef, job::Window>> listed;
-  if (job.windows) {
-    for (std::size_t k = 0; k < job.windows->size(); ++k) {
-      const job::PlacedWindow& w = (*job.windows)[k];
-      if (w.room != shape.id) continue;
-      listed.emplace_back(
-          windows::WindowRef{.room = shape.id, .index = k, .shift = {}, .drawn = false},
-          w.window());
-    }
-  }
+  const auto listed = windows::placed_windows(job.windows, shape.id);
   shape.windows = windows::windows_on(listed, shape.outline, shoelace > 0);
 
   for (Doorway& d : doorways) {

@@ -167,14 +167,7 @@ std::vector<WindowShape> merged_windows(const job::Job& job, std::string_view me
                                         std::span<const View> outline) {
   const std::vector<View> corners(outline.begin(), outline.end());
   const bool inside_left = twice_area(corners) > 0;
-  std::vector<std::pair<WindowRef, job::Window>> placed;
-  if (job.windows) {
-    for (std::size_t k = 0; k < job.windows->size(); ++k) {
-      const job::PlacedWindow& w = (*job.windows)[k];
-      if (w.room != merge) continue;
-      placed.emplace_back(WindowRef{std::string{merge}, k, units::Length{}, false}, w.window());
-    }
-  }
+  const auto placed = placed_windows(job.windows, merge);
   std::vector<WindowShape> out = windows_on(placed, corners, inside_left);
   const std::size_t n = outline.size();
   for (const RoomShape& part : parts) {

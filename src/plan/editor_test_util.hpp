@@ -1,0 +1,54 @@
+// Helpers shared by the editor tests: the program's sample jobs, an editor opened on a job, what a
+// refused command must leave alone, and locking a room.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "plan/editor.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
+
+namespace plan::testing {
+
+using solve::testing::sample;
+
+// An editor on the job as solved with its own settings and the shop's; a job that doesn't solve
+// fails the test and opens with no solved rooms.
+inline Editor open(job::Job job, job::settings::Settings shop = {}) {
+  auto solved = solve::solve_with(job, job.values(shop));
+  EXPECT_TRUE(solved.has_value());
+  return Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{},
+                           std::move(shop));
+}
+
+// What a refused command must leave alone.
+struct Kept {
+  job::Job job;
+  std::size_t undo;
+  std::uint64_t revision;
+  std::optional<std::string> note;
+  explicit Kept(const Editor& e)
+      : job(e.job), undo(e.undo_steps.size()), revision(e.revision), note(e.note) {}
+  void expect_same(const Editor& e) const {
+    EXPECT_EQ(e.job, job);
+    EXPECT_EQ(e.undo_steps.size(), undo);
+    EXPECT_EQ(e.revision, revision);
+    EXPECT_EQ(e.note, note);
+  }
+};
+
+inline void lock(job::Job& j, std::string id) {
+  if (!j.locked) j.locked.emplace();
+  j.locked->push_back(std::move(id));
+}
+
+}  // namespace plan::testing
