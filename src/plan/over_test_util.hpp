@@ -24,6 +24,7 @@ inline Plan plan_of(std::vector<RoomShape> rooms, std::int64_t wall = 64) {
     g.name = room.id;
     room.name = room.id;
     room.measured_by = room.id;
+    room.walls = walls(room.outline, twice_area(room.outline) > 0);
     g.rooms.push_back(std::move(room));
     plan.groups.push_back(std::move(g));
   }
