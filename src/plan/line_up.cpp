@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "plan/exact.hpp"
+#include "plan/wide256.hpp"
 
 namespace plan::line_up {
 namespace {
 
 using exact::i128;
 using exact::sat_add;
-using u128 = unsigned __int128;
 
 std::int64_t sign(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -30,28 +30,10 @@ void standing_squares(const Plan& plan, const std::vector<std::size_t>& moving, 
   }
 }
 
-// A 256-bit magnitude as (high, low) halves.
-struct Wide {
-  u128 hi = 0;
-  u128 lo = 0;
-  friend bool operator==(const Wide&, const Wide&) = default;
-};
-
-Wide times(u128 a, u128 b) {
-  const u128 mask = ~std::uint64_t{0};
-  const u128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
-  const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const u128 mid = (p00 >> 64) + (p01 & mask) + (p10 & mask);
-  return {p11 + (p01 >> 64) + (p10 >> 64) + (mid >> 64), (mid << 64) | (p00 & mask)};
-}
-
-// Whether a * b = c * d for factors of up to 127 bits, exactly.
+// Whether a * b = c * d, exactly: the products can pass the signed 128-bit range.
 bool same_product(i128 a, i128 b, i128 c, i128 d) {
-  const bool left_negative = (a < 0) != (b < 0) && a != 0 && b != 0;
-  const bool right_negative = (c < 0) != (d < 0) && c != 0 && d != 0;
-  const Wide l = times(exact::magnitude_of(a), exact::magnitude_of(b));
-  const Wide r = times(exact::magnitude_of(c), exact::magnitude_of(d));
-  return l == r && (l == Wide{} || left_negative == right_negative);
+  using namespace plan::wide;
+  return smul(from_i128(a), from_i128(b)) == smul(from_i128(c), from_i128(d));
 }
 
 // Whether 2m (twice a point) lies on the segment p-q, ends included.
