@@ -147,4 +147,19 @@ void OthersAndOnWall(benchmark::State& state) {
 }
 BENCHMARK(OthersAndOnWall)->Arg(40)->Arg(150)->Unit(benchmark::kMillisecond);
 
+// The same pointer moves with the list built once, as the drawing tools keep it.
+void OnWall(benchmark::State& state) {
+  const plan::Plan p = grid(static_cast<std::size_t>(state.range(0)));
+  const auto others = plan::walls_::others(p, p.wall);
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    const std::int64_t t = i % 120;
+    const plan::View at{t * 97 + 5, t * 61 + 3};
+    benchmark::DoNotOptimize(
+        plan::walls_::on_wall(others, plan::walls_::to_frame(p, at), reach, 16));
+    ++i;
+  }
+}
+BENCHMARK(OnWall)->Arg(40)->Arg(150)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
