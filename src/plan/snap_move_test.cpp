@@ -124,6 +124,16 @@ TEST(SnapMove, AWallShareSnapNamesTheRoomAndTheStretchTheyShare) {
   EXPECT_FALSE(got.shared_on_release);
 }
 
+TEST(SnapMove, AWallShareSnapIsNotTradedForANearerLineUp) {
+  // B's walls would line up with M's 5 away, nearer than the snap's 12: the snap holds its axis.
+  plan::Plan p = beside();
+  p.groups.push_back(plan_of({room("B", 385, 1000, 705, 1320)}).groups.front());
+  const MoveSnap got = snap_move_stop(p, {1}, -20, 0, reach, false, false);
+  EXPECT_EQ(got.dx, -8);
+  EXPECT_EQ(got.kind, kind(plan::SnapKind::SharedWall));
+  EXPECT_EQ(got.name, "A");
+}
+
 TEST(SnapMove, CtrlMakesAWallShareFloorToFloorAndSaysLettingGoWouldShareTheWall) {
   const MoveSnap got = snap_move_stop(beside(), {1}, -20, 0, reach, false, true);
   EXPECT_EQ(got.dx, -80);  // the wall thickness kept: floor on floor
