@@ -170,6 +170,29 @@ TEST(SnapMove, DoorToDoorNamesTheRoomUnlessTheSpotLiesOverAnother) {
   EXPECT_EQ(snap_move_stop(plan_of({a, m, c}), {1}, -4, 0, reach, false, false), MoveSnap{});
 }
 
+TEST(SnapMove, LettingGoOfCtrlMustShareAWallAndLandOverNoRoom) {
+  // A hole box may land over rooms. C lies under where the wall-shared snap would leave it, clear
+  // of the floor-to-floor spot.
+  plan::RoomShape hole = room("Hole", 400, 0, 720, 320);
+  hole.measured_by = "D2";
+  const plan::RoomShape c = room("C", 650, 100, 700, 200);
+  struct Case {
+    const char* what;
+    plan::Plan plan;
+    bool want;
+  };
+  const Case cases[] = {
+      {"nothing under it", plan_of({room("A", 0, 0, 320, 320), hole}), true},
+      {"C under it", plan_of({room("A", 0, 0, 320, 320), hole, c}), false},
+  };
+  for (const Case& k : cases) {
+    const MoveSnap got = snap_move_stop(k.plan, {1}, -20, 0, reach, false, true);
+    EXPECT_EQ(got.kind, kind(plan::SnapKind::NoWall)) << k.what;
+    EXPECT_EQ(got.dx, -80) << k.what;
+    EXPECT_EQ(got.shared_on_release, k.want) << k.what;
+  }
+}
+
 TEST(SnapMove, AltMovesOnWholeInchesAndMayDropOverARoom) {
   // Dropped in the middle of A, well away from its walls.
   const plan::Plan p = plan_of({room("A", 0, 0, 1600, 1600), room("M", 3200, 0, 3520, 320)});
