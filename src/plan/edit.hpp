@@ -1,7 +1,5 @@
 // Storing a rebuilt drawn room and numbering new ones, which every command that writes a drawn
-// room uses, and a stand-in for snapping a drawn shape onto other rooms, holding its place until
-// the snapping code is built (snapping drawn corners onto nearby corners and walls of other rooms
-// comes with it). Until then a drawn shape keeps the delta it was given.
+// room uses. Snapping a drawn shape onto other rooms lives in snap_points.hpp.
 #pragma once
 
 #include <cstddef>
@@ -12,19 +10,9 @@
 
 #include "job/job.hpp"
 #include "plan/plan.hpp"
-#include "plan/snap.hpp"
 #include "plan/view.hpp"
 
 namespace plan::edit {
-
-// Stand-in: snaps the corners of room (group, room), moved by (dx, dy), onto other rooms within
-// `reach` among the groups `others` accepts: for now the delta unchanged, no guide and no kind.
-inline Snap snap_drawn_to(const Plan& plan, std::pair<std::size_t, std::size_t> room,
-                          const std::vector<View>& corners, std::int64_t dx, std::int64_t dy,
-                          std::int64_t reach, const GroupFilter& others) {
-  (void)plan, (void)room, (void)corners, (void)reach, (void)others;
-  return Snap{{}, dx, dy, std::nullopt};
-}
 
 // Replaces the job's drawn room `id` (the one `job::Job::drawn_index` finds) by `room`; nothing
 // happens when the job has no such drawn room.

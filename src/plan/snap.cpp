@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "plan/edit.hpp"
 #include "plan/exact.hpp"
 #include "plan/move.hpp"
+#include "plan/snap_points.hpp"
 #include "units/length.hpp"
 
 namespace plan {

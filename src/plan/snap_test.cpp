@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/edit.hpp"
+#include "plan/snap_points.hpp"
 
 namespace {
 
@@ -100,12 +100,18 @@ TEST(SnapGroup, DrawnStairsKeepTheDrawnShapeSnapUnrounded) {
   plan::RoomShape stairs = box("S", 400, 0, 720, 320);
   stairs.flight.emplace();
   const plan::Plan p = two(group(Tag::Drawn, {stairs}));
+  // The stairs' left side at 325 and top at 5 snap onto A's wall at x = 320 and top at y = 0.
+  const plan::Snap drawn{{{{320, 0}, {320, 320}}, {{0, 0}, {325, 0}}}, -80, 0, SnapKind::OnWall};
+  EXPECT_EQ(plan::edit::snap_drawn_to(p, {1, 0}, stairs.outline, -75, 5, 48, all), drawn);
   plan::Tried want;
-  want.dx = -75;
-  want.dy = 5;
+  want.guides = drawn.guides;
+  want.dx = -80;
+  want.dy = 0;
+  want.kind = want.kind_x = want.kind_y = SnapKind::OnWall;
   EXPECT_EQ(plan::snap_group_to(p, 1, -75, 5, 48, all, {}), want);
+  // Out of reach in x, that axis only puts the first corner on whole inches: 403 goes to 400.
   EXPECT_EQ(plan::edit::snap_drawn_to(p, {1, 0}, stairs.outline, 3, 4, 48, all),
-            (plan::Snap{{}, 3, 4, std::nullopt}));
+            (plan::Snap{{{{0, 0}, {403, 0}}}, 0, 0, SnapKind::OnWall}));
 }
 
 // B's left face at x = 320 + `gap` beside A's right face at 320, the rooms side by side; A

@@ -18,4 +18,12 @@ inline RoomShape rect(std::string id, std::int64_t x0, std::int64_t y0, std::int
   return room;
 }
 
+// The same box with its walls worked out as the room builder does.
+inline RoomShape walled_rect(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                             std::int64_t y1) {
+  RoomShape room = rect(std::move(id), x0, y0, x1, y1);
+  room.walls = walls(room.outline, twice_area(room.outline) > 0);
+  return room;
+}
+
 }  // namespace plan::testing

@@ -1,0 +1,266 @@
+#include "plan/other_walls.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plan/exact.hpp"
+
+namespace {
+
+namespace w = plan::walls_;
+using units::Length;
+using w::Frac;
+using w::Point;
+
+constexpr std::int64_t kWall = 72;  // 4 1/2 inches
+
+// A room whose outline is given in the drawing frame (y up); the plan's origin is (0, 0), so the
+// plan point is (x, -y).
+plan::RoomShape room(std::string name, std::vector<Point> ring) {
+  plan::RoomShape r;
+  r.id = name;
+  r.name = std::move(name);
+  for (const Point& p : ring) r.outline.push_back({p.x, -p.y});
+  return r;
+}
+
+plan::RoomShape box(std::string name, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1) {
+  return room(std::move(name), {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}});
+}
+
+plan::Plan plan_of(std::vector<plan::RoomShape> rooms) {
+  plan::Plan p;
+  p.groups.emplace_back();
+  p.groups[0].rooms = std::move(rooms);
+  return p;
+}
+
+std::vector<w::Other> others_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = kWall) {
+  return w::others(plan_of(std::move(rooms)), Length{wall});
+}
+
+TEST(Others, FacesStepOutOfTheFloorByTheWallAndAFlightHasNone) {
+  plan::RoomShape stairs = box("Stairs", 1000, 0, 1100, 100);
+  stairs.flight.emplace();
+  const std::vector<w::Other> os = others_of({box("A", 0, 0, 320, 320), stairs});
+  ASSERT_EQ(os.size(), 2u);
+  const std::vector<w::RoomWall> faces{{{0, 320}, {320, 320}, {0, 72}},
+                                       {{320, 320}, {320, 0}, {72, 0}},
+                                       {{320, 0}, {0, 0}, {0, -72}},
+                                       {{0, 0}, {0, 320}, {-72, 0}}};
+  EXPECT_EQ(os[0].faces, faces);
+  EXPECT_EQ(os[0].wall, Length{kWall});
+  EXPECT_TRUE(os[1].flight);
+  EXPECT_TRUE(os[1].faces.empty());
+  EXPECT_EQ(os[1].wall, Length{0});
+  // The flight still blocks: its floor is an obstacle.
+  EXPECT_EQ(w::inside(os, {1050, 50}), (w::Inside{"Stairs", Length{0}, true}));
+  EXPECT_EQ(w::on_wall(os, {1050, 101}, 48, 16), std::nullopt);
+}
+
+TEST(FacesOf, OuterStepsNearTheLimitsAreExactInsteadOfWrapping) {
+  // w^2 * nx^2 passes 128 bits here; the step is w / sqrt(2) rounded to the nearest sixteenth.
+  constexpr std::int64_t q = std::int64_t{1} << 62;
+  const geom::Ring ring{{-q, -q}, {q, q}, {-q, q}};
+  const std::vector<w::RoomWall> faces = w::faces_of(ring, Length{plan::exact::most});
+  ASSERT_EQ(faces.size(), 3u);
+  EXPECT_EQ(faces[0].out, (Point{6521908912666391105, -6521908912666391105}));
+  EXPECT_EQ(faces[1].out, (Point{0, plan::exact::most}));
+  EXPECT_EQ(faces[2].out, (Point{-plan::exact::most, 0}));
+  // A 3-4-5 wall: 4 1/2 inches across it is 43.2 and 57.6 sixteenths, rounded to 43 and 58.
+  const std::vector<w::RoomWall> slant = w::faces_of({{0, 0}, {300, 400}, {0, 400}}, Length{kWall});
+  EXPECT_EQ(slant[0].out, (Point{58, -43}));
+}
+
+struct InsideCase {
+  const char* name;
+  Point at;
+  std::int64_t wall;
+  std::optional<bool> floor;  // none: not inside
+};
+
+TEST(Inside, TheOuterFaceIsOutsideOneSixteenthInIsInTheWallBand) {
+  const InsideCase cases[] = {
+      {"on the outer face", {160, 392}, kWall, std::nullopt},
+      {"a sixteenth in", {160, 391}, kWall, false},
+      {"on the floor edge", {160, 320}, kWall, false},
+      {"on the floor", {160, 319}, kWall, true},
+      {"in the mitre of an outside corner", {391, 391}, kWall, false},
+      {"on the mitre's corner", {392, 392}, kWall, std::nullopt},
+      {"on the floor edge without walls", {160, 320}, 0, std::nullopt},
+      {"on the floor without walls", {160, 319}, 0, true},
+  };
+  for (const InsideCase& c : cases) {
+    const std::optional<w::Inside> in =
+        w::inside(others_of({box("Hall", 0, 0, 320, 320)}, c.wall), c.at);
+    if (!c.floor) {
+      EXPECT_EQ(in, std::nullopt) << c.name;
+    } else {
+      EXPECT_EQ(in, (w::Inside{"Hall", Length{c.wall}, *c.floor})) << c.name;
+    }
+  }
+}
+
+TEST(Inside, WordsAndLabels) {
+  EXPECT_EQ((w::Inside{"Hall", Length{0}, true}).words(),
+            "That's inside Hall. Start on its wall, or outside it.");
+  EXPECT_EQ((w::Inside{"Hall", Length{72}, true}).words(),
+            "That's inside Hall. Start past its wall, or outside it.");
+  EXPECT_EQ((w::Inside{"Hall", Length{72}, false}).words(),
+            "That's in Hall's wall (4 1/2\"). Start past it, or outside it.");
+  EXPECT_EQ((w::Inside{"Hall", Length{72}, true}).label(), "Inside Hall");
+  EXPECT_EQ((w::Inside{"Hall", Length{72}, false}).label(), "In Hall's wall (4 1/2\")");
+  EXPECT_EQ((w::Inside{"Hall", Length{0}, false}).label(), "In Hall");
+}
+
+struct EntryCase {
+  const char* name;
+  Point p;
+  Point q;
+  std::optional<std::pair<std::size_t, Frac>> want;
+};
+
+TEST(FirstInto, AWallEntersAtTheExactFractionWhereItFirstPassesInside) {
+  // Two rooms, each grown to -72..392 on both axes; the second lies 1000 to the right.
+  const std::vector<w::Other> os =
+      others_of({box("A", 0, 0, 320, 320), box("B", 1000, 0, 1320, 320)});
+  const EntryCase cases[] = {
+      {"along an outer face", {-200, 392}, {600, 392}, std::nullopt},
+      {"touching the footprint's corner", {300, 484}, {484, 300}, std::nullopt},
+      {"through the corner and inside",
+       {500, 500},
+       {0, 0},
+       std::pair{std::size_t{0}, Frac{27, 125}}},
+      {"starting inside", {100, 100}, {500, 100}, std::pair{std::size_t{0}, Frac{0, 1}}},
+      {"the first room met along the wall",
+       {1500, 100},
+       {-500, 100},
+       std::pair{std::size_t{1}, Frac{27, 500}}},
+      {"a wall of no length", {100, 100}, {100, 100}, std::nullopt},
+      {"ending on the outer face", {700, 100}, {392, 100}, std::nullopt},
+  };
+  for (const EntryCase& c : cases) {
+    EXPECT_EQ(w::first_into(os, c.p, c.q), c.want) << c.name;
+  }
+}
+
+TEST(FirstInto, EqualFractionsKeepTheEarlierRoom) {
+  const std::vector<w::Other> os = others_of({box("A", 0, 0, 320, 320), box("A2", 0, 0, 320, 320)});
+  EXPECT_EQ(w::first_into(os, {-500, 100}, {100, 100}),
+            (std::pair{std::size_t{0}, Frac{107, 150}}));
+}
+
+TEST(InsideAt, OverflowAnswersTwo) {
+  const std::vector<std::vector<w::Wide>> rings{{{0, 0}, {10, 0}, {10, 10}}};
+  const __int128 huge = __int128{1} << 100;
+  EXPECT_EQ(w::inside_at(rings, {huge, huge}, Frac{huge, huge + 1}), 2);
+  EXPECT_EQ(w::inside_at(rings, {8, 2}, Frac{1, 1}), 1);
+  EXPECT_EQ(w::inside_at(rings, {10, 5}, Frac{1, 1}), 0);  // on an edge
+}
+
+TEST(OnWall, SquareFacesSnapToWholeStepsFromTheNearerCorner) {
+  const std::vector<w::Other> os = others_of({box("Hall", 0, 0, 320, 320)});
+  // Along the top outer face (y = 392); 7 sixteenths from the corner gives the corner, 8 to 23
+  // one inch; from the far end it counts back from the other corner.
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{7, 0},   {8, 16},    {23, 16},
+                                                         {24, 32}, {313, 320}, {305, 304}};
+  for (const auto& [x, want] : cases) {
+    const std::optional<w::OnWall> s = w::on_wall(os, {x, 400}, 48, 16);
+    ASSERT_TRUE(s) << x;
+    EXPECT_EQ(s->spot, (Point{want, 392})) << x;
+    EXPECT_EQ(s->corner, (Point{x < 160 ? 0 : 320, 320})) << x;
+    EXPECT_EQ(s->gap, Length{kWall});
+  }
+  EXPECT_EQ(w::on_wall(os, {100, 392 + 49}, 48, 16), std::nullopt);
+  EXPECT_EQ(w::on_wall(os, {100, 400}, 48, 16)->words(),
+            "Past Hall's wall (4 1/2\"), 6\" from the corner");
+  EXPECT_EQ(w::on_wall(os, {3, 400}, 48, 16)->words(),
+            "Past Hall's wall (4 1/2\"), in line with its corner");
+  EXPECT_EQ(w::on_wall(os, {3, 400}, 48, 16)->corner_words(), "past Hall's wall (4 1/2\")");
+}
+
+TEST(OnWall, AngledFacesSnapToTheLatticeOfTheirSide) {
+  // The face from (0, 0) to (48, 64) splits into g = 16 steps of (3, 4); 47 by 64 into one.
+  const std::vector<w::Other> os = others_of({room("Bay", {{0, 0}, {48, 64}, {400, 0}})}, 0);
+  EXPECT_EQ(w::on_wall(os, {20, 29}, 48, 16)->spot, (Point{21, 28}));
+  EXPECT_EQ(w::on_wall(os, {20, 29}, 48, 16)->corner, (Point{0, 0}));
+  EXPECT_EQ(w::on_wall(os, {20, 29}, 48, 16)->words(), "On Bay's wall, 2\" from the corner");
+  EXPECT_EQ(w::on_wall(os, {45, 62}, 48, 16)->spot, (Point{45, 60}));
+  EXPECT_EQ(w::on_wall(os, {47, 63}, 48, 16)->spot, (Point{48, 64}));
+  EXPECT_EQ(w::on_wall(os, {47, 63}, 48, 16)->words(), "On Bay's corner");
+  EXPECT_EQ(w::on_wall(os, {47, 63}, 48, 16)->corner_words(), "on Bay's corner");
+  const std::vector<w::Other> coprime = others_of({room("Bay", {{0, 0}, {47, 64}, {400, 0}})}, 0);
+  EXPECT_EQ(w::on_wall(coprime, {20, 29}, 48, 16)->spot, (Point{0, 0}));
+  EXPECT_EQ(w::on_wall(coprime, {26, 34}, 48, 16)->spot, (Point{47, 64}));
+}
+
+TEST(WallUnder, APointOnAFaceInsideAnotherRoomGivesNothing) {
+  const std::vector<w::Other> os = others_of({box("Hall", 0, 0, 320, 320)});
+  std::vector<w::Other> both = os;
+  const std::vector<w::Other> b = others_of({box("Den", 100, 380, 200, 500)}, 0);
+  both.push_back(b[0]);
+  EXPECT_EQ(w::wall_under(both, {150, 392}), std::nullopt);
+  EXPECT_EQ(w::wall_under(both, {50, 392}),
+            (w::OnWall{"Hall", "Hall", {0, 320}, {320, 320}, Length{kWall}, {0, 72}, {50, 392}}));
+  EXPECT_EQ(w::wall_under(both, {300, 392})->corner, (Point{320, 320}));
+  EXPECT_EQ(w::wall_under(both, {50, 393}), std::nullopt);
+}
+
+TEST(OnWall, AtDistanceStaysOnASquareWall) {
+  const w::OnWall s{"H", "Hall", {0, 320}, {320, 320}, Length{kWall}, {0, 72}, {0, 392}};
+  EXPECT_EQ(s.at_distance(Length{320}), (Point{320, 392}));
+  EXPECT_EQ(s.at_distance(Length{0}), (Point{0, 392}));
+  EXPECT_EQ(s.at_distance(Length{321}),
+            std::unexpected("That's past the wall's end: the wall is 1'8."));
+  EXPECT_EQ(s.at_distance(Length{-1}),
+            std::unexpected("That's past the wall's end: the wall is 1'8."));
+  w::OnWall slant = s;
+  slant.end = {48, 384};
+  EXPECT_EQ(
+      slant.at_distance(Length{16}),
+      std::unexpected("Type a distance on a square wall. On an angled wall, click the spot."));
+}
+
+TEST(LineFaces, SquareFacesWhoseMiddleIsFree) {
+  // The bay's slanted face gives none; Hall's right face has its middle inside Den.
+  const std::vector<w::Other> os =
+      others_of({box("Hall", 0, 0, 320, 320), box("Den", 380, 100, 500, 200),
+                 room("Bay", {{0, 1000}, {48, 1064}, {400, 1000}})},
+                0);
+  const auto faces = w::line_faces(os);
+  std::vector<std::tuple<std::size_t, Point, Point>> want{
+      {0, {0, 320}, {320, 320}},   {0, {320, 320}, {320, 0}},   {0, {320, 0}, {0, 0}},
+      {0, {0, 0}, {0, 320}},       {1, {380, 200}, {500, 200}}, {1, {500, 200}, {500, 100}},
+      {1, {500, 100}, {380, 100}}, {1, {380, 100}, {380, 200}}, {2, {400, 1000}, {0, 1000}}};
+  EXPECT_EQ(faces, want);
+  const std::vector<w::Other> walled =
+      others_of({box("Hall", 0, 0, 320, 320), box("Den", 380, 100, 500, 200)});
+  for (const auto& [i, a, b] : w::line_faces(walled))
+    EXPECT_FALSE(i == 0 && a.x == 392) << "Hall's right face";
+}
+
+TEST(Words, GapsAndRoomsOrWalls) {
+  EXPECT_EQ(w::gap_len(Length{191}), Length{191}.fmt());
+  EXPECT_EQ(w::gap_len(Length{192}), "1'0");
+  EXPECT_EQ(w::gap_len(Length{-72}), "4 1/2\"");
+  EXPECT_EQ(w::gap_len(Length{plan::exact::least}), Length{plan::exact::most}.fmt_sheet());
+  EXPECT_EQ(w::room_or_wall("Hall", Length{0}), "Hall");
+  EXPECT_EQ(w::room_or_wall("Bess", Length{72}), "Bess' wall (4 1/2\")");
+}
+
+TEST(Frames, PlanPointsTurnIntoTheFrameAndBack) {
+  plan::Plan p;
+  p.origin = {100, 200};
+  EXPECT_EQ(w::to_frame(p, {150, 150}), (Point{50, 50}));
+  EXPECT_EQ(w::from_frame(p, {50, 50}), (plan::View{150, 150}));
+  EXPECT_EQ(w::to_frame(p, {plan::exact::least, plan::exact::least}),
+            (Point{plan::exact::least, plan::exact::most}));
+}
+
+}  // namespace
