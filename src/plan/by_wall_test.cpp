@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "plan/editor.hpp"
+#include "plan/editor_test_util.hpp"
 #include "plan/exact.hpp"
 #include "plan/test_util.hpp"
-#include "solve/solve.hpp"
 
 namespace {
 
@@ -228,12 +228,7 @@ TEST(ByWallTool, WallIsTheThickestOfTheOthers) {
 
 // ---- Writing the room ---------------------------------------------------------------------------
 
-plan::Editor empty_editor() {
-  job::Job job;
-  auto solved = solve::solve_with(job, job.values({}));
-  EXPECT_TRUE(solved.has_value());
-  return plan::Editor::with_shop(std::move(job), solved ? *std::move(solved) : solve::Solved{}, {});
-}
+plan::Editor empty_editor() { return plan::testing::open_editor(job::Job{}); }
 
 // Walls drawn in `e`'s frame from the plan point `start` along the moves, with walls `wall` thick.
 w::Walls walls_in(const plan::Editor& e, plan::View start, std::int64_t wall,

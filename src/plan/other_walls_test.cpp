@@ -10,6 +10,7 @@
 
 #include "plan/exact.hpp"
 #include "plan/test_util.hpp"
+#include "plan/wide256.hpp"
 
 namespace {
 
@@ -248,3 +249,39 @@ TEST(Frames, PlanPointsTurnIntoTheFrameAndBack) {
 }
 
 }  // namespace
+
+TEST(Others, CraftedCoordinatesNearTheLimitsGiveAnswersWithoutTrapping) {
+  constexpr std::int64_t hi = plan::exact::most, lo = plan::exact::least;
+  const std::vector<w::Other> os =
+      others_of({frame_box("Far", std::int64_t{1} << 50, 0, (std::int64_t{1} << 50) + 320, 320),
+                 frame_room("Edge", {{lo, lo + 1}, {hi, lo + 1}, {hi, hi}, {lo + 7, hi - 3}})});
+  // Past the booleans' range the footprint is the floor alone.
+  EXPECT_EQ(os[0].shapes, (std::vector<geom::Shape>{geom::Shape::simple(os[0].rings[0])}));
+  for (const Point p : {Point{0, 0}, Point{lo, hi}, Point{hi, lo}, Point{hi, hi}}) {
+    for (const Point q : {Point{lo, lo}, Point{hi, 0}, Point{1, hi}}) (void)w::first_into(os, p, q);
+    (void)w::inside(os, p);
+    (void)w::on_wall(os, p, hi, hi);
+    (void)w::on_wall(os, p, lo, 16);
+    (void)w::wall_under(os, p);
+  }
+  (void)w::line_faces(os);
+  // A wall from well inside Far runs into it at its start.
+  const std::int64_t x = (std::int64_t{1} << 50) + 100;
+  EXPECT_EQ(w::first_into({os[0]}, {x, 100}, {x + 1000, 100}),
+            (std::pair{std::size_t{0}, Frac{0, 1}}));
+}
+
+TEST(Wide256, ProductsQuotientsAndSigns) {
+  namespace wd = plan::wide;
+  const unsigned __int128 big = ~static_cast<unsigned __int128>(0);  // 2^128 - 1
+  bool over = true;
+  const wd::W256 sq = wd::mul(wd::from_u128(big), wd::from_u128(big), &over);
+  EXPECT_FALSE(over);
+  EXPECT_EQ(wd::udiv(sq, wd::from_u128(big)), wd::from_u128(big));
+  wd::mul(sq, wd::from_u128(2), &over);
+  EXPECT_TRUE(over);
+  EXPECT_EQ(wd::compare(wd::from_i128(-5), wd::from_i128(3)), -1);
+  EXPECT_EQ(wd::smul(wd::from_i128(-7), wd::from_i128(6)), wd::from_i128(-42));
+  EXPECT_TRUE(wd::fits_i64(wd::from_i128(plan::exact::least)));
+  EXPECT_FALSE(wd::fits_i64(wd::from_i128(__int128{plan::exact::most} + 1)));
+}
