@@ -49,6 +49,10 @@
 
 namespace plan {
 
+namespace walls_ {
+class Walls;
+}
+
 // One undo (or redo) step: the user-owned part from before the change and the step's name. The
 // name travels with the step between the two lists.
 struct Step {
@@ -352,6 +356,10 @@ public:
   // its id, or WallsWouldCross.
   std::expected<std::string, Refused> draw_shape(const std::vector<View>& corners,
                                                  std::optional<std::string> name);
+  // The By-wall tool's finished walls as a new drawn room, through `draw_shape` (editor_walls.cpp):
+  // its id, or draw_shape's refusal. Walls drawn with no thickness in a job that has one are
+  // left open to every room a side runs along, folded into the same step.
+  std::expected<std::string, Refused> draw_walls(const walls_::Walls& walls);
   // The drawn room of `group` mirrored within its bounding box, side to side or top to bottom,
   // as one step "flip {}"; its doors, windows, furniture, starts and open walls follow.
   std::optional<Refused> flip_group(std::size_t group, bool top_to_bottom);

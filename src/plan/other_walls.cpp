@@ -152,7 +152,7 @@ Frac entry(const std::vector<std::vector<Wide>>& rings, Wide d) {
         continue;
       }
       i128 den = c.cross(d, e), t = c.cross(p, e), s = c.cross(p, d);
-      if (den < 0) den = -den, t = -t, s = -s;
+      if (den < 0) den = c.sub(0, den), t = c.sub(0, t), s = c.sub(0, s);
       if (t >= 0 && t <= den && s >= 0 && s <= den) cands.push_back(reduced(t, den));
     }
   }

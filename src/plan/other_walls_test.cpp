@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "plan/exact.hpp"
+#include "plan/test_util.hpp"
+#include "plan/wide256.hpp"
 
 namespace {
 
@@ -19,36 +21,17 @@ using w::Point;
 
 constexpr std::int64_t kWall = 72;  // 4 1/2 inches
 
-// A room whose outline is given in the drawing frame (y up); the plan's origin is (0, 0), so the
-// plan point is (x, -y).
-plan::RoomShape room(std::string name, std::vector<Point> ring) {
-  plan::RoomShape r;
-  r.id = name;
-  r.name = std::move(name);
-  for (const Point& p : ring) r.outline.push_back({p.x, -p.y});
-  return r;
-}
-
-plan::RoomShape box(std::string name, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1) {
-  return room(std::move(name), {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}});
-}
-
-plan::Plan plan_of(std::vector<plan::RoomShape> rooms) {
-  plan::Plan p;
-  p.groups.emplace_back();
-  p.groups[0].rooms = std::move(rooms);
-  return p;
-}
+using plan::testing::frame_box;
+using plan::testing::frame_room;
 
 std::vector<w::Other> others_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = kWall) {
-  return w::others(plan_of(std::move(rooms)), Length{wall});
+  return w::others(plan::testing::one_group(std::move(rooms)), Length{wall});
 }
 
 TEST(Others, FacesStepOutOfTheFloorByTheWallAndAFlightHasNone) {
-  plan::RoomShape stairs = box("Stairs", 1000, 0, 1100, 100);
+  plan::RoomShape stairs = frame_box("Stairs", 1000, 0, 1100, 100);
   stairs.flight.emplace();
-  const std::vector<w::Other> os = others_of({box("A", 0, 0, 320, 320), stairs});
+  const std::vector<w::Other> os = others_of({frame_box("A", 0, 0, 320, 320), stairs});
   ASSERT_EQ(os.size(), 2u);
   const std::vector<w::RoomWall> faces{{{0, 320}, {320, 320}, {0, 72}},
                                        {{320, 320}, {320, 0}, {72, 0}},
@@ -98,7 +81,7 @@ TEST(Inside, TheOuterFaceIsOutsideOneSixteenthInIsInTheWallBand) {
   };
   for (const InsideCase& c : cases) {
     const std::optional<w::Inside> in =
-        w::inside(others_of({box("Hall", 0, 0, 320, 320)}, c.wall), c.at);
+        w::inside(others_of({frame_box("Hall", 0, 0, 320, 320)}, c.wall), c.at);
     if (!c.floor) {
       EXPECT_EQ(in, std::nullopt) << c.name;
     } else {
@@ -129,7 +112,7 @@ struct EntryCase {
 TEST(FirstInto, AWallEntersAtTheExactFractionWhereItFirstPassesInside) {
   // Two rooms, each grown to -72..392 on both axes; the second lies 1000 to the right.
   const std::vector<w::Other> os =
-      others_of({box("A", 0, 0, 320, 320), box("B", 1000, 0, 1320, 320)});
+      others_of({frame_box("A", 0, 0, 320, 320), frame_box("B", 1000, 0, 1320, 320)});
   const EntryCase cases[] = {
       {"along an outer face", {-200, 392}, {600, 392}, std::nullopt},
       {"touching the footprint's corner", {300, 484}, {484, 300}, std::nullopt},
@@ -151,7 +134,8 @@ TEST(FirstInto, AWallEntersAtTheExactFractionWhereItFirstPassesInside) {
 }
 
 TEST(FirstInto, EqualFractionsKeepTheEarlierRoom) {
-  const std::vector<w::Other> os = others_of({box("A", 0, 0, 320, 320), box("A2", 0, 0, 320, 320)});
+  const std::vector<w::Other> os =
+      others_of({frame_box("A", 0, 0, 320, 320), frame_box("A2", 0, 0, 320, 320)});
   EXPECT_EQ(w::first_into(os, {-500, 100}, {100, 100}),
             (std::pair{std::size_t{0}, Frac{107, 150}}));
 }
@@ -165,7 +149,7 @@ TEST(InsideAt, OverflowAnswersTwo) {
 }
 
 TEST(OnWall, SquareFacesSnapToWholeStepsFromTheNearerCorner) {
-  const std::vector<w::Other> os = others_of({box("Hall", 0, 0, 320, 320)});
+  const std::vector<w::Other> os = others_of({frame_box("Hall", 0, 0, 320, 320)});
   // Along the top outer face (y = 392); 7 sixteenths from the corner gives the corner, 8 to 23
   // one inch; from the far end it counts back from the other corner.
   const std::pair<std::int64_t, std::int64_t> cases[] = {{7, 0},   {8, 16},    {23, 16},
@@ -187,7 +171,7 @@ TEST(OnWall, SquareFacesSnapToWholeStepsFromTheNearerCorner) {
 
 TEST(OnWall, AngledFacesSnapToTheLatticeOfTheirSide) {
   // The face from (0, 0) to (48, 64) splits into g = 16 steps of (3, 4); 47 by 64 into one.
-  const std::vector<w::Other> os = others_of({room("Bay", {{0, 0}, {48, 64}, {400, 0}})}, 0);
+  const std::vector<w::Other> os = others_of({frame_room("Bay", {{0, 0}, {48, 64}, {400, 0}})}, 0);
   EXPECT_EQ(w::on_wall(os, {20, 29}, 48, 16)->spot, (Point{21, 28}));
   EXPECT_EQ(w::on_wall(os, {20, 29}, 48, 16)->corner, (Point{0, 0}));
   EXPECT_EQ(w::on_wall(os, {20, 29}, 48, 16)->words(), "On Bay's wall, 2\" from the corner");
@@ -195,15 +179,16 @@ TEST(OnWall, AngledFacesSnapToTheLatticeOfTheirSide) {
   EXPECT_EQ(w::on_wall(os, {47, 63}, 48, 16)->spot, (Point{48, 64}));
   EXPECT_EQ(w::on_wall(os, {47, 63}, 48, 16)->words(), "On Bay's corner");
   EXPECT_EQ(w::on_wall(os, {47, 63}, 48, 16)->corner_words(), "on Bay's corner");
-  const std::vector<w::Other> coprime = others_of({room("Bay", {{0, 0}, {47, 64}, {400, 0}})}, 0);
+  const std::vector<w::Other> coprime =
+      others_of({frame_room("Bay", {{0, 0}, {47, 64}, {400, 0}})}, 0);
   EXPECT_EQ(w::on_wall(coprime, {20, 29}, 48, 16)->spot, (Point{0, 0}));
   EXPECT_EQ(w::on_wall(coprime, {26, 34}, 48, 16)->spot, (Point{47, 64}));
 }
 
 TEST(WallUnder, APointOnAFaceInsideAnotherRoomGivesNothing) {
-  const std::vector<w::Other> os = others_of({box("Hall", 0, 0, 320, 320)});
+  const std::vector<w::Other> os = others_of({frame_box("Hall", 0, 0, 320, 320)});
   std::vector<w::Other> both = os;
-  const std::vector<w::Other> b = others_of({box("Den", 100, 380, 200, 500)}, 0);
+  const std::vector<w::Other> b = others_of({frame_box("Den", 100, 380, 200, 500)}, 0);
   both.push_back(b[0]);
   EXPECT_EQ(w::wall_under(both, {150, 392}), std::nullopt);
   EXPECT_EQ(w::wall_under(both, {50, 392}),
@@ -230,8 +215,8 @@ TEST(OnWall, AtDistanceStaysOnASquareWall) {
 TEST(LineFaces, SquareFacesWhoseMiddleIsFree) {
   // The bay's slanted face gives none; Hall's right face has its middle inside Den.
   const std::vector<w::Other> os =
-      others_of({box("Hall", 0, 0, 320, 320), box("Den", 380, 100, 500, 200),
-                 room("Bay", {{0, 1000}, {48, 1064}, {400, 1000}})},
+      others_of({frame_box("Hall", 0, 0, 320, 320), frame_box("Den", 380, 100, 500, 200),
+                 frame_room("Bay", {{0, 1000}, {48, 1064}, {400, 1000}})},
                 0);
   const auto faces = w::line_faces(os);
   std::vector<std::tuple<std::size_t, Point, Point>> want{
@@ -240,7 +225,7 @@ TEST(LineFaces, SquareFacesWhoseMiddleIsFree) {
       {1, {500, 100}, {380, 100}}, {1, {380, 100}, {380, 200}}, {2, {400, 1000}, {0, 1000}}};
   EXPECT_EQ(faces, want);
   const std::vector<w::Other> walled =
-      others_of({box("Hall", 0, 0, 320, 320), box("Den", 380, 100, 500, 200)});
+      others_of({frame_box("Hall", 0, 0, 320, 320), frame_box("Den", 380, 100, 500, 200)});
   for (const auto& [i, a, b] : w::line_faces(walled))
     EXPECT_FALSE(i == 0 && a.x == 392) << "Hall's right face";
 }
@@ -264,3 +249,39 @@ TEST(Frames, PlanPointsTurnIntoTheFrameAndBack) {
 }
 
 }  // namespace
+
+TEST(Others, CraftedCoordinatesNearTheLimitsGiveAnswersWithoutTrapping) {
+  constexpr std::int64_t hi = plan::exact::most, lo = plan::exact::least;
+  const std::vector<w::Other> os =
+      others_of({frame_box("Far", std::int64_t{1} << 50, 0, (std::int64_t{1} << 50) + 320, 320),
+                 frame_room("Edge", {{lo, lo + 1}, {hi, lo + 1}, {hi, hi}, {lo + 7, hi - 3}})});
+  // Past the booleans' range the footprint is the floor alone.
+  EXPECT_EQ(os[0].shapes, (std::vector<geom::Shape>{geom::Shape::simple(os[0].rings[0])}));
+  for (const Point p : {Point{0, 0}, Point{lo, hi}, Point{hi, lo}, Point{hi, hi}}) {
+    for (const Point q : {Point{lo, lo}, Point{hi, 0}, Point{1, hi}}) (void)w::first_into(os, p, q);
+    (void)w::inside(os, p);
+    (void)w::on_wall(os, p, hi, hi);
+    (void)w::on_wall(os, p, lo, 16);
+    (void)w::wall_under(os, p);
+  }
+  (void)w::line_faces(os);
+  // A wall from well inside Far runs into it at its start.
+  const std::int64_t x = (std::int64_t{1} << 50) + 100;
+  EXPECT_EQ(w::first_into({os[0]}, {x, 100}, {x + 1000, 100}),
+            (std::pair{std::size_t{0}, Frac{0, 1}}));
+}
+
+TEST(Wide256, ProductsQuotientsAndSigns) {
+  namespace wd = plan::wide;
+  const unsigned __int128 big = ~static_cast<unsigned __int128>(0);  // 2^128 - 1
+  bool over = true;
+  const wd::W256 sq = wd::mul(wd::from_u128(big), wd::from_u128(big), &over);
+  EXPECT_FALSE(over);
+  EXPECT_EQ(wd::udiv(sq, wd::from_u128(big)), wd::from_u128(big));
+  wd::mul(sq, wd::from_u128(2), &over);
+  EXPECT_TRUE(over);
+  EXPECT_EQ(wd::compare(wd::from_i128(-5), wd::from_i128(3)), -1);
+  EXPECT_EQ(wd::smul(wd::from_i128(-7), wd::from_i128(6)), wd::from_i128(-42));
+  EXPECT_TRUE(wd::fits_i64(wd::from_i128(plan::exact::least)));
+  EXPECT_FALSE(wd::fits_i64(wd::from_i128(__int128{plan::exact::most} + 1)));
+}
