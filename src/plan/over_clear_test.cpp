@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <ostream>
 #include <tuple>
 
@@ -255,6 +256,16 @@ TEST(NearestSpot, MatchesAScanOfTheInchGrid) {
     EXPECT_EQ(nearest_spot(Floors::of(plan, first), free), want) << "round " << round;
   }
   EXPECT_GT(found, 50);
+}
+
+TEST(NearestSpot, OffsetsAtTheLimitsSaturate) {
+  const Plan plan = plan_of({rect("A", 0, 0, 160, 160), rect("B", 0, 0, 160, 160)});
+  const Floors floors = Floors::of(plan, first);
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const View far{most - 5, -most};
+  EXPECT_EQ(nearest_spot(floors, far), far);
+  // Four spots lie 160 away; the nearest to the old place wins, then the smaller x.
+  EXPECT_EQ(nearest_spot(floors, {0, 8}), (View{-160, 8}));
 }
 
 }  // namespace

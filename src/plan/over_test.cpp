@@ -186,6 +186,29 @@ TEST(PairOver, SummariesOfSlantedAndHoledRooms) {
   for (const Rect& r : s.cover) EXPECT_LE(r.x0, r.x1);
 }
 
+TEST(PairOver, CraftedCoordinatesAnswerWithoutHanging) {
+  // A slanted wall millions of miles long would need billions of inner bands: the room goes
+  // without inner rectangles, and the other stages still answer.
+  RoomShape huge;
+  huge.outline = {{0, 0}, {std::int64_t{1} << 62, 0}, {0, std::int64_t{1} << 62}};
+  const RoomShape small = rect("A", 100, 100, 200, 200);
+  const Part h = Part::of(huge), a = Part::of(small);
+  EXPECT_TRUE(h.sure().inner.empty());
+  Memo memo;
+  EXPECT_TRUE(pair_over(a, h, 0, 0, memo, false));
+  EXPECT_FALSE(pair_over(a, h, -400, 0, memo, false));
+  // Past the booleans' range the exact stage can't tell, and the pair counts as over.
+  RoomShape far_a, far_b;
+  const std::int64_t x = std::int64_t{1} << 50;
+  far_a.outline = {{x, x}, {x + 320, x}, {x, x + 320}};
+  far_b.outline = {{x + 320, x + 320}, {x + 320, x}, {x, x + 320}};
+  const Part fa = Part::of(far_a), fb = Part::of(far_b);
+  Memo far_memo;
+  const Decided d = decide(fa, fb, 0, 0, far_memo, true);
+  EXPECT_EQ(d.stage, Stage::Exact);
+  EXPECT_TRUE(d.over);
+}
+
 TEST(PairOver, IsOverWithNothingToMeetIsFalse) {
   const Plan one = plan_of({rect("A", 0, 0, 160, 160)});
   const std::array<std::size_t, 1> first{0};
