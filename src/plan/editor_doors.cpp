@@ -10,6 +10,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/move.hpp"
 #include "solve/doorway.hpp"
 #include "solve/drawn.hpp"
 
@@ -42,9 +43,7 @@ std::expected<DrawnAt, Refused> drawn_at(const Editor& e, std::string_view id) {
 
 // The clicked offset less half the width, on the nearest whole inch, halves away from zero.
 std::int64_t wanted_start(std::int64_t clicked, std::int64_t width) {
-  const std::int64_t x = sat_sub(clicked, width / 2);
-  if (clicked >= width / 2) return sat_add(x, 8) & ~std::int64_t{15};
-  return -(sat_sub(8, x) & ~std::int64_t{15});
+  return inch(sat_sub(clicked, width / 2));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/move.hpp"
 #include "plan/opening.hpp"
 #include "plan/pick.hpp"
 #include "plan/writers.hpp"
@@ -149,7 +150,7 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
   }
   if (size < kInch) return std::unexpected(Refused::DoorDoesntFit);
 
-  const std::int64_t wanted = opening::whole_inch(exact::sat_sub(clicked, size / 2));
+  const std::int64_t wanted = inch(exact::sat_sub(clicked, size / 2));
   const auto spot = free_spot(wanted, size, length, taken);
   if (!spot) return std::unexpected(Refused::DoorDoesntFit);
   if (auto no = wall_behind(shown->first, shown->second, a, b, *spot, size))

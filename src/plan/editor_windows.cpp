@@ -9,6 +9,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/move.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan {
@@ -88,8 +89,7 @@ std::expected<windows::WindowRef, Refused> Editor::add_window(std::string_view i
   if (room_left < 96) return std::unexpected(Refused::WindowDoesntFit);
   const std::int64_t width = std::min<std::int64_t>(room_left, 576);
   const std::int64_t x = sat_sub(offset, width / 2);
-  const std::int64_t wanted =
-      x >= 0 ? sat_add(x, 8) & ~std::int64_t{15} : -(sat_sub(8, x) & ~std::int64_t{15});
+  const std::int64_t wanted = inch(x);
   const auto taken = windows::taken_on(room, a, b, std::nullopt);
   const auto start = free_spot(wanted, width, length, taken);
   if (!start) return std::unexpected(Refused::WindowDoesntFit);

@@ -78,11 +78,6 @@ std::optional<SolvedAt> solved_room(const job::Job& job, const solve::Solved& so
   return std::nullopt;
 }
 
-std::int64_t whole_inch(std::int64_t x) {
-  if (x >= 0) return exact::sat_add(x, 8) & ~std::int64_t{15};
-  return exact::sat_neg(exact::sat_sub(8, x) & ~std::int64_t{15});
-}
-
 void set_spot(job::Job& job, std::string_view id, std::size_t index, units::Length offset) {
   job::Placement placement = placement_or_new(job);
   const auto it = std::ranges::find_if(placement.doors, [&](const job::PlacedDoor& d) {

@@ -30,9 +30,6 @@ struct SolvedAt {
 std::optional<SolvedAt> solved_room(const job::Job& job, const solve::Solved& solved,
                                     std::string_view id);
 
-// The offset rounded to a whole inch, halves away from zero (+8 gives +16, -8 gives -16).
-std::int64_t whole_inch(std::int64_t x);
-
 // Writes the placed spot of doorway `index` of room `id`: the first placed door of that doorway is
 // rewritten, else one is appended. The placement is made when the job has none.
 void set_spot(job::Job& job, std::string_view id, std::size_t index, units::Length offset);

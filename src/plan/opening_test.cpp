@@ -9,6 +9,7 @@
 
 #include "plan/editor.hpp"
 #include "plan/editor_test_util.hpp"
+#include "plan/move.hpp"
 #include "plan/opening.hpp"
 
 namespace plan {
@@ -77,7 +78,7 @@ TEST(WholeInch, HalvesGoAwayFromZero) {
   const struct {
     std::int64_t in, out;
   } cases[] = {{8, 16}, {7, 0}, {-8, -16}, {-7, 0}, {24, 32}, {-24, -32}, {0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(opening::whole_inch(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(inch(c.in), c.out) << c.in;
 }
 
 TEST(AddOpening, WidthsAndSpotsOfNewDoorways) {
