@@ -33,15 +33,7 @@ const char* const kMainFloor = "2026-10-02_main-floor";
 // Measured rooms only: Living room LR (named), Dining DR, ... in two sections.
 const char* const kWholeHouse = "2026-06-22_whole-house";
 
-std::size_t group_of(const Editor& e, std::string_view id) {
-  for (std::size_t g = 0; g < e.plan.groups.size(); ++g) {
-    for (const RoomShape& r : e.plan.groups[g].rooms) {
-      if (r.id == id) return g;
-    }
-  }
-  ADD_FAILURE() << "no room " << id;
-  return 0;
-}
+using testing::group_of;
 
 const job::DrawnRoom& drawn(const Editor& e, std::string_view id) {
   return (*e.job.drawn)[*e.job.drawn_index(id)];

@@ -29,15 +29,7 @@ const char* const kMainFloor = "2026-10-02_main-floor";
 // measured flight.
 const char* const kWholeHouse = "2026-06-22_whole-house";
 
-std::size_t group_of(const Editor& e, std::string_view id) {
-  for (std::size_t g = 0; g < e.plan.groups.size(); ++g) {
-    for (const RoomShape& r : e.plan.groups[g].rooms) {
-      if (r.id == id) return g;
-    }
-  }
-  ADD_FAILURE() << "no room " << id;
-  return 0;
-}
+using testing::group_of;
 
 const RoomShape& room_of(const Editor& e, std::string_view id) {
   return e.plan.groups[group_of(e, id)].rooms.front();

@@ -30,6 +30,17 @@ inline Editor open(job::Job job, job::settings::Settings shop = {}) {
                            std::move(shop));
 }
 
+// The index of the plan group holding the room `id`; a missing room fails the test.
+inline std::size_t group_of(const Editor& e, std::string_view id) {
+  for (std::size_t g = 0; g < e.plan.groups.size(); ++g) {
+    for (const RoomShape& r : e.plan.groups[g].rooms) {
+      if (r.id == id) return g;
+    }
+  }
+  ADD_FAILURE() << "no room " << id;
+  return 0;
+}
+
 // What a refused command must leave alone.
 struct Kept {
   job::Job job;
