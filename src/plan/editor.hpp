@@ -499,6 +499,10 @@ public:
                                            units::Length width);
   std::optional<Refused> set_opening_width_now(std::string_view id, std::size_t index,
                                                units::Length width);
+  // The user doorway's span set to start `offset` from its wall's start, `width` long, as one step
+  // under the pending name (the doorwall span command's measured half; no wrapper of its own).
+  std::optional<Refused> set_opening_span(std::string_view id, std::size_t index,
+                                          std::int64_t offset, units::Length width);
   // A user doorway and its placed spot deleted, step "delete door on {}" (wrapped: "Door
   // deleted."); the room's later placed doorways are renumbered.
   std::optional<Refused> delete_opening(std::string_view id, std::size_t index);

@@ -35,11 +35,11 @@ std::expected<OpeningRef, Refused> Editor::add_doorwall(std::string_view id, std
                                                         std::int64_t offset) {
   return with_less_doors("Door added.", [&](Editor& e) -> std::expected<OpeningRef, Refused> {
     const NameScope scope(e, fmt::format("doorwall on {}", e.room_word(id)));
-    // Measured rooms' doorways are placed by their own command.
-    if (!e.job.drawn_index(id)) return std::unexpected(Refused::NotMovable);
-    const auto index = e.add_door_as(id, wall, offset, e.values().double_door, true);
+    const bool drawn = e.job.drawn_index(id).has_value();
+    const auto index = drawn ? e.add_door_as(id, wall, offset, e.values().double_door, true)
+                             : e.add_opening_as(id, wall, offset, e.values().double_door, true);
     if (!index) return std::unexpected(index.error());
-    return OpeningRef{.room = std::string{id}, .index = *index, .offset = 0, .drawn = true};
+    return OpeningRef{.room = std::string{id}, .index = *index, .offset = 0, .drawn = drawn};
   });
 }
 
@@ -49,8 +49,7 @@ std::optional<Refused> Editor::set_door_span(const OpeningRef& door, units::Leng
     const NameScope scope(e, fmt::format("door width on {}", e.room_word(door.room)));
     if (width.v < 16 || from.v < 0) return Refused::DoorDoesntFit;
     const std::int64_t offset = exact::sat_add(from.v, door.offset);
-    // Measured rooms' doorways are resized by their own command.
-    if (!door.drawn) return Refused::NotMovable;
+    if (!door.drawn) return e.set_opening_span(door.room, door.index, offset, width);
     if (e.job.is_locked(door.room)) return Refused::Locked;
     const auto at = e.job.drawn_index(door.room);
     auto points = e.drawn_corners(door.room);

@@ -222,6 +222,45 @@ std::optional<Refused> Editor::set_opening_width_now(std::string_view id, std::s
   return std::nullopt;
 }
 
+std::optional<Refused> Editor::set_opening_span(std::string_view id, std::size_t index,
+                                                std::int64_t offset, units::Length width) {
+  if (job.is_locked(id)) return Refused::Locked;
+  const auto at = job.room_index(id);
+  if (!at) return Refused::NotMovable;
+  const job::Room& room = job.sections[at->first].rooms[at->second];
+  if (!room.openings || index >= room.openings->size()) return Refused::NotMovable;
+  const job::Opening& doorway = (*room.openings)[index];
+  if (!doorway.yours) return Refused::DoorSpotMeasured;
+  const auto found = opening::solved_room(job, solved, id);
+  if (!found) return Refused::NotMovable;
+  const std::vector<solve::Point>& corners = found->room->outline;
+  if (doorway.wall[0] >= corners.size() || doorway.wall[1] >= corners.size())
+    return Refused::NotMovable;
+  const auto length = solve::wall_length(corners[doorway.wall[0]], corners[doorway.wall[1]]);
+  if (!length) return Refused::NotMovable;
+  if (length->v < exact::sat_add(offset, width.v) ||
+      overlaps_placed(id, index, doorway.wall, offset, width.v))
+    return Refused::DoorDoesntFit;
+  if (const auto shown = pick::room_of(plan, id)) {
+    if (const OpeningShape* o =
+            shown_doorway(plan.groups[shown->first].rooms[shown->second], index)) {
+      if (auto no =
+              wall_behind(shown->first, shown->second, o->wall_start, o->wall_end, offset, width.v))
+        return no;
+    }
+  }
+
+  job::Job copy = job;
+  (*copy.sections[at->first].rooms[at->second].openings)[index].width = width.fmt_sheet();
+  opening::set_spot(copy, id, index, units::Length{offset});
+  if (auto ok = solves(copy); !ok) return ok.error();
+  change([&](job::Job& j) {
+    j.sections = std::move(copy.sections);
+    j.placement = std::move(copy.placement);
+  });
+  return std::nullopt;
+}
+
 std::optional<Refused> Editor::delete_opening(std::string_view id, std::size_t index) {
   return with_less_doors("Door deleted.",
                          [&](Editor& e) { return e.delete_opening_now(id, index); });

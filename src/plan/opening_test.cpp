@@ -397,5 +397,34 @@ TEST(DoorwayRefusals, LeaveEverythingAsItWas) {
   }
 }
 
+// A doorwall on a measured room is a user doorway of the double-door width, and its span is set
+// through the doorway's own placed spot; a span past the wall, or a measured doorway, changes
+// nothing.
+TEST(Doorwall, OnAMeasuredRoomAddsAndResizesAUserDoorway) {
+  Editor e = open(hall_job());
+  const auto made = e.add_doorwall("hall", 0, 1152);
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(made->index, 1u);
+  EXPECT_FALSE(made->drawn);
+  const job::Opening& added = openings(e.job).back();
+  EXPECT_TRUE(added.yours);
+  EXPECT_EQ(added.kind, job::DoorKind::doorwall);
+  EXPECT_EQ(e.undo_steps.back().name, "doorwall on Hall");
+
+  ASSERT_EQ(e.set_door_span(*made, units::Length{384}, units::Length{576}), std::nullopt);
+  EXPECT_EQ(openings(e.job).back().width, "3'0");
+  EXPECT_EQ(placed(e.job), (std::vector<std::pair<std::uint64_t, std::string>>{{1, "2'0"}}));
+  EXPECT_EQ(e.undo_steps.back().name, "door width on Hall");
+
+  const Kept kept(e);
+  EXPECT_EQ(e.set_door_span(*made, units::Length{2000}, units::Length{576}),
+            Refused::DoorDoesntFit);
+  OpeningRef measured = *made;
+  measured.index = 0;
+  EXPECT_EQ(e.set_door_span(measured, units::Length{384}, units::Length{576}),
+            Refused::DoorSpotMeasured);
+  kept.expect_same(e);
+}
+
 }  // namespace
 }  // namespace plan
