@@ -43,7 +43,7 @@ const json::Fields<TokenFile>& json_fields(json::Tag<TokenFile>) {
   return fields;
 }
 
-std::expected<TokenFile, std::string> read_tokens(std::string_view text) {
+std::expected<json::Value, std::string> parse_tokens(std::string_view text) {
   std::expected<json::Value, json::ParseError> v = json::parse(text);
   if (!v) {
     // A key given twice is a fault of the record it stands in, named as the record kit names it.
@@ -52,11 +52,18 @@ std::expected<TokenFile, std::string> read_tokens(std::string_view text) {
                                  : v.error().message;
     return std::unexpected(fmt::format("tokens.json: {} at line {}", what, v.error().line));
   }
+  return std::move(*v);
+}
+
+std::string tokens_fault(const json::Error& e) {
+  return fmt::format("tokens.json: {} at line {}", e.message, e.line);
+}
+
+std::expected<TokenFile, std::string> read_tokens(std::string_view text) {
+  std::expected<json::Value, std::string> v = parse_tokens(text);
+  if (!v) return std::unexpected(std::move(v.error()));
   std::expected<TokenFile, json::Error> file = json::from_value<TokenFile>(*v);
-  if (!file) {
-    return std::unexpected(
-        fmt::format("tokens.json: {} at line {}", file.error().message, file.error().line));
-  }
+  if (!file) return std::unexpected(tokens_fault(file.error()));
   return std::move(*file);
 }
 

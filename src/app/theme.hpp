@@ -1,0 +1,129 @@
+// The screen look's design tokens: the records the embedded token document is read into, and the
+// reader that looks one token up at a time. Values stay text in the records and are checked only
+// when asked for, so a malformed token nothing asks for is never reported. The reader never stops
+// at the first fault: each one adds a sentence to `errors` and yields a placeholder, so that one
+// load names every fault; a load with any error text is refused whole by its caller.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json/record.hpp"
+#include "report/styles.hpp"
+
+namespace app::theme {
+
+enum class Theme : std::uint8_t { light, dark };
+
+// The toolkit's 32-bit colour: red, green, blue and alpha bytes, colour channels premultiplied.
+struct Rgba {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+struct Pair {
+  std::string light{};
+  std::string dark{};
+  friend bool operator==(const Pair&, const Pair&) = default;
+};
+
+// A colour or an opacity token: one value per theme.
+struct ColorToken {
+  std::string name{};
+  Pair value{};
+  friend bool operator==(const ColorToken&, const ColorToken&) = default;
+};
+
+struct ColorTable {
+  std::vector<ColorToken> tokens{};
+  friend bool operator==(const ColorTable&, const ColorTable&) = default;
+};
+
+// The text styles are the same records the paper look reads.
+using report::draw::TypeGroup;
+using report::draw::TypeTable;
+using report::draw::TypeToken;
+
+// A dimension token: one value for both themes.
+struct Token {
+  std::string name{};
+  std::string value{};
+  friend bool operator==(const Token&, const Token&) = default;
+};
+
+struct Table {
+  std::vector<Token> tokens{};
+  friend bool operator==(const Table&, const Table&) = default;
+};
+
+struct File {
+  ColorTable color{};
+  ColorTable opacity{};
+  TypeTable type{};
+  Table spacing{};
+  Table radius{};
+  Table size{};
+  friend bool operator==(const File&, const File&) = default;
+};
+
+const json::Fields<Pair>& json_fields(json::Tag<Pair>);
+const json::Fields<ColorToken>& json_fields(json::Tag<ColorToken>);
+const json::Fields<ColorTable>& json_fields(json::Tag<ColorTable>);
+const json::Fields<Token>& json_fields(json::Tag<Token>);
+const json::Fields<Table>& json_fields(json::Tag<Table>);
+const json::Fields<File>& json_fields(json::Tag<File>);
+
+// The token text read strictly as a File, or "tokens.json: " and the reader's fault with its
+// line (a key twice, a missing key, a wrong type, text after the document).
+std::expected<File, std::string> read_file(std::string_view text);
+
+// The opaque colour written "#RRGGBB" (either case), or nothing.
+std::optional<Rgba> hex_rgb(std::string_view text);
+
+// What a colour lookup gives after a fault; never shown, since such a load is refused.
+inline constexpr Rgba fault_colour{64, 254, 0, 128};
+
+// One text style's font. The faces stand for the toolkit's families: the regular face is its
+// default proportional family. Digit advances are in ems, for setting numbers in equal cells.
+struct Font {
+  report::fonts::Face family = report::fonts::Face::regular;
+  float size = 14.0f;
+  report::fonts::Face italic = report::fonts::Face::regular;
+  std::array<float, 10> digits{};
+  std::array<float, 10> italic_digits{};
+  float letter_spacing = 0.0f;  // points
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+// The advances of the digits 0 to 9 in ems, read from a TrueType file; nothing when a table is
+// missing, a read runs past the end or a digit has no glyph.
+std::optional<std::array<float, 10>> digit_advances(std::span<const std::uint8_t> bytes);
+
+struct Reader {
+  std::vector<std::string> errors{};
+  File file{};
+
+  // The colour token's value in that theme, following at most four aliases ("{name}").
+  Rgba color(std::string_view name, Theme theme);
+  // A whole percentage "N%" from 0 to 100 as an alpha, N × 255 / 100 rounded down; 0 after a
+  // fault.
+  std::uint8_t opacity(std::string_view name, Theme theme);
+  // The number before "px" of a token in the `spacing`, `radius` or `size` table; 0 after a
+  // fault.
+  float px(std::string_view section, std::string_view name);
+  // A `size` token as a whole stroke width from 1 to 8 px; 0 after a fault.
+  std::uint8_t whole(std::string_view name);
+  // The first text style of that name; the default face at 14 points after a missing style.
+  Font font(std::string_view name);
+};
+
+}  // namespace app::theme
