@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 
 #include "job/job.hpp"
+#include "plan/build.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
+#include "solve/solve.hpp"
 
 namespace {
 
@@ -214,6 +216,38 @@ TEST(FlightGroup, TreadRiserAndStyleFromTheDrawnRecordElseTheDefaults) {
     EXPECT_EQ(group.rooms[0].flight->tread, units::Length{c.tread}) << c.id;
     EXPECT_EQ(group.rooms[0].flight->riser, units::Length{c.riser}) << c.id;
     EXPECT_EQ(group.rooms[0].flight->style, c.style) << c.id;
+  }
+}
+
+// The step lines are drawn one per step, so a crafted file's huge step count must never reach the
+// plan: the solver keeps such a flight off it, while an ordinary one shows with its lines.
+TEST(FlightGroup, ACraftedFlightOfFourBillionStepsNeverReachesThePlan) {
+  for (const std::uint32_t steps : {13u, 4'000'000'000u}) {
+    job::Job job;
+    job::DrawnRoom room;
+    room.id = "S1";
+    room.name = "Stairs 1";
+    room.corners = {{"0'0", "0'0"}, {"3'0", "0'0"}, {"3'0", "10'10"}, {"0'0", "10'10"}};
+    room.flight = job::DrawnFlight{};
+    room.flight->steps = steps;
+    room.flight->tread = "0'10";
+    room.flight->riser = "0'8";
+    job.drawn = std::vector<job::DrawnRoom>{room};
+    const job::settings::Values values = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, values);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan plan = plan::plan_values(job, *solved, std::nullopt, values);
+    std::size_t lines = 0;
+    bool shown = false;
+    for (const plan::Group& group : plan.groups) {
+      for (const plan::RoomShape& shape : group.rooms) {
+        if (!shape.flight) continue;
+        shown = true;
+        lines += shape.flight->lines.size();
+      }
+    }
+    EXPECT_EQ(shown, steps == 13u) << steps;
+    EXPECT_EQ(lines, steps == 13u ? 12u : 0u) << steps;
   }
 }
 
