@@ -219,6 +219,45 @@ TEST(FlightGroup, TreadRiserAndStyleFromTheDrawnRecordElseTheDefaults) {
   }
 }
 
+// Only a patterned carpet sold by the roll rounds the cut up to its length repeat.
+TEST(FlightGroup, TheRepeatOfThePatternedRollCarpetTheLayoutGivesTheFlight) {
+  const struct {
+    bool layout;
+    job::Match match;
+    job::ProductKind kind;
+    std::int64_t repeat;
+  } cases[] = {
+      {true, job::Match::straight, job::ProductKind::roll, 384},
+      {true, job::Match::none, job::ProductKind::roll, 0},
+      {true, job::Match::straight, job::ProductKind::boxed, 0},
+      {false, job::Match::straight, job::ProductKind::roll, 0},
+  };
+  solve::SolvedFlight flight;
+  flight.id = "F1";
+  flight.width = units::Length{576};
+  flight.steps = 2;
+  const plan::View corners[] = {{0, 0}, {576, 0}, {576, 320}, {0, 320}};
+  for (const auto& c : cases) {
+    job::Job job;
+    if (c.layout) {
+      job::Product product;
+      product.length_repeat = "24";
+      product.match = c.match;
+      product.kind = c.kind;
+      job.layout = job::Layout{};
+      job.layout->products.push_back(product);
+    }
+    solve::SolvedDrawn room;
+    room.id = "S1";
+    const plan::Group drawn = plan::stairs::flight_group(job, room, flight, corners);
+    const plan::Group measured =
+        plan::stairs::measured_flight_group(job, flight, std::nullopt, 0, 0);
+    ASSERT_TRUE(drawn.rooms.at(0).flight && measured.rooms.at(0).flight);
+    EXPECT_EQ(drawn.rooms[0].flight->repeat, units::Length{c.repeat}) << c.repeat;
+    EXPECT_EQ(measured.rooms[0].flight->repeat, units::Length{c.repeat}) << c.repeat;
+  }
+}
+
 // The step lines are drawn one per step, so a crafted file's huge step count must never reach the
 // plan: the solver keeps such a flight off it, while an ordinary one shows with its lines.
 TEST(FlightGroup, ACraftedFlightOfFourBillionStepsNeverReachesThePlan) {
