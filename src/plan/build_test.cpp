@@ -189,7 +189,9 @@ TEST(PlanValues, AKeptSolveLeavesOffRoomsThatNoLongerAgree) {
   EXPECT_EQ(main_kept->rooms, main_fresh->rooms);
   std::size_t upstairs_rooms = 0;
   for (const Group& g : kept.groups) {
-    if (g.section == "Upstairs") upstairs_rooms += g.rooms.size();
+    if (g.section != "Upstairs") continue;
+    // The section's flight carries its section too, and comes from the kept solve's flights.
+    for (const RoomShape& r : g.rooms) upstairs_rooms += r.flight ? 0 : 1;
   }
   EXPECT_EQ(upstairs_rooms, 0u);
   const Group* up = group_named(fresh, "Upstairs", "u0");

@@ -1,11 +1,14 @@
 #include "plan/stairs.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "job/job.hpp"
 #include "plan/drawn.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/outline.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
 
@@ -13,63 +16,157 @@ namespace plan::stairs {
 
 namespace {
 
-// The stair room shape both kinds of flight share: the flight's counted area, its outline and
-// label, and the step words' defaults of 10 and 8 inches, hollywood, and a 3 inch cut step.
-RoomShape flight_room(const job::Job& job, std::string id, std::string name,
-                      const solve::SolvedFlight& flight, std::span<const View> corners) {
-  FlightShape shape;
-  shape.solved = flight;
-  shape.tread = units::Length{160};
-  shape.riser = units::Length{128};
-  shape.cut_step = units::Length{48};
-  shape.vertical = corners.size() >= 3 && corners[2].x == corners[1].x;
+using exact::i128;
+using exact::sat_add;
+using exact::sat_sub;
 
-  RoomShape shown;
-  shown.id = std::move(id);
-  shown.name = std::move(name);
-  // What the totals count for stairs: the width by a foot a step, not the floor's area.
-  shown.area = flight.counted;
-  shown.sf_hundredths = flight.counted.sf_hundredths();
-  shown.area_text = flight.counted.fmt();
-  shown.label = fmt::format("{} {}", shown.name, shown.area_text);
-  shown.outline.assign(corners.begin(), corners.end());
-  shown.walls = walls(shown.outline, twice_area(shown.outline) > 0);
-  shown.label_at = inside_point(corners);
-  shown.locked = job.is_locked(shown.id);
-  shown.flight = std::move(shape);
-  return shown;
+std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
+
+std::int64_t sat_mul(std::int64_t a, std::int64_t b) { return exact::clamp64(i128{a} * b); }
+
+View moved(View p, std::int64_t by, std::pair<std::int64_t, std::int64_t> dir) {
+  return {sat_add(p.x, sat_mul(by, dir.first)), sat_add(p.y, sat_mul(by, dir.second))};
+}
+
+View middle(View p, View q) { return {exact::mid(p.x, q.x), exact::mid(p.y, q.y)}; }
+
+// The length repeat of the patterned roll carpet the layout gives room `id`; 0 for none.
+units::Length repeat_of(const job::Job& job, std::string_view id) {
+  if (!job.layout) return {};
+  const job::Product* product = job.layout->room_product(id);
+  if (!product || product->is_boxed() || !product->patterned()) return {};
+  return product->length_repeat_length().value_or(units::Length{});
 }
 
 }  // namespace
 
+FlightShape flight_shape(std::span<const View> corners, const solve::SolvedFlight& solved,
+                         units::Length tread, units::Length riser, job::StairStyle style) {
+  View p[4]{};
+  for (std::size_t i = 0; i < 4 && i < corners.size(); ++i) p[i] = corners[i];
+  const std::pair<std::int64_t, std::int64_t> down{sign(sat_sub(p[2].x, p[1].x)),
+                                                   sign(sat_sub(p[2].y, p[1].y))};
+  const std::pair<std::int64_t, std::int64_t> across{sign(sat_sub(p[1].x, p[0].x)),
+                                                     sign(sat_sub(p[1].y, p[0].y))};
+  const std::int64_t run =
+      std::max(exact::sat_abs(sat_sub(p[2].x, p[1].x)), exact::sat_abs(sat_sub(p[2].y, p[1].y)));
+
+  FlightShape shape;
+  shape.solved = solved;
+  shape.tread = tread;
+  shape.riser = riser;
+  shape.style = style;
+  shape.cut_step = units::Length{48};
+  shape.vertical = p[2].x == p[1].x;
+  // The solver keeps flights over 99 steps off the plan, so the count here stays small.
+  for (std::uint32_t i = 1; i < solved.steps; ++i) {
+    const std::int64_t offset = sat_mul(static_cast<std::int64_t>(i), tread.v);
+    shape.lines.emplace_back(moved(p[0], offset, down), moved(p[1], offset, down));
+  }
+  const std::int64_t inset = std::min(run / 4, tread.v / 2);
+  const View tip = moved(middle(p[2], p[3]), exact::sat_neg(inset), down);
+  shape.arrow = {moved(middle(p[0], p[1]), inset, down), tip};
+  const std::int64_t head =
+      std::max<std::int64_t>(std::min(sat_sub(run, sat_mul(2, inset)) / 3, solved.width.v / 4), 1);
+  const View back = moved(tip, exact::sat_neg(head), down);
+  shape.head = {{tip, moved(back, head, across)}, {tip, moved(back, exact::sat_neg(head), across)}};
+  return shape;
+}
+
+RoomShape flight_room(std::string id, std::string name, FlightShape shape,
+                      std::span<const View> outline, bool locked) {
+  RoomShape shown;
+  shown.id = std::move(id);
+  shown.name = std::move(name);
+  // What the totals count for stairs: the width by a foot a step, not the floor's area.
+  shown.area = shape.solved.counted;
+  shown.sf_hundredths = shape.solved.counted.sf_hundredths();
+  shown.area_text = shape.solved.counted.fmt();
+  shown.label = fmt::format("{} {}", shown.name, shown.area_text);
+  shown.outline.assign(outline.begin(), outline.end());
+  shown.walls = walls(shown.outline, twice_area(shown.outline) > 0);
+  shown.label_at = inside_point(outline);
+  shown.locked = locked;
+  shown.flight = std::move(shape);
+  return shown;
+}
+
+std::string inches(units::Length length) {
+  const i128 v = length.v;
+  const i128 whole = v < 0 ? -((-v + 8) & ~i128{15}) : ((v + 8) & ~i128{15});
+  if (whole > -192 && whole < 192)
+    return fmt::format("{}\"", static_cast<std::int64_t>(whole / 16));
+  return units::Length{exact::clamp64(whole)}.fmt_sheet();
+}
+
+std::string FlightShape::step_words() const {
+  const units::Length sum{sat_add(tread.v, riser.v)};
+  const std::string added = fmt::format("{} + {} = {}", inches(tread), inches(riser), inches(sum));
+  constexpr units::Length least_cut{336};  // 1'9
+  if (sum.v >= least_cut.v)
+    return fmt::format("{}: each step cuts at {}.", added, inches(solved.step));
+  return fmt::format("{}, under {}: each step cuts at {}.", added, least_cut.fmt_sheet(),
+                     inches(solved.step));
+}
+
 Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
                    const solve::SolvedFlight& flight, std::span<const View> corners) {
-  RoomShape shown = flight_room(job, room.id, room.name, flight, corners);
-  shown.measured_by = room.measured_by;
+  units::Length tread{160};
+  units::Length riser{128};
+  job::StairStyle style = job::StairStyle::hollywood;
   if (const auto at = job.drawn_index(room.id); at && (*job.drawn)[*at].flight) {
     const job::DrawnFlight& drawn = *(*job.drawn)[*at].flight;
-    shown.flight->style = drawn.style;
+    style = drawn.style;
     if (const auto lengths = drawn.lengths()) {
-      shown.flight->tread = lengths->tread;
-      shown.flight->riser = lengths->riser;
+      tread = lengths->tread;
+      riser = lengths->riser;
     }
   }
+  FlightShape shape = flight_shape(corners, flight, tread, riser, style);
+  shape.repeat = repeat_of(job, room.id);
+  RoomShape shown =
+      flight_room(room.id, room.name, std::move(shape), corners, job.is_locked(room.id));
+  shown.measured_by = room.measured_by;
   return own_group_from(room.id, fmt::format("stairs {}", room.id),
                         GroupKind{GroupKind::Tag::Drawn, 0}, std::move(shown), std::nullopt);
 }
 
 Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flight,
                             std::optional<job::RoomAt> placed, std::int64_t ox, std::int64_t oy) {
+  const std::int64_t w = flight.width.v;
+  const std::int64_t half_down = sat_mul(80, flight.steps);
+  // Every step is drawn 10 inches deep, whatever was measured.
+  View corners[4] = {
+      {0, 0}, {w, 0}, {w, sat_mul(160, flight.steps)}, {0, sat_mul(160, flight.steps)}};
+  if (placed) {
+    for (std::uint8_t q = 0; q < placed->quarters % 4; ++q) {
+      for (View& c : corners) {
+        c = {sat_sub(w / 2, sat_sub(c.y, half_down)), sat_add(half_down, sat_sub(c.x, w / 2))};
+      }
+    }
+  }
   // The job's y grows up the floor and the plan's down the sheet, as for the rooms.
-  const std::int64_t left = exact::sat_add(ox, placed ? placed->x.v : 0);
-  const std::int64_t top = exact::sat_sub(oy, placed ? placed->y.v : 0);
-  const std::int64_t right = exact::sat_add(left, flight.width.v);
-  const std::int64_t bottom = exact::sat_add(top, flight.length.v);
-  const View corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-  RoomShape shown = flight_room(job, flight.id, flight.id, flight, corners);
+  const View target = placed ? View{sat_add(ox, placed->x.v), sat_sub(oy, placed->y.v)} : View{};
+  const insert::Bounds box = insert::bounds(corners);
+  for (View& c : corners) {
+    c = {sat_add(target.x, sat_sub(c.x, box.min_x)), sat_add(target.y, sat_sub(c.y, box.min_y))};
+  }
+  FlightShape shape = flight_shape(corners, flight, units::Length{160}, units::Length{},
+                                   job::StairStyle::hollywood);
+  shape.repeat = repeat_of(job, flight.id);
+  const std::string name = fmt::format(
+      "{} · {}", flight.id,
+      flight.steps == 1 ? std::string("1 step") : fmt::format("{} steps", flight.steps));
+  RoomShape shown =
+      flight_room(flight.id, name, std::move(shape), corners, job.is_locked(flight.id));
+  shown.sheet_name = flight.id;
   const GroupKind kind{placed ? GroupKind::Tag::PlacedFlight : GroupKind::Tag::Free, 0};
-  return own_group_from(flight.id, fmt::format("stairs {}", flight.id), kind, std::move(shown),
-                        std::nullopt);
+  Group group = own_group_from(flight.id, "", kind, std::move(shown), std::nullopt);
+  group.section = flight.section;
+  const insert::Bounds outline_box = insert::bounds(corners);
+  group.bounds = {{outline_box.min_x, outline_box.min_y}, {outline_box.max_x, outline_box.max_y}};
+  group.centre = middle(group.bounds.first, group.bounds.second);
+  return group;
 }
 
 namespace {

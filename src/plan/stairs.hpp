@@ -1,9 +1,6 @@
-// Stand-in: the stairs part of a room shape and the groups of drawn and measured flights, holding
-// what the plan needs until the stairs' own code is built (the step lines and the arrow, a
-// measured flight's turn, patterned carpet's repeat and the step words come with it). The plan
-// builder sets `cut_step` from the settings and reads the width, area and step count from
-// `solved`; a group's turn turns the lines and the arrow. New stairs take the number
-// `next_stairs` gives.
+// A flight of stairs on the plan: drawn flights from their four corners, measured ones as a
+// rectangle of 10 inch steps set where the job places them, each with its step lines, an arrow
+// down the steps, and the words and cut the properties panel shows.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +23,8 @@ struct Job;
 
 namespace plan {
 struct Group;
-}
+struct RoomShape;
+}  // namespace plan
 
 namespace plan::stairs {
 
@@ -41,6 +39,10 @@ struct FlightShape {
   units::Length repeat{};    // the length repeat of a patterned carpet; 0 for none
   job::StairStyle style = job::StairStyle::hollywood;
   bool vertical = false;  // the steps run up and down the plan
+
+  // "10\" + 8\" = 1'6, under 1'9: each step cuts at 1'9." The 1'9 is fixed: it doesn't follow the
+  // step cut setting.
+  std::string step_words() const;
 
   // "3'0 x 23'0": the width and the flight's whole cut, rounded up to the next repeat (or cut
   // step), both to the inch.
@@ -67,19 +69,33 @@ struct FlightShape {
   friend bool operator==(const FlightShape&, const FlightShape&) = default;
 };
 
+// Corners P0 to P3 (the first four; a missing one is (0, 0)): P0 to P1 is the top, P1 to P2 runs
+// down the steps. Lines one tread apart parallel to the top, an arrow from the top's middle to
+// the bottom's, inset a quarter of the run or half a tread, whichever is less.
+FlightShape flight_shape(std::span<const View> corners, const solve::SolvedFlight& solved,
+                         units::Length tread, units::Length riser, job::StairStyle style);
+
+// The room shape of a flight: its counted area (not floor area), outline, walls and label point.
+// Include plan/shape.hpp to call it.
+RoomShape flight_room(std::string id, std::string name, FlightShape shape,
+                      std::span<const View> outline, bool locked);
+
+// The short length of stair words: rounded to the inch, halves away from zero; under a foot
+// either way as whole inches ("11\"", "-1\""), else the sheet form ("1'9").
+std::string inches(units::Length length);
+
 // The one-room group of drawn room `room`, which is a flight of stairs `flight`, with its corners
-// `corners` on the plan: kind Drawn, named "stairs {id}", its area the flight's counted area, its
-// tread, riser and style from the job's drawn room (10 and 8 inches and hollywood when those
-// don't read) and a cut step of 3 inches until the plan builder sets the setting's. No start.
-// Include plan/plan.hpp to call it.
+// `corners` on the plan: kind Drawn, named "stairs {id}", its tread, riser and style from the
+// job's drawn room (10 and 8 inches and hollywood when those don't read) and the repeat of the
+// patterned carpet the layout gives it. Include plan/plan.hpp to call it.
 Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
                    const solve::SolvedFlight& flight, std::span<const View> corners);
 
 // The one-room group of measured flight `flight`: kind PlacedFlight when the job places it
-// (`placed`), else Free, named "stairs {id}", the room its id, its area the flight's counted
-// area. Its outline is the flight's width across by its length down the plan, its top left
-// corner at the plan origin (`ox`, `oy`) moved by the placed room's x and y; the placed turn is
-// left to the stairs' own code, as are the step lines. Include plan/plan.hpp to call it.
+// (`placed`), else Free, with no name; its room is called "{id} · {n} steps". It is the flight's
+// width across by 10 inches a step down, turned by the placed quarter turns, its smallest corner
+// at the plan origin (`ox`, `oy`) moved by the placed x and y, else at (0, 0). Include
+// plan/plan.hpp to call it.
 Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flight,
                             std::optional<job::RoomAt> placed, std::int64_t ox, std::int64_t oy);
 
