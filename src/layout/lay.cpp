@@ -15,7 +15,7 @@
 #include "layout/seams.hpp"
 #include "layout/way.hpp"
 #include "plan/exact.hpp"
-#include "plan/merge.hpp"
+#include "plan/floors.hpp"
 
 namespace layout {
 

@@ -267,6 +267,18 @@ TEST(LayRoom, AFloorBeyondTheBooleansRangeLaysNothingAndEndsAtOnce) {
   }
 }
 
+TEST(Carpet, CoversTheClosetsAndTheirDoorwaysLessTheHoles) {
+  plan::RoomShape room = room_box(0, 0, 1000, 1000);
+  room.holes = {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+  room.closets = {{{1000, 0}, {1400, 0}, {1400, 400}, {1000, 400}}};
+  room.connectors = {{{900, 400}, {1100, 400}, {1100, 500}, {900, 500}}};
+  const std::vector<geom::Shape> floor = carpet(room);
+  ASSERT_EQ(floor.size(), 1u);
+  // The room less its hearth, the closet, and the connector's tenth outside both.
+  EXPECT_EQ(floor[0].twice_area(), 2 * (1000 * 1000 - 100 * 100 + 400 * 400 + 100 * 100));
+  EXPECT_EQ(floor[0].holes.size(), 1u);
+}
+
 TEST(LayRoom, LeavesItsInputsAlone) {
   plan::RoomShape room = room_box(0, 0, 3000, 5000);
   room.noses = {{{0, 0}, {0, 300}}};

@@ -9,7 +9,7 @@
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
-#include "plan/merge.hpp"
+#include "plan/floors.hpp"
 #include "plan/outline.hpp"
 #include "plan/pick.hpp"
 #include "solve/drawn.hpp"
@@ -61,7 +61,7 @@ std::expected<std::string, Refused> Editor::cut_hole(std::string_view hole) {
     }
   }
   if (!target) return std::unexpected(Refused::DontOverlap);
-  if (merge::larger(plan, *target, *shape_at) != *target) {
+  if (merge::larger(plan.groups, *target, *shape_at) != *target) {
     return std::unexpected(Refused::WallsWouldCross);
   }
 

@@ -1,9 +1,7 @@
 // Stand-in: the records of merged rooms as the plan keeps them and the two calls the plan builder
 // makes, holding what the plan needs until the merge code is built (taking merged rooms out of
 // their groups, the open merge and the sentences come with it). Until then no merge is taken out
-// and none is open. The plan carries the records unread. The room's floor as shapes
-// (`room_geom`), which carpet laying starts from, stands in the same way: its outline with its
-// holes, closets and connectors not yet joined in.
+// and none is open. The plan carries the records unread.
 #pragma once
 
 #include <cstddef>
@@ -72,14 +70,5 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
 // The merge `id` open for editing, or none. For now: none.
 std::optional<OpenMerge> open_merge(const job::Job& job, const std::vector<Group>& groups,
                                     std::string_view id);
-
-// Whichever of the two rooms (group index, room index) has the larger doubled floor area; the
-// first on a tie or when either names no room of the plan.
-std::pair<std::size_t, std::size_t> larger(const Plan& plan, std::pair<std::size_t, std::size_t> a,
-                                           std::pair<std::size_t, std::size_t> b);
-
-// The room's floor: for now one shape, its outline with its holes; none for a room without an
-// outline.
-std::vector<geom::Shape> room_geom(const RoomShape& room);
 
 }  // namespace plan::merge
