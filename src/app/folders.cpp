@@ -1,6 +1,7 @@
 #include "app/folders.hpp"
 
 #include "app/job_files.hpp"
+#include "app/keys.hpp"
 #include "app/paths.hpp"
 #include "app/safe.hpp"
 #include "app/start_env.hpp"
@@ -18,30 +19,6 @@ namespace app::folders {
 namespace {
 
 const char* const choice_keys[] = {"jobs_folder", "shared_folder", "own_folder"};
-
-// Takes a key out of an object the way the file's reader always has: the last member moves into
-// the gap, so keys that stood behind it can change places on a rewrite.
-std::optional<json::Value> take_swapping(json::Object& object, std::string_view key) {
-  std::vector<std::pair<std::string, json::Value>> members;
-  std::optional<std::size_t> at;
-  for (auto& m : object) {
-    if (m.key == key) at = members.size();
-    members.emplace_back(std::move(m.key), std::move(m.value));
-  }
-  if (!at) {
-    json::Object same;
-    for (auto& [k, v] : members) same.push_back(std::move(k), std::move(v));
-    object = std::move(same);
-    return std::nullopt;
-  }
-  json::Value taken = std::move(members[*at].second);
-  if (*at + 1 != members.size()) members[*at] = std::move(members.back());
-  members.pop_back();
-  json::Object rest;
-  for (auto& [k, v] : members) rest.push_back(std::move(k), std::move(v));
-  object = std::move(rest);
-  return taken;
-}
 
 std::string note_for(const fs::path& file) {
   return fmt::format(
@@ -135,7 +112,7 @@ std::expected<Choice, std::string> load_choice(const fs::path& file) {
   std::optional<fs::path>* fields[] = {&choice.jobs_folder, &choice.shared_folder,
                                        &choice.own_folder};
   for (int i = 0; i < 3; ++i) {
-    auto v = take_swapping(object, choice_keys[i]);
+    auto v = keys::take_swapping(object, choice_keys[i]);
     if (!v || v->is_null()) continue;
     if (!v->is_string()) return std::unexpected(note_for(file));
     if (!v->as_string().empty()) *fields[i] = fs::path(v->as_string());

@@ -399,6 +399,19 @@ public:
     return detail::read_record(shape_, v, &out, this, &Fields::read_field);
   }
 
+  // Whether the record names `key`, and when it does, the value read into that one field the
+  // way a whole record's reading would read it; for readers that look at one member at a time.
+  bool names(std::string_view key) const {
+    for (std::string_view n : shape_.names)
+      if (n == key) return true;
+    return false;
+  }
+  Status read_key(std::string_view key, const Value& v, T& out) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (fields_[i].info.name == key) return fields_[i].read(v, out);
+    return {};
+  }
+
   Value write(const T& x) const {
     Object o;
     o.reserve(fields_.size());
