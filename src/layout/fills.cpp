@@ -186,9 +186,7 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
     } else {
       front = down16(sat_sub(c, mod(base, repeat)));
       const i128 top = sat_add(sat_add(base, length), repeat - 1);
-      // Floor division: the quotient toward minus infinity.
-      i128 q = top / repeat;
-      if (top % repeat != 0 && top < 0) --q;
+      const i128 q = plan::exact::floor_div(top, repeat);
       const std::int64_t multiple = plan::exact::clamp64(q * repeat);
       back = up16(sat_sub(sat_sub(multiple, c), base));
     }

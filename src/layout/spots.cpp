@@ -14,7 +14,9 @@ thread_local std::vector<std::int64_t> KEY;
 namespace {
 
 using i128 = __int128;
+using plan::exact::ceil_div;
 using plan::exact::clamp64;
+using plan::exact::floor_div;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
 
@@ -25,16 +27,6 @@ std::int64_t floor16(std::int64_t v) { return v & ~std::int64_t{15}; }
 std::int64_t ceil16(std::int64_t v) {
   constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max() & ~std::int64_t{15};
   return v > top ? top : floor16(v + 15);
-}
-
-i128 floor_div(i128 n, i128 d) {
-  const i128 q = n / d;
-  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-}
-
-i128 ceil_div(i128 n, i128 d) {
-  const i128 q = n / d;
-  return (n % d != 0 && ((n < 0) == (d < 0))) ? q + 1 : q;
 }
 
 template <typename F>
