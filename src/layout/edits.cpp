@@ -5,6 +5,7 @@
 
 #include "job/overrides.hpp"
 #include "plan/exact.hpp"
+#include "plan/move.hpp"
 
 namespace layout {
 
@@ -12,15 +13,10 @@ namespace {
 
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
+using plan::inch;
 
 // Butts keep this far from each other and the fill's ends (6 inches), whatever `min_butt` says.
 constexpr std::int64_t butt_room = 96;
-
-// The nearest whole inch, halves away from zero.
-std::int64_t nearest_inch(std::int64_t v) {
-  const std::int64_t r = v < 0 ? sat_sub(v, 8) : sat_add(v, 8);
-  return r - r % 16;
-}
 
 std::int64_t down16(std::int64_t v) { return v & ~std::int64_t{15}; }
 
@@ -51,12 +47,12 @@ Length drawn_shift(const RoomLay& room, const Settings& settings) {
   const geom::Box box = geom::bounds(room.strips).value_or(geom::Box{});
   const std::int64_t m = x ? box.least.y : box.least.x;
   const std::int64_t u = wrap_width(settings);
-  const std::int64_t r = nearest_inch(sat_sub(c, m)) % u;
+  const std::int64_t r = inch(sat_sub(c, m)) % u;
   return Length{r < 0 ? r + u : r};
 }
 
 Length dragged_shift(const RoomLay& room, Length drag, const Settings& settings) {
-  return Length{sat_add(nearest_inch(drag.v), room.shift.v) % wrap_width(settings)};
+  return Length{sat_add(inch(drag.v), room.shift.v) % wrap_width(settings)};
 }
 
 std::optional<std::vector<Length>> dragged_butt(const Fill& fill, std::size_t index, Length drag) {
@@ -67,7 +63,7 @@ std::optional<std::vector<Length>> dragged_butt(const Fill& fill, std::size_t in
   const std::int64_t next = index + 1 < fill.butts.size() ? fill.butts[index + 1].v : fill.length.v;
   const std::int64_t hi = down16(sat_sub(next, butt_room));
   if (lo <= hi) {
-    out[index] = Length{std::clamp(nearest_inch(sat_add(fill.butts[index].v, drag.v)), lo, hi)};
+    out[index] = Length{std::clamp(inch(sat_add(fill.butts[index].v, drag.v)), lo, hi)};
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include "layout/pieces.hpp"
 #include "layout/way.hpp"
 #include "plan/exact.hpp"
+#include "plan/move.hpp"
 
 namespace layout {
 
@@ -100,8 +101,7 @@ std::vector<Length> even_butts(Length length, std::int64_t n) {
   for (std::int64_t j = 1; j < n; ++j) {
     const i128 q128 = i128{length.v} * j / n;
     const std::int64_t q = plan::exact::fit64(q128).value_or(0);
-    std::int64_t r = q < 0 ? sat_sub(q, 8) : sat_add(q, 8);
-    r -= r % 16;
+    const std::int64_t r = plan::inch(q);
     if (r < length.v && r > last) {
       butts.push_back(Length{r});
       last = r;
