@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "job/overrides.hpp"
+#include "layout/way.hpp"
 #include "plan/exact.hpp"
 #include "plan/move.hpp"
 
@@ -47,8 +48,7 @@ Length drawn_shift(const RoomLay& room, const Settings& settings) {
   const geom::Box box = geom::bounds(room.strips).value_or(geom::Box{});
   const std::int64_t m = x ? box.least.y : box.least.x;
   const std::int64_t u = wrap_width(settings);
-  const std::int64_t r = inch(sat_sub(c, m)) % u;
-  return Length{r < 0 ? r + u : r};
+  return Length{mod(inch(sat_sub(c, m)), u)};
 }
 
 Length dragged_shift(const RoomLay& room, Length drag, const Settings& settings) {

@@ -80,8 +80,7 @@ Piece piece_of(const geom::Shape& shape, std::string name, job::Axis way, const 
   piece.width = Length{sat_sub(across_of(box.greatest, way), across_of(box.least, way))};
   const std::int64_t repeat = settings.repeat.v;
   if (repeat > 0) {
-    std::int64_t offset = sat_sub(sat_sub(start, origin.v), shift.v) % repeat;
-    if (offset < 0) offset += repeat;
+    const std::int64_t offset = mod(sat_sub(sat_sub(start, origin.v), shift.v), repeat);
     piece.offset = Length{offset};
     const std::int64_t wanted = std::max<std::int64_t>(sat_add(piece.length.v, offset), 0);
     piece.cut = Length{sat_add(wanted, repeat - 1) / repeat * repeat};
