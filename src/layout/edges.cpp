@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
+#include "layout/way.hpp"
+
 namespace layout {
 
 std::vector<Stretch> on_line(const std::vector<geom::Shape>& shapes, job::Axis axis,
                              std::int64_t line) {
-  const bool along_x = axis == job::Axis::x;
   std::vector<Stretch> found;
   for (const geom::Shape& shape : shapes) {
     for (const auto ring : shape.rings()) {
       for (std::size_t i = 0; i < ring.size(); ++i) {
         const geom::Point p = ring[i];
         const geom::Point q = ring[(i + 1) % ring.size()];
-        const std::int64_t p_off = along_x ? p.y : p.x;
-        const std::int64_t q_off = along_x ? q.y : q.x;
-        if (p_off != line || q_off != line) continue;
-        const std::int64_t a = along_x ? p.x : p.y;
-        const std::int64_t b = along_x ? q.x : q.y;
+        if (across_of(p, axis) != line || across_of(q, axis) != line) continue;
+        const std::int64_t a = along_of(p, axis);
+        const std::int64_t b = along_of(q, axis);
         if (a == b) continue;
         found.push_back(Stretch{std::min(a, b), std::max(a, b)});
       }
