@@ -1,10 +1,9 @@
 #include "report/track.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "report/picture.hpp"
+#include "report/saturate.hpp"
 
 namespace report {
 
@@ -26,22 +25,9 @@ bool operator==(const Op& a, const Op& b) { return a.what == b.what; }
 
 namespace draw {
 
-namespace {
-
-// A float already made whole (or not a number) to int64, saturating. 2^63 is exact as a float.
-std::int64_t whole_to_int(float v) {
-  if (std::isnan(v)) return 0;
-  constexpr float top = 9223372036854775808.0f;
-  if (v >= top) return std::numeric_limits<std::int64_t>::max();
-  if (v < -top) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(v);
-}
-
-}  // namespace
-
-std::int64_t round_px(float v) { return whole_to_int(std::round(v)); }
-std::int64_t floor_px(float v) { return whole_to_int(std::floor(v)); }
-std::int64_t ceil_px(float v) { return whole_to_int(std::ceil(v)); }
+std::int64_t round_px(float v) { return round_i64(v); }
+std::int64_t floor_px(float v) { return floor_i64(v); }
+std::int64_t ceil_px(float v) { return ceil_i64(v); }
 
 thread_local Track TRACK;
 
