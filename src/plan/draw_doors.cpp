@@ -15,10 +15,6 @@ using namespace exact;
 
 namespace {
 
-View add(View a, View b) { return {sat_add(a.x, b.x), sat_add(a.y, b.y)}; }
-
-View sub(View a, View b) { return {sat_sub(a.x, b.x), sat_sub(a.y, b.y)}; }
-
 // Q + (V - Q) * k / 4 per coordinate: a barb's far end at k quarters of its length.
 View quarter(View q, View v, std::int64_t k) {
   const View d = sub(v, q);

@@ -1,5 +1,5 @@
-// Small helpers the shape builders of the plan drawing share: appending items and picking the
-// texts they keep clear of.
+// Small helpers the shape builders of the plan drawing share: point sums, appending items and
+// picking the texts they keep clear of.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "plan/draw_items.hpp"
+#include "plan/exact.hpp"
 #include "plan/view.hpp"
 
 namespace plan::draw {
+
+// Point sums and differences, each coordinate held within 64 bits.
+inline View add(View a, View b) { return {exact::sat_add(a.x, b.x), exact::sat_add(a.y, b.y)}; }
+inline View sub(View a, View b) { return {exact::sat_sub(a.x, b.x), exact::sat_sub(a.y, b.y)}; }
 
 inline void push_line(std::vector<Item>& items, View a, View b, Stroke stroke) {
   items.emplace_back(Item::Line{a, b, stroke});

@@ -12,8 +12,6 @@ using namespace exact;
 
 namespace {
 
-View sub(View a, View b) { return {sat_sub(a.x, b.x), sat_sub(a.y, b.y)}; }
-View add(View a, View b) { return {sat_add(a.x, b.x), sat_add(a.y, b.y)}; }
 std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
 View times(std::pair<std::int64_t, std::int64_t> d, std::int64_t k) {
   return {mul(d.first, k), mul(d.second, k)};

@@ -23,9 +23,6 @@ std::int64_t at_least_one(std::int64_t v) { return v < 1 ? 1 : v; }
 // ceil(a / b) for a >= 0 and b >= 1, held at the largest i64.
 std::int64_t ceil_capped(i128 a, i128 b) { return clamp64(ceil_div(a, b)); }
 
-View sub(View a, View b) { return {sat_sub(a.x, b.x), sat_sub(a.y, b.y)}; }
-View add(View a, View b) { return {sat_add(a.x, b.x), sat_add(a.y, b.y)}; }
-
 // p moved by k * n / 65536 per component, the quotient limited to 64 bits.
 View off(View p, std::int64_t k, View n) {
   return add(p, {quotient_clamped(i128{k} * n.x, one), quotient_clamped(i128{k} * n.y, one)});

@@ -14,6 +14,7 @@ namespace plan::walls_ {
 namespace {
 
 using exact::clamp64;
+using exact::magnitude_of;
 using exact::most;
 using exact::sat_add;
 using exact::sat_sub;
@@ -23,8 +24,6 @@ using wide::W256;
 constexpr std::int64_t kFoot = 192;
 
 Point plus(Point a, Point b) { return {sat_add(a.x, b.x), sat_add(a.y, b.y)}; }
-
-u128 mag(i128 v) { return v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v); }
 
 u128 gcd(u128 a, u128 b) {
   while (b != 0) {
@@ -58,7 +57,7 @@ struct Checked {
 };
 
 Frac reduced(i128 num, i128 den) {
-  const u128 g = gcd(mag(num), mag(den));
+  const u128 g = gcd(magnitude_of(num), magnitude_of(den));
   if (g > 1) {
     num /= static_cast<i128>(g);
     den /= static_cast<i128>(g);
@@ -109,7 +108,7 @@ std::optional<std::int64_t> round_div(const W256& n, const W256& d) {
 std::int64_t out_part(std::int64_t wall, i128 n, const W256& norm2) {
   if (n == 0 || wall == 0) return 0;
   const W256 w2 = wide::from_u128(u128(wall) * u128(wall));
-  const W256 n2 = wide::from_u128(mag(n) * mag(n));
+  const W256 n2 = wide::from_u128(magnitude_of(n) * magnitude_of(n));
   const W256 top = wide::mul(w2, n2);
   const u128 q = wide::low_u128(wide::udiv(top, norm2));  // at most w^2
   u128 g = geom::wide::isqrt(q);
@@ -176,7 +175,7 @@ std::int64_t spot_distance(const OnWall& s) {
   const i128 dx = i128{s.spot.x} - s.out.x - s.corner.x;
   const i128 dy = i128{s.spot.y} - s.out.y - s.corner.y;
   if (dx == 0 || dy == 0) {
-    const u128 m = std::max(mag(dx), mag(dy));
+    const u128 m = std::max(magnitude_of(dx), magnitude_of(dy));
     return m > static_cast<u128>(most) ? most : static_cast<std::int64_t>(m);
   }
   return inch_of_root(sq_sat(dx, dy));
@@ -213,7 +212,8 @@ std::vector<RoomWall> faces_of(const geom::Ring& ring, units::Length wall) {
     const i128 nx = ccw ? i128{b.y} - a.y : i128{a.y} - b.y;
     const i128 ny = ccw ? i128{a.x} - b.x : i128{b.x} - a.x;
     const W256 norm2 =
-        wide::add(wide::from_u128(mag(nx) * mag(nx)), wide::from_u128(mag(ny) * mag(ny)));
+        wide::add(wide::from_u128(magnitude_of(nx) * magnitude_of(nx)),
+                  wide::from_u128(magnitude_of(ny) * magnitude_of(ny)));
     out.push_back({a, b, {out_part(wv, nx, norm2), out_part(wv, ny, norm2)}});
   }
   return out;
@@ -357,7 +357,7 @@ std::optional<Inside> inside(const std::vector<Other>& others, Point x) {
 
 std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::int64_t reach,
                               std::int64_t step) {
-  const u128 r = mag(exact::sat_abs(reach));
+  const u128 r = magnitude_of(exact::sat_abs(reach));
   const u128 r2 = r * r;
   std::optional<OnWall> best;
   u128 best_d2 = 0;
@@ -390,8 +390,8 @@ std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::in
       const W256 uc = wide::sign(u) <= 0 ? W256{} : (wide::compare(u, dd) >= 0 ? dd : u);
       Point corner{}, end{}, spot{};
       if (f.a.x == f.b.x || f.a.y == f.b.y) {
-        const i128 len = f.a.x == f.b.x ? static_cast<i128>(mag(i128{f.b.y} - f.a.y))
-                                        : static_cast<i128>(mag(i128{f.b.x} - f.a.x));
+        const i128 len = f.a.x == f.b.x ? static_cast<i128>(magnitude_of(i128{f.b.y} - f.a.y))
+                                        : static_cast<i128>(magnitude_of(i128{f.b.x} - f.a.x));
         const i128 s = static_cast<i128>(wide::low_u128(wide::udiv(wide::mul(uc, w(len)), dd)));
         i128 dist = s;
         corner = f.a, end = f.b;
@@ -404,7 +404,7 @@ std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::in
         spot = along(corner, end, dist);
       } else {
         const i128 sx = i128{f.b.x} - f.a.x, sy = i128{f.b.y} - f.a.y;
-        const u128 g = gcd(mag(sx), mag(sy));
+        const u128 g = gcd(magnitude_of(sx), magnitude_of(sy));
         const W256 top = wide::add(wide::mul(wide::shl1(uc), wide::from_u128(g)), dd);
         const W256 kw = wide::udiv(top, wide::shl1(dd));
         const u128 k = std::min(wide::fits_u128(kw) ? wide::low_u128(kw) : g, g);
@@ -505,8 +505,8 @@ std::expected<Point, std::string> OnWall::at_distance(units::Length distance) co
   const bool square = (corner.x == end.x) != (corner.y == end.y);
   if (!square)
     return std::unexpected("Type a distance on a square wall. On an angled wall, click the spot.");
-  const i128 len = corner.x == end.x ? static_cast<i128>(mag(i128{end.y} - corner.y))
-                                     : static_cast<i128>(mag(i128{end.x} - corner.x));
+  const i128 len = corner.x == end.x ? static_cast<i128>(magnitude_of(i128{end.y} - corner.y))
+                                     : static_cast<i128>(magnitude_of(i128{end.x} - corner.x));
   if (distance.v < 0 || distance.v > len)
     return std::unexpected(fmt::format("That's past the wall's end: the wall is {}.",
                                        units::Length{clamp64(len)}.fmt_sheet()));
