@@ -10,6 +10,7 @@
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
+#include "plan/pick.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan {
@@ -20,17 +21,6 @@ using exact::sat_sub;
 namespace {
 
 using Place = std::pair<std::size_t, std::size_t>;
-
-// The first room of the plan with this id, groups and rooms in order.
-std::optional<Place> room_place(const Plan& plan, std::string_view id) {
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    const auto& rooms = plan.groups[g].rooms;
-    for (std::size_t r = 0; r < rooms.size(); ++r) {
-      if (rooms[r].id == id) return Place{g, r};
-    }
-  }
-  return std::nullopt;
-}
 
 // The first room of the plan that shows the window.
 std::optional<Place> holding_room(const Plan& plan, const windows::WindowRef& at) {
@@ -75,7 +65,7 @@ std::optional<windows::WindowShape> Editor::window_shape(const windows::WindowRe
 
 std::expected<windows::WindowRef, Refused> Editor::add_window(std::string_view id, std::size_t wall,
                                                               std::int64_t offset) {
-  const auto place = room_place(plan, id);
+  const auto place = pick::room_of(plan, id);
   if (!place) return std::unexpected(Refused::NotMovable);
   const RoomShape& room = plan.groups[place->first].rooms[place->second];
   if (room.flight || job.is_flight(id)) return std::unexpected(Refused::StairsNotShaped);
@@ -131,7 +121,7 @@ std::optional<Refused> Editor::set_window(const windows::WindowRef& at, units::L
   for (const auto& [lo, hi] : windows::taken_on(room, shape->wall.first, shape->wall.second, at)) {
     if (from.v < hi && lo < end) return Refused::WindowDoesntFit;
   }
-  const auto place = room_place(plan, room.id);
+  const auto place = pick::room_of(plan, room.id);
   if (!place) return Refused::NotMovable;
   const RoomShape& placed = plan.groups[place->first].rooms[place->second];
   if (open_wall_at(placed, shape->wall)) return Refused::WindowDoesntFit;

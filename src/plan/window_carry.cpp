@@ -48,14 +48,6 @@ std::optional<std::int64_t> crossing_axis(std::int64_t p, std::int64_t r, i128 t
   return fit64(euclid(sum, d));
 }
 
-// Whether p lies on the side s0-s1: exactly on its line and inside its box.
-bool on_side(View s0, View s1, View p) {
-  const i128 c =
-      cross(sat_sub(s1.x, s0.x), sat_sub(s1.y, s0.y), sat_sub(p.x, s0.x), sat_sub(p.y, s0.y));
-  return c == 0 && p.x >= std::min(s0.x, s1.x) && p.x <= std::max(s0.x, s1.x) &&
-         p.y >= std::min(s0.y, s1.y) && p.y <= std::max(s0.y, s1.y);
-}
-
 std::pair<std::int64_t, std::int64_t> inward_of(View a, View b, bool inside_left) {
   const View u = unit(sat_sub(b.x, a.x), sat_sub(b.y, a.y));
   return inside_left ? std::pair{-u.y, u.x} : std::pair{u.y, -u.x};
@@ -174,7 +166,7 @@ std::vector<WindowShape> merged_windows(const job::Job& job, std::string_view me
     for (const WindowShape& window : part.windows) {
       for (std::size_t i = 1; i <= n; ++i) {
         const View s0 = outline[i - 1], s1 = outline[i % n];
-        if (!on_side(s0, s1, window.ends.first) || !on_side(s0, s1, window.ends.second)) continue;
+        if (!on_segment(s0, s1, window.ends.first) || !on_segment(s0, s1, window.ends.second)) continue;
         out.push_back(on_merged_side(window, s0, s1, inside_left));
         break;
       }
@@ -196,9 +188,7 @@ std::optional<std::int64_t> depth_into(const RoomShape& room, View a, View b,
     if ((s0 == a && s1 == b) || (s0 == b && s1 == a)) continue;
     const std::optional<View> hit = cross_at(m, f, s0, s1);
     if (!hit) continue;
-    const i128 dx = sat_sub(hit->x, m.x), dy = sat_sub(hit->y, m.y);
-    const u128 squared = static_cast<u128>(dx * dx) + static_cast<u128>(dy * dy);
-    const std::int64_t distance = clamp64(static_cast<i128>(geom::wide::isqrt(squared)));
+    const std::int64_t distance = rounded_down_length(m, *hit);
     if (distance > 0 && (!best || distance < *best)) best = distance;
   }
   return best;

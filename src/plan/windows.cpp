@@ -16,19 +16,18 @@ using namespace exact;
 
 namespace {
 
-// Whether p lies on the segment s0-s1: exactly on its line and inside its box.
+bool same_wall(std::pair<View, View> wall, View start, View end) {
+  return (wall.first == start && wall.second == end) || (wall.first == end && wall.second == start);
+}
+
+}  // namespace
+
 bool on_segment(View s0, View s1, View p) {
   const i128 c = i128{sat_sub(s1.x, s0.x)} * sat_sub(p.y, s0.y) -
                  i128{sat_sub(s1.y, s0.y)} * sat_sub(p.x, s0.x);
   return c == 0 && p.x >= std::min(s0.x, s1.x) && p.x <= std::max(s0.x, s1.x) &&
          p.y >= std::min(s0.y, s1.y) && p.y <= std::max(s0.y, s1.y);
 }
-
-bool same_wall(std::pair<View, View> wall, View start, View end) {
-  return (wall.first == start && wall.second == end) || (wall.first == end && wall.second == start);
-}
-
-}  // namespace
 
 std::string WindowShape::label() const { return fmt::format("W {}", width.fmt_sheet()); }
 

@@ -71,4 +71,7 @@ std::vector<std::pair<WindowRef, job::Window>> placed_windows(
 std::vector<std::pair<std::int64_t, std::int64_t>> taken_on(
     const RoomShape& room, View start, View end, const std::optional<WindowRef>& left_out);
 
+// Whether p lies on the segment s0-s1: exactly on its line and inside its box.
+bool on_segment(View s0, View s1, View p);
+
 }  // namespace plan::windows
