@@ -1,33 +1,18 @@
 #include "plan/place.hpp"
 
 #include "plan/sheet.hpp"
+#include "solve/testing.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 
-#include <fmt/format.h>
-
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // Two sections, a stored frame (Main, m0), a placed door and an origin placed at 40'0.
-job::Job house() {
-  auto job = job::Job::from_json(
-      read_file(fmt::format("../solve/{}/samples/2026-06-22_whole-house.json", GRIMSELL_TESTDATA)));
-  EXPECT_TRUE(job.has_value());
-  return job ? *job : job::Job{};
-}
+job::Job house() { return solve::testing::sample("2026-06-22_whole-house"); }
 
 struct KeyCase {
   const char* name;

@@ -10,6 +10,7 @@
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
 #include "plan/pins.hpp"
+#include "plan/place.hpp"
 #include "plan/shape.hpp"
 
 namespace plan {
@@ -114,20 +115,13 @@ std::vector<View> room_points(const Group& g) {
   return out;
 }
 
-// The rooms' points and, unless hidden, the zero point.
-std::optional<std::pair<View, View>> box_of(const Group& g) {
-  std::vector<View> p = room_points(g);
-  if (!g.zero_hidden) p.push_back(g.zero.at);
-  return span(p);
-}
-
 }  // namespace
 
 void lay_out(std::vector<Group>& groups) {
   std::vector<std::pair<units::Length, units::Length>> sizes;
   std::vector<std::optional<std::pair<View, View>>> boxes;
   for (const Group& g : groups) {
-    boxes.push_back(box_of(g));
+    boxes.push_back(span_of(g));
     const auto& b = boxes.back();
     sizes.push_back(b ? std::pair{units::Length{sat_sub(b->second.x, b->first.x)},
                                   units::Length{sat_sub(b->second.y, b->first.y)}}
@@ -215,7 +209,7 @@ void make_alone(Group& group, const std::string& name, const job::RoomAt* placed
     }
     turn_group(group, q, m.x, m.y);
   } else {
-    const auto b = box_of(group);
+    const auto b = span_of(group);
     group.bounds = b ? *b : std::pair<View, View>{};
   }
   group.alone = Alone{name, c, offset, zero, q};

@@ -12,6 +12,7 @@
 #include "job/settings.hpp"
 #include "plan/details.hpp"
 #include "plan/exact.hpp"
+#include "plan/move.hpp"
 #include "plan/stairs.hpp"
 #include "plan/titles.hpp"
 
@@ -81,19 +82,17 @@ void fill_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedF
   // Each room's rounded hundredths are summed: a rounded sum could differ from the rooms' figures.
   std::int64_t total = 0;
   std::int64_t perimeter = 0;
-  std::int64_t less_doors = 0;
   for (const Group& g : plan.groups) {
     for (const RoomShape& room : g.rooms) {
       if (!counted(room)) continue;
       total = sat_add(total, room.sf_hundredths);
       perimeter = sat_add(perimeter, room.perimeter.v);
-      less_doors = sat_add(less_doors, room.less_doors.v);
     }
   }
   for (const solve::SolvedFlight& f : flights) total = sat_add(total, f.counted.sf_hundredths());
   plan.area_total = sf_text(total);
   plan.perimeter_total = units::Length{perimeter}.fmt_inch();
-  plan.less_doors_total = units::Length{less_doors}.fmt_inch();
+  total_less_doors(plan);
 
   plan.no_carpet.clear();
   auto no_carpet = [&](const std::string& id) {
