@@ -4,7 +4,7 @@
 #include "app/paths.hpp"
 #include "app/safe.hpp"
 #include "app/sheet.hpp"
-#include "app/store_top.hpp"
+#include "app/store.hpp"
 
 #include <algorithm>
 #include <cerrno>
