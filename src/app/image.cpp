@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <sys/stat.h>
 
 #include <fmt/format.h>
@@ -321,15 +322,29 @@ struct Taps {
   std::vector<float> weights;  // one a source index from `first` on, summing to 1
 };
 
+double sinc(double x) {
+  if (x == 0.0) return 1.0;
+  const double px = std::numbers::pi * x;
+  return std::sin(px) / px;
+}
+
 double filter_at(Filter filter, double x) {
   x = std::fabs(x);
   if (filter == Filter::Triangle) return x < 1.0 ? 1.0 - x : 0.0;
+  if (filter == Filter::Lanczos3) return x < 3.0 ? sinc(x) * sinc(x / 3.0) : 0.0;
   if (x < 1.0) return (1.5 * x - 2.5) * x * x + 1.0;
   if (x < 2.0) return ((-0.5 * x + 2.5) * x - 4.0) * x + 2.0;
   return 0.0;
 }
 
-double radius_of(Filter filter) { return filter == Filter::Triangle ? 1.0 : 2.0; }
+double radius_of(Filter filter) {
+  switch (filter) {
+  case Filter::Triangle: return 1.0;
+  case Filter::CatmullRom: return 2.0;
+  case Filter::Lanczos3: return 3.0;
+  }
+  return 2.0;
+}
 
 // For each output index, the source indexes it reads and their weights; sources beyond the
 // edges repeat the edge pixel.

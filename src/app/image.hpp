@@ -16,7 +16,8 @@
 namespace app::image {
 
 enum class Format : std::uint8_t { Png, Jpeg };
-enum class Filter : std::uint8_t { CatmullRom, Triangle };
+// Lanczos3 (a windowed sinc of radius 3) is the sharpest: the shop logo is shrunk with it.
+enum class Filter : std::uint8_t { CatmullRom, Triangle, Lanczos3 };
 
 // Pictures whose header claims more are refused undecoded, with a Failure that says so: a damaged
 // or hostile file could otherwise ask for gigabytes. A PNG is decoded whole: 64 Mi pixels lets a

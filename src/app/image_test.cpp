@@ -26,7 +26,7 @@ TEST(Resize, KeepsAFlatColourFlatAtEveryRatio) {
   const Case cases[] = {
       {2400, 1000, 1764, 735}, {4000, 30, 1688, 13}, {3, 2, 7, 5},    {1, 1, 1, 1},
       {10, 1, 3, 1},           {9, 9, 1, 1},         {1, 1000, 1, 10}};
-  for (Filter f : {Filter::CatmullRom, Filter::Triangle}) {
+  for (Filter f : {Filter::CatmullRom, Filter::Triangle, Filter::Lanczos3}) {
     for (const auto& c : cases) {
       const Image out = resize(filled(c.w, c.h, {200, 30, 90, 255}), c.to_w, c.to_h, f);
       ASSERT_EQ(out.width, c.to_w);
@@ -44,7 +44,7 @@ TEST(Resize, TriangleHalvesWithEdgePixelsRepeated) {
 }
 
 TEST(Resize, TransparentPixelsDontDarkenTheirNeighbours) {
-  for (Filter f : {Filter::CatmullRom, Filter::Triangle}) {
+  for (Filter f : {Filter::CatmullRom, Filter::Triangle, Filter::Lanczos3}) {
     Image img = filled(20, 10, {0, 0, 0, 0});
     for (std::size_t i = 0; i < img.rgba.size(); i += 4)
       if ((i / 4) % 20 >= 10) {

@@ -8,6 +8,7 @@
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include "app/icon.hpp"
 #include "fonts/embedded.hpp"
 
 namespace {
@@ -88,6 +89,12 @@ int main() {
     return EXIT_FAILURE;
   }
   glfwSetWindowSizeLimits(window, min_width, min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
+  if (auto icon = app::icon::window()) {
+    const GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
+                          icon->rgba.data()};
+    glfwSetWindowIcon(window, 1, &image);
+  }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
 
