@@ -3,8 +3,8 @@
 
 #include "app/folders.hpp"
 #include "app/job_files.hpp"
+#include "app/logo.hpp"
 #include "app/paths.hpp"
-#include "app/store_logo.hpp"
 
 #include "job/file.hpp"
 
@@ -208,7 +208,7 @@ void Store::keep_logo_copy(const std::optional<std::string>& bytes) const {
   if (bytes) {
     write_local(*local / "logo.png", *bytes);
   } else {
-    (void)logo_seam::remove(*local);
+    (void)app::logo::remove(*local);
   }
 }
 

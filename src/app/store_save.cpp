@@ -3,8 +3,8 @@
 #include "app/store.hpp"
 
 #include "app/folders.hpp"
+#include "app/logo.hpp"
 #include "app/paths.hpp"
-#include "app/store_logo.hpp"
 
 #include "json/record.hpp"
 #include "units/text.hpp"
@@ -369,10 +369,10 @@ std::expected<void, std::string> Store::set_logo(const std::optional<std::string
   }
   away.reset();
   if (png) {
-    if (auto w = logo_seam::write(folder, *png); !w) return std::unexpected(w.error());
+    if (auto w = app::logo::write(folder, *png); !w) return std::unexpected(w.error());
     logo = *png;
   } else {
-    if (auto r = logo_seam::remove(folder); !r) return std::unexpected(r.error());
+    if (auto r = app::logo::remove(folder); !r) return std::unexpected(r.error());
     logo.reset();
   }
   keep_logo_copy(png);
