@@ -153,7 +153,7 @@ TEST(StoreChange, ApplyToTheListRead) {
 
 // A disk on which another desk saves the shared file just before each of the first `times`
 // writes of this desk.
-struct Meddling : app::safe::Disk {
+struct StoreMeddling : app::safe::Disk {
   app::safe::Real real;
   int times = 0;
   std::function<void()> meddle;
@@ -189,7 +189,7 @@ TEST_F(StoreTwoDesks, EditsOfDifferentProductsAreBothKept) {
   ASSERT_EQ(one.save_library(mine), (store::Saved{0, std::nullopt}));
 
   // The other desk still has the old list; a third desk saves just before its first write.
-  Meddling disk;
+  StoreMeddling disk;
   disk.times = 1;
   disk.meddle = [&] {
     put_file(products,
@@ -234,7 +234,7 @@ TEST_F(StoreTwoDesks, DeletingAnEditedProductAndEditingADeletedOne) {
 TEST_F(StoreTwoDesks, OtherDesksSavingEveryTimeRefusesAfterFiveTries) {
   store::Store one = desk("one");
   const store::Store before = one;
-  Meddling disk;
+  StoreMeddling disk;
   disk.times = 100;
   int saves = 0;
   disk.meddle = [&] {
@@ -299,6 +299,31 @@ TEST(StoreSettings, DesksChangeDifferentDetailsAndKeys) {
   EXPECT_EQ(get_file(share / "settings.json"),
             "{\n  \"door\": \"3'0\",\n  \"shop_name\": \"New\",\n  \"shop_phone\": \"555\"\n}\n");
   EXPECT_EQ(two.quoting_program, std::nullopt);
+}
+
+// With settings.json gone from the share, a save writes the store's own part with the change;
+// another desk that makes the file meanwhile wins the race, and the save starts again from it.
+TEST(StoreSettings, MissingFileWrittenFromTheStoresOwnPart) {
+  TempDir dir;
+  fs::path share = dir / "share";
+  fs::path file = share / "settings.json";
+  put_file(file, R"({"shop_name":"Mine"})");
+  store::Store s = store::Store::open(share, std::nullopt);
+  fs::remove(file);
+  StoreMeddling disk;
+  disk.times = 1;
+  disk.meddle = [&] { put_file(file, R"({"shop_web":"theirs.example"})"); };
+  shop::Shop wall{*json::from_value<job::settings::Settings>(*json::parse(R"({"wall":"0'5"})"))};
+  ASSERT_TRUE(s.set_shop_with(disk, wall));
+  EXPECT_EQ(get_file(file), "{\n  \"wall\": \"0'5\",\n  \"shop_web\": \"theirs.example\"\n}\n");
+  EXPECT_EQ(s.details.shop_name, "");
+  EXPECT_EQ(s.shop, wall);
+
+  fs::remove(file);
+  ASSERT_TRUE(s.set_program("Q"));
+  EXPECT_EQ(get_file(file),
+            "{\n  \"wall\": \"0'5\",\n  \"quoting_program\": \"Q\",\n  \"shop_web\": "
+            "\"theirs.example\"\n}\n");
 }
 
 TEST(StoreSettings, HeldFileRefusesWithItsSentence) {
