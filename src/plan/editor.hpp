@@ -40,6 +40,7 @@
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
 #include "plan/refused.hpp"
+#include "plan/stairs_edit.hpp"
 #include "plan/view.hpp"
 #include "plan/wall_drag.hpp"
 #include "plan/windows.hpp"
@@ -323,12 +324,7 @@ public:
   // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
   std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
-  // Stand-ins of the stairs and furniture commands (editor_stand_ins.cpp).
-  // The placement with measured flight `group` moved and (with `turn`) turned a quarter: for now
-  // refused with NotMovable.
-  std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
-                                                                std::size_t group, std::int64_t dx,
-                                                                std::int64_t dy, bool turn) const;
+  // Stand-in of the furniture command (editor_stand_ins.cpp).
   // Carries the furniture of the rooms along in `in`: for now nothing.
   void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
 
@@ -541,6 +537,38 @@ public:
   std::expected<merge::Tried, merge::TrialRefused> merge_tried(
       const std::vector<std::string>& ids) const;
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
+
+  // ---- Stairs commands (editor_stairs.cpp) ----------------------------------------------------
+  // A new drawn flight "Stairs {n}" (id "S{n}", the next free number) on four corners, corner 0 to
+  // 1 its top and 1 to 2 down its steps, as one step "place {}"; its id. FlightNeedsSteps when it
+  // doesn't solve (nothing changes and no number is used up).
+  std::expected<std::string, Refused> add_flight(const std::vector<View>& corners,
+                                                 std::uint32_t steps, units::Length tread,
+                                                 units::Length riser);
+  // A flight of the settings' stair width, tread, riser and steps centred on `at`, on whole
+  // inches from the origin, snapped onto the other rooms within `reach`; as `add_flight`.
+  std::expected<std::string, Refused> drop_flight(View at, std::int64_t reach);
+  // One change of drawn flight `id`, one step named by the change and the flight's name before
+  // it ("steps on Stairs 1"). Refused: Locked; NotMovable for no drawn flight, or corners that
+  // don't read or are fewer than 3; NeedsName for a blank name; FlightNeedsSteps for a value out
+  // of range or a flight that doesn't solve.
+  std::optional<Refused> set_flight(std::string_view id, const stairs::FlightEdit& edit);
+  // The top riser of a drawn flight (Locked, NotMovable without a flight) or, for any other id, of
+  // the measured flight with that id (NotMovable when there is none; a measured riser refuses a
+  // typed height or clearing it with NumbersRefuse). A height under 1 is FlightNeedsSteps. One
+  // step "top riser on {}"; the add flag is stored only when it isn't the default.
+  std::optional<Refused> set_riser(std::string_view id, const stairs::TopRiser& change);
+  // The flight record of drawn room `id`; none when there is no such room or it is no flight.
+  std::optional<job::DrawnFlight> flight_of(std::string_view id) const;
+  // The first measured flight with this id, section by section.
+  std::optional<job::Flight> measured_flight(std::string_view id) const;
+  // The placement of `in` with the measured flight alone in plan group `group` moved by (dx, dy)
+  // and, with `turn`, turned a quarter about its middle; `in` is not changed. NotMovable for a
+  // group past the plan or one that isn't exactly one measured flight.
+  std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
+                                                                std::size_t group, std::int64_t dx,
+                                                                std::int64_t dy, bool turn) const;
+  // ---- End of stairs commands -------------------------------------------------------------
 
   // ---- End of room commands ------------------------------------------------------------------
 

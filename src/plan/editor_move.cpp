@@ -126,7 +126,7 @@ std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
   for (const std::size_t g : *parts) {
     const Group& group = plan.groups[g];
     std::expected<job::Placement, Refused> placed;
-    if (measured_flight(group)) {
+    if (plan::measured_flight(group)) {
       placed = measured_flight_placed(in, g, dx, dy, false);
     } else if (group.kind.tag == GroupKind::Tag::Drawn ||
                group.kind.tag == GroupKind::Tag::Merged) {

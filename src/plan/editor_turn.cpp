@@ -85,7 +85,7 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
     return std::nullopt;
   };
 
-  if (measured_flight(g)) {
+  if (plan::measured_flight(g)) {
     auto placed = measured_flight_placed(working, group, 0, 0, true);
     if (!placed) return placed.error();
     working.placement = *std::move(placed);
