@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "report/saturate.hpp"
+
 namespace grimsell::ui {
 
 using app::theme::Rgba;
@@ -20,9 +22,7 @@ ImVec4 colour(Rgba c) {
 ImU32 colour_u32(Rgba c) { return ImGui::ColorConvertFloat4ToU32(colour(c)); }
 
 float corner(float radius) {
-  // Written so that a radius that is not a number gives 0.
-  if (!(radius > 0.0f)) return 0.0f;
-  return std::min(std::round(radius), 255.0f);
+  return static_cast<float>(std::clamp<std::int64_t>(report::round_i64(radius), 0, 255));
 }
 
 namespace {

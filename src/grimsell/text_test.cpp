@@ -69,6 +69,13 @@ TEST_F(Painting, EachVisibleGlyphIsPaintedOnceWhereTheMeasureSaysTheTextEnds) {
     EXPECT_LE(v.pos.x, 10.0f + size.x + 1.0f);
     EXPECT_EQ(v.col, colour_u32(look.light.ink));
   }
+  // Spaced letters are placed one by one, and end where the measure says.
+  const LayoutJob spaced{{section("Den", 13, 1.0f, 3.0f)}};
+  const ImVec2 spaced_size = paint(list, installed.fonts, ImVec2(10, 40), spaced, installed.zoom);
+  EXPECT_FLOAT_EQ(spaced_size.x, measure(installed.fonts, spaced, installed.zoom).x);
+  EXPECT_FLOAT_EQ(
+      spaced_size.x,
+      1.0f + 9.0f + measure(installed.fonts, LayoutJob{{section("Den", 13)}}, installed.zoom).x);
   ImGui::EndFrame();
 }
 
