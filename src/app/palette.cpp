@@ -51,6 +51,13 @@ float contrast(Rgba a, Rgba b) {
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
+Rgba at_opacity(Rgba colour, std::uint8_t opacity) {
+  if (opacity == 0) return Rgba{};
+  if (opacity == 255) return colour;
+  return Rgba{premultiply(colour.r, opacity), premultiply(colour.g, opacity),
+              premultiply(colour.b, opacity), opacity};
+}
+
 Rgba lay(Rgba top, Rgba under, std::uint8_t opacity) {
   const float o = static_cast<float>(opacity) / 255.0f;
   return Rgba{mix(top.r, under.r, o), mix(top.g, under.g, o), mix(top.b, under.b, o), 255};

@@ -68,6 +68,10 @@ float contrast(Rgba a, Rgba b);
 // (the light one on a tie).
 Rgba ink_on(const Palette& light, const Palette& dark, Rgba fill);
 
+// The colour at opacity 0 to 255, premultiplied: each channel c × a / 255 to the nearest whole
+// number; fully transparent at 0, unchanged at 255.
+Rgba at_opacity(Rgba colour, std::uint8_t opacity);
+
 // `top` laid over `under` at opacity 0 to 255; opaque.
 Rgba lay(Rgba top, Rgba under, std::uint8_t opacity);
 

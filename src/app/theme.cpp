@@ -196,8 +196,6 @@ std::optional<std::array<float, 10>> digit_advances(std::span<const std::uint8_t
   return out;
 }
 
-namespace {
-
 std::span<const std::uint8_t> face_bytes(report::fonts::Face face) {
   using report::fonts::Face;
   std::span<const unsigned char> b;
@@ -211,8 +209,6 @@ std::span<const std::uint8_t> face_bytes(report::fonts::Face face) {
   }
   return {b.data(), b.size()};
 }
-
-}  // namespace
 
 Font Reader::font(std::string_view name) {
   const TypeToken* found = nullptr;

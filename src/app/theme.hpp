@@ -92,6 +92,24 @@ std::optional<Rgba> hex_rgb(std::string_view text);
 // What a colour lookup gives after a fault; never shown, since such a load is refused.
 inline constexpr Rgba fault_colour{64, 254, 0, 128};
 
+// One run of a laid-out text: one face, size and colour, set after `leading` points of space.
+// The toolkit has no text layout of its own, so a text of several runs is a list of these that
+// one painter draws left to right, runs of different sizes centred on a shared middle line.
+struct Section {
+  std::string text{};
+  report::fonts::Face face = report::fonts::Face::regular;
+  float size = 0.0f;            // points
+  float letter_spacing = 0.0f;  // points after each character
+  Rgba colour{};
+  float leading = 0.0f;  // points
+  friend bool operator==(const Section&, const Section&) = default;
+};
+
+struct LayoutJob {
+  std::vector<Section> sections{};
+  friend bool operator==(const LayoutJob&, const LayoutJob&) = default;
+};
+
 // One text style's font. The faces stand for the toolkit's families: the regular face is its
 // default proportional family. Digit advances are in ems, for setting numbers in equal cells.
 struct Font {
@@ -102,15 +120,43 @@ struct Font {
   std::array<float, 10> italic_digits{};
   float letter_spacing = 0.0f;  // points
   friend bool operator==(const Font&, const Font&) = default;
+
+  // The text as one section in the upright face, with no leading space.
+  static LayoutJob job(const Font& font, std::string_view text, Rgba colour);
+  static LayoutJob numbers(const Font& font, std::string_view text, Rgba colour);
+  // Appends the text with tabular digits: each of 0 to 9 its own section, centred in a cell as
+  // wide as the widest upright digit, half the spare width before it and half carried into the
+  // next section. Only ASCII digits count. No leading space is exactly 0 (the smallest positive
+  // float stands for it), so a painter can tell a set space from an unset one.
+  static void append_numbers(const Font& font, LayoutJob& job, std::string_view text, Rgba colour);
 };
+
+// The name a face is registered with the toolkit under ("Source Sans 3 Semibold").
+std::string_view font_name(report::fonts::Face face);
+// The embedded file of a face.
+std::span<const std::uint8_t> face_bytes(report::fonts::Face face);
+
+// The screen face that draws a printed face: the same face, since the screen registers all six.
+inline report::fonts::Face family_of(report::fonts::Face face) { return face; }
+
+// The shift, as a fraction of the size, that puts the middle of the face's capitals on the
+// middle of its row: (capital height - ascender - descender) / 2 in ems. Nothing when a table or
+// value is missing, a read runs past the end, or units per em or capital height is 0.
+std::optional<float> cap_centre(std::span<const std::uint8_t> bytes);
 
 // The advances of the digits 0 to 9 in ems, read from a TrueType file; nothing when a table is
 // missing, a read runs past the end or a digit has no glyph.
 std::optional<std::array<float, 10>> digit_advances(std::span<const std::uint8_t> bytes);
 
+struct Palette;
+
 struct Reader {
   std::vector<std::string> errors{};
   File file{};
+
+  // One theme's palette: strokes, opacities, then colours, each fault added to `errors`; the
+  // palette is completed with placeholders so that the reading goes on and names every fault.
+  Palette palette(Theme theme);
 
   // The colour token's value in that theme, following at most four aliases ("{name}").
   Rgba color(std::string_view name, Theme theme);

@@ -1,15 +1,22 @@
-// Entry of the grimsell executable: opens the program's one window and paints it until it is
-// closed. The window idles on events, so an untouched window costs no processor time.
+// Entry of the grimsell executable: loads the look, opens the program's one window and paints it
+// until it is closed. The window idles on events, so an untouched window costs no processor time.
 #include <cstdio>
 #include <cstdlib>
+#include <expected>
+#include <string>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include "app/edition.hpp"
 #include "app/icon.hpp"
-#include "fonts/embedded.hpp"
+#include "app/look.hpp"
+#include "grimsell/gl_window.hpp"
+#include "grimsell/look.hpp"
+#include "grimsell/text.hpp"
 
 namespace {
 
@@ -17,47 +24,24 @@ constexpr int window_width = 1500;
 constexpr int window_height = 920;
 constexpr int min_width = 760;
 constexpr int min_height = 520;
-constexpr const char* title = "Vandrel Pro";
-constexpr float body_size = 17.0f;
 
 void report_glfw_error(int code, const char* description) {
   std::fprintf(stderr, "grimsell: window system error %d: %s\n", code, description);
 }
 
-// Asks for OpenGL 3.3 core first and falls back to 3.0, which every current Mesa driver gives.
-GLFWwindow* open_window(const char** glsl_version) {
-  struct Attempt {
-    int major, minor;
-    bool core;
-    const char* glsl;
-  };
-  constexpr Attempt attempts[] = {{3, 3, true, "#version 330 core"}, {3, 0, false, "#version 130"}};
-  for (const Attempt& a : attempts) {
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, a.major);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, a.minor);
-    if (a.core) {
-      glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-      glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-    }
-    if (GLFWwindow* w = glfwCreateWindow(window_width, window_height, title, nullptr, nullptr)) {
-      *glsl_version = a.glsl;
-      return w;
-    }
+// A document that doesn't load stops the start: every fault on one line, exit code 2.
+constexpr int tokens_fault_exit = 2;
+
+void report_tokens(const std::vector<std::string>& errors) {
+  std::string line = "docs/design/tokens.json: ";
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    if (i > 0) line += "; ";
+    line += errors[i];
   }
-  return nullptr;
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void load_font(ImGuiIO& io) {
-  ImFontConfig config;
-  // The bytes live in the executable: the atlas must not try to free them.
-  config.FontDataOwnedByAtlas = false;
-  auto face = fonts::SourceSans3_Regular();
-  io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(face.data()),
-                                 static_cast<int>(face.size()), body_size, &config);
-}
-
-void draw_frame() {
+void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& installed) {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(viewport->WorkPos);
   ImGui::SetNextWindowSize(viewport->WorkSize);
@@ -65,13 +49,23 @@ void draw_frame() {
                                      ImGuiWindowFlags_NoSavedSettings |
                                      ImGuiWindowFlags_NoBringToFrontOnFocus;
   ImGui::Begin("home", nullptr, flags);
-  ImGui::TextUnformatted(title);
+  const app::theme::LayoutJob heading = app::theme::Font::job(
+      look.type_ramp.job_title, std::string(app::edition::title()), look.light.ink);
+  const ImVec2 size = grimsell::ui::paint(*ImGui::GetWindowDrawList(), installed.fonts,
+                                          ImGui::GetCursorScreenPos(), heading, installed.zoom);
+  ImGui::Dummy(size);
   ImGui::End();
+  grimsell::ui::pointing_hand();
 }
 
 }  // namespace
 
 int main() {
+  const std::expected<app::theme::Look, std::vector<std::string>> look = app::theme::Look::load();
+  if (!look) {
+    report_tokens(look.error());
+    return tokens_fault_exit;
+  }
   glfwSetErrorCallback(report_glfw_error);
   if (!glfwInit()) {
     std::fprintf(
@@ -80,7 +74,8 @@ int main() {
     return EXIT_FAILURE;
   }
   const char* glsl_version = nullptr;
-  GLFWwindow* window = open_window(&glsl_version);
+  GLFWwindow* window = grimsell::ui::open_window(
+      window_width, window_height, std::string(app::edition::title()).c_str(), &glsl_version);
   if (window == nullptr) {
     std::fprintf(stderr,
                  "grimsell: Vandrel Pro could not open its window: the graphics driver offers no "
@@ -104,8 +99,7 @@ int main() {
   // Nothing is written beside the program.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  load_font(io);
-  ImGui::StyleColorsLight();
+  const grimsell::ui::Installed installed = grimsell::ui::install(*look, grimsell::ui::Zoom{});
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init(glsl_version);
 
@@ -123,12 +117,13 @@ int main() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
-    draw_frame();
+    draw_frame(*look, installed);
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    glClearColor(0.96f, 0.96f, 0.95f, 1.0f);
+    const ImVec4 page = grimsell::ui::colour(look->light.page);
+    glClearColor(page.x, page.y, page.z, page.w);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);

@@ -26,10 +26,15 @@ done
 geometry=$(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
 [ "$geometry" = "1500x920" ] || { echo "window is $geometry, expected 1500x920"; exit 1; }
 
-# Give it a moment to paint, then look at it.
-sleep 1
-import -window "$win" "$work/shot.png" || { echo "screenshot failed"; exit 1; }
-colours=$(convert "$work/shot.png" -format '%k' info:)
+# Look at it until it has painted: its first frame waits for the fonts to be baked and handed
+# to the graphics driver, which takes a while on a busy machine.
+colours=0
+for _ in $(seq 1 20); do
+  sleep 0.5
+  import -window "$win" "$work/shot.png" || { echo "screenshot failed"; exit 1; }
+  colours=$(convert "$work/shot.png" -format '%k' info:)
+  [ "$colours" -gt 2 ] && break
+done
 echo "window $win: $geometry, $colours colours"
 [ "$colours" -gt 2 ] || { echo "the window is blank"; exit 1; }
 [ -n "${GRIMSELL_SHOT:-}" ] && cp "$work/shot.png" "$GRIMSELL_SHOT"

@@ -126,6 +126,18 @@ float at_least_normal(float size) { return size >= FLT_MIN ? size : FLT_MIN; }
 
 // ---- Loading.
 
+std::optional<std::uint32_t> font_table(std::span<const std::uint8_t> data, std::string_view tag) {
+  return table(data, tag);
+}
+
+std::optional<std::uint16_t> font_u16(std::span<const std::uint8_t> data, std::uint64_t at) {
+  return u16(data, at);
+}
+
+std::optional<std::int16_t> font_i16(std::span<const std::uint8_t> data, std::uint64_t at) {
+  return i16(data, at);
+}
+
 std::expected<FontFile, std::string> FontFile::load(std::span<const std::uint8_t> bytes,
                                                     std::string_view name) {
   auto refused = [&] {

@@ -58,6 +58,13 @@ struct FontFile {
   float advance(std::uint16_t glyph) const;
 };
 
+// The table readers the kit's loading uses, for other readers of the same files: the offset of
+// the first table record with that tag, and big-endian numbers at a byte offset; each nothing
+// when the read would pass the end of the data.
+std::optional<std::uint32_t> font_table(std::span<const std::uint8_t> data, std::string_view tag);
+std::optional<std::uint16_t> font_u16(std::span<const std::uint8_t> data, std::uint64_t at);
+std::optional<std::int16_t> font_i16(std::span<const std::uint8_t> data, std::uint64_t at);
+
 // A piece of text in one face. Sizes and spacing in px; spacing follows every character, the
 // last one included. Tabular runs set the digits 0 to 9 in equal, centred cells.
 struct Run {

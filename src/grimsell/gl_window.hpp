@@ -1,0 +1,12 @@
+// Opening an OpenGL window for the toolkit, shared by the program and the on-screen tests.
+#pragma once
+
+struct GLFWwindow;
+
+namespace grimsell::ui {
+
+// A window with an OpenGL 3.3 core context, else 3.0, which every current Mesa driver gives;
+// sets the shading language version the renderer needs. Null when neither opens.
+GLFWwindow* open_window(int width, int height, const char* title, const char** glsl_version);
+
+}  // namespace grimsell::ui
