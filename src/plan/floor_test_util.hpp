@@ -14,7 +14,11 @@ namespace plan::testing {
 // under it, creating the layout record when the job has none.
 inline void lay_hard(job::Job& j, const std::vector<std::string>& rooms,
                      std::optional<job::joists::Install> install) {
-  if (!j.layout) j.layout = job::Layout{};
+  if (!j.layout) {
+    // Rooms without an entry take the first product: make it carpet so they stay out of it.
+    j.layout = job::Layout{};
+    j.layout->products.emplace_back().kind = job::ProductKind::roll;
+  }
   job::Product oak;
   oak.kind = job::ProductKind::boxed;
   oak.install = install;
