@@ -555,6 +555,14 @@ public:
   std::expected<bool, Refused> set_tread_thickness(std::string_view room,
                                                    std::optional<job::Thick> thickness);
 
+  // -- Joists and planks of fastened hard floors (editor_joists.cpp, over joists.hpp) --
+  // The room's joists answer (none clears it) as one step "joists in {}", or its planks along the
+  // joists (false stores the default, across) as "planks in {}": whether a step was recorded. The
+  // refusals of `joists::fastened_room`.
+  std::expected<bool, Refused> set_joists(std::string_view room,
+                                          std::optional<job::joists::Joists> joists);
+  std::expected<bool, Refused> set_planks(std::string_view room, bool along);
+
   // ---- End of room commands ------------------------------------------------------------------
 
   // ---- Picked rooms, hit tests and reports ---------------------------------------------------
