@@ -137,6 +137,18 @@ TEST(Joists, PlankRowsRunAcrossTheJoistsUnlessAlong) {
   }
 }
 
+TEST(Joists, AMeasuredRoomsAnswersTurnItsRowsUnderAnyName) {
+  // The answers are filed under the room's id; a renamed room shows another name.
+  job::Job j = sample("2026-06-22_whole-house");
+  j.sections[0].rooms[0].named = "Great room";
+  lay_hard(j, {"LR"}, Install::nail_down);
+  Editor e = open(j);
+  ASSERT_EQ(e.set_joists("LR", Joists::x), true);
+  EXPECT_EQ(e.undo_steps.back().name, "joists in Great room");
+  EXPECT_EQ(e.job.placed_details("LR")->joists, Joists::x);
+  EXPECT_EQ(e.plan.hard_of("LR")->lay, job::Axis::y);
+}
+
 TEST(Joists, JoistRoomsListsEveryAskingRoomInPlanOrder) {
   Editor e = open(floors(Install::staple_down));
   ASSERT_TRUE(e.set_joists("Den", Joists::y));
