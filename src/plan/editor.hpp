@@ -570,6 +570,27 @@ public:
                                                                 std::int64_t dy, bool turn) const;
   // ---- End of stairs commands -------------------------------------------------------------
 
+  // -- Room details and tread thicknesses (editor_details.cpp, over details.hpp) --
+  // `edit` applied to the room's details, tidied and put back as one step "details on {}":
+  // whether a step was recorded. NotMovable for a room not on the plan or a flight, PartOfMerge
+  // for a part of a merge (the merged room takes the edit). The properties panel passes its
+  // edit's apply.
+  std::expected<bool, Refused> set_details(
+      std::string_view room, const std::function<void(job::details::RoomDetails&)>& edit);
+  // A flight's measured tread thickness set (none clears it) as one step "tread thickness on {}":
+  // a drawn flight's in its flight record, a measured flight's filed under its id. NotMovable for
+  // anything else.
+  std::expected<bool, Refused> set_tread_thickness(std::string_view room,
+                                                   std::optional<job::Thick> thickness);
+
+  // -- Joists and planks of fastened hard floors (editor_joists.cpp, over joists.hpp) --
+  // The room's joists answer (none clears it) as one step "joists in {}", or its planks along the
+  // joists (false stores the default, across) as "planks in {}": whether a step was recorded. The
+  // refusals of `joists::fastened_room`.
+  std::expected<bool, Refused> set_joists(std::string_view room,
+                                          std::optional<job::joists::Joists> joists);
+  std::expected<bool, Refused> set_planks(std::string_view room, bool along);
+
   // ---- End of room commands ------------------------------------------------------------------
 
   // ---- Picked rooms, hit tests and reports ---------------------------------------------------
