@@ -48,10 +48,6 @@ std::optional<View> moved(View p, View by) {
   return View{x, y};
 }
 
-std::int64_t length_or_zero(View a, View b) {
-  return solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
-}
-
 // The 24 nudges around a settled drag, nearest first, then by i, then by j.
 constexpr std::array<std::pair<int, int>, 24> nudges{{
     {-1, 0}, {0, -1}, {0, 1},  {1, 0}, {-1, -1}, {-1, 1}, {1, -1},  {1, 1},
@@ -204,17 +200,20 @@ std::optional<View> sliver(std::span<const View> old, const WallDrag& drag, std:
   const std::size_t w = drag.wall;
   if (w >= m || m < 3 || drag.walls.size() != m) return std::nullopt;
   const std::size_t prev = (w + m - 1) % m, next = (w + 1) % m, next2 = (next + 1) % m;
+  const auto length = [](View a, View b) {
+    return solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
+  };
   const auto shrank = [&](std::size_t at, std::int64_t now) {
     const std::optional<std::size_t> k = drag.walls[at];
     if (!k || *k >= old.size()) return true;
-    return length_or_zero(old[*k], old[(*k + 1) % old.size()]) > now;
+    return length(old[*k], old[(*k + 1) % old.size()]) > now;
   };
   const auto& c = drag.corners;
-  const std::int64_t lp = length_or_zero(c[prev], c[w]);
+  const std::int64_t lp = length(c[prev], c[w]);
   if (lp > 0 && lp < reach && shrank(prev, lp)) {
     return View{sat_sub(c[prev].x, c[w].x), sat_sub(c[prev].y, c[w].y)};
   }
-  const std::int64_t ln = length_or_zero(c[next], c[next2]);
+  const std::int64_t ln = length(c[next], c[next2]);
   if (ln > 0 && ln < reach && shrank(next, ln)) {
     return View{sat_sub(c[next2].x, c[next].x), sat_sub(c[next2].y, c[next].y)};
   }
