@@ -206,7 +206,10 @@ std::optional<View> sliver(std::span<const View> old, const WallDrag& drag, std:
   const auto shrank = [&](std::size_t at, std::int64_t now) {
     const std::optional<std::size_t> k = drag.walls[at];
     if (!k || *k >= old.size()) return true;
-    return length(old[*k], old[(*k + 1) % old.size()]) > now;
+    // A wall too long to measure was longer than any the drag can leave.
+    const View a = old[*k], b = old[(*k + 1) % old.size()];
+    const std::optional<units::Length> was = solve::wall_length(a.x, a.y, b.x, b.y);
+    return !was || was->v > now;
   };
   const auto& c = drag.corners;
   const std::int64_t lp = length(c[prev], c[w]);
