@@ -73,6 +73,9 @@ std::expected<Image, Failure> decode_file(const std::filesystem::path& p, Format
                                           Size need = {});
 
 Image resize(const Image& image, std::uint32_t width, std::uint32_t height, Filter filter);
+// A resampled channel as a byte: rounded with halves away from zero and held to 0..255; a value
+// that is not a number gives 0.
+std::uint8_t to_byte(float v);
 // Quarter turns clockwise: 1, 2 or 3; anything else leaves the image as it is.
 Image turn(const Image& image, std::uint8_t quarters);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,20 @@ Image filled(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> px) {
   for (std::size_t i = 0; i < std::size_t{w} * h; ++i)
     img.rgba.insert(img.rgba.end(), px.begin(), px.end());
   return img;
+}
+
+TEST(Resize, ChannelsBecomeBytesWithoutUndefinedConversions) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float v;
+    int byte;
+  } cases[] = {
+      {0.0f, 0},     {0.49f, 0}, {0.5f, 1},     {127.5f, 128}, {254.4f, 254},
+      {255.0f, 255}, {-3.0f, 0}, {300.0f, 255}, {nan, 0},      {-nan, 0},
+      {inf, 255},    {-inf, 0},  {1e30f, 255},  {-1e30f, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(to_byte(c.v), c.byte) << c.v;
 }
 
 TEST(Resize, KeepsAFlatColourFlatAtEveryRatio) {

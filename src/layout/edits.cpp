@@ -12,14 +12,12 @@ namespace layout {
 
 namespace {
 
+using plan::inch;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
-using plan::inch;
 
 // Butts keep this far from each other and the fill's ends (6 inches), whatever `min_butt` says.
 constexpr std::int64_t butt_room = 96;
-
-std::int64_t down16(std::int64_t v) { return v & ~std::int64_t{15}; }
 
 // The usable width rounded down to whole inches; the usable width is at least an inch.
 std::int64_t wrap_width(const Settings& settings) {

@@ -44,10 +44,6 @@ std::optional<std::vector<Length>> held_butts(const job::FillEdit& edit, std::si
   return read;
 }
 
-// Cleared low four bits: down to a multiple of 16, toward minus infinity.
-std::int64_t down16(std::int64_t v) { return v & ~std::int64_t{15}; }
-std::int64_t up16(std::int64_t v) { return down16(sat_add(v, 15)); }
-
 }  // namespace
 
 Length cut_of(Length start, Length length, Length origin, Length shift, const Settings& settings) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "layout/choose.hpp"
 #include "layout/lay.hpp"
+#include "layout/way.hpp"
 
 namespace layout {
 namespace {
@@ -24,6 +28,29 @@ Settings roll12() {
   Settings s;
   s.width = Length{2304};  // usable 2256
   return s;
+}
+
+TEST(WholeInches, DownTowardMinusInfinityUpHeldAtTheTop) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    std::int64_t v, down, up;
+  } cases[] = {
+      {0, 0, 0},
+      {1, 0, 16},
+      {16, 16, 16},
+      {17, 16, 32},
+      {-1, -16, 0},
+      {-16, -16, -16},
+      {-17, -32, -16},
+      {most, most - 15, most - 15},
+      {most - 15, most - 15, most - 15},
+      {least, least, least},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(down16(c.v), c.down) << c.v;
+    EXPECT_EQ(up16(c.v), c.up) << c.v;
+  }
 }
 
 TEST(EvenButts, NearestWholeInchesWithoutRepeats) {

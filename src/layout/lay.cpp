@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "geom/booleans.hpp"
-#include "job/overrides.hpp"
 #include "layout/edges.hpp"
+#include "layout/edits.hpp"
 #include "layout/fills.hpp"
 #include "layout/pack.hpp"
 #include "layout/pieces.hpp"
@@ -270,17 +270,8 @@ RoomLay lay_room(const plan::RoomShape& room, std::pair<std::size_t, std::size_t
   const std::vector<geom::Shape> floor = carpet(room);
 
   const job::RoomLayout* entry = layout ? layout->room(room.id) : nullptr;
-  std::optional<job::Axis> held_lay;
-  Length held_shift{0};
-  bool held = false;
-  if (entry) {
-    held_lay = entry->lay;
-    if (entry->shift) {
-      const auto s = job::parse_signed(*entry->shift);
-      if (s && s->v % 16 == 0) held_shift = *s;
-    }
-    held = entry->shift.has_value() || !entry->fills.empty();
-  }
+  const auto [held_lay, held_shift] = edits_for(layout, room.id);
+  const bool held = entry && (entry->shift.has_value() || !entry->fills.empty());
 
   RoomLay r;
   if (const std::optional<job::Axis> nose = nose_way(room)) {

@@ -1,9 +1,9 @@
 #include "layout/spots.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "geom/wide.hpp"
+#include "layout/way.hpp"
 #include "plan/exact.hpp"
 
 namespace layout::nest {
@@ -19,15 +19,6 @@ using plan::exact::clamp64;
 using plan::exact::floor_div;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
-
-// Down to a multiple of 16, toward minus infinity.
-std::int64_t floor16(std::int64_t v) { return v & ~std::int64_t{15}; }
-
-// Up to a multiple of 16, held at the greatest multiple of 16 that fits.
-std::int64_t ceil16(std::int64_t v) {
-  constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max() & ~std::int64_t{15};
-  return v > top ? top : floor16(v + 15);
-}
 
 template <typename F>
 void each_ring(const geom::Shape& shape, F&& f) {
@@ -170,8 +161,8 @@ Candidates candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps
   const std::int64_t ga = gaps.across.v, gl = gaps.along.v;
   const std::int64_t w = cut.width.v, len = cut.length.v;
   std::int64_t top = sat_sub(bin.length.v, len);
-  if (repeat.v <= 0) top = floor16(top);
-  const std::int64_t right = floor16(sat_sub(usable.v, w));
+  if (repeat.v <= 0) top = down16(top);
+  const std::int64_t right = down16(sat_sub(usable.v, w));
   at.xs = {0, right};
   if (repeat.v > 0) {
     for (std::int64_t k = 0, n = top / repeat.v; k <= n; ++k) at.ys.push_back(k * repeat.v);
@@ -181,11 +172,11 @@ Candidates candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps
   for (const Taken& t : bin.taken) {
     each_ring(t.shape, [&](const geom::Ring& ring) {
       for (geom::Point p : ring) {
-        at.xs.push_back(ceil16(sat_add(p.x, ga)));
-        at.xs.push_back(floor16(clamp64(i128{p.x} - ga - w)));
+        at.xs.push_back(up16(sat_add(p.x, ga)));
+        at.xs.push_back(down16(clamp64(i128{p.x} - ga - w)));
         if (repeat.v <= 0) {
-          at.ys.push_back(ceil16(sat_add(p.y, gl)));
-          at.ys.push_back(floor16(clamp64(i128{p.y} - gl - len)));
+          at.ys.push_back(up16(sat_add(p.y, gl)));
+          at.ys.push_back(down16(clamp64(i128{p.y} - gl - len)));
         }
       }
     });

@@ -1,5 +1,6 @@
-// Coordinates measured along and across the strips of a way, and the non-negative remainder that
-// places a shift within the roll width or a spot within a pattern repeat.
+// Coordinates measured along and across the strips of a way, the non-negative remainder that
+// places a shift within the roll width or a spot within a pattern repeat, and the rounding to
+// whole inches that butts, cuts and spots share.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,10 @@ inline std::int64_t across_of(geom::Point p, job::Axis way) {
 inline std::int64_t mod(std::int64_t a, std::int64_t r) {
   return static_cast<std::int64_t>(plan::exact::rem_euclid(a, r));
 }
+
+// Down to a whole inch (a multiple of 16), toward minus infinity: -1 goes to -16.
+inline std::int64_t down16(std::int64_t v) { return v & ~std::int64_t{15}; }
+// Up to a whole inch, held at the greatest multiple of 16 that fits.
+inline std::int64_t up16(std::int64_t v) { return down16(plan::exact::sat_add(v, 15)); }
 
 }  // namespace layout

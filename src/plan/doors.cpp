@@ -309,7 +309,7 @@ std::vector<OpeningShape> drawn_openings(std::span<const solve::SolvedDoor> door
     shape.middle = point_at(l, sat_add(from, door.width.v / 2));
     shape.ends = std::pair{point_at(l, from), point_at(l, to)};
     shape.from_corner = door.from;
-    shape.wall_length = solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{});
+    shape.wall_length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y);
     shape.width = door.width;
     shape.width_text = door.width.fmt_sheet();
     // A typed depth is the door's own carpet edge; otherwise the solver's default for its floor.

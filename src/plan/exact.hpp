@@ -84,6 +84,34 @@ inline i128 sub_sat128(i128 a, i128 b) {
   return b > 0 ? std::numeric_limits<i128>::min() : std::numeric_limits<i128>::max();
 }
 
+// a * b, a + b and a - b when they fit in 128 bits, none otherwise. A none passed in stays none,
+// so a chain of them is none as soon as any step leaves 128 bits: for the tests that must answer
+// exactly or say they can't tell.
+using Checked = std::optional<i128>;
+inline Checked mul_checked(Checked a, Checked b) {
+  i128 r = 0;
+  if (!a || !b || __builtin_mul_overflow(*a, *b, &r)) return std::nullopt;
+  return r;
+}
+inline Checked add_checked(Checked a, Checked b) {
+  i128 r = 0;
+  if (!a || !b || __builtin_add_overflow(*a, *b, &r)) return std::nullopt;
+  return r;
+}
+inline Checked sub_checked(Checked a, Checked b) {
+  i128 r = 0;
+  if (!a || !b || __builtin_sub_overflow(*a, *b, &r)) return std::nullopt;
+  return r;
+}
+
+// u x v and u . v of two differences, or none when they leave 128 bits.
+inline Checked cross_checked(i128 ux, i128 uy, i128 vx, i128 vy) {
+  return sub_checked(mul_checked(ux, vy), mul_checked(uy, vx));
+}
+inline Checked dot_checked(i128 ux, i128 uy, i128 vx, i128 vy) {
+  return add_checked(mul_checked(ux, vx), mul_checked(uy, vy));
+}
+
 // A product of two exact differences of 64-bit values: the magnitude can reach 2^128 - 2^65 + 1.
 struct Product {
   bool negative = false;

@@ -4,37 +4,20 @@
 #include <cstddef>
 #include <optional>
 
+#include "plan/exact.hpp"
+
 namespace plan::trace {
 
 namespace {
 
-using i128 = __int128;
-
-// The checked arithmetic the tests run on: none as soon as a value leaves 128 bits.
-std::optional<i128> sub(i128 a, i128 b) {
-  i128 r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) return std::nullopt;
-  return r;
-}
-
-// u x v and u . v of two differences, or none.
-std::optional<i128> cross_of(i128 ux, i128 uy, i128 vx, i128 vy) {
-  i128 l = 0, r = 0;
-  if (__builtin_mul_overflow(ux, vy, &l) || __builtin_mul_overflow(uy, vx, &r)) return std::nullopt;
-  return sub(l, r);
-}
-std::optional<i128> dot_of(i128 ux, i128 uy, i128 vx, i128 vy) {
-  i128 l = 0, r = 0, s = 0;
-  if (__builtin_mul_overflow(ux, vx, &l) || __builtin_mul_overflow(uy, vy, &r) ||
-      __builtin_add_overflow(l, r, &s)) {
-    return std::nullopt;
-  }
-  return s;
-}
+using exact::Checked;
+using exact::cross_checked;
+using exact::dot_checked;
+using exact::i128;
 
 // (b - a) x (c - a), or none.
-std::optional<i128> cross(View a, View b, View c) {
-  return cross_of(i128{b.x} - a.x, i128{b.y} - a.y, i128{c.x} - a.x, i128{c.y} - a.y);
+Checked cross(View a, View b, View c) {
+  return cross_checked(i128{b.x} - a.x, i128{b.y} - a.y, i128{c.x} - a.x, i128{c.y} - a.y);
 }
 
 int sign(i128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -76,8 +59,8 @@ PathCheck path_checked(const std::vector<View>& points, bool closed) {
       const View c = end((i + 1) % n);
       const i128 ux = i128{b.x} - a.x, uy = i128{b.y} - a.y;
       const i128 vx = i128{c.x} - b.x, vy = i128{c.y} - b.y;
-      const auto turn = cross_of(ux, uy, vx, vy);
-      const auto ahead = dot_of(ux, uy, vx, vy);
+      const auto turn = cross_checked(ux, uy, vx, vy);
+      const auto ahead = dot_checked(ux, uy, vx, vy);
       if (!turn || !ahead) return PathCheck::CannotTell;
       if (*turn == 0 && *ahead < 0) return PathCheck::NotClear;
     }

@@ -14,22 +14,6 @@ using namespace exact;
 
 namespace {
 
-std::optional<i128> mul(i128 a, i128 b) {
-  i128 r = 0;
-  if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
-  return r;
-}
-std::optional<i128> add(std::optional<i128> a, std::optional<i128> b) {
-  i128 r = 0;
-  if (!a || !b || __builtin_add_overflow(*a, *b, &r)) return std::nullopt;
-  return r;
-}
-std::optional<i128> sub(std::optional<i128> a, std::optional<i128> b) {
-  i128 r = 0;
-  if (!a || !b || __builtin_sub_overflow(*a, *b, &r)) return std::nullopt;
-  return r;
-}
-
 // n / d for d > 0, rounded to the nearest whole with halves away from zero.
 i128 round_away(i128 n, i128 d) {
   i128 q = n / d;
@@ -44,11 +28,11 @@ std::optional<View> wall_move(View a, View b, std::int64_t dx, std::int64_t dy) 
   if (a.x == b.x) return View{dx, 0};
   if (a.y == b.y) return View{0, dy};
   const i128 nx = i128{a.y} - b.y, ny = i128{b.x} - a.x;
-  const std::optional<i128> t = add(mul(dx, nx), mul(dy, ny));
-  const std::optional<i128> l2 = add(mul(nx, nx), mul(ny, ny));
+  const Checked t = dot_checked(dx, dy, nx, ny);
+  const Checked l2 = dot_checked(nx, ny, nx, ny);
   if (!t || !l2) return std::nullopt;
   const i128 len = std::max<i128>(*l2, 1);
-  const std::optional<i128> px = mul(*t, nx), py = mul(*t, ny);
+  const Checked px = mul_checked(t, nx), py = mul_checked(t, ny);
   if (!px || !py) return std::nullopt;
   const std::optional<std::int64_t> mx = fit64(round_away(*px, len));
   const std::optional<std::int64_t> my = fit64(round_away(*py, len));
@@ -62,10 +46,6 @@ std::optional<View> moved(View p, View by) {
     return std::nullopt;
   }
   return View{x, y};
-}
-
-std::int64_t length_or_zero(View a, View b) {
-  return solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
 }
 
 // The 24 nudges around a settled drag, nearest first, then by i, then by j.
@@ -123,20 +103,20 @@ WallDrag shift_wall(std::span<const View> corners, std::size_t wall, std::int64_
 std::uint8_t straight_through(View a, View b, View c) {
   const i128 ux = i128{b.x} - a.x, uy = i128{b.y} - a.y;
   const i128 vx = i128{c.x} - b.x, vy = i128{c.y} - b.y;
-  const std::optional<i128> cross = sub(mul(ux, vy), mul(uy, vx));
+  const Checked cross = cross_checked(ux, uy, vx, vy);
   if (!cross) return 2;
   if (*cross == 0) {
-    const std::optional<i128> dot = add(mul(ux, vx), mul(uy, vy));
+    const Checked dot = dot_checked(ux, uy, vx, vy);
     if (!dot) return 2;
     return *dot > 0 ? 1 : 0;
   }
   const i128 wx = i128{c.x} - a.x, wy = i128{c.y} - a.y;
-  const std::optional<i128> ww = add(mul(wx, wx), mul(wy, wy));
-  const std::optional<i128> uw = add(mul(ux, wx), mul(uy, wy));
+  const Checked ww = dot_checked(wx, wy, wx, wy);
+  const Checked uw = dot_checked(ux, uy, wx, wy);
   if (!ww || !uw) return 2;
   const i128 lw = static_cast<i128>(geom::wide::isqrt(static_cast<u128>(*ww)));
-  const std::optional<i128> rest = sub(ww, uw);
-  const std::optional<i128> twice = mul(lw, 2);
+  const Checked rest = sub_checked(ww, uw);
+  const Checked twice = mul_checked(lw, 2);
   if (!rest || !twice) return 2;
   const i128 size = *cross < 0 ? -*cross : *cross;
   return *uw >= *twice && *rest >= *twice && size <= lw ? 1 : 0;
@@ -220,17 +200,23 @@ std::optional<View> sliver(std::span<const View> old, const WallDrag& drag, std:
   const std::size_t w = drag.wall;
   if (w >= m || m < 3 || drag.walls.size() != m) return std::nullopt;
   const std::size_t prev = (w + m - 1) % m, next = (w + 1) % m, next2 = (next + 1) % m;
+  const auto length = [](View a, View b) {
+    return solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
+  };
   const auto shrank = [&](std::size_t at, std::int64_t now) {
     const std::optional<std::size_t> k = drag.walls[at];
     if (!k || *k >= old.size()) return true;
-    return length_or_zero(old[*k], old[(*k + 1) % old.size()]) > now;
+    // A wall too long to measure was longer than any the drag can leave.
+    const View a = old[*k], b = old[(*k + 1) % old.size()];
+    const std::optional<units::Length> was = solve::wall_length(a.x, a.y, b.x, b.y);
+    return !was || was->v > now;
   };
   const auto& c = drag.corners;
-  const std::int64_t lp = length_or_zero(c[prev], c[w]);
+  const std::int64_t lp = length(c[prev], c[w]);
   if (lp > 0 && lp < reach && shrank(prev, lp)) {
     return View{sat_sub(c[prev].x, c[w].x), sat_sub(c[prev].y, c[w].y)};
   }
-  const std::int64_t ln = length_or_zero(c[next], c[next2]);
+  const std::int64_t ln = length(c[next], c[next2]);
   if (ln > 0 && ln < reach && shrank(next, ln)) {
     return View{sat_sub(c[next2].x, c[next].x), sat_sub(c[next2].y, c[next].y)};
   }
@@ -244,8 +230,8 @@ bool outline_good(std::span<const View> corners) {
     if (c == q) return false;
     const i128 ux = i128{c.x} - p.x, uy = i128{c.y} - p.y;
     const i128 vx = i128{q.x} - c.x, vy = i128{q.y} - c.y;
-    const std::optional<i128> cross = sub(mul(ux, vy), mul(uy, vx));
-    const std::optional<i128> dot = add(mul(ux, vx), mul(uy, vy));
+    const Checked cross = cross_checked(ux, uy, vx, vy);
+    const Checked dot = dot_checked(ux, uy, vx, vy);
     if (cross && dot && *cross == 0 && *dot < 0) return false;
   }
   return true;

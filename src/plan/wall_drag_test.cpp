@@ -148,6 +148,26 @@ TEST(ShiftWall, MovesJustTheTwoCornersOfAnyWall) {
   EXPECT_EQ(plan::edit::shift_wall(rect, 9, 5, 5), WallDrag::still(rect, 9));
 }
 
+TEST(Sliver, AWallTooLongToMeasureThatADragLeftShortShrank) {
+  struct Case {
+    const char* name;
+    std::vector<View> corners;
+    std::int64_t dx;
+    std::optional<View> want;
+  };
+  const Case cases[] = {
+      {"from a measured length", {{-1920, 0}, {0, 0}, {0, 10}, {-1920, 10}}, -1900, View{-20, 0}},
+      {"from a length past measuring",
+       {{low, 0}, {0, 0}, {0, 10}, {low, 10}},
+       low + 20,
+       View{-20, 0}},
+  };
+  for (const Case& c : cases) {
+    const WallDrag drag = plan::edit::drag_wall(c.corners, 1, c.dx, 0);
+    EXPECT_EQ(plan::edit::sliver(c.corners, drag, 48), c.want) << c.name;
+  }
+}
+
 TEST(SettledWallDrag, ClosesShortNeighboursNudgesAndRefusesFoldedOutlines) {
   struct Case {
     const char* name;

@@ -25,27 +25,14 @@ doors::Gap window_span(std::pair<View, View> ends, units::Length width,
   return gap;
 }
 
-units::Length length_or_zero(View a, View b) {
-  return solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{});
-}
-
-// n / d with a remainder that is never negative: a floor for d > 0, a ceiling for d < 0.
-i128 euclid(i128 n, i128 d) {
-  i128 q = n / d;
-  if (n % d < 0) q += d > 0 ? -1 : 1;
-  return q;
-}
-
 i128 cross(i128 ax, i128 ay, i128 bx, i128 by) { return ax * by - ay * bx; }
 
-// The point where p + r t / d lands on one axis, when every step fits.
+// The point where p + r t / d lands on one axis, when every step fits; rounded so that the
+// remainder is never negative: down for d > 0, up for d < 0.
 std::optional<std::int64_t> crossing_axis(std::int64_t p, std::int64_t r, i128 t, i128 d) {
-  i128 pd = 0, rt = 0, sum = 0;
-  if (__builtin_mul_overflow(i128{p}, d, &pd) || __builtin_mul_overflow(i128{r}, t, &rt) ||
-      __builtin_add_overflow(pd, rt, &sum)) {
-    return std::nullopt;
-  }
-  return fit64(euclid(sum, d));
+  const Checked sum = add_checked(mul_checked(p, d), mul_checked(r, t));
+  if (!sum) return std::nullopt;
+  return fit64(d > 0 ? floor_div(*sum, d) : ceil_div(*sum, d));
 }
 
 std::pair<std::int64_t, std::int64_t> inward_of(View a, View b, bool inside_left) {
@@ -74,7 +61,8 @@ WindowShape on_merged_side(const WindowShape& part, View s0, View s1, bool insid
     h = doors::along_wall(a, b, wall.first);
   }
   shape.from = units::Length{sat_sub(part.from.v, h)};
-  shape.wall_len = length_or_zero(wall.first, wall.second);
+  shape.wall_len =
+      solve::wall_length_or_zero(wall.first.x, wall.first.y, wall.second.x, wall.second.y);
   shape.wall = wall;
   shape.inward = inward_of(s0, s1, inside_left);
   shape.at.shift = units::Length{sat_add(part.at.shift.v, h)};
@@ -166,7 +154,8 @@ std::vector<WindowShape> merged_windows(const job::Job& job, std::string_view me
     for (const WindowShape& window : part.windows) {
       for (std::size_t i = 1; i <= n; ++i) {
         const View s0 = outline[i - 1], s1 = outline[i % n];
-        if (!on_segment(s0, s1, window.ends.first) || !on_segment(s0, s1, window.ends.second)) continue;
+        if (!on_segment(s0, s1, window.ends.first) || !on_segment(s0, s1, window.ends.second))
+          continue;
         out.push_back(on_merged_side(window, s0, s1, inside_left));
         break;
       }

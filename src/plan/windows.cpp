@@ -45,7 +45,7 @@ std::vector<WindowShape> windows_on(const std::vector<std::pair<WindowRef, job::
     std::int64_t end = 0;
     if (from < 0 || width <= 0 || __builtin_add_overflow(from, width, &end)) continue;
     const View a = corners[record.wall], b = corners[(record.wall + 1) % n];
-    const units::Length wall_len = solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{});
+    const units::Length wall_len = solve::wall_length_or_zero(a.x, a.y, b.x, b.y);
     if (end > wall_len.v) continue;
     const View u = unit(sat_sub(b.x, a.x), sat_sub(b.y, a.y));
     WindowShape shape;

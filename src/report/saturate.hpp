@@ -22,4 +22,15 @@ inline std::int64_t ceil_i64(float v) { return saturate_i64(std::ceil(v)); }
 // A half rounds away from zero.
 inline std::int64_t round_i64(float v) { return saturate_i64(std::round(v)); }
 
+// The same for a double, which holds every integer up to 2^53 where a float stops at 2^24.
+inline std::int64_t saturate_i64(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);
+}
+inline std::int64_t floor_i64(double v) { return saturate_i64(std::floor(v)); }
+inline std::int64_t ceil_i64(double v) { return saturate_i64(std::ceil(v)); }
+inline std::int64_t round_i64(double v) { return saturate_i64(std::round(v)); }
+
 }  // namespace report

@@ -25,6 +25,16 @@ inline std::optional<units::Length> wall_length(Point a, Point b) {
   return wall_length(a.x, a.y, b.x, b.y);
 }
 
+// The wall length, or zero where it can't be worked out: a wall too long to measure then holds
+// no door or window, since none fits in zero.
+inline units::Length wall_length_or_zero(std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                                         std::int64_t y2) {
+  return wall_length(x1, y1, x2, y2).value_or(units::Length{});
+}
+inline units::Length wall_length_or_zero(Point a, Point b) {
+  return wall_length_or_zero(a.x, a.y, b.x, b.y);
+}
+
 // The mark that gives the carpet edge of opening `index`: its own edge when that names one mark,
 // else the edge of the first other opening on the same wall (same pair, same order) that names
 // one. A view into `room`.

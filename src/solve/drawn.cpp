@@ -204,8 +204,7 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     if (!at || at->wall >= n) continue;
     const job::DrawnDoor& door = (*room.doors)[d];
     const std::size_t w = at->wall;
-    const units::Length wall =
-        wall_length(outline[w], outline[(w + 1) % n]).value_or(units::Length{0});
+    const units::Length wall = wall_length_or_zero(outline[w], outline[(w + 1) % n]);
     if (at->width.v <= 0 || checked::sat_add(at->from_corner.v, at->width.v) > wall.v) {
       solved.problems.push_back(P{P::DoorPastWall{room.id, d, at->from_corner, at->width, wall}});
       continue;
