@@ -542,6 +542,19 @@ public:
       const std::vector<std::string>& ids) const;
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
+  // -- Room details and tread thicknesses (editor_details.cpp, over details.hpp) --
+  // `edit` applied to the room's details, tidied and put back as one step "details on {}":
+  // whether a step was recorded. NotMovable for a room not on the plan or a flight, PartOfMerge
+  // for a part of a merge (the merged room takes the edit). The properties panel passes its
+  // edit's apply.
+  std::expected<bool, Refused> set_details(
+      std::string_view room, const std::function<void(job::details::RoomDetails&)>& edit);
+  // A flight's measured tread thickness set (none clears it) as one step "tread thickness on {}":
+  // a drawn flight's in its flight record, a measured flight's filed under its id. NotMovable for
+  // anything else.
+  std::expected<bool, Refused> set_tread_thickness(std::string_view room,
+                                                   std::optional<job::Thick> thickness);
+
   // ---- End of room commands ------------------------------------------------------------------
 
   // ---- Picked rooms, hit tests and reports ---------------------------------------------------

@@ -41,14 +41,13 @@ void lay_of(HardRoom& hard, const job::Job& job, const job::Layout& layout, cons
   hard.lay = own ? own->lay : std::nullopt;
   hard.fastened = layout.room_fastened(room.id);
   if (room.flight || !hard.fastened) return;
-  const auto details = details::room_details(job, room.name);
+  const job::details::RoomDetails details = details::room_details(job, room.id);
   hard.lay = std::nullopt;
-  if (!details) return;
-  hard.joists = details->joists;
-  hard.planks = details->planks == job::joists::Planks::along;
-  if (details->joists == job::joists::Joists::x) {
+  hard.joists = details.joists;
+  hard.planks = details.planks == job::joists::Planks::along;
+  if (details.joists == job::joists::Joists::x) {
     hard.lay = hard.planks ? job::Axis::x : job::Axis::y;
-  } else if (details->joists == job::joists::Joists::y) {
+  } else if (details.joists == job::joists::Joists::y) {
     hard.lay = hard.planks ? job::Axis::y : job::Axis::x;
   }
 }

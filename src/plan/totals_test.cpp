@@ -258,6 +258,7 @@ TEST(Totals, HardRoomsLayByJoistsWhenFastened) {
     job.layout->rooms = {own, entry("F1", std::nullopt, "Oak")};
     if (c.has_details) {
       job::DrawnRoom drawn;
+      drawn.id = "A";
       drawn.name = "A room";
       drawn.details = job::details::RoomDetails{};
       drawn.details->joists = c.joists;
