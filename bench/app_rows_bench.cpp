@@ -1,7 +1,7 @@
 // The home list's rows: one row of each sample job (read, solved, planned, its issues counted),
-// the issues of the whole-house sample alone, and a listing of 200 job files through the row
-// cache, cold (every row made) and warm (nothing changed: the folder is read and each file's
-// time compared).
+// the issues and the quote checklist of the whole-house sample alone, and a listing of 200 job
+// files through the row cache, cold (every row made) and warm (nothing changed: the folder is read
+// and each file's time compared).
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -14,6 +14,7 @@
 
 #include "app/home_row.hpp"
 #include "app/issues.hpp"
+#include "app/quote.hpp"
 #include "job/job.hpp"
 #include "plan/editor.hpp"
 #include "solve/solve.hpp"
@@ -55,6 +56,19 @@ void IssuesOfTheWholeHouse(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(app::progress::issues(editor, nullptr));
 }
 BENCHMARK(IssuesOfTheWholeHouse);
+
+void QuoteOfTheWholeHouse(benchmark::State& state) {
+  const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
+  const auto solved = solve::solve_with(job, job.values({}));
+  if (!solved) {
+    state.SkipWithError("the sample doesn't solve");
+    return;
+  }
+  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
+  const app::quote::Summary summary = app::quote::page_one(editor, "");
+  for (auto _ : state) benchmark::DoNotOptimize(app::quote::quote_for(editor, summary));
+}
+BENCHMARK(QuoteOfTheWholeHouse);
 
 // 200 job files, the five samples over and over under case names of their own.
 struct Folder {
