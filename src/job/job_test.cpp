@@ -441,27 +441,31 @@ TEST(PathAt, FindsTheKeysAndPositionsOfALine) {
 }  // namespace
 }  // namespace job
 
-// The key of the unplaced-marks issue carries its count; every other text reads as none.
-TEST(UnplacedCount, ReadsTheCountOutOfTheIssuesKeyOnly) {
+// The count a reader note carries: digits only, the prefix optional, the rest only has to begin
+// with the photo words.
+TEST(UnplacedCount, ReadsTheLeadingDigitsBeforeThePhotoWords) {
   const struct {
-    std::string_view key;
-    std::optional<std::int64_t> count;
+    std::string_view text;
+    std::optional<std::uint64_t> count;
   } cases[] = {
       {"The reader found 5 numbers on the photo", 5},
       {"The reader found 1 number on the photo", 1},
-      {"The reader found +3 numbers on the photo", 3},
-      {"The reader found -2 numbers on the photo", -2},
+      {"The reader found 12 numbers on the photo that are in no room yet.", 12},
+      {"3 number on the photo", 3},
       {"The reader found 0 numbers on the photo", 0},
-      {"The reader found -9223372036854775808 numbers on the photo", INT64_MIN},
-      {"The reader found 9223372036854775808 numbers on the photo", std::nullopt},
+      {"The reader found 18446744073709551615 numbers on the photo", UINT64_MAX},
+      {"The reader found 18446744073709551616 numbers on the photo", std::nullopt},
+      {"The reader found +3 numbers on the photo", std::nullopt},
+      {"The reader found -2 numbers on the photo", std::nullopt},
       {"The reader found  5 numbers on the photo", std::nullopt},
-      {"The reader found 5 numbers on the photo.", std::nullopt},
       {"The reader found numbers on the photo", std::nullopt},
-      {"The reader found - numbers on the photo", std::nullopt},
+      {"The reader found three numbers on the photo", std::nullopt},
       {"The reader found 5x numbers on the photo", std::nullopt},
+      {"The reader found 5 numbers on the photos", 5},
+      {"The reader found 5 numbers on the sheet", std::nullopt},
       {"the reader found 5 numbers on the photo", std::nullopt},
       {"Living has no product", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(job::unplaced_count(c.key), c.count) << c.key;
+  for (const auto& c : cases) EXPECT_EQ(job::unplaced_count(c.text), c.count) << c.text;
 }

@@ -1,41 +1,23 @@
 #include "job/looked.hpp"
 
 #include <charconv>
-#include <limits>
 
 namespace job {
 
-std::optional<std::int64_t> unplaced_count(std::string_view key) {
+std::optional<std::uint64_t> unplaced_count(std::string_view text) {
   constexpr std::string_view head = "The reader found ";
-  if (!key.starts_with(head)) return std::nullopt;
-  key.remove_prefix(head.size());
-  for (const std::string_view tail :
-       {std::string_view(" number on the photo"), std::string_view(" numbers on the photo")}) {
-    if (!key.ends_with(tail)) continue;
-    std::string_view n = key.substr(0, key.size() - tail.size());
-    bool negative = false;
-    if (!n.empty() && (n.front() == '+' || n.front() == '-')) {
-      negative = n.front() == '-';
-      n.remove_prefix(1);
-    }
-    if (n.empty()) return std::nullopt;
-    for (const char c : n) {
-      if (c < '0' || c > '9') return std::nullopt;
-    }
-    // Read as a magnitude first so that the most negative value is read too.
-    std::uint64_t magnitude = 0;
-    const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), magnitude);
-    if (ec != std::errc{} || end != n.data() + n.size()) return std::nullopt;
-    constexpr std::uint64_t top = std::uint64_t{1} << 63;
-    if (negative) {
-      if (magnitude > top) return std::nullopt;
-      return magnitude == top ? std::numeric_limits<std::int64_t>::min()
-                              : -static_cast<std::int64_t>(magnitude);
-    }
-    if (magnitude >= top) return std::nullopt;
-    return static_cast<std::int64_t>(magnitude);
+  if (text.starts_with(head)) text.remove_prefix(head.size());
+  std::size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0) return std::nullopt;
+  const std::string_view rest = text.substr(digits);
+  if (!rest.starts_with(" numbers on the photo") && !rest.starts_with(" number on the photo")) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  std::uint64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + digits, n);
+  if (ec != std::errc{} || end != text.data() + digits) return std::nullopt;
+  return n;
 }
 
 }  // namespace job

@@ -1,8 +1,7 @@
-// The keys of the job's issues that the user has looked at (`job::Job::looked`). One issue, the
-// count of marks on the measure-sheet photo not yet in a room, carries its count in its key, so
-// that a later, larger count comes back as not looked at. Its reader lives here, with the record,
-// because both the editor's command that writes the list and the job's progress that reads it
-// need the one same rule.
+// The keys of the job's issues that the user has looked at (`job::Job::looked`), and the reader of
+// the count of photo numbers not yet in a room that a reader note carries. Both the editor's
+// command that tidies the list and the job's progress words need that one same rule, so it lives
+// here, with the record.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +10,10 @@
 
 namespace job {
 
-// N when the key is "The reader found N number on the photo" or "... numbers on the photo", N in
-// ASCII digits with an optional leading sign; none for any other text and for an N past 64 bits.
-std::optional<std::int64_t> unplaced_count(std::string_view key);
+// N from "The reader found N numbers on the photo..." or "N number on the photo...": the prefix
+// "The reader found " is dropped when present, then the leading run of ASCII digits (no sign) is
+// N, and the rest must begin " numbers on the photo" or " number on the photo". None when there
+// are no digits, the rest doesn't begin so, or N is past 64 bits.
+std::optional<std::uint64_t> unplaced_count(std::string_view text);
 
 }  // namespace job

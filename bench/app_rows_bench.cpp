@@ -1,0 +1,108 @@
+// The home list's rows: one row of each sample job (read, solved, planned, its issues counted),
+// the issues and the quote checklist of the whole-house sample alone, and a listing of 200 job
+// files through the row cache, cold (every row made) and warm (nothing changed: the folder is read
+// and each file's time compared).
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/home_row.hpp"
+#include "app/issues.hpp"
+#include "app/quote.hpp"
+#include "job/job.hpp"
+#include "plan/editor.hpp"
+#include "solve/solve.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                                 "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+
+fs::path sample_path(std::string_view stem) {
+  return fs::path(__FILE__).parent_path() /
+         fmt::format("../src/solve/testdata/samples/{}.json", stem);
+}
+
+std::string text_of(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void RowOfEachSample(benchmark::State& state) {
+  const fs::path path = sample_path(stems[state.range(0)]);
+  state.SetLabel(stems[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(app::jobs::row(path, {}));
+}
+BENCHMARK(RowOfEachSample)->DenseRange(0, 4);
+
+void IssuesOfTheWholeHouse(benchmark::State& state) {
+  const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
+  const auto solved = solve::solve_with(job, job.values({}));
+  if (!solved) {
+    state.SkipWithError("the sample doesn't solve");
+    return;
+  }
+  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
+  for (auto _ : state) benchmark::DoNotOptimize(app::progress::issues(editor, nullptr));
+}
+BENCHMARK(IssuesOfTheWholeHouse);
+
+void QuoteOfTheWholeHouse(benchmark::State& state) {
+  const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
+  const auto solved = solve::solve_with(job, job.values({}));
+  if (!solved) {
+    state.SkipWithError("the sample doesn't solve");
+    return;
+  }
+  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
+  const app::quote::Summary summary = app::quote::page_one(editor, "");
+  for (auto _ : state) benchmark::DoNotOptimize(app::quote::quote_for(editor, summary));
+}
+BENCHMARK(QuoteOfTheWholeHouse);
+
+// 200 job files, the five samples over and over under case names of their own.
+struct Folder {
+  fs::path path;
+  Folder() {
+    std::string tmpl = (fs::temp_directory_path() / "grimsell-rows-XXXXXX").string();
+    path = ::mkdtemp(tmpl.data());
+    for (int i = 0; i < 200; ++i) {
+      std::ofstream(path / fmt::format("2026-01-{:02}_job-{}.json", i % 28 + 1, i),
+                    std::ios::binary)
+          << text_of(sample_path(stems[i % 5]));
+    }
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+void ListingCold(benchmark::State& state) {
+  const Folder folder;
+  for (auto _ : state) {
+    app::jobs::JobRowCache cache;
+    benchmark::DoNotOptimize(app::jobs::list_jobs_kept(folder.path, {}, cache));
+  }
+}
+BENCHMARK(ListingCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ListingWarm(benchmark::State& state) {
+  const Folder folder;
+  app::jobs::JobRowCache cache;
+  app::jobs::list_jobs_kept(folder.path, {}, cache);
+  for (auto _ : state) benchmark::DoNotOptimize(app::jobs::list_jobs_kept(folder.path, {}, cache));
+}
+BENCHMARK(ListingWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
