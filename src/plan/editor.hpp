@@ -48,6 +48,10 @@
 #include "solve/records.hpp"
 #include "units/length.hpp"
 
+namespace plan::leftover {
+struct Leftover;
+}
+
 namespace plan {
 
 namespace walls_ {
@@ -590,6 +594,20 @@ public:
   std::expected<bool, Refused> set_joists(std::string_view room,
                                           std::optional<job::joists::Joists> joists);
   std::expected<bool, Refused> set_planks(std::string_view room, bool along);
+
+  // -- Leftover walls (editor_leftover.cpp, over leftover.hpp) --
+  // The job with the leftover wall taken out of its drawn room (the band made floor, the outline
+  // redrawn, doors, windows, open walls and start carried) and the outcome sentence; or the
+  // refusal with its sentence. Nothing of the editor changes.
+  struct LeftoverTrial {
+    job::Job job;
+    std::string words;
+  };
+  std::expected<LeftoverTrial, std::pair<Refused, std::string>> leftover_tried(
+      const leftover::Leftover& wall) const;
+  // Records the trial as one step named "remove a wall in {room}"; none when it was taken out,
+  // else the refusal. Sets `note` either way.
+  std::optional<Refused> delete_leftover(const leftover::Leftover& wall);
 
   // ---- End of room commands ------------------------------------------------------------------
 

@@ -1,7 +1,9 @@
-// Stand-in: the records of merged rooms as the plan keeps them and the two calls the plan builder
-// makes, holding what the plan needs until the merge code is built (taking merged rooms out of
-// their groups, the open merge and the sentences come with it). Until then no merge is taken out
-// and none is open. The plan carries the records unread.
+// Merged rooms on the plan. A job keeps each merge of rooms that keep their parts as a record of
+// part ids; the plan never stores the merged room but makes it again on every build: `take_out`
+// lifts the parts off their groups and puts one merged room, in a group of its own, in their
+// place, or leaves the parts as they are and says why. `open_merge` describes the merge whose
+// parts are open for editing, for the canvas to draw over them. Floors are read and tested with
+// floors.hpp; nothing here is kept between builds.
 #pragma once
 
 #include <cstddef>
@@ -59,15 +61,26 @@ struct MergeProblem {
   Kind kind = Kind::MissingPart;
   std::string merge{};  // the merge's id
   std::string part{};
+  // The sentence the needs-a-look list shows after "Drawn as its parts:".
+  std::string words() const;
   friend bool operator==(const MergeProblem&, const MergeProblem&) = default;
 };
 
-// Takes every stored merge but the one being edited (`edited`) out of `groups` into a merged
-// group, and answers the stored merges' problems. For now: takes nothing out, finds none.
+// Takes the parts of every stored merge but the one being edited (`edited`) off `groups` and
+// appends one merged-room group per merge, in merge order, after the others; drawn-room groups
+// left empty go. A merge that can't be shown stays as its parts and gives the first problem met,
+// in the order of the job's merges; one whose id is already a room's or an earlier merge's is
+// skipped without a word. Baked measured rooms are taken off as well.
 std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& groups,
                                    const std::optional<std::string>& edited);
 
-// The merge `id` open for editing, or none. For now: none.
+// The sentences for windows that no longer fit after an outline changed, one per (room name,
+// count) entry with a count, in order, joined by single spaces; none when no window was lost.
+std::optional<std::string> lost_windows_words(
+    const std::vector<std::pair<std::string, std::size_t>>& lost);
+
+// The merge `id` open for editing, its outline the outer ring of its parts' united floor when that
+// is one piece keeping the parts' holes whole (else empty); none when the job has no such merge.
 std::optional<OpenMerge> open_merge(const job::Job& job, const std::vector<Group>& groups,
                                     std::string_view id);
 

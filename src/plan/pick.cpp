@@ -249,7 +249,7 @@ Grab grab_at(const Plan& plan, const Selection& selection, View point, std::int6
   if (auto hit = door_or_window(plan, point, edge_radius)) return *hit;
   if (auto hit = furniture(plan, point)) return *hit;
   if (const auto wall = leftover::leftover_at(plan, point, corner_radius))
-    return Grab{Grab::Tag::Leftover, 0, wall->wall, wall->group, wall->room};
+    return Grab{Grab::Tag::Leftover, 0, wall->number, wall->group, wall->room_index};
   if (const auto under = room_under(plan, selection, point)) {
     const bool locked = plan.groups[under->first].rooms[under->second].locked;
     return Grab{locked ? Grab::Tag::LockedRoom : Grab::Tag::Room, 0, 0, under->first,

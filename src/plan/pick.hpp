@@ -51,7 +51,7 @@ struct Grab {
     FurnitureCorner,
     StartMark,
     BoxCorner,  // a corner of the room's bounding box that lies outside the room
-    Leftover,   // a leftover wall of a merged room
+    Leftover,   // a leftover wall of a room
   };
   Tag tag = Tag::Nothing;
   std::uint8_t second = 0;
