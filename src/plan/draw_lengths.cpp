@@ -59,7 +59,8 @@ std::int64_t reach_along(View u, std::int64_t hw, std::int64_t hh) {
 struct Search {
   const RoomShape& room;
   const Wall& wall;
-  std::span<const Item> items;
+  // The boxes of the texts drawn so far, each with whether it is a wall length.
+  std::span<const std::pair<Bx, bool>> texts;
   std::span<const Bx> blocks;
   std::span<const Bx> wall_boxes;
   std::size_t flat = 0;
@@ -82,12 +83,9 @@ struct Search {
     if (!inside(b)) return false;
     if (holes == 1 && over_its_hole(room, b)) return false;
     if (holes == 2 && in_its_hole(room, b)) return false;
-    for (const Item& item : items)
-      if (const Label* label = item.label()) {
-        const Bx o = Bx::of_label(*label).grown(label->subject.is<Subject::WallLength>() ? e : 0);
-        if (overlap(o, b)) return false;
-      }
-    return true;
+    return std::ranges::none_of(texts, [&](const std::pair<Bx, bool>& text) {
+      return overlap(text.second ? text.first.grown(e) : text.first, b);
+    });
   }
 
   bool blocked(View q) const {
@@ -227,6 +225,12 @@ GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std
       wall_boxes.push_back(Bx::around(p0, hw, hh));
     }
 
+  // Only the texts are read of the items, so they are gathered once and kept up to date.
+  std::vector<std::pair<Bx, bool>> texts;
+  for (const Item& item : items)
+    if (const Label* label = item.label())
+      texts.emplace_back(Bx::of_label(*label), label->subject.is<Subject::WallLength>());
+
   GroupLengths out;
   std::size_t flat = 0;
   for (std::size_t r = 0; r < group.rooms.size(); ++r) {
@@ -235,7 +239,7 @@ GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std
       const Wall& wall = room.walls[w];
       const Each& e = each[flat];
       const std::int64_t step = sat_add(mul(reach_along(e.n, e.hw, e.hh), 2), clearance);
-      const Search search{room, wall,      items,   blocks, wall_boxes,
+      const Search search{room, wall,      texts,   blocks, wall_boxes,
                           flat, e.hw,      e.hh,    num,    den,
                           band, clearance, spacing, step,   {sat_neg(e.n.y), e.n.x},
                           e.p0};
@@ -253,6 +257,7 @@ GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std
       label.centre = spot;
       label.half = {e.hw, e.hh};
       label.ink = wall.overridden ? Ink::Changed : ink;
+      texts.emplace_back(Bx::of_label(label), true);
       items.emplace_back(Item::Text{std::move(label)});
     }
   }
