@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "job/threshold.hpp"
+#include "plan/build.hpp"
 #include "plan/draw_golden_util.hpp"
 #include "plan/draw_test_util.hpp"
 #include "plan/plan.hpp"
@@ -16,6 +17,8 @@
 #include "plan/stairs.hpp"
 #include "plan/test_util.hpp"
 #include "plan/windows.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace {
 
@@ -225,6 +228,24 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   EXPECT_EQ(d.items[d.items.size() - 2].label()->text, "Closet");
   EXPECT_EQ(d.items.back().label()->text, "Pantry");
   EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
+}
+
+TEST(BaseIn, SampleJobsDrawAsKept) {
+  for (const std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const job::Job job = solve::testing::sample(stem);
+    const job::settings::Values values = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, values);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan p = plan::plan_values(job, *solved, std::nullopt, values);
+    plan::testing::FakeMeasure fake;
+    for (const auto& [mode, suffix] :
+         {std::pair{Mode::Running, "running"}, std::pair{Mode::Walls, "walls"}}) {
+      const plan::draw::Drawing d = plan::draw::base_in(
+          p, mode, fake, 1, 8, plan::draw::Setup::screen(), plan::draw::canvas_area);
+      plan::testing::expect_golden(fmt::format("base_sample_{}_{}", stem, suffix), d.items);
+    }
+  }
 }
 
 }  // namespace
