@@ -62,6 +62,12 @@ TEST(WindowLight, WedgeDepthAndCut) {
        plan::testing::rect("A", 0, 0, 1000, 3840),
        top_window(100, 868, 1000),
        {"fill window-light (100, 0) (868, 0) (1000, 528) (1000, 576) (0, 576) (0, 400)"}},
+      // The left side leaves the room at exactly y = 288.5; the clip walks the room's side up
+      // from (0, 577), so the offset -288.5 rounds away from zero to -289.
+      {"a cut at a half",
+       plan::testing::rect("A", 0, 0, 1000, 3840),
+       top_window(72, 842, 1000),
+       {"fill window-light (72, 0) (842, 0) (986, 577) (0, 577) (0, 288)"}},
       // The window is not on this room's floor: the wedge is drawn whole, its depth taken from
       // the width (3 x 768 / 5 = 460) as the room gives none.
       {"no floor under the probe",
