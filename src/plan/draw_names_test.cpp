@@ -194,4 +194,14 @@ TEST(NameAbove, ASpotOverAnotherRoomsFloorLosesToALaterFreeOne) {
   EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -79}));
 }
 
+TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
+  // Inside a far larger room every spot is on a floor: the first one clear of texts and lines.
+  plan::RoomShape around = plan::testing::rect("B", -50000, -50000, 50000, 50000);
+  const plan::Plan p = plan::testing::one_group({room(400, 400), around});
+  EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -19}));
+  // A text over every spot leaves the first spot itself.
+  const std::vector<Item> items{text_at({0, 0}, 100000, 100000)};
+  EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -11}));
+}
+
 }  // namespace
