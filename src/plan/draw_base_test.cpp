@@ -212,6 +212,23 @@ TEST(BaseIn, StartPointsAndLetters) {
   EXPECT_EQ(kinds(drawn), (std::pair<std::size_t, std::size_t>{1, 0}));
 }
 
+TEST(BaseIn, OnPaperTheLetterFollowsAMovedRing) {
+  // The start sits on the room's corner, where the walls push the ring inward along the
+  // diagonal; the letter then goes beside the ring, inside the room: radius + 3 page units (12)
+  // + its half extents past the ring's centre.
+  const plan::draw::Drawing d = build(one_room(), Mode::Running, plan::draw::Setup::seam_sheet());
+  const Item::Circle* ring = nullptr;
+  for (const Item& item : d.items)
+    if (!ring) ring = item.as<Item::Circle>();
+  ASSERT_TRUE(ring);
+  ASSERT_NE(ring->centre, (View{0, 0}));
+  const auto letters = labels<Subject::StartLetter>(d);
+  ASSERT_EQ(letters.size(), 1u);
+  const auto [hw, hh] = letters[0]->half;
+  EXPECT_EQ(letters[0]->centre, (View{ring->centre.x + ring->radius + 12 + hw,
+                                      ring->centre.y + ring->radius + 12 + hh}));
+}
+
 TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   plan::Plan p = one_room();
   plan::RoomShape small = plan::testing::walled_rect("S", 2400, 0, 2440, 40);
