@@ -33,4 +33,11 @@ inline bool names_a_room(const Label& label) {
   return label.subject.is<Subject::RoomName>() || label.subject.is<Subject::RoomArea>();
 }
 
+// p moved by d along the direction u (1024 = 1): each coordinate gains d x u / 1024, truncated;
+// a quotient past 64 bits moves that coordinate nothing, and the sum saturates.
+inline View moved(View p, std::int64_t d, View u) {
+  return {exact::sat_add(p.x, exact::quotient_or_none(exact::i128{d} * u.x, 1024).value_or(0)),
+          exact::sat_add(p.y, exact::quotient_or_none(exact::i128{d} * u.y, 1024).value_or(0))};
+}
+
 }  // namespace plan::draw
