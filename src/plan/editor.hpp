@@ -329,8 +329,6 @@ public:
   std::expected<job::Placement, Refused> measured_flight_placed(const job::Job& in,
                                                                 std::size_t group, std::int64_t dx,
                                                                 std::int64_t dy, bool turn) const;
-  // Carries the furniture of the rooms along in `in`: for now nothing.
-  void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
 
   // Measured rooms reshaped through overrides of their numbers (editor_measured.cpp, over
   // al_edit.hpp). A refusal's sentence, when it has one, becomes `note`.
@@ -541,6 +539,14 @@ public:
   std::expected<merge::Tried, merge::TrialRefused> merge_tried(
       const std::vector<std::string>& ids) const;
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
+
+  // -- Furniture (editor_furniture.cpp, over furniture.hpp) --
+  // Carries the furniture of the listed drawn rooms and merges along in `in`, the job a move or
+  // turn step is changing by `quarters` quarter turns: a room whose outline on the plan of `in`
+  // is its present outline turned and moved whole takes its pieces with it; a reshaped room
+  // leaves them where they stood. Part of the caller's step.
+  void furniture_follows(job::Job& in, const std::vector<std::string>& ids,
+                         std::uint8_t quarters) const;
 
   // ---- End of room commands ------------------------------------------------------------------
 

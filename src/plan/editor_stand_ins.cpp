@@ -12,10 +12,6 @@ std::expected<job::Placement, Refused> Editor::measured_flight_placed(
   return std::unexpected(Refused::NotMovable);
 }
 
-void Editor::furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const {
-  (void)in, (void)ids, (void)turn;
-}
-
 std::expected<std::string, Refused> Editor::punch_out(const std::vector<std::string>& ids) {
   (void)ids;
   return std::unexpected(Refused::NotMovable);
