@@ -84,6 +84,10 @@ TEST(AddFurniture, TheSofaIsCentredOnTheClickWithItsCornerOnAWholeInch) {
   EXPECT_EQ(now->second.min, (View{336, 720}));
   EXPECT_EQ(now->second.max, (View{1680, 1296}));
   EXPECT_EQ(e.undo_steps.back().name, "sofa in Living");
+  // The whole name is lowered by the full Unicode mapping, whatever the process locale.
+  ASSERT_TRUE(e.add_furniture(group_of(e, "Living"), room_in_group(e, "Living"), {1000, -1000},
+                              "ÉTAGÈRE İ", units::Length{576}, units::Length{192}));
+  EXPECT_EQ(e.undo_steps.back().name, "étagère i\u0307 in Living");
 }
 
 TEST(AddFurniture, StairsPartsOfAMergeAndMissingRoomsAreRefused) {
