@@ -328,10 +328,6 @@ public:
   // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
   std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
-  // Stand-in of the furniture command (editor_stand_ins.cpp).
-  // Carries the furniture of the rooms along in `in`: for now nothing.
-  void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
-
   // Measured rooms reshaped through overrides of their numbers (editor_measured.cpp, over
   // al_edit.hpp). A refusal's sentence, when it has one, becomes `note`.
   std::optional<Refused> set_measured_corners(std::string_view room,
@@ -608,6 +604,56 @@ public:
   // Records the trial as one step named "remove a wall in {room}"; none when it was taken out,
   // else the refusal. Sets `note` either way.
   std::optional<Refused> delete_leftover(const leftover::Leftover& wall);
+
+  // -- Furniture (editor_furniture.cpp, over furniture.hpp) --
+  // Each command is one step named after the piece's short word (`furniture::word` of the piece
+  // as it was): "move sofa", "size TV", "turn furniture", "rename sofa", "remove sofa"; adding
+  // names its step "{name in lower case} in {room}". A change that leaves the job as it was
+  // records nothing and still answers. Every command refuses NotMovable for a reference that
+  // matches no piece (stale after a removal before it in the same list).
+  // A piece centred on `at` in room shape (group, room), its smaller corner on a whole inch of
+  // the room's frame; StairsNotShaped on stairs, PartOfMerge in a part of a merge.
+  std::expected<furniture::FurnitureRef, Refused> add_furniture(std::size_t group, std::size_t room,
+                                                                View at, std::string_view name,
+                                                                units::Length width,
+                                                                units::Length depth);
+  // The box's smaller corner moved to (x, y); the piece is filed under the room now holding its
+  // middle. The returned reference replaces the one held.
+  std::expected<furniture::FurnitureRef, Refused> move_furniture(const furniture::FurnitureRef& at,
+                                                                 std::int64_t x, std::int64_t y);
+  // The box from `fixed` to the dragged corner, each side held from 6 inches to 100 feet.
+  std::expected<furniture::FurnitureRef, Refused> size_furniture(const furniture::FurnitureRef& at,
+                                                                 View fixed, View dragged);
+  // Typed sizes, the smaller corner kept; the piece stays filed where it is.
+  std::optional<Refused> set_furniture_size(const furniture::FurnitureRef& at,
+                                            job::furniture::Size width, job::furniture::Size depth);
+  // A quarter turn about the box's middle.
+  std::optional<Refused> turn_furniture(const furniture::FurnitureRef& at);
+  // The name trimmed; NeedsName for a blank one.
+  std::optional<Refused> name_furniture(const furniture::FurnitureRef& at, std::string_view text);
+  // Later pieces of the same list move up one place.
+  std::optional<Refused> delete_furniture(const furniture::FurnitureRef& at);
+  // The job's record of the piece.
+  std::optional<job::furniture::Furniture> furniture(const furniture::FurnitureRef& at) const;
+  // The piece as the plan shows it, with its room's frame.
+  std::optional<std::pair<furniture::Frame, furniture::FurnitureShape>> furniture_now(
+      const furniture::FurnitureRef& at) const;
+  // The record at the reference replaced, as one step named `name` (else the pending name).
+  std::optional<Refused> put_furniture(const furniture::FurnitureRef& at,
+                                       job::furniture::Furniture record,
+                                       std::optional<std::string> name);
+  // The record given the box (a, b) and plan-turned flag, filed under the smallest room holding
+  // the box's middle (stairs and parts of merges skipped), else where it was; one step `name`.
+  std::expected<furniture::FurnitureRef, Refused> rehome(const furniture::FurnitureRef& at,
+                                                         job::furniture::Furniture record, View a,
+                                                         View b, bool plan_turned,
+                                                         std::string name);
+  // Carries the furniture of the listed drawn rooms and merges along in `in`, the job a move or
+  // turn step is changing by `quarters` quarter turns: a room whose outline on the plan of `in`
+  // is its present outline turned and moved whole takes its pieces with it; a reshaped room
+  // leaves them where they stood. Part of the caller's step.
+  void furniture_follows(job::Job& in, const std::vector<std::string>& ids,
+                         std::uint8_t quarters) const;
 
   // ---- End of room commands ------------------------------------------------------------------
 
