@@ -11,9 +11,11 @@
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include "app/crash.hpp"
 #include "app/edition.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
+#include "app/start_env.hpp"
 #include "grimsell/gl_window.hpp"
 #include "grimsell/look.hpp"
 #include "grimsell/text.hpp"
@@ -61,6 +63,8 @@ void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& ins
 }  // namespace
 
 int main() {
+  // Before anything else can fail, so that every crash reaches the start log.
+  app::start::install_panic_hook(app::start::log_file(), true);
   const std::expected<app::theme::Look, std::vector<std::string>> look = app::theme::Look::load();
   if (!look) {
     report_tokens(look.error());
