@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,15 @@
 
 #include "app/crash.hpp"
 #include "app/edition.hpp"
+#include "app/folders.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
 #include "app/start_env.hpp"
 #include "grimsell/gl_window.hpp"
+#include "grimsell/glfw_window.hpp"
 #include "grimsell/look.hpp"
 #include "grimsell/text.hpp"
+#include "grimsell/winplace.hpp"
 
 namespace {
 
@@ -41,6 +45,13 @@ void report_tokens(const std::vector<std::string>& errors) {
     line += errors[i];
   }
   std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Stand-in for the start-up sequence's placement step: a saved placement is applied only when
+// its size is at least the window's least size and fits the screen it was saved on.
+bool applies(const grimsell::winplace::Place& p) {
+  return p.width >= min_width && p.height >= min_height && p.width <= p.screen_width &&
+         p.height <= p.screen_height;
 }
 
 void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& installed) {
@@ -77,9 +88,15 @@ int main() {
         "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
     return EXIT_FAILURE;
   }
+  const grimsell::winplace::WindowFile placement_file = grimsell::winplace::window_file(
+      grimsell::winplace::local_folder(), app::folders::here().jobs);
+  const std::optional<grimsell::winplace::Place> placed = grimsell::winplace::load(placement_file);
+  const bool apply = placed && applies(*placed);
   const char* glsl_version = nullptr;
-  GLFWwindow* window = grimsell::ui::open_window(
-      window_width, window_height, std::string(app::edition::title()).c_str(), &glsl_version);
+  GLFWwindow* window =
+      grimsell::ui::open_window(apply ? static_cast<int>(placed->width) : window_width,
+                                apply ? static_cast<int>(placed->height) : window_height,
+                                std::string(app::edition::title()).c_str(), &glsl_version);
   if (window == nullptr) {
     std::fprintf(stderr,
                  "grimsell: Vandrel Pro could not open its window: the graphics driver offers no "
@@ -88,6 +105,15 @@ int main() {
     return EXIT_FAILURE;
   }
   glfwSetWindowSizeLimits(window, min_width, min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (apply) {
+    int left = 0, top = 0;
+    glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+    glfwSetWindowPos(window, placed->x + left, placed->y + top);
+    if (placed->maximized) glfwMaximizeWindow(window);
+  }
+  grimsell::ui::GlfwWindow shown(window);
+  grimsell::winplace::Keeper keeper{{}, placement_file, placed, placed,
+                                    {}, false,          false,  placed && !apply};
   // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
   if (auto icon = app::icon::window()) {
     const GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -108,20 +134,29 @@ int main() {
   ImGui_ImplOpenGL3_Init(glsl_version);
 
   // ImGui settles hover and layout over a couple of frames after an input, so a few frames are
-  // painted after each event before the loop sleeps again.
+  // painted after each event before the loop sleeps again, until an event or the earliest
+  // repaint asked for.
   int frames_left = 3;
-  while (!glfwWindowShouldClose(window)) {
+  for (;;) {
+    const std::optional<double> wait = shown.take_wait();
     if (frames_left > 0) {
       glfwPollEvents();
       --frames_left;
     } else {
-      glfwWaitEvents();
+      if (wait) {
+        glfwWaitEventsTimeout(*wait);
+      } else {
+        glfwWaitEvents();
+      }
       frames_left = 2;
     }
+    shown.begin_frame(installed.zoom);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     draw_frame(*look, installed);
+    grimsell::winplace::paint_edge(shown, look->light);
+    keeper.frame(shown);
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -131,6 +166,8 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
+    // The frame of the close request has saved the window's place.
+    if (shown.frame().close_requested) break;
   }
 
   ImGui_ImplOpenGL3_Shutdown();

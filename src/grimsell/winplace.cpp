@@ -1,9 +1,9 @@
 #include "grimsell/winplace.hpp"
 
+#include "app/folders.hpp"
 #include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/safe.hpp"
-#include "app/start_env.hpp"
 #include "json/parse.hpp"
 #include "json/write.hpp"
 #include "report/saturate.hpp"
@@ -88,7 +88,7 @@ bool save(const WindowFile& wf, const Place& p) {
 
 }  // namespace
 
-fs::path local_folder() { return app::start::log_file().parent_path(); }
+fs::path local_folder() { return app::folders::local_folder(); }
 
 WindowFile window_file(const fs::path& local, const fs::path& jobs) {
   fs::path absolute = jobs;

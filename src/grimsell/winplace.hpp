@@ -4,6 +4,7 @@
 // in the toolkit's zoomed units, so the keeper converts with the current zoom both ways.
 #pragma once
 
+#include "app/palette.hpp"
 #include "grimsell/window.hpp"
 
 #include <cstdint>
@@ -53,5 +54,13 @@ struct Keeper {
   // Once a frame, last in the shell's frame.
   void frame(ui::Window& window);
 };
+
+// A thin line just inside the window's edge while it is framed, above every panel and popup, so
+// that a light window stands apart from a light desktop. Once a frame, before `Keeper::frame`.
+void paint_edge(const ui::Window& window, const app::theme::Palette& palette);
+
+// The resize grip in the status bar's right corner (`rect` in the toolkit's pixels). The window
+// system offers no resize that follows the pointer, so a drag sets the window's size itself.
+void grip(ui::Window& window, const app::theme::Palette& palette, ui::Rect rect);
 
 }  // namespace grimsell::winplace

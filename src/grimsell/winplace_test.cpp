@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 namespace grimsell::winplace {
 namespace {
@@ -206,6 +207,87 @@ TEST_F(KeeperTest, TheLargerTextSizeSavesTheSameNumbers) {
   ASSERT_EQ(w.commands.size(), 2u);
   EXPECT_NEAR(w.commands[0].value.x, 1500 / 1.15f, 1e-3);
   EXPECT_NEAR(w.commands[1].value.y, 80 / 1.15f, 1e-3);
+}
+
+}  // namespace
+}  // namespace grimsell::winplace
+
+namespace grimsell::winplace {
+namespace {
+
+// A toolkit context with no window, driven frame by frame.
+struct Toolkit : ::testing::Test {
+  ImGuiContext* context = ImGui::CreateContext();
+  ui::FakeWindow w;
+  app::theme::Palette palette;
+
+  Toolkit() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    w.now.inner = ui::Rect{{0, 0}, {1200, 800}};
+    w.now.outer = ui::Rect{{0, 0}, {1202, 830}};
+    palette.border = palette.ink = palette.muted = app::theme::Rgba{0x1D, 0x23, 0x29, 255};
+  }
+  ~Toolkit() override { ImGui::DestroyContext(context); }
+
+  template <class F>
+  void frame(F body) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {800, 600};
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 600});
+    ImGui::Begin("screen", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    body();
+    ImGui::End();
+    ImGui::Render();
+  }
+  int foreground_vertices() {
+    int n = 0;
+    for (int i = 0; i < ImGui::GetDrawData()->CmdListsCount; ++i)
+      if (ImGui::GetDrawData()->CmdLists[i] == ImGui::GetForegroundDrawList())
+        n += ImGui::GetDrawData()->CmdLists[i]->VtxBuffer.Size;
+    return n;
+  }
+};
+
+TEST_F(Toolkit, TheEdgeIsPaintedOnlyWhileFramed) {
+  struct Case {
+    bool maximized, fullscreen, painted;
+  };
+  for (const Case c :
+       {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    w.now.maximized = c.maximized;
+    w.now.fullscreen = c.fullscreen;
+    frame([&] { paint_edge(w, palette); });
+    EXPECT_EQ(foreground_vertices() > 0, c.painted);
+  }
+}
+
+TEST_F(Toolkit, DraggingTheGripSetsTheSizeFromWhereTheDragBegan) {
+  w.scale.factor = 1.15f;
+  const ui::Rect rect{{700, 570}, {20, 20}};
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = ImVec2(710, 580);
+  frame([&] { grip(w, palette, rect); });
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame([&] { grip(w, palette, rect); });
+  io.MousePos = ImVec2(733, 603);
+  frame([&] { grip(w, palette, rect); });
+  // The window hasn't taken the size yet: the next move still counts from the drag's start.
+  io.MousePos = ImVec2(756, 626);
+  frame([&] { grip(w, palette, rect); });
+  ASSERT_EQ(w.commands.size(), 2u);
+  EXPECT_EQ(w.commands[0].kind, Command::InnerSize);
+  EXPECT_NEAR(w.commands[1].value.x, 1200 + 46 / 1.15f, 1e-3);
+  EXPECT_NEAR(w.commands[1].value.y, 800 + 46 / 1.15f, 1e-3);
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame([&] { grip(w, palette, rect); });
+  EXPECT_EQ(w.commands.size(), 2u);
 }
 
 }  // namespace
