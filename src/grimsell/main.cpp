@@ -1,8 +1,11 @@
 // Entry of the grimsell executable: loads the look, opens the program's one window and paints it
 // until it is closed. The window idles on events, so an untouched window costs no processor time.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <expected>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "app/icon.hpp"
 #include "app/look.hpp"
 #include "app/start_env.hpp"
+#include "app/start_plan.hpp"
 #include "grimsell/gl_window.hpp"
 #include "grimsell/glfw_window.hpp"
 #include "grimsell/look.hpp"
@@ -88,8 +92,17 @@ int main() {
         "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
     return EXIT_FAILURE;
   }
-  const grimsell::winplace::WindowFile placement_file = grimsell::winplace::window_file(
-      grimsell::winplace::local_folder(), app::folders::here().jobs);
+  const app::folders::Places places = app::folders::here();
+  // Stand-in for the start-up sequence: the renderer plan from the environment and the saved
+  // renderer only; this build paints with OpenGL alone, so there is nothing to relaunch with.
+  const std::filesystem::path graphics = app::start::graphics_file(places.own / "jobs");
+  const std::optional<app::start::Renderer> saved_renderer = app::start::load_saved(graphics);
+  const app::start::Plan plan =
+      app::start::plan_named(app::start::this_build(), std::nullopt,
+                             app::start::env_text_named("VANDREL_RENDERER", "GRIMSELL_RENDERER"),
+                             std::nullopt, saved_renderer);
+  const grimsell::winplace::WindowFile placement_file =
+      grimsell::winplace::window_file(grimsell::winplace::local_folder(), places.jobs);
   const std::optional<grimsell::winplace::Place> placed = grimsell::winplace::load(placement_file);
   const bool apply = placed && applies(*placed);
   const char* glsl_version = nullptr;
@@ -122,6 +135,16 @@ int main() {
   }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
+  const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  app::start::set_running(plan.first);
+  app::start::Session session{
+      plan.tried,
+      app::start::log_file(),
+      {card ? std::optional<std::string>(card) : std::nullopt, graphics, plan.first},
+      plan.forced,
+      false,
+      saved_renderer};
+  std::uint64_t completed = 0;
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -154,6 +177,8 @@ int main() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
+    // Until a frame has been painted, frames follow one another.
+    if (session.frame(completed)) frames_left = std::max(frames_left, 1);
     draw_frame(*look, installed);
     grimsell::winplace::paint_edge(shown, look->light);
     keeper.frame(shown);
@@ -166,6 +191,7 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
+    ++completed;
     // The frame of the close request has saved the window's place.
     if (shown.frame().close_requested) break;
   }
