@@ -1,11 +1,13 @@
-// Entry of the grimsell executable: loads the look, opens the program's one window and paints it
-// until it is closed. The window idles on events, so an untouched window costs no processor time.
+// Entry of the grimsell executable: the start-up sequence decides what this process is and hands
+// the window to the launch below.
+//
+// Stand-in until the renderer launch and the graphics check land: the launch opens the one
+// OpenGL window and runs it with the start-up session and the window keeper; the check modes
+// say they aren't built yet.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <expected>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +19,11 @@
 
 #include "app/crash.hpp"
 #include "app/edition.hpp"
-#include "app/folders.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
-#include "app/start_env.hpp"
+#include "app/recover_writer.hpp"
 #include "app/start_plan.hpp"
+#include "grimsell/entry.hpp"
 #include "grimsell/gl_window.hpp"
 #include "grimsell/glfw_window.hpp"
 #include "grimsell/look.hpp"
@@ -30,32 +32,8 @@
 
 namespace {
 
-constexpr int window_width = 1500;
-constexpr int window_height = 920;
-constexpr int min_width = 760;
-constexpr int min_height = 520;
-
 void report_glfw_error(int code, const char* description) {
   std::fprintf(stderr, "grimsell: window system error %d: %s\n", code, description);
-}
-
-// A document that doesn't load stops the start: every fault on one line, exit code 2.
-constexpr int tokens_fault_exit = 2;
-
-void report_tokens(const std::vector<std::string>& errors) {
-  std::string line = "docs/design/tokens.json: ";
-  for (std::size_t i = 0; i < errors.size(); ++i) {
-    if (i > 0) line += "; ";
-    line += errors[i];
-  }
-  std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-// Stand-in for the start-up sequence's placement step: a saved placement is applied only when
-// its size is at least the window's least size and fits the screen it was saved on.
-bool applies(const grimsell::winplace::Place& p) {
-  return p.width >= min_width && p.height >= min_height && p.width <= p.screen_width &&
-         p.height <= p.screen_height;
 }
 
 void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& installed) {
@@ -75,16 +53,13 @@ void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& ins
   grimsell::ui::pointing_hand();
 }
 
-}  // namespace
+int not_built_yet(const char* what) {
+  std::fprintf(stderr, "grimsell: %s isn't in this build yet.\n", what);
+  return EXIT_FAILURE;
+}
 
-int main() {
-  // Before anything else can fail, so that every crash reaches the start log.
-  app::start::install_panic_hook(app::start::log_file(), true);
-  const std::expected<app::theme::Look, std::vector<std::string>> look = app::theme::Look::load();
-  if (!look) {
-    report_tokens(look.error());
-    return tokens_fault_exit;
-  }
+int launch(grimsell::entry::Launch start) {
+  const app::theme::Look& look = start.start.look;
   glfwSetErrorCallback(report_glfw_error);
   if (!glfwInit()) {
     std::fprintf(
@@ -92,24 +67,11 @@ int main() {
         "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
     return EXIT_FAILURE;
   }
-  const app::folders::Places places = app::folders::here();
-  // Stand-in for the start-up sequence: the renderer plan from the environment and the saved
-  // renderer only; this build paints with OpenGL alone, so there is nothing to relaunch with.
-  const std::filesystem::path graphics = app::start::graphics_file(places.own / "jobs");
-  const std::optional<app::start::Renderer> saved_renderer = app::start::load_saved(graphics);
-  const app::start::Plan plan =
-      app::start::plan_named(app::start::this_build(), std::nullopt,
-                             app::start::env_text_named("VANDREL_RENDERER", "GRIMSELL_RENDERER"),
-                             std::nullopt, saved_renderer);
-  const grimsell::winplace::WindowFile placement_file =
-      grimsell::winplace::window_file(grimsell::winplace::local_folder(), places.jobs);
-  const std::optional<grimsell::winplace::Place> placed = grimsell::winplace::load(placement_file);
-  const bool apply = placed && applies(*placed);
+  const grimsell::entry::WindowOptions& options = start.options;
   const char* glsl_version = nullptr;
-  GLFWwindow* window =
-      grimsell::ui::open_window(apply ? static_cast<int>(placed->width) : window_width,
-                                apply ? static_cast<int>(placed->height) : window_height,
-                                std::string(app::edition::title()).c_str(), &glsl_version);
+  GLFWwindow* window = grimsell::ui::open_window(static_cast<int>(options.inner.x),
+                                                 static_cast<int>(options.inner.y),
+                                                 options.title.c_str(), &glsl_version);
   if (window == nullptr) {
     std::fprintf(stderr,
                  "grimsell: Vandrel Pro could not open its window: the graphics driver offers no "
@@ -117,16 +79,19 @@ int main() {
     glfwTerminate();
     return EXIT_FAILURE;
   }
-  glfwSetWindowSizeLimits(window, min_width, min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  if (apply) {
+  glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner.x),
+                          static_cast<int>(options.min_inner.y), GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (options.position) {
     int left = 0, top = 0;
     glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
-    glfwSetWindowPos(window, placed->x + left, placed->y + top);
-    if (placed->maximized) glfwMaximizeWindow(window);
+    glfwSetWindowPos(window, static_cast<int>(options.position->x) + left,
+                     static_cast<int>(options.position->y) + top);
   }
+  if (options.maximized) glfwMaximizeWindow(window);
   grimsell::ui::GlfwWindow shown(window);
-  grimsell::winplace::Keeper keeper{{}, placement_file, placed, placed,
-                                    {}, false,          false,  placed && !apply};
+  grimsell::winplace::Keeper keeper{
+      {},    start.start.window_file, start.start.saved_place, start.start.saved_place, {}, false,
+      false, start.start.refused};
   // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
   if (auto icon = app::icon::window()) {
     const GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -136,14 +101,14 @@ int main() {
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
   const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  app::start::set_running(plan.first);
-  app::start::Session session{
-      plan.tried,
-      app::start::log_file(),
-      {card ? std::optional<std::string>(card) : std::nullopt, graphics, plan.first},
-      plan.forced,
-      false,
-      saved_renderer};
+  app::start::set_running(start.plan.first);
+  app::start::Session session{start.plan.tried,
+                              start.files.log,
+                              {card ? std::optional<std::string>(card) : std::nullopt,
+                               start.files.graphics, start.plan.first},
+                              start.plan.forced,
+                              false,
+                              start.files.saved};
   std::uint64_t completed = 0;
 
   IMGUI_CHECKVERSION();
@@ -152,10 +117,9 @@ int main() {
   // Nothing is written beside the program.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  const grimsell::ui::Installed installed = grimsell::ui::install(*look, grimsell::ui::Zoom{});
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{});
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init(glsl_version);
-
   // ImGui settles hover and layout over a couple of frames after an input, so a few frames are
   // painted after each event before the loop sleeps again, until an event or the earliest
   // repaint asked for.
@@ -179,14 +143,14 @@ int main() {
     ImGui::NewFrame();
     // Until a frame has been painted, frames follow one another.
     if (session.frame(completed)) frames_left = std::max(frames_left, 1);
-    draw_frame(*look, installed);
-    grimsell::winplace::paint_edge(shown, look->light);
+    draw_frame(look, installed);
+    grimsell::winplace::paint_edge(shown, look.light);
     keeper.frame(shown);
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    const ImVec4 page = grimsell::ui::colour(look->light.page);
+    const ImVec4 page = grimsell::ui::colour(look.light.page);
     glClearColor(page.x, page.y, page.z, page.w);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -202,4 +166,22 @@ int main() {
   glfwDestroyWindow(window);
   glfwTerminate();
   return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const grimsell::entry::Calls calls{
+      app::start::install_panic_hook,
+      [](const std::string&) { return not_built_yet("the graphics check's child"); },
+      [](const std::filesystem::path&, const std::filesystem::path&) {
+        return not_built_yet("the graphics check");
+      },
+      launch};
+  const int code = grimsell::entry::run(args, calls, stderr);
+  // Threads left detached (a recovery write past its wait) mustn't race the static destructors.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
 }
