@@ -1,9 +1,8 @@
 // Entry of the grimsell executable: the start-up sequence decides what this process is and hands
 // the window to the launch below.
 //
-// Stand-in until the renderer launch and the graphics check land: the launch opens the one
-// OpenGL window and runs it with the start-up session and the window keeper; the check modes
-// say they aren't built yet.
+// Stand-in until the application object lands: the window runs the start-up session and the
+// window keeper around the first screen. The graphics check modes say they aren't built yet.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +25,7 @@
 #include "grimsell/entry.hpp"
 #include "grimsell/gl_window.hpp"
 #include "grimsell/glfw_window.hpp"
+#include "grimsell/graphics.hpp"
 #include "grimsell/look.hpp"
 #include "grimsell/text.hpp"
 #include "grimsell/winplace.hpp"
@@ -58,14 +58,12 @@ int not_built_yet(const char* what) {
   return EXIT_FAILURE;
 }
 
-int launch(grimsell::entry::Launch start) {
+grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   const app::theme::Look& look = start.start.look;
   glfwSetErrorCallback(report_glfw_error);
   if (!glfwInit()) {
-    std::fprintf(
-        stderr,
-        "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
-    return EXIT_FAILURE;
+    return std::unexpected(
+        std::string("Vandrel Pro could not reach the display. Start it from a desktop session."));
   }
   const grimsell::entry::WindowOptions& options = start.options;
   const char* glsl_version = nullptr;
@@ -73,11 +71,9 @@ int launch(grimsell::entry::Launch start) {
                                                  static_cast<int>(options.inner.y),
                                                  options.title.c_str(), &glsl_version);
   if (window == nullptr) {
-    std::fprintf(stderr,
-                 "grimsell: Vandrel Pro could not open its window: the graphics driver offers no "
-                 "OpenGL 3.\n");
     glfwTerminate();
-    return EXIT_FAILURE;
+    return std::unexpected(std::string(
+        "Vandrel Pro could not open its window: the graphics driver offers no OpenGL 3."));
   }
   glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner.x),
                           static_cast<int>(options.min_inner.y), GLFW_DONT_CARE, GLFW_DONT_CARE);
@@ -101,7 +97,6 @@ int launch(grimsell::entry::Launch start) {
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
   const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  app::start::set_running(start.plan.first);
   app::start::Session session{start.plan.tried,
                               start.files.log,
                               {card ? std::optional<std::string>(card) : std::nullopt,
@@ -165,7 +160,7 @@ int launch(grimsell::entry::Launch start) {
   ImGui::DestroyContext();
   glfwDestroyWindow(window);
   glfwTerminate();
-  return EXIT_SUCCESS;
+  return {};
 }
 
 }  // namespace
@@ -178,7 +173,17 @@ int main(int argc, char** argv) {
       [](const std::filesystem::path&, const std::filesystem::path&) {
         return not_built_yet("the graphics check");
       },
-      launch};
+      [](grimsell::entry::Launch start) {
+        grimsell::graphics::Launcher launcher;
+        launcher.run = [](const grimsell::entry::Launch& l) {
+          return grimsell::graphics::run(l.plan.first, [&] { return open_and_run(l); });
+        };
+        launcher.spawn = grimsell::graphics::spawn_self;
+        launcher.environment = grimsell::graphics::own_environment;
+        launcher.system = grimsell::graphics::system;
+        launcher.cards = grimsell::graphics::kernel_cards;
+        return grimsell::graphics::launch(std::move(start), launcher, stderr);
+      }};
   const int code = grimsell::entry::run(args, calls, stderr);
   // Threads left detached (a recovery write past its wait) mustn't race the static destructors.
   std::fflush(stdout);
