@@ -61,14 +61,19 @@ Ran run(Renderer renderer, const std::function<Ran()>& window) {
   }
 }
 
-std::vector<std::string> relaunch_env(
-    const std::vector<std::string>& environment, const std::vector<Attempt>& attempts,
-    const std::vector<std::pair<std::string, std::string>>& extra) {
+std::vector<std::string> without_start_vars(const std::vector<std::string>& environment) {
   std::vector<std::string> out;
   for (const std::string& pair : environment)
     if (!names(pair, "VANDREL_TRIED") && !names(pair, "GRIMSELL_TRIED") &&
         !names(pair, "VANDREL_RENDERER") && !names(pair, "GRIMSELL_RENDERER"))
       out.push_back(pair);
+  return out;
+}
+
+std::vector<std::string> relaunch_env(
+    const std::vector<std::string>& environment, const std::vector<Attempt>& attempts,
+    const std::vector<std::pair<std::string, std::string>>& extra) {
+  std::vector<std::string> out = without_start_vars(environment);
   out.push_back("VANDREL_TRIED=" + app::start::encode_tried(attempts));
   for (const auto& [name, value] : extra) {
     std::erase_if(out, [&](const std::string& pair) { return names(pair, name); });

@@ -49,6 +49,32 @@ std::vector<std::string> relaunch_env(
     const std::vector<std::string>& environment, const std::vector<app::start::Attempt>& attempts,
     const std::vector<std::pair<std::string, std::string>>& extra);
 
+// This environment without the variables that steer a start (the renderer and the attempts).
+std::vector<std::string> without_start_vars(const std::vector<std::string>& environment);
+
+// The graphics check: starts the child, waits for it at most 5 s, and records the outcome in
+// graphics.txt and the start log. 0 when the child painted, 4 when it didn't.
+int probe(const std::filesystem::path& graphics, const std::filesystem::path& log);
+// The check's child: opens a tiny window out of sight, paints one frame and prints the graphics
+// adapter's name. 0 painted, 1 not painted (also from its 7 s watchdog), 2 no such renderer.
+int probe_one(const std::string& name);
+
+// What one run of a check child gave: passed with the adapter it named, or why not.
+struct Checked {
+  Ran ran;
+  std::optional<std::string> card;
+};
+// Runs a child with these arguments and environment, its output read through pipes; killed and
+// counted as failed when it hasn't ended within 5 s.
+Checked check_child(const std::filesystem::path& exe, const std::vector<std::string>& args,
+                    const std::vector<std::string>& env);
+// Writes a check's outcome: graphics.txt saved or deleted, one log entry (and the cards on a
+// failure). Gives the check's exit code.
+int record_check(const Checked& checked, const std::filesystem::path& graphics,
+                 const std::filesystem::path& log);
+// Reads a pipe to its end and closes it; invalid UTF-8 is replaced.
+std::string read_all(int fd);
+
 // The system's name and version (os-release's PRETTY_NAME), or none.
 std::optional<std::string> system();
 // The graphics cards the kernel lists, one text each.

@@ -2,7 +2,7 @@
 // the window to the launch below.
 //
 // Stand-in until the application object lands: the window runs the start-up session and the
-// window keeper around the first screen. The graphics check modes say they aren't built yet.
+// window keeper around the first screen.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -51,11 +51,6 @@ void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& ins
   ImGui::Dummy(size);
   ImGui::End();
   grimsell::ui::pointing_hand();
-}
-
-int not_built_yet(const char* what) {
-  std::fprintf(stderr, "grimsell: %s isn't in this build yet.\n", what);
-  return EXIT_FAILURE;
 }
 
 grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
@@ -168,11 +163,7 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const grimsell::entry::Calls calls{
-      app::start::install_panic_hook,
-      [](const std::string&) { return not_built_yet("the graphics check's child"); },
-      [](const std::filesystem::path&, const std::filesystem::path&) {
-        return not_built_yet("the graphics check");
-      },
+      app::start::install_panic_hook, grimsell::graphics::probe_one, grimsell::graphics::probe,
       [](grimsell::entry::Launch start) {
         grimsell::graphics::Launcher launcher;
         launcher.run = [](const grimsell::entry::Launch& l) {
