@@ -20,7 +20,6 @@
 #include "app/edition.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
-#include "app/recover_writer.hpp"
 #include "app/start_plan.hpp"
 #include "grimsell/entry.hpp"
 #include "grimsell/gl_window.hpp"
