@@ -1,0 +1,123 @@
+#include "layout/parallel.hpp"
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <memory>
+
+#include "layout/memo.hpp"
+
+namespace layout {
+namespace {
+
+std::atomic<std::size_t> posed_count{0};
+std::atomic<bool> posed_refuse{false};
+
+std::atomic<std::size_t> started{0};
+std::atomic<std::size_t> alive{0};
+std::atomic<std::size_t> peak{0};
+
+// The state one call shares with its workers: read only but for the next-item counter.
+struct Call {
+  std::size_t items = 0;
+  void (*work)(void*, std::size_t) = nullptr;
+  void* context = nullptr;
+  std::atomic<std::size_t> next{0};
+
+  void loop() {
+    for (;;) {
+      // Nothing is published through the counter: the starts and joins order everything else.
+      const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= items) return;
+      work(context, i);
+    }
+  }
+};
+
+void* worker(void* arg) {
+  Call& call = *static_cast<Call*>(arg);
+  call.loop();
+  // The thread's memo tables die with it; emptying them first keeps the rule that a worker
+  // leaves nothing memoised behind, whatever the thread library does with its storage.
+  forget_call();
+  alive.fetch_sub(1, std::memory_order_relaxed);
+  return nullptr;
+}
+
+void count_start() {
+  started.fetch_add(1, std::memory_order_relaxed);
+  const std::size_t now = alive.fetch_add(1, std::memory_order_relaxed) + 1;
+  std::size_t seen = peak.load(std::memory_order_relaxed);
+  while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {}
+}
+
+}  // namespace
+
+std::size_t processors() {
+  if (const std::size_t posed = posed_count.load(std::memory_order_relaxed)) return posed;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  const int n = CPU_COUNT(&set);
+  return n > 0 ? static_cast<std::size_t>(n) : 1;
+}
+
+std::size_t thread_count(std::size_t items, std::size_t count, std::size_t processors) {
+  const std::size_t threads = count != 0 ? count : std::min<std::size_t>(processors, 8);
+  return std::min(items, threads);
+}
+
+namespace run {
+
+void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::size_t),
+             void* context) {
+  if (threads <= 1) {
+    for (std::size_t i = 0; i < items; ++i) work(context, i);
+    return;
+  }
+  Call call;
+  call.items = items;
+  call.work = work;
+  call.context = context;
+  std::vector<pthread_t> workers;
+  workers.reserve(threads - 1);
+  const bool refuse = posed_refuse.load(std::memory_order_relaxed);
+  for (std::size_t k = 0; k + 1 < threads; ++k) {
+    if (refuse) continue;
+    count_start();
+    pthread_t id;
+    // A refused start is skipped: the caller and the other workers take its share.
+    if (pthread_create(&id, nullptr, worker, &call) != 0) {
+      started.fetch_sub(1, std::memory_order_relaxed);
+      alive.fetch_sub(1, std::memory_order_relaxed);
+      continue;
+    }
+    pthread_setname_np(id, "layout-draft");
+    workers.push_back(id);
+  }
+  call.loop();
+  for (const pthread_t id : workers) {
+    [[maybe_unused]] const int joined = pthread_join(id, nullptr);
+    assert(joined == 0 && "a layout worker could not be joined");
+  }
+}
+
+Tally tally() {
+  return {started.load(std::memory_order_relaxed), peak.load(std::memory_order_relaxed)};
+}
+
+void reset_peak() { peak.store(alive.load(std::memory_order_relaxed), std::memory_order_relaxed); }
+
+Pose::Pose(std::size_t count, bool refuse)
+    : count_before_(posed_count.exchange(count)), refuse_before_(posed_refuse.exchange(refuse)) {}
+
+Pose::~Pose() {
+  posed_count.store(count_before_);
+  posed_refuse.store(refuse_before_);
+}
+
+}  // namespace run
+}  // namespace layout

@@ -1,0 +1,93 @@
+// The layout search's work runner: fans a list of independent tries out over worker threads that
+// live for one call only and hands the results back in item order, so a caller gets exactly the
+// list it would get working the items one after another. Which thread works which item depends on
+// timing; the answer never does, whatever the number of threads or starts the system refuses.
+//
+// Workers are named "layout-draft" and start with empty memo tables of their own; each empties
+// them (`forget_call`) after its last item. The caller works too, as the last of the n threads,
+// and its memo tables are left alone. A fault inside a work item is a crash for the crash hook,
+// so nothing is carried back: the runner joins every worker it started and takes no lock.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace layout {
+
+// The processors the process may run on (its affinity mask), 1 when that can't be told; or the
+// count a test posed.
+std::size_t processors();
+
+// The threads a call works on: min(items, count), the count being min(processors, 8) when 0.
+std::size_t thread_count(std::size_t items, std::size_t count, std::size_t processors);
+
+namespace run {
+
+// Calls `work(context, i)` for every i below `items` on `threads` threads (the caller one of
+// them), each index once. With fewer than two threads, in order on the caller's thread.
+void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::size_t),
+             void* context);
+
+// What the runner has done since the process started: workers started, and the most worker
+// threads alive at once (every call's, nested calls added up). Benchmarks and tests read them.
+struct Tally {
+  std::size_t started = 0;
+  std::size_t peak = 0;
+};
+Tally tally();
+// Sets the peak back to the workers alive now, so a benchmark can measure one stretch.
+void reset_peak();
+
+// A machine for tests: while one lives, `processors()` answers `count` (0 = ask the system) and,
+// with `refuse` set, every worker start is refused as if the system had no threads left. One at a
+// time, process-wide, so nested calls on workers see it too.
+class Pose {
+public:
+  explicit Pose(std::size_t count, bool refuse = false);
+  ~Pose();
+  Pose(const Pose&) = delete;
+  Pose& operator=(const Pose&) = delete;
+
+private:
+  std::size_t count_before_;
+  bool refuse_before_;
+};
+
+}  // namespace run
+
+// One result per item, result i of item i. `count` 0 lets the runner choose (at most 8).
+template <typename Item, typename Work>
+auto in_parallel(std::span<const Item> items, std::size_t count, Work&& work)
+    -> std::vector<std::invoke_result_t<Work&, const Item&>> {
+  using Result = std::invoke_result_t<Work&, const Item&>;
+  // One slot per item, each written by the one thread that took its index; the joins publish
+  // them, so the slots need no lock and come out in item order.
+  std::vector<std::optional<Result>> slots(items.size());
+  struct Context {
+    std::span<const Item> items;
+    Work& work;
+    std::vector<std::optional<Result>>& slots;
+  } context{items, work, slots};
+  run::indexes(
+      items.size(), thread_count(items.size(), count, processors()),
+      [](void* c, std::size_t i) {
+        Context& at = *static_cast<Context*>(c);
+        at.slots[i].emplace(at.work(at.items[i]));
+      },
+      &context);
+  std::vector<Result> results;
+  results.reserve(slots.size());
+  for (std::optional<Result>& slot : slots) results.push_back(std::move(*slot));
+  return results;
+}
+
+template <typename Item, typename Work>
+auto in_parallel(const std::vector<Item>& items, std::size_t count, Work&& work) {
+  return in_parallel(std::span<const Item>(items), count, std::forward<Work>(work));
+}
+
+}  // namespace layout

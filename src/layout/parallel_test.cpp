@@ -1,0 +1,152 @@
+#include "layout/parallel.hpp"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <thread>
+
+#include "layout/pack.hpp"
+
+namespace layout {
+namespace {
+
+std::vector<int> numbers(int n) {
+  std::vector<int> items(static_cast<std::size_t>(n));
+  std::iota(items.begin(), items.end(), 0);
+  return items;
+}
+
+std::string thread_name() {
+  char name[32] = {};
+  pthread_getname_np(pthread_self(), name, sizeof name);
+  return name;
+}
+
+// Some work whose answer depends on the item alone, touching the thread's roll memo on the way
+// as the real tries do.
+std::int64_t try_of(int item) {
+  std::uint64_t v = static_cast<std::uint64_t>(item);
+  for (int k = 0; k < 2000; ++k) v = (v * 6364136223846793005u + 1442695040888963407u) >> 1;
+  ROLLS[{item}] = Length{static_cast<std::int64_t>(v)};
+  return static_cast<std::int64_t>(v);
+}
+
+TEST(Runner, ThreadCountFollowsItemsCountAndProcessors) {
+  struct Case {
+    std::size_t items, count, processors, threads;
+  };
+  const Case cases[] = {
+      {20, 0, 16, 8},                  // automatic: at most 8
+      {3, 0, 16, 3},                   // never more threads than items
+      {20, 12, 16, 12},                // a given count is used as it is
+      {11, 11, 16, 11},                // the held search: one thread per item, uncapped
+      {1, 8, 16, 1},                   // a single item stays on the caller
+      {0, 0, 16, 0},    {5, 0, 1, 1},  // processor count unknown or one: in order on the caller
+      {5, 0, 2, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(thread_count(c.items, c.count, c.processors), c.threads)
+        << c.items << " items, count " << c.count << ", " << c.processors << " processors";
+  }
+}
+
+TEST(Runner, StartsOneWorkerFewerThanItsThreads) {
+  struct Case {
+    int items;
+    std::size_t count;
+    bool refuse;
+    std::size_t started;
+  };
+  const Case cases[] = {
+      {20, 0, false, 7}, {3, 0, false, 2}, {20, 12, false, 11}, {11, 11, false, 10},
+      {1, 8, false, 0},  {0, 0, false, 0}, {20, 1, false, 0},   {20, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    run::Pose machine(16, c.refuse);
+    const std::size_t before = run::tally().started;
+    const std::vector<int> items = numbers(c.items);
+    const std::vector<std::int64_t> got = in_parallel(items, c.count, try_of);
+    EXPECT_EQ(run::tally().started - before, c.started) << c.items << " items, count " << c.count;
+    ASSERT_EQ(got.size(), items.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], try_of(items[i]));
+  }
+}
+
+TEST(Runner, AnswerNeverDependsOnTheThreads) {
+  const std::vector<int> items = numbers(37);
+  std::vector<std::int64_t> serial;
+  for (const int item : items) serial.push_back(try_of(item));
+  struct Case {
+    std::size_t processors;
+    bool refuse;
+  };
+  for (const Case c : {Case{1, false}, Case{2, false}, Case{8, false}, Case{8, true}}) {
+    run::Pose machine(c.processors, c.refuse);
+    EXPECT_EQ(in_parallel(items, 0, try_of), serial) << c.processors << " processors";
+  }
+}
+
+TEST(Runner, ResultsStayInItemOrderWhenTheFirstItemFinishesLast) {
+  run::Pose machine(4);
+  const std::vector<int> items = numbers(9);
+  std::atomic<int> done{0};
+  const std::vector<int> got = in_parallel(items, 0, [&](int item) {
+    // Item 0 is taken first and waits until every other item is finished.
+    if (item == 0) {
+      while (done.load() < 8) std::this_thread::yield();
+    } else {
+      done.fetch_add(1);
+    }
+    return item * 10;
+  });
+  EXPECT_EQ(got, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80}));
+}
+
+TEST(Runner, WorkersAreNamedAndTheCallerWorksToo) {
+  run::Pose machine(8);
+  const std::string caller = thread_name();
+  ASSERT_NE(caller, "layout-draft");
+  const std::vector<int> one = numbers(1);
+  EXPECT_EQ(in_parallel(one, 8, [](int) { return thread_name(); }),
+            std::vector<std::string>{caller});
+  const std::vector<int> many = numbers(40);
+  for (const std::string& name : in_parallel(many, 0, [](int) { return thread_name(); })) {
+    EXPECT_TRUE(name == caller || name == "layout-draft") << name;
+  }
+}
+
+TEST(Runner, LeavesTheCallersMemoAlone) {
+  run::Pose machine(8);
+  ROLLS.clear();
+  ROLLS[{-1}] = Length{5};
+  const std::vector<int> many = numbers(30);
+  in_parallel(many, 0, try_of);
+  EXPECT_EQ(ROLLS.count({-1}), 1u);
+  // A worker starts with tables of its own: nothing of the caller's is visible to it.
+  const std::vector<std::size_t> seen = in_parallel(
+      many, 0, [](int) { return thread_name() == "layout-draft" ? ROLLS.count({-1}) : 0; });
+  EXPECT_EQ(std::accumulate(seen.begin(), seen.end(), std::size_t{0}), 0u);
+  ROLLS.clear();
+}
+
+TEST(Runner, NestedCallsMultiplyThreadsAndKeepOrder) {
+  run::Pose machine(4);
+  run::reset_peak();
+  const std::vector<int> outer = numbers(5);
+  const std::vector<std::vector<std::int64_t>> got = in_parallel(outer, outer.size(), [](int o) {
+    const std::vector<int> inner = numbers(6);
+    return in_parallel(inner, 0, [o](int i) { return try_of(o * 100 + i); });
+  });
+  ASSERT_EQ(got.size(), 5u);
+  for (int o = 0; o < 5; ++o) {
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(got[o][i], try_of(o * 100 + i));
+  }
+  EXPECT_LE(run::tally().peak, 4u + 5u * 3u);
+}
+
+}  // namespace
+}  // namespace layout
