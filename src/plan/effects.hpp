@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace plan::effects {
 
@@ -75,5 +79,12 @@ struct Effect {
 
   friend bool operator==(const Effect&, const Effect&) = default;
 };
+
+// The one sentence that refuses a merge with these effects; none for no effect. It names the
+// first room affected, in rank order, with at most two of its changes; `only_stairs` answers true
+// for a room name that only flights of stairs bear, which can't join a merge, so the advice is
+// to move it rather than to add it.
+std::optional<std::string> refusal(const std::vector<Effect>& effects,
+                                   const std::function<bool(std::string_view)>& only_stairs);
 
 }  // namespace plan::effects

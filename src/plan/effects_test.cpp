@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plan::effects {
@@ -64,6 +66,49 @@ TEST(EffectTest, WordsRoomAndDoorKindPerVariant) {
   // Refusals rank effects by kind in this order.
   EXPECT_LT(Effect{LessDoors{}}.rank(), Effect{OtherSide{}}.rank());
   EXPECT_LT(Effect{FileChange{}}.rank(), Effect{FloorSum{}}.rank());
+}
+
+TEST(EffectTest, RefusalNamesTheFirstRoomAndAtMostTwoOfItsChanges) {
+  const auto stairs = [](std::string_view name) { return name == "Stairs 1"; };
+  const Effect flooring{RoomChange{"Hall", "its flooring"}};
+  struct Case {
+    std::vector<Effect> effects;
+    std::optional<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {{}, std::nullopt},
+      {{{MergedMissing{}}},
+       "Not merged: the merged room would not be on the plan, so nothing was changed. Merge "
+       "fewer rooms at once, or tell us: this is ours to fix."},
+      {{{MergedMissing{}}, {FileChange{"the measured numbers"}}},
+       "Not merged: the measured numbers would change, so nothing was changed. Merge fewer rooms "
+       "at once, or tell us: this is ours to fix."},
+      // Found after the flooring change but ranked before it; the job-wide effect is passed over.
+      {{{FileChange{"the job's settings"}}, flooring, {Against{"Hall", false}}},
+       "Not merged: this would change Hall, which isn't in the merge: a room you picked is drawn "
+       "against it, and would be pulled away from it, and its flooring would change. Add Hall to "
+       "the merge, or move it first, then merge."},
+      {{{RoomChange{"Den", "its flooring"}}, {OtherSide{"Den", "2'8"}}},
+       "Not merged: this would change Den, which isn't in the merge: what is on the other side of "
+       "its 2'8 door would change, and its flooring would change. Add Den to the merge, or move "
+       "it or the door first, then merge."},
+      // A third change of the room, and another room's, are not named.
+      {{{RoomChange{"Closet", "its outline"}}, {RoomChange{"Hall", "its outline"}}},
+       "Not merged: this would change Closet, which isn't in the merge: its outline would change. "
+       "Add Closet to the merge, or move it first, then merge."},
+      {{{SharedFloor{"Den"}}, {Against{"Den", true}}, {RoomChange{"Den", "its outline"}}},
+       "Not merged: this would change Den, which isn't in the merge: the merged room would end "
+       "against it, with no wall between them, and the floor it shares with the rooms you picked "
+       "would change. Add Den to the merge, or move it first, then merge."},
+      {{{ItsDoor{"Stairs 1", "3'0", true}}},
+       "Not merged: this would change Stairs 1, which isn't in the merge: its 3'0 door would "
+       "become a door to the merged room, which it isn't now. Move it or the door first, then "
+       "merge."},
+      {{{RoomChange{"Stairs 1", "its outline"}}},
+       "Not merged: this would change Stairs 1, which isn't in the merge: its outline would "
+       "change. Move it first, then merge."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(refusal(c.effects, stairs), c.want);
 }
 
 }  // namespace
