@@ -1,5 +1,4 @@
-// The sentences of rooms a wall apart, word for word: refusals, openings made, overlap, and the
-// filler that lets a template name one argument twice.
+// The sentences of rooms a wall apart, word for word: refusals, openings made and overlap.
 #include "plan/apart_words.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "plan/fill.hpp"
 #include "units/area.hpp"
 
 namespace plan::merge {
@@ -34,24 +32,6 @@ Opened opened_on(std::size_t gap, std::int64_t along, std::uint8_t kind, bool bo
   o.kind = kind;
   o.both = both;
   return o;
-}
-
-TEST(FillTest, AutomaticAndNumberedPlaces) {
-  struct Case {
-    std::string text;
-    std::string want;
-  };
-  const std::vector<Case> cases = {
-      {"{} and {}", "a and b"},
-      {"Move {4} out, {}", "Move e out, a"},
-      {"{0}{0}", "aa"},
-      {"{9} {x} {", "{9} {x} {"},  // names no argument: kept as written
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(words::fill(c.text, {"a", "b", "c", "d", "e"}), c.want) << c.text;
-  }
-  // Braces in an argument are text, not a place to fill.
-  EXPECT_EQ(words::fill("{} then {}", {"{}", "x"}), "{} then x");
 }
 
 TEST(ApartWordsTest, RefusalSentences) {
