@@ -36,6 +36,7 @@
 #include "plan/al_edit.hpp"
 #include "plan/between.hpp"
 #include "plan/door_fields.hpp"
+#include "plan/merge_trial.hpp"
 #include "plan/merge_tried.hpp"
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
@@ -537,6 +538,17 @@ public:
   std::expected<merge::Tried, merge::TrialRefused> merge_tried(
       const std::vector<std::string>& ids) const;
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
+
+  // -- Rooms a wall apart (editor_joined.cpp, over gaps.hpp and apart_words.hpp) --
+  // The key held to drag a room freely, as merge refusals name it.
+  static constexpr std::string_view free_drag_key = "Ctrl";
+  // Whether `id` is one of the user's plain drawn rooms: the plan's first room with that id is
+  // drawn, neither merged nor stairs, and no stored merge lists it as a part.
+  bool yours(std::string_view id) const;
+  // Which doors on walls between the picked rooms (`ids` in plan order) become openings, and the
+  // strips of wall between rooms facing each other a wall apart. Empty when there is nothing to
+  // examine. WallApart, with the sentence in `note`, when the rooms can't be joined across a wall.
+  std::expected<merge::Joined, Refused> joined(const std::vector<std::string>& ids);
 
   // ---- Stairs commands (editor_stairs.cpp) ----------------------------------------------------
   // A new drawn flight "Stairs {n}" (id "S{n}", the next free number) on four corners, corner 0 to
