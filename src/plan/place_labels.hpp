@@ -121,6 +121,47 @@ private:
   bool (*call_)(void*, const Offer&);
 };
 
+// A label placed so far, as the placing calls are handed it: its box and what it belongs to.
+using Placed = std::pair<draw::Bx, What>;
+
+// One placement attempt's result.
+struct Kept {
+  enum class State : std::uint64_t { Plain, Led, NotPlaced };
+  State state = State::NotPlaced;
+  draw::Segment leader{};  // (anchor, end), for Led only
+  View spot{};             // the label's centre, when placed
+  SpotTry how{};
+  bool placed() const { return state != State::NotPlaced; }
+  friend bool operator==(const Kept&, const Kept&) = default;
+};
+
+class Placer;
+
+// The obstacles of a placer near one search region, so that each candidate is tested against
+// only those. Touching the region counts as near. It refers to the placer's lists and the
+// caller's: they must outlive it.
+struct Near {
+  std::vector<const Ob*> obstacles{};  // labels, then grips and wall ends when asked
+  std::vector<const draw::Segment*> lines{};
+  std::vector<const draw::Segment*> heavy_lines{};
+  std::vector<const Placed*> labels{};
+  std::vector<const draw::Segment*> leaders{};
+
+  static Near of(const Placer& placer, draw::Bx region, std::span<const Placed> placed,
+                 std::span<const draw::Segment> leaders, bool grips, bool ends);
+
+  // Whether a label box may stand here: overlapping no obstacle grown by its own margin nor a
+  // label grown by `label_gap` (touching is clear), and no line or leader meeting the box grown
+  // by `line_gap` (touching is not).
+  bool clear(draw::Bx box, std::int64_t label_gap, std::int64_t line_gap) const;
+
+  // Whether a leader (anchor, end) to the label box `own` may run here. Obstacles count shrunk by
+  // 1 (so one 2 units across or less never stops it), labels other than `own` grown by `gap`;
+  // lines are tested from `gap` along the leader on: at level 0 every line and leader, at level 1
+  // the wall lines only, at level 2 none.
+  bool leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap, std::uint8_t level) const;
+};
+
 class Placer {
 public:
   // Everything a label of this drawing keeps clear of. `rooms` names the (group, room) pairs
@@ -151,6 +192,32 @@ public:
   // first try, else the wish's spot.
   View first(const Want& want, std::int64_t hw, std::int64_t hh) const;
 
+  // The leader from what the wish labels to the label's box: from the nearest point of its
+  // segment (taken the wall's width back when the label lies behind the wall), or from its spot,
+  // moved the wall gap on when it labels a hole's side; to that point held inside the box.
+  static draw::Segment leader(const Plan& plan, std::int64_t wall_gap, const Want& want,
+                              draw::Bx box);
+
+  // One placement attempt: the tries in order, then for a running number the ring search with
+  // leaders. `flags`: a nonzero low byte keeps clear of the grips, 256 of the wall ends.
+  Kept one_kept(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
+                std::span<const draw::Segment> leaders, std::uint16_t flags) const;
+  // Keeping clear of the wall ends, unless that only finds a leader longer by more than px(4).
+  Kept one_told(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
+                std::span<const draw::Segment> leaders, std::uint8_t grips) const;
+  // Keeping clear of the grips, and over them (`over_grips`) only when nothing else is found.
+  struct OneKept {
+    Kept kept{};
+    bool over_grips = false;
+    friend bool operator==(const OneKept&, const OneKept&) = default;
+  };
+  OneKept one(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
+              std::span<const draw::Segment> leaders) const;
+  // `one_told` as its spot and leader, none when not placed.
+  std::optional<std::pair<View, std::optional<draw::Segment>>> one_with(
+      const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
+      std::span<const draw::Segment> leaders, std::uint8_t grips) const;
+
   std::optional<std::int64_t> grip_gap{};
   std::vector<Ob> label_boxes{};
   std::vector<Ob> end_boxes{};
@@ -170,6 +237,14 @@ public:
 
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
+
+private:
+  bool judged(const Want& want, const Offer& offer) const;
+  std::optional<Kept> beside(const Want& want, std::int64_t hw, std::int64_t hh,
+                             std::span<const Placed> placed, std::span<const draw::Segment> leaders,
+                             bool ends) const;
+  Kept around(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
+              std::span<const draw::Segment> leaders, bool grips, bool ends) const;
 };
 
 }  // namespace plan::marks
