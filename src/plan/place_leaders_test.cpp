@@ -230,4 +230,29 @@ TEST(PlaceOne, EndBlocksAndGrips) {
   EXPECT_FALSE(bare(p).one(wish(What::zero(0)), 10, 5, {}, {}).over_grips);
 }
 
+TEST(PlaceOne, NearSearchOffTheFloor) {
+  plan::Plan p = plan::testing::one_group({plan::testing::walled_rect("A", 0, 0, 192, 192)});
+  p.wall.v = 64;
+  // A number at the room's corner whose near tries the judge turns down: its first far try
+  // passes, and with wide rings the near search finds a spot off every floor, its leader too.
+  Want corner = wish(What::run(0, 0));
+  corner.spot = {0, 0};
+  corner.out = {1000, 1000};
+  corner.room = 0;
+  corner.kind = 2;
+  auto judge = [](const plan::marks::Offer& o) {
+    return o.how.stage != Stage::Tried || o.how.ring >= 2;
+  };
+  Placer placer = bare(p);
+  placer.told = judge;
+  const Kept far = placer.one_kept(corner, 10, 5, {}, {}, 0);
+  EXPECT_EQ(far, (Kept{Kept::State::Led, {{0, 0}, {26, 31}}, {36, 36}, {Stage::Tried, 2}}));
+  placer.wide_rings = true;
+  EXPECT_EQ(placer.one_kept(corner, 10, 5, {}, {}, 0),
+            (Kept{Kept::State::Led, {{0, 0}, {-12, 4}}, {-22, 9}, {Stage::Beside, 0}}));
+  // Not at a corner: no near search.
+  corner.kind = 1;
+  EXPECT_EQ(placer.one_kept(corner, 10, 5, {}, {}, 0), far);
+}
+
 }  // namespace
