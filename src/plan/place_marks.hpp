@@ -1,0 +1,73 @@
+// Running numbers and "0"s placed on one drawing: every wish of the plan in rank order through the
+// label placer, each placed label an obstacle for the next, a number that finds nothing shown at
+// the placer's fallback spot and marked crowded. The printed room plan also reads how each number
+// found its spot (the told list), and may pass a judge that turns spots down.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "plan/draw_items.hpp"
+#include "plan/place_labels.hpp"
+
+namespace plan {
+struct Plan;
+}
+
+namespace plan::marks {
+
+// One placed running number.
+struct MarkSpot {
+  std::optional<draw::Segment> leader{};       // (anchor, end at the label)
+  std::pair<std::size_t, std::size_t> mark{};  // (group, run mark)
+  View centre{};
+  std::pair<std::int64_t, std::int64_t> half{};  // after the swap for turned text
+  bool flip = false;
+  bool crowded = false;  // no spot found: at the fallback spot
+  bool over_grips = false;
+  friend bool operator==(const MarkSpot&, const MarkSpot&) = default;
+};
+
+// One placed "0", with its text ready to draw.
+struct ZeroSpot {
+  draw::Item label{};
+  std::optional<draw::Segment> leader{};
+  std::size_t group = 0;
+  bool crowded = false;
+  bool over_grips = false;
+  friend bool operator==(const ZeroSpot&, const ZeroSpot&) = default;
+};
+
+struct Marks {
+  std::vector<MarkSpot> marks{};  // by (group, run mark)
+  std::vector<ZeroSpot> zeros{};  // in placing order
+  friend bool operator==(const Marks&, const Marks&) = default;
+};
+
+// How one running number found its spot; none when crowded.
+struct Told {
+  std::pair<std::size_t, std::size_t> mark{};
+  std::optional<SpotTry> how{};
+  friend bool operator==(const Told&, const Told&) = default;
+};
+
+// Places the wishes in the given order after the marks already in `marks` (their uncrowded boxes
+// and their leaders are obstacles), appending a told entry per running number, and returns the
+// marks, old and new, running numbers sorted by (group, mark).
+Marks place_told(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,
+                 std::span<const Want> wants, Marks marks, std::vector<Told>& told,
+                 std::optional<Judge> judge);
+
+// Every shown running number and "0" of the plan, in rank order.
+Marks place_marks(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure);
+std::pair<Marks, std::vector<Told>> place_marks_told(const Plan& plan, const draw::Drawing& drawing,
+                                                     draw::Measure measure);
+std::pair<Marks, std::vector<Told>> place_marks_told_if(const Plan& plan,
+                                                        const draw::Drawing& drawing,
+                                                        draw::Measure measure, Judge judge);
+
+}  // namespace plan::marks
