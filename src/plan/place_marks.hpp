@@ -45,6 +45,8 @@ struct ZeroSpot {
 struct Marks {
   std::vector<MarkSpot> marks{};  // by (group, run mark)
   std::vector<ZeroSpot> zeros{};  // in placing order
+  // The running numbers standing at a fallback spot; "0"s are not counted.
+  std::uint64_t crowded() const;
   friend bool operator==(const Marks&, const Marks&) = default;
 };
 
@@ -69,5 +71,24 @@ std::pair<Marks, std::vector<Told>> place_marks_told(const Plan& plan, const dra
 std::pair<Marks, std::vector<Told>> place_marks_told_if(const Plan& plan,
                                                         const draw::Drawing& drawing,
                                                         draw::Measure measure, Judge judge);
+
+// The wishes placed in order after `marks`, without a judge or a told list.
+Marks place(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,
+            std::span<const Want> wants, Marks marks);
+
+// Group g's numbers and "0"s placed afresh around the other groups' marks, which are kept.
+Marks place_group_marks(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,
+                        std::size_t g, const Marks& marks);
+
+// Groups whose numbers are drawn moved by an offset (plan units).
+struct Shift {
+  std::vector<std::size_t> groups{};
+  std::pair<std::int64_t, std::int64_t> by{};
+};
+
+// Appends the labels of the placed running numbers, then of the "0"s, then every leader line.
+// Crowded numbers are drawn only when the drawing asks for every number; crowded "0"s never; a
+// number whose group or mark is gone from the plan is left out.
+void add_marks(draw::Drawing& drawing, const Plan& plan, const Marks& marks, const Shift& shift);
 
 }  // namespace plan::marks

@@ -150,4 +150,87 @@ TEST(PlaceMarks, TheJudgeTurnsSpotsDown) {
   for (const What& w : seen) EXPECT_EQ(w, What::run(0, 0));
 }
 
+plan::Plan two_marks() {
+  plan::Plan p = plan::testing::one_group({plan::testing::walled_rect("A", 0, 0, 192, 192)});
+  plan::RunMark measured;
+  measured.label = "1'0";
+  measured.pin.room = 0;
+  plan::RunMark computed;
+  computed.label = "2'0";
+  computed.kind = plan::MarkKind::Computed;
+  computed.plan_axis = job::Axis::y;
+  p.groups[0].marks = {measured, computed};
+  return p;
+}
+
+plan::marks::ZeroSpot zero_at(std::size_t g, View c, bool crowded) {
+  plan::draw::Label l;
+  l.subject = plan::draw::Subject::ZeroCorner{g};
+  l.text = "0";
+  l.centre = c;
+  l.ink = plan::draw::Ink::Muted;
+  return {plan::draw::Item::Text{l}, std::nullopt, g, crowded, false};
+}
+
+TEST(AddMarks, ItemsInOrderInksAndShift) {
+  const plan::Plan p = two_marks();
+  Marks m;
+  m.marks = {{plan::draw::Segment{{0, 0}, {5, 5}}, {0, 0}, {10, 10}, {3, 2}, false, false, false},
+             {std::nullopt, {0, 1}, {20, 20}, {3, 2}, false, true, false},
+             {std::nullopt, {0, 7}, {30, 30}, {3, 2}, false, false, false},
+             {std::nullopt, {4, 0}, {30, 30}, {3, 2}, false, false, false}};
+  m.zeros = {zero_at(0, {40, 40}, false), zero_at(0, {50, 50}, true)};
+  EXPECT_EQ(m.crowded(), 1u);
+
+  plan::draw::Drawing d;
+  plan::marks::add_marks(d, p, m, {{0}, {100, 0}});
+  ASSERT_EQ(d.items.size(), 3u);  // one number, one "0", one leader
+  const plan::draw::Label* number = d.items[0].label();
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->centre, (View{110, 10}));
+  EXPECT_EQ(number->ink, plan::draw::Ink::Measured);
+  EXPECT_EQ(number->text, "1'0");
+  EXPECT_FALSE(number->turned);
+  EXPECT_EQ(number->subject, plan::draw::Subject(plan::draw::Subject::Number{
+                                 std::pair<std::size_t, std::size_t>{0, 0}, 0, 0, true}));
+  EXPECT_EQ(d.items[1].label()->centre, (View{140, 40}));
+  EXPECT_EQ(d.items[1].label()->ink, plan::draw::Ink::Muted);
+  const auto* line = d.items[2].as<plan::draw::Item::Line>();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(*line, (plan::draw::Item::Line{{100, 0}, {105, 5}, plan::draw::Stroke::Leader}));
+
+  // Every number asked for: the crowded computed number is drawn, turned, in the computed ink;
+  // on paper computed numbers and "0"s take the measured ink.
+  plan::draw::Drawing every;
+  every.setup.no_minimum = true;
+  every.setup.length_ink = 1;
+  plan::marks::add_marks(every, p, m, {});
+  ASSERT_EQ(every.items.size(), 4u);
+  const plan::draw::Label* computed = every.items[1].label();
+  EXPECT_EQ(computed->text, "2'0");
+  EXPECT_TRUE(computed->turned);
+  EXPECT_EQ(computed->ink, plan::draw::Ink::Measured);
+  EXPECT_EQ(every.items[2].label()->ink, plan::draw::Ink::Measured);
+  EXPECT_EQ(every.items[0].label()->centre, (View{10, 10}));
+}
+
+TEST(PlaceGroupMarks, OtherGroupsKept) {
+  plan::Plan p = two_marks();
+  p.groups.emplace_back();  // group 1: no numbers
+  Marks before;
+  before.marks = {{std::nullopt, {1, 0}, {500, 500}, {3, 2}, false, false, false},
+                  {std::nullopt, {0, 0}, {10, 10}, {3, 2}, false, false, false}};
+  before.zeros = {zero_at(1, {40, 40}, false)};
+  Fixed fixed;
+  const Marks none = plan::marks::place_group_marks(p, sheet(), fixed, 1, before);
+  EXPECT_EQ(none.marks.size(), 1u);
+  EXPECT_EQ(none.marks[0].mark, (std::pair<std::size_t, std::size_t>{0, 0}));
+  EXPECT_TRUE(none.zeros.empty());
+  const Marks again = plan::marks::place_group_marks(p, sheet(), fixed, 0, before);
+  ASSERT_EQ(again.marks.size(), 3u);  // group 1's old mark kept, group 0's two placed afresh
+  EXPECT_EQ(again.marks[2].mark, (std::pair<std::size_t, std::size_t>{1, 0}));
+  EXPECT_EQ(again.marks[2].centre, (View{500, 500}));
+  EXPECT_EQ(again.zeros.size(), 2u);  // group 1's, then group 0's origin on x
+}
+
 }  // namespace
