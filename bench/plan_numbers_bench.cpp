@@ -1,6 +1,7 @@
 // Placing the numbers of a 40-room plan with the label placer: every wall length of the plan
-// (480 walls), and the running numbers (two per room, one along each axis, crossing its walls)
-// with the group's "0"s, over the plan's drawing at a canvas scale and at three paper scales.
+// (160 walls), and the running numbers (two per room, one along each axis, crossing its walls)
+// with the group's "0"s, over the plan's drawing at three scales, and the canvas's pass that
+// moves the numbers off a picked room's grips.
 // The plan is 8 by 5 rooms 12'0 by 10'0, 4" apart, each with a closet behind it. Texts are
 // measured by the tests' fake measurer, so the figures leave out the font work.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "plan/draw_base.hpp"
 #include "plan/draw_test_util.hpp"
+#include "plan/place_clear.hpp"
 #include "plan/place_lengths.hpp"
 #include "plan/place_marks.hpp"
 #include "plan/plan.hpp"
@@ -83,5 +85,21 @@ void Numbers(benchmark::State& state) {
   state.counters["crowded"] = static_cast<double>(crowded);
 }
 BENCHMARK(Numbers)->Arg(2621)->Arg(5243)->Arg(7864)->Unit(benchmark::kMillisecond);
+
+// The canvas's pass when a room is picked: every number placed, then those under the picked
+// room's grips moved clear.
+void PickedRoom(benchmark::State& state) {
+  const plan::Plan plan = forty_rooms();
+  plan::testing::FakeMeasure fake;
+  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243,
+                                                    den, plan::draw::Setup::screen(), std::nullopt);
+  const std::pair<std::size_t, std::size_t> picked[] = {{0, 11}};
+  for (auto _ : state) {
+    const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
+    const plan::marks::Marks clear = plan::marks::marks_clear_of(plan, d, marks, picked);
+    benchmark::DoNotOptimize(clear.marks.data());
+  }
+}
+BENCHMARK(PickedRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
