@@ -16,6 +16,7 @@
 #include "plan/draw_starts.hpp"
 #include "plan/draw_walls.hpp"
 #include "plan/exact.hpp"
+#include "plan/place_lengths.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
@@ -173,11 +174,10 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   }
 
   if (mode == Mode::Walls && setup.lengths_placed) {
-    stand_in::PlacedLengths placed =
-        stand_in::wall_lengths_placed(plan, items, num, den, setup, measure);
+    marks::LengthsPlaced placed = marks::wall_lengths_placed(plan, drawing, measure);
     items.insert(items.end(), placed.texts.begin(), placed.texts.end());
     drawing.lengths = std::move(placed.spots);
-    drawing.lengths_crowded = placed.crowded;
+    drawing.lengths_crowded = placed.not_shown;
   }
 
   stair_lines(plan, num, den, items);

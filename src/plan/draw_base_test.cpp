@@ -166,6 +166,7 @@ TEST(BaseIn, WallLengthsByModeAndSetup) {
       {"running numbers", Mode::Running, plan::draw::Setup::screen(), 0, 0},
       {"running numbers, placer's lengths", Mode::Running, placed, 0, 0},
       {"walls", Mode::Walls, plan::draw::Setup::screen(), 4, 4},
+      {"walls, placer's lengths", Mode::Walls, placed, 4, 4},
       {"walls on the seam sheet keeps no spots", Mode::Walls, plan::draw::Setup::seam_sheet(), 4,
        0},
   };
