@@ -1,7 +1,6 @@
-// STAND-IN: temporary services of the plan drawing builder, to be replaced by the room-contents
-// module (furniture outlines and labels) and by the numbers placer (wall lengths it places
-// itself) once those land. Each appends nothing, so a drawing built with them simply has no
-// furniture and no placed wall lengths; delete this file when the real services are called.
+// STAND-IN: a temporary service of the plan drawing builder, to be replaced by the numbers placer
+// (wall lengths it places itself) once it lands. It appends nothing, so a drawing built with it
+// simply has no placed wall lengths; delete this file when the real service is called.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +14,6 @@ struct Plan;
 }
 
 namespace plan::draw::stand_in {
-
-// The furniture outlines, as fills and lines.
-inline void furniture_boxes(const Plan&, std::vector<Item>&) {}
-
-// The furniture labels, placed clear of the items.
-inline void furniture_labels_avoiding(const Plan&, Measure, std::int64_t, std::int64_t,
-                                      const Setup&, std::vector<Item>&) {}
 
 // Wall lengths placed by the numbers placer: their texts, spots and the count left crowded.
 struct PlacedLengths {
