@@ -12,10 +12,11 @@
 #include "plan/draw_light.hpp"
 #include "plan/draw_names.hpp"
 #include "plan/draw_openings.hpp"
-#include "plan/draw_stand_ins.hpp"
 #include "plan/draw_starts.hpp"
 #include "plan/draw_walls.hpp"
 #include "plan/exact.hpp"
+#include "plan/furniture.hpp"
+#include "plan/furniture_labels.hpp"
 #include "plan/place_lengths.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -121,7 +122,7 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
         planks(room, hard->lay, num, den, items);
     }
 
-  stand_in::furniture_boxes(plan, items);
+  furniture::furniture_boxes(plan.groups, items);
   walls(plan, num, den, setup.thin, setup.thin_band, items);
   const std::int64_t thickness = plan.wall.v;
   const std::int64_t band = std::max(wall_band(thickness, num, den, setup.thin),
@@ -181,7 +182,9 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   }
 
   stair_lines(plan, num, den, items);
-  stand_in::furniture_labels_avoiding(plan, measure, num, den, setup, items);
+  // Furniture words are sized by the area rule, the one text rule every setup gives them.
+  furniture::furniture_labels_avoiding(plan.groups, {measure, Scale{num, den}, setup.area_rule},
+                                       items, {});
   for (Label& label : above) {
     Label placed = name_above(plan, items, std::move(label), num, den);
     items.emplace_back(Item::Text{std::move(placed)});
