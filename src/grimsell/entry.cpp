@@ -103,7 +103,7 @@ int run(const std::vector<std::string>& argv, const Calls& calls, std::FILE* err
   if (const auto text = app::start::env_text("VANDREL_TRIED", "GRIMSELL_TRIED"))
     tried = app::start::decode_tried(*text);
   const auto from_env = app::start::env_text_named("VANDREL_RENDERER", "GRIMSELL_RENDERER");
-  app::start::Plan plan = app::start::plan_named(app::start::this_build(), args->renderer, from_env,
+  app::start::Plan plan = app::start::plan_named(*calls.build, args->renderer, from_env,
                                                  tried, files.saved);
 
   StartData start{

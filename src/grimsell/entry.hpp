@@ -84,7 +84,12 @@ struct Calls {
   std::function<int(const std::string& renderer)> probe_one;
   std::function<int(const std::filesystem::path& graphics, const std::filesystem::path& log)> probe;
   std::function<int(Launch)> launch;
+  // The renderers the plan chooses from; a test executable links another build than the program's.
+  const app::start::Build* build = &app::start::this_build();
 };
+
+// The build the executable was linked with: the program's own, or a test executable's.
+const app::start::Build& linked_build();
 
 // A saved placement is applied only when it is at least the least size and fits its screen.
 bool applies(const winplace::Place& place);

@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
       app::start::install_panic_hook, grimsell::graphics::probe_one, grimsell::graphics::probe,
       [](grimsell::entry::Launch start) {
         grimsell::graphics::Launcher launcher;
+        launcher.build = &grimsell::entry::linked_build();
         launcher.run = [](const grimsell::entry::Launch& l) {
           return grimsell::graphics::run(l.plan.first, [&] { return open_and_run(l); });
         };
@@ -173,7 +174,8 @@ int main(int argc, char** argv) {
         launcher.system = grimsell::graphics::system;
         launcher.cards = grimsell::graphics::kernel_cards;
         return grimsell::graphics::launch(std::move(start), launcher, stderr);
-      }};
+      },
+      &grimsell::entry::linked_build()};
   const int code = grimsell::entry::run(args, calls, stderr);
   // Threads left detached (a recovery write past its wait) mustn't race the static destructors.
   std::fflush(stdout);
