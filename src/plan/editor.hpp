@@ -328,10 +328,6 @@ public:
   // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
   std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
-  // Stand-in of the furniture command (editor_stand_ins.cpp).
-  // Carries the furniture of the rooms along in `in`: for now nothing.
-  void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
-
   // Measured rooms reshaped through overrides of their numbers (editor_measured.cpp, over
   // al_edit.hpp). A refusal's sentence, when it has one, becomes `note`.
   std::optional<Refused> set_measured_corners(std::string_view room,
@@ -608,6 +604,14 @@ public:
   // Records the trial as one step named "remove a wall in {room}"; none when it was taken out,
   // else the refusal. Sets `note` either way.
   std::optional<Refused> delete_leftover(const leftover::Leftover& wall);
+
+  // -- Furniture (editor_furniture.cpp, over furniture.hpp) --
+  // Carries the furniture of the listed drawn rooms and merges along in `in`, the job a move or
+  // turn step is changing by `quarters` quarter turns: a room whose outline on the plan of `in`
+  // is its present outline turned and moved whole takes its pieces with it; a reshaped room
+  // leaves them where they stood. Part of the caller's step.
+  void furniture_follows(job::Job& in, const std::vector<std::string>& ids,
+                         std::uint8_t quarters) const;
 
   // ---- End of room commands ------------------------------------------------------------------
 

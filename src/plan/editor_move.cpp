@@ -142,7 +142,7 @@ std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
     if (!placed) return std::unexpected(placed.error());
     in.placement = *std::move(placed);
   }
-  furniture_follows(in, keys_of(*parts), false);
+  furniture_follows(in, keys_of(*parts), 0);
   return in;
 }
 

@@ -91,7 +91,7 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
     working.placement = *std::move(placed);
   } else if (g.kind.tag == GroupKind::Tag::Drawn) {
     if (const auto no = turn_drawn(g.id, g.centre)) return no;
-    furniture_follows(working, keys_of({group}), true);
+    furniture_follows(working, keys_of({group}), 1);
   } else if (g.kind.tag == GroupKind::Tag::Merged) {
     const View c = g.centre;
     for (const RoomShape& room : g.rooms) {
@@ -122,12 +122,12 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
         working.placement = *std::move(placed);
       }
     }
-    furniture_follows(working, keys_of({group}), true);
+    furniture_follows(working, keys_of({group}), 1);
   } else {
     auto placed = turned_once(working, plan, group);
     if (!placed) return placed.error();
     working.placement = *std::move(placed);
-    furniture_follows(working, keys_of({group}), true);
+    furniture_follows(working, keys_of({group}), 1);
   }
   change([&](job::Job& j) { j = std::move(working); });
   return std::nullopt;
