@@ -216,7 +216,21 @@ job::Job den_to_split() {
     return f;
   };
   den.furniture = std::vector{piece(1, 7), piece(10, 1), piece(14, 4)};
-  return with_rooms({den});
+  job::Job j = with_rooms({den});
+  job::RoomLayout no_carpet = job::RoomLayout::make("D1");
+  no_carpet.carpet = false;
+  j.layout.emplace();
+  j.layout->rooms.push_back(no_carpet);
+  return j;
+}
+
+// The room's carpet switch in the job's layout record, when it has an entry.
+std::optional<std::optional<bool>> carpet_of(const job::Job& j, std::string_view id) {
+  if (!j.layout) return std::nullopt;
+  for (const job::RoomLayout& r : j.layout->rooms) {
+    if (r.room == id) return r.carpet;
+  }
+  return std::nullopt;
 }
 
 TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
@@ -263,6 +277,11 @@ TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
   ASSERT_TRUE(a->furniture && b->furniture);
   EXPECT_EQ(*a->furniture, (std::vector{pieces[0], pieces[2]}));
   EXPECT_EQ(*b->furniture, (std::vector{pieces[1]}));
+
+  // Both take the floor choice; the split room's entry goes with it.
+  EXPECT_EQ(carpet_of(e.job, a->id), std::optional<bool>(false));
+  EXPECT_EQ(carpet_of(e.job, b->id), std::optional<bool>(false));
+  EXPECT_EQ(carpet_of(e.job, "D1"), std::nullopt);
 
   EXPECT_TRUE(e.undo());
   EXPECT_EQ(e.job, j);
