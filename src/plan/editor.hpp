@@ -31,11 +31,13 @@
 #include <utility>
 #include <vector>
 
+#include "geom/shape.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/al_edit.hpp"
 #include "plan/between.hpp"
 #include "plan/door_fields.hpp"
+#include "plan/doors.hpp"
 #include "plan/merge_trial.hpp"
 #include "plan/merge_tried.hpp"
 #include "plan/pick_moves.hpp"
@@ -378,9 +380,29 @@ public:
   // issue's count of unplaced photo marks when it is that issue: older keys carrying a count go.
   bool set_looked_as(std::string_view key, bool looked, std::optional<std::int64_t> count);
 
-  // Stand-ins of the merge commands (editor_stand_ins.cpp): cuts the smaller of two overlapping
-  // rooms out of the larger; for now refused with NotMovable.
+  // -- Cutting out and splitting rooms (editor_cut_out.cpp, editor_split.cpp) --
+  // A floor shape made a new drawn room "D{n}" in `in`: its rings framed to the plan, the door
+  // spans and the window spans (but those at `leave_out`) that sit on its walls placed on it.
+  // WallsWouldCross, with nothing added, when it doesn't solve.
+  struct Added {
+    std::string id{};
+    std::vector<std::size_t> doors{};    // the positions of the door spans it took
+    std::vector<std::size_t> windows{};  // the positions of the window spans it took
+  };
+  std::expected<Added, Refused> add_drawn(job::Job& in, std::string name, std::string measured_by,
+                                          const geom::Shape& shape,
+                                          const std::vector<doors::Gap>& doors,
+                                          const std::vector<doors::Gap>& windows,
+                                          const std::vector<std::size_t>& leave_out) const;
+  // The smaller of two picked overlapping rooms cut out of the larger, one step "punch {} out of
+  // {}": a drawn room is reshaped in place, any other is replaced by a drawn room with the hole.
+  // The id of the room that now has the hole; the inner room never changes.
   std::expected<std::string, Refused> punch_out(const std::vector<std::string>& ids);
+  // Room `id` cut in two along the line through a and b, one step "split {}" through the
+  // Less-doors wrapper ("Split."): the ids of the new drawn rooms "{} A" (the upper, else the
+  // left piece) and "{} B".
+  std::expected<std::pair<std::string, std::string>, Refused> split(std::string_view id, View a,
+                                                                    View b);
 
   // -- Reshaping drawn rooms by corners and walls (editor_reshape.cpp, over reshape.hpp) --
   // Each re-seats the room's doors and windows on the new outline and carries its starts, merge
