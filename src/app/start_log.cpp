@@ -1,6 +1,7 @@
 #include "app/start_log.hpp"
 
 #include "app/edition.hpp"
+#include "app/paths.hpp"
 #include "report/about.hpp"
 #include "units/text.hpp"
 
@@ -37,17 +38,10 @@ struct Names {
 constexpr Names renderer_names[] = {
     {"dx12", "Direct3D 12"}, {"glow", "OpenGL"}, {"warp", "Software (WARP)"}, {"wgpu", "wgpu"}};
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 }  // namespace
 
 std::optional<Renderer> Renderer::parse(std::string_view text) {
-  const std::string code = ascii_lower(units::text::trim(text));
+  const std::string code = paths::ascii_lower(units::text::trim(text));
   for (std::uint8_t i = 0; i < std::size(renderer_names); ++i)
     if (code == renderer_names[i].code) return Renderer{static_cast<Kind>(i)};
   return std::nullopt;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <GLFW/glfw3.h>
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
@@ -56,8 +57,8 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   const app::theme::Look& look = start.start.look;
   glfwSetErrorCallback(report_glfw_error);
   if (!glfwInit()) {
-    return std::unexpected(
-        std::string("Vandrel Pro could not reach the display. Start it from a desktop session."));
+    return std::unexpected(fmt::format(
+        "{} could not reach the display. Start it from a desktop session.", app::edition::title()));
   }
   const grimsell::entry::WindowOptions& options = start.options;
   const char* glsl_version = nullptr;
@@ -66,8 +67,9 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
                                                  options.title.c_str(), &glsl_version);
   if (window == nullptr) {
     glfwTerminate();
-    return std::unexpected(std::string(
-        "Vandrel Pro could not open its window: the graphics driver offers no OpenGL 3."));
+    return std::unexpected(
+        fmt::format("{} could not open its window: the graphics driver offers no OpenGL 3.",
+                    app::edition::title()));
   }
   glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner.x),
                           static_cast<int>(options.min_inner.y), GLFW_DONT_CARE, GLFW_DONT_CARE);
