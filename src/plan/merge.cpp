@@ -91,9 +91,8 @@ OpeningShape reseated(const OpeningShape& o, View s0, View s1, bool inside_left)
   }
   if (out.from_corner)
     out.from_corner = units::Length{exact::sat_sub(out.from_corner->v, start_at)};
-  const auto length =
-      solve::wall_length(out.wall_start.x, out.wall_start.y, out.wall_end.x, out.wall_end.y);
-  out.wall_length = length ? *length : units::Length{};
+  out.wall_length = solve::wall_length_or_zero(out.wall_start.x, out.wall_start.y, out.wall_end.x,
+                                               out.wall_end.y);
   const View u = unit(exact::sat_sub(s1.x, s0.x), exact::sat_sub(s1.y, s0.y));
   out.inward =
       inside_left ? std::pair{exact::sat_neg(u.y), u.x} : std::pair{u.y, exact::sat_neg(u.x)};
