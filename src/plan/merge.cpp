@@ -197,13 +197,10 @@ std::string trimmed(std::string_view s) {
   return std::string(s);
 }
 
+// `parts` are the rooms at `at`, in the same order.
 RoomShape merged_room(const job::Job& job, const job::Merge& merge,
                       const std::vector<Group>& groups, std::span<const Pos> at,
-                      const geom::Shape& floor) {
-  std::vector<RoomShape> parts;
-  parts.reserve(at.size());
-  for (const Pos& p : at) parts.push_back(groups[p.first].rooms[p.second]);
-
+                      std::span<const RoomShape> parts, const geom::Shape& floor) {
   RoomShape room;
   room.id = merge.id;
   room.name = merge.name;
@@ -382,7 +379,8 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
   }
 
   std::vector<Group> made;
-  for (const job::Merge& merge : job.merges ? *job.merges : std::vector<job::Merge>{}) {
+  const std::vector<job::Merge> no_merges;
+  for (const job::Merge& merge : job.merges ? *job.merges : no_merges) {
     if ((edited && *edited == merge.id) || known.contains(merge.id)) continue;
     known.insert(merge.id);
 
@@ -417,9 +415,9 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
       problems.push_back({MergeProblem::Kind::MakesHole, merge.id, {}});
       continue;
     }
-    made.push_back(own_group_from(merge.id, "merged " + merge.id,
-                                  GroupKind{GroupKind::Tag::Merged, 0},
-                                  merged_room(job, merge, groups, parts, *floor), std::nullopt));
+    made.push_back(
+        own_group_from(merge.id, "merged " + merge.id, GroupKind{GroupKind::Tag::Merged, 0},
+                       merged_room(job, merge, groups, parts, shapes, *floor), std::nullopt));
     taken.insert(taken.end(), parts.begin(), parts.end());
   }
 
