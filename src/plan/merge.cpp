@@ -39,13 +39,6 @@ std::optional<Pos> find_room(const std::vector<Group>& groups, std::string_view 
 
 bool measured(const RoomShape& room) { return !room.measured_by && !room.merged; }
 
-std::vector<View> view_ring(const geom::Ring& ring) {
-  std::vector<View> out;
-  out.reserve(ring.size());
-  for (const geom::Point& p : ring) out.push_back({p.x, p.y});
-  return out;
-}
-
 // The parts' floors united into one piece, or none: parts that don't touch, touch only at a point,
 // or lie beyond what the booleans take.
 std::optional<geom::Shape> united(std::span<const RoomShape> parts) {
