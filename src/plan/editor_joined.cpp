@@ -8,21 +8,10 @@
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/gaps.hpp"
+#include "plan/pick.hpp"
 
 namespace plan {
 namespace {
-
-const RoomShape* first_room(const Plan& plan, std::string_view id, const Group** in = nullptr) {
-  for (const Group& g : plan.groups) {
-    for (const RoomShape& r : g.rooms) {
-      if (r.id == id) {
-        if (in) *in = &g;
-        return &r;
-      }
-    }
-  }
-  return nullptr;
-}
 
 bool is_drawn(const RoomShape& r) { return r.measured_by && !r.flight && !r.merged; }
 
@@ -37,8 +26,8 @@ struct Door {
 }  // namespace
 
 bool Editor::yours(std::string_view id) const {
-  const RoomShape* r = first_room(plan, id);
-  return r && is_drawn(*r) && job.merge_of(id) == nullptr;
+  const auto at = pick::room_of(plan, id);
+  return at && is_drawn(plan.groups[at->first].rooms[at->second]) && job.merge_of(id) == nullptr;
 }
 
 std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::string>& ids) {
@@ -49,9 +38,11 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
   if (plan.groups.empty()) return merge::Joined{};
   std::vector<RoomShape> rooms;
   for (const std::string& id : ids) {
-    const Group* g = nullptr;
-    const RoomShape* r = first_room(plan, id, &g);
-    if (!r || r->flight || g->kind.tag == GroupKind::Tag::Free) return merge::Joined{};
+    const auto at = pick::room_of(plan, id);
+    if (!at) return merge::Joined{};
+    const Group* g = &plan.groups[at->first];
+    const RoomShape* r = &g->rooms[at->second];
+    if (r->flight || g->kind.tag == GroupKind::Tag::Free) return merge::Joined{};
     if (!r->merged && job.merge_of(id) != nullptr) return merge::Joined{};
     const bool seen =
         std::any_of(rooms.begin(), rooms.end(), [&](const RoomShape& k) { return k.id == r->id; });

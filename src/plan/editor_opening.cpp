@@ -103,7 +103,7 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
     return std::unexpected(Refused::NotMovable);
   const View a = shape.outline[wall];
   const View b = shape.outline[next];
-  const std::int64_t length = solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
+  const std::int64_t length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
 
   // What the wall already holds: shown openings either way round, with the stretches the room's
   // solved doorways take on it, then windows.

@@ -9,6 +9,7 @@
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
+#include "plan/geometry.hpp"
 #include "plan/snap_points.hpp"
 #include "plan/stairs.hpp"
 #include "plan/writers.hpp"
@@ -234,12 +235,11 @@ std::expected<job::Placement, Refused> Editor::measured_flight_placed(
   }
   View least{dx, dy};
   std::int64_t hw = 0, hh = 0;
-  if (!shape.outline.empty()) {
-    const auto [minx, maxx] = std::ranges::minmax(shape.outline, {}, &View::x);
-    const auto [miny, maxy] = std::ranges::minmax(shape.outline, {}, &View::y);
-    hw = sat_sub(maxx.x, minx.x) / 2;
-    hh = sat_sub(maxy.y, miny.y) / 2;
-    least = {sat_add(minx.x, dx), sat_add(miny.y, dy)};
+  if (const auto box = span(shape.outline)) {
+    const auto& [lo, hi] = *box;
+    hw = sat_sub(hi.x, lo.x) / 2;
+    hh = sat_sub(hi.y, lo.y) / 2;
+    least = {sat_add(lo.x, dx), sat_add(lo.y, dy)};
   }
   // A quarter turn about the box's middle swaps its sides.
   if (turn) least = {sat_add(least.x, sat_sub(hw, hh)), sat_add(least.y, sat_sub(hh, hw))};

@@ -31,12 +31,7 @@ View turned(View p, std::uint64_t q) {
 
 // Twice the centre of the points' span: a single point counts twice.
 View doubled_centre(const std::vector<View>& points) {
-  View lo = points.front();
-  View hi = points.front();
-  for (const View p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
+  const auto [lo, hi] = span(points).value_or(std::pair<View, View>{});
   return {sat_add(lo.x, hi.x), sat_add(lo.y, hi.y)};
 }
 

@@ -82,13 +82,14 @@ std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms, std::int64_t wid
   const geom::Region united = geom::union_(floors);
   if (!united) return {};
   const std::vector<geom::Shape>& u = *united;
+  std::vector<std::vector<Face>> faces;
+  faces.reserve(rooms.size());
+  for (const RoomShape& r : rooms) faces.push_back(room_faces(r, {0, 0}));
   std::vector<Apart> out;
   for (std::size_t i = 0; i < rooms.size(); ++i) {
-    const std::vector<Face> mine = room_faces(rooms[i], {0, 0});
     for (std::size_t j = i + 1; j < rooms.size(); ++j) {
-      const std::vector<Face> theirs = room_faces(rooms[j], {0, 0});
-      for (const Face& c : mine) {
-        for (const Face& r : theirs) {
+      for (const Face& c : faces[i]) {
+        for (const Face& r : faces[j]) {
           if (c.vertical != r.vertical || c.side != -r.side) continue;
           const std::int64_t gap = sat_sub(r.at, c.at);
           const std::int64_t distance = c.side > 0 ? gap : exact::sat_neg(gap);
