@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -45,28 +46,29 @@ void RowOfEachSample(benchmark::State& state) {
 }
 BENCHMARK(RowOfEachSample)->DenseRange(0, 4);
 
-void IssuesOfTheWholeHouse(benchmark::State& state) {
+// The whole-house sample open in an editor; none, and the run skipped, when it doesn't solve.
+std::optional<plan::Editor> whole_house(benchmark::State& state) {
   const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
   const auto solved = solve::solve_with(job, job.values({}));
   if (!solved) {
     state.SkipWithError("the sample doesn't solve");
-    return;
+    return std::nullopt;
   }
-  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
-  for (auto _ : state) benchmark::DoNotOptimize(app::progress::issues(editor, nullptr));
+  return plan::Editor::with_shop(job, *solved, {});
+}
+
+void IssuesOfTheWholeHouse(benchmark::State& state) {
+  const std::optional<plan::Editor> editor = whole_house(state);
+  if (!editor) return;
+  for (auto _ : state) benchmark::DoNotOptimize(app::progress::issues(*editor, nullptr));
 }
 BENCHMARK(IssuesOfTheWholeHouse);
 
 void QuoteOfTheWholeHouse(benchmark::State& state) {
-  const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
-  const auto solved = solve::solve_with(job, job.values({}));
-  if (!solved) {
-    state.SkipWithError("the sample doesn't solve");
-    return;
-  }
-  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
-  const app::quote::Summary summary = app::quote::page_one(editor, "");
-  for (auto _ : state) benchmark::DoNotOptimize(app::quote::quote_for(editor, summary));
+  const std::optional<plan::Editor> editor = whole_house(state);
+  if (!editor) return;
+  const app::quote::Summary summary = app::quote::page_one(*editor, "");
+  for (auto _ : state) benchmark::DoNotOptimize(app::quote::quote_for(*editor, summary));
 }
 BENCHMARK(QuoteOfTheWholeHouse);
 
