@@ -162,20 +162,26 @@ std::expected<void, std::string> spawn_self(const std::vector<std::string>& args
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return std::unexpected(ec.message());
-  std::vector<char*> argv;
+  pid_t pid = 0;
+  const int rc = spawn_program(exe, args, env, nullptr, pid);
+  if (rc != 0) return std::unexpected(std::string(std::strerror(rc)));
+  return {};
+}
+
+int spawn_program(const fs::path& exe, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env, const posix_spawn_file_actions_t* actions,
+                  pid_t& pid) {
+  // posix_spawn wants writable, null-ended arrays, so it gets copies.
   std::string program = exe.string();
-  argv.push_back(program.data());
   std::vector<std::string> arg_copies = args;
+  std::vector<char*> argv{program.data()};
   for (std::string& a : arg_copies) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> env_copies = env;
   std::vector<char*> envp;
   for (std::string& e : env_copies) envp.push_back(e.data());
   envp.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data());
-  if (rc != 0) return std::unexpected(std::string(std::strerror(rc)));
-  return {};
+  return ::posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), envp.data());
 }
 
 }  // namespace grimsell::graphics

@@ -9,6 +9,8 @@
 #include "app/start_plan.hpp"
 #include "grimsell/entry.hpp"
 
+#include <spawn.h>
+
 #include <cstdio>
 #include <expected>
 #include <filesystem>
@@ -86,5 +88,10 @@ std::vector<std::string> own_environment();
 // Starts this program's own executable (the kernel's exe link); doesn't wait for it.
 std::expected<void, std::string> spawn_self(const std::vector<std::string>& args,
                                             const std::vector<std::string>& env);
+// Starts exe with args and env, its streams set by actions (null keeps ours); posix_spawn's
+// result, the child's id in pid.
+int spawn_program(const std::filesystem::path& exe, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env, const posix_spawn_file_actions_t* actions,
+                  pid_t& pid);
 
 }  // namespace grimsell::graphics

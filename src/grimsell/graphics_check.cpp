@@ -123,17 +123,8 @@ Checked check_child(const fs::path& exe, const std::vector<std::string>& args,
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  std::string program = exe.string();
-  std::vector<std::string> arg_copies = args;
-  std::vector<char*> argv{program.data()};
-  for (std::string& a : arg_copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env_copies = env;
-  std::vector<char*> envp;
-  for (std::string& e : env_copies) envp.push_back(e.data());
-  envp.push_back(nullptr);
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int rc = spawn_program(exe, args, env, &actions, pid);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   ::close(err[1]);

@@ -27,13 +27,6 @@ using namespace exact;
 
 namespace {
 
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
-std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
-
-bool overlap(const Bx& a, const Bx& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
-}
-
 // The group's start letter beside its start point, on the side away from its arrows; on paper
 // moved beside the ring when the ring itself had to move, if there is room there.
 void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure measure,
@@ -53,11 +46,11 @@ void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure me
 
   if (setup.starts_running_only && drawn.at != start) {
     std::int64_t r = scale.world(5);
-    if (drawn.size != 1000) r = mul(r, drawn.size) / 1000;
+    if (drawn.size != 1000) r = sat_mul(r, drawn.size) / 1000;
     const std::int64_t gap = scale.world(3);
     const View m = drawn.at;
-    const View second_spot{sat_add(m.x, mul(sign(sx), sat_add(sat_add(r, gap), hw))),
-                           sat_add(m.y, mul(sign(sy), sat_add(sat_add(r, gap), hh)))};
+    const View second_spot{sat_add(m.x, sat_mul(sign(sx), sat_add(sat_add(r, gap), hw))),
+                           sat_add(m.y, sat_mul(sign(sy), sat_add(sat_add(r, gap), hh)))};
     const Bx box = Bx::around(second_spot, hw, hh);
     const bool inside = std::ranges::any_of(group.rooms, [&](const RoomShape& room) {
       return box_in_polygon(room.outline, box, 0) ||
@@ -80,7 +73,7 @@ void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure me
     if (const Label* label = item.label();
         label &&
         (label->subject.is<Subject::StartLetter>() || label->subject.is<Subject::SeamDim>()) &&
-        overlap(Bx::of_label(*label), box))
+        Bx::of_label(*label).overlaps(box))
       return;
   Label label;
   label.look = look;

@@ -16,19 +16,11 @@ using job::furniture::Turned;
 using testing::group_of;
 using testing::Kept;
 using testing::open;
+using testing::piece;
 using testing::sample;
 
 const char* const kMainFloor = "2026-10-02_main-floor";
 const char* const kWholeHouse = "2026-06-22_whole-house";
-
-Furniture piece(std::string name, std::int64_t w, std::int64_t d, std::int64_t x = 0,
-                std::int64_t y = 0) {
-  return Furniture{std::move(name),
-                   Size::of(units::Length{w}),
-                   Size::of(units::Length{d}),
-                   {units::Length{x}, units::Length{y}},
-                   Turned::no};
-}
 
 job::DrawnRoom box_room(std::string id, std::string_view x0, std::string_view y0,
                         std::string_view x1, std::string_view y1) {

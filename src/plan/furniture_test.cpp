@@ -19,19 +19,11 @@ using job::furniture::Size;
 using job::furniture::Turned;
 using testing::group_of;
 using testing::open;
+using testing::piece;
 using testing::sample;
 
 const char* const kMainFloor = "2026-10-02_main-floor";
 const char* const kWholeHouse = "2026-06-22_whole-house";
-
-Furniture piece(std::string name, std::int64_t w, std::int64_t d, std::int64_t x = 0,
-                std::int64_t y = 0, Turned turned = Turned::no) {
-  return Furniture{std::move(name),
-                   Size::of(units::Length{w}),
-                   Size::of(units::Length{d}),
-                   {units::Length{x}, units::Length{y}},
-                   turned};
-}
 
 Furniture sofa(Turned turned = Turned::no) { return piece("Sofa", 1344, 576, 0, 0, turned); }
 

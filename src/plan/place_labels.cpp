@@ -63,15 +63,6 @@ View step_along(View p, View d, std::int64_t s) {
           sat_add(p.y, clamp64(exact::mul_sat128(d.y, s) / 1024))};
 }
 
-bool on_floor(const RoomShape& room, View p) {
-  if (holds(room.outline, p)) return true;
-  for (const auto& ring : room.closets)
-    if (holds(ring, p)) return true;
-  for (const auto& ring : room.connectors)
-    if (holds(ring, p)) return true;
-  return false;
-}
-
 std::array<View, 4> corners(const draw::Bx& b) {
   return {View{b.min_x, b.min_y}, View{b.max_x, b.min_y}, View{b.max_x, b.max_y},
           View{b.min_x, b.max_y}};
@@ -84,6 +75,15 @@ struct Ring {
 };
 
 }  // namespace
+
+bool on_floor(const RoomShape& room, View p) {
+  if (holds(room.outline, p)) return true;
+  for (const auto& ring : room.closets)
+    if (holds(ring, p)) return true;
+  for (const auto& ring : room.connectors)
+    if (holds(ring, p)) return true;
+  return false;
+}
 
 Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
                     std::optional<std::span<const std::pair<std::size_t, std::size_t>>> rooms) {

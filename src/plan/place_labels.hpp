@@ -38,6 +38,10 @@ namespace plan::marks {
 // counts as its magnitude.
 std::int64_t px(std::int64_t n, std::int64_t num, std::int64_t den);
 
+// Whether p lies on the room's floor outline, one of its closets or one of its connectors (on a
+// side counts); holes are not looked at.
+bool on_floor(const RoomShape& room, View p);
+
 // A box a label keeps clear of, and its own clearance: a label box may not overlap `bx` grown by
 // `margin` on every side.
 struct Ob {

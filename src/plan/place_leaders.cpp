@@ -60,15 +60,6 @@ View moved(View p, std::pair<std::int64_t, std::int64_t> n, std::int64_t by) {
   return {at(p.x, u.x), at(p.y, u.y)};
 }
 
-bool on_floor(const RoomShape& room, View p) {
-  if (holds(room.outline, p)) return true;
-  for (const auto& ring : room.closets)
-    if (holds(ring, p)) return true;
-  for (const auto& ring : room.connectors)
-    if (holds(ring, p)) return true;
-  return false;
-}
-
 bool on_any_floor(const Plan& plan, View p) {
   for (const auto& group : plan.groups)
     for (const auto& room : group.rooms)

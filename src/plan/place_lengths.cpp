@@ -25,11 +25,6 @@ struct Entry {
   std::size_t wall = 0;
 };
 
-// Bare boxes sharing some area.
-bool overlap(const draw::Bx& a, const draw::Bx& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
-}
-
 // The spot straight off the wall's middle, when it lies on the room's floor, off its holes and
 // clear of every label.
 std::optional<View> fallback(const Plan& plan, const Placer& placer, const Entry& e,
@@ -55,9 +50,9 @@ std::optional<View> fallback(const Plan& plan, const Placer& placer, const Entry
     inside = draw::box_in_polygon(room.closets[i], box, 0);
   if (!inside || draw::over_its_hole(room, box)) return std::nullopt;
   for (const Ob& ob : placer.label_boxes)
-    if (overlap(ob.bx, box)) return std::nullopt;
+    if (ob.bx.overlaps(box)) return std::nullopt;
   for (const Placed& p : placed)
-    if (overlap(p.first, box)) return std::nullopt;
+    if (p.first.overlaps(box)) return std::nullopt;
   return centre;
 }
 
