@@ -91,7 +91,7 @@ StartDirs dirs_of(const StartFrame& frame) { return {frame.x_axis, frame.y_axis}
 // single flight of stairs shows it only when the flight was drawn.
 bool own_start(const Group& group, Mode mode, const Setup& setup) {
   if (static_cast<std::uint8_t>(group.kind.tag) > 2 || group.zero_hidden) return false;
-  if (group.rooms.size() == 1 && group.rooms[0].flight && !group.rooms[0].measured_by) return false;
+  if (group.measured_flight()) return false;
   return !(mode == Mode::Walls && setup.starts_running_only);
 }
 

@@ -220,11 +220,10 @@ std::optional<job::Flight> Editor::measured_flight(std::string_view id) const {
 
 std::expected<job::Placement, Refused> Editor::measured_flight_placed(
     const job::Job& in, std::size_t group, std::int64_t dx, std::int64_t dy, bool turn) const {
-  if (group >= plan.groups.size() || plan.groups[group].rooms.size() != 1) {
+  if (group >= plan.groups.size() || !plan.groups[group].measured_flight()) {
     return std::unexpected(Refused::NotMovable);
   }
   const RoomShape& shape = plan.groups[group].rooms.front();
-  if (!shape.flight || shape.measured_by) return std::unexpected(Refused::NotMovable);
 
   std::uint8_t old_turn = 0;
   for (const job::RoomAt& placed : in.placed_rooms()) {

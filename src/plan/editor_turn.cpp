@@ -29,10 +29,6 @@ View minus(View a, View b) { return {sat_sub(a.x, b.x), sat_sub(a.y, b.y)}; }
 
 View turned_about(View p, View c) { return plus(c, quarter(minus(p, c))); }
 
-bool measured_flight(const Group& g) {
-  return g.rooms.size() == 1 && g.rooms[0].flight && !g.rooms[0].measured_by;
-}
-
 }  // namespace
 
 std::expected<job::Placement, Refused> turned_once(const job::Job& job, const Plan& plan,
@@ -85,7 +81,7 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
     return std::nullopt;
   };
 
-  if (plan::measured_flight(g)) {
+  if (g.measured_flight()) {
     auto placed = measured_flight_placed(working, group, 0, 0, true);
     if (!placed) return placed.error();
     working.placement = *std::move(placed);

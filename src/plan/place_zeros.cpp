@@ -108,8 +108,7 @@ std::vector<Want> zeros_and(const Group& group, std::size_t g) {
   using Tag = GroupKind::Tag;
   const bool measured =
       group.kind.tag == Tag::Frame || group.kind.tag == Tag::Placed || group.kind.tag == Tag::Free;
-  const bool lone_flight =
-      group.rooms.size() == 1 && group.rooms[0].flight && !group.rooms[0].measured_by;
+  const bool lone_flight = group.measured_flight();
   if (measured && !group.zero_hidden && !lone_flight) corners.push_back({group.zero.at, {}});
   for (const StartMark& s : group.starts) corners.push_back({s.frame.at, s.room});
 
