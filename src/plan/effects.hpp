@@ -3,13 +3,27 @@
 // names and doubled areas are signed 128-bit counts of square sixteenths.
 #pragma once
 
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+namespace geom {
+struct Shape;
+}
+namespace job {
+struct Job;
+}
+namespace plan {
+struct Group;
+struct OpeningShape;
+struct Plan;
+}  // namespace plan
 
 namespace plan::effects {
 
@@ -86,5 +100,45 @@ struct Effect {
 // to move it rather than to add it.
 std::optional<std::string> refusal(const std::vector<Effect>& effects,
                                    const std::function<bool(std::string_view)>& only_stairs);
+
+// A door through which rooms open onto another room, as the picked rooms' doors are matched
+// against the merged room's. Ordered field by field: an absent id first, false before true.
+struct DoorEntry {
+  std::optional<std::string> other{};
+  bool through = false;
+  bool named = false;
+  std::int64_t width = 0;  // sixteenths
+  friend bool operator==(const DoorEntry&, const DoorEntry&) = default;
+  friend auto operator<=>(const DoorEntry&, const DoorEntry&) = default;
+};
+
+// Whether a room id, or the room entry of a job record, belongs to the merge.
+using InMerge = std::function<bool(std::string_view)>;
+
+// Every change that a trial merge makes outside the rooms merged, in the order found; none when
+// it changes nothing else. `added` is the floor the merge's openings add, `sides` the thin strips
+// just beyond each end of those openings.
+std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Plan& after,
+                       const job::Job& job_after, const std::vector<std::string>& picked,
+                       std::string_view merged, const std::vector<geom::Shape>& added,
+                       const std::vector<geom::Shape>& sides);
+
+// For each door in order, the id of the room its stretch of open floor meets; none for a door in
+// a wall, or one that meets no room.
+std::vector<std::optional<std::string>> met(const std::vector<OpeningShape>& doors,
+                                            const std::vector<Group>& groups,
+                                            std::pair<std::size_t, std::size_t> place);
+
+// The doors through which the rooms `ids` open onto rooms that aren't among them, sorted.
+std::vector<DoorEntry> joins(const std::vector<Group>& groups, const std::vector<std::string>& ids);
+
+// Whether two floors overlap or share a stretch of edge: together they make fewer pieces.
+bool touch(const std::vector<geom::Shape>& a, const std::vector<geom::Shape>& b);
+
+// The job-wide half of the comparison: at most one change per kind of record, outside the merge.
+std::vector<Effect> file_effects(const job::Job& before, const job::Job& after,
+                                 const InMerge& in_merge, const std::vector<std::string>& picked,
+                                 const std::vector<std::string>& merged_parts,
+                                 std::string_view merged);
 
 }  // namespace plan::effects
