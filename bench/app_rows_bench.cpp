@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/home_row.hpp"
@@ -20,6 +19,8 @@
 #include "plan/editor.hpp"
 #include "solve/solve.hpp"
 
+#include "samples.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,17 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
-fs::path sample_path(std::string_view stem) {
-  return fs::path(__FILE__).parent_path() /
-         fmt::format("../src/solve/testdata/samples/{}.json", stem);
-}
-
-std::string text_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using bench_samples::sample_path;
+using bench_samples::text_of;
 
 void RowOfEachSample(benchmark::State& state) {
   const fs::path path = sample_path(stems[state.range(0)]);
