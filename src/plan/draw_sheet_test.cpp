@@ -11,11 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "plan/build.hpp"
 #include "plan/draw_base.hpp"
+#include "plan/draw_golden_util.hpp"
 #include "plan/draw_test_util.hpp"
+#include "plan/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "plan/test_util.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace {
 
@@ -289,6 +296,73 @@ TEST(NumbersAt, DimensionTextsWithoutASizeTakeTheRule) {
   const auto small = numbers(plan::draw::numbers_at(p, Mode::Running, fake, 1, 4, setup));
   ASSERT_EQ(small.size(), 4u);
   EXPECT_LT(small[0]->half.first, drawn[0]->half.first);
+}
+
+// Golden placements: where the canvas and the room plan sheet put the numbers of two small
+// sample jobs. To write them again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1
+// and review the difference.
+
+std::string leader_text(const std::optional<std::pair<View, View>>& leader) {
+  if (!leader) return "-";
+  return fmt::format("({}, {})-({}, {})", leader->first.x, leader->first.y, leader->second.x,
+                     leader->second.y);
+}
+
+std::string marks_text(const plan::Plan& p, const plan::marks::Marks& marks) {
+  std::string out;
+  for (const plan::marks::MarkSpot& m : marks.marks)
+    out += fmt::format("mark {} {} \"{}\" at ({}, {}) half ({}, {}) leader {}{}{}\n", m.mark.first,
+                       m.mark.second, p.groups[m.mark.first].marks[m.mark.second].label, m.centre.x,
+                       m.centre.y, m.half.first, m.half.second, leader_text(m.leader),
+                       m.crowded ? " crowded" : "", m.over_grips ? " over-grips" : "");
+  for (const plan::marks::ZeroSpot& z : marks.zeros) {
+    const Label& l = *z.label.label();
+    out += fmt::format("zero {} at ({}, {}) half ({}, {}) leader {}{}\n", z.group, l.centre.x,
+                       l.centre.y, l.half.first, l.half.second, leader_text(z.leader),
+                       z.crowded ? " crowded" : "");
+  }
+  return out;
+}
+
+std::string runs_text(const plan::draw::Drawing& d) {
+  std::string out;
+  for (const plan::draw::RunSpot& r : d.runs)
+    out += fmt::format(
+        "run {} {} rank {} class {}{} floor {} try {} {} at ({}, {}) half ({}, {}) reach {}{}\n",
+        r.rank.group, r.rank.mark, r.rank.rank, r.rank.importance, r.rank.held ? " held" : "",
+        static_cast<int>(r.floor.kind), static_cast<int>(r.spot_try.stage), r.spot_try.ring,
+        r.centre.x, r.centre.y, r.half.first, r.half.second, r.reach,
+        r.shown ? " shown" : " dropped");
+  out += fmt::format("dropped {} {} {} held {} zeros crowded {}\n", d.dropped[0], d.dropped[1],
+                     d.dropped[2], d.held_dropped, d.zeros_crowded);
+  for (const Item& item : d.items)
+    if (const Label* l = item.label();
+        l && (l->subject.is<Subject::Number>() || l->subject.is<Subject::ZeroCorner>()))
+      out += plan::testing::item_text(item) + "\n";
+  return out;
+}
+
+TEST(NumbersGolden, TwoSmallPlansOnTheCanvasAndTheSheet) {
+  for (const std::string_view stem : {"2026-09-22_stairs-hall", "2026-10-23_mbr"}) {
+    SCOPED_TRACE(stem);
+    const job::Job job = solve::testing::sample(stem);
+    const job::settings::Values values = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, values);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan p = plan::plan_values(job, *solved, std::nullopt, values);
+    plan::testing::FakeMeasure fake;
+
+    const plan::draw::Drawing canvas = plan::draw::base_in(
+        p, Mode::Running, fake, 1, 8, plan::draw::Setup::screen(), plan::draw::canvas_area);
+    solve::testing::expect_golden(
+        fmt::format("{}/draw/numbers_canvas_{}.txt", GRIMSELL_TESTDATA, stem),
+        marks_text(p, plan::marks::place_marks(p, canvas, fake)));
+
+    const plan::draw::Drawing sheet =
+        plan::draw::numbers_at(p, Mode::Running, fake, 1, 24, room_sheet());
+    solve::testing::expect_golden(
+        fmt::format("{}/draw/numbers_sheet_{}.txt", GRIMSELL_TESTDATA, stem), runs_text(sheet));
+  }
 }
 
 }  // namespace
