@@ -17,6 +17,7 @@
 #include "plan/draw_base.hpp"
 #include "plan/draw_golden_util.hpp"
 #include "plan/draw_test_util.hpp"
+#include "plan/furniture.hpp"
 #include "plan/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -207,6 +208,43 @@ TEST(DrawingAs, WallsViewPlacesNoRunningNumbers) {
       plan::draw::base_in(p, Mode::Walls, fake, 1, 4, room_sheet(), std::nullopt);
   plan::draw::clear_planks(base.items, 1, 4);
   EXPECT_EQ(d, base);
+}
+
+// A sofa in the room of the line of four, its words first placed before the numbers were.
+TEST(FurnitureWordsAgain, PlacedAfterTheNumbersAndOnlyWhenThereAreAny) {
+  plan::Plan p = line_of_four();
+  const job::furniture::Furniture sofa{"Sofa",
+                                       job::furniture::Size::of(units::Length{1344}),
+                                       job::furniture::Size::of(units::Length{576}),
+                                       {},
+                                       job::furniture::Turned::no};
+  p.groups[0].rooms[0].furniture = {
+      plan::furniture::FurnitureShape{{"A", 0, true}, sofa, {96, 192}, {1440, 768}}};
+  const plan::draw::Drawing d = sheet(p, room_sheet());
+  const auto is_furniture = [](const Item& item) {
+    return item.label() && item.label()->subject.is<Subject::Furniture>();
+  };
+  ASSERT_EQ(std::ranges::count_if(d.items, is_furniture), 1);
+  // Placed again after the numbers, so the last text, and clear of every number.
+  const auto last_text = std::ranges::find_if(d.items.rbegin(), d.items.rend(),
+                                              [](const Item& i) { return i.label() != nullptr; });
+  ASSERT_TRUE(is_furniture(*last_text));
+  const plan::draw::Bx words = plan::draw::Bx::of_label(*last_text->label());
+  ASSERT_EQ(numbers(d).size(), 4u);
+  for (const Label* l : numbers(d)) EXPECT_FALSE(words.overlaps(plan::draw::Bx::of_label(*l)));
+
+  // Without furniture words in the drawing nothing is placed, though the plan has furniture.
+  plan::draw::Drawing none = d;
+  std::erase_if(none.items, is_furniture);
+  const plan::draw::Drawing before = none;
+  plan::testing::FakeMeasure fake;
+  plan::draw::furniture_words_again(none, p, fake);
+  EXPECT_EQ(none, before);
+
+  // Placing again a drawing that already holds them gives the same words.
+  plan::draw::Drawing again = d;
+  plan::draw::furniture_words_again(again, p, fake);
+  EXPECT_EQ(std::ranges::count_if(again.items, is_furniture), 1);
 }
 
 TEST(RunClearOf, TheClearanceEdge) {
