@@ -97,9 +97,10 @@ std::vector<const Label*> numbers(const plan::draw::Drawing& d) {
   return out;
 }
 
-plan::draw::Drawing sheet(const plan::Plan& p, plan::draw::Setup setup, Mode mode = Mode::Running) {
+plan::draw::Drawing sheet(const plan::Plan& p, plan::draw::Setup setup, Mode mode = Mode::Running,
+                          std::int64_t den = 4) {
   OneTooBig measure;
-  return plan::draw::drawing_as(p, mode, measure, 1, 4, setup);
+  return plan::draw::drawing_as(p, mode, measure, 1, den, setup);
 }
 
 std::vector<std::size_t> marks_of(const plan::draw::Drawing& d) {
@@ -130,6 +131,62 @@ TEST(DrawingAs, EveryNumberOfARoomyLineShownInRankOrder) {
           plan::draw::Bx::of_label(*drawn[i]).overlaps(plan::draw::Bx::of_label(*drawn[j])));
   // The same arguments give the same drawing.
   EXPECT_EQ(sheet(p, room_sheet()), d);
+}
+
+// A 12'0 by 10'0 room with a closet below it and eight running numbers, four along each axis
+// across the walls at its zero corner: 1'0, 3'6, 7'0 and 11'6 along x, 1'0, 4'0, 7'6 and 9'0
+// along y.
+plan::Plan eight_numbers() {
+  plan::RoomShape room = plan::testing::walled_rect("A", 0, 0, 2304, 1920);
+  room.closets.push_back({{192, 1984}, {1344, 1984}, {1344, 2368}, {192, 2368}});
+  for (plan::Wall& w : room.walls) w.text = "12'0";
+  plan::Plan p = plan::testing::one_group({room});
+  p.wall = units::Length{64};
+  const auto add = [&](job::Axis axis, std::int64_t d, std::string label) {
+    plan::RunMark m = on_top_wall(std::move(label), d, plan::MarkKind::Plain);
+    m.plan_axis = axis;
+    if (axis == job::Axis::x) {
+      m.pin.b = {2304, 0};
+    } else {
+      m.pin.b = {0, 1920};
+      m.pin.spot = {0, d};
+      m.pin.toward = {1, 0};
+    }
+    p.groups[0].marks.push_back(std::move(m));
+  };
+  add(job::Axis::x, 192, "1'0");
+  add(job::Axis::x, 672, "3'6");
+  add(job::Axis::x, 1344, "7'0");
+  add(job::Axis::x, 2208, "11'6");
+  add(job::Axis::y, 192, "1'0");
+  add(job::Axis::y, 768, "4'0");
+  add(job::Axis::y, 1440, "7'6");
+  add(job::Axis::y, 1728, "9'0");
+  return p;
+}
+
+TEST(DrawingAs, LevelFourTriesAMinorNumberAgainForAShortLeader) {
+  // The two 1'0s are minor (class 2): their first spots, on a far ring with a long leader, are
+  // refused; placed again with the judge, each finds a short leader off the floor and is kept.
+  const plan::draw::Drawing d = sheet(eight_numbers(), room_sheet(), Mode::Running, 16);
+  EXPECT_EQ(d.dropped, (std::array<std::uint64_t, 3>{0, 0, 0}));
+  ASSERT_EQ(d.runs.size(), 8u);
+  for (const std::size_t mark : {0u, 4u}) {
+    const auto run = std::ranges::find_if(
+        d.runs, [&](const plan::draw::RunSpot& r) { return r.rank.mark == mark; });
+    ASSERT_NE(run, d.runs.end());
+    EXPECT_EQ(run->rank.importance, 2) << mark;
+    EXPECT_FALSE(run->rank.held) << mark;
+    EXPECT_TRUE(run->shown) << mark;
+    EXPECT_TRUE(run->leader) << mark;
+    EXPECT_LE(run->reach, 9 * 16) << mark;
+    EXPECT_LE(run->spot_try.stage, plan::marks::SpotTry::Stage::Around) << mark;
+  }
+  // At level 3 no minor number may keep a leader, so both are left off.
+  plan::draw::Setup three = room_sheet();
+  three.thinning = 3;
+  const plan::draw::Drawing d3 = sheet(eight_numbers(), three, Mode::Running, 16);
+  EXPECT_EQ(d3.dropped, (std::array<std::uint64_t, 3>{0, 0, 2}));
 }
 
 TEST(DrawingAs, LevelOneTriesOnlyTheTotalOfALine) {
