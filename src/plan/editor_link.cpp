@@ -227,8 +227,10 @@ std::optional<Refused> Editor::unmerge(std::string_view id) {
 
   job::Job working = job;
   const std::optional<job::details::RoomDetails> taken = details::take_details(working, id);
+  // While the parts are open the plan doesn't show the merged room, and its furniture with it:
+  // take the pieces from the plan with the merge closed, so that none is lost.
   const std::vector<furniture::Leaving> leaving =
-      furniture::leaving_of(plan.groups, {std::string(id)});
+      furniture::leaving_of((open_merge ? print_plan() : plan).groups, {std::string(id)});
   furniture::drop_all(working, {std::string(id)});
   merge::drop_merge(working, id);
   if (receiving) details::add_details(working, *receiving, taken);

@@ -318,14 +318,21 @@ TEST(Unmerge, DetailsGoToTheNamedPartFurnitureByItsMiddleAndWindowsGo) {
     const char* name;
     std::string receiving;
     std::string other;
+    bool open;          // the merge's parts are open for editing, so the plan shows no merged room
+    const char* shown;  // the merged room's name in the step
   };
-  const Case cases[] = {{"Nook", "D2", "D1"}, {"Great room", "D1", "D2"}};
+  const Case cases[] = {{"Nook", "D2", "D1", false, "Nook"},
+                        {"Great room", "D1", "D2", false, "Great room"},
+                        {"Nook", "D2", "D1", true, "M1"}};
   for (const Case& c : cases) {
     const job::Job j = linked_pair(c.name);
     Editor e = testing::open(j);
+    if (c.open) {
+      ASSERT_EQ(e.edit_parts("M1"), std::nullopt);
+    }
     EXPECT_EQ(e.unmerge("M1"), std::nullopt) << c.name;
     ASSERT_EQ(e.undo_steps.size(), 1U);
-    EXPECT_EQ(e.undo_steps[0].name, fmt::format("unmerge {}", c.name));
+    EXPECT_EQ(e.undo_steps[0].name, fmt::format("unmerge {}", c.shown));
     EXPECT_FALSE(e.job.merges.has_value()) << c.name;
     EXPECT_FALSE(e.job.windows.has_value()) << c.name;
     EXPECT_FALSE(e.job.furniture.has_value()) << c.name;
