@@ -369,6 +369,25 @@ TEST(Unmerge, DetailsWithoutJoistsGiveTheOtherPartsNothing) {
   EXPECT_FALSE(e.job.drawn->at(1).details.has_value());
 }
 
+TEST(Unmerge, ACraftedMergeIsDissolvedWithoutACrash) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> parts;
+  };
+  const Case cases[] = {
+      {"no parts", {}}, {"a part that isn't there", {"D9", "D1"}}, {"a part twice", {"D2", "D2"}}};
+  for (const Case& c : cases) {
+    job::Job j = linked_pair("Den");
+    j.merges->at(0).parts = c.parts;
+    Editor e = testing::open(j);
+    EXPECT_EQ(e.unmerge("M1"), std::nullopt) << c.name;
+    EXPECT_FALSE(e.job.merges.has_value()) << c.name;
+    EXPECT_EQ(e.undo_steps.size(), 1U) << c.name;
+    EXPECT_TRUE(e.undo()) << c.name;
+    EXPECT_EQ(e.job, j) << c.name;
+  }
+}
+
 TEST(Unmerge, NoSuchMergeChangesNothing) {
   Editor e = testing::open(linked_pair("Den"));
   e.note = "before";
