@@ -65,6 +65,36 @@ Layout finish_window(std::vector<RoomLay> rooms, const Settings& settings, bool 
 std::size_t fill_window(std::vector<RoomLay>& rooms, const std::vector<FillAt>& fills,
                         const Settings& settings, bool nest, bool share);
 
+// The order of a fill sweep over `n` fills: `place(p)` places fill p again and answers whether
+// its butts changed. The first pass runs forwards over all; after a forward pass the next runs
+// backwards over the fills before the last change, after a backward pass forwards over those
+// after it. Stops at a pass that changes nothing or after 4 passes; answers the passes run.
+template <typename Place>
+std::size_t sweep(std::size_t n, Place&& place) {
+  std::size_t lo = 0;  // the next pass visits [lo, hi)
+  std::size_t hi = n;
+  bool forwards = true;
+  std::size_t passes = 0;
+  while (lo < hi && passes < 4) {
+    ++passes;
+    std::optional<std::size_t> last;
+    if (forwards) {
+      for (std::size_t p = lo; p < hi; ++p) {
+        if (place(p)) last = p;
+      }
+    } else {
+      for (std::size_t p = hi; p-- > lo;) {
+        if (place(p)) last = p;
+      }
+    }
+    if (!last) break;
+    lo = forwards ? 0 : *last + 1;
+    hi = forwards ? *last : n;
+    forwards = !forwards;
+  }
+  return passes;
+}
+
 // Every try of one room list on the runner with `threads` (0 = automatic). The main list: the
 // packed-only try, then per seam pay value (0, then the settings' pay when not 0) the plain and
 // nested finishes and, with stairs sharing, the shared finish and the shared refinish of the
