@@ -170,4 +170,33 @@ void keep(Key key, Choices choices) {
     pairs.erase(pairs.begin(), pairs.end() - static_cast<std::ptrdiff_t>(most));
 }
 
+void split_flight(RoomLay& room, const FlightWay& way, const Settings& settings) {
+  if (!way || !room.flight) return;
+  room.flight->splits = way->splits;
+  std::optional<FlightOutline> floor;
+  const auto& pieces = room.pieces;
+  const bool shaped =
+      !pieces.empty() && pieces.front().label &&
+      std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.shape.has_value(); });
+  const std::vector<Seam>& lines = room.flight->lines;
+  if (!way->from_lines && shaped) {
+    floor = FlightOutline{*pieces.front().shape, *pieces.front().label};
+  } else if (!lines.empty()) {
+    const Seam& first = lines.front();
+    const Seam& last = lines.back();
+    const geom::Shape shape = geom::Shape::simple({{first.a.x, first.a.y},
+                                                   {first.b.x, first.b.y},
+                                                   {last.b.x, last.b.y},
+                                                   {last.a.x, last.a.y}});
+    // Halfway, rounded toward zero, in 128 bits so the sum can't overflow.
+    const auto half = [](std::int64_t a, std::int64_t b) {
+      return static_cast<std::int64_t>((static_cast<__int128>(a) + b) / 2);
+    };
+    floor = FlightOutline{shape, {half(first.a.x, last.b.x), half(first.a.y, last.b.y)}};
+  }
+  // A stair piece runs down the steps: its extent across is the flight's width.
+  const Length width = pieces.empty() ? Length{} : pieces.front().width;
+  build_flight_pieces(room, std::move(floor), width, settings);
+}
+
 }  // namespace layout::known

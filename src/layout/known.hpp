@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "job/settings.hpp"
+#include "layout/flights.hpp"
 #include "layout/records.hpp"
 #include "plan/plan.hpp"
 #include "solve/records.hpp"
@@ -143,5 +144,11 @@ std::optional<Choices> find(const Key& key);
 // Stores the pair as the most recent, replacing one with an equal key; the least recently used
 // goes past 12.
 void keep(Key key, Choices choices);
+
+// Lays the flight `room` with the remembered split points, building its pieces again with the
+// set-up's `settings`: its floor from its first piece's outline, or with `from_lines` (or no piece
+// outline to go by) from its first and last step lines. Nothing happens for no flight way or a
+// room that is no flight.
+void split_flight(RoomLay& room, const FlightWay& way, const Settings& settings);
 
 }  // namespace layout::known

@@ -166,3 +166,54 @@ TEST(WithoutLay, DropsOnlyThatRoomsHeldWay) {
 
 }  // namespace
 }  // namespace layout::known
+
+namespace layout::known {
+namespace {
+
+constexpr std::int64_t inch = 16;
+
+// A 13-step flight 36" wide with step lines every 21", laid whole from its outline.
+RoomLay whole_flight(std::vector<std::uint32_t> splits = {}) {
+  std::vector<Seam> lines;
+  for (std::int64_t k = 0; k <= 13; ++k)
+    lines.push_back({{0, k * 21 * inch}, {36 * inch, k * 21 * inch}});
+  solve::SolvedFlight f;
+  f.id = "stairs";
+  f.steps = 13;
+  f.step = Length{21 * inch};
+  f.width = Length{36 * inch};
+  RoomLay room;
+  room.number = 2;
+  room.why = Why::Stairs;
+  room.flight = flight_lay(f, "stairs", std::nullopt, lines);
+  room.flight->splits = std::move(splits);
+  build_flight_pieces(
+      room,
+      FlightOutline{geom::Shape::simple({{0, 0}, {576, 0}, {576, 4368}, {0, 4368}}), {288, 2184}},
+      Length{36 * inch}, Settings{});
+  return room;
+}
+
+TEST(SplitFlight, RebuildsTheSplitFlightFromEitherFloor) {
+  const RoomLay split = whole_flight({6});
+  ASSERT_EQ(split.pieces.size(), 2u);
+  for (const bool from_lines : {false, true}) {
+    RoomLay room = whole_flight();
+    split_flight(room, Split{{6}, from_lines}, Settings{});
+    EXPECT_EQ(room, split) << from_lines;
+  }
+}
+
+TEST(SplitFlight, LeavesRoomsAndUnsplitFlightsAlone) {
+  RoomLay flight = whole_flight();
+  split_flight(flight, std::nullopt, Settings{});
+  EXPECT_EQ(flight, whole_flight());
+  RoomLay room;
+  room.seams.push_back({{0, 0}, {5, 0}});
+  const RoomLay before = room;
+  split_flight(room, Split{{6}, true}, Settings{});
+  EXPECT_EQ(room, before);
+}
+
+}  // namespace
+}  // namespace layout::known
