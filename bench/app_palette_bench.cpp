@@ -17,19 +17,7 @@ using app::theme::Theme;
 
 Palette inks(Theme theme) {
   app::theme::Reader r{{}, app::theme::read_file(design::tokens_json()).value()};
-  Palette p;
-  p.dark = theme == Theme::dark;
-  p.room_name = r.color("room-name", theme);
-  p.room_sub = r.color("room-sub", theme);
-  p.mark_measured_text = r.color("mark-measured-text", theme);
-  p.mark_transition = r.color("mark-transition", theme);
-  p.mark_on = r.color("mark-on", theme);
-  p.mark_ish = r.color("mark-ish", theme);
-  p.mark_filled = r.color("mark-filled", theme);
-  p.mark_changed = r.color("mark-changed", theme);
-  p.under = p.dark ? r.color("carpet", theme) : r.color("plan", theme);
-  p.room_fill_opacity = r.opacity("room-fill", theme);
-  return p;
+  return r.palette(theme);
 }
 
 void CarpetFill100(benchmark::State& state) {

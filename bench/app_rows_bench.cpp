@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "app/home_row.hpp"
@@ -19,6 +19,8 @@
 #include "plan/editor.hpp"
 #include "solve/solve.hpp"
 
+#include "samples.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,17 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
                                  "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
-fs::path sample_path(std::string_view stem) {
-  return fs::path(__FILE__).parent_path() /
-         fmt::format("../src/solve/testdata/samples/{}.json", stem);
-}
-
-std::string text_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using bench_samples::sample_path;
+using bench_samples::text_of;
 
 void RowOfEachSample(benchmark::State& state) {
   const fs::path path = sample_path(stems[state.range(0)]);
@@ -45,28 +38,29 @@ void RowOfEachSample(benchmark::State& state) {
 }
 BENCHMARK(RowOfEachSample)->DenseRange(0, 4);
 
-void IssuesOfTheWholeHouse(benchmark::State& state) {
+// The whole-house sample read and solved; none (the benchmark skipped) when it doesn't solve.
+std::optional<plan::Editor> whole_house(benchmark::State& state) {
   const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
   const auto solved = solve::solve_with(job, job.values({}));
   if (!solved) {
     state.SkipWithError("the sample doesn't solve");
-    return;
+    return std::nullopt;
   }
-  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
-  for (auto _ : state) benchmark::DoNotOptimize(app::progress::issues(editor, nullptr));
+  return plan::Editor::with_shop(job, *solved, {});
+}
+
+void IssuesOfTheWholeHouse(benchmark::State& state) {
+  const std::optional<plan::Editor> editor = whole_house(state);
+  if (!editor) return;
+  for (auto _ : state) benchmark::DoNotOptimize(app::progress::issues(*editor, nullptr));
 }
 BENCHMARK(IssuesOfTheWholeHouse);
 
 void QuoteOfTheWholeHouse(benchmark::State& state) {
-  const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
-  const auto solved = solve::solve_with(job, job.values({}));
-  if (!solved) {
-    state.SkipWithError("the sample doesn't solve");
-    return;
-  }
-  const plan::Editor editor = plan::Editor::with_shop(job, *solved, {});
-  const app::quote::Summary summary = app::quote::page_one(editor, "");
-  for (auto _ : state) benchmark::DoNotOptimize(app::quote::quote_for(editor, summary));
+  const std::optional<plan::Editor> editor = whole_house(state);
+  if (!editor) return;
+  const app::quote::Summary summary = app::quote::page_one(*editor, "");
+  for (auto _ : state) benchmark::DoNotOptimize(app::quote::quote_for(*editor, summary));
 }
 BENCHMARK(QuoteOfTheWholeHouse);
 

@@ -4,13 +4,12 @@
 #include "app/store.hpp"
 
 #include "app/paths.hpp"
+#include "app/test_dir_test.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -18,21 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace store = app::store;
 
-struct Scratch {
-  fs::path path;
-  Scratch() {
-    std::string tmpl = (fs::temp_directory_path() / "grimsell-store-bench-XXXXXX").string();
-    char* made = ::mkdtemp(tmpl.data());
-    path = made ? fs::path(made) : fs::path();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 void BM_SaveOneEdit(benchmark::State& state) {
-  Scratch dir;
+  app::test::TempDir dir;
   fs::path share = dir.path / "share";
   fs::create_directories(share);
   app::library::Library library;
@@ -78,7 +64,7 @@ BENCHMARK(BM_RefreshHungShare)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // A file held open through every retry: four reads, 450 ms of waits, five probes.
 void BM_ReadHeldFile(benchmark::State& state) {
-  Scratch dir;
+  app::test::TempDir dir;
   auto io = std::make_shared<const store::Io>(store::Io{
       [](const fs::path& f) { return app::paths::is_folder(f); },
       [](const fs::path&) -> std::expected<std::string, std::error_code> {

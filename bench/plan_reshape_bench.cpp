@@ -5,26 +5,17 @@
 // build folder, where it finds the sample by its path in the source tree.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "grid_job.hpp"
 #include "plan/al_edit.hpp"
 #include "plan/editor.hpp"
+#include "samples.hpp"
 #include "solve/solve.hpp"
 
 namespace {
 
-job::Job sample() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() /
-                    "../src/solve/testdata/samples/2026-06-22_whole-house.json";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return job::Job::from_json(s.str()).value();
-}
+job::Job sample() { return bench_samples::sample_job("2026-06-22_whole-house"); }
 
 plan::Editor open(job::Job j) {
   solve::Solved solved = solve::solve_with(j, j.values({})).value();

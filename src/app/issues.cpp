@@ -13,6 +13,7 @@
 #include "plan/doorways.hpp"
 #include "plan/editor.hpp"
 #include "plan/heights.hpp"
+#include "plan/merge.hpp"
 #include "units/text.hpp"
 
 namespace app::progress {
@@ -119,7 +120,7 @@ void plan_problems(std::vector<Issue>& out, const plan::Editor& e) {
     out.push_back(said(fmt::format("{} {}", "Saved position skipped:", p.words())));
   }
   for (const plan::merge::MergeProblem& p : plan.merge_problems) {
-    out.push_back(said(fmt::format("{} {}", "Drawn as its parts:", stand_in::merge_words(p))));
+    out.push_back(said(fmt::format("{} {}", "Drawn as its parts:", p.words())));
   }
   for (const job::Problem& p : plan.drawn_problems) {
     out.push_back(

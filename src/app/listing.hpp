@@ -7,6 +7,7 @@
 // `modified` and `path` fields so that it stays testable on its own.
 #pragma once
 
+#include "app/crash.hpp"
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
 #include "app/start_env.hpp"
@@ -63,7 +64,13 @@ std::vector<Row> rows_with_fn(const std::vector<fs::path>& paths, Make make, Bro
     std::optional<Row> row;
     try {
       row = make(p);
-    } catch (...) {}
+    } catch (const start::Crashed&) {
+      // Reported where it happened.
+    } catch (const std::exception& e) {
+      start::crashed(e.what(), std::nullopt);
+    } catch (...) {
+      start::crashed("(no words)", std::nullopt);
+    }
     start::CATCHING = was;
     return row ? std::move(*row) : broken(p);
   };

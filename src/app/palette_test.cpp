@@ -13,22 +13,7 @@ namespace {
 // The colours the fill rules use, as the embedded tokens give them.
 Palette palette_of(Theme theme) {
   Reader r{{}, read_file(design::tokens_json()).value()};
-  Palette p;
-  p.dark = theme == Theme::dark;
-  p.room_name = r.color("room-name", theme);
-  p.room_sub = r.color("room-sub", theme);
-  p.mark_measured_text = r.color("mark-measured-text", theme);
-  p.mark_transition = r.color("mark-transition", theme);
-  p.mark_on = r.color("mark-on", theme);
-  p.mark_ish = r.color("mark-ish", theme);
-  p.mark_filled = r.color("mark-filled", theme);
-  p.mark_changed = r.color("mark-changed", theme);
-  p.plan = r.color("plan", theme);
-  p.ink = r.color("ink", theme);
-  p.carpet = r.color("room-fill", theme);
-  p.under = p.dark ? p.carpet : p.plan;
-  p.room_fill_opacity = r.opacity("room-fill", theme);
-  p.room_fill = Palette::carpet_fill(p, p.carpet);
+  const Palette p = r.palette(theme);
   EXPECT_EQ(r.errors, std::vector<std::string>{});
   return p;
 }

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "job/customer.hpp"
 #include "job/file.hpp"
 #include "job/job.hpp"
 #include "job/looked.hpp"
 #include "job/product.hpp"
 #include "plan/date.hpp"
 #include "plan/editor.hpp"
-#include "units/text.hpp"
 
 namespace app::progress {
 
@@ -19,13 +19,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> step_names = {"Rooms", "Check", "Lay out", "Quote",
                                                         "Work order"};
-
-std::optional<std::string> trimmed(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const std::string_view t = units::text::trim(*text);
-  if (t.empty()) return std::nullopt;
-  return std::string(t);
-}
 
 std::string_view s_unless_one(std::uint64_t n) { return n == 1 ? "" : "s"; }
 
@@ -56,8 +49,8 @@ std::string bar_says(Step step) {
 
 Facts Facts::of_job(const job::Job& job) {
   Facts f;
-  f.quoted = trimmed(job.quoted);
-  f.handed_off = trimmed(job.handed_off);
+  f.quoted = job::written(job.quoted);
+  f.handed_off = job::written(job.handed_off);
   if (job.layout) {
     const job::Layout& l = *job.layout;
     const bool off = l.carpet == false;

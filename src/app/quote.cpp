@@ -30,12 +30,6 @@ std::string count_words(std::uint64_t n, std::string_view one, std::string_view 
   return n == 1 ? fmt::format("1 {}", one) : fmt::format("{} {}", n, many);
 }
 
-std::optional<std::string> not_blank(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const std::string_view t = units::text::trim(*text);
-  return t.empty() ? std::nullopt : std::optional<std::string>(t);
-}
-
 Row make(Band band, std::string key, std::string label, std::string shown,
          std::optional<std::string> value, bool figure = false) {
   Row r;
@@ -73,7 +67,7 @@ void customer_rows(std::vector<Row>& out, const job::Job& job) {
   };
   Row last_row = one("last", "Last name", last, "No last name yet", true);
   if (!last && !first) {
-    if (const std::optional<std::string> name = not_blank(c.name)) {
+    if (const std::optional<std::string> name = job::written(c.name)) {
       last_row.note =
           fmt::format("The file has one name box: {}. Edit the customer to split it.", *name);
     }
@@ -93,7 +87,7 @@ void detail_rows(std::vector<Row>& out, const job::Product* product, Key key, Ba
   const std::optional<std::string>* fields[] = {&product->manufacturer, &product->style_number,
                                                 &product->color_name};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (const std::optional<std::string> text = not_blank(*fields[i])) {
+    if (const std::optional<std::string> text = job::written(*fields[i])) {
       out.push_back(make(band, key(named[i].first), named[i].second, *text, text));
     }
   }
@@ -119,7 +113,7 @@ void detail_rows(std::vector<Row>& out, const job::Product* product, Key key, Ba
       pad.shown = "Attached";
       pad.value = pad.shown;
     } else if (const job::heights::Pad* p = u->pad()) {
-      const std::optional<std::string> name = not_blank(p->name);
+      const std::optional<std::string> name = job::written(p->name);
       if (p->thickness) {
         const std::string t = p->thickness->typed_with_unit();
         pad.shown = name ? fmt::format("{}, {}", *name, t) : t;
@@ -172,7 +166,7 @@ void carpet_rows(std::vector<Row>& out, const job::Job& job, const Summary& s,
     return;
   }
   const job::Product* product = job.layout ? job.layout->product() : nullptr;
-  const std::optional<std::string> name = product ? not_blank(product->name) : std::nullopt;
+  const std::optional<std::string> name = product ? job::written(product->name) : std::nullopt;
   Row r = name ? make(Band::Carpet, "product", "Style and color", *name, name)
                : make(Band::Carpet, "product", "Style and color", "No product picked yet",
                       std::nullopt);
@@ -517,7 +511,7 @@ Summary page_one(const plan::Editor& editor, const std::string& text) {
 }
 
 std::string title(const std::optional<std::string>& program) {
-  const std::optional<std::string> name = not_blank(program);
+  const std::optional<std::string> name = job::written(program);
   return name ? fmt::format("Type these into {}", *name) : "Type these into your quote";
 }
 

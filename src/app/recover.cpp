@@ -1,5 +1,6 @@
 #include "app/recover.hpp"
 
+#include "app/dates.hpp"
 #include "app/job_files.hpp"
 #include "app/start_env.hpp"
 
@@ -55,20 +56,6 @@ std::string hex_low(std::uint64_t v, int digits) {
     v >>= 4;
   }
   return out;
-}
-
-// Days since 1970-01-01 to a civil date (proleptic Gregorian).
-void civil(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const auto doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  y = static_cast<std::int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  if (m <= 2) ++y;
 }
 
 std::int64_t sat_add(std::int64_t a, std::int64_t b) {
@@ -327,11 +314,10 @@ std::string when_words(std::int64_t time, std::int64_t now, bool offset_known,
   } else if (day_now - day == 1) {
     day_words = "yesterday";
   } else {
-    std::int64_t y = 0;
-    unsigned m = 0, d = 0;
-    civil(day, y, m, d);
+    const CivilDate c = civil(day);
     // Shown by the one rule for stored dates, so a year past 9999 reads as it does everywhere.
-    day_words = "on " + plan::date::date_text(fmt::format("{:04}-{:02}-{:02}", y, m, d));
+    day_words =
+        "on " + plan::date::date_text(fmt::format("{:04}-{:02}-{:02}", c.year, c.month, c.day));
   }
   return fmt::format("{}:{:02} {}{} {}", h, minute, marker, offset_known ? "" : " UTC", day_words);
 }

@@ -3,25 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "job/problem.hpp"
-
 namespace app::stand_in {
-
-std::string merge_words(const plan::merge::MergeProblem& p) {
-  using Kind = plan::merge::MergeProblem::Kind;
-  switch (p.kind) {
-  case Kind::MissingPart: return fmt::format("{}: part {} isn't on the plan.", p.merge, p.part);
-  case Kind::UnplacedPart:
-    return fmt::format("{}: {} start point isn't placed on the plan.", p.merge,
-                       job::possessive(p.part));
-  case Kind::NotTouching: return fmt::format("{}: {}", p.merge, "These rooms don't touch.");
-  case Kind::MakesHole:
-    return fmt::format(
-        "{}: {}", p.merge,
-        "These rooms would make one room with a hole in it. Use Cut out for a hole.");
-  }
-  return p.merge;
-}
 
 std::string no_product_line(const std::vector<std::string>& names) {
   if (names.empty()) return {};

@@ -1,7 +1,6 @@
 // Stand-in: services of subsystems not built yet that the job's progress words and home rows call,
 // each with the signature its owner will give it. Replace each one with the owner's function as it
 // lands and drop it from here:
-// - `merge_words`: `plan::merge::MergeProblem::words` (the plan's merges);
 // - `no_product_line`: `report::hard::no_product_line` (the report's tables);
 // - `Rolls`, `lay_out_rolls`: `layout::rolls::Rolls` and `layout::rolls::lay_out_rolls` (the
 //   carpet layout search); until then a job lays out no carpet and its rows have no cuts line;
@@ -16,14 +15,10 @@
 #include "job/layout_record.hpp"
 #include "job/settings.hpp"
 #include "layout/records.hpp"
-#include "plan/merge.hpp"
 #include "plan/plan.hpp"
 #include "solve/records.hpp"
 
 namespace app::stand_in {
-
-// "M2: part Den isn't on the plan." and the merge's other three sentences.
-std::string merge_words(const plan::merge::MergeProblem& problem);
 
 // "No product yet: Den. Click the room, then its Product line."; with several names "Click a
 // room"; empty for none.

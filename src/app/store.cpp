@@ -74,6 +74,19 @@ std::optional<std::string> joined(const std::optional<std::string>& a,
   return a ? a : b;
 }
 
+void hold_settings(Store& s, shop::Part&& part) {
+  s.shop = shop::Shop{std::move(part.settings)};
+  s.details = std::move(part.details);
+  s.quoting_program = std::move(part.quoting_program);
+}
+
+void drop_settings(Store& s) { hold_settings(s, shop::Part{}); }
+
+// Whether what the store holds came from an earlier read rather than the built-in settings.
+bool on_last_copy(const Store& s) {
+  return (s.read_once && !s.built_in && (s.products_ok || s.settings_ok)) || s.from_last_copy;
+}
+
 }  // namespace
 
 std::shared_ptr<const Io> real_io() {
@@ -222,9 +235,7 @@ bool Store::last_copy(bool take_products, bool take_settings) {
     products_ok = true;
   }
   if (part && take_settings) {
-    shop = shop::Shop{std::move(part->settings)};
-    details = std::move(part->details);
-    quoting_program = std::move(part->quoting_program);
+    hold_settings(*this, std::move(*part));
     auto bytes = paths::read_file(*local / "logo.png");
     logo = bytes ? std::optional(std::move(*bytes)) : std::nullopt;
     from_last_copy = true;
@@ -235,7 +246,7 @@ bool Store::last_copy(bool take_products, bool take_settings) {
 }
 
 std::string Store::away_now() const {
-  if ((read_once && !built_in && (products_ok || settings_ok)) || from_last_copy)
+  if (on_last_copy(*this))
     return fmt::format(
         "The shared folder can't be reached ({}). Working from the last copy read: changes "
         "aren't saved until it's back.",
@@ -245,7 +256,7 @@ std::string Store::away_now() const {
 }
 
 std::string Store::away_line() const {
-  if ((read_once && !built_in && (products_ok || settings_ok)) || from_last_copy)
+  if (on_last_copy(*this))
     return "The shared folder can't be reached. Working from the last copy read: changes aren't "
            "saved until it's back.";
   return fmt::format("The shared folder can't be reached. {}", built_in_line("back"));
@@ -303,14 +314,10 @@ void Store::refresh() {
 
   if (s.kind == Kind::Got) {
     if (auto part = part_of(s.bytes)) {
-      shop = shop::Shop{std::move(part->settings)};
-      details = std::move(part->details);
-      quoting_program = std::move(part->quoting_program);
+      hold_settings(*this, std::move(*part));
       settings_broken.reset();
     } else {
-      shop = shop::Shop{};
-      quoting_program.reset();
-      details = shop::Details{};
+      drop_settings(*this);
       settings_broken = broken_sentence(folder, "settings.json");
     }
     keep_copy("settings.json", s.bytes);
@@ -323,14 +330,10 @@ void Store::refresh() {
     if (settings_ok) {
       settings_note = with_last_read(note);
     } else {
-      shop = shop::Shop{};
-      quoting_program.reset();
-      details = shop::Details{};
+      drop_settings(*this);
       if (auto bytes = copy_of("settings.json")) {
         if (auto part = part_of(bytes)) {
-          shop = shop::Shop{std::move(part->settings)};
-          details = std::move(part->details);
-          quoting_program = std::move(part->quoting_program);
+          hold_settings(*this, std::move(*part));
           logo = copy_of("logo.png");
           settings_ok = true;
           settings_note = with_last_read(note);

@@ -4,7 +4,8 @@
 
 namespace grimsell::ui {
 
-GLFWwindow* open_window(int width, int height, const char* title, const char** glsl_version) {
+GLFWwindow* open_window(int width, int height, const char* title, const char** glsl_version,
+                        void (*hints)()) {
   struct Attempt {
     int major, minor;
     bool core;
@@ -13,6 +14,7 @@ GLFWwindow* open_window(int width, int height, const char* title, const char** g
   constexpr Attempt attempts[] = {{3, 3, true, "#version 330 core"}, {3, 0, false, "#version 130"}};
   for (const Attempt& a : attempts) {
     glfwDefaultWindowHints();
+    if (hints) hints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, a.major);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, a.minor);
     if (a.core) {

@@ -1,44 +1,39 @@
-// Entry of the grimsell executable: loads the look, opens the program's one window and paints it
-// until it is closed. The window idles on events, so an untouched window costs no processor time.
+// Entry of the grimsell executable: the start-up sequence decides what this process is and hands
+// the window to the launch below.
+//
+// Stand-in until the application object lands: the window runs the start-up session and the
+// window keeper around the first screen.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <GLFW/glfw3.h>
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include "app/crash.hpp"
 #include "app/edition.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
+#include "app/start_plan.hpp"
+#include "grimsell/entry.hpp"
 #include "grimsell/gl_window.hpp"
+#include "grimsell/glfw_window.hpp"
+#include "grimsell/graphics.hpp"
 #include "grimsell/look.hpp"
 #include "grimsell/text.hpp"
+#include "grimsell/winplace.hpp"
 
 namespace {
 
-constexpr int window_width = 1500;
-constexpr int window_height = 920;
-constexpr int min_width = 760;
-constexpr int min_height = 520;
-
 void report_glfw_error(int code, const char* description) {
   std::fprintf(stderr, "grimsell: window system error %d: %s\n", code, description);
-}
-
-// A document that doesn't load stops the start: every fault on one line, exit code 2.
-constexpr int tokens_fault_exit = 2;
-
-void report_tokens(const std::vector<std::string>& errors) {
-  std::string line = "docs/design/tokens.json: ";
-  for (std::size_t i = 0; i < errors.size(); ++i) {
-    if (i > 0) line += "; ";
-    line += errors[i];
-  }
-  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& installed) {
@@ -58,32 +53,37 @@ void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& ins
   grimsell::ui::pointing_hand();
 }
 
-}  // namespace
-
-int main() {
-  const std::expected<app::theme::Look, std::vector<std::string>> look = app::theme::Look::load();
-  if (!look) {
-    report_tokens(look.error());
-    return tokens_fault_exit;
-  }
+grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
+  const app::theme::Look& look = start.start.look;
   glfwSetErrorCallback(report_glfw_error);
   if (!glfwInit()) {
-    std::fprintf(
-        stderr,
-        "grimsell: Vandrel Pro could not reach the display. Start it from a desktop session.\n");
-    return EXIT_FAILURE;
+    return std::unexpected(fmt::format(
+        "{} could not reach the display. Start it from a desktop session.", app::edition::title()));
   }
+  const grimsell::entry::WindowOptions& options = start.options;
   const char* glsl_version = nullptr;
-  GLFWwindow* window = grimsell::ui::open_window(
-      window_width, window_height, std::string(app::edition::title()).c_str(), &glsl_version);
+  GLFWwindow* window = grimsell::ui::open_window(static_cast<int>(options.inner.x),
+                                                 static_cast<int>(options.inner.y),
+                                                 options.title.c_str(), &glsl_version);
   if (window == nullptr) {
-    std::fprintf(stderr,
-                 "grimsell: Vandrel Pro could not open its window: the graphics driver offers no "
-                 "OpenGL 3.\n");
     glfwTerminate();
-    return EXIT_FAILURE;
+    return std::unexpected(
+        fmt::format("{} could not open its window: the graphics driver offers no OpenGL 3.",
+                    app::edition::title()));
   }
-  glfwSetWindowSizeLimits(window, min_width, min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner.x),
+                          static_cast<int>(options.min_inner.y), GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (options.position) {
+    int left = 0, top = 0;
+    glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+    glfwSetWindowPos(window, static_cast<int>(options.position->x) + left,
+                     static_cast<int>(options.position->y) + top);
+  }
+  if (options.maximized) glfwMaximizeWindow(window);
+  grimsell::ui::GlfwWindow shown(window);
+  grimsell::winplace::Keeper keeper{
+      {},    start.start.window_file, start.start.saved_place, start.start.saved_place, {}, false,
+      false, start.start.refused};
   // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
   if (auto icon = app::icon::window()) {
     const GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -92,6 +92,15 @@ int main() {
   }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
+  const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  app::start::Session session{start.plan.tried,
+                              start.files.log,
+                              {card ? std::optional<std::string>(card) : std::nullopt,
+                               start.files.graphics, start.plan.first},
+                              start.plan.forced,
+                              false,
+                              start.files.saved};
+  std::uint64_t completed = 0;
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -99,34 +108,47 @@ int main() {
   // Nothing is written beside the program.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  const grimsell::ui::Installed installed = grimsell::ui::install(*look, grimsell::ui::Zoom{});
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{});
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init(glsl_version);
-
   // ImGui settles hover and layout over a couple of frames after an input, so a few frames are
-  // painted after each event before the loop sleeps again.
+  // painted after each event before the loop sleeps again, until an event or the earliest
+  // repaint asked for.
   int frames_left = 3;
-  while (!glfwWindowShouldClose(window)) {
+  for (;;) {
+    const std::optional<double> wait = shown.take_wait();
     if (frames_left > 0) {
       glfwPollEvents();
       --frames_left;
     } else {
-      glfwWaitEvents();
+      if (wait) {
+        glfwWaitEventsTimeout(*wait);
+      } else {
+        glfwWaitEvents();
+      }
       frames_left = 2;
     }
+    shown.begin_frame(installed.zoom);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
-    draw_frame(*look, installed);
+    // Until a frame has been painted, frames follow one another.
+    if (session.frame(completed)) frames_left = std::max(frames_left, 1);
+    draw_frame(look, installed);
+    grimsell::winplace::paint_edge(shown, look.light);
+    keeper.frame(shown);
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    const ImVec4 page = grimsell::ui::colour(look->light.page);
+    const ImVec4 page = grimsell::ui::colour(look.light.page);
     glClearColor(page.x, page.y, page.z, page.w);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
+    ++completed;
+    // The frame of the close request has saved the window's place.
+    if (shown.frame().close_requested) break;
   }
 
   ImGui_ImplOpenGL3_Shutdown();
@@ -134,5 +156,31 @@ int main() {
   ImGui::DestroyContext();
   glfwDestroyWindow(window);
   glfwTerminate();
-  return EXIT_SUCCESS;
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const grimsell::entry::Calls calls{
+      app::start::install_panic_hook, grimsell::graphics::probe_one, grimsell::graphics::probe,
+      [](grimsell::entry::Launch start) {
+        grimsell::graphics::Launcher launcher;
+        launcher.build = &grimsell::entry::linked_build();
+        launcher.run = [](const grimsell::entry::Launch& l) {
+          return grimsell::graphics::run(l.plan.first, [&] { return open_and_run(l); });
+        };
+        launcher.spawn = grimsell::graphics::spawn_self;
+        launcher.environment = grimsell::graphics::own_environment;
+        launcher.system = grimsell::graphics::system;
+        launcher.cards = grimsell::graphics::kernel_cards;
+        return grimsell::graphics::launch(std::move(start), launcher, stderr);
+      },
+      &grimsell::entry::linked_build()};
+  const int code = grimsell::entry::run(args, calls, stderr);
+  // Threads left detached (a recovery write past its wait) mustn't race the static destructors.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
 }

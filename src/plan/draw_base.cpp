@@ -12,10 +12,12 @@
 #include "plan/draw_light.hpp"
 #include "plan/draw_names.hpp"
 #include "plan/draw_openings.hpp"
-#include "plan/draw_stand_ins.hpp"
 #include "plan/draw_starts.hpp"
 #include "plan/draw_walls.hpp"
 #include "plan/exact.hpp"
+#include "plan/furniture.hpp"
+#include "plan/furniture_labels.hpp"
+#include "plan/place_lengths.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
@@ -24,13 +26,6 @@ namespace plan::draw {
 using namespace exact;
 
 namespace {
-
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
-std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
-
-bool overlap(const Bx& a, const Bx& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
-}
 
 // The group's start letter beside its start point, on the side away from its arrows; on paper
 // moved beside the ring when the ring itself had to move, if there is room there.
@@ -51,11 +46,11 @@ void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure me
 
   if (setup.starts_running_only && drawn.at != start) {
     std::int64_t r = scale.world(5);
-    if (drawn.size != 1000) r = mul(r, drawn.size) / 1000;
+    if (drawn.size != 1000) r = sat_mul(r, drawn.size) / 1000;
     const std::int64_t gap = scale.world(3);
     const View m = drawn.at;
-    const View second_spot{sat_add(m.x, mul(sign(sx), sat_add(sat_add(r, gap), hw))),
-                           sat_add(m.y, mul(sign(sy), sat_add(sat_add(r, gap), hh)))};
+    const View second_spot{sat_add(m.x, sat_mul(sign(sx), sat_add(sat_add(r, gap), hw))),
+                           sat_add(m.y, sat_mul(sign(sy), sat_add(sat_add(r, gap), hh)))};
     const Bx box = Bx::around(second_spot, hw, hh);
     const bool inside = std::ranges::any_of(group.rooms, [&](const RoomShape& room) {
       return box_in_polygon(room.outline, box, 0) ||
@@ -78,7 +73,7 @@ void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure me
     if (const Label* label = item.label();
         label &&
         (label->subject.is<Subject::StartLetter>() || label->subject.is<Subject::SeamDim>()) &&
-        overlap(Bx::of_label(*label), box))
+        Bx::of_label(*label).overlaps(box))
       return;
   Label label;
   label.look = look;
@@ -96,7 +91,7 @@ StartDirs dirs_of(const StartFrame& frame) { return {frame.x_axis, frame.y_axis}
 // single flight of stairs shows it only when the flight was drawn.
 bool own_start(const Group& group, Mode mode, const Setup& setup) {
   if (static_cast<std::uint8_t>(group.kind.tag) > 2 || group.zero_hidden) return false;
-  if (group.rooms.size() == 1 && group.rooms[0].flight && !group.rooms[0].measured_by) return false;
+  if (group.measured_flight()) return false;
   return !(mode == Mode::Walls && setup.starts_running_only);
 }
 
@@ -120,7 +115,7 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
         planks(room, hard->lay, num, den, items);
     }
 
-  stand_in::furniture_boxes(plan, items);
+  furniture::furniture_boxes(plan.groups, items);
   walls(plan, num, den, setup.thin, setup.thin_band, items);
   const std::int64_t thickness = plan.wall.v;
   const std::int64_t band = std::max(wall_band(thickness, num, den, setup.thin),
@@ -173,15 +168,16 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   }
 
   if (mode == Mode::Walls && setup.lengths_placed) {
-    stand_in::PlacedLengths placed =
-        stand_in::wall_lengths_placed(plan, items, num, den, setup, measure);
+    marks::LengthsPlaced placed = marks::wall_lengths_placed(plan, drawing, measure);
     items.insert(items.end(), placed.texts.begin(), placed.texts.end());
     drawing.lengths = std::move(placed.spots);
-    drawing.lengths_crowded = placed.crowded;
+    drawing.lengths_crowded = placed.not_shown;
   }
 
   stair_lines(plan, num, den, items);
-  stand_in::furniture_labels_avoiding(plan, measure, num, den, setup, items);
+  // Furniture words are sized by the area rule, the one text rule every setup gives them.
+  furniture::furniture_labels_avoiding(plan.groups, {measure, Scale{num, den}, setup.area_rule},
+                                       items, {});
   for (Label& label : above) {
     Label placed = name_above(plan, items, std::move(label), num, den);
     items.emplace_back(Item::Text{std::move(placed)});

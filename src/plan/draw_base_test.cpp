@@ -12,6 +12,7 @@
 #include "plan/build.hpp"
 #include "plan/draw_golden_util.hpp"
 #include "plan/draw_test_util.hpp"
+#include "plan/furniture.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "plan/stairs.hpp"
@@ -166,6 +167,7 @@ TEST(BaseIn, WallLengthsByModeAndSetup) {
       {"running numbers", Mode::Running, plan::draw::Setup::screen(), 0, 0},
       {"running numbers, placer's lengths", Mode::Running, placed, 0, 0},
       {"walls", Mode::Walls, plan::draw::Setup::screen(), 4, 4},
+      {"walls, placer's lengths", Mode::Walls, placed, 4, 4},
       {"walls on the seam sheet keeps no spots", Mode::Walls, plan::draw::Setup::seam_sheet(), 4,
        0},
   };
@@ -245,6 +247,59 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   EXPECT_EQ(d.items[d.items.size() - 2].label()->text, "Closet");
   EXPECT_EQ(d.items.back().label()->text, "Pantry");
   EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
+}
+
+// A sofa in the room: its outline goes in over the floor and under the walls, its words near the
+// end, after the room's own texts, sized by the setup's area rule.
+TEST(BaseIn, FurnitureShowsItsBoxAndItsWords) {
+  plan::Plan p = one_room();
+  const job::furniture::Furniture sofa{"Sofa",
+                                       job::furniture::Size::of(units::Length{1344}),
+                                       job::furniture::Size::of(units::Length{576}),
+                                       {},
+                                       job::furniture::Turned::no};
+  const plan::furniture::FurnitureShape piece{{"A", 0, true}, sofa, {288, 1152}, {1632, 1728}};
+  p.groups[0].rooms[0].furniture = {piece};
+  const plan::draw::Drawing d = build(p, Mode::Running);
+  const auto& items = d.items;
+
+  const auto fill = std::ranges::find_if(items, [](const Item& i) {
+    const auto* f = i.as<Item::Fill>();
+    return f && f->ink == plan::draw::Ink::Furniture;
+  });
+  ASSERT_NE(fill, items.end());
+  const std::vector<View> corners{{288, 1152}, {1632, 1152}, {1632, 1728}, {288, 1728}};
+  for (const View c : corners)
+    EXPECT_NE(std::ranges::find(fill->as<Item::Fill>()->ring, c),
+              fill->as<Item::Fill>()->ring.end());
+  ASSERT_GE(items.end() - fill, 5);
+  for (auto side = fill + 1; side != fill + 5; ++side) {
+    const auto* line = side->as<Item::Line>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->stroke, plan::draw::Stroke::Furniture);
+  }
+  const auto first_wall = std::ranges::find_if(items, [](const Item& i) {
+    const auto* f = i.as<Item::Fill>();
+    return f && f->ink == plan::draw::Ink::Wall;
+  });
+  EXPECT_LT(fill, first_wall);
+  const auto floor = std::ranges::find_if(items, [](const Item& i) {
+    const auto* f = i.as<Item::Fill>();
+    return f && f->ink == plan::draw::Ink::Carpet;
+  });
+  EXPECT_LT(floor, fill);
+
+  const auto words = labels<Subject::Furniture>(d);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->text, piece.label());
+  EXPECT_EQ(words[0]->subject, (plan::draw::Subject{Subject::Furniture{0}}));
+  EXPECT_EQ(words[0]->look.size, plan::draw::Setup::screen().area_rule.shrunk(1, 4, 100));
+  const auto letter = labels<Subject::StartLetter>(d);
+  ASSERT_EQ(letter.size(), 1u);
+  const auto at = [&](const plan::draw::Label* l) {
+    return std::ranges::find_if(items, [&](const Item& i) { return i.label() == l; });
+  };
+  EXPECT_LT(at(letter[0]), at(words[0]));
 }
 
 TEST(BaseIn, SampleJobsDrawAsKept) {

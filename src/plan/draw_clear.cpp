@@ -151,6 +151,10 @@ Bx Bx::grown(std::int64_t m) const {
   return {sat_sub(min_x, m), sat_sub(min_y, m), sat_add(max_x, m), sat_add(max_y, m)};
 }
 
+bool Bx::overlaps(const Bx& o) const {
+  return min_x < o.max_x && o.min_x < max_x && min_y < o.max_y && o.min_y < max_y;
+}
+
 bool Bx::crossed_by(View a, View b) const {
   if (std::max(a.x, b.x) < min_x || std::min(a.x, b.x) > max_x || std::max(a.y, b.y) < min_y ||
       std::min(a.y, b.y) > max_y)

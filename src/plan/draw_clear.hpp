@@ -43,6 +43,8 @@ struct Bx {
 
   // Every side moved outward by m.
   Bx grown(std::int64_t m) const;
+  // Whether the boxes share some area; touching ones don't.
+  bool overlaps(const Bx& o) const;
   // Whether the closed segment a-b shares a point with the closed box. The fields are read as
   // they are, without putting them in order.
   bool crossed_by(View a, View b) const;

@@ -40,15 +40,6 @@ using namespace exact;
 
 namespace {
 
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
-
-std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
-
-// Strictly overlapping: touching boxes don't.
-bool overlap(const Bx& a, const Bx& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
-}
-
 // ceil((|u.x| x hw + |u.y| x hh) / 1024): how far a box reaches along u.
 std::int64_t reach_along(View u, std::int64_t hw, std::int64_t hh) {
   const i128 sum = i128{sat_abs(u.x)} * hw + i128{sat_abs(u.y)} * hh;
@@ -84,19 +75,19 @@ struct Search {
     if (holes == 1 && over_its_hole(room, b)) return false;
     if (holes == 2 && in_its_hole(room, b)) return false;
     return std::ranges::none_of(texts, [&](const std::pair<Bx, bool>& text) {
-      return overlap(text.second ? text.first.grown(e) : text.first, b);
+      return (text.second ? text.first.grown(e) : text.first).overlaps(b);
     });
   }
 
   bool blocked(View q) const {
     const Bx b = box(q).grown(clearance);
-    return std::ranges::any_of(blocks, [&](const Bx& o) { return overlap(o, b); });
+    return std::ranges::any_of(blocks, [&](const Bx& o) { return o.overlaps(b); });
   }
 
   bool crowded(View q, std::int64_t e) const {
     const Bx b = box(q).grown(e);
     for (std::size_t i = 0; i < wall_boxes.size(); ++i)
-      if (i != flat && overlap(wall_boxes[i], b)) return true;
+      if (i != flat && wall_boxes[i].overlaps(b)) return true;
     return false;
   }
 
@@ -116,7 +107,7 @@ struct Search {
     const std::int64_t kmax = reach / unit;
     std::vector<View> out;
     for (std::int64_t k = 1; k <= kmax; ++k) {
-      const std::int64_t d = mul(k, unit);
+      const std::int64_t d = sat_mul(k, unit);
       out.push_back(moved(c, d, t));
       out.push_back(moved(c, sat_neg(d), t));
     }
@@ -128,7 +119,7 @@ struct Search {
     const int holes = first ? 1 : 2;
     View p = p0;
     if (fits(p, 0, holes) && blocked(p)) {
-      for (const View q : {spot(step), spot(mul(step, 2))})
+      for (const View q : {spot(step), spot(sat_mul(step, 2))})
         if (fits(q, 0, holes) && !blocked(q) && !crowded(q, 0)) {
           p = q;
           break;
@@ -143,7 +134,7 @@ struct Search {
       std::vector<View> b;
       if (first)
         for (std::int64_t j = 1; j <= 6; ++j) {
-          const View q = spot(mul(j, step) / 2);
+          const View q = spot(sat_mul(j, step) / 2);
           b.push_back(q);
           const std::vector<View> more = slides(q);
           b.insert(b.end(), more.begin(), more.end());
@@ -163,7 +154,7 @@ struct Search {
     if (spacing > 0 && fits(p, 0, holes) && !fits(p, spacing, holes)) {
       const bool was_blocked = blocked(p);
       for (std::int64_t k = 1; k <= 4; ++k) {
-        const std::int64_t d = mul(k, spacing);
+        const std::int64_t d = sat_mul(k, spacing);
         bool done = false;
         for (const View q : {moved(p, d, t), moved(p, sat_neg(d), t)})
           if (fits(q, spacing, holes) && (!blocked(q) || was_blocked) && !crowded(q, 0)) {
@@ -193,9 +184,9 @@ std::pair<View, View> length_spot(const RoomShape& room, const Wall& wall, std::
   const std::int64_t d = sat_add(sat_add(Scale{num, den}.world(4), extra), gap);
   View p = moved({mid(wall.a.x, wall.b.x), mid(wall.a.y, wall.b.y)}, d, n);
   if (sat_abs(n.x) > sat_abs(n.y))
-    p.x = sat_add(p.x, mul(sign(n.x), hw));
+    p.x = sat_add(p.x, sat_mul(sign(n.x), hw));
   else
-    p.y = sat_add(p.y, mul(sign(n.y), hh));
+    p.y = sat_add(p.y, sat_mul(sign(n.y), hh));
   return {p, n};
 }
 
@@ -238,7 +229,7 @@ GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std
     for (std::size_t w = 0; w < room.walls.size(); ++w, ++flat) {
       const Wall& wall = room.walls[w];
       const Each& e = each[flat];
-      const std::int64_t step = sat_add(mul(reach_along(e.n, e.hw, e.hh), 2), clearance);
+      const std::int64_t step = sat_add(sat_mul(reach_along(e.n, e.hw, e.hh), 2), clearance);
       const Search search{room, wall,      texts,   blocks, wall_boxes,
                           flat, e.hw,      e.hh,    num,    den,
                           band, clearance, spacing, step,   {sat_neg(e.n.y), e.n.x},

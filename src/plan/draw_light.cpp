@@ -23,8 +23,6 @@ namespace {
 
 constexpr std::string_view not_measured = "NOT MEASURED";
 
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
-
 // The sign of (f - e) x (p - e), exactly.
 int side_of(View e, View f, View p) {
   return compare(product(i128{f.x} - e.x, i128{p.y} - e.y),
@@ -95,7 +93,7 @@ void window_light(const RoomShape& room, const windows::WindowShape& window,
   const std::int64_t depth =
       windows::depth_into(room, window.wall.first, window.wall.second, window.inward)
           .value_or(width);
-  const std::int64_t reach = std::min(mul(width, 3) / 4, mul(depth, 3) / 5);
+  const std::int64_t reach = std::min(sat_mul(width, 3) / 4, sat_mul(depth, 3) / 5);
   if (reach < 1) return;
   const std::int64_t r = std::min<std::int64_t>(reach, 768);
   const std::int64_t t = r / 4;

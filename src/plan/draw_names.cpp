@@ -43,8 +43,6 @@ std::int64_t page(std::int64_t k, std::int64_t num, std::int64_t den) {
   return Scale{num, den}.world(k);
 }
 
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
-
 // The number of cells in the range, or none when it passes 64 bits.
 std::optional<std::int64_t> cell_count(const Cells& c) {
   const i128 n = (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
@@ -88,7 +86,7 @@ std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t nu
   if (count <= 0) return out;
   const Scale scale{num, den};
   for (std::int64_t g = 1; g <= count; ++g) {
-    const std::int64_t d = scale.world(mul(step, g));
+    const std::int64_t d = scale.world(sat_mul(step, g));
     for (const View u : directions) {
       const i128 reach = i128{std::abs(u.x)} * hw + i128{std::abs(u.y)} * hh;
       const std::int64_t t = sat_add(d, clamp64(ceil_div(reach, 1024)));
@@ -248,7 +246,7 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
         for (const auto& side : sides(polygon)) lines.push_back(side);
       }
   const LineGrid grid(std::move(lines),
-                      std::max<std::int64_t>(mul(sat_add(std::max(hw, hh), pad), 2), 1));
+                      std::max<std::int64_t>(sat_mul(sat_add(std::max(hw, hh), pad), 2), 1));
 
   const std::int64_t x0 = mid(low.x, high.x);
   const std::int64_t y0 = sat_sub(low.y, sat_add(sat_add(page(3, num, den), plan.wall.v), hh));
@@ -272,11 +270,12 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
 
   const auto answer = [&]() -> View {
     for (std::int64_t k = 0; k < 8; ++k)
-      if (const View c{x0, sat_sub(y0, mul(k, step))}; chosen(c)) return c;
+      if (const View c{x0, sat_sub(y0, sat_mul(k, step))}; chosen(c)) return c;
     for (std::int64_t s = 0; s < 40; ++s)
       for (std::int64_t i = 0; i <= 32; ++i) {
         const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-        if (const View c{sat_add(x0, mul(w, step)), sat_sub(y0, mul(s, step))}; chosen(c)) return c;
+        if (const View c{sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))}; chosen(c))
+          return c;
       }
     for (const View c : ring({x0, low.y}, hw, hh, num, den, 80, 8))
       if (chosen(c)) return c;

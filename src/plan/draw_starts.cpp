@@ -12,9 +12,8 @@ using namespace exact;
 
 namespace {
 
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
 View times(std::pair<std::int64_t, std::int64_t> d, std::int64_t k) {
-  return {mul(d.first, k), mul(d.second, k)};
+  return {sat_mul(d.first, k), sat_mul(d.second, k)};
 }
 
 // The lengths of a mark at one size: page lengths made plan lengths, some scaled by the size.
@@ -36,11 +35,11 @@ struct Lengths {
 
   Lengths(std::int64_t num, std::int64_t den, std::int64_t size) {
     const Scale scale{num, den};
-    auto s = [&](std::int64_t k) { return mul(scale.world(k), size) / 1000; };
+    auto s = [&](std::int64_t k) { return sat_mul(scale.world(k), size) / 1000; };
     ring = s(5);
     full = s(24);
     gap = s(6);
-    least = sat_add(gap, mul(sat_sub(full, gap), 500) / 1000);
+    least = sat_add(gap, sat_mul(sat_sub(full, gap), 500) / 1000);
     step = s(8);
     spacing = std::max<std::int64_t>(scale.world(2), 1);
     keep_ring = sat_add(s(5), scale.world(1));
@@ -160,7 +159,7 @@ View start_spot(View corner, StartDirs dirs, std::int64_t num, std::int64_t den,
                      {{sat_neg(sx), sy}, {sx, sat_neg(sy)}, {sat_neg(sx), sat_neg(sy)}});
   for (const auto& e : diagonals)
     for (std::int64_t k = 0; k < 12; ++k) {
-      const View c = add(corner, times(e, sat_add(len.step, mul(k, len.spacing))));
+      const View c = add(corner, times(e, sat_add(len.step, sat_mul(k, len.spacing))));
       if (outline && !holds(*outline, c)) continue;
       if (clear_at(c, dirs, arrows, len, obs)) return c;
     }
@@ -210,10 +209,10 @@ void ring_arrows(View spot, StartDirs dirs, std::int64_t num, std::int64_t den, 
     const std::int64_t b = (whole ? len.head : sat_sub(len.full, len.gap)) / 4;
     const View tip = add(spot, times({dx, dy}, l));
     // The barbs lean back 36 degrees either side of the shaft (cosine 809, sine 588 thousandths).
-    const std::int64_t b1x = mul(sat_sub(mul(809, dx), mul(588, dy)), b) / 1000;
-    const std::int64_t b1y = mul(sat_add(mul(588, dx), mul(809, dy)), b) / 1000;
-    const std::int64_t b2x = mul(sat_add(mul(809, dx), mul(588, dy)), b) / 1000;
-    const std::int64_t b2y = mul(sat_sub(mul(809, dy), mul(588, dx)), b) / 1000;
+    const std::int64_t b1x = sat_mul(sat_sub(sat_mul(809, dx), sat_mul(588, dy)), b) / 1000;
+    const std::int64_t b1y = sat_mul(sat_add(sat_mul(588, dx), sat_mul(809, dy)), b) / 1000;
+    const std::int64_t b2x = sat_mul(sat_add(sat_mul(809, dx), sat_mul(588, dy)), b) / 1000;
+    const std::int64_t b2y = sat_mul(sat_sub(sat_mul(809, dy), sat_mul(588, dx)), b) / 1000;
     push_line(items, add(spot, times({dx, dy}, len.gap)), tip, Stroke::StartArrow);
     push_line(items, tip, sub(tip, {b1x, b1y}), Stroke::StartArrow);
     push_line(items, tip, sub(tip, {b2x, b2y}), Stroke::StartArrow);

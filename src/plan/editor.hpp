@@ -31,11 +31,14 @@
 #include <utility>
 #include <vector>
 
+#include "geom/shape.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/al_edit.hpp"
 #include "plan/between.hpp"
 #include "plan/door_fields.hpp"
+#include "plan/doors.hpp"
+#include "plan/merge_trial.hpp"
 #include "plan/merge_tried.hpp"
 #include "plan/pick_moves.hpp"
 #include "plan/plan.hpp"
@@ -328,10 +331,6 @@ public:
   // WallsWouldCross for a room that isn't a box or doesn't solve at that size.
   std::optional<Refused> size_new(std::string_view id, units::Length width, units::Length length);
 
-  // Stand-in of the furniture command (editor_stand_ins.cpp).
-  // Carries the furniture of the rooms along in `in`: for now nothing.
-  void furniture_follows(job::Job& in, const std::vector<std::string>& ids, bool turn) const;
-
   // Measured rooms reshaped through overrides of their numbers (editor_measured.cpp, over
   // al_edit.hpp). A refusal's sentence, when it has one, becomes `note`.
   std::optional<Refused> set_measured_corners(std::string_view room,
@@ -381,9 +380,29 @@ public:
   // issue's count of unplaced photo marks when it is that issue: older keys carrying a count go.
   bool set_looked_as(std::string_view key, bool looked, std::optional<std::int64_t> count);
 
-  // Stand-ins of the merge commands (editor_stand_ins.cpp): cuts the smaller of two overlapping
-  // rooms out of the larger; for now refused with NotMovable.
+  // -- Cutting out and splitting rooms (editor_cut_out.cpp, editor_split.cpp) --
+  // A floor shape made a new drawn room "D{n}" in `in`: its rings framed to the plan, the door
+  // spans and the window spans (but those at `leave_out`) that sit on its walls placed on it.
+  // WallsWouldCross, with nothing added, when it doesn't solve.
+  struct Added {
+    std::string id{};
+    std::vector<std::size_t> doors{};    // the positions of the door spans it took
+    std::vector<std::size_t> windows{};  // the positions of the window spans it took
+  };
+  std::expected<Added, Refused> add_drawn(job::Job& in, std::string name, std::string measured_by,
+                                          const geom::Shape& shape,
+                                          const std::vector<doors::Gap>& doors,
+                                          const std::vector<doors::Gap>& windows,
+                                          const std::vector<std::size_t>& leave_out) const;
+  // The smaller of two picked overlapping rooms cut out of the larger, one step "punch {} out of
+  // {}": a drawn room is reshaped in place, any other is replaced by a drawn room with the hole.
+  // The id of the room that now has the hole; the inner room never changes.
   std::expected<std::string, Refused> punch_out(const std::vector<std::string>& ids);
+  // Room `id` cut in two along the line through a and b, one step "split {}" through the
+  // Less-doors wrapper ("Split."): the ids of the new drawn rooms "{} A" (the upper, else the
+  // left piece) and "{} B".
+  std::expected<std::pair<std::string, std::string>, Refused> split(std::string_view id, View a,
+                                                                    View b);
 
   // -- Reshaping drawn rooms by corners and walls (editor_reshape.cpp, over reshape.hpp) --
   // Each re-seats the room's doors and windows on the new outline and carries its starts, merge
@@ -542,6 +561,17 @@ public:
       const std::vector<std::string>& ids) const;
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
+  // -- Rooms a wall apart (editor_joined.cpp, over gaps.hpp and apart_words.hpp) --
+  // The key held to drag a room freely, as merge refusals name it.
+  static constexpr std::string_view free_drag_key = "Ctrl";
+  // Whether `id` is one of the user's plain drawn rooms: the plan's first room with that id is
+  // drawn, neither merged nor stairs, and no stored merge lists it as a part.
+  bool yours(std::string_view id) const;
+  // Which doors on walls between the picked rooms (`ids` in plan order) become openings, and the
+  // strips of wall between rooms facing each other a wall apart. Empty when there is nothing to
+  // examine. WallApart, with the sentence in `note`, when the rooms can't be joined across a wall.
+  std::expected<merge::Joined, Refused> joined(const std::vector<std::string>& ids);
+
   // ---- Stairs commands (editor_stairs.cpp) ----------------------------------------------------
   // A new drawn flight "Stairs {n}" (id "S{n}", the next free number) on four corners, corner 0 to
   // 1 its top and 1 to 2 down its steps, as one step "place {}"; its id. FlightNeedsSteps when it
@@ -608,6 +638,56 @@ public:
   // Records the trial as one step named "remove a wall in {room}"; none when it was taken out,
   // else the refusal. Sets `note` either way.
   std::optional<Refused> delete_leftover(const leftover::Leftover& wall);
+
+  // -- Furniture (editor_furniture.cpp, over furniture.hpp) --
+  // Each command is one step named after the piece's short word (`furniture::word` of the piece
+  // as it was): "move sofa", "size TV", "turn furniture", "rename sofa", "remove sofa"; adding
+  // names its step "{name in lower case} in {room}". A change that leaves the job as it was
+  // records nothing and still answers. Every command refuses NotMovable for a reference that
+  // matches no piece (stale after a removal before it in the same list).
+  // A piece centred on `at` in room shape (group, room), its smaller corner on a whole inch of
+  // the room's frame; StairsNotShaped on stairs, PartOfMerge in a part of a merge.
+  std::expected<furniture::FurnitureRef, Refused> add_furniture(std::size_t group, std::size_t room,
+                                                                View at, std::string_view name,
+                                                                units::Length width,
+                                                                units::Length depth);
+  // The box's smaller corner moved to (x, y); the piece is filed under the room now holding its
+  // middle. The returned reference replaces the one held.
+  std::expected<furniture::FurnitureRef, Refused> move_furniture(const furniture::FurnitureRef& at,
+                                                                 std::int64_t x, std::int64_t y);
+  // The box from `fixed` to the dragged corner, each side held from 6 inches to 100 feet.
+  std::expected<furniture::FurnitureRef, Refused> size_furniture(const furniture::FurnitureRef& at,
+                                                                 View fixed, View dragged);
+  // Typed sizes, the smaller corner kept; the piece stays filed where it is.
+  std::optional<Refused> set_furniture_size(const furniture::FurnitureRef& at,
+                                            job::furniture::Size width, job::furniture::Size depth);
+  // A quarter turn about the box's middle.
+  std::optional<Refused> turn_furniture(const furniture::FurnitureRef& at);
+  // The name trimmed; NeedsName for a blank one.
+  std::optional<Refused> name_furniture(const furniture::FurnitureRef& at, std::string_view text);
+  // Later pieces of the same list move up one place.
+  std::optional<Refused> delete_furniture(const furniture::FurnitureRef& at);
+  // The job's record of the piece.
+  std::optional<job::furniture::Furniture> furniture(const furniture::FurnitureRef& at) const;
+  // The piece as the plan shows it, with its room's frame.
+  std::optional<std::pair<furniture::Frame, furniture::FurnitureShape>> furniture_now(
+      const furniture::FurnitureRef& at) const;
+  // The record at the reference replaced, as one step named `name` (else the pending name).
+  std::optional<Refused> put_furniture(const furniture::FurnitureRef& at,
+                                       job::furniture::Furniture record,
+                                       std::optional<std::string> name);
+  // The record given the box (a, b) and plan-turned flag, filed under the smallest room holding
+  // the box's middle (stairs and parts of merges skipped), else where it was; one step `name`.
+  std::expected<furniture::FurnitureRef, Refused> rehome(const furniture::FurnitureRef& at,
+                                                         job::furniture::Furniture record, View a,
+                                                         View b, bool plan_turned,
+                                                         std::string name);
+  // Carries the furniture of the listed drawn rooms and merges along in `in`, the job a move or
+  // turn step is changing by `quarters` quarter turns: a room whose outline on the plan of `in`
+  // is its present outline turned and moved whole takes its pieces with it; a reshaped room
+  // leaves them where they stood. Part of the caller's step.
+  void furniture_follows(job::Job& in, const std::vector<std::string>& ids,
+                         std::uint8_t quarters) const;
 
   // ---- End of room commands ------------------------------------------------------------------
 

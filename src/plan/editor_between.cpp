@@ -7,11 +7,8 @@
 #include "plan/pick.hpp"
 
 namespace plan {
-namespace {
 
-std::int64_t sign(std::int64_t v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
-}  // namespace
+using exact::sign;
 
 std::optional<between::Between> Editor::door_between(std::string_view id,
                                                      std::size_t opening) const {

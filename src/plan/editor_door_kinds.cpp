@@ -60,7 +60,7 @@ std::optional<Refused> Editor::set_door_span(const OpeningRef& door, units::Leng
     if (door.index >= before.size() || before[door.index].wall >= n) return Refused::NotMovable;
     const std::size_t w = before[door.index].wall;
     const View a = (*points)[w], b = (*points)[(w + 1) % n];
-    const std::int64_t length = solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
+    const std::int64_t length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
     if (length < exact::sat_add(offset, width.v) ||
         doors::overlaps(before, door.index, w, offset, width.v))
       return Refused::DoorDoesntFit;

@@ -21,9 +21,7 @@ using exact::sat_sub;
 
 namespace {
 
-std::int64_t wall_len(View a, View b) {
-  return solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
-}
+std::int64_t wall_len(View a, View b) { return solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v; }
 
 // The drawn room `id`, its corners on the plan and its doors, or NotMovable.
 struct DrawnAt {

@@ -50,9 +50,7 @@ std::vector<View> redrawn(const std::vector<View>& old, const geom::Ring& outer)
     if (in_line(old[(i + n - 1) % n], old[i], old[(i + 1) % n]))
       keep.push_back({old[i].x, old[i].y});
   }
-  const geom::Ring ring = merge::straightened(outer, keep);
-  std::vector<View> out;
-  for (const geom::Point& p : ring) out.push_back({p.x, p.y});
+  std::vector<View> out = merge::view_ring(merge::straightened(outer, keep));
   for (const geom::Point& k : keep) {
     const View p{k.x, k.y};
     for (std::size_t e = 0; e < out.size(); ++e) {
@@ -206,11 +204,7 @@ std::expected<Editor::LeftoverTrial, std::pair<Refused, std::string>> Editor::le
 
   RoomShape shape;
   shape.outline = redrawn(room.outline, piece->outer);
-  for (const geom::Ring& hole : piece->holes) {
-    std::vector<View> ring;
-    for (const geom::Point& p : hole) ring.push_back({p.x, p.y});
-    shape.holes.push_back(std::move(ring));
-  }
+  for (const geom::Ring& hole : piece->holes) shape.holes.push_back(merge::view_ring(hole));
   const job::DrawnRoom& drawn = (*job.drawn)[*index];
   Carried moved = carried(drawn, room.outline, shape.outline);
   const merge::Rings rings = merge::frame_rings(plan, shape);

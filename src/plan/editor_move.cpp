@@ -28,11 +28,6 @@ View moved(View p, std::int64_t dx, std::int64_t dy) {
   return {sat_add(p.x, dx), sat_add(p.y, dy)};
 }
 
-// A group holding one measured stair flight: the mover of stairs places it.
-bool measured_flight(const Group& g) {
-  return g.rooms.size() == 1 && g.rooms[0].flight && !g.rooms[0].measured_by;
-}
-
 // "Moved. {}" when a room other than the moved ones changed its Less doors; the moved rooms'
 // own changes are what the user just did.
 void say_moved(Editor& e, const std::vector<pick::Stood>& before,
@@ -126,7 +121,7 @@ std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
   for (const std::size_t g : *parts) {
     const Group& group = plan.groups[g];
     std::expected<job::Placement, Refused> placed;
-    if (plan::measured_flight(group)) {
+    if (group.measured_flight()) {
       placed = measured_flight_placed(in, g, dx, dy, false);
     } else if (group.kind.tag == GroupKind::Tag::Drawn ||
                group.kind.tag == GroupKind::Tag::Merged) {
@@ -142,7 +137,7 @@ std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
     if (!placed) return std::unexpected(placed.error());
     in.placement = *std::move(placed);
   }
-  furniture_follows(in, keys_of(*parts), false);
+  furniture_follows(in, keys_of(*parts), 0);
   return in;
 }
 

@@ -36,6 +36,45 @@ const OpeningShape* shown_doorway(const RoomShape& room, std::size_t index) {
   return nullptr;
 }
 
+// The user's own doorway `index` of measured room `id` with the length of its wall, or the
+// refusal the resizing commands give: Locked, NotMovable for anything missing or unreadable,
+// DoorSpotMeasured for a doorway the measure sheet placed.
+struct YourDoorway {
+  std::pair<std::size_t, std::size_t> at{};
+  const job::Opening* doorway = nullptr;
+  const solve::SolvedRoom* room = nullptr;
+  std::int64_t length = 0;
+};
+
+std::expected<YourDoorway, Refused> your_doorway(const Editor& e, std::string_view id,
+                                                 std::size_t index) {
+  if (e.job.is_locked(id)) return std::unexpected(Refused::Locked);
+  const auto at = e.job.room_index(id);
+  if (!at) return std::unexpected(Refused::NotMovable);
+  const job::Room& room = e.job.sections[at->first].rooms[at->second];
+  if (!room.openings || index >= room.openings->size()) return std::unexpected(Refused::NotMovable);
+  const job::Opening& doorway = (*room.openings)[index];
+  if (!doorway.yours) return std::unexpected(Refused::DoorSpotMeasured);
+  const auto found = opening::solved_room(e.job, e.solved, id);
+  if (!found) return std::unexpected(Refused::NotMovable);
+  const std::vector<solve::Point>& corners = found->room->outline;
+  if (doorway.wall[0] >= corners.size() || doorway.wall[1] >= corners.size())
+    return std::unexpected(Refused::NotMovable);
+  const auto length = solve::wall_length(corners[doorway.wall[0]], corners[doorway.wall[1]]);
+  if (!length) return std::unexpected(Refused::NotMovable);
+  return YourDoorway{*at, &doorway, found->room, length->v};
+}
+
+// NoWall when the span [from, from + width) of the shown doorway stands on open floor.
+std::optional<Refused> open_floor_under(const Editor& e, std::string_view id, std::size_t index,
+                                        std::int64_t from, std::int64_t width) {
+  const auto shown = pick::room_of(e.plan, id);
+  if (!shown) return std::nullopt;
+  const OpeningShape* o = shown_doorway(e.plan.groups[shown->first].rooms[shown->second], index);
+  if (!o) return std::nullopt;
+  return e.wall_behind(shown->first, shown->second, o->wall_start, o->wall_end, from, width);
+}
+
 }  // namespace
 
 std::expected<std::pair<std::size_t, std::size_t>, Refused> Editor::measured(
@@ -103,7 +142,7 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
     return std::unexpected(Refused::NotMovable);
   const View a = shape.outline[wall];
   const View b = shape.outline[next];
-  const std::int64_t length = solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
+  const std::int64_t length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
 
   // What the wall already holds: shown openings either way round, with the stretches the room's
   // solved doorways take on it, then windows.
@@ -179,40 +218,23 @@ std::optional<Refused> Editor::set_opening_width_now(std::string_view id, std::s
                                                      units::Length width) {
   const std::int64_t w = width.v;
   if (w < kInch) return Refused::DoorDoesntFit;
-  if (job.is_locked(id)) return Refused::Locked;
-  const auto at = job.room_index(id);
-  if (!at) return Refused::NotMovable;
-  const job::Room& room = job.sections[at->first].rooms[at->second];
-  if (!room.openings || index >= room.openings->size()) return Refused::NotMovable;
-  const job::Opening& doorway = (*room.openings)[index];
-  if (!doorway.yours) return Refused::DoorSpotMeasured;
-  const auto found = opening::solved_room(job, solved, id);
-  if (!found) return Refused::NotMovable;
-  const std::vector<solve::Point>& corners = found->room->outline;
-  if (doorway.wall[0] >= corners.size() || doorway.wall[1] >= corners.size())
-    return Refused::NotMovable;
-  const auto length = solve::wall_length(corners[doorway.wall[0]], corners[doorway.wall[1]]);
-  if (!length) return Refused::NotMovable;
-  const std::int64_t old_width = solve::opening_width(doorway, *found->room, index).v;
+  const auto yours = your_doorway(*this, id, index);
+  if (!yours) return yours.error();
+  const auto at = yours->at;
+  const std::int64_t old_width = solve::opening_width(*yours->doorway, *yours->room, index).v;
   const std::int64_t old_from = spot_of(id, index).value_or(units::Length{}).v;
-  const std::int64_t room_left = exact::sat_sub(length->v, w);
+  const std::int64_t room_left = exact::sat_sub(yours->length, w);
   if (room_left < 0) return Refused::DoorDoesntFit;
 
   // Twice the new start keeps the middle where it was; halved toward zero.
   const std::int64_t twice =
       exact::sat_sub(exact::sat_add(exact::sat_add(old_from, old_from), old_width), w);
   const std::int64_t from = twice < -1 ? 0 : std::min(twice / 2, room_left);
-  if (overlaps_placed(id, index, doorway.wall, from, w)) return Refused::DoorDoesntFit;
-  if (const auto shown = pick::room_of(plan, id)) {
-    if (const OpeningShape* o =
-            shown_doorway(plan.groups[shown->first].rooms[shown->second], index)) {
-      if (auto no = wall_behind(shown->first, shown->second, o->wall_start, o->wall_end, from, w))
-        return no;
-    }
-  }
+  if (overlaps_placed(id, index, yours->doorway->wall, from, w)) return Refused::DoorDoesntFit;
+  if (auto no = open_floor_under(*this, id, index, from, w)) return no;
 
   job::Job copy = job;
-  (*copy.sections[at->first].rooms[at->second].openings)[index].width = width.fmt_sheet();
+  (*copy.sections[at.first].rooms[at.second].openings)[index].width = width.fmt_sheet();
   opening::set_spot(copy, id, index, units::Length{from});
   if (auto ok = solves(copy); !ok) return ok.error();
   change_as(fmt::format("door width on {}", room_word(id)), [&](job::Job& j) {
@@ -224,34 +246,16 @@ std::optional<Refused> Editor::set_opening_width_now(std::string_view id, std::s
 
 std::optional<Refused> Editor::set_opening_span(std::string_view id, std::size_t index,
                                                 std::int64_t offset, units::Length width) {
-  if (job.is_locked(id)) return Refused::Locked;
-  const auto at = job.room_index(id);
-  if (!at) return Refused::NotMovable;
-  const job::Room& room = job.sections[at->first].rooms[at->second];
-  if (!room.openings || index >= room.openings->size()) return Refused::NotMovable;
-  const job::Opening& doorway = (*room.openings)[index];
-  if (!doorway.yours) return Refused::DoorSpotMeasured;
-  const auto found = opening::solved_room(job, solved, id);
-  if (!found) return Refused::NotMovable;
-  const std::vector<solve::Point>& corners = found->room->outline;
-  if (doorway.wall[0] >= corners.size() || doorway.wall[1] >= corners.size())
-    return Refused::NotMovable;
-  const auto length = solve::wall_length(corners[doorway.wall[0]], corners[doorway.wall[1]]);
-  if (!length) return Refused::NotMovable;
-  if (length->v < exact::sat_add(offset, width.v) ||
-      overlaps_placed(id, index, doorway.wall, offset, width.v))
+  const auto yours = your_doorway(*this, id, index);
+  if (!yours) return yours.error();
+  const auto at = yours->at;
+  if (yours->length < exact::sat_add(offset, width.v) ||
+      overlaps_placed(id, index, yours->doorway->wall, offset, width.v))
     return Refused::DoorDoesntFit;
-  if (const auto shown = pick::room_of(plan, id)) {
-    if (const OpeningShape* o =
-            shown_doorway(plan.groups[shown->first].rooms[shown->second], index)) {
-      if (auto no =
-              wall_behind(shown->first, shown->second, o->wall_start, o->wall_end, offset, width.v))
-        return no;
-    }
-  }
+  if (auto no = open_floor_under(*this, id, index, offset, width.v)) return no;
 
   job::Job copy = job;
-  (*copy.sections[at->first].rooms[at->second].openings)[index].width = width.fmt_sheet();
+  (*copy.sections[at.first].rooms[at.second].openings)[index].width = width.fmt_sheet();
   opening::set_spot(copy, id, index, units::Length{offset});
   if (auto ok = solves(copy); !ok) return ok.error();
   change([&](job::Job& j) {

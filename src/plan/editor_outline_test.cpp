@@ -273,10 +273,10 @@ TEST(CutHole, TheRoomUnderTheHolesMiddleDecidesBeforeTheCut) {
   ASSERT_TRUE(large.has_value());
   // Its middle is held by the closet, the smallest room there, and the den around it.
   EXPECT_EQ(e.cut_hole(*large), std::unexpected(Refused::WallsWouldCross));
-  // Exactly as large as the closet: handed to the cut (not yet able to cut, so refused there).
+  // Exactly as large as the closet: handed to the cut, which would leave nothing of the closet.
   const auto same = e.draw_shape(coat, "Hole 3");
   ASSERT_TRUE(same.has_value());
-  EXPECT_EQ(e.cut_hole(*same), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.cut_hole(*same), std::unexpected(Refused::WallsWouldCross));
   EXPECT_TRUE(e.job.drawn_index(*same).has_value());
   EXPECT_EQ(e.cut_hole("Nothing"), std::unexpected(Refused::NotMovable));
 }

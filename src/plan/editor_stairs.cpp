@@ -9,6 +9,7 @@
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
+#include "plan/geometry.hpp"
 #include "plan/snap_points.hpp"
 #include "plan/stairs.hpp"
 #include "plan/writers.hpp"
@@ -219,11 +220,10 @@ std::optional<job::Flight> Editor::measured_flight(std::string_view id) const {
 
 std::expected<job::Placement, Refused> Editor::measured_flight_placed(
     const job::Job& in, std::size_t group, std::int64_t dx, std::int64_t dy, bool turn) const {
-  if (group >= plan.groups.size() || plan.groups[group].rooms.size() != 1) {
+  if (group >= plan.groups.size() || !plan.groups[group].measured_flight()) {
     return std::unexpected(Refused::NotMovable);
   }
   const RoomShape& shape = plan.groups[group].rooms.front();
-  if (!shape.flight || shape.measured_by) return std::unexpected(Refused::NotMovable);
 
   std::uint8_t old_turn = 0;
   for (const job::RoomAt& placed : in.placed_rooms()) {
@@ -234,12 +234,11 @@ std::expected<job::Placement, Refused> Editor::measured_flight_placed(
   }
   View least{dx, dy};
   std::int64_t hw = 0, hh = 0;
-  if (!shape.outline.empty()) {
-    const auto [minx, maxx] = std::ranges::minmax(shape.outline, {}, &View::x);
-    const auto [miny, maxy] = std::ranges::minmax(shape.outline, {}, &View::y);
-    hw = sat_sub(maxx.x, minx.x) / 2;
-    hh = sat_sub(maxy.y, miny.y) / 2;
-    least = {sat_add(minx.x, dx), sat_add(miny.y, dy)};
+  if (const auto box = span(shape.outline)) {
+    const auto& [lo, hi] = *box;
+    hw = sat_sub(hi.x, lo.x) / 2;
+    hh = sat_sub(hi.y, lo.y) / 2;
+    least = {sat_add(lo.x, dx), sat_add(lo.y, dy)};
   }
   // A quarter turn about the box's middle swaps its sides.
   if (turn) least = {sat_add(least.x, sat_sub(hw, hh)), sat_add(least.y, sat_sub(hh, hw))};

@@ -1,5 +1,5 @@
 // Helpers shared by the editor tests: the program's sample jobs, an editor opened on a job, what a
-// refused command must leave alone, and locking a room.
+// refused command must leave alone, locking a room, and a furniture piece.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "job/furniture.hpp"
 #include "plan/editor.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
@@ -60,6 +61,18 @@ struct Kept {
 inline void lock(job::Job& j, std::string id) {
   if (!j.locked) j.locked.emplace();
   j.locked->push_back(std::move(id));
+}
+
+// A furniture piece w by d (in sixteenths) at (x, y) in its room's frame.
+inline job::furniture::Furniture piece(std::string name, std::int64_t w, std::int64_t d,
+                                       std::int64_t x = 0, std::int64_t y = 0,
+                                       job::furniture::Turned turned = job::furniture::Turned::no) {
+  using job::furniture::Size;
+  return job::furniture::Furniture{std::move(name),
+                                   Size::of(units::Length{w}),
+                                   Size::of(units::Length{d}),
+                                   {units::Length{x}, units::Length{y}},
+                                   turned};
 }
 
 }  // namespace plan::testing

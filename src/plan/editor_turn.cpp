@@ -29,10 +29,6 @@ View minus(View a, View b) { return {sat_sub(a.x, b.x), sat_sub(a.y, b.y)}; }
 
 View turned_about(View p, View c) { return plus(c, quarter(minus(p, c))); }
 
-bool measured_flight(const Group& g) {
-  return g.rooms.size() == 1 && g.rooms[0].flight && !g.rooms[0].measured_by;
-}
-
 }  // namespace
 
 std::expected<job::Placement, Refused> turned_once(const job::Job& job, const Plan& plan,
@@ -85,13 +81,13 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
     return std::nullopt;
   };
 
-  if (plan::measured_flight(g)) {
+  if (g.measured_flight()) {
     auto placed = measured_flight_placed(working, group, 0, 0, true);
     if (!placed) return placed.error();
     working.placement = *std::move(placed);
   } else if (g.kind.tag == GroupKind::Tag::Drawn) {
     if (const auto no = turn_drawn(g.id, g.centre)) return no;
-    furniture_follows(working, keys_of({group}), true);
+    furniture_follows(working, keys_of({group}), 1);
   } else if (g.kind.tag == GroupKind::Tag::Merged) {
     const View c = g.centre;
     for (const RoomShape& room : g.rooms) {
@@ -122,12 +118,12 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
         working.placement = *std::move(placed);
       }
     }
-    furniture_follows(working, keys_of({group}), true);
+    furniture_follows(working, keys_of({group}), 1);
   } else {
     auto placed = turned_once(working, plan, group);
     if (!placed) return placed.error();
     working.placement = *std::move(placed);
-    furniture_follows(working, keys_of({group}), true);
+    furniture_follows(working, keys_of({group}), 1);
   }
   change([&](job::Job& j) { j = std::move(working); });
   return std::nullopt;

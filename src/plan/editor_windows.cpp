@@ -73,7 +73,7 @@ std::expected<windows::WindowRef, Refused> Editor::add_window(std::string_view i
   const std::size_t n = room.outline.size();
   if (wall >= n) return std::unexpected(Refused::NotMovable);
   const View a = room.outline[wall], b = room.outline[(wall + 1) % n];
-  const std::int64_t length = solve::wall_length(a.x, a.y, b.x, b.y).value_or(units::Length{}).v;
+  const std::int64_t length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
   // Eight inches of the wall stay free and a window is whole inches, 3'0 at most.
   const std::int64_t room_left = sat_sub(length, 128) & ~std::int64_t{15};
   if (room_left < 96) return std::unexpected(Refused::WindowDoesntFit);

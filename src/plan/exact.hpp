@@ -30,6 +30,8 @@ inline std::int64_t sat_add(std::int64_t a, std::int64_t b) { return clamp64(i12
 inline std::int64_t sat_sub(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
 inline std::int64_t sat_neg(std::int64_t a) { return clamp64(-i128{a}); }
 inline std::int64_t sat_abs(std::int64_t a) { return a < 0 ? sat_neg(a) : a; }
+inline std::int64_t sat_mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
+inline std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
 
 // (a + b) / 2 rounded toward zero: the sum can't overflow in 128 bits and the half fits in 64.
 inline std::int64_t mid(std::int64_t a, std::int64_t b) {

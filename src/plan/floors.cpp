@@ -178,4 +178,11 @@ geom::Ring straightened(const geom::Ring& ring, std::span<const geom::Point> kee
   return out;
 }
 
+std::vector<View> view_ring(const geom::Ring& ring) {
+  std::vector<View> out;
+  out.reserve(ring.size());
+  for (const geom::Point& p : ring) out.push_back({p.x, p.y});
+  return out;
+}
+
 }  // namespace plan::merge

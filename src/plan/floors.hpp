@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
+#include "plan/view.hpp"
 
 namespace plan {
 struct Group;
@@ -59,5 +60,8 @@ HolesKept holes_kept(const geom::Shape& floor, std::span<const RoomShape> parts,
 // The ring without the corners it runs straight through, in one pass from the first point, the
 // points of `keep` staying. Rings of fewer than 4 points, and the last 3 points, always stay.
 geom::Ring straightened(const geom::Ring& ring, std::span<const geom::Point> keep);
+
+// The ring's points as plan points, in order.
+std::vector<View> view_ring(const geom::Ring& ring);
 
 }  // namespace plan::merge

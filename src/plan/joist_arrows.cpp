@@ -43,11 +43,6 @@ bool too_close(const draw::Bx& a, const draw::Bx& b, std::int64_t m) {
          b.min_y < sat_add(a.max_y, m) && a.min_y < sat_add(b.max_y, m);
 }
 
-// Whether the boxes overlap with some area; touching ones don't.
-bool overlap(const draw::Bx& a, const draw::Bx& b) {
-  return b.min_x < a.max_x && a.min_x < b.max_x && b.min_y < a.max_y && a.min_y < b.max_y;
-}
-
 bool ring_meets(const std::vector<View>& ring, const draw::Bx& box) {
   for (std::size_t i = 0; i < ring.size(); ++i) {
     if (box.crossed_by(ring[i], ring[(i + 1) % ring.size()])) return true;
@@ -245,7 +240,7 @@ void add_joists(draw::Drawing& drawing, const Plan& plan, draw::Measure measure)
     const draw::Bx near = draw::Bx::of(shape.outline).grown(scale.world(kNear));
     Asked asked{shape.outline, shape.holes, looks, {}, shape.label_at, scale, at.axis};
     for (const draw::Bx& b : obstacles) {
-      if (overlap(b, near)) asked.blocks.push_back({{b.min_x, b.min_y}, {b.max_x, b.max_y}});
+      if (b.overlaps(near)) asked.blocks.push_back({{b.min_x, b.min_y}, {b.max_x, b.max_y}});
     }
     const std::optional<Arrow> arrow = placed(shape.id, asked);
     if (!arrow) continue;

@@ -8,6 +8,7 @@
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
+#include "plan/pick.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
@@ -180,14 +181,10 @@ std::optional<Leftover> leftover_at(const Plan& plan, View point, std::int64_t r
 }
 
 std::optional<Leftover> leftover_now(const Plan& plan, const Leftover& held) {
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
-      if (plan.groups[g].rooms[r].id != held.room) continue;
-      for (Leftover& l : leftovers_of(plan, {g, r})) {
-        if (l.room == held.room && l.min == held.min && l.max == held.max) return std::move(l);
-      }
-      return std::nullopt;
-    }
+  const std::optional<pick::RoomRef> at = pick::room_of(plan, held.room);
+  if (!at) return std::nullopt;
+  for (Leftover& l : leftovers_of(plan, *at)) {
+    if (l.min == held.min && l.max == held.max) return std::move(l);
   }
   return std::nullopt;
 }

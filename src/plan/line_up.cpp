@@ -10,8 +10,7 @@ namespace {
 
 using exact::i128;
 using exact::sat_add;
-
-std::int64_t sign(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+using exact::sign;
 
 bool listed(const std::vector<std::size_t>& moving, std::size_t g) {
   return std::find(moving.begin(), moving.end(), g) != moving.end();

@@ -39,13 +39,6 @@ std::optional<Pos> find_room(const std::vector<Group>& groups, std::string_view 
 
 bool measured(const RoomShape& room) { return !room.measured_by && !room.merged; }
 
-std::vector<View> view_ring(const geom::Ring& ring) {
-  std::vector<View> out;
-  out.reserve(ring.size());
-  for (const geom::Point& p : ring) out.push_back({p.x, p.y});
-  return out;
-}
-
 // The parts' floors united into one piece, or none: parts that don't touch, touch only at a point,
 // or lie beyond what the booleans take.
 std::optional<geom::Shape> united(std::span<const RoomShape> parts) {
@@ -91,9 +84,8 @@ OpeningShape reseated(const OpeningShape& o, View s0, View s1, bool inside_left)
   }
   if (out.from_corner)
     out.from_corner = units::Length{exact::sat_sub(out.from_corner->v, start_at)};
-  const auto length =
-      solve::wall_length(out.wall_start.x, out.wall_start.y, out.wall_end.x, out.wall_end.y);
-  out.wall_length = length ? *length : units::Length{};
+  out.wall_length = solve::wall_length_or_zero(out.wall_start.x, out.wall_start.y, out.wall_end.x,
+                                               out.wall_end.y);
   const View u = unit(exact::sat_sub(s1.x, s0.x), exact::sat_sub(s1.y, s0.y));
   out.inward =
       inside_left ? std::pair{exact::sat_neg(u.y), u.x} : std::pair{u.y, exact::sat_neg(u.x)};
@@ -198,13 +190,10 @@ std::string trimmed(std::string_view s) {
   return std::string(s);
 }
 
+// `parts` are the rooms at `at`, in the same order.
 RoomShape merged_room(const job::Job& job, const job::Merge& merge,
                       const std::vector<Group>& groups, std::span<const Pos> at,
-                      const geom::Shape& floor) {
-  std::vector<RoomShape> parts;
-  parts.reserve(at.size());
-  for (const Pos& p : at) parts.push_back(groups[p.first].rooms[p.second]);
-
+                      std::span<const RoomShape> parts, const geom::Shape& floor) {
   RoomShape room;
   room.id = merge.id;
   room.name = merge.name;
@@ -383,7 +372,8 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
   }
 
   std::vector<Group> made;
-  for (const job::Merge& merge : job.merges ? *job.merges : std::vector<job::Merge>{}) {
+  const std::vector<job::Merge> no_merges;
+  for (const job::Merge& merge : job.merges ? *job.merges : no_merges) {
     if ((edited && *edited == merge.id) || known.contains(merge.id)) continue;
     known.insert(merge.id);
 
@@ -418,9 +408,9 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
       problems.push_back({MergeProblem::Kind::MakesHole, merge.id, {}});
       continue;
     }
-    made.push_back(own_group_from(merge.id, "merged " + merge.id,
-                                  GroupKind{GroupKind::Tag::Merged, 0},
-                                  merged_room(job, merge, groups, parts, *floor), std::nullopt));
+    made.push_back(
+        own_group_from(merge.id, "merged " + merge.id, GroupKind{GroupKind::Tag::Merged, 0},
+                       merged_room(job, merge, groups, parts, shapes, *floor), std::nullopt));
     taken.insert(taken.end(), parts.begin(), parts.end());
   }
 

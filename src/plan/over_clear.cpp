@@ -18,11 +18,10 @@ using exact::i128;
 using exact::sat_abs;
 using exact::sat_add;
 using exact::sat_sub;
+using exact::sign;
 using exact::u128;
 
 namespace {
-
-std::int64_t sign(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 bool meet(const Face& a, const Face& b) {
   return a.vertical == b.vertical && a.side == -b.side && a.at == b.at &&

@@ -12,6 +12,10 @@ Group& Group::operator=(Group&&) noexcept = default;
 Group::~Group() = default;
 bool operator==(const Group&, const Group&) = default;
 
+bool Group::measured_flight() const {
+  return rooms.size() == 1 && rooms[0].flight && !rooms[0].measured_by;
+}
+
 Plan::Plan() = default;
 Plan::Plan(const Plan&) = default;
 Plan::Plan(Plan&&) noexcept = default;

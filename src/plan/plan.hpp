@@ -138,6 +138,9 @@ struct Group {
   bool zero_hidden = false;  // only on a printed sheet's copy
   std::optional<Alone> alone{};
 
+  // One measured stair flight alone: the stairs code places, moves and turns it.
+  bool measured_flight() const;
+
   Group();
   Group(const Group&);
   Group(Group&&) noexcept;

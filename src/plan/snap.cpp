@@ -15,9 +15,8 @@ using exact::sat_abs;
 using exact::sat_add;
 using exact::sat_neg;
 using exact::sat_sub;
+using exact::sign;
 using Offset = std::pair<std::int64_t, std::int64_t>;
-
-std::int64_t sign(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // side * t for a side of +1 or -1, the negation saturating.
 std::int64_t times(std::int64_t side, std::int64_t t) { return side < 0 ? sat_neg(t) : t; }

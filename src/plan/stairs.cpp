@@ -18,11 +18,9 @@ namespace {
 
 using exact::i128;
 using exact::sat_add;
+using exact::sat_mul;
 using exact::sat_sub;
-
-std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
-
-std::int64_t sat_mul(std::int64_t a, std::int64_t b) { return exact::clamp64(i128{a} * b); }
+using exact::sign;
 
 View moved(View p, std::int64_t by, std::pair<std::int64_t, std::int64_t> dir) {
   return {sat_add(p.x, sat_mul(by, dir.first)), sat_add(p.y, sat_mul(by, dir.second))};

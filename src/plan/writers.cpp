@@ -55,8 +55,7 @@ std::expected<job::Placement, Refused> with_origin(const job::Job& job, const Pl
   if (g.kind.tag != Tag::Placed && g.kind.tag != Tag::Free)
     return std::unexpected(Refused::NotMovable);
   // A measured flight standing alone is placed by its own command, as a room.
-  if (g.rooms.size() == 1 && g.rooms[0].flight && !g.rooms[0].measured_by)
-    return std::unexpected(Refused::NotMovable);
+  if (g.measured_flight()) return std::unexpected(Refused::NotMovable);
 
   job::PlacedOrigin entry{g.section, g.id, sheet(exact::sat_sub(x, plan.origin.x)),
                           sheet(exact::sat_sub(plan.origin.y, y)), degrees(turns)};

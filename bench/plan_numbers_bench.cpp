@@ -1,0 +1,105 @@
+// Placing the numbers of a 40-room plan with the label placer: every wall length of the plan
+// (160 walls), and the running numbers (two per room, one along each axis, crossing its walls)
+// with the group's "0"s, over the plan's drawing at three scales, and the canvas's pass that
+// moves the numbers off a picked room's grips.
+// The plan is 8 by 5 rooms 12'0 by 10'0, 4" apart, each with a closet behind it. Texts are
+// measured by the tests' fake measurer, so the figures leave out the font work.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "plan/draw_base.hpp"
+#include "plan/draw_test_util.hpp"
+#include "plan/place_clear.hpp"
+#include "plan/place_lengths.hpp"
+#include "plan/place_marks.hpp"
+#include "plan/plan.hpp"
+#include "plan/shape.hpp"
+
+namespace {
+
+plan::Plan forty_rooms() {
+  plan::Plan plan;
+  plan.wall = units::Length{64};
+  plan.groups.emplace_back();
+  plan::Group& group = plan.groups[0];
+  for (std::int64_t row = 0; row < 5; ++row)
+    for (std::int64_t col = 0; col < 8; ++col) {
+      const std::int64_t i = row * 8 + col;
+      const std::int64_t x = col * (2304 + 64), y = row * (1920 + 64 + 384 + 64);
+      plan::RoomShape room;
+      room.id = "R" + std::to_string(i);
+      room.outline = {{x, y}, {x + 2304, y}, {x + 2304, y + 1920}, {x, y + 1920}};
+      room.closets.push_back(
+          {{x + 192, y + 1984}, {x + 1344, y + 1984}, {x + 1344, y + 2368}, {x + 192, y + 2368}});
+      room.walls = plan::walls(room.outline, plan::twice_area(room.outline) > 0);
+      for (plan::Wall& w : room.walls) w.text = "12'0";
+      for (std::size_t axis = 0; axis < 2; ++axis) {
+        plan::RunMark m;
+        m.label = std::to_string(i) + "'6";
+        m.plan_axis = axis == 0 ? job::Axis::x : job::Axis::y;
+        m.value.v = axis == 0 ? x + 1152 : y + 960;
+        m.pin.room = static_cast<std::size_t>(i);
+        m.pin.a = plan::View{x, y};
+        m.pin.b = axis == 0 ? plan::View{x + 2304, y} : plan::View{x, y + 1920};
+        m.pin.spot = axis == 0 ? plan::View{x + 1152, y} : plan::View{x, y + 960};
+        m.pin.toward = axis == 0 ? std::pair<std::int64_t, std::int64_t>{0, 1}
+                                 : std::pair<std::int64_t, std::int64_t>{1, 0};
+        m.pin.kind = plan::PinKind::Crossing;
+        group.marks.push_back(std::move(m));
+      }
+      group.rooms.push_back(std::move(room));
+    }
+  return plan;
+}
+
+constexpr std::int64_t den = 65536;
+
+void Lengths(benchmark::State& state) {
+  const plan::Plan plan = forty_rooms();
+  plan::testing::FakeMeasure fake;
+  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243,
+                                                    den, plan::draw::Setup::screen(), std::nullopt);
+  for (auto _ : state) {
+    const auto placed = plan::marks::wall_lengths_placed(plan, d, fake);
+    benchmark::DoNotOptimize(placed.spots.data());
+  }
+}
+BENCHMARK(Lengths)->Unit(benchmark::kMillisecond);
+
+void Numbers(benchmark::State& state) {
+  const plan::Plan plan = forty_rooms();
+  plan::testing::FakeMeasure fake;
+  const std::int64_t num = state.range(0);
+  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, num, den,
+                                                    plan::draw::Setup::screen(), std::nullopt);
+  std::size_t crowded = 0;
+  for (auto _ : state) {
+    const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
+    crowded = 0;
+    for (const auto& m : marks.marks) crowded += m.crowded;
+    benchmark::DoNotOptimize(marks.marks.data());
+  }
+  state.counters["crowded"] = static_cast<double>(crowded);
+}
+BENCHMARK(Numbers)->Arg(2621)->Arg(5243)->Arg(7864)->Unit(benchmark::kMillisecond);
+
+// The canvas's pass when a room is picked: every number placed, then those under the picked
+// room's grips moved clear.
+void PickedRoom(benchmark::State& state) {
+  const plan::Plan plan = forty_rooms();
+  plan::testing::FakeMeasure fake;
+  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243,
+                                                    den, plan::draw::Setup::screen(), std::nullopt);
+  const std::pair<std::size_t, std::size_t> picked[] = {{0, 11}};
+  for (auto _ : state) {
+    const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
+    const plan::marks::Marks clear = plan::marks::marks_clear_of(plan, d, marks, picked);
+    benchmark::DoNotOptimize(clear.marks.data());
+  }
+}
+BENCHMARK(PickedRoom)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,16 @@
+// A build that tries first a renderer it can't paint, then OpenGL: linked into a copy of the
+// program so that a real start fails once and starts itself again with the next renderer.
+#include "grimsell/entry.hpp"
+
+namespace grimsell::entry {
+
+const app::start::Build& linked_build() {
+  using app::start::Renderer;
+  static const app::start::Build build{{Renderer{Renderer::wgpu}, Renderer{Renderer::glow}},
+                                       {Renderer{Renderer::glow}},
+                                       {},
+                                       Renderer{Renderer::glow}};
+  return build;
+}
+
+}  // namespace grimsell::entry
