@@ -4,6 +4,22 @@
 
 namespace layout {
 
+Free::Free() = default;
+Free::Free(const Free&) = default;
+Free::Free(Free&&) noexcept = default;
+Free& Free::operator=(const Free&) = default;
+Free& Free::operator=(Free&&) noexcept = default;
+Free::~Free() = default;
+bool operator==(const Free&, const Free&) = default;
+
+Start::Start() = default;
+Start::Start(const Start&) = default;
+Start::Start(Start&&) noexcept = default;
+Start& Start::operator=(const Start&) = default;
+Start& Start::operator=(Start&&) noexcept = default;
+Start::~Start() = default;
+bool operator==(const Start&, const Start&) = default;
+
 std::optional<std::size_t> zero_class(const plan::Plan& plan, std::size_t group) {
   if (group >= plan.groups.size()) return std::nullopt;
   const plan::Group& own = plan.groups[group];
