@@ -12,12 +12,6 @@
 #include "layout/search.hpp"
 #include "layout/tries.hpp"
 
-// Declared here until known.hpp declares it; the body is a stand-in (known_stand_ins.cpp).
-namespace layout::known {
-std::optional<Choices> choices(const Start& start, const Layout& final_layout,
-                               const std::optional<job::Layout>& layout, bool from_main);
-}  // namespace layout::known
-
 namespace layout {
 
 Picked::Picked() = default;
