@@ -274,6 +274,38 @@ TEST(LayOutRolls, TheSecondCarpetsRoomsNumberOnFromTheFirsts) {
   }
 }
 
+TEST(LayOutThreads, TheSameQuestionAgainIsRebuiltFromTheCacheWithoutSearching) {
+  // 4 ft x 7 ft rooms whose best layout turns one: held that way, three rooms take the answer of
+  // the run with the hold let go (rebuilt without the hold as well), five the held run's, whose
+  // held room's marks come back from the remembered reasons.
+  auto narrow = [](int n) {
+    plan::Plan plan;
+    plan::Group& g = plan.groups.emplace_back();
+    for (int i = 0; i < n; ++i)
+      g.rooms.push_back(box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
+    return plan;
+  };
+  job::Layout held;
+  job::RoomLayout a = job::RoomLayout::make("A");
+  a.lay = Axis::y;
+  held.rooms.push_back(a);
+  const job::settings::Values values;
+  struct Case {
+    int rooms;
+    std::optional<job::Layout> layout;
+  };
+  for (const Case& c : {Case{5, std::nullopt}, Case{5, held}, Case{3, held}}) {
+    SCOPED_TRACE(c.rooms);
+    const plan::Plan plan = narrow(c.rooms);
+    forget_known();
+    const run::Pose eight(8);
+    const Layout first = lay_out_threads(plan, {}, c.layout, values, 0);
+    const std::size_t started = run::tally().started;
+    EXPECT_EQ(lay_out_threads(plan, {}, c.layout, values, 0), first);
+    EXPECT_EQ(run::tally().started, started);
+  }
+}
+
 // The program's sample jobs and a 20-room job, laid at every posed processor count and with every
 // worker start refused, give equal rolls.
 TEST(LayOutRolls, EqualOnAnyNumberOfThreads) {
