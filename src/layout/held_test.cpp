@@ -128,6 +128,28 @@ TEST(HeldSearch, TheCacheRecordNamesTheFreedRoomWhoseRunWasTaken) {
   }
 }
 
+TEST(HeldSearch, OfTwoFreedRunsThatTieTheEarlierHeldRoomsIsTaken) {
+  // Three rooms, A held turned and B held as it lays alone: let either go, and the search lays the
+  // job as held, so both freed runs tie.
+  const plan::Plan plan = narrow_rooms(3);
+  job::Layout record = holding("A", Axis::y);
+  job::RoomLayout b = job::RoomLayout::make("B");
+  b.lay = Axis::x;
+  record.rooms.push_back(std::move(b));
+  std::vector<Layout> runs;
+  for (const char* id : {"A", "B"}) {
+    const job::Layout without = without_lay(record, id);
+    const Starts own = starts(plan, {}, without, values());
+    runs.push_back(searched(own.main, own.second, without, 1, false).layout);
+    EXPECT_EQ(runs.back().room(id)->way, record.room(id)->lay) << id;
+  }
+  ASSERT_EQ(runs[0].roll_length, runs[1].roll_length);
+  ASSERT_EQ(runs[0].seams(), runs[1].seams());
+  const Held got = held_search(plan, {}, record, values(), 1, true);
+  ASSERT_TRUE(got.choices);
+  EXPECT_EQ(got.choices->freed, "A");
+}
+
 TEST(WithUnnested, NeverUnderTheRollAndTakesTheSetUpsStairsFlag) {
   const plan::Plan plan = narrow_rooms();
   Start start = starts(plan, {}, std::nullopt, values()).main;
