@@ -7,6 +7,9 @@
 #include "layout/known.hpp"
 #include "layout/search.hpp"
 #include "layout/start.hpp"
+#include "plan/build.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace layout::known {
 namespace {
@@ -122,6 +125,22 @@ TEST_F(Remembered, EverySearchedLayoutRebuildsExactlyFromItsChoices) {
       EXPECT_TRUE(got->reasons.empty() && !got->freed && got->from_main) << c.what;
       EXPECT_EQ(rebuild(s.main, *got, c.layout), *final) << c.what;
     }
+  }
+}
+
+TEST_F(Remembered, EverySampleJobsSearchedLayoutIsRemembered) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const job::Job job = solve::testing::sample(stem);
+    const job::settings::Values v = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, v);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan plan = plan::plan_values(job, *solved, std::nullopt, v);
+    const Starts s = starts(plan, solved->flights, job.layout, v);
+    const Layout final = searched(s.main, job.layout);
+    const std::optional<Choices> got = choices(s.main, final, job.layout, true);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(rebuild(s.main, *got, job.layout), final);
   }
 }
 
