@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "layout/outlines.hpp"
+#include "layout/pieces.hpp"
+#include "layout/search.hpp"
 #include "layout/start.hpp"
 #include "layout/way.hpp"
 #include "plan/exact.hpp"
@@ -168,6 +170,96 @@ void keep(Key key, Choices choices) {
   pairs.emplace_back(std::move(key), std::move(choices));
   if (pairs.size() > most)
     pairs.erase(pairs.begin(), pairs.end() - static_cast<std::ptrdiff_t>(most));
+}
+
+std::optional<Choices> choices(const Start& start, const Layout& final,
+                               const std::optional<job::Layout>& layout, bool from_main) {
+  const std::size_t n = start.rooms.size();
+  if (final.rooms.size() != n) return std::nullopt;
+  Choices out;
+  out.flights.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const RoomLay& got = final.rooms[i];
+    const RoomLay& set = start.rooms[i];
+    if (!got.flight || got == set) {
+      out.flights.emplace_back();
+      continue;
+    }
+    // The floor the pieces were built on isn't kept: find which rebuild gives them back.
+    FlightWay way;
+    for (const bool from_lines : {false, true}) {
+      RoomLay again = set;
+      const Split split{got.flight->splits, from_lines};
+      split_flight(again, split, start.settings);
+      if (again == got) {
+        way = split;
+        break;
+      }
+    }
+    if (!way) return std::nullopt;
+    out.flights.push_back(std::move(way));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const RoomLay& got = final.rooms[i];
+    out.ways.push_back(got.way);
+    bool aligned = false;
+    if (i < start.aligned_lays.size()) {
+      aligned =
+          std::any_of(start.aligned_lays[i].begin(), start.aligned_lays[i].end(),
+                      [&](const RoomLay& v) { return v.way == got.way && v.strips == got.strips; });
+    }
+    out.aligned.push_back(aligned);
+    std::vector<std::vector<Length>>& fills = out.fills.emplace_back();
+    for (const Fill& f : got.fills) fills.push_back(f.butts);
+  }
+  out.groups = final.groups;
+  out.roll_length = final.roll_length;
+  out.unnested = final.unnested;
+  out.from_main = from_main;
+  const std::optional<Layout> again = rebuild(start, out, layout);
+  if (!again || *again != final) return std::nullopt;
+  return out;
+}
+
+std::optional<Layout> rebuild(const Start& start, const Choices& choices,
+                              const std::optional<job::Layout>& layout) {
+  const std::size_t n = start.rooms.size();
+  if (choices.ways.size() != n || choices.aligned.size() != n || choices.fills.size() != n ||
+      choices.flights.size() != n) {
+    return std::nullopt;
+  }
+  Way way;
+  for (const Free& f : start.frees) way.ways.push_back(choices.ways[f.index]);
+  way.keep = choices.aligned;
+  std::vector<RoomLay> rooms =
+      rewayed(start.rooms, start.frees, start.aligned_lays, way, start.settings, layout);
+  if (rooms.size() != n) return std::nullopt;
+  for (std::size_t i = 0; i < n; ++i) {
+    RoomLay& room = rooms[i];
+    const std::vector<std::vector<Length>>& fills = choices.fills[i];
+    if (room.way != choices.ways[i] || room.fills.size() != fills.size()) return std::nullopt;
+    if (room.flight) {
+      split_flight(room, choices.flights[i], start.settings);
+      continue;
+    }
+    bool changed = false;
+    for (std::size_t j = 0; j < fills.size(); ++j) {
+      Fill& fill = room.fills[j];
+      if (fill.butts == fills[j]) continue;
+      fill.butts = fills[j];
+      fill.pieces = fills[j].size() + 1;
+      changed = true;
+    }
+    if (changed) build_pieces(room, start.settings);
+  }
+  Layout out;
+  out.rooms = std::move(rooms);
+  out.groups = choices.groups;
+  out.settings = start.settings;
+  out.roll_length = choices.roll_length;
+  out.unnested = choices.unnested;
+  out.stairs_only = start.stairs_only;
+  return out;
 }
 
 void split_flight(RoomLay& room, const FlightWay& way, const Settings& settings) {

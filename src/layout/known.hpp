@@ -19,6 +19,7 @@
 #include "job/settings.hpp"
 #include "layout/flights.hpp"
 #include "layout/records.hpp"
+#include "layout/start.hpp"
 #include "plan/plan.hpp"
 #include "solve/records.hpp"
 
@@ -144,6 +145,20 @@ std::optional<Choices> find(const Key& key);
 // Stores the pair as the most recent, replacing one with an equal key; the least recently used
 // goes past 12.
 void keep(Key key, Choices choices);
+
+// The choices that rebuild `final`, a layout searched from `start` (prepared with `layout`), or
+// none when its room count differs from the set-up's, a split flight can't be laid again from its
+// split points, or the rebuild differs from `final` in any field: an answer that can't be
+// reproduced exactly is never remembered. Reasons and the freed room are left for the caller.
+std::optional<Choices> choices(const Start& start, const Layout& final,
+                               const std::optional<job::Layout>& layout, bool from_main);
+
+// The layout the choices make of the set-up's rooms, without searching or packing: each item
+// laid its remembered way (as its edge-aligned variant where remembered), each fill given its
+// remembered butts, each flight its split points, then the remembered cut groups and lengths.
+// None when the lists don't fit the set-up or an item won't lay its remembered way or fill count.
+std::optional<Layout> rebuild(const Start& start, const Choices& choices,
+                              const std::optional<job::Layout>& layout);
 
 // Lays the flight `room` with the remembered split points, building its pieces again with the
 // set-up's `settings`: its floor from its first piece's outline, or with `from_lines` (or no piece

@@ -129,7 +129,10 @@ TEST(Prepare, LaysRoomsThenSolvedFlightsThenDrawnStairs) {
       plan_of({{stair("Back stairs", 0, 0, true)},
                {rect("Hall", 0, 0, 8 * foot, 10 * foot), stair("Front stairs", 0, 0, false),
                 rect("Den", 0, 0, 10 * foot, 10 * foot)}});
-  const Start start = prepared(plan, std::nullopt, {solved("Gone stairs"), solved("Front stairs")});
+  // A crafted flight of more steps than a job may hold gets its item but is never laid.
+  solve::SolvedFlight crafted = solved("Gone stairs");
+  crafted.steps = 500;
+  const Start start = prepared(plan, std::nullopt, {crafted, solved("Front stairs")});
   std::vector<std::string> order;
   for (const RoomLay& r : start.rooms) order.push_back(r.room);
   const std::vector<std::string> want{"Hall", "Den", "Gone stairs", "Front stairs", "Back stairs"};
@@ -146,6 +149,8 @@ TEST(Prepare, LaysRoomsThenSolvedFlightsThenDrawnStairs) {
   // The flight without a stair room on the plan is laid from its numbers alone, running down.
   EXPECT_EQ(start.rooms[2].at, std::nullopt);
   EXPECT_EQ(start.rooms[2].way, job::Axis::y);
+  EXPECT_TRUE(start.rooms[2].pieces.empty() && start.rooms[2].seams.empty());
+  EXPECT_FALSE(start.rooms[3].pieces.empty());
   EXPECT_EQ(start.rooms[3].at, (std::pair<std::size_t, std::size_t>{1, 1}));
   EXPECT_EQ(start.rooms[4].at, (std::pair<std::size_t, std::size_t>{0, 0}));
   EXPECT_EQ(start.rooms[3].flight->lines.size(), 14u);  // top edge, 12 between, bottom edge
