@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "layout/held.hpp"
 #include "layout/known.hpp"
+#include "layout/rolls.hpp"
 #include "layout/search.hpp"
 #include "layout/start.hpp"
+#include "plan/build.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace layout::known {
 namespace {
@@ -125,6 +130,22 @@ TEST_F(Remembered, EverySearchedLayoutRebuildsExactlyFromItsChoices) {
   }
 }
 
+TEST_F(Remembered, EverySampleJobsSearchedLayoutIsRemembered) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const job::Job job = solve::testing::sample(stem);
+    const job::settings::Values v = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, v);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan plan = plan::plan_values(job, *solved, std::nullopt, v);
+    const Starts s = starts(plan, solved->flights, job.layout, v);
+    const Layout final = searched(s.main, job.layout);
+    const std::optional<Choices> got = choices(s.main, final, job.layout, true);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(rebuild(s.main, *got, job.layout), final);
+  }
+}
+
 TEST_F(Remembered, AMovedRoomIsAnsweredFromTheCacheOnlyWhenNothingElseChanged) {
   struct Case {
     const char* what;
@@ -192,6 +213,50 @@ TEST_F(Remembered, ARebuildThatCantFollowTheChoicesGivesUp) {
   const Starts other = starts(plan_of({ell(0, 0)}), {}, std::nullopt, values);
   EXPECT_EQ(rebuild(other.main, *good, std::nullopt), std::nullopt);
   EXPECT_EQ(choices(other.main, searched(s.main, std::nullopt), std::nullopt, true), std::nullopt);
+}
+
+// The property the cache rests on: whenever a question hits, the answer rebuilt from the choices
+// the held search remembered is the layout a fresh held search gives.
+TEST_F(Remembered, AHitIsWhatAFreshHeldSearchGives) {
+  const plan::RoomShape hall = rect("Hall", 5000, 0, 6 * foot, 14 * foot);
+  plan::RoomShape moved_hall = hall;
+  for (plan::View& p : moved_hall.outline) p.y += 900;
+  moved_hall.label_at.y += 900;
+  job::Layout held_hall;
+  held_hall.rooms.push_back(job::RoomLayout::make("Hall"));
+  held_hall.rooms.back().lay = job::Axis::x;
+  struct Case {
+    const char* what;
+    std::vector<plan::RoomShape> here, there;
+    std::optional<job::Layout> layout;
+  };
+  const Case cases[] = {
+      {"the same job again", {ell(0, 0), hall}, {ell(0, 0), hall}, std::nullopt},
+      {"rectilinear rooms moved", {ell(0, 0), hall}, {ell(777, -45), moved_hall}, std::nullopt},
+      {"edge-aligned room moved", {notched(0, 0), hall}, {notched(-300, 1234), hall}, std::nullopt},
+      {"stairs moved", {ell(0, 0), stair(5000, 0)}, {ell(0, 0), stair(5200, 640)}, std::nullopt},
+      {"shared grid, whole repeats", {ell(0, 0), hall}, {ell(768, -384), hall}, patterned()},
+      {"own grid, half a repeat", {ell(0, 0)}, {ell(192, 0)}, patterned()},
+      {"a held room", {ell(0, 0), hall}, {ell(777, -45), hall}, held_hall},
+  };
+  for (const Case& c : cases) {
+    KNOWN.pairs.clear();
+    const plan::Plan a = plan_of(c.here);
+    const plan::Plan b = plan_of(c.there);
+    lay_out_threads(a, {}, c.layout, values, 1);
+    const std::optional<Choices> hit = find(Key::of(b, {}, c.layout, values));
+    ASSERT_TRUE(hit.has_value()) << c.what;
+    // The hit rebuilds: the answer comes from the choices, not from searching again.
+    const std::optional<job::Layout> record =
+        hit->freed ? std::optional(without_lay(c.layout, *hit->freed)) : c.layout;
+    const Starts s = starts(b, {}, record, values);
+    const Start* start = hit->from_main ? &s.main : s.second ? &*s.second : nullptr;
+    ASSERT_NE(start, nullptr) << c.what;
+    ASSERT_TRUE(rebuild(*start, *hit, record).has_value()) << c.what;
+
+    const Layout fresh = held_search(b, {}, c.layout, values, 1, false).layout;
+    EXPECT_EQ(lay_out_threads(b, {}, c.layout, values, 1), fresh) << c.what;
+  }
 }
 
 }  // namespace
