@@ -220,6 +220,10 @@ TEST(LayOutRolls, OneRollOrOnePerCarpetInUse) {
   hard.products = {product("H", true)};
   job::Layout off = only_a;
   off.carpet = false;
+  // Every room names its carpet and no room takes the first product by default.
+  job::Layout named = two;
+  named.rooms = {on("R1", "A"), on("R2", "A"), on("R3", "A"), on("R4", "B"), on("R5", "B")};
+  named.no_default = true;
 
   struct Case {
     const char* what;
@@ -234,6 +238,7 @@ TEST(LayOutRolls, OneRollOrOnePerCarpetInUse) {
       {"only the first carpet of two", only_a, {0}, 5},
       {"hard surface only", hard, {std::nullopt}, 0},
       {"carpet off for the job", off, {0}, 0},
+      {"no default product, two carpets named", named, {0, 1}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
