@@ -29,20 +29,6 @@ void append_to(std::optional<std::vector<T>>& list, T item) {
   list->push_back(std::move(item));
 }
 
-bool all_unset(const job::RoomLayout& e) {
-  return !e.lay && !e.shift && e.fills.empty() && !e.split && !e.carpet && !e.product &&
-         !e.pattern && !e.no_product;
-}
-
-// A layout record that says nothing any more goes, as an emptied list does.
-void tidy_layout(job::Job& job) {
-  if (!job.layout) return;
-  const job::Layout& l = *job.layout;
-  if (l.rooms.empty() && l.products.empty() && !l.roll && !l.gap && !l.carpet && !l.no_default) {
-    job.layout.reset();
-  }
-}
-
 // The room's floor choices as a merge weighs them.
 struct Floor {
   std::optional<std::size_t> product{};
@@ -97,7 +83,7 @@ std::optional<std::string> floor_words(const job::Layout& layout, const Floor& p
 void forget_entry(job::Job& job, std::string_view id) {
   if (!job.layout) return;
   std::erase_if(job.layout->rooms, [&](const job::RoomLayout& e) { return e.room == id; });
-  tidy_layout(job);
+  job::reset_if_empty(job.layout);
 }
 
 void carry_entry(job::Job& job, std::string_view from, std::string_view to) {
@@ -109,8 +95,8 @@ void carry_entry(job::Job& job, std::string_view from, std::string_view to) {
   made.carpet = source->carpet;
   made.no_product = source->no_product;
   std::erase_if(job.layout->rooms, [&](const job::RoomLayout& e) { return e.room == to; });
-  if (!all_unset(made)) job.layout->rooms.push_back(std::move(made));
-  tidy_layout(job);
+  if (!made.unset()) job.layout->rooms.push_back(std::move(made));
+  job::reset_if_empty(job.layout);
 }
 
 std::optional<std::string> carry_floor(job::Job& job,
@@ -133,7 +119,7 @@ std::optional<std::string> carry_floor(job::Job& job,
     entry.carpet = from->carpet;
     entry.no_product = from->no_product;
   }
-  if (!all_unset(entry)) layout.rooms.push_back(std::move(entry));
+  if (!entry.unset()) layout.rooms.push_back(std::move(entry));
   if (note.empty()) return std::nullopt;
   return note;
 }

@@ -65,11 +65,7 @@ pick::Deleted Editor::delete_(const std::vector<std::string>& ids) {
       if (j.layout) {
         std::erase_if(j.layout->rooms,
                       [&](const job::RoomLayout& r) { return listed(gone, r.room); });
-        const job::Layout& l = *j.layout;
-        if (l.rooms.empty() && l.products.empty() && !l.roll && !l.gap && !l.carpet &&
-            !l.no_default) {
-          j.layout.reset();
-        }
+        job::reset_if_empty(j.layout);
       }
     });
     return out;

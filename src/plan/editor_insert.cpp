@@ -86,11 +86,7 @@ std::expected<std::string, Refused> Editor::cut_hole(std::string_view hole) {
           if (j.layout) {
             std::erase_if(j.layout->rooms,
                           [&](const job::RoomLayout& r) { return r.room == hole_id; });
-            const job::Layout& l = *j.layout;
-            if (l.rooms.empty() && l.products.empty() && !l.roll && !l.gap && !l.carpet &&
-                !l.no_default) {
-              j.layout.reset();
-            }
+            job::reset_if_empty(j.layout);
           }
         });
         return cut;
