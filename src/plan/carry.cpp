@@ -8,20 +8,13 @@
 #include "job/job.hpp"
 #include "job/problem.hpp"
 #include "plan/drawn_points.hpp"
+#include "plan/lists.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
 namespace plan::merge {
 
 namespace {
-
-// Removes the elements `drop` picks; a list left empty goes.
-template <class T, class Drop>
-void remove_from(std::optional<std::vector<T>>& list, Drop drop) {
-  if (!list) return;
-  std::erase_if(*list, drop);
-  if (list->empty()) list.reset();
-}
 
 template <class T>
 void append_to(std::optional<std::vector<T>>& list, T item) {
@@ -126,15 +119,15 @@ std::optional<std::string> carry_floor(job::Job& job,
 
 void drop_drawn(job::Job& job, std::string_view id) {
   forget_entry(job, id);
-  remove_from(job.drawn, [&](const job::DrawnRoom& r) { return r.id == id; });
-  remove_from(job.starts, [&](const job::Start& s) { return s.room == id; });
-  remove_from(job.locked, [&](const std::string& s) { return s == id; });
+  lists::remove_if(job.drawn, [&](const job::DrawnRoom& r) { return r.id == id; });
+  lists::remove_if(job.starts, [&](const job::Start& s) { return s.room == id; });
+  lists::remove_if(job.locked, [&](const std::string& s) { return s == id; });
 }
 
 void drop_merge(job::Job& job, std::string_view id) {
   forget_entry(job, id);
-  remove_from(job.merges, [&](const job::Merge& m) { return m.id == id; });
-  remove_from(job.windows, [&](const job::PlacedWindow& w) { return w.room == id; });
+  lists::remove_if(job.merges, [&](const job::Merge& m) { return m.id == id; });
+  lists::remove_if(job.windows, [&](const job::PlacedWindow& w) { return w.room == id; });
 }
 
 void bake_measured(job::Job& job, std::string_view id) {
