@@ -87,6 +87,70 @@ bool on_last_copy(const Store& s) {
   return (s.read_once && !s.built_in && (s.products_ok || s.settings_ok)) || s.from_last_copy;
 }
 
+// Whether the last-copy folder holds this shared folder's copies, asked of its folder.txt at
+// most once for a whole refresh: the answer may take a probe of up to a second, and within a
+// refresh only making the folder ready for this share changes it.
+class Copies {
+public:
+  explicit Copies(const Store& s) : s_(s) {}
+
+  bool of_this() {
+    if (!known_) known_ = s_.local && Store::copy_is_of_this(s_.folder, *s_.local);
+    return *known_;
+  }
+  // Ready to hold this share's copies; another share's copies are dropped on the first call.
+  bool for_this() {
+    if (!known_ || !*known_) known_ = s_.local && Store::copy_for_this(s_.folder, *s_.local);
+    return *known_;
+  }
+
+private:
+  const Store& s_;
+  std::optional<bool> known_;
+};
+
+std::optional<std::string> copy_in(const Store& s, Copies& copies, std::string_view name) {
+  if (!s.local) return std::nullopt;
+  auto bytes = paths::read_file(*s.local / std::string(name));
+  if (!bytes || !copies.of_this()) return std::nullopt;
+  return std::move(*bytes);
+}
+
+void keep_in(const Store& s, Copies& copies, std::string_view name, std::string_view bytes) {
+  if (!s.local || !copies.for_this()) return;
+  write_local(*s.local / std::string(name), bytes);
+}
+
+void keep_logo_in(const Store& s, Copies& copies, const std::optional<std::string>& bytes) {
+  if (!s.local || !copies.for_this()) return;
+  if (bytes) {
+    write_local(*s.local / "logo.png", *bytes);
+  } else {
+    (void)app::logo::remove(*s.local);
+  }
+}
+
+// `Store::last_copy` with the refresh's answer on folder.txt.
+bool last_copy_in(Store& s, Copies& copies, bool take_products, bool take_settings) {
+  if (!s.local || s.read_once || !copies.of_this()) return false;
+  auto library = library_of(local_text(*s.local / "products.json"));
+  auto part = part_of(local_text(*s.local / "settings.json"));
+  if (library && take_products) {
+    s.products = std::move(library->products);
+    s.from_last_copy = true;
+    s.products_ok = true;
+  }
+  if (part && take_settings) {
+    hold_settings(s, std::move(*part));
+    auto bytes = paths::read_file(*s.local / "logo.png");
+    s.logo = bytes ? std::optional(std::move(*bytes)) : std::nullopt;
+    s.from_last_copy = true;
+    s.settings_ok = true;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const Io> real_io() {
@@ -205,44 +269,23 @@ bool Store::copy_for_this(const fs::path& shared, const fs::path& local) {
 }
 
 std::optional<std::string> Store::copy_of(std::string_view name) const {
-  if (!local) return std::nullopt;
-  auto bytes = paths::read_file(*local / std::string(name));
-  if (!bytes || !copy_is_of_this(folder, *local)) return std::nullopt;
-  return std::move(*bytes);
+  Copies copies(*this);
+  return copy_in(*this, copies, name);
 }
 
 void Store::keep_copy(std::string_view name, std::string_view bytes) const {
-  if (!local || !copy_for_this(folder, *local)) return;
-  write_local(*local / std::string(name), bytes);
+  Copies copies(*this);
+  keep_in(*this, copies, name, bytes);
 }
 
 void Store::keep_logo_copy(const std::optional<std::string>& bytes) const {
-  if (!local || !copy_for_this(folder, *local)) return;
-  if (bytes) {
-    write_local(*local / "logo.png", *bytes);
-  } else {
-    (void)app::logo::remove(*local);
-  }
+  Copies copies(*this);
+  keep_logo_in(*this, copies, bytes);
 }
 
 bool Store::last_copy(bool take_products, bool take_settings) {
-  if (!local || read_once || !copy_is_of_this(folder, *local)) return false;
-  auto library = library_of(local_text(*local / "products.json"));
-  auto part = part_of(local_text(*local / "settings.json"));
-  if (library && take_products) {
-    products = std::move(library->products);
-    from_last_copy = true;
-    products_ok = true;
-  }
-  if (part && take_settings) {
-    hold_settings(*this, std::move(*part));
-    auto bytes = paths::read_file(*local / "logo.png");
-    logo = bytes ? std::optional(std::move(*bytes)) : std::nullopt;
-    from_last_copy = true;
-    settings_ok = true;
-    return true;
-  }
-  return false;
+  Copies copies(*this);
+  return last_copy_in(*this, copies, take_products, take_settings);
 }
 
 std::string Store::away_now() const {
@@ -265,6 +308,7 @@ std::string Store::away_line() const {
 void Store::say_gone() { gone = joined(products_note, settings_note); }
 
 void Store::refresh() {
+  Copies copies(*this);
   Read p{Kind::Away, {}};
   Read s{Kind::Away, {}};
   if (there(*io, folder)) {
@@ -273,7 +317,7 @@ void Store::refresh() {
   }
   if (p.kind == Kind::Away || s.kind == Kind::Away) {
     held.reset();
-    last_copy(true, true);
+    last_copy_in(*this, copies, true, true);
     away = away_now();
     return;
   }
@@ -289,7 +333,7 @@ void Store::refresh() {
       products_broken = broken_sentence(folder, "products.json");
     }
     // Bytes that don't read are copied too: the last copy mirrors the share.
-    keep_copy("products.json", p.bytes);
+    keep_in(*this, copies, "products.json", p.bytes);
     products_ok = !products_broken;
     products_note.reset();
   } else if (p.kind == Kind::Missing) {
@@ -297,7 +341,7 @@ void Store::refresh() {
     std::string note = missing_note("products", folder);
     if (products_ok) {
       products_note = with_last_read(note);
-    } else if (auto bytes = copy_of("products.json")) {
+    } else if (auto bytes = copy_in(*this, copies, "products.json")) {
       if (auto library = library_of(bytes)) {
         products = std::move(library->products);
         products_ok = true;
@@ -320,7 +364,7 @@ void Store::refresh() {
       drop_settings(*this);
       settings_broken = broken_sentence(folder, "settings.json");
     }
-    keep_copy("settings.json", s.bytes);
+    keep_in(*this, copies, "settings.json", s.bytes);
     settings_ok = !settings_broken;
     settings_note.reset();
     built_in = false;
@@ -331,10 +375,10 @@ void Store::refresh() {
       settings_note = with_last_read(note);
     } else {
       drop_settings(*this);
-      if (auto bytes = copy_of("settings.json")) {
+      if (auto bytes = copy_in(*this, copies, "settings.json")) {
         if (auto part = part_of(bytes)) {
           hold_settings(*this, std::move(*part));
-          logo = copy_of("logo.png");
+          logo = copy_in(*this, copies, "logo.png");
           settings_ok = true;
           settings_note = with_last_read(note);
         } else {
@@ -351,11 +395,11 @@ void Store::refresh() {
 
   Read l = read_bytes(*io, folder, "logo.png");
   if (l.kind == Kind::Got) {
-    keep_logo_copy(l.bytes);
+    keep_logo_in(*this, copies, l.bytes);
     logo = std::move(l.bytes);
   } else if (l.kind == Kind::Missing && s.kind != Kind::Missing) {
     // With settings.json missing too, the logo came with the last copy's settings: it stays.
-    keep_logo_copy(std::nullopt);
+    keep_logo_in(*this, copies, std::nullopt);
     logo.reset();
   }
 
@@ -366,7 +410,7 @@ void Store::refresh() {
     return;
   }
   if (!was_read) {
-    bool took = last_copy(blocked(p), blocked(s));
+    bool took = last_copy_in(*this, copies, blocked(p), blocked(s));
     if (s.kind == Kind::Held) held = held_line(took);
     return;
   }

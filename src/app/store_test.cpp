@@ -313,6 +313,27 @@ TEST(StoreRead, AProbeThatNeverAnswersCountsAsAway) {
   EXPECT_FALSE(store::in_time([] { return false; }));
 }
 
+// The first copy kept in a refresh clears another share's copies, and what the refresh then
+// looks for in the last copy is this share's alone.
+TEST(StoreRead, RefreshOverAnotherSharesCopyTakesNoneOfIt) {
+  TempDir dir;
+  fs::path share = dir / "share";
+  fs::path copy = dir / "copy";
+  put_file(share / "products.json", SHARED_PRODUCTS);
+  put_file(copy / "folder.txt", (dir / "elsewhere").string() + "\n");
+  put_file(copy / "settings.json", COPY_SETTINGS);
+  put_file(copy / "logo.png", "other");
+  store::Store s = store::Store::open(share, copy, io_of(std::make_shared<Fake>()));
+  EXPECT_EQ(names(s.products), std::vector<std::string>{"Shared"});
+  EXPECT_EQ(s.details.shop_name, "");
+  EXPECT_FALSE(s.settings_ok);
+  EXPECT_EQ(s.logo, std::nullopt);
+  EXPECT_EQ(get_file(copy / "folder.txt"), share.string() + "\n");
+  EXPECT_EQ(get_file(copy / "products.json"), SHARED_PRODUCTS);
+  EXPECT_FALSE(fs::exists(copy / "settings.json"));
+  EXPECT_FALSE(fs::exists(copy / "logo.png"));
+}
+
 TEST(StoreRead, LastCopyOnlyOfThisFolder) {
   TempDir dir;
   fs::path share = dir / "share";

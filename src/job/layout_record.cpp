@@ -30,6 +30,11 @@ RoomLayout RoomLayout::make(std::string room) {
   return entry;
 }
 
+bool RoomLayout::unset() const {
+  return !lay && !shift && fills.empty() && !split && !carpet && !product && !pattern &&
+         !no_product;
+}
+
 const RoomLayout* Layout::room(std::string_view name) const {
   for (const RoomLayout& entry : rooms) {
     if (entry.room == name) return &entry;
@@ -119,6 +124,14 @@ void Layout::start_no_product(std::string_view name) {
   RoomLayout entry = RoomLayout::make(std::string(name));
   entry.no_product = true;
   rooms.push_back(std::move(entry));
+}
+
+bool Layout::empty() const {
+  return !roll && !gap && rooms.empty() && !carpet && products.empty() && !no_default;
+}
+
+void reset_if_empty(std::optional<Layout>& layout) {
+  if (layout && layout->empty()) layout.reset();
 }
 
 bool room_carpet(const std::optional<Layout>& layout, std::string_view name) {

@@ -49,6 +49,8 @@ struct RoomLayout {
 
   // An entry for the room with every choice unset and no fills.
   static RoomLayout make(std::string room);
+  // Every choice unset and no fills: the entry says nothing a layout needs, and the job drops it.
+  bool unset() const;
 
   friend bool operator==(const RoomLayout&, const RoomLayout&) = default;
 };
@@ -87,6 +89,9 @@ struct Layout {
   // Removes every entry for the name and appends one with only `no_product` on.
   void start_no_product(std::string_view name);
 
+  // No setting, entry or product: the record says nothing, and the job keeps none.
+  bool empty() const;
+
   friend bool operator==(const Layout&, const Layout&) = default;
 };
 
@@ -98,6 +103,9 @@ std::span<const std::string_view> json_enum(json::Tag<GridFrom>);
 const json::Fields<FillEdit>& json_fields(json::Tag<FillEdit>);
 const json::Fields<RoomLayout>& json_fields(json::Tag<RoomLayout>);
 const json::Fields<Layout>& json_fields(json::Tag<Layout>);
+
+// Removes the job's layout record when it says nothing any more, as an emptied list goes.
+void reset_if_empty(std::optional<Layout>& layout);
 
 // True without a layout record (a job never laid out has every room carpeted).
 bool room_carpet(const std::optional<Layout>& layout, std::string_view name);

@@ -121,6 +121,45 @@ TEST(LayoutJson, EqualityFollowsOrderAndUnsetDiffersFromOn) {
   EXPECT_NE(a, b);
 }
 
+// Any one choice, even one set to off or to an empty list, keeps an entry or a record.
+TEST(LayoutEmpty, EachChoiceAloneKeepsTheEntryAndTheRecord) {
+  EXPECT_TRUE(entry("A").unset());
+  EXPECT_TRUE(Layout{}.empty());
+  const std::vector<void (*)(RoomLayout&)> entry_choices{
+      [](RoomLayout& e) { e.lay = Axis::x; },
+      [](RoomLayout& e) { e.shift = "0"; },
+      [](RoomLayout& e) { e.fills.push_back(FillEdit{}); },
+      [](RoomLayout& e) { e.split.emplace(); },
+      [](RoomLayout& e) { e.carpet = false; },
+      [](RoomLayout& e) { e.product = ""; },
+      [](RoomLayout& e) { e.pattern = GridFrom::group; },
+      [](RoomLayout& e) { e.no_product = false; },
+  };
+  for (std::size_t i = 0; i < entry_choices.size(); ++i) {
+    RoomLayout e = entry("A");
+    entry_choices[i](e);
+    EXPECT_FALSE(e.unset()) << "entry choice " << i;
+  }
+  const std::vector<void (*)(Layout&)> layout_choices{
+      [](Layout& l) { l.roll = ""; },
+      [](Layout& l) { l.gap = false; },
+      [](Layout& l) { l.rooms.push_back(entry("A")); },
+      [](Layout& l) { l.carpet = false; },
+      [](Layout& l) { l.products.push_back(carpet("X")); },
+      [](Layout& l) { l.no_default = false; },
+  };
+  for (std::size_t i = 0; i < layout_choices.size(); ++i) {
+    std::optional<Layout> l{Layout{}};
+    layout_choices[i](*l);
+    EXPECT_FALSE(l->empty()) << "layout choice " << i;
+    reset_if_empty(l);
+    EXPECT_TRUE(l.has_value()) << "layout choice " << i;
+  }
+  std::optional<Layout> nothing{Layout{}};
+  reset_if_empty(nothing);
+  EXPECT_FALSE(nothing.has_value());
+}
+
 TEST(LayoutLookups, FirstEntryDecides) {
   Layout l;
   l.products = {carpet("Plush"), carpet("Berber")};

@@ -8,6 +8,7 @@
 #include "job/job.hpp"
 #include "job/problem.hpp"
 #include "plan/drawn_points.hpp"
+#include "plan/lists.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
@@ -15,32 +16,10 @@ namespace plan::merge {
 
 namespace {
 
-// Removes the elements `drop` picks; a list left empty goes.
-template <class T, class Drop>
-void remove_from(std::optional<std::vector<T>>& list, Drop drop) {
-  if (!list) return;
-  std::erase_if(*list, drop);
-  if (list->empty()) list.reset();
-}
-
 template <class T>
 void append_to(std::optional<std::vector<T>>& list, T item) {
   if (!list) list.emplace();
   list->push_back(std::move(item));
-}
-
-bool all_unset(const job::RoomLayout& e) {
-  return !e.lay && !e.shift && e.fills.empty() && !e.split && !e.carpet && !e.product &&
-         !e.pattern && !e.no_product;
-}
-
-// A layout record that says nothing any more goes, as an emptied list does.
-void tidy_layout(job::Job& job) {
-  if (!job.layout) return;
-  const job::Layout& l = *job.layout;
-  if (l.rooms.empty() && l.products.empty() && !l.roll && !l.gap && !l.carpet && !l.no_default) {
-    job.layout.reset();
-  }
 }
 
 // The room's floor choices as a merge weighs them.
@@ -97,7 +76,7 @@ std::optional<std::string> floor_words(const job::Layout& layout, const Floor& p
 void forget_entry(job::Job& job, std::string_view id) {
   if (!job.layout) return;
   std::erase_if(job.layout->rooms, [&](const job::RoomLayout& e) { return e.room == id; });
-  tidy_layout(job);
+  job::reset_if_empty(job.layout);
 }
 
 void carry_entry(job::Job& job, std::string_view from, std::string_view to) {
@@ -109,8 +88,8 @@ void carry_entry(job::Job& job, std::string_view from, std::string_view to) {
   made.carpet = source->carpet;
   made.no_product = source->no_product;
   std::erase_if(job.layout->rooms, [&](const job::RoomLayout& e) { return e.room == to; });
-  if (!all_unset(made)) job.layout->rooms.push_back(std::move(made));
-  tidy_layout(job);
+  if (!made.unset()) job.layout->rooms.push_back(std::move(made));
+  job::reset_if_empty(job.layout);
 }
 
 std::optional<std::string> carry_floor(job::Job& job,
@@ -133,22 +112,22 @@ std::optional<std::string> carry_floor(job::Job& job,
     entry.carpet = from->carpet;
     entry.no_product = from->no_product;
   }
-  if (!all_unset(entry)) layout.rooms.push_back(std::move(entry));
+  if (!entry.unset()) layout.rooms.push_back(std::move(entry));
   if (note.empty()) return std::nullopt;
   return note;
 }
 
 void drop_drawn(job::Job& job, std::string_view id) {
   forget_entry(job, id);
-  remove_from(job.drawn, [&](const job::DrawnRoom& r) { return r.id == id; });
-  remove_from(job.starts, [&](const job::Start& s) { return s.room == id; });
-  remove_from(job.locked, [&](const std::string& s) { return s == id; });
+  lists::remove_if(job.drawn, [&](const job::DrawnRoom& r) { return r.id == id; });
+  lists::remove_if(job.starts, [&](const job::Start& s) { return s.room == id; });
+  lists::remove_if(job.locked, [&](const std::string& s) { return s == id; });
 }
 
 void drop_merge(job::Job& job, std::string_view id) {
   forget_entry(job, id);
-  remove_from(job.merges, [&](const job::Merge& m) { return m.id == id; });
-  remove_from(job.windows, [&](const job::PlacedWindow& w) { return w.room == id; });
+  lists::remove_if(job.merges, [&](const job::Merge& m) { return m.id == id; });
+  lists::remove_if(job.windows, [&](const job::PlacedWindow& w) { return w.room == id; });
 }
 
 void bake_measured(job::Job& job, std::string_view id) {

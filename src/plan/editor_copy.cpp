@@ -9,6 +9,7 @@
 #include "plan/edit.hpp"
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
+#include "plan/lists.hpp"
 #include "plan/stairs.hpp"
 #include "solve/drawn.hpp"
 
@@ -54,22 +55,12 @@ pick::Deleted Editor::delete_(const std::vector<std::string>& ids) {
     std::string name = "delete " + e.rooms_word(out.deleted);
     const std::vector<std::string>& gone = out.deleted;
     e.change_as(std::move(name), [&gone](job::Job& j) {
-      if (j.drawn) {
-        std::erase_if(*j.drawn, [&](const job::DrawnRoom& r) { return listed(gone, r.id); });
-        if (j.drawn->empty()) j.drawn.reset();
-      }
-      if (j.starts) {
-        std::erase_if(*j.starts, [&](const job::Start& s) { return listed(gone, s.room); });
-        if (j.starts->empty()) j.starts.reset();
-      }
+      lists::remove_if(j.drawn, [&](const job::DrawnRoom& r) { return listed(gone, r.id); });
+      lists::remove_if(j.starts, [&](const job::Start& s) { return listed(gone, s.room); });
       if (j.layout) {
         std::erase_if(j.layout->rooms,
                       [&](const job::RoomLayout& r) { return listed(gone, r.room); });
-        const job::Layout& l = *j.layout;
-        if (l.rooms.empty() && l.products.empty() && !l.roll && !l.gap && !l.carpet &&
-            !l.no_default) {
-          j.layout.reset();
-        }
+        job::reset_if_empty(j.layout);
       }
     });
     return out;

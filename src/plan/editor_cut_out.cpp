@@ -17,6 +17,7 @@
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/furniture.hpp"
+#include "plan/lists.hpp"
 #include "plan/pick.hpp"
 #include "plan/replace_util.hpp"
 #include "plan/window_carry.hpp"
@@ -153,10 +154,7 @@ std::expected<std::string, Refused> Editor::punch_out(const std::vector<std::str
     } else if (outer.start && *outer.start < outer.outline.size()) {
       start.emplace(outer.outline[*outer.start], std::nullopt);
     }
-    if (working.starts) {
-      std::erase_if(*working.starts, [&](const job::Start& s) { return s.room == outer.id; });
-      if (working.starts->empty()) working.starts.reset();
-    }
+    lists::remove_if(working.starts, [&](const job::Start& s) { return s.room == outer.id; });
     if (start) merge::start_at(working, made, cut.outline, start->first, start->second);
   } else {
     auto added = add_drawn(working, merge::base_name(job, outer), merge::measured_by(outer), *floor,

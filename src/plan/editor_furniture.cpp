@@ -7,6 +7,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/furniture.hpp"
+#include "plan/lists.hpp"
 #include "plan/pick.hpp"
 #include "units/text.hpp"
 
@@ -39,16 +40,10 @@ View quarter_turned(View p, std::uint8_t q) {
 void remove_at(job::Job& j, const FurnitureRef& at) {
   if (at.drawn) {
     const auto d = j.drawn_index(at.room);
-    if (!d) return;
-    auto& list = (*j.drawn)[*d].furniture;
-    if (!list || at.index >= list->size()) return;
-    list->erase(list->begin() + static_cast<std::ptrdiff_t>(at.index));
-    if (list->empty()) list.reset();
+    if (d) lists::remove_at((*j.drawn)[*d].furniture, at.index);
     return;
   }
-  if (!j.furniture || at.index >= j.furniture->size()) return;
-  j.furniture->erase(j.furniture->begin() + static_cast<std::ptrdiff_t>(at.index));
-  if (j.furniture->empty()) j.furniture.reset();
+  lists::remove_at(j.furniture, at.index);
 }
 
 // Appends the record to the room's list (created when absent): its new index.

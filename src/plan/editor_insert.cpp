@@ -10,6 +10,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
+#include "plan/lists.hpp"
 #include "plan/outline.hpp"
 #include "plan/pick.hpp"
 #include "solve/drawn.hpp"
@@ -75,22 +76,12 @@ std::expected<std::string, Refused> Editor::cut_hole(std::string_view hole) {
         // The hole's shape goes in the same step as the cut, so one Undo brings
         // both back.
         e.amend([&](job::Job& j) {
-          if (j.drawn) {
-            std::erase_if(*j.drawn, [&](const job::DrawnRoom& r) { return r.id == hole_id; });
-            if (j.drawn->empty()) j.drawn.reset();
-          }
-          if (j.starts) {
-            std::erase_if(*j.starts, [&](const job::Start& s) { return s.room == hole_id; });
-            if (j.starts->empty()) j.starts.reset();
-          }
+          lists::remove_if(j.drawn, [&](const job::DrawnRoom& r) { return r.id == hole_id; });
+          lists::remove_if(j.starts, [&](const job::Start& s) { return s.room == hole_id; });
           if (j.layout) {
             std::erase_if(j.layout->rooms,
                           [&](const job::RoomLayout& r) { return r.room == hole_id; });
-            const job::Layout& l = *j.layout;
-            if (l.rooms.empty() && l.products.empty() && !l.roll && !l.gap && !l.carpet &&
-                !l.no_default) {
-              j.layout.reset();
-            }
+            job::reset_if_empty(j.layout);
           }
         });
         return cut;

@@ -59,14 +59,11 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
     return refuse(merge::apart_words(a.name, b.name, false, units::Length{0}, all_drawn,
                                      free_drag_key, a.locked, b.locked));
   }
-  const std::vector<merge::Apart> gaps = merge::gaps_apart(rooms, widest);
+  const geom::Region floor = merge::united_floor(rooms);
+  if (!floor) return merge::Joined{};
+  const std::vector<geom::Shape>& united = *floor;
+  const std::vector<merge::Apart> gaps = merge::gaps_apart(rooms, united, widest);
   if (gaps.empty()) return merge::Joined{};
-
-  std::vector<geom::Shape> floor;
-  for (const RoomShape& r : rooms) {
-    for (geom::Shape& s : merge::room_geom(r)) floor.push_back(std::move(s));
-  }
-  const std::vector<geom::Shape> united = geom::union_(floor).value_or(std::vector<geom::Shape>{});
 
   std::vector<Door> doors;
   for (std::size_t g = 0; g < gaps.size(); ++g) {
@@ -129,16 +126,23 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
   const auto gathered = [&](std::string_view id) {
     return std::any_of(rooms.begin(), rooms.end(), [&](const RoomShape& r) { return r.id == id; });
   };
-  for (const Door& d : doors) {
-    const merge::Apart& apart = gaps[d.gap];
-    const geom::Shape patch = merge::across(apart, d.door.lo, d.door.hi);
+  // The floors an opening may not cover, each worked out once however many doors there are.
+  std::vector<std::pair<const RoomShape*, std::vector<geom::Shape>>> others;
+  if (!doors.empty()) {
     for (const Group& g : plan.groups) {
       if (g.kind.tag == GroupKind::Tag::Free) continue;
       for (const RoomShape& r : g.rooms) {
-        if (gathered(r.id) || merge::shared(patch, merge::room_geom(r)) <= 0) continue;
-        return refuse(merge::opening_over_words(d.door, rooms[apart.first].name,
-                                                rooms[apart.second].name, r.name));
+        if (!gathered(r.id)) others.emplace_back(&r, merge::room_geom(r));
       }
+    }
+  }
+  for (const Door& d : doors) {
+    const merge::Apart& apart = gaps[d.gap];
+    const geom::Shape patch = merge::across(apart, d.door.lo, d.door.hi);
+    for (const auto& [r, floor_of_r] : others) {
+      if (merge::shared(patch, floor_of_r) <= 0) continue;
+      return refuse(merge::opening_over_words(d.door, rooms[apart.first].name,
+                                              rooms[apart.second].name, r->name));
     }
   }
 

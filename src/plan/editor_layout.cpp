@@ -7,19 +7,6 @@
 
 namespace plan {
 
-namespace {
-
-bool entry_empty(const job::RoomLayout& e) {
-  return !e.lay && !e.shift && e.fills.empty() && !e.split && !e.carpet && !e.product &&
-         !e.pattern && !e.no_product;
-}
-
-bool layout_empty(const job::Layout& l) {
-  return !l.roll && !l.gap && !l.carpet && !l.no_default && l.rooms.empty() && l.products.empty();
-}
-
-}  // namespace
-
 Editor::LayoutScope::LayoutScope(job::Job& working)
     : working_(working), layout_(working.layout ? std::move(*working.layout) : job::Layout{}) {
   working_.layout.reset();
@@ -27,8 +14,8 @@ Editor::LayoutScope::LayoutScope(job::Job& working)
 
 // The job never keeps an empty room entry or an empty layout record.
 Editor::LayoutScope::~LayoutScope() {
-  std::erase_if(layout_.rooms, entry_empty);
-  if (!layout_empty(layout_)) working_.layout = std::move(layout_);
+  std::erase_if(layout_.rooms, [](const job::RoomLayout& e) { return e.unset(); });
+  if (!layout_.empty()) working_.layout = std::move(layout_);
 }
 
 job::RoomLayout& Editor::room_entry(job::Layout& layout, std::string_view room) {

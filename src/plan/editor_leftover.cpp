@@ -14,6 +14,7 @@
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/leftover.hpp"
+#include "plan/lists.hpp"
 #include "plan/merge.hpp"
 #include "solve/drawn.hpp"
 
@@ -227,10 +228,7 @@ std::expected<Editor::LeftoverTrial, std::pair<Refused, std::string>> Editor::le
   } else if (room.start && *room.start < room.outline.size()) {
     start.emplace(room.outline[*room.start], std::nullopt);
   }
-  if (working.starts) {
-    std::erase_if(*working.starts, [&](const job::Start& s) { return s.room == room.id; });
-    if (working.starts->empty()) working.starts.reset();
-  }
+  lists::remove_if(working.starts, [&](const job::Start& s) { return s.room == room.id; });
   if (start) merge::start_at(working, room.id, shape.outline, start->first, start->second);
 
   std::string words = leftover::leftover_removed_words(now->area(), name);

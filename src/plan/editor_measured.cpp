@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "plan/editor.hpp"
+#include "plan/lists.hpp"
 #include "plan/titles.hpp"
 #include "plan/yours.hpp"
 #include "solve/solve.hpp"
@@ -64,11 +65,8 @@ std::optional<Refused> Editor::commit_numbers(const job::Job& given, std::string
 
 std::optional<Refused> Editor::revert_number(std::string_view section, std::string_view mark) {
   job::Job copy = job;
-  if (copy.overrides) {
-    std::erase_if(*copy.overrides,
-                  [&](const job::Override& o) { return o.section == section && o.mark == mark; });
-    if (copy.overrides->empty()) copy.overrides.reset();
-  }
+  lists::remove_if(copy.overrides,
+                   [&](const job::Override& o) { return o.section == section && o.mark == mark; });
   return commit_numbers(copy, {});
 }
 

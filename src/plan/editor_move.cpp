@@ -38,6 +38,21 @@ void say_moved(Editor& e, const std::vector<pick::Stood>& before,
   }
 }
 
+// None when every one of the groups (part groups included) may move.
+std::optional<Refused> parts_movable(const std::vector<Group>& all,
+                                     const std::vector<std::size_t>& parts) {
+  for (const std::size_t g : parts) {
+    if (g >= all.size()) return Refused::NotMovable;
+    const Group& group = all[g];
+    if (group.kind.tag == GroupKind::Tag::Frame && !group.alone) return Refused::StartPointAnchors;
+    if (std::any_of(group.rooms.begin(), group.rooms.end(),
+                    [](const RoomShape& r) { return r.locked; })) {
+      return Refused::Locked;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::expected<std::vector<std::size_t>, Refused> Editor::with_part_groups(
@@ -60,16 +75,7 @@ std::expected<std::vector<std::size_t>, Refused> Editor::with_part_groups(
 std::optional<Refused> Editor::can_move(const std::vector<std::size_t>& groups) const {
   const auto parts = with_part_groups(plan.groups, groups);
   if (!parts) return parts.error();
-  for (const std::size_t g : *parts) {
-    if (g >= plan.groups.size()) return Refused::NotMovable;
-    const Group& group = plan.groups[g];
-    if (group.kind.tag == GroupKind::Tag::Frame && !group.alone) return Refused::StartPointAnchors;
-    if (std::any_of(group.rooms.begin(), group.rooms.end(),
-                    [](const RoomShape& r) { return r.locked; })) {
-      return Refused::Locked;
-    }
-  }
-  return std::nullopt;
+  return parts_movable(plan.groups, *parts);
 }
 
 std::vector<std::string> Editor::keys_of(const std::vector<std::size_t>& groups) const {
@@ -84,7 +90,9 @@ std::vector<std::string> Editor::keys_of(const std::vector<std::size_t>& groups)
 std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
                                                     const std::vector<std::size_t>& groups,
                                                     std::int64_t dx, std::int64_t dy) const {
-  if (const auto no = can_move(groups)) return std::unexpected(*no);
+  const auto parts = with_part_groups(plan.groups, groups);
+  if (!parts) return std::unexpected(parts.error());
+  if (const auto no = parts_movable(plan.groups, *parts)) return std::unexpected(*no);
 
   // The drawn rooms to rewrite: drawn groups' own, merged rooms' drawn parts.
   std::vector<std::string> ids;
@@ -116,8 +124,6 @@ std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
     edit::put(in, id, *std::move(room));
   }
 
-  const auto parts = with_part_groups(plan.groups, groups);
-  if (!parts) return std::unexpected(parts.error());
   for (const std::size_t g : *parts) {
     const Group& group = plan.groups[g];
     std::expected<job::Placement, Refused> placed;

@@ -9,6 +9,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/lists.hpp"
 #include "plan/move.hpp"
 #include "plan/opening.hpp"
 #include "plan/pick.hpp"
@@ -278,8 +279,7 @@ std::optional<Refused> Editor::delete_opening_now(std::string_view id, std::size
   job::Room* room = measured_room(copy, *at);
   if (!room || !room->openings || index >= room->openings->size()) return Refused::NotMovable;
   if (!(*room->openings)[index].yours) return Refused::MeasuredRoom;
-  room->openings->erase(room->openings->begin() + static_cast<std::ptrdiff_t>(index));
-  if (room->openings->empty()) room->openings.reset();
+  lists::remove_at(room->openings, index);
   if (copy.placement) {
     std::vector<job::PlacedDoor>& doors = copy.placement->doors;
     std::erase_if(doors,

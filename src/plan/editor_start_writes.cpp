@@ -7,6 +7,7 @@
 
 #include "plan/box_start.hpp"
 #include "plan/editor.hpp"
+#include "plan/lists.hpp"
 #include "plan/pick.hpp"
 
 namespace plan {
@@ -77,9 +78,7 @@ void Editor::write_start(std::string_view id, std::size_t corner, std::optional<
 void Editor::clear_start(std::string_view id) {
   if (start_refused(id)) return;
   change_as(fmt::format("{} on {}", "measured start", room_word(id)), [&](job::Job& j) {
-    if (!j.starts) return;
-    std::erase_if(*j.starts, [&](const job::Start& s) { return s.room == id; });
-    if (j.starts->empty()) j.starts.reset();
+    lists::remove_if(j.starts, [&](const job::Start& s) { return s.room == id; });
   });
 }
 

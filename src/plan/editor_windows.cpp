@@ -9,6 +9,7 @@
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/lists.hpp"
 #include "plan/move.hpp"
 #include "plan/pick.hpp"
 #include "solve/doorway.hpp"
@@ -44,10 +45,6 @@ bool open_wall_at(const RoomShape& room, std::pair<View, View> wall) {
       return true;
   }
   return false;
-}
-
-void drop_if_empty(std::optional<std::vector<job::Window>>& list) {
-  if (list && list->empty()) list.reset();
 }
 
 }  // namespace
@@ -183,18 +180,11 @@ std::optional<Refused> Editor::delete_window(const windows::WindowRef& at) {
   change_as(fmt::format("delete window on {}", room_word(room_id)), [&](job::Job& j) {
     if (at.drawn) {
       const auto d = j.drawn_index(at.room);
-      if (!d) return;
-      auto& list = (*j.drawn)[*d].windows;
-      if (!list || at.index >= list->size()) return;
-      list->erase(list->begin() + static_cast<std::ptrdiff_t>(at.index));
-      drop_if_empty(list);
-      removed = true;
+      if (d) removed = lists::remove_at((*j.drawn)[*d].windows, at.index);
     } else {
       if (!j.windows || at.index >= j.windows->size()) return;
       if ((*j.windows)[at.index].room != at.room) return;
-      j.windows->erase(j.windows->begin() + static_cast<std::ptrdiff_t>(at.index));
-      if (j.windows->empty()) j.windows.reset();
-      removed = true;
+      removed = lists::remove_at(j.windows, at.index);
     }
   });
   if (!removed) return Refused::NotMovable;

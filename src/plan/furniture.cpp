@@ -6,6 +6,7 @@
 #include "plan/draw_kit.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
+#include "plan/lists.hpp"
 #include "plan/move.hpp"
 #include "plan/plan.hpp"
 
@@ -263,11 +264,8 @@ void drop_all(job::Job& job, const std::vector<std::string>& ids) {
       if (listed(ids, room.id)) room.furniture.reset();
     }
   }
-  if (job.furniture) {
-    std::erase_if(*job.furniture,
-                  [&](const job::furniture::PlacedFurniture& p) { return listed(ids, p.room); });
-    if (job.furniture->empty()) job.furniture.reset();
-  }
+  lists::remove_if(job.furniture,
+                   [&](const job::furniture::PlacedFurniture& p) { return listed(ids, p.room); });
 }
 
 }  // namespace plan::furniture

@@ -74,14 +74,22 @@ geom::Shape across(const Apart& apart, std::int64_t lo, std::int64_t hi) {
   return box(apart.along_y, apart.line, sat_add(apart.line, apart.gap), lo, hi);
 }
 
-std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms, std::int64_t widest) {
+geom::Region united_floor(std::span<const RoomShape> rooms) {
   std::vector<geom::Shape> floors;
   for (const RoomShape& r : rooms) {
     for (geom::Shape& s : room_geom(r)) floors.push_back(std::move(s));
   }
-  const geom::Region united = geom::union_(floors);
+  return geom::union_(floors);
+}
+
+std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms, std::int64_t widest) {
+  const geom::Region united = united_floor(rooms);
   if (!united) return {};
-  const std::vector<geom::Shape>& u = *united;
+  return gaps_apart(rooms, *united, widest);
+}
+
+std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms, const std::vector<geom::Shape>& u,
+                              std::int64_t widest) {
   std::vector<std::vector<Face>> faces;
   faces.reserve(rooms.size());
   for (const RoomShape& r : rooms) faces.push_back(room_faces(r, {0, 0}));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/booleans.hpp"
 #include "plan/merge_trial.hpp"
 
 namespace plan {
@@ -22,6 +23,12 @@ namespace plan::merge {
 // other across a strip 1 to `widest` thick, overlap along their line, and are not wholly floor of
 // the rooms between them; duplicates left out.
 std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms, std::int64_t widest);
+// The same on the rooms' floor already united by `united_floor`, for a caller that needs that
+// floor too.
+std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms,
+                              const std::vector<geom::Shape>& united, std::int64_t widest);
+// Every room's `room_geom` united, as `gaps_apart` sees the floor; the booleans' refusal as is.
+geom::Region united_floor(std::span<const RoomShape> rooms);
 
 // The first pair of rooms (i < j) with walls, one of them at least slanted, that face each other
 // nearly parallel (about 2 degrees or less) at most `widest` apart and overlap along the wall.
