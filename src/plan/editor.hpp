@@ -572,6 +572,17 @@ public:
   // examine. WallApart, with the sentence in `note`, when the rooms can't be joined across a wall.
   std::expected<merge::Joined, Refused> joined(const std::vector<std::string>& ids);
 
+  // -- Merging the user's drawn rooms into one (editor_merge_drawn.cpp) --
+  // The picked rooms (`ids`, each one of the user's plain drawn rooms, in the order the trial
+  // sorted them) replaced by one new drawn room on their united floor with the openings `joined`
+  // found, as one step "merge {}" (or the pending name): its id. Refused NotMovable for an id not
+  // on the plan, SelectTwoOrMore, DontTouch, WouldMakeHole (a picked room's hole reached, with a
+  // sentence in `note`; a piece of wall closed round, with a sentence; a room left out, without),
+  // WallsWouldCross. Doors and windows that find no wall are dropped and said in `note`, after
+  // the floor choice and details that weren't kept.
+  std::expected<std::string, Refused> merge_drawn(const std::vector<std::string>& ids,
+                                                  const merge::Joined& joined);
+
   // ---- Stairs commands (editor_stairs.cpp) ----------------------------------------------------
   // A new drawn flight "Stairs {n}" (id "S{n}", the next free number) on four corners, corner 0 to
   // 1 its top and 1 to 2 down its steps, as one step "place {}"; its id. FlightNeedsSteps when it
