@@ -555,11 +555,20 @@ public:
   // Makes the two rooms one by the merge command; NotMovable when there is no card.
   std::expected<std::string, Refused> open_door(std::string_view id, std::size_t opening);
 
-  // Stand-ins of the merge trial and command (editor_merge_stand_ins.cpp): for now every merge is
-  // refused with NotMovable, with no sentence.
+  // -- The Merge command and its trial (editor_merge.cpp) --
+  // The picked rooms merged on a copy of the editor, which is dropped: the merge's job, room,
+  // step name, area text, openings and sentences; or the refusal with the copy's sentence
+  // (WallApart from `joined`, the refusal of `merge_drawn` or `link_merge`, ChangesOtherRoom when
+  // the merge would change anything outside the merged rooms). Reads the editor only.
   std::expected<merge::Tried, merge::TrialRefused> merge_tried(
       const std::vector<std::string>& ids) const;
+  // The trial taken as one step "merge {}" (or the pending name), through the Less-doors wrapper
+  // ("Merged."): the merged room's id, the trial's sentences in `note`. A refusal changes only
+  // `note`, to the refusal's sentence or nothing.
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
+  // Stand-in (editor_link_stand_ins.cpp) until merges that keep their parts land: refuses
+  // NotMovable.
+  std::expected<std::string, Refused> link_merge(const std::vector<std::string>& ids);
 
   // -- Rooms a wall apart (editor_joined.cpp, over gaps.hpp and apart_words.hpp) --
   // The key held to drag a room freely, as merge refusals name it.
