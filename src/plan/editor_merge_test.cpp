@@ -141,6 +141,24 @@ TEST(Merge, UnderAPendingNameTheStepTakesIt) {
   EXPECT_EQ(e.undo_steps.back().name, "open the door");
 }
 
+TEST(Merge, AMergedRoomAmongThePickedLinksThemIntoAMergeThatKeepsItsParts) {
+  job::Job j;
+  j.drawn = std::vector{den(), hall(), box("D3", "Porch", 20, 0, 25, 10)};
+  j.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  Editor e = testing::open(j);
+
+  const auto made = e.merge({"D3", "M1"});
+  ASSERT_TRUE(made.has_value()) << e.note.value_or("");
+  ASSERT_EQ(e.undo_steps.size(), 1U);
+  EXPECT_EQ(e.undo_steps[0].name, "merge Porch and Den");
+  ASSERT_TRUE(e.job.merges.has_value());
+  ASSERT_EQ(e.job.merges->size(), 1U);
+  const job::Merge& m = e.job.merges->at(0);
+  EXPECT_EQ(m.id, *made);
+  EXPECT_EQ(m.parts.size(), 3U);
+  EXPECT_TRUE(e.job.drawn_index("D3").has_value());  // the parts stay as they are
+}
+
 TEST(Merge, OverlappingRoomsSayHowMuchFloorTheyShared) {
   Editor e = editor_of({den(), hall(8)});
   const auto tried = e.merge_tried({"D1", "D2"});
