@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "job/subfloor.hpp"
 #include "plan/editor_test_util.hpp"
 
 namespace plan {
@@ -175,6 +176,45 @@ TEST(MergeDrawn, DoorsAndWindowsLeftOffEveryWallAreCountedInTheNote) {
     EXPECT_FALSE(drawn(e, *made)->doors.has_value());
     EXPECT_FALSE(drawn(e, *made)->windows.has_value());
   }
+}
+
+TEST(MergeDrawn, TheLargerRoomsDetailsWinAndTheNoteSaysSoBeforeTheDroppedDoors) {
+  using job::subfloor::Subfloor;
+  job::DrawnRoom d = box("D1", "Den", 0, 0, 10, 12);
+  d.details.emplace();
+  d.details->subfloor = Subfloor::named(Subfloor::Kind::concrete);
+  d.doors = std::vector<DrawnDoor>{{1, "2'0", "3'0"}};  // on the shared wall
+  job::DrawnRoom h = hall();
+  h.details.emplace();
+  h.details->subfloor = Subfloor::named(Subfloor::Kind::plywood);
+  Editor e = editor_of({d, h});
+
+  const auto made = e.merge_drawn({"D2", "D1"}, {});
+  ASSERT_TRUE(made.has_value());
+  const job::DrawnRoom* r = drawn(e, *made);
+  EXPECT_EQ(r->name, "Den");
+  ASSERT_TRUE(r->details.has_value());
+  EXPECT_EQ(r->details->subfloor, Subfloor::named(Subfloor::Kind::concrete));
+  EXPECT_EQ(e.note,
+            "Hall's subfloor (Plywood) wasn't kept: the merged room's is Concrete. 1 door dropped: "
+            "it no longer sits on a wall.");
+}
+
+TEST(MergeDrawn, CraftedIndexesAreDroppedAndCountedNeverACrash) {
+  job::DrawnRoom d = den();
+  d.doors = std::vector<DrawnDoor>{{99, "2'0", "3'0"}, {0, "x", "3'0"}};
+  d.windows = std::vector<job::Window>{{7, "1'0", "2'0"}};
+  job::Job j;
+  j.drawn = std::vector{d, hall()};
+  j.starts = std::vector<job::Start>{{"D1", 40, std::nullopt}};
+  Editor e = testing::open(j);
+
+  const auto made = e.merge_drawn({"D1", "D2"}, {});
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(
+      e.note,
+      "2 doors dropped: they no longer sit on a wall. A window on Den no longer fits its wall "
+      "after the merge.");
 }
 
 TEST(MergeDrawn, WallBetweenTwoDoorwaysStaysAsAHole) {
