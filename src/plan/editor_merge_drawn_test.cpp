@@ -273,6 +273,13 @@ TEST(MergeDrawn, RefusalsLeaveTheJobAsItWas) {
        "Not merged: another room's floor reaches the hole in Den (a hearth or other cut-out), and "
        "a hole is kept only when it is left whole. Move that room off the hole first, then merge."},
       {"a courtyard", pinwheel(4), 96, all, Refused::WouldMakeHole, {}},
+      {"a courtyard touching the outline at one corner",
+       {box("D1", "A", 0, 0, 12, 4), box("D2", "B", 8, 4, 12, 8), box("D3", "C", 0, 8, 8, 12),
+        box("D4", "D", 0, 4, 4, 8)},
+       96,
+       all,
+       Refused::WouldMakeHole,
+       {}},
       {"a piece of wall with no walls set", pinwheel(0.5), 0, all, Refused::WouldMakeHole, {}},
       {"a piece of wall", pinwheel(0.5), 96, all, Refused::WouldMakeHole,
        "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of "
