@@ -48,8 +48,10 @@ TEST(DoorBetween, ADoorThroughAWallIntoAnotherRoom) {
   EXPECT_EQ(card->door_choice(), "Door: two rooms");
   EXPECT_EQ(card->depth_words(), "4\" (the job's walls)");
   EXPECT_EQ(card->sum_words(), "5'0 x 4\" of floor in the doorway: 1.67 SF.");
-  EXPECT_EQ(card->outcome, (std::variant<Offer, Refusal>{Refusal{{}, Refused::NotMovable}}));
-  EXPECT_EQ(card->opening_means(), std::nullopt);
+  ASSERT_TRUE(std::holds_alternative<Offer>(card->outcome));
+  EXPECT_EQ(std::get<Offer>(card->outcome).area, "309.06 SF");
+  EXPECT_EQ(std::get<Offer>(card->outcome).doorways, 1U);
+  EXPECT_EQ(card->opening_means(), "Living, Dining and the doorway become one room, 309.06 SF.");
 
   const auto doorwall = e.door_between("Living", 2);
   ASSERT_TRUE(doorwall.has_value());
@@ -108,15 +110,21 @@ TEST(DoorBetween, DoorsThatGetNoCard) {
   }
 }
 
-TEST(OpenDoor, WithoutACardIsRefusedAndChangesNothing) {
+TEST(OpenDoor, RefusedWithoutACardAndOneMergeStepWithIt) {
   Editor e = sample(kMainFloor);
   e.note = "as it was";
   const testing::Kept kept(e);
   EXPECT_EQ(e.open_door("Living", 0), std::unexpected(Refused::NotMovable));
   kept.expect_same(e);
-  // With a card the merge command decides; its stand-in refuses every merge.
-  EXPECT_EQ(e.open_door("Dining", 0), std::unexpected(Refused::NotMovable));
-  kept.expect_same(e);
+  // With a card the merge command decides: the two rooms become one in one step.
+  const auto made = e.open_door("Dining", 0);
+  ASSERT_TRUE(made.has_value()) << e.note.value_or("");
+  EXPECT_EQ(e.undo_steps.size(), kept.undo + 1);
+  EXPECT_FALSE(e.job.drawn_index("Dining").has_value());
+  EXPECT_TRUE(e.job.drawn_index(*made).has_value());
+  EXPECT_EQ(e.note->rfind("Merged. The 5'0 door between Living and Dining is now an opening", 0),
+            0U)
+      << *e.note;
 }
 
 TEST(BetweenWords, SentencesOfTheCard) {

@@ -555,10 +555,16 @@ public:
   // Makes the two rooms one by the merge command; NotMovable when there is no card.
   std::expected<std::string, Refused> open_door(std::string_view id, std::size_t opening);
 
-  // Stand-ins of the merge trial and command (editor_merge_stand_ins.cpp): for now every merge is
-  // refused with NotMovable, with no sentence.
+  // -- The Merge command and its trial (editor_merge.cpp) --
+  // The picked rooms merged on a copy of the editor, which is dropped: the merge's job, room,
+  // step name, area text, openings and sentences; or the refusal with the copy's sentence
+  // (WallApart from `joined`, the refusal of `merge_drawn` or `link_merge`, ChangesOtherRoom when
+  // the merge would change anything outside the merged rooms). Reads the editor only.
   std::expected<merge::Tried, merge::TrialRefused> merge_tried(
       const std::vector<std::string>& ids) const;
+  // The trial taken as one step "merge {}" (or the pending name), through the Less-doors wrapper
+  // ("Merged."): the merged room's id, the trial's sentences in `note`. A refusal changes only
+  // `note`, to the refusal's sentence or nothing.
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
   // -- Rooms a wall apart (editor_joined.cpp, over gaps.hpp and apart_words.hpp) --
@@ -571,6 +577,17 @@ public:
   // strips of wall between rooms facing each other a wall apart. Empty when there is nothing to
   // examine. WallApart, with the sentence in `note`, when the rooms can't be joined across a wall.
   std::expected<merge::Joined, Refused> joined(const std::vector<std::string>& ids);
+
+  // -- Merging the user's drawn rooms into one (editor_merge_drawn.cpp) --
+  // The picked rooms (`ids`, each one of the user's plain drawn rooms, in the order the trial
+  // sorted them) replaced by one new drawn room on their united floor with the openings `joined`
+  // found, as one step "merge {}" (or the pending name): its id. Refused NotMovable for an id not
+  // on the plan, SelectTwoOrMore, DontTouch, WouldMakeHole (a picked room's hole reached, with a
+  // sentence in `note`; a piece of wall closed round, with a sentence; a room left out, without),
+  // WallsWouldCross. Doors and windows that find no wall are dropped and said in `note`, after
+  // the floor choice and details that weren't kept.
+  std::expected<std::string, Refused> merge_drawn(const std::vector<std::string>& ids,
+                                                  const merge::Joined& joined);
 
   // -- Merges that keep their parts (editor_link.cpp) --
   // The rooms linked into a new stored merge "M{n}" (a merged room among them brings its parts
