@@ -1,5 +1,6 @@
 // Stand-ins for the cut list and roll strip while their bodies are written: every table comes
 // back empty, so callers link and run. Deleted when cut.cpp and strip.cpp land.
+#include "layout/records.hpp"
 #include "report/cut.hpp"
 #include "report/strip.hpp"
 
