@@ -1,0 +1,288 @@
+#include "layout/search.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "layout/fills.hpp"
+#include "layout/lay.hpp"
+#include "layout/memo.hpp"
+#include "layout/pack.hpp"
+#include "layout/tries.hpp"
+
+namespace layout {
+
+Searched::Searched() = default;
+Searched::Searched(const Searched&) = default;
+Searched::Searched(Searched&&) noexcept = default;
+Searched& Searched::operator=(const Searched&) = default;
+Searched& Searched::operator=(Searched&&) noexcept = default;
+Searched::~Searched() = default;
+bool operator==(const Searched&, const Searched&) = default;
+
+namespace {
+
+using Rooms = std::vector<RoomLay>;
+using TryList = std::vector<Try>;
+
+// A room changed when it runs another way or its strips moved: only then does a merged room list
+// take the re-laid room, so rooms that didn't change keep the fills they were finished with.
+bool strips_changed(const RoomLay& a, const RoomLay& b) {
+  return a.way != b.way || a.strips != b.strips;
+}
+
+// The try's rooms with their fills placed again, the wider butt search on, packed as the try was.
+std::optional<Try> refill(const Try* chosen, const Settings& settings) {
+  if (chosen == nullptr) return std::nullopt;
+  Rooms rooms = chosen->first.rooms;
+  const Packing packing = chosen->second;
+  draft_fills(rooms, settings, packing.nest, packing.share, settings.seam_pay, std::nullopt, true);
+  return Try{packed(std::move(rooms), settings, packing), packing};
+}
+
+// What every direction list of the search starts from: the way each free room is laid in the
+// set-up.
+std::vector<job::Axis> start_ways(const Start& start) {
+  std::vector<job::Axis> ways;
+  ways.reserve(start.frees.size());
+  for (const Free& f : start.frees) ways.push_back(start.rooms[f.index].way);
+  return ways;
+}
+
+job::Axis turned(job::Axis a) { return a == job::Axis::x ? job::Axis::y : job::Axis::x; }
+
+struct Search {
+  const Start& start;
+  const std::optional<job::Layout>& layout;
+  std::size_t threads;
+  bool main;
+  TryList a{};             // main tries
+  TryList b{};             // window tries
+  std::vector<Rooms> h{};  // room lists with edge-aligned variants to try as well
+
+  const Settings& settings() const { return start.settings; }
+
+  Rooms rooms_for(const Way& way) const {
+    return rewayed(start.rooms, start.frees, start.aligned_lays, way, settings(), layout);
+  }
+
+  // The assignment with every item whose way pays for its edge-aligned variant keeping it; none
+  // when no item does.
+  std::optional<Rooms> expand(const Way& way) const {
+    const Rooms laid = rooms_for(way);
+    std::vector<bool> keep(laid.size(), false);
+    bool any = false;
+    for (std::size_t k = 0; k < laid.size() && k < start.aligned_ways.size(); ++k) {
+      keep[k] =
+          std::ranges::find(start.aligned_ways[k], laid[k].way) != start.aligned_ways[k].end();
+      any = any || keep[k];
+    }
+    if (!any) return std::nullopt;
+    return rooms_for(Way{way.ways, std::move(keep)});
+  }
+
+  void take(Tries made) {
+    std::ranges::move(made.main, std::back_inserter(a));
+    std::ranges::move(made.window, std::back_inserter(b));
+  }
+
+  // Every assignment, in the order of its number: free room p turned from its start way exactly
+  // when bit p is set, assignment 0 being the set-up itself.
+  void enumerate() {
+    const std::vector<job::Axis> from = start_ways(start);
+    const std::size_t count = std::size_t{1} << from.size();
+    std::vector<Rooms> lists;
+    lists.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      Way way{from, std::vector<bool>(start.rooms.size(), false)};
+      for (std::size_t p = 0; p < from.size(); ++p) {
+        if ((i >> p) & 1U) way.ways[p] = turned(way.ways[p]);
+      }
+      if (main) {
+        if (std::optional<Rooms> more = expand(way)) h.push_back(std::move(*more));
+      }
+      lists.push_back(rooms_for(way));
+    }
+    for (Tries& made : full_each(lists, settings(), threads, main)) take(std::move(made));
+  }
+
+  // The cost of an assignment against rooms already finished, and the rooms that cost it: the
+  // turned rooms take the place of theirs, the others keep their fills, and only the named room's
+  // fills are placed again.
+  std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
+                                    std::optional<std::size_t> named) const {
+    const Rooms turned_rooms = relaid(start.rooms, start.frees, ways, settings(), layout);
+    Rooms merged = base;
+    for (std::size_t k = 0; k < merged.size() && k < turned_rooms.size(); ++k) {
+      if (strips_changed(merged[k], turned_rooms[k])) merged[k] = turned_rooms[k];
+    }
+    const bool stairs = has_stairs(turned_rooms);
+    TryList candidates;
+    candidates.emplace_back(packed(turned_rooms, settings(), Packing{true, stairs}),
+                            Packing{true, stairs});
+    candidates.emplace_back(finish(merged, settings(), true, stairs, 0, named, false),
+                            Packing{true, stairs});
+    if (settings().seam_pay != 0) {
+      candidates.emplace_back(
+          finish(merged, settings(), true, stairs, settings().seam_pay, named, false),
+          Packing{true, stairs});
+    }
+    const Try* best = pick_step(candidates, settings().seam_pay);
+    if (best == nullptr) return {Length{std::numeric_limits<std::int64_t>::max()}, merged};
+    return {best->first.roll_length, best->first.rooms};
+  }
+
+  // From 5 free rooms on: turn one room at a time, keeping a turn only when it strictly lowers
+  // the roll; a second pass runs only after a first that changed something, never a third.
+  void climb() {
+    take(full_on(start.rooms, settings(), threads, main));
+    const Try* chosen = pick_step(a, settings().seam_pay);
+    const Rooms base = chosen != nullptr ? chosen->first.rooms : start.rooms;
+    const std::vector<job::Axis> from = start_ways(start);
+    std::vector<job::Axis> current = from;
+    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt);
+    Length& cost = now.first;
+    Rooms& rooms = now.second;
+    auto pass = [&] {
+      bool changed = false;
+      for (std::size_t i = 0; i < start.frees.size(); ++i) {
+        std::vector<job::Axis> next = current;
+        next[i] = turned(next[i]);
+        auto [c, r] = evaluate(next, rooms, start.frees[i].index);
+        if (c.v < cost.v) {
+          current = std::move(next);
+          cost = c;
+          rooms = std::move(r);
+          changed = true;
+        }
+      }
+      return changed;
+    };
+    if (pass()) pass();
+    if (current != from) {
+      take(full_on(relaid(start.rooms, start.frees, current, settings(), layout), settings(),
+                   threads, main));
+    }
+  }
+
+  // The layout a pick gives, or the set-up's rooms packed when there was nothing to pick from.
+  Layout layout_of(const Try* chosen) const {
+    if (chosen != nullptr) return chosen->first;
+    return packed(start.rooms, settings(), Packing{true, false});
+  }
+
+  // Places the fills of the picked try again one by one, forwards and backwards, and keeps the
+  // result as a try when it moved any butt.
+  void sweep() {
+    const Try* chosen = pick(a, settings().seam_pay);
+    if (chosen == nullptr) return;
+    const Packing packing = chosen->second;
+    Rooms rooms = chosen->first.rooms;
+    fill_window(rooms, open_fills(rooms), settings(), packing.nest, packing.share);
+    if (rooms == chosen->first.rooms) return;
+    Layout swept = packed(std::move(rooms), settings(), packing);
+    a.emplace_back(std::move(swept), packing);
+  }
+
+  Searched run() {
+    // Nothing of an earlier job may be reused from this thread's memos.
+    forget_call();
+    if (start.frees.size() < 5) {
+      enumerate();
+    } else {
+      climb();
+    }
+    if (std::optional<Try> again = refill(pick_step(a, settings().seam_pay), settings())) {
+      a.push_back(std::move(*again));
+    }
+    Searched out;
+    out.main = main;
+    out.counted = a.size();
+    out.first = layout_of(pick_step(a, settings().seam_pay));
+
+    if (main && start.frees.size() >= 5) {
+      if (const Try* chosen = pick_step(a, settings().seam_pay)) {
+        if (std::optional<Rooms> more = expand(way_of(start, chosen->first))) {
+          h.push_back(std::move(*more));
+        }
+      }
+    }
+    TryList c;
+    if (!h.empty()) {
+      for (Tries& made : full_each(h, settings(), threads, true)) {
+        std::ranges::move(made.main, std::back_inserter(c));
+        std::ranges::move(made.window, std::back_inserter(c));
+      }
+    }
+    std::ranges::move(b, std::back_inserter(a));
+    std::ranges::move(c, std::back_inserter(a));
+
+    if (main) sweep();
+    if (std::optional<Try> again = refill(pick(a, settings().seam_pay), settings())) {
+      a.push_back(std::move(*again));
+    }
+    out.second = layout_of(pick(a, settings().seam_pay));
+    out.tries = std::move(a);
+    return out;
+  }
+};
+
+}  // namespace
+
+Searched search(const Start& start, const std::optional<job::Layout>& layout, std::size_t threads,
+                bool main) {
+  return Search{start, layout, threads, main}.run();
+}
+
+std::vector<RoomLay> relaid(const std::vector<RoomLay>& rooms, const std::vector<Free>& frees,
+                            const std::vector<job::Axis>& ways, const Settings& settings,
+                            const std::optional<job::Layout>& layout) {
+  Rooms out = rooms;
+  for (std::size_t i = 0; i < ways.size() && i < frees.size(); ++i) {
+    const Free& free = frees[i];
+    RoomLay& room = out[free.index];
+    if (room.way == ways[i]) continue;
+    if (free.laid.way == ways[i]) {
+      room = free.laid;
+    } else {
+      room = lay_room(free.room, free.place, room.number, settings, layout, free.pattern, ways[i],
+                      false);
+    }
+  }
+  return out;
+}
+
+std::vector<RoomLay> rewayed(const std::vector<RoomLay>& rooms, const std::vector<Free>& frees,
+                             const std::vector<std::vector<RoomLay>>& aligned, const Way& way,
+                             const Settings& settings, const std::optional<job::Layout>& layout) {
+  Rooms out = relaid(rooms, frees, way.ways, settings, layout);
+  for (std::size_t k = 0; k < way.keep.size() && k < aligned.size() && k < out.size(); ++k) {
+    if (!way.keep[k]) continue;
+    const auto variant =
+        std::ranges::find_if(aligned[k], [&](const RoomLay& v) { return v.way == out[k].way; });
+    if (variant != aligned[k].end()) out[k] = *variant;
+  }
+  return out;
+}
+
+Way way_of(const Start& start, const Layout& layout) {
+  Way out;
+  out.ways.reserve(start.frees.size());
+  for (const Free& f : start.frees) {
+    // A free room the layout doesn't hold keeps its set-up way.
+    const Rooms& from = f.index < layout.rooms.size() ? layout.rooms : start.rooms;
+    out.ways.push_back(from[f.index].way);
+  }
+  const std::size_t n = std::min(layout.rooms.size(), start.aligned_lays.size());
+  out.keep.assign(n, false);
+  for (std::size_t k = 0; k < n; ++k) {
+    const RoomLay& room = layout.rooms[k];
+    out.keep[k] = std::ranges::any_of(start.aligned_lays[k], [&](const RoomLay& v) {
+      return v.way == room.way && v.strips == room.strips;
+    });
+  }
+  return out;
+}
+
+}  // namespace layout

@@ -1,0 +1,113 @@
+// Whole-job tries: once every room of a carpet has its strips, the job can still be finished in
+// several ways (where the fills' butts go, whether long rooms and flights are split, how the cuts
+// are packed). A try is one such finishing of one room list; the strip-direction search compares
+// them with the seam-pay rules of pick.hpp.
+//
+// `full_on` makes every try the search wants of one room list, `full_each` of several at once;
+// both spread the work over the runner of parallel.hpp and give the same lists whatever the
+// number of threads, since every try works on its own copy of the rooms and results come back in
+// item order. `finish` and `finish_window` finish one room list into a layout; the window finish
+// places each fill again in turn with `fill_window`, forwards and backwards, until the butts
+// settle.
+//
+// Nothing here fails: roll lengths that would overflow saturate.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "layout/pick.hpp"
+#include "layout/records.hpp"
+
+namespace layout {
+
+// The tries of one room list: the main list and the window list (empty without the main flag).
+struct Tries {
+  std::vector<Try> main;
+  std::vector<Try> window;
+  friend bool operator==(const Tries&, const Tries&) = default;
+};
+
+// A fill of a room list: (room index, fill index).
+using FillAt = std::pair<std::size_t, std::size_t>;
+
+// Whether some room of the list is a stair flight.
+bool has_stairs(const std::vector<RoomLay>& rooms);
+
+// The fills a sweep places again: every fill the job does not hold, of every room with at least
+// two strips, rooms in order and each room's fills in order.
+std::vector<FillAt> open_fills(const std::vector<RoomLay>& rooms);
+
+// The rooms packed as they stand with that packing, nothing placed again: the roll length is the
+// saturating sum of the drops, the length with nothing nested the same, stairs-only clear.
+Layout packed(std::vector<RoomLay> rooms, const Settings& settings, Packing packing);
+
+// The packings a window try uses: nesting, and nesting with shared stairs when a room is a stair
+// flight and `share` (the `flight_share` setting) allows it.
+std::vector<Packing> window_packings(const std::vector<RoomLay>& rooms, bool share);
+
+// Finishes a room list: places its open fills again with seam pay `pay` (only `named`'s when
+// given), splits long rooms and flights when `splits` is allowed, the packing nests or shares and
+// `flight_split` is on, then packs.
+Layout finish(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share,
+              std::uint16_t pay, std::optional<std::size_t> named, bool splits);
+
+// Finishes a room list with the fill sweep over its open fills in place of the fill placement;
+// splits as `finish` with splits allowed, then packs.
+Layout finish_window(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share);
+
+// Places the listed fills again one at a time (seam pay 0, no leftover butts) in passes over a
+// shrinking range, forwards then backwards, until a pass changes no fill's butts or 4 passes have
+// run. Answers the passes run (0 for an empty list).
+std::size_t fill_window(std::vector<RoomLay>& rooms, const std::vector<FillAt>& fills,
+                        const Settings& settings, bool nest, bool share);
+
+// The order of a fill sweep over `n` fills: `place(p)` places fill p again and answers whether
+// its butts changed. The first pass runs forwards over all; after a forward pass the next runs
+// backwards over the fills before the last change, after a backward pass forwards over those
+// after it. Stops at a pass that changes nothing or after 4 passes; answers the passes run.
+template <typename Place>
+std::size_t sweep(std::size_t n, Place&& place) {
+  std::size_t lo = 0;  // the next pass visits [lo, hi)
+  std::size_t hi = n;
+  bool forwards = true;
+  std::size_t passes = 0;
+  while (lo < hi && passes < 4) {
+    ++passes;
+    std::optional<std::size_t> last;
+    if (forwards) {
+      for (std::size_t p = lo; p < hi; ++p) {
+        if (place(p)) last = p;
+      }
+    } else {
+      for (std::size_t p = hi; p-- > lo;) {
+        if (place(p)) last = p;
+      }
+    }
+    if (!last) break;
+    lo = forwards ? 0 : *last + 1;
+    hi = forwards ? *last : n;
+    forwards = !forwards;
+  }
+  return passes;
+}
+
+// Every try of one room list on the runner with `threads` (0 = automatic). The main list: the
+// packed-only try, then per seam pay value (0, then the settings' pay when not 0) the plain and
+// nested finishes and, with stairs sharing, the shared finish and the shared refinish of the
+// better of those two. With `main`, the window list: one window finish per window packing.
+Tries full_on(const std::vector<RoomLay>& rooms, const Settings& settings, std::size_t threads,
+              bool main);
+
+// The same lists as `full_on`, worked on the calling thread alone.
+Tries full_and_window(const std::vector<RoomLay>& rooms, const Settings& settings, bool main);
+
+// The tries of several room lists, one pair per list in list order. With one list its tries are
+// spread over the threads (`full_on`); with more, the lists are, each worked by one thread.
+std::vector<Tries> full_each(const std::vector<std::vector<RoomLay>>& lists,
+                             const Settings& settings, std::size_t threads, bool main);
+
+}  // namespace layout
