@@ -13,6 +13,7 @@
 // Contents:
 //   PlanPlace, Corner, Ctx
 //   pages        start, done
+//   report pages sheet_page (sheet_page.cpp), cut_prep, cut_page (cut_plan*.cpp)
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
@@ -21,8 +22,10 @@
 //   pure shapes  card_outline, circle_points, swatch_dots, line_look
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,6 +112,14 @@ struct Ctx {
   // plan's and the seam plan's; none for other titles).
   Page done(std::string title, float width, float height,
             const std::optional<std::vector<Swatch>>& wanted = std::nullopt);
+
+  // The measure sheet page: the title "Measure sheet, page N", the picture as large as it fits
+  // (the page turns sideways when that shows it larger) and the footer with `label` and no
+  // scale. Fails with the writer's refusal or the picture's message; a failed page leaves no
+  // record behind. (sheet_page.cpp)
+  std::expected<Page, std::string> sheet_page(pdf::Document& document, const Heading& heading,
+                                              const std::shared_ptr<const Picture>& picture,
+                                              std::size_t page_number, std::string_view label);
 
   // Page top -------------------------------------------------------------------------------
 
