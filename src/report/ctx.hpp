@@ -13,7 +13,7 @@
 // Contents:
 //   PlanPlace, Corner, Ctx
 //   pages        start, done
-//   report pages sheet_page (sheet_page.cpp), cut_prep, cut_page (cut_plan*.cpp)
+//   report pages sheet_page (sheet_page.cpp), label_runs, run_dims, label_pick (cut_labels.cpp)
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
@@ -45,6 +45,9 @@
 
 namespace job {
 struct Job;
+}
+namespace report::cut {
+struct Slot;
 }
 
 namespace report::draw {
@@ -94,6 +97,9 @@ std::vector<V> circle_points(V centre, float radius, int n);
 // The dots of a sample box: squares 1.2 px wide on a grid 5 px apart, centred in the box.
 std::vector<Bx> swatch_dots(Bx box);
 
+struct LabelForm;
+struct LabelPick;
+
 struct Ctx {
   const Look* look = nullptr;
   Fonts* fonts = nullptr;
@@ -120,6 +126,13 @@ struct Ctx {
   std::expected<Page, std::string> sheet_page(pdf::Document& document, const Heading& heading,
                                               const std::shared_ptr<const Picture>& picture,
                                               std::size_t page_number, std::string_view label);
+
+  // Cut labels (cut_labels.cpp): a form's lines as runs, in the form's part order; each run's
+  // measured width and height; the first form that fits the box with a 3 px pad all round,
+  // upright before turned, or none. Only the box's width and height count.
+  std::vector<Run> label_runs(const LabelForm& form, const cut::Slot& slot) const;
+  std::vector<std::pair<float, float>> run_dims(std::span<const Run> runs) const;
+  std::optional<LabelPick> label_pick(const cut::Slot& slot, Bx box) const;
 
   // Page top -------------------------------------------------------------------------------
 
