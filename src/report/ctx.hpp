@@ -13,7 +13,8 @@
 // Contents:
 //   PlanPlace, Corner, Ctx
 //   pages        start, done
-//   report pages sheet_page (sheet_page.cpp), label_runs, run_dims, label_pick (cut_labels.cpp)
+//   report pages sheet_page (sheet_page.cpp), label_runs, run_dims, label_pick (cut_labels.cpp),
+//                cut_prep, cut_fit, sizeless (cut_plan.cpp)
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
@@ -48,6 +49,8 @@ struct Job;
 }
 namespace report::cut {
 struct Slot;
+struct CutGroup;
+struct CutList;
 }
 
 namespace report::draw {
@@ -99,6 +102,8 @@ std::vector<Bx> swatch_dots(Bx box);
 
 struct LabelForm;
 struct LabelPick;
+struct CutPrep;
+struct CutFitted;
 
 struct Ctx {
   const Look* look = nullptr;
@@ -133,6 +138,16 @@ struct Ctx {
   std::vector<Run> label_runs(const LabelForm& form, const cut::Slot& slot) const;
   std::vector<std::pair<float, float>> run_dims(std::span<const Run> runs) const;
   std::optional<LabelPick> label_pick(const cut::Slot& slot, Bx box) const;
+
+  // Cut plan (cut_plan.cpp): one roll's preparation, never failing; one fitting of it with
+  // `slack` px (0 to 16) of the content box's bottom; the "3.2 12'0 x 10'6" texts of the cuts
+  // whose label room can't show their size at `scale` px a sixteenth.
+  CutPrep cut_prep(const cut::CutList& list, const std::optional<std::string>& name) const;
+  CutFitted cut_fit(const std::vector<std::string>& notes, const std::vector<std::string>& trims,
+                    const std::vector<Entry>& legend, const std::string& head,
+                    const cut::CutList& list, float slack) const;
+  std::vector<std::string> sizeless(
+      std::span<const std::pair<const cut::CutGroup*, const cut::Slot*>> slots, float scale) const;
 
   // Page top -------------------------------------------------------------------------------
 
