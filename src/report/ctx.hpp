@@ -104,6 +104,8 @@ struct LabelForm;
 struct LabelPick;
 struct CutPrep;
 struct CutFitted;
+struct CutHead;
+struct CutPage;
 
 struct Ctx {
   const Look* look = nullptr;
@@ -148,6 +150,19 @@ struct Ctx {
                     const cut::CutList& list, float slack) const;
   std::vector<std::string> sizeless(
       std::span<const std::pair<const cut::CutGroup*, const cut::Slot*>> slots, float scale) const;
+  // One cut plan page (cut_page.cpp): its windows side by side with their drop figures, the top
+  // with the roll's waste or length, and the footer; the page keeps its figures' stretches.
+  // Fails only when the page can't start.
+  std::expected<Page, std::string> cut_page(pdf::Document& document, const CutHead& head,
+                                            const cut::CutList& list, const CutPrep& prep,
+                                            const CutPage& part, std::size_t page_number,
+                                            std::size_t page_count);
+  // One window (start, end) of the roll with its top-left corner at `at`, and its figures.
+  void roll_window(pdf::Surface& surface, const cut::CutList& list, const CutPrep& prep,
+                   std::size_t index, std::pair<units::Length, units::Length> stretch, V at);
+  std::vector<Stretch> drop_figures(pdf::Surface& surface, const cut::CutList& list,
+                                    const CutPrep& prep, std::size_t index,
+                                    std::pair<units::Length, units::Length> stretch, V at);
 
   // Page top -------------------------------------------------------------------------------
 

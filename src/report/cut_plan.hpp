@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/ctx.hpp"
 #include "report/fit.hpp"
 #include "report/frame.hpp"
 #include "units/length.hpp"
@@ -46,6 +47,13 @@ struct CutPrep {
   float label_column = 0.0f;
   float slack = 0.0f;
   friend bool operator==(const CutPrep&, const CutPrep&) = default;
+};
+
+// What the print set tells a cut plan page: the roll's waste words, when there are any, and the
+// job heading for the page top.
+struct CutHead {
+  std::optional<std::string> waste{};
+  Heading heading{};
 };
 
 // px a sixteenth at 1 inch = `inches` inches.
