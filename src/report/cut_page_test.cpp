@@ -5,6 +5,7 @@
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
 #include "report/cut_plan.hpp"
+#include "solve/testing.hpp"
 
 namespace report::draw {
 namespace {
@@ -197,6 +198,42 @@ TEST_F(CutPageTest, ACutTooSmallForAnyLabelGetsItsPieceLabelBesideItOrElseOnIt) 
       EXPECT_TRUE(leader) << c.what;
     }
   }
+}
+
+// A small sample roll: trim edge, two pieces side by side with a gap between, a drop whose
+// longest piece stops short of its end, and a fill cut nested in a host.
+cut::CutList sample_roll() {
+  cut::CutList list = roll_of(12 * ft, {10 * ft, 8 * ft});
+  list.usable = Length{12 * ft - 16};
+  list.across_gap = Length{48};
+  list.gap = true;
+  cut::CutGroup& first = list.groups[0];
+  first.slots = {slot("1.1", 0, 0, 7 * ft, 10 * ft), slot("2.1", 7 * ft + 48, 0, 4 * ft, 9 * ft)};
+  first.slots[1].room = "Hall \u00B7 closet";
+  first.gaps = {{Length{7 * ft}, Length{7 * ft + 48}}};
+  cut::CutGroup& second = list.groups[1];
+  second.longest = Length{7 * ft};
+  second.slots = {slot("1.2", 0, 10 * ft, 12 * ft - 16, 7 * ft)};
+  cut::Slot fill = slot("2.2", 2 * ft, 11 * ft, 20, 20);
+  fill.nested = true;
+  second.slots.push_back(fill);
+  return list;
+}
+
+TEST_F(CutPageTest, ASampleRollsPageMatchesItsGoldenRecord) {
+  const cut::CutList list = sample_roll();
+  const CutPrep prep = ctx.cut_prep(list, std::string("Berber"));
+  ASSERT_EQ(prep.pages.size(), 1u);
+  head.waste = "Waste 6.5%";
+  auto page = ctx.cut_page(doc, head, list, prep, prep.pages[0], 2, 4);
+  ASSERT_TRUE(page) << page.error();
+  std::string text = testing::page_text(*page);
+  for (const Stretch& s : page->stretches) {
+    text += fmt::format("stretch drop {} window {} {}..{} x {} {}..{} text {}{}\n", s.drop,
+                        s.window, s.from.v, s.to.v, s.x, s.top, s.bottom, s.text_index,
+                        s.starts ? " starts" : "");
+  }
+  solve::testing::expect_golden(fmt::format("{}/cut_page.txt", GRIMSELL_TESTDATA), text);
 }
 
 TEST_F(CutPageTest, APageThatCantStartReturnsTheKitsMessage) {
