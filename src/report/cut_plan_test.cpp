@@ -155,5 +155,26 @@ TEST_F(CutPlan, CutsThatCantShowTheirSizeAreListedInASizesNote) {
   EXPECT_TRUE(ctx.sizeless(pairs, 4.0f).empty());
 }
 
+TEST_F(CutPlan, ContinuesWidensTheLabelColumnOnlyWhenADropOutrunsTheWindow) {
+  const Style figure{fonts::Face::bold, 21, look.mark.spacing * 21 / look.mark.size};
+  const float continues =
+      ctx.measure(Ctx::run_of(look.paper_small, "continues", look.ink, false)).width;
+  struct Case {
+    std::int64_t feet;  // one drop this long
+    bool outruns;
+  };
+  for (const Case c : {Case{1, false}, Case{100, true}}) {
+    const cut::CutList list = roll_of({c.feet * ft});
+    const float fig =
+        ctx.measure(Ctx::run_of(figure, fmt::format("{}'0", c.feet), look.ink, true)).width;
+    const CutPrep prep = ctx.cut_prep(list, std::nullopt);
+    EXPECT_FLOAT_EQ(prep.label_column, (c.outruns ? std::max(fig, continues) : fig) + 14) << c.feet;
+    if (!c.outruns) {
+      EXPECT_LT(fig, continues);
+    }
+    EXPECT_EQ(prep.windows > 1, c.outruns) << c.feet;
+  }
+}
+
 }  // namespace
 }  // namespace report::draw
