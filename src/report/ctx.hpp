@@ -13,6 +13,8 @@
 // Contents:
 //   PlanPlace, Corner, Ctx
 //   pages        start, done
+//   report pages sheet_page (sheet_page.cpp), label_runs, run_dims, label_pick (cut_labels.cpp),
+//                cut_prep, cut_fit, sizeless (cut_plan.cpp)
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
@@ -21,8 +23,10 @@
 //   pure shapes  card_outline, circle_points, swatch_dots, line_look
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +46,11 @@
 
 namespace job {
 struct Job;
+}
+namespace report::cut {
+struct Slot;
+struct CutGroup;
+struct CutList;
 }
 
 namespace report::draw {
@@ -91,6 +100,13 @@ std::vector<V> circle_points(V centre, float radius, int n);
 // The dots of a sample box: squares 1.2 px wide on a grid 5 px apart, centred in the box.
 std::vector<Bx> swatch_dots(Bx box);
 
+struct LabelForm;
+struct LabelPick;
+struct CutPrep;
+struct CutFitted;
+struct CutHead;
+struct CutPage;
+
 struct Ctx {
   const Look* look = nullptr;
   Fonts* fonts = nullptr;
@@ -109,6 +125,44 @@ struct Ctx {
   // plan's and the seam plan's; none for other titles).
   Page done(std::string title, float width, float height,
             const std::optional<std::vector<Swatch>>& wanted = std::nullopt);
+
+  // The measure sheet page: the title "Measure sheet, page N", the picture as large as it fits
+  // (the page turns sideways when that shows it larger) and the footer with `label` and no
+  // scale. Fails with the writer's refusal or the picture's message; a failed page leaves no
+  // record behind. (sheet_page.cpp)
+  std::expected<Page, std::string> sheet_page(pdf::Document& document, const Heading& heading,
+                                              const std::shared_ptr<const Picture>& picture,
+                                              std::size_t page_number, std::string_view label);
+
+  // Cut labels (cut_labels.cpp): a form's lines as runs, in the form's part order; each run's
+  // measured width and height; the first form that fits the box with a 3 px pad all round,
+  // upright before turned, or none. Only the box's width and height count.
+  std::vector<Run> label_runs(const LabelForm& form, const cut::Slot& slot) const;
+  std::vector<std::pair<float, float>> run_dims(std::span<const Run> runs) const;
+  std::optional<LabelPick> label_pick(const cut::Slot& slot, Bx box) const;
+
+  // Cut plan (cut_plan.cpp): one roll's preparation, never failing; one fitting of it with
+  // `slack` px (0 to 16) of the content box's bottom; the "3.2 12'0 x 10'6" texts of the cuts
+  // whose label room can't show their size at `scale` px a sixteenth.
+  CutPrep cut_prep(const cut::CutList& list, const std::optional<std::string>& name) const;
+  CutFitted cut_fit(const std::vector<std::string>& notes, const std::vector<std::string>& trims,
+                    const std::vector<Entry>& legend, const std::string& head,
+                    const cut::CutList& list, float slack) const;
+  std::vector<std::string> sizeless(
+      std::span<const std::pair<const cut::CutGroup*, const cut::Slot*>> slots, float scale) const;
+  // One cut plan page (cut_page.cpp): its windows side by side with their drop figures, the top
+  // with the roll's waste or length, and the footer; the page keeps its figures' stretches.
+  // Fails only when the page can't start.
+  std::expected<Page, std::string> cut_page(pdf::Document& document, const CutHead& head,
+                                            const cut::CutList& list, const CutPrep& prep,
+                                            const CutPage& part, std::size_t page_number,
+                                            std::size_t page_count);
+  // One window (start, end) of the roll with its top-left corner at `at`, and its figures.
+  void roll_window(pdf::Surface& surface, const cut::CutList& list, const CutPrep& prep,
+                   std::size_t index, std::pair<units::Length, units::Length> stretch, V at);
+  std::vector<Stretch> drop_figures(pdf::Surface& surface, const cut::CutList& list,
+                                    const CutPrep& prep, std::size_t index,
+                                    std::pair<units::Length, units::Length> stretch, V at);
 
   // Page top -------------------------------------------------------------------------------
 

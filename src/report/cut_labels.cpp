@@ -1,0 +1,258 @@
+#include "report/cut_labels.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "report/ctx.hpp"
+#include "report/saturate.hpp"
+
+namespace report::draw {
+
+namespace {
+
+using units::Length;
+
+std::int64_t plus(std::int64_t a, std::int64_t b) {
+  std::int64_t r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
+
+LabelRoom rect_of(const cut::Slot& s) {
+  return {s.across, Length{plus(s.across.v, s.width.v)}, s.along,
+          Length{plus(s.along.v, s.length.v)}};
+}
+
+bool overlaps(const LabelRoom& a, const LabelRoom& b) {
+  return a.x0 < b.x1 && a.x1 > b.x0 && a.y0 < b.y1 && a.y1 > b.y0;
+}
+
+// This rectangle's ends and every end of the others that falls between them, sorted, once each.
+std::vector<Length> cuts_between(Length lo, Length hi, const std::vector<LabelRoom>& others,
+                                 bool across) {
+  std::vector<Length> v{lo, hi};
+  for (const LabelRoom& o : others) {
+    for (Length e : across ? std::array{o.x0, o.x1} : std::array{o.y0, o.y1}) {
+      if (e >= lo && e <= hi) v.push_back(e);
+    }
+  }
+  std::ranges::sort(v);
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+constexpr std::string_view dot = " \u00B7 ";
+
+}  // namespace
+
+LabelRoom label_room(std::span<const cut::Slot> slots, const cut::Slot& slot) {
+  const LabelRoom whole = rect_of(slot);
+  if (slot.nested) return whole;
+  std::vector<LabelRoom> nested;
+  for (const cut::Slot& s : slots) {
+    if (!s.nested) continue;
+    const LabelRoom r = rect_of(s);
+    if (overlaps(r, whole)) nested.push_back(r);
+  }
+  if (nested.empty()) return whole;
+
+  const std::vector<Length> xs = cuts_between(whole.x0, whole.x1, nested, true);
+  const std::vector<Length> ys = cuts_between(whole.y0, whole.y1, nested, false);
+  std::optional<LabelRoom> best;
+  unsigned __int128 best_area = 0;
+  for (std::size_t a = 0; a < xs.size(); ++a) {
+    for (std::size_t b = a + 1; b < xs.size(); ++b) {
+      for (std::size_t c = 0; c < ys.size(); ++c) {
+        for (std::size_t d = c + 1; d < ys.size(); ++d) {
+          const LabelRoom r{xs[a], xs[b], ys[c], ys[d]};
+          if (std::ranges::any_of(nested, [&](const LabelRoom& n) { return overlaps(n, r); })) {
+            continue;
+          }
+          // Both sides are positive, so their product fits 128 unsigned bits.
+          const unsigned __int128 area =
+              static_cast<unsigned __int128>(static_cast<__int128>(r.x1.v) - r.x0.v) *
+              static_cast<unsigned __int128>(static_cast<__int128>(r.y1.v) - r.y0.v);
+          if (!best || area > best_area) {
+            best = r;
+            best_area = area;
+          }
+        }
+      }
+    }
+  }
+  return best.value_or(whole);
+}
+
+bool LabelPick::has_size() const {
+  return std::ranges::find(form.parts, LabelPart::size) != form.parts.end();
+}
+
+std::vector<LabelForm> label_forms(std::string_view room) {
+  using P = LabelPart;
+  const std::vector<P> all{P::piece, P::room, P::size};
+  const std::vector<P> r = room.find(dot) != std::string_view::npos
+                               ? std::vector<P>{P::piece, P::before, P::after, P::size}
+                               : all;
+  const std::vector<P> piece_size{P::piece, P::size};
+  const std::vector<P> piece{P::piece};
+  return {{all, 1.0f},        {all, 0.85f},        {r, 1.0f},           {r, 0.85f},
+          {piece_size, 1.0f}, {piece_size, 0.85f}, {piece, 1.0f},       {all, 0.7f},
+          {r, 0.7f},          {piece_size, 0.7f},  {piece_size, 0.55f}, {piece, 0.7f}};
+}
+
+std::vector<Run> Ctx::label_runs(const LabelForm& form, const cut::Slot& slot) const {
+  const auto scaled = [&](const Style& style, fonts::Face face, float size, std::string text,
+                          bool tabular) {
+    const float spacing = style.size > 0.0f ? style.spacing * size / style.size : 0.0f;
+    return Run{face, size, spacing, std::move(text), Rgb{0, 0, 0}, tabular};
+  };
+  const std::string_view room = slot.room;
+  const std::size_t at = room.find(dot);
+  const float f = form.factor;
+  std::vector<Run> runs;
+  runs.reserve(form.parts.size());
+  for (LabelPart part : form.parts) {
+    switch (part) {
+    case LabelPart::piece:
+      runs.push_back(scaled(look->room_name, look->room_name.face, 18.0f * f, slot.piece, false));
+      break;
+    case LabelPart::room:
+      runs.push_back(scaled(look->room_sf, look->room_sf.face, 12.0f * f, slot.room, false));
+      break;
+    case LabelPart::size:
+      runs.push_back(scaled(look->mark, fonts::Face::bold, 14.0f * f, slot.cut_text(), true));
+      break;
+    case LabelPart::before:
+      runs.push_back(scaled(look->room_sf, look->room_sf.face, 12.0f * f,
+                            std::string(room.substr(0, at)), false));
+      break;
+    case LabelPart::after:
+      runs.push_back(scaled(
+          look->room_sf, look->room_sf.face, 12.0f * f,
+          at == std::string_view::npos ? std::string() : std::string(room.substr(at + dot.size())),
+          false));
+      break;
+    }
+  }
+  return runs;
+}
+
+std::vector<std::pair<float, float>> Ctx::run_dims(std::span<const Run> runs) const {
+  std::vector<std::pair<float, float>> dims;
+  dims.reserve(runs.size());
+  for (const Run& run : runs) {
+    const Measured m = measure(run);
+    dims.emplace_back(m.width, m.height);
+  }
+  return dims;
+}
+
+std::optional<LabelPick> Ctx::label_pick(const cut::Slot& slot, Bx box) const {
+  for (LabelForm& form : label_forms(slot.room)) {
+    float wide = 0.0f, tall = 0.0f;
+    for (const auto& [w, h] : run_dims(label_runs(form, slot))) {
+      wide = std::max(wide, w);
+      tall += h;
+    }
+    if (wide <= box.w - 6.0f && tall <= box.h - 6.0f) return LabelPick{std::move(form), false};
+    if (tall <= box.w - 6.0f && wide <= box.h - 6.0f) return LabelPick{std::move(form), true};
+  }
+  return std::nullopt;
+}
+
+bool inside(std::span<const V> polygon, V p) {
+  bool in = false;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const V a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+      in = !in;
+    }
+  }
+  return in;
+}
+
+std::span<const std::pair<int, int>> beside_offsets() {
+  static const std::vector<std::pair<int, int>> offsets = [] {
+    std::vector<std::pair<int, int>> v;
+    v.reserve(81 * 81);
+    for (int a = -40; a <= 40; ++a) {
+      for (int b = -40; b <= 40; ++b) v.emplace_back(a, b);
+    }
+    std::ranges::stable_sort(v, [](const auto& l, const auto& r) {
+      const auto key = [](const std::pair<int, int>& o) {
+        return std::tuple{o.first * o.first + o.second * o.second, std::abs(o.first),
+                          std::abs(o.second)};
+      };
+      return key(l) < key(r);
+    });
+    return v;
+  }();
+  return offsets;
+}
+
+namespace {
+
+bool strictly_in(Bx b, V p) { return p.x > b.x && p.x < b.x + b.w && p.y > b.y && p.y < b.y + b.h; }
+
+bool samples_clear(Bx box, std::span<const Polygon> taken, std::span<const Polygon> blocked) {
+  const std::int64_t nx = ceil_i64(box.w), ny = ceil_i64(box.h);
+  const float dx = static_cast<float>(std::max<std::int64_t>(nx, 1));
+  const float dy = static_cast<float>(std::max<std::int64_t>(ny, 1));
+  for (std::int64_t i = 0; i <= nx; ++i) {
+    for (std::int64_t j = 0; j <= ny; ++j) {
+      const V p{box.x + box.w * static_cast<float>(i) / dx,
+                box.y + box.h * static_cast<float>(j) / dy};
+      for (std::span<const Polygon> list : {taken, blocked}) {
+        for (const Polygon& poly : list) {
+          if (inside(poly, p)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool leader_clear(Bx box, V c, Bx room, std::span<const Polygon> taken) {
+  const V q{std::clamp(c.x, box.x, box.x + box.w), std::clamp(c.y, box.y, box.y + box.h)};
+  const float dx = q.x - c.x, dy = q.y - c.y;
+  const std::int64_t n = std::max<std::int64_t>(1, ceil_i64(std::sqrt(dx * dx + dy * dy)));
+  for (std::int64_t i = 0; i <= n; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(n);
+    const V p{c.x + dx * t, c.y + dy * t};
+    if (strictly_in(room, p)) continue;
+    for (const Polygon& poly : taken) {
+      if (inside(poly, p) && !inside(poly, c)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Bx> spot_beside(Bx anchor, Bx room, const SpotFrame& frame, float tw, float th,
+                              std::span<const Polygon> taken, std::span<const Polygon> blocked) {
+  const V c{anchor.x + anchor.w / 2.0f, anchor.y + anchor.h / 2.0f};
+  const float w = tw + 4.0f, h = th + 4.0f;
+  const Bx win = frame.window;
+  for (const auto& [a, b] : beside_offsets()) {
+    const V centre{c.x + 4.0f * static_cast<float>(a), c.y + 4.0f * static_cast<float>(b)};
+    const Bx box{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
+    if (box.x < win.x || box.y < win.y || box.x + box.w > win.x + win.w ||
+        box.y + box.h > win.y + win.h) {
+      continue;
+    }
+    if (frame.band && (box.y < frame.band_top || box.y + box.h > frame.band_bottom)) continue;
+    if (strictly_in(room, centre)) continue;
+    if (!samples_clear(box, taken, blocked)) continue;
+    if (!leader_clear(box, c, room, taken)) continue;
+    return Bx{box.x + 2.0f, box.y + 2.0f, tw, th};
+  }
+  return std::nullopt;
+}
+
+}  // namespace report::draw

@@ -1,0 +1,217 @@
+#include "report/cut_plan.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "job/product.hpp"
+#include "layout/records.hpp"
+#include "report/ctx.hpp"
+#include "report/cut.hpp"
+#include "report/cut_labels.hpp"
+#include "report/saturate.hpp"
+
+namespace report::draw {
+
+namespace {
+
+using units::Length;
+
+std::int64_t minus(std::int64_t a, std::int64_t b) {
+  std::int64_t r = 0;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
+
+Fit one_inch(std::int64_t inches) { return Fit{Fit::OneInch{inches}}; }
+
+// What the fitting needs at one scale: the drawn roll width, the label column and the windows.
+struct AtScale {
+  float roll = 0.0f;
+  float column = 0.0f;
+  std::vector<std::pair<Length, Length>> windows;
+};
+
+}  // namespace
+
+float cut_scale(std::int64_t inches) {
+  return 96.0f / (16.0f * static_cast<float>(std::max<std::int64_t>(inches, 1)));
+}
+
+std::string roll_title(Length width, const std::optional<std::string>& name) {
+  std::string title = fmt::format("{} roll", width.fmt_inch());
+  if (name) return fmt::format("{}: {}", *name, title);
+  return title;
+}
+
+CutFitted Ctx::cut_fit(const std::vector<std::string>& notes, const std::vector<std::string>& trims,
+                       const std::vector<Entry>& legend, const std::string& head,
+                       const cut::CutList& list, float slack) const {
+  CutFitted out;
+  out.frame = page_frame_with(false, notes, trims, legend, head, false);
+  out.frame.content_y += 16.0f;
+  out.frame.content_height = out.frame.content_height - 16.0f + slack;
+  out.slack = slack;
+  const float w = out.frame.content_width, h = out.frame.content_height;
+
+  Style figure_style{fonts::Face::bold, 21.0f,
+                     look->mark.size > 0.0f ? look->mark.spacing * 21.0f / look->mark.size : 0.0f};
+  float widest = 0.0f;
+  for (const cut::CutGroup& g : list.groups) {
+    widest = std::max(
+        widest,
+        measure(run_of(figure_style, layout::drop_figure(g.length), look->ink, true)).width);
+  }
+  const float continues = measure(run_of(look->paper_small, "continues", look->ink, false)).width;
+
+  const auto at = [&](std::int64_t inches) {
+    AtScale a;
+    const float s = cut_scale(inches);
+    const Length limit{floor_i64((h - 22.0f) / s)};
+    float f = widest;
+    if (std::ranges::any_of(list.groups,
+                            [&](const cut::CutGroup& g) { return g.length > limit; })) {
+      f = std::max(f, continues);
+    }
+    a.column = f + 14.0f;
+    a.roll = static_cast<float>(std::max<std::int64_t>(list.width.v, 1)) * s;
+    a.windows = cut::windows(list, limit);
+    return a;
+  };
+  const auto fits = [&](std::size_t n, const AtScale& a) {
+    const float need =
+        static_cast<float>(n) * (a.roll + a.column) + static_cast<float>(n - 1) * 24.0f;
+    return need <= w && a.windows.size() <= n;
+  };
+
+  std::optional<std::int64_t> kept;
+  if (h > 22.0f) {
+    for (std::size_t n = 1; n <= 4; ++n) {
+      if (!fits(n, at(96))) continue;
+      std::int64_t inches = 24;
+      if (!fits(n, at(24))) {
+        std::int64_t lo = 24, hi = 96;
+        while (hi - lo > 1) {
+          const std::int64_t mid = lo + (hi - lo) / 2;
+          (fits(n, at(mid)) ? hi : lo) = mid;
+        }
+        inches = hi;
+      }
+      if (!kept || inches < *kept) kept = inches;
+    }
+  }
+
+  if (kept) {
+    const AtScale a = at(*kept);
+    CutPage page;
+    for (std::size_t i = 0; i < a.windows.size(); ++i) page.windows.push_back({i, a.windows[i]});
+    out.pages.push_back(std::move(page));
+    out.inches = *kept;
+    out.label_column = a.column;
+    return out;
+  }
+
+  const AtScale a = at(96);
+  const float c = a.roll + a.column;
+  const std::size_t n = 4.0f * c + 72.0f <= w   ? 4
+                        : 3.0f * c + 48.0f <= w ? 3
+                        : 2.0f * c + 24.0f <= w ? 2
+                                                : 1;
+  for (std::size_t i = 0; i < a.windows.size(); ++i) {
+    if (i % n == 0) out.pages.emplace_back();
+    out.pages.back().windows.push_back({i, a.windows[i]});
+  }
+  out.inches = 96;
+  out.label_column = a.column;
+  return out;
+}
+
+std::vector<std::string> Ctx::sizeless(
+    std::span<const std::pair<const cut::CutGroup*, const cut::Slot*>> slots, float scale) const {
+  std::vector<std::string> texts;
+  for (const auto& [drop, slot] : slots) {
+    const LabelRoom room = label_room(drop->slots, *slot);
+    const Bx box{0.0f, 0.0f, static_cast<float>(minus(room.x1.v, room.x0.v)) * scale,
+                 static_cast<float>(minus(room.y1.v, room.y0.v)) * scale};
+    const std::optional<LabelPick> pick = label_pick(*slot, box);
+    if (!pick || !pick->has_size())
+      texts.push_back(fmt::format("{} {}", slot->piece, slot->cut_text()));
+  }
+  return texts;
+}
+
+CutPrep Ctx::cut_prep(const cut::CutList& list, const std::optional<std::string>& name) const {
+  std::vector<std::string> notes;
+  if (list.repeat.v > 0) {
+    std::string note = fmt::format(
+        "Pattern: every cut is whole {} repeats, started on the room's pattern so seamed pieces "
+        "match; no gap along the roll.",
+        job::repeat_text(list.repeat));
+    if (list.half_drop) {
+      // Half the repeat, rounded up; a repeat this large can't come from a product, but the
+      // sum mustn't wrap.
+      const Length half{list.repeat.v / 2 + list.repeat.v % 2};
+      note += fmt::format(" Half-drop: every other strip in a room starts {} over on the pattern.",
+                          job::repeat_text(half));
+    }
+    notes.push_back(std::move(note));
+  }
+
+  const std::string title = roll_title(list.width, name);
+  const std::string probe_head = fmt::format("{} \u00B7 {}", title, one_inch(94).text());
+
+  using K = Swatch::Kind;
+  std::vector<Swatch> kinds{Swatch::of(K::Laid), Swatch::of(K::Waste)};
+  if (list.usable < list.width) kinds.push_back(Swatch::of(K::TrimEdge));
+  if (list.along_gap.v > 0 || list.across_gap.v > 0) kinds.push_back(Swatch::of(K::Gap));
+  const bool nests = std::ranges::any_of(list.groups, [](const cut::CutGroup& g) {
+    return std::ranges::any_of(g.slots, [](const cut::Slot& s) { return s.nested; });
+  });
+  if (nests) kinds.push_back(Swatch::of(K::FillCut));
+  const std::vector<Entry> legend =
+      legend_of(kinds, CutGaps{list.width, list.usable, list.along_gap, list.across_gap});
+
+  const std::vector<std::string> trims = list.trims();
+
+  const auto slack_search = [&](const std::vector<std::string>& with) {
+    const CutFitted base = cut_fit(with, trims, legend, probe_head, list, 16.0f);
+    for (int k = 0; k < 16; ++k) {
+      CutFitted tried = cut_fit(with, trims, legend, probe_head, list, static_cast<float>(k));
+      if (tried.inches == base.inches && tried.pages == base.pages &&
+          tried.label_column == base.label_column) {
+        return tried;
+      }
+    }
+    return base;
+  };
+
+  CutFitted fitted = slack_search(notes);
+  const std::size_t o = notes.size();
+  const auto in_order = list.slots_in_order();
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::vector<std::string> texts = sizeless(in_order, cut_scale(fitted.inches));
+    std::optional<std::string> candidate;
+    if (!texts.empty()) candidate = fmt::format("Sizes: {}.", fmt::join(texts, " \u00B7 "));
+    if (notes.size() > o && candidate && *candidate == notes.back()) break;
+    if (notes.size() == o && !candidate) break;
+    notes.resize(o);
+    if (candidate) notes.push_back(std::move(*candidate));
+    fitted = slack_search(notes);
+  }
+
+  CutPrep prep;
+  prep.fit = one_inch(fitted.inches);
+  prep.head = fmt::format("{} \u00B7 {}", title, prep.fit.text());
+  prep.scale = cut_scale(fitted.inches);
+  for (const CutPage& p : fitted.pages) prep.windows += p.windows.size();
+  prep.name = name;
+  prep.frame = std::move(fitted.frame);
+  prep.pages = std::move(fitted.pages);
+  prep.label_column = fitted.label_column;
+  prep.slack = fitted.slack;
+  return prep;
+}
+
+}  // namespace report::draw

@@ -1,0 +1,180 @@
+#include "report/cut_plan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "report/ctx.hpp"
+#include "report/ctx_test_util.hpp"
+#include "report/cut.hpp"
+
+namespace report::draw {
+namespace {
+
+using units::Length;
+constexpr std::int64_t ft = 192;
+
+cut::Slot slot(std::string piece, std::int64_t across, std::int64_t along, std::int64_t width,
+               std::int64_t length) {
+  cut::Slot s;
+  s.piece = std::move(piece);
+  s.room = "Den";
+  s.across = Length{across};
+  s.along = Length{along};
+  s.width = Length{width};
+  s.length = Length{length};
+  return s;
+}
+
+// A 12-foot roll of drops `lengths` long, each one piece across the whole width.
+cut::CutList roll_of(const std::vector<std::int64_t>& lengths) {
+  cut::CutList list;
+  list.sy = "10.00 SY";
+  list.width = Length{12 * ft};
+  list.usable = list.width;
+  std::int64_t at = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    cut::CutGroup g;
+    g.number = i + 1;
+    g.start = Length{at};
+    g.length = Length{lengths[i]};
+    g.longest = g.length;
+    g.slots.push_back(slot(fmt::format("{}.1", i + 1), 0, at, 12 * ft, lengths[i]));
+    list.groups.push_back(std::move(g));
+    at += lengths[i];
+  }
+  list.length = Length{at};
+  return list;
+}
+
+std::string notes_of(const CutPrep& prep) {
+  std::string all;
+  for (const std::string& line : prep.frame.notes) all += (all.empty() ? "" : " ") + line;
+  return all;
+}
+
+struct CutPlan : ::testing::Test {
+  Look look = testing::paper_look();
+  Ctx ctx{&look, &testing::test_fonts(), "2026-12-16", nullptr};
+};
+
+TEST_F(CutPlan, PatternNoteOnlyWithARepeatAndHalfDropHalfTheRepeatRoundedUp) {
+  struct Case {
+    std::int64_t repeat;
+    bool half_drop;
+    std::string note;
+  };
+  const Case cases[] = {
+      {0, true, ""},
+      {27, false,
+       "Pattern: every cut is whole 1 11/16\" repeats, started on the room's pattern so seamed "
+       "pieces match; no gap along the roll."},
+      {27, true,
+       "Pattern: every cut is whole 1 11/16\" repeats, started on the room's pattern so seamed "
+       "pieces match; no gap along the roll. Half-drop: every other strip in a room starts 7/8\" "
+       "over on the pattern."},
+  };
+  for (const Case& c : cases) {
+    cut::CutList list = roll_of({10 * ft});
+    list.repeat = Length{c.repeat};
+    list.half_drop = c.half_drop;
+    EXPECT_EQ(notes_of(ctx.cut_prep(list, std::nullopt)), c.note) << c.repeat;
+  }
+}
+
+TEST_F(CutPlan, AShortTwelveFootRollFitsOneWindowAtTwoFeetAnInch) {
+  const CutPrep prep = ctx.cut_prep(roll_of({6 * ft, 4 * ft}), std::string("Berber"));
+  EXPECT_EQ(prep.fit, Fit{Fit::OneInch{24}});
+  EXPECT_EQ(prep.head, "Berber: 12'0 roll \u00B7 Scale 1\" = 2'0\"");
+  ASSERT_EQ(prep.pages.size(), 1u);
+  ASSERT_EQ(prep.pages[0].windows.size(), 1u);
+  EXPECT_EQ(prep.pages[0].windows[0],
+            (std::pair<std::size_t, std::pair<Length, Length>>{0, {Length{0}, Length{10 * ft}}}));
+  EXPECT_EQ(prep.windows, 1u);
+  EXPECT_FLOAT_EQ(prep.scale, 0.25f);
+  EXPECT_EQ(prep.frame.content_y, 150.0f);
+}
+
+TEST_F(CutPlan, ARollTooLongForFourWindowsIsDealtOntoPagesAtEightFeetAnInch) {
+  const CutPrep prep = ctx.cut_prep(roll_of(std::vector<std::int64_t>(40, 20 * ft)), std::nullopt);
+  EXPECT_EQ(prep.fit, Fit{Fit::OneInch{96}});
+  ASSERT_GT(prep.pages.size(), 1u);
+  std::size_t next = 0;
+  for (const CutPage& page : prep.pages) {
+    EXPECT_LE(page.windows.size(), 4u);
+    EXPECT_EQ(page.windows.size(), prep.pages[0].windows.size()) << "only the last is short";
+    for (const auto& [index, stretch] : page.windows) EXPECT_EQ(index, next++);
+    if (&page == &prep.pages[prep.pages.size() - 2]) break;
+  }
+  std::size_t total = 0;
+  for (const CutPage& page : prep.pages) total += page.windows.size();
+  EXPECT_EQ(total, prep.windows);
+  EXPECT_EQ(prep.pages.back().windows.back().second.second, Length{800 * ft});
+}
+
+TEST_F(CutPlan, SlackIsTheLeastThatKeepsTheFullSlacksDrawing) {
+  // Lengths around where the content box's last px decide the scale: at least one of them
+  // needs some of the slack, and every one takes the least that does.
+  bool some_between = false;
+  for (std::int64_t feet = 100; feet <= 160 && !some_between; ++feet) {
+    const cut::CutList list = roll_of({feet * ft});
+    const CutPrep prep = ctx.cut_prep(list, std::nullopt);
+    const std::vector<std::string> none;
+    const std::string head = "12'0 roll \u00B7 Scale 1\" = 7'10\"";
+    const std::vector<Entry> legend =
+        legend_of({Swatch::of(Swatch::Kind::Laid), Swatch::of(Swatch::Kind::Waste)},
+                  CutGaps{list.width, list.usable, list.along_gap, list.across_gap});
+    const CutFitted base = ctx.cut_fit(none, none, legend, head, list, 16);
+    const auto same = [&](const CutFitted& f) {
+      return f.inches == base.inches && f.pages == base.pages &&
+             f.label_column == base.label_column;
+    };
+    ASSERT_TRUE(same(ctx.cut_fit(none, none, legend, head, list, prep.slack))) << feet;
+    for (int k = 0; k < static_cast<int>(prep.slack); ++k) {
+      EXPECT_FALSE(same(ctx.cut_fit(none, none, legend, head, list, static_cast<float>(k))))
+          << feet << " ft, slack " << k;
+    }
+    some_between = prep.slack > 0 && prep.slack < 16;
+  }
+  EXPECT_TRUE(some_between);
+}
+
+TEST_F(CutPlan, CutsThatCantShowTheirSizeAreListedInASizesNote) {
+  cut::CutList list = roll_of({10 * ft});
+  EXPECT_EQ(notes_of(ctx.cut_prep(list, std::nullopt)), "");
+  // A 4-inch square fill cut in the big piece: no form with its size fits it.
+  cut::Slot small = slot("1.2", 100, 100, 64, 64);
+  small.nested = true;
+  list.groups[0].slots.push_back(small);
+  const CutPrep prep = ctx.cut_prep(list, std::nullopt);
+  EXPECT_EQ(notes_of(prep), "Sizes: 1.2 0'4 x 0'4.");
+  const auto pairs = list.slots_in_order();
+  EXPECT_EQ(ctx.sizeless(pairs, prep.scale), std::vector<std::string>{"1.2 0'4 x 0'4"});
+  // At a scale large enough the same cut shows its size.
+  EXPECT_TRUE(ctx.sizeless(pairs, 4.0f).empty());
+}
+
+TEST_F(CutPlan, ContinuesWidensTheLabelColumnOnlyWhenADropOutrunsTheWindow) {
+  const Style figure{fonts::Face::bold, 21, look.mark.spacing * 21 / look.mark.size};
+  const float continues =
+      ctx.measure(Ctx::run_of(look.paper_small, "continues", look.ink, false)).width;
+  struct Case {
+    std::int64_t feet;  // one drop this long
+    bool outruns;
+  };
+  for (const Case c : {Case{1, false}, Case{100, true}}) {
+    const cut::CutList list = roll_of({c.feet * ft});
+    const float fig =
+        ctx.measure(Ctx::run_of(figure, fmt::format("{}'0", c.feet), look.ink, true)).width;
+    const CutPrep prep = ctx.cut_prep(list, std::nullopt);
+    EXPECT_FLOAT_EQ(prep.label_column, (c.outruns ? std::max(fig, continues) : fig) + 14) << c.feet;
+    if (!c.outruns) {
+      EXPECT_LT(fig, continues);
+    }
+    EXPECT_EQ(prep.windows > 1, c.outruns) << c.feet;
+  }
+}
+
+}  // namespace
+}  // namespace report::draw
