@@ -1,7 +1,8 @@
 // Placing the numbers of a 40-room plan with the label placer: every wall length of the plan
 // (160 walls), and the running numbers (two per room, one along each axis, crossing its walls)
 // with the group's "0"s, over the plan's drawing at three scales, and the canvas's pass that
-// moves the numbers off a picked room's grips.
+// moves the numbers off a picked room's grips. Then a room plan sheet of the same plan with 300
+// running numbers, ranked and placed one at a time, at each scale the printed set tries.
 // The plan is 8 by 5 rooms 12'0 by 10'0, 4" apart, each with a closet behind it. Texts are
 // measured by the tests' fake measurer, so the figures leave out the font work.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "plan/draw_base.hpp"
+#include "plan/draw_sheet.hpp"
 #include "plan/draw_test_util.hpp"
 #include "plan/place_clear.hpp"
 #include "plan/place_lengths.hpp"
@@ -101,5 +103,76 @@ void PickedRoom(benchmark::State& state) {
   }
 }
 BENCHMARK(PickedRoom)->Unit(benchmark::kMillisecond);
+
+// The same rooms with 300 running numbers: along x across each room's top wall four (at 1'0,
+// 3'6, 7'0 and 11'6 from its corner), along y across its left wall four in every other room and
+// three in the rest (at 1'0, 4'0, 7'6 and 9'0).
+plan::Plan three_hundred() {
+  plan::Plan plan = forty_rooms();
+  plan::Group& group = plan.groups[0];
+  group.marks.clear();
+  const std::int64_t along_x[] = {192, 672, 1344, 2208};
+  const std::int64_t along_y[] = {192, 768, 1440, 1728};
+  for (std::size_t i = 0; i < group.rooms.size(); ++i) {
+    const plan::View corner = group.rooms[i].outline[0];
+    const auto add = [&](job::Axis axis, std::int64_t d) {
+      plan::RunMark m;
+      m.plan_axis = axis;
+      const bool x = axis == job::Axis::x;
+      m.value.v = (x ? corner.x : corner.y) + d;
+      m.label = std::to_string(m.value.v / 192) + "'" + std::to_string(m.value.v % 192 / 16);
+      m.pin.room = i;
+      m.pin.a = corner;
+      m.pin.b = x ? plan::View{corner.x + 2304, corner.y} : plan::View{corner.x, corner.y + 1920};
+      m.pin.spot = x ? plan::View{corner.x + d, corner.y} : plan::View{corner.x, corner.y + d};
+      m.pin.toward = x ? std::pair<std::int64_t, std::int64_t>{0, 1}
+                       : std::pair<std::int64_t, std::int64_t>{1, 0};
+      m.pin.kind = plan::PinKind::Crossing;
+      group.marks.push_back(std::move(m));
+    };
+    for (const std::int64_t d : along_x) add(job::Axis::x, d);
+    for (std::size_t k = 0; k < (i % 2 == 0 ? 4u : 3u); ++k) add(job::Axis::y, along_y[k]);
+  }
+  return plan;
+}
+
+// The setup the room plan sheets draw with.
+plan::draw::Setup room_sheet() {
+  plan::draw::Setup s;
+  s.keep_spots = true;
+  s.thinning = 4;
+  s.dimension_rule = {108, 1400, 2000};
+  s.name_rule = {138, 1400, 2133};
+  s.area_rule = {112, 1067, 1600};
+  s.no_minimum = true;
+  s.thin = true;
+  s.starts_running_only = true;
+  s.length_ink = 1;
+  return s;
+}
+
+// One room plan sheet at each of the first n scales the printed set tries (1/16 to 1/64 of a
+// page unit per sixteenth), as the report does before it picks one.
+void SheetScales(benchmark::State& state) {
+  const plan::Plan plan = three_hundred();
+  plan::testing::FakeMeasure fake;
+  constexpr std::int64_t dens[] = {16, 24, 32, 48, 64};
+  const auto n = static_cast<std::size_t>(state.range(0));
+  std::uint64_t shown = 0, dropped = 0;
+  for (auto _ : state) {
+    shown = dropped = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const plan::draw::Drawing d =
+          plan::draw::numbers_at(plan, plan::draw::Mode::Running, fake, 1, dens[i], room_sheet());
+      for (const auto& r : d.runs) shown += r.shown;
+      dropped += d.dropped[0] + d.dropped[1] + d.dropped[2];
+      benchmark::DoNotOptimize(d.items.data());
+    }
+  }
+  state.counters["numbers"] = static_cast<double>(plan.groups[0].marks.size());
+  state.counters["shown"] = static_cast<double>(shown);
+  state.counters["dropped"] = static_cast<double>(dropped);
+}
+BENCHMARK(SheetScales)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

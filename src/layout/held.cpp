@@ -12,12 +12,6 @@
 #include "layout/search.hpp"
 #include "layout/tries.hpp"
 
-// Declared here until known.hpp declares it; the body is a stand-in (known_stand_ins.cpp).
-namespace layout::known {
-std::optional<Choices> choices(const Start& start, const Layout& final_layout,
-                               const std::optional<job::Layout>& layout, bool from_main);
-}  // namespace layout::known
-
 namespace layout {
 
 Picked::Picked() = default;
@@ -318,6 +312,12 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
     }
   }
 
+  // The cache rebuilds the layout as searched and then puts the marks back from its reasons, so
+  // it checks its choices against the layout before the marks: checked after, every held room
+  // whose marks change would keep the answer from ever being remembered.
+  std::optional<Layout> unmarked;
+  if (remember) unmarked = result;
+
   // A held room the program would also lay that way reads as the program's pick; one held against
   // the program's pick as the user's choice, keeping the program's way as the preferred one.
   for (std::size_t i = 0; i < freed.size(); ++i) {
@@ -345,7 +345,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
   }
   const Start* start = from_main ? &grew->main : grew->second ? &*grew->second : nullptr;
   if (start == nullptr) return out;
-  if (std::optional<known::Choices> kept = known::choices(*start, out.layout, record, from_main)) {
+  if (std::optional<known::Choices> kept = known::choices(*start, *unmarked, record, from_main)) {
     kept->reasons.clear();
     for (const RoomLay& r : out.layout.rooms) kept->reasons.emplace_back(r.why, r.best);
     kept->freed = freed_room;

@@ -21,10 +21,10 @@ plan::RoomShape box(std::string id, std::int64_t x0, std::int64_t w, std::int64_
 
 // Five 4 ft x 7 ft rooms: each alone lays shortest along x, but the whole job saves roll with the
 // first one turned to y, where it shares a drop with another.
-plan::Plan narrow_rooms() {
+plan::Plan narrow_rooms(int n = 5) {
   plan::Plan p;
   plan::Group& g = p.groups.emplace_back();
-  for (int i = 0; i < 5; ++i) g.rooms.push_back(box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
+  for (int i = 0; i < n; ++i) g.rooms.push_back(box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
   return p;
 }
 
@@ -91,6 +91,63 @@ TEST(HeldSearch, TheSameAnswerOnAnyNumberOfThreads) {
   }
   const run::Pose refused(16, true);
   EXPECT_EQ(held_search(plan, {}, record, values(), 0, true).layout, serial.layout);
+}
+
+TEST(HeldSearch, TheCacheRecordNamesTheFreedRoomWhoseRunWasTaken) {
+  struct Case {
+    const char* what;
+    int rooms;
+    std::optional<job::Layout> layout;
+    std::optional<std::string> freed;
+  };
+  const Case cases[] = {
+      {"nothing held", 5, std::nullopt, std::nullopt},
+      // Three rooms: A's freed run tries every assignment, turns A the held way first and ties
+      // the held run, so it is taken.
+      {"a freed run as good as the held one", 3, holding("A", Axis::y), "A"},
+      // Five rooms: A's freed run only climbs and does no better than the held run.
+      {"a freed run that climbs no further", 5, holding("A", Axis::y), std::nullopt},
+      {"a freed run against the hold", 5, holding("A", Axis::x), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const plan::Plan plan = narrow_rooms(c.rooms);
+    const Held got = held_search(plan, {}, c.layout, values(), 1, true);
+    ASSERT_TRUE(got.choices);
+    EXPECT_EQ(got.choices->freed, c.freed);
+    // The marks travel as reasons, one per room.
+    ASSERT_EQ(got.choices->reasons.size(), got.layout.rooms.size());
+    for (std::size_t i = 0; i < got.layout.rooms.size(); ++i) {
+      EXPECT_EQ(got.choices->reasons[i],
+                std::make_pair(got.layout.rooms[i].why, got.layout.rooms[i].best));
+    }
+    if (c.layout) {
+      EXPECT_EQ(got.layout.room("A")->way, c.layout->rooms[0].lay);
+    }
+    EXPECT_FALSE(held_search(plan, {}, c.layout, values(), 1, false).choices);
+  }
+}
+
+TEST(HeldSearch, OfTwoFreedRunsThatTieTheEarlierHeldRoomsIsTaken) {
+  // Three rooms, A held turned and B held as it lays alone: let either go, and the search lays the
+  // job as held, so both freed runs tie.
+  const plan::Plan plan = narrow_rooms(3);
+  job::Layout record = holding("A", Axis::y);
+  job::RoomLayout b = job::RoomLayout::make("B");
+  b.lay = Axis::x;
+  record.rooms.push_back(std::move(b));
+  std::vector<Layout> runs;
+  for (const char* id : {"A", "B"}) {
+    const job::Layout without = without_lay(record, id);
+    const Starts own = starts(plan, {}, without, values());
+    runs.push_back(searched(own.main, own.second, without, 1, false).layout);
+    EXPECT_EQ(runs.back().room(id)->way, record.room(id)->lay) << id;
+  }
+  ASSERT_EQ(runs[0].roll_length, runs[1].roll_length);
+  ASSERT_EQ(runs[0].seams(), runs[1].seams());
+  const Held got = held_search(plan, {}, record, values(), 1, true);
+  ASSERT_TRUE(got.choices);
+  EXPECT_EQ(got.choices->freed, "A");
 }
 
 TEST(WithUnnested, NeverUnderTheRollAndTakesTheSetUpsStairsFlag) {

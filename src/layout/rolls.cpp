@@ -12,12 +12,6 @@
 #include "layout/start.hpp"
 #include "plan/exact.hpp"
 
-// Declared here until known.hpp declares it; the body is a stand-in (known_stand_ins.cpp).
-namespace layout::known {
-std::optional<Layout> rebuild(const Start& start, const Choices& choices,
-                              const std::optional<job::Layout>& layout);
-}  // namespace layout::known
-
 namespace layout {
 
 Layout lay_out_threads(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,

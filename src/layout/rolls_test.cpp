@@ -220,6 +220,10 @@ TEST(LayOutRolls, OneRollOrOnePerCarpetInUse) {
   hard.products = {product("H", true)};
   job::Layout off = only_a;
   off.carpet = false;
+  // Every room names its carpet and no room takes the first product by default.
+  job::Layout named = two;
+  named.rooms = {on("R1", "A"), on("R2", "A"), on("R3", "A"), on("R4", "B"), on("R5", "B")};
+  named.no_default = true;
 
   struct Case {
     const char* what;
@@ -234,6 +238,7 @@ TEST(LayOutRolls, OneRollOrOnePerCarpetInUse) {
       {"only the first carpet of two", only_a, {0}, 5},
       {"hard surface only", hard, {std::nullopt}, 0},
       {"carpet off for the job", off, {0}, 0},
+      {"no default product, two carpets named", named, {0, 1}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,6 +276,38 @@ TEST(LayOutRolls, TheSecondCarpetsRoomsNumberOnFromTheFirsts) {
             r.rolls[0].layout.roll_length.v + r.rolls[1].layout.roll_length.v);
   for (std::size_t g = r.rolls[0].layout.groups.size(); g < r.merged.groups.size(); ++g) {
     for (const PieceKey& id : r.merged.groups[g].ids) EXPECT_GE(id.first, 3U);
+  }
+}
+
+TEST(LayOutThreads, TheSameQuestionAgainIsRebuiltFromTheCacheWithoutSearching) {
+  // 4 ft x 7 ft rooms whose best layout turns one: held that way, three rooms take the answer of
+  // the run with the hold let go (rebuilt without the hold as well), five the held run's, whose
+  // held room's marks come back from the remembered reasons.
+  auto narrow = [](int n) {
+    plan::Plan plan;
+    plan::Group& g = plan.groups.emplace_back();
+    for (int i = 0; i < n; ++i)
+      g.rooms.push_back(box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
+    return plan;
+  };
+  job::Layout held;
+  job::RoomLayout a = job::RoomLayout::make("A");
+  a.lay = Axis::y;
+  held.rooms.push_back(a);
+  const job::settings::Values values;
+  struct Case {
+    int rooms;
+    std::optional<job::Layout> layout;
+  };
+  for (const Case& c : {Case{5, std::nullopt}, Case{5, held}, Case{3, held}}) {
+    SCOPED_TRACE(c.rooms);
+    const plan::Plan plan = narrow(c.rooms);
+    forget_known();
+    const run::Pose eight(8);
+    const Layout first = lay_out_threads(plan, {}, c.layout, values, 0);
+    const std::size_t started = run::tally().started;
+    EXPECT_EQ(lay_out_threads(plan, {}, c.layout, values, 0), first);
+    EXPECT_EQ(run::tally().started, started);
   }
 }
 

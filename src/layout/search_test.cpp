@@ -151,6 +151,15 @@ TEST(Search, EqualAssignmentsKeepTheSetUpsOwnTry) {
   EXPECT_EQ(s.second, s.tries[0].first);
 }
 
+TEST(Search, WithoutFreeRoomsOnlyTheSetUpIsTried) {
+  Start start = start_of(rooms_of(5), roll12(0));
+  start.frees.clear();
+  const Searched s = search(start, std::nullopt, 1, false);
+  ASSERT_EQ(s.tries.size(), 3U + 2U);
+  for (const Try& t : s.tries) EXPECT_EQ(t.first.rooms.size(), start.rooms.size());
+  EXPECT_EQ(s.tries[0].first.rooms, start.rooms);
+}
+
 TEST(Search, FiveFreeRoomsClimbInsteadOfTryingEveryAssignment) {
   // Five 4 ft x 7 ft rooms each lay shortest along x alone (4 ft of roll, 7 ft across), but one
   // turned to run 7 ft along is 4 ft across and shares a drop with another: the climb turns the

@@ -1,6 +1,7 @@
 #include "plan/draw_lengths.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "plan/draw_kit.hpp"
@@ -14,19 +15,24 @@ namespace plan::marks {
 
 std::vector<draw::Bx> end_blocks(std::span<const draw::Item> items) {
   using draw::Item;
-  std::vector<std::pair<View, View>> lines;
+  // Every line once, its ends in a fixed order, sorted: a sheet has thousands of lines and
+  // hundreds of wall fills, so each side is looked up rather than compared with every line.
+  using Key = std::array<std::int64_t, 4>;
+  const auto key = [](View a, View b) {
+    return std::pair{a.x, a.y} <= std::pair{b.x, b.y} ? Key{a.x, a.y, b.x, b.y}
+                                                      : Key{b.x, b.y, a.x, a.y};
+  };
+  std::vector<Key> lines;
   for (const Item& item : items)
-    if (const auto* line = item.as<Item::Line>()) lines.emplace_back(line->a, line->b);
+    if (const auto* line = item.as<Item::Line>()) lines.push_back(key(line->a, line->b));
+  std::sort(lines.begin(), lines.end());
   std::vector<draw::Bx> out;
   for (const Item& item : items) {
     const auto* fill = item.as<Item::Fill>();
     if (!fill || fill->ink != draw::Ink::Wall || fill->ring.size() < 3) continue;
     std::size_t shared = 0;
     for (const auto& [a, b] : sides(fill->ring))
-      if (std::ranges::any_of(lines, [&](const auto& l) {
-            return (l.first == a && l.second == b) || (l.first == b && l.second == a);
-          }))
-        ++shared;
+      if (std::binary_search(lines.begin(), lines.end(), key(a, b))) ++shared;
     if (shared <= 1) out.push_back(draw::Bx::of(fill->ring));
   }
   return out;

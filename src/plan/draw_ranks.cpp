@@ -173,12 +173,22 @@ RunFloor run_floor(std::span<const Group> groups, std::size_t g, std::optional<s
       if (box.crossed_by(ring[i], ring[(i + 1) % ring.size()])) return true;
     return false;
   };
+  // A polygon whose span misses the box can neither hold a point of the box nor touch it: the
+  // judge asks this for every spot it is offered, so most rooms are passed over this way.
+  const auto near = [&](std::span<const View> ring) {
+    if (ring.empty()) return false;
+    const Bx span = Bx::of(ring);
+    return span.min_x <= box.max_x && box.min_x <= span.max_x && span.min_y <= box.max_y &&
+           box.min_y <= span.max_y;
+  };
+  const auto counts = [&](std::span<const View> ring) {
+    return near(ring) && (holds_one(ring) || touches(ring));
+  };
   for (std::size_t gi = 0; gi < groups.size(); ++gi) {
     const auto& rooms = groups[gi].rooms;
     for (std::size_t ri = 0; ri < rooms.size(); ++ri) {
       if (own && gi == g && ri == *own) continue;
-      if (any_polygon(rooms[ri], holds_one) || any_polygon(rooms[ri], touches))
-        return {RunFloor::Kind::Other, gi, ri};
+      if (any_polygon(rooms[ri], counts)) return {RunFloor::Kind::Other, gi, ri};
     }
   }
   if (own && g < groups.size() && *own < groups[g].rooms.size() &&

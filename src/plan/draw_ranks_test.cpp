@@ -246,6 +246,7 @@ TEST(RunFloor, OwnOtherOrNone) {
       {0, std::nullopt, 50, 50, 10, 10, {K::Other, 0, 0}},
       {0, 0, 110, 50, 5, 5, {K::None, 0, 0}},    // in the gap, clear of both
       {0, 0, 110, 50, 10, 5, {K::Other, 0, 1}},  // in the gap, touching room 1's wall
+      {0, 0, 115, 105, 5, 5, {K::Other, 0, 1}},  // its corner on room 1's corner alone
       {0, 1, 90, 50, 20, 5, {K::Other, 0, 0}},   // over room 0's floor, not its own
       {0, 0, 320, 20, 5, 5, {K::Other, 1, 0}},   // in another group's closet
       {0, 0, 20, 320, 5, 5, {K::Other, 1, 0}},   // on another group's doorway floor

@@ -572,6 +572,26 @@ public:
   // examine. WallApart, with the sentence in `note`, when the rooms can't be joined across a wall.
   std::expected<merge::Joined, Refused> joined(const std::vector<std::string>& ids);
 
+  // -- Merges that keep their parts (editor_link.cpp) --
+  // The rooms linked into a new stored merge "M{n}" (a merged room among them brings its parts
+  // and its record goes) as one step "merge {names}": the new merge's id. The largest room names
+  // it and gives its start. The floor choice, details and furniture go to the merge; windows of an
+  // absorbed merged room are carried onto the new outline. The note says, in this order, whose
+  // floor choice, which windows and which details weren't kept. Refused, with nothing changed:
+  // NotMovable for an id on no room, StairsNotShaped, NotPlacedYet, PartOfMerge (the merged room
+  // must be named), SelectTwoOrMore, DontTouch, WouldMakeHole (with a sentence in `note` when
+  // another room reaches a hole). The merge trial calls it on its copy of the editor.
+  std::expected<std::string, Refused> link_merge(const std::vector<std::string>& ids);
+  // Opens merge `id`'s parts for editing: the plan shows them as rooms of their own. No step;
+  // NotMovable when the job has no such merge.
+  std::optional<Refused> edit_parts(std::string_view id);
+  // Shows the open merge as one room again. No step.
+  void close_parts();
+  // Dissolves merge `id` as one step "unmerge {name}": its details go to the part named like it
+  // (else the first), its joists and planks to every part, its furniture to the part under each
+  // piece's middle; windows placed on the merged room go with it. NotMovable for no such merge.
+  std::optional<Refused> unmerge(std::string_view id);
+
   // ---- Stairs commands (editor_stairs.cpp) ----------------------------------------------------
   // A new drawn flight "Stairs {n}" (id "S{n}", the next free number) on four corners, corner 0 to
   // 1 its top and 1 to 2 down its steps, as one step "place {}"; its id. FlightNeedsSteps when it

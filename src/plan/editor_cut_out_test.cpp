@@ -54,6 +54,37 @@ const RoomShape* shown(const Editor& e, std::string_view id) {
   return nullptr;
 }
 
+// What a refusal case sets up beyond its drawn rooms: a flight of stairs S1 whose plan box runs
+// from drawn (30, 10) 3'0 wide and 10'10 down; merge M1 of D1 and D3 with its parts open; or D1
+// shown by hand as a measured room not yet placed on the plan.
+enum class Extra { none, stairs, open_merge, unplaced };
+
+void set_up(Editor& e, Extra extra) {
+  switch (extra) {
+  case Extra::none: break;
+  case Extra::stairs: {
+    const View top = at(e, 30, 10);
+    const std::vector<View> corners = {
+        top, {top.x + 576, top.y}, {top.x + 576, top.y + 2080}, {top.x, top.y + 2080}};
+    EXPECT_EQ(e.add_flight(corners, 13, units::Length{160}, units::Length{128}), "S1");
+    break;
+  }
+  case Extra::open_merge:
+    e.job.merges = std::vector{job::Merge{"M1", "Den", {"D1", "D3"}, std::nullopt}};
+    e.rebuild();
+    EXPECT_EQ(e.edit_parts("M1"), std::nullopt);
+    break;
+  case Extra::unplaced: {
+    for (Group& g : e.plan.groups) {
+      if (g.rooms.size() != 1 || g.rooms[0].id != "D1") continue;
+      g.kind.tag = GroupKind::Tag::Free;
+      g.rooms[0].measured_by.reset();
+    }
+    break;
+  }
+  }
+}
+
 TEST(PunchOut, AHearthInsideADrawnRoomBecomesItsHoleInOneStep) {
   job::Job j = with_rooms({box("D1", "Den", 0, 0, 20, 10), box("D2", "Hearth", 8, 4, 12, 6)});
   j.drawn->at(0).doors = std::vector<job::DrawnDoor>{{0, "2'0", "3'0"}};
@@ -150,8 +181,11 @@ TEST(PunchOut, RefusalsLeaveEverythingAsItWas) {
     std::vector<std::string> picks;
     bool lock_outer;
     Refused refused;
+    Extra extra = Extra::none;
   };
   const job::DrawnRoom den = box("D1", "Den", 0, 0, 20, 10);
+  const job::DrawnRoom hearth = box("D2", "Hearth", 8, 4, 12, 6);
+  const job::DrawnRoom beside = box("D3", "Nook", 20, 0, 30, 10);
   const Case cases[] = {
       {"one room", {den}, {"D1"}, false, Refused::SelectTwoOrMore},
       {"three rooms",
@@ -181,16 +215,106 @@ TEST(PunchOut, RefusalsLeaveEverythingAsItWas) {
        {"D2", "D1"},
        true,
        Refused::Locked},
+      {"outer room stairs",
+       {box("D2", "Step box", 30, 5, 31, 6)},
+       {"D2", "S1"},
+       false,
+       Refused::StairsNotShaped,
+       Extra::stairs},
+      {"outer room a part of a merge",
+       {den, hearth, beside},
+       {"D2", "D1"},
+       false,
+       Refused::PartOfMerge,
+       Extra::open_merge},
+      {"outer room not placed yet",
+       {den, hearth},
+       {"D1", "D2"},
+       false,
+       Refused::NotPlacedYet,
+       Extra::unplaced},
+      {"inner room not placed yet",
+       {box("D1", "Hearth", 8, 4, 12, 6), box("D2", "Den", 0, 0, 20, 10)},
+       {"D2", "D1"},
+       false,
+       Refused::NotPlacedYet,
+       Extra::unplaced},
   };
   for (const Case& c : cases) {
     job::Job j = with_rooms(c.rooms);
     if (c.lock_outer) testing::lock(j, "D1");
     Editor e = testing::open(j);
+    set_up(e, c.extra);
     e.note = "before";
     const Kept kept(e);
     EXPECT_EQ(e.punch_out(c.picks), std::unexpected(c.refused)) << c.name;
     kept.expect_same(e);
   }
+}
+
+TEST(PunchOut, TheInnerRoomMayBeLockedStairsOrAPartOfAMergeAndStaysAsItWas) {
+  struct Case {
+    const char* name;
+    std::vector<job::DrawnRoom> rooms;
+    std::vector<std::string> picks;
+    std::string inner;
+    Extra extra;
+  };
+  const Case cases[] = {
+      {"locked",
+       {box("D1", "Den", 0, 0, 20, 10), box("D2", "Hearth", 8, 4, 12, 6)},
+       {"D1", "D2"},
+       "D2",
+       Extra::none},
+      {"stairs", {box("D1", "Den", 28, -4, 40, 20)}, {"S1", "D1"}, "S1", Extra::stairs},
+      {"a part of a merge",
+       {box("D1", "Hearth", 8, 4, 12, 6), box("D2", "Den", 0, 0, 20, 10),
+        box("D3", "Nook", 12, 4, 14, 6)},
+       {"D1", "D2"},
+       "D1",
+       Extra::open_merge},
+  };
+  for (const Case& c : cases) {
+    job::Job j = with_rooms(c.rooms);
+    testing::lock(j, c.inner);
+    Editor e = testing::open(j);
+    set_up(e, c.extra);
+    const std::optional<job::DrawnRoom> inner =
+        drawn(e, c.inner) ? std::optional(*drawn(e, c.inner)) : std::nullopt;
+    const std::size_t steps = e.undo_steps.size();
+    const auto made = e.punch_out(c.picks);
+    ASSERT_TRUE(made.has_value()) << c.name;
+    EXPECT_EQ(e.undo_steps.size(), steps + 1) << c.name;
+    ASSERT_NE(drawn(e, *made), nullptr) << c.name;
+    EXPECT_TRUE(drawn(e, *made)->holes.has_value()) << c.name;
+    EXPECT_EQ(drawn(e, c.inner) ? std::optional(*drawn(e, c.inner)) : std::nullopt, inner)
+        << c.name;
+  }
+}
+
+TEST(PunchOut, AMergedRoomIsReplacedByADrawnRoomAndItsPartsGo) {
+  job::Job j = with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Nook", 10, 0, 20, 10),
+                           box("D3", "Hearth", 4, 4, 6, 6)});
+  j.merges = std::vector{job::Merge{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
+  Editor e = testing::open(j);
+  const job::DrawnRoom hearth = *drawn(e, "D3");
+
+  const auto made = e.punch_out({"M1", "D3"});
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(e.undo_steps.size(), 1U);
+  EXPECT_EQ(e.undo_steps[0].name, "punch Hearth out of Great room");
+  const job::DrawnRoom* now = drawn(e, *made);
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->name, "Great room");
+  ASSERT_TRUE(now->holes.has_value());
+  EXPECT_EQ(now->holes->size(), 1U);
+  EXPECT_FALSE(e.job.merges.has_value());
+  EXPECT_EQ(drawn(e, "D1"), nullptr);
+  EXPECT_EQ(drawn(e, "D2"), nullptr);
+  EXPECT_EQ(*drawn(e, "D3"), hearth);
+
+  EXPECT_TRUE(e.undo());
+  EXPECT_EQ(e.job, j);
 }
 
 // A 20'0 by 10'0 den with doors above, below and one across the line at 5'0, vents and a subfloor,
@@ -304,6 +428,27 @@ TEST(Split, AVerticalCutGivesTheLeftPieceAsA) {
   EXPECT_EQ(e.note, std::nullopt);
 }
 
+TEST(Split, AMergedRoomIsReplacedByTheTwoPiecesAndItsPartsGo) {
+  job::Job j = with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Nook", 10, 0, 20, 10)});
+  j.merges = std::vector{job::Merge{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
+  Editor e = testing::open(j);
+  const auto made = e.split("M1", at(e, 5, 11), at(e, 5, -1));
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(e.undo_steps.size(), 1U);
+  EXPECT_EQ(e.undo_steps[0].name, "split Great room");
+  ASSERT_NE(drawn(e, made->first), nullptr);
+  ASSERT_NE(drawn(e, made->second), nullptr);
+  EXPECT_EQ(drawn(e, made->first)->name, "Great room A");
+  EXPECT_EQ(drawn(e, made->second)->name, "Great room B");
+  EXPECT_FALSE(e.job.merges.has_value());
+  EXPECT_EQ(drawn(e, "D1"), nullptr);
+  EXPECT_EQ(drawn(e, "D2"), nullptr);
+  EXPECT_EQ(e.job.drawn->size(), 2U);
+
+  EXPECT_TRUE(e.undo());
+  EXPECT_EQ(e.job, j);
+}
+
 TEST(Split, RefusalsLeaveEverythingAsItWas) {
   job::DrawnRoom den = box("D1", "Den", 0, 0, 20, 10);
   den.holes = std::vector<std::vector<job::CornerText>>{
@@ -314,18 +459,23 @@ TEST(Split, RefusalsLeaveEverythingAsItWas) {
     std::pair<int, int> a, b;
     bool locked;
     Refused refused;
+    Extra extra = Extra::none;
   };
   const Case cases[] = {
       {"no such room", "D9", {-1, 2}, {21, 2}, false, Refused::NotMovable},
+      {"stairs", "S1", {29, 5}, {32, 5}, false, Refused::StairsNotShaped, Extra::stairs},
+      {"a part of a merge", "D1", {-1, 2}, {21, 2}, false, Refused::PartOfMerge, Extra::open_merge},
+      {"not placed yet", "D1", {-1, 2}, {21, 2}, false, Refused::NotPlacedYet, Extra::unplaced},
       {"locked", "D1", {-1, 2}, {21, 2}, true, Refused::Locked},
       {"the line misses the room", "D1", {-1, 12}, {21, 12}, false, Refused::DontOverlap},
       {"the line stops inside", "D1", {-1, 2}, {10, 2}, false, Refused::SplitLineNotAcross},
       {"the line crosses the hole", "D1", {-1, 5}, {21, 5}, false, Refused::SplitCrossesHole},
   };
   for (const Case& c : cases) {
-    job::Job j = with_rooms({den});
+    job::Job j = with_rooms({den, box("D3", "Nook", 20, 0, 30, 10)});
     if (c.locked) testing::lock(j, "D1");
     Editor e = testing::open(j);
+    set_up(e, c.extra);
     e.note = "before";
     const Kept kept(e);
     EXPECT_EQ(e.split(c.id, at(e, c.a.first, c.a.second), at(e, c.b.first, c.b.second)),

@@ -43,9 +43,10 @@ job::DrawnRoom leaning(std::string top_x) {
   return r;
 }
 
-Editor editor_of(std::vector<job::DrawnRoom> rooms, std::vector<std::string> locked = {}) {
-  job::Job job;
-  job.drawn = std::move(rooms);
+// The rooms drawn into `job` (empty, or a sample job with measured rooms).
+Editor editor_of(std::vector<job::DrawnRoom> rooms, std::vector<std::string> locked = {},
+                 job::Job job = {}) {
+  if (!rooms.empty()) job.drawn = std::move(rooms);
   for (std::string& id : locked) testing::lock(job, std::move(id));
   Editor e = testing::open(job);
   const auto six = job::settings::Value::length(units::Length{96});
@@ -64,6 +65,7 @@ TEST(Joined, RefusalsSayWhatStandsInTheWay) {
     std::vector<std::string> picked;
     std::vector<std::string> locked;
     std::string sentence;
+    bool measured = false;  // drawn into the whole-house sample, beside its Living room (LR)
   };
   job::DrawnRoom closet = box("D3", "Closet", "10'0", "10'6", "6'0");
   closet.corners = {{"10'0", "3'0"}, {"10'6", "3'0"}, {"10'6", "6'0"}, {"10'0", "6'0"}};
@@ -123,9 +125,34 @@ TEST(Joined, RefusalsSayWhatStandsInTheWay) {
        {},
        "Not merged: the opening the 3'0 door between Den and Hall would become runs into Closet, "
        "which isn't in the merge. Move Closet out of the way first, then merge."},
+      {"4 in from a measured room",
+       {box("D1", "Den", "-10'4", "-0'4", "-10'0")},
+       {"D1", "LR"},
+       {},
+       "Not merged: Den and Living room are 4\" apart across a wall with no door in it. Merge "
+       "doesn't move rooms: drag one against the other with Ctrl held, or draw a box across that "
+       "wall and pick it too, then merge.",
+       true},
+      {"4 1/2 in from a measured room",
+       {box("D1", "Den", "-10'4 1/2", "-0'4 1/2", "-10'0")},
+       {"LR", "D1"},
+       {},
+       "Not merged: Living room and Den are 4 1/2\" apart across a wall with no door in it. Merge "
+       "doesn't move rooms: draw one of them again against the other (the Box tool's corners snap "
+       "onto a wall), or draw a box across that wall and pick it too, then merge.",
+       true},
+      {"a measured room's door",
+       {},
+       {"LR", "DR"},
+       {},
+       "Not merged: there is a door on the wall between Living room and DR, and a door only "
+       "becomes an opening when every room in the merge is a room you drew. Draw a box across the "
+       "doorway instead, then merge.",
+       true},
   };
   for (const Case& c : cases) {
-    Editor e = editor_of(c.rooms, c.locked);
+    Editor e = editor_of(c.rooms, c.locked,
+                         c.measured ? testing::sample("2026-06-22_whole-house") : job::Job{});
     const job::Job before = e.job;
     const std::size_t undo = e.undo_steps.size();
     const auto got = e.joined(c.picked);

@@ -80,26 +80,29 @@ std::vector<Want> ranked(const Plan& plan) {
   return all;
 }
 
+// The three entries differ only in the judge and in what they hand back.
+std::pair<Marks, std::vector<Told>> placed_told(const Plan& plan, const draw::Drawing& drawing,
+                                                draw::Measure measure, std::optional<Judge> judge) {
+  std::vector<Told> told;
+  Marks marks = place_told(plan, drawing, measure, ranked(plan), {}, told, judge);
+  return {std::move(marks), std::move(told)};
+}
+
 }  // namespace
 
 Marks place_marks(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure) {
-  std::vector<Told> told;
-  return place_told(plan, drawing, measure, ranked(plan), {}, told, std::nullopt);
+  return placed_told(plan, drawing, measure, std::nullopt).first;
 }
 
 std::pair<Marks, std::vector<Told>> place_marks_told(const Plan& plan, const draw::Drawing& drawing,
                                                      draw::Measure measure) {
-  std::vector<Told> told;
-  Marks marks = place_told(plan, drawing, measure, ranked(plan), {}, told, std::nullopt);
-  return {std::move(marks), std::move(told)};
+  return placed_told(plan, drawing, measure, std::nullopt);
 }
 
 std::pair<Marks, std::vector<Told>> place_marks_told_if(const Plan& plan,
                                                         const draw::Drawing& drawing,
                                                         draw::Measure measure, Judge judge) {
-  std::vector<Told> told;
-  Marks marks = place_told(plan, drawing, measure, ranked(plan), {}, told, judge);
-  return {std::move(marks), std::move(told)};
+  return placed_told(plan, drawing, measure, judge);
 }
 
 Marks place(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,

@@ -148,6 +148,12 @@ TEST(PlaceMarks, TheJudgeTurnsSpotsDown) {
   EXPECT_NE(judged_told[0].how->stage, SpotTry::Stage::Tried);
   EXPECT_TRUE(judged.marks[0].leader);
   for (const What& w : seen) EXPECT_EQ(w, What::run(0, 0));
+
+  // A judge that takes every spot places as no judge does.
+  auto take_all = [](const plan::marks::Offer&) { return true; };
+  EXPECT_EQ(plan::marks::place_marks_told_if(p, sheet(), fixed, take_all),
+            plan::marks::place_marks_told(p, sheet(), fixed));
+  EXPECT_EQ(plan::marks::place_marks(p, sheet(), fixed), plain);
 }
 
 plan::Plan two_marks() {

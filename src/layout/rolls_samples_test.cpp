@@ -1,0 +1,67 @@
+// The program's sample jobs laid out whole, roll by roll, kept as golden texts: each roll's
+// product, lengths and square yards, its rooms with their ways, reasons and pieces, and its drops.
+// To write them again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review
+// the difference.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+#include "layout/known.hpp"
+#include "layout/rolls.hpp"
+#include "plan/build.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
+
+namespace layout::rolls {
+namespace {
+
+const char* axis(job::Axis a) { return a == job::Axis::x ? "x" : "y"; }
+
+std::string dump(const Layout& l) {
+  std::string out =
+      fmt::format("roll {} unnested {} stairs-only {} width {} sy {}\n", l.roll_length.v,
+                  l.unnested.v, l.stairs_only, l.settings.width.v, l.sy_text());
+  for (const RoomLay& r : l.rooms) {
+    out += fmt::format("  room {} #{} way {} best {} why {} seams {} butts {}\n", r.room, r.number,
+                       axis(r.way), axis(r.best), static_cast<int>(r.why), r.seams.size(),
+                       r.butts.size());
+    for (const Piece& p : r.pieces) out += fmt::format("    piece {} {}\n", p.name, p.size());
+  }
+  for (const Group& g : l.groups) {
+    std::string ids;
+    for (std::size_t s = 0; s < g.ids.size(); ++s) {
+      ids += fmt::format(" {}.{}@{}{}", g.ids[s].first, g.ids[s].second, g.across[s].v,
+                         g.nested[s] ? "n" : "");
+    }
+    out += fmt::format("  drop at {} length {}:{}\n", g.start.v, g.length.v, ids);
+  }
+  return out;
+}
+
+TEST(LayOutRollsSamples, SampleJobsLayOutAsKept) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const job::Job kept = solve::testing::sample(stem);
+    const job::settings::Values values = kept.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(kept, values);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
+    {
+      const std::lock_guard<std::mutex> lock(known::KNOWN.lock);
+      known::KNOWN.pairs.clear();
+    }
+    const Rolls r = lay_out_rolls(plan, solved->flights, kept.layout, values);
+    std::string got = fmt::format("job {}\n", r.sy_text());
+    for (const Roll& roll : r.rolls) {
+      got += roll.product ? fmt::format("product {}\n", *roll.product) : "no product\n";
+      got += dump(roll.layout);
+    }
+    got += "merged\n" + dump(r.merged);
+    solve::testing::expect_golden(fmt::format("{}/rolls/{}.txt", GRIMSELL_TESTDATA, stem), got);
+  }
+}
+
+}  // namespace
+}  // namespace layout::rolls
