@@ -1,6 +1,7 @@
 #include "report/pattern.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "job/layout_record.hpp"
 #include "job/product.hpp"
@@ -39,22 +40,35 @@ std::optional<geom::Box> bounds_of(const geom::Shape& shape) {
 std::int64_t on_axis(geom::Point p, int axis) { return axis == 0 ? p.x : p.y; }
 std::int64_t off_axis(geom::Point p, int axis) { return axis == 0 ? p.y : p.x; }
 
-// Where the line at `m` on `axis` crosses the outline's edges, ring by ring.
-std::vector<std::int64_t> crossings(const geom::Shape& outline, int axis, std::int64_t m) {
+// (m - a0) * (c1 - c0) / (a1 - a0) truncated toward zero, none when it leaves 64 bits. Plan
+// sized numbers stay in 64 bits, where the division is several times quicker than in 128.
+std::optional<std::int64_t> share(std::int64_t m, std::int64_t a0, std::int64_t a1, std::int64_t c0,
+                                  std::int64_t c1) {
+  std::int64_t along = 0, rise = 0, run = 0, product = 0;
+  if (!__builtin_sub_overflow(m, a0, &along) && !__builtin_sub_overflow(c1, c0, &rise) &&
+      !__builtin_sub_overflow(a1, a0, &run) && !__builtin_mul_overflow(along, rise, &product) &&
+      run != -1) {
+    return product / run;
+  }
+  return plan::exact::fit64(
+      plan::exact::div_trunc(plan::exact::mul_sat128(i128{m} - a0, i128{c1} - c0), i128{a1} - a0));
+}
+
+// Where the line at `m` on `axis` crosses the rings' edges.
+std::vector<std::int64_t> crossings(const std::vector<std::span<const geom::Point>>& rings,
+                                    int axis, std::int64_t m) {
   std::vector<std::int64_t> out;
-  for (const auto ring : outline.rings()) {
+  for (const auto ring : rings) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const geom::Point p = ring[i];
-      const geom::Point q = ring[(i + 1) % ring.size()];
+      const geom::Point q = ring[i + 1 < ring.size() ? i + 1 : 0];
       const std::int64_t a0 = on_axis(p, axis), a1 = on_axis(q, axis);
       // Exactly one end at or below the line: each crossing counts once, and an edge lying on
       // the line counts never.
       if ((a0 <= m) == (a1 <= m)) continue;
-      const std::int64_t c0 = off_axis(p, axis), c1 = off_axis(q, axis);
-      const i128 step = plan::exact::div_trunc(plan::exact::mul_sat128(i128{m} - a0, i128{c1} - c0),
-                                               i128{a1} - a0);
-      const std::optional<std::int64_t> fits = plan::exact::fit64(step);
-      out.push_back(fits ? sat_add(c0, *fits) : c0);
+      const std::int64_t c0 = off_axis(p, axis);
+      const std::optional<std::int64_t> step = share(m, a0, a1, c0, off_axis(q, axis));
+      out.push_back(step ? sat_add(c0, *step) : c0);
     }
   }
   return out;
@@ -134,8 +148,9 @@ void piece_lines(const geom::Shape& outline, int axis, Length repeat, Length sta
   // The first start + k * repeat strictly above lo: C++ division truncates, so floor by name.
   const i128 k = plan::exact::floor_div(i128{lo} - start.v, p) + 1;
   std::int64_t m = clamp64(plan::exact::add_sat128(plan::exact::mul_sat128(k, p), start.v));
+  const auto rings = outline.rings();
   for (std::size_t n = 0; m < hi && n < most_lines; ++n) {
-    for (const auto& [u, v] : spans(crossings(outline, axis, m))) {
+    for (const auto& [u, v] : spans(crossings(rings, axis, m))) {
       out.push_back(axis == 0 ? Segment{{m, u}, {m, v}} : Segment{{u, m}, {v, m}});
     }
     m = sat_add(m, p);
