@@ -4,6 +4,7 @@
 
 #include "app/issues.hpp"
 #include "app/job_files.hpp"
+#include "app/stand_ins.hpp"
 #include "app/words.hpp"
 #include "job/file.hpp"
 #include "job/job.hpp"
@@ -91,13 +92,13 @@ void from_plan(JobRow& r, plan::Editor editor, LayOut lay_out) {
   }
   r.flights += editor.solved.flights.size();
 
-  const stand_in::Rolls rolls =
+  const layout::rolls::Rolls rolls =
       lay_out(plan, editor.solved.flights, editor.job.layout, editor.values());
   const bool carpet_on = !(editor.job.layout && editor.job.layout->carpet == false);
   if (carpet_on) {
     if (rolls.rolls.size() >= 2) {
       std::uint64_t total = 0;
-      for (const layout::Layout& l : rolls.rolls) total += stand_in::drops(l);
+      for (const layout::rolls::Roll& roll : rolls.rolls) total += stand_in::drops(roll.layout);
       r.square_yards = rolls.sy_text();
       r.cuts = fmt::format("{} rolls, {} cut{}", rolls.rolls.size(), total, s_unless_one(total));
     } else if (!rolls.merged.groups.empty()) {
@@ -138,7 +139,7 @@ std::optional<std::string> date_shape(std::string_view text) {
 }
 
 JobRow row(const fs::path& path, const job::settings::Settings& shop) {
-  return row_with(path, shop, stand_in::lay_out_rolls);
+  return row_with(path, shop, layout::rolls::lay_out_rolls);
 }
 
 JobRow row_with(const fs::path& path, const job::settings::Settings& shop, LayOut lay_out) {

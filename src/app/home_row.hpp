@@ -19,9 +19,9 @@
 #include "app/new_jobs.hpp"
 #include "app/paths.hpp"
 #include "app/progress.hpp"
-#include "app/stand_ins.hpp"
 #include "job/customer.hpp"
 #include "job/settings.hpp"
+#include "layout/rolls.hpp"
 #include "plan/view.hpp"
 
 namespace app::jobs {
@@ -74,8 +74,9 @@ struct JobRow {
 };
 
 // How the carpet is laid out for a row; the carpet layout search's function in the program.
-using LayOut = stand_in::Rolls (*)(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
-                                   const std::optional<job::Layout>&, const job::settings::Values&);
+using LayOut = layout::rolls::Rolls (*)(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
+                                        const std::optional<job::Layout>&,
+                                        const job::settings::Values&);
 
 JobRow row(const fs::path& path, const job::settings::Settings& shop);
 // `row` with the carpet laid out by `lay_out`.

@@ -171,16 +171,16 @@ layout::Layout roll_of(std::size_t drops) {
   l.settings.width = units::Length{2304};
   return l;
 }
-stand_in::Rolls one_roll(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
-                         const std::optional<job::Layout>&, const job::settings::Values&) {
-  stand_in::Rolls r;
+layout::rolls::Rolls one_roll(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
+                              const std::optional<job::Layout>&, const job::settings::Values&) {
+  layout::rolls::Rolls r;
   r.merged = roll_of(1);
   return r;
 }
-stand_in::Rolls two_rolls(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
-                          const std::optional<job::Layout>&, const job::settings::Values&) {
-  stand_in::Rolls r;
-  r.rolls = {roll_of(1), roll_of(2)};
+layout::rolls::Rolls two_rolls(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
+                               const std::optional<job::Layout>&, const job::settings::Values&) {
+  layout::rolls::Rolls r;
+  r.rolls = {{0, roll_of(1)}, {1, roll_of(2)}};
   r.merged = roll_of(3);
   return r;
 }
@@ -199,12 +199,16 @@ TEST(HomeRow, CutsLineFromTheLaidOutRolls) {
   EXPECT_EQ(one.square_yards, roll_of(1).sy_text());
   EXPECT_EQ(one.so_far, "From 1 room so far: 2 numbers on the photo aren't in a room yet.");
 
+  // Two rolls: the square yards are each roll's added up, not the merged layout's.
   const JobRow two = row_with(p, {}, two_rolls);
   EXPECT_EQ(two.cuts, "2 rolls, 3 cuts");
-  EXPECT_EQ(two.square_yards, roll_of(3).sy_text());
+  EXPECT_EQ(two.square_yards, "32.00 SY");
 
-  const JobRow none = row(p, {});
-  EXPECT_FALSE(none.cuts || none.square_yards || none.so_far) << "nothing laid out";
+  // Laid out by the carpet layout search itself.
+  const JobRow laid = row(p, {});
+  EXPECT_EQ(laid.cuts, "26'0 off a 12'0 roll, 2 cuts");
+  EXPECT_EQ(laid.square_yards, "34.67 SY");
+  EXPECT_EQ(laid.so_far, one.so_far);
 
   // Carpet off for the job: no carpet words even with unplaced numbers, and the room without a
   // floor product is a must-fix issue.

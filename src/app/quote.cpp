@@ -7,6 +7,7 @@
 #include "job/customer.hpp"
 #include "job/job.hpp"
 #include "job/product.hpp"
+#include "layout/rolls.hpp"
 #include "plan/editor.hpp"
 #include "plan/titles.hpp"
 #include "units/text.hpp"
@@ -505,8 +506,8 @@ Quote quote_for(const plan::Editor& editor, const Summary& summary) {
 
 Summary page_one(const plan::Editor& editor, const std::string& text) {
   const plan::Plan printed = editor.print_plan();
-  const stand_in::Rolls rolls =
-      stand_in::lay_out_rolls(printed, editor.solved.flights, editor.job.layout, editor.values());
+  const layout::rolls::Rolls rolls = layout::rolls::lay_out_rolls(
+      printed, editor.solved.flights, editor.job.layout, editor.values());
   return stand_in::summary_of(editor.job, printed, rolls, text);
 }
 

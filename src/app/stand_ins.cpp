@@ -15,13 +15,6 @@ std::string no_product_line(const std::vector<std::string>& names) {
                      fmt::join(names, ", "));
 }
 
-std::string Rolls::sy_text() const { return merged.sy_text(); }
-
-Rolls lay_out_rolls(const plan::Plan&, const std::vector<solve::SolvedFlight>&,
-                    const std::optional<job::Layout>&, const job::settings::Values&) {
-  return Rolls{};
-}
-
 std::size_t drops(const layout::Layout& layout) { return layout.groups.size(); }
 
 }  // namespace app::stand_in

@@ -11,7 +11,7 @@ std::string percent(std::uint32_t tenths) {
 
 std::string cartons_words(std::uint64_t count) { return fmt::format("{} cartons", count); }
 
-Summary summary_of(const job::Job& job, const plan::Plan& plan, const Rolls& rolls,
+Summary summary_of(const job::Job& job, const plan::Plan& plan, const layout::rolls::Rolls& rolls,
                    const std::string&) {
   Summary s;
   s.carpet = plan.carpet && !(job.layout && job.layout->carpet == false);

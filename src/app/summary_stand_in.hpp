@@ -15,6 +15,7 @@
 #include "app/stand_ins.hpp"
 #include "job/details.hpp"
 #include "job/job.hpp"
+#include "layout/rolls.hpp"
 #include "plan/plan.hpp"
 
 namespace app::stand_in {
@@ -102,7 +103,7 @@ std::string percent(std::uint32_t tenths);
 // "{} cartons".
 std::string cartons_words(std::uint64_t count);
 
-Summary summary_of(const job::Job& job, const plan::Plan& plan, const Rolls& rolls,
+Summary summary_of(const job::Job& job, const plan::Plan& plan, const layout::rolls::Rolls& rolls,
                    const std::string& text);
 
 }  // namespace app::stand_in

@@ -150,6 +150,40 @@ TEST(HeldSearch, OfTwoFreedRunsThatTieTheEarlierHeldRoomsIsTaken) {
   EXPECT_EQ(got.choices->freed, "A");
 }
 
+// A room 15'0 deep whose left end is cut back to 4'8 (1500) for its first 300: on patterned carpet
+// where its own grid starts changes what it cuts, so the set-up without the shift is the
+// alternative, and the two re-lay its choice to different lengths with nothing nested.
+plan::Plan stepped_room() {
+  plan::Plan p;
+  plan::RoomShape r = box("Den", 0, 3900, 2880);
+  r.outline = {{0, 0}, {3900, 0}, {3900, 2880}, {300, 2880}, {300, 1500}, {0, 1500}};
+  p.groups.emplace_back().rooms.push_back(std::move(r));
+  return p;
+}
+
+job::Layout tartan() {
+  job::Layout l;
+  job::Product& p = l.products.emplace_back();
+  p.name = "Tartan";
+  p.length_repeat = "24\"";
+  return l;
+}
+
+TEST(Searched, TheLengthWithNothingNestedComesFromTheSetUpThatWon) {
+  const plan::Plan plan = stepped_room();
+  const job::Layout record = tartan();
+  const Starts set_up = starts(plan, {}, record, values());
+  ASSERT_TRUE(set_up.second);
+  const Picked got = searched(set_up.main, set_up.second, record, 1, true);
+  ASSERT_TRUE(got.chosen);
+  const Length via_main = with_unnested(set_up.main, record, *got.chosen, true).unnested;
+  const Length via_alternative = with_unnested(*set_up.second, record, *got.chosen, true).unnested;
+  ASSERT_NE(via_main, via_alternative) << "the fixture must tell the set-ups apart";
+  EXPECT_TRUE(got.main_won);
+  EXPECT_TRUE(got.from_main);
+  EXPECT_EQ(got.layout.unnested, via_main);
+}
+
 TEST(WithUnnested, NeverUnderTheRollAndTakesTheSetUpsStairsFlag) {
   const plan::Plan plan = narrow_rooms();
   Start start = starts(plan, {}, std::nullopt, values()).main;
