@@ -151,6 +151,7 @@ Summary summary_on(const job::Job& job, const plan::Plan& plan, const layout::La
 
 // The name of the roll cut from `product`: its product's name, else "Carpet" for the first
 // unnamed carpet and "Carpet {n}" for the carpet n-th in the products; "Carpet" without one.
+// The legend words name rolls too, so the body lives with them (legend.cpp).
 std::string roll_name(const job::Job& job, std::optional<std::size_t> product);
 
 // "12'0 roll. Plain: no pattern to match.", or the repeat, the match and where cuts start.
