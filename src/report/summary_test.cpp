@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "job/customer.hpp"
+#include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/product.hpp"
 #include "layout/records.hpp"
@@ -352,6 +354,82 @@ TEST(SummaryOn, ProductTextsWithAndWithoutCarpet) {
       summary_on(job::Job{}, p, roll_of(1, 12 * ft, ft, "a", 1), "", &berber);
   EXPECT_EQ(named_only.size_line, "12' broadloom");
   EXPECT_EQ(named_only.product_name, "Berber");
+}
+
+TEST(SummaryOn, CustomerAndWhoMeasured) {
+  job::Job j;
+  j.case_ = "2026-10-02_main-floor";
+  const Summary none = summary_on(j, plan::Plan{}, layout::Layout{}, "", nullptr);
+  EXPECT_EQ(none.filed, std::nullopt);
+  EXPECT_EQ(none.place, std::nullopt);
+  EXPECT_EQ(none.entry, std::nullopt);
+  EXPECT_EQ(none.who, std::nullopt);
+  EXPECT_EQ(none.measured, std::nullopt);
+
+  j.customer = job::Customer{};
+  j.customer->first_name = "Ann";
+  j.customer->last_name = "Lee";
+  j.customer->address = "12 Elm";
+  j.customer->city = "Town";
+  j.customer->entry_code = "  4411 ";
+  job::DrawnRoom drawn;
+  drawn.id = "x";
+  drawn.measured_by = "Bo";
+  j.drawn = std::vector<job::DrawnRoom>{drawn};
+  const Summary s = summary_on(j, plan::Plan{}, layout::Layout{}, "", nullptr);
+  EXPECT_EQ(s.filed, "Lee, Ann");
+  EXPECT_EQ(s.place, "12 Elm, Town");
+  EXPECT_EQ(s.entry, "4411");
+  EXPECT_EQ(s.who, "Ann Lee");
+  EXPECT_EQ(s.measured, "Bo");
+
+  // Nobody named: the date words don't begin with "Measured by ", so nothing is kept.
+  j.drawn->front().measured_by = "";
+  EXPECT_EQ(summary_on(j, plan::Plan{}, layout::Layout{}, "", nullptr).measured, std::nullopt);
+}
+
+TEST(SummaryOn, SquareFeetSplitOnlyWithCarpetAndRoomsWithout) {
+  struct Case {
+    const char* name;
+    bool carpet;
+    bool room_without;
+    std::int64_t carpeted;
+    bool split;
+  };
+  const Case cases[] = {
+      {"split", true, true, 25000, true},
+      {"no carpet", false, true, 25000, false},
+      {"every room carpeted", true, false, 25000, false},
+      {"no carpeted area", true, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    plan::Plan p = plan_of({shape("a", "Hall", "250.00 SF", 0, 0)});
+    p.carpet = c.carpet;
+    if (c.room_without) p.no_carpet = {"b"};
+    p.carpet_hundredths = c.carpeted;
+    p.no_carpet_hundredths = 2005;
+    const Summary s = summary_on(job::Job{}, p, roll_of(1, 12 * ft, ft, "a", 1), "", nullptr);
+    if (c.split) {
+      EXPECT_EQ(s.sf_split, (std::pair<std::string, std::string>{"250.00 SF", "20.05 SF"}))
+          << c.name;
+    } else {
+      EXPECT_EQ(s.sf_split, std::nullopt) << c.name;
+    }
+  }
+}
+
+TEST(SummaryOn, RoomChecksComeFirstInTheLookList) {
+  layout::Layout l = roll_of(1, 12 * ft, ft, "a", 1);
+  l.rooms.push_back(lay("b", "Den", 2, 0));
+  l.rooms[0].checks = {
+      {std::nullopt, "1.1 is a sliver.", layout::CheckKind::Sliver},
+      {std::nullopt, "A seam runs through a doorway.", layout::CheckKind::Doorway}};
+  l.rooms[1].checks = {{std::nullopt, "Too wide.", layout::CheckKind::TooWide}};
+  const Summary s =
+      summary_on(job::Job{}, plan_of({shape("a", "Room", "1.00 SF", 0, 0)}), l, "", nullptr);
+  const std::vector<std::string> want = {"Room: 1.1 is a sliver.",
+                                         "Room: A seam runs through a doorway.", "Den: Too wide."};
+  EXPECT_EQ(s.needs_look, want);
 }
 
 TEST(SummaryOf, TwoRollsSpeakOfEachRoll) {
