@@ -432,6 +432,71 @@ TEST(SummaryOn, RoomChecksComeFirstInTheLookList) {
   EXPECT_EQ(s.needs_look, want);
 }
 
+plan::HardRoom hard_room(std::string id, std::string name, std::size_t product) {
+  plan::HardRoom h;
+  h.id = std::move(id);
+  h.name = std::move(name);
+  h.product = product;
+  h.sf_hundredths = 10000;
+  return h;
+}
+
+TEST(SummaryOn, HardFloorRoomsShowTheirProductUnlessTheyHaveNone) {
+  job::Product oak = boxed();
+  oak.name = "Oak";
+  job::Job j = with_products({carpet(std::nullopt), oak});
+  job::RoomLayout kitchen = job::RoomLayout::make("k");
+  kitchen.product = "Oak";
+  job::RoomLayout office = job::RoomLayout::make("o");
+  office.no_product = true;
+  j.layout->rooms = {kitchen, office};
+  plan::Plan p =
+      plan_of({shape("a", "Hall", "100.00 SF", 0, 0), shape("k", "Kitchen", "100.00 SF", 0, 0),
+               shape("o", "Office", "30.00 SF", 0, 0)});
+  // The plan also has the office as a hard-floor room: having no product still wins.
+  p.hard = {hard_room("k", "Kitchen", 1), hard_room("o", "Office", 1)};
+
+  const Summary s = summary_on(j, p, roll_of(1, 12 * ft, ft, "a", 1), "", nullptr);
+  ASSERT_EQ(s.hard_lines.size(), 1u);
+  // The laid room goes by the layout's name.
+  const std::vector<Row> want = {{"Room", "100.00 SF", "1.1"},
+                                 {"Kitchen (Oak)", "100.00 SF", "Oak"},
+                                 {"Office (no product yet)", "30.00 SF", "No product yet"}};
+  EXPECT_EQ(s.room_rows, want);
+  EXPECT_EQ(s.no_product, std::vector<std::string>{"Office"});
+}
+
+TEST(SummaryOn, CarpetWordWithoutCarpet) {
+  struct Case {
+    const char* name;
+    bool hard_line;
+    bool unfloored;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"a room lacks a product", false, true, "No product yet"},
+      {"and a hard-surface line", true, true, "No carpet"},
+      {"every room has a product", false, false, "No carpet"},
+  };
+  for (const Case& c : cases) {
+    job::Job j = with_products({carpet(std::nullopt), boxed()});
+    if (c.unfloored) {
+      job::RoomLayout office = job::RoomLayout::make("o");
+      office.no_product = true;
+      j.layout->rooms.push_back(office);
+    }
+    plan::Plan p =
+        plan_of({shape("k", "Kitchen", "100.00 SF", 0, 0), shape("o", "Office", "30.00 SF", 0, 0)});
+    p.carpet = false;
+    if (c.hard_line) p.hard = {hard_room("k", "Kitchen", 1)};
+    const Summary s = summary_on(j, p, layout::Layout{}, "", nullptr);
+    EXPECT_EQ(s.product_line, c.want) << c.name;
+    EXPECT_EQ(s.product_name, c.want) << c.name;
+    EXPECT_EQ(s.hard_lines.size(), c.hard_line ? 1u : 0u)
+        << c.name << ": an unused hard surface isn't kept";
+  }
+}
+
 TEST(SummaryOf, TwoRollsSpeakOfEachRoll) {
   const job::Job j = with_products({carpet(std::nullopt), boxed(), carpet(std::nullopt)});
   const plan::Plan p =
