@@ -4,9 +4,7 @@
 
 namespace job::joists {
 
-namespace {
-
-std::string_view install_word(Install install) {
+std::string_view words(Install install) {
   switch (install) {
   case Install::floating: return "Floating";
   case Install::nail_down: return "Nail-down";
@@ -15,8 +13,6 @@ std::string_view install_word(Install install) {
   }
   return {};
 }
-
-}  // namespace
 
 bool near_up(std::int64_t north_degrees) {
   // C++ % keeps the dividend's sign: bring a negative remainder into 0..179.
@@ -58,7 +54,7 @@ std::string joists_line(std::optional<Joists> joists, Planks planks, std::option
 
 std::string joists_question(std::string_view room, Install install) {
   return fmt::format("{}: which way do the joists run? {} hardwood goes across them.", room,
-                     install_word(install));
+                     words(install));
 }
 
 std::span<const std::string_view> json_enum(json::Tag<Joists>) {

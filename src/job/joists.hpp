@@ -36,6 +36,9 @@ std::string axis_words(Axis axis, std::optional<North> north);
 // planks across the joists", ... Unknown and not answered joists read alike.
 std::string joists_line(std::optional<Joists> joists, Planks planks, std::optional<North> north);
 
+// "Floating", "Nail-down", "Staple-down", "Glue-down".
+std::string_view words(Install install);
+
 // "{room}: which way do the joists run? {Install word} hardwood goes across them."
 std::string joists_question(std::string_view room, Install install);
 

@@ -61,5 +61,13 @@ TEST(DetailsJoists, Question) {
             "Hall: which way do the joists run? Glue-down hardwood goes across them.");
 }
 
+TEST(DetailsJoists, InstallWords) {
+  const std::pair<Install, std::string_view> cases[] = {{Install::floating, "Floating"},
+                                                        {Install::nail_down, "Nail-down"},
+                                                        {Install::staple_down, "Staple-down"},
+                                                        {Install::glue_down, "Glue-down"}};
+  for (const auto& [install, word] : cases) EXPECT_EQ(words(install), word);
+}
+
 }  // namespace
 }  // namespace job::joists
