@@ -128,6 +128,82 @@ TEST_F(WoPageTest, ACheckRunReadsAsOneBox) {
   EXPECT_EQ(across, 2u);  // one top edge and one bottom edge for the three items
 }
 
+TEST_F(WoPageTest, StripCutsShowTheirNumberAndFigureOnlyWhenTheyFit) {
+  strip::Strip st;
+  st.length = units::Length{300 * 192};
+  st.width = units::Length{12 * 192};
+  // 1 foot (2.24 wide): nothing; 10 feet (22.4): the number alone; 50 feet: both.
+  st.cuts = {{"AB", {}, {}, {}, 7, units::Length{0}, units::Length{192}},
+             {"CD", {}, {}, {}, 8, units::Length{192}, units::Length{10 * 192}},
+             {"XY", {}, {}, {}, 9, units::Length{11 * 192}, units::Length{50 * 192}}};
+  pdf::Fake fake;
+  auto surface = Ctx::start(fake, 816, 1056);
+  ASSERT_TRUE(surface);
+  roll_strip(ctx, **surface, st, 72, 400, 672);
+  const Page page = ctx.done("Work order", 816, 1056);
+  EXPECT_FALSE(has(page, "7"));
+  EXPECT_FALSE(has(page, "AB"));
+  EXPECT_TRUE(has(page, "8"));
+  EXPECT_FALSE(has(page, "CD"));
+  EXPECT_TRUE(has(page, "9"));
+  EXPECT_TRUE(has(page, "XY"));
+  // A foot is 2.24 long: no one-foot ticks (3 long), but the five- and ten-foot ones.
+  std::size_t by_length[10] = {};
+  for (const auto& l : page.lines) {
+    if (l.size() == 2 && l[0].x == l[1].x && l[0].y == 416) {
+      const auto len = static_cast<std::size_t>(l[0].y - l[1].y);
+      if (len < 10) ++by_length[len];
+    }
+  }
+  EXPECT_EQ(by_length[3], 0u);
+  EXPECT_EQ(by_length[6], 30u);
+  EXPECT_EQ(by_length[9], 31u);
+}
+
+TEST_F(WoPageTest, ARightAlignedLastColumnIsFlushWithTheTableEdge) {
+  pdf::Fake fake;
+  auto surface = Ctx::start(fake, 816, 1056);
+  ASSERT_TRUE(surface);
+  const Wo table =
+      wo::Table{{ThRow{{{"Front"}, {"Oak"}, {"1"}, {"2"}}, {}}}, TableKind::thresholds};
+  EXPECT_EQ(wo_block(ctx, **surface, Summary{}, table, 100, 500, 200), 200.0f + 26 + 16 + 10);
+  const Page page = ctx.done("Work order", 816, 1056);
+  const auto at = std::find(page.texts.begin(), page.texts.end(), "Door bottom");
+  ASSERT_NE(at, page.texts.end());
+  EXPECT_NEAR(page.text_boxes[static_cast<std::size_t>(at - page.texts.begin())].x1, 600, 1);
+  const auto rise = std::find(page.texts.begin(), page.texts.end(), "Rise");
+  ASSERT_NE(rise, page.texts.end());
+  // The Rise column ends 8 before the last column's edge: 100 + 500 * (0.31 + 0.24 + 0.17).
+  EXPECT_NEAR(page.text_boxes[static_cast<std::size_t>(rise - page.texts.begin())].x1,
+              100 + 500 * 0.72 - 8, 1);
+}
+
+TEST_F(WoPageTest, AWarnLineWithoutLinesDrawsItsBoxAndMarkOnly) {
+  pdf::Fake fake;
+  auto surface = Ctx::start(fake, 816, 1056);
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(wo_block(ctx, **surface, Summary{}, wo::Line{"Lead:", {}, true, false}, 100, 300, 50),
+            50.0f + 19.5f + 14 + 7);
+  const Page page = ctx.done("Work order", 816, 1056);
+  EXPECT_TRUE(page.texts.empty());
+  EXPECT_FALSE(page.lines.empty());
+}
+
+TEST_F(WoPageTest, ALastPageWithLittleRoomKeepsOnlyTheSignatureLines) {
+  const Summary s = one_roll();
+  WoPrep prep = wo_prep(ctx, s);
+  const float bottom = prep.frame.content_y + prep.frame.content_height;
+  float used = prep.blocks_top + 32;
+  prep.pages[0].left = {wo::Total{}};
+  while (bottom - (used + 20) >= 139) {
+    prep.pages[0].left.push_back(wo::Gap{});
+    used += 18;
+  }
+  const Page page = draw(s, prep, 0);
+  EXPECT_TRUE(has(page, "Installer"));
+  EXPECT_FALSE(has(page, "Notes for the installer"));
+}
+
 TEST_F(WoPageTest, ThePageReadsBackFromThePdf) {
   Summary s = one_roll();
   s.needs_look = {"Den: the closet is not measured"};
