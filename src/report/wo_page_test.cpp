@@ -204,6 +204,26 @@ TEST_F(WoPageTest, ALastPageWithLittleRoomKeepsOnlyTheSignatureLines) {
   EXPECT_FALSE(has(page, "Notes for the installer"));
 }
 
+TEST_F(WoPageTest, ALogoTheWriterRefusesFailsThePageWithThePdfSentence) {
+  const Summary s = one_roll();
+  const WoPrep prep = wo_prep(ctx, s);
+  auto logo = Picture::rgb(PixelSize{4, 2}, std::vector<std::uint8_t>(24, 0x80));
+  ASSERT_TRUE(logo);
+  ShopHead shop{"Vandrel Floors", "555 0100", "", "", std::make_shared<const Picture>(*logo)};
+  ctx.shop = &shop;
+  const Page page = draw(s, prep, 0);
+  EXPECT_TRUE(has(page, "Vandrel Floors"));
+  const auto image = std::find_if(doc.calls.begin(), doc.calls.end(),
+                                  [](const std::string& c) { return c.starts_with("image"); });
+  ASSERT_NE(image, doc.calls.end());
+  TearDown();
+  pdf::Fake failing;
+  failing.fail_at = static_cast<std::size_t>(image - doc.calls.begin());
+  const auto refused = wo_page(ctx, failing, Heading{}, s, prep, 0, "Page 1 of 1");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), pdf_error());
+}
+
 TEST_F(WoPageTest, ThePageReadsBackFromThePdf) {
   Summary s = one_roll();
   s.needs_look = {"Den: the closet is not measured"};
