@@ -224,6 +224,25 @@ TEST_F(WoPageTest, ALogoTheWriterRefusesFailsThePageWithThePdfSentence) {
   EXPECT_EQ(refused.error(), pdf_error());
 }
 
+TEST_F(WoPageTest, ATallShopHeadSetsTheNameAtTheSmallSize) {
+  look.paper_small.size = 20;  // three detail lines then stand more than 72 high
+  const Summary s = one_roll();
+  const WoPrep prep = wo_prep(ctx, s);
+  auto name_size = [&](ShopHead shop) {
+    ctx.shop = &shop;
+    const Page page = draw(s, prep, 0);
+    TearDown();
+    for (const Op& op : page.ops) {
+      const auto* t = std::get_if<Op::Text>(&op.what);
+      if (t && t->text == "Vandrel Floors") return t->size;
+    }
+    return 0.0f;
+  };
+  EXPECT_EQ(name_size({"Vandrel Floors", "555 0100", "", "", nullptr}), look.paper_body.size);
+  EXPECT_EQ(name_size({"Vandrel Floors", "555 0100", "1 Mill Rd", "vandrel.example", nullptr}),
+            look.paper_small.size);
+}
+
 TEST_F(WoPageTest, ThePageReadsBackFromThePdf) {
   Summary s = one_roll();
   s.needs_look = {"Den: the closet is not measured"};
