@@ -95,16 +95,16 @@ void line_block(Pen& pen, const wo::Line& l, float x, float w, float y) {
 
 void table_block(Pen& pen, const wo::Table& table, float x, float w, float y) {
   const Look& lk = *pen.ctx.look;
-  const TableSpec& spec = table_spec(table.kind);
+  const TableSpec& cols = table_spec(table.kind);
   std::vector<float> edges{x};
-  for (std::size_t i = 1; i < spec.fractions.size(); ++i) {
-    edges.push_back(edges.back() + w * spec.fractions[i - 1]);
+  for (std::size_t i = 1; i < cols.fractions.size(); ++i) {
+    edges.push_back(edges.back() + w * cols.fractions[i - 1]);
   }
   const V band[] = {{x, y}, {x + w, y}, {x + w, y + 26.0f}, {x, y + 26.0f}};
   fill_poly(pen.surface, band, lk.band);
   const Style& sm = lk.paper_small;
   auto right_aligned = [&](std::size_t c) {
-    return std::find(spec.right.begin(), spec.right.end(), c) != spec.right.end();
+    return std::find(cols.right.begin(), cols.right.end(), c) != cols.right.end();
   };
   auto right_end = [&](std::size_t c) {
     return c + 1 < edges.size() ? edges[c + 1] - 8.0f : x + w;
@@ -116,8 +116,8 @@ void table_block(Pen& pen, const wo::Table& table, float x, float w, float y) {
       pen.mid(s, text, lk.ink, tabular, edges[c] + 6.0f, cy);
     }
   };
-  for (std::size_t c = 0; c < spec.headings.size(); ++c) {
-    cell(c, spec.headings[c], bold(sm), y + 13.0f, false);
+  for (std::size_t c = 0; c < cols.headings.size(); ++c) {
+    cell(c, cols.headings[c], bold(sm), y + 13.0f, false);
   }
   float top = y + 26.0f;
   for (const ThRow& row : table.rows) {

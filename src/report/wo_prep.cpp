@@ -179,10 +179,10 @@ std::vector<std::string> wrapped_small(const Ctx& ctx, std::string_view text, fl
 std::vector<Wo> band(const Ctx& ctx, const summary::Summary& s, float w, float limit) {
   std::vector<Wo> out;
   auto cells = [&](TableKind kind, std::vector<std::string> texts) {
-    const TableSpec& spec = table_spec(kind);
+    const TableSpec& cols = table_spec(kind);
     std::vector<std::vector<std::string>> c;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      c.push_back(wrapped_small(ctx, texts[i], w * spec.fractions[i] - 8.0f));
+      c.push_back(wrapped_small(ctx, texts[i], w * cols.fractions[i] - 8.0f));
     }
     return c;
   };
