@@ -64,6 +64,8 @@ struct Look {
   Rgb band{0xEB, 0xEB, 0xEB};
   Rgb strong{0x00, 0x00, 0x00};
   Rgb badge_ink{0xFF, 0xFF, 0xFF};
+  Rgb dark_rule{0x4A, 0x4A, 0x4A};  // the heavy rule above a floor total
+  Rgb shop_grey{0x33, 0x33, 0x33};  // the shop's detail lines on a work order
   std::vector<std::pair<Swatch, std::string>> legend{};
   Style paper_title{};
   Style paper_small{};
