@@ -1,0 +1,216 @@
+#include "report/cut.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <fmt/format.h>
+
+#include "layout/outlines.hpp"
+#include "layout/records.hpp"
+#include "plan/exact.hpp"
+#include "report/words.hpp"
+
+namespace report::cut {
+
+namespace {
+
+using plan::exact::i128;
+using plan::exact::sat_add;
+using plan::exact::sat_sub;
+
+// The words for a piece's room: a stair flight is called stairs unless its name says so already,
+// and a stair piece adds the steps it covers.
+std::string room_words(const layout::RoomLay& room, const layout::Piece& piece) {
+  if (!room.flight) return room.name;
+  std::string base = says_stairs(room.name) ? room.name : fmt::format("Stairs {}", room.name);
+  if (const auto steps = piece.what()) return fmt::format("{} \u00b7 {}", base, *steps);
+  return base;
+}
+
+CutGroup drop_of(const layout::Layout& layout, const layout::Group& group, std::size_t index) {
+  CutGroup drop;
+  drop.number = index + 1;
+  drop.start = group.start;
+  drop.length = group.length;
+  for (std::size_t j = 0; j < group.ids.size(); ++j) {
+    const auto [r, k] = group.ids[j];
+    // An entry the layout can't resolve still counts for the offsets of the entries after it.
+    if (r >= layout.rooms.size() || k >= layout.rooms[r].pieces.size()) continue;
+    const layout::RoomLay& room = layout.rooms[r];
+    const layout::Piece& piece = room.pieces[k];
+    Slot slot;
+    slot.piece = piece.name;
+    slot.room = room_words(room, piece);
+    slot.across = j < group.across.size() ? group.across[j] : Length{};
+    slot.along = group.along_roll(j);
+    slot.nested = j < group.nested.size() && group.nested[j];
+    slot.width = piece.width;
+    slot.length = piece.length;
+    slot.trim = piece.offset;
+    if (piece.shape && !room.flight) {
+      slot.outline = layout::on_roll(*piece.shape, room.way, slot.across,
+                                     Length{sat_add(slot.along.v, slot.trim.v)});
+    }
+    drop.longest = std::max(drop.longest, slot.length);
+    drop.slots.push_back(std::move(slot));
+  }
+  const Slot* before = nullptr;
+  for (const Slot& slot : drop.slots) {
+    if (slot.nested) continue;
+    if (before != nullptr) {
+      const Length from{sat_add(before->across.v, before->width.v)};
+      if (from < slot.across) drop.gaps.emplace_back(from, slot.across);
+    }
+    before = &slot;
+  }
+  return drop;
+}
+
+bool contains(const Slot& h, const Slot& s) {
+  return h.across <= s.across && sat_add(s.across.v, s.width.v) <= sat_add(h.across.v, h.width.v) &&
+         h.along <= s.along && sat_add(s.along.v, s.length.v) <= sat_add(h.along.v, h.length.v);
+}
+
+std::int64_t overlap_along(const Slot& h, const Slot& s) {
+  const std::int64_t end = std::min(sat_add(s.along.v, s.length.v), sat_add(h.along.v, h.length.v));
+  return sat_sub(end, std::max(s.along.v, h.along.v));
+}
+
+}  // namespace
+
+std::string Slot::cut_text() const {
+  return fmt::format("{} x {}", width.fmt_inch(), length.fmt_inch());
+}
+
+const Slot* CutGroup::host(std::size_t slot) const {
+  if (slot >= slots.size() || !slots[slot].nested) return nullptr;
+  const Slot& s = slots[slot];
+  for (const Slot& h : slots) {
+    if (!h.nested && contains(h, s)) return &h;
+  }
+  const Slot* best = nullptr;
+  std::int64_t most = 0;
+  for (const Slot& h : slots) {
+    if (h.nested) continue;
+    const std::int64_t overlap = overlap_along(h, s);
+    // The later host wins a tie.
+    if (best == nullptr || overlap >= most) {
+      best = &h;
+      most = overlap;
+    }
+  }
+  return best;
+}
+
+std::vector<const Slot*> CutGroup::in_order() const {
+  std::vector<const Slot*> hosts(slots.size(), nullptr);
+  for (std::size_t i = 0; i < slots.size(); ++i) hosts[i] = host(i);
+  std::vector<const Slot*> order;
+  order.reserve(slots.size());
+  for (const Slot& h : slots) {
+    if (h.nested) continue;
+    order.push_back(&h);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (hosts[i] == &h) order.push_back(&slots[i]);
+    }
+  }
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i].nested && hosts[i] == nullptr) order.push_back(&slots[i]);
+  }
+  return order;
+}
+
+std::vector<std::pair<const CutGroup*, const Slot*>> CutList::slots_in_order() const {
+  std::vector<std::pair<const CutGroup*, const Slot*>> all;
+  for (const CutGroup& group : groups) {
+    for (const Slot* slot : group.in_order()) all.emplace_back(&group, slot);
+  }
+  return all;
+}
+
+std::vector<std::string> CutList::trims() const {
+  std::vector<std::string> lines;
+  for (const auto& [group, slot] : slots_in_order()) {
+    // Under half an inch the trim would print as 0'0.
+    if (slot->trim.v > 7) {
+      lines.push_back(
+          fmt::format("Trim {} off the head of {}", slot->trim.fmt_inch(), slot->piece));
+    }
+  }
+  return lines;
+}
+
+CutList cut_list(const layout::Layout& layout) {
+  CutList list;
+  for (std::size_t i = 0; i < layout.groups.size(); ++i) {
+    list.groups.push_back(drop_of(layout, layout.groups[i], i));
+  }
+  const layout::Settings& settings = layout.settings;
+  const job::settings::Values& values = settings.values;
+  list.sy = layout.sy_text();
+  list.width = settings.width;
+  list.usable = settings.usable();
+  list.length = layout.roll_length;
+  // A patterned carpet's cuts follow its repeat along the roll, so no gap is left between them.
+  list.along_gap =
+      settings.gap && values.gap_along && settings.repeat.v <= 0 ? values.gap_size : Length{};
+  list.across_gap = settings.gap && values.gap_across ? values.gap_size : Length{};
+  list.repeat = settings.repeat;
+  list.gap = settings.gap;
+  list.half_drop = settings.half_drop;
+  return list;
+}
+
+std::vector<std::pair<Length, Length>> windows(const CutList& list, Length window) {
+  constexpr std::int64_t foot = 192;
+  const std::int64_t total = list.length.v;
+  const std::int64_t w = std::max(window.v, foot);
+  if (total <= 0) return {};
+  if (w >= total) return {{Length{}, list.length}};
+  std::vector<std::pair<Length, Length>> out;
+  std::int64_t start = 0;
+  std::int64_t limit = w;
+  for (;;) {
+    // End at a drop's start where one falls in reach, so a drop is drawn whole where it can be.
+    std::optional<std::int64_t> end;
+    for (const CutGroup& group : list.groups) {
+      const std::int64_t at = group.start.v;
+      if (at > start && at <= limit && (!end || at > *end)) end = at;
+    }
+    if (!end) {
+      const std::int64_t whole = limit / foot * foot;  // limit is positive here
+      end = whole > start ? whole : limit;
+    }
+    out.emplace_back(Length{start}, Length{*end});
+    start = *end;
+    limit = sat_add(start, w);
+    if (limit >= total) {
+      out.emplace_back(Length{start}, list.length);
+      return out;
+    }
+  }
+}
+
+std::vector<HatchLine> hatch(std::pair<Length, Length> xs, std::pair<Length, Length> ys,
+                             Length spacing, bool rising) {
+  const i128 x0 = xs.first.v, x1 = xs.second.v, y0 = ys.first.v, y1 = ys.second.v;
+  const i128 p = spacing.v;
+  if (x0 >= x1 || y0 >= y1 || p <= 0) return {};
+  const i128 lo = rising ? x0 + y0 : x0 - y1;
+  const i128 hi = rising ? x1 + y1 : x1 - y0;
+  std::vector<HatchLine> lines;
+  // The first multiple of the spacing strictly above lo, counted from 0 whatever lo's sign.
+  for (i128 k = (plan::exact::floor_div(lo, p) + 1) * p; k < hi; k += p) {
+    const i128 xa = rising ? std::max(x0, k - y1) : std::max(x0, k + y0);
+    const i128 xb = rising ? std::min(x1, k - y0) : std::min(x1, k + y1);
+    if (xa >= xb) continue;
+    const i128 ya = rising ? k - xa : xa - k;
+    const i128 yb = rising ? k - xb : xb - k;
+    // Both ends lie within the rectangle, so they fit 64 bits.
+    lines.push_back({Length{static_cast<std::int64_t>(xa)}, Length{static_cast<std::int64_t>(ya)},
+                     Length{static_cast<std::int64_t>(xb)}, Length{static_cast<std::int64_t>(yb)}});
+  }
+  return lines;
+}
+
+}  // namespace report::cut
