@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "job/job.hpp"
 
 namespace report::draw {
@@ -151,6 +153,40 @@ TEST(RoomPrep, GroupsOfOneKeyStayTogetherAndTheTableGoesOnPageTwo) {
   ASSERT_TRUE(pages[1].rows);
   EXPECT_EQ(*pages[1].rows, rows(p));  // the whole job's table
   EXPECT_EQ(pages[1].frame.notes, notes(p));
+}
+
+TEST(RoomPrep, TheFilledNumbersNoteOnlyWhenRunningNumbersPrintAndOneIsFilled) {
+  const std::string note = "Numbers filled in on screen are left off: they weren't measured.";
+  const auto with_mark = [](plan::MarkKind kind, bool hidden) {
+    plan::Plan p = plan_of({group("a", 10)});
+    plan::RunMark& m = p.groups[0].marks.emplace_back();
+    m.kind = kind;
+    m.hidden = hidden;
+    return p;
+  };
+  struct Case {
+    const char* what;
+    plan::Plan plan;
+    plan::draw::Mode mode;
+    bool noted;
+  };
+  const Case cases[] = {
+      {"filled, running", with_mark(plan::MarkKind::Filled, false), plan::draw::Mode::Running,
+       true},
+      {"filled, wall lengths", with_mark(plan::MarkKind::Filled, false), plan::draw::Mode::Walls,
+       false},
+      {"filled but hidden", with_mark(plan::MarkKind::Filled, true), plan::draw::Mode::Running,
+       false},
+      {"nothing filled", plan_of({group("a", 10)}), plan::draw::Mode::Running, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeSheets fake;
+    const std::vector<RoomPrep> pages = room_prep_by(job::Job{}, c.plan, c.mode, fake.fn());
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string>& got = pages[0].frame.notes;
+    EXPECT_EQ(std::find(got.begin(), got.end(), note) != got.end(), c.noted);
+  }
 }
 
 TEST(RoomPrep, ScaleMeasures) {
