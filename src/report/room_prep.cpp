@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "geom/wide.hpp"
 #include "plan/draw_ranks.hpp"
 #include "plan/exact.hpp"
 #include "plan/sheet.hpp"
@@ -55,12 +56,12 @@ std::vector<std::size_t> balanced_splits(std::span<const __int128> areas) {
   const std::size_t n = areas.size();
   if (n < 2) return {};
   __int128 total = 0;
-  for (__int128 a : areas) total += a;
+  for (__int128 a : areas) total = geom::wide::sat_add(total, a);
   std::vector<std::pair<__int128, std::size_t>> cuts;
   __int128 first = 0;
   for (std::size_t k = 1; k < n; ++k) {
-    first += areas[k - 1];
-    cuts.emplace_back(std::max(first, total - first), k);
+    first = geom::wide::sat_add(first, areas[k - 1]);
+    cuts.emplace_back(std::max(first, geom::wide::sat_sub(total, first)), k);
   }
   std::sort(cuts.begin(), cuts.end());
   std::vector<std::size_t> out;
@@ -88,8 +89,8 @@ std::vector<RoomPrep> room_prep_by(const job::Job& job, const plan::Plan& plan,
       keys.push_back(k);
       areas.push_back(area_of(g));
     } else {
-      // Areas stay far below 2^127: two 64-bit spans multiplied, summed over a plan's groups.
-      areas[static_cast<std::size_t>(at - keys.begin())] += area_of(g);
+      __int128& sum = areas[static_cast<std::size_t>(at - keys.begin())];
+      sum = geom::wide::sat_add(sum, area_of(g));
     }
   }
   if (whole < 121 || keys.size() < 2 || !plan::flows(job, plan.groups)) return pages;

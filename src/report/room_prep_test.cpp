@@ -97,6 +97,10 @@ TEST(RoomPrep, CutsAreTriedByValueThenIndex) {
   // Areas beyond 64 bits add up without wrapping.
   const __int128 big = static_cast<__int128>(INT64_MAX) * INT64_MAX;
   EXPECT_EQ(balanced_splits(std::vector<__int128>{big, big, 1}), (std::vector<std::size_t>{1, 2}));
+  // Three of them overflow 128 bits: the sums saturate rather than wrap (wrapped, the last
+  // cut would look the most even).
+  EXPECT_EQ(balanced_splits(std::vector<__int128>{big, big, big, 1}),
+            (std::vector<std::size_t>{1, 2, 3}));
 
   FakeSheets fake;
   const std::vector<RoomPrep> pages = room_prep_by(
