@@ -226,8 +226,8 @@ struct Ctx {
   // The compass in the top-right corner of the box, north in whole degrees clockwise from the
   // top of the page.
   void compass(pdf::Surface& surface, Bx box, std::int16_t north);
-  // A floor's hatch inside a polygon, kept clear of the label boxes. The hatches aren't drawn
-  // yet: for now every floor prints as its plain fill, so this draws and records nothing.
+  // A floor's hatch inside a polygon (three points or more), kept clear of the label boxes;
+  // nothing for a floor without a hatch (floor_pattern.cpp).
   void floor_pattern(pdf::Surface& surface, std::span<const V> polygon, const Floor& floor,
                      std::span<const Bx> label_boxes);
 

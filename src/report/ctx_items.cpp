@@ -222,6 +222,4 @@ void Ctx::compass(pdf::Surface& surface, Bx box, std::int16_t north) {
   }
 }
 
-void Ctx::floor_pattern(pdf::Surface&, std::span<const V>, const Floor&, std::span<const Bx>) {}
-
 }  // namespace report::draw

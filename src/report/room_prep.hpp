@@ -1,0 +1,56 @@
+// What the room plan pages hold: normally the whole job's plan on one page; two pages when the
+// plan prints smaller than 1 inch to 10 feet on one and can be cut between whole groups of rooms
+// so that both halves print larger. Groups that share a key (their section and id) always stay
+// on the same page. The second page of a split carries the room table of the whole job; the
+// first says where to find it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report/sheet_fit.hpp"
+
+namespace report::draw {
+
+using Key = std::pair<std::string, std::string>;
+
+// The note on page one of a split.
+inline constexpr std::string_view table_on_page_two =
+    "Rooms, SF and perimeters: on room plan 2 of 2.";
+
+// How many inches of floor an inch of paper holds at a fit: a smaller measure prints larger.
+std::int64_t scale_measure(const Fit& fit);
+
+// The plan with only the groups whose key is listed, in the plan's order; the rest as it is.
+plan::Plan part(const plan::Plan& plan, std::span<const Key> keys);
+
+// The cuts worth trying between the keys of these areas, best first: cut k puts keys 1 to k on
+// page one, valued by the larger side; by (value, k), at most three.
+std::vector<std::size_t> balanced_splits(std::span<const __int128> areas);
+
+// One sheet fitted with these notes and rows.
+using SheetAt = std::function<RoomPrep(
+    const plan::Plan& plan, const std::vector<std::string>& notes, std::optional<RoomTable> rows)>;
+
+// The room plan pages of the plan, one or two, with every sheet fitted by `sheet`.
+std::vector<RoomPrep> room_prep_by(const job::Job& job, const plan::Plan& plan,
+                                   plan::draw::Mode mode, const SheetAt& sheet);
+
+// One sheet fitted on the page kit.
+RoomPrep sheet_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
+                    plan::draw::Mode mode, const std::vector<std::string>& notes,
+                    std::optional<RoomTable> rows,
+                    const std::optional<pattern::PatternGrid>& pattern);
+
+// The room plan pages of the job, in page order.
+std::vector<RoomPrep> room_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
+                                plan::draw::Mode mode,
+                                const std::optional<pattern::PatternGrid>& pattern);
+
+}  // namespace report::draw

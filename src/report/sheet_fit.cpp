@@ -1,0 +1,153 @@
+#include "report/sheet_fit.hpp"
+
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
+#include "plan/draw_sheet.hpp"
+#include "plan/sheet.hpp"
+#include "report/ctx.hpp"
+#include "report/legend.hpp"
+#include "report/pattern.hpp"
+#include "report/saturate.hpp"
+
+namespace report::draw {
+
+Size Tried::size(std::size_t layout, std::int64_t num, std::int64_t den, Size space) {
+  const std::size_t variant = which.at(layout);
+  for (const Try& t : tries) {
+    if (t.variant == variant && t.num == num && t.den == den) return t.size;
+  }
+  plan::draw::Drawing drawing = draw((*copies).at(layout), num, den);
+  const Size size = drawing.size();
+  Try t{std::nullopt, variant, num, den, size};
+  if (size.first <= space.first && size.second <= space.second) t.kept = std::move(drawing);
+  tries.push_back(std::move(t));
+  return size;
+}
+
+std::optional<plan::draw::Drawing> Tried::take(std::size_t variant, std::int64_t num,
+                                               std::int64_t den) {
+  for (Try& t : tries) {
+    if (t.variant == variant && t.num == num && t.den == den && t.kept) {
+      std::optional<plan::draw::Drawing> out = std::move(t.kept);
+      t.kept.reset();
+      return out;
+    }
+  }
+  return std::nullopt;
+}
+
+plan::draw::Setup room_sheet_setup() {
+  plan::draw::Setup s;
+  s.keep_spots = true;
+  s.thinning = 4;
+  s.dimension_rule = {108, 1400, 2000};
+  s.name_rule = {138, 1400, 2133};
+  s.area_rule = {112, 1067, 1600};
+  s.keep_filled = false;
+  s.no_minimum = true;
+  s.thin = true;
+  s.starts_running_only = true;
+  s.length_ink = 1;
+  s.lengths_placed = false;
+  return s;
+}
+
+Size space_of(const Frame& frame) {
+  return {floor_i64(frame.drawing_width), floor_i64(frame.drawing_height)};
+}
+
+Size scale_of(const Fit& fit) {
+  return std::visit(
+      [](const auto& s) -> Size {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, Fit::Fraction>) {
+          return {s.numerator, 2 * s.denominator};
+        } else if constexpr (std::is_same_v<S, Fit::NotToScale>) {
+          return {s.numerator, s.denominator};
+        } else {
+          return {96, 16 * std::max<std::int64_t>(s.inches, 1)};
+        }
+      },
+      fit.scale);
+}
+
+std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
+                                 const std::array<Size, 3>& spaces) {
+  std::array<plan::Plan, 3> copies{plan, plan, plan};
+  for (std::size_t i = 0; i < 3; ++i) {
+    plan::reflow(job, copies[i], spaces[i].first, spaces[i].second);
+  }
+  return copies;
+}
+
+RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
+                const DrawAt& draw, std::optional<RoomTable> rows,
+                const pattern::PatternGrid* pattern) {
+  const std::array<Size, 3> spaces{space_of(frames[0]), space_of(frames[1]), space_of(frames[2])};
+  std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
+
+  Tried tried;
+  tried.copies = &copies;
+  tried.draw = draw;
+  tried.which[0] = 0;
+  tried.which[1] = copies[1] == copies[0] ? 0 : 1;
+  tried.which[2] = copies[2] == copies[0] ? 0 : copies[2] == copies[1] ? 1 : 2;
+
+  const Boxes boxes{spaces[0], spaces[1], spaces[2]};
+  const Fitted fitted =
+      fit_scale_by([&](std::size_t i, std::int64_t num,
+                       std::int64_t den) { return tried.size(i, num, den, spaces.at(i)); },
+                   boxes);
+
+  const auto at = std::find(layout_tries.begin(), layout_tries.end(), fitted.layout);
+  const std::size_t index =
+      at == layout_tries.end() ? 0 : static_cast<std::size_t>(at - layout_tries.begin());
+  const auto [num, den] = scale_of(fitted.fit);
+
+  RoomPrep prep;
+  std::optional<plan::draw::Drawing> kept = tried.take(tried.which[index], num, den);
+  prep.drawing = kept ? std::move(*kept) : draw(copies[index], num, den);
+  if (pattern != nullptr) {
+    pattern::add_pattern(prep.drawing, pattern->lines_on(copies[index], units::Length{0}));
+  }
+
+  prep.scale = static_cast<float>(num) / static_cast<float>(den);
+  float sum_x = 0.0f;
+  float sum_y = 0.0f;
+  if (const auto bounds = prep.drawing.bounds()) {
+    sum_x = static_cast<float>(bounds->first.x) + static_cast<float>(bounds->second.x);
+    sum_y = static_cast<float>(bounds->first.y) + static_cast<float>(bounds->second.y);
+  }
+  const Frame& f = frames[index];
+  prep.offset_x = f.content_x + f.drawing_width / 2.0f - prep.scale * sum_x / 2.0f;
+  prep.offset_y = f.content_y + f.drawing_height / 2.0f - prep.scale * sum_y / 2.0f;
+  prep.fit = fitted;
+  prep.frame = std::move(frames[index]);
+  prep.plan = std::move(copies[index]);
+  prep.rows = std::move(rows);
+  return prep;
+}
+
+RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
+                       plan::draw::Mode mode, const std::vector<std::string>& notes,
+                       std::optional<RoomTable> rows,
+                       const std::optional<pattern::PatternGrid>& pattern) {
+  const std::vector<Entry> legend = room_legend(plan, ctx.look->legend);
+  std::array<Frame, 3> frames;
+  for (std::size_t i = 0; i < 3; ++i) {
+    frames[i] =
+        ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, rows, legend);
+  }
+  const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  const plan::draw::Setup setup = room_sheet_setup();
+  const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
+    return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
+  };
+  return fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern ? &*pattern : nullptr);
+}
+
+}  // namespace report::draw

@@ -1,0 +1,105 @@
+// A room plan sheet fitted to its page: which of the three page layouts it uses, the largest
+// scale at which its drawing fits that layout's drawing area, the drawing at that scale with the
+// carpet pattern lines added, and where on the page plan point (0, 0) lands.
+//
+// Drawing a plan is the expensive step, so one fitting keeps a memo (`Tried`) of every (plan
+// copy, scale) it probed: a repeated probe is answered from the recorded size, layouts whose
+// reflowed copies are equal share their probes, and the drawing kept by the winning probe is the
+// one printed. The memo is plain state of one call on the printing thread.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plan/draw_items.hpp"
+#include "plan/plan.hpp"
+#include "report/fit.hpp"
+#include "report/frame.hpp"
+#include "report/pattern.hpp"
+#include "report/words.hpp"
+
+namespace job {
+struct Job;
+}
+
+namespace report::draw {
+
+struct Ctx;
+
+using Size = std::pair<std::int64_t, std::int64_t>;
+
+// One room plan page's content, as the page drawing paints it.
+struct RoomPrep {
+  plan::draw::Drawing drawing{};  // at the chosen scale, pattern lines included
+  Fitted fit{};                   // the scale and the layout it was found with
+  Frame frame{};                  // the chosen layout's frame
+  plan::Plan plan{};              // the reflowed copy the drawing was made from
+  std::optional<RoomTable> rows{};
+  float offset_x = 0.0f;  // the page position of plan point (0, 0)
+  float offset_y = 0.0f;
+  float scale = 1.0f;  // px a sixteenth of an inch
+};
+
+// The plan drawing at num / den px a sixteenth: the printed sheet's builder, or a test's.
+using DrawAt =
+    std::function<plan::draw::Drawing(const plan::Plan&, std::int64_t num, std::int64_t den)>;
+
+// One probe: the plan copy and scale drawn, the drawing's size in whole px, and the drawing
+// itself while it fitted the space it was probed against.
+struct Try {
+  std::optional<plan::draw::Drawing> kept{};
+  std::size_t variant = 0;
+  std::int64_t num = 0;
+  std::int64_t den = 1;
+  Size size{};
+};
+
+// The memo of one fitting.
+struct Tried {
+  std::vector<Try> tries{};
+  std::array<std::size_t, 3> which{};  // the plan copy each layout index draws
+  const std::array<plan::Plan, 3>* copies = nullptr;
+  DrawAt draw{};
+
+  // The drawing's size for `layout` (0 to 2) at num / den, drawn only when this copy was never
+  // probed at that scale; the drawing is kept when it fits within `space`.
+  Size size(std::size_t layout, std::int64_t num, std::int64_t den, Size space);
+  // Takes out the kept drawing of that copy at that scale; none when it wasn't kept.
+  std::optional<plan::draw::Drawing> take(std::size_t variant, std::int64_t num, std::int64_t den);
+};
+
+// The drawing options every printed room plan sheet is drawn with.
+plan::draw::Setup room_sheet_setup();
+
+// A drawing area's width and height floored to whole px: past the 64-bit range saturates, not
+// a number is 0.
+Size space_of(const Frame& frame);
+
+// A fit's scale as num / den px a sixteenth of an inch.
+Size scale_of(const Fit& fit);
+
+// The plan re-laid by `plan::reflow` for each of three area sizes (a copy left as it is where
+// the plan doesn't flow).
+std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
+                                 const std::array<Size, 3>& spaces);
+
+// The fitting on frames already built, one per layout in `layout_tries` order; `draw` makes every
+// drawing. The rows move into the result.
+RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
+                const DrawAt& draw, std::optional<RoomTable> rows,
+                const pattern::PatternGrid* pattern);
+
+// The fitting of one sheet: frames from the kit with the sheet's notes, rows and the legend its
+// rooms call for, drawings by the printed sheet's builder measured in the report's fonts.
+RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
+                       plan::draw::Mode mode, const std::vector<std::string>& notes,
+                       std::optional<RoomTable> rows,
+                       const std::optional<pattern::PatternGrid>& pattern);
+
+}  // namespace report::draw

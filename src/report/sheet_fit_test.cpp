@@ -1,0 +1,181 @@
+#include "report/sheet_fit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <tuple>
+
+#include "job/job.hpp"
+#include "report/ctx.hpp"
+#include "report/ctx_test_util.hpp"
+
+namespace report::draw {
+namespace {
+
+using plan::View;
+
+// A frame whose drawing area is w by h px from (36, 134).
+Frame area(float w, float h) {
+  Frame f;
+  f.drawing_width = w;
+  f.drawing_height = h;
+  return f;
+}
+
+// The fake builder: every plan draws one line from `lo` to `hi` (plan sixteenths), or nothing;
+// each call is counted with its scale.
+struct FakeDraw {
+  std::optional<std::pair<View, View>> extent;
+  std::vector<std::pair<std::int64_t, std::int64_t>> calls{};
+
+  DrawAt fn() {
+    return [this](const plan::Plan&, std::int64_t num, std::int64_t den) {
+      calls.emplace_back(num, den);
+      plan::draw::Drawing d;
+      d.scale = {num, den};
+      if (extent) d.items.push_back(plan::draw::Item::Line{extent->first, extent->second, {}});
+      return d;
+    };
+  }
+  bool no_scale_twice() const {
+    const std::set<std::pair<std::int64_t, std::int64_t>> seen(calls.begin(), calls.end());
+    return seen.size() == calls.size();
+  }
+};
+
+const job::Job& no_job() {
+  static const job::Job j;
+  return j;
+}
+
+TEST(SheetFit, EmptyDrawingFitsUprightAtTheFirstProbeAndSitsInTheMiddle) {
+  FakeDraw fake;
+  const RoomPrep prep = fit_on({area(744, 700), area(600, 500), area(984, 400)}, no_job(),
+                               plan::Plan{}, fake.fn(), std::nullopt, nullptr);
+  EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{24}}));
+  EXPECT_EQ(prep.fit.layout, layout_tries[0]);
+  EXPECT_EQ(fake.calls.size(), 1u);  // the kept probe is the drawing printed
+  EXPECT_FLOAT_EQ(prep.scale, 96.0f / 384.0f);
+  EXPECT_FLOAT_EQ(prep.offset_x, 36.0f + 372.0f);
+  EXPECT_FLOAT_EQ(prep.offset_y, 134.0f + 350.0f);
+}
+
+TEST(SheetFit, EqualCopiesShareProbesAndPortraitWinsTheTie) {
+  // 2400 sixteenths at 6/t px a sixteenth is 14400 / t px: 500 px first fit at t = 29.
+  FakeDraw fake;
+  fake.extent = std::pair{View{0, 0}, View{2400, 2400}};
+  const RoomPrep prep = fit_on({area(500, 500), area(500, 500), area(500, 500)}, no_job(),
+                               plan::Plan{}, fake.fn(), std::nullopt, nullptr);
+  EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{29}}));
+  EXPECT_EQ(prep.fit.layout, layout_tries[0]);
+  EXPECT_TRUE(fake.no_scale_twice());
+  EXPECT_EQ(prep.drawing.size(), (Size{497, 497}));
+  // A plan that doesn't flow, so the copy printed is the plan itself.
+  EXPECT_EQ(prep.plan, plan::Plan{});
+}
+
+TEST(SheetFit, TheLayoutWithTheLargestScaleGivesItsFrameAndOffset) {
+  FakeDraw fake;
+  fake.extent = std::pair{View{-100, 200}, View{2300, 2600}};
+  const RoomPrep prep =
+      fit_on({area(300, 300), area(500, 500), area(400, 400)}, no_job(), plan::Plan{}, fake.fn(),
+             RoomTable{{}, {"Total", "1", "2", "3"}}, nullptr);
+  EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{29}}));
+  EXPECT_EQ(prep.fit.layout, layout_tries[1]);
+  EXPECT_EQ(prep.frame, area(500, 500));
+  ASSERT_TRUE(prep.rows);
+  EXPECT_EQ(prep.rows->total_row[0], "Total");
+  EXPECT_TRUE(fake.no_scale_twice());
+  const float s = 96.0f / (16.0f * 29.0f);
+  EXPECT_FLOAT_EQ(prep.scale, s);
+  EXPECT_FLOAT_EQ(prep.offset_x, 36.0f + 250.0f - s * 2200.0f / 2.0f);
+  EXPECT_FLOAT_EQ(prep.offset_y, 134.0f + 250.0f - s * 2800.0f / 2.0f);
+}
+
+TEST(SheetFit, NotToScaleAndTheFallbackDrawing) {
+  struct Case {
+    const char* what;
+    float height;
+    Fit fit;
+    bool drawn_after;  // the printed drawing was made after the search, not kept by a probe
+  };
+  // 2,000,000 sixteenths don't fit 100 px even at 1" = 2400" (5000 px): num / 65536 does at 3.
+  // A negative space fits nothing, so the drawing is made after the search at 1 / 65536.
+  const Case cases[] = {
+      {"largest num that fits", 100.0f, Fit{Fit::NotToScale{3, 65536}}, false},
+      {"nothing fits", -5.0f, Fit{Fit::NotToScale{1, 65536}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDraw fake;
+    fake.extent = std::pair{View{0, 0}, View{2'000'000, 10}};
+    const RoomPrep prep = fit_on({area(100, c.height), area(100, c.height), area(100, c.height)},
+                                 no_job(), plan::Plan{}, fake.fn(), std::nullopt, nullptr);
+    EXPECT_EQ(prep.fit.fit, c.fit);
+    EXPECT_EQ(prep.fit.fit.text(), "Not to scale");
+    EXPECT_EQ(prep.fit.layout, layout_tries[0]);
+    EXPECT_TRUE(fake.no_scale_twice());
+    ASSERT_FALSE(fake.calls.empty());
+    EXPECT_EQ(fake.calls.back() == (Size{1, 65536}), c.drawn_after);
+    EXPECT_EQ(prep.drawing.scale.units, 65536);
+  }
+}
+
+TEST(SheetFit, TriedDrawsEachCopyAndScaleOnceAndKeepsOnlyWhatFits) {
+  FakeDraw fake;
+  fake.extent = std::pair{View{0, 0}, View{100, 50}};
+  const std::array<plan::Plan, 3> copies{};
+  Tried tried;
+  tried.copies = &copies;
+  tried.draw = fake.fn();
+  tried.which = {0, 0, 2};
+  EXPECT_EQ(tried.size(0, 1, 1, {100, 50}), (Size{100, 50}));  // exactly the space fits
+  EXPECT_EQ(tried.size(1, 1, 1, {10, 10}), (Size{100, 50}));   // shares copy 0's probe
+  EXPECT_EQ(tried.size(2, 1, 1, {10, 10}), (Size{100, 50}));   // its own copy: drawn
+  EXPECT_EQ(tried.size(2, 1, 2, {10, 10}), (Size{50, 25}));
+  EXPECT_EQ(fake.calls.size(), 3u);
+  ASSERT_EQ(tried.tries.size(), 3u);
+  EXPECT_TRUE(tried.tries[0].kept);
+  EXPECT_FALSE(tried.tries[1].kept);
+  EXPECT_EQ(tried.tries[1].variant, 2u);
+  EXPECT_TRUE(tried.take(0, 1, 1));
+  EXPECT_FALSE(tried.take(0, 1, 1));  // taken once
+  EXPECT_FALSE(tried.take(2, 1, 1));  // too big, never kept
+}
+
+TEST(SheetFit, SpacesAndScales) {
+  const std::pair<float, std::int64_t> spaces[] = {
+      {10.9f, 10},
+      {-0.5f, -1},
+      {std::nanf(""), 0},
+      {1e30f, std::numeric_limits<std::int64_t>::max()},
+  };
+  for (const auto& [v, want] : spaces) EXPECT_EQ(space_of(area(v, 1)).first, want) << v;
+  const std::pair<Fit, Size> scales[] = {
+      {Fit{Fit::Fraction{3, 16}}, {3, 32}},
+      {Fit{Fit::NotToScale{7, 65536}}, {7, 65536}},
+      {Fit{Fit::OneInch{48}}, {96, 768}},
+      {Fit{Fit::OneInch{0}}, {96, 16}},
+  };
+  for (const auto& [fit, want] : scales) EXPECT_EQ(scale_of(fit), want) << fit.text();
+}
+
+using SheetPrep = testing::KitPage;
+
+TEST_F(SheetPrep, AnEmptyPlanPrintsUprightAtTheFirstScaleInTheKitsFrame) {
+  const RoomTable table = rows(plan::Plan{});
+  const RoomPrep prep = sheet_prep_at(ctx, no_job(), plan::Plan{}, plan::draw::Mode::Running,
+                                      {"A note."}, table, std::nullopt);
+  const Frame want = ctx.frame(false, false, {"A note."}, table, {});
+  EXPECT_EQ(prep.frame, want);
+  EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{24}}));
+  EXPECT_EQ(prep.drawing.setup, room_sheet_setup());
+  EXPECT_FLOAT_EQ(prep.offset_x, want.content_x + want.drawing_width / 2.0f);
+  EXPECT_FLOAT_EQ(prep.offset_y, want.content_y + want.drawing_height / 2.0f);
+  EXPECT_EQ(prep.rows, table);
+}
+
+}  // namespace
+}  // namespace report::draw
