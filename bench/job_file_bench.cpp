@@ -2,7 +2,7 @@
 // rooms each (list and through references), 300 drawn rooms and 1,000 overrides.
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 

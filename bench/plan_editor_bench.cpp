@@ -5,7 +5,7 @@
 // saved-state test, which the window asks every frame.
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 // through-wall pass runs over them held in three groups of two rows.
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 #include <vector>

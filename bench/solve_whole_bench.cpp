@@ -2,7 +2,7 @@
 // grid, each with a door closet behind it, an untyped door and a typed door with a carpet edge.
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 

@@ -18,7 +18,7 @@
 #include <iterator>
 #include <mutex>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::start {
 

@@ -1,6 +1,6 @@
 #include "app/home_row.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "app/issues.hpp"
 #include "app/job_files.hpp"

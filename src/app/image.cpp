@@ -13,7 +13,7 @@
 #include <numbers>
 #include <sys/stat.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <jpeglib.h>
 #include <stb_image.h>
 #include <stb_image_write.h>

@@ -1,6 +1,6 @@
 #include "app/job_files.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "job/file.hpp"
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::logo {
 

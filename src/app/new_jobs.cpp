@@ -18,8 +18,9 @@
 #include <cerrno>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::jobs {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::jobs {
 namespace {

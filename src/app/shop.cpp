@@ -15,7 +15,7 @@
 #include <limits>
 #include <system_error>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::shop {
 

@@ -14,7 +14,7 @@
 #include <chrono>
 #include <mutex>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "app/dates.hpp"
 

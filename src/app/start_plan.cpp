@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <fstream>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::start {
 

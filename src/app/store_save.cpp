@@ -14,7 +14,7 @@
 #include <cassert>
 #include <cerrno>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::store {
 

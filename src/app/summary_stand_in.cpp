@@ -1,6 +1,6 @@
 #include "app/summary_stand_in.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace app::stand_in {
 

@@ -1,6 +1,6 @@
 #include "app/theme.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "fonts/embedded.hpp"
 #include "report/fonts.hpp"

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gio/gio.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

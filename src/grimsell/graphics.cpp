@@ -13,7 +13,7 @@
 #include <exception>
 #include <fstream>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 extern char** environ;
 

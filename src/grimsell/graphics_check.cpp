@@ -18,7 +18,7 @@
 #include <cstring>
 #include <thread>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace grimsell::graphics {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "grimsell/ui.hpp"
 
 namespace grimsell::ui {

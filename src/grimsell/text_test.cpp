@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plan/draw_items.hpp"
 
 namespace grimsell::ui {

@@ -4,7 +4,7 @@
 #include "app/test_dir_test.hpp"
 #include "grimsell/fake_window.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 

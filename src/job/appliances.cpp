@@ -1,6 +1,6 @@
 #include "job/appliances.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace job::details {
 

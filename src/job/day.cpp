@@ -2,7 +2,7 @@
 
 #include <unicode/utf8.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <charconv>
 #include <optional>

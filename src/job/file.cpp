@@ -1,6 +1,6 @@
 #include "job/file.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 

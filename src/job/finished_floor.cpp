@@ -1,6 +1,6 @@
 #include "job/finished_floor.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace job::heights {
 

@@ -1,6 +1,6 @@
 #include "job/joists.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace job::joists {
 

@@ -1,6 +1,6 @@
 #include "job/north.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace job {
 

@@ -1,6 +1,6 @@
 #include "job/product_floor.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "job/problem.hpp"
 #include "job/product.hpp"

@@ -1,6 +1,6 @@
 #include "job/subfloor.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "units/text.hpp"
 

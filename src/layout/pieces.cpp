@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "geom/booleans.hpp"
 #include "layout/edges.hpp"

@@ -2,7 +2,7 @@
 // the seam count, the covered area, a piece's drop, a room by id and the warnings.
 #include <limits>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "layout/records.hpp"
 #include "plan/exact.hpp"

@@ -1,6 +1,6 @@
 #include "plan/al_edit.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "plan/between.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/heights.hpp"
 #include "plan/titles.hpp"

@@ -4,7 +4,7 @@
 // checked on the card record itself.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <fstream>
 #include <limits>

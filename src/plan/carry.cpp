@@ -3,7 +3,7 @@
 #include "plan/carry.hpp"
 
 #include <algorithm>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "job/job.hpp"
 #include "job/problem.hpp"

@@ -1,6 +1,6 @@
 #include "plan/date.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // The open questions a job's room details leave, for the needs-a-look list and the printed
 // summary. Nothing here is sorted: the lists keep the plan's order and each room's questions keep
 // the order of the details panel.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/details.hpp"
 #include "plan/plan.hpp"

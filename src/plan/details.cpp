@@ -1,6 +1,6 @@
 #include "plan/details.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "job/problem.hpp"
 #include "plan/titles.hpp"

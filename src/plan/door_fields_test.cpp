@@ -3,7 +3,7 @@
 // the one refusal that records a step. Their other refusals are in the openings' refusal table.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <fstream>
 #include <sstream>

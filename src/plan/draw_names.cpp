@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/draw_kit.hpp"
 #include "plan/exact.hpp"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "geom/wide.hpp"
 #include "plan/box_start.hpp"

@@ -1,6 +1,6 @@
 #include "plan/edit.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 

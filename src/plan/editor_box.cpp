@@ -1,6 +1,6 @@
 // The box tool: a new box room drawn in one step, and its exact size typed right after without a
 // second undo step.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/drawn_points.hpp"
 #include "plan/edit.hpp"

@@ -1,7 +1,7 @@
 // Deleting and duplicating drawn rooms. Only rooms the user drew (stair flights drawn as rooms
 // included) are deleted or copied: measured rooms come from the measure sheet and stay. A copy
 // stands one foot right of and one foot below its source room under the next free number.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // made a new drawn room with the doors and windows that still sit on its walls. A drawn outer room
 // keeps its record and is reshaped in place; a measured or merged one is replaced by a drawn room
 // with the hole, which takes over its name, details, furniture, start and floor choice.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the job, the undo list and the note as they were.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The two room-details commands of the properties panel. A merged room's details are edited on
 // the merged room, never on its parts; tread thicknesses belong to flights alone.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/details.hpp"
 #include "plan/editor.hpp"

@@ -1,7 +1,7 @@
 // Thresholds and floor heights written on one picked door: a drawn room's door goes through the
 // room's own solve, a measured room's doorway is committed as it is (neither record enters the
 // solver).
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/editor.hpp"
 

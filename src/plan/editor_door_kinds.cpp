@@ -2,7 +2,7 @@
 // compass. A drawn room's door goes through the door commands' common tail, so the room must
 // still solve alone; a measured room's doorway changes only its own marks, which the solver
 // doesn't read.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/doors.hpp"
 #include "plan/editor.hpp"

@@ -3,7 +3,7 @@
 // commits the room only when it still solves alone, so a committed door list always solves.
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/doors.hpp"
 #include "plan/edit.hpp"

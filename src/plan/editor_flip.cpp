@@ -2,7 +2,7 @@
 // outline keeps its first corner first and runs the others the other way round, so it keeps the
 // turning every drawn room is stored with; holes, doors, windows, furniture, start corners and
 // open walls are carried through the same mirror in the same step.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/box_start.hpp"
 #include "plan/doors.hpp"

@@ -1,7 +1,7 @@
 // New drawn rooms and holes cut out of rooms: a drawn shape becomes a room of its own, stored
 // turning clockwise on the plan, or, drawn as a hole over a room, is cut out of that room and
 // goes in the same undo step.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The job-wide commands: carpet for the job and for one room, the numbers the plan shows, the
 // photo's quarter turn, the job's own settings and the shop's behind them, and a door moved along
 // its wall with the open-floor check every door and window command shares.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // under which name, and what it leaves alone; refusals that change nothing.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <fstream>

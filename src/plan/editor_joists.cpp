@@ -1,6 +1,6 @@
 // The two answers a fastened hard floor asks for: which way the joists run and whether the planks
 // run along them. Both change nothing but the room's details.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/details.hpp"
 #include "plan/editor.hpp"

@@ -1,7 +1,7 @@
 // Taking a leftover wall out of a drawn room: the band becomes the room's floor, the outline is
 // redrawn without it, and the room's doors, windows, open walls and start follow the new outline,
 // as one undo step. The trial works on a copy of the job; a refusal changes nothing but the note.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

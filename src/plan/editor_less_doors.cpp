@@ -1,6 +1,6 @@
 // The Less-doors wrapper's two ends: before a command, the records of every room and the note as
 // it was; after it, the sentence for the rooms whose Less doors changed, added to the note.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/editor.hpp"
 #include "plan/less_doors.hpp"

@@ -1,7 +1,7 @@
 // The job-wide marks the job screen sets: quoted, handed off, the customer, the notes, the room
 // locks and the issues looked at. None of them refuses; giving the value the job already has
 // records nothing.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

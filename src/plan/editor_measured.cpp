@@ -1,7 +1,7 @@
 // The editor's end of reshaping measured rooms: the reshaped job of al_edit.hpp committed as one
 // step only when it solves, numbers put back, and the numbers a room's corners use read out for
 // the inspector.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

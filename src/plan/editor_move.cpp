@@ -3,7 +3,7 @@
 // as drawn rooms' new corners and measured groups' new placement records; the plan is derived
 // again by the rebuild. The delta is taken as given: snapping and keeping rooms clear happen
 // while the pointer drags.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <span>

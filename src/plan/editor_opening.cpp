@@ -1,7 +1,7 @@
 // The doorway commands of measured rooms: adding a doorway by a click, resizing and deleting the
 // user's own doorways, carpet edges and door codes. Each builds its change on a copy of the job
 // and solves the copy in full before it commits, so a committed change always solves.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

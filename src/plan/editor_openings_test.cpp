@@ -2,7 +2,7 @@
 // resizing about the middle, deleting, and every refusal leaving the editor as it was.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <functional>
 #include <string>

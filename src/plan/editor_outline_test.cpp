@@ -4,7 +4,7 @@
 // to the job's own bytes and made again by Redo under the same step names.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <fstream>
 #include <functional>

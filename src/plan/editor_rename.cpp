@@ -1,6 +1,6 @@
 // Renaming a room, whatever kind it is: a measured room keeps the user's name in `named` (and
 // none when the name is the one it shows by itself), a drawn room or a merge in `name`.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/editor.hpp"
 #include "plan/titles.hpp"

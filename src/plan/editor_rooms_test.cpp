@@ -3,7 +3,7 @@
 // checked to leave the editor as it was.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <fstream>

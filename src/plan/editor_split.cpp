@@ -1,7 +1,7 @@
 // Splitting a room in two along a line drawn across it: two new drawn rooms, A and B, take its
 // place, each with the doors, windows and furniture that stand in it; A takes the room's details
 // and B the subfloor, wall base, joists and planks; both take its floor choice.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

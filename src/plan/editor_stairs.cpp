@@ -1,7 +1,7 @@
 // The stairs commands: placing a drawn flight (drawn or dropped), changing one thing of it, the
 // top riser of drawn and measured flights, looking flights up, and where a measured flight goes
 // when its group is moved or turned.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The start-corner commands: whether a room's start may be set or go on a box corner, and the
 // three writes of the start records, one step each. A locked room's start is left as it is,
 // silently: callers ask `start_refused` first to tell the user.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

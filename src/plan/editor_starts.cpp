@@ -2,7 +2,7 @@
 // cycle of stops: a drawn room's corners and then the box corners no corner reaches, a measured
 // room's corners after its measured zero corner and back to the measured start, a merged room's
 // corners that a part can name. The writes themselves are the start-corner commands.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <tuple>

@@ -4,7 +4,7 @@
 // open walls and open floor against another room.
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "plan/editor.hpp"
 #include "plan/exact.hpp"

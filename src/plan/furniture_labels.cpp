@@ -1,6 +1,6 @@
 #include "plan/furniture_labels.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

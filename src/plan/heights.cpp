@@ -1,6 +1,6 @@
 #include "plan/heights.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 

@@ -1,6 +1,6 @@
 #include "plan/leftover.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "plan/opening.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

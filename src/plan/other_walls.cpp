@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "geom/booleans.hpp"
 #include "geom/wide.hpp"

@@ -1,6 +1,6 @@
 #include "plan/outline.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "geom/wide.hpp"
 #include "plan/exact.hpp"

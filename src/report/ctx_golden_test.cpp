@@ -1,6 +1,6 @@
 // A whole small page drawn through the kit and compared with its golden record, plus the
 // helpers the kit's tests share (ctx_test_util.hpp).
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <fstream>

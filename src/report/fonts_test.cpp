@@ -1,6 +1,6 @@
 #include "report/fonts.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>

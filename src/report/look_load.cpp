@@ -2,7 +2,7 @@
 // the job's products and the floors its plan draws.
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "design/tokens.hpp"
 #include "job/job.hpp"

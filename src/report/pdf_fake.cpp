@@ -1,6 +1,6 @@
 #include "report/pdf_fake.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cassert>
 

@@ -3,7 +3,7 @@
 // again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <fstream>

@@ -1,5 +1,7 @@
 #include "units/area.hpp"
 
+#include <fmt/format.h>
+
 namespace units::area {
 
 std::int64_t Area::sf_hundredths() const {
@@ -28,3 +30,8 @@ std::string sf_text(std::int64_t hundredths) {
 }
 
 }  // namespace units::area
+
+fmt::format_context::iterator fmt::formatter<units::area::Area>::format(
+    units::area::Area a, fmt::format_context& ctx) const {
+  return fmt::formatter<std::string_view>::format(a.fmt(), ctx);
+}

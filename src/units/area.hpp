@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace units::area {
 
@@ -33,8 +33,6 @@ std::string sf_text(std::int64_t hundredths);
 // "{}" writes an area as square feet ("12.34 SF").
 template <>
 struct fmt::formatter<units::area::Area> : fmt::formatter<std::string_view> {
-  template <typename Ctx>
-  auto format(units::area::Area a, Ctx& ctx) const {
-    return fmt::formatter<std::string_view>::format(a.fmt(), ctx);
-  }
+  // Defined in area.cpp, which keeps fmt/format.h out of this header.
+  fmt::format_context::iterator format(units::area::Area a, fmt::format_context& ctx) const;
 };

@@ -4,6 +4,8 @@
 #include <limits>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "units/text.hpp"
 #include "units/typed.hpp"
 
@@ -240,3 +242,13 @@ std::string Length::fmt() const {
 }
 
 }  // namespace units
+
+fmt::format_context::iterator fmt::formatter<units::Length>::format(
+    units::Length l, fmt::format_context& ctx) const {
+  return fmt::formatter<std::string_view>::format(l.fmt(), ctx);
+}
+
+fmt::format_context::iterator fmt::formatter<units::parse::ParseError>::format(
+    units::parse::ParseError e, fmt::format_context& ctx) const {
+  return fmt::formatter<std::string_view>::format(units::parse::words(e), ctx);
+}

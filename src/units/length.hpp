@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace units {
 
@@ -90,18 +90,14 @@ struct std::hash<units::Length> {
 };
 
 // "{}" writes a length in its display form and a parse error as its message.
+// Their bodies are in length.cpp, so that this header needs only fmt/core.h: fmt/format.h costs
+// every file that includes a length about a second of compile time.
 template <>
 struct fmt::formatter<units::Length> : fmt::formatter<std::string_view> {
-  template <typename Ctx>
-  auto format(units::Length l, Ctx& ctx) const {
-    return fmt::formatter<std::string_view>::format(l.fmt(), ctx);
-  }
+  fmt::format_context::iterator format(units::Length l, fmt::format_context& ctx) const;
 };
 
 template <>
 struct fmt::formatter<units::parse::ParseError> : fmt::formatter<std::string_view> {
-  template <typename Ctx>
-  auto format(units::parse::ParseError e, Ctx& ctx) const {
-    return fmt::formatter<std::string_view>::format(units::parse::words(e), ctx);
-  }
+  fmt::format_context::iterator format(units::parse::ParseError e, fmt::format_context& ctx) const;
 };

@@ -1,6 +1,6 @@
 #include "units/thick.hpp"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <limits>
 #include <numeric>
