@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
