@@ -136,20 +136,7 @@ plan::Plan three_hundred() {
   return plan;
 }
 
-// The setup the room plan sheets draw with.
-plan::draw::Setup room_sheet() {
-  plan::draw::Setup s;
-  s.keep_spots = true;
-  s.thinning = 4;
-  s.dimension_rule = {108, 1400, 2000};
-  s.name_rule = {138, 1400, 2133};
-  s.area_rule = {112, 1067, 1600};
-  s.no_minimum = true;
-  s.thin = true;
-  s.starts_running_only = true;
-  s.length_ink = 1;
-  return s;
-}
+plan::draw::Setup room_sheet() { return plan::draw::Setup::room_sheet(); }
 
 // One room plan sheet at each of the first n scales the printed set tries (1/16 to 1/64 of a
 // page unit per sixteenth), as the report does before it picks one.

@@ -52,7 +52,7 @@ void BM_RoomPrepThirtyRooms(benchmark::State& state) {
   const plan::Plan plan = thirty_rooms();
   const job::Job job;
   plan::testing::FakeMeasure fake;
-  const plan::draw::Setup setup = room_sheet_setup();
+  const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
   std::int64_t drawings = 0;
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     ++drawings;

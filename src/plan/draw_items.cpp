@@ -166,6 +166,22 @@ Setup Setup::seam_sheet() {
   return s;
 }
 
+Setup Setup::room_sheet() {
+  Setup s;
+  s.keep_spots = true;
+  s.thinning = 4;
+  s.dimension_rule = {108, 1400, 2000};
+  s.name_rule = {138, 1400, 2133};
+  s.area_rule = {112, 1067, 1600};
+  s.keep_filled = false;
+  s.no_minimum = true;
+  s.thin = true;
+  s.starts_running_only = true;
+  s.length_ink = 1;
+  s.lengths_placed = false;
+  return s;
+}
+
 std::pair<std::int64_t, std::int64_t> half_of(TextSize size, std::int64_t num, std::int64_t den) {
   const u128 n = static_cast<u128>(at_least_one(num));
   const u128 d = static_cast<u128>(at_least_one(den));

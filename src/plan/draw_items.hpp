@@ -356,6 +356,8 @@ struct Setup {
   static Setup screen();
   // The seam plan sheet.
   static Setup seam_sheet();
+  // The room plan sheets.
+  static Setup room_sheet();
   friend bool operator==(const Setup&, const Setup&) = default;
 };
 

@@ -33,20 +33,7 @@ using plan::draw::Label;
 using plan::draw::Mode;
 using plan::draw::Subject;
 
-// The setup the printed room plan sheets draw with.
-plan::draw::Setup room_sheet() {
-  plan::draw::Setup s;
-  s.keep_spots = true;
-  s.thinning = 4;
-  s.dimension_rule = {108, 1400, 2000};
-  s.name_rule = {138, 1400, 2133};
-  s.area_rule = {112, 1067, 1600};
-  s.no_minimum = true;
-  s.thin = true;
-  s.starts_running_only = true;
-  s.length_ink = 1;
-  return s;
-}
+plan::draw::Setup room_sheet() { return plan::draw::Setup::room_sheet(); }
 
 plan::RunMark on_top_wall(std::string label, std::int64_t x, plan::MarkKind kind) {
   plan::RunMark m;

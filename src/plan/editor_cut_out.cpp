@@ -27,6 +27,33 @@ namespace plan {
 
 namespace replace {
 
+std::vector<job::OpenWall> open_walls_on(std::span<const RoomShape* const> rooms,
+                                         std::span<const View> outline,
+                                         std::span<const RoomShape* const> inner) {
+  const auto within = [&](std::string_view id) {
+    return std::any_of(inner.begin(), inner.end(), [&](const RoomShape* r) { return r->id == id; });
+  };
+  std::vector<job::OpenWall> out;
+  const std::size_t m = outline.size();
+  for (const RoomShape* room : rooms) {
+    const std::size_t n = room->outline.size();
+    for (const auto& [wall, other] : room->open) {
+      if (within(other) || wall >= n) continue;
+      const View a = room->outline[wall], b = room->outline[(wall + 1) % n];
+      for (std::size_t j = 0; j < m; ++j) {
+        const View p = outline[j], q = outline[(j + 1) % m];
+        if (!((p == a && q == b) || (p == b && q == a))) continue;
+        const job::OpenWall open{j, other};
+        if (std::find(out.begin(), out.end(), open) == out.end()) out.push_back(open);
+        break;
+      }
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const job::OpenWall& x, const job::OpenWall& y) { return x.wall < y.wall; });
+  return out;
+}
+
 RoomShape shaped(const geom::Shape& shape) {
   RoomShape room;
   for (const geom::Point& p : shape.outer) room.outline.push_back({p.x, p.y});

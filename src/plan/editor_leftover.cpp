@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "geom/booleans.hpp"
 #include "job/problem.hpp"
@@ -16,6 +17,7 @@
 #include "plan/leftover.hpp"
 #include "plan/lists.hpp"
 #include "plan/merge.hpp"
+#include "plan/replace_util.hpp"
 #include "solve/drawn.hpp"
 
 namespace plan {
@@ -136,32 +138,6 @@ Carried carried(const job::DrawnRoom& drawn, const std::vector<View>& old,
   return out;
 }
 
-// The open walls whose old sides are still sides of the new outline, by wall index.
-std::vector<job::OpenWall> open_walls(const RoomShape& room, const std::vector<View>& outline) {
-  std::vector<job::OpenWall> out;
-  const std::size_t n = room.outline.size(), m = outline.size();
-  for (const auto& [wall, other] : room.open) {
-    if (wall >= n) continue;
-    const View a = room.outline[wall], b = room.outline[(wall + 1) % n];
-    for (std::size_t j = 0; j < m; ++j) {
-      const View p = outline[j], q = outline[(j + 1) % m];
-      if (!((p == a && q == b) || (p == b && q == a))) continue;
-      const job::OpenWall open{j, other};
-      if (std::find(out.begin(), out.end(), open) == out.end()) out.push_back(open);
-      break;
-    }
-  }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const job::OpenWall& x, const job::OpenWall& y) { return x.wall < y.wall; });
-  return out;
-}
-
-template <class T>
-std::optional<std::vector<T>> unless_empty(std::vector<T> list) {
-  if (list.empty()) return std::nullopt;
-  return list;
-}
-
 }  // namespace
 
 std::expected<Editor::LeftoverTrial, std::pair<Refused, std::string>> Editor::leftover_tried(
@@ -214,9 +190,10 @@ std::expected<Editor::LeftoverTrial, std::pair<Refused, std::string>> Editor::le
   job::DrawnRoom& changed = (*working.drawn)[*index];
   changed.corners = rings.corners;
   changed.holes = rings.holes;
-  changed.doors = unless_empty(std::move(moved.doors));
-  changed.windows = unless_empty(std::move(moved.windows));
-  changed.open = unless_empty(open_walls(room, shape.outline));
+  changed.doors = replace::unless_empty(std::move(moved.doors));
+  changed.windows = replace::unless_empty(std::move(moved.windows));
+  changed.open =
+      replace::unless_empty(replace::open_walls_on(std::array{&room}, shape.outline, {}));
   if (!solve::solve_drawn(changed)) return crossing();
 
   // The start stays where the plan showed it, on the new outline.

@@ -168,40 +168,6 @@ void carry_openings(const job::DrawnRoom& record, const RoomShape& room,
   if (lost > 0) out.lost.emplace_back(room.name, lost);
 }
 
-// The picked rooms' open walls towards rooms outside the merge, on the sides of the new outline
-// that run end to end where the old walls did, by wall index.
-std::vector<job::OpenWall> open_walls(const std::vector<const RoomShape*>& rooms,
-                                      std::span<const View> outline) {
-  const auto picked = [&](std::string_view id) {
-    return std::any_of(rooms.begin(), rooms.end(), [&](const RoomShape* r) { return r->id == id; });
-  };
-  std::vector<job::OpenWall> out;
-  const std::size_t m = outline.size();
-  for (const RoomShape* room : rooms) {
-    const std::size_t n = room->outline.size();
-    for (const auto& [wall, other] : room->open) {
-      if (picked(other) || wall >= n) continue;
-      const View a = room->outline[wall], b = room->outline[(wall + 1) % n];
-      for (std::size_t j = 0; j < m; ++j) {
-        const View p = outline[j], q = outline[(j + 1) % m];
-        if (!((p == a && q == b) || (p == b && q == a))) continue;
-        const job::OpenWall open{j, other};
-        if (std::find(out.begin(), out.end(), open) == out.end()) out.push_back(open);
-        break;
-      }
-    }
-  }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const job::OpenWall& x, const job::OpenWall& y) { return x.wall < y.wall; });
-  return out;
-}
-
-template <class T>
-std::optional<std::vector<T>> unless_empty(std::vector<T> list) {
-  if (list.empty()) return std::nullopt;
-  return list;
-}
-
 }  // namespace
 
 std::expected<std::string, Refused> Editor::merge_drawn(const std::vector<std::string>& ids,
@@ -292,9 +258,9 @@ std::expected<std::string, Refused> Editor::merge_drawn(const std::vector<std::s
   if (!record_at) return std::unexpected(Refused::NotMovable);
   {
     job::DrawnRoom& record = (*working.drawn)[*record_at];
-    record.doors = unless_empty(std::move(carried.doors));
-    record.windows = unless_empty(std::move(carried.windows));
-    record.open = unless_empty(open_walls(rooms, outline));
+    record.doors = replace::unless_empty(std::move(carried.doors));
+    record.windows = replace::unless_empty(std::move(carried.windows));
+    record.open = replace::unless_empty(replace::open_walls_on(rooms, outline, rooms));
     if (!solve::solve_drawn(record)) return std::unexpected(Refused::WallsWouldCross);
   }
 

@@ -38,22 +38,6 @@ std::optional<plan::draw::Drawing> Tried::take(std::size_t variant, std::int64_t
   return std::nullopt;
 }
 
-plan::draw::Setup room_sheet_setup() {
-  plan::draw::Setup s;
-  s.keep_spots = true;
-  s.thinning = 4;
-  s.dimension_rule = {108, 1400, 2000};
-  s.name_rule = {138, 1400, 2133};
-  s.area_rule = {112, 1067, 1600};
-  s.keep_filled = false;
-  s.no_minimum = true;
-  s.thin = true;
-  s.starts_running_only = true;
-  s.length_ink = 1;
-  s.lengths_placed = false;
-  return s;
-}
-
 Size space_of(const Frame& frame) {
   return {floor_i64(frame.drawing_width), floor_i64(frame.drawing_height)};
 }
@@ -143,7 +127,7 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
   const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
     return ctx.text_size(text, look);
   };
-  const plan::draw::Setup setup = room_sheet_setup();
+  const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
   };

@@ -74,9 +74,6 @@ struct Tried {
   std::optional<plan::draw::Drawing> take(std::size_t variant, std::int64_t num, std::int64_t den);
 };
 
-// The drawing options every printed room plan sheet is drawn with.
-plan::draw::Setup room_sheet_setup();
-
 // A drawing area's width and height floored to whole px: past the 64-bit range saturates, not
 // a number is 0.
 Size space_of(const Frame& frame);

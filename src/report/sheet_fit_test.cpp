@@ -171,7 +171,7 @@ TEST_F(SheetPrep, AnEmptyPlanPrintsUprightAtTheFirstScaleInTheKitsFrame) {
   const Frame want = ctx.frame(false, false, {"A note."}, table, {});
   EXPECT_EQ(prep.frame, want);
   EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{24}}));
-  EXPECT_EQ(prep.drawing.setup, room_sheet_setup());
+  EXPECT_EQ(prep.drawing.setup, plan::draw::Setup::room_sheet());
   EXPECT_FLOAT_EQ(prep.offset_x, want.content_x + want.drawing_width / 2.0f);
   EXPECT_FLOAT_EQ(prep.offset_y, want.content_y + want.drawing_height / 2.0f);
   EXPECT_EQ(prep.rows, table);
