@@ -4,13 +4,13 @@
 
 #include "app/issues.hpp"
 #include "app/job_files.hpp"
-#include "app/stand_ins.hpp"
 #include "app/words.hpp"
 #include "job/file.hpp"
 #include "job/job.hpp"
 #include "plan/date.hpp"
 #include "plan/editor.hpp"
 #include "plan/titles.hpp"
+#include "report/summary.hpp"
 #include "solve/solve.hpp"
 #include "units/text.hpp"
 
@@ -98,11 +98,12 @@ void from_plan(JobRow& r, plan::Editor editor, LayOut lay_out) {
   if (carpet_on) {
     if (rolls.rolls.size() >= 2) {
       std::uint64_t total = 0;
-      for (const layout::rolls::Roll& roll : rolls.rolls) total += stand_in::drops(roll.layout);
+      for (const layout::rolls::Roll& roll : rolls.rolls)
+        total += report::summary::drops(roll.layout).size();
       r.square_yards = rolls.sy_text();
       r.cuts = fmt::format("{} rolls, {} cut{}", rolls.rolls.size(), total, s_unless_one(total));
     } else if (!rolls.merged.groups.empty()) {
-      const std::uint64_t n = stand_in::drops(rolls.merged);
+      const std::uint64_t n = report::summary::drops(rolls.merged).size();
       r.square_yards = rolls.merged.sy_text();
       r.cuts = fmt::format("{} off a {} roll, {} cut{}", rolls.merged.roll_length.fmt_inch(),
                            rolls.merged.settings.width.fmt_inch(), n, s_unless_one(n));

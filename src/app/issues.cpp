@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "app/stand_ins.hpp"
 #include "job/job.hpp"
 #include "layout/furnish.hpp"
 #include "layout/records.hpp"
@@ -14,6 +13,7 @@
 #include "plan/editor.hpp"
 #include "plan/heights.hpp"
 #include "plan/merge.hpp"
+#include "report/hard.hpp"
 #include "units/text.hpp"
 
 namespace app::progress {
@@ -53,7 +53,7 @@ void unfloored(std::vector<Issue>& out, const plan::Editor& e) {
   std::set<std::string> said_keys;
   auto one = [&](const std::string& key, const std::string& name) {
     if (!said_keys.insert(key).second || !e.job.layout->room_unfloored(key)) return;
-    Issue i = said(stand_in::no_product_line({name}), key);
+    Issue i = said(report::hard::no_product_line({name}), key);
     i.must_fix = true;
     out.push_back(std::move(i));
   };

@@ -139,10 +139,10 @@ void carpet_rows(std::vector<Row>& out, const job::Job& job, const Summary& s,
                  const std::optional<std::string>& so_far) {
   if (!s.carpet) return;
   if (!s.rolls.empty()) {
-    for (const stand_in::RollSummary& roll : s.rolls) {
+    for (const report::summary::RollSummary& roll : s.rolls) {
       const std::size_t p = roll.product.value_or(0);
       const auto key = [p](std::string_view word) { return fmt::format("roll {} {}", p, word); };
-      const std::string w = wide(roll.width, roll.pattern);
+      const std::string w = wide(roll.roll_width, roll.pattern);
       const job::Product* product = roll.product ? product_at(job, roll.product) : nullptr;
       const std::optional<std::string_view> name =
           product ? product->named() : std::optional<std::string_view>();
@@ -156,10 +156,9 @@ void carpet_rows(std::vector<Row>& out, const job::Job& job, const Summary& s,
       detail_rows(
           out, product, [&](std::string_view d) { return key(fmt::format("carpet {}", d)); },
           Band::Carpet);
-      Row sy =
-          make(Band::Carpet, key("sy"), "Carpet to order", roll.sy_text, bare(roll.sy_text), true);
-      sy.note =
-          fmt::format("{}: {} off a {} roll, {}.", roll.name, roll.length, roll.width, roll.cuts);
+      Row sy = make(Band::Carpet, key("sy"), "Carpet to order", roll.sy, bare(roll.sy), true);
+      sy.note = fmt::format("{}: {} off a {} roll, {}.", roll.name, roll.roll_length,
+                            roll.roll_width, roll.cuts);
       if (roll.waste) *sy.note += fmt::format(" {}.", *roll.waste);
       sy.warning = so_far;
       out.push_back(std::move(sy));
@@ -172,24 +171,15 @@ void carpet_rows(std::vector<Row>& out, const job::Job& job, const Summary& s,
                : make(Band::Carpet, "product", "Style and color", "No product picked yet",
                       std::nullopt);
   if (!name) r.fix = Fix{Fix::Kind::PickProduct, 0};
-  r.note = wide(s.width, s.pattern);
+  r.note = wide(s.roll_width, s.pattern);
   out.push_back(std::move(r));
   detail_rows(
       out, product, [](std::string_view d) { return fmt::format("carpet {}", d); }, Band::Carpet);
-  Row sy = make(Band::Carpet, "sy", "Carpet to order", s.sy_text, bare(s.sy_text), true);
-  sy.note = fmt::format("{} off a {} roll.", s.length, s.width);
+  Row sy = make(Band::Carpet, "sy", "Carpet to order", s.sy, bare(s.sy), true);
+  sy.note = fmt::format("{} off a {} roll.", s.roll_length, s.roll_width);
   if (s.waste) *sy.note += fmt::format(" {}.", *s.waste);
   sy.warning = so_far;
   out.push_back(std::move(sy));
-}
-
-std::string_view laid_word(stand_in::Laid laid) {
-  switch (laid) {
-  case stand_in::Laid::Straight: return "straight";
-  case stand_in::Laid::Diagonal: return "diagonal";
-  case stand_in::Laid::Herringbone: return "herringbone";
-  }
-  return "straight";
 }
 
 std::int64_t times(std::uint64_t a, std::int64_t b) {
@@ -202,13 +192,16 @@ std::int64_t times(std::uint64_t a, std::int64_t b) {
 }
 
 void hard_rows(std::vector<Row>& out, const job::Job& job, const Summary& s) {
-  for (const stand_in::HardSurface& h : s.hard) {
+  for (const report::hard::HardSurface& h : s.hard_lines) {
     const std::size_t p = h.product;
     const auto key = [p](std::string_view word) { return fmt::format("hard {} {}", p, word); };
     const Fix set_waste{Fix::Kind::SetWaste, p};
-    std::string n = h.has_plank ? fmt::format("{}.", h.plank_text.value_or(std::string{}))
-                                : fmt::format("Hard surface, {}.", laid_word(h.laid));
-    if (h.per_box_text) n += fmt::format(" {}.", *h.per_box_text);
+    const job::plank::Cartons& c = h.cartons;
+    const std::optional<std::int64_t> with = c.with_hundredths();
+    std::string n = h.plank ? fmt::format("{}.", h.plank_text())
+                            : fmt::format("Hard surface, {}.", job::plank::name(h.laid));
+    if (const std::optional<std::string> per_box = h.per_box_text())
+      n += fmt::format(" {}.", *per_box);
     const auto not_set = [&](std::string_view word, std::string label, std::string note) {
       Row r = make(Band::Hard, key(word), std::move(label), "NOT SET", std::nullopt, true);
       r.note = std::move(note);
@@ -228,49 +221,48 @@ void hard_rows(std::vector<Row>& out, const job::Job& job, const Summary& s) {
     out.push_back(std::move(named));
     detail_rows(out, product, key, Band::Hard);
 
-    if (h.count && h.carton_hundredths && h.with_hundredths) {
-      Row r = make(Band::Hard, key("cartons"), "Cartons", h.cartons_text, std::to_string(*h.count),
-                   true);
+    if (c.count && c.per_box && with) {
+      Row r = make(Band::Hard, key("cartons"), "Cartons", h.cartons_text(),
+                   std::to_string(*c.count), true);
       r.note = fmt::format("{} over {} SF a carton, rounded up to a whole carton.",
-                           plan::sf_text(*h.with_hundredths),
-                           job::hundredths_text(*h.carton_hundredths));
+                           plan::sf_text(*with), job::hundredths_text(*c.per_box));
       out.push_back(std::move(r));
     } else {
-      out.push_back(not_set("cartons", "Cartons", fmt::format("{}.", fmt::join(h.missing, ". "))));
+      out.push_back(
+          not_set("cartons", "Cartons", fmt::format("{}.", fmt::join(h.missing(), ". "))));
     }
-    if (h.count && h.carton_hundredths) {
-      const std::string sf = plan::sf_text(times(*h.count, *h.carton_hundredths));
+    if (c.count && c.per_box) {
+      const std::string sf = plan::sf_text(times(static_cast<std::uint64_t>(*c.count), *c.per_box));
       Row r = make(Band::Hard, key("ordered"), "SF ordered", sf, bare(sf), true);
-      r.note = fmt::format("{} x {} SF a carton.", stand_in::cartons_words(*h.count),
-                           job::hundredths_text(*h.carton_hundredths));
+      r.note = fmt::format("{} x {} SF a carton.", report::hard::cartons_words(*c.count),
+                           job::hundredths_text(*c.per_box));
       out.push_back(std::move(r));
     }
-    if (h.pieces_text && h.pieces_per_carton && h.count) {
-      Row r = make(Band::Hard, key("pieces"), "Pieces", *h.pieces_text,
-                   std::to_string(static_cast<unsigned __int128>(*h.count) * *h.pieces_per_carton >
-                                          UINT64_MAX
-                                      ? UINT64_MAX
-                                      : *h.count * *h.pieces_per_carton));
-      r.note = fmt::format("{} x {} pieces a carton.", stand_in::cartons_words(*h.count),
-                           *h.pieces_per_carton);
+    const std::optional<std::string> pieces = h.pieces_text();
+    if (pieces && c.pieces && c.count) {
+      Row r = make(Band::Hard, key("pieces"), "Pieces", *pieces,
+                   std::to_string(times(static_cast<std::uint64_t>(*c.count), *c.pieces)));
+      r.note =
+          fmt::format("{} x {} pieces a carton.", report::hard::cartons_words(*c.count), *c.pieces);
       out.push_back(std::move(r));
     }
-    if (h.with_hundredths) {
-      const std::string sf = plan::sf_text(*h.with_hundredths);
+    const std::string waste_words = h.waste_words();
+    if (with) {
+      const std::string sf = plan::sf_text(*with);
       Row r = make(Band::Hard, key("with"), "SF with waste", sf, bare(sf));
-      r.note = fmt::format("{} + {}.", h.sf_text, h.waste_words);
+      r.note = fmt::format("{} + {}.", h.sf_text(), waste_words);
       out.push_back(std::move(r));
     } else {
       out.push_back(not_set("with", "SF with waste", "Waste not set."));
     }
-    if (h.waste) {
-      const std::string pct = stand_in::percent(*h.waste);
+    if (const std::optional<std::uint32_t> waste = h.waste()) {
+      const std::string pct = report::hard::percent(*waste);
       Row r = make(Band::Hard, key("waste"), "Waste", pct, bare(pct));
-      r.note = fmt::format("{}.", h.waste_words);
+      r.note = fmt::format("{}.", waste_words);
       out.push_back(std::move(r));
-    } else if (h.laid == stand_in::Laid::Herringbone && h.has_floor) {
+    } else if (h.laid == job::plank::Laid::herringbone && !h.floors.empty()) {
       Row r = make(Band::Hard, key("waste"), "Waste", "By floor", std::nullopt);
-      r.note = fmt::format("{}.", h.waste_words);
+      r.note = fmt::format("{}.", waste_words);
       out.push_back(std::move(r));
     } else {
       Row r = make(Band::Hard, key("waste"), "Waste", "NOT SET", std::nullopt);
@@ -278,12 +270,13 @@ void hard_rows(std::vector<Row>& out, const job::Job& job, const Summary& s) {
       r.fix = set_waste;
       out.push_back(std::move(r));
     }
-    Row sf = make(Band::Hard, key("sf"), "Floor, no waste", h.sf_text, bare(h.sf_text), true);
+    const std::string floor = h.sf_text();
+    Row sf = make(Band::Hard, key("sf"), "Floor, no waste", floor, bare(floor), true);
     std::string note;
-    if (!h.room_names.empty()) note = fmt::format("{}.", h.room_names);
-    if (h.stairs_text) {
+    if (const std::string names = h.room_names(); !names.empty()) note = fmt::format("{}.", names);
+    if (const std::optional<std::string> stairs = h.stairs_text()) {
       if (!note.empty()) note += ' ';
-      note += fmt::format("{}, ordered by the step.", *h.stairs_text);
+      note += fmt::format("{}, ordered by the step.", *stairs);
     }
     if (!note.empty()) sf.note = std::move(note);
     out.push_back(std::move(sf));
@@ -294,7 +287,7 @@ void hard_rows(std::vector<Row>& out, const job::Job& job, const Summary& s) {
 template <class Words>
 std::string per_room(const Summary& s, Words words) {
   std::vector<std::string> said;
-  for (const stand_in::DetailRow& d : s.details) {
+  for (const report::summary::DetailRow& d : s.details) {
     if (const std::optional<std::string> w = words(d.details)) {
       said.push_back(fmt::format("{}: {}.", d.room, *w));
     }
@@ -311,7 +304,7 @@ void detail_count_rows(std::vector<Row>& out, const Summary& s) {
   std::uint64_t vents = 0, appliances = 0, fixtures = 0, problems = 0, bases = 0, built_ins = 0;
   bool subfloor = false;
   std::vector<std::string> dishwashers;
-  for (const stand_in::DetailRow& d : s.details) {
+  for (const report::summary::DetailRow& d : s.details) {
     const RoomDetails& r = d.details;
     vents += r.vent_total();
     appliances += r.appliance_total();
@@ -389,49 +382,51 @@ void counted_rows(std::vector<Row>& out, const Summary& s) {
   if (!s.no_product.empty()) {
     Row r = make(Band::Counted, "no product", "No product yet",
                  fmt::format("{}", fmt::join(s.no_product, ", ")), std::nullopt);
-    const std::string line = stand_in::no_product_line(s.no_product);
+    const std::string line = report::hard::no_product_line(s.no_product);
     const std::size_t stop = line.find(". ");
     r.warning =
         fmt::format("In no total. {}", stop == std::string::npos ? line : line.substr(stop + 2));
     out.push_back(std::move(r));
   }
-  if (!s.flights.empty()) {
+  if (!s.stair_steps.empty()) {
     std::uint64_t steps = 0;
-    for (const stand_in::FlightRow& f : s.flights) steps += f.steps;
+    for (const auto& [name, n] : s.stair_steps) steps += n;
     Row r = count_row(Band::Counted, "steps", "Stairs", steps, "step", "steps");
     std::vector<std::string> said;
     if (!s.treads.empty()) {
-      for (const stand_in::TreadRow& t : s.treads) {
-        std::string tread = t.tread_riser;
+      for (const report::summary::TreadRow& t : s.treads) {
+        std::string tread = t.tread;
         if (const std::size_t at = tread.find("Tread"); at != std::string::npos) tread[at] = 't';
-        said.push_back(fmt::format("{} ({}): {}, {}, tread thickness {}.", t.flight, t.steps,
-                                   count_words(t.count, "step", "steps"), tread,
-                                   t.tread_thickness));
+        said.push_back(fmt::format("{} ({}): {}, {}, tread thickness {}.", t.name, t.product,
+                                   count_words(t.steps, "step", "steps"), tread, t.thickness));
       }
       r.note = fmt::format("{}", fmt::join(said, " "));
     } else {
-      for (const stand_in::FlightRow& f : s.flights) {
-        said.push_back(fmt::format("{} has {}", f.name, count_words(f.steps, "step", "steps")));
+      for (const auto& [name, n] : s.stair_steps) {
+        said.push_back(fmt::format("{} has {}", name, count_words(n, "step", "steps")));
       }
       r.note = fmt::format("{}.", fmt::join(said, ", "));
     }
     out.push_back(std::move(r));
   }
   detail_count_rows(out, s);
-  Row lf = make(Band::Counted, "lf", s.carpet ? "Tack strip and base" : "Base", s.base,
-                bare(s.base), true);
-  lf.note = fmt::format("{} of wall, {} after the doors.", s.wall, s.after_doors);
+  const std::string& base = s.less_doors.second;
+  Row lf =
+      make(Band::Counted, "lf", s.carpet ? "Tack strip and base" : "Base", base, bare(base), true);
+  lf.note = fmt::format("{} of wall, {} after the doors.", s.perimeter.second, base);
   out.push_back(std::move(lf));
 
-  Row sf = make(Band::Counted, "sf", "Floor", s.floor, bare(s.floor), true);
+  Row sf = make(Band::Counted, "sf", "Floor", s.total_sf, bare(s.total_sf), true);
   const std::uint64_t rooms =
-      s.rooms.size() > s.flights.size() ? s.rooms.size() - s.flights.size() : 0;
+      s.room_rows.size() > s.stair_steps.size() ? s.room_rows.size() - s.stair_steps.size() : 0;
   std::string note = count_words(rooms, "room", "rooms");
-  if (!s.flights.empty()) {
-    note += fmt::format(" and {}", count_words(s.flights.size(), "flight", "flights"));
+  if (!s.stair_steps.empty()) {
+    note += fmt::format(" and {}", count_words(s.stair_steps.size(), "flight", "flights"));
   }
   note += '.';
-  if (s.split) note += fmt::format(" Carpet {}, no carpet {}.", s.split->first, s.split->second);
+  if (s.sf_split) {
+    note += fmt::format(" Carpet {}, no carpet {}.", s.sf_split->first, s.sf_split->second);
+  }
   sf.note = std::move(note);
   out.push_back(std::move(sf));
 }
@@ -492,10 +487,9 @@ Quote rows_with(const job::Job& job, const Summary& summary,
   carpet_rows(q.rows, job, summary, so_far);
   hard_rows(q.rows, job, summary);
   counted_rows(q.rows, summary);
-  for (std::size_t i = 0; i < summary.rooms.size(); ++i) {
-    const stand_in::RoomRow& room = summary.rooms[i];
-    q.rows.push_back(
-        make(Band::Rooms, fmt::format("room {}", i), room.name, room.area, bare(room.area)));
+  for (std::size_t i = 0; i < summary.room_rows.size(); ++i) {
+    const auto& [name, area, pieces] = summary.room_rows[i];
+    q.rows.push_back(make(Band::Rooms, fmt::format("room {}", i), name, area, bare(area)));
   }
   return q;
 }
@@ -508,7 +502,7 @@ Summary page_one(const plan::Editor& editor, const std::string& text) {
   const plan::Plan printed = editor.print_plan();
   const layout::rolls::Rolls rolls = layout::rolls::lay_out_rolls(
       printed, editor.solved.flights, editor.job.layout, editor.values());
-  return stand_in::summary_of(editor.job, printed, rolls, text);
+  return report::summary::summary_of(editor.job, printed, rolls, text);
 }
 
 std::string title(const std::optional<std::string>& program) {

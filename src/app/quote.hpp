@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/summary_stand_in.hpp"
+#include "report/summary.hpp"
 
 namespace plan {
 class Editor;
@@ -25,7 +25,7 @@ class Editor;
 
 namespace app::quote {
 
-using Summary = stand_in::Summary;
+using Summary = report::summary::Summary;
 
 enum class Band : std::uint8_t { Customer, Carpet, Hard, Counted, Rooms };
 // "Customer", "Carpet", "Hard surface", "Counted from the plan", "Rooms".

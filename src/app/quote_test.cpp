@@ -26,11 +26,10 @@ const Row* find(const Quote& q, std::string_view key) {
 
 Summary plain() {
   Summary s;
-  s.wall = "40.00 LF";
-  s.after_doors = "37.00 LF";
-  s.base = "37.00 LF";
-  s.floor = "100.00 SF";
-  s.rooms = {{"Den", "100.00 SF"}};
+  s.perimeter = {"40'0", "40.00 LF"};
+  s.less_doors = {"37'0", "37.00 LF"};
+  s.total_sf = "100.00 SF";
+  s.room_rows = {{"Den", "100.00 SF", "1 piece"}};
   return s;
 }
 
@@ -72,9 +71,9 @@ TEST(Quote, CarpetOncePerJobOrPerRoll) {
   EXPECT_EQ(find(rows_with(j, s, std::nullopt), "lf")->label, "Base");
 
   s.carpet = true;
-  s.sy_text = "20.00 SY";
-  s.length = "15'0";
-  s.width = "12'0";
+  s.sy = "20.00 SY";
+  s.roll_length = "15'0";
+  s.roll_width = "12'0";
   Quote once = rows_with(j, s, "From 1 room so far: 2 numbers on the photo aren't in a room yet.");
   EXPECT_EQ(keys(once, Band::Carpet), (std::vector<std::string>{"product", "carpet maker", "sy"}));
   EXPECT_EQ(find(once, "sy")->value, "20.00");
@@ -84,8 +83,20 @@ TEST(Quote, CarpetOncePerJobOrPerRoll) {
     EXPECT_EQ(r.warning.has_value(), r.key == "sy") << r.key << ": so-far words warn only there";
   }
 
-  s.rolls = {{0, "Roll A", "12.00 SY", "9'0", "12'0", "2 cuts", std::nullopt, std::nullopt},
-             {1, "Roll B", "8.00 SY", "6'0", "12'0", "1 cut", std::nullopt, "Waste 3.0%"}};
+  const auto roll = [](std::size_t product, std::string name, std::string sy, std::string length,
+                       std::string cuts, std::optional<std::string> waste) {
+    report::summary::RollSummary r;
+    r.product = product;
+    r.name = std::move(name);
+    r.sy = std::move(sy);
+    r.roll_length = std::move(length);
+    r.roll_width = "12'0";
+    r.cuts = std::move(cuts);
+    r.waste = std::move(waste);
+    return r;
+  };
+  s.rolls = {roll(0, "Roll A", "12.00 SY", "9'0", "2 cuts", std::nullopt),
+             roll(1, "Roll B", "8.00 SY", "6'0", "1 cut", "Waste 3.0%")};
   const Quote rolls = rows_with(j, s, std::nullopt);
   EXPECT_EQ(keys(rolls, Band::Carpet),
             (std::vector<std::string>{"roll 0 product", "roll 0 carpet maker", "roll 0 sy",
@@ -93,31 +104,25 @@ TEST(Quote, CarpetOncePerJobOrPerRoll) {
   EXPECT_EQ(find(rolls, "roll 1 sy")->note, "Roll B: 6'0 off a 12'0 roll, 1 cut. Waste 3.0%.");
 }
 
-stand_in::HardSurface vinyl() {
-  stand_in::HardSurface h;
+// 80 SF of vinyl in the bath at 10% waste, 9 pieces a carton; `per_box` in hundredths of a SF.
+report::hard::HardSurface vinyl(std::optional<std::int64_t> per_box) {
+  const units::area::Area bath{80 * 144 * 256};
+  report::hard::HardSurface h;
   h.product = 0;
-  h.laid = stand_in::Laid::Straight;
-  h.has_floor = true;
-  h.count = 4;
-  h.with_hundredths = 8800;
-  h.pieces_text = "36 pieces";
-  h.pieces_per_carton = 9;
-  h.cartons_text = "4 cartons";
-  h.sf_text = "80.00 SF";
-  h.waste_words = "10% waste";
-  h.waste = 100;
-  h.room_names = "Bath";
+  h.laid = job::plank::Laid::straight;
+  h.rooms = {{"Bath", 8000}};
+  h.floors = {{{"Bath"}, 100, bath, {}}};
+  h.waste_by.tag = report::hard::WasteBy::Tag::Yours;
+  const job::plank::WasteArea areas[] = {{100, bath}};
+  h.cartons = job::plank::cartons_for(areas, per_box, 9);
   return h;
 }
 
 TEST(Quote, HardSurfaceWithoutACartonSize) {
   job::Job j;
   Summary s = plain();
-  stand_in::HardSurface h = vinyl();
   // Without a carton size there is no carton count either.
-  h.count.reset();
-  h.missing = {"Carton size not set"};
-  s.hard = {h};
+  s.hard_lines = {vinyl(std::nullopt)};
   const Quote q = rows_with(j, s, std::nullopt);
   EXPECT_EQ(keys(q, Band::Hard),
             (std::vector<std::string>{"hard 0 name", "hard 0 cartons", "hard 0 with",
@@ -129,16 +134,20 @@ TEST(Quote, HardSurfaceWithoutACartonSize) {
   EXPECT_EQ(find(q, "hard 0 waste")->value, "10");
   EXPECT_EQ(find(q, "hard 0 with")->value, "88.00");
 
-  h.carton_hundredths = 2250;
-  h.count = 4;
-  h.missing.clear();
-  s.hard = {h};
+  s.hard_lines = {vinyl(2250)};
   const Quote full = rows_with(j, s, std::nullopt);
   EXPECT_EQ(find(full, "hard 0 ordered")->shown, "90.00 SF");
   EXPECT_EQ(find(full, "hard 0 ordered")->note, "4 cartons x 22.5 SF a carton.");
   EXPECT_EQ(find(full, "hard 0 pieces")->value, "36");
   EXPECT_EQ(find(full, "hard 0 cartons")->note,
             "88.00 SF over 22.5 SF a carton, rounded up to a whole carton.");
+
+  // One carton is worded as one.
+  s.hard_lines = {vinyl(10000)};
+  const Quote one = rows_with(j, s, std::nullopt);
+  EXPECT_EQ(find(one, "hard 0 cartons")->shown, "1 carton");
+  EXPECT_TRUE(find(one, "hard 0 ordered")->note->starts_with("1 carton x "))
+      << *find(one, "hard 0 ordered")->note;
 }
 
 TEST(Quote, CountedRowsOfRoomDetails) {
