@@ -44,6 +44,9 @@
 #include "report/track.hpp"
 #include "report/words.hpp"
 
+namespace plan {
+struct Plan;
+}
 namespace job {
 struct Job;
 }
@@ -106,6 +109,7 @@ struct CutPrep;
 struct CutFitted;
 struct CutHead;
 struct CutPage;
+struct RoomPrep;
 
 struct Ctx {
   const Look* look = nullptr;
@@ -133,6 +137,21 @@ struct Ctx {
   std::expected<Page, std::string> sheet_page(pdf::Document& document, const Heading& heading,
                                               const std::shared_ptr<const Picture>& picture,
                                               std::size_t page_number, std::string_view label);
+
+  // Room plan pages (room_page.cpp): each prepared page finished with its title line and
+  // "Page N of M", stopping at the first page that fails; one page with the Total callout,
+  // the drawing with its floor patterns, the compass, the room table and the footer; the room
+  // table at the frame's table spot.
+  std::expected<std::vector<Page>, std::string> room_pages(
+      pdf::Document& document, const job::Job& job, const plan::Plan& whole,
+      const std::vector<RoomPrep>& pages, std::size_t first, std::size_t total,
+      std::string_view paper_title, std::string_view date);
+  std::expected<Page, std::string> room_page(pdf::Document& document, const job::Job& job,
+                                             const plan::Plan& whole, const RoomPrep& prep,
+                                             std::string_view paper_title, std::string_view date,
+                                             std::string_view title_line,
+                                             std::string_view page_text);
+  void room_table(pdf::Surface& surface, const Frame& frame, const RoomTable& rows);
 
   // Cut labels (cut_labels.cpp): a form's lines as runs, in the form's part order; each run's
   // measured width and height; the first form that fits the box with a 3 px pad all round,

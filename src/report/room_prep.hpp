@@ -5,6 +5,7 @@
 // first says where to find it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -52,5 +53,11 @@ RoomPrep sheet_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
 std::vector<RoomPrep> room_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
                                 plan::draw::Mode mode,
                                 const std::optional<pattern::PatternGrid>& pattern);
+
+// The title block's note of running numbers the drawing had to leave off; empty when none was.
+std::string running_note(const std::array<std::uint64_t, 3>& dropped);
+
+// The page boxes the drawing's labels take, grown 1.5 px all round: floor patterns stop at them.
+std::vector<Bx> label_boxes(const plan::draw::Drawing& drawing, float x, float y, float scale);
 
 }  // namespace report::draw

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "job/job.hpp"
+#include "plan/plan.hpp"
+#include "report/ctx.hpp"
+#include "report/ctx_test_util.hpp"
+#include "report/pdf_fake.hpp"
+#include "report/room_prep.hpp"
+
+namespace report::draw {
+namespace {
+
+using plan::draw::Ink;
+using plan::draw::Item;
+
+TEST(RoomPage, RunningNumberNote) {
+  struct Case {
+    std::array<std::uint64_t, 3> dropped;
+    std::string want;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, ""},
+      {{0, 1, 0}, "1 running number not shown."},
+      {{1, 1, 1}, "3 running numbers not shown."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(running_note(c.dropped), c.want) << c.want;
+}
+
+Item square(Ink ink, std::int64_t at) {
+  return Item::Fill{{{at, 0}, {at + 160, 0}, {at + 160, 160}, {at, 160}}, ink};
+}
+
+struct RoomPageDraw : ::testing::Test {
+  Look look = testing::paper_look();
+  Ctx ctx{&look, &testing::test_fonts(), "2026-12-16", nullptr};
+  pdf::Fake doc;
+  job::Job job;
+  plan::Plan whole;
+  RoomPrep prep;
+
+  void SetUp() override {
+    // Two hatched products told apart by their colours.
+    look.floors = {Floor{1, 1, {10, 10, 10}, {1, 1, 1}}, Floor{1, 2, {20, 20, 20}, {2, 2, 2}}};
+    whole.area_total = "512 SF";
+    Frame& f = prep.frame;
+    f.drawing_width = 744;
+    f.drawing_height = 500;
+    f.table_y = 700;
+    f.table_width = 560;
+    f.column_widths = {200, 100, 100, 100};
+    f.footer_top = 960;
+    prep.offset_x = 36;
+    prep.offset_y = 134;
+    prep.scale = 0.5f;
+  }
+  void TearDown() override {
+    TRACK.clear();
+    ctx.fonts->texts.clear();
+    ctx.fonts->boxes.clear();
+  }
+  Page draw() {
+    auto page = ctx.room_page(doc, job, whole, prep, "Smith", "Dec 16, 2026", "Room plan, page 2",
+                              "Page 2 of 5");
+    EXPECT_TRUE(page) << (page ? "" : page.error());
+    return page ? *page : Page{};
+  }
+};
+
+// Each fill and pattern line of the two products as a token, a pattern's lines counted once.
+std::string fills_and_patterns(const Page& page) {
+  std::string out;
+  std::string last;
+  for (const Op& op : page.ops) {
+    std::string token;
+    if (const auto* f = op.as<Op::Fill>()) {
+      if (f->colour == Rgb{10, 10, 10}) token = "F0";
+      if (f->colour == Rgb{20, 20, 20}) token = "F1";
+    } else if (const auto* l = op.as<Op::Line>()) {
+      if (l->colour == Rgb{1, 1, 1}) token = "P0";
+      if (l->colour == Rgb{2, 2, 2}) token = "P1";
+    }
+    if (token.empty() || (token[0] == 'P' && token == last)) continue;
+    out += (out.empty() ? "" : " ") + token;
+    last = token;
+  }
+  return out;
+}
+
+TEST_F(RoomPageDraw, PatternsFollowTheirWholeRunAndOnlyFillsBeforeTheLastBeforeText) {
+  plan::draw::Label name;
+  name.text = "Den";
+  name.centre = {600, 80};
+  name.half = {40, 20};
+  prep.drawing.items = {Item::Grid{},
+                        square(Ink::product_at(0), 0),
+                        square(Ink::product_at(0), 200),
+                        square(Ink::WindowLight, 400),
+                        square(Ink::product_at(0), 600),
+                        square(Ink::product_at(1), 800),
+                        square(Ink::product_at(0), 1000),
+                        square(Ink::product_at(1), 1200),
+                        Item::Text{name}};
+  // The window light rides along in product 0's run; product 1's fill flushes it; the last
+  // fill before the text gets no pattern.
+  EXPECT_EQ(fills_and_patterns(draw()), "F0 F0 F0 P0 F1 P1 F0 P0 F1");
+}
+
+TEST_F(RoomPageDraw, TitleNoteAndTableCells) {
+  prep.drawing.dropped = {1, 0, 0};
+  prep.rows = RoomTable{{{"Den", "  ", "", "40'0"}}, {"Total", "512", "", "80'0"}};
+  const Page page = draw();
+  const auto has = [&](std::string_view t) {
+    return std::ranges::count(page.texts, std::string(t));
+  };
+  EXPECT_EQ(has("1 running number not shown."), 1);
+  EXPECT_EQ(has("Total"), 2);  // the callout and the total row
+  EXPECT_EQ(has("512 SF"), 1);
+  // Two blank cells in the row print dashes; the empty total cell prints nothing.
+  EXPECT_EQ(has("\u2013"), 2);
+  EXPECT_EQ(has("Less doors"), 1);
+  EXPECT_EQ(page.title, "Room plan");
+}
+
+TEST_F(RoomPageDraw, NoRowsNoTableNoNoteNoCompass) {
+  const Page page = draw();
+  EXPECT_EQ(std::ranges::count(page.texts, std::string("Less doors")), 0);
+  EXPECT_EQ(std::ranges::count_if(
+                page.texts,
+                [](const std::string& t) { return t.find("not shown") != std::string::npos; }),
+            0);
+}
+
+TEST_F(RoomPageDraw, PagesAreNamedAndNumberedAcrossTheSet) {
+  std::vector<RoomPrep> two{prep, prep};
+  auto pages = ctx.room_pages(doc, job, whole, two, 3, 7, "Smith", "Dec 16, 2026");
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 2u);
+  const auto has = [](const Page& p, std::string_view t) {
+    return std::ranges::count(p.texts, std::string(t));
+  };
+  EXPECT_EQ(has((*pages)[0], "Room plan 1 of 2, page 3"), 1);
+  EXPECT_EQ(has((*pages)[1], "Room plan 2 of 2, page 4"), 1);
+  EXPECT_EQ(has((*pages)[1], "Page 4 of 7"), 1);
+}
+
+}  // namespace
+}  // namespace report::draw
