@@ -1,7 +1,8 @@
 // The job summary is built afresh whenever the quote, the checklist or the printed set asks: a
 // whole house of 40 measured rooms (each with a closet, an opening and a door into the next) on
 // three carpets, so three rolls and the merged layout. The layout search runs once, outside the
-// timing; only the summary over the finished rolls is timed.
+// timing; only the summary over the finished rolls is timed, and then the summary with the work
+// order prepared from it (the fonts loaded once, as a printed document loads them once).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -10,7 +11,9 @@
 #include "grid_job.hpp"
 #include "layout/rolls.hpp"
 #include "plan/build.hpp"
+#include "report/ctx.hpp"
 #include "report/summary.hpp"
+#include "report/wo.hpp"
 #include "solve/solve.hpp"
 
 namespace {
@@ -56,5 +59,45 @@ void SummaryOfThreeRolls(benchmark::State& state) {
   }
 }
 BENCHMARK(SummaryOfThreeRolls)->Unit(benchmark::kMillisecond);
+
+report::draw::Look paper_look() {
+  using F = report::fonts::Face;
+  report::draw::Look look;
+  look.paper_title = {F::bold, 22, 0};
+  look.paper_small = {F::regular, 13, 0};
+  look.paper_label = {F::regular, 14, 0};
+  look.mark = {F::semibold, 13, 0};
+  look.room_name = {F::bold, 16, 0};
+  look.room_sf = {F::regular, 13, 0};
+  look.paper_body = {F::regular, 14.5f, 0};
+  look.dimension = {F::semibold, 15, 0};
+  look.start = {F::semibold, 13, 0};
+  return look;
+}
+
+void SummaryAndWorkOrderOfThreeRolls(benchmark::State& state) {
+  const House h = three_carpets();
+  if (h.rolls.rolls.size() != 3) {
+    state.SkipWithError("the house didn't lay out on three rolls");
+    return;
+  }
+  auto fonts = report::draw::Fonts::load();
+  if (!fonts) {
+    state.SkipWithError(fonts.error().c_str());
+    return;
+  }
+  const report::draw::Look look = paper_look();
+  const report::draw::Ctx ctx{&look, &*fonts, "2026-10-02", nullptr};
+  std::size_t pages = 0;
+  for (auto _ : state) {
+    const report::summary::Summary s =
+        report::summary::summary_of(h.job, h.plan, h.rolls, "2026-10-02");
+    const report::draw::WoPrep prep = report::draw::wo_prep(ctx, s);
+    pages = prep.pages.size();
+    benchmark::DoNotOptimize(prep);
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(SummaryAndWorkOrderOfThreeRolls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
