@@ -9,27 +9,13 @@
 #include <vector>
 
 #include "report/ctx.hpp"
+#include "report/look_testing.hpp"
 #include "report/primitives.hpp"
 
 namespace {
 
 using namespace report::draw;
 namespace pd = plan::draw;
-
-Look paper_look() {
-  using F = report::fonts::Face;
-  Look look;
-  look.paper_title = {F::bold, 22, 0};
-  look.paper_small = {F::regular, 13, 0};
-  look.paper_label = {F::regular, 14, 0};
-  look.mark = {F::semibold, 13, 0};
-  look.room_name = {F::bold, 16, 0};
-  look.room_sf = {F::regular, 13, 0};
-  look.paper_body = {F::regular, 14.5f, 0};
-  look.dimension = {F::semibold, 15, 0};
-  look.start = {F::semibold, 13, 0};
-  return look;
-}
 
 std::vector<pd::Item> forty_rooms() {
   std::vector<pd::Item> items;
@@ -76,7 +62,7 @@ void BM_TwentyPages(benchmark::State& state) {
     state.SkipWithError(fonts.error().c_str());
     return;
   }
-  const Look look = paper_look();
+  const Look look = report::draw::testing::paper_look();
   report::ShopHead shop{"Vandrel Floors", "555 0100", "", "", nullptr};
   Ctx ctx{&look, &*fonts, "2026-12-16", &shop};
   const std::vector<pd::Item> items = forty_rooms();

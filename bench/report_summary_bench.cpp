@@ -12,6 +12,7 @@
 #include "layout/rolls.hpp"
 #include "plan/build.hpp"
 #include "report/ctx.hpp"
+#include "report/look_testing.hpp"
 #include "report/summary.hpp"
 #include "report/wo.hpp"
 #include "solve/solve.hpp"
@@ -60,21 +61,6 @@ void SummaryOfThreeRolls(benchmark::State& state) {
 }
 BENCHMARK(SummaryOfThreeRolls)->Unit(benchmark::kMillisecond);
 
-report::draw::Look paper_look() {
-  using F = report::fonts::Face;
-  report::draw::Look look;
-  look.paper_title = {F::bold, 22, 0};
-  look.paper_small = {F::regular, 13, 0};
-  look.paper_label = {F::regular, 14, 0};
-  look.mark = {F::semibold, 13, 0};
-  look.room_name = {F::bold, 16, 0};
-  look.room_sf = {F::regular, 13, 0};
-  look.paper_body = {F::regular, 14.5f, 0};
-  look.dimension = {F::semibold, 15, 0};
-  look.start = {F::semibold, 13, 0};
-  return look;
-}
-
 void SummaryAndWorkOrderOfThreeRolls(benchmark::State& state) {
   const House h = three_carpets();
   if (h.rolls.rolls.size() != 3) {
@@ -86,7 +72,7 @@ void SummaryAndWorkOrderOfThreeRolls(benchmark::State& state) {
     state.SkipWithError(fonts.error().c_str());
     return;
   }
-  const report::draw::Look look = paper_look();
+  const report::draw::Look look = report::draw::testing::paper_look();
   const report::draw::Ctx ctx{&look, &*fonts, "2026-10-02", nullptr};
   std::size_t pages = 0;
   for (auto _ : state) {
