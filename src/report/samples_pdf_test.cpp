@@ -1,0 +1,154 @@
+// Sample jobs printed end to end: the rolls laid out, the room plan pages and every roll's cut
+// plan drawn through the cairo writer into one document and read back with poppler's tools, and
+// one sample's room plan page kept as a golden record. To write the record again after a
+// deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "layout/known.hpp"
+#include "layout/rolls.hpp"
+#include "plan/build.hpp"
+#include "report/ctx_test_util.hpp"
+#include "report/cut.hpp"
+#include "report/cut_plan.hpp"
+#include "report/pdf_fake.hpp"
+#include "report/room_prep.hpp"
+#include "report/tool_testing.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
+
+namespace report::draw {
+namespace {
+
+struct Sample {
+  job::Job job;
+  plan::Plan plan;
+  layout::rolls::Rolls rolls;
+};
+
+Sample laid_out(std::string_view stem) {
+  Sample s{solve::testing::sample(stem), {}, {}};
+  const job::settings::Values values = s.job.values(job::settings::Settings{});
+  const auto solved = solve::solve_with(s.job, values);
+  EXPECT_TRUE(solved.has_value()) << stem;
+  if (!solved) return s;
+  s.plan = plan::plan_values(s.job, *solved, std::nullopt, values);
+  {
+    const std::lock_guard<std::mutex> lock(layout::known::KNOWN.lock);
+    layout::known::KNOWN.pairs.clear();
+  }
+  s.rolls = layout::rolls::lay_out_rolls(s.plan, solved->flights, s.job.layout, values);
+  return s;
+}
+
+struct SamplesPrint : ::testing::Test {
+  Look look = testing::paper_look();
+  Ctx ctx{&look, &testing::test_fonts(), "2026-12-16", nullptr};
+  void TearDown() override {
+    TRACK.clear();
+    ctx.fonts->texts.clear();
+    ctx.fonts->boxes.clear();
+  }
+};
+
+// The room plan pages then every roll's cut plan pages, numbered through as one document.
+struct Printed {
+  std::vector<Page> pages;
+  std::vector<cut::CutList> lists;
+};
+
+std::expected<Printed, std::string> print(Ctx& ctx, pdf::Document& doc, const Sample& s) {
+  const std::vector<RoomPrep> sheets =
+      room_prep(ctx, s.job, s.plan, plan::draw::Mode::Running, std::nullopt);
+  Printed out;
+  std::vector<CutPrep> preps;
+  std::size_t total = sheets.size();
+  for (const layout::rolls::Roll& roll : s.rolls.rolls) {
+    out.lists.push_back(cut::cut_list(roll.layout));
+    preps.push_back(ctx.cut_prep(out.lists.back(), std::nullopt));
+    total += preps.back().pages.size();
+  }
+  auto rooms = ctx.room_pages(doc, s.job, s.plan, sheets, 1, total, "Sample job", "Dec 16, 2026");
+  if (!rooms) return std::unexpected(rooms.error());
+  out.pages = std::move(*rooms);
+  const CutHead head{std::nullopt, Heading{nullptr, "Sample job", "2026-12-16"}};
+  for (std::size_t r = 0; r < preps.size(); ++r) {
+    for (const CutPage& part : preps[r].pages) {
+      auto page =
+          ctx.cut_page(doc, head, out.lists[r], preps[r], part, out.pages.size() + 1, total);
+      if (!page) return std::unexpected(page.error());
+      out.pages.push_back(std::move(*page));
+    }
+  }
+  return out;
+}
+
+TEST_F(SamplesPrint, RoomPlanAndCutPlansReadBackFromOneDocument) {
+  for (const char* tool : {"pdfinfo", "pdftotext"}) {
+    if (!report::testing::installed(tool)) GTEST_SKIP() << "poppler-utils is not installed";
+  }
+  struct Case {
+    std::string_view stem;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"2026-06-22_whole-house",
+       {"Room plan, page 1", "Cut plan, page 2", "Page 1 of 2", "Page 2 of 2", "Living room", "UH",
+        "12'0 roll"}},
+      {"2026-10-20_bsmt",
+       {"Room plan, page 1", "Cut plan, page 2", "Page 1 of 2", "Page 2 of 2", "BR4", "Bar area",
+        "12'0 roll"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stem);
+    const Sample s = laid_out(c.stem);
+    auto doc = pdf::cairo_document();
+    auto printed = print(ctx, *doc, s);
+    ASSERT_TRUE(printed) << printed.error();
+    auto bytes = doc->finish();
+    ASSERT_TRUE(bytes);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        fmt::format("report_samples_pdf_{}_{}.pdf", getpid(), c.stem);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<long>(bytes->size()));
+    const std::string info = report::testing::run_tool({"pdfinfo", path.string()}).value_or("");
+    const std::string text =
+        report::testing::run_tool({"pdftotext", "-enc", "UTF-8", path.string(), "-"}).value_or("");
+    std::filesystem::remove(path);
+
+    // Every page record stands for one page of the document.
+    EXPECT_NE(info.find(fmt::format("Pages:           {}\n", printed->pages.size())),
+              std::string::npos)
+        << info;
+    std::vector<std::string> words = c.words;
+    // A cut's name as the roll's list gives it.
+    ASSERT_FALSE(printed->lists.empty());
+    ASSERT_FALSE(printed->lists[0].groups.empty());
+    ASSERT_FALSE(printed->lists[0].groups[0].slots.empty());
+    words.push_back(printed->lists[0].groups[0].slots[0].piece);
+    for (const std::string& w : words) {
+      EXPECT_NE(text.find(w), std::string::npos) << w << "\n" << text;
+    }
+  }
+}
+
+TEST_F(SamplesPrint, ASampleJobsRoomPlanPageMatchesItsGoldenRecord) {
+  const Sample s = laid_out("2026-10-20_bsmt");
+  const std::vector<RoomPrep> sheets =
+      room_prep(ctx, s.job, s.plan, plan::draw::Mode::Running, std::nullopt);
+  ASSERT_EQ(sheets.size(), 1u);
+  pdf::Fake doc;
+  auto pages = ctx.room_pages(doc, s.job, s.plan, sheets, 1, 2, "Sample job", "Dec 16, 2026");
+  ASSERT_TRUE(pages) << pages.error();
+  ASSERT_EQ(pages->size(), 1u);
+  solve::testing::expect_golden(fmt::format("{}/sample_room_page.txt", GRIMSELL_TESTDATA),
+                                testing::page_text(pages->front()));
+}
+
+}  // namespace
+}  // namespace report::draw
