@@ -8,6 +8,7 @@
 #include "layout/known.hpp"
 #include "layout/rolls.hpp"
 #include "layout/search.hpp"
+#include "layout/search_test_util.hpp"
 #include "layout/start.hpp"
 #include "plan/build.hpp"
 #include "solve/solve.hpp"
@@ -16,18 +17,12 @@
 namespace layout::known {
 namespace {
 
+using layout::testing::patterned;
+using layout::testing::plan_of;
+using layout::testing::rect;
+
 constexpr std::int64_t inch = 16;
 constexpr std::int64_t foot = 12 * inch;
-
-plan::RoomShape rect(std::string id, std::int64_t x, std::int64_t y, std::int64_t w,
-                     std::int64_t h) {
-  plan::RoomShape r;
-  r.id = id;
-  r.name = std::move(id);
-  r.outline = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  r.label_at = {x + w / 2, y + h / 2};
-  return r;
-}
 
 // 20'0 x 15'0 with a 10'0 x 7'0 corner out: it seams either way and has edge-aligned variants.
 plan::RoomShape ell(std::int64_t x, std::int64_t y) {
@@ -74,21 +69,6 @@ plan::RoomShape stair(std::int64_t x, std::int64_t y) {
   r.flight = std::move(f);
   r.measured_by = "Stairs";
   return r;
-}
-
-plan::Plan plan_of(std::vector<plan::RoomShape> rooms) {
-  plan::Plan p;
-  p.groups.emplace_back().rooms = std::move(rooms);
-  return p;
-}
-
-// A record whose only carpet repeats every 24 inches (384).
-job::Layout patterned() {
-  job::Layout l;
-  job::Product& p = l.products.emplace_back();
-  p.name = "Tartan";
-  p.length_repeat = "24\"";
-  return l;
 }
 
 const job::settings::Values values{};

@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "layout/search_test_util.hpp"
 #include "layout/start.hpp"
 
 namespace layout::known {
 namespace {
+
+using layout::testing::patterned;
+using layout::testing::plan_of;
 
 plan::RoomShape box(std::string id, std::int64_t x, std::int64_t y, std::int64_t w,
                     std::int64_t h) {
@@ -25,21 +29,6 @@ plan::RoomShape slanted(std::string id, std::int64_t x, std::int64_t y) {
   plan::RoomShape r = box(std::move(id), x, y, 2000, 1500);
   r.outline[3].x += 100;
   return r;
-}
-
-plan::Plan plan_of(std::vector<plan::RoomShape> rooms) {
-  plan::Plan p;
-  p.groups.emplace_back().rooms = std::move(rooms);
-  return p;
-}
-
-// A record whose first carpet repeats every 24 inches (384).
-job::Layout patterned() {
-  job::Layout l;
-  job::Product& p = l.products.emplace_back();
-  p.name = "Tartan";
-  p.length_repeat = "24\"";
-  return l;
 }
 
 Key key_of(const plan::Plan& plan, const std::optional<job::Layout>& layout = std::nullopt) {

@@ -5,22 +5,16 @@
 #include <string>
 
 #include "layout/memo.hpp"
+#include "layout/search_test_util.hpp"
 
 namespace layout {
 namespace {
 
+using testing::patterned;
+using testing::rect;
+
 constexpr std::int64_t inch = 16;
 constexpr std::int64_t foot = 12 * inch;
-
-plan::RoomShape rect(std::string id, std::int64_t x, std::int64_t y, std::int64_t w,
-                     std::int64_t h) {
-  plan::RoomShape r;
-  r.id = id;
-  r.name = std::move(id);
-  r.outline = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  r.label_at = {x + w / 2, y + h / 2};
-  return r;
-}
 
 solve::SolvedFlight solved(std::string id) {
   solve::SolvedFlight f;
@@ -56,15 +50,6 @@ job::Layout holding(std::string id, job::Axis way) {
   job::Layout l;
   l.rooms.push_back(job::RoomLayout::make(id));
   l.rooms.back().lay = way;
-  return l;
-}
-
-// A record whose only carpet repeats every 24 inches.
-job::Layout patterned() {
-  job::Layout l;
-  job::Product& p = l.products.emplace_back();
-  p.name = "Tartan";
-  p.length_repeat = "24\"";
   return l;
 }
 

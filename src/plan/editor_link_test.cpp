@@ -17,16 +17,8 @@ namespace {
 
 using testing::Kept;
 
-std::string ft(int feet) { return fmt::format("{}'0", feet); }
-
-// A drawn box from (x0, y0) to (x1, y1) in feet, drawn coordinates (y upward).
-job::DrawnRoom box(std::string id, std::string name, int x0, int y0, int x1, int y1) {
-  job::DrawnRoom r;
-  r.id = std::move(id);
-  r.name = std::move(name);
-  r.corners = {{ft(x0), ft(y0)}, {ft(x1), ft(y0)}, {ft(x1), ft(y1)}, {ft(x0), ft(y1)}};
-  return r;
-}
+using testing::box;
+using testing::ft;
 
 // A plan point at (x, y) feet in drawn coordinates.
 View at(const Editor& e, int x, int y) {

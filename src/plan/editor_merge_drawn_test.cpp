@@ -19,19 +19,8 @@ namespace {
 using job::DrawnDoor;
 using testing::Kept;
 
-std::string ft(double feet) {
-  const int inches = static_cast<int>(feet * 12);
-  return fmt::format("{}'{}", inches / 12, inches % 12);
-}
-
-// A drawn box from (x0, y0) to (x1, y1) in feet, drawn coordinates (y upward).
-job::DrawnRoom box(std::string id, std::string name, double x0, double y0, double x1, double y1) {
-  job::DrawnRoom r;
-  r.id = std::move(id);
-  r.name = std::move(name);
-  r.corners = {{ft(x0), ft(y0)}, {ft(x1), ft(y0)}, {ft(x1), ft(y1)}, {ft(x0), ft(y1)}};
-  return r;
-}
+using testing::box;
+using testing::ft;
 
 job::DrawnRoom den() { return box("D1", "Den", 0, 0, 10, 10); }
 job::DrawnRoom hall(double x0 = 10) { return box("D2", "Hall", x0, 0, 20, 10); }

@@ -22,6 +22,22 @@ namespace plan::testing {
 
 using solve::testing::sample;
 
+// A length of whole inches in feet as a drawn room's corner takes it ("3'6").
+inline std::string ft(double feet) {
+  const int inches = static_cast<int>(feet * 12);
+  return fmt::format("{}'{}", inches / 12, inches % 12);
+}
+
+// A drawn box from (x0, y0) to (x1, y1) in feet, drawn coordinates (y upward).
+inline job::DrawnRoom box(std::string id, std::string name, double x0, double y0, double x1,
+                          double y1) {
+  job::DrawnRoom r;
+  r.id = std::move(id);
+  r.name = std::move(name);
+  r.corners = {{ft(x0), ft(y0)}, {ft(x1), ft(y0)}, {ft(x1), ft(y1)}, {ft(x0), ft(y1)}};
+  return r;
+}
+
 // An editor on the job as solved with its own settings and the shop's; a job that doesn't solve
 // fails the test and opens with no solved rooms.
 inline Editor open(job::Job job, job::settings::Settings shop = {}) {
