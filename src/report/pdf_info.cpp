@@ -1,5 +1,6 @@
 // The incremental update that gives a finished PDF our Info dictionary: a new Info object, a
 // cross-reference section for it alone, and a trailer pointing back at the previous one.
+#include <fmt/core.h>
 #include <unicode/utf8.h>
 
 #include <charconv>
@@ -57,7 +58,7 @@ std::optional<std::uint64_t> number_after(std::string_view text, std::string_vie
 std::string dates_of(std::string_view text, std::string_view trailer) {
   auto info = number_after(trailer, "/Info");
   if (!info) return {};
-  std::string head = "\n" + std::to_string(*info) + " 0 obj";
+  std::string head = fmt::format("\n{} 0 obj", *info);
   std::size_t at = text.rfind(head);
   if (at == std::string_view::npos) return {};
   std::string_view object = text.substr(at, text.find("endobj", at) - at);
@@ -70,7 +71,7 @@ std::string dates_of(std::string_view text, std::string_view trailer) {
     if (close == std::string_view::npos) continue;
     std::string_view date = object.substr(open + 1, close - open - 1);
     if (date.find_first_not_of("D:0123456789+-Z'") != std::string_view::npos) continue;
-    out += "\n   " + std::string(key) + " (" + std::string(date) + ")";
+    out += fmt::format("\n   {} ({})", key, date);
   }
   return out;
 }
@@ -100,17 +101,15 @@ std::optional<std::vector<std::uint8_t>> with_info(std::vector<std::uint8_t> pdf
   if (text.back() != '\n') update += '\n';
   std::uint64_t info = *size;
   std::size_t info_at = pdf.size() + update.size();
-  update += std::to_string(info) + " 0 obj\n<< /Title " + utf16_hex(metadata.title) +
-            "\n   /Subject " + utf16_hex(metadata.subject) + "\n   /Creator " +
-            utf16_hex(metadata.creator) + "\n   /Producer " + utf16_hex(metadata.producer) +
-            dates_of(text, dict) + "\n>>\nendobj\n";
+  update += fmt::format(
+      "{} 0 obj\n<< /Title {}\n   /Subject {}\n   /Creator {}\n   /Producer {}{}\n>>\nendobj\n",
+      info, utf16_hex(metadata.title), utf16_hex(metadata.subject), utf16_hex(metadata.creator),
+      utf16_hex(metadata.producer), dates_of(text, dict));
   std::size_t xref_at = pdf.size() + update.size();
-  std::string offset = std::to_string(info_at);
-  offset.insert(0, 10 - std::min<std::size_t>(10, offset.size()), '0');
-  update += "xref\n" + std::to_string(info) + " 1\n" + offset + " 00000 n \n";
-  update += "trailer\n<< /Size " + std::to_string(info + 1) + "\n   /Root " + root_ref +
-            "\n   /Info " + std::to_string(info) + " 0 R\n   /Prev " + std::to_string(*prev) +
-            "\n>>\nstartxref\n" + std::to_string(xref_at) + "\n%%EOF\n";
+  update += fmt::format("xref\n{} 1\n{:010} 00000 n \n", info, info_at);
+  update += fmt::format(
+      "trailer\n<< /Size {}\n   /Root {}\n   /Info {} 0 R\n   /Prev {}\n>>\nstartxref\n{}\n%%EOF\n",
+      info + 1, root_ref, info, *prev, xref_at);
   pdf.insert(pdf.end(), update.begin(), update.end());
   return pdf;
 }
