@@ -10,6 +10,7 @@
 #include "layout/rolls.hpp"
 #include "layout/search_test_util.hpp"
 #include "plan/build.hpp"
+#include "plan/draw_fills.hpp"
 #include "plan/furniture.hpp"
 #include "plan/move.hpp"
 #include "plan/plan.hpp"
@@ -375,6 +376,19 @@ TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {
   EXPECT_EQ(s.rolls, before.rolls);
 
   EXPECT_FALSE(prep.drawing.tints.empty());
+  // The pieces are labelled, and only rooms without carpet keep their names.
+  const auto& labels = prep.drawing.labels;
+  const std::string first_piece = s.rolls.merged.rooms.front().pieces.front().name;
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const plan::draw::Label& l) {
+    return l.text.starts_with(first_piece);
+  })) << first_piece;
+  for (const plan::draw::Item& item : prep.drawing.base.items) {
+    const plan::draw::Label* l = item.label();
+    if (l == nullptr) continue;
+    EXPECT_TRUE(!l->subject.is<plan::draw::Subject::RoomName>() ||
+                plan::draw::no_carpet_name(s.plan, item))
+        << l->text;
+  }
   EXPECT_EQ(prep.frame.legend.front().first, Swatch::of(K::Seam));
   ASSERT_FALSE(prep.frame.notes.empty());
   EXPECT_TRUE(prep.frame.notes.front().starts_with("Rooms: ")) << prep.frame.notes.front();
