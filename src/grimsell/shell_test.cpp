@@ -398,6 +398,36 @@ TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
   EXPECT_EQ(shell->products.size(), 1u);
 }
 
+TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
+  struct Case {
+    const char* name;
+    Go request;
+    Screen screen;
+    bool closed;
+  };
+  launch();
+  const fs::path other = put_sample("2026-11-03_jones", jobs());
+  const Case cases[] = {
+      {"quit", Go::quit(), Screen::Job, true},
+      {"home", Go::home(), Screen::Home, false},
+      {"open another job", Go::open(other), Screen::Job, false},
+      {"new job", Go::new_job(), Screen::Home, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    window.commands.clear();
+    shell->viewer->gone = c.request;
+    frame();
+    EXPECT_EQ(shell->screen, c.screen);
+    EXPECT_EQ(shell->viewer != nullptr, c.screen == Screen::Job);
+    EXPECT_EQ(count(Command::Close), c.closed ? 1u : 0u);
+    if (c.request.kind == Go::Kind::Open) {
+      EXPECT_EQ(shell->viewer->path, other);
+    }
+  }
+}
+
 TEST_F(ShellTest, AHomeRequestWithFindFocusesTheSearch) {
   launch();
   for (const bool find : {false, true}) {
