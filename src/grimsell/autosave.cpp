@@ -61,6 +61,22 @@ void after_snapshot(Auto& a, const Seat& seat, Gui& gui, bool blocked) {
 
 std::expected<std::string, std::string> job_text(const job::Job& job) { return job.to_json(); }
 
+Offer offer_of(app::recover::Found copy, std::string when_words, std::optional<fs::path> sheet,
+               bool on_quote, bool saved_since) {
+  Offer offer;
+  offer.path = std::move(copy.path);
+  if (job::Job* job = std::get_if<job::Job>(&copy.what)) {
+    offer.job = std::make_unique<job::Job>(std::move(*job));
+  } else {
+    offer.job = std::move(std::get<std::string>(copy.what));
+  }
+  offer.when = copy.when;
+  offer.when_words = std::move(when_words);
+  offer.restore = Restore{std::move(sheet), on_quote};
+  offer.saved_since = saved_since;
+  return offer;
+}
+
 void Auto::restored(const fs::path& copy_path, std::optional<job::Job> job) {
   writer.adopt(copy_path);
   copy = copy_path;
@@ -68,9 +84,7 @@ void Auto::restored(const fs::path& copy_path, std::optional<job::Job> job) {
 }
 
 app::recover::Names names(const Seat& seat, std::string_view desk) {
-  std::optional<std::string_view> bytes;
-  if (seat.file_bytes && *seat.file_bytes) bytes = **seat.file_bytes;
-  return {seat.file, std::string(desk), app::recover::base_of(bytes)};
+  return {seat.file, std::string(desk), app::recover::base_of(seat.file_bytes)};
 }
 
 void wake(Auto& a, Gui& gui) {

@@ -60,6 +60,11 @@ struct Offer {
 
 std::expected<std::string, std::string> job_text(const job::Job& job);
 
+// The offer of a copy found when the job opened, with the words for when it was written, how to
+// open again from it, and whether the job file was saved since the copy was begun.
+Offer offer_of(app::recover::Found copy, std::string when_words, std::optional<fs::path> sheet,
+               bool on_quote, bool saved_since);
+
 // The autosave state of one job window. Times are seconds on the toolkit's input clock.
 struct Auto {
   std::optional<double> last_change{};    // when the latest snapshot was taken
@@ -86,9 +91,9 @@ struct Auto {
 
 // The job window's fields the autosave reads, fresh each frame.
 struct Seat {
-  const plan::Editor* editor = nullptr;                    // none when the job can't be edited
-  fs::path file;                                           // the job file
-  const std::optional<std::string>* file_bytes = nullptr;  // as read at open or last saved
+  const plan::Editor* editor = nullptr;        // none when the job can't be edited
+  fs::path file;                               // the job file
+  std::optional<std::string_view> file_bytes;  // as read at open or last saved
   bool quitting = false;
   bool dragging = false;  // a plan drag or a carpet seam drag is under way
 };

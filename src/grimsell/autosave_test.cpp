@@ -30,16 +30,16 @@ struct Pacing : ::testing::Test {
   std::shared_ptr<app::test::MemDisk> disk = std::make_shared<app::test::MemDisk>();
   ui::FakeWindow w;
   plan::Editor editor = plan::Editor::with_shop(job::Job{}, solve::Solved{}, {});
-  std::optional<std::string> bytes = std::string("{}\n");
+  const std::string bytes = "{}\n";
   Auto a{.desk = desk, .writer = app::recover::Writer::here(disk)};
-  Seat seat{&editor, job_file, &bytes, false, false};
+  Seat seat{&editor, job_file, bytes, false, false};
   bool pointer = false;
   int changes = 0;
 
   void TearDown() override { app::recover::let_go(nullptr); }
 
   fs::path copy_path() const {
-    return app::recover::numbered(job_file, desk, app::recover::base_of(*bytes), 0);
+    return app::recover::numbered(job_file, desk, app::recover::base_of(bytes), 0);
   }
   std::optional<std::string> on_disk() const { return disk->at(copy_path().native()); }
   void change() { editor.job.notes = std::vector<std::string>{std::to_string(++changes)}; }
@@ -258,17 +258,10 @@ struct Prompt : Pacing {
 
   void offer(bool readable, bool saved_since = false) {
     disk->files[waiting.native()] = "{}";
-    Offer o;
-    o.path = waiting;
-    if (readable) {
-      o.job = std::make_unique<job::Job>();
-    } else {
-      o.job = std::string("The file isn't a job file.");
-    }
-    o.when_words = "at 9:05 AM today";
-    o.restore = Restore{fs::path("/mem/sheet.jpg"), true};
-    o.saved_since = saved_since;
-    a.offer = std::move(o);
+    app::recover::Found found{waiting, std::string("The file isn't a job file."), std::nullopt};
+    if (readable) found.what = job::Job{};
+    a.offer = offer_of(std::move(found), "at 9:05 AM today", fs::path("/mem/sheet.jpg"), true,
+                       saved_since);
   }
 };
 
