@@ -224,6 +224,21 @@ TEST_F(Pacing, ARestoredJobIsWrittenOnlyOnceItChangesAndThenToTheCopyItCameFrom)
   EXPECT_FALSE(on_disk());
 }
 
+TEST_F(Pacing, WithHoldOnEachSnapshotWaitsInTheCrashSlotUntilAutosaveEnds) {
+  for (const bool hold : {false, true}) {
+    SCOPED_TRACE(hold);
+    a.hold = hold;
+    change();
+    frame(0);
+    // The crash hook's write: something to write only when the snapshot was held.
+    EXPECT_EQ(app::recover::last_write().has_value(), hold);
+    change();
+    frame(1);
+    done(a);
+    EXPECT_FALSE(app::recover::last_write().has_value());
+  }
+}
+
 TEST(FailingWords, TheFailureIsSetInThreeTexts) {
   const Words words = failing_words(Failed{Stage::Write, Reason::Full});
   EXPECT_EQ(words, (Words{"Unsaved changes. Autosave isn't working: the disk is full.",
@@ -418,18 +433,28 @@ TEST_F(Box, AnUnreadableCopyCanOnlyBeSetAsideOrLeft) {
   EXPECT_TRUE(disk->at(waiting.native() + ".1.aside"));
 }
 
-TEST_F(Box, EscapeCountsAsNotNowAndKeepsTheCopy) {
-  offer(true);
-  show();
-  show();
-  ImGui::GetIO().KeysDown[escape_key] = true;
-  EXPECT_FALSE(show());
-  EXPECT_FALSE(a.offer);
-  EXPECT_FALSE(a.reopen);
-  EXPECT_TRUE(disk->at(waiting.native()));
-  ImGui::GetIO().KeysDown[escape_key] = false;
-  show();
-  EXPECT_TRUE(drawn.empty());
+TEST_F(Box, EscapeOrAClickOutsideCountsAsNotNowAndKeepsTheCopy) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "escape" : "click outside");
+    offer(true);
+    show();
+    show();
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {5, 5};
+    if (escape) {
+      io.KeysDown[escape_key] = true;
+    } else {
+      io.MouseDown[ImGuiMouseButton_Left] = true;
+    }
+    EXPECT_FALSE(show());
+    EXPECT_FALSE(a.offer);
+    EXPECT_FALSE(a.reopen);
+    EXPECT_TRUE(disk->at(waiting.native()));
+    io.KeysDown[escape_key] = false;
+    io.MouseDown[ImGuiMouseButton_Left] = false;
+    show();
+    EXPECT_TRUE(drawn.empty());
+  }
 }
 
 }  // namespace
