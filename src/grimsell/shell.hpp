@@ -189,8 +189,8 @@ public:
   // ---- The look and the screens ----
   app::theme::Look look;
   ui::Installed installed;
-  // Set when the text size rebuilt the fonts: the renderer makes its font texture again.
-  bool fonts_changed = false;
+  // The zoom the text size asks for; the fonts are baked again at it between frames.
+  float zoom_wanted = 1.0f;
   Screen screen = Screen::Home;
   std::unique_ptr<Viewer> viewer;  // present exactly while the screen is Job
   std::unique_ptr<Viewer> parked;  // the job window parked while the library page is shown
@@ -273,6 +273,11 @@ public:
   Shell& operator=(const Shell&) = delete;
 
   ui::Window& window() const { return *window_; }
+
+  // Between frames (the toolkit's fonts can't change inside one): installs the look again when
+  // the text size asked for another zoom. Whether the fonts changed, so that the renderer makes
+  // its font texture again.
+  bool settle_zoom();
 
   // ---- The frame (shell.cpp) ----
   // Once a frame, inside the toolkit's frame: the start-up step, then `show`.
