@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace grimsell::ui {
 
@@ -27,6 +28,19 @@ GLFWmonitor* monitor_of(GLFWwindow* window, int cx, int cy) {
 
 }  // namespace
 
+GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window) {
+  glfwSetWindowUserPointer(window_, this);
+  glfwSetDropCallback(window_, &GlfwWindow::dropped);
+}
+
+void GlfwWindow::dropped(GLFWwindow* window, int count, const char** paths) {
+  auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
+  if (!self) return;
+  // GLFW hands the paths over as the system gave them: bytes, kept as they are.
+  for (int i = 0; i < count; ++i)
+    if (paths[i]) self->drops_.emplace_back(std::string(paths[i]));
+}
+
 void GlfwWindow::begin_frame(Zoom zoom) {
   zoom_ = zoom;
   const float z = zoom.factor > 0.0f ? zoom.factor : 1.0f;
@@ -47,6 +61,7 @@ void GlfwWindow::begin_frame(Zoom zoom) {
   frame_.fullscreen = glfwGetWindowMonitor(window_) != nullptr;
   frame_.close_requested = glfwWindowShouldClose(window_) == GLFW_TRUE;
   frame_.time = glfwGetTime();
+  frame_.dropped = std::exchange(drops_, {});
 }
 
 std::optional<double> GlfwWindow::take_wait() {

@@ -5,7 +5,9 @@
 
 #include "grimsell/window.hpp"
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 struct GLFWwindow;
 
@@ -13,7 +15,8 @@ namespace grimsell::ui {
 
 class GlfwWindow : public Window {
 public:
-  explicit GlfwWindow(GLFWwindow* window) : window_(window) {}
+  // Takes the files dropped on the window from here on; the window must not move.
+  explicit GlfwWindow(GLFWwindow* window);
 
   // Reads the window's state for the frame about to be drawn.
   void begin_frame(Zoom zoom);
@@ -37,6 +40,9 @@ private:
   Frame frame_;
   Zoom zoom_;
   std::optional<double> repaint_at_;
+  std::vector<std::filesystem::path> drops_;  // dropped since the frame began
+
+  static void dropped(GLFWwindow* window, int count, const char** paths);
 };
 
 }  // namespace grimsell::ui

@@ -114,7 +114,8 @@ void Shell::take_update() {
 void Shell::show() {
   viewmenu::apply(zoom_wanted, screen == Screen::Job && viewer ? viewer->text_size : text_size);
   if (screen != Screen::Job) keys_off_job();
-  // Files dropped on the window: the window layer doesn't report them yet.
+  if (const auto& dropped = window_->frame().dropped; !dropped.empty())
+    take_files(std::vector<fs::path>(dropped));
   poll_job_dialog();
   poll_image_dialog();
   if (screen == Screen::Job) job_requests();
