@@ -55,13 +55,13 @@ struct Child {
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child() {
-    if (pid > 0 && !status) {
-      // The dialog runs in a process group of its own: anything it started goes with it, so
-      // the pipe closes and the watcher ends.
-      ::kill(-pid, SIGTERM);
-      int s = 0;
+    if (pid <= 0) return;
+    // The dialog runs in a process group of its own: whatever it started goes with it, so the
+    // pipe closes and the watcher ends, even when the dialog itself had ended already.
+    if (!status || !output->read.load()) ::kill(-pid, SIGKILL);
+    int s = 0;
+    if (!status)
       while (::waitpid(pid, &s, 0) < 0 && errno == EINTR) {}
-    }
     if (watcher.joinable()) watcher.join();
   }
 };

@@ -47,6 +47,15 @@ struct DialogTest : ::testing::Test {
   }
 };
 
+// Whether a process still runs: a zombie that its new parent hasn't reaped yet counts as ended.
+bool runs(pid_t pid) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
 // Polls until the dialog answers; a guard against a hang, not a measure of speed.
 std::optional<fs::path> answer_of(const shell::Pending& pending) {
   for (int i = 0; i < 4000; ++i) {
@@ -134,6 +143,27 @@ TEST_F(DialogTest, ADialogDroppedWhileOpenEndsWithEverythingItStarted) {
   // Reaped: the process is gone, not a zombie waiting on us.
   EXPECT_EQ(::kill(pid, 0), -1);
   EXPECT_EQ(errno, ESRCH);
+}
+
+TEST_F(DialogTest, ADialogThatEndedWhileItsChildHoldsThePipeIsDroppedWithoutWaiting) {
+  const std::string program =
+      script(fmt::format("echo $$ > '{}'\nsleep 100 &\necho $! > '{}'\nexit 0",
+                         (root / "pid").string(), (root / "child").string()));
+  pid_t pid = 0, child = 0;
+  {
+    const shell::Pending pending = start({"Open a job", std::nullopt, false}, program);
+    for (int i = 0; i < 4000 && !(std::ifstream(root / "child") >> child); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(std::ifstream(root / "pid") >> pid);
+    ASSERT_GT(child, 0);
+    // The dialog is reaped by the poll, but its answer isn't complete while the pipe is held.
+    for (int i = 0; i < 4000 && ::kill(pid, 0) == 0; ++i) {
+      EXPECT_EQ(pending(), std::nullopt);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(pending(), std::nullopt);
+  }
+  EXPECT_FALSE(runs(child));
 }
 
 TEST_F(DialogTest, TheSystemJobPickerAsksForOneJobFile) {
