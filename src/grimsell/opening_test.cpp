@@ -51,6 +51,19 @@ constexpr std::string_view unsolvable =
     R"( "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"},)"
     R"( {"x": ["x1", "x2", "x1"], "y": "y1"}, {"x": "o", "y": "y1"}]}]}]})";
 
+// A job with no rooms whose layout names products it doesn't have: it solves, and each entry is
+// one finding of the job checks.
+std::string missing_products(int entries) {
+  std::string rooms;
+  for (int i = 0; i < entries; ++i) {
+    if (i > 0) rooms += ", ";
+    rooms += fmt::format(R"({{"room": "R{}", "product": "P{}"}})", i, i);
+  }
+  return fmt::format(R"({{"format": 6, "case": "2026-01-01_cole", "turn": 0, "sections": [],)"
+                     R"( "layout": {{"rooms": [{}]}}}})",
+                     rooms);
+}
+
 job::Job job_of(std::string_view text) { return job::Job::from_json(text).value(); }
 
 // A recovery copy of this desk beside the job file, begun from `base`.
@@ -269,6 +282,16 @@ TEST(Prepare, UnsolvedJobsHaveNoEditorAndNoChecks) {
   EXPECT_EQ(got->editor.error().count, 1u);
   EXPECT_TRUE(got->problems.empty());
   EXPECT_EQ(got->job.customer->last_name, "Bell");
+}
+
+TEST(Prepare, TheChecksRunOnlyWithAnEditor) {
+  const TempDir t;
+  put_file(t / "cole.json", missing_products(4));
+  auto got = prepare(t / "cole.json", std::nullopt, false, std::nullopt, {});
+  ASSERT_TRUE(got.has_value());
+  ASSERT_TRUE(got->editor.has_value());
+  ASSERT_EQ(got->problems.size(), 4u);
+  EXPECT_EQ(fixing_words(got->problems).value().substr(0, 31), "This job file needs fixing: R0:");
 }
 
 TEST(Prepare, TheSheetGivenElseTheOneBesideTheFile) {
