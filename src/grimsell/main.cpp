@@ -1,14 +1,13 @@
 // Entry of the grimsell executable: the start-up sequence decides what this process is and hands
-// the window to the launch below.
-//
-// Stand-in until the application object lands: the window runs the start-up session and the
-// window keeper around the first screen.
+// the window to the launch below, which makes the application object and calls it every frame.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLFW/glfw3.h>
@@ -27,6 +26,7 @@
 #include "grimsell/glfw_window.hpp"
 #include "grimsell/graphics.hpp"
 #include "grimsell/look.hpp"
+#include "grimsell/shell.hpp"
 #include "grimsell/text.hpp"
 #include "grimsell/winplace.hpp"
 
@@ -34,23 +34,6 @@ namespace {
 
 void report_glfw_error(int code, const char* description) {
   std::fprintf(stderr, "grimsell: window system error %d: %s\n", code, description);
-}
-
-void draw_frame(const app::theme::Look& look, const grimsell::ui::Installed& installed) {
-  const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(viewport->WorkPos);
-  ImGui::SetNextWindowSize(viewport->WorkSize);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
-  ImGui::Begin("home", nullptr, flags);
-  const app::theme::LayoutJob heading = app::theme::Font::job(
-      look.type_ramp.job_title, std::string(app::edition::title()), look.light.ink);
-  const ImVec2 size = grimsell::ui::paint(*ImGui::GetWindowDrawList(), installed.fonts,
-                                          ImGui::GetCursorScreenPos(), heading, installed.zoom);
-  ImGui::Dummy(size);
-  ImGui::End();
-  grimsell::ui::pointing_hand();
 }
 
 grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
@@ -81,9 +64,6 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   }
   if (options.maximized) glfwMaximizeWindow(window);
   grimsell::ui::GlfwWindow shown(window);
-  grimsell::winplace::Keeper keeper{
-      {},    start.start.window_file, start.start.saved_place, start.start.saved_place, {}, false,
-      false, start.start.refused};
   // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
   if (auto icon = app::icon::window()) {
     const GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -93,14 +73,6 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
   const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  app::start::Session session{start.plan.tried,
-                              start.files.log,
-                              {card ? std::optional<std::string>(card) : std::nullopt,
-                               start.files.graphics, start.plan.first},
-                              start.plan.forced,
-                              false,
-                              start.files.saved};
-  std::uint64_t completed = 0;
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -108,7 +80,8 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   // Nothing is written beside the program.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{});
+  const std::unique_ptr<grimsell::shell::Shell> shell = grimsell::shell::launched(
+      shown, start, card ? std::optional<std::string>(card) : std::nullopt);
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init(glsl_version);
   // ImGui settles hover and layout over a couple of frames after an input, so a few frames are
@@ -128,15 +101,16 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
       }
       frames_left = 2;
     }
-    shown.begin_frame(installed.zoom);
+    if (std::exchange(shell->fonts_changed, false)) {
+      ImGui_ImplOpenGL3_DestroyFontsTexture();
+      ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    shown.begin_frame(shell->installed.zoom);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
-    // Until a frame has been painted, frames follow one another.
-    if (session.frame(completed)) frames_left = std::max(frames_left, 1);
-    draw_frame(look, installed);
-    grimsell::winplace::paint_edge(shown, look.light);
-    keeper.frame(shown);
+    shell->ui();
+    grimsell::ui::pointing_hand();
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -146,9 +120,8 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
-    ++completed;
-    // The frame of the close request has saved the window's place.
-    if (shown.frame().close_requested) break;
+    // The frame of a close that went through has saved the window's place.
+    if (shown.frame().close_requested && glfwWindowShouldClose(window)) break;
   }
 
   ImGui_ImplOpenGL3_Shutdown();

@@ -1,0 +1,132 @@
+// Stand-ins until the home screen, the getting-started guide and the product library page land:
+// the home screen is a plain list of the jobs, one button each, with the message line and a way
+// to the library page; the guide is three buttons; the library page is its product names and a
+// way back. The jobs list read is the home screen's own rule, which the shell relies on.
+#include "app/edition.hpp"
+#include "app/library.hpp"
+#include "app/recover.hpp"
+#include "grimsell/shell.hpp"
+#include "grimsell/viewer.hpp"
+#include "grimsell/widgets.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+
+namespace {
+
+void begin_screen(const char* name) {
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(viewport->WorkPos);
+  ImGui::SetNextWindowSize(viewport->WorkSize);
+  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                     ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
+  ImGui::Begin(name, nullptr, flags);
+}
+
+}  // namespace
+
+void Shell::list() {
+  std::error_code ec;
+  folder_missing = !fs::is_directory(jobs_folder, ec);
+  if (!folder_missing) {
+    folder_problem.reset();
+  } else if (!folder_problem) {
+    folder_problem = fmt::format("The jobs folder can't be reached ({}).", jobs_folder.string());
+  }
+  folder_look = app::jobs::folder_look(jobs_folder);
+  rows = app::jobs::list_jobs_kept(jobs_folder, shop_settings, row_cache);
+  if (desk) {
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    waiting.clear();
+    for (const auto& [path, when] : app::recover::waiting_in(jobs_folder, *desk))
+      waiting.emplace_back(path, app::recover::when_of(when, now, zone_offset));
+  } else {
+    waiting.clear();
+  }
+  if (!bin_check || bin_check->first != jobs_folder)
+    bin_check = std::pair{jobs_folder, std::nullopt};
+  const app::jobs::JobRow* first = nullptr;
+  for (const app::jobs::JobRow& row : rows) {
+    if (!row.found_by(search)) continue;
+    if (selected && row.path == *selected) return;
+    if (first == nullptr) first = &row;
+  }
+  if (first != nullptr) selected = first->path;
+}
+
+void Shell::home_again() {
+  screen = Screen::Home;
+  viewer.reset();
+  last_title.clear();
+  list();
+}
+
+void Shell::home() {
+  const std::string title(app::edition::title());
+  if (title != last_title) {
+    window_->set_title(title);
+    last_title = title;
+  }
+  begin_screen("home");
+  if (message) ImGui::TextUnformatted(message->c_str());
+  if (ui::button("Product library")) open_library();
+  std::optional<fs::path> open;
+  for (const app::jobs::JobRow& row : rows) {
+    if (!row.found_by(search)) continue;
+    ImGui::PushID(row.path.c_str());
+    if (ui::button(row.title.c_str())) open = row.path;
+    ImGui::PopID();
+  }
+  ImGui::End();
+  if (open) go(Go::open(*open));
+}
+
+void Shell::lib_commit_all() {}
+
+void Shell::lib_leave() {
+  lib_commit_all();
+  const bool had_job = parked != nullptr;
+  back_to_job();
+  if (!had_job) {
+    screen = Screen::Home;
+    last_title.clear();
+    list();
+  }
+}
+
+void Shell::library_page_frame() {
+  begin_screen("library");
+  const bool back = ui::button("Back") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+  for (const job::Product& product : products)
+    ImGui::TextUnformatted(app::library::label(product).c_str());
+  ImGui::End();
+  if (back) lib_leave();
+}
+
+}  // namespace grimsell::shell
+
+namespace grimsell::guide {
+
+int Guide::show(const app::theme::Type&, bool sample_found) {
+  ImGui::SetNextWindowPos({60, 60});
+  ImGui::Begin("Getting started", nullptr,
+               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+  int answer = 0;
+  if (ui::button("Skip")) answer = 1;
+  if (ui::button("Done")) answer = 2;
+  if (sample_found && ui::button("Open a sample job")) answer = 3;
+  ImGui::End();
+  return answer;
+}
+
+}  // namespace grimsell::guide

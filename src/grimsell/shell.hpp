@@ -1,0 +1,341 @@
+// The application object: the one value the window owns for its whole life and calls once a
+// frame. It holds everything that outlives a screen (the look, the folders, the shop's data, the
+// home screen's list and boxes, the update state, the start-up session, the window keeper) and
+// the current screen with its job window. The job window never calls the shell: it leaves
+// requests in its own fields, which the shell reads right after the job window's frame.
+//
+// The frame's order and the moves between screens are in shell.cpp; the launch callback that
+// turns the entry's start data into a ready shell is in shell_launch.cpp.
+#pragma once
+
+#include "app/home_row.hpp"
+#include "app/listing.hpp"
+#include "app/look.hpp"
+#include "app/safe.hpp"
+#include "app/shop.hpp"
+#include "app/start_plan.hpp"
+#include "app/store.hpp"
+#include "app/trash.hpp"
+#include "app/view.hpp"
+#include "grimsell/entry.hpp"
+#include "grimsell/look.hpp"
+#include "grimsell/window.hpp"
+#include "grimsell/winplace.hpp"
+#include "job/job.hpp"
+#include "job/settings.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace report {
+struct Picture;
+}
+
+namespace grimsell {
+class Viewer;
+}
+
+namespace grimsell::shell {
+
+namespace fs = std::filesystem;
+
+// A request to leave the current screen: asked by the job window (`gone`, or held behind its
+// "Save your changes?" prompt as `held_go`), the guide and the dropped files.
+struct Go {
+  enum class Kind : std::uint8_t { Quit, Home, Open, NewJob };
+  Kind kind = Kind::Home;
+  fs::path path;  // the job file, for Open only
+
+  static Go quit() { return {Kind::Quit, {}}; }
+  static Go home() { return {Kind::Home, {}}; }
+  static Go open(fs::path path) { return {Kind::Open, std::move(path)}; }
+  static Go new_job() { return {Kind::NewJob, {}}; }
+  friend bool operator==(const Go&, const Go&) = default;
+};
+
+// The current screen. The job window of `Job` is the shell's `viewer`; nothing else is held
+// with a screen.
+enum class Screen : std::uint8_t { Home, Job, Library };
+
+// What the pending image dialog is for.
+struct ImageFor {
+  enum class Kind : std::uint8_t { FormSheet, JobSheet, Logo };
+  Kind kind = Kind::FormSheet;
+  fs::path job;  // JobSheet only
+  friend bool operator==(const ImageFor&, const ImageFor&) = default;
+};
+
+// A native dialog that was started and not yet answered, polled once a frame: none while it is
+// open, then the path picked (none when it was cancelled).
+using Pending = std::function<std::optional<std::optional<fs::path>>()>;
+// Starts a dialog.
+using Picker = std::function<Pending()>;
+
+// The update check's answer, handed from its thread to the frame. The check's thread sends one
+// answer (the manifest's text, or none) or hangs up; the frame polls without waiting.
+class UpdateChannel {
+public:
+  enum class Poll : std::uint8_t { Waiting, Gone, Answered };
+  void send(std::optional<std::string> text);
+  void hang_up();
+  // Answered moves the answer into `text`.
+  Poll poll(std::optional<std::string>& text);
+
+private:
+  std::mutex lock_;
+  Poll state_ = Poll::Waiting;
+  std::optional<std::string> text_;
+};
+using UpdateReceiver = std::shared_ptr<UpdateChannel>;
+
+// Whose installer the update manifest is read for.
+enum class Platform : std::uint8_t { MacOs, Windows };
+
+// How the update check fetches the manifest: its text, or none.
+using Fetch = std::function<std::optional<std::string>(const std::string& address)>;
+
+// The home screen's delete confirmation; the shell only keeps it and drops it off the home screen.
+struct Deleting {
+  fs::path job;
+  friend bool operator==(const Deleting&, const Deleting&) = default;
+};
+
+using BinNote = app::jobs::BinNote;
+
+// The new-job form while it is open.
+struct Form {
+  std::string date;
+  std::string last_name;
+  std::optional<fs::path> picture;
+  std::optional<std::string> note;
+  friend bool operator==(const Form&, const Form&) = default;
+};
+
+// The product library page's state; `open_library` makes a fresh one each time it is entered.
+namespace library_page {
+struct Page {
+  bool hard_surface = false;        // the tab shown
+  std::optional<std::size_t> open;  // the product open in the form
+  friend bool operator==(const Page&, const Page&) = default;
+};
+}  // namespace library_page
+
+class Shell;
+
+}  // namespace grimsell::shell
+
+namespace grimsell::folders_ui {
+
+// What an open folder dialog is for.
+enum class Which : std::uint8_t { Jobs, Shared };
+
+// The shell's folder state: the files it keeps the choice in and the folders that must stay.
+struct Folders {
+  std::optional<std::filesystem::path>
+      choice_file;  // folders.json; none when the environment named the jobs folder
+  std::filesystem::path own;
+  std::filesystem::path local;
+  std::optional<shell::Pending> dialog;
+  std::optional<Which> dialog_for;
+  std::optional<std::filesystem::path> confirm;  // a jobs folder waiting to be confirmed
+  shell::Picker picker;
+};
+
+shell::Pending system_folder_picker();
+
+}  // namespace grimsell::folders_ui
+
+namespace grimsell::guide {
+
+// The getting-started guide: the step shown and whether it is open.
+struct Guide {
+  std::size_t step = 0;
+  bool open = true;
+  // One frame of the guide: 0 while it stays open, 1 skipped, 2 finished, 3 finished with the
+  // choice to open a sample job (offered only when one was found).
+  int show(const app::theme::Type& type, bool sample_found);
+};
+
+}  // namespace grimsell::guide
+
+namespace grimsell::customer {
+struct CustomerForm {
+  std::string first, last, phone, email, address;
+};
+}  // namespace grimsell::customer
+
+namespace grimsell::shell::openjob {
+Pending system_job_picker();
+}
+namespace grimsell::shell::sheetfile {
+Pending sheet_picker();
+Pending logo_picker();
+}  // namespace grimsell::shell::sheetfile
+
+namespace grimsell::shell {
+
+class Shell {
+public:
+  // ---- The look and the screens ----
+  app::theme::Look look;
+  ui::Installed installed;
+  // Set when the text size rebuilt the fonts: the renderer makes its font texture again.
+  bool fonts_changed = false;
+  Screen screen = Screen::Home;
+  std::unique_ptr<Viewer> viewer;  // present exactly while the screen is Job
+  std::unique_ptr<Viewer> parked;  // the job window parked while the library page is shown
+  library_page::Page library_page;
+  std::string last_title;
+  winplace::Keeper keeper{};
+  std::optional<app::start::Session> session;
+
+  // ---- Folders and files ----
+  fs::path jobs_folder;
+  folders_ui::Folders folders;
+  std::optional<fs::path> settings_file;
+  std::optional<fs::path> library_file;
+  app::jobs::Bin bin;
+  std::optional<std::string> desk;
+  std::optional<app::safe::Failed> desk_failure;
+  bool hold = false;
+  std::optional<std::int32_t> zone_offset;  // minutes east of UTC
+
+  // ---- The shop's data ----
+  job::settings::Settings shop_settings;
+  app::shop::Details details;
+  std::shared_ptr<const report::Picture> logo;
+  std::vector<job::Product> products;
+  bool library_locked = false;
+  std::optional<app::store::Store> store;
+  std::optional<std::string> quoting_program;
+  bool updates_allowed = true;
+  app::shop::TextSize text_size = app::shop::TextSize::Normal;
+  std::optional<bool> ribbon_folded;
+
+  // ---- The update state ----
+  UpdateReceiver update_receiver;  // null when no check is running
+  std::optional<std::string> update_offer;
+  Fetch fetch;
+  std::optional<Platform> platform = Platform::MacOs;
+
+  // ---- The home screen ----
+  std::vector<app::jobs::JobRow> rows;
+  app::jobs::JobRowCache row_cache;
+  app::jobs::Look folder_look;
+  double last_look_time = 0.0;
+  std::vector<std::pair<fs::path, std::string>> waiting;
+  std::string search;
+  std::optional<fs::path> selected;
+  std::optional<std::string> message;
+  std::optional<std::string> folder_problem;
+  bool folder_missing = false;
+  // The Trash check of the jobs folder: the folder it was made for and why the Trash can't take
+  // that folder's files (none: it can).
+  std::optional<std::pair<fs::path, std::optional<std::string>>> bin_check;
+  std::optional<Deleting> deleting;
+  std::optional<BinNote> bin_note;
+  std::optional<std::pair<fs::path, customer::CustomerForm>> customer_edit;
+  std::optional<guide::Guide> guide;
+  bool focus_search = false;
+  bool new_form_next = false;
+  bool pick_jobs_folder = false;
+  bool open_on_quote = false;
+  bool keep_note = false;
+  bool about_open = false;
+  bool about_licenses = false;
+
+  // ---- Forms and dialogs ----
+  std::optional<Form> form;
+  std::optional<std::string> today;
+  std::optional<Pending> job_dialog;
+  std::optional<Pending> image_dialog;
+  ImageFor image_purpose;
+  Picker job_picker;
+  Picker sheet_picker;
+  Picker logo_picker;
+
+  // A fresh shell for a jobs folder: installs the look in the current toolkit context, makes the
+  // jobs folder when it is missing and reads the jobs list. Never fails: a folder that can't be
+  // made is said on the home screen.
+  Shell(ui::Window& window, app::theme::Look look, fs::path jobs_folder);
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  ui::Window& window() const { return *window_; }
+
+  // ---- The frame (shell.cpp) ----
+  // Once a frame, inside the toolkit's frame: the start-up step, then `show`.
+  void ui();
+  void show();
+  // Carries out a request to leave the current screen.
+  void go(const Go& request);
+
+  // ---- Opening jobs, the library page and shop files ----
+  // Opens a job file as the job window: with the measure-sheet picture given, and from this
+  // desk's recovery copy when `restore` is set. The sentence why it can't.
+  std::expected<void, std::string> open_as(const fs::path& path,
+                                           const std::optional<fs::path>& sheet, bool restore);
+  void open_library();
+  void back_to_job();
+  void lib_leave();
+  void lib_commit_all();
+  void library_page_frame();
+  void use_shop_file(const fs::path& file);
+  void use_library_file(const fs::path& file);
+
+  // ---- The home screen ----
+  void home();
+  void list();
+  void home_again();
+  void new_form();
+  void bin_note_box();
+
+  // ---- Boxes, dialogs and folders ----
+  void take_files(const std::vector<fs::path>& paths);
+  void poll_job_dialog();
+  void poll_image_dialog();
+  void job_requests();
+  void form_modal();
+  void poll_folder_dialog();
+  void folder_boxes();
+  void drop_cover();
+  void about_box();
+  void use_shared_folder(const std::optional<fs::path>& folder);
+  void open_shared(const fs::path& folder);
+  void start_folder_dialog(folders_ui::Which which);
+
+  // ---- The update check ----
+  void start_update_check();
+
+private:
+  ui::Window* window_;
+
+  void leave_job();
+  void show_guide();
+  void take_update();
+  void keys_off_job();
+};
+
+// The update manifest's offer for this build: the newer version's text, or none.
+std::optional<std::string> offered(std::string_view manifest, std::string_view version,
+                                   std::optional<Platform> platform);
+// Fetches a text over HTTPS; none on any failure.
+std::optional<std::string> fetch_text(const std::string& address);
+
+// The launch callback: turns the entry's start data into a ready shell once the window and its
+// graphics exist. `card` is the graphics adapter the window runs on.
+std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
+                                std::optional<std::string> card);
+
+}  // namespace grimsell::shell

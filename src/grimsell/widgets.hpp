@@ -1,0 +1,24 @@
+// The controls the screens draw through, so that a test with no window can find a control by its
+// label and press it: while a recorder is set, every control drawn notes its label and where it
+// was drawn.
+#pragma once
+
+#include "grimsell/window.hpp"
+
+#include <string>
+#include <vector>
+
+namespace grimsell::ui {
+
+struct Drawn {
+  std::string label;
+  Rect rect;  // in the toolkit's pixels
+};
+
+// Set by a test; none in the program.
+inline std::vector<Drawn>* recorder = nullptr;
+
+// A push button: whether it was clicked this frame.
+bool button(const char* label);
+
+}  // namespace grimsell::ui
