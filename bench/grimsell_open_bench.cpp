@@ -7,8 +7,16 @@
 
 #include <filesystem>
 
+#include <imgui.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "grid_job.hpp"
+#include "grimsell/fake_window.hpp"
 #include "grimsell/opening.hpp"
+#include "grimsell/shell.hpp"
 #include "samples.hpp"
 
 namespace {
@@ -56,5 +64,32 @@ void PrepareWholeHouse(benchmark::State& state) {
   }
 }
 BENCHMARK(PrepareWholeHouse)->Unit(benchmark::kMillisecond);
+
+// The whole opening through the application object: the above, then the job window built and
+// handed the shop's data. The shell is made once, over an empty jobs folder in a toolkit context
+// with no window.
+void OpenAsWholeHouse(benchmark::State& state) {
+  const std::filesystem::path path = bench_samples::sample_path("2026-06-22_whole-house");
+  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  {
+    grimsell::ui::FakeWindow window;
+    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
+                                 std::filesystem::path(folder) / "jobs");
+    for (auto _ : state) {
+      auto opened = shell.open_as(path, std::nullopt, false);
+      if (!opened) state.SkipWithError("the whole-house sample didn't open: run from build/");
+    }
+  }
+  ImGui::DestroyContext(context);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(OpenAsWholeHouse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
