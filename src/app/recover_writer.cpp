@@ -58,6 +58,12 @@ Writer::Writer(std::shared_ptr<safe::Disk> disk)
 
 Writer Writer::on(std::shared_ptr<safe::Disk> disk) { return Writer(std::move(disk)); }
 
+Writer Writer::here(std::shared_ptr<safe::Disk> disk) {
+  Writer w(std::move(disk));
+  w.here_ = true;
+  return w;
+}
+
 Writer::~Writer() {
   if (!state_) return;  // moved from
   {
@@ -157,6 +163,11 @@ void Writer::kick() {
     std::lock_guard l(state_->lock);
     if (state_->running) return;
     state_->running = true;
+  }
+  if (here_) {
+    run(*disk_, *state_);
+    if (wake_ && *wake_) (*wake_)();
+    return;
   }
   if (thread_.joinable()) thread_.join();
   RUNNING.fetch_add(1);

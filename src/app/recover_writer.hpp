@@ -55,6 +55,9 @@ class Writer {
 public:
   Writer();  // over the real file system
   static Writer on(std::shared_ptr<safe::Disk> disk);
+  // A writer that does its work on the caller's thread, inside the call that queued it: for
+  // tests that step a window frame by frame and want each outcome at once.
+  static Writer here(std::shared_ptr<safe::Disk> disk);
   Writer(Writer&&) = default;
   Writer& operator=(Writer&&) = delete;
   ~Writer();
@@ -70,6 +73,10 @@ public:
   void forget();
   // The window's repaint request, called whenever the worker runs out of work.
   void set_wake(std::function<void()> wake);
+  bool has_wake() const { return wake_ != nullptr; }
+  bool on_caller() const { return here_; }
+  // The file operations it writes through, for the prompt's removal and setting aside.
+  safe::Disk& disk() const { return *disk_; }
 
 private:
   explicit Writer(std::shared_ptr<safe::Disk> disk);
@@ -80,6 +87,7 @@ private:
   std::shared_ptr<State> state_;
   std::thread thread_;
   std::shared_ptr<std::function<void()>> wake_;
+  bool here_ = false;
 };
 
 // The worker loop over one writer's state.

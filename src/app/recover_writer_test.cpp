@@ -199,6 +199,18 @@ TEST_F(WriterTest, DroppingAWriterCancelsItsPendingRequest) {
   EXPECT_EQ(writes[0].second, "one");
 }
 
+TEST_F(WriterTest, AWriterOnTheCallersThreadHasDoneItsWorkWhenTheCallReturns) {
+  Writer w = Writer::here(disk);
+  const std::int64_t running = RUNNING.load();
+  w.write_own(test_names, text("one"));
+  EXPECT_EQ(RUNNING.load(), running);
+  EXPECT_FALSE(w.busy());
+  EXPECT_EQ(disk->at(copy_path), "one");
+  EXPECT_TRUE(w.take_last().has_value());
+  w.forget();
+  EXPECT_FALSE(disk->at(copy_path));
+}
+
 TEST(RecoverCrash, LastWriteWritesTheNewestHeldText) {
   test::TempDir t;
   Names names{t / "a.json", "desk01", "b2b2b2"};

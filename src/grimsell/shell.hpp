@@ -98,8 +98,8 @@ private:
 };
 using UpdateReceiver = std::shared_ptr<UpdateChannel>;
 
-// Whose installer the update manifest is read for.
-enum class Platform : std::uint8_t { MacOs, Windows };
+// Whose installer the update manifest is read for. This build's is Linux.
+enum class Platform : std::uint8_t { MacOs, Windows, Linux };
 
 // How the update check fetches the manifest: its text, or none.
 using Fetch = std::function<std::optional<std::string>(const std::string& address)>;
@@ -226,7 +226,7 @@ public:
   UpdateReceiver update_receiver;  // null when no check is running
   std::optional<std::string> update_offer;
   Fetch fetch;
-  std::optional<Platform> platform = Platform::MacOs;
+  std::optional<Platform> platform = Platform::Linux;
 
   // ---- The home screen ----
   std::vector<app::jobs::JobRow> rows;

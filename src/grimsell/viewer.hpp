@@ -9,6 +9,7 @@
 #include "app/start_plan.hpp"
 #include "app/store.hpp"
 #include "app/view.hpp"
+#include "grimsell/autosave.hpp"
 #include "grimsell/shell.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
@@ -110,6 +111,20 @@ public:
   // later); and whether the user chose to lose the unsaved changes.
   bool edited = false;
   bool discarded = false;
+
+  // ---- Autosave and the recovery prompt (autosave.hpp) ----
+  autosave::Auto autosave;
+  // The autosave step of the frame, after the top texts are synchronised.
+  void autosave_step(ui::Window& window);
+  // The recovery prompt of the frame, after the title and the close request are handled: its
+  // answer goes to the message line, and "Restore it" to `reopen`.
+  void recover_prompt(ui::Window& window);
+  // Run by the shell right after the frame: the next frame at once when a snapshot is due.
+  void autosave_after(ui::Window& window);
+  // Ends autosave: the job was left with nothing unsaved, saved, or its changes discarded.
+  void autosave_done();
+  // The job opened from this recovery copy; `changed`: the job file was saved since it began.
+  void autosave_restored(const app::recover::Found& copy, bool changed);
 
   // A new job window: the plan editor, or none with the solver's sentences for a job that can't
   // be edited.
