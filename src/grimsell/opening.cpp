@@ -76,7 +76,7 @@ std::expected<Prepared, std::string> prepare(const fs::path& path,
       } else if (restore) {
         // The file still holds what was read, so the restored changes count as unsaved.
         from_copy->saved_was(read->job);
-        shown = std::move(*copy);
+        shown = *copy;  // the found copy keeps its job: the autosave starts from it
         editor.emplace(std::move(from_copy));
         restored = std::move(found);
         found.reset();

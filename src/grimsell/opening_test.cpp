@@ -216,6 +216,9 @@ TEST(Prepare, ACopyIsOfferedUnlessRestoredAndARestoredJobIsUnsavedAtOnce) {
   EXPECT_FALSE(restored->offer.has_value());
   ASSERT_TRUE(restored->restored.has_value());
   EXPECT_EQ(restored->restored->path, copy);
+  ASSERT_TRUE(std::holds_alternative<job::Job>(restored->restored->what));
+  EXPECT_EQ(std::get<job::Job>(restored->restored->what), restored->editor->job)
+      << "the autosave starts from the restored job";
   EXPECT_EQ(restored->job.customer->last_name, "Bell");
   ASSERT_TRUE(restored->editor.has_value());
   EXPECT_EQ(restored->editor->job.customer->last_name, "Bell");

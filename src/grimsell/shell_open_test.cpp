@@ -175,6 +175,32 @@ TEST_F(ShellTest, ARestoredJobIsUnsavedAtOnceAndSaysSo) {
   EXPECT_TRUE(shell->viewer->message->text.ends_with(" It isn't saved yet. Hello."))
       << shell->viewer->message->text;
   EXPECT_EQ(shell->viewer->file_bytes, den);
+  EXPECT_EQ(shell->viewer->autosave.snapshot, shell->viewer->editor->job)
+      << "nothing is written again until the restored job changes";
+  EXPECT_FALSE(shell->viewer->autosave.offer.has_value());
+}
+
+TEST_F(ShellTest, ACopyNotRestoredWaitsInTheWindowsPrompt) {
+  const auto p = job("ames.json", den);
+  const std::string desk = "d00d00d00d";
+  std::string changed(den);
+  changed.replace(changed.find("Ames"), 4, "Bell");
+  const auto copy = app::recover::numbered(p, desk, app::recover::base_of("older bytes"), 0);
+  put_file(copy, changed);
+  shell->desk = desk;
+  shell->open_on_quote = true;
+
+  ASSERT_TRUE(shell->open_as(p, t / "sheet.png", false).has_value());
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_FALSE(shell->viewer->dirty());
+  const auto& offer = shell->viewer->autosave.offer;
+  ASSERT_TRUE(offer.has_value());
+  EXPECT_EQ(offer->path, copy);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<job::Job>>(offer->job));
+  EXPECT_EQ(std::get<std::unique_ptr<job::Job>>(offer->job)->customer->last_name, "Bell");
+  EXPECT_FALSE(offer->when_words.empty());
+  EXPECT_EQ(offer->restore, (autosave::Restore{t / "sheet.png", true}));
+  EXPECT_TRUE(offer->saved_since) << "the copy was begun from other bytes";
 }
 
 TEST_F(ShellTest, TheSharedFolderIsReadAgainEvenWhenTheFileWontOpen) {
