@@ -49,7 +49,8 @@ void deadline(Auto& a, const Seat& seat, Gui& gui, double t, bool blocked) {
   a.last_look = gui.now;
 }
 
-void after_snapshot(Auto& a, const Seat& seat, Gui& gui, bool blocked) {
+// With no new snapshot: the written-copy deadline when one is pending, else the look.
+void wait_or_look(Auto& a, const Seat& seat, Gui& gui, bool blocked) {
   if (a.last_change && a.first_unsaved) {
     deadline(a, seat, gui, *a.last_change, blocked);
   } else if (!blocked) {
@@ -125,7 +126,7 @@ void step(Auto& a, const Seat& seat, Gui& gui) {
       a.failure = no_text;
       a.json_failed = true;
       gui.window.repaint_after(retry);
-      after_snapshot(a, seat, gui, false);
+      wait_or_look(a, seat, gui, false);
       return;
     }
     auto bytes = std::make_shared<const std::string>(std::move(*text));
@@ -145,7 +146,7 @@ void step(Auto& a, const Seat& seat, Gui& gui) {
     return;
   }
   if (!same) gui.window.repaint_after(retry);
-  after_snapshot(a, seat, gui, blocked);
+  wait_or_look(a, seat, gui, blocked);
 }
 
 void after(Auto& a, const Seat& seat, Gui& gui) {

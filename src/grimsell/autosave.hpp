@@ -144,7 +144,8 @@ struct Said {
   friend bool operator==(const Said&, const Said&) = default;
 };
 
-// One control the prompt drew this frame, where the tests can find and click it.
+// One control the prompt drew this frame, where the tests can find and click it; the box itself
+// comes first, as "recover".
 struct Drawn {
   std::string text;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -224,6 +224,21 @@ TEST_F(Pacing, ARestoredJobIsWrittenOnlyOnceItChangesAndThenToTheCopyItCameFrom)
   EXPECT_FALSE(on_disk());
 }
 
+TEST_F(Pacing, WithHoldOnEachSnapshotWaitsInTheCrashSlotUntilAutosaveEnds) {
+  for (const bool hold : {false, true}) {
+    SCOPED_TRACE(hold);
+    a.hold = hold;
+    change();
+    frame(0);
+    // The crash hook's write: something to write only when the snapshot was held.
+    EXPECT_EQ(app::recover::last_write().has_value(), hold);
+    change();
+    frame(1);
+    done(a);
+    EXPECT_FALSE(app::recover::last_write().has_value());
+  }
+}
+
 TEST(FailingWords, TheFailureIsSetInThreeTexts) {
   const Words words = failing_words(Failed{Stage::Write, Reason::Full});
   EXPECT_EQ(words, (Words{"Unsaved changes. Autosave isn't working: the disk is full.",
@@ -354,7 +369,7 @@ struct Box : Prompt {
 
   std::optional<Said> show() {
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1000, 700};
+    io.DisplaySize = {display_width, 700};
     io.DeltaTime = 1.0f / 60.0f;
     drawn.clear();
     ImGui::NewFrame();
@@ -362,9 +377,12 @@ struct Box : Prompt {
     ImGui::Render();
     return said;
   }
+  float display_width = 1000;
+
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (const Drawn& d : drawn) out.push_back(d.text);
+    for (const Drawn& d : drawn)
+      if (d.text != "recover") out.push_back(d.text);
     return out;
   }
   const Drawn* find(std::string_view text) const {
@@ -398,9 +416,31 @@ TEST_F(Box, AReadableCopyIsOfferedWithThreeAnswers) {
           "The job was saved after this work was begun, here or at another desk. If you "
           "restore it, Save will ask before writing over that.",
           "Restore it", "Discard it", "Not now"}));
+  // On a wide screen the buttons sit in one row.
+  EXPECT_EQ(find("Discard it")->y0, find("Restore it")->y0);
+  EXPECT_EQ(find("Not now")->y0, find("Restore it")->y0);
   EXPECT_EQ(click("Discard it"), (Said{"Unsaved work discarded.", false}));
   EXPECT_FALSE(a.offer);
   EXPECT_FALSE(disk->at(waiting.native()));
+}
+
+TEST_F(Box, TheBoxIsTheScreenLess72PointsWideWithin240To440) {
+  struct Case {
+    float screen, box;
+  };
+  for (const Case c : {Case{1000, 440}, Case{400, 328}, Case{280, 240}}) {
+    display_width = c.screen;
+    offer(true);
+    show();
+    show();
+    const Drawn* box = find("recover");
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->x1 - box->x0, c.box) << c.screen;
+    // The lines wrap inside it.
+    for (const Drawn& d : drawn) EXPECT_LE(d.x1, box->x1) << d.text;
+    answer(a, Answer::NotNow);
+    show();
+  }
 }
 
 TEST_F(Box, AnUnreadableCopyCanOnlyBeSetAsideOrLeft) {
@@ -418,18 +458,28 @@ TEST_F(Box, AnUnreadableCopyCanOnlyBeSetAsideOrLeft) {
   EXPECT_TRUE(disk->at(waiting.native() + ".1.aside"));
 }
 
-TEST_F(Box, EscapeCountsAsNotNowAndKeepsTheCopy) {
-  offer(true);
-  show();
-  show();
-  ImGui::GetIO().KeysDown[escape_key] = true;
-  EXPECT_FALSE(show());
-  EXPECT_FALSE(a.offer);
-  EXPECT_FALSE(a.reopen);
-  EXPECT_TRUE(disk->at(waiting.native()));
-  ImGui::GetIO().KeysDown[escape_key] = false;
-  show();
-  EXPECT_TRUE(drawn.empty());
+TEST_F(Box, EscapeOrAClickOutsideCountsAsNotNowAndKeepsTheCopy) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "escape" : "click outside");
+    offer(true);
+    show();
+    show();
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {5, 5};
+    if (escape) {
+      io.KeysDown[escape_key] = true;
+    } else {
+      io.MouseDown[ImGuiMouseButton_Left] = true;
+    }
+    EXPECT_FALSE(show());
+    EXPECT_FALSE(a.offer);
+    EXPECT_FALSE(a.reopen);
+    EXPECT_TRUE(disk->at(waiting.native()));
+    io.KeysDown[escape_key] = false;
+    io.MouseDown[ImGuiMouseButton_Left] = false;
+    show();
+    EXPECT_TRUE(drawn.empty());  // not even the box
+  }
 }
 
 }  // namespace

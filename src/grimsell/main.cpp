@@ -101,7 +101,7 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
       }
       frames_left = 2;
     }
-    if (std::exchange(shell->fonts_changed, false)) {
+    if (shell->settle_zoom()) {
       ImGui_ImplOpenGL3_DestroyFontsTexture();
       ImGui_ImplOpenGL3_CreateFontsTexture();
     }

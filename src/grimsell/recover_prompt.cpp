@@ -53,6 +53,14 @@ bool button(std::vector<Drawn>* drawn, const char* label, const std::string& tip
   return clicked;
 }
 
+// The next button in the row, or on the next line when the box is too narrow for it.
+void next_in_row(const char* label) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float width = ImGui::CalcTextSize(label).x + 2 * style.FramePadding.x;
+  const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+  if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
+}
+
 }  // namespace
 
 std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& look, bool light,
@@ -64,16 +72,26 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
   const float gap = std::max(look.space_2, 1.0f);
 
   if (!ImGui::IsPopupOpen("recover")) ImGui::OpenPopup("recover");
+  const ImGuiViewport* screen = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(ImVec2(screen->WorkPos.x + screen->WorkSize.x / 2,
+                                 screen->WorkPos.y + screen->WorkSize.y / 2),
+                          ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  // A fixed width, so that the lines wrap in it; the height fits them.
   ImGui::SetNextWindowSize(ImVec2(zoom.px(width), 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(zoom.px(margin), zoom.px(margin)));
-  const bool shown = ImGui::BeginPopupModal(
-      "recover", nullptr,
-      ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+  const bool shown =
+      ImGui::BeginPopupModal("recover", nullptr,
+                             ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar();
   // Another box opened over it closes it for the toolkit: it opens again next frame.
   if (!shown) return std::nullopt;
 
+  if (drawn) {
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    drawn->push_back({"recover", at.x, at.y, at.x + size.x, at.y + size.y});
+  }
   std::optional<Answer> out;
   const std::string not_now = fmt::format("{} ({})", not_now_tip, "Esc");
   if (readable(offer)) {
@@ -90,7 +108,7 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
       ImGui::PopStyleColor();
     }
     if (button(drawn, "Restore it", restore_tip, true, p)) out = Answer::Restore;
-    ImGui::SameLine();
+    next_in_row("Discard it");
     if (button(drawn, "Discard it", discard_tip, false, p)) out = Answer::Discard;
   } else {
     line(drawn, "Unsaved work for this job can't be opened", gap);
@@ -104,7 +122,7 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
          gap);
     if (button(drawn, "Set it aside", aside_tip, true, p)) out = Answer::SetAside;
   }
-  ImGui::SameLine();
+  next_in_row("Not now");
   if (button(drawn, "Not now", not_now, false, p)) out = Answer::NotNow;
 
   // The toolkit's modal closes neither on Escape nor on a click outside it: both are read here

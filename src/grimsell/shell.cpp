@@ -58,6 +58,12 @@ Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs)
 
 Shell::~Shell() = default;
 
+bool Shell::settle_zoom() {
+  if (installed.zoom.factor == zoom_wanted) return false;
+  installed = ui::install(look, ui::Zoom{zoom_wanted});
+  return true;
+}
+
 void Shell::ui() {
   if (session) {
     const bool was_done = session->started;
@@ -104,8 +110,7 @@ void Shell::take_update() {
 }
 
 void Shell::show() {
-  fonts_changed |= viewmenu::apply(installed, look,
-                                   screen == Screen::Job && viewer ? viewer->text_size : text_size);
+  viewmenu::apply(zoom_wanted, screen == Screen::Job && viewer ? viewer->text_size : text_size);
   if (screen != Screen::Job) keys_off_job();
   // Files dropped on the window: the window layer doesn't report them yet.
   poll_job_dialog();

@@ -28,7 +28,6 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -112,20 +111,20 @@ struct Deleting {
 
 using BinNote = app::jobs::BinNote;
 
-// The new-job form while it is open.
+// The new-job form while it is open: what was typed and the picture chosen. The form itself
+// (its fields, checks and Create) comes with the new-job box.
 struct Form {
   std::string date;
   std::string last_name;
   std::optional<fs::path> picture;
-  std::optional<std::string> note;
   friend bool operator==(const Form&, const Form&) = default;
 };
 
 // The product library page's state; `open_library` makes a fresh one each time it is entered.
+// The page's list and form add theirs when the page is built.
 namespace library_page {
 struct Page {
-  bool hard_surface = false;        // the tab shown
-  std::optional<std::size_t> open;  // the product open in the form
+  bool hard_surface = false;  // the tab shown
   friend bool operator==(const Page&, const Page&) = default;
 };
 }  // namespace library_page
@@ -141,8 +140,8 @@ enum class Which : std::uint8_t { Jobs, Shared };
 
 // The shell's folder state: the files it keeps the choice in and the folders that must stay.
 struct Folders {
-  std::optional<std::filesystem::path>
-      choice_file;  // folders.json; none when the environment named the jobs folder
+  // folders.json; none when the environment named the jobs folder
+  std::optional<std::filesystem::path> choice_file;
   std::filesystem::path own;
   std::filesystem::path local;
   std::optional<shell::Pending> dialog;
@@ -169,9 +168,9 @@ struct Guide {
 }  // namespace grimsell::guide
 
 namespace grimsell::customer {
-struct CustomerForm {
-  std::string first, last, phone, email, address;
-};
+// The customer form of one job, kept for the home screen's customer edit; the shell never reads
+// it, and its fields come with the form.
+struct CustomerForm {};
 }  // namespace grimsell::customer
 
 namespace grimsell::shell::openjob {
@@ -189,8 +188,8 @@ public:
   // ---- The look and the screens ----
   app::theme::Look look;
   ui::Installed installed;
-  // Set when the text size rebuilt the fonts: the renderer makes its font texture again.
-  bool fonts_changed = false;
+  // The zoom the text size asks for; the fonts are baked again at it between frames.
+  float zoom_wanted = 1.0f;
   Screen screen = Screen::Home;
   std::unique_ptr<Viewer> viewer;  // present exactly while the screen is Job
   std::unique_ptr<Viewer> parked;  // the job window parked while the library page is shown
@@ -273,6 +272,11 @@ public:
   Shell& operator=(const Shell&) = delete;
 
   ui::Window& window() const { return *window_; }
+
+  // Between frames (the toolkit's fonts can't change inside one): installs the look again when
+  // the text size asked for another zoom. Whether the fonts changed, so that the renderer makes
+  // its font texture again.
+  bool settle_zoom();
 
   // ---- The frame (shell.cpp) ----
   // Once a frame, inside the toolkit's frame: the start-up step, then `show`.

@@ -33,7 +33,8 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
   shell->use_shop_file(app::shop::shop_file(data.own_jobs));
   shell->keeper = winplace::Keeper{
       {}, data.window_file, data.saved_place, data.saved_place, {}, false, false, data.refused};
-  shell->fonts_changed |= viewmenu::apply(shell->installed, shell->look, shell->text_size);
+  viewmenu::apply(shell->zoom_wanted, shell->text_size);
+  shell->settle_zoom();
   shell->start_update_check();
   shell->use_library_file(app::library::library_file(data.own_jobs));
   if (data.shared) shell->open_shared(*data.shared);

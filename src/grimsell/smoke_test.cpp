@@ -50,7 +50,7 @@ struct Shot {
 Shot frame(GLFWwindow* window, grimsell::ui::GlfwWindow& shown, grimsell::shell::Shell& shell,
            const app::theme::Look& look) {
   glfwPollEvents();
-  if (std::exchange(shell.fonts_changed, false)) {
+  if (shell.settle_zoom()) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
   }

@@ -156,9 +156,8 @@ private:
 };
 
 namespace viewmenu {
-// The text size as the toolkit's zoom: re-installs the look at the size's zoom when it differs.
-// Whether the fonts changed.
-bool apply(ui::Installed& installed, const app::theme::Look& look, app::shop::TextSize size);
+// Sets the zoom factor to the text size's when it differs by more than 0.001.
+void apply(float& zoom, app::shop::TextSize size);
 // The text-size keys of this frame: one size larger or smaller, or none.
 std::optional<app::shop::TextSize> keyed(app::shop::TextSize size);
 // Saves the size beside the shop settings file: the sentence and whether saving failed.

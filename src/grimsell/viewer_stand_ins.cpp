@@ -174,7 +174,8 @@ void Viewer::show(ui::Window& window) {
     window.set_title(top.title);
     last_title = top.title;
   }
-  if (window.frame().close_requested && !quitting && dirty()) {
+  // A close the shell already turned into a held Quit is asked about once.
+  if (window.frame().close_requested && !quitting && dirty() && held_go != shell::Go::quit()) {
     window.cancel_close();
     held_go = shell::Go::quit();
   }
@@ -244,11 +245,9 @@ std::string_view words(app::shop::TextSize size) {
 }
 }  // namespace
 
-bool apply(ui::Installed& installed, const app::theme::Look& look, app::shop::TextSize size) {
+void apply(float& zoom, app::shop::TextSize size) {
   const float want = zoom_of(size);
-  if (std::fabs(installed.zoom.factor - want) <= 0.001f) return false;
-  installed = ui::install(look, ui::Zoom{want});
-  return true;
+  if (std::fabs(zoom - want) > 0.001f) zoom = want;
 }
 
 std::optional<app::shop::TextSize> keyed(app::shop::TextSize size) {

@@ -1,0 +1,535 @@
+// The application object with no window: a toolkit context, a fake window and a temporary home
+// folder. Controls are found by their labels through the recorder and pressed with a synthetic
+// mouse, one frame at a time.
+#include "grimsell/shell.hpp"
+
+#include "app/job_files.hpp"
+#include "app/recover.hpp"
+#include "app/shop.hpp"
+#include "grimsell/fake_window.hpp"
+#include "grimsell/viewer.hpp"
+#include "grimsell/widgets.hpp"
+#include "plan/editor.hpp"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace grimsell::shell {
+namespace {
+
+using Command = ui::FakeWindow::Command;
+
+const app::theme::Look& embedded() {
+  static const app::theme::Look look = app::theme::Look::load().value();
+  return look;
+}
+
+const fs::path samples = GRIMSELL_SAMPLES;
+const char* const sample_names[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                                    "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+
+void write(const fs::path& p, std::string_view text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << text;
+}
+
+struct ShellTest : ::testing::Test {
+  fs::path root;
+  std::optional<std::string> old_home;
+  ImGuiContext* context = ImGui::CreateContext();
+  ui::FakeWindow window;
+  std::vector<ui::Drawn> drawn;
+  std::unique_ptr<Shell> shell;
+
+  ShellTest() {
+    std::random_device seed;
+    root = fs::temp_directory_path() / fmt::format("grimsell-shell-{}", seed());
+    fs::create_directories(root / "home");
+    if (const char* h = std::getenv("HOME")) old_home = h;
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    ImGui::GetIO().IniFilename = nullptr;
+    ui::recorder = &drawn;
+  }
+  ~ShellTest() override {
+    shell.reset();
+    ui::recorder = nullptr;
+    ImGui::DestroyContext(context);
+    if (old_home) {
+      ::setenv("HOME", old_home->c_str(), 1);
+    } else {
+      ::unsetenv("HOME");
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  fs::path own() const { return root / "own"; }
+  fs::path jobs() const { return own() / "jobs"; }
+
+  entry::Launch launch_data() const {
+    entry::Launch l;
+    l.start.look = embedded();
+    l.start.jobs = jobs();
+    l.start.own = own();
+    l.start.own_jobs = own() / "jobs";
+    l.files.log = root / "home" / "start.log";
+    return l;
+  }
+  void launch(const entry::Launch& l) { shell = launched(window, l, "test card"); }
+  void launch() { launch(launch_data()); }
+
+  void frame() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {1200, 800};
+    io.DeltaTime = 1.0f / 60.0f;
+    drawn.clear();
+    shell->settle_zoom();
+    ImGui::NewFrame();
+    shell->ui();
+    ImGui::Render();
+  }
+  std::optional<ui::Rect> find(std::string_view label) const {
+    for (const ui::Drawn& d : drawn)
+      if (d.label == label) return d.rect;
+    return std::nullopt;
+  }
+  // Presses the control: the pointer moves over it, goes down and comes up, a frame each.
+  void click(std::string_view label) {
+    frame();
+    const auto rect = find(label);
+    ASSERT_TRUE(rect) << "no control " << label;
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {rect->min.x + rect->size.x / 2, rect->min.y + rect->size.y / 2};
+    frame();
+    io.MouseDown[ImGuiMouseButton_Left] = true;
+    frame();
+    io.MouseDown[ImGuiMouseButton_Left] = false;
+    frame();
+    io.MousePos = {-1, -1};
+  }
+  fs::path put_sample(std::string_view name, const fs::path& folder) const {
+    const fs::path to = folder / fmt::format("{}.json", name);
+    fs::create_directories(folder);
+    fs::copy_file(samples / "2026-10-02_main-floor.json", to, fs::copy_options::overwrite_existing);
+    return to;
+  }
+  // A job of the user's that opens with a plan editor.
+  fs::path a_job() const { return put_sample("2026-11-02_smith", jobs()); }
+  std::size_t count(Command::Kind kind) const {
+    return static_cast<std::size_t>(
+        std::count_if(window.commands.begin(), window.commands.end(),
+                      [&](const Command& c) { return c.kind == kind; }));
+  }
+};
+
+// ---- The launch callback ----------------------------------------------------------------------
+
+TEST_F(ShellTest, TheGuideOpensOnAFirstStartOnly) {
+  struct Case {
+    const char* name;
+    bool samples_only_and_clutter, user_job, settings_file, by_env, guide;
+  };
+  const Case cases[] = {
+      {"empty jobs folder", false, false, false, false, true},
+      {"the samples, another extension and a subfolder", true, false, false, false, true},
+      {"a job of the user's", true, true, false, false, false},
+      {"a settings file", false, false, true, false, false},
+      {"jobs folder named by the environment", false, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(own());
+    fs::create_directories(jobs());
+    if (c.samples_only_and_clutter) {
+      for (const char* s : sample_names) put_sample(s, jobs());
+      write(jobs() / "notes.txt", "x");
+      fs::create_directories(jobs() / "old.json");
+    }
+    if (c.user_job) a_job();
+    if (c.settings_file) write(own() / "settings.json", "{}");
+    entry::Launch l = launch_data();
+    l.start.named_by_env = c.by_env;
+    launch(l);
+    EXPECT_EQ(shell->guide.has_value(), c.guide);
+    // A jobs folder the environment names is that run's alone: no folder choice file.
+    EXPECT_EQ(shell->folders.choice_file.has_value(), !c.by_env);
+    EXPECT_EQ(shell->folders.own, own());
+    EXPECT_TRUE(shell->session && shell->hold && shell->desk);
+    EXPECT_EQ(shell->screen, Screen::Home);
+  }
+}
+
+TEST_F(ShellTest, AJobsFolderUnderAFileIsSaidOnTheHomeScreen) {
+  write(root / "a-file", "x");
+  entry::Launch l = launch_data();
+  l.start.jobs = root / "a-file" / "jobs";
+  launch(l);
+  ASSERT_TRUE(shell->message);
+  EXPECT_TRUE(shell->message->starts_with("The jobs folder can't be made: ")) << *shell->message;
+  EXPECT_NE(shell->message->find((root / "a-file" / "jobs").string()), std::string::npos);
+  EXPECT_EQ(shell->folder_problem, shell->message);
+  EXPECT_TRUE(shell->folder_missing);
+  EXPECT_TRUE(shell->rows.empty());
+  EXPECT_EQ(shell->screen, Screen::Home);
+}
+
+TEST_F(ShellTest, ACommandLineJobThatWontOpenIsSaidAsTyped) {
+  const std::string typed = (root / "not here" / "nope.json").string();
+  const std::string why = app::jobs::read_job_whole(typed).error().words();
+  for (const bool note : {false, true}) {
+    SCOPED_TRACE(note ? "over the folders note" : "alone");
+    entry::Launch l = launch_data();
+    if (note) l.start.note = "The folders file couldn't be read.";
+    l.start.job = std::pair{typed, std::optional<std::string>()};
+    launch(l);
+    EXPECT_EQ(shell->message, fmt::format("{} won't open. {}", typed, why));
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->viewer, nullptr);
+  }
+}
+
+TEST_F(ShellTest, ACommandLineJobOpensAsTheJobWindow) {
+  entry::Launch l = launch_data();
+  l.start.note = "The folders file couldn't be read.";
+  l.start.job = std::pair{a_job().string(), std::optional<std::string>()};
+  launch(l);
+  ASSERT_EQ(shell->screen, Screen::Job);
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_NE(shell->viewer->editor, nullptr);
+}
+
+// ---- The frame --------------------------------------------------------------------------------
+
+TEST_F(ShellTest, TheStartIsSettledOnTheFirstPaintedFrame) {
+  for (const bool earlier_attempts : {false, true}) {
+    SCOPED_TRACE(earlier_attempts ? "after a failed renderer" : "first try");
+    entry::Launch l = launch_data();
+    if (earlier_attempts) l.plan.tried.push_back(app::start::Attempt{});
+    launch(l);
+    window.commands.clear();
+    window.repaints.clear();
+    frame();  // nothing painted before it: the next frame is asked for at once
+    EXPECT_EQ(window.repaints, std::vector<double>{0.0});
+    EXPECT_EQ(count(Command::Focus), 0u);
+    frame();
+    frame();
+    EXPECT_TRUE(shell->session->started);
+    EXPECT_EQ(window.repaints, std::vector<double>{0.0});
+    // A start that fell back to another renderer brings its window to the front, once.
+    EXPECT_EQ(count(Command::Focus), earlier_attempts ? 1u : 0u);
+    ImGui::DestroyContext(context);
+    context = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+  }
+}
+
+TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
+  launch();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  shell->viewer->edited = true;
+  shell->viewer->wants_library = true;
+  frame();
+  ASSERT_EQ(shell->screen, Screen::Library);
+  ASSERT_NE(shell->parked, nullptr);
+  window.commands.clear();
+
+  window.now.close_requested = true;
+  frame();
+  EXPECT_EQ(count(Command::CancelClose), 1u);
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->held_go, Go::quit());
+  // The close was cancelled: the job window now asks, and discarding the changes closes.
+  window.now.close_requested = false;
+  click("Don't save");
+  EXPECT_EQ(count(Command::Close), 1u);
+  window.now.close_requested = true;
+  frame();
+  EXPECT_EQ(count(Command::CancelClose), 1u);
+}
+
+TEST_F(ShellTest, ClosingOnTheLibraryPageWithACleanJobGoesThrough) {
+  launch();
+  for (const bool parked : {false, true}) {
+    SCOPED_TRACE(parked ? "clean parked job" : "no parked job");
+    if (parked) {
+      ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+      shell->viewer->wants_library = true;
+      frame();
+    } else {
+      shell->open_library();
+    }
+    ASSERT_EQ(shell->screen, Screen::Library);
+    window.commands.clear();
+    window.now.close_requested = true;
+    frame();
+    window.now.close_requested = false;
+    EXPECT_EQ(count(Command::CancelClose), 0u);
+    EXPECT_EQ(shell->screen, Screen::Library);
+    shell->home_again();
+  }
+}
+
+TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
+  launch();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  const Viewer* before = shell->viewer.get();
+  // The reopen restores this desk's recovery copy of unsaved work, which the job window offered.
+  ASSERT_TRUE(shell->desk.has_value());
+  std::string unsaved = shell->viewer->file_bytes;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(a_job(), *shell->desk,
+                                       app::recover::base_of(shell->viewer->file_bytes), 0),
+                std::ios::binary)
+      << unsaved;
+  shell->viewer->reopen = Reopen{std::nullopt, true};
+  shell->viewer->gone = Go::home();
+  frame();
+  ASSERT_EQ(shell->screen, Screen::Job);
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_NE(shell->viewer.get(), before);
+  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_TRUE(shell->viewer->restored);
+  EXPECT_TRUE(shell->viewer->quote_view);
+  EXPECT_FALSE(shell->open_on_quote);
+}
+
+TEST_F(ShellTest, AFailingOpenOrReopenLeavesTheHomeScreenSayingWhy) {
+  launch();
+  const fs::path gone_job = jobs() / "2026-12-01_gone.json";
+  for (const bool reopen : {false, true}) {
+    SCOPED_TRACE(reopen ? "reopen" : "open");
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    if (reopen) {
+      shell->viewer->path = gone_job;
+      shell->viewer->reopen = Reopen{};
+    } else {
+      shell->viewer->gone = Go::open(gone_job);
+    }
+    frame();
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->viewer, nullptr);
+    EXPECT_EQ(shell->message, fmt::format("2026-12-01_gone.json won't open. {}",
+                                          app::jobs::read_job_whole(gone_job).error().words()));
+  }
+}
+
+TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
+  struct Case {
+    const char* name;
+    std::optional<job::ProductKind> picker;
+    bool carpet_on, editable, hard;
+  };
+  const Case cases[] = {
+      {"picker on carpet", job::ProductKind::roll, false, true, false},
+      {"picker on hard surface", job::ProductKind::boxed, true, true, true},
+      {"picker closed, carpet on", std::nullopt, true, true, false},
+      {"picker closed, carpet off", std::nullopt, false, true, true},
+      {"picker closed, job can't be edited", std::nullopt, true, false, true},
+  };
+  launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    Viewer& v = *shell->viewer;
+    v.picker_tab = c.picker;
+    v.editor->job.layout.emplace().carpet = c.carpet_on;
+    if (!c.editable) v.editor.reset();
+    v.wants_library = true;
+    frame();
+    ASSERT_EQ(shell->screen, Screen::Library);
+    EXPECT_EQ(shell->library_page.hard_surface, c.hard);
+    ASSERT_NE(shell->parked, nullptr);
+    EXPECT_FALSE(shell->parked->wants_library);
+    EXPECT_FALSE(shell->parked->picker_tab);
+    // Back from the page, the job window is the screen again.
+    click("Back");
+    EXPECT_EQ(shell->screen, Screen::Job);
+    EXPECT_EQ(shell->parked, nullptr);
+  }
+}
+
+TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
+  launch();
+  const fs::path sample = put_sample("2026-10-23_mbr", jobs());
+  write(own() / "settings.json", "{}");
+  shell->use_shop_file(own() / "settings.json");
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  shell->viewer->edited = true;
+  shell->guide = guide::Guide{};
+  click("Open a sample job");
+  EXPECT_FALSE(shell->guide);
+  EXPECT_TRUE(app::shop::load_guide_seen(own() / "settings.json"));
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_EQ(shell->viewer->held_go, Go::open(sample));
+  click("Don't save");
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->path, sample);
+}
+
+TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
+  launch();
+  const fs::path sample = put_sample("2026-10-23_mbr", jobs());
+  shell->guide = guide::Guide{};
+  click("Open a sample job");
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->path, sample);
+}
+
+TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
+  launch();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  Viewer& v = *shell->viewer;
+  v.quoting_program = "Quotes";
+  v.updates_allowed = false;
+  v.products = {job::Product{}};
+  v.products_changed = true;
+  v.wants_about = true;
+  v.wants_guide = true;  // the guide wins over the About box
+  frame();
+  EXPECT_EQ(shell->quoting_program, "Quotes");
+  EXPECT_FALSE(shell->updates_allowed);
+  EXPECT_EQ(shell->products.size(), 1u);
+  EXPECT_FALSE(v.products_changed || v.wants_about || v.wants_guide);
+  EXPECT_FALSE(shell->about_open);
+  ASSERT_TRUE(shell->guide);
+  EXPECT_EQ(shell->guide->step, 0u);
+  // A product list the job window didn't mark as changed isn't taken.
+  v.products.clear();
+  frame();
+  EXPECT_EQ(shell->products.size(), 1u);
+}
+
+TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
+  struct Case {
+    const char* name;
+    Go request;
+    Screen screen;
+    bool closed;
+  };
+  launch();
+  const fs::path other = put_sample("2026-11-03_jones", jobs());
+  const Case cases[] = {
+      {"quit", Go::quit(), Screen::Job, true},
+      {"home", Go::home(), Screen::Home, false},
+      {"open another job", Go::open(other), Screen::Job, false},
+      {"new job", Go::new_job(), Screen::Home, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    window.commands.clear();
+    shell->viewer->gone = c.request;
+    frame();
+    EXPECT_EQ(shell->screen, c.screen);
+    EXPECT_EQ(shell->viewer != nullptr, c.screen == Screen::Job);
+    EXPECT_EQ(count(Command::Close), c.closed ? 1u : 0u);
+    if (c.request.kind == Go::Kind::Open) {
+      EXPECT_EQ(shell->viewer->path, other);
+    }
+  }
+}
+
+TEST_F(ShellTest, AHomeRequestWithFindFocusesTheSearch) {
+  launch();
+  for (const bool find : {false, true}) {
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    shell->focus_search = false;
+    shell->viewer->gone = Go::home();
+    shell->viewer->find_on_home = find;
+    frame();
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->focus_search, find);
+  }
+}
+
+TEST_F(ShellTest, TheUpdateAnswerIsTakenWithoutWaiting) {
+  launch();
+  shell->update_offer = "2.0.0";
+  auto channel = std::make_shared<UpdateChannel>();
+  shell->update_receiver = channel;
+  frame();
+  EXPECT_EQ(shell->update_receiver, channel);  // nothing yet: kept
+  channel->hang_up();
+  frame();
+  EXPECT_EQ(shell->update_receiver, nullptr);  // the check ended without an answer
+  EXPECT_EQ(shell->update_offer, "2.0.0");
+  channel = std::make_shared<UpdateChannel>();
+  shell->update_receiver = channel;
+  channel->send(std::nullopt);
+  frame();
+  EXPECT_EQ(shell->update_receiver, nullptr);
+  EXPECT_EQ(shell->update_offer, std::nullopt);  // an empty answer clears the offer
+}
+
+TEST_F(ShellTest, TheLibraryPageSetsItsTitleOnceAndTheHomeScreenDropsNothingOfItsOwn) {
+  launch();
+  shell->deleting = Deleting{a_job()};
+  frame();
+  EXPECT_TRUE(shell->deleting);  // still on the home screen
+  shell->open_library();
+  window.commands.clear();
+  frame();
+  frame();
+  EXPECT_FALSE(shell->deleting);
+  ASSERT_EQ(count(Command::Title), 1u);
+  EXPECT_EQ(window.commands.front().text, "Vandrel Pro Products");
+}
+
+TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
+  struct Case {
+    const char* name;
+    Screen screen;
+    bool writable;
+    app::shop::TextSize size;
+    bool said;
+  };
+  const Case cases[] = {
+      {"home, saved", Screen::Home, true, app::shop::TextSize::Large, false},
+      {"home, not saved", Screen::Home, false, app::shop::TextSize::Large, true},
+      {"library page", Screen::Library, true, app::shop::TextSize::Large, false},
+      {"job window: its own keys", Screen::Job, true, app::shop::TextSize::Normal, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(own());
+    launch();
+    write(root / "a-file", "x");
+    const fs::path settings =
+        c.writable ? own() / "settings.json" : root / "a-file" / "settings.json";
+    shell->settings_file = settings;
+    shell->message.reset();
+    if (c.screen == Screen::Job) {
+      ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    }
+    if (c.screen == Screen::Library) shell->open_library();
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyCtrl = true;
+    io.KeysDown[GLFW_KEY_EQUAL] = true;
+    frame();
+    io.KeyCtrl = false;
+    io.KeysDown[GLFW_KEY_EQUAL] = false;
+    frame();
+    EXPECT_EQ(shell->text_size, c.size);
+    EXPECT_EQ(shell->message.has_value(), c.said);
+    // Saved for this computer only when the shell took the keys.
+    if (c.writable) {
+      EXPECT_EQ(app::shop::load_text_size(settings), c.size);
+    }
+    // The next frame asks for the size's zoom, and the fonts are baked at it before the one after.
+    frame();
+    EXPECT_NEAR(shell->installed.zoom.factor, c.size == app::shop::TextSize::Large ? 1.15f : 1.0f,
+                1e-6);
+  }
+}
+
+}  // namespace
+}  // namespace grimsell::shell
