@@ -60,6 +60,7 @@ void PrepareWholeHouse(benchmark::State& state) {
   for (auto _ : state) {
     auto opened = grimsell::shell::prepare(path, std::nullopt, false, std::nullopt, {});
     if (!opened) state.SkipWithError("the whole-house sample didn't open: run from build/");
+    if (opened && !opened->editor) state.SkipWithError("the whole-house sample didn't solve");
     benchmark::DoNotOptimize(opened);
   }
 }
