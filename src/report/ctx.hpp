@@ -14,7 +14,7 @@
 //   PlanPlace, Corner, Ctx
 //   pages        start, done
 //   report pages sheet_page (sheet_page.cpp), label_runs, run_dims, label_pick (cut_labels.cpp),
-//                cut_prep, cut_fit, sizeless (cut_plan.cpp)
+//                cut_prep, cut_fit, sizeless (cut_plan.cpp), seam_prep (seam_prep.cpp)
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
@@ -54,6 +54,22 @@ namespace report::cut {
 struct Slot;
 struct CutGroup;
 struct CutList;
+}
+// The seam plan's preparation (seam_prep.hpp).
+namespace job {
+struct Layout;
+namespace settings {
+struct Values;
+}
+}  // namespace job
+namespace layout {
+struct Layout;
+}
+namespace solve {
+struct SolvedFlight;
+}
+namespace report::pattern {
+struct PatternGrid;
 }
 
 namespace report::draw {
@@ -110,6 +126,7 @@ struct CutFitted;
 struct CutHead;
 struct CutPage;
 struct RoomPrep;
+struct SeamPrep;
 
 struct Ctx {
   const Look* look = nullptr;
@@ -152,6 +169,14 @@ struct Ctx {
                                              std::string_view title_line,
                                              std::string_view page_text);
   void room_table(pdf::Surface& surface, const Frame& frame, const RoomTable& rows);
+
+  // Seam plan (seam_prep.cpp): the one seam plan page's preparation for the printed set's plan
+  // and merged layout. Re-laid plans get their carpet from `layout::rolls::lay_out_rolls` with
+  // the flights, stored layout choices and setting values that layout was made from. Never fails.
+  SeamPrep seam_prep(const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
+                     const std::vector<solve::SolvedFlight>& flights,
+                     const std::optional<job::Layout>& stored, const job::settings::Values& values,
+                     const std::optional<pattern::PatternGrid>& pattern) const;
 
   // Cut labels (cut_labels.cpp): a form's lines as runs, in the form's part order; each run's
   // measured width and height; the first form that fits the box with a 3 px pad all round,

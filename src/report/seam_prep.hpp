@@ -1,0 +1,100 @@
+// The one seam plan page of a printed set, prepared for the kit to paint: its note lines, its
+// legend, the page turned upright or on its side, the plan re-laid for the sheet, the scale, and
+// the seam drawing fitted to the page. Every printed set whose rolls carry rooms has exactly one
+// such page however large the job: the scale search always ends with some scale, at worst not to
+// scale.
+//
+// Fitting tries the three page layouts of the room plan (report::layout_tries). Each may re-lay
+// the plan's groups for its drawing area, and a re-laid plan needs its carpet laid out again with
+// the inputs the printed set's layout was made from; such a layout is used only when it cuts as
+// many drops off as long a roll as the printed set's, so the seam plan never shows a different
+// order from the cut plan's. Pieces whose label finds no place on the plan are listed in a sizes
+// note, which takes room from the drawing, so the fitting runs again until that note settles
+// (it stops adding once it names 65 pieces). Re-laying is the costly step: it runs at most once
+// per distinct re-laid plan in a call; every (plan, scale) drawing is made once per fitting.
+//
+// Nothing here fails and nothing is kept between calls; the job, plan and layout are only read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plan/plan.hpp"
+#include "report/fit.hpp"
+#include "report/frame.hpp"
+#include "report/legend.hpp"
+#include "report/seam_drawing.hpp"
+
+namespace job {
+struct Job;
+}
+namespace layout {
+struct Layout;
+}
+namespace report::pattern {
+struct PatternGrid;
+}
+
+namespace report::draw {
+
+// The seam plan page's content, as the kit paints it.
+struct SeamPrep {
+  seams::SeamDrawing drawing{};  // the fitted drawing, the carpet pattern lines in its base
+  Fitted fit{};                  // the scale and the page layout it was found with
+  PageFrame frame{};      // the chosen orientation's frame; its content box is the drawing area
+  float offset_x = 0.0f;  // the page position of plan point (0, 0)
+  float offset_y = 0.0f;
+  float scale = 1.0f;  // px a sixteenth of an inch
+};
+
+// The fixed note lines of the seam plan page.
+inline constexpr std::string_view pieces_note =
+    "Pieces are room.piece, width x length. Big figure: the cut across the roll it comes from "
+    "(page 1).";
+inline constexpr std::string_view dims_note =
+    "Thin lines with a tick at each end: how far each seam is from the wall beside it; a butt "
+    "seam, from its fill's end. Whole inches.";
+inline constexpr std::string_view furniture_note =
+    "Furniture is drawn only. A seam under a piece is in the work order's Needs a look box.";
+
+// The note lines under the seam plan, in order: the rooms drawn (a line per roll name when the
+// job uses several floor products), the stair pieces cut but not drawn, the layout's checks, the
+// fixed lines, the no-carpet note, and "Sizes: …." naming `sizes` when there are any.
+std::vector<std::string> seam_notes(const job::Job& job, const plan::Plan& plan,
+                                    const layout::Layout& layout,
+                                    const std::vector<std::string>& sizes);
+
+// The seam plan's legend: seams (when the layout has any), the way the carpet lays, furniture
+// (when the plan holds any), then hard surface, wall, window, doorway, exterior door and joists
+// where the room legend shows them; each with the room legend's words for it, else its own.
+std::vector<Entry> seam_legend(const plan::Plan& plan, const layout::Layout& layout,
+                               const std::vector<Entry>& room_legend);
+
+// What a fitting is run with: the page kit's frames, the carpet layout search and the seam
+// drawing by default (`Ctx::seam_prep`); a test's fakes otherwise.
+struct SeamMakers {
+  // The upright and the sideways frame for these note lines.
+  std::function<std::array<PageFrame, 2>(const std::vector<std::string>& notes)> frames{};
+  // The printed set's carpet laid out again for a re-laid plan.
+  std::function<layout::Layout(const plan::Plan& plan)> lay_out{};
+  // The seam drawing of a plan and its layout at num / den px a sixteenth.
+  std::function<seams::SeamDrawing(const plan::Plan& plan, const layout::Layout& layout,
+                                   std::int64_t num, std::int64_t den)>
+      draw{};
+};
+
+// The fitting on these makers: the printed set's `plan` and its merged `layout`, the pattern
+// grid's lines (when given) added to the chosen drawing.
+SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
+                  const SeamMakers& makers, const pattern::PatternGrid* pattern);
+
+// `Ctx::seam_prep` (ctx.hpp) is the kit's entry: the page kit's text measure, look and frames,
+// with `layout::rolls::lay_out_rolls` fed the flights, stored layout choices and setting values
+// the printed set's layout was made from.
+
+}  // namespace report::draw
