@@ -129,6 +129,8 @@ std::expected<PrintSet, std::string> room_plan_alone(
 pdf::Metadata metadata_of(std::string title, std::string description, std::string_view date);
 
 struct RoomPrep;
+struct SeamPrep;
+struct Ctx;
 
 // The shop heading the kit prints: none for a head with nothing in it.
 const ShopHead* shop_of(const std::optional<ShopHead>& head);
@@ -138,6 +140,18 @@ std::string sheet_fits(const std::vector<RoomPrep>& sheets);
 
 // The description with ", Measure sheet" appended when a measure sheet prints.
 std::string with_sheet(std::string description, const std::shared_ptr<const Picture>& sheet);
+
+// "1 piece", else "{} pieces": the pieces cut over all the layout's drops.
+std::string pieces_words(const layout::Layout& merged);
+
+// The seam plan page (seam_page.cpp): the title block with the pieces cut, the seam drawing's
+// layers clipped to the drawing area (floors, tints, the rest of the plan, seams, lay arrows,
+// seam dimension lines with their ticks, leaders, cleared boxes, labels, check badges), the
+// compass and the footer with the seam plan's scale. Fails only when the page can't start.
+std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, const job::Job& job,
+                                           std::string_view paper_title, std::string_view date,
+                                           const layout::Layout& merged, const SeamPrep& prep,
+                                           std::size_t page_number, std::size_t total);
 
 // "The PDF came out wrong (7 pages drawn, 8 counted). Try Room plan only."
 std::string miscounted(std::size_t drawn, std::size_t counted);
