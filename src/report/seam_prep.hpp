@@ -32,9 +32,16 @@
 
 namespace job {
 struct Job;
+struct Layout;
+namespace settings {
+struct Values;
 }
+}  // namespace job
 namespace layout {
 struct Layout;
+}
+namespace solve {
+struct SolvedFlight;
 }
 namespace report::pattern {
 struct PatternGrid;
@@ -93,8 +100,16 @@ struct SeamMakers {
 SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
                   const SeamMakers& makers, const pattern::PatternGrid* pattern);
 
-// `Ctx::seam_prep` (ctx.hpp) is the kit's entry: the page kit's text measure, look and frames,
-// with `layout::rolls::lay_out_rolls` fed the flights, stored layout choices and setting values
-// the printed set's layout was made from.
+struct Ctx;
+
+// The page kit's makers: frames with the seam legend and room for the scale bar, drawings
+// measured in the report's fonts, and `layout::rolls::lay_out_rolls` fed the flights, stored
+// layout choices and setting values the printed set's layout was made from (its merged layout
+// kept). They refer to every argument, which must outlive them. `Ctx::seam_prep` (ctx.hpp) fits
+// with these.
+SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layout& merged,
+                      const std::vector<solve::SolvedFlight>& flights,
+                      const std::optional<job::Layout>& stored,
+                      const job::settings::Values& values);
 
 }  // namespace report::draw

@@ -14,28 +14,7 @@
 namespace report::draw {
 
 Size Tried::size(std::size_t layout, std::int64_t num, std::int64_t den, Size space) {
-  const std::size_t variant = which.at(layout);
-  for (const Try& t : tries) {
-    if (t.variant == variant && t.num == num && t.den == den) return t.size;
-  }
-  plan::draw::Drawing drawing = draw((*copies).at(layout), num, den);
-  const Size size = drawing.size();
-  Try t{std::nullopt, variant, num, den, size};
-  if (size.first <= space.first && size.second <= space.second) t.kept = std::move(drawing);
-  tries.push_back(std::move(t));
-  return size;
-}
-
-std::optional<plan::draw::Drawing> Tried::take(std::size_t variant, std::int64_t num,
-                                               std::int64_t den) {
-  for (Try& t : tries) {
-    if (t.variant == variant && t.num == num && t.den == den && t.kept) {
-      std::optional<plan::draw::Drawing> out = std::move(t.kept);
-      t.kept.reset();
-      return out;
-    }
-  }
-  return std::nullopt;
+  return probe(layout, num, den, space, [&] { return draw((*copies).at(layout), num, den); });
 }
 
 Size space_of(const Frame& frame) {

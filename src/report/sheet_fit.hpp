@@ -51,27 +51,63 @@ using DrawAt =
     std::function<plan::draw::Drawing(const plan::Plan&, std::int64_t num, std::int64_t den)>;
 
 // One probe: the plan copy and scale drawn, the drawing's size in whole px, and the drawing
-// itself while it fitted the space it was probed against.
-struct Try {
-  std::optional<plan::draw::Drawing> kept{};
+// itself while it fitted the space it was probed against. `D` is the kind of drawing probed: a
+// plan drawing here, the seam drawing on the seam plan page.
+template <class D>
+struct TryOf {
+  std::optional<D> kept{};
   std::size_t variant = 0;
   std::int64_t num = 0;
   std::int64_t den = 1;
   Size size{};
 };
 
-// The memo of one fitting.
-struct Tried {
-  std::vector<Try> tries{};
-  std::array<std::size_t, 3> which{};  // the plan copy each layout index draws
+// The memo of one fitting over drawings of kind `D`: which copy each layout index draws (layouts
+// whose copies are equal share their probes) and every probe made.
+template <class D>
+struct Memo {
+  std::vector<TryOf<D>> tries{};
+  std::array<std::size_t, 3> which{};  // the copy each layout index draws
+
+  // The drawing's size for `layout` (0 to 2) at num / den: the recorded size when its copy was
+  // probed at that scale, else the size of `draw()`, whose drawing is kept when it fits within
+  // `space`.
+  template <class Draw>
+  Size probe(std::size_t layout, std::int64_t num, std::int64_t den, Size space, Draw&& draw) {
+    const std::size_t variant = which.at(layout);
+    for (const TryOf<D>& t : tries) {
+      if (t.variant == variant && t.num == num && t.den == den) return t.size;
+    }
+    D drawing = draw();
+    const Size size = drawing.size();
+    TryOf<D> t{std::nullopt, variant, num, den, size};
+    if (size.first <= space.first && size.second <= space.second) t.kept = std::move(drawing);
+    tries.push_back(std::move(t));
+    return size;
+  }
+  // Takes out the kept drawing of that copy at that scale; none when it wasn't kept.
+  std::optional<D> take(std::size_t variant, std::int64_t num, std::int64_t den) {
+    for (TryOf<D>& t : tries) {
+      if (t.variant == variant && t.num == num && t.den == den && t.kept) {
+        std::optional<D> out = std::move(t.kept);
+        t.kept.reset();
+        return out;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+using Try = TryOf<plan::draw::Drawing>;
+
+// The memo of one room plan fitting: the plan copies and the builder that draws them.
+struct Tried : Memo<plan::draw::Drawing> {
   const std::array<plan::Plan, 3>* copies = nullptr;
   DrawAt draw{};
 
   // The drawing's size for `layout` (0 to 2) at num / den, drawn only when this copy was never
   // probed at that scale; the drawing is kept when it fits within `space`.
   Size size(std::size_t layout, std::int64_t num, std::int64_t den, Size space);
-  // Takes out the kept drawing of that copy at that scale; none when it wasn't kept.
-  std::optional<plan::draw::Drawing> take(std::size_t variant, std::int64_t num, std::int64_t den);
 };
 
 // A drawing area's width and height floored to whole px: past the 64-bit range saturates, not

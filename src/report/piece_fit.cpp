@@ -1,0 +1,232 @@
+// The label wordings of a piece and the tests that decide where a block of them may sit: inside
+// its piece, clear of every wall line, with a lay arrow when one fits.
+#include <algorithm>
+#include <array>
+
+#include "geom/booleans.hpp"
+#include "geom/wide.hpp"
+#include "plan/exact.hpp"
+#include "plan/geometry.hpp"
+#include "report/piece_marks.hpp"
+
+namespace report::seams {
+
+namespace {
+
+using plan::View;
+using plan::draw::Bx;
+using plan::draw::Label;
+using plan::draw::TextLook;
+using plan::draw::TextStyle;
+using plan::exact::i128;
+using plan::exact::sat_add;
+using plan::exact::sat_sub;
+
+constexpr std::array<std::int64_t, 4> percents{100, 90, 80, 70};
+
+std::int64_t world(std::int64_t num, std::int64_t den, std::int64_t d) {
+  return plan::Scale{num, den}.world(d);
+}
+
+bool empty(const Bx& box) { return box.min_x >= box.max_x || box.min_y >= box.max_y; }
+
+geom::Shape shape_of(const Bx& box) {
+  return geom::Shape::simple({{box.min_x, box.min_y},
+                              {box.max_x, box.min_y},
+                              {box.max_x, box.max_y},
+                              {box.min_x, box.max_y}});
+}
+
+// The region the shape and the box share; none when the shape lies beyond the booleans' range,
+// which the callers read as "not inside" and "in the way" alike.
+std::optional<std::vector<geom::Shape>> common(const geom::Shape& shape, const Bx& box) {
+  auto region = geom::intersection({shape}, {shape_of(box)});
+  if (!region) return std::nullopt;
+  return std::move(*region);
+}
+
+TextLook name_look(const plan::draw::Setup& setup, std::int64_t num, std::int64_t den,
+                   std::int64_t percent) {
+  return {setup.name_rule.shrunk(num, den, percent), false, false, TextStyle::RoomName};
+}
+
+TextLook size_look(const plan::draw::Setup& setup, std::int64_t num, std::int64_t den,
+                   std::int64_t percent) {
+  return {setup.dimension_rule.shrunk(num, den, percent), true, false, TextStyle::Mark};
+}
+
+// The block's labels and the height (page units) of its last line as measured.
+std::pair<std::vector<Label>, std::int64_t> laid(const TextTry& lines, View at,
+                                                 plan::draw::Measure measure, std::int64_t num,
+                                                 std::int64_t den,
+                                                 const plan::draw::Subject& subject,
+                                                 plan::draw::Ink ink) {
+  std::vector<Label> out;
+  out.reserve(lines.size());
+  std::int64_t last = 0;
+  std::int64_t halves = 0;
+  for (const TextLine& line : lines) {
+    const auto [w, h] = measure(line.text, line.look);
+    last = h;
+    Label label;
+    label.look = line.look;
+    label.subject = subject;
+    label.text = line.text;
+    label.half = {world(num, den, w) / 2, world(num, den, h) / 2};
+    label.ink = ink;
+    halves = sat_add(halves, label.half.second);
+    out.push_back(std::move(label));
+  }
+  std::int64_t top = sat_sub(at.y, halves);
+  for (Label& label : out) {
+    label.centre = {at.x, sat_add(top, label.half.second)};
+    top = sat_add(top, sat_add(label.half.second, label.half.second));
+  }
+  return {std::move(out), last};
+}
+
+}  // namespace
+
+std::vector<std::int64_t> Figure::sizes(std::int64_t largest, std::int64_t floor) {
+  std::vector<std::int64_t> out;
+  for (const std::int64_t p : {100, 90, 80, 72, 66, 62}) {
+    const std::int64_t s = std::max(plan::exact::clamp64(i128{largest} * p / 100), floor);
+    if (out.empty() || out.back() != s) out.push_back(s);
+  }
+  return out;
+}
+
+TextLook from_look(const plan::draw::Setup& setup, std::int64_t num, std::int64_t den,
+                   std::int64_t percent) {
+  return {setup.dimension_rule.shrunk(num, den, percent * 85 / 100), false, false,
+          TextStyle::Small};
+}
+
+std::vector<TextTry> label_tries(const std::string& full, const std::string& short_name,
+                                 const std::string& size, const plan::draw::Setup& setup,
+                                 std::int64_t num, std::int64_t den) {
+  std::vector<TextTry> out;
+  for (const std::string* name : {&full, &short_name})
+    for (const std::int64_t p : percents)
+      out.push_back(
+          {{*name, name_look(setup, num, den, p)}, {size, size_look(setup, num, den, p)}});
+  for (const std::int64_t p : percents)
+    out.push_back({{short_name, name_look(setup, num, den, p)}});
+  return out;
+}
+
+std::vector<TextTry> figure_tries(const std::string& full, const std::string& short_name,
+                                  const std::string& size, const plan::draw::Setup& setup,
+                                  std::int64_t num, std::int64_t den, FigureSizes figure,
+                                  const std::string& figure_text) {
+  std::vector<TextTry> out;
+  for (const std::int64_t f : Figure::sizes(figure.largest, figure.floor)) {
+    const TextLine big{figure_text, {f, true, false, TextStyle::Mark}};
+    for (const std::string* name : {&full, &short_name})
+      for (const std::int64_t p : percents)
+        out.push_back(
+            {big, {*name, name_look(setup, num, den, p)}, {size, size_look(setup, num, den, p)}});
+  }
+  return out;
+}
+
+std::vector<TextTry> from_tries(const std::string& full, const std::string& short_name,
+                                const std::string& size, const plan::draw::Setup& setup,
+                                std::int64_t num, std::int64_t den, const std::string& from) {
+  std::vector<TextTry> out;
+  for (const std::string* name : {&full, &short_name})
+    for (const std::int64_t p : percents)
+      out.push_back({{*name, name_look(setup, num, den, p)},
+                     {size, size_look(setup, num, den, p)},
+                     {from, from_look(setup, num, den, p)}});
+  return out;
+}
+
+std::vector<Label> block(const TextTry& lines, View at, plan::draw::Measure measure,
+                         std::int64_t num, std::int64_t den, const plan::draw::Subject& subject,
+                         plan::draw::Ink ink) {
+  return laid(lines, at, measure, num, den, subject, ink).first;
+}
+
+std::optional<Fitted> fit_label(const geom::Shape& shape, std::span<const Segment> walls, View at,
+                                std::span<const TextTry> tries, int way, std::int64_t shorter,
+                                plan::draw::Measure measure, std::int64_t num, std::int64_t den,
+                                const plan::draw::Subject& subject) {
+  for (const TextTry& t : tries) {
+    auto [labels, last] = laid(t, at, measure, num, den, subject, plan::draw::Ink::RoomName);
+    const auto box = span_of(labels);
+    if (!box) continue;
+    // The wall test is cheap and rejects most tries near a wall; the polygon test comes after.
+    if (std::ranges::any_of(walls, [&](const Segment& w) { return box_meets(*box, w); })) continue;
+    if (!fits(shape, *box)) continue;
+    Fitted out{std::move(labels), std::nullopt};
+    if (way != 2) out.arrow = place_arrow(shape, *box, way, last, shorter, num, den);
+    return out;
+  }
+  return std::nullopt;
+}
+
+std::optional<Segment> place_arrow(const geom::Shape& shape, Bx box, int way,
+                                   std::int64_t line_height, std::int64_t shorter, std::int64_t num,
+                                   std::int64_t den) {
+  if (way != 0 && way != 1) return std::nullopt;
+  const std::int64_t m = world(num, den, plan::exact::sat_mul(3, line_height));
+  const std::int64_t g = world(num, den, 4);
+  const std::int64_t t = world(num, den, 5);
+  std::int64_t half = std::min(shorter / 6, m / 2);
+  if (half < 2) half = 1;
+  const std::int64_t hx = way == 0 ? half : t;
+  const std::int64_t hy = way == 0 ? t : half;
+  const std::int64_t cx = plan::exact::mid(box.min_x, box.max_x);
+  const std::int64_t below = sat_add(sat_add(box.max_y, g), hy);
+  const std::int64_t above = sat_sub(sat_sub(box.min_y, g), hy);
+  for (const std::int64_t cy : {below, above}) {
+    if (!fits(shape, Bx::around({cx, cy}, hx, hy))) continue;
+    if (way == 0) return Segment{{sat_sub(cx, half), cy}, {sat_add(cx, half), cy}};
+    return Segment{{cx, sat_sub(cy, half)}, {cx, sat_add(cy, half)}};
+  }
+  return std::nullopt;
+}
+
+bool fits(const geom::Shape& shape, Bx box) {
+  if (empty(box)) return false;
+  const auto b = geom::bounds({shape});
+  if (!b || box.min_x < b->least.x || box.min_y < b->least.y || box.max_x > b->greatest.x ||
+      box.max_y > b->greatest.y)
+    return false;
+  const auto region = common(shape, box);
+  if (!region) return false;
+  i128 area = 0;
+  for (const geom::Shape& s : *region) area = geom::wide::sat_add(area, s.twice_area());
+  return area == shape_of(box).twice_area();
+}
+
+bool overlaps(const geom::Shape& shape, Bx box) {
+  if (empty(box)) return false;
+  const auto b = geom::bounds({shape});
+  if (!b || box.max_x <= b->least.x || box.max_y <= b->least.y || box.min_x >= b->greatest.x ||
+      box.min_y >= b->greatest.y)
+    return false;
+  const auto region = common(shape, box);
+  if (!region) return true;
+  return std::ranges::any_of(*region, [](const geom::Shape& s) { return s.twice_area() > 0; });
+}
+
+bool box_meets(Bx box, Segment segment) { return box.crossed_by(segment.first, segment.second); }
+
+std::optional<Bx> span_of(std::span<const Label> labels) {
+  if (labels.empty()) return std::nullopt;
+  Bx out = Bx::of_label(labels.front());
+  for (const Label& label : labels.subspan(1)) {
+    const Bx b = Bx::of_label(label);
+    out = {std::min(out.min_x, b.min_x), std::min(out.min_y, b.min_y), std::max(out.max_x, b.max_x),
+           std::max(out.max_y, b.max_y)};
+  }
+  return out;
+}
+
+Bx span2(View a, View b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+}  // namespace report::seams

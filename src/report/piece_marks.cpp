@@ -1,0 +1,291 @@
+// Placing the piece labels of a whole plan: inside each piece first, then beside the pieces that
+// had no room, then the seam dimension lines (seam_dims.cpp).
+#include "report/piece_marks.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "plan/exact.hpp"
+#include "plan/geometry.hpp"
+#include "plan/plan.hpp"
+
+namespace report::seams {
+
+namespace {
+
+using plan::View;
+using plan::draw::Bx;
+using plan::draw::Label;
+using plan::draw::TextLook;
+using plan::draw::TextStyle;
+using plan::exact::i128;
+using plan::exact::sat_add;
+using plan::exact::sat_mul;
+
+// The ring search around a piece that had no room for its label: 30 rings of eight directions,
+// starting straight up and turning clockwise on the page.
+constexpr int rings = 30;
+constexpr std::array<std::pair<int, int>, 8> directions{
+    {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+
+std::int64_t world(const Look& look, std::int64_t d) {
+  return plan::Scale{look.num, look.den}.world(d);
+}
+
+std::vector<View> views(const geom::Ring& ring) {
+  std::vector<View> out;
+  out.reserve(ring.size());
+  for (const geom::Point& p : ring) out.push_back({p.x, p.y});
+  return out;
+}
+
+struct Shaped {
+  const geom::Shape* shape;
+  geom::Box bounds;
+};
+
+// A piece whose label found no room inside it.
+struct Leftover {
+  layout::PieceKey key;
+  const layout::Piece* piece;
+  const geom::Shape* shape;
+  View at;
+  Big big;
+  std::int64_t shorter;
+  plan::draw::Subject subject;
+};
+
+plan::draw::Subject subject_of(const layout::RoomLay& room) {
+  return plan::draw::Subject::SeamDim{room.at->first, room.at->second};
+}
+
+// The room's piece with the greatest length x width; the later one on a tie.
+std::optional<std::size_t> biggest(const layout::RoomLay& room) {
+  std::optional<std::size_t> out;
+  std::int64_t most = 0;
+  for (std::size_t i = 0; i < room.pieces.size(); ++i) {
+    const std::int64_t a = sat_mul(room.pieces[i].length.v, room.pieces[i].width.v);
+    if (!out || a >= most) {
+      out = i;
+      most = a;
+    }
+  }
+  return out;
+}
+
+View clamped(View p, const Bx& box) {
+  return {std::clamp(p.x, box.min_x, box.max_x), std::clamp(p.y, box.min_y, box.max_y)};
+}
+
+bool holds_point(const Bx& box, View p) {
+  return p.x >= box.min_x && p.x <= box.max_x && p.y >= box.min_y && p.y <= box.max_y;
+}
+
+struct Run {
+  const plan::Plan& plan;
+  const layout::Layout& layout;
+  const Look& look;
+  const std::optional<FigureSizes>& figure;
+  std::span<const std::pair<View, View>> symbols;
+  std::vector<Segment> walls;
+  std::vector<Segment> obstacles;
+  std::vector<Shaped> shapes;
+  std::vector<Bx> taken;
+  std::vector<Leftover> leftovers;
+  PieceMarks out;
+
+  void prepare() {
+    walls = wall_lines(plan);
+    for (const layout::RoomLay& room : layout.rooms) {
+      if (!room.at) continue;
+      for (const layout::Seam& s : room.seams) obstacles.emplace_back(s.a, s.b);
+      for (const layout::Butt& b : room.butts) obstacles.emplace_back(b.a, b.b);
+    }
+    obstacles.insert(obstacles.end(), walls.begin(), walls.end());
+    if (!figure) return;
+    for (const layout::RoomLay& room : layout.rooms) {
+      if (!room.at) continue;
+      for (const layout::Piece& piece : room.pieces) {
+        if (!piece.shape) continue;
+        if (const auto b = geom::bounds({*piece.shape})) shapes.push_back({&*piece.shape, *b});
+      }
+    }
+  }
+
+  void place(layout::PieceKey key, const layout::Piece& piece, const geom::Shape& shape,
+             std::vector<Label> labels, bool outside) {
+    const Bx box = *span_of(labels);
+    taken.push_back(box);
+    out.blocks.push_back(PieceBlock::of(key, piece, shape, labels, box, outside));
+    for (Label& label : labels) out.labels.push_back(std::move(label));
+  }
+
+  void inside() {
+    const plan::draw::Setup& setup = look.setup;
+    for (std::size_t r = 0; r < layout.rooms.size(); ++r) {
+      const layout::RoomLay& room = layout.rooms[r];
+      if (!room.at) continue;
+      const auto arrowed = biggest(room);
+      const int way = room.way == job::Axis::x ? 0 : 1;
+      for (std::size_t i = 0; i < room.pieces.size(); ++i) {
+        const layout::Piece& piece = room.pieces[i];
+        if (!piece.label || !piece.shape) continue;
+        const layout::PieceKey key{r, i};
+        Big big = Big::of(layout, key);
+        const std::string full = i == 0 ? fmt::format("{} {}", piece.name, room.name) : piece.name;
+        const std::string size = piece.size();
+        const std::int64_t shorter = std::min(piece.length.v, piece.width.v);
+        std::vector<TextTry> tries;
+        if (figure && big.kind == Big::Kind::Figure)
+          tries =
+              figure_tries(full, piece.name, size, setup, look.num, look.den, *figure, big.text);
+        else if (figure && big.kind == Big::Kind::From)
+          tries = from_tries(full, piece.name, size, setup, look.num, look.den, big.text);
+        else
+          tries = label_tries(full, piece.name, size, setup, look.num, look.den);
+        auto fitted = fit_label(*piece.shape, walls, *piece.label, tries, arrowed == i ? way : 2,
+                                shorter, look.measure, look.num, look.den, subject_of(room));
+        if (!fitted) {
+          leftovers.push_back({key, &piece, &*piece.shape, *piece.label, std::move(big), shorter,
+                               subject_of(room)});
+          continue;
+        }
+        place(key, piece, *piece.shape, std::move(fitted->labels), false);
+        if (fitted->arrow) {
+          taken.push_back(span2(fitted->arrow->first, fitted->arrow->second));
+          out.arrows.push_back(*fitted->arrow);
+        }
+      }
+    }
+  }
+
+  // The shorter wording set beside the piece: the room's name never goes with it.
+  TextTry outside_lines(const Leftover& left) const {
+    const plan::draw::Setup& setup = look.setup;
+    const TextLine name{left.piece->name, {setup.name_rule.min, false, false, TextStyle::RoomName}};
+    if (!figure) return {name};
+    const TextLine size{
+        left.piece->size(),
+        {setup.dimension_rule.shrunk(look.num, look.den, 70), true, false, TextStyle::Mark}};
+    switch (left.big.kind) {
+    case Big::Kind::Figure:
+      return {{left.big.text, {figure->floor, true, false, TextStyle::Mark}}, name, size};
+    case Big::Kind::From:
+      return {name, size, {left.big.text, from_look(setup, look.num, look.den, 100)}};
+    case Big::Kind::Nothing: break;
+    }
+    return {name};
+  }
+
+  bool clear(const Bx& box, View at, std::int64_t g, std::int64_t reach) const {
+    const Bx near = box.grown(g);
+    if (std::ranges::any_of(taken, [&](const Bx& t) { return near.overlaps(t); })) return false;
+    const Segment leader{at, clamped(at, box)};
+    for (const auto& [lo, hi] : symbols) {
+      const Bx s{lo.x, lo.y, hi.x, hi.y};
+      if (!holds_point(s, at) && box_meets(s, leader)) return false;
+    }
+    const Bx wide = box.grown(reach);
+    if (std::ranges::any_of(obstacles, [&](const Segment& s) { return box_meets(wide, s); }))
+      return false;
+    for (const Shaped& s : shapes) {
+      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
+      if (near.overlaps(b) && overlaps(*s.shape, near)) return false;
+    }
+    return true;
+  }
+
+  void beside(const Leftover& left) {
+    const TextTry lines = outside_lines(left);
+    const auto first = span_of(block(lines, left.at, look.measure, look.num, look.den));
+    const std::int64_t hw = static_cast<std::int64_t>((i128{first->max_x} - first->min_x) / 2);
+    const std::int64_t hh = static_cast<std::int64_t>((i128{first->max_y} - first->min_y) / 2);
+    const std::int64_t g = world(look, 3);
+    const std::int64_t reach = sat_add(g, plan.wall.v);
+    const std::int64_t w6 = world(look, 6);
+    const std::int64_t step = w6 < 2 ? 1 : w6;
+    for (int k = 1; k <= rings; ++k) {
+      const std::int64_t d = sat_mul(k, step);
+      for (const auto& [dx, dy] : directions) {
+        const View centre{sat_add(left.at.x, sat_mul(dx, d)), sat_add(left.at.y, sat_mul(dy, d))};
+        const Bx box = Bx::around(centre, hw, hh);
+        if (!clear(box, left.at, g, reach)) continue;
+        place(left.key, *left.piece, *left.shape,
+              block(lines, centre, look.measure, look.num, look.den, left.subject), true);
+        out.leaders.emplace_back(left.at, clamped(left.at, box));
+        return;
+      }
+    }
+    if (!figure) return;
+    const std::string size = left.piece->size();
+    if (left.big.kind == Big::Kind::From)
+      out.unplaced.push_back(fmt::format("{} {} ({})", left.piece->name, size, left.big.text));
+    else
+      out.unplaced.push_back(fmt::format("{} {}", left.piece->name, size));
+    if (left.big.kind != Big::Kind::Figure) return;
+    // A piece that is its cut's own slot still shows the installer which cut it is.
+    std::vector<TextTry> tries;
+    for (const std::int64_t f : Figure::sizes(figure->largest, figure->floor))
+      tries.push_back({{left.big.text, {f, true, false, TextStyle::Mark}}});
+    auto fitted = fit_label(*left.shape, walls, left.at, tries, 2, left.shorter, look.measure,
+                            look.num, look.den, left.subject);
+    if (!fitted) return;
+    const Bx box = *span_of(fitted->labels);
+    if (std::ranges::any_of(taken, [&](const Bx& t) { return box.overlaps(t); })) return;
+    place(left.key, *left.piece, *left.shape, std::move(fitted->labels), false);
+  }
+};
+
+}  // namespace
+
+Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
+  const auto drop = layout.drop_of(key);
+  if (!drop) return {};
+  if (drop->nested) return {Kind::From, fmt::format("from the {} cut", drop->group->figure())};
+  return {Kind::Figure, drop->group->figure()};
+}
+
+PieceBlock PieceBlock::of(layout::PieceKey key, const layout::Piece& piece,
+                          const geom::Shape& shape, std::span<const Label> labels, Bx box,
+                          bool outside) {
+  PieceBlock out;
+  out.piece = piece.name;
+  for (const Label& label : labels) out.texts.push_back(label.text);
+  out.outline = views(shape.outer);
+  for (const geom::Ring& hole : shape.holes) out.holes.push_back(views(hole));
+  out.key = key;
+  out.box = box;
+  out.outside = outside;
+  return out;
+}
+
+std::vector<Segment> wall_lines(const plan::Plan& plan) {
+  std::vector<Segment> out;
+  const auto add = [&](const std::vector<View>& ring) {
+    for (const auto& side : plan::sides(ring)) out.push_back(side);
+  };
+  for (const plan::Group& group : plan.groups) {
+    for (const plan::RoomShape& room : group.rooms) {
+      add(room.outline);
+      for (const auto& ring : room.holes) add(ring);
+      for (const auto& ring : room.closets) add(ring);
+      for (const auto& ring : room.connectors) add(ring);
+    }
+  }
+  return out;
+}
+
+PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
+                              const Look& look, const std::optional<FigureSizes>& figure,
+                              std::span<const std::pair<View, View>> symbol_boxes) {
+  Run run{plan, layout, look, figure, symbol_boxes, {}, {}, {}, {}, {}, {}};
+  run.prepare();
+  run.inside();
+  for (const Leftover& left : run.leftovers) run.beside(left);
+  seam_dims(plan, layout, look, run.taken, run.out);
+  return std::move(run.out);
+}
+
+}  // namespace report::seams

@@ -1,0 +1,354 @@
+#include "report/piece_marks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/seams_test_util.hpp"
+
+namespace report::seams {
+namespace {
+
+using namespace testing;
+using plan::View;
+
+using Texts = std::vector<std::string>;
+
+const FakeMeasure fake;
+
+Look paper_look() { return {fake, 1, 1, plan::draw::Setup::seam_sheet()}; }
+Look screen_look() { return {fake, 1, 1, plan::draw::Setup::screen()}; }
+constexpr FigureSizes paper_figure{};
+
+Texts texts_of(const std::vector<plan::draw::Label>& labels) {
+  Texts out;
+  for (const auto& l : labels) out.push_back(l.text);
+  return out;
+}
+
+std::vector<View> centred(std::int64_t w, std::int64_t h) {
+  return rect(1000 - w / 2, 1000 - h / 2, 1000 + w / 2, 1000 + h / 2);
+}
+
+PieceMarks marks_of(const plan::Plan& plan, const layout::Layout& layout, const Look& look,
+                    const std::optional<FigureSizes>& figure) {
+  return piece_marks_around(plan, layout, look, figure, {});
+}
+
+// A cut of `length` listing the first piece of the first room.
+layout::Group cut_of(std::int64_t length, bool nested) {
+  layout::Group g;
+  g.ids = {{0, 0}};
+  g.nested = {nested};
+  g.length = units::Length{length};
+  return g;
+}
+
+TEST(PieceMarks, NarrowerPiecesFallBackToShorterWordingsAndSmallerSizes) {
+  // "1.1 Living Room" is 120 units wide at full size and "2'0 x 3'0" 58: the full name drives the
+  // width until the short name takes over, and a low piece leaves room for one line only.
+  const Texts full{"1.1 Living Room", "2'0 x 3'0"};
+  const Texts short_name{"1.1", "2'0 x 3'0"};
+  const Texts alone{"1.1"};
+  struct Case {
+    std::int64_t w, h;
+    Texts texts;
+    std::int64_t size;  // the first line's
+  };
+  const Case cases[] = {
+      {200, 40, full, 1600},      {110, 40, full, 1440},      {100, 40, full, 1280},
+      {90, 40, full, 1120},       {70, 40, short_name, 1600}, {54, 40, short_name, 1440},
+      {50, 40, short_name, 1280}, {50, 21, short_name, 1120}, {200, 18, alone, 1600},
+      {200, 13, alone, 1280},
+  };
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  for (const Case& c : cases) {
+    const auto layout = layout_of({drawn("Living Room", {piece("1.1", centred(c.w, c.h))})});
+    const auto marks = marks_of(plan, layout, paper_look(), paper_figure);
+    ASSERT_EQ(marks.blocks.size(), 1u) << c.w << " x " << c.h;
+    EXPECT_FALSE(marks.blocks[0].outside);
+    EXPECT_EQ(texts_of(marks.labels), c.texts) << c.w << " x " << c.h;
+    EXPECT_EQ(marks.labels[0].look.size, c.size) << c.w << " x " << c.h;
+    EXPECT_EQ(marks.labels[0].subject, plan::draw::Subject(plan::draw::Subject::SeamDim{0, 0}));
+    EXPECT_EQ(marks.labels[0].ink, plan::draw::Ink::RoomName);
+  }
+}
+
+TEST(PieceMarks, AWallLineEndingOnTheBlocksEdgeRejectsTheTry) {
+  // The full-size block spans x 940 to 1060; the smaller one stops at 1054.
+  struct Case {
+    std::int64_t end_x;
+    std::int64_t size;
+  };
+  for (const Case c : {Case{1060, 1440}, Case{1061, 1600}}) {
+    auto plan = one_room(rect(0, 0, 2000, 2000));
+    plan.groups[0].rooms[0].closets = {{{c.end_x, 1000}, {c.end_x + 40, 1000}}};
+    const auto layout = layout_of({drawn("Living Room", {piece("1.1", centred(200, 40))})});
+    const auto marks = marks_of(plan, layout, paper_look(), paper_figure);
+    ASSERT_FALSE(marks.labels.empty());
+    EXPECT_EQ(marks.labels[0].look.size, c.size) << c.end_x;
+  }
+}
+
+TEST(PieceMarks, OnlyTheRoomsFirstPieceCarriesItsName) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  auto first = piece("1.1", rect(100, 100, 500, 500));
+  const auto second = piece("1.2", rect(600, 100, 1000, 500));
+  auto layout = layout_of({drawn("Den", {first, second})});
+  auto marks = marks_of(plan, layout, paper_look(), paper_figure);
+  ASSERT_EQ(marks.blocks.size(), 2u);
+  EXPECT_EQ(marks.blocks[0].texts, (Texts{"1.1 Den", "2'0 x 3'0"}));
+  EXPECT_EQ(marks.blocks[1].texts, (Texts{"1.2", "2'0 x 3'0"}));
+
+  // Without a label point the first piece goes unlabelled, and its room's name with it.
+  first.label.reset();
+  layout = layout_of({drawn("Den", {first, second})});
+  marks = marks_of(plan, layout, paper_look(), paper_figure);
+  ASSERT_EQ(marks.blocks.size(), 1u);
+  EXPECT_EQ(marks.blocks[0].texts, (Texts{"1.2", "2'0 x 3'0"}));
+  EXPECT_EQ(marks.blocks[0].key, (layout::PieceKey{0, 1}));
+}
+
+TEST(PieceMarks, PaperAddsTheCutsFigureOrFromLineAndTheScreenNeither) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  struct Case {
+    const char* what;
+    std::optional<layout::Group> cut;
+    bool paper;
+    Texts texts;
+  };
+  const Case cases[] = {
+      {"own slot on paper", cut_of(960, false), true, {"5'0", "1.1 Den", "2'0 x 3'0"}},
+      {"nested on paper", cut_of(960, true), true, {"1.1 Den", "2'0 x 3'0", "from the 5'0 cut"}},
+      {"never cut, on paper", std::nullopt, true, {"1.1 Den", "2'0 x 3'0"}},
+      {"own slot on screen", cut_of(960, false), false, {"1.1 Den", "2'0 x 3'0"}},
+  };
+  for (const Case& c : cases) {
+    auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400))})});
+    if (c.cut) layout.groups.push_back(*c.cut);
+    const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
+                               : marks_of(plan, layout, screen_look(), std::nullopt);
+    EXPECT_EQ(texts_of(marks.labels), c.texts) << c.what;
+  }
+}
+
+TEST(PieceMarks, TheBiggestPieceGetsTheLayArrowTheLaterOneOnATie) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  struct Case {
+    const char* what;
+    std::int64_t first_width;
+    job::Axis way;
+    std::int64_t piece_h;
+    std::vector<Segment> arrows;
+  };
+  // Blocks are centred on y 300 and end at 314: the arrow sits a gap of 4 and its half thickness
+  // (or half length) below, half as long as three size lines are high.
+  const Case cases[] = {
+      {"equal, along x", 384, job::Axis::x, 400, {{{781, 323}, {819, 323}}}},
+      {"first bigger", 400, job::Axis::x, 400, {{{281, 323}, {319, 323}}}},
+      {"equal, along y", 384, job::Axis::y, 400, {{{800, 318}, {800, 356}}}},
+      {"no room below or above", 384, job::Axis::x, 28, {}},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t top = 300 - c.piece_h / 2;
+    const auto layout =
+        layout_of({drawn("Living Room",
+                         {piece("1.1", rect(100, top, 500, top + c.piece_h), c.first_width),
+                          piece("1.2", rect(600, top, 1000, top + c.piece_h))},
+                         c.way)});
+    const auto marks = marks_of(plan, layout, paper_look(), std::nullopt);
+    EXPECT_EQ(marks.blocks.size(), 2u) << c.what;
+    EXPECT_EQ(marks.arrows, c.arrows) << c.what;
+  }
+}
+
+TEST(PieceMarks, ALabelWithNoRoomInsideGoesToTheFirstClearSpotByRingAndDirection) {
+  struct Case {
+    const char* what;
+    std::vector<View> ring;
+    bool paper;
+    View centre;
+    Segment leader;
+    std::vector<std::vector<View>> closets{};
+  };
+  // The block is 16 x 10. On paper it must also keep 3 units off every piece, its own included.
+  const Case cases[] = {
+      {"first spot up",
+       rect(998, 998, 1002, 1002),
+       false,
+       {1000, 994},
+       {{1000, 1000}, {1000, 999}}},
+      {"up and up-right reach the wall",
+       rect(998, 10, 1002, 14),
+       false,
+       {1006, 12},
+       {{1000, 12}, {1000, 12}}},
+      {"a wall line left of the way up",
+       rect(998, 998, 1002, 1002),
+       false,
+       {1006, 994},
+       {{1000, 1000}, {1000, 999}},
+       {{{990, 980}, {990, 990}}}},
+      {"third ring clears the piece on paper",
+       rect(995, 995, 1005, 1005),
+       true,
+       {1000, 982},
+       {{1000, 1000}, {1000, 987}}},
+  };
+  for (const Case& c : cases) {
+    auto plan = one_room(rect(0, 0, 2000, 2000));
+    plan.groups[0].rooms[0].closets = c.closets;
+    const auto layout = layout_of({drawn("Den", {piece("1.1", c.ring)})});
+    const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
+                               : marks_of(plan, layout, screen_look(), std::nullopt);
+    ASSERT_EQ(marks.blocks.size(), 1u) << c.what;
+    EXPECT_TRUE(marks.blocks[0].outside) << c.what;
+    EXPECT_EQ(texts_of(marks.labels), Texts{"1.1"}) << c.what;
+    EXPECT_EQ(marks.labels[0].centre, c.centre) << c.what;
+    EXPECT_EQ(marks.leaders, std::vector<Segment>{c.leader}) << c.what;
+    EXPECT_TRUE(marks.unplaced.empty()) << c.what;
+  }
+}
+
+TEST(PieceMarks, ALeaderMayNotCrossASymbolUnlessTheSymbolHoldsTheLabelPoint) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  const auto layout = layout_of({drawn("Den", {piece("1.1", rect(998, 998, 1002, 1002))})});
+  // Across the leader's end above the point: up and up-right both end there, so the block goes
+  // right, over the point itself.
+  const std::vector<std::pair<View, View>> across{{{990, 995}, {1010, 999}}};
+  auto marks = piece_marks_around(plan, layout, screen_look(), std::nullopt, across);
+  ASSERT_EQ(marks.labels.size(), 1u);
+  EXPECT_EQ(marks.labels[0].centre, (View{1006, 1000}));
+  const std::vector<std::pair<View, View>> holding{{{990, 990}, {1010, 1010}}};
+  marks = piece_marks_around(plan, layout, screen_look(), std::nullopt, holding);
+  ASSERT_EQ(marks.labels.size(), 1u);
+  EXPECT_EQ(marks.labels[0].centre, (View{1000, 994}));
+}
+
+TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
+  struct Case {
+    const char* what;
+    std::vector<View> room;
+    std::optional<layout::Group> cut;
+    bool paper;
+    Texts unplaced;
+    Texts placed;
+  };
+  const Case cases[] = {
+      {"never cut", rect(0, 0, 14, 14), std::nullopt, true, {"1.1 2'0 x 3'0"}, {}},
+      {"own slot", rect(0, 0, 60, 24), cut_of(960, false), true, {"1.1 2'0 x 3'0"}, {"5'0"}},
+      {"nested",
+       rect(0, 0, 60, 24),
+       cut_of(960, true),
+       true,
+       {"1.1 2'0 x 3'0 (from the 5'0 cut)"},
+       {}},
+      {"screen", rect(0, 0, 14, 14), cut_of(960, false), false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    auto plan = one_room(c.room);
+    plan.wall = units::Length{400};  // every spot within 30 rings is too near a wall
+    auto layout = layout_of({drawn("Den", {piece("1.1", c.room)})});
+    if (c.cut) layout.groups.push_back(*c.cut);
+    const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
+                               : marks_of(plan, layout, screen_look(), std::nullopt);
+    EXPECT_EQ(marks.unplaced, c.unplaced) << c.what;
+    EXPECT_EQ(texts_of(marks.labels), c.placed) << c.what;
+    EXPECT_TRUE(marks.leaders.empty()) << c.what;
+    for (const auto& b : marks.blocks) EXPECT_FALSE(b.outside) << c.what;
+  }
+}
+
+TEST(PieceMarks, FigureSizesStepDownToTheFloorWithoutRepeats) {
+  using Sizes = std::vector<std::int64_t>;
+  struct Case {
+    std::int64_t largest, floor;
+    Sizes sizes;
+  };
+  const Case cases[] = {
+      {2100, 1300, {2100, 1890, 1680, 1512, 1386, 1302}},
+      {2100, 1600, {2100, 1890, 1680, 1600}},
+      {1000, 5000, {5000}},
+      {100, 0, {100, 90, 80, 72, 66, 62}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Figure::sizes(c.largest, c.floor), c.sizes) << c.largest;
+}
+
+TEST(PieceMarks, TriesRunThroughTheWordingsAtFallingPercents) {
+  // A mark rule of 1000 at this scale, far from its bounds, shows the percents plainly.
+  plan::draw::Setup setup;
+  setup.dimension_rule = {10, 0, 100000};
+  setup.name_rule = {20, 0, 100000};
+  const auto sizes = [](const std::vector<TextTry>& tries, std::size_t line) {
+    std::vector<std::int64_t> out;
+    for (const auto& t : tries) out.push_back(t.at(line).look.size.value_or(-1));
+    return out;
+  };
+  const auto labels = label_tries("A", "B", "S", setup, 1, 1);
+  ASSERT_EQ(labels.size(), 12u);
+  EXPECT_EQ(labels[0], (TextTry{{"A", {2000, false, false, plan::draw::TextStyle::RoomName}},
+                                {"S", {1000, true, false, plan::draw::TextStyle::Mark}}}));
+  EXPECT_EQ(labels[4][0].text, "B");
+  EXPECT_EQ(labels[7][1].look.size, 700);
+  EXPECT_EQ(labels[8], (TextTry{{"B", {2000, false, false, plan::draw::TextStyle::RoomName}}}));
+  EXPECT_EQ(labels[11][0].look.size, 1400);
+
+  const auto from = from_tries("A", "B", "S", setup, 1, 1, "from the 5'0 cut");
+  ASSERT_EQ(from.size(), 8u);
+  EXPECT_EQ(sizes(from, 2), (std::vector<std::int64_t>{850, 760, 680, 590, 850, 760, 680, 590}));
+  EXPECT_EQ(from[2][2].look.style, plan::draw::TextStyle::Small);
+  EXPECT_EQ(from[5][0].text, "B");
+
+  const auto figure = figure_tries("A", "B", "S", setup, 1, 1, {2100, 1600}, "5'0");
+  ASSERT_EQ(figure.size(), 32u);
+  EXPECT_EQ(sizes(figure, 0)[8], 1890);
+  EXPECT_EQ(figure[12][1].text, "B");
+  EXPECT_EQ(figure[12][1].look.size, 2000);
+}
+
+TEST(PieceMarks, WallLinesWalkEveryRingOutlineFirst) {
+  auto plan = one_room(rect(0, 0, 10, 10));
+  plan.groups[0].rooms[0].holes = {{{2, 2}, {4, 2}, {3, 4}}};
+  plan.groups[0].rooms[0].closets = {{{7, 7}}};
+  const std::vector<Segment> want{
+      {{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}}, {{0, 10}, {0, 0}},
+      {{2, 2}, {4, 2}},  {{4, 2}, {3, 4}},    {{3, 4}, {2, 2}},    {{7, 7}, {7, 7}},
+  };
+  EXPECT_EQ(wall_lines(plan), want);
+}
+
+TEST(PieceMarks, FitsAndOverlapsCompareExactAreas) {
+  // An L: the box over its notch is neither inside nor clear of it.
+  const geom::Shape l = geom::Shape::simple({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}});
+  struct Case {
+    plan::draw::Bx box;
+    bool fits, overlaps;
+  };
+  const Case cases[] = {
+      {{0, 0, 10, 4}, true, true},  {{0, 0, 5, 5}, false, true},  {{5, 5, 9, 9}, false, false},
+      {{4, 4, 9, 9}, false, false}, {{2, 2, 2, 3}, false, false}, {{1, 1, 3, 9}, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fits(l, c.box), c.fits) << c.box.min_x << "," << c.box.min_y;
+    EXPECT_EQ(overlaps(l, c.box), c.overlaps) << c.box.min_x << "," << c.box.min_y;
+  }
+}
+
+TEST(PieceMarks, PrintingLeavesPlanAndLayoutAsTheyWere) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400))})});
+  layout.rooms[0].seams = {{{1000, 0}, {1000, 2000}}};
+  layout.groups.push_back(cut_of(960, false));
+  const auto plan_before = plan;
+  const auto layout_before = layout;
+  const auto first = marks_of(plan, layout, paper_look(), paper_figure);
+  EXPECT_EQ(plan, plan_before);
+  EXPECT_EQ(layout, layout_before);
+  EXPECT_EQ(marks_of(plan, layout, paper_look(), paper_figure), first);
+}
+
+}  // namespace
+}  // namespace report::seams

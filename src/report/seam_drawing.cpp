@@ -1,0 +1,151 @@
+#include "report/seam_drawing.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "layout/records.hpp"
+#include "plan/draw_base.hpp"
+#include "plan/draw_fills.hpp"
+#include "plan/draw_openings.hpp"
+#include "plan/furniture_labels.hpp"
+#include "plan/geometry.hpp"
+#include "plan/joist_arrows.hpp"
+#include "plan/plan.hpp"
+
+namespace report::seams {
+
+using plan::draw::Item;
+using plan::draw::Label;
+using plan::draw::Subject;
+
+SeamDrawing::SeamDrawing() = default;
+SeamDrawing::SeamDrawing(const SeamDrawing&) = default;
+SeamDrawing::SeamDrawing(SeamDrawing&&) noexcept = default;
+SeamDrawing& SeamDrawing::operator=(const SeamDrawing&) = default;
+SeamDrawing& SeamDrawing::operator=(SeamDrawing&&) noexcept = default;
+SeamDrawing::~SeamDrawing() = default;
+bool operator==(const SeamDrawing&, const SeamDrawing&) = default;
+
+plan::draw::Drawing SeamDrawing::whole() const {
+  plan::draw::Drawing out = base;
+  out.items.reserve(out.items.size() + labels.size());
+  for (const Label& label : labels) out.items.emplace_back(Item::Text{label});
+  return out;
+}
+
+plan::draw::TextSize SeamDrawing::size() const { return whole().size(); }
+
+namespace {
+
+// The texts the seam plan doesn't show: the piece labels name the rooms instead.
+bool stripped_text(const plan::Plan& plan, const Item& item) {
+  const Label* label = item.label();
+  if (label == nullptr) return false;
+  const Subject& s = label->subject;
+  if (s.is<Subject::RoomName>()) return !plan::draw::no_carpet_name(plan, item);
+  return s.is<Subject::RoomArea>() || s.is<Subject::StartLetter>() || s.is<Subject::WallLength>() ||
+         s.is<Subject::SeamDim>();
+}
+
+bool is_furniture_label(const Item& item) {
+  const Label* label = item.label();
+  return label != nullptr && label->subject.is<Subject::Furniture>();
+}
+
+// A stair's step lines and its arrow: lines that may run through a piece label.
+bool stair_line(const Item& item) {
+  const Item::Line* line = item.as<Item::Line>();
+  return line != nullptr && (line->stroke == plan::draw::Stroke::Tread ||
+                             line->stroke == plan::draw::Stroke::StairArrow);
+}
+
+}  // namespace
+
+void strip_base(const plan::Plan& plan, std::vector<Item>& items) {
+  std::erase_if(items, [&](const Item& item) {
+    if (item.as<Item::Circle>() != nullptr) return true;
+    if (const Item::Line* line = item.as<Item::Line>())
+      return line->stroke == plan::draw::Stroke::StartArrow;
+    return stripped_text(plan, item);
+  });
+}
+
+std::vector<plan::draw::Bx> clearing_boxes(const std::vector<Item>& items,
+                                           const std::vector<Label>& labels, std::int64_t num,
+                                           std::int64_t den) {
+  std::vector<Segment> lines;
+  for (const Item& item : items)
+    if (stair_line(item)) {
+      const Item::Line& line = *item.as<Item::Line>();
+      lines.emplace_back(line.a, line.b);
+    }
+  std::vector<plan::draw::Bx> out;
+  if (lines.empty()) return out;
+  const std::int64_t pad = plan::Scale{num, den}.world(1);
+  for (const Label& label : labels) {
+    const plan::draw::Bx box = plan::draw::Bx::of_label(label).grown(pad);
+    if (std::any_of(lines.begin(), lines.end(),
+                    [&](const Segment& s) { return box_meets(box, s); }))
+      out.push_back(box);
+  }
+  return out;
+}
+
+std::vector<Segment> seam_lines(const layout::Layout& layout) {
+  std::vector<Segment> out;
+  for (const layout::RoomLay& room : layout.rooms) {
+    if (!room.at) continue;
+    for (const layout::Seam& seam : room.seams) out.emplace_back(seam.a, seam.b);
+    for (const layout::Butt& butt : room.butts) out.emplace_back(butt.a, butt.b);
+  }
+  return out;
+}
+
+SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
+                         plan::draw::Measure measure, std::int64_t num, std::int64_t den) {
+  SeamDrawing out;
+  const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
+  out.base =
+      plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup, std::nullopt);
+  std::vector<Item>& items = out.base.items;
+  strip_base(plan, items);
+  plan::joists::add_joists(out.base, plan, measure);
+  plan::draw::clear_planks(items, num, den);
+
+  const std::vector<std::pair<plan::View, plan::View>> symbols =
+      plan::symbols::symbol_boxes(plan, measure, num, den, setup);
+  PieceMarks marks = piece_marks_around(plan, layout, Look{measure, num, den, setup},
+                                        FigureSizes{2100, 1300}, symbols);
+  out.seams = seam_lines(layout);
+
+  // The furniture words were placed before the piece labels existed: place them again clear of
+  // the labels and of the seams. A plan without them keeps its items exactly as they are.
+  if (std::any_of(items.begin(), items.end(), is_furniture_label)) {
+    std::vector<Label> fresh = plan::furniture::furniture_labels_clear_of(
+        plan, {measure, plan::Scale{num, den}, setup.area_rule}, items, marks.labels, out.seams);
+    std::erase_if(items, is_furniture_label);
+    for (Label& label : fresh) items.emplace_back(Item::Text{std::move(label)});
+    plan::draw::clear_planks(items, num, den);
+  }
+  plan::draw::clear_furniture(items, marks.labels, num, den);
+  // Furniture is drawn as its outline only, so the tints show through it.
+  std::erase_if(items, [](const Item& item) {
+    const Item::Fill* fill = item.as<Item::Fill>();
+    return fill != nullptr && fill->ink == plan::draw::Ink::Furniture;
+  });
+
+  out.tints = piece_tints(layout);
+  for (const layout::RoomCheck& check : layout.checks())
+    if (check.check->at) out.check_spots.push_back(*check.check->at);
+  out.clears = clearing_boxes(items, marks.labels, num, den);
+
+  out.labels = std::move(marks.labels);
+  out.arrows = std::move(marks.arrows);
+  out.leaders = std::move(marks.leaders);
+  out.dims = std::move(marks.dims);
+  out.blocks = std::move(marks.blocks);
+  out.unplaced = std::move(marks.unplaced);
+  return out;
+}
+
+}  // namespace report::seams

@@ -1,0 +1,263 @@
+#include "report/seam_prep.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "job/job.hpp"
+#include "layout/records.hpp"
+#include "layout/rolls.hpp"
+#include "report/ctx.hpp"
+#include "report/pattern.hpp"
+#include "report/saturate.hpp"
+#include "report/sheet_fit.hpp"
+#include "report/words.hpp"
+
+namespace report::draw {
+
+namespace {
+
+using K = Swatch::Kind;
+
+// The sizes note stops growing once it names this many pieces.
+constexpr std::size_t most_sizes = 65;
+
+// Entries gathered under the roll name they belong to (none: the job's one floor), groups in
+// order of first appearance.
+struct Grouped {
+  std::vector<std::pair<std::optional<std::string>, std::vector<std::string>>> groups;
+
+  void add(const std::optional<std::string>& key, std::string entry) {
+    auto at =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
+    if (at == groups.end()) {
+      groups.emplace_back(key, std::vector<std::string>{});
+      at = groups.end() - 1;
+    }
+    at->second.push_back(std::move(entry));
+  }
+};
+
+std::string joined(const std::vector<std::string>& entries) {
+  return fmt::format("{}", fmt::join(entries, " · "));
+}
+
+bool any_seam(const layout::Layout& layout) {
+  return std::any_of(layout.rooms.begin(), layout.rooms.end(),
+                     [](const layout::RoomLay& r) { return !r.seams.empty() || !r.butts.empty(); });
+}
+
+bool any_furniture(const plan::Plan& plan) {
+  for (const plan::Group& group : plan.groups)
+    for (const plan::RoomShape& room : group.rooms)
+      if (!room.furniture.empty()) return true;
+  return false;
+}
+
+// A page frame's drawing area in whole px, floored, saturating.
+Size space_of(const PageFrame& frame) {
+  return {floor_i64(frame.content_width), floor_i64(frame.content_height)};
+}
+
+}  // namespace
+
+std::vector<std::string> seam_notes(const job::Job& job, const plan::Plan& plan,
+                                    const layout::Layout& layout,
+                                    const std::vector<std::string>& sizes) {
+  // With several floor products each room is listed under the roll its carpet comes off.
+  const bool several = several_products(job, plan) && job.layout.has_value();
+  const auto roll_key = [&](const layout::RoomLay& room) -> std::optional<std::string> {
+    if (!several) return std::nullopt;
+    const std::optional<std::size_t> index = job.layout->room_product_index(room.room);
+    if (!index || *index >= job.layout->products.size()) return std::nullopt;
+    if (job.layout->products[*index].is_boxed()) return std::nullopt;
+    return summary::roll_name(job, index);
+  };
+
+  Grouped drawn;
+  Grouped undrawn;
+  for (const layout::RoomLay& room : layout.rooms) {
+    if (room.at) {
+      const std::string name =
+          room.flight && !says_stairs(room.name) ? fmt::format("Stairs {}", room.name) : room.name;
+      drawn.add(roll_key(room), fmt::format("{} {}", room.number, name));
+      continue;
+    }
+    for (const layout::Piece& piece : room.pieces) {
+      const std::optional<std::string> what = piece.what();
+      undrawn.add(roll_key(room),
+                  what ? fmt::format("{} {} ({}) {}", piece.name, room.name, *what, piece.size())
+                       : fmt::format("{} {} {}", piece.name, room.name, piece.size()));
+    }
+  }
+
+  std::vector<std::string> out;
+  for (const auto& [key, entries] : drawn.groups) {
+    const std::string label = key ? fmt::format("{} rooms", *key) : std::string("Rooms");
+    out.push_back(fmt::format("{}: {}.", label, joined(entries)));
+  }
+  for (const auto& [key, entries] : undrawn.groups) {
+    const std::string label = key ? fmt::format("{} stairs", *key) : std::string("Stairs");
+    out.push_back(
+        fmt::format("{}, cut on the roll but not drawn here: {}.", label, joined(entries)));
+  }
+  for (const layout::RoomCheck& check : layout.checks())
+    out.push_back(fmt::format("Check (!): {}: {}.", check.room->name, check.check->text));
+  out.emplace_back(pieces_note);
+  if (any_seam(layout)) out.emplace_back(dims_note);
+  if (any_furniture(plan)) out.emplace_back(furniture_note);
+  if (std::optional<std::string> note = no_carpet_note(plan)) out.push_back(std::move(*note));
+  if (!sizes.empty()) out.push_back(fmt::format("Sizes: {}.", joined(sizes)));
+  return out;
+}
+
+std::vector<Entry> seam_legend(const plan::Plan& plan, const layout::Layout& layout,
+                               const std::vector<Entry>& room_legend) {
+  const auto shown = [&](K kind) {
+    return std::any_of(room_legend.begin(), room_legend.end(),
+                       [kind](const Entry& e) { return e.first.kind == kind; });
+  };
+  const std::pair<K, bool> candidates[] = {
+      {K::Seam, any_seam(layout)},         {K::CarpetWay, true},
+      {K::Furniture, any_furniture(plan)}, {K::HardSurface, shown(K::HardSurface)},
+      {K::Wall, shown(K::Wall)},           {K::Window, shown(K::Window)},
+      {K::Doorway, shown(K::Doorway)},     {K::ExteriorDoor, shown(K::ExteriorDoor)},
+      {K::Joists, shown(K::Joists)},
+  };
+  std::vector<Swatch> kept;
+  for (const auto& [kind, keep] : candidates)
+    if (keep) kept.push_back(Swatch::of(kind));
+  std::vector<Entry> out = legend_of(kept);
+  for (Entry& entry : out) {
+    const auto own = std::find_if(room_legend.begin(), room_legend.end(),
+                                  [&](const Entry& e) { return e.first == entry.first; });
+    if (own != room_legend.end()) entry.second = own->second;
+  }
+  return out;
+}
+
+SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
+                  const SeamMakers& makers, const pattern::PatternGrid* pattern) {
+  // Every plan laid out in this call with its layout; a deque keeps the references handed out.
+  std::deque<std::pair<plan::Plan, layout::Layout>> laid;
+  const auto laid_out = [&](const plan::Plan& p) -> const layout::Layout& {
+    for (const auto& [q, l] : laid)
+      if (q == p) return l;
+    layout::Layout l = makers.lay_out(p);
+    return laid.emplace_back(p, std::move(l)).second;
+  };
+
+  std::vector<std::string> sizes;
+  for (;;) {
+    std::array<PageFrame, 2> frames = makers.frames(seam_notes(job, plan, layout, sizes));
+    const std::array<const PageFrame*, 3> frame_of{&frames[0], &frames[1], &frames[1]};
+    const std::array<Size, 3> spaces{space_of(*frame_of[0]), space_of(*frame_of[1]),
+                                     space_of(*frame_of[2])};
+    const std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
+
+    // A re-laid plan shows its own layout only when that cuts the same drops off the same roll
+    // length as the printed set's; otherwise the page shows the plan as printed elsewhere.
+    std::array<std::pair<const plan::Plan*, const layout::Layout*>, 3> variants;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const layout::Layout& own = laid_out(copies[i]);
+      const bool same_cuts =
+          own.groups.size() == layout.groups.size() && own.roll_length == layout.roll_length;
+      variants[i] = same_cuts ? std::pair{&copies[i], &own} : std::pair{&plan, &layout};
+    }
+    Memo<seams::SeamDrawing> memo;
+    for (std::size_t i = 0; i < 3; ++i) {
+      memo.which[i] = i;
+      for (std::size_t j = 0; j < i; ++j) {
+        const auto& [pa, la] = variants[j];
+        const auto& [pb, lb] = variants[i];
+        if ((pa == pb || *pa == *pb) && (la == lb || *la == *lb)) {
+          memo.which[i] = j;
+          break;
+        }
+      }
+    }
+    const auto draw = [&](std::size_t i, std::int64_t num, std::int64_t den) {
+      return makers.draw(*variants[i].first, *variants[i].second, num, den);
+    };
+
+    const Fitted fitted = fit_scale_by(
+        [&](std::size_t i, std::int64_t num, std::int64_t den) {
+          return memo.probe(i, num, den, spaces.at(i), [&] { return draw(i, num, den); });
+        },
+        Boxes{spaces[0], spaces[1], spaces[2]});
+    const auto at = std::find(layout_tries.begin(), layout_tries.end(), fitted.layout);
+    const std::size_t index =
+        at == layout_tries.end() ? 0 : static_cast<std::size_t>(at - layout_tries.begin());
+    const auto [num, den] = scale_of(fitted.fit);
+
+    std::optional<seams::SeamDrawing> kept = memo.take(memo.which[index], num, den);
+    seams::SeamDrawing drawing = kept ? std::move(*kept) : draw(index, num, den);
+    if (pattern != nullptr)
+      pattern::add_pattern(drawing.base,
+                           pattern->lines_on(*variants[index].first, units::Length{0}));
+
+    std::vector<std::string> fresh;
+    for (const std::string& text : drawing.unplaced)
+      if (std::find(sizes.begin(), sizes.end(), text) == sizes.end() &&
+          std::find(fresh.begin(), fresh.end(), text) == fresh.end())
+        fresh.push_back(text);
+    if (!fresh.empty() && sizes.size() < most_sizes) {
+      sizes.insert(sizes.end(), fresh.begin(), fresh.end());
+      continue;
+    }
+
+    SeamPrep prep;
+    prep.scale = static_cast<float>(num) / static_cast<float>(den);
+    float sum_x = 0.0f;
+    float sum_y = 0.0f;
+    if (const auto bounds = drawing.whole().bounds()) {
+      sum_x = static_cast<float>(bounds->first.x) + static_cast<float>(bounds->second.x);
+      sum_y = static_cast<float>(bounds->first.y) + static_cast<float>(bounds->second.y);
+    }
+    const PageFrame& f = *frame_of[index];
+    prep.offset_x = f.content_x + f.content_width / 2.0f - prep.scale * sum_x / 2.0f;
+    prep.offset_y = f.content_y + f.content_height / 2.0f - prep.scale * sum_y / 2.0f;
+    prep.drawing = std::move(drawing);
+    prep.fit = fitted;
+    prep.frame = std::move(frames[index == 0 ? 0 : 1]);
+    return prep;
+  }
+}
+
+SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layout& merged,
+                      const std::vector<solve::SolvedFlight>& flights,
+                      const std::optional<job::Layout>& stored,
+                      const job::settings::Values& values) {
+  SeamMakers makers;
+  makers.frames = [&ctx, legend = seam_legend(plan, merged, room_legend(plan, ctx.look->legend))](
+                      const std::vector<std::string>& notes) {
+    // The footer shows the fit with its bar, so the frames keep room for it and take no words.
+    return std::array<PageFrame, 2>{
+        ctx.page_frame_with(false, notes, {}, legend, std::nullopt, true),
+        ctx.page_frame_with(true, notes, {}, legend, std::nullopt, true)};
+  };
+  makers.lay_out = [&flights, &stored, &values](const plan::Plan& p) {
+    return layout::rolls::lay_out_rolls(p, flights, stored, values).merged;
+  };
+  makers.draw = [&ctx](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
+                       std::int64_t den) {
+    const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
+      return ctx.text_size(text, look);
+    };
+    return seams::seam_drawing(p, l, plan::draw::Measure(measure), num, den);
+  };
+  return makers;
+}
+
+SeamPrep Ctx::seam_prep(const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
+                        const std::vector<solve::SolvedFlight>& flights,
+                        const std::optional<job::Layout>& stored,
+                        const job::settings::Values& values,
+                        const std::optional<pattern::PatternGrid>& pattern) const {
+  return seam_fit(job, plan, merged, kit_makers(*this, plan, merged, flights, stored, values),
+                  pattern ? &*pattern : nullptr);
+}
+
+}  // namespace report::draw

@@ -1,0 +1,407 @@
+#include "report/seam_prep.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "job/job.hpp"
+#include "layout/records.hpp"
+#include "layout/rolls.hpp"
+#include "layout/search_test_util.hpp"
+#include "plan/build.hpp"
+#include "plan/draw_fills.hpp"
+#include "plan/furniture.hpp"
+#include "plan/move.hpp"
+#include "plan/plan.hpp"
+#include "report/ctx.hpp"
+#include "report/ctx_test_util.hpp"
+#include "report/sheet_fit.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
+
+namespace report::draw {
+namespace {
+
+using layout::testing::plan_of;
+using layout::testing::rect;
+using K = Swatch::Kind;
+
+layout::RoomLay lay(std::string name, std::size_t number,
+                    std::optional<std::pair<std::size_t, std::size_t>> at) {
+  layout::RoomLay r;
+  r.room = name;
+  r.name = std::move(name);
+  r.number = number;
+  r.at = at;
+  return r;
+}
+
+layout::Piece stair_piece(std::string name, std::optional<layout::StepRun> run) {
+  layout::Piece p;
+  p.name = std::move(name);
+  p.width = units::Length{576};
+  p.cut = units::Length{288};
+  p.run = run;
+  return p;
+}
+
+using At = std::pair<std::size_t, std::size_t>;
+
+TEST(SeamNotes, EveryKindOfLineInItsOrder) {
+  job::Job job;  // no layout record: one floor, one "Rooms" line
+  plan::Plan plan = plan_of(
+      {rect("L", 0, 0, 960, 960), rect("F", 960, 0, 480, 960), rect("D", 0, 960, 480, 480)});
+  plan.groups[0].rooms[0].name = "Living";
+  plan.groups[0].rooms[2].name = "Den";
+  plan.carpet = true;
+  plan.no_carpet = {"D"};
+  const job::furniture::Furniture sofa{"Sofa",
+                                       job::furniture::Size::of(units::Length{960}),
+                                       job::furniture::Size::of(units::Length{480}),
+                                       {},
+                                       job::furniture::Turned::no};
+
+  layout::Layout l;
+  l.rooms.push_back(lay("Living", 1, At{0, 0}));
+  l.rooms.push_back(lay("Front", 2, At{0, 1}));
+  l.rooms.back().flight.emplace();
+  l.rooms.push_back(lay("Basement stairs", 3, std::nullopt));
+  l.rooms.back().flight.emplace();
+  l.rooms.back().pieces = {stair_piece("3.1", layout::StepRun{1, 1, false}),
+                           stair_piece("3.2", std::nullopt)};
+  l.rooms.back().checks = {{std::nullopt, "3.1 is a sliver", layout::CheckKind::Sliver}};
+  l.rooms.push_back(lay("Hall stairs", 4, At{0, 1}));
+  l.rooms.back().flight.emplace();
+
+  const std::vector<std::string> bare = seam_notes(job, plan, l, {});
+  EXPECT_EQ(bare, (std::vector<std::string>{
+                      "Rooms: 1 Living · 2 Stairs Front · 4 Hall stairs.",
+                      "Stairs, cut on the roll but not drawn here: 3.1 Basement stairs (1 step) "
+                      "3'0 x 1'6 · 3.2 Basement stairs 3'0 x 1'6.",
+                      "Check (!): Basement stairs: 3.1 is a sliver.",
+                      std::string(pieces_note),
+                      "No carpet (grey): Den.",
+                  }));
+
+  // A seam (here a flight's split line, which counts too), furniture and sizes add their lines.
+  l.rooms[2].seams = {{{0, 0}, {1, 0}}};
+  plan.groups[0].rooms[0].furniture = {
+      plan::furniture::FurnitureShape{{"L", 0, true}, sofa, {96, 96}, {1056, 576}}};
+  const std::vector<std::string> full =
+      seam_notes(job, plan, l, {"1.2 3'0 x 4'0", "2.1 1'0 x 1'0"});
+  std::vector<std::string> want = bare;
+  want.insert(want.begin() + 4, {std::string(dims_note), std::string(furniture_note)});
+  want.push_back("Sizes: 1.2 3'0 x 4'0 · 2.1 1'0 x 1'0.");
+  EXPECT_EQ(full, want);
+}
+
+TEST(SeamNotes, SeveralFloorProductsGiveALineARollInOrderOfFirstAppearance) {
+  job::Job job;
+  job::Layout& record = job.layout.emplace();
+  record.products.resize(3);
+  record.products[0].name = "Berber";
+  record.products[1].name = "Saxony";
+  record.products[2].name = "Oak";
+  record.products[2].kind = job::ProductKind::boxed;
+  for (const char* id : {"B", "C"}) {
+    record.rooms.push_back(job::RoomLayout::make(id));
+    record.rooms.back().product = "Saxony";
+  }
+  plan::Plan plan = plan_of(
+      {rect("A", 0, 0, 960, 960), rect("B", 960, 0, 960, 960), rect("C", 1920, 0, 960, 960)});
+  plan.other_products = {{"B", 1}, {"C", 1}};
+
+  layout::Layout l;
+  l.rooms.push_back(lay("B", 2, At{0, 1}));
+  l.rooms.push_back(lay("A", 1, At{0, 0}));
+  l.rooms.push_back(lay("C", 3, At{0, 2}));
+  l.rooms.push_back(lay("S", 4, std::nullopt));
+  l.rooms.back().pieces = {stair_piece("4.1", layout::StepRun{1, 2, true})};
+  record.rooms.push_back(job::RoomLayout::make("S"));
+  record.rooms.back().product = "Saxony";
+
+  const std::vector<std::string> notes = seam_notes(job, plan, l, {});
+  ASSERT_GE(notes.size(), 3u);
+  EXPECT_EQ(notes[0], "Saxony rooms: 2 B · 3 C.");
+  EXPECT_EQ(notes[1], "Berber rooms: 1 A.");
+  EXPECT_EQ(notes[2],
+            "Saxony stairs, cut on the roll but not drawn here: 4.1 S (2 steps + top "
+            "riser) 3'0 x 1'6.");
+
+  // With one product drawn the rooms share one unnamed line, whatever the record holds.
+  plan.other_products.clear();
+  record.rooms.clear();
+  EXPECT_EQ(seam_notes(job, plan, l, {})[0], "Rooms: 2 B · 1 A · 3 C.");
+}
+
+TEST(SeamLegend, KeptSwatchesInOrderWithTheRoomLegendsWords) {
+  const std::vector<Entry> room = {{Swatch::of(K::Carpet), "Carpet"},
+                                   {Swatch::of(K::Wall), "Walls (thin)"},
+                                   {Swatch::of(K::Joists), "Joists"},
+                                   {Swatch::of(K::Window), "Window"}};
+  plan::Plan plan = plan_of({rect("A", 0, 0, 960, 960)});
+  layout::Layout l;
+  l.rooms.push_back(lay("A", 1, At{0, 0}));
+
+  // No seam and no furniture: neither swatch, and no carpet swatch ever.
+  EXPECT_EQ(seam_legend(plan, l, room),
+            (std::vector<Entry>{{Swatch::of(K::CarpetWay), legend_words(K::CarpetWay, 0)},
+                                {Swatch::of(K::Wall), "Walls (thin)"},
+                                {Swatch::of(K::Window), "Window"},
+                                {Swatch::of(K::Joists), "Joists"}}));
+
+  l.rooms[0].butts = {{{0, 0}, {0, 5}, 0, 0}};
+  const job::furniture::Furniture bed{"Bed",
+                                      job::furniture::Size::of(units::Length{960}),
+                                      job::furniture::Size::of(units::Length{480}),
+                                      {},
+                                      job::furniture::Turned::no};
+  plan.groups[0].rooms[0].furniture = {
+      plan::furniture::FurnitureShape{{"A", 0, true}, bed, {96, 96}, {1056, 576}}};
+  const std::vector<Entry> with = seam_legend(plan, l, {{Swatch::of(K::Furniture), "Beds"}});
+  EXPECT_EQ(with, (std::vector<Entry>{{Swatch::of(K::Seam), legend_words(K::Seam, 0)},
+                                      {Swatch::of(K::CarpetWay), legend_words(K::CarpetWay, 0)},
+                                      {Swatch::of(K::Furniture), "Beds"}}));
+}
+
+// Fake makers: frames of given drawing areas, a counted layout search and a counted drawing whose
+// extent and unplaced texts the test sets.
+struct Fakes {
+  std::array<std::pair<float, float>, 2> areas{{{744, 700}, {984, 500}}};
+  std::vector<std::vector<std::string>> notes{};  // each pass's note lines
+  std::size_t searches = 0;
+  std::size_t extra_drops = 0;  // drops a re-laid plan's layout adds
+  const plan::Plan* printed = nullptr;
+  // Per drawing: whether it showed the printed plan and layout, and its scale.
+  std::vector<std::pair<bool, std::pair<std::int64_t, std::int64_t>>> drawn{};
+  std::int64_t extent = 0;  // the drawing runs from (0, 0) to (extent, extent / 2)
+  std::function<std::vector<std::string>(std::size_t pass)> unplaced = [](std::size_t) {
+    return std::vector<std::string>{};
+  };
+
+  SeamMakers makers(const layout::Layout& layout) {
+    SeamMakers m;
+    m.frames = [this](const std::vector<std::string>& lines) {
+      notes.push_back(lines);
+      std::array<PageFrame, 2> out;
+      for (std::size_t i = 0; i < 2; ++i) {
+        out[i].page_width = i == 0 ? 816.0f : 1056.0f;
+        out[i].content_width = areas[i].first;
+        out[i].content_height = areas[i].second;
+      }
+      return out;
+    };
+    m.lay_out = [this, &layout](const plan::Plan&) {
+      ++searches;
+      layout::Layout out = layout;
+      out.groups.resize(out.groups.size() + extra_drops);
+      return out;
+    };
+    m.draw = [this, &layout](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
+                             std::int64_t den) {
+      drawn.push_back({&p == printed && l == layout, {num, den}});
+      seams::SeamDrawing d;
+      d.base.scale = {num, den};
+      if (extent > 0)
+        d.base.items.push_back(plan::draw::Item::Line{{0, 0}, {extent, extent / 2}, {}});
+      d.unplaced = unplaced(notes.size());
+      return d;
+    };
+    return m;
+  }
+};
+
+const job::Job& no_job() {
+  static const job::Job j;
+  return j;
+}
+
+TEST(SeamFit, EverythingPlacedFitsOnceAndCentresTheDrawing) {
+  Fakes fake;
+  fake.extent = 1600;
+  const plan::Plan plan;
+  fake.printed = &plan;
+  const layout::Layout l;
+  const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
+  ASSERT_EQ(fake.notes.size(), 1u);
+  EXPECT_EQ(fake.notes[0].back(), pieces_note);
+  EXPECT_EQ(fake.searches, 1u);  // three equal copies: one plan laid out once
+  EXPECT_EQ(prep.fit.layout, layout_tries[0]);
+  // 1600 sixteenths (100") at 1" = 24": about 4 inches, 400 px: the first ratio fits.
+  EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{24}}));
+  EXPECT_FLOAT_EQ(prep.scale, 96.0f / 384.0f);
+  EXPECT_FLOAT_EQ(prep.offset_x, 36.0f + 744.0f / 2 - 0.25f * 1600.0f / 2);
+  EXPECT_FLOAT_EQ(prep.offset_y, 134.0f + 700.0f / 2 - 0.25f * 800.0f / 2);
+  EXPECT_EQ(prep.frame.page_width, 816.0f);
+  EXPECT_EQ(prep.drawing.base.scale, (plan::Scale{96, 384}));
+}
+
+TEST(SeamFit, LandscapeOnlyWithAStrictlyLargerScale) {
+  struct Case {
+    const char* what;
+    std::pair<float, float> landscape;
+    Layout want;
+  };
+  // The drawing is 32000 sixteenths wide: no whole ratio fits an upright page.
+  const Case cases[] = {
+      {"the same area", {744, 700}, layout_tries[0]},
+      {"a wider area", {984, 500}, layout_tries[1]},
+  };
+  for (const Case& c : cases) {
+    Fakes fake;
+    fake.extent = 32000;
+    fake.areas[1] = c.landscape;
+    const plan::Plan plan;
+    const layout::Layout l;
+    const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
+    EXPECT_EQ(prep.fit.layout, c.want) << c.what;
+    EXPECT_EQ(prep.frame.page_width, c.want.landscape ? 1056.0f : 816.0f) << c.what;
+    EXPECT_EQ(prep.frame.content_width, c.want.landscape ? c.landscape.first : 744.0f) << c.what;
+  }
+}
+
+TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
+  struct Case {
+    const char* what;
+    std::function<std::vector<std::string>(std::size_t)> unplaced;
+    std::size_t passes;
+    std::size_t sizes;  // pieces the last pass's note names
+  };
+  const Case cases[] = {
+      {"the same piece every time",
+       [](std::size_t) { return std::vector<std::string>{"1.1 9'0 x 4'0"}; }, 2, 1},
+      {"a new piece every pass",
+       [](std::size_t pass) { return std::vector<std::string>{std::to_string(pass)}; }, 66, 65},
+      // 64 named, two more make 66: the list grows past 65 once, then stops.
+      {"two new pieces every pass",
+       [](std::size_t pass) {
+         return std::vector<std::string>{std::to_string(pass) + "a", std::to_string(pass) + "b"};
+       },
+       34, 66},
+  };
+  for (const Case& c : cases) {
+    Fakes fake;
+    fake.extent = 1600;
+    fake.unplaced = c.unplaced;
+    const plan::Plan plan;
+    const layout::Layout l;
+    const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
+    ASSERT_EQ(fake.notes.size(), c.passes) << c.what;
+    EXPECT_EQ(fake.searches, 1u) << c.what;  // laid out plans stay known from pass to pass
+    const std::string& last = fake.notes.back().back();
+    ASSERT_TRUE(last.starts_with("Sizes: ")) << c.what;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(last.begin(), last.end(), '\xB7')), c.sizes - 1)
+        << c.what;
+    EXPECT_FALSE(fake.notes.front().back().starts_with("Sizes: ")) << c.what;
+    // The drawing used is the last pass's, made with the sizes note in its frame.
+    EXPECT_EQ(prep.drawing.unplaced, c.unplaced(c.passes)) << c.what;
+  }
+}
+
+struct Sample {
+  job::Job job;
+  plan::Plan plan;
+  std::vector<solve::SolvedFlight> flights;
+  job::settings::Values values;
+  layout::rolls::Rolls rolls;
+};
+
+Sample laid_out(std::string_view stem) {
+  Sample s{solve::testing::sample(stem), {}, {}, {}, {}};
+  s.values = s.job.values(job::settings::Settings{});
+  const auto solved = solve::solve_with(s.job, s.values);
+  EXPECT_TRUE(solved.has_value()) << stem;
+  if (!solved) return s;
+  s.flights = solved->flights;
+  s.plan = plan::plan_values(s.job, *solved, std::nullopt, s.values);
+  s.rolls = layout::rolls::lay_out_rolls(s.plan, s.flights, s.job.layout, s.values);
+  return s;
+}
+
+// Four rooms of 10 ft, each its own measured group, which the sheet lays out in rows.
+plan::Plan four_groups() {
+  plan::Plan p;
+  for (int i = 0; i < 4; ++i) {
+    plan::Group& g = p.groups.emplace_back();
+    g.section = "S";
+    g.id = "o" + std::to_string(i);
+    g.kind = plan::GroupKind{plan::GroupKind::Tag::Free, 0};
+    g.rooms = {rect("R" + std::to_string(i), 0, 0, 1920, 1920)};
+    plan::turn_group(g, 0, 0, 0);
+  }
+  return p;
+}
+
+TEST(SeamFit, AReLaidPlanNeedingAnotherDropKeepsThePrintedPlanAndLayout) {
+  const plan::Plan plan = four_groups();
+  const layout::Layout printed;
+  // The upright and the sideways areas lay the groups out differently.
+  const std::array<plan::Plan, 3> copies =
+      flowed(no_job(), plan, {Size{300, 1000}, Size{1000, 250}, Size{1000, 250}});
+  ASSERT_NE(copies[0], plan);
+  ASSERT_NE(copies[0], copies[1]);
+
+  for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
+    Fakes fake;
+    fake.extent = 1600;
+    fake.printed = &plan;
+    fake.extra_drops = extra;
+    fake.areas = {{{300, 1000}, {1000, 250}}};
+    seam_fit(no_job(), plan, printed, fake.makers(printed), nullptr);
+    EXPECT_EQ(fake.searches, 2u) << extra;  // one search per distinct re-laid plan
+    const bool all_printed =
+        std::all_of(fake.drawn.begin(), fake.drawn.end(), [](const auto& d) { return d.first; });
+    EXPECT_EQ(all_printed, extra == 1) << extra;
+  }
+}
+
+struct SeamPrepKit : ::testing::Test {
+  Look look = testing::paper_look();
+  Ctx ctx{&look, &testing::test_fonts(), "2026-12-16", nullptr};
+  void TearDown() override {
+    TRACK.clear();
+    ctx.fonts->texts.clear();
+    ctx.fonts->boxes.clear();
+  }
+};
+
+TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {
+  const Sample s = laid_out("2026-10-20_bsmt");
+  const Sample before = s;
+  const SeamPrep prep =
+      ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
+  EXPECT_EQ(s.job, before.job);
+  EXPECT_EQ(s.plan, before.plan);
+  EXPECT_EQ(s.rolls, before.rolls);
+
+  EXPECT_FALSE(prep.drawing.tints.empty());
+  // The pieces are labelled, and only rooms without carpet keep their names.
+  const auto& labels = prep.drawing.labels;
+  const std::string first_piece = s.rolls.merged.rooms.front().pieces.front().name;
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const plan::draw::Label& l) {
+    return l.text.starts_with(first_piece);
+  })) << first_piece;
+  for (const plan::draw::Item& item : prep.drawing.base.items) {
+    const plan::draw::Label* l = item.label();
+    if (l == nullptr) continue;
+    EXPECT_TRUE(!l->subject.is<plan::draw::Subject::RoomName>() ||
+                plan::draw::no_carpet_name(s.plan, item))
+        << l->text;
+  }
+  EXPECT_EQ(prep.frame.legend.front().first, Swatch::of(K::Seam));
+  ASSERT_FALSE(prep.frame.notes.empty());
+  EXPECT_TRUE(prep.frame.notes.front().starts_with("Rooms: ")) << prep.frame.notes.front();
+  // The drawing sits inside the drawing area at the chosen scale.
+  const auto bounds = prep.drawing.whole().bounds();
+  ASSERT_TRUE(bounds);
+  const float left = prep.offset_x + prep.scale * static_cast<float>(bounds->first.x);
+  const float right = prep.offset_x + prep.scale * static_cast<float>(bounds->second.x);
+  EXPECT_GE(left, prep.frame.content_x - 0.5f);
+  EXPECT_LE(right, prep.frame.content_x + prep.frame.content_width + 0.5f);
+  EXPECT_NEAR(left - prep.frame.content_x, prep.frame.content_x + prep.frame.content_width - right,
+              0.5f);
+}
+
+}  // namespace
+}  // namespace report::draw
