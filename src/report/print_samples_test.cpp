@@ -1,7 +1,7 @@
 // Every sample job printed from the job window's one entry, as all pages, as the room plan only
 // and with its carpet switched off, through the cairo writer, and read back with poppler's
 // tools: the PDF holds one page per page record, carries the document's metadata, and shows the
-// seam plan page and the pieces' names.
+// seam plan page with every piece's name.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -36,10 +36,6 @@ struct Written {
     const std::string p = std::to_string(page);
     return report::testing::run_tool(
                {"pdftotext", "-enc", "UTF-8", "-f", p, "-l", p, path.string(), "-"})
-        .value_or("");
-  }
-  std::string text() const {
-    return report::testing::run_tool({"pdftotext", "-enc", "UTF-8", path.string(), "-"})
         .value_or("");
   }
 };
@@ -105,7 +101,8 @@ TEST_F(PrintSamples, EverySampleJobPrintsAsEachOfItsDocumentsAndReadsBack) {
       EXPECT_EQ(field(info, "Producer"), "Vandrel Pro 1.0.0");
       if (c.pages != Pages::All || &c.laid != &l) continue;
 
-      // The seam plan page, and every piece named in the set.
+      // The seam plan page names every piece: on the plan, or in its notes when no label
+      // found a place or the piece is cut for a stair not drawn.
       std::size_t seam = 0;
       while (seam < set->pages.size() && set->pages[seam].title != "Seam plan") ++seam;
       ASSERT_LT(seam, set->pages.size());
@@ -113,11 +110,11 @@ TEST_F(PrintSamples, EverySampleJobPrintsAsEachOfItsDocumentsAndReadsBack) {
       EXPECT_NE(seam_text.find(fmt::format("Seam plan, page {}", seam + 1)), std::string::npos)
           << seam_text;
       EXPECT_NE(seam_text.find(pieces_words(c.laid.rolls.merged)), std::string::npos) << seam_text;
-      const std::string text = pdf.text();
       std::size_t named = 0;
       for (const layout::RoomLay& room : c.laid.rolls.merged.rooms) {
         for (const layout::Piece& piece : room.pieces) {
-          EXPECT_NE(text.find(piece.name), std::string::npos) << piece.name;
+          EXPECT_NE(seam_text.find(piece.name), std::string::npos) << piece.name << "\n"
+                                                                   << seam_text;
           ++named;
         }
       }
