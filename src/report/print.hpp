@@ -38,8 +38,8 @@
 
 namespace report {
 
-// Lays the job's carpet out again and prints the document `pages` and the job call for (see
-// `draw::choose`); the chosen builder's set, or its sentence unchanged. An empty head prints
+// Lays the job's carpet out again and builds the document that the page choice and the job call
+// for (`draw::choose`): the chosen builder's set, or its sentence unchanged. An empty head prints
 // no shop heading. The setting values go to the carpet layout, here and in the seam plan's
 // re-layouts.
 std::expected<PrintSet, std::string> print_set_shop(
