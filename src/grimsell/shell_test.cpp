@@ -294,6 +294,14 @@ TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
   const Viewer* before = shell->viewer.get();
+  // The reopen restores this desk's recovery copy of unsaved work, which the job window offered.
+  ASSERT_TRUE(shell->desk.has_value());
+  std::string unsaved = shell->viewer->file_bytes;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(a_job(), *shell->desk,
+                                       app::recover::base_of(shell->viewer->file_bytes), 0),
+                std::ios::binary)
+      << unsaved;
   shell->viewer->reopen = Reopen{std::nullopt, true};
   shell->viewer->gone = Go::home();
   frame();
@@ -591,18 +599,16 @@ TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOu
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path job = a_job();
-    ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
-    Viewer* const opened = shell->viewer.get();
-    // Unsaved work left by an earlier run, offered when the job opened.
-    std::string unsaved = opened->file_bytes;
+    // Unsaved work left by an earlier run: the opening offers it.
+    const std::string saved = read(job);
+    std::string unsaved = saved;
     unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
     const fs::path copy =
-        app::recover::numbered(job, *shell->desk, app::recover::base_of(opened->file_bytes), 0);
+        app::recover::numbered(job, *shell->desk, app::recover::base_of(saved), 0);
     std::ofstream(copy, std::ios::binary) << unsaved;
-    auto found = app::recover::find(job, opened->file_bytes, *shell->desk, false);
-    ASSERT_TRUE(found);
-    opened->autosave.offer =
-        autosave::offer_of(std::move(*found), "today", std::nullopt, true, false);
+    ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+    Viewer* const opened = shell->viewer.get();
+    ASSERT_TRUE(opened->autosave.offer);
     opened->edited = true;
     opened->held_go = Go::home();
 
@@ -621,7 +627,8 @@ TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOu
     ASSERT_EQ(shell->screen, Screen::Job);
     EXPECT_EQ(shell->viewer.get() != opened, c.reopened);
     EXPECT_EQ(shell->viewer->restored, c.reopened);
-    EXPECT_EQ(shell->viewer->quote_view, c.reopened);
+    // A restored job window owns the copy it started from.
+    EXPECT_EQ(shell->viewer->autosave.copy == copy, c.reopened);
     EXPECT_EQ(fs::exists(copy), c.copy_kept);
     if (!c.reopened) {
       EXPECT_FALSE(shell->viewer->autosave.offer);
