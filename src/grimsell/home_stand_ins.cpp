@@ -5,6 +5,7 @@
 #include "app/edition.hpp"
 #include "app/library.hpp"
 #include "app/recover.hpp"
+#include "grimsell/autosave.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
 #include "grimsell/widgets.hpp"
@@ -44,6 +45,8 @@ void Shell::list() {
   folder_look = app::jobs::folder_look(jobs_folder);
   rows = app::jobs::list_jobs_kept(jobs_folder, shop_settings, row_cache);
   if (desk) {
+    // The shell's copy words the times of recovery copies, here and when a job opens.
+    zone_offset = autosave::zone_offset();
     const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
