@@ -11,6 +11,7 @@
 #include "grimsell/widgets.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +122,9 @@ void Shell::library_page_frame() {
 namespace grimsell::guide {
 
 int Guide::show(const app::theme::Type&, bool sample_found) {
+  // The toolkit aborts when a window is first made under an open modal (the job window's
+  // recovery prompt on a first start): the guide waits until the box is answered.
+  if (ImGui::GetTopMostPopupModal() != nullptr) return 0;
   ImGui::SetNextWindowPos({60, 60});
   ImGui::Begin("Getting started", nullptr,
                ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);

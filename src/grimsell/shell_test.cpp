@@ -641,6 +641,27 @@ TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOu
   }
 }
 
+TEST_F(ShellTest, AFirstStartWithARecoveryCopyWaitingShowsTheGuideOnceThePromptIsAnswered) {
+  launch();
+  ASSERT_TRUE(shell->desk);
+  shell->guide = guide::Guide{};
+  const fs::path job = a_job();
+  const std::string saved = read(job);
+  std::string unsaved = saved;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(job, *shell->desk, app::recover::base_of(saved), 0),
+                std::ios::binary)
+      << unsaved;
+  ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+  ASSERT_TRUE(shell->viewer->autosave.offer);
+  frame();  // the guide's first window under the prompt used to abort here
+  EXPECT_TRUE(find("Restore it"));
+  EXPECT_FALSE(find("Skip"));
+  click("Discard it");
+  frame();
+  EXPECT_TRUE(find("Skip"));
+}
+
 TEST_F(ShellTest, TheJobsWaitingOnTheHomeScreenAreWordedInLocalTime) {
   launch();
   ASSERT_TRUE(shell->desk);
