@@ -349,7 +349,8 @@ TEST_F(FilesTest, AJobDroppedWithTwoPhotosOpensAndCarriesTheSkippedNote) {
   EXPECT_FALSE(app::jobs::find_sheet(j));
   // The opening carries the home screen's words into the job window.
   const std::string note = "2 other files skipped: one at a time.";
-  EXPECT_TRUE(shell->message == note || job_words() == note);
+  EXPECT_EQ(job_words(), note);
+  EXPECT_EQ(shell->message, std::nullopt);
 }
 
 TEST_F(FilesTest, AJobDroppedOnAnOpenJobLeavesThroughItsPrompt) {
@@ -425,7 +426,7 @@ TEST_F(FilesTest, AJobDroppedOverTheTrashNoteKeepsItsWordsUnlessFilesWereSkipped
     EXPECT_FALSE(shell->keep_note);
     const std::string kept =
         skipped ? "1 other file skipped: one at a time." : "3 files are in the Trash.";
-    EXPECT_TRUE(shell->message == kept || job_words() == kept) << job_words();
+    EXPECT_EQ(job_words(), kept);
   }
 }
 
