@@ -12,6 +12,8 @@ Pending cancelled() {
 
 void Shell::new_form() {}
 void Shell::form_modal() {}
+void Shell::form_sheet(const fs::path&) {}
+bool Shell::job_sheet(const fs::path&) { return false; }
 
 namespace sheetfile {
 Pending sheet_picker() { return cancelled(); }

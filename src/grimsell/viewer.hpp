@@ -112,6 +112,16 @@ public:
   bool edited = false;
   bool discarded = false;
 
+  // ---- The measure sheet as the shell's pictures change it ----
+  // Whether the window shows a sheet, whether the user hid it, and whether it is folded for lack
+  // of room beside the plan.
+  bool sheet_shown = false;
+  bool sheet_hidden = false;
+  bool sheet_folded = false;
+  // Loads the measure-sheet picture from the path (none clears it) and remembers the path; a
+  // picture loaded while the user had hidden the sheet shows it again.
+  void load_sheet(const std::optional<std::filesystem::path>& picture);
+
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   autosave::Auto autosave;
   // The autosave step of the frame, after the top texts are synchronised.
