@@ -305,7 +305,8 @@ public:
   std::expected<void, std::string> open_as(const fs::path& path,
                                            const std::optional<fs::path>& sheet, bool restore);
   void open_library();
-  void back_to_job();
+  // Puts the parked job window back on the screen; false when none was parked.
+  bool back_to_job();
   void lib_leave();
   void lib_commit_all();
   void library_page_frame();
@@ -340,6 +341,13 @@ public:
 
   // ---- The update check ----
   void start_update_check();
+
+  // ---- The shared shop folder's data ----
+  // Takes the shared store's products, setting defaults, quoting program, details and logo into
+  // the shell (when a store is in use) and hands the shop's data on to the job windows held.
+  void take_shared();
+  // Gives the shop's data to the job window shown and to the parked one.
+  void hand_on();
 
 private:
   ui::Window* window_;
