@@ -132,6 +132,16 @@ struct Form {
   friend bool operator==(const Form&, const Form&) = default;
 };
 
+// What one frame of the new-job form answered: its buttons, keys and measure-sheet row, and
+// whether any text was typed in the window.
+struct FormAnswer {
+  enum class Kind : std::uint8_t { None, Cancel, Create };
+  Kind kind = Kind::None;
+  bool choose = false;
+  bool remove = false;
+  bool typed = false;
+};
+
 // The product library page's state; `open_library` makes a fresh one each time it is entered.
 // The page's list and form add theirs when the page is built.
 namespace library_page {
@@ -326,6 +336,8 @@ public:
   void poll_image_dialog();
   void job_requests();
   void form_modal();
+  // Carries out one frame's answer of the new-job form, after the form was drawn.
+  void form_answer(const FormAnswer& answer);
   // A picture for the new-job form: kept as its measure sheet when it passes the picture check,
   // else the check's sentence is the form's note. Nothing without a form.
   void form_sheet(const fs::path& picture);
