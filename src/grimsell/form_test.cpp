@@ -3,6 +3,7 @@
 #include "grimsell/form.hpp"
 
 #include "app/job_files.hpp"
+#include "grimsell/dialog.hpp"
 #include "grimsell/fake_window.hpp"
 #include "grimsell/viewer.hpp"
 #include "grimsell/widgets.hpp"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -406,6 +408,48 @@ TEST_F(FormTest, APictureForTheOpenJobIsCopiedBesideItAndAFoldedSheetIsSaid) {
     }
     shell->home_again();
   }
+}
+
+// ---- The picture dialogs
+// -------------------------------------------------------------------------
+
+TEST_F(FormTest, ThePictureDialogsAskForOneJpgOrPngUnderTheirTitles) {
+  const fs::path script = root / "dialog.sh";
+  write(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\necho '/x/picked one.png'\n");
+  fs::permissions(script, fs::perms::owner_all);
+  const std::string was = std::exchange(dialog::program(), script.string());
+  const std::string jpg_png = "*.jpg *.JPG *.jpeg *.JPEG *.png *.PNG";
+  struct Case {
+    const char* name;
+    Pending (*maker)();
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"measure sheet",
+       sheetfile::sheet_picker,
+       {"--file-selection", "--title=Choose the measure sheet",
+        "--file-filter=Measure sheet (JPG or PNG) | " + jpg_png}},
+      {"logo",
+       sheetfile::logo_picker,
+       {"--file-selection", "--title=Pick a picture", "--file-filter=Logo | " + jpg_png}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pending pending = c.maker();
+    std::optional<std::optional<fs::path>> got;
+    // Bounded: the stand-in answers at once.
+    for (int i = 0; i < 1000 && !got; ++i) {
+      got = pending();
+      if (!got) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, fs::path("/x/picked one.png"));
+    std::ifstream in(script.string() + ".args");
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    EXPECT_EQ(args, c.args);
+  }
+  dialog::program() = was;
 }
 
 }  // namespace

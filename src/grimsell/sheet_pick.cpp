@@ -6,6 +6,7 @@
 #include "app/paths.hpp"
 #include "app/sheet.hpp"
 #include "grimsell/controls.hpp"
+#include "grimsell/dialog.hpp"
 #include "grimsell/form.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
@@ -20,6 +21,11 @@
 namespace grimsell::shell {
 
 namespace sheetfile {
+
+Pending image_picker(std::string_view title, std::string_view filter) {
+  return dialog::start(dialog::Ask{
+      std::string(title), dialog::Filter{std::string(filter), {"jpg", "jpeg", "png"}}, false});
+}
 
 Pending sheet_picker() {
   return image_picker("Choose the measure sheet", "Measure sheet (JPG or PNG)");

@@ -351,6 +351,15 @@ public:
   void open_shared(const fs::path& folder);
   void start_folder_dialog(folders_ui::Which which);
 
+  // ---- Native dialogs, pictures and dropped files (files.cpp, dialog.hpp) ----
+  // Polls a pending dialog once. Still open: none, and a repaint is asked for in 0.25 s. Ended:
+  // the field is emptied and the answer given, the path picked or none; a dialog that couldn't
+  // start says why on the message line first.
+  std::optional<std::optional<fs::path>> poll_dialog(std::optional<Pending>& pending);
+  // A sentence for the user: the job window's message line when one is shown, else the home
+  // screen's.
+  void say(std::string sentence, bool failure);
+
   // ---- The update check ----
   void start_update_check();
 
