@@ -52,6 +52,7 @@ struct FormTest : ::testing::Test {
   int dates_read = 0;
   std::string clock = "2026-11-13";
   int sheet_dialogs = 0;
+  float display_width = 1200;
 
   FormTest() {
     std::random_device seed;
@@ -92,7 +93,7 @@ struct FormTest : ::testing::Test {
 
   void frame() {
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1200, 800};
+    io.DisplaySize = {display_width, 800};
     io.DeltaTime = 1.0f / 60.0f;
     drawn.clear();
     ImGui::NewFrame();
@@ -260,15 +261,43 @@ TEST_F(FormTest, ARefusalShowsUnderItsFieldWhichTakesTheTyping) {
   }
 }
 
-TEST_F(FormTest, EnterOnAnEmptyNameRefusesAndEscapeThenClosesWithoutWriting) {
-  open_form();
-  press(enter_key);
-  ASSERT_TRUE(shell->form);
-  EXPECT_EQ(shell->form->note, "Type the customer's last name: the job goes by it.");
-  press(escape_key);
-  EXPECT_FALSE(shell->form);
-  EXPECT_TRUE(names_in(jobs()).empty());
-  EXPECT_EQ(shell->screen, Screen::Home);
+TEST_F(FormTest, EnterOnAnEmptyNameRefusesAndEscapeOrAClickOutsideThenClosesWithoutWriting) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "escape" : "click outside");
+    open_form();
+    press(enter_key);
+    ASSERT_TRUE(shell->form);
+    EXPECT_EQ(shell->form->note, "Type the customer's last name: the job goes by it.");
+    if (escape) {
+      press(escape_key);
+    } else {
+      ImGuiIO& io = ImGui::GetIO();
+      io.MousePos = {5, 5};
+      frame();
+      io.MouseDown[ImGuiMouseButton_Left] = true;
+      frame();
+      io.MouseDown[ImGuiMouseButton_Left] = false;
+      frame();
+    }
+    EXPECT_FALSE(shell->form);
+    EXPECT_TRUE(names_in(jobs()).empty());
+    EXPECT_EQ(shell->screen, Screen::Home);
+  }
+}
+
+TEST_F(FormTest, TheFormIsTheWindowLess72PointsWideWithin300To420) {
+  const float margin = 20.0f - std::max(0.0f, embedded().light.stroke_window - 1.0f);
+  const std::pair<float, float> cases[] = {{1200, 420}, {450, 378}, {300, 300}};
+  for (const auto& [window_width, form_width] : cases) {
+    SCOPED_TRACE(window_width);
+    display_width = window_width;
+    open_form();
+    frame();
+    const auto box = find("new job");
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->size.x, form_width + 2 * margin);
+    shell->form.reset();
+  }
 }
 
 TEST_F(FormTest, CreateWritesTheJobWithItsSheetAndOpensIt) {
