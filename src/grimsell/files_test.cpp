@@ -139,7 +139,7 @@ TEST_F(FilesTest, APendingDialogIsKeptAndRepaintedUntilItAnswers) {
   sheet_dialog.pick(p);
   shell->poll_image_dialog();
   EXPECT_FALSE(shell->image_dialog);
-  EXPECT_EQ(shell->form->picture, p);
+  EXPECT_EQ(shell->form->sheet, p);
   EXPECT_EQ(shell->image_purpose, ImageFor{});
 }
 
@@ -319,7 +319,7 @@ TEST_F(FilesTest, DroppedFilesGoWhereTheScreenTakesThem) {
       EXPECT_EQ(shell->form->note,
                 c.form_note ? std::optional<std::string>(c.form_note) : std::nullopt);
       if (!c.form_note) {
-        EXPECT_EQ(shell->form->picture, files.front());
+        EXPECT_EQ(shell->form->sheet, files.front());
       }
     }
     if (c.on == On::LogoPlace) {

@@ -111,14 +111,35 @@ struct Deleting {
 
 using BinNote = app::jobs::BinNote;
 
-// The new-job form while it is open: what was typed and the picture chosen. The form itself
-// (its fields, checks and Create) comes with the new-job box.
+// The new-job form while it is open (new_form.cpp): what was typed, the day names of the listed
+// jobs taken when it opened, the measure-sheet picture chosen, the note it shows and the preview
+// sentence with the texts it was made for.
 struct Form {
-  std::string date;
-  std::string last_name;
-  std::optional<fs::path> picture;
-  std::optional<std::string> note;  // the sentence under the fields
+  enum class Field : std::uint8_t { None, LastName, Date };
+  struct Preview {
+    std::string date;
+    std::string last_name;
+    std::string sentence;
+    friend bool operator==(const Preview&, const Preview&) = default;
+  };
+  app::jobs::NewJob job;
+  std::vector<app::jobs::DayName> days;
+  std::optional<fs::path> sheet;
+  std::optional<std::string> note;  // a refusal, a picture check's sentence or a drop note
+  Field note_field = Field::None;   // none: the note shows under the measure-sheet row
+  Field focus = Field::None;        // one-shot: taken when the form is drawn
+  std::optional<Preview> preview;
   friend bool operator==(const Form&, const Form&) = default;
+};
+
+// What one frame of the new-job form answered: its buttons, keys and measure-sheet row, and
+// whether any text was typed in the window.
+struct FormAnswer {
+  enum class Kind : std::uint8_t { None, Cancel, Create };
+  Kind kind = Kind::None;
+  bool choose = false;
+  bool remove = false;
+  bool typed = false;
 };
 
 // The product library page's state; `open_library` makes a fresh one each time it is entered.
@@ -263,6 +284,8 @@ public:
   Picker job_picker;
   Picker sheet_picker;
   Picker logo_picker;
+  // Where the form's date comes from: read once per run, into `today`.
+  std::function<std::string()> date_source;
 
   // A fresh shell for a jobs folder: installs the look in the current toolkit context, makes the
   // jobs folder when it is missing and reads the jobs list. Never fails: a folder that can't be
@@ -313,6 +336,13 @@ public:
   void poll_image_dialog();
   void job_requests();
   void form_modal();
+  // Carries out one frame's answer of the new-job form, after the form was drawn.
+  void form_answer(const FormAnswer& answer);
+  // A picture for the new-job form: kept as its measure sheet when it passes the picture check,
+  // else the check's sentence is the form's note. Nothing without a form.
+  void form_sheet(const fs::path& picture);
+  // A picture for the open job: copied beside it as its measure sheet. Whether it became it.
+  bool job_sheet(const fs::path& picture);
   void poll_folder_dialog();
   void folder_boxes();
   void drop_cover();
@@ -329,10 +359,6 @@ public:
   // A sentence for the user: the job window's message line when one is shown, else the home
   // screen's.
   void say(std::string sentence, bool failure);
-  // A picture for the new-job form's measure sheet.
-  void form_sheet(const fs::path& picture);
-  // A picture for the open job's measure sheet: whether it became the job's measure sheet.
-  bool job_sheet(const fs::path& picture);
 
   // ---- The update check ----
   void start_update_check();
