@@ -8,6 +8,7 @@
 #include "app/job_files.hpp"
 #include "app/new_jobs.hpp"
 #include "app/paths.hpp"
+#include "grimsell/dialog.hpp"
 #include "grimsell/viewer.hpp"
 #include "plan/editor.hpp"
 
@@ -48,6 +49,7 @@ Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs)
     folder_problem = message;
   }
   bin = app::jobs::Bin::system();
+  dialog::wake_with(window.waker());
   folders.picker = folders_ui::system_folder_picker;
   fetch = fetch_text;
   job_picker = openjob::system_job_picker;

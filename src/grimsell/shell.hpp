@@ -119,6 +119,7 @@ struct Form {
   std::string date;
   std::string last_name;
   std::optional<fs::path> picture;
+  std::optional<std::string> note;  // the sentence under the fields
   friend bool operator==(const Form&, const Form&) = default;
 };
 
@@ -335,6 +336,19 @@ public:
   void use_shared_folder(const std::optional<fs::path>& folder);
   void open_shared(const fs::path& folder);
   void start_folder_dialog(folders_ui::Which which);
+
+  // ---- Native dialogs, pictures and dropped files (files.cpp, dialog.hpp) ----
+  // Polls a pending dialog once. Still open: none, and a repaint is asked for in 0.25 s. Ended:
+  // the field is emptied and the answer given, the path picked or none; a dialog that couldn't
+  // start says why on the message line first.
+  std::optional<std::optional<fs::path>> poll_dialog(std::optional<Pending>& pending);
+  // A sentence for the user: the job window's message line when one is shown, else the home
+  // screen's.
+  void say(std::string sentence, bool failure);
+  // A picture for the new-job form's measure sheet.
+  void form_sheet(const fs::path& picture);
+  // A picture for the open job's measure sheet: whether it became the job's measure sheet.
+  bool job_sheet(const fs::path& picture);
 
   // ---- The update check ----
   void start_update_check();

@@ -103,6 +103,21 @@ public:
   bool quote_view = false;
   std::optional<std::string> sheet;  // the measure-sheet picture's path
 
+  // ---- Pictures the shell hands over (dropped or picked files) ----
+  bool settings_open = false;   // the settings pane is open
+  bool shop_defaults = false;   // it shows "Shop defaults" rather than "This job"
+  bool your_shop_open = false;  // its "Your shop" section, where the logo is set, is showing
+  bool sheet_hidden = false;    // the user hid the measure sheet
+  bool sheet_folded = false;    // folded for lack of room beside the plan
+  std::optional<std::filesystem::path> logo_file;  // the last picture taken as the logo
+  // The settings pane shows the place where the shop's logo is set.
+  bool logo_place() const { return settings_open && shop_defaults && your_shop_open; }
+  // The picture becomes the shop logo; one that can't be read is said on the message line.
+  void logo_from(const std::filesystem::path& picture);
+  // Loads the measure-sheet picture from the path (none clears it) and remembers the path; a
+  // picture loaded while the user had hidden the sheet shows it again.
+  void load_sheet(const std::optional<std::filesystem::path>& picture);
+
   app::theme::Look look;
   Top top;
   std::unique_ptr<plan::Editor> editor;  // none for a job that can't be edited

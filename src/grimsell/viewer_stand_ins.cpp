@@ -277,3 +277,14 @@ void forget_sheet_texture() {}
 }  // namespace views
 
 }  // namespace grimsell
+
+namespace grimsell {
+
+void Viewer::logo_from(const std::filesystem::path& picture) { logo_file = picture; }
+
+void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
+  sheet = picture ? std::optional(picture->string()) : std::nullopt;
+  if (picture) sheet_hidden = false;
+}
+
+}  // namespace grimsell

@@ -6,6 +6,7 @@
 
 #include "grimsell/ui.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ struct Frame {
   bool minimized = false;
   bool close_requested = false;
   double time = 0.0;  // the frame clock, in seconds
+  // Files dropped on the window since the last frame, in the order the window system gave them.
+  std::vector<std::filesystem::path> dropped;
+  // Files dragged over the window, none for one offered without a path. GLFW 3.3 reports no
+  // drags, so the program's window leaves this empty.
+  std::vector<std::optional<std::filesystem::path>> dragged;
 };
 
 class Window {
