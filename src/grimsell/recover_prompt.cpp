@@ -3,6 +3,7 @@
 #include "app/look.hpp"
 #include "grimsell/autosave.hpp"
 #include "grimsell/look.hpp"
+#include "grimsell/modal.hpp"
 
 #include <imgui.h>
 
@@ -68,22 +69,11 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
   const app::theme::Palette& p = light ? look.light : look.dark;
   const float content = ImGui::GetMainViewport()->WorkSize.x;
   const float width = std::clamp(zoom.pt(content) - 72.0f, 240.0f, 440.0f);
-  const float margin = 20.0f - std::max(0.0f, static_cast<float>(p.stroke_window) - 1.0f);
+  const float margin = ui::frame_margin(p);
   const float gap = std::max(look.space_2, 1.0f);
 
-  if (!ImGui::IsPopupOpen("recover")) ImGui::OpenPopup("recover");
-  const ImGuiViewport* screen = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(ImVec2(screen->WorkPos.x + screen->WorkSize.x / 2,
-                                 screen->WorkPos.y + screen->WorkSize.y / 2),
-                          ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-  // A fixed width, so that the lines wrap in it; the height fits them.
-  ImGui::SetNextWindowSize(ImVec2(zoom.px(width), 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(zoom.px(margin), zoom.px(margin)));
-  const bool shown =
-      ImGui::BeginPopupModal("recover", nullptr,
-                             ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::PopStyleVar();
+  // The width is the whole box's: its content is that less the margins.
+  const bool shown = ui::begin_box("recover", {width - 2 * margin, margin}, zoom);
   // Another box opened over it closes it for the toolkit: it opens again next frame.
   if (!shown) return std::nullopt;
 
@@ -125,17 +115,9 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
   next_in_row("Not now");
   if (button(drawn, "Not now", not_now, false, p)) out = Answer::NotNow;
 
-  // The toolkit's modal closes neither on Escape nor on a click outside it: both are read here
-  // and count as "Not now".
-  if (!out) {
-    const int escape = ImGui::GetKeyIndex(ImGuiKey_Escape);
-    const bool outside = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-                         !ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                                                 ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-    if ((escape >= 0 && ImGui::IsKeyPressed(escape, false)) || outside) out = Answer::NotNow;
-  }
-  if (out) ImGui::CloseCurrentPopup();
-  ImGui::EndPopup();
+  // Escape or a click outside counts as "Not now".
+  if (!out && ui::box_dismissed()) out = Answer::NotNow;
+  ui::end_box(out.has_value());
   return out;
 }
 

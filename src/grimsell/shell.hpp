@@ -309,7 +309,8 @@ public:
   std::expected<void, std::string> open_as(const fs::path& path,
                                            const std::optional<fs::path>& sheet, bool restore);
   void open_library();
-  void back_to_job();
+  // Puts the parked job window back on the screen; false when none was parked.
+  bool back_to_job();
   void lib_leave();
   void lib_commit_all();
   void library_page_frame();

@@ -4,6 +4,7 @@
 #include "grimsell/shell.hpp"
 
 #include "app/job_files.hpp"
+#include "app/recover.hpp"
 #include "app/shop.hpp"
 #include "grimsell/fake_window.hpp"
 #include "grimsell/viewer.hpp"
@@ -279,6 +280,14 @@ TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
   const Viewer* before = shell->viewer.get();
+  // The reopen restores this desk's recovery copy of unsaved work, which the job window offered.
+  ASSERT_TRUE(shell->desk.has_value());
+  std::string unsaved = shell->viewer->file_bytes;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(a_job(), *shell->desk,
+                                       app::recover::base_of(shell->viewer->file_bytes), 0),
+                std::ios::binary)
+      << unsaved;
   shell->viewer->reopen = Reopen{std::nullopt, true};
   shell->viewer->gone = Go::home();
   frame();

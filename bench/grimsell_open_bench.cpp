@@ -1,0 +1,96 @@
+// What the job window pays for its unsaved work and what opening a job costs. While a job has
+// unsaved changes the autosave compares the whole job with the snapshot it last took, every
+// frame, and makes the job's JSON text only when they differ: both on a 60-room measured job (each
+// room with a closet, an opening and a door). Opening reads the file, solves the rooms, builds the
+// plan editor and runs the job checks: timed on the whole-house sample, the largest of the five.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include <imgui.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "grid_job.hpp"
+#include "grimsell/fake_window.hpp"
+#include "grimsell/opening.hpp"
+#include "grimsell/shell.hpp"
+#include "samples.hpp"
+
+namespace {
+
+// The per-frame check of an unchanged job: equal, field by field.
+void JobEqualSixtyRooms(benchmark::State& state) {
+  const job::Job a = bench::grid(10, 6);
+  const job::Job b = a;
+  for (auto _ : state) {
+    bool same = a == b;
+    benchmark::DoNotOptimize(same);
+  }
+}
+BENCHMARK(JobEqualSixtyRooms)->Unit(benchmark::kMicrosecond);
+
+// A change in the last room: the comparison runs to the end before it finds it.
+void JobDiffersInTheLastRoom(benchmark::State& state) {
+  const job::Job a = bench::grid(10, 6);
+  job::Job b = a;
+  b.sections.back().rooms.back().name = "Changed";
+  for (auto _ : state) {
+    bool same = a == b;
+    benchmark::DoNotOptimize(same);
+  }
+}
+BENCHMARK(JobDiffersInTheLastRoom)->Unit(benchmark::kMicrosecond);
+
+// The text handed to the recovery writer once the job differs from its snapshot.
+void JobToJsonSixtyRooms(benchmark::State& state) {
+  const job::Job a = bench::grid(10, 6);
+  for (auto _ : state) {
+    auto text = a.to_json();
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(JobToJsonSixtyRooms)->Unit(benchmark::kMicrosecond);
+
+// Everything of an opening but the window: read, solve, editor, checks (no desk: no copy sought).
+void PrepareWholeHouse(benchmark::State& state) {
+  const std::filesystem::path path = bench_samples::sample_path("2026-06-22_whole-house");
+  for (auto _ : state) {
+    auto opened = grimsell::shell::prepare(path, std::nullopt, false, std::nullopt, {});
+    if (!opened) state.SkipWithError("the whole-house sample didn't open: run from build/");
+    if (opened && !opened->editor) state.SkipWithError("the whole-house sample didn't solve");
+    benchmark::DoNotOptimize(opened);
+  }
+}
+BENCHMARK(PrepareWholeHouse)->Unit(benchmark::kMillisecond);
+
+// The whole opening through the application object: the above, then the job window built and
+// handed the shop's data. The shell is made once, over an empty jobs folder in a toolkit context
+// with no window.
+void OpenAsWholeHouse(benchmark::State& state) {
+  const std::filesystem::path path = bench_samples::sample_path("2026-06-22_whole-house");
+  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  {
+    grimsell::ui::FakeWindow window;
+    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
+                                 std::filesystem::path(folder) / "jobs");
+    for (auto _ : state) {
+      auto opened = shell.open_as(path, std::nullopt, false);
+      if (!opened) state.SkipWithError("the whole-house sample didn't open: run from build/");
+    }
+  }
+  ImGui::DestroyContext(context);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(OpenAsWholeHouse)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Modal boxes in the toolkit layer. The toolkit's modal dialog (1.86) closes neither on Escape nor
+// on a click outside it, and lets every control drawn later in the frame see the same key press.
+// A box of ours is begun with `begin_box`, asks `box_dismissed` whether the user cancelled it, and
+// ends with `end_box`; keys a box answers to are taken out of the frame with `take_key` so that
+// the screen under the box doesn't act on them too.
+//
+//   const bool enter = ui::take_enter();  // before the box, so no field inside sees it either
+//   if (ui::begin_box("bin note", {.width = ui::box_width(zoom, 300, 420)}, zoom)) {
+//     ...
+//     const bool close = ui::button("OK") || enter || ui::box_dismissed();
+//     ui::end_box(close);
+//   }
+#pragma once
+
+#include "app/palette.hpp"
+#include "grimsell/ui.hpp"
+
+#include <optional>
+
+namespace grimsell::ui {
+
+// How a box sits: the width of its content (the lines wrap in it) and its inner margin.
+struct BoxFrame {
+  float width = 0.0f;           // points; 0 lets the content set it
+  std::optional<float> margin;  // points on every side; none keeps the style's window padding
+};
+
+// The width of a box: the window's work area less 72 points, kept between `least` and `most`.
+float box_width(Zoom zoom, float least, float most);
+// The inner margin of the theme's window frame: 20 points less the window stroke's width beyond
+// 1 point.
+float frame_margin(const app::theme::Palette& palette);
+
+// Opens the modal with this fixed id when it isn't open, centres it in the work area and begins
+// it. False when the toolkit doesn't show it this frame (another box opened over it takes it
+// away; it opens again next frame): then draw nothing and don't call `end_box`. While a recorder
+// is set (widgets.hpp) the box notes its id and its window's rectangle.
+bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom);
+// Inside a box: whether the user cancelled it this frame, by Escape (taken out of the frame) or
+// a left click outside the box. Neither counts while a popup of the box's own is open over it.
+bool box_dismissed();
+// Ends the box begun, closing it when `close`.
+void end_box(bool close);
+
+// Takes every press of a named key (an ImGuiKey value) out of this frame's input, so that no
+// control asked later in the frame sees it pressed or held. Whether it was pressed.
+bool take_key(int named_key);
+// Enter, from the main keys or the keypad.
+bool take_enter();
+
+}  // namespace grimsell::ui

@@ -1,0 +1,306 @@
+// The application object opening jobs, reading the shop's files and entering and leaving the
+// product library page: a shell in a toolkit context with no window, over a fake window and a
+// temporary jobs folder.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <fmt/core.h>
+
+#include <memory>
+
+#include "app/recover.hpp"
+#include "app/test_dir_test.hpp"
+#include "grimsell/fake_window.hpp"
+#include "grimsell/shell.hpp"
+#include "grimsell/viewer.hpp"
+#include "plan/editor.hpp"
+
+namespace grimsell::shell {
+namespace {
+
+using app::test::put_file;
+using app::test::TempDir;
+
+const app::theme::Look& embedded() {
+  static const app::theme::Look look = app::theme::Look::load().value();
+  return look;
+}
+
+// A drawn room, 10'0 square: it solves with any settings.
+constexpr std::string_view den =
+    R"({"format": 6, "case": "2026-01-01_ames", "turn": 0, "customer": {"last_name": "Ames"},)"
+    R"( "sections": [], "drawn": [{"id": "Den", "name": "Den", "measured_by": "Dana",)"
+    R"( "corners": [["0'0", "0'0"],)"
+    R"( ["10'0", "0'0"], ["10'0", "10'0"], ["0'0", "10'0"]]}]})";
+
+// A job with no rooms whose layout names products it doesn't have: each entry is a finding of
+// the job checks.
+std::string missing_products(int entries) {
+  std::string rooms;
+  for (int i = 0; i < entries; ++i) {
+    if (i > 0) rooms += ", ";
+    rooms += fmt::format(R"({{"room": "R{}", "product": "P{}"}})", i, i);
+  }
+  return fmt::format(R"({{"format": 6, "case": "2026-01-01_cole", "turn": 0, "sections": [],)"
+                     R"( "layout": {{"rooms": [{}]}}}})",
+                     rooms);
+}
+
+std::string finding(int i) {
+  return fmt::format("R{}: the job has no product named \"P{}\": it takes the job's first product.",
+                     i, i);
+}
+
+struct ShellTest : ::testing::Test {
+  ImGuiContext* context = ImGui::CreateContext();
+  TempDir t;
+  ui::FakeWindow window;
+  std::unique_ptr<Shell> shell;
+
+  ShellTest() {
+    ImGui::GetIO().IniFilename = nullptr;
+    shell = std::make_unique<Shell>(window, embedded(), t / "jobs");
+  }
+  ~ShellTest() override {
+    shell.reset();
+    ImGui::DestroyContext(context);
+  }
+  std::filesystem::path job(const std::string& name, std::string_view text) {
+    const auto p = t / "jobs" / name;
+    put_file(p, std::string(text));
+    return p;
+  }
+};
+
+// ---- Opening a job ------------------------------------------------------------------------
+
+TEST_F(ShellTest, AFileThatWontOpenLeavesTheScreenAndTheHomeLine) {
+  shell->message = "Earlier note.";
+  shell->keep_note = true;
+  shell->open_on_quote = true;
+  const auto got = shell->open_as(t / "jobs" / "gone.json", std::nullopt, false);
+  ASSERT_FALSE(got.has_value());
+  EXPECT_EQ(got.error(), "The file isn't there any more.");
+  EXPECT_EQ(shell->screen, Screen::Home);
+  EXPECT_EQ(shell->viewer, nullptr);
+  EXPECT_EQ(shell->message, "Earlier note.");
+  EXPECT_FALSE(shell->keep_note);
+  EXPECT_FALSE(shell->open_on_quote);
+}
+
+TEST_F(ShellTest, TheHomeLineAndTheChecksMakeTheWindowsFirstMessage) {
+  const std::string three =
+      fmt::format("This job file needs fixing: {} {} {}", finding(0), finding(1), finding(2));
+  const struct {
+    int entries;
+    bool keep;
+    std::optional<std::string> note;
+    std::optional<Said> want;
+  } cases[] = {
+      {4, true, "1 other file skipped: one at a time.",
+       Said{"1 other file skipped: one at a time. " + three + " And 1 more.", true}},
+      {3, false, "1 other file skipped: one at a time.", Said{three, true}},
+      {3, true, std::nullopt, Said{three, true}},
+      {0, true, "A note.", Said{"A note.", false}},
+      {0, false, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entries);
+    const auto p = job(fmt::format("cole{}.json", c.entries), missing_products(c.entries));
+    shell->message = c.note;
+    shell->keep_note = c.keep;
+    ASSERT_TRUE(shell->open_as(p, std::nullopt, false).has_value());
+    ASSERT_NE(shell->viewer, nullptr);
+    EXPECT_EQ(shell->viewer->message, c.want);
+    EXPECT_EQ(shell->message, std::nullopt);
+    EXPECT_FALSE(shell->keep_note);
+  }
+}
+
+TEST_F(ShellTest, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindow) {
+  const auto p = job("ames.json", den);
+  shell->products = {job::Product{}};
+  shell->products[0].name = "Berber";
+  shell->library_locked = true;
+  shell->settings_file = t / "settings.json";
+  shell->library_file = t / "products.json";
+  shell->text_size = app::shop::TextSize::Large;
+  shell->ribbon_folded = true;
+  shell->quoting_program = "Quotes";
+  shell->shop_settings.door = units::Length{600};
+  shell->form = Form{};
+  shell->open_on_quote = true;
+  ASSERT_TRUE(shell->open_as(p, std::nullopt, false).has_value());
+  const Viewer* first = shell->viewer.get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->form, std::nullopt);
+  EXPECT_FALSE(shell->open_on_quote);
+  EXPECT_TRUE(first->quote_view);
+  EXPECT_EQ(first->path, p);
+  EXPECT_EQ(first->file_bytes, den);
+  EXPECT_EQ(first->products, shell->products);
+  EXPECT_TRUE(first->library_locked);
+  EXPECT_EQ(first->settings_file, shell->settings_file);
+  EXPECT_EQ(first->library_file, shell->library_file);
+  EXPECT_EQ(first->text_size, app::shop::TextSize::Large);
+  EXPECT_EQ(first->ribbon_folded, true);
+  EXPECT_EQ(first->quoting_program, "Quotes");
+  EXPECT_EQ(first->shop_settings, shell->shop_settings);
+  ASSERT_NE(first->editor, nullptr);
+  EXPECT_EQ(first->editor->shop, shell->shop_settings);
+  EXPECT_TRUE(first->last_title.empty());
+
+  ASSERT_TRUE(shell->open_as(p, std::nullopt, false).has_value());
+  EXPECT_NE(shell->viewer.get(), nullptr);
+  EXPECT_FALSE(shell->viewer->quote_view) << "the quote view was for one opening";
+}
+
+TEST_F(ShellTest, ARestoredJobIsUnsavedAtOnceAndSaysSo) {
+  const auto p = job("ames.json", den);
+  const std::string desk = "d00d00d00d";
+  std::string changed(den);
+  changed.replace(changed.find("Ames"), 4, "Bell");
+  put_file(app::recover::numbered(p, desk, app::recover::base_of(den), 0), changed);
+  shell->desk = desk;
+  shell->message = "Hello.";
+
+  ASSERT_TRUE(shell->open_as(p, std::nullopt, true).has_value());
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_TRUE(shell->viewer->dirty());
+  ASSERT_TRUE(shell->viewer->message.has_value());
+  EXPECT_TRUE(shell->viewer->message->text.starts_with("Restored the unsaved work from "))
+      << shell->viewer->message->text;
+  EXPECT_TRUE(shell->viewer->message->text.ends_with(" It isn't saved yet. Hello."))
+      << shell->viewer->message->text;
+  EXPECT_EQ(shell->viewer->file_bytes, den);
+  EXPECT_EQ(shell->viewer->autosave.snapshot, shell->viewer->editor->job)
+      << "nothing is written again until the restored job changes";
+  EXPECT_FALSE(shell->viewer->autosave.offer.has_value());
+}
+
+TEST_F(ShellTest, ACopyNotRestoredWaitsInTheWindowsPrompt) {
+  const auto p = job("ames.json", den);
+  const std::string desk = "d00d00d00d";
+  std::string changed(den);
+  changed.replace(changed.find("Ames"), 4, "Bell");
+  const auto copy = app::recover::numbered(p, desk, app::recover::base_of("older bytes"), 0);
+  put_file(copy, changed);
+  shell->desk = desk;
+  shell->open_on_quote = true;
+
+  ASSERT_TRUE(shell->open_as(p, t / "sheet.png", false).has_value());
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_FALSE(shell->viewer->dirty());
+  const auto& offer = shell->viewer->autosave.offer;
+  ASSERT_TRUE(offer.has_value());
+  EXPECT_EQ(offer->path, copy);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<job::Job>>(offer->job));
+  EXPECT_EQ(std::get<std::unique_ptr<job::Job>>(offer->job)->customer->last_name, "Bell");
+  EXPECT_FALSE(offer->when_words.empty());
+  EXPECT_EQ(offer->restore, (autosave::Restore{t / "sheet.png", true}));
+  EXPECT_TRUE(offer->saved_since) << "the copy was begun from other bytes";
+}
+
+TEST_F(ShellTest, TheSharedFolderIsReadAgainEvenWhenTheFileWontOpen) {
+  const auto share = t / "share";
+  put_file(share / "products.json", R"({"products":[{"name":"Older"}]})");
+  shell->store = app::store::Store::open(share, std::nullopt);
+  put_file(share / "products.json", R"({"products":[{"name":"Newer"}]})");
+  ASSERT_FALSE(shell->open_as(t / "jobs" / "gone.json", std::nullopt, false).has_value());
+  ASSERT_EQ(shell->products.size(), 1u);
+  EXPECT_EQ(shell->products[0].name, "Newer");
+  ASSERT_TRUE(shell->store.has_value());
+  EXPECT_EQ(shell->store->products, shell->products);
+}
+
+// ---- The shop's files ----------------------------------------------------------------------
+
+TEST_F(ShellTest, ShopSettingsThatChangeNothingDontListTheJobsAgain) {
+  job("ames.json", den);  // written after the shell's first list read
+  ASSERT_TRUE(shell->rows.empty());
+  shell->use_shop_file(t / "settings.json");  // missing: the same empty settings
+  EXPECT_TRUE(shell->rows.empty());
+  put_file(t / "empty" / "settings.json", "{}");
+  shell->use_shop_file(t / "empty" / "settings.json");  // sets no key
+  EXPECT_TRUE(shell->rows.empty());
+  EXPECT_EQ(shell->settings_file, t / "empty" / "settings.json");
+
+  put_file(t / "settings.json", R"({"door": "3'0"})");
+  shell->use_shop_file(t / "settings.json");
+  EXPECT_EQ(shell->rows.size(), 1u) << "new defaults change the rows";
+  EXPECT_EQ(shell->message, std::nullopt);
+}
+
+TEST_F(ShellTest, BothShopFilesUnreadableLeaveTheLibraryNoteAndALockedLibrary) {
+  put_file(t / "settings.json", "{ nope");
+  put_file(t / "products.json", "{ nope");
+  shell->use_shop_file(t / "settings.json");
+  EXPECT_TRUE(shell->message->starts_with("The shop settings file couldn't be read"));
+  shell->use_library_file(t / "products.json");
+  EXPECT_EQ(shell->message, "The product library file couldn't be read: it's left as it is.");
+  EXPECT_TRUE(shell->library_locked);
+  EXPECT_TRUE(shell->products.empty());
+  EXPECT_EQ(shell->shop_settings, job::settings::Settings{});
+  EXPECT_EQ(shell->library_file, t / "products.json");
+}
+
+TEST_F(ShellTest, AReadableOrMissingLibraryCanBeWritten) {
+  shell->library_locked = true;
+  shell->use_library_file(t / "products.json");
+  EXPECT_FALSE(shell->library_locked);
+  EXPECT_TRUE(shell->products.empty());
+  put_file(t / "products.json", R"({"products":[{"name":"Berber"}]})");
+  shell->use_library_file(t / "products.json");
+  EXPECT_FALSE(shell->library_locked);
+  ASSERT_EQ(shell->products.size(), 1u);
+  EXPECT_EQ(shell->products[0].name, "Berber");
+  EXPECT_EQ(shell->message, std::nullopt);
+}
+
+// ---- The library page ----------------------------------------------------------------------
+
+TEST_F(ShellTest, TheLibraryPageClosesTheFormAndStartsFresh) {
+  shell->form = Form{};
+  shell->customer_edit.emplace(t / "jobs" / "a.json", customer::CustomerForm{});
+  shell->library_page.hard_surface = true;
+  shell->last_title = "Vandrel Pro";
+  shell->open_library();
+  EXPECT_EQ(shell->screen, Screen::Library);
+  EXPECT_EQ(shell->form, std::nullopt);
+  EXPECT_FALSE(shell->customer_edit.has_value());
+  EXPECT_EQ(shell->library_page, library_page::Page{});
+  EXPECT_TRUE(shell->last_title.empty());
+}
+
+TEST_F(ShellTest, BackToTheJobWithTheLibraryAsItIsNow) {
+  EXPECT_FALSE(shell->back_to_job());
+  EXPECT_EQ(shell->screen, Screen::Home);
+
+  ASSERT_TRUE(shell->open_as(job("ames.json", den), std::nullopt, false).has_value());
+  shell->viewer->asked_rooms = {"Den"};
+  shell->viewer->last_title = "ames";
+  shell->parked = std::move(shell->viewer);
+  shell->screen = Screen::Home;
+  shell->open_library();
+  shell->products.emplace_back();
+  shell->products.back().name = "Added on the page";
+  shell->library_locked = true;
+  shell->text_size = app::shop::TextSize::Larger;
+  shell->last_title = "Vandrel Pro Products";
+
+  EXPECT_TRUE(shell->back_to_job());
+  EXPECT_EQ(shell->screen, Screen::Job);
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_EQ(shell->parked, nullptr);
+  EXPECT_EQ(shell->viewer->products, shell->products);
+  EXPECT_TRUE(shell->viewer->library_locked);
+  EXPECT_EQ(shell->viewer->text_size, app::shop::TextSize::Larger);
+  EXPECT_TRUE(shell->viewer->asked_rooms.empty());
+  EXPECT_TRUE(shell->viewer->last_title.empty());
+  EXPECT_TRUE(shell->last_title.empty());
+}
+
+}  // namespace
+}  // namespace grimsell::shell
