@@ -6,6 +6,7 @@
 #include "app/move.hpp"
 #include "app/paths.hpp"
 #include "app/safe.hpp"
+#include "grimsell/dialog.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
 
@@ -119,7 +120,9 @@ void Shell::poll_folder_dialog() {
     return;
   }
   const folders_ui::Which which = folders.dialog->first;
+  const Pending ended = std::move(folders.dialog->second);
   folders.dialog.reset();
+  if (auto note = dialog::note_of(ended)) folder_say(std::move(*note), true);
   if (!*result) return;
   const fs::path picked = std::move(**result);
   if (which == folders_ui::Which::Shared) {

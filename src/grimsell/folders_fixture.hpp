@@ -125,6 +125,7 @@ struct FoldersTest : ::testing::Test {
     io.MousePos = {-1, -1};
   }
   void click(std::string_view label) {
+    frame();  // a box that opens is laid out in its first frame and shown in the next
     frame();
     const auto rect = find(label);
     ASSERT_TRUE(rect) << "no control " << label;

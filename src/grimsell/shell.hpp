@@ -42,6 +42,8 @@ namespace report {
 struct Picture;
 }
 
+struct ImFont;
+
 namespace grimsell {
 class Viewer;
 }
@@ -169,6 +171,9 @@ std::optional<std::string> keep_choice(const Folders& folders,
 
 // Starts the native folder dialog, titled "Pick a folder", without waiting.
 shell::Pending system_folder_picker();
+// One label of a folder's path in the text style given (none: the current one) and the palette's
+// muted colour.
+void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text);
 
 }  // namespace grimsell::folders_ui
 
