@@ -153,6 +153,32 @@ TEST_F(FoldersTest, AMoveFirstProvesTheChoiceCanBeKept) {
   }
 }
 
+TEST_F(FoldersTest, AJobsFolderHoldingTheProgramsOwnFoldersIsntMoved) {
+  struct Case {
+    const char* name;
+    fs::path jobs;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"the own folder", own(), "That folder is Vandrel Pro's own. Pick another. Nothing changed."},
+      {"holding the own folder", root / "shop",
+       "That folder holds Vandrel Pro's own folder. Pick another. Nothing changed."},
+      {"holding the local app folder", root / "app",
+       "That folder holds Vandrel Pro's own folder. Pick another. Nothing changed."},
+  };
+  fs::create_directories(local());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.jobs / "2026-11-02_smith.json", "{}");
+    shell->jobs_folder = c.jobs;
+    shell->change_jobs(root / "moved", Change::Move);
+    EXPECT_EQ(said(), c.sentence);
+    EXPECT_EQ(shell->jobs_folder, c.jobs);
+    EXPECT_TRUE(fs::exists(c.jobs / "2026-11-02_smith.json"));
+    EXPECT_FALSE(fs::exists(root / "moved"));
+  }
+}
+
 TEST_F(FoldersTest, AMoveWithTheOpenJobUnsavedIsRefused) {
   open(put_job(jobs(), "2026-11-02_smith"));
   shell->viewer->edited = true;

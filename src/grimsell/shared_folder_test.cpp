@@ -156,12 +156,14 @@ TEST_F(SharedTest, AStoreReadAgainKeepsAnUnchangedLogo) {
   shell->take_shared();
   EXPECT_EQ(shell->logo, first);  // the same picture, not a copy of it
 
+  // Read again while the job window is parked behind the library page: it receives the new one.
   write(shared() / "logo.png", png_of(250));
+  shell->parked = std::move(shell->viewer);
   shell->store->refresh();
   shell->take_shared();
   ASSERT_TRUE(shell->logo);
   EXPECT_NE(shell->logo, first);
-  EXPECT_EQ(shell->viewer->logo, shell->logo);
+  EXPECT_EQ(shell->parked->logo, shell->logo);
 }
 
 }  // namespace
