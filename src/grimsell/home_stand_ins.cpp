@@ -5,11 +5,13 @@
 #include "app/edition.hpp"
 #include "app/library.hpp"
 #include "app/recover.hpp"
+#include "grimsell/autosave.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
 #include "grimsell/widgets.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +46,8 @@ void Shell::list() {
   folder_look = app::jobs::folder_look(jobs_folder);
   rows = app::jobs::list_jobs_kept(jobs_folder, shop_settings, row_cache);
   if (desk) {
+    // The shell's copy words the times of recovery copies, here and when a job opens.
+    zone_offset = autosave::zone_offset();
     const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
@@ -118,6 +122,9 @@ void Shell::library_page_frame() {
 namespace grimsell::guide {
 
 int Guide::show(const app::theme::Type&, bool sample_found) {
+  // The toolkit aborts when a window is first made under an open modal (the job window's
+  // recovery prompt on a first start): the guide waits until the box is answered.
+  if (ImGui::GetTopMostPopupModal() != nullptr) return 0;
   ImGui::SetNextWindowPos({60, 60});
   ImGui::Begin("Getting started", nullptr,
                ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);

@@ -1,7 +1,6 @@
 // Every job the user opens reaches its window through `Shell::open_as`: the steps that need no
 // window are `prepare` (opening.hpp); here the new job window is built from what they found and
 // handed everything the shell keeps for the whole program.
-#include "grimsell/open_job.hpp"
 #include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/start_log.hpp"
@@ -80,10 +79,11 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
     const Said before = v->message.value_or(Said{});
     const std::optional<std::string> shown = v->message ? std::optional(before.text) : std::nullopt;
     v->message = Said{restored_words(when(*ready->restored), shown), before.failure};
-    restored_into(*v, *ready->restored, ready->copy_changed);
+    v->autosave_restored(*ready->restored, ready->copy_changed);
   } else if (ready->offer) {
     const std::string words = when(*ready->offer);
-    offer_into(*v, std::move(*ready->offer), words, sheet, on_quote, ready->copy_changed);
+    v->autosave.offer =
+        autosave::offer_of(std::move(*ready->offer), words, sheet, on_quote, ready->copy_changed);
   }
 
   form.reset();

@@ -5,6 +5,7 @@
 
 #include "app/job_files.hpp"
 #include "app/recover.hpp"
+#include "app/recover_writer.hpp"
 #include "app/shop.hpp"
 #include "grimsell/fake_window.hpp"
 #include "grimsell/viewer.hpp"
@@ -16,8 +17,10 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 namespace grimsell::shell {
@@ -37,6 +40,11 @@ const char* const sample_names[] = {"2026-06-22_whole-house", "2026-09-22_stairs
 void write(const fs::path& p, std::string_view text) {
   fs::create_directories(p.parent_path());
   std::ofstream(p) << text;
+}
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct ShellTest : ::testing::Test {
@@ -84,10 +92,11 @@ struct ShellTest : ::testing::Test {
   void launch(const entry::Launch& l) { shell = launched(window, l, "test card"); }
   void launch() { launch(launch_data()); }
 
-  void frame() {
+  // One frame, `seconds` on the toolkit's clock after the last.
+  void frame(float seconds = 1.0f / 60.0f) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1200, 800};
-    io.DeltaTime = 1.0f / 60.0f;
+    io.DeltaTime = seconds;
     drawn.clear();
     shell->settle_zoom();
     ImGui::NewFrame();
@@ -121,6 +130,11 @@ struct ShellTest : ::testing::Test {
   }
   // A job of the user's that opens with a plan editor.
   fs::path a_job() const { return put_sample("2026-11-02_smith", jobs()); }
+  // This desk's recovery copies of a job, once the writers have finished.
+  std::vector<fs::path> copies(const fs::path& job) const {
+    app::recover::drain(std::chrono::milliseconds(3000));
+    return app::recover::mine(job, shell->desk.value());
+  }
   std::size_t count(Command::Kind kind) const {
     return static_cast<std::size_t>(
         std::count_if(window.commands.begin(), window.commands.end(),
@@ -529,6 +543,137 @@ TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
     EXPECT_NEAR(shell->installed.zoom.factor, c.size == app::shop::TextSize::Large ? 1.15f : 1.0f,
                 1e-6);
   }
+}
+
+// ---- Autosave through the shell's frames --------------------------------------------------------
+
+TEST_F(ShellTest, AChangedJobGetsItsRecoveryCopyTwentySecondsLaterAndLeavingEndsIt) {
+  struct Case {
+    const char* name;
+    const char* answer;  // to "Save your changes?"
+    bool saved;
+  };
+  const Case cases[] = {{"saved", "Save", true}, {"not saved", "Don't save", false}};
+  launch();
+  ASSERT_TRUE(shell->desk);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path job = a_job();
+    const std::string before = read(job);
+    ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+    frame();
+    shell->viewer->editor->job.notes = std::vector<std::string>{"measured twice"};
+    const std::string unsaved = shell->viewer->editor->job.to_json().value();
+    frame(1);  // the change is seen
+    for (int i = 0; i < 3; ++i) frame(6);
+    EXPECT_TRUE(copies(job).empty()) << "written before 20 s";
+    frame(3);
+    ASSERT_EQ(copies(job).size(), 1u);
+    EXPECT_EQ(read(copies(job)[0]), unsaved);
+
+    click("Home");
+    click(c.answer);
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_TRUE(copies(job).empty());
+    EXPECT_EQ(read(job) != before, c.saved);
+  }
+}
+
+TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOut) {
+  struct Case {
+    const char* name;
+    const char* button;  // none: Escape
+    bool reopened, copy_kept;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"restore", "Restore it", true, true, std::nullopt},
+      {"discard", "Discard it", false, false, "Unsaved work discarded."},
+      {"escape", nullptr, false, true, std::nullopt},
+  };
+  launch();
+  ASSERT_TRUE(shell->desk);
+  // Not a first start: the toolkit can't make a new window (the guide's) under an open modal.
+  shell->guide.reset();
+  ImGui::GetIO().KeyMap[ImGuiKey_Escape] = GLFW_KEY_ESCAPE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path job = a_job();
+    // Unsaved work left by an earlier run: the opening offers it.
+    const std::string saved = read(job);
+    std::string unsaved = saved;
+    unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+    const fs::path copy =
+        app::recover::numbered(job, *shell->desk, app::recover::base_of(saved), 0);
+    std::ofstream(copy, std::ios::binary) << unsaved;
+    ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+    Viewer* const opened = shell->viewer.get();
+    ASSERT_TRUE(opened->autosave.offer);
+    opened->edited = true;
+    opened->held_go = Go::home();
+
+    frame();
+    EXPECT_TRUE(find("Restore it"));
+    EXPECT_FALSE(find("Don't save")) << "one prompt a frame, the recovery prompt first";
+    if (c.button) {
+      click(c.button);
+    } else {
+      ImGuiIO& io = ImGui::GetIO();
+      io.KeysDown[GLFW_KEY_ESCAPE] = true;
+      frame();
+      io.KeysDown[GLFW_KEY_ESCAPE] = false;
+    }
+    frame();
+    ASSERT_EQ(shell->screen, Screen::Job);
+    EXPECT_EQ(shell->viewer.get() != opened, c.reopened);
+    EXPECT_EQ(shell->viewer->restored, c.reopened);
+    // A restored job window owns the copy it started from.
+    EXPECT_EQ(shell->viewer->autosave.copy == copy, c.reopened);
+    EXPECT_EQ(fs::exists(copy), c.copy_kept);
+    if (!c.reopened) {
+      EXPECT_FALSE(shell->viewer->autosave.offer);
+      EXPECT_EQ(shell->viewer->message ? std::optional(shell->viewer->message->text) : std::nullopt,
+                c.message);
+      EXPECT_TRUE(find("Don't save")) << "the held request is asked about next";
+    }
+    fs::remove(copy);
+    shell->home_again();
+  }
+}
+
+TEST_F(ShellTest, AFirstStartWithARecoveryCopyWaitingShowsTheGuideOnceThePromptIsAnswered) {
+  launch();
+  ASSERT_TRUE(shell->desk);
+  shell->guide = guide::Guide{};
+  const fs::path job = a_job();
+  const std::string saved = read(job);
+  std::string unsaved = saved;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(job, *shell->desk, app::recover::base_of(saved), 0),
+                std::ios::binary)
+      << unsaved;
+  ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+  ASSERT_TRUE(shell->viewer->autosave.offer);
+  frame();  // the guide's first window under the prompt used to abort here
+  EXPECT_TRUE(find("Restore it"));
+  EXPECT_FALSE(find("Skip"));
+  click("Discard it");
+  frame();
+  EXPECT_TRUE(find("Skip"));
+}
+
+TEST_F(ShellTest, TheJobsWaitingOnTheHomeScreenAreWordedInLocalTime) {
+  launch();
+  ASSERT_TRUE(shell->desk);
+  const fs::path job = a_job();
+  const std::string bytes = read(job);
+  std::ofstream(app::recover::numbered(job, *shell->desk, app::recover::base_of(bytes), 0),
+                std::ios::binary)
+      << bytes << " ";
+  shell->home_again();
+  ASSERT_EQ(shell->waiting.size(), 1u);
+  // Without the zone's offset the time would be worded in UTC.
+  EXPECT_EQ(shell->waiting[0].second.find("UTC"), std::string::npos) << shell->waiting[0].second;
 }
 
 }  // namespace

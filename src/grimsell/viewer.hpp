@@ -161,7 +161,6 @@ public:
 
   // One frame of the job window: handles the window's close request itself.
   void show(ui::Window& window);
-  void autosave_after();
   bool dirty() const;
   void fail(std::string sentence);
   // With unsaved changes keeps the request behind the prompt; otherwise a Quit closes the window

@@ -2,9 +2,12 @@
 // prompt, and what their outcomes change on the window.
 #include "grimsell/viewer.hpp"
 
+#include "grimsell/widgets.hpp"
 #include "plan/editor.hpp"
 
 #include <imgui.h>
+
+#include <vector>
 
 namespace grimsell {
 
@@ -31,9 +34,14 @@ void Viewer::autosave_step(ui::Window& window) {
 }
 
 void Viewer::recover_prompt(ui::Window& window) {
-  if (std::optional<autosave::Said> said =
-          autosave::recover_prompt(autosave, look, true, window.zoom()))
+  // The prompt's controls go to the recorder too, so that a test of the whole shell finds them.
+  std::vector<autosave::Drawn> drawn;
+  if (std::optional<autosave::Said> said = autosave::recover_prompt(
+          autosave, look, true, window.zoom(), ui::recorder ? &drawn : nullptr))
     message = Said{said->text, said->failure};
+  if (ui::recorder)
+    for (const autosave::Drawn& d : drawn)
+      ui::recorder->push_back({d.text, {{d.x0, d.y0}, {d.x1 - d.x0, d.y1 - d.y0}}});
   if (autosave.reopen) {
     reopen = Reopen{autosave.reopen->sheet, autosave.reopen->on_quote};
     autosave.reopen.reset();

@@ -1,8 +1,9 @@
 // Stand-ins until the job window lands: its frame shows the job's title, its message line and
 // its plan drawn fitted to the window (or the solver's sentences for a job that can't be edited),
-// asks "Save your changes?" before unsaved changes would be lost, and otherwise only keeps the
-// shell's requests. The text-size menu, the top texts and the work order's picture memory are
-// the job window's too and stand in here with it.
+// asks "Save your changes?" before unsaved changes would be lost, paces its recovery copy and
+// asks about one found at open, and otherwise only keeps the shell's requests. The text-size menu,
+// the top texts and the work order's picture memory are the job window's too and stand in here with
+// it.
 #include "grimsell/viewer.hpp"
 
 #include "app/edition.hpp"
@@ -48,7 +49,6 @@ bool Viewer::dirty() const {
 
 void Viewer::fail(std::string sentence) { message = Said{std::move(sentence), true}; }
 
-void Viewer::autosave_after() {}
 void Viewer::commit_notes() {}
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
@@ -74,6 +74,7 @@ void Viewer::leave(ui::Window& window, const shell::Go& request) {
     held_go = request;
     return;
   }
+  autosave_done();
   carry_out(window, request);
 }
 
@@ -170,6 +171,8 @@ void paint_plan(const plan::Plan& plan, const app::theme::Palette& palette, ImVe
 }  // namespace
 
 void Viewer::show(ui::Window& window) {
+  if (editor) top.sync(editor->job);
+  autosave_step(window);
   if (top.title != last_title) {
     window.set_title(top.title);
     last_title = top.title;
@@ -199,7 +202,10 @@ void Viewer::show(ui::Window& window) {
   }
   ImGui::End();
 
-  if (held_go) {
+  // One prompt a frame: a recovery copy waiting is asked about before a held request.
+  if (autosave.offer) {
+    recover_prompt(window);
+  } else if (held_go) {
     ImGui::SetNextWindowPos({viewport->WorkPos.x + 40, viewport->WorkPos.y + 40});
     ImGui::Begin("Save your changes?", nullptr,
                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
@@ -211,6 +217,7 @@ void Viewer::show(ui::Window& window) {
         if (editor) editor->last_saved = plan::Yours::of(editor->job);
         edited = restored = false;
         held_go.reset();
+        autosave_done();
         carry_out(window, request);
       } else {
         fail(saved.error().words());
@@ -221,6 +228,7 @@ void Viewer::show(ui::Window& window) {
     if (held_go && ui::button("Don't save")) {
       discarded = true;
       held_go.reset();
+      autosave_done();
       carry_out(window, request);
     }
     ImGui::SameLine();

@@ -1,0 +1,115 @@
+// Printing a job from its one entry: which document each job gets, that "Room plan only" never
+// prints the measure sheet, and that printing only reads the job and the plan, failing or not.
+#include <gtest/gtest.h>
+
+#include "report/print_testing.hpp"
+#include "report/wo.hpp"
+
+namespace report::draw {
+namespace {
+
+using testing::Laid;
+
+TEST(PrintChoice, TheFirstRuleThatHoldsPicksTheDocument) {
+  layout::Layout pieces;
+  pieces.rooms.emplace_back();
+  pieces.rooms.emplace_back().pieces.emplace_back();
+  layout::Layout bare;
+  bare.rooms.emplace_back();
+  plan::Plan on;
+  on.carpet = true;
+  plan::Plan off;
+  off.carpet = false;
+  plan::Plan kept_off = on;
+  kept_off.no_carpet = {"Bath"};
+  struct Case {
+    std::string_view what;
+    Pages pages;
+    const layout::Layout& merged;
+    const plan::Plan& plan;
+    Doc doc;
+  };
+  const Case cases[] = {
+      {"room plan only, whatever the job holds", Pages::RoomPlanOnly, pieces, on,
+       Doc::room_plan_only},
+      {"room plan only with carpet off", Pages::RoomPlanOnly, bare, off, Doc::room_plan_only},
+      {"a carpet piece somewhere", Pages::All, pieces, on, Doc::full},
+      {"pieces win over carpet off", Pages::All, pieces, off, Doc::full},
+      {"no piece, carpet off", Pages::All, bare, off, Doc::no_carpet},
+      {"no piece, a room kept off carpet", Pages::All, bare, kept_off, Doc::no_carpet},
+      {"no piece and nothing kept off", Pages::All, bare, on, Doc::room_plan},
+      {"no room at all", Pages::All, layout::Layout{}, on, Doc::room_plan},
+  };
+  for (const Case& c : cases) EXPECT_EQ(choose(c.pages, c.merged, c.plan), c.doc) << c.what;
+}
+
+std::vector<std::string> titles_of(const PrintSet& set) {
+  std::vector<std::string> titles;
+  for (const Page& page : set.pages)
+    if (titles.empty() || titles.back() != page.title) titles.push_back(page.title);
+  return titles;
+}
+
+struct PrintShop : ::testing::Test {
+  void TearDown() override {
+    TRACK.clear();
+    testing::test_fonts().texts.clear();
+    testing::test_fonts().boxes.clear();
+  }
+  static std::expected<PrintSet, std::string> print(const Laid& l, const job::Job& job,
+                                                    Pages pages) {
+    return print_set_shop(job, l.plan, l.flights, plan::draw::Mode::Running, "2026-12-16", pages,
+                          l.values, testing::small_sheet(), ShopHead{" ", "", "\t", "", nullptr});
+  }
+};
+
+TEST_F(PrintShop, EachJobGetsItsDocumentAndRoomPlanOnlyLeavesTheSheetOut) {
+  const Laid carpet = testing::laid(solve::testing::sample("2026-10-23_mbr"));
+  const Laid off = testing::laid(testing::without_carpet(solve::testing::sample("2026-10-23_mbr")));
+  ASSERT_TRUE(carpet.plan.carpet);
+  struct Case {
+    std::string_view what;
+    const Laid& laid;
+    Pages pages;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {"all pages",
+       carpet,
+       Pages::All,
+       {"Work order", "Room plan", "Seam plan", "Cut plan", "Measure sheet"}},
+      {"room plan only", carpet, Pages::RoomPlanOnly, {"Room plan"}},
+      {"carpet switched off", off, Pages::All, {"Work order", "Room plan", "Measure sheet"}},
+      {"room plan only, carpet off", off, Pages::RoomPlanOnly, {"Room plan"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const job::Job job = c.laid.job;
+    const plan::Plan plan = c.laid.plan;
+    auto set = print(c.laid, c.laid.job, c.pages);
+    ASSERT_TRUE(set) << set.error();
+    EXPECT_EQ(titles_of(*set), c.titles);
+    EXPECT_FALSE(set->pdf.empty());
+    EXPECT_EQ(job, c.laid.job);
+    EXPECT_EQ(plan, c.laid.plan);
+  }
+}
+
+TEST_F(PrintShop, AFailedPrintGivesItsSentenceAloneAndChangesNothing) {
+  const Laid l = testing::laid(solve::testing::sample("2026-10-23_mbr"));
+  job::Job wordy = l.job;
+  std::string notes;
+  for (int i = 0; i < 6000; ++i) notes += "Carry the offcuts out through the side door. ";
+  wordy.notes = std::vector<std::string>{notes};
+  const job::Job before = wordy;
+  auto set = print(l, wordy, Pages::All);
+  ASSERT_FALSE(set);
+  EXPECT_EQ(set.error(), too_long());
+  EXPECT_EQ(wordy, before);
+  EXPECT_EQ(l.plan, testing::laid(solve::testing::sample("2026-10-23_mbr")).plan);
+  // The same job still prints as its room plan.
+  EXPECT_TRUE(print(l, wordy, Pages::RoomPlanOnly));
+}
+
+}  // namespace
+}  // namespace report::draw
