@@ -8,9 +8,11 @@
 // turns the entry's start data into a ready shell is in shell_launch.cpp.
 #pragma once
 
+#include "app/folders.hpp"
 #include "app/home_row.hpp"
 #include "app/listing.hpp"
 #include "app/look.hpp"
+#include "app/move.hpp"
 #include "app/safe.hpp"
 #include "app/shop.hpp"
 #include "app/start_plan.hpp"
@@ -39,6 +41,8 @@
 namespace report {
 struct Picture;
 }
+
+struct ImFont;
 
 namespace grimsell {
 class Viewer;
@@ -160,19 +164,37 @@ namespace grimsell::folders_ui {
 // What an open folder dialog is for.
 enum class Which : std::uint8_t { Jobs, Shared };
 
-// The shell's folder state: the files it keeps the choice in and the folders that must stay.
+// The answers of the "Use this jobs folder?" box that change something.
+enum class Change : std::uint8_t { Move, JustLook };
+
+// The shell's folder state: where the choice is kept, the folders that must stay, the folders
+// waiting for an answer and the folder dialog that is open.
 struct Folders {
-  // folders.json; none when the environment named the jobs folder
+  // folders.json; none when the environment named the jobs folder (a new choice then holds for
+  // this run only)
   std::optional<std::filesystem::path> choice_file;
-  std::filesystem::path own;
-  std::filesystem::path local;
-  std::optional<shell::Pending> dialog;
-  std::optional<Which> dialog_for;
-  std::optional<std::filesystem::path> confirm;  // a jobs folder waiting to be confirmed
+  std::optional<std::filesystem::path> own;  // the shop's own folder of this computer
+  std::optional<std::filesystem::path> ask;  // a picked jobs folder waiting to be confirmed
+  // A picked shared folder waiting for the copy answer, with the name of what it lacks.
+  std::optional<std::pair<std::filesystem::path, std::string>> seed;
+  std::optional<std::filesystem::path> local;  // the local app folder
+  std::optional<std::pair<Which, shell::Pending>> dialog;
   shell::Picker picker;
+  // The file operations a move of the jobs folder makes; tests put in failing ones.
+  std::shared_ptr<app::folders::Ops> ops = std::make_shared<app::folders::Real>();
 };
 
+// Records a folder choice in folders.json when the choice is kept there: `set` changes what was
+// read, and the own folder is filled in when the file had none. The note to add to the sentence
+// when it couldn't be read or written; none when it was kept or isn't kept.
+std::optional<std::string> keep_choice(const Folders& folders,
+                                       const std::function<void(app::folders::Choice&)>& set);
+
+// Starts the native folder dialog, titled "Pick a folder", without waiting.
 shell::Pending system_folder_picker();
+// One label of a folder's path in the text style given (none: the current one) and the palette's
+// muted colour.
+void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text);
 
 }  // namespace grimsell::folders_ui
 
@@ -363,7 +385,29 @@ public:
   // ---- The update check ----
   void start_update_check();
 
-  // ---- The shared shop folder's data ----
+  // ---- The jobs folder and the shop's folder ----
+  // A sentence of the folder choice: on the job window's message line when one is shown (as a
+  // failure or a plain note), else on the home message line.
+  void folder_say(std::string sentence, bool failed);
+  // Why a picked jobs folder can't be the jobs folder; none when nothing refuses it.
+  std::optional<std::string> jobs_refusal(const fs::path& picked) const;
+  // The "Use this jobs folder?" box, drawn while a picked folder waits for it.
+  void folder_ask_box();
+  // Makes the picked folder the jobs folder, moving the jobs there or just looking there.
+  void change_jobs(const fs::path& picked, folders_ui::Change how);
+  // The copy question, drawn while a shared folder waits for it.
+  void seed_ask_box();
+  // Starts using a shared folder, filling it first where it lacks this computer's files.
+  void share_from(const fs::path& folder);
+  // This computer's own shop setting defaults, product list and quoting program.
+  struct OwnThings {
+    job::settings::Settings settings;
+    std::vector<job::Product> products;
+    std::optional<std::string> program;
+  };
+  OwnThings own_things() const;
+  // This computer's own shop details and its logo file's bytes.
+  std::pair<app::shop::Details, std::optional<std::string>> own_shop() const;
   // Takes the shared store's products, setting defaults, quoting program, details and logo into
   // the shell (when a store is in use) and hands the shop's data on to the job windows held.
   void take_shared();

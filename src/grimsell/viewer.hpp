@@ -141,6 +141,13 @@ public:
   // The job opened from this recovery copy; `changed`: the job file was saved since it began.
   void autosave_restored(const app::recover::Found& copy, bool changed);
 
+  // ---- The shop's data handed on ----
+  // Takes new shop setting defaults: the plan is made again with them, or keeps its last
+  // outlines (and says why) when its rooms don't solve with them.
+  void take_shop(const job::settings::Settings& defaults);
+  // Lays the carpet out again after the shop's data changed.
+  void refresh_layout();
+
   // A new job window: the plan editor, or none with the solver's sentences for a job that can't
   // be edited.
   static std::unique_ptr<Viewer> new_in(const app::theme::Look& look, Top top,
