@@ -88,6 +88,9 @@ void Shell::home() {
     ImGui::PopID();
   }
   ImGui::End();
+  // The home screen's boxes.
+  bin_note_box();
+  about_box();
   if (open) go(Go::open(*open));
 }
 

@@ -19,6 +19,7 @@
 #include "app/view.hpp"
 #include "grimsell/entry.hpp"
 #include "grimsell/look.hpp"
+#include "grimsell/texture.hpp"
 #include "grimsell/window.hpp"
 #include "grimsell/winplace.hpp"
 #include "job/job.hpp"
@@ -262,6 +263,10 @@ public:
   Picker job_picker;
   Picker sheet_picker;
   Picker logo_picker;
+
+  // ---- The About box's icons, "icon-small" and "icon-full", made once ----
+  std::optional<std::pair<ui::Texture, ui::Texture>> about_icons;
+  ui::TextureMaker make_texture = ui::gl_texture;
 
   // A fresh shell for a jobs folder: installs the look in the current toolkit context, makes the
   // jobs folder when it is missing and reads the jobs list. Never fails: a folder that can't be
