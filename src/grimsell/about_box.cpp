@@ -112,11 +112,12 @@ void Shell::about_box() {
       about_licenses
           ? std::string("Hide the list of licenses")
           : fmt::format("Show the licenses of the free software inside {}", app::edition::title());
-  const bool toggle = hover::tip(
-      controls::primary(about_licenses ? "Hide the licenses" : "Third-party licenses", true, p),
-      tip);
+  const bool toggle =
+      controls::primary(about_licenses ? "Hide the licenses" : "Third-party licenses", true, p);
+  hover::tip(tip);
   ImGui::SameLine();
-  const bool close = hover::tip_key(ui::button("Close"), "Close this", "Esc");
+  const bool close = ui::button("Close");
+  hover::tip_key("Close this", "Esc");
 
   const bool closing = close || ui::box_dismissed();
   ui::end_box(closing);

@@ -38,7 +38,8 @@ void Shell::bin_note_box() {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                       ImVec2(zoom.px(ui::gap(look.space_4)), style.ItemSpacing.y));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(style.FramePadding.x, pad));
-  const bool ok = hover::tip_key(controls::primary("OK", true, p), "Close this", "Enter or Esc");
+  const bool ok = controls::primary("OK", true, p);
+  hover::tip_key("Close this", "Enter or Esc");
   ImGui::PopStyleVar(2);
 
   const bool close = ok || enter || ui::box_dismissed();

@@ -1,19 +1,22 @@
-// The shared controls the shell's boxes draw with: the primary (accent) button, and hover tips on
-// a control just drawn. The job window's own controls come later and take these over; until then
-// they are the plain versions in controls_stand_ins.cpp.
+// The primary button and hover tips the shell's boxes draw through. Both stand in for the value
+// fields' controls until those land (controls_stand_ins.cpp).
 #pragma once
 
 #include "app/palette.hpp"
 #include "grimsell/widgets.hpp"
+
+#include <imgui.h>
 
 #include <string_view>
 #include <vector>
 
 namespace grimsell::controls {
 
-// A filled button in the palette's accent with its label in `on_accent`; whether it was clicked.
-// A disabled one is drawn faded and never clicks. Noted like `ui::button`.
-bool primary(const char* label, bool enabled, const app::theme::Palette& palette);
+// A filled button in the palette's accent with its label in `on-accent`, greyed out while not
+// enabled; `size` as the toolkit's buttons take it (0 fits the label). Whether it was clicked.
+// Noted by the widgets' recorder like `ui::button`.
+bool primary(const char* label, bool enabled, const app::theme::Palette& palette,
+             ImVec2 size = ImVec2(0, 0));
 
 }  // namespace grimsell::controls
 
@@ -23,9 +26,9 @@ namespace grimsell::hover {
 // it belongs to, whether or not the pointer is on it.
 inline std::vector<ui::Drawn>* recorder = nullptr;
 
-// Shows the text as the last control's tip while the pointer is on it; hands `clicked` back.
-bool tip(bool clicked, std::string_view text);
-// The same with the control's key words after it: "{text} ({key})".
-bool tip_key(bool clicked, std::string_view text, std::string_view key);
+// The text as the hover tip of the control drawn last (also while it is greyed out).
+void tip(std::string_view text);
+// The same with the control's key: "{text} ({key})".
+void tip_key(std::string_view text, std::string_view key);
 
 }  // namespace grimsell::hover

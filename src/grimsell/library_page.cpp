@@ -108,10 +108,10 @@ void Shell::library_page_frame() {
   begin_panel("library top", at, ImVec2(size.x, top_height));
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
-  const bool back = parked
-                        ? hover::tip_key(ui::button("Back to the job"),
-                                         fmt::format("Go back to {}", parked->top.title), "Esc")
-                        : hover::tip_key(ui::button("Jobs"), "Go back to the list of jobs", "Esc");
+  const bool back = ui::button(parked ? "Back to the job" : "Jobs");
+  hover::tip_key(parked ? fmt::format("Go back to {}", parked->top.title)
+                        : std::string("Go back to the list of jobs"),
+                 "Esc");
   if (back) library_act = LibraryAct{LibraryAct::Kind::Leave};
   ImGui::SameLine();
   lib_top();
