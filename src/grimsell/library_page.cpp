@@ -165,18 +165,6 @@ void Shell::lib_act(const LibraryAct& act) {
     page.problems.clear();
     page.asking.reset();
   };
-  // A copy for the parked job window; none when there is nothing to give or no one to give it to.
-  const auto hand_over = [this](std::optional<job::Product> product, bool for_rooms) {
-    lib_commit_all();
-    if (!product || !parked) return;
-    if (for_rooms) {
-      const std::vector<std::string> rooms = std::exchange(parked->asked_rooms, {});
-      parked->use_for_rooms(*product, rooms);
-    } else {
-      parked->use_from_library(*product);
-    }
-    back_to_job();
-  };
   const auto own = [this](std::size_t i) -> std::optional<job::Product> {
     if (i >= products.size()) return std::nullopt;
     return products[i];
@@ -185,6 +173,21 @@ void Shell::lib_act(const LibraryAct& act) {
     std::vector<job::Product> all = app::library::starters();
     if (i >= all.size()) return std::nullopt;
     return std::move(all[i]);
+  };
+  // Gives the parked job window a copy of the product `pick` finds, taken after the typed fields
+  // are committed so that the job gets what the form shows; nothing when there is no product or
+  // no parked job.
+  const auto hand_over = [this](const auto& pick, std::size_t index, bool for_rooms) {
+    lib_commit_all();
+    const std::optional<job::Product> product = pick(index);
+    if (!product || !parked) return;
+    if (for_rooms) {
+      const std::vector<std::string> rooms = std::exchange(parked->asked_rooms, {});
+      parked->use_for_rooms(*product, rooms);
+    } else {
+      parked->use_from_library(*product);
+    }
+    back_to_job();
   };
 
   switch (act.kind) {
@@ -248,16 +251,16 @@ void Shell::lib_act(const LibraryAct& act) {
     return;
   }
   case Kind::CancelDelete: page.asking.reset(); return;
-  case Kind::UseInJob: hand_over(own(act.index), false); return;
-  case Kind::UseForRooms: hand_over(own(act.index), true); return;
+  case Kind::UseInJob: hand_over(own, act.index, false); return;
+  case Kind::UseForRooms: hand_over(own, act.index, true); return;
   case Kind::OpenStarter:
     lib_commit_all();
     page.open.reset();
     afresh();
     page.starter = act.index;
     return;
-  case Kind::UseStarterInJob: hand_over(starter(act.index), false); return;
-  case Kind::UseStarterForRooms: hand_over(starter(act.index), true); return;
+  case Kind::UseStarterInJob: hand_over(starter, act.index, false); return;
+  case Kind::UseStarterForRooms: hand_over(starter, act.index, true); return;
   case Kind::CopyStarter: {
     const std::optional<job::Product> from = starter(act.index);
     if (library_locked || !from) return;

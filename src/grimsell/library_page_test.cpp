@@ -168,6 +168,21 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_EQ(t.shell->viewer->handed[0].first.name, "Saxony");
          EXPECT_TRUE(t.shell->viewer->handed[0].second.empty());
        }},
+      {"the job gets the product as typed in the form",
+       [](Library& t) {
+         t.park();
+         auto& page = t.shell->library_page;
+         page.open = 0;
+         page.texts[F::Name] = "  Berber Plus ";
+         page.edited = {F::Name};
+       },
+       LibraryAct{Kind::UseInJob, 0},
+       [](Library& t) {
+         ASSERT_TRUE(t.shell->viewer);
+         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
+         EXPECT_EQ(t.shell->viewer->handed[0].first.name, "Berber Plus");
+         EXPECT_EQ(t.shell->products[0].name, "Berber Plus");
+       }},
       {"with no parked job nothing is handed over", nullptr, LibraryAct{Kind::UseInJob, 0},
        [](Library& t) { EXPECT_EQ(t.shell->screen, Screen::Library); }},
       {"an index past the list hands nothing over", [](Library& t) { t.park(); },

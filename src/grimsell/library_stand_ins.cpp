@@ -1,9 +1,9 @@
 // Stand-ins until the product library page's own drawing and its field commits land: the top bar
 // holds the add button, the list is the tab's products and Starters as buttons, the form is the
 // product's fields as plain text fields with its use, copy and delete buttons, and the delete
-// box asks with two buttons. A commit only ends the typing (the typed text isn't read into the
-// product yet), and a write saves the own library file (a shared store isn't written). A job
-// window takes a handed product by keeping it.
+// box asks with two buttons. A commit reads only the plain words (name, maker, style, colour
+// name) into the product; the figures' typing just ends. A write saves the own library file (a
+// shared store isn't written). A job window takes a handed product by keeping it.
 #include "app/library.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
@@ -33,7 +33,32 @@ void act(std::optional<LibraryAct>& slot, LibraryAct::Kind kind, std::size_t ind
 
 }  // namespace
 
-void Shell::lib_commit(F field) { library_page.edited.erase(field); }
+void Shell::lib_commit(F field) {
+  library_page::Page& page = library_page;
+  page.edited.erase(field);
+  // Only the plain words are read into the product here; the figures wait for their readers.
+  std::optional<std::string> job::Product::*slot = nullptr;
+  switch (field) {
+  case F::Name: slot = &job::Product::name; break;
+  case F::Manufacturer: slot = &job::Product::manufacturer; break;
+  case F::StyleNumber: slot = &job::Product::style_number; break;
+  case F::ColorName: slot = &job::Product::color_name; break;
+  default: return;
+  }
+  if (!page.open || library_locked || *page.open >= products.size()) return;
+  const std::string& typed = page.texts[field];
+  const auto first = typed.find_first_not_of(" \t\r\n");
+  const std::optional<std::string> read =
+      first == std::string::npos ? std::nullopt
+                                 : std::optional<std::string>(typed.substr(
+                                       first, typed.find_last_not_of(" \t\r\n") - first + 1));
+  job::Product& product = products[*page.open];
+  if (product.*slot == read) return;
+  product.*slot = read;
+  page.texts[field] = read.value_or("");
+  page.held = std::pair{*page.open, product};
+  lib_write("Saved to the library.");
+}
 
 void Shell::lib_commit_all() {
   const std::set<F> typed = library_page.edited;
