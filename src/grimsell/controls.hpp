@@ -3,10 +3,12 @@
 #pragma once
 
 #include "app/palette.hpp"
+#include "grimsell/widgets.hpp"
 
 #include <imgui.h>
 
 #include <string_view>
+#include <vector>
 
 namespace grimsell::controls {
 
@@ -19,6 +21,10 @@ bool primary(const char* label, bool enabled, const app::theme::Palette& palette
 }  // namespace grimsell::controls
 
 namespace grimsell::hover {
+
+// Set by a test; none in the program. Every tip given is noted with the rectangle of the control
+// it belongs to, whether or not the pointer is on it.
+inline std::vector<ui::Drawn>* recorder = nullptr;
 
 // The text as the hover tip of the control drawn last (also while it is greyed out).
 void tip(std::string_view text);

@@ -33,6 +33,11 @@ bool primary(const char* label, bool enabled, const app::theme::Palette& p, ImVe
 namespace grimsell::hover {
 
 void tip(std::string_view text) {
+  if (recorder != nullptr) {
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 size = ImGui::GetItemRectSize();
+    recorder->push_back({std::string(text), ui::Rect{{min.x, min.y}, {size.x, size.y}}});
+  }
   if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
   const std::string shown(text);
   ImGui::SetTooltip("%s", shown.c_str());

@@ -1,9 +1,7 @@
-// Stand-ins until the home screen, the getting-started guide and the product library page land:
-// the home screen is a plain list of the jobs, one button each, with the message line and a way
-// to the library page; the guide is three buttons; the library page is its product names and a
-// way back. The jobs list read is the home screen's own rule, which the shell relies on.
+// Stand-ins until the home screen and the getting-started guide land: the home screen is a plain
+// list of the jobs, one button each, with the message line and a way to the library page; the
+// guide is three buttons. The jobs list read is the home screen's own rule, which the shell relies on.
 #include "app/edition.hpp"
-#include "app/library.hpp"
 #include "app/recover.hpp"
 #include "grimsell/autosave.hpp"
 #include "grimsell/shell.hpp"
@@ -92,29 +90,10 @@ void Shell::home() {
     ImGui::PopID();
   }
   ImGui::End();
+  // The home screen's boxes.
+  bin_note_box();
+  about_box();
   if (open) go(Go::open(*open));
-}
-
-void Shell::lib_commit_all() {}
-
-void Shell::lib_leave() {
-  lib_commit_all();
-  const bool had_job = parked != nullptr;
-  back_to_job();
-  if (!had_job) {
-    screen = Screen::Home;
-    last_title.clear();
-    list();
-  }
-}
-
-void Shell::library_page_frame() {
-  begin_screen("library");
-  const bool back = ui::button("Back") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
-  for (const job::Product& product : products)
-    ImGui::TextUnformatted(app::library::label(product).c_str());
-  ImGui::End();
-  if (back) lib_leave();
 }
 
 }  // namespace grimsell::shell

@@ -1,10 +1,12 @@
 #include "grimsell/modal.hpp"
 
+#include "grimsell/look.hpp"
 #include "grimsell/widgets.hpp"
 
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace grimsell::ui {
 
@@ -16,6 +18,8 @@ float box_width(Zoom zoom, float least, float most) {
 float frame_margin(const app::theme::Palette& palette) {
   return 20.0f - std::max(0.0f, static_cast<float>(palette.stroke_window) - 1.0f);
 }
+
+float gap(float points) { return std::round(points * 32.0f) / 32.0f; }
 
 bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom) {
   if (!ImGui::IsPopupOpen(id)) ImGui::OpenPopup(id);
@@ -53,6 +57,12 @@ bool box_dismissed() {
 void end_box(bool close) {
   if (close) ImGui::CloseCurrentPopup();
   ImGui::EndPopup();
+}
+
+bool light_shown(const Installed& installed) {
+  const ImVec4 shown = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  const ImVec4 light = installed.light.Colors[ImGuiCol_WindowBg];
+  return shown.x == light.x && shown.y == light.y && shown.z == light.z && shown.w == light.w;
 }
 
 bool take_key(int named_key) {

@@ -19,6 +19,8 @@
 
 namespace grimsell::ui {
 
+struct Installed;
+
 // How a box sits: the width of its content (the lines wrap in it) and its inner margin.
 struct BoxFrame {
   float width = 0.0f;           // points; 0 lets the content set it
@@ -31,6 +33,10 @@ float box_width(Zoom zoom, float least, float most);
 // 1 point.
 float frame_margin(const app::theme::Palette& palette);
 
+// A gap of the look inside a box, in points rounded to 1/32 point, so that rows land alike at
+// every zoom.
+float gap(float points);
+
 // Opens the modal with this fixed id when it isn't open, centres it in the work area and begins
 // it. False when the toolkit doesn't show it this frame (another box opened over it takes it
 // away; it opens again next frame): then draw nothing and don't call `end_box`. While a recorder
@@ -41,6 +47,9 @@ bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom);
 bool box_dismissed();
 // Ends the box begun, closing it when `close`.
 void end_box(bool close);
+
+// Whether the light theme's style is the one shown (boxes take the palette of the theme shown).
+bool light_shown(const Installed& installed);
 
 // Takes every press of a named key (an ImGuiKey value) out of this frame's input, so that no
 // control asked later in the frame sees it pressed or held. Whether it was pressed.

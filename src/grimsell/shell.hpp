@@ -21,18 +21,22 @@
 #include "app/view.hpp"
 #include "grimsell/entry.hpp"
 #include "grimsell/look.hpp"
+#include "grimsell/texture.hpp"
 #include "grimsell/window.hpp"
 #include "grimsell/winplace.hpp"
 #include "job/job.hpp"
+#include "job/product.hpp"
 #include "job/settings.hpp"
 
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -147,13 +151,80 @@ struct FormAnswer {
 };
 
 // The product library page's state; `open_library` makes a fresh one each time it is entered.
-// The page's list and form add theirs when the page is built.
+// The shell drives the page (library_page.cpp); the page's own drawing fills the panels it lays
+// out and reports at most one action a frame.
 namespace library_page {
+
+// The typed fields of the library form, one byte each.
+enum class F : std::uint8_t {
+  Name,
+  Manufacturer,
+  StyleNumber,
+  ColorName,
+  Color,
+  Roll,
+  WidthRepeat,
+  LengthRepeat,
+  BoxSf,
+  Waste,
+  PlankWidth,
+  PlankLength,
+  Pieces
+};
+
+// The form's fields of a carpet and of a hard surface, in the form's order.
+inline constexpr F carpet_fields[] = {F::Name,     F::Manufacturer, F::StyleNumber, F::ColorName,
+                                      F::Color,    F::Roll,         F::WidthRepeat, F::LengthRepeat};
+inline constexpr F hard_fields[] = {F::Name,       F::Manufacturer, F::StyleNumber, F::ColorName,
+                                    F::Color,      F::PlankWidth,   F::PlankLength, F::BoxSf,
+                                    F::Pieces,     F::Waste};
+
+// The product's value of the field as the form shows it; none when unset.
+std::optional<std::string> value(F field, const job::Product& product);
+
 struct Page {
-  bool hard_surface = false;  // the tab shown
+  bool hard_surface = false;                // the tab shown; also the kind a new product gets
+  std::optional<std::size_t> open;          // the product shown in the form (list index)
+  std::optional<std::size_t> starter;       // the Starter product shown (Starter index)
+  std::optional<std::size_t> asking;        // the delete box is up for this product
+  std::optional<F> focus;                   // the field that takes keyboard focus next frame
+  bool select_all = false;                  // ... with all its text selected
+  std::optional<F> pending;                 // a field the form asks to commit this frame
+  std::map<F, std::string> texts;           // the text shown in each form field
+  std::set<F> edited;                       // typed into and not committed
+  std::map<F, std::string> problems;        // the notes under fields
+  std::optional<std::pair<std::size_t, job::Product>> held;  // the product the texts came from
+  std::optional<std::string> note;          // the sentence of the last write
   friend bool operator==(const Page&, const Page&) = default;
 };
+
 }  // namespace library_page
+
+// The one action the library page reports in a frame, carried out by the shell after drawing.
+struct LibraryAct {
+  enum class Kind : std::uint8_t {
+    Leave,
+    Tab,
+    Add,
+    OpenProduct,
+    SetMatch,
+    Duplicate,
+    AskDelete,
+    Delete,
+    CancelDelete,
+    UseInJob,
+    UseForRooms,
+    OpenStarter,
+    UseStarterInJob,
+    UseStarterForRooms,
+    CopyStarter
+  };
+  Kind kind = Kind::Leave;
+  std::size_t index = 0;  // the list or Starter index of the actions that take one
+  bool hard_surface = false;         // Tab
+  job::Match match = job::Match::none;  // SetMatch
+  friend bool operator==(const LibraryAct&, const LibraryAct&) = default;
+};
 
 class Shell;
 
@@ -309,6 +380,10 @@ public:
   // Where the form's date comes from: read once per run, into `today`.
   std::function<std::string()> date_source;
 
+  // ---- The About box's icons, "icon-small" and "icon-full", made once ----
+  std::optional<std::pair<ui::Texture, ui::Texture>> about_icons;
+  ui::TextureMaker make_texture = ui::gl_texture;
+
   // A fresh shell for a jobs folder: installs the look in the current toolkit context, makes the
   // jobs folder when it is missing and reads the jobs list. Never fails: a folder that can't be
   // made is said on the home screen.
@@ -342,6 +417,19 @@ public:
   void lib_leave();
   void lib_commit_all();
   void library_page_frame();
+  // ---- The library page (library_page.cpp drives it; the page's drawing fills it in) ----
+  // The action reported this frame; carried out and cleared at the end of the page's frame.
+  std::optional<LibraryAct> library_act;
+  void lib_act(const LibraryAct& act);
+  void lib_commit(library_page::F field);
+  // Saves the product library and puts the sentence, or why it wasn't saved, on the page.
+  void lib_write(std::string_view sentence);
+  // The page's own drawing, each into the panel the shell laid out.
+  void lib_top();
+  void lib_form();
+  void lib_starter();
+  void lib_list();
+  void lib_delete(const std::string& label);
   void use_shop_file(const fs::path& file);
   void use_library_file(const fs::path& file);
 

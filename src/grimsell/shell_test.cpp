@@ -363,7 +363,7 @@ TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
     EXPECT_FALSE(shell->parked->wants_library);
     EXPECT_FALSE(shell->parked->picker_tab);
     // Back from the page, the job window is the screen again.
-    click("Back");
+    click("Back to the job");
     EXPECT_EQ(shell->screen, Screen::Job);
     EXPECT_EQ(shell->parked, nullptr);
   }

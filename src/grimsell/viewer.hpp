@@ -172,6 +172,14 @@ public:
   void commit_customer();
   void open_quote();
 
+  // ---- Products handed over by the library page ----
+  // Gives the job a copy of the product; refuses a name clash in its own words.
+  void use_from_library(const job::Product& product);
+  // Gives the product to the rooms the window asked a product for.
+  void use_for_rooms(const job::Product& product, const std::vector<std::string>& rooms);
+  // What was handed over, kept by the stand-in until the job's products panel takes it.
+  std::vector<std::pair<job::Product, std::vector<std::string>>> handed;
+
 private:
   void carry_out(ui::Window& window, const shell::Go& request);
 };

@@ -6,6 +6,7 @@
 #include "grimsell/window.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grimsell::ui {
@@ -20,5 +21,9 @@ inline std::vector<Drawn>* recorder = nullptr;
 
 // A push button: whether it was clicked this frame.
 bool button(const char* label);
+
+// ---- Texts, noted like controls so that a test can read what a box says ----
+// A line of text in the current font and text colour; `wrap` wraps it at the content's right edge.
+void text(std::string_view words, bool wrap);
 
 }  // namespace grimsell::ui
