@@ -6,6 +6,7 @@
 #include "app/look.hpp"
 #include "app/mem_disk_test.hpp"
 #include "grimsell/fake_window.hpp"
+#include "grimsell/shell_test_util.hpp"
 #include "plan/editor.hpp"
 
 #include <gtest/gtest.h>
@@ -352,20 +353,15 @@ TEST_F(Prompt, SettingAsideThatFailsSaysSo) {
 
 // A toolkit context with no window, and the look the box is drawn in.
 struct Box : Prompt {
-  ImGuiContext* context = ImGui::CreateContext();
+  shell::testing::Toolkit toolkit;
   app::theme::Look look;
   std::vector<Drawn> drawn;
   static constexpr int escape_key = 256;
 
   Box() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.KeyMap[ImGuiKey_Escape] = escape_key;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGui::GetIO().KeyMap[ImGuiKey_Escape] = escape_key;
+    toolkit.bake_fonts();
   }
-  ~Box() override { ImGui::DestroyContext(context); }
 
   std::optional<Said> show() {
     ImGuiIO& io = ImGui::GetIO();

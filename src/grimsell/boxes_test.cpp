@@ -6,10 +6,10 @@ namespace grimsell::shell {
 namespace {
 
 using boxtest::Boxes;
-using boxtest::embedded;
-using boxtest::enter_key;
-using boxtest::escape_key;
-using boxtest::pad_key;
+using testing::embedded;
+using testing::enter_key;
+using testing::escape_key;
+using testing::pad_key;
 
 // ---- The Trash note ---------------------------------------------------------------------------
 

@@ -4,29 +4,19 @@
 #include "app/sheet.hpp"
 #include "grimsell/dialog.hpp"
 #include "grimsell/drop.hpp"
-#include "grimsell/fake_window.hpp"
-#include "grimsell/shell.hpp"
+#include "grimsell/shell_test_util.hpp"
 #include "grimsell/viewer.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include <fmt/core.h>
 
 namespace grimsell::shell {
 namespace {
-
-const app::theme::Look& embedded() {
-  static const app::theme::Look look = app::theme::Look::load().value();
-  return look;
-}
-
-const fs::path samples = GRIMSELL_SAMPLES;
 
 // A dialog the test answers: none while `answer` is empty, then what it holds.
 struct FakeDialog {
@@ -44,22 +34,11 @@ struct FakeDialog {
   void cancel() { *answer = std::optional<fs::path>(); }
 };
 
-struct FilesTest : ::testing::Test {
-  fs::path root;
-  std::optional<std::string> old_home;
-  ImGuiContext* context = ImGui::CreateContext();
-  ui::FakeWindow window;
-  std::unique_ptr<Shell> shell;
+struct FilesTest : testing::ShellFixture {
   FakeDialog sheet_dialog, logo_dialog, job_dialog;
 
-  FilesTest() {
-    std::random_device seed;
-    root = fs::temp_directory_path() / fmt::format("grimsell-files-{}", seed());
-    fs::create_directories(root / "home");
-    if (const char* h = std::getenv("HOME")) old_home = h;
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ImGui::GetIO().IniFilename = nullptr;
-    shell = std::make_unique<Shell>(window, embedded(), jobs());
+  FilesTest() : ShellFixture("files") {
+    make_shell();
     // The Trash is a folder of the test's.
     shell->bin.move = [trash = root / "trash"](
                           const std::vector<fs::path>& paths) -> std::expected<void, std::string> {
@@ -71,25 +50,8 @@ struct FilesTest : ::testing::Test {
     shell->logo_picker = logo_dialog.maker();
     shell->job_picker = job_dialog.maker();
   }
-  ~FilesTest() override {
-    shell.reset();
-    ImGui::DestroyContext(context);
-    if (old_home) {
-      ::setenv("HOME", old_home->c_str(), 1);
-    } else {
-      ::unsetenv("HOME");
-    }
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
 
-  fs::path jobs() const { return root / "jobs"; }
-  fs::path job(std::string_view name) const {
-    const fs::path to = jobs() / fmt::format("{}.json", name);
-    fs::create_directories(jobs());
-    fs::copy_file(samples / "2026-10-02_main-floor.json", to, fs::copy_options::overwrite_existing);
-    return to;
-  }
+  fs::path job(std::string_view name) const { return put_job(jobs(), name); }
   // A picture that decodes, outside the jobs folder.
   fs::path photo(std::string_view name) const {
     const fs::path to = root / "photos" / name;
@@ -111,15 +73,6 @@ struct FilesTest : ::testing::Test {
   std::string job_words() const {
     const auto& m = shell->viewer->message;
     return m ? m->text : "";
-  }
-  void frame() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1200, 800};
-    io.DeltaTime = 1.0f / 60.0f;
-    shell->settle_zoom();
-    ImGui::NewFrame();
-    shell->ui();
-    ImGui::Render();
   }
 };
 

@@ -20,8 +20,8 @@ struct BoxesTest : FoldersTest {
   void answer(const Answer& a) {
     switch (a.how) {
     case Press::Label: click(a.label); break;
-    case Press::Escape: press_key(ImGuiKey_Escape); break;
-    case Press::Outside: press_at(2, 2); break;
+    case Press::Escape: press_named(ImGuiKey_Escape); break;
+    case Press::Outside: press_at({2, 2}); break;
     }
   }
 };

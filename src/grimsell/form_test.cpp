@@ -4,16 +4,14 @@
 
 #include "app/job_files.hpp"
 #include "grimsell/dialog.hpp"
-#include "grimsell/fake_window.hpp"
+#include "grimsell/shell_test_util.hpp"
 #include "grimsell/viewer.hpp"
-#include "grimsell/widgets.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
-#include <random>
 #include <thread>
 
 #include <fmt/core.h>
@@ -21,18 +19,11 @@
 namespace grimsell::shell {
 namespace {
 
-constexpr int enter_key = 300, escape_key = 302;
+using testing::embedded;
+using testing::enter_key;
+using testing::escape_key;
+
 const fs::path good_png = GRIMSELL_ICON;
-
-const app::theme::Look& embedded() {
-  static const app::theme::Look look = app::theme::Look::load().value();
-  return look;
-}
-
-void write(const fs::path& p, std::string_view text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p) << text;
-}
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> out;
@@ -42,30 +33,16 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return out;
 }
 
-struct FormTest : ::testing::Test {
-  fs::path root;
-  std::optional<std::string> old_home;
-  ImGuiContext* context = ImGui::CreateContext();
-  ui::FakeWindow window;
-  std::vector<ui::Drawn> drawn;
-  std::unique_ptr<Shell> shell;
+// The form on the shell's home screen, with today's date and the picture dialog faked.
+struct FormTest : testing::ShellFixture {
   int dates_read = 0;
   std::string clock = "2026-11-13";
   int sheet_dialogs = 0;
-  float display_width = 1200;
 
-  FormTest() {
-    std::random_device seed;
-    root = fs::temp_directory_path() / fmt::format("grimsell-form-{}", seed());
-    fs::create_directories(root / "home");
-    if (const char* h = std::getenv("HOME")) old_home = h;
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.KeyMap[ImGuiKey_Enter] = enter_key;
-    io.KeyMap[ImGuiKey_Escape] = escape_key;
-    ui::recorder = &drawn;
-    shell = std::make_unique<Shell>(window, embedded(), jobs());
+  FormTest() : ShellFixture("form") {
+    settles_zoom = false;
+    map_keys();
+    make_shell();
     shell->date_source = [this] {
       ++dates_read;
       return clock;
@@ -76,59 +53,10 @@ struct FormTest : ::testing::Test {
       return [] { return std::optional<std::optional<fs::path>>(); };
     };
   }
-  ~FormTest() override {
-    shell.reset();
-    ui::recorder = nullptr;
-    ImGui::DestroyContext(context);
-    if (old_home) {
-      ::setenv("HOME", old_home->c_str(), 1);
-    } else {
-      ::unsetenv("HOME");
-    }
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
 
-  fs::path jobs() const { return root / "jobs"; }
-
-  void frame() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {display_width, 800};
-    io.DeltaTime = 1.0f / 60.0f;
-    drawn.clear();
-    ImGui::NewFrame();
-    shell->ui();
-    ImGui::Render();
-  }
-  // The key goes down for one frame and comes up before the next.
-  void press(int key) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.KeysDown[key] = true;
-    frame();
-    io.KeysDown[key] = false;
-    frame();
-  }
   void type(const char* text) {
     ImGui::GetIO().AddInputCharactersUTF8(text);
     frame();
-  }
-  std::optional<ui::Rect> find(std::string_view label) const {
-    for (const ui::Drawn& d : drawn)
-      if (d.label == label) return d.rect;
-    return std::nullopt;
-  }
-  void click(std::string_view label) {
-    frame();
-    const auto rect = find(label);
-    ASSERT_TRUE(rect) << "no control " << label;
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = {rect->min.x + rect->size.x / 2, rect->min.y + rect->size.y / 2};
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = true;
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = false;
-    frame();
-    io.MousePos = {-1, -1};
   }
   // The form opened and drawn once.
   Form& open_form() {
@@ -194,7 +122,7 @@ TEST(FormPreview, SaysTheNameAndTheDayNumberTheJobTakes) {
 TEST_F(FormTest, TodayIsReadOncePerRun) {
   EXPECT_EQ(open_form().job.date, "11-13-2026");
   EXPECT_EQ(shell->form->focus, Form::Field::None);  // taken by the first frame
-  press(escape_key);
+  press_key(escape_key);
   EXPECT_FALSE(shell->form);
   // Past midnight the form still offers the day it first offered.
   clock = "2026-11-14";
@@ -242,7 +170,7 @@ TEST_F(FormTest, ARefusalShowsUnderItsFieldWhichTakesTheTyping) {
     SCOPED_TRACE(c.name);
     Form& f = open_form();
     f.job = {c.date, c.last};
-    press(enter_key);
+    press_key(enter_key);
     ASSERT_TRUE(shell->form);
     EXPECT_EQ(shell->form->note, c.note);
     EXPECT_EQ(shell->form->note_field, c.field);
@@ -265,11 +193,11 @@ TEST_F(FormTest, EnterOnAnEmptyNameRefusesAndEscapeOrAClickOutsideThenClosesWith
   for (const bool escape : {true, false}) {
     SCOPED_TRACE(escape ? "escape" : "click outside");
     open_form();
-    press(enter_key);
+    press_key(enter_key);
     ASSERT_TRUE(shell->form);
     EXPECT_EQ(shell->form->note, "Type the customer's last name: the job goes by it.");
     if (escape) {
-      press(escape_key);
+      press_key(escape_key);
     } else {
       ImGuiIO& io = ImGui::GetIO();
       io.MousePos = {5, 5};
@@ -295,7 +223,7 @@ TEST_F(FormTest, TheFormIsTheWindowLess72PointsWideWithin300To420) {
     frame();
     const auto box = find("new job");
     ASSERT_TRUE(box);
-    EXPECT_FLOAT_EQ(box->size.x, form_width + 2 * margin);
+    EXPECT_FLOAT_EQ(box->rect.size.x, form_width + 2 * margin);
     shell->form.reset();
   }
 }
@@ -322,7 +250,7 @@ TEST_F(FormTest, APictureThatDoesntCopyLeavesNoJobFile) {
   Form& f = open_form();
   f.job.last_name = "Smith";
   f.sheet = root / "gone.png";
-  press(enter_key);
+  press_key(enter_key);
   ASSERT_TRUE(shell->form);
   ASSERT_TRUE(shell->form->note);
   EXPECT_TRUE(shell->form->note->starts_with("The photo didn't copy: ")) << *shell->form->note;
@@ -366,8 +294,8 @@ TEST_F(FormTest, ALongFileNameIsCutShortInTheRow) {
     if (d.label.starts_with("www")) name = &d;
   ASSERT_NE(name, nullptr);
   EXPECT_TRUE(name->label.ends_with("...")) << name->label;
-  EXPECT_LE(name->rect.min.x + name->rect.size.x, remove->min.x);
-  EXPECT_LE(remove->min.x + remove->size.x, box->min.x + box->size.x);
+  EXPECT_LE(name->rect.min.x + name->rect.size.x, remove->rect.min.x);
+  EXPECT_LE(remove->rect.min.x + remove->rect.size.x, box->rect.min.x + box->rect.size.x);
 }
 
 TEST_F(FormTest, AFormPictureIsCheckedAndARefusedOneKeepsTheEarlierChoice) {

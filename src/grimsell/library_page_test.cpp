@@ -10,7 +10,7 @@
 namespace grimsell::shell {
 namespace {
 
-using boxtest::escape_key;
+using testing::escape_key;
 using Kind = LibraryAct::Kind;
 using library_page::F;
 

@@ -8,6 +8,7 @@
 
 #include "app/recover.hpp"
 #include "app/test_dir_test.hpp"
+#include "grimsell/shell_test_util.hpp"
 
 namespace grimsell::shell {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using app::test::get_file;
 using app::test::put_file;
 using app::test::TempDir;
+using testing::missing_products;
 
 constexpr std::string_view desk = "d00d00d00d";
 
@@ -50,19 +52,6 @@ constexpr std::string_view unsolvable =
     R"( {"id": "y1", "value": "10'0", "origin": "o", "axis": "y"}], "rooms": [{"name": "Den",)"
     R"( "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"},)"
     R"( {"x": ["x1", "x2", "x1"], "y": "y1"}, {"x": "o", "y": "y1"}]}]}]})";
-
-// A job with no rooms whose layout names products it doesn't have: it solves, and each entry is
-// one finding of the job checks.
-std::string missing_products(int entries) {
-  std::string rooms;
-  for (int i = 0; i < entries; ++i) {
-    if (i > 0) rooms += ", ";
-    rooms += fmt::format(R"({{"room": "R{}", "product": "P{}"}})", i, i);
-  }
-  return fmt::format(R"({{"format": 6, "case": "2026-01-01_cole", "turn": 0, "sections": [],)"
-                     R"( "layout": {{"rooms": [{}]}}}})",
-                     rooms);
-}
 
 job::Job job_of(std::string_view text) { return job::Job::from_json(text).value(); }
 

@@ -3,29 +3,17 @@
 // temporary jobs folder.
 #include <gtest/gtest.h>
 
-#include <imgui.h>
-
 #include <fmt/core.h>
 
-#include <memory>
-
 #include "app/recover.hpp"
-#include "app/test_dir_test.hpp"
-#include "grimsell/fake_window.hpp"
-#include "grimsell/shell.hpp"
+#include "grimsell/shell_test_util.hpp"
 #include "grimsell/viewer.hpp"
 #include "plan/editor.hpp"
 
 namespace grimsell::shell {
 namespace {
 
-using app::test::put_file;
-using app::test::TempDir;
-
-const app::theme::Look& embedded() {
-  static const app::theme::Look look = app::theme::Look::load().value();
-  return look;
-}
+using testing::missing_products;
 
 // A drawn room, 10'0 square: it solves with any settings.
 constexpr std::string_view den =
@@ -34,41 +22,18 @@ constexpr std::string_view den =
     R"( "corners": [["0'0", "0'0"],)"
     R"( ["10'0", "0'0"], ["10'0", "10'0"], ["0'0", "10'0"]]}]})";
 
-// A job with no rooms whose layout names products it doesn't have: each entry is a finding of
-// the job checks.
-std::string missing_products(int entries) {
-  std::string rooms;
-  for (int i = 0; i < entries; ++i) {
-    if (i > 0) rooms += ", ";
-    rooms += fmt::format(R"({{"room": "R{}", "product": "P{}"}})", i, i);
-  }
-  return fmt::format(R"({{"format": 6, "case": "2026-01-01_cole", "turn": 0, "sections": [],)"
-                     R"( "layout": {{"rooms": [{}]}}}})",
-                     rooms);
-}
-
 std::string finding(int i) {
   return fmt::format("R{}: the job has no product named \"P{}\": it takes the job's first product.",
                      i, i);
 }
 
-struct ShellTest : ::testing::Test {
-  ImGuiContext* context = ImGui::CreateContext();
-  TempDir t;
-  ui::FakeWindow window;
-  std::unique_ptr<Shell> shell;
+// A shell on the home screen over a temporary jobs folder, drawing no frames.
+struct ShellTest : testing::ShellFixture {
+  ShellTest() : ShellFixture("open") { make_shell(); }
 
-  ShellTest() {
-    ImGui::GetIO().IniFilename = nullptr;
-    shell = std::make_unique<Shell>(window, embedded(), t / "jobs");
-  }
-  ~ShellTest() override {
-    shell.reset();
-    ImGui::DestroyContext(context);
-  }
-  std::filesystem::path job(const std::string& name, std::string_view text) {
-    const auto p = t / "jobs" / name;
-    put_file(p, std::string(text));
+  fs::path job(const std::string& name, std::string_view text) {
+    const auto p = jobs() / name;
+    write(p, text);
     return p;
   }
 };
@@ -79,7 +44,7 @@ TEST_F(ShellTest, AFileThatWontOpenLeavesTheScreenAndTheHomeLine) {
   shell->message = "Earlier note.";
   shell->keep_note = true;
   shell->open_on_quote = true;
-  const auto got = shell->open_as(t / "jobs" / "gone.json", std::nullopt, false);
+  const auto got = shell->open_as(jobs() / "gone.json", std::nullopt, false);
   ASSERT_FALSE(got.has_value());
   EXPECT_EQ(got.error(), "The file isn't there any more.");
   EXPECT_EQ(shell->screen, Screen::Home);
@@ -123,8 +88,8 @@ TEST_F(ShellTest, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
   shell->products = {job::Product{}};
   shell->products[0].name = "Berber";
   shell->library_locked = true;
-  shell->settings_file = t / "settings.json";
-  shell->library_file = t / "products.json";
+  shell->settings_file = root / "settings.json";
+  shell->library_file = root / "products.json";
   shell->text_size = app::shop::TextSize::Large;
   shell->ribbon_folded = true;
   shell->quoting_program = "Quotes";
@@ -162,7 +127,7 @@ TEST_F(ShellTest, ARestoredJobIsUnsavedAtOnceAndSaysSo) {
   const std::string desk = "d00d00d00d";
   std::string changed(den);
   changed.replace(changed.find("Ames"), 4, "Bell");
-  put_file(app::recover::numbered(p, desk, app::recover::base_of(den), 0), changed);
+  write(app::recover::numbered(p, desk, app::recover::base_of(den), 0), changed);
   shell->desk = desk;
   shell->message = "Hello.";
 
@@ -186,11 +151,11 @@ TEST_F(ShellTest, ACopyNotRestoredWaitsInTheWindowsPrompt) {
   std::string changed(den);
   changed.replace(changed.find("Ames"), 4, "Bell");
   const auto copy = app::recover::numbered(p, desk, app::recover::base_of("older bytes"), 0);
-  put_file(copy, changed);
+  write(copy, changed);
   shell->desk = desk;
   shell->open_on_quote = true;
 
-  ASSERT_TRUE(shell->open_as(p, t / "sheet.png", false).has_value());
+  ASSERT_TRUE(shell->open_as(p, root / "sheet.png", false).has_value());
   ASSERT_NE(shell->viewer, nullptr);
   EXPECT_FALSE(shell->viewer->dirty());
   const auto& offer = shell->viewer->autosave.offer;
@@ -199,16 +164,16 @@ TEST_F(ShellTest, ACopyNotRestoredWaitsInTheWindowsPrompt) {
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<job::Job>>(offer->job));
   EXPECT_EQ(std::get<std::unique_ptr<job::Job>>(offer->job)->customer->last_name, "Bell");
   EXPECT_FALSE(offer->when_words.empty());
-  EXPECT_EQ(offer->restore, (autosave::Restore{t / "sheet.png", true}));
+  EXPECT_EQ(offer->restore, (autosave::Restore{root / "sheet.png", true}));
   EXPECT_TRUE(offer->saved_since) << "the copy was begun from other bytes";
 }
 
 TEST_F(ShellTest, TheSharedFolderIsReadAgainEvenWhenTheFileWontOpen) {
-  const auto share = t / "share";
-  put_file(share / "products.json", R"({"products":[{"name":"Older"}]})");
+  const auto share = root / "share";
+  write(share / "products.json", R"({"products":[{"name":"Older"}]})");
   shell->store = app::store::Store::open(share, std::nullopt);
-  put_file(share / "products.json", R"({"products":[{"name":"Newer"}]})");
-  ASSERT_FALSE(shell->open_as(t / "jobs" / "gone.json", std::nullopt, false).has_value());
+  write(share / "products.json", R"({"products":[{"name":"Newer"}]})");
+  ASSERT_FALSE(shell->open_as(jobs() / "gone.json", std::nullopt, false).has_value());
   ASSERT_EQ(shell->products.size(), 1u);
   EXPECT_EQ(shell->products[0].name, "Newer");
   ASSERT_TRUE(shell->store.has_value());
@@ -220,39 +185,39 @@ TEST_F(ShellTest, TheSharedFolderIsReadAgainEvenWhenTheFileWontOpen) {
 TEST_F(ShellTest, ShopSettingsThatChangeNothingDontListTheJobsAgain) {
   job("ames.json", den);  // written after the shell's first list read
   ASSERT_TRUE(shell->rows.empty());
-  shell->use_shop_file(t / "settings.json");  // missing: the same empty settings
+  shell->use_shop_file(root / "settings.json");  // missing: the same empty settings
   EXPECT_TRUE(shell->rows.empty());
-  put_file(t / "empty" / "settings.json", "{}");
-  shell->use_shop_file(t / "empty" / "settings.json");  // sets no key
+  write(root / "empty" / "settings.json", "{}");
+  shell->use_shop_file(root / "empty" / "settings.json");  // sets no key
   EXPECT_TRUE(shell->rows.empty());
-  EXPECT_EQ(shell->settings_file, t / "empty" / "settings.json");
+  EXPECT_EQ(shell->settings_file, root / "empty" / "settings.json");
 
-  put_file(t / "settings.json", R"({"door": "3'0"})");
-  shell->use_shop_file(t / "settings.json");
+  write(root / "settings.json", R"({"door": "3'0"})");
+  shell->use_shop_file(root / "settings.json");
   EXPECT_EQ(shell->rows.size(), 1u) << "new defaults change the rows";
   EXPECT_EQ(shell->message, std::nullopt);
 }
 
 TEST_F(ShellTest, BothShopFilesUnreadableLeaveTheLibraryNoteAndALockedLibrary) {
-  put_file(t / "settings.json", "{ nope");
-  put_file(t / "products.json", "{ nope");
-  shell->use_shop_file(t / "settings.json");
+  write(root / "settings.json", "{ nope");
+  write(root / "products.json", "{ nope");
+  shell->use_shop_file(root / "settings.json");
   EXPECT_TRUE(shell->message->starts_with("The shop settings file couldn't be read"));
-  shell->use_library_file(t / "products.json");
+  shell->use_library_file(root / "products.json");
   EXPECT_EQ(shell->message, "The product library file couldn't be read: it's left as it is.");
   EXPECT_TRUE(shell->library_locked);
   EXPECT_TRUE(shell->products.empty());
   EXPECT_EQ(shell->shop_settings, job::settings::Settings{});
-  EXPECT_EQ(shell->library_file, t / "products.json");
+  EXPECT_EQ(shell->library_file, root / "products.json");
 }
 
 TEST_F(ShellTest, AReadableOrMissingLibraryCanBeWritten) {
   shell->library_locked = true;
-  shell->use_library_file(t / "products.json");
+  shell->use_library_file(root / "products.json");
   EXPECT_FALSE(shell->library_locked);
   EXPECT_TRUE(shell->products.empty());
-  put_file(t / "products.json", R"({"products":[{"name":"Berber"}]})");
-  shell->use_library_file(t / "products.json");
+  write(root / "products.json", R"({"products":[{"name":"Berber"}]})");
+  shell->use_library_file(root / "products.json");
   EXPECT_FALSE(shell->library_locked);
   ASSERT_EQ(shell->products.size(), 1u);
   EXPECT_EQ(shell->products[0].name, "Berber");
@@ -263,7 +228,7 @@ TEST_F(ShellTest, AReadableOrMissingLibraryCanBeWritten) {
 
 TEST_F(ShellTest, TheLibraryPageClosesTheFormAndStartsFresh) {
   shell->form = Form{};
-  shell->customer_edit.emplace(t / "jobs" / "a.json", customer::CustomerForm{});
+  shell->customer_edit.emplace(jobs() / "a.json", customer::CustomerForm{});
   shell->library_page.hard_surface = true;
   shell->last_title = "Vandrel Pro";
   shell->open_library();

@@ -7,9 +7,8 @@
 #include "app/recover.hpp"
 #include "app/recover_writer.hpp"
 #include "app/shop.hpp"
-#include "grimsell/fake_window.hpp"
+#include "grimsell/shell_test_util.hpp"
 #include "grimsell/viewer.hpp"
-#include "grimsell/widgets.hpp"
 #include "plan/editor.hpp"
 
 #include <GLFW/glfw3.h>
@@ -18,64 +17,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <random>
 
 namespace grimsell::shell {
 namespace {
 
 using Command = ui::FakeWindow::Command;
+using testing::embedded;
 
-const app::theme::Look& embedded() {
-  static const app::theme::Look look = app::theme::Look::load().value();
-  return look;
-}
-
-const fs::path samples = GRIMSELL_SAMPLES;
 const char* const sample_names[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
                                     "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
-void write(const fs::path& p, std::string_view text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p) << text;
-}
-
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct ShellTest : ::testing::Test {
-  fs::path root;
-  std::optional<std::string> old_home;
-  ImGuiContext* context = ImGui::CreateContext();
-  ui::FakeWindow window;
-  std::vector<ui::Drawn> drawn;
-  std::unique_ptr<Shell> shell;
-
-  ShellTest() {
-    std::random_device seed;
-    root = fs::temp_directory_path() / fmt::format("grimsell-shell-{}", seed());
-    fs::create_directories(root / "home");
-    if (const char* h = std::getenv("HOME")) old_home = h;
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ImGui::GetIO().IniFilename = nullptr;
-    ui::recorder = &drawn;
-  }
-  ~ShellTest() override {
-    shell.reset();
-    ui::recorder = nullptr;
-    ImGui::DestroyContext(context);
-    if (old_home) {
-      ::setenv("HOME", old_home->c_str(), 1);
-    } else {
-      ::unsetenv("HOME");
-    }
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
+// The shell as the program's launch makes it, over the user's own folder with the jobs in it.
+struct ShellTest : testing::ShellFixture {
+  ShellTest() : ShellFixture("shell") {}
 
   fs::path own() const { return root / "own"; }
   fs::path jobs() const { return own() / "jobs"; }
@@ -92,44 +47,8 @@ struct ShellTest : ::testing::Test {
   void launch(const entry::Launch& l) { shell = launched(window, l, "test card"); }
   void launch() { launch(launch_data()); }
 
-  // One frame, `seconds` on the toolkit's clock after the last.
-  void frame(float seconds = 1.0f / 60.0f) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1200, 800};
-    io.DeltaTime = seconds;
-    drawn.clear();
-    shell->settle_zoom();
-    ImGui::NewFrame();
-    shell->ui();
-    ImGui::Render();
-  }
-  std::optional<ui::Rect> find(std::string_view label) const {
-    for (const ui::Drawn& d : drawn)
-      if (d.label == label) return d.rect;
-    return std::nullopt;
-  }
-  // Presses the control: the pointer moves over it, goes down and comes up, a frame each.
-  void click(std::string_view label) {
-    frame();
-    const auto rect = find(label);
-    ASSERT_TRUE(rect) << "no control " << label;
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = {rect->min.x + rect->size.x / 2, rect->min.y + rect->size.y / 2};
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = true;
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = false;
-    frame();
-    io.MousePos = {-1, -1};
-  }
-  fs::path put_sample(std::string_view name, const fs::path& folder) const {
-    const fs::path to = folder / fmt::format("{}.json", name);
-    fs::create_directories(folder);
-    fs::copy_file(samples / "2026-10-02_main-floor.json", to, fs::copy_options::overwrite_existing);
-    return to;
-  }
   // A job of the user's that opens with a plan editor.
-  fs::path a_job() const { return put_sample("2026-11-02_smith", jobs()); }
+  fs::path a_job() const { return put_job(jobs(), "2026-11-02_smith"); }
   // This desk's recovery copies of a job, once the writers have finished.
   std::vector<fs::path> copies(const fs::path& job) const {
     app::recover::drain(std::chrono::milliseconds(3000));
@@ -161,7 +80,7 @@ TEST_F(ShellTest, TheGuideOpensOnAFirstStartOnly) {
     fs::remove_all(own());
     fs::create_directories(jobs());
     if (c.samples_only_and_clutter) {
-      for (const char* s : sample_names) put_sample(s, jobs());
+      for (const char* s : sample_names) put_job(jobs(), s);
       write(jobs() / "notes.txt", "x");
       fs::create_directories(jobs() / "old.json");
     }
@@ -238,9 +157,7 @@ TEST_F(ShellTest, TheStartIsSettledOnTheFirstPaintedFrame) {
     EXPECT_EQ(window.repaints, std::vector<double>{0.0});
     // A start that fell back to another renderer brings its window to the front, once.
     EXPECT_EQ(count(Command::Focus), earlier_attempts ? 1u : 0u);
-    ImGui::DestroyContext(context);
-    context = ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;
+    toolkit.again();
   }
 }
 
@@ -371,7 +288,7 @@ TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
 
 TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
   launch();
-  const fs::path sample = put_sample("2026-10-23_mbr", jobs());
+  const fs::path sample = put_job(jobs(), "2026-10-23_mbr");
   write(own() / "settings.json", "{}");
   shell->use_shop_file(own() / "settings.json");
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
@@ -390,7 +307,7 @@ TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
 
 TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
   launch();
-  const fs::path sample = put_sample("2026-10-23_mbr", jobs());
+  const fs::path sample = put_job(jobs(), "2026-10-23_mbr");
   shell->guide = guide::Guide{};
   click("Open a sample job");
   ASSERT_EQ(shell->screen, Screen::Job);
@@ -429,7 +346,7 @@ TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
     bool closed;
   };
   launch();
-  const fs::path other = put_sample("2026-11-03_jones", jobs());
+  const fs::path other = put_job(jobs(), "2026-11-03_jones");
   const Case cases[] = {
       {"quit", Go::quit(), Screen::Job, true},
       {"home", Go::home(), Screen::Home, false},

@@ -5,6 +5,7 @@
 #include "app/recover_writer.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/fake_window.hpp"
+#include "grimsell/shell_test_util.hpp"
 #include "plan/editor.hpp"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ViewerAutosave : ::testing::Test {
-  ImGuiContext* context = ImGui::CreateContext();
+  shell::testing::Toolkit toolkit;
   app::test::TempDir dir;
   ui::FakeWindow w;
   Viewer v;
 
   ViewerAutosave() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    toolkit.bake_fonts();
     v.editor =
         std::make_unique<plan::Editor>(plan::Editor::with_shop(job::Job{}, solve::Solved{}, {}));
     v.path = dir / "job.json";
@@ -34,10 +31,7 @@ struct ViewerAutosave : ::testing::Test {
     app::test::put_file(v.path, v.file_bytes);
     v.desk = "desk01";
   }
-  ~ViewerAutosave() override {
-    app::recover::drain(std::chrono::milliseconds(3000));
-    ImGui::DestroyContext(context);
-  }
+  ~ViewerAutosave() override { app::recover::drain(std::chrono::milliseconds(3000)); }
   // One frame `seconds` after the last, as the shell runs the job window.
   void frame(float seconds) {
     ImGuiIO& io = ImGui::GetIO();
