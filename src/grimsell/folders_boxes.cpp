@@ -64,14 +64,6 @@ void tip(const char* text) {
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", text);
 }
 
-// The next button in the row, or on the next line when the box is too narrow for it.
-void next_in_row(const char* label) {
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float width = ImGui::CalcTextSize(label).x + 2 * style.FramePadding.x;
-  const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
-  if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
-}
-
 }  // namespace
 
 void Shell::folder_boxes() {
@@ -104,10 +96,10 @@ void Shell::folder_ask_box() {
   bool cancel = false;
   if (primary("Move my jobs there", p)) change = folders_ui::Change::Move;
   tip("Move everything in the jobs folder to this one, and use it. Nothing is deleted.");
-  next_in_row("Just look there");
+  ui::next_in_row("Just look there");
   if (ui::button("Just look there")) change = folders_ui::Change::JustLook;
   tip("Use this folder for jobs. The jobs in the folder now stay where they are.");
-  next_in_row("Cancel");
+  ui::next_in_row("Cancel");
   if (ui::button("Cancel")) cancel = true;
   tip("Keep the jobs folder as it is");
   if (!change && !cancel && ui::box_dismissed()) cancel = true;
@@ -130,7 +122,7 @@ void Shell::seed_ask_box() {
                    folder.string(), lacks),
        gap, zoom);
   const bool copy = primary("Copy", p);
-  next_in_row("Not now");
+  ui::next_in_row("Not now");
   bool not_now = ui::button("Not now");
   if (!copy && !not_now && ui::box_dismissed()) not_now = true;
   ui::end_box(copy || not_now);

@@ -57,4 +57,8 @@ bool take_key(int named_key);
 // Enter, from the main keys or the keypad.
 bool take_enter();
 
+// Puts the next button of a box's row beside the last item, or lets it start the next line when
+// the box is too narrow for it.
+void next_in_row(const char* label);
+
 }  // namespace grimsell::ui

@@ -54,14 +54,6 @@ bool button(std::vector<Drawn>* drawn, const char* label, const std::string& tip
   return clicked;
 }
 
-// The next button in the row, or on the next line when the box is too narrow for it.
-void next_in_row(const char* label) {
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float width = ImGui::CalcTextSize(label).x + 2 * style.FramePadding.x;
-  const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
-  if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
-}
-
 }  // namespace
 
 std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& look, bool light,
@@ -98,7 +90,7 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
       ImGui::PopStyleColor();
     }
     if (button(drawn, "Restore it", restore_tip, true, p)) out = Answer::Restore;
-    next_in_row("Discard it");
+    ui::next_in_row("Discard it");
     if (button(drawn, "Discard it", discard_tip, false, p)) out = Answer::Discard;
   } else {
     line(drawn, "Unsaved work for this job can't be opened", gap);
@@ -112,7 +104,7 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
          gap);
     if (button(drawn, "Set it aside", aside_tip, true, p)) out = Answer::SetAside;
   }
-  next_in_row("Not now");
+  ui::next_in_row("Not now");
   if (button(drawn, "Not now", not_now, false, p)) out = Answer::NotNow;
 
   // Escape or a click outside counts as "Not now".
