@@ -12,46 +12,33 @@
 #include <vector>
 
 #include "layout/known.hpp"
+#include "layout/samples_testing.hpp"
 #include "layout/search.hpp"
 #include "layout/start.hpp"
-#include "plan/build.hpp"
 #include "samples.hpp"
-#include "solve/solve.hpp"
 
 namespace {
 
-struct Inputs {
-  plan::Plan plan;
-  std::vector<solve::SolvedFlight> flights;
-  std::optional<job::Layout> layout;
-  job::settings::Values values;
-};
+using Inputs = layout::testing::Planned;
 
 constexpr std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
                                       "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
 
 Inputs inputs(std::size_t k) {
-  const job::Job job = bench_samples::sample_job(stems[k]);
-  Inputs in;
-  in.values = job.values(job::settings::Settings{});
-  const solve::Solved solved = solve::solve_with(job, in.values).value();
-  in.plan = plan::plan_values(job, solved, std::nullopt, in.values);
-  in.flights = solved.flights;
-  in.layout = job.layout;
-  return in;
+  return layout::testing::planned(bench_samples::sample_job(stems[k])).value();
 }
 
 layout::Layout answer(const Inputs& in) {
   namespace known = layout::known;
-  const known::Key key = known::Key::of(in.plan, in.flights, in.layout, in.values);
-  const layout::Starts s = layout::starts(in.plan, in.flights, in.layout, in.values);
+  const known::Key key = known::Key::of(in.plan, in.flights, in.job.layout, in.values);
+  const layout::Starts s = layout::starts(in.plan, in.flights, in.job.layout, in.values);
   if (const std::optional<known::Choices> hit = known::find(key)) {
-    if (std::optional<layout::Layout> again = known::rebuild(s.main, *hit, in.layout)) {
+    if (std::optional<layout::Layout> again = known::rebuild(s.main, *hit, in.job.layout)) {
       return *std::move(again);
     }
   }
-  layout::Layout found = layout::search(s.main, in.layout, 1, true).second;
-  if (std::optional<known::Choices> c = known::choices(s.main, found, in.layout, true)) {
+  layout::Layout found = layout::search(s.main, in.job.layout, 1, true).second;
+  if (std::optional<known::Choices> c = known::choices(s.main, found, in.job.layout, true)) {
     known::keep(key, *std::move(c));
   }
   return found;
@@ -60,7 +47,7 @@ layout::Layout answer(const Inputs& in) {
 void set_up(benchmark::State& state) {
   const Inputs in = inputs(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(layout::starts(in.plan, in.flights, in.layout, in.values));
+    benchmark::DoNotOptimize(layout::starts(in.plan, in.flights, in.job.layout, in.values));
   }
   state.SetLabel(std::string(stems[state.range(0)]));
 }
@@ -69,7 +56,7 @@ void miss(benchmark::State& state) {
   const Inputs in = inputs(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    layout::known::KNOWN.pairs.clear();
+    layout::testing::forget_known();
     state.ResumeTiming();
     benchmark::DoNotOptimize(answer(in));
   }
@@ -78,7 +65,7 @@ void miss(benchmark::State& state) {
 
 void hit(benchmark::State& state) {
   const Inputs in = inputs(static_cast<std::size_t>(state.range(0)));
-  layout::known::KNOWN.pairs.clear();
+  layout::testing::forget_known();
   answer(in);
   const bool kept = !layout::known::KNOWN.pairs.empty();
   for (auto _ : state) benchmark::DoNotOptimize(answer(in));

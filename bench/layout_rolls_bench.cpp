@@ -7,24 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 
 #include "layout/held.hpp"
-#include "layout/known.hpp"
 #include "layout/parallel.hpp"
 #include "layout/rolls.hpp"
+#include "layout/samples_testing.hpp"
 #include "layout_fixtures.hpp"
-#include "plan/build.hpp"
 #include "samples.hpp"
-#include "solve/solve.hpp"
 
 namespace {
 
-void forget_known() {
-  const std::lock_guard<std::mutex> lock(layout::known::KNOWN.lock);
-  layout::known::KNOWN.pairs.clear();
-}
+using layout::testing::forget_known;
 
 // `n` rooms of 6 to 16 ft a side, spaced apart; with `marked`, each has a direction mark, so none
 // is free.
@@ -77,16 +71,10 @@ constexpr std::string_view stems[] = {"2026-09-22_stairs-hall", "2026-06-22_whol
 
 // Args: sample (0 with a stair flight, 1 without), posed processors.
 void BM_LayOutRollsSample(benchmark::State& state) {
-  const job::Job kept = bench_samples::sample_job(stems[state.range(0)]);
-  const job::settings::Values values = kept.values(job::settings::Settings{});
-  const solve::Solved solved = solve::solve_with(kept, values).value();
-  const plan::Plan plan = plan::plan_values(kept, solved, std::nullopt, values);
+  const layout::testing::Planned sample =
+      layout::testing::planned(bench_samples::sample_job(stems[state.range(0)])).value();
   const layout::run::Pose pose(static_cast<std::size_t>(state.range(1)));
-  for (auto _ : state) {
-    forget_known();
-    benchmark::DoNotOptimize(
-        layout::rolls::lay_out_rolls(plan, solved.flights, kept.layout, values));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(sample));
 }
 BENCHMARK(BM_LayOutRollsSample)
     ->ArgsProduct({{0, 1}, {1, 2, 8}})

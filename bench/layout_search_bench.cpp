@@ -17,10 +17,9 @@
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
 #include "layout/parallel.hpp"
+#include "layout/samples_testing.hpp"
 #include "layout/tries.hpp"
-#include "plan/build.hpp"
 #include "samples.hpp"
-#include "solve/solve.hpp"
 
 namespace {
 
@@ -35,13 +34,12 @@ struct Laid {
 
 // The sample's carpeted rooms, each laid the way it would choose alone; none when it won't solve.
 std::optional<Laid> laid(std::string_view stem) {
-  const job::Job kept = bench_samples::sample_job(stem);
-  const job::settings::Values values = kept.values(job::settings::Settings{});
-  const auto solved = solve::solve_with(kept, values);
-  if (!solved) return std::nullopt;
-  const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
+  const auto sample = layout::testing::planned(bench_samples::sample_job(stem));
+  if (!sample) return std::nullopt;
+  const job::Job& kept = sample->job;
+  const plan::Plan& plan = sample->plan;
   Laid out;
-  out.settings = layout::Settings::for_job_with(kept.layout, false, values);
+  out.settings = layout::Settings::for_job_with(kept.layout, false, sample->values);
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const layout::GridStart grid{layout::group_zero(plan, g).value_or(plan::View{}), true, true};
     for (std::size_t i = 0; i < plan.groups[g].rooms.size(); ++i) {

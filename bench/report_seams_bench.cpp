@@ -12,12 +12,11 @@
 
 #include "grid_job.hpp"
 #include "layout/rolls.hpp"
-#include "plan/build.hpp"
+#include "layout/samples_testing.hpp"
 #include "report/ctx.hpp"
 #include "report/look_testing.hpp"
 #include "report/seam_prep.hpp"
 #include "samples.hpp"
-#include "solve/solve.hpp"
 
 namespace {
 
@@ -31,17 +30,17 @@ void prepare(benchmark::State& state, const job::Job& job) {
   }
   const Look look = report::draw::testing::paper_look();
   const Ctx ctx{&look, &*fonts, "2026-12-16", nullptr};
-  const job::settings::Values values = job.values(job::settings::Settings{});
-  const auto solved = solve::solve_with(job, values);
-  if (!solved) {
+  const auto sample = layout::testing::planned(job);
+  if (!sample) {
     state.SkipWithError("the job doesn't solve");
     return;
   }
-  const plan::Plan plan = plan::plan_values(job, *solved, std::nullopt, values);
+  const job::settings::Values& values = sample->values;
+  const plan::Plan& plan = sample->plan;
   const layout::rolls::Rolls rolls =
-      layout::rolls::lay_out_rolls(plan, solved->flights, job.layout, values);
+      layout::rolls::lay_out_rolls(plan, sample->flights, job.layout, values);
 
-  SeamMakers makers = kit_makers(ctx, plan, rolls.merged, solved->flights, job.layout, values);
+  SeamMakers makers = kit_makers(ctx, plan, rolls.merged, sample->flights, job.layout, values);
   std::int64_t searches = 0, drawings = 0, passes = 0;
   const auto lay_out = makers.lay_out;
   const auto draw = makers.draw;

@@ -7,11 +7,10 @@
 #include "layout/held.hpp"
 #include "layout/known.hpp"
 #include "layout/rolls.hpp"
+#include "layout/samples_testing.hpp"
 #include "layout/search.hpp"
 #include "layout/search_test_util.hpp"
 #include "layout/start.hpp"
-#include "plan/build.hpp"
-#include "solve/solve.hpp"
 #include "solve/testing.hpp"
 
 namespace layout::known {
@@ -113,12 +112,10 @@ TEST_F(Remembered, EverySearchedLayoutRebuildsExactlyFromItsChoices) {
 TEST_F(Remembered, EverySampleJobsSearchedLayoutIsRemembered) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const job::Job job = solve::testing::sample(stem);
-    const job::settings::Values v = job.values(job::settings::Settings{});
-    const auto solved = solve::solve_with(job, v);
-    ASSERT_TRUE(solved.has_value());
-    const plan::Plan plan = plan::plan_values(job, *solved, std::nullopt, v);
-    const Starts s = starts(plan, solved->flights, job.layout, v);
+    const auto sample = testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(sample.has_value());
+    const job::Job& job = sample->job;
+    const Starts s = starts(sample->plan, sample->flights, job.layout, sample->values);
     const Layout final = searched(s.main, job.layout);
     const std::optional<Choices> got = choices(s.main, final, job.layout, true);
     ASSERT_TRUE(got.has_value());

@@ -6,12 +6,8 @@
 
 #include <fmt/format.h>
 
-#include <mutex>
-
-#include "layout/known.hpp"
 #include "layout/rolls.hpp"
-#include "plan/build.hpp"
-#include "solve/solve.hpp"
+#include "layout/samples_testing.hpp"
 #include "solve/testing.hpp"
 
 namespace layout::rolls {
@@ -43,16 +39,9 @@ std::string dump(const Layout& l) {
 TEST(LayOutRollsSamples, SampleJobsLayOutAsKept) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const job::Job kept = solve::testing::sample(stem);
-    const job::settings::Values values = kept.values(job::settings::Settings{});
-    const auto solved = solve::solve_with(kept, values);
-    ASSERT_TRUE(solved.has_value());
-    const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
-    {
-      const std::lock_guard<std::mutex> lock(known::KNOWN.lock);
-      known::KNOWN.pairs.clear();
-    }
-    const Rolls r = lay_out_rolls(plan, solved->flights, kept.layout, values);
+    const auto sample = testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(sample.has_value());
+    const Rolls r = testing::laid(*sample);
     std::string got = fmt::format("job {}\n", r.sy_text());
     for (const Roll& roll : r.rolls) {
       got += roll.product ? fmt::format("product {}\n", *roll.product) : "no product\n";

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <mutex>
 #include <string>
 
-#include "layout/known.hpp"
 #include "layout/parallel.hpp"
-#include "plan/build.hpp"
-#include "solve/solve.hpp"
+#include "layout/samples_testing.hpp"
 #include "solve/testing.hpp"
 
 namespace layout::rolls {
@@ -48,10 +45,7 @@ job::RoomLayout on(std::string room, std::string product) {
 }
 
 // The cache would answer a repeated question without searching: forget it between layouts.
-void forget_known() {
-  const std::lock_guard<std::mutex> lock(known::KNOWN.lock);
-  known::KNOWN.pairs.clear();
-}
+using testing::forget_known;
 
 Layout roll_of_size(std::int64_t width, std::int64_t length) {
   Layout l;
@@ -323,12 +317,10 @@ TEST(LayOutRolls, EqualOnAnyNumberOfThreads) {
   };
   std::vector<Job> jobs;
   for (std::string_view stem : solve::testing::sample_stems) {
-    const job::Job kept = solve::testing::sample(stem);
-    const job::settings::Values values = kept.values(job::settings::Settings{});
-    const auto solved = solve::solve_with(kept, values);
-    ASSERT_TRUE(solved.has_value());
-    jobs.push_back({std::string(stem), plan::plan_values(kept, *solved, std::nullopt, values),
-                    solved->flights, kept.layout, values});
+    const auto sample = testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(sample.has_value());
+    jobs.push_back(
+        {std::string(stem), sample->plan, sample->flights, sample->job.layout, sample->values});
   }
   std::vector<std::string> twenty;
   for (int i = 0; i < 20; ++i) twenty.push_back("Room " + std::to_string(i + 1));

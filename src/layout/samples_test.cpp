@@ -14,8 +14,7 @@
 #include "layout/lay.hpp"
 #include "layout/outlines.hpp"
 #include "layout/pack.hpp"
-#include "plan/build.hpp"
-#include "solve/solve.hpp"
+#include "layout/samples_testing.hpp"
 #include "solve/testing.hpp"
 
 namespace layout {
@@ -63,12 +62,11 @@ std::string dump(const RoomLay& r) {
 TEST(LaySamples, SampleJobsLayAsKept) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const job::Job kept = solve::testing::sample(stem);
-    const job::settings::Values values = kept.values(job::settings::Settings{});
-    const auto solved = solve::solve_with(kept, values);
-    ASSERT_TRUE(solved.has_value());
-    const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
-    const Settings settings = Settings::for_job_with(kept.layout, false, values);
+    const auto sample = testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(sample.has_value());
+    const job::Job& kept = sample->job;
+    const plan::Plan& plan = sample->plan;
+    const Settings settings = Settings::for_job_with(kept.layout, false, sample->values);
 
     std::string got;
     std::vector<RoomLay> own_way;

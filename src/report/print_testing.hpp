@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "layout/known.hpp"
-#include "layout/rolls.hpp"
-#include "plan/build.hpp"
+#include "layout/samples_testing.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/look.hpp"
 #include "report/print.hpp"
-#include "solve/solve.hpp"
 #include "solve/testing.hpp"
 
 namespace report::draw::testing {
@@ -30,19 +26,12 @@ struct Laid {
 
 // The job solved and planned with its own settings, and its carpet laid out afresh.
 inline Laid laid(job::Job job) {
-  Laid l{std::move(job), {}, {}, {}, {}};
-  l.values = l.job.values(job::settings::Settings{});
-  const auto solved = solve::solve_with(l.job, l.values);
-  EXPECT_TRUE(solved.has_value());
-  if (!solved) return l;
-  l.flights = solved->flights;
-  l.plan = plan::plan_values(l.job, *solved, std::nullopt, l.values);
-  {
-    const std::lock_guard<std::mutex> lock(layout::known::KNOWN.lock);
-    layout::known::KNOWN.pairs.clear();
-  }
-  l.rolls = layout::rolls::lay_out_rolls(l.plan, l.flights, l.job.layout, l.values);
-  return l;
+  auto p = layout::testing::planned(std::move(job));
+  EXPECT_TRUE(p.has_value());
+  if (!p) return {};
+  layout::rolls::Rolls rolls = layout::testing::laid(*p);
+  return {std::move(p->job), std::move(p->values), std::move(p->flights), std::move(p->plan),
+          std::move(rolls)};
 }
 
 // The sample job with carpet switched off for the whole job.

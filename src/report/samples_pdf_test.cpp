@@ -7,42 +7,29 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
-#include "layout/known.hpp"
-#include "layout/rolls.hpp"
-#include "plan/build.hpp"
+#include "layout/samples_testing.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
 #include "report/cut_plan.hpp"
 #include "report/pdf_fake.hpp"
 #include "report/room_prep.hpp"
 #include "report/tool_testing.hpp"
-#include "solve/solve.hpp"
 #include "solve/testing.hpp"
 
 namespace report::draw {
 namespace {
 
-struct Sample {
-  job::Job job;
-  plan::Plan plan;
+struct Sample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };
 
 Sample laid_out(std::string_view stem) {
-  Sample s{solve::testing::sample(stem), {}, {}};
-  const job::settings::Values values = s.job.values(job::settings::Settings{});
-  const auto solved = solve::solve_with(s.job, values);
-  EXPECT_TRUE(solved.has_value()) << stem;
-  if (!solved) return s;
-  s.plan = plan::plan_values(s.job, *solved, std::nullopt, values);
-  {
-    const std::lock_guard<std::mutex> lock(layout::known::KNOWN.lock);
-    layout::known::KNOWN.pairs.clear();
-  }
-  s.rolls = layout::rolls::lay_out_rolls(s.plan, solved->flights, s.job.layout, values);
-  return s;
+  auto p = layout::testing::planned(solve::testing::sample(stem));
+  EXPECT_TRUE(p.has_value()) << stem;
+  if (!p) return {};
+  layout::rolls::Rolls rolls = layout::testing::laid(*p);
+  return {std::move(*p), std::move(rolls)};
 }
 
 struct SamplesPrint : ::testing::Test {

@@ -8,6 +8,7 @@
 #include "job/job.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
+#include "layout/samples_testing.hpp"
 #include "layout/search_test_util.hpp"
 #include "plan/build.hpp"
 #include "plan/draw_fills.hpp"
@@ -299,24 +300,17 @@ TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
   }
 }
 
-struct Sample {
-  job::Job job;
-  plan::Plan plan;
-  std::vector<solve::SolvedFlight> flights;
-  job::settings::Values values;
+struct Sample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };
 
 Sample laid_out(std::string_view stem) {
-  Sample s{solve::testing::sample(stem), {}, {}, {}, {}};
-  s.values = s.job.values(job::settings::Settings{});
-  const auto solved = solve::solve_with(s.job, s.values);
-  EXPECT_TRUE(solved.has_value()) << stem;
-  if (!solved) return s;
-  s.flights = solved->flights;
-  s.plan = plan::plan_values(s.job, *solved, std::nullopt, s.values);
-  s.rolls = layout::rolls::lay_out_rolls(s.plan, s.flights, s.job.layout, s.values);
-  return s;
+  auto p = layout::testing::planned(solve::testing::sample(stem));
+  EXPECT_TRUE(p.has_value()) << stem;
+  if (!p) return {};
+  layout::rolls::Rolls rolls =
+      layout::rolls::lay_out_rolls(p->plan, p->flights, p->job.layout, p->values);
+  return {std::move(*p), std::move(rolls)};
 }
 
 // Four rooms of 10 ft, each its own measured group, which the sheet lays out in rows.

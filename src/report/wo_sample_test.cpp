@@ -7,17 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
-#include "layout/known.hpp"
-#include "layout/rolls.hpp"
-#include "plan/build.hpp"
+#include "layout/samples_testing.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/summary.hpp"
 #include "report/tool_testing.hpp"
 #include "report/wo.hpp"
 #include "report/words.hpp"
-#include "solve/solve.hpp"
 #include "solve/testing.hpp"
 
 namespace report::draw {
@@ -25,18 +21,11 @@ namespace {
 
 TEST(WoSample, TheMainFloorPrintsEveryPageAndReadsBack) {
   if (!report::testing::installed("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
-  const job::Job kept = solve::testing::sample("2026-10-02_main-floor");
-  const job::settings::Values values = kept.values(job::settings::Settings{});
-  const auto solved = solve::solve_with(kept, values);
-  ASSERT_TRUE(solved.has_value());
-  const plan::Plan plan = plan::plan_values(kept, *solved, std::nullopt, values);
-  {
-    const std::lock_guard<std::mutex> lock(layout::known::KNOWN.lock);
-    layout::known::KNOWN.pairs.clear();
-  }
-  const layout::rolls::Rolls rolls =
-      layout::rolls::lay_out_rolls(plan, solved->flights, kept.layout, values);
-  const summary::Summary s = summary::summary_of(kept, plan, rolls, "2026-12-16");
+  const auto sample = layout::testing::planned(solve::testing::sample("2026-10-02_main-floor"));
+  ASSERT_TRUE(sample.has_value());
+  const job::Job& kept = sample->job;
+  const summary::Summary s =
+      summary::summary_of(kept, sample->plan, layout::testing::laid(*sample), "2026-12-16");
 
   Look look = testing::paper_look();
   Ctx ctx{&look, &testing::test_fonts(), "2026-12-16", nullptr};
