@@ -90,7 +90,17 @@ TEST(UpdateOffer, OnlyANewerInstallerOfThisProductUnderTheFolderIsOffered) {
        fmt::format(R"({{"version": "2.0.0", "mac": {{"file": "x", "url": "{}", "size": 1}}}})",
                    dmg),
        Platform::Mac, std::nullopt},
-      {"key twice", R"({"version": "2.0.0", "version": "2.0.0"})", Platform::Mac, std::nullopt},
+      // A manifest that offers 2.0.0 but for one key written twice.
+      {"key twice",
+       fmt::format(
+           R"({{"version": "2.0.0", "version": "2.0.0", "mac": {{"file": "x", "url": "{}", "size": 10, "sha256": "ab"}}}})",
+           dmg),
+       Platform::Mac, std::nullopt},
+      {"key twice in another platform's entry",
+       fmt::format(
+           R"({{"version": "2.0.0", "mac": {{"file": "x", "url": "{}", "size": 10, "sha256": "ab"}}, "windows": {{"file": "x", "file": "y"}}}})",
+           dmg),
+       Platform::Mac, std::nullopt},
       {"array forms", fmt::format(R"(["2.0.0", null, ["x", "{}", 10, "ab"]])", dmg), Platform::Mac,
        "2.0.0"},
       {"array has no linux slot", fmt::format(R"(["2.0.0", null, ["x", "{}", 10, "ab"]])", dmg),
