@@ -56,6 +56,30 @@ bool runs(pid_t pid) {
   return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
+// The process id a stand-in wrote to `file`, once the whole line is there.
+std::optional<pid_t> pid_in(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line) || in.eof()) return std::nullopt;  // no line feed yet
+  return static_cast<pid_t>(std::stol(line));
+}
+
+// Waits for a process id to appear in `file`; a guard against a hang, not a measure of speed.
+pid_t wait_for_pid(const fs::path& file) {
+  for (int i = 0; i < 4000; ++i) {
+    if (const auto pid = pid_in(file)) return *pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return 0;
+}
+
+// A process killed from elsewhere ends a moment later: waits, with a guard, for it to go.
+bool still_runs(pid_t pid) {
+  for (int i = 0; i < 400 && runs(pid); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return runs(pid);
+}
+
 // Polls until the dialog answers; a guard against a hang, not a measure of speed.
 std::optional<fs::path> answer_of(const shell::Pending& pending) {
   for (int i = 0; i < 4000; ++i) {
@@ -135,8 +159,7 @@ TEST_F(DialogTest, ADialogDroppedWhileOpenEndsWithEverythingItStarted) {
   pid_t pid = 0;
   {
     const shell::Pending pending = start({"Open a job", std::nullopt, false}, program);
-    for (int i = 0; i < 4000 && !(std::ifstream(root / "pid") >> pid); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pid = wait_for_pid(root / "pid");
     ASSERT_GT(pid, 0);
     EXPECT_EQ(pending(), std::nullopt);
   }
@@ -152,9 +175,9 @@ TEST_F(DialogTest, ADialogThatEndedWhileItsChildHoldsThePipeIsDroppedWithoutWait
   pid_t pid = 0, child = 0;
   {
     const shell::Pending pending = start({"Open a job", std::nullopt, false}, program);
-    for (int i = 0; i < 4000 && !(std::ifstream(root / "child") >> child); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(std::ifstream(root / "pid") >> pid);
+    child = wait_for_pid(root / "child");
+    pid = pid_in(root / "pid").value_or(0);
+    ASSERT_GT(pid, 0);
     ASSERT_GT(child, 0);
     // The dialog is reaped by the poll, but its answer isn't complete while the pipe is held.
     for (int i = 0; i < 4000 && ::kill(pid, 0) == 0; ++i) {
@@ -163,7 +186,7 @@ TEST_F(DialogTest, ADialogThatEndedWhileItsChildHoldsThePipeIsDroppedWithoutWait
     }
     EXPECT_EQ(pending(), std::nullopt);
   }
-  EXPECT_FALSE(runs(child));
+  EXPECT_FALSE(still_runs(child));
 }
 
 TEST_F(DialogTest, TheSystemJobPickerAsksForOneJobFile) {
