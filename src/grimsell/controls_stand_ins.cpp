@@ -20,11 +20,7 @@ bool primary(const char* label, bool enabled, const app::theme::Palette& p, ImVe
   const bool clicked = ImGui::Button(label, size);
   ImGui::EndDisabled();
   ImGui::PopStyleColor(4);
-  if (ui::recorder != nullptr) {
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 at = ImGui::GetItemRectSize();
-    ui::recorder->push_back({label, ui::Rect{{min.x, min.y}, {at.x, at.y}}});
-  }
+  ui::note(label);
   return clicked;
 }
 

@@ -1,6 +1,7 @@
 // The folder boxes: "Use this jobs folder?" for a picked jobs folder, and the copy question for a
 // shared folder that lacks the shop's files; the native folder dialog; the folder path line the
 // settings pane's folder rows use too.
+#include "grimsell/controls.hpp"
 #include "grimsell/dialog.hpp"
 #include "grimsell/look.hpp"
 #include "grimsell/modal.hpp"
@@ -22,14 +23,9 @@ shell::Pending system_folder_picker() {
 void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text) {
   if (style) ImGui::PushFont(style);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.muted));
-  ImGui::TextWrapped("%s", text.c_str());
+  ui::text(text, true);
   ImGui::PopStyleColor();
   if (style) ImGui::PopFont();
-  if (ui::recorder) {
-    const ImVec2 at = ImGui::GetItemRectMin();
-    const ImVec2 size = ImGui::GetItemRectSize();
-    ui::recorder->push_back({text, ui::Rect{{at.x, at.y}, {size.x, size.y}}});
-  }
 }
 
 }  // namespace grimsell::folders_ui
@@ -40,28 +36,14 @@ namespace {
 
 // A line of the box, noted for tests by its text.
 void line(const std::string& text, float gap, ui::Zoom zoom) {
-  ImGui::TextWrapped("%s", text.c_str());
-  if (ui::recorder) {
-    const ImVec2 at = ImGui::GetItemRectMin();
-    const ImVec2 size = ImGui::GetItemRectSize();
-    ui::recorder->push_back({text, ui::Rect{{at.x, at.y}, {size.x, size.y}}});
-  }
+  ui::text(text, true);
   ImGui::Dummy(ImVec2(0, zoom.px(gap)));
 }
 
-// The box's first button, in the accent colours.
-bool primary(const char* label, const app::theme::Palette& p) {
-  ImGui::PushStyleColor(ImGuiCol_Button, ui::colour(p.accent));
-  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ui::colour(p.accent_hover));
-  ImGui::PushStyleColor(ImGuiCol_ButtonActive, ui::colour(p.accent_pressed));
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.on_accent));
-  const bool clicked = ui::button(label);
-  ImGui::PopStyleColor(4);
-  return clicked;
-}
-
-void tip(const char* text) {
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", text);
+// The folder boxes sit alike: 300 to 460 points wide with the frame's margin.
+bool begin_folder_box(const char* id, const app::theme::Palette& p, ui::Zoom zoom) {
+  const float margin = ui::frame_margin(p);
+  return ui::begin_box(id, {ui::box_width(zoom, 300, 460) - 2 * margin, margin}, zoom);
 }
 
 }  // namespace
@@ -78,10 +60,8 @@ void Shell::folder_boxes() {
 void Shell::folder_ask_box() {
   const app::theme::Palette& p = look.light;
   const ui::Zoom zoom = installed.zoom;
-  const float width = ui::box_width(zoom, 300, 460);
-  const float margin = ui::frame_margin(p);
   const float gap = std::max(look.space_2, 1.0f);
-  if (!ui::begin_box("jobs folder ask", {width - 2 * margin, margin}, zoom)) return;
+  if (!begin_folder_box("jobs folder ask", p, zoom)) return;
   const fs::path picked = *folders.ask;
   line("Use this jobs folder?", gap, zoom);
   folders_ui::path_line(installed.body, p, picked.string());
@@ -94,14 +74,14 @@ void Shell::folder_ask_box() {
        zoom);
   std::optional<folders_ui::Change> change;
   bool cancel = false;
-  if (primary("Move my jobs there", p)) change = folders_ui::Change::Move;
-  tip("Move everything in the jobs folder to this one, and use it. Nothing is deleted.");
+  if (controls::primary("Move my jobs there", true, p)) change = folders_ui::Change::Move;
+  hover::tip("Move everything in the jobs folder to this one, and use it. Nothing is deleted.");
   ui::next_in_row("Just look there");
   if (ui::button("Just look there")) change = folders_ui::Change::JustLook;
-  tip("Use this folder for jobs. The jobs in the folder now stay where they are.");
+  hover::tip("Use this folder for jobs. The jobs in the folder now stay where they are.");
   ui::next_in_row("Cancel");
   if (ui::button("Cancel")) cancel = true;
-  tip("Keep the jobs folder as it is");
+  hover::tip("Keep the jobs folder as it is");
   if (!change && !cancel && ui::box_dismissed()) cancel = true;
   ui::end_box(change || cancel);
   if (!change && !cancel) return;
@@ -112,16 +92,14 @@ void Shell::folder_ask_box() {
 void Shell::seed_ask_box() {
   const app::theme::Palette& p = look.light;
   const ui::Zoom zoom = installed.zoom;
-  const float width = ui::box_width(zoom, 300, 460);
-  const float margin = ui::frame_margin(p);
   const float gap = std::max(look.space_2, 1.0f);
-  if (!ui::begin_box("shared folder seed ask", {width - 2 * margin, margin}, zoom)) return;
+  if (!begin_folder_box("shared folder seed ask", p, zoom)) return;
   const auto [folder, lacks] = *folders.seed;
   line(fmt::format("{} has no {} yet. Copy this computer's there? If it's a cloud folder still "
                    "syncing, wait until it's done.",
                    folder.string(), lacks),
        gap, zoom);
-  const bool copy = primary("Copy", p);
+  const bool copy = controls::primary("Copy", true, p);
   ui::next_in_row("Not now");
   bool not_now = ui::button("Not now");
   if (!copy && !not_now && ui::box_dismissed()) not_now = true;

@@ -52,13 +52,6 @@ bool inside(const fs::path& inner, const fs::path& outer) {
   return true;
 }
 
-// Where the open job's file lands when the jobs move: a copy of its old path, and the new folder
-// joined with its path relative to the old folder.
-std::pair<fs::path, fs::path> moved_place(const fs::path& old_path, const fs::path& new_folder,
-                                          const fs::path& relative) {
-  return {old_path, new_folder / relative};
-}
-
 // Whether the move took the job's own file to the new folder: neither it nor a folder holding it
 // stayed behind, nor met a name taken there already (a file of that name in the new folder is
 // another job's, not this one).
@@ -191,8 +184,7 @@ void Shell::change_jobs(const fs::path& picked, folders_ui::Change how) {
           return;
         }
         const fs::path relative = file.lexically_relative(from);
-        auto [kept, moved_to] = moved_place(viewer->path, picked, relative);
-        again = Again{std::move(kept), std::move(moved_to), relative};
+        again = Again{viewer->path, picked / relative, relative};
         viewer.reset();
         screen = Screen::Home;
         last_title.clear();

@@ -102,13 +102,6 @@ Sizes sizes_for(const app::theme::Look& look, float content_points) {
   return s;
 }
 
-void note_drawn(const std::string& label) {
-  if (ui::recorder == nullptr) return;
-  const ImVec2 min = ImGui::GetItemRectMin();
-  const ImVec2 size = ImGui::GetItemRectSize();
-  ui::recorder->push_back({label, ui::Rect{{min.x, min.y}, {size.x, size.y}}});
-}
-
 // One row of the form: the label in its cell, then the text box with its hint, tip and focus ring.
 void field_row(const char* label, const char* hint, const char* tip, std::string& text,
                bool take_focus, const Sizes& s, const app::theme::Look& look,
@@ -127,7 +120,7 @@ void field_row(const char* label, const char* hint, const char* tip, std::string
   ImGui::SetNextItemWidth(z.px(s.field));
   if (take_focus) ImGui::SetKeyboardFocusHere();
   ImGui::InputTextWithHint(fmt::format("##{}", label).c_str(), hint, &text);
-  note_drawn(label);
+  ui::note(label);
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip);
   if (ImGui::IsItemActive()) {
     const float gap = z.px(look.focus_gap);
@@ -152,7 +145,7 @@ void note_row(const std::string& text, float indent, float width, ImVec4 colour,
   ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + z.px(width));
   ImGui::TextUnformatted(text.c_str());
   ImGui::PopTextWrapPos();
-  note_drawn(text);
+  ui::note(text);
   ImGui::PopStyleColor();
   ImGui::PopFont();
   if (indent > 0) ImGui::Unindent(z.px(indent));

@@ -34,13 +34,6 @@ Pending logo_picker() { return image_picker("Pick a picture", "Logo"); }
 
 namespace {
 
-void note_drawn(const std::string& label) {
-  if (ui::recorder == nullptr) return;
-  const ImVec2 min = ImGui::GetItemRectMin();
-  const ImVec2 size = ImGui::GetItemRectSize();
-  ui::recorder->push_back({label, ui::Rect{{min.x, min.y}, {size.x, size.y}}});
-}
-
 // The text cut short to fit the width, "..." after what is kept; whole characters only.
 std::string cut_to(const std::string& text, float width) {
   if (ImGui::CalcTextSize(text.c_str()).x <= width) return text;
@@ -82,7 +75,7 @@ RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::In
                         row_h);
     ImGui::SetCursorScreenPos(ImVec2(right - remove.x, at.y));
     if (ImGui::Button("Remove", remove)) out.remove = true;
-    note_drawn("Remove");
+    ui::note("Remove");
     hover::tip("Make the job without it (the file itself stays where it is)");
     const float room = std::max(right - remove.x - gap - after_label, 0.0f);
     const std::string name = cut_to(app::paths::name_of(*form.sheet), room);
@@ -90,7 +83,7 @@ RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::In
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));
     ImGui::TextUnformatted(name.c_str());
     ImGui::PopStyleColor();
-    note_drawn(name);
+    ui::note(name);
     hover::tip("A copy of it goes beside the new job as its measure sheet");
   } else {
     ImGui::SetCursorScreenPos(ImVec2(after_label, at.y));
@@ -99,7 +92,7 @@ RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::In
                         row_h);
     if (ImGui::Button("Choose...", choose)) out.choose = true;
     ImGui::EndDisabled();
-    note_drawn("Choose...");
+    ui::note("Choose...");
     hover::tip(dialog_pending
                    ? "The file picker is open: choose the image there, or cancel it."
                    : "Pick a JPG or PNG of the measure sheet from this computer: a copy goes with "

@@ -4,8 +4,6 @@
 
 namespace grimsell::ui {
 
-namespace {
-
 void note(std::string label) {
   if (recorder == nullptr) return;
   const ImVec2 min = ImGui::GetItemRectMin();
@@ -13,15 +11,9 @@ void note(std::string label) {
   recorder->push_back({std::move(label), Rect{{min.x, min.y}, {size.x, size.y}}});
 }
 
-}  // namespace
-
 bool button(const char* label) {
   const bool clicked = ImGui::Button(label);
-  if (recorder != nullptr) {
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 size = ImGui::GetItemRectSize();
-    recorder->push_back({label, Rect{{min.x, min.y}, {size.x, size.y}}});
-  }
+  note(label);
   return clicked;
 }
 

@@ -19,6 +19,9 @@ struct Drawn {
 // Set by a test; none in the program.
 inline std::vector<Drawn>* recorder = nullptr;
 
+// Notes the item drawn last under this label, while a recorder is set.
+void note(std::string label);
+
 // A push button: whether it was clicked this frame.
 bool button(const char* label);
 
