@@ -81,12 +81,16 @@ CutFitted Ctx::cut_fit(const std::vector<std::string>& notes, const std::vector<
     return need <= w && a.windows.size() <= n;
   };
 
+  // The coarsest and finest scales are tried for every window count: measure each once.
+  const AtScale coarse = at(96);
+  std::optional<AtScale> fine;
   std::optional<std::int64_t> kept;
   if (h > 22.0f) {
     for (std::size_t n = 1; n <= 4; ++n) {
-      if (!fits(n, at(96))) continue;
+      if (!fits(n, coarse)) continue;
+      if (!fine) fine = at(24);
       std::int64_t inches = 24;
-      if (!fits(n, at(24))) {
+      if (!fits(n, *fine)) {
         std::int64_t lo = 24, hi = 96;
         while (hi - lo > 1) {
           const std::int64_t mid = lo + (hi - lo) / 2;
@@ -108,7 +112,7 @@ CutFitted Ctx::cut_fit(const std::vector<std::string>& notes, const std::vector<
     return out;
   }
 
-  const AtScale a = at(96);
+  const AtScale& a = coarse;
   const float c = a.roll + a.column;
   const std::size_t n = 4.0f * c + 72.0f <= w   ? 4
                         : 3.0f * c + 48.0f <= w ? 3
