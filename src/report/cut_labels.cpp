@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
+#include "plan/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/saturate.hpp"
 
@@ -15,16 +15,11 @@ namespace {
 
 using units::Length;
 
-std::int64_t plus(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
+using plan::exact::sat_add;
 
 LabelRoom rect_of(const cut::Slot& s) {
-  return {s.across, Length{plus(s.across.v, s.width.v)}, s.along,
-          Length{plus(s.along.v, s.length.v)}};
+  return {s.across, Length{sat_add(s.across.v, s.width.v)}, s.along,
+          Length{sat_add(s.along.v, s.length.v)}};
 }
 
 bool overlaps(const LabelRoom& a, const LabelRoom& b) {

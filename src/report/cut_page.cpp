@@ -3,12 +3,12 @@
 // the window the drops' big figures with their brackets.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "geom/cuts.hpp"
 #include "layout/records.hpp"
+#include "plan/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/cut.hpp"
 #include "report/cut_labels.hpp"
@@ -28,18 +28,8 @@ constexpr Rgb roll_grey{198, 198, 198};
 constexpr Rgb white{255, 255, 255};
 constexpr float root_two = 1.41421356f;  // √2
 
-std::int64_t plus(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
-std::int64_t minus(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
+using plan::exact::sat_add;
+using plan::exact::sat_sub;
 
 Polygon rect(float x0, float y0, float x1, float y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -59,7 +49,7 @@ struct Window {
   Length a, b;
   float x = 0.0f, top = 0.0f, s = 0.0f, roll = 0.0f;
   float px(std::int64_t u) const { return x + s * static_cast<float>(u); }
-  float py(std::int64_t v) const { return top + s * static_cast<float>(minus(v, a.v)); }
+  float py(std::int64_t v) const { return top + s * static_cast<float>(sat_sub(v, a.v)); }
   float bottom() const { return py(b.v); }
 };
 
@@ -186,9 +176,9 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
   };
 
   for (const cut::CutGroup& drop : list.groups) {
-    const std::int64_t start = drop.start.v, end = plus(start, drop.length.v);
+    const std::int64_t start = drop.start.v, end = sat_add(start, drop.length.v);
     if (!(end > a.v && start < b.v)) continue;
-    const std::int64_t longest_end = plus(start, drop.longest.v);
+    const std::int64_t longest_end = sat_add(start, drop.longest.v);
     if (longest_end < end) {
       paint_gap(0, list.usable.v, longest_end, end);
       blocked.push_back(rect(X, w.py(longest_end), X + R, w.py(end)));
@@ -196,8 +186,8 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
     for (const auto& [p, q] : drop.gaps) paint_gap(p.v, q.v, start, longest_end);
 
     for (const cut::Slot& slot : drop.slots) {
-      const float sx0 = w.px(slot.across.v), sx1 = w.px(plus(slot.across.v, slot.width.v));
-      const float sy0 = w.py(slot.along.v), sy1 = w.py(plus(slot.along.v, slot.length.v));
+      const float sx0 = w.px(slot.across.v), sx1 = w.px(sat_add(slot.across.v, slot.width.v));
+      const float sy0 = w.py(slot.along.v), sy1 = w.py(sat_add(slot.along.v, slot.length.v));
       const Polygon box = rect(sx0, sy0, sx1, sy1);
       std::vector<Polygon> pieces;
       if (slot.outline) {
@@ -338,7 +328,7 @@ std::vector<Stretch> Ctx::drop_figures(pdf::Surface& surface, const cut::CutList
   };
   std::vector<Figure> figures;
   for (const cut::CutGroup& drop : list.groups) {
-    const std::int64_t start = drop.start.v, end = plus(start, drop.length.v);
+    const std::int64_t start = drop.start.v, end = sat_add(start, drop.length.v);
     if (!(end > w.a.v && start < w.b.v)) continue;
     Figure f{&drop,
              Length{std::max(start, w.a.v)},

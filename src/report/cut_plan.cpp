@@ -1,12 +1,12 @@
 #include "report/cut_plan.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "job/product.hpp"
 #include "layout/records.hpp"
+#include "plan/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/cut.hpp"
 #include "report/cut_labels.hpp"
@@ -18,12 +18,7 @@ namespace {
 
 using units::Length;
 
-std::int64_t minus(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
+using plan::exact::sat_sub;
 
 Fit one_inch(std::int64_t inches) { return Fit{Fit::OneInch{inches}}; }
 
@@ -86,12 +81,16 @@ CutFitted Ctx::cut_fit(const std::vector<std::string>& notes, const std::vector<
     return need <= w && a.windows.size() <= n;
   };
 
+  // The coarsest and finest scales are tried for every window count: measure each once.
+  const AtScale coarse = at(96);
+  std::optional<AtScale> fine;
   std::optional<std::int64_t> kept;
   if (h > 22.0f) {
     for (std::size_t n = 1; n <= 4; ++n) {
-      if (!fits(n, at(96))) continue;
+      if (!fits(n, coarse)) continue;
+      if (!fine) fine = at(24);
       std::int64_t inches = 24;
-      if (!fits(n, at(24))) {
+      if (!fits(n, *fine)) {
         std::int64_t lo = 24, hi = 96;
         while (hi - lo > 1) {
           const std::int64_t mid = lo + (hi - lo) / 2;
@@ -113,7 +112,7 @@ CutFitted Ctx::cut_fit(const std::vector<std::string>& notes, const std::vector<
     return out;
   }
 
-  const AtScale a = at(96);
+  const AtScale& a = coarse;
   const float c = a.roll + a.column;
   const std::size_t n = 4.0f * c + 72.0f <= w   ? 4
                         : 3.0f * c + 48.0f <= w ? 3
@@ -133,8 +132,8 @@ std::vector<std::string> Ctx::sizeless(
   std::vector<std::string> texts;
   for (const auto& [drop, slot] : slots) {
     const LabelRoom room = label_room(drop->slots, *slot);
-    const Bx box{0.0f, 0.0f, static_cast<float>(minus(room.x1.v, room.x0.v)) * scale,
-                 static_cast<float>(minus(room.y1.v, room.y0.v)) * scale};
+    const Bx box{0.0f, 0.0f, static_cast<float>(sat_sub(room.x1.v, room.x0.v)) * scale,
+                 static_cast<float>(sat_sub(room.y1.v, room.y0.v)) * scale};
     const std::optional<LabelPick> pick = label_pick(*slot, box);
     if (!pick || !pick->has_size())
       texts.push_back(fmt::format("{} {}", slot->piece, slot->cut_text()));

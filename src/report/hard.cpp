@@ -13,6 +13,7 @@
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
 #include "plan/wide256.hpp"
+#include "units/text.hpp"
 
 namespace report::hard {
 
@@ -27,14 +28,6 @@ using i128 = __int128;
 // A plank over 7 1/2" is wide and one over 48" long, in sixteenths.
 constexpr std::int64_t wide_over = 120;
 constexpr std::int64_t long_over = 768;
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 std::string_view laid_word(job::plank::Laid laid) {
   switch (laid) {
@@ -358,10 +351,10 @@ std::vector<HardSurface> hard_surface(const job::Job& job, const plan::Plan& pla
       const job::joists::Planks planks =
           room.planks ? job::joists::Planks::along : job::joists::Planks::across;
       h.fastened.emplace_back(
-          room.name,
-          fmt::format("{}, {} - {}{} - {}", h.name, lower(job::joists::words(*room.fastened)),
-                      plan::sf_text(room.sf_hundredths), waste_part,
-                      job::joists::joists_line(room.joists, planks, job.north)));
+          room.name, fmt::format("{}, {} - {}{} - {}", h.name,
+                                 units::text::lower(job::joists::words(*room.fastened)),
+                                 plan::sf_text(room.sf_hundredths), waste_part,
+                                 job::joists::joists_line(room.joists, planks, job.north)));
     }
 
     h.maker = product.maker_words();
@@ -399,7 +392,7 @@ std::string HardSurface::room_names() const {
 std::string HardSurface::plank_text() const {
   if (!plank) return std::string(laid_word(laid));
   return fmt::format("{} x {} plank, {}", job::repeat_text(plank->first),
-                     job::repeat_text(plank->second), lower(laid_word(laid)));
+                     job::repeat_text(plank->second), units::text::lower(laid_word(laid)));
 }
 
 std::optional<std::string> HardSurface::where_text() const {

@@ -114,20 +114,13 @@ std::vector<RoomPrep> room_prep_by(const job::Job& job, const plan::Plan& plan,
   return best ? std::move(pair) : std::move(pages);
 }
 
-RoomPrep sheet_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
-                    plan::draw::Mode mode, const std::vector<std::string>& notes,
-                    std::optional<RoomTable> rows,
-                    const std::optional<pattern::PatternGrid>& pattern) {
-  return sheet_prep_at(ctx, job, plan, mode, notes, std::move(rows), pattern);
-}
-
 std::vector<RoomPrep> room_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
                                 plan::draw::Mode mode,
                                 const std::optional<pattern::PatternGrid>& pattern) {
   return room_prep_by(job, plan, mode,
                       [&](const plan::Plan& p, const std::vector<std::string>& notes,
                           std::optional<RoomTable> rows) {
-                        return sheet_prep(ctx, job, p, mode, notes, std::move(rows), pattern);
+                        return sheet_prep_at(ctx, job, p, mode, notes, std::move(rows), pattern);
                       });
 }
 

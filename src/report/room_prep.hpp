@@ -43,12 +43,6 @@ using SheetAt = std::function<RoomPrep(
 std::vector<RoomPrep> room_prep_by(const job::Job& job, const plan::Plan& plan,
                                    plan::draw::Mode mode, const SheetAt& sheet);
 
-// One sheet fitted on the page kit.
-RoomPrep sheet_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
-                    plan::draw::Mode mode, const std::vector<std::string>& notes,
-                    std::optional<RoomTable> rows,
-                    const std::optional<pattern::PatternGrid>& pattern);
-
 // The room plan pages of the job, in page order.
 std::vector<RoomPrep> room_prep(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
                                 plan::draw::Mode mode,

@@ -12,6 +12,7 @@
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
 #include "plan/details.hpp"
+#include "plan/exact.hpp"
 #include "plan/heights.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
@@ -44,6 +45,8 @@ namespace {
 constexpr std::string_view dot = " \xC2\xB7 ";  // " · "
 constexpr std::int64_t foot = 192;
 
+using plan::exact::sat_add;
+
 std::string join(const std::vector<std::string>& parts, std::string_view with) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -70,13 +73,6 @@ std::string lf_text(std::int64_t sixteenths) {
   std::int64_t up = 0;
   if (__builtin_add_overflow(sum, foot - 1, &up)) up = std::numeric_limits<std::int64_t>::max();
   return fmt::format("{} LF", up / foot);
-}
-
-std::int64_t sat_add(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (!__builtin_add_overflow(a, b, &out)) return out;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
 }
 
 // The product at `index` of the job's saved layout; null without a saved layout or past its end.
