@@ -16,6 +16,7 @@
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/furniture.hpp"
+#include "plan/gaps.hpp"
 #include "plan/pick.hpp"
 #include "plan/replace_util.hpp"
 #include "plan/titles.hpp"
@@ -84,14 +85,8 @@ std::expected<std::string, Refused> Editor::link_merge(const std::vector<std::st
   if (parts.size() < 2) return std::unexpected(Refused::SelectTwoOrMore);
 
   std::vector<RoomShape> linked;
-  std::vector<geom::Shape> floors;
-  for (const Pair& p : pairs) {
-    linked.push_back(room_at(p));
-    std::vector<geom::Shape> floor = merge::room_geom(linked.back());
-    floors.insert(floors.end(), std::make_move_iterator(floor.begin()),
-                  std::make_move_iterator(floor.end()));
-  }
-  const geom::Region region = geom::union_(floors);
+  for (const Pair& p : pairs) linked.push_back(room_at(p));
+  const geom::Region region = merge::united_floor(linked);
   const std::optional<geom::Shape> piece = region ? merge::one_piece(*region) : std::nullopt;
   if (!piece) return std::unexpected(Refused::DontTouch);
   const merge::HolesKept holes = merge::holes_kept(*piece, linked, {});
