@@ -11,6 +11,7 @@
 #include <span>
 
 #include "geom/booleans.hpp"
+#include "plan/across.hpp"
 #include "plan/box_start.hpp"
 #include "plan/carry.hpp"
 #include "plan/details.hpp"
@@ -39,16 +40,9 @@ constexpr std::string_view wall_piece_words =
     "standing inside a room only between two doorways through the same wall. Merge fewer rooms at "
     "once, or leave them as they are.";
 
-// Whether c lies on the line through a and b.
-bool in_line(View a, View c, View b) {
-  const i128 ax = i128{c.x} - a.x, ay = i128{c.y} - a.y;
-  const i128 bx = i128{b.x} - c.x, by = i128{b.y} - c.y;
-  return exact::compare(exact::product(ax, by), exact::product(ay, bx)) == 0;
-}
-
 // Whether p lies on the side a-b, short of both its ends.
 bool strictly_on(View a, View b, View p) {
-  return p != a && p != b && in_line(a, p, b) && p.x >= std::min(a.x, b.x) &&
+  return p != a && p != b && on_line(a, b, p) && p.x >= std::min(a.x, b.x) &&
          p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
 }
 
@@ -61,7 +55,7 @@ geom::Ring outline_of(const geom::Ring& outer, const std::vector<const RoomShape
     const std::vector<View>& o = room->outline;
     const std::size_t n = o.size();
     for (std::size_t i = 0; n >= 3 && i < n; ++i) {
-      if (in_line(o[(i + n - 1) % n], o[i], o[(i + 1) % n])) keep.push_back({o[i].x, o[i].y});
+      if (on_line(o[(i + n - 1) % n], o[(i + 1) % n], o[i])) keep.push_back({o[i].x, o[i].y});
     }
   }
   geom::Ring ring = merge::straightened(outer, keep);
