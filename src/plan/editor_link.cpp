@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "geom/booleans.hpp"
+#include "plan/apart_words.hpp"
 #include "plan/build.hpp"
 #include "plan/carry.hpp"
 #include "plan/details.hpp"
@@ -94,10 +95,7 @@ std::expected<std::string, Refused> Editor::link_merge(const std::vector<std::st
     return std::unexpected(Refused::WouldMakeHole);
   }
   if (holes.kind == merge::HolesKept::Kind::PartHole) {
-    note = fmt::format(
-        "Not merged: another room's floor reaches the hole in {} (a hearth or other cut-out), and "
-        "a hole is kept only when it is left whole. Move that room off the hole first, then merge.",
-        holes.part);
+    note = merge::hole_reached_words(holes.part);
     return std::unexpected(Refused::WouldMakeHole);
   }
 

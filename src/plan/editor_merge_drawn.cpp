@@ -12,6 +12,7 @@
 
 #include "geom/booleans.hpp"
 #include "plan/across.hpp"
+#include "plan/apart_words.hpp"
 #include "plan/box_start.hpp"
 #include "plan/carry.hpp"
 #include "plan/details.hpp"
@@ -32,9 +33,6 @@ namespace {
 
 using exact::i128;
 
-constexpr std::string_view hole_words =
-    "Not merged: another room's floor reaches the hole in {} (a hearth or other cut-out), and a "
-    "hole is kept only when it is left whole. Move that room off the hole first, then merge.";
 constexpr std::string_view wall_piece_words =
     "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of wall "
     "standing inside a room only between two doorways through the same wall. Merge fewer rooms at "
@@ -193,7 +191,7 @@ std::expected<std::string, Refused> Editor::merge_drawn(const std::vector<std::s
 
   const merge::HolesKept holes = merge::holes_kept(*piece, parts, joined.strips);
   if (holes.kind == merge::HolesKept::Kind::PartHole) {
-    note = fmt::format(fmt::runtime(hole_words), holes.part);
+    note = merge::hole_reached_words(holes.part);
     return std::unexpected(Refused::WouldMakeHole);
   }
   if (holes.kind == merge::HolesKept::Kind::NewHoles) {
