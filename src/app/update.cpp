@@ -1,5 +1,6 @@
 #include "app/update.hpp"
 
+#include "app/paths.hpp"
 #include "json/parse.hpp"
 #include "units/text.hpp"
 
@@ -29,17 +30,8 @@ std::optional<std::string> setting(std::string_view value) {
   return std::string(value);
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ascii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  return true;
-}
-
 bool begins_ascii(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && same_ascii(text.substr(0, start.size()), start);
+  return text.size() >= start.size() && paths::iequals_ascii(text.substr(0, start.size()), start);
 }
 
 // The installer's address, when the entry reads as an installer: an object with "file", "url",
@@ -104,7 +96,7 @@ std::optional<std::string_view> file_under(std::string_view url, std::string_vie
   for (;;) {
     const std::size_t slash = rest.find('/');
     part = rest.substr(0, slash);
-    if (part == "." || part == ".." || same_ascii(part, "test")) return std::nullopt;
+    if (part == "." || part == ".." || paths::iequals_ascii(part, "test")) return std::nullopt;
     if (slash == std::string_view::npos) break;
     rest.remove_prefix(slash + 1);
   }
