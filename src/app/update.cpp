@@ -5,7 +5,6 @@
 #include "units/text.hpp"
 
 #include <charconv>
-#include <tuple>
 #include <vector>
 
 #ifndef GRIMSELL_UPDATE_MANIFEST
@@ -152,9 +151,7 @@ std::optional<std::string> offered_on(App app, std::string_view installer_prefix
   const auto newest = version(m->version);
   const auto ours = version(current);
   if (!newest || !ours) return std::nullopt;
-  if (std::tie((*newest)[0], (*newest)[1], (*newest)[2]) <=
-      std::tie((*ours)[0], (*ours)[1], (*ours)[2]))
-    return std::nullopt;
+  if (*newest <= *ours) return std::nullopt;
   return std::string(units::text::trim(m->version));
 }
 
