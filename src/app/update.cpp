@@ -1,10 +1,10 @@
 #include "app/update.hpp"
 
+#include "app/paths.hpp"
 #include "json/parse.hpp"
 #include "units/text.hpp"
 
 #include <charconv>
-#include <tuple>
 #include <vector>
 
 #ifndef GRIMSELL_UPDATE_MANIFEST
@@ -29,17 +29,8 @@ std::optional<std::string> setting(std::string_view value) {
   return std::string(value);
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ascii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  return true;
-}
-
 bool begins_ascii(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && same_ascii(text.substr(0, start.size()), start);
+  return text.size() >= start.size() && paths::iequals_ascii(text.substr(0, start.size()), start);
 }
 
 // The installer's address, when the entry reads as an installer: an object with "file", "url",
@@ -104,7 +95,7 @@ std::optional<std::string_view> file_under(std::string_view url, std::string_vie
   for (;;) {
     const std::size_t slash = rest.find('/');
     part = rest.substr(0, slash);
-    if (part == "." || part == ".." || same_ascii(part, "test")) return std::nullopt;
+    if (part == "." || part == ".." || paths::iequals_ascii(part, "test")) return std::nullopt;
     if (slash == std::string_view::npos) break;
     rest.remove_prefix(slash + 1);
   }
@@ -160,9 +151,7 @@ std::optional<std::string> offered_on(App app, std::string_view installer_prefix
   const auto newest = version(m->version);
   const auto ours = version(current);
   if (!newest || !ours) return std::nullopt;
-  if (std::tie((*newest)[0], (*newest)[1], (*newest)[2]) <=
-      std::tie((*ours)[0], (*ours)[1], (*ours)[2]))
-    return std::nullopt;
+  if (*newest <= *ours) return std::nullopt;
   return std::string(units::text::trim(m->version));
 }
 

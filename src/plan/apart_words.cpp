@@ -175,4 +175,11 @@ std::optional<std::string> overlap_words(__int128 parts, __int128 merged) {
   return words::fill("These rooms overlapped as drawn: {} drawn, {} as one room.", {drawn, one});
 }
 
+std::string hole_reached_words(std::string_view room) {
+  return words::fill(
+      "Not merged: another room's floor reaches the hole in {} (a hearth or other cut-out), and "
+      "a hole is kept only when it is left whole. Move that room off the hole first, then merge.",
+      {room});
+}
+
 }  // namespace plan::merge

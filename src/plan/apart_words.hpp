@@ -41,5 +41,7 @@ std::optional<std::string> opened_words(const std::vector<Opened>& opened);
 // The sentence for picked rooms that overlapped, from the doubled area of the parts summed and of
 // their union; none when the two areas read the same.
 std::optional<std::string> overlap_words(__int128 parts, __int128 merged);
+// The refusal when another room's floor reaches the hole in `room`.
+std::string hole_reached_words(std::string_view room);
 
 }  // namespace plan::merge

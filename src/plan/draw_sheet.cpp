@@ -9,7 +9,6 @@
 #include "plan/draw_base.hpp"
 #include "plan/draw_clear.hpp"
 #include "plan/draw_ranks.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture_labels.hpp"
 #include "plan/joist_arrows.hpp"
 #include "plan/place_marks.hpp"
@@ -18,8 +17,6 @@
 namespace plan::draw {
 
 namespace {
-
-using exact::sat_add;
 
 // The candidate record of a placed number, before the keep test.
 RunSpot candidate(const Plan& numbers, const RunRank& rank, const marks::MarkSpot& spot,
@@ -47,14 +44,13 @@ std::optional<marks::MarkSpot> spot_of(const marks::Marks& placed, const RunRank
 }  // namespace
 
 bool run_clear_of(const RunSpot& s, std::span<const Item> items, std::int64_t c) {
-  const Bx b = Bx::around(s.centre, s.half.first, s.half.second);
+  // The number's box with the clearance round it.
+  const Bx b = Bx::around(s.centre, s.half.first, s.half.second).grown(c);
   for (const Item& item : items) {
     const Label* label = item.label();
     if (!label || label->text.empty() || label->subject.is<Subject::Furniture>()) continue;
     const Bx l = Bx::of_label(*label);
-    if (l.min_x < sat_add(b.max_x, c) && b.min_x < sat_add(l.max_x, c) &&
-        l.min_y < sat_add(b.max_y, c) && b.min_y < sat_add(l.max_y, c))
-      return false;
+    if (l.overlaps(b)) return false;
     if (s.leader &&
         (label->subject.is<Subject::Number>() || label->subject.is<Subject::ZeroCorner>()) &&
         l.crossed_by(s.leader->first, s.leader->second))

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "geom/booleans.hpp"
+#include "plan/apart_words.hpp"
 #include "plan/build.hpp"
 #include "plan/carry.hpp"
 #include "plan/details.hpp"
@@ -16,6 +17,7 @@
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/furniture.hpp"
+#include "plan/gaps.hpp"
 #include "plan/pick.hpp"
 #include "plan/replace_util.hpp"
 #include "plan/titles.hpp"
@@ -84,14 +86,8 @@ std::expected<std::string, Refused> Editor::link_merge(const std::vector<std::st
   if (parts.size() < 2) return std::unexpected(Refused::SelectTwoOrMore);
 
   std::vector<RoomShape> linked;
-  std::vector<geom::Shape> floors;
-  for (const Pair& p : pairs) {
-    linked.push_back(room_at(p));
-    std::vector<geom::Shape> floor = merge::room_geom(linked.back());
-    floors.insert(floors.end(), std::make_move_iterator(floor.begin()),
-                  std::make_move_iterator(floor.end()));
-  }
-  const geom::Region region = geom::union_(floors);
+  for (const Pair& p : pairs) linked.push_back(room_at(p));
+  const geom::Region region = merge::united_floor(linked);
   const std::optional<geom::Shape> piece = region ? merge::one_piece(*region) : std::nullopt;
   if (!piece) return std::unexpected(Refused::DontTouch);
   const merge::HolesKept holes = merge::holes_kept(*piece, linked, {});
@@ -99,10 +95,7 @@ std::expected<std::string, Refused> Editor::link_merge(const std::vector<std::st
     return std::unexpected(Refused::WouldMakeHole);
   }
   if (holes.kind == merge::HolesKept::Kind::PartHole) {
-    note = fmt::format(
-        "Not merged: another room's floor reaches the hole in {} (a hearth or other cut-out), and "
-        "a hole is kept only when it is left whole. Move that room off the hole first, then merge.",
-        holes.part);
+    note = merge::hole_reached_words(holes.part);
     return std::unexpected(Refused::WouldMakeHole);
   }
 

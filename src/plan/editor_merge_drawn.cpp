@@ -11,6 +11,8 @@
 #include <span>
 
 #include "geom/booleans.hpp"
+#include "plan/across.hpp"
+#include "plan/apart_words.hpp"
 #include "plan/box_start.hpp"
 #include "plan/carry.hpp"
 #include "plan/details.hpp"
@@ -31,24 +33,14 @@ namespace {
 
 using exact::i128;
 
-constexpr std::string_view hole_words =
-    "Not merged: another room's floor reaches the hole in {} (a hearth or other cut-out), and a "
-    "hole is kept only when it is left whole. Move that room off the hole first, then merge.";
 constexpr std::string_view wall_piece_words =
     "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of wall "
     "standing inside a room only between two doorways through the same wall. Merge fewer rooms at "
     "once, or leave them as they are.";
 
-// Whether c lies on the line through a and b.
-bool in_line(View a, View c, View b) {
-  const i128 ax = i128{c.x} - a.x, ay = i128{c.y} - a.y;
-  const i128 bx = i128{b.x} - c.x, by = i128{b.y} - c.y;
-  return exact::compare(exact::product(ax, by), exact::product(ay, bx)) == 0;
-}
-
 // Whether p lies on the side a-b, short of both its ends.
 bool strictly_on(View a, View b, View p) {
-  return p != a && p != b && in_line(a, p, b) && p.x >= std::min(a.x, b.x) &&
+  return p != a && p != b && on_line(a, b, p) && p.x >= std::min(a.x, b.x) &&
          p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
 }
 
@@ -61,7 +53,7 @@ geom::Ring outline_of(const geom::Ring& outer, const std::vector<const RoomShape
     const std::vector<View>& o = room->outline;
     const std::size_t n = o.size();
     for (std::size_t i = 0; n >= 3 && i < n; ++i) {
-      if (in_line(o[(i + n - 1) % n], o[i], o[(i + 1) % n])) keep.push_back({o[i].x, o[i].y});
+      if (on_line(o[(i + n - 1) % n], o[(i + 1) % n], o[i])) keep.push_back({o[i].x, o[i].y});
     }
   }
   geom::Ring ring = merge::straightened(outer, keep);
@@ -199,7 +191,7 @@ std::expected<std::string, Refused> Editor::merge_drawn(const std::vector<std::s
 
   const merge::HolesKept holes = merge::holes_kept(*piece, parts, joined.strips);
   if (holes.kind == merge::HolesKept::Kind::PartHole) {
-    note = fmt::format(fmt::runtime(hole_words), holes.part);
+    note = merge::hole_reached_words(holes.part);
     return std::unexpected(Refused::WouldMakeHole);
   }
   if (holes.kind == merge::HolesKept::Kind::NewHoles) {
