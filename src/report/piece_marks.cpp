@@ -154,7 +154,7 @@ struct Run {
         }
         place(key, piece, *piece.shape, std::move(fitted->labels), false);
         if (fitted->arrow) {
-          taken.push_back(span2(fitted->arrow->first, fitted->arrow->second));
+          taken.push_back(Bx::of(std::array{fitted->arrow->first, fitted->arrow->second}));
           out.arrows.push_back(*fitted->arrow);
         }
       }

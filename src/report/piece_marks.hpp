@@ -181,7 +181,5 @@ bool overlaps(const geom::Shape& shape, plan::draw::Bx box);
 bool box_meets(plan::draw::Bx box, Segment segment);
 // The box of the labels' boxes; none for no labels.
 std::optional<plan::draw::Bx> span_of(std::span<const plan::draw::Label> labels);
-// The box of two points.
-plan::draw::Bx span2(plan::View a, plan::View b);
 
 }  // namespace report::seams
