@@ -98,8 +98,6 @@ struct Memo {
   }
 };
 
-using Try = TryOf<plan::draw::Drawing>;
-
 // The memo of one room plan fitting: the plan copies and the builder that draws them.
 struct Tried : Memo<plan::draw::Drawing> {
   const std::array<plan::Plan, 3>* copies = nullptr;
