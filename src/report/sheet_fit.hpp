@@ -115,6 +115,11 @@ Size space_of(const Frame& frame);
 // A fit's scale as num / den px a sixteenth of an inch.
 Size scale_of(const Fit& fit);
 
+// Where plan point (0, 0) lands on the page when the drawing, at `scale` px a sixteenth, is
+// centred in the box at (x, y) of that width and height.
+std::pair<float, float> centred_at(const plan::draw::Drawing& drawing, float scale, float x,
+                                   float y, float width, float height);
+
 // The plan re-laid by `plan::reflow` for each of three area sizes (a copy left as it is where
 // the plan doesn't flow).
 std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
