@@ -24,16 +24,16 @@ std::expected<PrintSet, std::string> print_set_shop(
       layout::rolls::lay_out_rolls(plan, flights, job.layout, values);
   switch (draw::choose(pages, rolls.merged, plan)) {
   case draw::Doc::room_plan_only:
-    return draw::room_plan_alone(job, plan, mode, date,
-                                 pattern::PatternGrid::of(plan, rolls.rolls, job.layout), nullptr,
-                                 head);
+    return draw::room_plan_doc(job, plan, mode, date,
+                               pattern::PatternGrid::of(plan, rolls.rolls, job.layout), nullptr,
+                               head);
   case draw::Doc::full:
     return draw::print_set(job, plan, rolls, flights, values, mode, date, sheet, head);
   case draw::Doc::no_carpet:
     return draw::no_carpet_set(job, plan, rolls.merged, mode, date, sheet, head);
   case draw::Doc::room_plan: break;
   }
-  return draw::room_plan_alone(job, plan, mode, date, std::nullopt, sheet, head);
+  return draw::room_plan_doc(job, plan, mode, date, std::nullopt, sheet, head);
 }
 
 }  // namespace report
