@@ -225,8 +225,4 @@ std::optional<Bx> span_of(std::span<const Label> labels) {
   return out;
 }
 
-Bx span2(View a, View b) {
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 }  // namespace report::seams

@@ -98,11 +98,7 @@ struct Run {
 
   void prepare() {
     walls = wall_lines(plan);
-    for (const layout::RoomLay& room : layout.rooms) {
-      if (!room.at) continue;
-      for (const layout::Seam& s : room.seams) obstacles.emplace_back(s.a, s.b);
-      for (const layout::Butt& b : room.butts) obstacles.emplace_back(b.a, b.b);
-    }
+    obstacles = seam_lines(layout);
     obstacles.insert(obstacles.end(), walls.begin(), walls.end());
     if (!figure) return;
     for (const layout::RoomLay& room : layout.rooms) {
@@ -154,7 +150,7 @@ struct Run {
         }
         place(key, piece, *piece.shape, std::move(fitted->labels), false);
         if (fitted->arrow) {
-          taken.push_back(span2(fitted->arrow->first, fitted->arrow->second));
+          taken.push_back(Bx::of(std::array{fitted->arrow->first, fitted->arrow->second}));
           out.arrows.push_back(*fitted->arrow);
         }
       }
@@ -258,6 +254,16 @@ PieceBlock PieceBlock::of(layout::PieceKey key, const layout::Piece& piece,
   out.key = key;
   out.box = box;
   out.outside = outside;
+  return out;
+}
+
+std::vector<Segment> seam_lines(const layout::Layout& layout) {
+  std::vector<Segment> out;
+  for (const layout::RoomLay& room : layout.rooms) {
+    if (!room.at) continue;
+    for (const layout::Seam& seam : room.seams) out.emplace_back(seam.a, seam.b);
+    for (const layout::Butt& butt : room.butts) out.emplace_back(butt.a, butt.b);
+  }
   return out;
 }
 

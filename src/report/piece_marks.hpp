@@ -125,6 +125,9 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
 void seam_dims(const plan::Plan& plan, const layout::Layout& layout, const Look& look,
                std::vector<plan::draw::Bx>& taken, PieceMarks& marks);
 
+// Per room of the layout the plan shows, in order: its seam lines, then its butt seams.
+std::vector<Segment> seam_lines(const layout::Layout& layout);
+
 // Every edge of every ring of every room shape: groups and rooms in order, each room's outline
 // (closed), then its holes, closets and connectors. A ring of one point gives one zero-length edge.
 std::vector<Segment> wall_lines(const plan::Plan& plan);
@@ -181,7 +184,5 @@ bool overlaps(const geom::Shape& shape, plan::draw::Bx box);
 bool box_meets(plan::draw::Bx box, Segment segment);
 // The box of the labels' boxes; none for no labels.
 std::optional<plan::draw::Bx> span_of(std::span<const plan::draw::Label> labels);
-// The box of two points.
-plan::draw::Bx span2(plan::View a, plan::View b);
 
 }  // namespace report::seams

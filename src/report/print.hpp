@@ -118,12 +118,6 @@ std::expected<PrintSet, std::string> room_plan_doc_on(
     std::string_view date, const std::optional<pattern::PatternGrid>& grid,
     const std::shared_ptr<const Picture>& sheet, const std::optional<ShopHead>& head);
 
-// The room plan document as a printed set, its sentence unchanged on failure.
-std::expected<PrintSet, std::string> room_plan_alone(
-    const job::Job& job, const plan::Plan& plan, plan::draw::Mode mode, std::string_view date,
-    const std::optional<pattern::PatternGrid>& grid, const std::shared_ptr<const Picture>& sheet,
-    const std::optional<ShopHead>& head);
-
 // The metadata every printed document carries: its title and description, the creator words
 // of the printing date and the edition's producer words.
 pdf::Metadata metadata_of(std::string title, std::string description, std::string_view date);

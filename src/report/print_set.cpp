@@ -62,7 +62,9 @@ std::expected<PrintSet, std::string> print_set_on(
     const std::shared_ptr<const Picture>& sheet, const std::optional<ShopHead>& head) {
   Ctx ctx{press.look, press.fonts, std::string(date), shop_of(head)};
   const std::string title = paper_title(job);
-  const pattern::PatternGrid grid = pattern::PatternGrid::of(plan, rolls.rolls, job.layout);
+  // Held as the optional both preparations take, so neither gets a copy of the grid.
+  const std::optional<pattern::PatternGrid> grid =
+      pattern::PatternGrid::of(plan, rolls.rolls, job.layout);
   const std::vector<RoomPrep> sheets = room_prep(ctx, job, plan, mode, grid);
   const SeamPrep seam = ctx.seam_prep(job, plan, rolls.merged, flights, job.layout, values, grid);
   const std::vector<CutEntry> entries = cut_entries(job, rolls, several_products(job, plan));

@@ -19,22 +19,21 @@ std::expected<PrintSet, std::string> print_set_shop(
     const job::Job& job, const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
     plan::draw::Mode mode, std::string_view date, Pages pages, const job::settings::Values& values,
     const std::shared_ptr<const Picture>& sheet, const std::optional<ShopHead>& head) {
-  const std::optional<ShopHead> shop = head && !head->is_empty() ? head : std::nullopt;
   // The only work off this thread: the layout search fans out inside and is done on return.
   const layout::rolls::Rolls rolls =
       layout::rolls::lay_out_rolls(plan, flights, job.layout, values);
   switch (draw::choose(pages, rolls.merged, plan)) {
   case draw::Doc::room_plan_only:
-    return draw::room_plan_alone(job, plan, mode, date,
-                                 pattern::PatternGrid::of(plan, rolls.rolls, job.layout), nullptr,
-                                 shop);
+    return draw::room_plan_doc(job, plan, mode, date,
+                               pattern::PatternGrid::of(plan, rolls.rolls, job.layout), nullptr,
+                               head);
   case draw::Doc::full:
-    return draw::print_set(job, plan, rolls, flights, values, mode, date, sheet, shop);
+    return draw::print_set(job, plan, rolls, flights, values, mode, date, sheet, head);
   case draw::Doc::no_carpet:
-    return draw::no_carpet_set(job, plan, rolls.merged, mode, date, sheet, shop);
+    return draw::no_carpet_set(job, plan, rolls.merged, mode, date, sheet, head);
   case draw::Doc::room_plan: break;
   }
-  return draw::room_plan_alone(job, plan, mode, date, std::nullopt, sheet, shop);
+  return draw::room_plan_doc(job, plan, mode, date, std::nullopt, sheet, head);
 }
 
 }  // namespace report

@@ -91,11 +91,4 @@ std::expected<PrintSet, std::string> room_plan_doc(const job::Job& job, const pl
   });
 }
 
-std::expected<PrintSet, std::string> room_plan_alone(
-    const job::Job& job, const plan::Plan& plan, plan::draw::Mode mode, std::string_view date,
-    const std::optional<pattern::PatternGrid>& grid, const std::shared_ptr<const Picture>& sheet,
-    const std::optional<ShopHead>& head) {
-  return room_plan_doc(job, plan, mode, date, grid, sheet, head);
-}
-
 }  // namespace report::draw

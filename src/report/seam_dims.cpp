@@ -76,7 +76,7 @@ struct Room {
     const i128 dy = i128{b.y} - a.y;
     const std::int64_t d = plan::exact::clamp64(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
     if (d == 0) return false;
-    const Bx line = span2(a, b);
+    const Bx line = Bx::of(std::array{a, b});
     if (std::ranges::any_of(boxes, [&](const Bx& box) { return near(line, box, g); })) return false;
     const std::string text = units::Length{d}.fmt_inch();
     const auto [w, h] = look.measure(text, text_look);

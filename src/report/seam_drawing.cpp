@@ -91,16 +91,6 @@ std::vector<plan::draw::Bx> clearing_boxes(const std::vector<Item>& items,
   return out;
 }
 
-std::vector<Segment> seam_lines(const layout::Layout& layout) {
-  std::vector<Segment> out;
-  for (const layout::RoomLay& room : layout.rooms) {
-    if (!room.at) continue;
-    for (const layout::Seam& seam : room.seams) out.emplace_back(seam.a, seam.b);
-    for (const layout::Butt& butt : room.butts) out.emplace_back(butt.a, butt.b);
-  }
-  return out;
-}
-
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          plan::draw::Measure measure, std::int64_t num, std::int64_t den) {
   SeamDrawing out;

@@ -77,7 +77,4 @@ std::vector<plan::draw::Bx> clearing_boxes(const std::vector<plan::draw::Item>& 
                                            const std::vector<plan::draw::Label>& labels,
                                            std::int64_t num, std::int64_t den);
 
-// Per room of the layout the plan shows, in order: its seam lines, then its butt seams.
-std::vector<Segment> seam_lines(const layout::Layout& layout);
-
 }  // namespace report::seams

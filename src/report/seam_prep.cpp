@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -210,15 +211,9 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
 
     SeamPrep prep;
     prep.scale = static_cast<float>(num) / static_cast<float>(den);
-    float sum_x = 0.0f;
-    float sum_y = 0.0f;
-    if (const auto bounds = drawing.whole().bounds()) {
-      sum_x = static_cast<float>(bounds->first.x) + static_cast<float>(bounds->second.x);
-      sum_y = static_cast<float>(bounds->first.y) + static_cast<float>(bounds->second.y);
-    }
     const PageFrame& f = *frame_of[index];
-    prep.offset_x = f.content_x + f.content_width / 2.0f - prep.scale * sum_x / 2.0f;
-    prep.offset_y = f.content_y + f.content_height / 2.0f - prep.scale * sum_y / 2.0f;
+    std::tie(prep.offset_x, prep.offset_y) = centred_at(
+        drawing.whole(), prep.scale, f.content_x, f.content_y, f.content_width, f.content_height);
     prep.drawing = std::move(drawing);
     prep.fit = fitted;
     prep.frame = std::move(frames[index == 0 ? 0 : 1]);

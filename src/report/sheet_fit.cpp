@@ -1,6 +1,7 @@
 #include "report/sheet_fit.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -34,6 +35,17 @@ Size scale_of(const Fit& fit) {
         }
       },
       fit.scale);
+}
+
+std::pair<float, float> centred_at(const plan::draw::Drawing& drawing, float scale, float x,
+                                   float y, float width, float height) {
+  float sum_x = 0.0f;
+  float sum_y = 0.0f;
+  if (const auto bounds = drawing.bounds()) {
+    sum_x = static_cast<float>(bounds->first.x) + static_cast<float>(bounds->second.x);
+    sum_y = static_cast<float>(bounds->first.y) + static_cast<float>(bounds->second.y);
+  }
+  return {x + width / 2.0f - scale * sum_x / 2.0f, y + height / 2.0f - scale * sum_y / 2.0f};
 }
 
 std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
@@ -77,15 +89,9 @@ RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Pl
   }
 
   prep.scale = static_cast<float>(num) / static_cast<float>(den);
-  float sum_x = 0.0f;
-  float sum_y = 0.0f;
-  if (const auto bounds = prep.drawing.bounds()) {
-    sum_x = static_cast<float>(bounds->first.x) + static_cast<float>(bounds->second.x);
-    sum_y = static_cast<float>(bounds->first.y) + static_cast<float>(bounds->second.y);
-  }
   const Frame& f = frames[index];
-  prep.offset_x = f.content_x + f.drawing_width / 2.0f - prep.scale * sum_x / 2.0f;
-  prep.offset_y = f.content_y + f.drawing_height / 2.0f - prep.scale * sum_y / 2.0f;
+  std::tie(prep.offset_x, prep.offset_y) = centred_at(
+      prep.drawing, prep.scale, f.content_x, f.content_y, f.drawing_width, f.drawing_height);
   prep.fit = fitted;
   prep.frame = std::move(frames[index]);
   prep.plan = std::move(copies[index]);

@@ -98,8 +98,6 @@ struct Memo {
   }
 };
 
-using Try = TryOf<plan::draw::Drawing>;
-
 // The memo of one room plan fitting: the plan copies and the builder that draws them.
 struct Tried : Memo<plan::draw::Drawing> {
   const std::array<plan::Plan, 3>* copies = nullptr;
@@ -116,6 +114,11 @@ Size space_of(const Frame& frame);
 
 // A fit's scale as num / den px a sixteenth of an inch.
 Size scale_of(const Fit& fit);
+
+// Where plan point (0, 0) lands on the page when the drawing, at `scale` px a sixteenth, is
+// centred in the box at (x, y) of that width and height.
+std::pair<float, float> centred_at(const plan::draw::Drawing& drawing, float scale, float x,
+                                   float y, float width, float height);
 
 // The plan re-laid by `plan::reflow` for each of three area sizes (a copy left as it is where
 // the plan doesn't flow).
