@@ -6,22 +6,28 @@ namespace grimsell::ui {
 
 namespace {
 
-void note(std::string label) {
+void note(std::string_view label) {
   if (recorder == nullptr) return;
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 size = ImGui::GetItemRectSize();
-  recorder->push_back({std::move(label), Rect{{min.x, min.y}, {size.x, size.y}}});
+  recorder->push_back({std::string(label), Rect{{min.x, min.y}, {size.x, size.y}}});
 }
 
 }  // namespace
 
+void begin_screen(const char* name) {
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(viewport->WorkPos);
+  ImGui::SetNextWindowSize(viewport->WorkSize);
+  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                     ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
+  ImGui::Begin(name, nullptr, flags);
+}
+
 bool button(const char* label) {
   const bool clicked = ImGui::Button(label);
-  if (recorder != nullptr) {
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 size = ImGui::GetItemRectSize();
-    recorder->push_back({label, Rect{{min.x, min.y}, {size.x, size.y}}});
-  }
+  note(label);
   return clicked;
 }
 
@@ -30,7 +36,7 @@ void text(std::string_view words, bool wrap) {
   if (wrap) ImGui::PushTextWrapPos(0.0f);
   ImGui::TextUnformatted(words.data(), words.data() + words.size());
   if (wrap) ImGui::PopTextWrapPos();
-  note(std::string(words));
+  note(words);
 }
 
 }  // namespace grimsell::ui

@@ -19,6 +19,10 @@ struct Drawn {
 // Set by a test; none in the program.
 inline std::vector<Drawn>* recorder = nullptr;
 
+// Begins a window over the whole work area, under any box, with no title or frame: one screen of
+// the program. The caller ends it.
+void begin_screen(const char* name);
+
 // A push button: whether it was clicked this frame.
 bool button(const char* label);
 
