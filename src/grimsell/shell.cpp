@@ -9,6 +9,7 @@
 #include "app/new_jobs.hpp"
 #include "app/paths.hpp"
 #include "grimsell/dialog.hpp"
+#include "grimsell/fetch.hpp"
 #include "grimsell/viewer.hpp"
 #include "plan/editor.hpp"
 
