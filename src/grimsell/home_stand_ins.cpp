@@ -1,6 +1,7 @@
 // Stand-ins until the home screen and the getting-started guide land: the home screen is a plain
 // list of the jobs, one button each, with the message line and a way to the library page; the
-// guide is three buttons. The jobs list read is the home screen's own rule, which the shell relies on.
+// guide is three buttons. The jobs list read is the home screen's own rule, which the shell relies
+// on.
 #include "app/edition.hpp"
 #include "app/recover.hpp"
 #include "grimsell/autosave.hpp"
@@ -18,20 +19,6 @@
 #include <fmt/core.h>
 
 namespace grimsell::shell {
-
-namespace {
-
-void begin_screen(const char* name) {
-  const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(viewport->WorkPos);
-  ImGui::SetNextWindowSize(viewport->WorkSize);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
-  ImGui::Begin(name, nullptr, flags);
-}
-
-}  // namespace
 
 void Shell::list() {
   std::error_code ec;
@@ -55,8 +42,6 @@ void Shell::list() {
   } else {
     waiting.clear();
   }
-  if (!bin_check || bin_check->first != jobs_folder)
-    bin_check = std::pair{jobs_folder, std::nullopt};
   const app::jobs::JobRow* first = nullptr;
   for (const app::jobs::JobRow& row : rows) {
     if (!row.found_by(search)) continue;
@@ -79,7 +64,7 @@ void Shell::home() {
     window_->set_title(title);
     last_title = title;
   }
-  begin_screen("home");
+  ui::begin_screen("home");
   if (message) ImGui::TextUnformatted(message->c_str());
   if (ui::button("Product library")) open_library();
   std::optional<fs::path> open;

@@ -9,6 +9,7 @@
 #include "app/new_jobs.hpp"
 #include "app/paths.hpp"
 #include "grimsell/dialog.hpp"
+#include "grimsell/fetch.hpp"
 #include "grimsell/viewer.hpp"
 #include "plan/editor.hpp"
 
@@ -132,7 +133,6 @@ void Shell::show() {
     break;
   }
   case Screen::Job:
-    viewer->shell_box_up = (guide && guide->open) || about_open;
     viewer->show(*window_);
     viewer->autosave_after(*window_);
     leave_job();

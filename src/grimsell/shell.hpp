@@ -173,28 +173,28 @@ enum class F : std::uint8_t {
 };
 
 // The form's fields of a carpet and of a hard surface, in the form's order.
-inline constexpr F carpet_fields[] = {F::Name,     F::Manufacturer, F::StyleNumber, F::ColorName,
-                                      F::Color,    F::Roll,         F::WidthRepeat, F::LengthRepeat};
-inline constexpr F hard_fields[] = {F::Name,       F::Manufacturer, F::StyleNumber, F::ColorName,
-                                    F::Color,      F::PlankWidth,   F::PlankLength, F::BoxSf,
-                                    F::Pieces,     F::Waste};
+inline constexpr F carpet_fields[] = {F::Name,  F::Manufacturer, F::StyleNumber, F::ColorName,
+                                      F::Color, F::Roll,         F::WidthRepeat, F::LengthRepeat};
+inline constexpr F hard_fields[] = {F::Name,   F::Manufacturer, F::StyleNumber, F::ColorName,
+                                    F::Color,  F::PlankWidth,   F::PlankLength, F::BoxSf,
+                                    F::Pieces, F::Waste};
 
 // The product's value of the field as the form shows it; none when unset.
 std::optional<std::string> value(F field, const job::Product& product);
 
 struct Page {
-  bool hard_surface = false;                // the tab shown; also the kind a new product gets
-  std::optional<std::size_t> open;          // the product shown in the form (list index)
-  std::optional<std::size_t> starter;       // the Starter product shown (Starter index)
-  std::optional<std::size_t> asking;        // the delete box is up for this product
-  std::optional<F> focus;                   // the field that takes keyboard focus next frame
-  bool select_all = false;                  // ... with all its text selected
-  std::optional<F> pending;                 // a field the form asks to commit this frame
-  std::map<F, std::string> texts;           // the text shown in each form field
-  std::set<F> edited;                       // typed into and not committed
-  std::map<F, std::string> problems;        // the notes under fields
+  bool hard_surface = false;           // the tab shown; also the kind a new product gets
+  std::optional<std::size_t> open;     // the product shown in the form (list index)
+  std::optional<std::size_t> starter;  // the Starter product shown (Starter index)
+  std::optional<std::size_t> asking;   // the delete box is up for this product
+  std::optional<F> focus;              // the field that takes keyboard focus next frame
+  bool select_all = false;             // ... with all its text selected
+  std::optional<F> pending;            // a field the form asks to commit this frame
+  std::map<F, std::string> texts;      // the text shown in each form field
+  std::set<F> edited;                  // typed into and not committed
+  std::map<F, std::string> problems;   // the notes under fields
   std::optional<std::pair<std::size_t, job::Product>> held;  // the product the texts came from
-  std::optional<std::string> note;          // the sentence of the last write
+  std::optional<std::string> note;                           // the sentence of the last write
   friend bool operator==(const Page&, const Page&) = default;
 };
 
@@ -220,8 +220,8 @@ struct LibraryAct {
     CopyStarter
   };
   Kind kind = Kind::Leave;
-  std::size_t index = 0;  // the list or Starter index of the actions that take one
-  bool hard_surface = false;         // Tab
+  std::size_t index = 0;                // the list or Starter index of the actions that take one
+  bool hard_surface = false;            // Tab
   job::Match match = job::Match::none;  // SetMatch
   friend bool operator==(const LibraryAct&, const LibraryAct&) = default;
 };
@@ -346,22 +346,17 @@ public:
   std::vector<app::jobs::JobRow> rows;
   app::jobs::JobRowCache row_cache;
   app::jobs::Look folder_look;
-  double last_look_time = 0.0;
   std::vector<std::pair<fs::path, std::string>> waiting;
   std::string search;
   std::optional<fs::path> selected;
   std::optional<std::string> message;
   std::optional<std::string> folder_problem;
   bool folder_missing = false;
-  // The Trash check of the jobs folder: the folder it was made for and why the Trash can't take
-  // that folder's files (none: it can).
-  std::optional<std::pair<fs::path, std::optional<std::string>>> bin_check;
   std::optional<Deleting> deleting;
   std::optional<BinNote> bin_note;
   std::optional<std::pair<fs::path, customer::CustomerForm>> customer_edit;
   std::optional<guide::Guide> guide;
   bool focus_search = false;
-  bool new_form_next = false;
   bool pick_jobs_folder = false;
   bool open_on_quote = false;
   bool keep_note = false;
@@ -514,8 +509,6 @@ private:
 // The update manifest's offer for this build: the newer version's text, or none.
 std::optional<std::string> offered(std::string_view manifest, std::string_view version,
                                    std::optional<Platform> platform);
-// Fetches a text over HTTPS; none on any failure.
-std::optional<std::string> fetch_text(const std::string& address);
 
 // The launch callback: turns the entry's start data into a ready shell once the window and its
 // graphics exist. `card` is the graphics adapter the window runs on.

@@ -55,9 +55,6 @@ struct Reopen {
 
 class Viewer {
 public:
-  // ---- Written by the shell ----
-  bool shell_box_up = false;
-
   // ---- Requests and values the shell reads after the frame ----
   bool wants_guide = false;  // one-shot
   bool wants_library = false;
@@ -69,9 +66,8 @@ public:
   bool updates_allowed = true;
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   std::optional<bool> ribbon_folded;
-  std::optional<app::start::InUse>
-      in_use;  // the graphics in use, while the shell holds the session
-  bool graphics_forgotten = false;
+  // The graphics in use, while the shell holds the session.
+  std::optional<app::start::InUse> in_use;
   bool products_changed = false;  // one-shot
   bool store_changed = false;     // one-shot
   std::vector<job::Product> products;

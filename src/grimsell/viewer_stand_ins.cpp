@@ -182,13 +182,7 @@ void Viewer::show(ui::Window& window) {
     window.cancel_close();
     held_go = shell::Go::quit();
   }
-  const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(viewport->WorkPos);
-  ImGui::SetNextWindowSize(viewport->WorkSize);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
-  ImGui::Begin("job", nullptr, flags);
+  ui::begin_screen("job");
   ImGui::TextUnformatted(top.title.c_str());
   if (message) ImGui::TextUnformatted(message->text.c_str());
   if (ui::button("Home")) leave(window, shell::Go::home());
@@ -206,7 +200,8 @@ void Viewer::show(ui::Window& window) {
   if (autosave.offer) {
     recover_prompt(window);
   } else if (held_go) {
-    ImGui::SetNextWindowPos({viewport->WorkPos.x + 40, viewport->WorkPos.y + 40});
+    const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
+    ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
     ImGui::Begin("Save your changes?", nullptr,
                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
     const shell::Go request = *held_go;

@@ -4,11 +4,21 @@
 
 namespace grimsell::ui {
 
-void note(std::string label) {
+void note(std::string_view label) {
   if (recorder == nullptr) return;
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 size = ImGui::GetItemRectSize();
-  recorder->push_back({std::move(label), Rect{{min.x, min.y}, {size.x, size.y}}});
+  recorder->push_back({std::string(label), Rect{{min.x, min.y}, {size.x, size.y}}});
+}
+
+void begin_screen(const char* name) {
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(viewport->WorkPos);
+  ImGui::SetNextWindowSize(viewport->WorkSize);
+  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                     ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
+  ImGui::Begin(name, nullptr, flags);
 }
 
 bool button(const char* label) {
@@ -22,7 +32,7 @@ void text(std::string_view words, bool wrap) {
   if (wrap) ImGui::PushTextWrapPos(0.0f);
   ImGui::TextUnformatted(words.data(), words.data() + words.size());
   if (wrap) ImGui::PopTextWrapPos();
-  note(std::string(words));
+  note(words);
 }
 
 }  // namespace grimsell::ui

@@ -20,7 +20,11 @@ struct Drawn {
 inline std::vector<Drawn>* recorder = nullptr;
 
 // Notes the item drawn last under this label, while a recorder is set.
-void note(std::string label);
+void note(std::string_view label);
+
+// Begins a window over the whole work area, under any box, with no title or frame: one screen of
+// the program. The caller ends it.
+void begin_screen(const char* name);
 
 // A push button: whether it was clicked this frame.
 bool button(const char* label);
