@@ -42,6 +42,8 @@ void Shell::list() {
   } else {
     waiting.clear();
   }
+  if (!bin_check || bin_check->first != jobs_folder)
+    bin_check = std::pair{jobs_folder, std::nullopt};
   const app::jobs::JobRow* first = nullptr;
   for (const app::jobs::JobRow& row : rows) {
     if (!row.found_by(search)) continue;

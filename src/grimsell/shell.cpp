@@ -133,6 +133,7 @@ void Shell::show() {
     break;
   }
   case Screen::Job:
+    viewer->shell_box_up = (guide && guide->open) || about_open;
     viewer->show(*window_);
     viewer->autosave_after(*window_);
     leave_job();

@@ -346,17 +346,22 @@ public:
   std::vector<app::jobs::JobRow> rows;
   app::jobs::JobRowCache row_cache;
   app::jobs::Look folder_look;
+  double last_look_time = 0.0;
   std::vector<std::pair<fs::path, std::string>> waiting;
   std::string search;
   std::optional<fs::path> selected;
   std::optional<std::string> message;
   std::optional<std::string> folder_problem;
   bool folder_missing = false;
+  // The Trash check of the jobs folder: the folder it was made for and why the Trash can't take
+  // that folder's files (none: it can).
+  std::optional<std::pair<fs::path, std::optional<std::string>>> bin_check;
   std::optional<Deleting> deleting;
   std::optional<BinNote> bin_note;
   std::optional<std::pair<fs::path, customer::CustomerForm>> customer_edit;
   std::optional<guide::Guide> guide;
   bool focus_search = false;
+  bool new_form_next = false;
   bool pick_jobs_folder = false;
   bool open_on_quote = false;
   bool keep_note = false;

@@ -55,6 +55,9 @@ struct Reopen {
 
 class Viewer {
 public:
+  // ---- Written by the shell ----
+  bool shell_box_up = false;
+
   // ---- Requests and values the shell reads after the frame ----
   bool wants_guide = false;  // one-shot
   bool wants_library = false;
@@ -66,8 +69,9 @@ public:
   bool updates_allowed = true;
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   std::optional<bool> ribbon_folded;
-  // The graphics in use, while the shell holds the session.
-  std::optional<app::start::InUse> in_use;
+  std::optional<app::start::InUse>
+      in_use;  // the graphics in use, while the shell holds the session
+  bool graphics_forgotten = false;
   bool products_changed = false;  // one-shot
   bool store_changed = false;     // one-shot
   std::vector<job::Product> products;
