@@ -8,6 +8,7 @@
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
+#include "report/cut_testing.hpp"
 
 namespace report::draw {
 namespace {
@@ -15,37 +16,11 @@ namespace {
 using units::Length;
 constexpr std::int64_t ft = 192;
 
-cut::Slot slot(std::string piece, std::int64_t across, std::int64_t along, std::int64_t width,
-               std::int64_t length) {
-  cut::Slot s;
-  s.piece = std::move(piece);
-  s.room = "Den";
-  s.across = Length{across};
-  s.along = Length{along};
-  s.width = Length{width};
-  s.length = Length{length};
-  return s;
-}
+using cut::testing::slot;
 
 // A 12-foot roll of drops `lengths` long, each one piece across the whole width.
 cut::CutList roll_of(const std::vector<std::int64_t>& lengths) {
-  cut::CutList list;
-  list.sy = "10.00 SY";
-  list.width = Length{12 * ft};
-  list.usable = list.width;
-  std::int64_t at = 0;
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    cut::CutGroup g;
-    g.number = i + 1;
-    g.start = Length{at};
-    g.length = Length{lengths[i]};
-    g.longest = g.length;
-    g.slots.push_back(slot(fmt::format("{}.1", i + 1), 0, at, 12 * ft, lengths[i]));
-    list.groups.push_back(std::move(g));
-    at += lengths[i];
-  }
-  list.length = Length{at};
-  return list;
+  return cut::testing::roll_of(12 * ft, lengths, "10.00 SY");
 }
 
 std::string notes_of(const CutPrep& prep) {
