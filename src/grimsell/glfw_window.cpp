@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -28,9 +29,24 @@ GLFWmonitor* monitor_of(GLFWwindow* window, int cx, int cy) {
 
 }  // namespace
 
-GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window) {
+// Posting an empty event after glfwTerminate is undefined, and a post under way while GLFW
+// terminates is no better: each wake holds the lock over its post, and `shut` takes it to close.
+// A post never waits on the window's thread, so the lock can't hold up a frame for long.
+struct GlfwWindow::Wakers {
+  std::mutex lock;
+  bool open = true;
+};
+
+GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window), wakers_(std::make_shared<Wakers>()) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetDropCallback(window_, &GlfwWindow::dropped);
+}
+
+GlfwWindow::~GlfwWindow() { shut(); }
+
+void GlfwWindow::shut() {
+  const std::lock_guard hold(wakers_->lock);
+  wakers_->open = false;
 }
 
 void GlfwWindow::dropped(GLFWwindow* window, int count, const char** paths) {
@@ -98,7 +114,10 @@ void GlfwWindow::repaint_after(double seconds) {
 }
 
 std::function<void()> GlfwWindow::waker() {
-  return [] { glfwPostEmptyEvent(); };
+  return [wakers = wakers_] {
+    const std::lock_guard hold(wakers->lock);
+    if (wakers->open) glfwPostEmptyEvent();
+  };
 }
 
 }  // namespace grimsell::ui

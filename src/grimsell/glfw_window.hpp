@@ -6,6 +6,7 @@
 #include "grimsell/window.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,10 @@ class GlfwWindow : public Window {
 public:
   // Takes the files dropped on the window from here on; the window must not move.
   explicit GlfwWindow(GLFWwindow* window);
+  // Shuts the wakers.
+  ~GlfwWindow() override;
+  GlfwWindow(const GlfwWindow&) = delete;
+  GlfwWindow& operator=(const GlfwWindow&) = delete;
 
   // Reads the window's state for the frame about to be drawn.
   void begin_frame(Zoom zoom);
@@ -33,10 +38,19 @@ public:
   void close() override;
   void cancel_close() override;
   void repaint_after(double seconds) override;
+  // Wakes the event loop while the window is open; once `shut` has run it does nothing, so a
+  // worker that outlives the window (a recovery write, the update check) never touches GLFW.
   std::function<void()> waker() override;
+  // Called before the window is destroyed and GLFW terminated: from here on the wakers do
+  // nothing, and none is still waking when this returns.
+  void shut();
 
 private:
+  // What the wakers share with the window; it outlives both.
+  struct Wakers;
+
   GLFWwindow* window_;
+  std::shared_ptr<Wakers> wakers_;
   Frame frame_;
   Zoom zoom_;
   std::optional<double> repaint_at_;

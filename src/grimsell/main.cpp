@@ -124,6 +124,9 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     if (shown.frame().close_requested && glfwWindowShouldClose(window)) break;
   }
 
+  // Workers still running (an update check, a recovery write, a file dialog's watcher) may wake
+  // the window after this; their wakes must not reach GLFW once it is gone.
+  shown.shut();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
