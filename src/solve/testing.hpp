@@ -36,11 +36,14 @@ inline std::string file_text(const std::string& path) {
   return s.str();
 }
 
-// The program's sample jobs, by file stem. They live with the solver's test data, and every
-// library's tests run in their own folder beside it, so one relative path serves them all.
+// The sample jobs the tests go through, by file stem: the program's five practice jobs, then a
+// whole house entered with real products (two carpets, one patterned, and a vinyl plank), which
+// is a fixture beside them and not one of the practice jobs the program looks for. They live
+// with the solver's test data, and every library's tests run in their own folder beside it, so
+// one relative path serves them all.
 inline constexpr std::string_view sample_stems[] = {
-    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor", "2026-10-20_bsmt",
-    "2026-10-23_mbr"};
+    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor",
+    "2026-10-20_bsmt",        "2026-10-23_mbr",         "2026-11-09_two-floors"};
 
 inline std::string sample_path(std::string_view stem) {
   return "../solve/" GRIMSELL_TESTDATA "/samples/" + std::string(stem) + ".json";
