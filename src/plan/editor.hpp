@@ -259,8 +259,7 @@ public:
                    bool zero_mark, bool dragged);
 
   // ---- Room commands -------------------------------------------------------------------------
-  // (turning, moving and aligning, deleting and duplicating, start corners picked on the plan,
-  // and their stand-ins: each in a source file of its own)
+  // (each area in a source file of its own, named in its section below)
 
   // Drawn rooms' corners as plan points (editor_drawn.cpp, over drawn_points.hpp), through the
   // plan's origin. `drawn_holes` refuses NotMovable for a hole that doesn't read.
