@@ -197,8 +197,10 @@ public:
   std::optional<Refused> turn_photo();
   bool can_turn_photo() const;
   // The job's own value of one setting (none unsets it; a value equal to the shop's unsets it
-  // too, so the job follows later shop changes). The error is the solver's sentence when the
-  // rooms wouldn't solve with it; nothing changes then. Else whether a step was recorded.
+  // too, so the job follows later shop changes). The error is the settings pane's sentence for a
+  // value outside the key's range ("Wall thickness takes 0'0 to 2'0."), or the solver's sentence
+  // when the rooms wouldn't solve with it; nothing changes then. Else whether a step was
+  // recorded.
   std::expected<bool, std::string> set_setting(job::settings::Key key,
                                                std::optional<job::settings::Value> value);
   // Replaces the shop's settings and rebuilds; never refuses. The words say why the rooms don't
