@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,20 @@ public:
   }
   // Derives `solved` (when the solve key changed), the flights, `plan` and `revision` again.
   void rebuild();
+
+  // ---- The bound on lengths and positions ------------------------------------------------------
+  // No command stores a length or a position past `units::reach` (1000'0), which the job file's
+  // reader would refuse (job/reach.hpp). A change or amendment that would leave one where the job
+  // had none is refused: nothing changes, no step is recorded, `note` holds the sentence, and
+  // `refused_reach` answers true until the next change. Commands that answer a result check it
+  // after their change; those given lengths or corners check them first with the two below.
+  bool refused_reach() const { return refused_reach_; }
+  // Whether one of the lengths a command was given is past the bound; `note` then holds the
+  // sentence.
+  bool too_long(std::initializer_list<std::int64_t> lengths);
+  // Whether one of the plan points is past the bound as a drawn corner stores it, counted from
+  // the plan's origin; `note` then holds the sentence.
+  bool too_far(const std::vector<View>& points);
 
   // ---- Undo, redo and saving -----------------------------------------------------------------
   bool undo();
@@ -779,6 +794,10 @@ private:
 
   // The end of a transaction: compares, records, rebuilds. Whether a step was recorded.
   bool commit(job::Job working, std::optional<std::string> name);
+  // Whether `working` keeps a length or position past the bound that the job doesn't; sets
+  // `note` and `refused_reach_` when it does.
+  bool past_reach(const job::Job& working);
+  bool refused_reach_ = false;
   // The end of an amendment.
   void fold(job::Job working);
   // One named layout step over the room's entry (or the whole record); whether it recorded.

@@ -142,6 +142,7 @@ std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, s
   return with_less_doors("Door moved.", [&](Editor& e) -> std::optional<Refused> {
     if (group >= e.plan.groups.size() || room >= e.plan.groups[group].rooms.size())
       return Refused::NotMovable;
+    if (e.too_long({distance})) return Refused::DoorDoesntFit;
     const RoomShape& shape = e.plan.groups[group].rooms[room];
     if (door >= shape.openings.size()) return Refused::NotMovable;
     const OpeningShape& opening = shape.openings[door];
@@ -162,6 +163,7 @@ std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, s
       return no;
     e.change_as(fmt::format("move door on {}", shape.name),
                 [&](job::Job& w) { w.placement = std::move(*placement); });
+    if (e.refused_reach()) return Refused::DoorDoesntFit;
     return std::nullopt;
   });
 }
