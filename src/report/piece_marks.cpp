@@ -89,6 +89,7 @@ struct Run {
   const Look& look;
   const std::optional<FigureSizes>& figure;
   std::span<const std::pair<View, View>> symbols;
+  std::span<const Bx> texts;
   std::vector<Segment> walls;
   std::vector<Segment> obstacles;
   std::vector<Shaped> shapes;
@@ -178,6 +179,9 @@ struct Run {
   bool clear(const Bx& box, View at, std::int64_t g, std::int64_t reach) const {
     const Bx near = box.grown(g);
     if (std::ranges::any_of(taken, [&](const Bx& t) { return near.overlaps(t); })) return false;
+    // A block over the plan's own words (a window's size, a threshold callout) leaves both
+    // unreadable.
+    if (std::ranges::any_of(texts, [&](const Bx& t) { return near.overlaps(t); })) return false;
     const Segment leader{at, clamped(at, box)};
     for (const auto& [lo, hi] : symbols) {
       const Bx s{lo.x, lo.y, hi.x, hi.y};
@@ -318,8 +322,9 @@ std::vector<Segment> wall_lines(const plan::Plan& plan) {
 
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
-                              std::span<const std::pair<View, View>> symbol_boxes) {
-  Run run{plan, layout, look, figure, symbol_boxes, {}, {}, {}, {}, {}, {}};
+                              std::span<const std::pair<View, View>> symbol_boxes,
+                              std::span<const Bx> texts) {
+  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);

@@ -229,6 +229,31 @@ TEST(PieceMarks, ALeaderMayNotCrossASymbolUnlessTheSymbolHoldsTheLabelPoint) {
   EXPECT_EQ(marks.labels[0].centre, (View{1000, 994}));
 }
 
+// A block set beside its piece keeps off the words already on the plan (a window's size, a
+// threshold callout), as it keeps off other blocks; the leader still runs to it.
+TEST(PieceMarks, ABlockSetBesideItsPieceKeepsOffThePlansWords) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  const auto layout = layout_of({drawn("Den", {piece("1.1", rect(998, 998, 1002, 1002))})});
+  const struct {
+    const char* what;
+    std::vector<plan::draw::Bx> texts;
+    View centre;
+  } cases[] = {
+      {"no words", {}, {1000, 994}},
+      {"a word over the first spot up", {{996, 980, 1004, 992}}, {1006, 1000}},
+      {"a word far off", {{1500, 1500, 1600, 1520}}, {1000, 994}},
+  };
+  for (const auto& c : cases) {
+    const auto marks = piece_marks_around(plan, layout, screen_look(), std::nullopt, {}, c.texts);
+    ASSERT_EQ(marks.labels.size(), 1u) << c.what;
+    EXPECT_EQ(marks.labels[0].centre, c.centre) << c.what;
+    const plan::draw::Bx box = plan::draw::Bx::of_label(marks.labels[0]);
+    for (const plan::draw::Bx& t : c.texts) EXPECT_FALSE(box.overlaps(t)) << c.what;
+    ASSERT_EQ(marks.leaders.size(), 1u) << c.what;
+    EXPECT_EQ(marks.leaders[0].first, (View{1000, 1000})) << c.what;
+  }
+}
+
 TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
   struct Case {
     const char* what;

@@ -442,5 +442,25 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
   }
 }
 
+// A block set beside its piece never covers a word the plan already shows: the exterior door's
+// callout and a window's size stay readable.
+TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const Sample s = laid_out(stem);
+    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
+                                        s.values, std::nullopt);
+    for (const seams::PieceBlock& block : prep.drawing.blocks) {
+      if (!block.outside) continue;
+      for (const plan::draw::Item& item : prep.drawing.base.items) {
+        const plan::draw::Label* l = item.label();
+        if (l == nullptr) continue;
+        EXPECT_FALSE(block.box.overlaps(plan::draw::Bx::of_label(*l)))
+            << block.piece << " covers " << l->text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace report::draw
