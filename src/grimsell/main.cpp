@@ -29,6 +29,7 @@
 #include "grimsell/ui/glfw_window.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/ui/widgets.hpp"
 
 namespace {
 
@@ -111,6 +112,7 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     ImGui::NewFrame();
     shell->ui();
     grimsell::ui::pointing_hand();
+    if (const std::optional<double> in = grimsell::ui::take_repaint()) shown.repaint_after(*in);
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);

@@ -300,12 +300,12 @@ TEST_F(Library, TheFormFollowsAChangeFromElsewhereButKeepsWhatIsBeingTyped) {
 TEST_F(Library, TheTopBarGoesBackToTheJobOrToTheJobs) {
   shell->open_library();
   settle();
-  EXPECT_EQ(tip_of("Jobs"), "Go back to the list of jobs (Esc)");
+  EXPECT_EQ(tip_of("Jobs"), "Go back to the list of jobs\u00A0(Esc)");
   ASSERT_TRUE(ui::window_rect("library top"));
   EXPECT_FLOAT_EQ(ui::window_rect("library top")->size.y, 72);
   park();
   settle();
-  EXPECT_EQ(tip_of("Back to the job"), "Go back to Smith (Esc)");
+  EXPECT_EQ(tip_of("Back to the job"), "Go back to Smith\u00A0(Esc)");
   click("Back to the job");
   EXPECT_EQ(shell->screen, Screen::Job);
 }

@@ -16,6 +16,7 @@
 #include "app/recover.hpp"
 #include "app/recover_writer.hpp"
 #include "app/safe.hpp"
+#include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/job.hpp"
 
@@ -149,6 +150,7 @@ struct Said {
 struct Drawn {
   std::string text;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ui::Role role = ui::Role::Text;
 };
 
 // The prompt's box while an offer waits: its texts and buttons in the toolkit's modal "recover".

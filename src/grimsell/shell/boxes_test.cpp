@@ -44,7 +44,7 @@ TEST_F(Boxes, TheTrashNoteListsEachFileOnItsOwnLineUnderItsHeading) {
     below = line->rect.min.y + line->rect.size.y;
   }
   EXPECT_GT(find("OK")->rect.min.y, below);
-  EXPECT_EQ(tip_of("OK"), "Close this (Enter or Esc)");
+  EXPECT_EQ(tip_of("OK"), "Close this\u00A0(Enter or Esc)");
   // The OK button is the look's 32 points tall.
   EXPECT_FLOAT_EQ(find("OK")->rect.size.y, 32);
 }
@@ -107,7 +107,7 @@ TEST_F(Boxes, TheAboutBoxSaysWhatTheProgramIsAndWhoMadeIt) {
   EXPECT_TRUE(version);
   EXPECT_EQ(tip_of("Third-party licenses"),
             "Show the licenses of the free software inside Vandrel Pro");
-  EXPECT_EQ(tip_of("Close"), "Close this (Esc)");
+  EXPECT_EQ(tip_of("Close"), "Close this\u00A0(Esc)");
   EXPECT_FLOAT_EQ(inner_width("about", about_margin), 440);
 }
 

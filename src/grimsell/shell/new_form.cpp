@@ -120,7 +120,7 @@ void field_row(const char* label, const char* hint, const char* tip, std::string
   ImGui::SetNextItemWidth(z.px(s.field));
   if (take_focus) ImGui::SetKeyboardFocusHere();
   ImGui::InputTextWithHint(fmt::format("##{}", label).c_str(), hint, &text);
-  ui::note(label);
+  ui::note(ui::Role::Field, label);
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip);
   if (ImGui::IsItemActive()) {
     const float gap = z.px(look.focus_gap);
@@ -145,7 +145,7 @@ void note_row(const std::string& text, float indent, float width, ImVec4 colour,
   ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + z.px(width));
   ImGui::TextUnformatted(text.c_str());
   ImGui::PopTextWrapPos();
-  ui::note(text);
+  ui::note(ui::Role::Text, text);
   ImGui::PopStyleColor();
   ImGui::PopFont();
   if (indent > 0) ImGui::Unindent(z.px(indent));

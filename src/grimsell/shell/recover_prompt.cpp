@@ -26,11 +26,11 @@ constexpr const char* not_now_tip =
 
 bool readable(const Offer& offer) { return offer.job.index() == 0; }
 
-void note(std::vector<Drawn>* drawn, std::string text) {
+void note(std::vector<Drawn>* drawn, std::string text, ui::Role role = ui::Role::Text) {
   if (!drawn) return;
   const ImVec2 a = ImGui::GetItemRectMin();
   const ImVec2 b = ImGui::GetItemRectMax();
-  drawn->push_back({std::move(text), a.x, a.y, b.x, b.y});
+  drawn->push_back({std::move(text), a.x, a.y, b.x, b.y, role});
 }
 
 void line(std::vector<Drawn>* drawn, const std::string& text, float gap) {
@@ -49,7 +49,7 @@ bool button(std::vector<Drawn>* drawn, const char* label, const std::string& tip
   }
   const bool clicked = ImGui::Button(label);
   if (primary) ImGui::PopStyleColor(4);
-  note(drawn, label);
+  note(drawn, label, ui::Role::Button);
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
   return clicked;
 }
@@ -72,7 +72,7 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
   if (drawn) {
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
-    drawn->push_back({"recover", at.x, at.y, at.x + size.x, at.y + size.y});
+    drawn->push_back({"recover", at.x, at.y, at.x + size.x, at.y + size.y, ui::Role::Box});
   }
   std::optional<Answer> out;
   const std::string not_now = fmt::format("{} ({})", not_now_tip, "Esc");

@@ -75,7 +75,7 @@ RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::In
                         row_h);
     ImGui::SetCursorScreenPos(ImVec2(right - remove.x, at.y));
     if (ImGui::Button("Remove", remove)) out.remove = true;
-    ui::note("Remove");
+    ui::note(ui::Role::Button, "Remove");
     hover::tip("Make the job without it (the file itself stays where it is)");
     const float room = std::max(right - remove.x - gap - after_label, 0.0f);
     const std::string name = cut_to(app::paths::name_of(*form.sheet), room);
@@ -83,7 +83,7 @@ RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::In
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));
     ImGui::TextUnformatted(name.c_str());
     ImGui::PopStyleColor();
-    ui::note(name);
+    ui::note(ui::Role::Text, name);
     hover::tip("A copy of it goes beside the new job as its measure sheet");
   } else {
     ImGui::SetCursorScreenPos(ImVec2(after_label, at.y));
@@ -92,11 +92,10 @@ RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::In
                         row_h);
     if (ImGui::Button("Choose...", choose)) out.choose = true;
     ImGui::EndDisabled();
-    ui::note("Choose...");
-    hover::tip(dialog_pending
-                   ? "The file picker is open: choose the image there, or cancel it."
-                   : "Pick a JPG or PNG of the measure sheet from this computer: a copy goes with "
-                     "the job");
+    ui::note(ui::Role::Button, "Choose...");
+    hover::tip_or(
+        "Pick a JPG or PNG of the measure sheet from this computer: a copy goes with the job",
+        "The file picker is open: choose the image there, or cancel it.");
     ImGui::PushFont(in.small);
     const float hint_x = ImGui::GetItemRectMax().x + gap;
     ImGui::SetCursorScreenPos(ImVec2(hint_x, at.y + (row_h - ImGui::GetTextLineHeight()) / 2));

@@ -5,7 +5,9 @@
 
 namespace grimsell::ui {
 
-bool typing() { return ImGui::GetIO().WantTextInput; }
+// The toolkit says whether a field wanted the keys as of the last frame; a field let go since
+// then has given them up already.
+bool typing() { return ImGui::GetIO().WantTextInput && ImGui::IsAnyItemActive(); }
 
 bool focused() { return typing() || ImGui::IsAnyItemActive(); }
 

@@ -1,6 +1,9 @@
 #include "grimsell/ui/glfw_window.hpp"
 
+#include "grimsell/ui/events.hpp"
+
 #include <GLFW/glfw3.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,33 @@ GLFWmonitor* monitor_of(GLFWwindow* window, int cx, int cy) {
 
 }  // namespace
 
+static_assert(static_cast<int>(Key::Escape) == GLFW_KEY_ESCAPE &&
+                  static_cast<int>(Key::LeftBracket) == GLFW_KEY_LEFT_BRACKET &&
+                  static_cast<int>(Key::Z) == GLFW_KEY_Z &&
+                  static_cast<int>(Key::F12) == GLFW_KEY_F12 &&
+                  static_cast<int>(Key::PadEqual) == GLFW_KEY_KP_EQUAL &&
+                  static_cast<int>(Key::RightSuper) == GLFW_KEY_RIGHT_SUPER,
+              "our keys are GLFW's key codes");
+
+namespace {
+
+// The first character of a UTF-8 text, 0 for none or a broken one.
+char32_t first_character(const char* text) {
+  if (text == nullptr) return 0;
+  const auto* b = reinterpret_cast<const unsigned char*>(text);
+  if (b[0] < 0x80) return b[0];
+  int more = b[0] >= 0xF0 ? 3 : b[0] >= 0xE0 ? 2 : b[0] >= 0xC0 ? 1 : -1;
+  if (more < 0) return 0;
+  char32_t c = b[0] & (0x3F >> more);
+  for (int i = 1; i <= more; ++i) {
+    if ((b[i] & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (b[i] & 0x3F);
+  }
+  return c;
+}
+
+}  // namespace
+
 // Posting an empty event after glfwTerminate is undefined, and a post under way while GLFW
 // terminates is no better: each wake holds the lock over its post, and `shut` takes it to close.
 // A post never waits on the window's thread, so the lock can't hold up a frame for long.
@@ -40,6 +70,8 @@ struct GlfwWindow::Wakers {
 GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window), wakers_(std::make_shared<Wakers>()) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetDropCallback(window_, &GlfwWindow::dropped);
+  glfwSetKeyCallback(window_, &GlfwWindow::keyed);
+  glfwSetCharCallback(window_, &GlfwWindow::typed);
 }
 
 GlfwWindow::~GlfwWindow() { shut(); }
@@ -55,6 +87,20 @@ void GlfwWindow::dropped(GLFWwindow* window, int count, const char** paths) {
   // GLFW hands the paths over as the system gave them: bytes, kept as they are.
   for (int i = 0; i < count; ++i)
     if (paths[i]) self->drops_.emplace_back(std::string(paths[i]));
+}
+
+void GlfwWindow::keyed(GLFWwindow*, int key, int scancode, int action, int mods) {
+  if (action == GLFW_RELEASE || ImGui::GetCurrentContext() == nullptr) return;
+  // What the key types on the user's layout: a letter key's letter, lower case.
+  const char32_t typed = first_character(glfwGetKeyName(key, scancode));
+  const Mods held{(mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_CONTROL) != 0,
+                  (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SUPER) != 0};
+  events().feed(Event::press(static_cast<Key>(key), typed, held, action == GLFW_REPEAT));
+}
+
+void GlfwWindow::typed(GLFWwindow*, unsigned int character) {
+  if (ImGui::GetCurrentContext() == nullptr) return;
+  events().feed(Event::text(static_cast<char32_t>(character)));
 }
 
 void GlfwWindow::begin_frame(Zoom zoom) {

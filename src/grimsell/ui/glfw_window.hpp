@@ -1,6 +1,7 @@
 // The window interface over a GLFW window. GLFW speaks in screen coordinates; the interface in
 // the toolkit's zoomed units, so every value is divided by the zoom on the way out and
-// multiplied by it on the way in.
+// multiplied by it on the way in. Its key and character callbacks feed the frame's events
+// (events.hpp); the toolkit's own back end, installed after it, chains to them.
 #pragma once
 
 #include "grimsell/ui/window.hpp"
@@ -16,7 +17,8 @@ namespace grimsell::ui {
 
 class GlfwWindow : public Window {
 public:
-  // Takes the files dropped on the window from here on; the window must not move.
+  // Takes the files dropped on the window and the keys pressed from here on; the window must not
+  // move.
   explicit GlfwWindow(GLFWwindow* window);
   // Shuts the wakers.
   ~GlfwWindow() override;
@@ -57,6 +59,8 @@ private:
   std::vector<std::filesystem::path> drops_;  // dropped since the frame began
 
   static void dropped(GLFWwindow* window, int count, const char** paths);
+  static void keyed(GLFWwindow* window, int key, int scancode, int action, int mods);
+  static void typed(GLFWwindow* window, unsigned int character);
 };
 
 }  // namespace grimsell::ui

@@ -40,7 +40,7 @@ bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom) {
   if (shown && recorder != nullptr) {
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
-    recorder->push_back({id, Rect{{at.x, at.y}, {size.x, size.y}}});
+    recorder->push_back({id, Rect{{at.x, at.y}, {size.x, size.y}}, Role::Box});
   }
   return shown;
 }
@@ -66,25 +66,6 @@ bool light_shown(const Installed& installed) {
   const ImVec4 shown = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
   const ImVec4 light = installed.light.Colors[ImGuiCol_WindowBg];
   return shown.x == light.x && shown.y == light.y && shown.z == light.z && shown.w == light.w;
-}
-
-bool take_key(int named_key) {
-  const int index = ImGui::GetKeyIndex(named_key);
-  ImGuiIO& io = ImGui::GetIO();
-  if (index < 0 || index >= static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) return false;
-  const bool pressed = ImGui::IsKeyPressed(index, true);
-  // Up and never down: the next frame starts from there too, so a key still held after it was
-  // taken doesn't repeat into the screen either.
-  io.KeysDown[index] = false;
-  io.KeysDownDuration[index] = -1.0f;
-  io.KeysDownDurationPrev[index] = -1.0f;
-  return pressed;
-}
-
-bool take_enter() {
-  const bool main = take_key(ImGuiKey_Enter);
-  const bool pad = take_key(ImGuiKey_KeyPadEnter);
-  return main || pad;
 }
 
 void next_in_row(const char* label) {

@@ -1,8 +1,8 @@
 // Modal boxes in the toolkit layer. The toolkit's modal dialog (1.86) closes neither on Escape nor
 // on a click outside it, and lets every control drawn later in the frame see the same key press.
 // A box of ours is begun with `begin_box`, asks `box_dismissed` whether the user cancelled it, and
-// ends with `end_box`; keys a box answers to are taken out of the frame with `take_key` so that
-// the screen under the box doesn't act on them too.
+// ends with `end_box`; keys a box answers to are taken out of the frame with `take_key`
+// (events.hpp) so that the screen under the box doesn't act on them too.
 //
 //   const bool enter = ui::take_enter();  // before the box, so no field inside sees it either
 //   if (ui::begin_box("bin note", {.width = ui::box_width(zoom, 300, 420)}, zoom)) {
@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/palette.hpp"
+#include "grimsell/ui/events.hpp"
 #include "grimsell/ui/ui.hpp"
 
 #include <optional>
@@ -53,12 +54,6 @@ bool modal_open();
 
 // Whether the light theme's style is the one shown (boxes take the palette of the theme shown).
 bool light_shown(const Installed& installed);
-
-// Takes every press of a named key (an ImGuiKey value) out of this frame's input, so that no
-// control asked later in the frame sees it pressed or held. Whether it was pressed.
-bool take_key(int named_key);
-// Enter, from the main keys or the keypad.
-bool take_enter();
 
 // Puts the next button of a box's row beside the last item, or lets it start the next line when
 // the box is too narrow for it.
