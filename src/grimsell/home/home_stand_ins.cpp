@@ -72,9 +72,8 @@ void Shell::home() {
   std::optional<fs::path> open;
   for (const app::jobs::JobRow& row : rows) {
     if (!row.found_by(search)) continue;
-    ImGui::PushID(row.path.c_str());
-    if (ui::button(row.title.c_str())) open = row.path;
-    ImGui::PopID();
+    // A job's title comes from its file: shown as it is, under an id of ours.
+    if (ui::user_button(row.title, ui::Id::of("job", row.path.string())).clicked) open = row.path;
   }
   ImGui::End();
   // The home screen's boxes.

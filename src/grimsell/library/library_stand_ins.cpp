@@ -91,20 +91,13 @@ void Shell::lib_list() {
     library_act = LibraryAct{LibraryAct::Kind::Tab, 0, true};
   const job::ProductKind kind =
       library_page.hard_surface ? job::ProductKind::boxed : job::ProductKind::roll;
-  for (const auto& [index, product] : app::library::Library{products}.of_kind(kind)) {
-    ImGui::PushID(static_cast<int>(index));
-    if (ui::button(app::library::label(product).c_str()))
+  // Products' names come from the shop's files: shown as they are, under ids of ours.
+  for (const auto& [index, product] : app::library::Library{products}.of_kind(kind))
+    if (ui::user_button(app::library::label(product), {"product", index}).clicked)
       act(library_act, LibraryAct::Kind::OpenProduct, index);
-    ImGui::PopID();
-  }
-  ImGui::PushID("starters");
-  for (const auto& [index, product] : app::library::starters_of_kind(kind)) {
-    ImGui::PushID(static_cast<int>(index));
-    if (ui::button(app::library::label(product).c_str()))
+  for (const auto& [index, product] : app::library::starters_of_kind(kind))
+    if (ui::user_button(app::library::label(product), {"starter", index}).clicked)
       act(library_act, LibraryAct::Kind::OpenStarter, index);
-    ImGui::PopID();
-  }
-  ImGui::PopID();
 }
 
 void Shell::lib_form() {
