@@ -35,11 +35,19 @@ public:
   void set(std::string_view key, T value) {
     values_.insert_or_assign(std::string(key), std::any(std::move(value)));
   }
-  void forget(std::string_view key);
+  void forget(std::string_view key) {
+    if (const auto at = values_.find(key); at != values_.end()) values_.erase(at);
+  }
 
   // A key made of a fixed name and a part that varies (a job's path): no two pairs give one
-  // key, whatever bytes the part holds.
-  static std::string key(std::string_view name, std::string_view part);
+  // key, whatever bytes the part holds (the name's length comes first).
+  static std::string key(std::string_view name, std::string_view part) {
+    std::string joined = std::to_string(name.size());
+    joined += ':';
+    joined += name;
+    joined += part;
+    return joined;
+  }
 
 private:
   std::map<std::string, std::any, std::less<>> values_;

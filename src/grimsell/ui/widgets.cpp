@@ -1,5 +1,6 @@
 #include "grimsell/ui/widgets.hpp"
 
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/layer.hpp"
 
 #include <imgui.h>
@@ -56,6 +57,14 @@ IdScope::~IdScope() {
   ImGui::PopID();
   ImGui::PopID();
 }
+
+// The toolkit says whether a field wanted the keys as of the last frame; a field let go since
+// then has given them up already.
+bool typing() { return ImGui::GetIO().WantTextInput && ImGui::IsAnyItemActive(); }
+
+bool focused() { return typing() || ImGui::IsAnyItemActive(); }
+
+void release_focus() { ImGui::ClearActiveID(); }
 
 void begin_screen(const char* name) {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
