@@ -179,6 +179,12 @@ TEST_F(Events, ABoxTakesItsNamedKeyFromTheListAndTheToolkitAlike) {
   EXPECT_FALSE(still_listed);
   EXPECT_FALSE(still_pressed);
   let_go(Key::Escape);
+
+  // A quick tap, down and up again before the frame: the toolkit's key state never saw it, the
+  // list did.
+  feed_key(Key::Escape);
+  frame();
+  EXPECT_TRUE(taken);
 }
 
 TEST(KeysShown, ModifiersInOneOrderThenTheKey) {
