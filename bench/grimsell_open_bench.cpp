@@ -14,9 +14,9 @@
 #include <string>
 
 #include "grid_job.hpp"
-#include "grimsell/fake_window.hpp"
-#include "grimsell/opening.hpp"
-#include "grimsell/shell.hpp"
+#include "grimsell/shell/opening.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/fake_window.hpp"
 #include "samples.hpp"
 
 namespace {

@@ -23,13 +23,13 @@
 
 #include "app/image.hpp"
 #include "app/look.hpp"
-#include "grimsell/entry.hpp"
-#include "grimsell/gl_window.hpp"
-#include "grimsell/glfw_window.hpp"
-#include "grimsell/look.hpp"
-#include "grimsell/shell.hpp"
-#include "grimsell/update_check.hpp"
-#include "grimsell/viewer.hpp"
+#include "grimsell/shell/entry.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/shell/update_check.hpp"
+#include "grimsell/ui/gl_window.hpp"
+#include "grimsell/ui/glfw_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/window/viewer.hpp"
 
 namespace {
 
