@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "layout/first_fit.hpp"
 #include "layout/pack.hpp"
 #include "plan/exact.hpp"
 
@@ -32,11 +33,18 @@ std::optional<Spot> beside(const Bin& bin, const Cut& cut, Length usable, Gaps g
   return Spot{Length{x}, Length{0}};
 }
 
+// Twice the area the drop leaves free, whatever the shapes of its cuts.
+i128 free_area(const Bin& bin, Length usable) {
+  return mul_held(mul_held(bin.length.v, 2), usable.v) - bin.twice_area;
+}
+
 // Too little free area left in the drop for the cut, whatever its shape.
 bool too_full(const Bin& bin, const Cut& cut, Length usable) {
-  const i128 free = mul_held(mul_held(bin.length.v, 2), usable.v) - bin.twice_area;
-  return free < mul_held(mul_held(2, cut.length.v), cut.width.v);
+  return free_area(bin, usable) < mul_held(mul_held(2, cut.length.v), cut.width.v);
 }
+
+// Within the range where widths, gaps and the usable width add up without saturating.
+bool small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
 
 }  // namespace
 
@@ -48,33 +56,62 @@ Gaps gaps_of(const Settings& settings) {
 }
 
 std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bool by_area) {
+  std::vector<const Cut*> list;
+  list.reserve(cuts.size());
+  for (const Cut& cut : cuts) list.push_back(&cut);
+  return bins(std::span<const Cut* const>(list), settings, by_area);
+}
+
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area) {
   const Length usable = settings.usable();
   const Gaps g = gaps_of(settings);
   std::vector<CutSize> sizes;
   sizes.reserve(cuts.size());
-  for (const Cut& cut : cuts) sizes.push_back({cut.length, cut.width});
+  for (const Cut* cut : cuts) sizes.push_back({cut->length, cut->width});
+
+  // The drops with room across for a cut laid beside, and with free area enough to nest one,
+  // so that a cut passes over full drops without looking at them. Room across is exact only
+  // while no sum can saturate; past that every drop is looked at.
+  const bool tame =
+      small(usable.v) && small(g.across.v) &&
+      std::all_of(cuts.begin(), cuts.end(), [](const Cut* c) { return small(c->width.v); });
+  FirstFit<std::int64_t> across;
+  FirstFit<i128> area;
+  auto refigure = [&](std::size_t at, const Bin& bin) {
+    if (tame) across.set(at, bin.apart ? across.closed : usable.v - bin.used.v - g.across.v);
+    area.set(at, bin.apart ? area.closed : free_area(bin, usable));
+  };
 
   std::vector<Bin> out;
+  out.reserve(cuts.size());
   for (const std::size_t i : pack_order(sizes, by_area)) {
-    const Cut& cut = cuts[i];
+    const Cut& cut = *cuts[i];
     bool placed = false;
     if (!cut.apart) {
-      for (Bin& bin : out) {
-        if (bin.apart) continue;
-        if (const auto spot = beside(bin, cut, usable, g)) {
-          bin.put(i, cut, *spot, false);
-          placed = true;
-          break;
+      std::size_t at = tame ? across.find(0, cut.width.v) : 0;
+      while (at < out.size()) {
+        Bin& bin = out[at];
+        if (!bin.apart) {
+          if (const auto spot = beside(bin, cut, usable, g)) {
+            bin.put(i, cut, *spot, false);
+            refigure(at, bin);
+            placed = true;
+            break;
+          }
         }
+        at = tame ? across.find(at + 1, cut.width.v) : at + 1;
       }
     }
     if (!placed && !out.empty() && cut.width <= usable) {
       const Size size{cut.width, cut.length};
-      for (Bin& bin : out) {
+      const i128 need = mul_held(mul_held(2, cut.length.v), cut.width.v);
+      for (std::size_t at = area.find(0, need); at != area.none; at = area.find(at + 1, need)) {
+        Bin& bin = out[at];
         if (bin.apart || bin.length < cut.length || too_full(bin, cut, usable)) continue;
         if (std::find(bin.refused.begin(), bin.refused.end(), size) != bin.refused.end()) continue;
         if (const auto spot = spot_known(bin, cut, usable, g, settings.repeat)) {
           bin.put(i, cut, *spot, true);
+          refigure(at, bin);
           placed = true;
           break;
         }
@@ -86,6 +123,9 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
       bin.length = cut.length;
       bin.apart = cut.apart;
       bin.put(i, cut, Spot{}, false);
+      if (tame) across.push(0);
+      area.push(0);
+      refigure(out.size() - 1, bin);
     }
   }
   return out;

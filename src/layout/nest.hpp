@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "layout/records.hpp"
@@ -33,6 +34,8 @@ Gaps gaps_of(const Settings& settings);
 // with a spot for it, else opens a drop of its own. A cut wider than the usable width always
 // opens one.
 std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bool by_area);
+// The same over cuts held elsewhere; the drops' cut indexes are positions in `cuts`.
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area);
 
 // The drops of `bins` as packed records, each length grown by `gap_along` (saturating).
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

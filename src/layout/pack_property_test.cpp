@@ -12,6 +12,7 @@
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
 #include "layout/pack.hpp"
+#include "layout/packing.hpp"
 
 namespace layout {
 namespace {
@@ -154,6 +155,83 @@ TEST(PackingProperties, RandomLayouts) {
     forget_call();
     EXPECT_EQ(roll_of(rooms, s, nest, share), Length{sum}) << what;
   }
+}
+
+// A cut for the nest in its own frame: no outline, its whole rectangle, a rectangle leaving roll
+// free at either end, an L or a slope; many fill the roll's width, as a room laid across gives.
+nest::Cut random_cut(Random& pick, Length usable) {
+  nest::Cut cut;
+  const std::int64_t u = usable.v;
+  switch (pick(0, 3)) {
+  case 0: cut.width = Length{u}; break;
+  case 1: cut.width = Length{u + pick(1, 100)}; break;
+  default: cut.width = Length{pick(1, u)}; break;
+  }
+  cut.length = Length{pick(0, 9) == 0 ? pick(1, 40) : pick(16, 3000)};
+  const std::int64_t w = cut.width.v, len = cut.length.v;
+  const std::int64_t head = pick(0, 3) == 0 ? pick(0, len / 4) : 0;
+  const std::int64_t tail = pick(0, 3) == 0 ? pick(0, len / 4) : 0;
+  switch (pick(0, 4)) {
+  case 0: break;
+  case 1: cut.outline = geom::Shape::simple({{0, 0}, {w, 0}, {w, len}, {0, len}}); break;
+  case 2:
+    if (len - tail > head) {
+      cut.outline = geom::Shape::simple({{0, head}, {w, head}, {w, len - tail}, {0, len - tail}});
+    }
+    break;
+  case 3:
+    cut.outline = geom::Shape::simple(
+        {{0, 0}, {w, 0}, {w, len / 2}, {w / 2, len / 2}, {w / 2, len}, {0, len}});
+    break;
+  default:
+    cut.outline = geom::Shape::simple({{0, 0}, {w, 0}, {w, len / 3}, {w / 3, len}, {0, len}});
+  }
+  cut.apart = pick(0, 5) == 0;
+  return cut;
+}
+
+TEST(PackingProperties, DropsSummedWithoutBuildingThemMatchTheDropsBuilt) {
+  Random pick{std::mt19937_64(16108)};
+  std::size_t lone_cuts = 0;
+  for (int round = 0; round < 400; ++round) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    std::vector<nest::Cut> cuts;
+    for (std::int64_t k = pick(0, 24); k > 0; --k) cuts.push_back(random_cut(pick, s.usable()));
+    std::vector<const nest::Cut*> list;
+    std::vector<packing::Fact> facts;
+    std::vector<CutSize> sizes;
+    std::vector<bool> apart;
+    for (const nest::Cut& cut : cuts) {
+      list.push_back(&cut);
+      facts.push_back(packing::fact_of(cut));
+      sizes.push_back({cut.length, cut.width});
+      apart.push_back(cut.apart);
+    }
+    const std::vector<bool> alone = packing::lone(facts, s);
+    lone_cuts += static_cast<std::size_t>(std::count(alone.begin(), alone.end(), true));
+    const Length least = packing::least_roll(facts, alone, s);
+    const Length gl = nest::gaps_of(s).along;
+    for (const bool by_area : {false, true}) {
+      const std::string what = "round " + std::to_string(round) + (by_area ? " by area" : "");
+      packing::Sums built;
+      for (const nest::Packed& p : nest::pack_nest(cuts, s, by_area, gl)) {
+        built.packed.v += p.length.v;
+        built.cut.v += packing::drop_of(p.length, s).v;
+      }
+      EXPECT_EQ(packing::nested(list, facts, s, by_area), built) << what;
+      EXPECT_LE(least, built.packed) << what;
+      packing::Sums rows;
+      for (const Row& row : pack_cuts_apart(sizes, apart, s, by_area)) {
+        rows.packed.v += row.length.v;
+        rows.cut.v += packing::drop_of(row.length, s).v;
+      }
+      EXPECT_EQ(packing::rows(sizes, apart, s, by_area), rows) << what;
+      EXPECT_LE(least, rows.packed) << what;
+    }
+  }
+  // The cuts that stand alone are set aside often enough to be tried.
+  EXPECT_GT(lone_cuts, 200u);
 }
 
 // A hand-made job: an L-shaped living room laid along x, a hall along y with a hole for a

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
+#include "layout/first_fit.hpp"
 #include "layout/memo.hpp"
 
 namespace layout {
@@ -246,6 +248,39 @@ TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {
     const Length fresh = total(pack(rooms, after, false, true));
     ASSERT_NE(old, fresh) << c.what << ": the case must change the roll";
     EXPECT_EQ(roll_of(rooms, after, false, true), fresh) << c.what;
+  }
+}
+
+TEST(FirstFitSlots, FindTheSlotAPlainScanFinds) {
+  // Slots come and change as rows and drops fill; each question is asked of a plain scan too.
+  std::mt19937_64 engine(1);
+  auto pick = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(engine);
+  };
+  FirstFit<std::int64_t> fit;
+  std::vector<std::int64_t> plain;
+  for (int step = 0; step < 5000; ++step) {
+    const std::int64_t figure = pick(0, 9) == 0 ? fit.closed : pick(-50, 50);
+    if (plain.empty() || pick(0, 2) == 0) {
+      fit.push(figure);
+      plain.push_back(figure);
+    } else {
+      const auto at =
+          static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(plain.size()) - 1));
+      fit.set(at, figure);
+      plain[at] = figure;
+    }
+    const auto from = static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(plain.size())));
+    const std::int64_t need = pick(-60, 60);
+    std::size_t want = fit.none;
+    for (std::size_t i = from; i < plain.size(); ++i) {
+      if (plain[i] >= need) {
+        want = i;
+        break;
+      }
+    }
+    ASSERT_EQ(fit.size(), plain.size());
+    ASSERT_EQ(fit.find(from, need), want) << "step " << step;
   }
 }
 
