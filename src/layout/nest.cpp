@@ -13,6 +13,8 @@ namespace layout::nest {
 namespace {
 
 using i128 = __int128;
+
+thread_local std::vector<std::pair<i128, i128>> may_nest_scratch;
 using plan::exact::sat_add;
 
 // a * b, held at the top of the 128-bit range (the operands here are never negative).
@@ -46,6 +48,37 @@ bool too_full(const Bin& bin, const Cut& cut, Length usable) {
 // Within the range where widths, gaps and the usable width add up without saturating.
 bool small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
 
+// Whether the drop may have a spot for the cut, judged by the rectangles it holds from its start
+// (a stair cut, a cut laid without an outline, one nested at the start): each blocks every spot
+// whose rectangle, grown by the gaps, meets its columns, up to its far end and the gap. When
+// they leave no place across at which the cut fits before the drop ends, the spot finder would
+// find none; a drop whose first cut fills the width across only in its outline is left to it.
+bool may_nest(const Bin& bin, const Cut& cut, Length usable, Gaps g) {
+  const i128 w = cut.width.v, len = cut.length.v, ga = g.across.v, gl = g.along.v;
+  if (w < 1 || len < 1 || ga < 0 || gl < 0) return true;
+  const i128 right = i128{usable.v} - w, top = i128{bin.length.v} - len;
+  if (right < 0 || top < 0) return true;
+  std::vector<std::pair<i128, i128>>& blocked = may_nest_scratch;
+  blocked.clear();
+  for (const Taken& t : bin.taken) {
+    const geom::Shape& shape = t.shape;
+    const i128 x0 = t.least.x.v, x1 = t.greatest.x.v, y0 = t.least.y.v, y1 = t.greatest.y.v;
+    if (y0 > 0 || y1 + gl <= top || x0 >= x1 || !shape.holes.empty() || shape.outer.size() != 4 ||
+        shape.twice_area() != 2 * (x1 - x0) * (y1 - y0)) {
+      continue;
+    }
+    // Across, the spots x with (x - ga, x + w + ga) meeting (x0, x1).
+    blocked.emplace_back(x0 - w - ga, x1 + ga);
+  }
+  std::sort(blocked.begin(), blocked.end());
+  i128 x = 0;
+  for (const auto& [lo, hi] : blocked) {
+    if (lo >= x) break;
+    if (hi > x) x = hi;
+  }
+  return x <= right;
+}
+
 }  // namespace
 
 Gaps gaps_of(const Settings& settings) {
@@ -62,7 +95,8 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
   return bins(std::span<const Cut* const>(list), settings, by_area);
 }
 
-std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area) {
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                      std::span<const unsigned char> passing) {
   const Length usable = settings.usable();
   const Gaps g = gaps_of(settings);
   std::vector<CutSize> sizes;
@@ -82,6 +116,8 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
     area.set(at, bin.apart ? area.closed : free_area(bin, usable));
   };
 
+  auto fleeting = [&](std::size_t i) { return i < passing.size() && passing[i] != 0; };
+  std::vector<unsigned char> holds_fleeting;  // per drop
   std::vector<Bin> out;
   out.reserve(cuts.size());
   for (const std::size_t i : pack_order(sizes, by_area)) {
@@ -94,6 +130,7 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
         if (!bin.apart) {
           if (const auto spot = beside(bin, cut, usable, g)) {
             bin.put(i, cut, *spot, false);
+            if (fleeting(i)) holds_fleeting[at] = 1;
             refigure(at, bin);
             placed = true;
             break;
@@ -109,8 +146,15 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
         Bin& bin = out[at];
         if (bin.apart || bin.length < cut.length || too_full(bin, cut, usable)) continue;
         if (std::find(bin.refused.begin(), bin.refused.end(), size) != bin.refused.end()) continue;
-        if (const auto spot = spot_known(bin, cut, usable, g, settings.repeat)) {
+        if (!may_nest(bin, cut, usable, g)) {
+          bin.refused.push_back(size);
+          continue;
+        }
+        const bool once = fleeting(i) || (at < holds_fleeting.size() && holds_fleeting[at] != 0);
+        if (const auto spot = once ? inner::spot_of(bin, cut, usable, g, settings.repeat)
+                                   : spot_known(bin, cut, usable, g, settings.repeat)) {
           bin.put(i, cut, *spot, true);
+          if (fleeting(i)) holds_fleeting[at] = 1;
           refigure(at, bin);
           placed = true;
           break;
@@ -123,6 +167,7 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
       bin.length = cut.length;
       bin.apart = cut.apart;
       bin.put(i, cut, Spot{}, false);
+      holds_fleeting.push_back(fleeting(i) ? 1 : 0);
       if (tame) across.push(0);
       area.push(0);
       refigure(out.size() - 1, bin);

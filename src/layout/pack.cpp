@@ -130,6 +130,16 @@ std::vector<Row> pack_cuts_apart(const std::vector<CutSize>& sizes, const std::v
 
 namespace packing {
 
+std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share) {
+  std::vector<Try> tries{{false, false}, {false, true}};
+  if (!rooms.empty() && share && settings.values.flight_share &&
+      std::any_of(rooms.begin(), rooms.end(), is_stairs)) {
+    tries.push_back({true, false});
+    tries.push_back({true, true});
+  }
+  return tries;
+}
+
 Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
           const Settings& settings, bool by_area) {
   const Length gl = nest::gaps_of(settings).along;
@@ -179,21 +189,8 @@ Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
 
 namespace {
 
-struct Try {
-  bool share;
-  bool by_area;
-};
-
-// By length and by area; with stair cuts sharing drops too when that is asked and allowed.
-std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share) {
-  std::vector<Try> tries{{false, false}, {false, true}};
-  if (!rooms.empty() && share && settings.values.flight_share &&
-      std::any_of(rooms.begin(), rooms.end(), is_stairs)) {
-    tries.push_back({true, false});
-    tries.push_back({true, true});
-  }
-  return tries;
-}
+using packing::tries_of;
+using packing::Try;
 
 // What a packing of the rooms reads: the pieces packed, their sizes, which are stair cuts, and
 // with nesting the nest's cuts (their apart flags set per try) and what is known of them.

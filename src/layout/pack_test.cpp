@@ -7,6 +7,7 @@
 
 #include "layout/first_fit.hpp"
 #include "layout/memo.hpp"
+#include "layout/packing.hpp"
 
 namespace layout {
 namespace {
@@ -249,6 +250,25 @@ TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {
     ASSERT_NE(old, fresh) << c.what << ": the case must change the roll";
     EXPECT_EQ(roll_of(rooms, after, false, true), fresh) << c.what;
   }
+}
+
+TEST_F(Packing, SharperBoundLetsADropGrowByALaterCutBeside) {
+  // By area: A is placed exactly; B, narrow and long, goes beside it and makes the drop as long as
+  // itself; C stands apart, so it is never laid beside, but it nests right of B. A bound that took
+  // A's drop as long as A alone would find no room for C and count a drop of C's own.
+  const Settings s = roll(2000);
+  const std::vector<nest::Cut> cuts{{std::nullopt, Length{1000}, Length{1500}, false},
+                                    {std::nullopt, Length{2000}, Length{300}, false},
+                                    {std::nullopt, Length{1500}, Length{150}, true}};
+  std::vector<const nest::Cut*> list;
+  std::vector<packing::Fact> facts;
+  for (const nest::Cut& cut : cuts) {
+    list.push_back(&cut);
+    facts.push_back(packing::fact_of(cut));
+  }
+  const unsigned char early[] = {1, 0, 0};
+  ASSERT_EQ(packing::nested(list, facts, s, true).packed, Length{2000});
+  EXPECT_LE(packing::least_nested(list, facts, early, s, true), Length{2000});
 }
 
 TEST(FirstFitSlots, FindTheSlotAPlainScanFinds) {

@@ -28,6 +28,9 @@
 
 namespace layout::packing {
 
+// Lengths up to this add up, a few thousand at a time, far from saturating.
+inline constexpr std::int64_t reach = std::int64_t{1} << 48;
+
 // The lengths of a packing's drops summed two ways: as packed, each with the gap along (what
 // `pack` compares between its tries), and as cut from the roll, each rounded up to the cut step
 // on plain carpet (what `roll_of` answers). Both saturate.
@@ -36,6 +39,17 @@ struct Sums {
   Length cut{};
   friend constexpr bool operator==(Sums, Sums) = default;
 };
+
+// One of `pack`'s tries: whether stair cuts share drops with the rest, and whether cuts are placed
+// by area rather than by length.
+struct Try {
+  bool share = false;
+  bool by_area = false;
+};
+
+// The tries `pack` makes, in order: by length and by area; with stair cuts sharing drops too
+// when `share` is asked, the `flight_share` setting allows it and a stair flight is there.
+std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share);
 
 // The drop a packed length makes on the roll: rounded up to the cut step on plain carpet.
 Length drop_of(Length packed, const Settings& settings);
@@ -53,8 +67,12 @@ struct Fact {
   Length extent{};  // across, of the outline when it has one
   Length head{};    // along, the roll its outline leaves free before it
   Length tail{};    // and after it
+  // Along, the longest stretches where the outline leaves part of the cut's width free: before
+  // the first stretch it fills the whole width or after the last (all of it when it fills none),
+  // and between two such.
+  Length spare_ends{};
+  Length spare_gap{};
   bool outline = false;
-  bool square = false;  // no outline, or one that is a rectangle the cut's whole width
   bool sound = false;
 };
 Fact fact_of(const nest::Cut& cut);
@@ -70,8 +88,17 @@ std::vector<bool> lone(std::span<const Fact> facts, const Settings& settings);
 Length least_roll(std::span<const Fact> facts, const std::vector<bool>& alone,
                   const Settings& settings);
 
+// A sharper bound on `nested`'s roll as packed: the cuts up to the last of those marked `early` (1)
+// in
+// placing order are placed exactly; each later cut that can get into none of their drops, beside
+// or nested, however those fill, needs a drop of its own. For weighing many packings that differ
+// only in a few cuts placed early, such as a long flight's pieces.
+Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+                    std::span<const unsigned char> early, const Settings& settings, bool by_area);
+
 // The drops of `nest::pack_nest`, summed; lone cuts are not placed. `facts` are the cuts' own.
+// `passing` as for `nest::bins`.
 Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
-            const Settings& settings, bool by_area);
+            const Settings& settings, bool by_area, std::span<const unsigned char> passing = {});
 
 }  // namespace layout::packing

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <limits>
 #include <unordered_set>
 #include <utility>
 
 #include "geom/shape.hpp"
+#include "layout/flight_rolls.hpp"
 #include "layout/flights.hpp"
 #include "layout/fx.hpp"
 #include "layout/pack.hpp"
@@ -193,7 +195,8 @@ std::vector<Splits> split_candidates(const FlightLay& flight) {
 }
 
 void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
-  for (RoomLay& room : rooms) {
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    RoomLay& room = rooms[r];
     if (!room.flight || room.flight->held || !laid(*room.flight)) continue;
     const std::optional<FlightOutline> outline = rebuild_outline(room);
     const Length width = room.pieces.empty() ? Length{} : room.pieces[0].width;
@@ -206,12 +209,29 @@ void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool ne
     apply(best);
     Length least = roll_of(rooms, settings, nest, share);
     std::unordered_set<std::vector<std::int64_t>, fx::Fx> seen{cut_key(room)};
+    FlightRolls rolls(rooms, r, width, settings, nest, share);
     for (const Splits& candidate : candidates) {
-      apply(candidate);
-      if (!seen.insert(cut_key(room)).second) continue;
-      const Length roll = roll_of(rooms, settings, nest, share);
-      if (roll.v < least.v) {
-        least = roll;
+      if (!rolls.ready()) {
+        apply(candidate);
+        if (!seen.insert(cut_key(room)).second) continue;
+        const Length roll = roll_of(rooms, settings, nest, share);
+        if (roll.v < least.v) {
+          least = roll;
+          best = candidate;
+        }
+        continue;
+      }
+      // Weighed by the lengths its pieces cut; a list that beats the best so far is packed in
+      // full, which remembers its roll as any other and holds the shortcut to it.
+      const std::vector<Length> cuts = flight_cuts(*room.flight, candidate, settings);
+      std::vector<std::int64_t> key;
+      for (const Length c : cuts) key.push_back(c.v);
+      std::sort(key.begin(), key.end());
+      if (!seen.insert(std::move(key)).second) continue;
+      if (const std::optional<Length> roll = rolls.below(cuts, least)) {
+        apply(candidate);
+        least = roll_of(rooms, settings, nest, share);
+        assert(least == *roll && "the shortcut gives the packing's own roll");
         best = candidate;
       }
     }
