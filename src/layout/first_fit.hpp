@@ -9,6 +9,7 @@
 // as long as a slot that passes the check always has a figure reaching the need.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -23,6 +24,12 @@ public:
   static constexpr T closed = std::numeric_limits<T>::lowest();
 
   std::size_t size() const { return count_; }
+
+  // Takes no slot, keeping the storage.
+  void clear() {
+    std::fill(tree_.begin(), tree_.end(), closed);
+    count_ = 0;
+  }
 
   // Appends a slot at the end.
   void push(T figure) {

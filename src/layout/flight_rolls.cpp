@@ -10,6 +10,7 @@ namespace layout {
 
 namespace {
 
+using i128 = __int128;
 using plan::exact::sat_add;
 
 bool within(std::int64_t v, std::int64_t least) { return v >= least && v <= packing::reach; }
@@ -174,7 +175,17 @@ std::optional<packing::Sums> FlightRolls::tried(const packing::Try& t, std::span
     rows = packing::rows(sizes_, apart_, settings_, t.by_area);
   }
   if (!nest_) return rows;
-  if (t.share) {
+  if (!t.share) {
+    // The pieces longer than any drop they could nest into have drops of their own: when those
+    // alone reach the rows, or the bound as the rows do, the nest need not be packed.
+    i128 alone = 0;
+    for (const Length c : cuts) {
+      if (c > longest_apart_) alone += i128{c.v} + gap_along_.v;
+    }
+    const Length floor{plan::exact::clamp64(alone)};
+    if (floor >= rows.packed) return rows;
+    if (floor >= bound && rows.packed >= bound) return std::nullopt;
+  } else {
     // The nest wins its try only by needing less than the rows; bounded first cheaply, then with
     // the flight's pieces placed.
     if (least >= rows.packed) return rows;
@@ -257,18 +268,41 @@ std::optional<Length> FlightRolls::columns_bound(const packing::Try& t,
     return x <= right;
   };
   // Each later cut that can't is in a drop opened after: one filling the width in one of its
-  // own, and of the rest the longest that can't nest beside those in another.
-  i128 sum = first + gl, homeless = -1;
+  // own, and of the rest the longest that can't nest beside those in another. When that one is
+  // a plain rectangle no later cut is longer than, it takes a strip of its drop's whole length,
+  // and a cut too wide for the rest of the width lies in yet another.
+  i128 sum = first + gl, later_longest = -1;
   for (const Other& o : others_) {
     if (o.whole && !fits(o.size.across.v, o.size.along.v)) sum += i128{o.size.along.v} + gl;
   }
+  std::vector<std::size_t>& homeless = homeless_;
+  homeless.clear();
   for (std::size_t j = columns; j < all.size(); ++j) {
     const Column& c = all[j];
+    later_longest = std::max(later_longest, c.height);
     if (fits(c.width, c.height)) continue;
     const bool beside_whole = c.flight ? c.height <= whole_spare_ : others_[c.index].beside_whole;
-    if (!beside_whole) homeless = std::max(homeless, c.height);
+    if (!beside_whole) homeless.push_back(j);
   }
-  if (homeless >= 0) sum += homeless + gl;
+  if (!homeless.empty()) {
+    const Column& longest_homeless =
+        all[*std::max_element(homeless.begin(), homeless.end(), [&](std::size_t a, std::size_t b) {
+          return all[a].height < all[b].height;
+        })];
+    sum += longest_homeless.height + gl;
+    if (longest_homeless.plain && longest_homeless.height == later_longest) {
+      i128 beyond = -1;
+      for (const std::size_t j : homeless) {
+        const Column& c = all[j];
+        const i128 across =
+            c.flight ? c.width : std::min<i128>(c.width, others_[c.index].fact.extent.v);
+        if (&c != &longest_homeless && across > u - longest_homeless.width) {
+          beyond = std::max(beyond, c.height);
+        }
+      }
+      if (beyond >= 0) sum += beyond + gl;
+    }
+  }
   return std::max(least, Length{plan::exact::clamp64(sum)});
 }
 

@@ -100,6 +100,7 @@ private:
   };
   std::vector<Column> columns_;
   std::vector<std::pair<__int128, __int128>> blocked_;
+  std::vector<std::size_t> homeless_;
   std::vector<CutSize> sizes_;
   std::vector<bool> apart_;
 };

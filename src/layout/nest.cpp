@@ -95,12 +95,40 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
   return bins(std::span<const Cut* const>(list), settings, by_area);
 }
 
-std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
-                      std::span<const unsigned char> passing) {
+namespace {
+
+// A drop as a new one, keeping the storage of its lists.
+void reset(Bin& bin) {
+  bin.twice_area = 0;
+  bin.cuts.clear();
+  bin.spots.clear();
+  bin.nested.clear();
+  bin.taken.clear();
+  bin.refused.clear();
+  bin.key.clear();
+  bin.length = Length{};
+  bin.used = Length{};
+  bin.apart = false;
+}
+
+// Working lists of `fill`, kept per thread.
+struct Filling {
+  std::vector<CutSize> sizes;
+  std::vector<unsigned char> holds_fleeting;  // per drop
+  FirstFit<std::int64_t> across;
+  FirstFit<i128> area;
+};
+thread_local Filling filling;
+
+// The drops of `bins`, filled into `out` from its start; drops it holds already are used again
+// as new ones. Gives how many there are.
+std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                 std::span<const unsigned char> passing, std::vector<Bin>& out) {
   const Length usable = settings.usable();
   const Gaps g = gaps_of(settings);
-  std::vector<CutSize> sizes;
-  sizes.reserve(cuts.size());
+  Filling& f = filling;
+  std::vector<CutSize>& sizes = f.sizes;
+  sizes.clear();
   for (const Cut* cut : cuts) sizes.push_back({cut->length, cut->width});
 
   // The drops with room across for a cut laid beside, and with free area enough to nest one,
@@ -109,23 +137,25 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
   const bool tame =
       small(usable.v) && small(g.across.v) &&
       std::all_of(cuts.begin(), cuts.end(), [](const Cut* c) { return small(c->width.v); });
-  FirstFit<std::int64_t> across;
-  FirstFit<i128> area;
+  FirstFit<std::int64_t>& across = f.across;
+  FirstFit<i128>& area = f.area;
+  across.clear();
+  area.clear();
   auto refigure = [&](std::size_t at, const Bin& bin) {
     if (tame) across.set(at, bin.apart ? across.closed : usable.v - bin.used.v - g.across.v);
     area.set(at, bin.apart ? area.closed : free_area(bin, usable));
   };
 
   auto fleeting = [&](std::size_t i) { return i < passing.size() && passing[i] != 0; };
-  std::vector<unsigned char> holds_fleeting;  // per drop
-  std::vector<Bin> out;
-  out.reserve(cuts.size());
+  std::vector<unsigned char>& holds_fleeting = f.holds_fleeting;
+  holds_fleeting.clear();
+  std::size_t count = 0;
   for (const std::size_t i : pack_order(sizes, by_area)) {
     const Cut& cut = *cuts[i];
     bool placed = false;
     if (!cut.apart) {
       std::size_t at = tame ? across.find(0, cut.width.v) : 0;
-      while (at < out.size()) {
+      while (at < count) {
         Bin& bin = out[at];
         if (!bin.apart) {
           if (const auto spot = beside(bin, cut, usable, g)) {
@@ -139,7 +169,7 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
         at = tame ? across.find(at + 1, cut.width.v) : at + 1;
       }
     }
-    if (!placed && !out.empty() && cut.width <= usable) {
+    if (!placed && count > 0 && cut.width <= usable) {
       const Size size{cut.width, cut.length};
       const i128 need = mul_held(mul_held(2, cut.length.v), cut.width.v);
       for (std::size_t at = area.find(0, need); at != area.none; at = area.find(at + 1, need)) {
@@ -163,17 +193,39 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
       }
     }
     if (!placed) {
-      Bin& bin = out.emplace_back();
+      if (count == out.size()) {
+        out.emplace_back();
+      } else {
+        reset(out[count]);
+      }
+      Bin& bin = out[count++];
       bin.length = cut.length;
       bin.apart = cut.apart;
       bin.put(i, cut, Spot{}, false);
       holds_fleeting.push_back(fleeting(i) ? 1 : 0);
       if (tame) across.push(0);
       area.push(0);
-      refigure(out.size() - 1, bin);
+      refigure(count - 1, bin);
     }
   }
+  return count;
+}
+
+}  // namespace
+
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                      std::span<const unsigned char> passing) {
+  std::vector<Bin> out;
+  out.reserve(cuts.size());
+  fill(cuts, settings, by_area, passing, out);
   return out;
+}
+
+std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings& settings,
+                                bool by_area, std::span<const unsigned char> passing) {
+  thread_local std::vector<Bin> pool;
+  const std::size_t count = fill(cuts, settings, by_area, passing, pool);
+  return {pool.data(), count};
 }
 
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

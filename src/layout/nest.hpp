@@ -40,6 +40,10 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
 // the memo with questions never asked again.
 std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
                       std::span<const unsigned char> passing = {});
+// The same in drops this thread keeps and fills again at its next call: for a caller that reads
+// the drops and drops them, many times over.
+std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings& settings,
+                                bool by_area, std::span<const unsigned char> passing = {});
 
 // The drops of `bins` as packed records, each length grown by `gap_along` (saturating).
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

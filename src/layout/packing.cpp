@@ -328,7 +328,7 @@ Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
     }
   }
   for (const nest::Bin& bin :
-       nest::bins(std::span<const nest::Cut* const>(placed), settings, by_area, fleeting)) {
+       nest::bins_again(std::span<const nest::Cut* const>(placed), settings, by_area, fleeting)) {
     add(bin.length);
   }
   return sums;

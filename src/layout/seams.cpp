@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <limits>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -35,21 +36,6 @@ std::pair<std::int64_t, std::int64_t> split(std::int64_t x, std::int64_t y, job:
 // nothing rather than wrapping.
 std::int64_t offset(std::int64_t unit, std::int64_t depth) {
   return plan::exact::fit64(i128{unit} * depth / 1024).value_or(0);
-}
-
-// The runs of a split list: the differences of 0, the splits, steps, in u32 as stored.
-std::pair<std::uint32_t, std::uint32_t> shortest_longest(const Splits& splits,
-                                                         std::uint32_t steps) {
-  std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
-  std::uint32_t most = 0;
-  std::uint32_t from = 0;
-  for (std::size_t i = 0; i <= splits.size(); ++i) {
-    const std::uint32_t to = i < splits.size() ? splits[i] : steps;
-    least = std::min(least, to - from);
-    most = std::max(most, to - from);
-    from = to;
-  }
-  return {least, most};
 }
 
 // The flight's outline for its rebuilds: a whole flight's own outline while it has one, else
@@ -165,32 +151,76 @@ bool within(plan::View p, plan::View a, plan::View b, u128 r2) {
 
 }  // namespace
 
-std::vector<Splits> split_candidates(const FlightLay& flight) {
-  std::vector<Splits> made;
+namespace {
+
+// A split list of at most two splits, without a list of its own: `draft_splits` weighs thousands.
+struct Listed {
+  std::uint32_t count = 0;
+  std::array<std::uint32_t, 2> at{};
+  std::span<const std::uint32_t> splits() const { return {at.data(), count}; }
+};
+
+// The lists `split_candidates` gives, but for the whole flight in front.
+std::vector<Listed> listed(const FlightLay& flight) {
+  std::vector<Listed> made;
   const std::uint32_t steps = flight.steps;
   if (flight.most > 1) {
-    for (std::uint32_t k = 1; k < steps; ++k) made.push_back({k});
+    for (std::uint32_t k = 1; k < steps; ++k) made.push_back({1, {k, 0}});
   }
   if (flight.most > 2) {
     for (std::uint32_t a = 1; a < steps; ++a) {
-      for (std::uint32_t b = a + 1; b < steps; ++b) made.push_back({a, b});
+      for (std::uint32_t b = a + 1; b < steps; ++b) made.push_back({2, {a, b}});
     }
   }
-  if (made.size() >= 2) {
-    std::vector<std::pair<std::pair<std::size_t, std::uint32_t>, std::size_t>> keyed;
-    keyed.reserve(made.size());
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      const auto [least, most] = shortest_longest(made[i], steps);
-      keyed.push_back({{made[i].size(), most - least}, i});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& l, const auto& r) { return l.first < r.first; });
-    std::vector<Splits> sorted;
-    sorted.reserve(made.size() + 1);
-    for (const auto& k : keyed) sorted.push_back(std::move(made[k.second]));
-    made = std::move(sorted);
+  // One split before two, the most even first; equal keys keep the order of making. Runs are
+  // differences in 32 bits, as the stored lists hold them.
+  auto key = [steps](const Listed& l) {
+    const std::uint32_t first = l.at[0];
+    const std::uint32_t second = l.count == 2 ? l.at[1] - l.at[0] : steps - l.at[0];
+    const std::uint32_t third = l.count == 2 ? steps - l.at[1] : second;
+    const std::uint32_t least = std::min({first, second, third});
+    const std::uint32_t most = std::max({first, second, third});
+    return std::pair<std::uint32_t, std::uint32_t>{l.count, most - least};
+  };
+  std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, Listed>> keyed;
+  keyed.reserve(made.size());
+  for (const Listed& l : made) keyed.push_back({key(l), l});
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& l, const auto& r) { return l.first < r.first; });
+  for (std::size_t i = 0; i < made.size(); ++i) made[i] = keyed[i].second;
+  return made;
+}
+
+// The lengths a list's pieces cut, ascending, as a set's key: lists alike in these pack alike.
+struct CutSet {
+  std::array<std::int64_t, 4> words{};  // the count, then the lengths
+  friend bool operator==(const CutSet&, const CutSet&) = default;
+};
+struct CutSetHash {
+  std::size_t operator()(const CutSet& set) const noexcept {
+    std::uint64_t state = 0;
+    for (const std::int64_t w : set.words) state = fx::mix(state, static_cast<std::uint64_t>(w));
+    return static_cast<std::size_t>(state);
   }
-  if (!flight.splits.empty()) made.insert(made.begin(), Splits{});
+};
+CutSet cut_set(std::span<const Length> cuts) {
+  assert(cuts.size() <= 3 && "a flight is cut in three pieces at most");
+  CutSet set;
+  set.words[0] = static_cast<std::int64_t>(cuts.size());
+  for (std::size_t i = 0; i < cuts.size() && i < 3; ++i) {
+    std::size_t at = i + 1;
+    for (; at > 1 && set.words[at - 1] > cuts[i].v; --at) set.words[at] = set.words[at - 1];
+    set.words[at] = cuts[i].v;
+  }
+  return set;
+}
+
+}  // namespace
+
+std::vector<Splits> split_candidates(const FlightLay& flight) {
+  std::vector<Splits> made;
+  if (!flight.splits.empty()) made.push_back({});
+  for (const Listed& l : listed(flight)) made.emplace_back(l.at.begin(), l.at.begin() + l.count);
   return made;
 }
 
@@ -204,35 +234,39 @@ void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool ne
       room.flight->splits = splits;
       build_flight_pieces(room, outline, width, settings);
     };
-    const std::vector<Splits> candidates = split_candidates(*room.flight);
+    std::vector<Listed> candidates = listed(*room.flight);
+    if (!room.flight->splits.empty()) candidates.insert(candidates.begin(), Listed{});
     Splits best = room.flight->splits;
     apply(best);
     Length least = roll_of(rooms, settings, nest, share);
-    std::unordered_set<std::vector<std::int64_t>, fx::Fx> seen{cut_key(room)};
     FlightRolls rolls(rooms, r, width, settings, nest, share);
-    for (const Splits& candidate : candidates) {
-      if (!rolls.ready()) {
-        apply(candidate);
+    if (!rolls.ready()) {
+      std::unordered_set<std::vector<std::int64_t>, fx::Fx> seen{cut_key(room)};
+      for (const Listed& candidate : candidates) {
+        const Splits splits(candidate.splits().begin(), candidate.splits().end());
+        apply(splits);
         if (!seen.insert(cut_key(room)).second) continue;
         const Length roll = roll_of(rooms, settings, nest, share);
         if (roll.v < least.v) {
           least = roll;
-          best = candidate;
+          best = splits;
         }
-        continue;
       }
-      // Weighed by the lengths its pieces cut; a list that beats the best so far is packed in
-      // full, which remembers its roll as any other and holds the shortcut to it.
-      const std::vector<Length> cuts = flight_cuts(*room.flight, candidate, settings);
-      std::vector<std::int64_t> key;
-      for (const Length c : cuts) key.push_back(c.v);
-      std::sort(key.begin(), key.end());
-      if (!seen.insert(std::move(key)).second) continue;
+      apply(best);
+      continue;
+    }
+    // Each list weighed by the lengths its pieces cut; one that beats the best so far is packed
+    // in full, which remembers its roll as any other and holds the shortcut to it.
+    std::unordered_set<CutSet, CutSetHash> seen{
+        cut_set(flight_cuts(*room.flight, room.flight->splits, settings))};
+    for (const Listed& candidate : candidates) {
+      const std::vector<Length> cuts = flight_cuts(*room.flight, candidate.splits(), settings);
+      if (!seen.insert(cut_set(cuts)).second) continue;
       if (const std::optional<Length> roll = rolls.below(cuts, least)) {
-        apply(candidate);
+        best.assign(candidate.splits().begin(), candidate.splits().end());
+        apply(best);
         least = roll_of(rooms, settings, nest, share);
         assert(least == *roll && "the shortcut gives the packing's own roll");
-        best = candidate;
       }
     }
     apply(best);
