@@ -234,8 +234,19 @@ void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool ne
       room.flight->splits = splits;
       build_flight_pieces(room, outline, width, settings);
     };
-    std::vector<Listed> candidates = listed(*room.flight);
-    if (!room.flight->splits.empty()) candidates.insert(candidates.begin(), Listed{});
+    // The lists depend on the steps alone (and the most pieces): made once per thread.
+    thread_local std::vector<std::pair<std::pair<std::uint32_t, std::size_t>, std::vector<Listed>>>
+        made;
+    const std::pair<std::uint32_t, std::size_t> shape{room.flight->steps, room.flight->most};
+    auto known =
+        std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == shape; });
+    if (known == made.end()) {
+      made.emplace_back(shape, listed(*room.flight));
+      known = made.end() - 1;
+    }
+    std::vector<Listed> candidates;
+    if (!room.flight->splits.empty()) candidates.push_back(Listed{});
+    candidates.insert(candidates.end(), known->second.begin(), known->second.end());
     Splits best = room.flight->splits;
     apply(best);
     Length least = roll_of(rooms, settings, nest, share);
