@@ -1,18 +1,20 @@
 // The roll a whole layout needs with one stair flight cut at each split list room planning
 // weighs (seams.hpp's `draft_splits`), without packing the whole layout once per list. A flight
-// of n steps offers about n²/2 lists, some two thousand cutting different lengths at 99 steps,
-// and the layout search weighs them again for every layout it finishes: packing the layout for
-// each took seconds.
+// of n steps offers about n²/2 lists, some 2,400 cutting different lengths at 99 steps, and the
+// layout search weighs them again for every layout it finishes: packing the layout for each
+// took seconds, a minute with held rooms.
 //
 // A flight's pieces are plain rectangles of one width, so the packing reads of a list only the
 // lengths its pieces cut. What the rest of the layout needs is worked out once; per list:
 // - a list whose layout can't beat the best roll so far is passed over on a lower bound alone
 //   (packing.hpp's `least_roll`);
-// - where stair cuts stand apart, a piece longer than any other cut can nest nowhere and only
-//   adds its own drop, so only the shorter pieces are placed among the rest, and each set of
-//   those is packed once;
-// - each try's nest is packed only when its bound could beat that try's rows;
-// - cuts that stand alone in their drops are not placed (packing.hpp).
+// - each try's nest is packed only when a sharper bound, with the pieces placed at the start of
+//   a drop where they come first, could beat that try's rows and the best roll;
+// - where stair cuts stand apart, a piece longer than any drop it could nest into only adds its
+//   own drop, so only the shorter pieces are placed among the rest, and each set of those is
+//   packed once;
+// - cuts that stand alone in their drops are not placed, and spot questions about drops holding
+//   a piece are not remembered, as they don't come again (packing.hpp, nest.hpp).
 // The roll given is `roll_of`'s for the layout with those pieces, exactly.
 #pragma once
 
@@ -21,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "layout/nest.hpp"
@@ -30,6 +33,7 @@
 
 namespace layout {
 
+// Made for one flight of one layout, and asked about many of its split lists.
 class FlightRolls {
 public:
   // For the layout `rooms` with the flight at `flight` cut into pieces `width` wide; the pieces
@@ -61,8 +65,9 @@ private:
   // Fills `list_`, `list_facts_` and `early_` with the others and the flight's pieces cutting
   // `cuts`, as the try places them.
   void list_for(const packing::Try& t, std::span<const Length> cuts);
-  // `packing::least_nested` worked out directly where the flight's pieces come first in the try
-  // and lie side by side in the first drop; none when they don't.
+  // A bound like `packing::least_nested`'s, worked out directly when the cuts the try places up
+  // to the flight's last piece, but those filling the width, are plain rectangles (stair pieces)
+  // lying side by side at the start of one drop; none when they aren't.
   std::optional<Length> columns_bound(const packing::Try& t, std::span<const Length> cuts,
                                       Length least);
 

@@ -12,14 +12,6 @@ namespace {
 using i128 = __int128;
 using plan::exact::sat_add;
 
-}  // namespace
-
-Length drop_of(Length packed, const Settings& settings) {
-  return settings.repeat.v > 0 ? packed : settings.values.round_cut(packed);
-}
-
-namespace {
-
 // The stretches along (y0, y1) over which the outline covers the whole width 0 to `width`,
 // merged and ascending. Between two heights where some ring has a corner, a cross-section is
 // all of the width exactly when it meets two edges, both upright, at 0 and at `width`.
@@ -56,7 +48,46 @@ std::vector<std::pair<std::int64_t, std::int64_t>> full_bands(const geom::Shape&
   return bands;
 }
 
+// Whether the cut may ever nest into the drop, as far as the rectangles standing at the drop's
+// start tell (they stay, and block whole columns up to their far ends): some place across must
+// be clear of them before the drop, at most `longest` long, ends.
+bool columns_allow(const nest::Bin& bin, const Fact& cut, i128 longest, const Settings& settings) {
+  const nest::Gaps g = nest::gaps_of(settings);
+  const i128 w = cut.width.v, len = cut.length.v, ga = g.across.v, gl = g.along.v;
+  const i128 right = i128{settings.usable().v} - w, top = longest - len;
+  if (right < 0 || top < 0) return false;
+  std::vector<std::pair<i128, i128>> blocked;
+  for (const nest::Taken& t : bin.taken) {
+    const geom::Shape& shape = t.shape;
+    const i128 x0 = t.least.x.v, x1 = t.greatest.x.v, y0 = t.least.y.v, y1 = t.greatest.y.v;
+    if (y0 > 0 || y1 + gl <= top || x0 >= x1 || !shape.holes.empty() || shape.outer.size() != 4 ||
+        shape.twice_area() != 2 * (x1 - x0) * (y1 - y0)) {
+      continue;
+    }
+    blocked.emplace_back(x0 - w - ga, x1 + ga);
+  }
+  std::sort(blocked.begin(), blocked.end());
+  i128 x = 0;
+  for (const auto& [lo, hi] : blocked) {
+    if (lo >= x) break;
+    if (hi > x) x = hi;
+  }
+  return x <= right;
+}
+
+// Whether a cut `length` long may nest into the drop of a cut that fills the whole width: only
+// where that one's outline leaves part of the width free.
+bool spare_allows(const Fact& whole, std::int64_t length, std::int64_t gl) {
+  if (!whole.outline) return false;
+  return i128{length} + gl <= whole.spare_ends.v ||
+         i128{length} + 2 * i128{gl} <= whole.spare_gap.v;
+}
+
 }  // namespace
+
+Length drop_of(Length packed, const Settings& settings) {
+  return settings.repeat.v > 0 ? packed : settings.values.round_cut(packed);
+}
 
 Fact fact_of(const nest::Cut& cut) {
   Fact f;
@@ -181,45 +212,6 @@ Length least_roll(std::span<const Fact> facts, const std::vector<bool>& alone,
   }
   return Length{plan::exact::clamp64(sum)};
 }
-
-namespace {
-
-// Whether the cut may ever nest into the drop, as far as the rectangles standing at the drop's
-// start tell (they stay, and block whole columns up to their far ends): some place across must
-// be clear of them before the drop, at most `longest` long, ends.
-bool columns_allow(const nest::Bin& bin, const Fact& cut, i128 longest, const Settings& settings) {
-  const nest::Gaps g = nest::gaps_of(settings);
-  const i128 w = cut.width.v, len = cut.length.v, ga = g.across.v, gl = g.along.v;
-  const i128 right = i128{settings.usable().v} - w, top = longest - len;
-  if (right < 0 || top < 0) return false;
-  std::vector<std::pair<i128, i128>> blocked;
-  for (const nest::Taken& t : bin.taken) {
-    const geom::Shape& shape = t.shape;
-    const i128 x0 = t.least.x.v, x1 = t.greatest.x.v, y0 = t.least.y.v, y1 = t.greatest.y.v;
-    if (y0 > 0 || y1 + gl <= top || x0 >= x1 || !shape.holes.empty() || shape.outer.size() != 4 ||
-        shape.twice_area() != 2 * (x1 - x0) * (y1 - y0)) {
-      continue;
-    }
-    blocked.emplace_back(x0 - w - ga, x1 + ga);
-  }
-  std::sort(blocked.begin(), blocked.end());
-  i128 x = 0;
-  for (const auto& [lo, hi] : blocked) {
-    if (lo >= x) break;
-    if (hi > x) x = hi;
-  }
-  return x <= right;
-}
-
-// Whether a cut `length` long may nest into the drop of a cut that fills the whole width: only
-// where that one's outline leaves part of the width free.
-bool spare_allows(const Fact& whole, std::int64_t length, std::int64_t gl) {
-  if (!whole.outline) return false;
-  return i128{length} + gl <= whole.spare_ends.v ||
-         i128{length} + 2 * i128{gl} <= whole.spare_gap.v;
-}
-
-}  // namespace
 
 Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
                     std::span<const unsigned char> early, const Settings& settings, bool by_area) {

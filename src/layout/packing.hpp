@@ -83,16 +83,15 @@ Fact fact_of(const nest::Cut& cut);
 std::vector<bool> lone(std::span<const Fact> facts, const Settings& settings);
 
 // A roll no packing of the cuts can beat, rows or nested, whatever the try: the lone cuts' own
-// drops, the drop of the longest cut, and, when that one has no outline, a drop for the cuts too
-// wide to lie beside it. With the gap along on each drop; unrounded.
+// drops, the drop of the longest of the others, and, when that one has no outline, a drop for the
+// cuts too wide to lie beside it. With the gap along on each drop; unrounded.
 Length least_roll(std::span<const Fact> facts, const std::vector<bool>& alone,
                   const Settings& settings);
 
-// A sharper bound on `nested`'s roll as packed: the cuts up to the last of those marked `early` (1)
-// in
-// placing order are placed exactly; each later cut that can get into none of their drops, beside
-// or nested, however those fill, needs a drop of its own. For weighing many packings that differ
-// only in a few cuts placed early, such as a long flight's pieces.
+// A sharper bound on `nested`'s roll as packed: the cuts up to the last of those marked 1 in
+// `early`, in placing order, are placed exactly; each later cut that can get into none of their
+// drops, beside or nested, however those fill, needs a drop of its own. For weighing many
+// packings that differ only in a few cuts placed early, such as a long flight's pieces.
 Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
                     std::span<const unsigned char> early, const Settings& settings, bool by_area);
 
