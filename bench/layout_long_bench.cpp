@@ -12,17 +12,23 @@
 //   the room 100 / 300 / 1,000 ft long:      before 0.35 / 0.68 / 2.6, after 0.14 / 0.17 / 0.4
 //   flight of 13 / 50 / 76 / 99, rooms free: before 0.24 / 2.3 / 4.8 / 7.3, after 0.18 / 0.4 /
 //                                            0.35 / 0.4
-//   the same, four rooms held:               before 2.2 / 18 / 41 / 66, after 1.5 / 2 / 1.9 / 2
+//   the same, four rooms held:               before 2.2 / 18 / 41 / 66, after 1.5 / 2 / 1.9 / 2,
+//                                            and with the drafted splits remembered 1.2 / 1.5 /
+//                                            1.5 / 1.5 (median of three)
 //   split tries of the 99-step flight alone: before 0.33, after 0.017
 //
 // With four rooms held the search lays the job out once more for each freed, and a 13-step
-// flight already takes 1.5 s of the 1.8 to 2.1; the long flight adds about a quarter of it.
+// flight already takes 1.2 s of the 1.5; the long flight adds about a fifth of it. Profiled at
+// 99 steps, some three quarters of the time still goes to weighing split lists: the search
+// finishes that job's layouts 288 times, some 55 of them different, and each thread remembers
+// only the splits of the layouts it drafted itself.
 //
 // What was slow: a long room laid across gives one full-width drop per roll width, and every
 // packing placed each cut by scanning every drop (square in the drops) and built every try's
 // drops in full; a flight of n steps offers about n²/2 split lists, some 2,400 cutting different
 // lengths at 99 steps, each of which packed the whole layout with new spot searches, and the
-// layout search weighs them for every layout it finishes (hundreds with held rooms).
+// layout search weighs them for every layout it finishes (hundreds with held rooms), most of
+// those a layout it had finished before.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <unordered_set>
@@ -14,6 +15,7 @@
 #include "layout/flight_rolls.hpp"
 #include "layout/flights.hpp"
 #include "layout/fx.hpp"
+#include "layout/memo.hpp"
 #include "layout/pack.hpp"
 #include "plan/exact.hpp"
 
@@ -224,10 +226,128 @@ std::vector<Splits> split_candidates(const FlightLay& flight) {
   return made;
 }
 
+namespace {
+
+// What `draft_splits` reads of a room: its way, whether it is a flight, its number, its flight
+// and pieces.
+struct Read {
+  job::Axis way = job::Axis::x;
+  Why why = Why::Best;
+  std::size_t number = 0;
+  std::optional<FlightLay> flight;
+  std::vector<Piece> pieces;
+  friend bool operator==(const Read&, const Read&) = default;
+};
+
+// What it leaves changed in a flight it weighs.
+struct Written {
+  std::size_t room = 0;
+  std::vector<std::uint32_t> splits;
+  std::vector<Piece> pieces;
+  std::vector<Seam> seams;
+};
+
+// A layout `draft_splits` was handed and what it settled on. The search finishes many a layout
+// more than once (a 99-step flight beside four held rooms: 288 times some 55 layouts), and
+// weighing a long flight's lists is most of the finishing; what is compared is all the weighing
+// reads, so a repeat is given what weighing again would give.
+struct Drafted {
+  std::uint64_t hash = 0;
+  Settings settings;
+  bool nest = false;
+  bool share = false;
+  std::vector<Read> before;
+  std::vector<Written> after;
+};
+
+// A few layouts per thread, the oldest replaced.
+constexpr std::size_t most_drafted = 32;
+thread_local std::vector<Drafted> DRAFTED;
+thread_local std::size_t drafted_next = 0;
+
+bool weighs(const RoomLay& room) { return room.flight && !room.flight->held && laid(*room.flight); }
+
+// Cheap to work out and apt to differ between layouts: the pieces' lengths, places and widths,
+// the rooms' ways and the flights' splits.
+std::uint64_t drafted_hash(const std::vector<RoomLay>& rooms, bool nest, bool share) {
+  std::uint64_t h = fx::mix(0, (nest ? 1u : 0u) | (share ? 2u : 0u));
+  for (const RoomLay& room : rooms) {
+    h = fx::mix(h, room.way == job::Axis::x ? 1 : 2);
+    for (const Piece& p : room.pieces) {
+      h = fx::mix(h, static_cast<std::uint64_t>(p.cut.v));
+      h = fx::mix(h, static_cast<std::uint64_t>(p.offset.v));
+      h = fx::mix(h, static_cast<std::uint64_t>(p.width.v));
+    }
+    if (room.flight) {
+      for (const std::uint32_t s : room.flight->splits) h = fx::mix(h, s);
+    }
+    h = fx::mix(h, 3);
+  }
+  return h;
+}
+
+bool same(const std::vector<Read>& read, const std::vector<RoomLay>& rooms) {
+  if (read.size() != rooms.size()) return false;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const Read& a = read[r];
+    const RoomLay& b = rooms[r];
+    if (a.way != b.way || a.why != b.why || a.number != b.number || a.flight != b.flight ||
+        a.pieces != b.pieces) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
+
+}  // namespace
+
+void forget_drafted() {
+  DRAFTED.clear();
+  drafted_next = 0;
+}
+
 void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+  if (std::none_of(rooms.begin(), rooms.end(), weighs)) return;
+  const std::uint64_t hash = drafted_hash(rooms, nest, share);
+  for (const Drafted& d : DRAFTED) {
+    if (d.hash == hash && d.nest == nest && d.share == share && d.settings == settings &&
+        same(d.before, rooms)) {
+      for (const Written& w : d.after) {
+        RoomLay& room = rooms[w.room];
+        room.flight->splits = w.splits;
+        room.pieces = w.pieces;
+        room.seams = w.seams;
+      }
+      return;
+    }
+  }
+  Drafted d{hash, settings, nest, share, {}, {}};
+  d.before.reserve(rooms.size());
+  for (const RoomLay& room : rooms) {
+    d.before.push_back({room.way, room.why, room.number, room.flight, room.pieces});
+  }
+  draft_each(rooms, settings, nest, share);
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    if (weighs(rooms[r])) {
+      d.after.push_back({r, rooms[r].flight->splits, rooms[r].pieces, rooms[r].seams});
+    }
+  }
+  if (DRAFTED.size() < most_drafted) {
+    DRAFTED.push_back(std::move(d));
+  } else {
+    DRAFTED[drafted_next] = std::move(d);
+    drafted_next = (drafted_next + 1) % most_drafted;
+  }
+}
+
+namespace {
+
+void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     RoomLay& room = rooms[r];
-    if (!room.flight || room.flight->held || !laid(*room.flight)) continue;
+    if (!weighs(room)) continue;
     const std::optional<FlightOutline> outline = rebuild_outline(room);
     const Length width = room.pieces.empty() ? Length{} : room.pieces[0].width;
     const auto apply = [&](const Splits& splits) {
@@ -283,6 +403,8 @@ void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool ne
     apply(best);
   }
 }
+
+}  // namespace
 
 std::optional<SeamHit> seam_at(const std::vector<RoomLay>& rooms, std::int64_t x, std::int64_t y,
                                Length radius) {
