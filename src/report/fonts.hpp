@@ -144,6 +144,15 @@ public:
   std::string spelled_in(const Run& run) const;
   Glyphs glyphs(const Run& run) const;
   Measured measure(std::span<const Run> runs) const;
+  // How much of the run's text fits in `room`, each width as `measure` measures it, to the bit:
+  // the whole text, else the longest cut shorter than it, where a character ends, that with
+  // `tail` after it (empty, or starting with a character's first byte) fits. One pass over the
+  // text, where measuring each cut would take time in the square of its length.
+  struct Fitting {
+    bool whole = false;
+    std::optional<std::size_t> cut;  // the cut's length in bytes, when the whole doesn't fit
+  };
+  Fitting fit(const Run& run, std::string_view tail, float room) const;
   // Draws the runs left to right on one line whose box has its top-left corner at (x, y), on
   // one shared baseline; notes the text and its box in `texts` and `boxes`, and returns what the
   // page record keeps of it.
