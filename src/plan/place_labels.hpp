@@ -177,6 +177,10 @@ public:
   static Placer of(const Plan& plan, const draw::Drawing& drawing) {
     return with(plan, drawing, std::nullopt);
   }
+  // Brings the placer up to date with the items appended to its drawing from index `from` on,
+  // so that it equals a placer made afresh with the drawing; the plan must be unchanged but for
+  // its running numbers' hidden flags, which a placer doesn't read.
+  void follow(const draw::Drawing& drawing, std::size_t from);
 
   // The spots to try for a label of half extents (hw, hh), in the order they are tried: ring by
   // ring (the first distance, the grip ring, the second, the far rings of a running number), on
@@ -238,11 +242,15 @@ public:
   std::int64_t wall_gap = 0;
   std::optional<Judge> told{};  // set by the caller before the first placement, if at all
   bool wide_rings = false;
+  bool some_rooms = false;  // made for some rooms' grips: the drawing's wall lengths don't count
 
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
 
 private:
+  // Gathers the lines and label boxes of the items; whether there was a line among them.
+  bool take(std::span<const draw::Item> items);
+  void ends_of(std::span<const draw::Item> items);
   bool judged(const Want& want, const Offer& offer) const;
   std::optional<Kept> beside(const Want& want, std::int64_t hw, std::int64_t hh,
                              std::span<const Placed> placed, std::span<const draw::Segment> leaders,
