@@ -228,34 +228,73 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
     points.insert(points.end(), polygon.begin(), polygon.end());
   const auto [low, high] = span(points).value_or(std::pair<View, View>{});
 
+  const std::int64_t x0 = mid(low.x, high.x);
+  const std::int64_t y0 = sat_sub(low.y, sat_add(sat_add(page(3, num, den), plan.wall.v), hh));
+  const std::int64_t step = std::max<std::int64_t>(page(4, num, den), 1);
+  const auto box_at = [&](View c) {
+    return Bx{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
+              sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+  };
+
+  // Every spot in the order tried: straight up, then sliding either way on rows further up,
+  // then a ring round the room's top.
+  std::vector<View> spots;
+  for (std::int64_t k = 0; k < 8; ++k) spots.push_back({x0, sat_sub(y0, sat_mul(k, step))});
+  for (std::int64_t s = 0; s < 40; ++s)
+    for (std::int64_t i = 0; i <= 32; ++i) {
+      const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
+      spots.push_back({sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))});
+    }
+  for (const View c : ring({x0, low.y}, hw, hh, num, den, 80, 8)) spots.push_back(c);
+
+  // Whatever lies beyond the span of every spot and its box can stop none of them (each test
+  // needs the thing to reach the box or the spot on both axes), so only the rest is gathered.
+  Bx reach = box_at(spots.front());
+  Bx at{spots.front().x, spots.front().y, spots.front().x, spots.front().y};
+  for (const View c : spots) {
+    const Bx b = box_at(c);
+    reach = {std::min(reach.min_x, b.min_x), std::min(reach.min_y, b.min_y),
+             std::max(reach.max_x, b.max_x), std::max(reach.max_y, b.max_y)};
+    at = {std::min(at.min_x, c.x), std::min(at.min_y, c.y), std::max(at.max_x, c.x),
+          std::max(at.max_y, c.y)};
+  }
+  const auto overlapping = [&](const Bx& o) {
+    return o.min_x < reach.max_x && reach.min_x < o.max_x && o.min_y < reach.max_y &&
+           reach.min_y < o.max_y;
+  };
+  const auto met = [](const Bx& b, View p, View q) {
+    return std::max(p.x, q.x) >= b.min_x && std::min(p.x, q.x) <= b.max_x &&
+           std::max(p.y, q.y) >= b.min_y && std::min(p.y, q.y) <= b.max_y;
+  };
+
   std::vector<Bx> boxes;
   std::vector<Segment> lines;
   for (const Item& item : items) {
+    std::optional<Bx> o;
     if (const Label* text = item.label())
-      boxes.push_back(Bx::of_label(*text));
+      o = Bx::of_label(*text);
     else if (const auto* circle = item.as<Item::Circle>())
-      boxes.push_back(Bx::around(circle->centre, circle->radius, circle->radius));
-    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
+      o = Bx::around(circle->centre, circle->radius, circle->radius);
+    else if (const auto* line = item.as<Item::Line>();
+             line && line->stroke != Stroke::Grid && met(reach, line->a, line->b))
       lines.emplace_back(line->a, line->b);
+    if (o && overlapping(*o)) boxes.push_back(*o);
   }
   std::vector<std::span<const View>> floors;
   for (const Group& group : plan.groups)
     for (const RoomShape& each : group.rooms)
       for (const auto polygon : pick::polygons_of(each)) {
-        floors.push_back(polygon);
-        for (const auto& side : sides(polygon)) lines.push_back(side);
+        if (const auto s = span(polygon); s && met(at, s->first, s->second))
+          floors.push_back(polygon);
+        for (const auto& side : sides(polygon))
+          if (met(reach, side.first, side.second)) lines.push_back(side);
       }
   const LineGrid grid(std::move(lines),
                       std::max<std::int64_t>(sat_mul(sat_add(std::max(hw, hh), pad), 2), 1));
 
-  const std::int64_t x0 = mid(low.x, high.x);
-  const std::int64_t y0 = sat_sub(low.y, sat_add(sat_add(page(3, num, den), plan.wall.v), hh));
-  const std::int64_t step = std::max<std::int64_t>(page(4, num, den), 1);
-
   std::optional<View> fallback;
   const auto chosen = [&](View c) {
-    const Bx box{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
-                 sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+    const Bx box = box_at(c);
     for (const Bx& o : boxes)
       if (o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y && box.min_y < o.max_y)
         return false;
@@ -269,15 +308,7 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
   };
 
   const auto answer = [&]() -> View {
-    for (std::int64_t k = 0; k < 8; ++k)
-      if (const View c{x0, sat_sub(y0, sat_mul(k, step))}; chosen(c)) return c;
-    for (std::int64_t s = 0; s < 40; ++s)
-      for (std::int64_t i = 0; i <= 32; ++i) {
-        const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-        if (const View c{sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))}; chosen(c))
-          return c;
-      }
-    for (const View c : ring({x0, low.y}, hw, hh, num, den, 80, 8))
+    for (const View c : spots)
       if (chosen(c)) return c;
     return fallback.value_or(View{x0, y0});
   };
