@@ -159,6 +159,9 @@ bool Bx::crossed_by(View a, View b) const {
   if (std::max(a.x, b.x) < min_x || std::min(a.x, b.x) > max_x || std::max(a.y, b.y) < min_y ||
       std::min(a.y, b.y) > max_y)
     return false;
+  // An upright or level segment that reaches a box in order on both axes passes through it: the
+  // common case (walls, leaders' stubs) needs no side tests.
+  if ((a.x == b.x || a.y == b.y) && min_x <= max_x && min_y <= max_y) return true;
   if (in_box(*this, a) || in_box(*this, b)) return true;
   const View tl{min_x, min_y}, tr{max_x, min_y}, br{max_x, max_y}, bl{min_x, max_y};
   return segments_meet(a, b, tl, tr) || segments_meet(a, b, tr, br) ||

@@ -164,6 +164,32 @@ struct Near {
   // lines are tested from `gap` along the leader on: at level 0 every line and leader, at level 1
   // the wall lines only, at level 2 none.
   bool leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap, std::uint8_t level) const;
+
+private:
+  // The lists above filed on a grid of squares over the region by the span each thing can reach
+  // (labels grown by the placer's two gaps), so that a test looks only at the things filed in the
+  // squares its box or leader covers. Both tests only ask whether some thing is in the way, so
+  // which of them is found first doesn't matter.
+  enum class Kind : std::uint8_t { obstacle, label, line, heavy, leader };
+  struct Filed {
+    Kind kind;
+    std::uint32_t index;
+  };
+  void file(std::int64_t label_gap, std::int64_t line_gap);
+  template <class Hit>
+  bool any(Hit&& hit) const;
+  template <class Hit>
+  bool any_near(draw::Bx box, Hit&& hit) const;
+
+  draw::Bx region_{};
+  std::int64_t cell_ = 1;
+  std::int64_t columns_ = 0;
+  std::int64_t rows_ = 0;
+  std::vector<std::uint32_t> starts_{};  // square k holds filed_[starts_[k] .. starts_[k + 1])
+  std::vector<Filed> filed_{};
+  std::vector<Filed> everywhere_{};  // things that would cover too many squares
+  std::int64_t label_gap_ = 0;       // the gaps the labels are filed for
+  std::int64_t line_gap_ = 0;
 };
 
 class Placer {
