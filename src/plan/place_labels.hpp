@@ -14,6 +14,7 @@
 // outlive the plan. It refers to its judge `told` the same way.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -182,7 +183,7 @@ private:
   bool any_near(draw::Bx box, Hit&& hit) const;
 
   draw::Bx region_{};
-  std::int64_t cell_ = 1;
+  int shift_ = 0;  // squares of side 2^shift_
   std::int64_t columns_ = 0;
   std::int64_t rows_ = 0;
   std::vector<std::uint32_t> starts_{};  // square k holds filed_[starts_[k] .. starts_[k + 1])
@@ -269,12 +270,15 @@ public:
   std::optional<Judge> told{};  // set by the caller before the first placement, if at all
   bool wide_rings = false;
   bool some_rooms = false;  // made for some rooms' grips: the drawing's wall lengths don't count
+  // The sides of the drawing's wall pieces, each with its ends in order, sorted.
+  std::vector<std::array<std::int64_t, 4>> wall_sides{};
 
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
 
 private:
-  // Gathers the lines and label boxes of the items; whether there was a line among them.
+  // Gathers the lines and label boxes of the items; whether a line among them lies over a side
+  // of a wall piece.
   bool take(std::span<const draw::Item> items);
   void ends_of(std::span<const draw::Item> items);
   bool judged(const Want& want, const Offer& offer) const;

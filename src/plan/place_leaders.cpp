@@ -113,14 +113,14 @@ Near Near::of(const Placer& placer, draw::Bx region, std::span<const Placed> pla
 
 namespace {
 
-// A square grid over a region: squares of side `cell`, counted from the region's low corner;
+// A square grid over a region: squares of side 2^shift, counted from the region's low corner;
 // a coordinate outside the region counts in the nearest square. Every step keeps order, so two
 // spans that share a point share a square.
-std::int64_t square_of(std::int64_t v, std::int64_t low, std::int64_t cell, std::int64_t count) {
+std::int64_t square_of(std::int64_t v, std::int64_t low, int shift, std::int64_t count) {
   if (v <= low) return 0;
   // v - low lies in (0, 2^64): exact in unsigned 64-bit arithmetic.
-  const std::uint64_t k = (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low)) /
-                          static_cast<std::uint64_t>(cell);
+  const std::uint64_t k =
+      (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low)) >> shift;
   return static_cast<std::int64_t>(
       std::min<std::uint64_t>(k, static_cast<std::uint64_t>(count - 1)));
 }
@@ -143,19 +143,20 @@ void Near::file(std::int64_t label_gap, std::int64_t line_gap) {
   line_gap_ = line_gap;
   const draw::Bx r = joined(region_, region_);
   const i128 span = std::max(i128{r.max_x} - r.min_x, i128{r.max_y} - r.min_y) + 1;
-  cell_ = static_cast<std::int64_t>(std::max<i128>(1, (span + side_squares - 1) / side_squares));
-  columns_ = static_cast<std::int64_t>((i128{r.max_x} - r.min_x) / cell_ + 1);
-  rows_ = static_cast<std::int64_t>((i128{r.max_y} - r.min_y) / cell_ + 1);
+  shift_ = 0;
+  while ((i128{side_squares} << shift_) < span) ++shift_;
+  columns_ = static_cast<std::int64_t>(((i128{r.max_x} - r.min_x) >> shift_) + 1);
+  rows_ = static_cast<std::int64_t>(((i128{r.max_y} - r.min_y) >> shift_) + 1);
   region_ = r;
 
   struct Range {
     std::int64_t c0, c1, r0, r1;
   };
   const auto range_of = [&](const draw::Bx& b) {
-    return Range{square_of(std::min(b.min_x, b.max_x), region_.min_x, cell_, columns_),
-                 square_of(std::max(b.min_x, b.max_x), region_.min_x, cell_, columns_),
-                 square_of(std::min(b.min_y, b.max_y), region_.min_y, cell_, rows_),
-                 square_of(std::max(b.min_y, b.max_y), region_.min_y, cell_, rows_)};
+    return Range{square_of(std::min(b.min_x, b.max_x), region_.min_x, shift_, columns_),
+                 square_of(std::max(b.min_x, b.max_x), region_.min_x, shift_, columns_),
+                 square_of(std::min(b.min_y, b.max_y), region_.min_y, shift_, rows_),
+                 square_of(std::max(b.min_y, b.max_y), region_.min_y, shift_, rows_)};
   };
   // Each thing's reach: all a test can find it in.
   std::vector<std::pair<Filed, Range>> filed;
@@ -208,10 +209,10 @@ bool Near::any(Hit&& hit) const {
 template <class Hit>
 bool Near::any_near(draw::Bx box, Hit&& hit) const {
   const draw::Bx b = joined(box, box);
-  const std::int64_t c0 = square_of(b.min_x, region_.min_x, cell_, columns_);
-  const std::int64_t c1 = square_of(b.max_x, region_.min_x, cell_, columns_);
-  const std::int64_t r0 = square_of(b.min_y, region_.min_y, cell_, rows_);
-  const std::int64_t r1 = square_of(b.max_y, region_.min_y, cell_, rows_);
+  const std::int64_t c0 = square_of(b.min_x, region_.min_x, shift_, columns_);
+  const std::int64_t c1 = square_of(b.max_x, region_.min_x, shift_, columns_);
+  const std::int64_t r0 = square_of(b.min_y, region_.min_y, shift_, rows_);
+  const std::int64_t r1 = square_of(b.max_y, region_.min_y, shift_, rows_);
   // A long leader covers many squares that file the same lines again and again.
   if ((c1 - c0 + 1) * (r1 - r0 + 1) > most_squares) return any(hit);
   for (const Filed& f : everywhere_)
