@@ -181,6 +181,12 @@ std::expected<FontFile, std::string> FontFile::load(std::span<const std::uint8_t
     }
     return true;
   }();
+  std::vector<std::int32_t> first(256);
+  for (char32_t c = 0; c < first.size(); ++c) {
+    const std::optional<std::uint16_t> g = file.lookup(c);
+    first[c] = g ? std::int32_t{*g} : -1;
+  }
+  file.first_glyphs = std::move(first);
   for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
     file.digit_width = std::max(file.digit_width, file.advance(file.lookup(digit).value_or(0)));
   }
@@ -188,6 +194,11 @@ std::expected<FontFile, std::string> FontFile::load(std::span<const std::uint8_t
 }
 
 std::optional<std::uint16_t> FontFile::lookup(char32_t code) const {
+  if (code < first_glyphs.size()) {
+    const std::int32_t g = first_glyphs[code];
+    if (g < 0) return std::nullopt;
+    return static_cast<std::uint16_t>(g);
+  }
   if (code > 0xFFFF) return std::nullopt;
   std::uint64_t sub = cmap;
   auto seg_x2 = u16(data, sub + 6);

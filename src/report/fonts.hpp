@@ -48,6 +48,9 @@ struct FontFile {
   // Whether the subtable's end codes rise strictly (as in every well-made font): lookups may
   // then search them by halves, with the same answer as walking them in order.
   bool ends_rise = false;
+  // The glyphs of code points 0 to 255 as the subtable gives them (-1 for none), looked up once
+  // when the face loads: nearly every printed character is one of them. Empty: look up each.
+  std::vector<std::int32_t> first_glyphs{};
 
   // The face, or "{name}: doesn't read as a TrueType font".
   static std::expected<FontFile, std::string> load(std::span<const std::uint8_t> bytes,

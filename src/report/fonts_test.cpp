@@ -359,7 +359,9 @@ TEST(Fonts, LookupsPastTheDataGiveNoGlyph) {
   const FontFile& real = loaded().file(Face::regular);
   FontFile cut = real;
   cut.data = real.data.first(real.cmap + 16);  // the segment arrays are gone
+  cut.first_glyphs.clear();                    // so is what the load looked up in them
   EXPECT_FALSE(cut.lookup(U'A').has_value());
+  EXPECT_FALSE(cut.lookup(U'€').has_value());
   cut.data = real.data.first(real.hmtx + 2);
   EXPECT_EQ(cut.advance(40), 0.0f);
   FontFile no_metrics = real;
@@ -373,13 +375,16 @@ TEST(Fonts, LookupsPastTheDataGiveNoGlyph) {
 namespace report::draw {
 namespace {
 
-// Searching the end codes by halves gives what walking them in order gives, for every code.
+// Searching the end codes by halves, or the table of the first 256 codes, gives what walking them
+// in order gives, for every code.
 TEST(Fonts, SearchingTheSegmentsByHalvesAgreesWithWalkingThem) {
   for (std::size_t i = 0; i < fonts::face_count; ++i) {
     const FontFile& fast = loaded().files[i];
     EXPECT_TRUE(fast.ends_rise) << i;
+    EXPECT_EQ(fast.first_glyphs.size(), 256u) << i;
     FontFile walked = fast;
     walked.ends_rise = false;
+    walked.first_glyphs.clear();  // the codes below 256 too, not the table the load made
     for (char32_t c = 0; c <= 0x10000; ++c)
       ASSERT_EQ(fast.lookup(c), walked.lookup(c)) << i << " " << static_cast<std::uint32_t>(c);
   }
