@@ -205,6 +205,10 @@ public:
 
   // ---- The plan pane ----
   std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
+  // The plan's drawing as the pane last painted it, with the editor's revision it was made at;
+  // made again only when the plan changes.
+  std::shared_ptr<const void> plan_drawing;
+  std::uint64_t drawn_revision = 0;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;  // one of the shell's boxes covers the job

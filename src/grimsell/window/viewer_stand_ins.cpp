@@ -189,15 +189,17 @@ void fill_ring(ImDrawList& list, std::vector<ImVec2> ring, ImU32 colour) {
     list.AddConvexPolyFilled(ring.data(), static_cast<int>(ring.size()), colour);
 }
 
-void paint_plan(const plan::Plan& plan, const app::theme::Palette& palette, ImVec2 at,
-                ImVec2 room) {
+plan::draw::Drawing drawing_of(const plan::Plan& plan) {
   // Texts aren't painted here, so a rough size keeps the labels' places apart.
   auto measure = [](std::string_view text, const plan::draw::TextLook&) {
     return plan::draw::TextSize{static_cast<std::int64_t>(text.size()) * 96, 192};
   };
-  const plan::draw::Drawing drawing =
-      plan::draw::base_in(plan, plan::draw::Mode::Walls, plan::draw::Measure(measure), 1, 1,
-                          plan::draw::Setup::screen(), plan::draw::canvas_area);
+  return plan::draw::base_in(plan, plan::draw::Mode::Walls, plan::draw::Measure(measure), 1, 1,
+                             plan::draw::Setup::screen(), plan::draw::canvas_area);
+}
+
+void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& palette, ImVec2 at,
+                ImVec2 room) {
   const auto bounds = drawing.bounds();
   if (!bounds || room.x <= 0 || room.y <= 0) return;
   const double dx = std::max<double>(1, double(bounds->second.x - bounds->first.x));
@@ -265,7 +267,12 @@ void Viewer::kind_ask_box(const app::theme::Palette&) {}
 void Viewer::plan_pane(const app::theme::Palette& palette) {
   pane_rect = ui::window_rect("plan pane");
   if (editor) {
-    paint_plan(editor->plan, palette, ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail());
+    if (!plan_drawing || drawn_revision != editor->revision) {
+      plan_drawing = std::make_shared<const plan::draw::Drawing>(drawing_of(editor->plan));
+      drawn_revision = editor->revision;
+    }
+    paint_plan(*static_cast<const plan::draw::Drawing*>(plan_drawing.get()), palette,
+               ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail());
   } else {
     for (const std::string& s : problems) ui::text(s, true);
   }
