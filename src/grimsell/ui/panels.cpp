@@ -83,9 +83,11 @@ Rect begin_panel(const Panel& panel, Zoom zoom) {
   float points = panel.size;
   if (panel.range) {
     const auto [least, most] = *panel.range;
-    points =
-        std::clamp(memory().get_or(size_key(panel.id), panel.size), least, std::max(least, most));
-    memory().set(size_key(panel.id), points);
+    // Until the user drags it the panel takes the default of each frame, which may follow the
+    // window's size; a dragged size is kept, held within each frame's range.
+    const float* kept = memory().get<float>(size_key(panel.id));
+    points = std::clamp(kept ? *kept : panel.size, least, std::max(least, most));
+    if (kept) memory().set(size_key(panel.id), points);
   }
   Rect& left = room();
   const bool x = across_x(panel.side);
