@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -378,6 +379,24 @@ TEST_F(Frame, AnIdleWindowAsksForNoFramesButAutosaves) {
   EXPECT_FALSE(w.repaints.empty());
   v->autosave_done();
   app::recover::drain(std::chrono::milliseconds(3000));
+}
+
+TEST_F(Frame, EveryCloseIsCancelledWhileTheJobHasUnsavedChanges) {
+  open();
+  v->extra_change = true;
+  w.now.close_requested = true;
+  frame();
+  EXPECT_EQ(v->pending_go, shell::Go::quit());
+  // Closing again while the prompt asks must not close the window either.
+  w.commands.clear();
+  frame();
+  EXPECT_EQ(std::count(w.commands.begin(), w.commands.end(),
+                       ui::FakeWindow::Command{ui::FakeWindow::Command::CancelClose, {}, {}}),
+            1);
+  v->closing = true;
+  w.commands.clear();
+  frame();
+  EXPECT_TRUE(w.commands.empty()) << "once the user chose to close, the close goes through";
 }
 
 }  // namespace
