@@ -1,16 +1,16 @@
-// Stand-ins until the job window lands: its frame shows the job's title, its message line and
-// its plan drawn fitted to the window (or the solver's sentences for a job that can't be edited),
-// asks "Save your changes?" before unsaved changes would be lost, paces its recovery copy and
-// asks about one found at open, and otherwise only keeps the shell's requests. The text-size menu,
-// the top texts and the work order's picture memory are the job window's too and stand in here with
-// it.
+// Stand-ins for what later work builds into the job window: the close prompt and leaving, the
+// plan's painting (the plan fitted to its pane), the commands other panels own, and the hooks
+// of the keys, Escape, the message line, Undo, Redo and Delete. The text-size menu's pieces and
+// the work order's picture memory stand in here with them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
 #include "app/job_files.hpp"
+#include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "plan/draw_base.hpp"
 #include "plan/editor.hpp"
+#include "units/text.hpp"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -22,37 +22,92 @@
 
 namespace grimsell {
 
-void Top::sync(const job::Job& job) {
-  title = fmt::format("{} {}", app::edition::title(), job.case_);
+// ---- Keys, Escape, the message line, Undo, Redo, Delete ----
+// Hooks, empty until the shortcuts, the Escape ladder, the refusal sentences and the message line
+// land: the frame calls them in their places already.
+
+void Viewer::keys(ui::Window&) {}
+void Viewer::escape() {}
+void Viewer::outcome() {}
+void Viewer::undo() {}
+void Viewer::redo() {}
+void Viewer::delete_() {}
+
+void Viewer::fail(std::string sentence) {
+  message = std::move(sentence);
+  message_failed = true;
+  toast.reset();
 }
 
-Viewer::Viewer() = default;
-Viewer::~Viewer() = default;
+void Viewer::message_line(const app::theme::Palette&, const std::optional<ui::Rect>&) {}
 
-std::unique_ptr<Viewer> Viewer::new_in(const app::theme::Look& look, Top top,
-                                       std::unique_ptr<plan::Editor> editor,
-                                       std::vector<std::string> problems,
-                                       std::optional<std::string> sheet) {
-  auto v = std::make_unique<Viewer>();
-  v->look = look;
-  v->top = std::move(top);
-  v->editor = std::move(editor);
-  v->problems = std::move(problems);
-  v->sheet = std::move(sheet);
-  return v;
-}
+// ---- Leaving and the close prompt ----
 
 bool Viewer::dirty() const {
   if (discarded) return false;
-  return edited || restored || (editor && editor->dirty());
+  return extra_change || restored || new_name.has_value() || (editor && editor->dirty());
 }
 
-void Viewer::fail(std::string sentence) { message = Said{std::move(sentence), true}; }
+void Viewer::gone(ui::Window& window, const shell::Go& request) {
+  autosave_done();
+  if (request.kind == shell::Go::Kind::Quit) {
+    closing = true;
+    window.close();
+  } else {
+    go_out = request;
+  }
+}
 
+void Viewer::leave(ui::Window& window, const shell::Go& request) {
+  if (dirty()) {
+    pending_go = request;
+    return;
+  }
+  gone(window, request);
+}
+
+// ---- Overlays ----
+
+// The toast takes the message line's flags as each new sentence comes, so that a failure marks
+// only the frame that wrote it; the toast's own drawing and life come later.
+void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&) {
+  if (!message) {
+    toast.reset();
+    message_failed = false;
+    undo_offer = 2;
+    return;
+  }
+  if (toast && toast->text == *message && undo_offer == 2) return;
+  Toast made;
+  made.text = *message;
+  made.failed = std::exchange(message_failed, false);
+  if (undo_offer < 2) made.step = undo_offer;
+  undo_offer = 2;
+  made.shown_at = ImGui::GetTime();
+  if (editor) {
+    made.undo_len = editor->undo_steps.size();
+    made.redo_len = editor->redo_steps.size();
+  }
+  toast = std::move(made);
+}
+
+// ---- Commands other panels own ----
+
+void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
-void Viewer::open_quote() { quote_view = true; }
+void Viewer::apply_typed() {}
+
+void Viewer::open_quote() {
+  quote_view = true;
+  selection.clear();
+  door_pick.reset();
+  window_pick.reset();
+  furniture_pick.reset();
+  leftover_pick.reset();
+  flight_pick.reset();
+}
 
 bool Viewer::has_carpet() const {
   if (!editor) return false;
@@ -60,22 +115,19 @@ bool Viewer::has_carpet() const {
   return layout && layout->carpet.value_or(false);
 }
 
-void Viewer::carry_out(ui::Window& window, const shell::Go& request) {
-  if (request.kind == shell::Go::Kind::Quit) {
-    quitting = true;
-    window.close();
-  } else {
-    gone = request;
-  }
+bool measure::Tape::drop_in_hand() {
+  const bool held = start || end;
+  start.reset();
+  end.reset();
+  return held;
 }
 
-void Viewer::leave(ui::Window& window, const shell::Go& request) {
-  if (dirty()) {
-    held_go = request;
-    return;
-  }
-  autosave_done();
-  carry_out(window, request);
+sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> photo,
+                                        job::Turn turn) {
+  Sheet sheet;
+  sheet.photo = std::move(photo);
+  sheet.turn = turn;
+  return sheet;
 }
 
 namespace {
@@ -173,18 +225,18 @@ void paint_plan(const plan::Plan& plan, const app::theme::Palette& palette, ImVe
 void Viewer::show(ui::Window& window) {
   if (editor) top.sync(editor->job);
   autosave_step(window);
-  if (top.title != last_title) {
-    window.set_title(top.title);
-    last_title = top.title;
+  const std::string title = dirty() ? fmt::format("{} \u2022", top.window_title) : top.window_title;
+  if (title != title_sent) {
+    window.set_title(title);
+    title_sent = title;
   }
-  // A close the shell already turned into a held Quit is asked about once.
-  if (window.frame().close_requested && !quitting && dirty() && held_go != shell::Go::quit()) {
+  if (window.frame().close_requested && dirty() && !closing) {
     window.cancel_close();
-    held_go = shell::Go::quit();
+    pending_go = shell::Go::quit();
   }
   ui::begin_screen("job");
-  ImGui::TextUnformatted(top.title.c_str());
-  if (message) ImGui::TextUnformatted(message->text.c_str());
+  ui::text(top.title, false);
+  if (message) ui::text(*message, false);
   if (ui::button("Home")) leave(window, shell::Go::home());
   ImGui::SameLine();
   if (ui::button("Products")) wants_library = true;
@@ -192,46 +244,53 @@ void Viewer::show(ui::Window& window) {
     paint_plan(editor->plan, look.light, ImGui::GetCursorScreenPos(),
                ImGui::GetContentRegionAvail());
   } else {
-    for (const std::string& s : problems) ImGui::TextWrapped("%s", s.c_str());
+    for (const std::string& s : problems) ui::text(s, true);
   }
   ImGui::End();
 
   // One prompt a frame: a recovery copy waiting is asked about before a held request.
   if (autosave.offer) {
     recover_prompt(window);
-  } else if (held_go) {
-    const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
-    ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
-    ImGui::Begin("Save your changes?", nullptr,
-                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-    const shell::Go request = *held_go;
-    if (ui::button("Save")) {
-      const job::Job& job = editor ? editor->job : job::Job{};
-      if (auto saved = app::jobs::save_job(path, job, app::jobs::Unchecked{}); saved) {
-        file_bytes = saved->text;
-        if (editor) editor->last_saved = plan::Yours::of(editor->job);
-        edited = restored = false;
-        held_go.reset();
-        autosave_done();
-        carry_out(window, request);
-      } else {
-        fail(saved.error().words());
-        held_go.reset();
-      }
-    }
-    ImGui::SameLine();
-    if (held_go && ui::button("Don't save")) {
-      discarded = true;
-      held_go.reset();
-      autosave_done();
-      carry_out(window, request);
-    }
-    ImGui::SameLine();
-    if (held_go &&
-        (ui::button("Cancel") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))))
-      held_go.reset();
-    ImGui::End();
+  } else if (pending_go) {
+    this->window(window);
   }
+  keys(window);
+  escape();
+  outcome();
+  message_line(look.light, std::nullopt);
+  toast_ui(look.light, std::nullopt);
+}
+
+void Viewer::window(ui::Window& w) {
+  const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
+  ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
+  ImGui::Begin("Save your changes?", nullptr,
+               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+  const shell::Go request = *pending_go;
+  // Escape answers the prompt alone: taken, so the window under it doesn't also see it.
+  const bool escape = ui::take_key(ImGuiKey_Escape);
+  if (ui::button("Save")) {
+    const job::Job& job = editor ? editor->job : job::Job{};
+    if (auto saved = app::jobs::save_job(top.path, job, app::jobs::Unchecked{}); saved) {
+      opened_bytes = saved->text;
+      if (editor) editor->last_saved = plan::Yours::of(editor->job);
+      extra_change = restored = false;
+      pending_go.reset();
+      gone(w, request);
+    } else {
+      fail(saved.error().words());
+      pending_go.reset();
+    }
+  }
+  ImGui::SameLine();
+  if (pending_go && ui::button("Don't save")) {
+    discarded = true;
+    pending_go.reset();
+    gone(w, request);
+  }
+  ImGui::SameLine();
+  if (pending_go && (ui::button("Cancel") || escape)) pending_go.reset();
+  ImGui::End();
 }
 
 namespace viewmenu {
@@ -264,13 +323,13 @@ std::optional<app::shop::TextSize> keyed(app::shop::TextSize size) {
   return std::nullopt;
 }
 
-std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& settings_file,
+std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& own_folder,
                                          app::shop::TextSize size) {
-  if (settings_file && app::shop::save_text_size(*settings_file, size))
-    return {fmt::format("Text size: {}.", words(size)), false};
-  return {fmt::format("Text size {}: it wasn't saved, so it holds until {} closes.", words(size),
-                      app::edition::title()),
-          true};
+  if (own_folder && !app::shop::save_text_size(*own_folder / "view.json", size))
+    return {fmt::format("Text size {}: it wasn't saved, so it holds until {} closes.",
+                        units::text::lower(words(size)), app::edition::title()),
+            true};
+  return {fmt::format("Text size: {}.", words(size)), false};
 }
 
 }  // namespace viewmenu
@@ -286,8 +345,8 @@ namespace grimsell {
 void Viewer::logo_from(const std::filesystem::path& picture) { logo_file = picture; }
 
 void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
-  sheet = picture ? std::optional(picture->string()) : std::nullopt;
-  if (picture) sheet_hidden = false;
+  sheet.photo = picture;
+  if (picture) sheet.hidden = false;
 }
 
 }  // namespace grimsell
