@@ -7,7 +7,9 @@
 #include "app/edition.hpp"
 #include "app/job_files.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/refusal.hpp"
 #include "plan/draw_base.hpp"
 #include "plan/editor.hpp"
 #include "units/text.hpp"
@@ -21,25 +23,6 @@
 #include <fmt/core.h>
 
 namespace grimsell {
-
-// ---- Keys, Escape, the message line, Undo, Redo, Delete ----
-// Hooks, empty until the shortcuts, the Escape ladder, the refusal sentences and the message line
-// land: the frame calls them in their places already.
-
-void Viewer::keys(ui::Window&) {}
-void Viewer::escape() {}
-void Viewer::outcome() {}
-void Viewer::undo() {}
-void Viewer::redo() {}
-void Viewer::delete_() {}
-
-void Viewer::fail(std::string sentence) {
-  message = std::move(sentence);
-  message_failed = true;
-  toast.reset();
-}
-
-void Viewer::message_line(const app::theme::Palette&, const std::optional<ui::Rect>&) {}
 
 // ---- Leaving and the close prompt ----
 
@@ -92,6 +75,51 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 }
 
 // ---- Commands other panels own ----
+
+void Viewer::show_view(views::JobView view) {
+  commit_rename();
+  quote_view = view == views::JobView::Quote;
+  order_view = view == views::JobView::WorkOrder;
+  if (order_view) {
+    commit_notes();
+    commit_product();
+    commit_customer();
+    selection.clear();
+    door_pick.reset();
+    window_pick.reset();
+    furniture_pick.reset();
+    leftover_pick.reset();
+    flight_pick.reset();
+  }
+}
+
+void Viewer::toggle_settings() { settings.open = !settings.open; }
+void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
+void Viewer::save_how(SaveHow) {}
+void Viewer::print() {}
+void Viewer::turn() {}
+void Viewer::flip(bool) {}
+void Viewer::duplicate() {}
+void Viewer::merge() {}
+void Viewer::flip_lay() {}
+
+// Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
+// the commands on the picked rooms.
+void Viewer::lock(bool on) {
+  if (!editor || selection.ids().empty()) return;
+  message.reset();
+  editor->set_locked_all(selection.ids(), on);
+}
+
+std::string furnish::furniture_refusal(plan::Refused reason) {
+  switch (reason) {
+  case plan::Refused::PartOfMerge:
+    return "That's a part of a merged room: close Edit parts, then put furniture in the room.";
+  case plan::Refused::StairsNotShaped: return "Furniture goes in a room, not on stairs.";
+  case plan::Refused::NeedsName: return "A piece needs a name: the old one is back.";
+  default: return refusal(reason).value_or(std::string());
+  }
+}
 
 void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
@@ -236,7 +264,6 @@ void Viewer::show(ui::Window& window) {
   }
   ui::begin_screen("job");
   ui::text(top.title, false);
-  if (message) ui::text(*message, false);
   if (ui::button("Home")) leave(window, shell::Go::home());
   ImGui::SameLine();
   if (ui::button("Products")) wants_library = true;
@@ -254,11 +281,14 @@ void Viewer::show(ui::Window& window) {
   } else if (pending_go) {
     this->window(window);
   }
+  seam_keys();
   keys(window);
   escape();
   outcome();
   message_line(look.light, std::nullopt);
   toast_ui(look.light, std::nullopt);
+  // Read by the next frame's Escape.
+  field_typed = ui::typing();
 }
 
 void Viewer::window(ui::Window& w) {
