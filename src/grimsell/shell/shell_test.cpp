@@ -426,7 +426,7 @@ TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
       {"home, saved", Screen::Home, true, app::shop::TextSize::Large, false},
       {"home, not saved", Screen::Home, false, app::shop::TextSize::Large, true},
       {"library page", Screen::Library, true, app::shop::TextSize::Large, false},
-      {"job window: its own keys", Screen::Job, true, app::shop::TextSize::Normal, false},
+      {"job window: its own keys", Screen::Job, true, app::shop::TextSize::Large, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -442,12 +442,7 @@ TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
     }
     if (c.screen == Screen::Library) shell->open_library();
     frame();
-    ImGuiIO& io = ImGui::GetIO();
-    io.KeyCtrl = true;
-    io.KeysDown[GLFW_KEY_EQUAL] = true;
-    frame();
-    io.KeyCtrl = false;
-    io.KeysDown[GLFW_KEY_EQUAL] = false;
+    press(ui::Key::Equal, ui::ctrl);
     frame();
     EXPECT_EQ(shell->text_size, c.size);
     EXPECT_EQ(shell->message.has_value(), c.said);

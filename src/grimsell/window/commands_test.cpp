@@ -2,6 +2,7 @@
 // shortcut table tried under every condition of the frame, and (through the window's frame) the
 // keys' edge cases, the Escape ladder, Undo, Redo, Delete and failures on the message line.
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/shortcuts.hpp"
@@ -10,6 +11,7 @@
 #include "solve/solve.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cstdint>
 #include <fstream>
@@ -267,6 +269,23 @@ job::DrawnRoom drawn_box(std::string id, std::string name, int x0, int y0, int x
   return r;
 }
 
+// A text field over the job window, noted as "probe".
+void typing_field() {
+  static char text[16] = "";
+  ImGui::SetNextWindowPos({900, 600});
+  ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+  ImGui::InputText("##typed", text, sizeof text);
+  ui::note(ui::Role::Field, "probe");
+  ImGui::End();
+}
+
+// A job with carpet on, so that the Seams view stays.
+job::Job with_carpet(job::Job job) {
+  job.layout = job::Layout{};
+  job.layout->carpet = true;
+  return job;
+}
+
 // The job window on a job, drawn frame by frame as the shell draws it; what each frame left of
 // its keys untaken is kept.
 struct JobKeys : ::testing::Test, ui::testing::Harness {
@@ -274,12 +293,14 @@ struct JobKeys : ::testing::Test, ui::testing::Harness {
   std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
   std::vector<ui::Event> left;
   std::function<void()> during = [] {};  // in the frame, before the job window's
+  std::function<void()> after = [] {};   // in the frame, after the job window's
   bool sheet_was = false;                // the keyboard sheet was open before the key
 
   JobKeys() {
     draw = [this] {
       during();
       v->show(w);
+      after();
       left.clear();
       for (const ui::Event& e : ui::events().all())
         if (!e.consumed) left.push_back(e);
@@ -300,6 +321,20 @@ struct JobKeys : ::testing::Test, ui::testing::Harness {
     frame();
   }
   void pick(std::vector<std::string> ids) { v->selection.set(ids); }
+  // A text field over the window, clicked so that it is typed in from the next frame on.
+  void type_in_a_field() {
+    after = [] { typing_field(); };
+    frame();
+    const ui::Drawn* field = find(ui::Role::Field, "probe");
+    ASSERT_NE(field, nullptr);
+    press_at({field->rect.min.x + 4, field->rect.min.y + 4});
+    ASSERT_TRUE(ui::typing());
+  }
+  void stop_typing() {
+    after = [] {};
+    ui::release_focus();
+    frame();
+  }
   // The first corner of the room as the plan shows it.
   plan::View corner(std::string_view id) {
     for (const auto& g : editor().plan.groups)
@@ -318,24 +353,25 @@ struct JobKeys : ::testing::Test, ui::testing::Harness {
 
 TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
   const job::Job job = sample("2026-10-02_main-floor");
-  using Setup = std::function<void(Viewer&)>;
-  const Setup free = [](Viewer&) {};
-  const Setup modal = [](Viewer& x) { x.pending_go = shell::Go::quit(); };
-  const Setup focused = [](Viewer& x) { x.typed = true; };
-  const Setup quote = [](Viewer& x) { x.quote_view = true; };
-  const Setup sheet = [](Viewer& x) { x.keys_open = true; };
-  const Setup picker = [](Viewer& x) { x.picker_tab = job::ProductKind{}; };
+  using Setup = std::function<void(JobKeys&)>;
+  const Setup free = [](JobKeys&) {};
+  const Setup modal = [](JobKeys& t) { t.v->pending_go = shell::Go::quit(); };
+  const Setup focused = [](JobKeys& t) { t.type_in_a_field(); };
+  const Setup quote = [](JobKeys& t) { t.v->quote_view = true; };
+  const Setup sheet = [](JobKeys& t) { t.v->keys_open = true; };
+  const Setup picker = [](JobKeys& t) { t.v->picker_tab = job::ProductKind{}; };
   const Setup under[] = {free, modal, focused, quote, sheet, picker};
   const struct {
     const char* name;
     Key key;
     Mods mods;
     std::function<bool(JobKeys&)> acted;
-    const char* acts;  // y or n under: free, modal, focused, Quote view, keyboard sheet, picker
+    // y or n under: free, modal, a text field typed in, Quote view, keyboard sheet, picker
+    const char* acts;
   } cases[] = {
       {"D", Key::D, {}, [](JobKeys& t) { return t.v->tool == 6; }, "ynnnnn"},
       {"Ctrl+3", Key::D3, ctrl, [](JobKeys& t) { return t.v->order_view; }, "ynyynn"},
-      {"Ctrl+Z", Key::Z, ctrl, [](JobKeys& t) { return t.editor().undo_steps.empty(); }, "ynyynn"},
+      {"Ctrl+Z", Key::Z, ctrl, [](JobKeys& t) { return t.editor().undo_steps.empty(); }, "ynnynn"},
       {"?", Key::Slash, shift, [](JobKeys& t) { return t.v->keys_open != t.sheet_was; }, "ynnyyn"},
       {"Ctrl+A", Key::A, ctrl, [](JobKeys& t) { return t.v->selection.ids().size() == 4; },
        "ynnnnn"},
@@ -356,10 +392,11 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
       ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);  // one step to take back
       pick({"Coat"});
       v->camera.fitted = true;
-      under[i](*v);
+      under[i](*this);
       sheet_was = v->keys_open;
       key(c.key, c.mods);
       EXPECT_EQ(c.acted(*this), c.acts[i] == 'y') << c.name << " under condition " << i;
+      stop_typing();
     }
   }
 }
@@ -442,7 +479,7 @@ TEST_F(JobKeys, ArrowsOfOneFrameMoveThePickedRoomsOnceAndDeleteMidDragDoesNothin
 }
 
 TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
-  job::Job job = sample("2026-10-02_main-floor");
+  job::Job job = with_carpet(sample("2026-10-02_main-floor"));
   job.locked = std::vector<std::string>{"Dining"};
   open(std::move(job));
   pick({"Living", "Dining", "Den"});
@@ -485,7 +522,7 @@ TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
 }
 
 TEST_F(JobKeys, AltWithAnArrowInTheSeamsViewNudgesNoRoom) {
-  open(sample("2026-10-02_main-floor"));
+  open(with_carpet(sample("2026-10-02_main-floor")));
   pick({"Coat"});
   v->seams_view = true;
   key(Key::Right, ui::alt);
@@ -541,13 +578,16 @@ TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
   EXPECT_FALSE(v->ribbon_drop);
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // Not looked at with the keyboard sheet open, a typed field or a value field of the last frame.
-  for (auto cover : {+[](Viewer& x) { x.keys_open = true; }, +[](Viewer& x) { x.typed = true; },
-                     +[](Viewer& x) { x.field_typed = true; }}) {
-    during = [this, cover] { cover(*v); };
+  for (auto cover : {+[](JobKeys& t) { t.v->keys_open = true; },
+                     +[](JobKeys& t) { t.during = [&t] { t.v->field_typed = true; }; },
+                     +[](JobKeys& t) { t.type_in_a_field(); }}) {
+    cover(*this);
     key(Key::Escape);
     EXPECT_FALSE(v->escape_ok);
     EXPECT_EQ(v->selection.ids().size(), 1u);
-    v->keys_open = v->typed = v->field_typed = false;
+    during = [] {};
+    v->keys_open = false;
+    stop_typing();
   }
   during = [] {};
   frame();

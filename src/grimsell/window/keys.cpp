@@ -36,7 +36,6 @@ std::uint8_t tool_of(Act act) {
 }
 
 constexpr std::uint16_t rooms_layer = 1u << 0;
-constexpr std::uint16_t seams_layer = 1u << 2;
 
 // A prompt waits: the recovery offer, the close prompt or the "saved somewhere else" one.
 bool prompt_waiting(const Viewer& v) {
@@ -61,17 +60,6 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
 bool home(const std::optional<shell::Go>& go) { return go && go->kind == shell::Go::Kind::Home; }
 
 }  // namespace
-
-void Viewer::seam_keys() {
-  const shortcuts::SeamKeys pressed = shortcuts::seam_keys(ui::events(), conditions_of(*this));
-  if (pressed.turn) flip_lay();
-  if (!pressed.nudged) return;
-  if (layers & seams_layer) {
-    message = "The seams are hidden: tick Seams in Contents first.";
-    return;
-  }
-  // The seam room and its nudges come with the carpet layout views.
-}
 
 void Viewer::keys(ui::Window& window) {
   // Ctrl+F's wish lives only as long as its Home request: one dropped at a prompt takes it along,

@@ -62,22 +62,6 @@ constexpr std::array bindings = {
     Binding{key(Key::Down), Act::Nudge, When::NotBlocked, 0, inch},
 };
 
-struct SeamNudge {
-  ui::Shortcut shortcut;
-  std::int64_t dx = 0, dy = 0;
-};
-
-constexpr std::array seam_nudges = {
-    SeamNudge{key(Key::Left, ui::alt | shift), -foot, 0},
-    SeamNudge{key(Key::Right, ui::alt | shift), foot, 0},
-    SeamNudge{key(Key::Up, ui::alt | shift), 0, -foot},
-    SeamNudge{key(Key::Down, ui::alt | shift), 0, foot},
-    SeamNudge{key(Key::Left, ui::alt), -inch, 0},
-    SeamNudge{key(Key::Right, ui::alt), inch, 0},
-    SeamNudge{key(Key::Up, ui::alt), 0, -inch},
-    SeamNudge{key(Key::Down, ui::alt), 0, inch},
-};
-
 }  // namespace
 
 bool holds(When when, const Conditions& c) {
@@ -109,20 +93,6 @@ Pressed read(ui::Events& events, const Conditions& conditions) {
     pressed.dy += b.dy * static_cast<std::int64_t>(times);
   }
   return pressed;
-}
-
-SeamKeys seam_keys(ui::Events& events, const Conditions& conditions) {
-  SeamKeys keys;
-  if (!conditions.seams_view || conditions.blocked() || conditions.picker_open) return keys;
-  keys.turn = events.take_all(typed('l')) > 0;
-  for (const SeamNudge& n : seam_nudges) {
-    const std::size_t times = events.take_all(n.shortcut);
-    if (times == 0) continue;
-    keys.nudged = true;
-    keys.dx += n.dx * static_cast<std::int64_t>(times);
-    keys.dy += n.dy * static_cast<std::int64_t>(times);
-  }
-  return keys;
 }
 
 }  // namespace grimsell::shortcuts

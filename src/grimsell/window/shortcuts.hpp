@@ -108,15 +108,4 @@ struct Pressed {
 // while the library picker is open.
 Pressed read(ui::Events& events, const Conditions& conditions);
 
-// The Seams view's own keys, read by the frame before the shortcuts: L turns the carpet of the
-// picked room, Alt with an arrow nudges its seams (1 inch, 1 foot with Shift; left and up
-// negative). Every such press is taken, so the shortcuts' nudge never also moves the rooms.
-struct SeamKeys {
-  bool turn = false;
-  bool nudged = false;  // an Alt+arrow was pressed, whatever the sum
-  std::int64_t dx = 0, dy = 0;
-};
-// Read only in the Seams view, when nothing blocks the keys and the library picker is closed.
-SeamKeys seam_keys(ui::Events& events, const Conditions& conditions);
-
 }  // namespace grimsell::shortcuts

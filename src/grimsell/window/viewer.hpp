@@ -263,6 +263,51 @@ public:
   // ---- The frame (frame.cpp) ----
   // One frame of the job window.
   void show(ui::Window& window);
+  // The frame's seam keys in the Seams view: L turns the picked room's carpet, Alt with an arrow
+  // nudges the seams. The arrows it reads are taken, so no later step also moves the rooms.
+  void seam_keys(bool typed);
+  // The frame's pick upkeep: picks of things gone, hidden or beside the point are dropped.
+  void keep_picks();
+
+  // ---- Bars, areas and panels (bars.cpp, panels.cpp) ----
+  // The top bar's inside: the job's title with its tip, Undo and Redo.
+  void title_row(const app::theme::Palette& palette, ui::Zoom zoom);
+  // The Quote and Work order views' central panel.
+  void views_area(const app::theme::Palette& palette, ui::Zoom zoom);
+  // The plan views' plan above the roll strip or the cuts table, in the area given (pixels).
+  void plan_area(const ui::Rect& area, const app::theme::Palette& palette, ui::Zoom zoom);
+  // The settings pane as the left panel, while it is open.
+  void settings_side(ui::Window& window, const app::theme::Palette& palette);
+  // The plan views' central panel, `width` points wide: the measure-sheet photo, the view tabs
+  // and the plan area.
+  void central_panel(const app::theme::Palette& palette, ui::Zoom zoom, float width);
+
+  // ---- Steps of the frame other parts of the window own (stand-ins) ----
+  bool fields();  // the typed fields; whether one took the keys
+  void differs_prompt(ui::Window& window);
+  void flip_lay();
+  // Shifts the picked room's seams, or queues the nudge while its layout is being made.
+  void nudge_seams(std::int64_t across, std::int64_t down);
+  // The reason the measure sheet can't be the last printed page, none when it can.
+  std::optional<std::string> sheet_page_off() const;
+  void ribbon(ui::Window& window, const app::theme::Palette& palette);
+  void status_bar(const app::theme::Palette& palette);
+  void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
+  void left_panel(const app::theme::Palette& palette);
+  void right_column(const app::theme::Palette& palette, float limit);
+  void settings_body(ui::Window& window, const app::theme::Palette& palette);
+  void view_tabs(const app::theme::Palette& palette);
+  void quote_screen(const app::theme::Palette& palette);
+  void work_order_screen(const app::theme::Palette& palette);
+  void plan_pane(const app::theme::Palette& palette);
+  float held_strip_h(float offer) const;  // the roll strip's height for the room offered
+  void strip_body(const app::theme::Palette& palette);
+  void cuts_dock(const app::theme::Palette& palette);
+  void ribbon_drop_ui(const app::theme::Palette& palette);
+  void library_picker(const app::theme::Palette& palette);
+  void key_sheet(const app::theme::Palette& palette);
+  void north_dialog(const app::theme::Palette& palette);
+  void kind_ask_box(const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
   // The shortcut step of the frame, after the prompts and the typed fields.
@@ -281,8 +326,6 @@ public:
   bool delete_picked_wall();
   // Shows the sentence on the message line as a failure.
   void fail(std::string sentence);
-  // The Seams view's keys (L, Alt with an arrow), before the shortcuts.
-  void seam_keys();
 
   // ---- Commands later parts own (stand-ins), as the keys call them ----
   void toggle_sheet();
@@ -293,7 +336,6 @@ public:
   void lock(bool on);    // lock, else unlock, the picked rooms
   void duplicate();
   void merge();
-  void flip_lay();  // the Seams view: turns the carpet of the picked room
 
   // ---- Leaving (the close prompt stands in) ----
   bool dirty() const;
@@ -306,6 +348,8 @@ public:
   void window(ui::Window& window);
 
   // ---- Screens and panel switches (views.cpp) ----
+  // The screen shown, from the two screen flags.
+  views::JobView job_view() const;
   void show_view(views::JobView view);
   // Shuts (true) or shows (false) the Properties panel.
   void set_shut(bool shut);

@@ -1,13 +1,12 @@
 // Stand-ins for what later work builds into the job window: the close prompt and leaving, the
-// plan's painting (the plan fitted to its pane), the commands other panels own, and the hooks
-// of the keys, Escape, the message line, Undo, Redo and Delete. The text-size menu's pieces and
-// the work order's picture memory stand in here with them.
+// plan's painting (the plan fitted to its pane), and the commands other panels own, the keys'
+// among them. The text-size menu's pieces and the work order's picture memory stand in here with
+// them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
 #include "app/job_files.hpp"
 #include "grimsell/ui/events.hpp"
-#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "plan/draw_base.hpp"
@@ -76,24 +75,6 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 
 // ---- Commands other panels own ----
 
-void Viewer::show_view(views::JobView view) {
-  commit_rename();
-  quote_view = view == views::JobView::Quote;
-  order_view = view == views::JobView::WorkOrder;
-  if (order_view) {
-    commit_notes();
-    commit_product();
-    commit_customer();
-    selection.clear();
-    door_pick.reset();
-    window_pick.reset();
-    furniture_pick.reset();
-    leftover_pick.reset();
-    flight_pick.reset();
-  }
-}
-
-void Viewer::toggle_settings() { settings.open = !settings.open; }
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
 void Viewer::save_how(SaveHow) {}
 void Viewer::print() {}
@@ -101,7 +82,6 @@ void Viewer::turn() {}
 void Viewer::flip(bool) {}
 void Viewer::duplicate() {}
 void Viewer::merge() {}
-void Viewer::flip_lay() {}
 
 // Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
 // the commands on the picked rooms.
@@ -250,45 +230,51 @@ void paint_plan(const plan::Plan& plan, const app::theme::Palette& palette, ImVe
 
 }  // namespace
 
-void Viewer::show(ui::Window& window) {
-  if (editor) top.sync(editor->job);
-  autosave_step(window);
-  const std::string title = dirty() ? fmt::format("{} \u2022", top.window_title) : top.window_title;
-  if (title != title_sent) {
-    window.set_title(title);
-    title_sent = title;
-  }
-  if (window.frame().close_requested && dirty() && !closing) {
-    window.cancel_close();
-    pending_go = shell::Go::quit();
-  }
-  ui::begin_screen("job");
-  ui::text(top.title, false);
+// ---- Steps of the frame that other parts of the window own ----
+
+bool Viewer::fields() { return false; }
+void Viewer::differs_prompt(ui::Window&) {}
+void Viewer::flip_lay() {}
+void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
+std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
+
+// The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
+void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
+  ribbon_rect = ui::window_rect("ribbon");
   if (ui::button("Home")) leave(window, shell::Go::home());
   ImGui::SameLine();
   if (ui::button("Products")) wants_library = true;
+}
+
+// The status bar stands in as the message line's sentence.
+void Viewer::status_bar(const app::theme::Palette&) {
+  if (message) ui::text(*message, false);
+}
+
+void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
+void Viewer::left_panel(const app::theme::Palette&) {}
+void Viewer::right_column(const app::theme::Palette&, float) {}
+void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
+void Viewer::view_tabs(const app::theme::Palette&) {}
+void Viewer::quote_screen(const app::theme::Palette&) {}
+void Viewer::work_order_screen(const app::theme::Palette&) {}
+float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
+void Viewer::strip_body(const app::theme::Palette&) {}
+void Viewer::cuts_dock(const app::theme::Palette&) {}
+void Viewer::ribbon_drop_ui(const app::theme::Palette&) {}
+void Viewer::library_picker(const app::theme::Palette&) {}
+void Viewer::key_sheet(const app::theme::Palette&) {}
+void Viewer::north_dialog(const app::theme::Palette&) {}
+void Viewer::kind_ask_box(const app::theme::Palette&) {}
+
+// The plan fitted to its pane, or the sentences that say why the job can't be edited.
+void Viewer::plan_pane(const app::theme::Palette& palette) {
+  pane_rect = ui::window_rect("plan pane");
   if (editor) {
-    paint_plan(editor->plan, look.light, ImGui::GetCursorScreenPos(),
-               ImGui::GetContentRegionAvail());
+    paint_plan(editor->plan, palette, ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail());
   } else {
     for (const std::string& s : problems) ui::text(s, true);
   }
-  ImGui::End();
-
-  // One prompt a frame: a recovery copy waiting is asked about before a held request.
-  if (autosave.offer) {
-    recover_prompt(window);
-  } else if (pending_go) {
-    this->window(window);
-  }
-  seam_keys();
-  keys(window);
-  escape();
-  outcome();
-  message_line(look.light, std::nullopt);
-  toast_ui(look.light, std::nullopt);
-  // Read by the next frame's Escape.
-  field_typed = ui::typing();
 }
 
 void Viewer::window(ui::Window& w) {
@@ -343,13 +329,19 @@ void apply(float& zoom, app::shop::TextSize size) {
 }
 
 std::optional<app::shop::TextSize> keyed(app::shop::TextSize size) {
-  const ImGuiIO& io = ImGui::GetIO();
-  if (!io.KeyCtrl) return std::nullopt;
+  // Taken from the frame's events, so that a tap pressed and let go between two frames counts.
+  ui::Events& events = ui::events();
+  bool bigger = false;
+  bool smaller = false;
+  while (events.take(ui::typed('=', ui::ctrl)) || events.take(ui::typed('+', ui::ctrl)) ||
+         events.take(ui::key(ui::Key::PadAdd, ui::ctrl)))
+    bigger = true;
+  while (events.take(ui::typed('-', ui::ctrl)) ||
+         events.take(ui::key(ui::Key::PadSubtract, ui::ctrl)))
+    smaller = true;
   const int at = static_cast<int>(size);
-  if ((ImGui::IsKeyPressed(GLFW_KEY_EQUAL) || ImGui::IsKeyPressed(GLFW_KEY_KP_ADD)) && at < 2)
-    return static_cast<app::shop::TextSize>(at + 1);
-  if ((ImGui::IsKeyPressed(GLFW_KEY_MINUS) || ImGui::IsKeyPressed(GLFW_KEY_KP_SUBTRACT)) && at > 0)
-    return static_cast<app::shop::TextSize>(at - 1);
+  if (bigger) return static_cast<app::shop::TextSize>(std::min(at + 1, 2));
+  if (smaller) return static_cast<app::shop::TextSize>(std::max(at - 1, 0));
   return std::nullopt;
 }
 
