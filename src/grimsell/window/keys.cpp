@@ -190,9 +190,12 @@ void Viewer::escape() {
 
 void Viewer::message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane) {
   if (!message) return;
+  // Without the plan pane's rectangle the line sits just above the status bar.
+  constexpr float status_bar_high = 26.0f;
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  const ui::Rect area = pane.value_or(ui::Rect{{viewport->WorkPos.x, viewport->WorkPos.y},
-                                               {viewport->WorkSize.x, viewport->WorkSize.y}});
+  const ui::Rect area =
+      pane.value_or(ui::Rect{{viewport->WorkPos.x, viewport->WorkPos.y},
+                             {viewport->WorkSize.x, viewport->WorkSize.y - status_bar_high}});
   const float high = ImGui::GetTextLineHeightWithSpacing() + 2 * ImGui::GetStyle().WindowPadding.y;
   ImGui::SetNextWindowPos({area.min.x, area.min.y + area.size.y - high});
   ImGui::SetNextWindowSize({area.size.x, high});

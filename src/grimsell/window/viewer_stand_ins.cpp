@@ -246,10 +246,8 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
   if (ui::button("Products")) wants_library = true;
 }
 
-// The status bar stands in as the message line's sentence.
-void Viewer::status_bar(const app::theme::Palette&) {
-  if (message) ui::text(*message, false);
-}
+// The status bar's words come later; the message line draws itself over the plan pane.
+void Viewer::status_bar(const app::theme::Palette&) {}
 
 void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
 void Viewer::left_panel(const app::theme::Palette&) {}
