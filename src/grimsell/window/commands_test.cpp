@@ -664,6 +664,30 @@ TEST_F(JobKeys, DeleteOfAMixedPickDeletesWhatItMayAndNamesEveryRoomItKeeps) {
   EXPECT_EQ(editor().undo_steps.size(), 1u);
 }
 
+TEST_F(JobKeys, DeleteTakesOutTheChosenLeftoverWallNotTheRoom) {
+  // A room with a slot 4" wide and 3'0 deep in from its lower side: an old wall left standing.
+  job::DrawnRoom den;
+  den.id = "D1";
+  den.name = "Den";
+  den.corners = {{"0'0", "0'0"},  {"10'0", "0'0"}, {"10'0", "3'0"},  {"10'4", "3'0"},
+                 {"10'4", "0'0"}, {"20'0", "0'0"}, {"20'0", "10'0"}, {"0'0", "10'0"}};
+  job::Job job;
+  job.drawn = std::vector{den};
+  open(job);
+  pick({"D1"});
+  v->editing = Editing{"D1", 1, "12", false};  // the slot's left face, a length half typed
+  key(Key::Delete);
+  EXPECT_TRUE(on_plan("D1"));
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  EXPECT_EQ(v->message, "Wall removed. 1.00 SF added to Den.");
+  ASSERT_TRUE(v->editing);
+  EXPECT_FALSE(v->editing->wall);
+  EXPECT_EQ(v->editing->typed, "");
+  // With no wall chosen Delete takes the room.
+  key(Key::Delete);
+  EXPECT_FALSE(on_plan("D1"));
+}
+
 TEST_F(JobKeys, AMeasuredDoorStaysPickedAndIsNotDeleted) {
   open(sample("2026-10-02_main-floor"));
   v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
