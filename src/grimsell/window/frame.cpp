@@ -139,7 +139,7 @@ void Viewer::show(ui::Window& window) {
   }
   // 11-14. Typed fields, the Seams view's layout and keys, the shortcuts. The library picker,
   // while open, takes the keys.
-  const bool typed = fields();
+  typed = fields();
   if (seams_view) refresh_layout();
   if (!picker_tab) {
     seam_keys(typed);

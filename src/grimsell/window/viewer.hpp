@@ -114,6 +114,15 @@ struct SheetSeen {};
 void forget_sheet_texture();
 }  // namespace views
 
+// How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
+enum class SaveHow : std::uint8_t { Save, Over, Copy };
+
+namespace furnish {
+// The sentence for a refused furniture command: the furniture's own words for three reasons,
+// any other by `refusal`.
+std::string furniture_refusal(plan::Refused reason);
+}  // namespace furnish
+
 class Viewer {
 public:
   // ---- The job and its editor ----
@@ -160,6 +169,8 @@ public:
   bool find_after = false;  // Ctrl+F: the jobs list opens ready to find a job; read with Home
   bool escape_ok = true;
   bool field_typed = false;
+  // This frame: a typed field took the keys (the typed fields' step sets it, before the keys).
+  bool typed = false;
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   report::Pages print_pages = report::Pages::All;
   std::uint16_t layers = 0x80;  // a set bit hides a Contents layer; the heights start hidden
@@ -315,8 +326,20 @@ public:
   void undo();
   void redo();
   void delete_();
+  // Takes out the picked wall of the one picked room when it is a leftover wall; whether it did.
+  bool delete_picked_wall();
   // Shows the sentence on the message line as a failure.
   void fail(std::string sentence);
+
+  // ---- Commands later parts own (stand-ins), as the keys call them ----
+  void toggle_sheet();
+  void save_how(SaveHow how);
+  void print();
+  void turn();
+  void flip(bool down);  // top to bottom, else side to side
+  void lock(bool on);    // lock, else unlock, the picked rooms
+  void duplicate();
+  void merge();
 
   // ---- Leaving (the close prompt stands in) ----
   bool dirty() const;
@@ -395,9 +418,6 @@ public:
   // What was handed over, kept by the stand-in until the job's products panel takes it.
   std::vector<std::pair<job::Product, std::vector<std::string>>> handed;
 };
-
-// The sentence for a refusal of the plan editor; none for a target the command can't act on.
-std::optional<std::string> refusal(plan::Refused reason);
 
 namespace viewmenu {
 // Sets the zoom factor to the text size's when it differs by more than 0.001.

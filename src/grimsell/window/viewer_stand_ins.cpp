@@ -1,13 +1,14 @@
 // Stand-ins for what later work builds into the job window: the close prompt and leaving, the
-// plan's painting (the plan fitted to its pane), the commands other panels own, and the hooks
-// of the keys, Escape, the message line, Undo, Redo and Delete. The text-size menu's pieces and
-// the work order's picture memory stand in here with them.
+// plan's painting (the plan fitted to its pane), and the commands other panels own, the keys'
+// among them. The text-size menu's pieces and the work order's picture memory stand in here with
+// them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
 #include "app/job_files.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/refusal.hpp"
 #include "plan/draw_base.hpp"
 #include "plan/editor.hpp"
 #include "units/text.hpp"
@@ -21,27 +22,6 @@
 #include <fmt/core.h>
 
 namespace grimsell {
-
-// ---- Keys, Escape, the message line, Undo, Redo, Delete ----
-// Hooks, empty until the shortcuts, the Escape ladder, the refusal sentences and the message line
-// land: the frame calls them in their places already.
-
-void Viewer::keys(ui::Window&) {}
-void Viewer::escape() {}
-void Viewer::outcome() {}
-void Viewer::undo() {}
-void Viewer::redo() {}
-void Viewer::delete_() {}
-
-void Viewer::fail(std::string sentence) {
-  message = std::move(sentence);
-  message_failed = true;
-  toast.reset();
-}
-
-std::optional<std::string> refusal(plan::Refused) { return std::nullopt; }
-
-void Viewer::message_line(const app::theme::Palette&, const std::optional<ui::Rect>&) {}
 
 // ---- Leaving and the close prompt ----
 
@@ -94,6 +74,32 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 }
 
 // ---- Commands other panels own ----
+
+void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
+void Viewer::save_how(SaveHow) {}
+void Viewer::print() {}
+void Viewer::turn() {}
+void Viewer::flip(bool) {}
+void Viewer::duplicate() {}
+void Viewer::merge() {}
+
+// Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
+// the commands on the picked rooms.
+void Viewer::lock(bool on) {
+  if (!editor || selection.ids().empty()) return;
+  message.reset();
+  editor->set_locked_all(selection.ids(), on);
+}
+
+std::string furnish::furniture_refusal(plan::Refused reason) {
+  switch (reason) {
+  case plan::Refused::PartOfMerge:
+    return "That's a part of a merged room: close Edit parts, then put furniture in the room.";
+  case plan::Refused::StairsNotShaped: return "Furniture goes in a room, not on stairs.";
+  case plan::Refused::NeedsName: return "A piece needs a name: the old one is back.";
+  default: return refusal(reason).value_or(std::string());
+  }
+}
 
 void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
@@ -242,10 +248,8 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
   if (ui::button("Products")) wants_library = true;
 }
 
-// The status bar stands in as the message line's sentence.
-void Viewer::status_bar(const app::theme::Palette&) {
-  if (message) ui::text(*message, false);
-}
+// The status bar's words come later; the message line draws itself over the plan pane.
+void Viewer::status_bar(const app::theme::Palette&) {}
 
 void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
 void Viewer::left_panel(const app::theme::Palette&) {}
