@@ -252,20 +252,14 @@ std::optional<Length> FlightRolls::columns_bound(const packing::Try& t,
     if (width <= room) return true;
     const i128 right = u - width, top = longest - length;
     if (right < 0 || top < 0) return false;
-    std::vector<std::pair<i128, i128>>& blocked = blocked_;
+    nest::Blocked& blocked = blocked_;
     blocked.clear();
     i128 x0 = 0;
     for (std::size_t j = 0; j < columns; ++j) {
       if (all[j].height + gl > top) blocked.emplace_back(x0 - width - ga, x0 + all[j].width + ga);
       x0 += all[j].width + ga;
     }
-    std::sort(blocked.begin(), blocked.end());
-    i128 x = 0;
-    for (const auto& [lo, hi] : blocked) {
-      if (lo >= x) break;
-      if (hi > x) x = hi;
-    }
-    return x <= right;
+    return nest::clear_across(blocked, right);
   };
   // Each later cut that can't is in a drop opened after: one filling the width in one of its
   // own, and of the rest the longest that can't nest beside those in another. When that one is

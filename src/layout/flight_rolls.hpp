@@ -104,7 +104,7 @@ private:
     bool plain, flight;
   };
   std::vector<Column> columns_;
-  std::vector<std::pair<__int128, __int128>> blocked_;
+  nest::Blocked blocked_;
   std::vector<std::size_t> homeless_;
   std::vector<CutSize> sizes_;
   std::vector<bool> apart_;

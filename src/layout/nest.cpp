@@ -14,7 +14,7 @@ namespace {
 
 using i128 = __int128;
 
-thread_local std::vector<std::pair<i128, i128>> may_nest_scratch;
+thread_local Blocked may_nest_scratch;
 using plan::exact::sat_add;
 
 // a * b, held at the top of the 128-bit range (the operands here are never negative).
@@ -58,8 +58,16 @@ bool may_nest(const Bin& bin, const Cut& cut, Length usable, Gaps g) {
   if (w < 1 || len < 1 || ga < 0 || gl < 0) return true;
   const i128 right = i128{usable.v} - w, top = i128{bin.length.v} - len;
   if (right < 0 || top < 0) return true;
-  std::vector<std::pair<i128, i128>>& blocked = may_nest_scratch;
+  Blocked& blocked = may_nest_scratch;
   blocked.clear();
+  block_columns(bin, w, top, g, blocked);
+  return clear_across(blocked, right);
+}
+
+}  // namespace
+
+void block_columns(const Bin& bin, i128 width, i128 top, Gaps g, Blocked& blocked) {
+  const i128 ga = g.across.v, gl = g.along.v;
   for (const Taken& t : bin.taken) {
     const geom::Shape& shape = t.shape;
     const i128 x0 = t.least.x.v, x1 = t.greatest.x.v, y0 = t.least.y.v, y1 = t.greatest.y.v;
@@ -67,9 +75,12 @@ bool may_nest(const Bin& bin, const Cut& cut, Length usable, Gaps g) {
         shape.twice_area() != 2 * (x1 - x0) * (y1 - y0)) {
       continue;
     }
-    // Across, the spots x with (x - ga, x + w + ga) meeting (x0, x1).
-    blocked.emplace_back(x0 - w - ga, x1 + ga);
+    // Across, the spots x with (x - ga, x + width + ga) meeting (x0, x1).
+    blocked.emplace_back(x0 - width - ga, x1 + ga);
   }
+}
+
+bool clear_across(Blocked& blocked, i128 right) {
   std::sort(blocked.begin(), blocked.end());
   i128 x = 0;
   for (const auto& [lo, hi] : blocked) {
@@ -78,8 +89,6 @@ bool may_nest(const Bin& bin, const Cut& cut, Length usable, Gaps g) {
   }
   return x <= right;
 }
-
-}  // namespace
 
 Gaps gaps_of(const Settings& settings) {
   const job::settings::Values& v = settings.values;

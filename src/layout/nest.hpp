@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "layout/records.hpp"
@@ -28,6 +29,14 @@ struct Packed {
 // The gaps the settings ask between cuts: across the roll when gaps are in force and
 // `gap_across` is on; along it when they are in force, `gap_along` is on and the carpet is plain.
 Gaps gaps_of(const Settings& settings);
+
+// Spans across the roll, as (least, greatest) of a cut's left edge, where a cut may not stand.
+using Blocked = std::vector<std::pair<__int128, __int128>>;
+// Adds to `blocked` the spans where a cut `width` wide is kept out by the plain rectangles
+// standing at the drop's start and reaching past `top` (they block their whole column).
+void block_columns(const Bin& bin, __int128 width, __int128 top, Gaps g, Blocked& blocked);
+// Whether some left edge from 0 to `right` lies clear of every span (sorts `blocked`).
+bool clear_across(Blocked& blocked, __int128 right);
 
 // The drops, in the order they were opened. Cuts go in `pack_order` (by area or by length);
 // each goes side by side in the first drop with room across, else nests into the first drop

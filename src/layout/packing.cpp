@@ -53,26 +53,12 @@ std::vector<std::pair<std::int64_t, std::int64_t>> full_bands(const geom::Shape&
 // be clear of them before the drop, at most `longest` long, ends.
 bool columns_allow(const nest::Bin& bin, const Fact& cut, i128 longest, const Settings& settings) {
   const nest::Gaps g = nest::gaps_of(settings);
-  const i128 w = cut.width.v, len = cut.length.v, ga = g.across.v, gl = g.along.v;
+  const i128 w = cut.width.v, len = cut.length.v;
   const i128 right = i128{settings.usable().v} - w, top = longest - len;
   if (right < 0 || top < 0) return false;
-  std::vector<std::pair<i128, i128>> blocked;
-  for (const nest::Taken& t : bin.taken) {
-    const geom::Shape& shape = t.shape;
-    const i128 x0 = t.least.x.v, x1 = t.greatest.x.v, y0 = t.least.y.v, y1 = t.greatest.y.v;
-    if (y0 > 0 || y1 + gl <= top || x0 >= x1 || !shape.holes.empty() || shape.outer.size() != 4 ||
-        shape.twice_area() != 2 * (x1 - x0) * (y1 - y0)) {
-      continue;
-    }
-    blocked.emplace_back(x0 - w - ga, x1 + ga);
-  }
-  std::sort(blocked.begin(), blocked.end());
-  i128 x = 0;
-  for (const auto& [lo, hi] : blocked) {
-    if (lo >= x) break;
-    if (hi > x) x = hi;
-  }
-  return x <= right;
+  nest::Blocked blocked;
+  nest::block_columns(bin, w, top, g, blocked);
+  return nest::clear_across(blocked, right);
 }
 
 // Whether a cut `length` long may nest into the drop of a cut that fills the whole width: only

@@ -72,6 +72,15 @@ void Viewer::seam_keys(bool typed) {
   nudge_seams(across, down);
 }
 
+void Viewer::drop_picks() {
+  selection.clear();
+  door_pick.reset();
+  window_pick.reset();
+  furniture_pick.reset();
+  leftover_pick.reset();
+  flight_pick.reset();
+}
+
 void Viewer::keep_picks() {
   if (!editor) return;
   if (!selection.ids().empty()) {

@@ -178,12 +178,7 @@ void Viewer::escape() {
   } else if (tool == measure_tool) {
     if (!dropped && !tape.drop_in_hand()) tool = select_tool;
   } else if (!dropped) {
-    selection.clear();
-    door_pick.reset();
-    window_pick.reset();
-    furniture_pick.reset();
-    leftover_pick.reset();
-    flight_pick.reset();
+    drop_picks();
     tool = select_tool;
   }
 }

@@ -187,6 +187,7 @@ public:
   std::optional<plan::furniture::FurnitureRef> furniture_pick;
   std::optional<plan::leftover::Leftover> leftover_pick;
   std::optional<std::string> flight_pick;
+  void drop_picks();  // every pick and the selection
   std::optional<Drag> drag;
   std::optional<Press> press;
   Camera camera;

@@ -109,12 +109,7 @@ void Viewer::apply_typed() {}
 
 void Viewer::open_quote() {
   quote_view = true;
-  selection.clear();
-  door_pick.reset();
-  window_pick.reset();
-  furniture_pick.reset();
-  leftover_pick.reset();
-  flight_pick.reset();
+  drop_picks();
 }
 
 bool Viewer::has_carpet() const {

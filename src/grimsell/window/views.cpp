@@ -29,12 +29,7 @@ void Viewer::show_view(views::JobView view) {
     commit_customer();
     quote_view = false;
     order_view = true;
-    selection.clear();
-    door_pick.reset();
-    window_pick.reset();
-    furniture_pick.reset();
-    leftover_pick.reset();
-    flight_pick.reset();
+    drop_picks();
     return;
   }
 }
