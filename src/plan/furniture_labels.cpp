@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "plan/draw_kit.hpp"
 #include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "units/text.hpp"
@@ -101,6 +102,24 @@ void label_piece(const FurnitureShape& f, std::size_t number, const LabelContext
 }
 
 }  // namespace
+
+void furniture_boxes(const std::vector<Group>& groups, std::vector<draw::Item>& items) {
+  for (const Group& group : groups) {
+    for (const RoomShape& room : group.rooms) {
+      for (const FurnitureShape& f : room.furniture) {
+        const View a = f.min;
+        const View b{f.max.x, f.min.y};
+        const View c = f.max;
+        const View d{f.min.x, f.max.y};
+        draw::push_fill(items, {a, b, c, d}, draw::Ink::Furniture);
+        draw::push_line(items, a, b, draw::Stroke::Furniture);
+        draw::push_line(items, b, c, draw::Stroke::Furniture);
+        draw::push_line(items, c, d, draw::Stroke::Furniture);
+        draw::push_line(items, d, a, draw::Stroke::Furniture);
+      }
+    }
+  }
+}
 
 void furniture_labels_avoiding(const std::vector<Group>& groups, const LabelContext& context,
                                std::vector<draw::Item>& items,

@@ -1,8 +1,8 @@
-// Furniture labels: the short text inside each piece's outline (name and size on one line, name
-// over size, or name alone; a piece without a name shows its size), at the largest size and
-// first spot that keeps it inside the piece and a margin clear of every other text of the
-// drawing. A text that finds no place is left off: furniture labels never go outside their
-// piece, never get a leader and are never turned.
+// Furniture on the drawings: each piece's outline (`furniture_boxes`) and its label, the short
+// text inside the outline (name and size on one line, name over size, or name alone; a piece
+// without a name shows its size), at the largest size and first spot that keeps it inside the
+// piece and a margin clear of every other text of the drawing. A text that finds no place is left
+// off: furniture labels never go outside their piece, never get a leader and are never turned.
 //
 // Each drawing places them twice: while it is built (`furniture_labels_avoiding`, clear of the
 // texts so far), and again once its later texts are in (`furniture_labels_clear_of`, whose
@@ -22,6 +22,9 @@ struct Plan;
 }  // namespace plan
 
 namespace plan::furniture {
+
+// Appends every piece's outline: a fill, then its four sides.
+void furniture_boxes(const std::vector<Group>& groups, std::vector<draw::Item>& items);
 
 // What a painter hands in: its text measurer, its drawing scale (page units per sixteenth) and
 // its furniture text rule.

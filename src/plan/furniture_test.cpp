@@ -8,6 +8,7 @@
 #include "plan/draw_items.hpp"
 #include "plan/editor.hpp"
 #include "plan/editor_test_util.hpp"
+#include "plan/furniture_labels.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
 
