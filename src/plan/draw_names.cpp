@@ -9,8 +9,8 @@
 
 #include "plan/draw_kit.hpp"
 #include "plan/exact.hpp"
+#include "plan/floors.hpp"
 #include "plan/geometry.hpp"
-#include "plan/pick.hpp"
 #include "plan/plan.hpp"
 #include "plan/stairs.hpp"
 

@@ -79,13 +79,8 @@ enum class Cursor : std::uint8_t {
 
 class Selection;
 
-// The room's floor polygons: the outline, each closet, then each doorway floor piece. Holes are
-// not floor polygons.
-std::vector<std::span<const View>> polygons_of(const RoomShape& room);
-
-// Twice the room's floor area in square sixteenths: the absolute shoelace sums of its floor
-// polygons added, holes not taken off; the sum stops at the largest 128-bit value.
-__int128 twice_size(const RoomShape& room);
+// A room's floor polygons and their summed size (`polygons_of`, `twice_size`) are declared in
+// floors.hpp, where the drawing reads them too.
 
 // Every room whose floor holds the point (edges included, not strictly inside a hole), smallest
 // `twice_size` first; equal sizes keep plan order.

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "plan/exact.hpp"
+#include "plan/floors.hpp"
 #include "plan/pick.hpp"
 
 namespace plan::pick {

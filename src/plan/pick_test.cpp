@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/floors.hpp"
 #include "plan/test_util.hpp"
 
 namespace plan::pick {
