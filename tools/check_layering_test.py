@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Proves that the layering check catches each kind of fault: runs it on testdata/layering/src, a
 small tree with one fault of each kind next to includes that are in order (a test-only header, a
-system header named like a library, a fixture under testdata/, the GUI in grimsell), and compares
-what it prints with testdata/layering/expected.txt, line for line. The check must also fail."""
+system header named like a library, a fixture under testdata/, the GUI in grimsell, a plan file
+whose name begins like a sub-folder library), with sub-folder libraries under plan (one ranked,
+one missing from the order) and a sub-folder of job that declares no library, and compares what
+it prints with testdata/layering/expected.txt, line for line. The check must also fail."""
 
 import difflib
 import os
