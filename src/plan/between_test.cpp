@@ -4,8 +4,6 @@
 // checked on the card record itself.
 #include <gtest/gtest.h>
 
-#include <fmt/core.h>
-
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -22,8 +20,7 @@ using between::Offer;
 using between::Refusal;
 
 Editor sample(std::string_view stem) {
-  std::ifstream in(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem),
-                   std::ios::binary);
+  std::ifstream in(solve::testing::sample_path(stem), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   auto job = job::Job::from_json(s.str());

@@ -3,8 +3,6 @@
 // the one refusal that records a step. Their other refusals are in the openings' refusal table.
 #include <gtest/gtest.h>
 
-#include <fmt/core.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -18,8 +16,7 @@ using testing::open;
 using namespace door_fields;
 
 job::Job main_floor() {
-  std::ifstream in(fmt::format("../solve/{}/samples/2026-10-02_main-floor.json", GRIMSELL_TESTDATA),
-                   std::ios::binary);
+  std::ifstream in(solve::testing::sample_path("2026-10-02_main-floor"), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   auto job = job::Job::from_json(s.str());
@@ -131,8 +128,7 @@ TEST(SetHeights, TableOfParts) {
 TEST(SetThreshold, AMeasuredDoorwayTakesBothEdits) {
   for (const bool yours : {false, true}) {
     // The main-floor sample has no measured rooms: the bedroom sample's room has doorways.
-    std::ifstream in(fmt::format("../solve/{}/samples/2026-10-23_mbr.json", GRIMSELL_TESTDATA),
-                     std::ios::binary);
+    std::ifstream in(solve::testing::sample_path("2026-10-23_mbr"), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     auto mbr = job::Job::from_json(s.str());

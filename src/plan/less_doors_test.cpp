@@ -14,6 +14,7 @@
 #include "plan/pick.hpp"
 #include "plan/test_util.hpp"
 #include "solve/solve.hpp"
+#include "solve/testing.hpp"
 
 namespace plan::pick {
 namespace {
@@ -111,8 +112,7 @@ TEST(Stood, OneRecordPerRoomInPlanOrder) {
 // Living and Dining share a wall; Dining's door through it takes its width off Living's Less
 // doors.
 Editor main_floor() {
-  std::ifstream in(fmt::format("../solve/{}/samples/2026-10-02_main-floor.json", GRIMSELL_TESTDATA),
-                   std::ios::binary);
+  std::ifstream in(solve::testing::sample_path("2026-10-02_main-floor"), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   job::Job job = job::Job::from_json(text.str()).value();
