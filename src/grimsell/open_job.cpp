@@ -7,7 +7,7 @@
 #include "grimsell/opening.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "app/store.hpp"
 #include "grimsell/shell.hpp"
 #include "grimsell/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "report/picture.hpp"
 
 #include <system_error>

@@ -11,7 +11,7 @@
 #include "grimsell/dialog.hpp"
 #include "grimsell/fetch.hpp"
 #include "grimsell/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 

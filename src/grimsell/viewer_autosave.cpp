@@ -3,7 +3,7 @@
 #include "grimsell/viewer.hpp"
 
 #include "grimsell/widgets.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 

@@ -10,7 +10,7 @@
 #include "app/job_files.hpp"
 #include "grimsell/widgets.hpp"
 #include "plan/draw_base.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
