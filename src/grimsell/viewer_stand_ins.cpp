@@ -9,8 +9,8 @@
 #include "app/edition.hpp"
 #include "app/job_files.hpp"
 #include "grimsell/widgets.hpp"
-#include "plan/draw_base.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/marks/draw_base.hpp"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>

@@ -1,12 +1,12 @@
-#include "plan/place_zeros.hpp"
+#include "plan/marks/place_zeros.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "plan/exact.hpp"
+#include "plan/marks/place_wants.hpp"
 #include "plan/pins.hpp"
-#include "plan/place_wants.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {

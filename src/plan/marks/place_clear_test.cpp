@@ -1,4 +1,4 @@
-#include "plan/place_clear.hpp"
+#include "plan/marks/place_clear.hpp"
 
 #include <gtest/gtest.h>
 

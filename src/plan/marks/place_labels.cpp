@@ -1,4 +1,4 @@
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 
 #include <algorithm>
 #include <array>

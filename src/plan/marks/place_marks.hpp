@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "plan/draw_items.hpp"
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 
 namespace plan {
 struct Plan;

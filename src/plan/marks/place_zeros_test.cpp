@@ -1,4 +1,4 @@
-#include "plan/place_zeros.hpp"
+#include "plan/marks/place_zeros.hpp"
 
 #include <gtest/gtest.h>
 

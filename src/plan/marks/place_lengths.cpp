@@ -1,4 +1,4 @@
-#include "plan/place_lengths.hpp"
+#include "plan/marks/place_lengths.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "plan/draw_clear.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
-#include "plan/place_labels.hpp"
-#include "plan/place_wants.hpp"
+#include "plan/marks/place_labels.hpp"
+#include "plan/marks/place_wants.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {

@@ -1,4 +1,4 @@
-#include "plan/place_lengths.hpp"
+#include "plan/marks/place_lengths.hpp"
 
 #include <gtest/gtest.h>
 

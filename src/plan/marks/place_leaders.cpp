@@ -7,7 +7,7 @@
 #include "plan/draw_names.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {

@@ -1,4 +1,4 @@
-#include "plan/place_marks.hpp"
+#include "plan/marks/place_marks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 
 namespace plan {
 struct Group;

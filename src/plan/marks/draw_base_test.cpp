@@ -1,4 +1,4 @@
-#include "plan/draw_base.hpp"
+#include "plan/marks/draw_base.hpp"
 
 #include <gtest/gtest.h>
 

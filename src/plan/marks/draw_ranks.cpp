@@ -1,4 +1,4 @@
-#include "plan/draw_ranks.hpp"
+#include "plan/marks/draw_ranks.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,7 @@
 #include "plan/draw_clear.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 
 namespace plan::draw {
 

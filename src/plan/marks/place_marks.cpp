@@ -1,10 +1,10 @@
-#include "plan/place_marks.hpp"
+#include "plan/marks/place_marks.hpp"
 
 #include <algorithm>
 
 #include "plan/exact.hpp"
-#include "plan/place_wants.hpp"
-#include "plan/place_zeros.hpp"
+#include "plan/marks/place_wants.hpp"
+#include "plan/marks/place_zeros.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {

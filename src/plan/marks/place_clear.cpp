@@ -1,4 +1,4 @@
-#include "plan/place_clear.hpp"
+#include "plan/marks/place_clear.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,8 @@
 
 #include "plan/exact.hpp"
 #include "plan/handles.hpp"
-#include "plan/place_wants.hpp"
-#include "plan/place_zeros.hpp"
+#include "plan/marks/place_wants.hpp"
+#include "plan/marks/place_zeros.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {

@@ -1,4 +1,4 @@
-#include "plan/place_wants.hpp"
+#include "plan/marks/place_wants.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "plan/draw_sheet.hpp"
+#include "plan/marks/draw_sheet.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include <fmt/format.h>
 
 #include "plan/build.hpp"
-#include "plan/draw_base.hpp"
 #include "plan/draw_golden_util.hpp"
 #include "plan/draw_test_util.hpp"
 #include "plan/furniture.hpp"
-#include "plan/place_marks.hpp"
+#include "plan/marks/draw_base.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "plan/test_util.hpp"

@@ -1,4 +1,4 @@
-#include "plan/draw_ranks.hpp"
+#include "plan/marks/draw_ranks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 
 namespace plan::draw {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "plan/draw_items.hpp"
-#include "plan/place_marks.hpp"
+#include "plan/marks/place_marks.hpp"
 
 namespace plan {
 struct Plan;

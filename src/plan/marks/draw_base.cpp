@@ -1,4 +1,4 @@
-#include "plan/draw_base.hpp"
+#include "plan/marks/draw_base.hpp"
 
 #include <algorithm>
 #include <span>
@@ -17,7 +17,7 @@
 #include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/furniture_labels.hpp"
-#include "plan/place_lengths.hpp"
+#include "plan/marks/place_lengths.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 

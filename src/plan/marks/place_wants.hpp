@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "job/section.hpp"
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 #include "plan/view.hpp"
 
 namespace plan {

@@ -1,4 +1,4 @@
-#include "plan/draw_sheet.hpp"
+#include "plan/marks/draw_sheet.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_base.hpp"
 #include "plan/draw_clear.hpp"
-#include "plan/draw_ranks.hpp"
 #include "plan/furniture_labels.hpp"
 #include "plan/joist_arrows.hpp"
-#include "plan/place_marks.hpp"
+#include "plan/marks/draw_base.hpp"
+#include "plan/marks/draw_ranks.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::draw {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plan/place_labels.hpp"
+#include "plan/marks/place_labels.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
 
