@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "plan/draw_test_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "plan/marks/draw_sheet.hpp"
 #include "plan/marks/place_clear.hpp"

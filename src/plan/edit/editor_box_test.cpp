@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "plan/box_start.hpp"
+#include "plan/draw/handles.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/editor_test_util.hpp"
-#include "plan/handles.hpp"
 #include "plan/merge.hpp"
 #include "plan/shape.hpp"
 #include "plan/stairs.hpp"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "plan/build.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
+#include "plan/draw/furniture_labels.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/editor_test_util.hpp"
-#include "plan/furniture_labels.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "plan/draw_clear.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_items.hpp"
 
 namespace plan {
 struct Plan;

@@ -10,8 +10,8 @@
 
 #include "job/threshold.hpp"
 #include "plan/build.hpp"
-#include "plan/draw_golden_util.hpp"
-#include "plan/draw_test_util.hpp"
+#include "plan/draw/draw_golden_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
 #include "plan/furniture.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "geom/wide.hpp"
-#include "plan/draw_clear.hpp"
+#include "plan/draw/draw_clear.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/place_labels.hpp"

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_items.hpp"
-#include "plan/draw_spots.hpp"
+#include "plan/draw/draw_items.hpp"
+#include "plan/draw/draw_spots.hpp"
 #include "plan/plan.hpp"
 #include "plan/view.hpp"
 

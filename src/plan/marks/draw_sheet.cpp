@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_clear.hpp"
-#include "plan/furniture_labels.hpp"
-#include "plan/joist_arrows.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/furniture_labels.hpp"
+#include "plan/draw/joist_arrows.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "plan/marks/draw_ranks.hpp"
 #include "plan/marks/place_marks.hpp"

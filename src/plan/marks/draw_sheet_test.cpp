@@ -14,8 +14,8 @@
 #include <fmt/format.h>
 
 #include "plan/build.hpp"
-#include "plan/draw_golden_util.hpp"
-#include "plan/draw_test_util.hpp"
+#include "plan/draw/draw_golden_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
 #include "plan/furniture.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "plan/marks/place_marks.hpp"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "plan/draw/handles.hpp"
 #include "plan/exact.hpp"
-#include "plan/handles.hpp"
 #include "plan/marks/place_wants.hpp"
 #include "plan/marks/place_zeros.hpp"
 #include "plan/plan.hpp"

@@ -9,7 +9,7 @@
 #include <span>
 #include <utility>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/marks/place_marks.hpp"
 
 namespace plan {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/draw_lengths.hpp"
+#include "plan/draw/draw_lengths.hpp"
+#include "plan/draw/handles.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
-#include "plan/handles.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {

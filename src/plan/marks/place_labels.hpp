@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_clear.hpp"
-#include "plan/draw_items.hpp"
-#include "plan/draw_spots.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_items.hpp"
+#include "plan/draw/draw_spots.hpp"
 #include "plan/view.hpp"
 
 namespace plan {

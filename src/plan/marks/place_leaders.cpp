@@ -4,7 +4,7 @@
 #include <array>
 
 #include "geom/wide.hpp"
-#include "plan/draw_names.hpp"
+#include "plan/draw/draw_names.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/place_labels.hpp"

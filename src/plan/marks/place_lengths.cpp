@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "plan/draw_clear.hpp"
+#include "plan/draw/draw_clear.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/place_labels.hpp"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "plan/draw_items.hpp"
-#include "plan/draw_spots.hpp"
+#include "plan/draw/draw_items.hpp"
+#include "plan/draw/draw_spots.hpp"
 
 namespace plan {
 struct Plan;

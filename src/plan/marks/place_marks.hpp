@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/marks/place_labels.hpp"
 
 namespace plan {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plan/draw_walls.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
