@@ -3,8 +3,9 @@
 small tree with one fault of each kind next to includes that are in order (a test-only header, a
 system header named like a library, a fixture under testdata/, the GUI in grimsell, a plan file
 whose name begins like a sub-folder library), with sub-folder libraries under plan (one ranked,
-one missing from the order) and a sub-folder of job that declares no library, and compares what
-it prints with testdata/layering/expected.txt, line for line. The check must also fail."""
+one missing from the order; each with its own files and DEPS, apart from plan's) and a sub-folder
+of job that declares no library, and compares what it prints with testdata/layering/expected.txt,
+line for line. The check must also fail."""
 
 import difflib
 import os
