@@ -40,7 +40,7 @@ BENCHMARK(RowOfEachSample)->DenseRange(0, 4);
 
 // The whole-house sample read and solved; none (the benchmark skipped) when it doesn't solve.
 std::optional<plan::Editor> whole_house(benchmark::State& state) {
-  const job::Job job = job::Job::from_json(text_of(sample_path(stems[0]))).value();
+  const job::Job job = bench_samples::sample_job(stems[0]);
   const auto solved = solve::solve_with(job, job.values({}));
   if (!solved) {
     state.SkipWithError("the sample doesn't solve");

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/look.hpp"
-#include "grimsell/look.hpp"
+#include "grimsell/ui/look.hpp"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "grid_job.hpp"
-#include "grimsell/fake_window.hpp"
-#include "grimsell/opening.hpp"
-#include "grimsell/shell.hpp"
+#include "grimsell/shell/opening.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/fake_window.hpp"
 #include "samples.hpp"
 
 namespace {
@@ -59,7 +59,7 @@ void PrepareWholeHouse(benchmark::State& state) {
   const std::filesystem::path path = bench_samples::sample_path("2026-06-22_whole-house");
   for (auto _ : state) {
     auto opened = grimsell::shell::prepare(path, std::nullopt, false, std::nullopt, {});
-    if (!opened) state.SkipWithError("the whole-house sample didn't open: run from build/");
+    if (!opened) state.SkipWithError("the whole-house sample didn't open");
     if (opened && !opened->editor) state.SkipWithError("the whole-house sample didn't solve");
     benchmark::DoNotOptimize(opened);
   }
@@ -84,7 +84,7 @@ void OpenAsWholeHouse(benchmark::State& state) {
                                  std::filesystem::path(folder) / "jobs");
     for (auto _ : state) {
       auto opened = shell.open_as(path, std::nullopt, false);
-      if (!opened) state.SkipWithError("the whole-house sample didn't open: run from build/");
+      if (!opened) state.SkipWithError("the whole-house sample didn't open");
     }
   }
   ImGui::DestroyContext(context);

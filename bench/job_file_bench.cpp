@@ -1,5 +1,5 @@
-// Reading, writing, copying, comparing and checking a large job: 30 measured sections of 40
-// rooms each (list and through references), 300 drawn rooms and 1,000 overrides.
+// Reading, writing, copying, comparing, checking and bounding a large job: 30 measured sections of
+// 40 rooms each (list and through references), 300 drawn rooms and 1,000 overrides.
 #include <benchmark/benchmark.h>
 
 #include <fmt/core.h>
@@ -8,6 +8,7 @@
 
 #include "job/checks.hpp"
 #include "job/job.hpp"
+#include "job/reach.hpp"
 
 namespace {
 
@@ -95,5 +96,13 @@ void BM_JobValidate(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(job::validate(job));
 }
 BENCHMARK(BM_JobValidate)->Unit(benchmark::kMillisecond);
+
+// The bound on every length and position, looked for through the whole job: the last stage of
+// reading it, and run again on the working copy at every editor step.
+void BM_JobReach(benchmark::State& state) {
+  const job::Job& job = job_of_text();
+  for (auto _ : state) benchmark::DoNotOptimize(job::out_of_reach(job));
+}
+BENCHMARK(BM_JobReach)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,8 +2,7 @@
 // rooms (below 5 every assignment is tried, from 5 on the search climbs), plain and patterned, and
 // on the sample jobs (one of them with a stair flight), at 1, 2 and 8 posed processors; a cache
 // hit against a miss; and the held search with 0, 3 and 10 held rooms, with the most worker
-// threads alive at once. Every run forgets the cache first unless it measures a hit. Run from
-// build/ (the sample jobs are found relative to it).
+// threads alive at once. Every run forgets the cache first unless it measures a hit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

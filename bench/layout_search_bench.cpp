@@ -6,7 +6,7 @@
 // while other work shares the cores says little of that. Figures on the shared 8-core machine at
 // load 24 (no core idle), P = 1, 2, 8: whole-house (6 rooms, 6 tries) 3.1, 5.6, 7.6 ms; main floor
 // (4 rooms) 0.57, 4.0, 4.5 ms: waiting for a core outweighs tries this short. Measure again on a
-// quiet machine. Run from build/.
+// quiet machine.
 #include <benchmark/benchmark.h>
 
 #include <array>

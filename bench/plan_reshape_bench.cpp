@@ -1,8 +1,7 @@
 // Reshaping a measured room while a corner is dragged: the canvas asks for the plan the reshape
 // would give on every pointer event, so the whole of it (the overrides worked out, the job solved
 // and the plan built again) must stay well inside a 60 Hz frame (16.7 ms). The whole-house sample
-// is the figure to watch; a 40-room measured floor shows how it grows with the job. Run it from the
-// build folder, where it finds the sample by its path in the source tree.
+// is the figure to watch; a 40-room measured floor shows how it grows with the job.
 #include <benchmark/benchmark.h>
 
 #include <string>

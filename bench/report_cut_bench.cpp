@@ -40,6 +40,7 @@ report::cut::Slot slot(std::string piece, std::int64_t x, std::int64_t y, std::i
   s.along = Length{y};
   s.width = Length{w};
   s.length = Length{l};
+  s.cut = s.length;
   s.nested = nested;
   return s;
 }

@@ -23,6 +23,13 @@ sub-folder that declares none (src/json/fuzz) stays part of its parent. The rule
   includes may also come from TEST_DEPS or target_link_libraries(<folder>_test ...).
 - Used. A library listed there is included somewhere: DEPS by the library's own files (one that
   only the tests include belongs in TEST_DEPS), TEST_DEPS by the tests.
+- Folders of grimsell. src/grimsell is in folders by area with an order of their own (its own
+  table, GRIMSELL_FOLDERS): a folder's files include only folders of a lower rank or of the same
+  rank, a same rank being folders that share one target because they still use one another both
+  ways; the files at grimsell's top (main.cpp) sit above every folder, so no folder includes
+  them. A folder missing from the table is a fault, and only grimsell/ui includes the toolkit's
+  internals (imgui_internal.h), so that the layer over the toolkit stays the one place to mend
+  when the toolkit changes.
 
 Tests are the files whose name holds the word test or testing (order_test.cpp, test_util.hpp,
 sheet_testing.hpp). Only quoted includes ("job/job.hpp") count as our libraries', so a system header
@@ -45,6 +52,19 @@ ORDER = {
 ORDER_WORDS = ("json, units, geom < job < solve < plan < plan_draw < plan_marks < plan_edit < "
                "layout < report < app < grimsell")
 GUI_ONLY_IN = "grimsell"
+
+# The folders of src/grimsell by rank, apart from ORDER: a folder includes only folders of a
+# lower or the same rank. The folders of rank 1 are source groups of one target (they use one
+# another both ways today); a folder that becomes a target of its own gets a rank between.
+GRIMSELL_FOLDERS = {
+    "ui": 0,
+    "shell": 1, "window": 1, "canvas": 1, "panels": 1, "views": 1, "home": 1, "library": 1,
+}
+GRIMSELL_FOLDER_WORDS = ("ui < shell, window, canvas, panels, views, home, library (one target) "
+                         "< the files at the top")
+GRIMSELL_TOP = max(GRIMSELL_FOLDERS.values()) + 1
+INTERNALS = ("imgui_internal.h",)
+INTERNALS_ONLY_IN = "ui"
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -199,6 +219,42 @@ def check_declared(lib, by_library, by_tests, faults):
                            f"{lib.rel} includes it: drop it"))
 
 
+def grimsell_folder(rel):
+    """The folder of src/grimsell a path inside it lies in; "" for the files at its top."""
+    parts = rel.split("/")
+    return parts[0] if len(parts) > 1 else ""
+
+
+def check_folders(lib, faults):
+    """Faults of the order of the folders inside src/grimsell."""
+    prefix = lib.rel + "/"
+    seen = set()
+    for rel, path in lib.files:
+        folder = grimsell_folder(rel[len(prefix):])
+        if folder and folder not in GRIMSELL_FOLDERS:
+            if folder not in seen:
+                seen.add(folder)
+                faults.append((rel, 1, f"{prefix}{folder} has no place in the order of "
+                               f"{lib.rel}'s folders ({GRIMSELL_FOLDER_WORDS}): give it one in "
+                               "tools/check_layering.py"))
+            continue
+        rank = GRIMSELL_FOLDERS.get(folder, GRIMSELL_TOP)
+        for number, quoted, included in read_includes(path):
+            if included in INTERNALS and folder != INTERNALS_ONLY_IN:
+                faults.append((rel, number, f"includes {included}, the GUI toolkit's internals: "
+                               f"only {prefix}{INTERNALS_ONLY_IN} may include them"))
+                continue
+            if not quoted or not included.startswith(GUI_ONLY_IN + "/"):
+                continue
+            used = grimsell_folder(included[len(GUI_ONLY_IN) + 1:])
+            used_rank = GRIMSELL_FOLDERS.get(used, GRIMSELL_TOP)
+            if used_rank > rank:
+                where = f"{prefix}{used}" if used else f"the top of {lib.rel}"
+                faults.append((rel, number, f"includes {included}, but {where} sits above "
+                               f"{prefix}{folder} in the order of {lib.rel}'s folders "
+                               f"({GRIMSELL_FOLDER_WORDS})"))
+
+
 def check(src):
     src = os.path.abspath(src)
     root, src_rel = os.path.dirname(src), os.path.basename(src)
@@ -224,6 +280,8 @@ def check(src):
         list_files(lib, root, own_folders)
         by_library, by_tests = check_includes(lib, libraries, by_prefix, src_rel, faults)
         check_declared(lib, by_library, by_tests, faults)
+        if lib.name == GUI_ONLY_IN:
+            check_folders(lib, faults)
 
     faults.sort()
     for rel, number, words in faults:

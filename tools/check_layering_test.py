@@ -5,7 +5,8 @@ system header named like a library, a fixture under testdata/, the GUI in grimse
 whose name begins like a sub-folder library), with sub-folder libraries under plan (one ranked,
 one missing from the order; each with its own files and DEPS, apart from plan's) and a sub-folder
 of job that declares no library, and compares what it prints with testdata/layering/expected.txt,
-line for line. The check must also fail."""
+line for line; the same for the folders of grimsell on testdata/layering_folders. The check must
+also fail."""
 
 import difflib
 import os
@@ -13,19 +14,31 @@ import subprocess
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-fixture = os.path.join(here, "testdata", "layering")
-run = subprocess.run([sys.executable, os.path.join(here, "check_layering.py"),
-                      os.path.join(fixture, "src")], capture_output=True, text=True)
-with open(os.path.join(fixture, "expected.txt"), encoding="utf-8") as f:
-    expected = f.read()
 
-failed = False
-if run.returncode != 1:
-    print(f"the check exited {run.returncode} on a tree with faults, not 1\n{run.stderr}")
-    failed = True
-if run.stdout != expected:
-    print("the check's lines differ from testdata/layering/expected.txt:")
-    sys.stdout.writelines(difflib.unified_diff(expected.splitlines(True),
-                                               run.stdout.splitlines(True), "expected", "printed"))
-    failed = True
-sys.exit(1 if failed else 0)
+
+def faults_caught(name):
+    """Runs the check on testdata/<name>/src and compares with testdata/<name>/expected.txt."""
+    fixture = os.path.join(here, "testdata", name)
+    run = subprocess.run([sys.executable, os.path.join(here, "check_layering.py"),
+                          os.path.join(fixture, "src")], capture_output=True, text=True)
+    with open(os.path.join(fixture, "expected.txt"), encoding="utf-8") as f:
+        expected = f.read()
+    caught = True
+    if run.returncode != 1:
+        print(f"{name}: the check exited {run.returncode} on a tree with faults, not 1\n{run.stderr}")
+        caught = False
+    if run.stdout != expected:
+        print(f"the check's lines differ from testdata/{name}/expected.txt:")
+        sys.stdout.writelines(difflib.unified_diff(expected.splitlines(True),
+                                                   run.stdout.splitlines(True), "expected",
+                                                   "printed"))
+        caught = False
+    return caught
+
+
+# The libraries' order, and the order of the folders inside src/grimsell (a folder of its own
+# missing from the order, the toolkit's internals outside ui, a folder including one above it or
+# the files at the top, next to two-way includes of folders that share a target, a test-only
+# header and a fixture under testdata/).
+results = [faults_caught(name) for name in ("layering", "layering_folders")]
+sys.exit(0 if all(results) else 1)

@@ -170,7 +170,9 @@ JobRow row_with(const fs::path& path, const job::settings::Settings& shop, LayOu
   if (job.layout) {
     if (const job::Product* product = job.layout->product()) {
       r.colour = product->color;
-      const std::string_view name = units::text::trim(product->name.value_or(std::string{}));
+      // A view into the stored name, which outlives it (not into a temporary copy).
+      const std::string_view name =
+          product->name ? units::text::trim(*product->name) : std::string_view{};
       if (!name.empty()) {
         std::optional<units::Length> width;
         if (product->roll) width = job::roll_width(*product->roll);

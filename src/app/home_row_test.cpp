@@ -223,6 +223,45 @@ TEST(HomeRow, CutsLineFromTheLaidOutRolls) {
   EXPECT_EQ(off.step, progress::Step::Check);
 }
 
+// The row names the job's first carpet by its name, trimmed, with its roll and pattern. A name
+// longer than a short string's inline buffer shows whether the words were read from the stored
+// name or from a copy gone by the time they are formatted.
+TEST(HomeRow, ProductWordsNameTheJobsFirstCarpet) {
+  const TempDir t;
+  const auto carpet = [](std::optional<std::string> name, std::optional<std::string> roll) {
+    job::Product p;
+    p.name = std::move(name);
+    p.roll = std::move(roll);
+    p.match = job::Match::none;
+    return p;
+  };
+  job::Product plank = job::Product::default_plank();
+  plank.name = "Coastal Oak luxury vinyl plank";
+  const struct {
+    const char* what;
+    std::vector<job::Product> products;
+    std::optional<std::string> words;
+  } cases[] = {
+      {"long name with blanks around it",
+       {carpet("  Hearthstone Saxony plush twist  ", "15'0")},
+       "Hearthstone Saxony plush twist. 15'0 wide. Plain, no pattern match."},
+      {"a hard surface listed first",
+       {plank, carpet("Berber", std::nullopt)},
+       "Berber. 12'0 wide. Plain, no pattern match."},
+      {"a name of blanks", {carpet("   ", "15'0")}, std::nullopt},
+      {"no name", {carpet(std::nullopt, "15'0")}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    job::Job j = solve::testing::sample("2026-10-23_mbr");
+    j.layout.emplace();
+    j.layout->products = c.products;
+    const fs::path p = t / "mbr.json";
+    put_file(p, *j.to_json());
+    EXPECT_EQ(row_with(p, {}, one_roll).product_words, c.words);
+  }
+}
+
 TEST(HomeRow, FoundBySearchesNamesTitleAndDates) {
   JobRow r;
   r.last_name = "Öberg";

@@ -93,8 +93,10 @@ void estimates(std::vector<Issue>& out, const plan::Editor& e) {
       } else if (!g.rooms.empty()) {
         target = g.rooms.front().id;
       }
-      out.push_back(said(fmt::format("{} from start {} is {} (ISH). Check it on site.", value,
-                                     g.name, "an estimate"),
+      // The start by its id, as the room plan's note names it: the group's name is "Start {id}",
+      // which would read "from start Start A".
+      out.push_back(said(fmt::format("{} from start {} is {} (ISH). Check it on site.", value, g.id,
+                                     "an estimate"),
                          std::move(target)));
     }
   }

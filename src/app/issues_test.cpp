@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "job/problem.hpp"
 #include "layout/records.hpp"
 #include "plan/doorways.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/editor_test_util.hpp"
+#include "report/words.hpp"
 
 namespace app::progress {
 namespace {
@@ -60,7 +63,7 @@ TEST(Issues, ComeInTheirFixedOrder) {
   const plan::RoomShape& first = e.plan.groups.at(0).rooms.at(0);
   const layout::Layout laid = checked(first.id, first.name);
   const std::vector<Issue> list = issues(e, &laid);
-  const std::string group = e.plan.groups.at(0).name;
+  const std::string group = e.plan.groups.at(0).id;
   const std::vector<std::string> want = {
       e.job.asbestos()->words() + " It prints in a band on the work order's page 1.",
       "No product yet: " + first.name + ". Click the room, then its Product line.",
@@ -126,7 +129,7 @@ TEST(Issues, EstimatesAndUnknownNotesMatchExactly) {
       {"an estimate",
        "X 4'0 ISH",
        {},
-       {"X 4'0 from start S is an estimate (ISH). Check it on site."}},
+       {"X 4'0 from start A is an estimate (ISH). Check it on site."}},
       {"lower-case ish", "X 4'0 ish", {}, {}},
       {"blanks kept", "X 1'0", {"  UNKNOWN size"}, {"  UNKNOWN size"}},
       {"lower-case unknown", "X 1'0", {"unknown size", "Size UNKNOWN"}, {}},
@@ -134,7 +137,8 @@ TEST(Issues, EstimatesAndUnknownNotesMatchExactly) {
   for (const auto& c : cases) {
     plan::Editor e;
     e.plan.groups.emplace_back();
-    e.plan.groups[0].name = "S";
+    e.plan.groups[0].id = "A";
+    e.plan.groups[0].name = "Start A";
     plan::RunMark m;
     m.text = c.mark;
     e.plan.groups[0].marks.push_back(m);
@@ -143,6 +147,16 @@ TEST(Issues, EstimatesAndUnknownNotesMatchExactly) {
     EXPECT_EQ(texts(list), c.said) << c.what;
     for (const Issue& i : list) EXPECT_EQ(i.target, std::nullopt) << "a group with no rooms";
   }
+}
+
+TEST(Issues, AnEstimateNamesItsStartAsTheRoomPlanNoteDoes) {
+  const plan::Editor e = open(sample("2026-10-23_mbr"));
+  const std::vector<Issue> list = issues(e, nullptr);
+  EXPECT_EQ(texts(list), std::vector<std::string>{
+                             "X 17'8 from start r0 is an estimate (ISH). Check it on site."});
+  const std::vector<std::string> notes = report::notes(e.plan);
+  EXPECT_NE(std::ranges::find(notes, "Estimates (ISH); check on site: 17'8 (start r0)."),
+            notes.end());
 }
 
 TEST(Issues, LookedAtByExactTextAndOpenDropsThem) {

@@ -1,5 +1,5 @@
 // The program links its own build: the renderers it tries and paints.
-#include "grimsell/entry.hpp"
+#include "grimsell/shell/entry.hpp"
 
 namespace grimsell::entry {
 

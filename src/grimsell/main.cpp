@@ -21,14 +21,15 @@
 #include "app/icon.hpp"
 #include "app/look.hpp"
 #include "app/start_plan.hpp"
-#include "grimsell/entry.hpp"
-#include "grimsell/gl_window.hpp"
-#include "grimsell/glfw_window.hpp"
-#include "grimsell/graphics.hpp"
-#include "grimsell/look.hpp"
-#include "grimsell/shell.hpp"
-#include "grimsell/text.hpp"
-#include "grimsell/winplace.hpp"
+#include "grimsell/shell/entry.hpp"
+#include "grimsell/shell/graphics.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/shell/winplace.hpp"
+#include "grimsell/ui/gl_window.hpp"
+#include "grimsell/ui/glfw_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/text.hpp"
+#include "grimsell/ui/widgets.hpp"
 
 namespace {
 
@@ -111,6 +112,7 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     ImGui::NewFrame();
     shell->ui();
     grimsell::ui::pointing_hand();
+    if (const std::optional<double> in = grimsell::ui::take_repaint()) shown.repaint_after(*in);
     ImGui::Render();
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -124,6 +126,9 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     if (shown.frame().close_requested && glfwWindowShouldClose(window)) break;
   }
 
+  // Workers still running (an update check, a recovery write, a file dialog's watcher) may wake
+  // the window after this; their wakes must not reach GLFW once it is gone.
+  shown.shut();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();

@@ -1,6 +1,6 @@
 // A build that tries first a renderer it can't paint, then OpenGL: linked into a copy of the
 // program so that a real start fails once and starts itself again with the next renderer.
-#include "grimsell/entry.hpp"
+#include "grimsell/shell/entry.hpp"
 
 namespace grimsell::entry {
 

@@ -1,29 +1,35 @@
 // The program's whole road on the test display, in one process: the entry starts on a temporary
 // HOME with a sample job named on the command line, the launch callback opens it, and its frames
 // are painted in a real window and read back: the job's rooms are painted (the plan area is no
-// flat colour), the job window's own leaving goes home, and a close request ends the loop.
+// flat colour), the job window's own leaving goes home, and a close request ends the loop. After
+// GLFW has terminated, the window's waker and an update check that answers late wake nothing.
 // Skips (77) without a display. With GRIMSELL_SHOT set, the job's frame is kept there as a PNG.
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/image.hpp"
 #include "app/look.hpp"
-#include "grimsell/entry.hpp"
-#include "grimsell/gl_window.hpp"
-#include "grimsell/glfw_window.hpp"
-#include "grimsell/look.hpp"
-#include "grimsell/shell.hpp"
-#include "grimsell/viewer.hpp"
+#include "grimsell/shell/entry.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/shell/update_check.hpp"
+#include "grimsell/ui/gl_window.hpp"
+#include "grimsell/ui/glfw_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/window/viewer.hpp"
 
 namespace {
 
@@ -34,6 +40,13 @@ constexpr const char* sample = "2026-10-02_main-floor";
 bool fail(const char* what) {
   std::printf("%s\n", what);
   return false;
+}
+
+// GLFW reports a call made after glfwTerminate as an error, from whichever thread made it.
+std::atomic<int> glfw_errors = 0;
+void count_glfw_error(int code, const char* description) {
+  std::printf("window system error %d: %s\n", code, description ? description : "");
+  ++glfw_errors;
 }
 
 struct Shot {
@@ -107,6 +120,7 @@ void keep(const Shot& shot, const char* path) {
 }
 
 bool run(const grimsell::entry::Launch& start) {
+  glfwSetErrorCallback(count_glfw_error);
   if (!glfwInit()) return fail("the display didn't start");
   const char* glsl = nullptr;
   GLFWwindow* window =
@@ -152,12 +166,37 @@ bool run(const grimsell::entry::Launch& start) {
   }
   if (!closed) ok = fail("the window's close didn't go through on the home screen");
 
+  // An update check whose answer comes only after the program has closed its window.
+  const std::function<void()> wake = shown.waker();
+  std::promise<void> answer;
+  const auto woken = std::make_shared<std::atomic<bool>>(false);
+  const grimsell::shell::UpdateReceiver late = grimsell::shell::start_check(
+      true, {}, true, "https://example.test/manifest.json",
+      [due = answer.get_future().share()](const std::string&) -> std::optional<std::string> {
+        due.wait();
+        return std::nullopt;
+      },
+      [wake, woken] {
+        wake();
+        *woken = true;
+      });
+  if (!late) ok = fail("the update check didn't start");
+
+  shown.shut();
   shell.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
   glfwDestroyWindow(window);
   glfwTerminate();
+
+  glfw_errors = 0;
+  wake();
+  answer.set_value();
+  for (int i = 0; i < 2000 && late && !*woken; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (late && !*woken) ok = fail("the late update check never woke the window");
+  if (glfw_errors != 0) ok = fail("a wake after the window closed reached GLFW");
   return ok;
 }
 

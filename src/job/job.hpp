@@ -156,7 +156,9 @@ struct Read {
   std::uint32_t format = 0;
 };
 
-// The five stages of reading: strict JSON, an object, the format, migration, conversion.
+// The stages of reading: strict JSON, an object, the format, migration, conversion, and the
+// bound on every length and position (`out_of_reach`, reach.hpp), placed like a conversion's
+// refusal.
 std::expected<Read, FileError> read(std::string_view text);
 
 }  // namespace file

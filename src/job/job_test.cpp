@@ -364,6 +364,75 @@ TEST(JobLoadErrors, ConversionRefusalsInFileOrder) {
             "floating point `12.5`, expected i64.");
 }
 
+// Every kind of length and position a job keeps, one past the bound: the file is refused with
+// the place and the text; at the bound itself it reads and writes back the same.
+TEST(JobLoadErrors, LengthsAndPositionsPastTheBoundAreRefusedWhereTheyStand) {
+  const std::string origin =
+      R"("origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}])";
+  const std::string drawn =
+      R"("drawn": [{"id": "D1", "name": "Room 1", "measured_by": "", "corners": [["0'0", "0'0"], )";
+  const struct {
+    std::string members;  // {V} stands for the value under test
+    const char* place;
+    bool position;
+  } cases[] = {
+      {R"("sections": [{"id": "A", )" + origin +
+           R"(, "marks": [{"id": "x1", "value": "{V}", "origin": "o", "axis": "x"}], "rooms": []}])",
+       "sections[0].marks[0].value", false},
+      {R"("sections": [{"id": "A", )" + origin +
+           R"(, "marks": [], "rooms": [{"name": "Den", "corners": [{"x": "o", "y": {"through": "o", "toward": "down", "wall": "{V}"}}]}]}])",
+       "sections[0].rooms[0].corners[0].y.wall", false},
+      {R"("sections": [{"id": "A", )" + origin +
+           R"(, "marks": [], "rooms": [], "flights": [{"id": "S", "at": "", "width": "3'0", "step": "{V}", "steps": 2}]}])",
+       "sections[0].flights[0].step", false},
+      {R"("sections": [], "placement": {"origins": [{"section": "A", "origin": "o", "x": "-{V}", "y": "0'0", "turn": 0}], "doors": []})",
+       "placement.origins[0].x", true},
+      {R"("sections": [], "placement": {"origins": [], "doors": [{"room": "R", "opening": 0, "from_corner": "{V}"}]})",
+       "placement.doors[0].from_corner", false},
+      {R"("sections": [], )" + drawn + R"(["{V}", "0'0"], ["0'0", "1'0"]]}])",
+       "drawn[0].corners[1][0]", true},
+      {R"("sections": [], )" + drawn +
+           R"(["1'0", "0'0"], ["0'0", "1'0"]], "doors": [{"wall": 0, "from_corner": "0'0", "width": "0'6", "into": "{V}"}]}])",
+       "drawn[0].doors[0].into", false},
+      {R"("sections": [], )" + drawn +
+           R"(["1'0", "0'0"], ["0'0", "1'0"]], "furniture": [{"name": "Sofa", "width": "7'0", "depth": "3'0", "at": ["0'0", "-{V}"]}]}])",
+       "drawn[0].furniture[0].at[1]", true},
+      {R"("sections": [], "layout": {"rooms": [{"room": "D1", "shift": "-{V}"}]})",
+       "layout.rooms[0].shift", false},
+      {R"("sections": [], "overrides": [{"section": "A", "mark": "x1", "value": "{V}"}])",
+       "overrides[0].value", false},
+      {R"("sections": [], "settings": {"wall": "{V}"})", "settings.wall", false},
+      {R"("sections": [], "windows": [{"room": "R", "wall": 0, "from_corner": "0'0", "width": "{V}"}])",
+       "windows[0].width", false},
+      {R"("sections": [], "furniture": [{"room": "R", "name": "Bed", "width": "5'0", "depth": "6'8", "at": ["{V}", "0'0"]}])",
+       "furniture[0].at[0]", true},
+  };
+  const auto text = [](const std::string& members, std::string_view value) {
+    std::string out = members;
+    for (auto at = out.find("{V}"); at != std::string::npos; at = out.find("{V}"))
+      out.replace(at, 3, value);
+    return R"({"case": "c", "turn": 0, )" + out + "}";
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    const Job at_bound = read_ok(text(c.members, "1000'0"));
+    EXPECT_EQ(read_ok(write(at_bound)), at_bound);
+    const auto past = Job::from_json(text(c.members, "1000'0 1/16"));
+    ASSERT_FALSE(past.has_value());
+    const std::string shown = std::string(c.members.find("-{V}") != std::string::npos ? "-" : "") +
+                              "1000'0 1/16 is over 1000'0" + (c.position ? " from the start" : "");
+    EXPECT_EQ(past.error().words(),
+              fmt::format("It isn't a Vandrel Pro job, or part of it doesn't read: {}, {}.",
+                          c.place, shown));
+  }
+  // The largest length the stored form can hold is refused the same way.
+  const auto largest = Job::from_json(text(cases[0].members, "48038396025285290'7"));
+  ASSERT_FALSE(largest.has_value());
+  EXPECT_EQ(largest.error().words(),
+            "It isn't a Vandrel Pro job, or part of it doesn't read: sections[0].marks[0].value, "
+            "48038396025285290'7 is over 1000'0.");
+}
+
 TEST(JobFormat, FormatOfIsLenient) {
   EXPECT_EQ(file::format_of("{}"), 1u);
   EXPECT_EQ(file::format_of(R"({"format": 9, "case": 5})"), 9u);

@@ -16,8 +16,8 @@
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
 #include "layout/pack.hpp"
-#include "layout/seams.hpp"
 #include "layout/samples_testing.hpp"
+#include "layout/seams.hpp"
 #include "solve/testing.hpp"
 
 namespace layout {
@@ -67,7 +67,8 @@ std::string dump_flight(const RoomLay& r) {
 }
 
 // The sample jobs with carpeted stairs.
-const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall"};
+const std::string_view stems[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                                  "2026-11-09_two-floors"};
 
 TEST(FlightSamples, SampleFlightsSplitAsKept) {
   for (std::string_view stem : stems) {

@@ -59,9 +59,10 @@ std::int64_t projection(const Line& l, View p) {
   return fit64(nearest(dot(l, p), l.len)).value_or(0);
 }
 
+// a plus t d / len to the nearest sixteenth. |d| <= len, so the step is within one of |t| and the
+// sum fits in 128 bits; a point past the 64-bit limits is held there, as every plan point is.
 std::int64_t step(std::int64_t a, std::int64_t t, std::int64_t d, i128 len) {
-  const std::optional<std::int64_t> q = fit64(nearest(i128{t} * d, len));
-  return q ? sat_add(a, *q) : a;
+  return clamp64(i128{a} + nearest(i128{t} * d, len));
 }
 
 View point_at(const Line& l, std::int64_t t) {

@@ -21,6 +21,7 @@ using plan::doors::Gap;
 using units::Length;
 
 constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
 
 std::string sheet(std::int64_t v) { return Length{v}.fmt_sheet(); }
 
@@ -70,6 +71,10 @@ TEST(WallDistances, PointsAlongAWallFloorTheirStepsAndSaturate) {
       {"wall running up", {0, 1152}, {0, 0}, 100, {0, 1052}},
       {"zero-length wall gives its start", {7, 9}, {7, 9}, 500, {7, 9}},
       {"sums saturate", {5, 5}, {6, 6}, big, {big, big}},
+      // The step of the most negative distance back along a wall running left is 2^63: the sum
+      // is exact when it fits and held at the limit when it doesn't, never the wall's start.
+      {"a step past 64 bits still adds", {-5, 3}, {-21, 3}, least, {big - 4, 3}},
+      {"a step past 64 bits saturates", {5, 3}, {-11, 3}, least, {big, 3}},
   };
   for (const Case& c : cases) EXPECT_EQ(plan::doors::at_wall(c.a, c.b, c.t), c.want) << c.name;
 }

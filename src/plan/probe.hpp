@@ -1,6 +1,8 @@
-// Per-thread switches read by landing clear, staying put and the group snapper. They start off
-// and nothing sets them, so those operations always behave as their callers expect; they hold no
-// behaviour of their own.
+// Per-thread switches meant for landing clear, staying put and the group snapper: MAY_LAND_OVER
+// and LEFT_OUT (one per axis). They start off and nothing sets them. What a set switch should
+// change in those operations has never been settled, so none of them reads the switches: with
+// both off they behave exactly as they do. A switch gets its reader together with its first
+// writer and a test of what it changes.
 #pragma once
 
 #include <array>

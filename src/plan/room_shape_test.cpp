@@ -492,8 +492,9 @@ std::string dump(const job::Job& job, const solve::Solved& solved) {
 // a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
 TEST(RoomShape, SampleJobs) {
   const bool update = std::getenv("GRIMSELL_UPDATE_GOLDEN") != nullptr;
-  for (std::string_view stem : {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
-                                "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"}) {
+  for (std::string_view stem :
+       {"2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor",
+        "2026-10-20_bsmt", "2026-10-23_mbr", "2026-11-09_two-floors"}) {
     SCOPED_TRACE(stem);
     const auto job = job::Job::from_json(
         read_file(fmt::format("../solve/{}/samples/{}.json", GRIMSELL_TESTDATA, stem)));

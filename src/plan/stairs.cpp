@@ -36,6 +36,14 @@ units::Length repeat_of(const job::Job& job, std::string_view id) {
   return product->length_repeat_length().value_or(units::Length{});
 }
 
+// The group with its box and centre taken from the flight's outline alone.
+Group with_own_span(Group group, std::span<const View> outline) {
+  const insert::Bounds box = insert::bounds(outline);
+  group.bounds = {{box.min_x, box.min_y}, {box.max_x, box.max_y}};
+  group.centre = middle(group.bounds.first, group.bounds.second);
+  return group;
+}
+
 }  // namespace
 
 FlightShape flight_shape(std::span<const View> corners, const solve::SolvedFlight& solved,
@@ -125,8 +133,11 @@ Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
   RoomShape shown =
       flight_room(room.id, room.name, std::move(shape), corners, job.is_locked(room.id));
   shown.measured_by = room.measured_by;
-  return own_group_from(room.id, fmt::format("stairs {}", room.id),
-                        GroupKind{GroupKind::Tag::Drawn, 0}, std::move(shown), std::nullopt);
+  Group group = own_group_from(room.id, fmt::format("stairs {}", room.id),
+                               GroupKind{GroupKind::Tag::Drawn, 0}, std::move(shown), std::nullopt);
+  // A flight has no start corner, so its zero stays at (0, 0): spanned with it, the group would
+  // reach back to the plan origin and turn about a centre far off the stairs.
+  return with_own_span(std::move(group), corners);
 }
 
 Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flight,
@@ -161,10 +172,7 @@ Group measured_flight_group(const job::Job& job, const solve::SolvedFlight& flig
   const GroupKind kind{placed ? GroupKind::Tag::PlacedFlight : GroupKind::Tag::Free, 0};
   Group group = own_group_from(flight.id, "", kind, std::move(shown), std::nullopt);
   group.section = flight.section;
-  const insert::Bounds outline_box = insert::bounds(corners);
-  group.bounds = {{outline_box.min_x, outline_box.min_y}, {outline_box.max_x, outline_box.max_y}};
-  group.centre = middle(group.bounds.first, group.bounds.second);
-  return group;
+  return with_own_span(std::move(group), corners);
 }
 
 namespace {

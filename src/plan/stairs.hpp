@@ -87,7 +87,8 @@ std::string inches(units::Length length);
 // The one-room group of drawn room `room`, which is a flight of stairs `flight`, with its corners
 // `corners` on the plan: kind Drawn, named "stairs {id}", its tread, riser and style from the
 // job's drawn room (10 and 8 inches and hollywood when those don't read) and the repeat of the
-// patterned carpet the layout gives it. Include plan/plan.hpp to call it.
+// patterned carpet the layout gives it. Its box and centre are the flight's own: it has no start
+// corner, and its zero at (0, 0) stays out of them. Include plan/plan.hpp to call it.
 Group flight_group(const job::Job& job, const solve::SolvedDrawn& room,
                    const solve::SolvedFlight& flight, std::span<const View> corners);
 

@@ -219,6 +219,21 @@ TEST(FlightGroup, TreadRiserAndStyleFromTheDrawnRecordElseTheDefaults) {
   }
 }
 
+// A drawn flight has no start corner to put its zero on: its box and centre are those of the
+// stairs alone, wherever they stand, so the group turns about its own middle.
+TEST(FlightGroup, ItsBoxAndCentreAreTheStairsOwn) {
+  job::Job job;
+  solve::SolvedFlight flight;
+  flight.width = units::Length{576};
+  flight.steps = 13;
+  solve::SolvedDrawn room;
+  room.id = "ST";
+  const plan::View corners[] = {{3712, -1536}, {4288, -1536}, {4288, -3616}, {3712, -3616}};
+  const plan::Group group = plan::stairs::flight_group(job, room, flight, corners);
+  EXPECT_EQ(group.bounds, (std::pair<plan::View, plan::View>{{3712, -3616}, {4288, -1536}}));
+  EXPECT_EQ(group.centre, (plan::View{4000, -2576}));
+}
+
 // Only a patterned carpet sold by the roll rounds the cut up to its length repeat.
 TEST(FlightGroup, TheRepeatOfThePatternedRollCarpetTheLayoutGivesTheFlight) {
   const struct {

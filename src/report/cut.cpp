@@ -46,6 +46,7 @@ CutGroup drop_of(const layout::Layout& layout, const layout::Group& group, std::
     slot.nested = j < group.nested.size() && group.nested[j];
     slot.width = piece.width;
     slot.length = piece.length;
+    slot.cut = piece.cut;
     slot.trim = piece.offset;
     if (piece.shape && !room.flight) {
       slot.outline = layout::on_roll(*piece.shape, room.way, slot.across,
@@ -79,7 +80,7 @@ std::int64_t overlap_along(const Slot& h, const Slot& s) {
 }  // namespace
 
 std::string Slot::cut_text() const {
-  return fmt::format("{} x {}", width.fmt_inch(), length.fmt_inch());
+  return fmt::format("{} x {}", width.fmt_inch(), cut.fmt_inch());
 }
 
 const Slot* CutGroup::host(std::size_t slot) const {

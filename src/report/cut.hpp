@@ -36,10 +36,12 @@ struct Slot {
   Length along;         // position along the roll: the drop's start plus the slot's own offset
   Length width;         // across the roll
   Length length;        // along the roll
+  Length cut;           // cut off the roll: its length with allowance and rounding in
   Length trim;          // the head trim cut off before the piece begins; 0 for none
   bool nested = false;  // a fill cut nested in the leftover of another slot of the drop
 
-  // "{width} x {length}", each in whole inches, sheet form: "12'0 x 9'6".
+  // "{width} x {cut}", each in whole inches, sheet form: "12'0 x 9'6"; the size the seam plan
+  // gives the same piece, so the installer cuts what the seam plan asks for.
   std::string cut_text() const;
 
   friend bool operator==(const Slot&, const Slot&) = default;

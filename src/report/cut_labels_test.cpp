@@ -20,6 +20,7 @@ cut::Slot slot_at(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t l
   s.along = Length{y};
   s.width = Length{w};
   s.length = Length{l};
+  s.cut = s.length;
   s.nested = nested;
   return s;
 }

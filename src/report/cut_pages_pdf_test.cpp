@@ -39,6 +39,7 @@ TEST(CutPagesPdf, ACutPlanAndAMeasureSheetReadBack) {
     s.along = g.start;
     s.width = Length{2288};
     s.length = g.length;
+    s.cut = g.length;
     g.slots.push_back(s);
     list.groups.push_back(std::move(g));
   }

@@ -174,7 +174,7 @@ TEST(CutList, SlotsFromTheGroupsEntries) {
   EXPECT_FALSE(a.nested);
   // Laid on the roll at (across, along + trim).
   EXPECT_EQ(a.outline, layout::on_roll(*l.rooms[0].pieces[1].shape, job::Axis::x, L{2}, L{18}));
-  EXPECT_EQ(a.cut_text(), "10'0 x 10'0");
+  EXPECT_EQ(a.cut_text(), "10'0 x 10'4");
   const Slot& b = d.slots[1];
   EXPECT_EQ(b.piece, "1.1");
   EXPECT_EQ(b.across, L{4 * ft});

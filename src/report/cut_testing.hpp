@@ -13,7 +13,8 @@
 
 namespace report::cut::testing {
 
-// A piece of the den at (across, along) on the roll, `width` by `length` sixteenths.
+// A piece of the den at (across, along) on the roll, `width` by `length` sixteenths, cut to its
+// length.
 inline Slot slot(std::string piece, std::int64_t across, std::int64_t along, std::int64_t width,
                  std::int64_t length) {
   Slot s;
@@ -23,6 +24,7 @@ inline Slot slot(std::string piece, std::int64_t across, std::int64_t along, std
   s.along = units::Length{along};
   s.width = units::Length{width};
   s.length = units::Length{length};
+  s.cut = s.length;
   return s;
 }
 

@@ -214,6 +214,137 @@ bool overlaps(const geom::Shape& shape, Bx box) {
 
 bool box_meets(Bx box, Segment segment) { return box.crossed_by(segment.first, segment.second); }
 
+namespace {
+
+// The sign of (b - o) x (c - o), exact for any 64-bit points.
+int turn(View o, View b, View c) {
+  using plan::exact::product;
+  return plan::exact::compare(product(i128{b.x} - o.x, i128{c.y} - o.y),
+                              product(i128{b.y} - o.y, i128{c.x} - o.x));
+}
+
+// The sign of (b - o) . (c - o).
+int dot_sign(View o, View b, View c) {
+  using plan::exact::product;
+  return plan::exact::compare(product(i128{b.x} - o.x, i128{c.x} - o.x),
+                              product(i128{o.y} - b.y, i128{c.y} - o.y));
+}
+
+bool in_span(View a, View b, View p) {
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+         p.y <= std::max(a.y, b.y);
+}
+
+// Strictly between a and b on the segment a-b.
+bool within(View a, View b, View p) {
+  return p != a && p != b && in_span(a, b, p) && turn(a, b, p) == 0;
+}
+
+// One ring of a shape without repeated points, and the side of its sides the shape lies on: the
+// shape's inside is where side x turn(from, to, p) > 0, whichever way the ring was wound.
+struct Side {
+  std::vector<View> points;
+  int side = 0;
+};
+
+Side side_of(const geom::Ring& ring, bool hole) {
+  Side out;
+  for (const geom::Point& p : ring)
+    if (out.points.empty() || out.points.back() != View{p.x, p.y}) out.points.push_back({p.x, p.y});
+  while (out.points.size() > 1 && out.points.back() == out.points.front()) out.points.pop_back();
+  const std::size_t n = out.points.size();
+  if (n < 3) return out;
+  // At the lowest-leftmost point the ring turns the way it is wound.
+  std::size_t m = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const View p = out.points[i], q = out.points[m];
+    if (p.x < q.x || (p.x == q.x && p.y < q.y)) m = i;
+  }
+  const int wound = turn(out.points[(m + n - 1) % n], out.points[m], out.points[(m + 1) % n]);
+  out.side = hole ? -wound : wound;
+  return out;
+}
+
+// Whether, leaving the ring's point i towards u, one enters the shape's side of the ring.
+bool enters_at(const Side& r, std::size_t i, View u) {
+  const std::size_t n = r.points.size();
+  const View v = r.points[i];
+  // The shape's corner at v opens from a round to b, turning the positive way.
+  View a = r.points[(i + 1) % n], b = r.points[(i + n - 1) % n];
+  if (r.side < 0) std::swap(a, b);
+  const int corner = turn(v, a, b);
+  if (corner > 0) return turn(v, a, u) > 0 && turn(v, u, b) > 0;
+  if (corner < 0) return !(turn(v, b, u) >= 0 && turn(v, u, a) >= 0);
+  if (dot_sign(v, a, b) < 0) return turn(v, a, u) > 0;  // a straight point
+  return false;                                         // a spike has no inside
+}
+
+}  // namespace
+
+bool crosses(const geom::Shape& shape, Segment segment) {
+  std::vector<Side> rings{side_of(shape.outer, false)};
+  if (rings.front().side == 0) return false;  // an outline with no inside
+  for (const geom::Ring& hole : shape.holes)
+    if (Side r = side_of(hole, true); r.side != 0) rings.push_back(std::move(r));
+  const auto [a, b] = segment;
+  // Only a side whose box meets the segment's can touch it: the rest are passed over unturned.
+  const Bx reach = Bx::of(std::array{a, b});
+  const auto near = [&](View c, View d) {
+    return std::max(c.x, d.x) >= reach.min_x && std::min(c.x, d.x) <= reach.max_x &&
+           std::max(c.y, d.y) >= reach.min_y && std::min(c.y, d.y) <= reach.max_y;
+  };
+
+  // Strictly inside: on no ring, inside the outline and in no hole.
+  const auto inside = [&](View p) {
+    for (const Side& r : rings) {
+      const std::size_t n = r.points.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        const View c = r.points[i], d = r.points[(i + 1) % n];
+        if (in_span(c, d, p) && turn(c, d, p) == 0) return false;
+      }
+    }
+    if (!plan::holds(rings.front().points, p)) return false;
+    return std::none_of(rings.begin() + 1, rings.end(),
+                        [&](const Side& r) { return plan::holds(r.points, p); });
+  };
+  if (a == b) return inside(a);
+
+  // Just past p (a point of the segment) towards u: on the shape's side of every ring p lies
+  // on, or inside when p is on none of them.
+  const auto enters = [&](View p, View u) {
+    bool on = false;
+    for (const Side& r : rings) {
+      const std::size_t n = r.points.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        const View c = r.points[i], d = r.points[(i + 1) % n];
+        if (!near(c, d)) continue;
+        if (p == c) {
+          on = true;
+          if (!enters_at(r, i, u)) return false;
+        } else if (within(c, d, p)) {
+          on = true;
+          if (r.side * turn(c, d, u) <= 0) return false;
+        }
+      }
+    }
+    return on || inside(p);
+  };
+
+  // Where the segment can pass into the inside: at its ends, at a corner it runs through, or
+  // across a side.
+  if (enters(a, b) || enters(b, a)) return true;
+  for (const Side& r : rings) {
+    const std::size_t n = r.points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const View c = r.points[i], d = r.points[(i + 1) % n];
+      if (!near(c, d)) continue;
+      if (turn(c, d, a) * turn(c, d, b) < 0 && turn(a, b, c) * turn(a, b, d) < 0) return true;
+      if (within(a, b, c) && (enters(c, a) || enters(c, b))) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<Bx> span_of(std::span<const Label> labels) {
   if (labels.empty()) return std::nullopt;
   Bx out = Bx::of_label(labels.front());

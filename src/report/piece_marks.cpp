@@ -89,6 +89,7 @@ struct Run {
   const Look& look;
   const std::optional<FigureSizes>& figure;
   std::span<const std::pair<View, View>> symbols;
+  std::span<const Bx> texts;
   std::vector<Segment> walls;
   std::vector<Segment> obstacles;
   std::vector<Shaped> shapes;
@@ -178,6 +179,9 @@ struct Run {
   bool clear(const Bx& box, View at, std::int64_t g, std::int64_t reach) const {
     const Bx near = box.grown(g);
     if (std::ranges::any_of(taken, [&](const Bx& t) { return near.overlaps(t); })) return false;
+    // A block over the plan's own words (a window's size, a threshold callout) leaves both
+    // unreadable.
+    if (std::ranges::any_of(texts, [&](const Bx& t) { return near.overlaps(t); })) return false;
     const Segment leader{at, clamped(at, box)};
     for (const auto& [lo, hi] : symbols) {
       const Bx s{lo.x, lo.y, hi.x, hi.y};
@@ -193,6 +197,22 @@ struct Run {
     return true;
   }
 
+  // Whether the leader from the piece's label point to `end` runs through another piece. Only
+  // paper knows the pieces' shapes: on screen no leader crosses anything.
+  bool leader_crosses(const Leftover& left, View end) const {
+    const Segment leader{left.at, end};
+    const Bx span = Bx::of(std::array{left.at, end});
+    for (const Shaped& s : shapes) {
+      if (s.shape == left.shape) continue;
+      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
+      if (span.max_x <= b.min_x || span.min_x >= b.max_x || span.max_y <= b.min_y ||
+          span.min_y >= b.max_y)
+        continue;
+      if (crosses(*s.shape, leader)) return true;
+    }
+    return false;
+  }
+
   void beside(const Leftover& left) {
     const TextTry lines = outside_lines(left);
     const auto first = span_of(block(lines, left.at, look.measure, look.num, look.den));
@@ -202,17 +222,34 @@ struct Run {
     const std::int64_t reach = sat_add(g, plan.wall.v);
     const std::int64_t w6 = world(look, 6);
     const std::int64_t step = w6 < 2 ? 1 : w6;
+    // A leader across another piece reads as that piece's: the first clear spot whose leader
+    // crosses no other piece wins, and only when there is none, the first clear spot.
+    std::optional<View> first_clear;
+    const auto put = [&](View centre) {
+      const Bx box = Bx::around(centre, hw, hh);
+      place(left.key, *left.piece, *left.shape,
+            block(lines, centre, look.measure, look.num, look.den, left.subject), true);
+      out.leaders.emplace_back(left.at, clamped(left.at, box));
+    };
     for (int k = 1; k <= rings; ++k) {
       const std::int64_t d = sat_mul(k, step);
       for (const auto& [dx, dy] : directions) {
         const View centre{sat_add(left.at.x, sat_mul(dx, d)), sat_add(left.at.y, sat_mul(dy, d))};
         const Bx box = Bx::around(centre, hw, hh);
+        // Once a spot is in hand only a leader that crosses nothing can do better, and that
+        // test is the cheaper one.
+        if (first_clear && leader_crosses(left, clamped(left.at, box))) continue;
         if (!clear(box, left.at, g, reach)) continue;
-        place(left.key, *left.piece, *left.shape,
-              block(lines, centre, look.measure, look.num, look.den, left.subject), true);
-        out.leaders.emplace_back(left.at, clamped(left.at, box));
-        return;
+        if (first_clear || !leader_crosses(left, clamped(left.at, box))) {
+          put(centre);
+          return;
+        }
+        first_clear = centre;
       }
+    }
+    if (first_clear) {
+      put(*first_clear);
+      return;
     }
     if (!figure) return;
     const std::string size = left.piece->size();
@@ -285,8 +322,9 @@ std::vector<Segment> wall_lines(const plan::Plan& plan) {
 
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
-                              std::span<const std::pair<View, View>> symbol_boxes) {
-  Run run{plan, layout, look, figure, symbol_boxes, {}, {}, {}, {}, {}, {}};
+                              std::span<const std::pair<View, View>> symbol_boxes,
+                              std::span<const Bx> texts) {
+  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);

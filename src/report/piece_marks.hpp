@@ -113,11 +113,15 @@ struct PieceMarks {
 
 // The labels, arrows, leaders and dimension lines of every piece of every room of the layout the
 // plan shows. `symbol_boxes` (min and max corners) are the opening symbols' boxes, which no leader
-// may cross. With `figure` absent (the screen) no big figure, from line or unplaced text is made
-// and an outside block may lie over other carpet. Never fails.
+// may cross. `texts` are the boxes of the words already drawn on the plan, which no block set
+// beside its piece may cover. On paper a leader across another piece would point at that piece,
+// so a spot whose leader crosses none is taken before one whose leader does. With `figure` absent
+// (the screen) no big figure, from line or unplaced text is made and an outside block may lie over
+// other carpet. Never fails.
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
-                              std::span<const std::pair<plan::View, plan::View>> symbol_boxes);
+                              std::span<const std::pair<plan::View, plan::View>> symbol_boxes,
+                              std::span<const plan::draw::Bx> texts = {});
 
 // The seam dimension lines of every room the plan shows, each keeping clear of `taken` and of the
 // room's own seams; appends to `marks.dims` and `marks.labels` and adds its text boxes to `taken`.
@@ -180,6 +184,9 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, plan::draw::Bx box,
 bool fits(const geom::Shape& shape, plan::draw::Bx box);
 // Whether the box and the shape share some area (false for an empty box).
 bool overlaps(const geom::Shape& shape, plan::draw::Bx box);
+// Whether some stretch of the segment, however short, runs through the inside of the shape:
+// touching its outline at a point or running along a side doesn't count. Exact for any points.
+bool crosses(const geom::Shape& shape, Segment segment);
 // Whether the segment has an end inside the closed box or meets one of its sides.
 bool box_meets(plan::draw::Bx box, Segment segment);
 // The box of the labels' boxes; none for no labels.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -228,6 +229,31 @@ TEST(PieceMarks, ALeaderMayNotCrossASymbolUnlessTheSymbolHoldsTheLabelPoint) {
   EXPECT_EQ(marks.labels[0].centre, (View{1000, 994}));
 }
 
+// A block set beside its piece keeps off the words already on the plan (a window's size, a
+// threshold callout), as it keeps off other blocks; the leader still runs to it.
+TEST(PieceMarks, ABlockSetBesideItsPieceKeepsOffThePlansWords) {
+  const auto plan = one_room(rect(0, 0, 2000, 2000));
+  const auto layout = layout_of({drawn("Den", {piece("1.1", rect(998, 998, 1002, 1002))})});
+  const struct {
+    const char* what;
+    std::vector<plan::draw::Bx> texts;
+    View centre;
+  } cases[] = {
+      {"no words", {}, {1000, 994}},
+      {"a word over the first spot up", {{996, 980, 1004, 992}}, {1006, 1000}},
+      {"a word far off", {{1500, 1500, 1600, 1520}}, {1000, 994}},
+  };
+  for (const auto& c : cases) {
+    const auto marks = piece_marks_around(plan, layout, screen_look(), std::nullopt, {}, c.texts);
+    ASSERT_EQ(marks.labels.size(), 1u) << c.what;
+    EXPECT_EQ(marks.labels[0].centre, c.centre) << c.what;
+    const plan::draw::Bx box = plan::draw::Bx::of_label(marks.labels[0]);
+    for (const plan::draw::Bx& t : c.texts) EXPECT_FALSE(box.overlaps(t)) << c.what;
+    ASSERT_EQ(marks.leaders.size(), 1u) << c.what;
+    EXPECT_EQ(marks.leaders[0].first, (View{1000, 1000})) << c.what;
+  }
+}
+
 TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
   struct Case {
     const char* what;
@@ -334,6 +360,76 @@ TEST(PieceMarks, FitsAndOverlapsCompareExactAreas) {
   for (const Case& c : cases) {
     EXPECT_EQ(fits(l, c.box), c.fits) << c.box.min_x << "," << c.box.min_y;
     EXPECT_EQ(overlaps(l, c.box), c.overlaps) << c.box.min_x << "," << c.box.min_y;
+  }
+}
+
+TEST(PieceMarks, CrossesCountsARunThroughTheInsideNotATouch) {
+  // A 12-unit square with a 4-unit hole in its middle, and an L whose notch corner is (4, 4).
+  const geom::Shape holed{{{0, 0}, {12, 0}, {12, 12}, {0, 12}}, {{{4, 4}, {4, 8}, {8, 8}, {8, 4}}}};
+  const geom::Shape l = geom::Shape::simple({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}});
+  struct Case {
+    const char* what;
+    const geom::Shape& shape;
+    Segment segment;
+    bool crosses;
+  };
+  const Case cases[] = {
+      {"misses it", holed, {{20, 0}, {20, 12}}, false},
+      {"touches a corner from outside", holed, {{-2, 2}, {2, -2}}, false},
+      {"runs along a side and past both ends", holed, {{-2, 0}, {14, 0}}, false},
+      {"cuts across a corner", holed, {{-1, 3}, {3, -1}}, true},
+      {"corner to corner, through nothing but corners", holed, {{0, 0}, {4, 4}}, true},
+      {"corner to corner over the hole", holed, {{0, 0}, {12, 12}}, true},
+      {"inside the hole", holed, {{5, 5}, {7, 7}}, false},
+      {"out of the hole across its side", holed, {{6, 6}, {6, 10}}, true},
+      {"along the hole's side", holed, {{4, 4}, {4, 8}}, false},
+      {"ends on a side from outside", holed, {{-3, 6}, {0, 6}}, false},
+      {"a point inside", holed, {{2, 2}, {2, 2}}, true},
+      {"a point on a side", holed, {{0, 5}, {0, 5}}, false},
+      {"from the notch's corner into the notch", l, {{4, 4}, {6, 6}}, false},
+      {"from the notch's corner to the far corner", l, {{4, 4}, {0, 0}}, true},
+      {"past the notch's corner, along a side's line", l, {{4, 7}, {4, 12}}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(crosses(c.shape, c.segment), c.crosses) << c.what;
+    EXPECT_EQ(crosses(c.shape, {c.segment.second, c.segment.first}), c.crosses) << c.what;
+  }
+}
+
+TEST(PieceMarks, ALeaderAcrossAnotherPieceGivesWayToALaterClearSpot) {
+  // 1.1 is too small for its label: the first clear spot is straight up, three rings out. A
+  // sliver of 1.2 lies between, so that leader would cross it; up-right's passes beside it.
+  // Walled in by four pieces, every leader crosses one: the first clear spot stands.
+  const auto small = piece("1.1", rect(995, 995, 1005, 1005));
+  struct Case {
+    const char* what;
+    std::vector<layout::Piece> pieces;
+    View centre;
+    Segment leader;
+  };
+  const Case cases[] = {
+      {"a sliver under the way up",
+       {small, piece("1.2", rect(998, 991, 1002, 994))},
+       {1018, 982},
+       {{1000, 1000}, {1010, 987}}},
+      {"walled in on every side",
+       {small, piece("1.2", rect(980, 980, 1020, 995)), piece("1.3", rect(1005, 995, 1020, 1005)),
+        piece("1.4", rect(980, 1005, 1020, 1020)), piece("1.5", rect(980, 995, 995, 1005))},
+       {1000, 970},
+       {{1000, 1000}, {1000, 975}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto plan = one_room(rect(0, 0, 2000, 2000));
+    const auto layout = layout_of({drawn("Den", c.pieces)});
+    const auto marks = marks_of(plan, layout, paper_look(), paper_figure);
+    const auto block = std::ranges::find(marks.blocks, std::string("1.1"), &PieceBlock::piece);
+    ASSERT_NE(block, marks.blocks.end());
+    EXPECT_TRUE(block->outside);
+    EXPECT_EQ((View{(block->box.min_x + block->box.max_x) / 2,
+                    (block->box.min_y + block->box.max_y) / 2}),
+              c.centre);
+    EXPECT_NE(std::ranges::find(marks.leaders, c.leader), marks.leaders.end());
   }
 }
 

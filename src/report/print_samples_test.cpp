@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "report/print_testing.hpp"
 #include "report/tool_testing.hpp"
@@ -120,6 +121,48 @@ TEST_F(PrintSamples, EverySampleJobPrintsAsEachOfItsDocumentsAndReadsBack) {
       }
       EXPECT_GT(named, 0u);
     }
+  }
+}
+
+// The sample job entered with real products prints them by name wherever the pages speak of its
+// floors: each carpet with its maker, roll and pattern, the vinyl plank with its cartons, and
+// each roll's cut plan headed with its own carpet. No page falls back to a nameless roll. Its two
+// rolls are of different widths: the carpet to order is the sum of each roll's own square yards.
+TEST_F(PrintSamples, TheJobWithRealProductsPrintsThemByName) {
+  const Laid l = testing::laid(solve::testing::sample("2026-11-09_two-floors"));
+  auto set = print(l, Pages::All);
+  ASSERT_TRUE(set) << set.error();
+  const Written pdf(*set, "real_products");
+  std::map<std::string, std::string> by_kind;  // every page's text, gathered by page title
+  for (std::size_t i = 0; i < set->pages.size(); ++i) {
+    const std::string text = pdf.text(i + 1);
+    EXPECT_EQ(text.find("broadloom"), std::string::npos) << "page " << i + 1 << "\n" << text;
+    // Never the merged layout's figure: both rolls' lengths at the first roll's 15'0 width.
+    EXPECT_EQ(text.find("192.50 SY"), std::string::npos) << "page " << i + 1 << "\n" << text;
+    by_kind[set->pages[i].title] += text;
+  }
+  const struct {
+    std::string_view kind;
+    std::vector<std::string_view> words;
+  } cases[] = {
+      {"Work order",
+       {"Hearthstone Saxony", "Kessler Mills, style KM-4410, color Driftwood.",
+        "15'0 roll. Plain: no pattern to match.", "Avondale Lattice",
+        "Brightwater Carpets, style BW-2281, color Pewter Trellis.",
+        "12'0 roll. 24\" x 13\" repeat, straight match.", "Kitchen (Coastal Oak LVP)",
+        "Coastal Oak LVP, 11 cartons.", "Celia's cell 555-0187", "Carpet to order", "177.34 SY",
+        "116.67 SY", "60.67 SY"}},
+      {"Room plan", {"Hearthstone Saxony", "Avondale Lattice", "Coastal Oak LVP"}},
+      {"Seam plan", {"Hearthstone Saxony rooms:", "Avondale Lattice rooms:"}},
+      {"Cut plan",
+       {"\u00b7 Hearthstone Saxony", "Hearthstone Saxony: 15'0 roll", "\u00b7 Avondale Lattice",
+        "Avondale Lattice: 12'0 roll", "every cut is whole 13\" repeats"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::string& text = by_kind[std::string(c.kind)];
+    for (std::string_view w : c.words)
+      EXPECT_NE(text.find(w), std::string::npos) << w << "\n" << text;
   }
 }
 

@@ -286,6 +286,47 @@ TEST_F(Clean, CutPlansAreNamedByRollOnlyWhenTheRoomsUseSeveralProducts) {
   }
 }
 
+// Whether a page of that title shows the piece's size: as a text of its own (a label line) or
+// after the piece's name in a note ("Sizes: 7.1 3'0 x 2'6 · ...").
+bool shows_size(const PrintSet& set, std::string_view title, const layout::Piece& piece) {
+  const std::string size = piece.size();
+  const std::string noted = fmt::format("{} {}", piece.name, size);
+  for (const Page& page : set.pages) {
+    if (page.title != title) continue;
+    for (const std::string& t : page.texts)
+      if (t == size || t.find(noted) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(Clean, TheCutPlanGivesEveryPieceTheSizeTheSeamPlanGivesIt) {
+  const Laid l = testing::laid(solve::testing::sample("2026-06-22_whole-house"));
+  FakePress p(l);
+  auto set = print_set_on(p.press(), l.job, l.plan, l.rolls, l.flights, l.values,
+                          plan::draw::Mode::Running, "2026-12-16", nullptr, std::nullopt);
+  ASSERT_TRUE(set) << set.error();
+  // BR1's piece is 15'4 of floor but 15'6 off the roll, and a stair piece 2'5 of floor but 2'6
+  // cut: the installer cuts what both pages say.
+  const auto piece = [&](std::string_view name) -> const layout::Piece& {
+    for (const layout::RoomLay& room : l.rolls.merged.rooms)
+      for (const layout::Piece& p : room.pieces)
+        if (p.name == name) return p;
+    ADD_FAILURE() << name;
+    static const layout::Piece none;
+    return none;
+  };
+  EXPECT_EQ(piece("4.1").size(), "11'9 x 15'6");
+  EXPECT_EQ(piece("4.1").length.fmt_inch(), "15'4");
+  EXPECT_EQ(piece("7.1").size(), "3'0 x 2'6");
+  for (const layout::RoomLay& room : l.rolls.merged.rooms) {
+    for (const layout::Piece& p : room.pieces) {
+      SCOPED_TRACE(p.name);
+      EXPECT_TRUE(shows_size(*set, "Seam plan", p)) << p.size();
+      EXPECT_TRUE(shows_size(*set, "Cut plan", p)) << p.size();
+    }
+  }
+}
+
 TEST_F(Clean, EveryFailureEndsTheFullSetWithOneSentenceAndNoPdf) {
   const Laid& l = mbr();
   const auto build = [&](FakePress& p, const job::Job& job) {

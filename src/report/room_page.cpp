@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "plan/draw/draw_posts.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
 #include "report/legend.hpp"
@@ -72,6 +73,23 @@ std::vector<Bx> label_boxes(const plan::draw::Drawing& drawing, float x, float y
   return boxes;
 }
 
+std::vector<Bx> post_boxes(const plan::Plan& plan, const plan::draw::Drawing& drawing, float x,
+                           float y, float scale) {
+  std::vector<Bx> boxes;
+  for (const plan::draw::Item& item : drawing.items) {
+    const plan::draw::Label* l = item.label();
+    if (!l || !l->subject.is<plan::draw::Subject::WallLength>()) continue;
+    for (const auto& [least, most] : plan::draw::posts_under(plan, item)) {
+      const float x0 = static_cast<float>(least.x) * scale + x;
+      const float y0 = static_cast<float>(least.y) * scale + y;
+      const float x1 = static_cast<float>(most.x) * scale + x;
+      const float y1 = static_cast<float>(most.y) * scale + y;
+      boxes.push_back({x0 - 1.5f, y0 - 1.5f, x1 - x0 + 3.0f, y1 - y0 + 3.0f});
+    }
+  }
+  return boxes;
+}
+
 void Ctx::room_table(pdf::Surface& surface, const Frame& frame, const RoomTable& rows) {
   std::array<std::pair<float, float>, 4> cols{};
   float left = frame.table_x;
@@ -129,7 +147,11 @@ std::expected<Page, std::string> Ctx::room_page(pdf::Document& document, const j
   fill_poly(surface, corners, look->paper);
   clip(surface, area);
 
-  const std::vector<Bx> boxes = label_boxes(prep.drawing, prep.offset_x, prep.offset_y, prep.scale);
+  std::vector<Bx> boxes = label_boxes(prep.drawing, prep.offset_x, prep.offset_y, prep.scale);
+  // A wall length may sit over part of a post or column: the pattern stays off the whole post.
+  for (const Bx& post :
+       post_boxes(prep.plan, prep.drawing, prep.offset_x, prep.offset_y, prep.scale))
+    boxes.push_back(post);
   const auto& items = prep.drawing.items;
   const std::size_t k = static_cast<std::size_t>(
       std::find_if(items.begin(), items.end(),

@@ -109,6 +109,38 @@ TEST_F(RoomPageDraw, PatternsFollowTheirWholeRunAndOnlyFillsBeforeTheLastBeforeT
   EXPECT_EQ(fills_and_patterns(draw()), "F0 F0 F0 P0 F1 P1 F0 P0 F1");
 }
 
+TEST_F(RoomPageDraw, NoPatternLineCrossesAPostUnderAWallLength) {
+  look.floors = {Floor{1, 0, {10, 10, 10}, {1, 1, 1}}};  // rows of dashes, 5 px apart
+  // A room 5'0 square with a 1'0 post; the wall length's box covers only the post's top corner.
+  plan::RoomShape room;
+  room.outline = {{0, 0}, {960, 0}, {960, 960}, {0, 960}};
+  room.holes = {{{480, 480}, {672, 480}, {672, 672}, {480, 672}}};
+  prep.plan.groups.emplace_back().rooms.push_back(room);
+  plan::draw::Label length;
+  length.text = "5'0";
+  length.subject = plan::draw::Subject::WallLength{};
+  length.centre = {420, 500};
+  length.half = {100, 30};
+  prep.drawing.items = {Item::Grid{}, Item::Fill{room.outline, Ink::product_at(0)},
+                        Item::Line{{0, 0}, {960, 0}, plan::draw::Stroke::Wall}, Item::Text{length}};
+  const Page page = draw();
+
+  // The post on the page: 36 + 480 / 2 to 36 + 672 / 2 across, 134 + 240 to 134 + 336 down.
+  const float x0 = 276, x1 = 372, y0 = 374, y1 = 470;
+  std::size_t beside = 0;
+  for (const Op& op : page.ops) {
+    const auto* l = op.as<Op::Line>();
+    if (!l || l->colour != Rgb{1, 1, 1}) continue;
+    ASSERT_EQ(l->points.size(), 2u);
+    const float y = l->points[0].y;
+    if (y <= y0 || y >= y1) continue;
+    const auto [from, to] = std::minmax(l->points[0].x, l->points[1].x);
+    EXPECT_TRUE(to <= x0 || from >= x1) << "a pattern dash over the post at y " << y;
+    ++beside;
+  }
+  EXPECT_GT(beside, 0u) << "the rows through the post still run on either side of it";
+}
+
 TEST_F(RoomPageDraw, TitleNoteAndTableCells) {
   prep.drawing.dropped = {1, 0, 0};
   prep.rows = RoomTable{{{"Den", "  ", "", "40'0"}}, {"Total", "512", "", "80'0"}};

@@ -54,4 +54,9 @@ std::string running_note(const std::array<std::uint64_t, 3>& dropped);
 // The page boxes the drawing's labels take, grown 1.5 px all round: floor patterns stop at them.
 std::vector<Bx> label_boxes(const plan::draw::Drawing& drawing, float x, float y, float scale);
 
+// The page boxes of the posts and columns (holes of the plan's rooms) under the drawing's wall
+// lengths, grown as the label boxes are: a wall length's box is joined by the posts it sits on.
+std::vector<Bx> post_boxes(const plan::Plan& plan, const plan::draw::Drawing& drawing, float x,
+                           float y, float scale);
+
 }  // namespace report::draw

@@ -89,6 +89,10 @@ TEST_F(SamplesPrint, RoomPlanAndCutPlansReadBackFromOneDocument) {
       {"2026-10-20_bsmt",
        {"Room plan, page 1", "Cut plan, page 2", "Page 1 of 2", "Page 2 of 2", "BR4", "Bar area",
         "12'0 roll"}},
+      // Two carpets, each with its own roll and cut plan page.
+      {"2026-11-09_two-floors",
+       {"Room plan, page 1", "Cut plan, page 2", "Cut plan, page 3", "Page 1 of 3", "Page 3 of 3",
+        "Walk-in closet", "Hall bath", "15'0 roll", "12'0 roll"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stem);

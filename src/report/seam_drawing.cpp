@@ -104,8 +104,13 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
 
   const std::vector<std::pair<plan::View, plan::View>> symbols =
       plan::symbols::symbol_boxes(plan, measure, num, den, setup);
+  // The furniture words are placed again below, clear of the piece labels.
+  std::vector<plan::draw::Bx> texts;
+  for (const Item& item : items)
+    if (const Label* label = item.label(); label != nullptr && !is_furniture_label(item))
+      texts.push_back(plan::draw::Bx::of_label(*label));
   PieceMarks marks = piece_marks_around(plan, layout, Look{measure, num, den, setup},
-                                        FigureSizes{2100, 1300}, symbols);
+                                        FigureSizes{2100, 1300}, symbols, texts);
   out.seams = seam_lines(layout);
 
   // The furniture words were placed before the piece labels existed: place them again clear of

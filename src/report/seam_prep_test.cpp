@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
+#include "report/piece_marks.hpp"
 #include "report/sheet_fit.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
@@ -395,6 +398,68 @@ TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {
   EXPECT_LE(right, prep.frame.content_x + prep.frame.content_width + 0.5f);
   EXPECT_NEAR(left - prep.frame.content_x, prep.frame.content_x + prep.frame.content_width - right,
               0.5f);
+}
+
+// The piece a label block stands for, as a shape.
+geom::Shape piece_shape(const seams::PieceBlock& block) {
+  const auto ring = [](const std::vector<plan::View>& points) {
+    geom::Ring out;
+    for (const plan::View& p : points) out.push_back({p.x, p.y});
+    return out;
+  };
+  geom::Shape shape{ring(block.outline), {}};
+  for (const auto& hole : block.holes) shape.holes.push_back(ring(hole));
+  return shape;
+}
+
+TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const Sample s = laid_out(stem);
+    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
+                                        s.values, std::nullopt);
+    // Each block set outside has its leader, in the same order.
+    std::vector<const seams::PieceBlock*> outside;
+    for (const seams::PieceBlock& b : prep.drawing.blocks)
+      if (b.outside) outside.push_back(&b);
+    ASSERT_EQ(outside.size(), prep.drawing.leaders.size());
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+      // On the two-floor house, the 3-inch strip 5.2 has no clear spot within reach whose
+      // leader misses every other piece: it keeps the first clear spot, as the rule says.
+      if (stem == "2026-11-09_two-floors" && outside[i]->piece == "5.2") continue;
+      for (const seams::PieceBlock& other : prep.drawing.blocks) {
+        if (other.piece == outside[i]->piece) continue;
+        EXPECT_FALSE(seams::crosses(piece_shape(other), prep.drawing.leaders[i]))
+            << outside[i]->piece << "'s leader crosses " << other.piece;
+      }
+    }
+    // On the whole house, BR1's strip 4.2 has no room inside: it is set beside the house, and
+    // its leader no longer runs over BR2's piece 5.1.
+    if (stem == "2026-06-22_whole-house") {
+      EXPECT_NE(std::ranges::find(outside, std::string("4.2"), &seams::PieceBlock::piece),
+                outside.end());
+    }
+  }
+}
+
+// A block set beside its piece never covers a word the plan already shows: the exterior door's
+// callout and a window's size stay readable.
+TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const Sample s = laid_out(stem);
+    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
+                                        s.values, std::nullopt);
+    for (const seams::PieceBlock& block : prep.drawing.blocks) {
+      if (!block.outside) continue;
+      for (const plan::draw::Item& item : prep.drawing.base.items) {
+        const plan::draw::Label* l = item.label();
+        if (l == nullptr) continue;
+        EXPECT_FALSE(block.box.overlaps(plan::draw::Bx::of_label(*l)))
+            << block.piece << " covers " << l->text;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -81,10 +81,10 @@ const job::Product* product_at(const job::Job& job, std::optional<std::size_t> i
   return &job.layout->products[*index];
 }
 
-// A flight's name as the drop rows show it: the exact prefix "Stairs" is the test here, not
-// `says_stairs`, so "Back stairs" still reads "Stairs Back stairs".
+// A flight's name as the drop rows show it: "Stairs {}" unless the name says stairs already, so
+// "Main stairs" isn't read as "Stairs Main stairs".
 std::string drop_room_name(const layout::RoomLay& room) {
-  if (room.flight && !room.name.starts_with("Stairs")) return "Stairs " + room.name;
+  if (room.flight && !says_stairs(room.name)) return "Stairs " + room.name;
   return room.name;
 }
 

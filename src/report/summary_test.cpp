@@ -16,6 +16,7 @@
 #include "plan/plan.hpp"
 #include "plan/stairs.hpp"
 #include "report/strip.hpp"
+#include "report/words.hpp"
 
 namespace report::summary {
 namespace {
@@ -171,10 +172,48 @@ TEST(SummaryDrops, RoomsInCuttingOrderOncePerDrop) {
   l.roll_length = L{19 * ft + 7};
   const std::vector<DropRow> rows = drops(l);
   ASSERT_EQ(rows.size(), 3u);
-  // "Back stairs" doesn't begin with "Stairs": it gets the word; "Stairs down" already has it.
-  EXPECT_EQ(rows[0], (DropRow{"12'0", "Hall, Stairs Back stairs, Stairs down", 1}));
+  // "Back stairs" and "Stairs down" say stairs already: neither gets the word again.
+  EXPECT_EQ(rows[0], (DropRow{"12'0", "Hall, Back stairs, Stairs down", 1}));
   EXPECT_EQ(rows[1], (DropRow{"3'0", "", 2})) << "a slot no room holds adds nothing";
-  EXPECT_EQ(rows[2], (DropRow{"4'0", "Stairs Back stairs", 3}));
+  EXPECT_EQ(rows[2], (DropRow{"4'0", "Back stairs", 3}));
+}
+
+// The room plan's table and the work order's drops name a flight by one test, whatever the case
+// of its name and wherever the word stands in it: a name that says stairs is never repeated.
+TEST(SummaryDrops, AFlightIsCalledStairsOnceHereAndInTheRoomTable) {
+  const struct {
+    std::string name;
+    std::string table;  // a measured flight's row and a drawn flight's row of the room table
+    std::string drop;
+  } cases[] = {
+      {"Stairs", "Stairs", "Stairs"},
+      {"Main stairs", "Main stairs", "Main stairs"},
+      {"main STAIRS", "main STAIRS", "main STAIRS"},
+      {"Steps", "Steps stairs", "Stairs Steps"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plan::Plan p;
+    plan::RoomShape drawn;
+    drawn.name = c.name;
+    drawn.flight.emplace();
+    drawn.measured_by = "";
+    p.groups.emplace_back().rooms.push_back(drawn);
+    p.flight_areas = {{c.name, "39.00 SF"}};
+    const RoomTable table = rows(p);
+    ASSERT_EQ(table.table_rows.size(), 2u);
+    EXPECT_EQ(table.table_rows[0][0], c.table);
+    EXPECT_EQ(table.table_rows[1][0], c.table);
+
+    layout::Layout l;
+    l.settings.width = L{12 * ft};
+    l.rooms = {lay("f", c.name, 1, 1, true)};
+    l.groups = {drop({{0, 0}}, 0, 4 * ft)};
+    l.roll_length = L{4 * ft};
+    const std::vector<DropRow> d = drops(l);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].rooms, c.drop);
+  }
 }
 
 plan::RoomShape shape(std::string id, std::string name, std::string sf, std::int64_t perimeter,

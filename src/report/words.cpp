@@ -59,6 +59,11 @@ bool door_unplaced(const plan::OpeningShape& o) {
   return o.ends.has_value() && o.kind == job::DoorKind::door && !o.from_corner.has_value();
 }
 
+// A flight's name in the room table: "{} stairs", unless the name says stairs already.
+std::string stairs_row_name(const std::string& name) {
+  return says_stairs(name) ? name : name + " stairs";
+}
+
 }  // namespace
 
 std::string paper_title(const job::Job& job) {
@@ -155,15 +160,14 @@ RoomTable rows(const plan::Plan& plan) {
         // Stairs that came from a measured flight are listed with the flight rows below; only
         // drawn stairs, which keep their measurer's words beside the flight, are rows here.
         if (!r.measured_by) continue;
-        table.table_rows.push_back(
-            {says_stairs(r.name) ? r.name : r.name + " stairs", r.area_text, "", ""});
+        table.table_rows.push_back({stairs_row_name(r.name), r.area_text, "", ""});
       } else {
         table.table_rows.push_back({r.name, r.area_text, r.perimeter_text, r.less_doors_text});
       }
     }
   }
   for (const auto& [flight, sf] : plan.flight_areas) {
-    table.table_rows.push_back({flight + " stairs", sf, "", ""});
+    table.table_rows.push_back({stairs_row_name(flight), sf, "", ""});
   }
   table.total_row = {"Total", plan.area_total, plan.perimeter_total, plan.less_doors_total};
   return table;

@@ -1,6 +1,7 @@
-// The program's five sample jobs: each must read, pass every job check and solve without a
-// problem; what they solve to is kept as a golden text beside them. To write the golden texts
-// again after a deliberate change, run with GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
+// The sample jobs (the program's five and the one with real products): each must read, pass
+// every job check and solve without a problem; what they solve to is kept as a golden text
+// beside them. To write the golden texts again after a deliberate change, run with
+// GRIMSELL_UPDATE_GOLDEN=1 and review the difference.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>

@@ -22,6 +22,18 @@ inline job::Job job_of(std::string_view text) {
   return read ? std::move(*read) : job::Job{};
 }
 
+// A format 6 job read without the file's bound on lengths and positions (job/reach.hpp): the
+// solver still guards against values no file may hold, since a job built in code can hold them.
+inline job::Job unbounded_job_of(std::string_view text) {
+  auto parsed = job::file::strict(text);
+  EXPECT_TRUE(parsed && parsed->is_object()) << text;
+  if (!parsed || !parsed->is_object()) return job::Job{};
+  parsed->as_object().remove("format");
+  auto read = job::Job::from_value(*parsed);
+  EXPECT_TRUE(read.has_value()) << (read ? std::string() : read.error().message) << "\n" << text;
+  return read ? std::move(*read) : job::Job{};
+}
+
 // A format 6 job of the given sections (the JSON array's members, without brackets).
 inline std::string sections_job(std::string_view sections) {
   return std::string(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [)") +
@@ -36,13 +48,15 @@ inline std::string file_text(const std::string& path) {
   return s.str();
 }
 
-// The program's sample jobs, by file stem. They live with the solver's test data, and every
-// library's tests run in their own folder: src/<library>, beside it, or for a library in a
-// sub-folder (src/plan/draw) one further down, whose tests say so with GRIMSELL_SRC, the way up
-// to src/.
+// The sample jobs the tests go through, by file stem: the program's five practice jobs, then a
+// whole house entered with real products (two carpets, one patterned, and a vinyl plank), which
+// is a fixture beside them and not one of the practice jobs the program looks for. They live
+// with the solver's test data, and every library's tests run in their own folder: src/<library>,
+// beside it, or for a library in a sub-folder (src/plan/draw) one further down, whose tests say
+// so with GRIMSELL_SRC, the way up to src/.
 inline constexpr std::string_view sample_stems[] = {
-    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor", "2026-10-20_bsmt",
-    "2026-10-23_mbr"};
+    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor",
+    "2026-10-20_bsmt",        "2026-10-23_mbr",         "2026-11-09_two-floors"};
 
 #ifndef GRIMSELL_SRC
 #define GRIMSELL_SRC ".."

@@ -62,6 +62,19 @@ struct Length {
   friend constexpr auto operator<=>(Length, Length) = default;
 };
 
+// The farthest the program lets any length or position go, either way: 1000'0. It holds every
+// length a job stores (walls, doors, windows, stairs, settings, seam shifts, the user's numbers)
+// and every coordinate of a stored point (corners, furniture spots, placed start points and
+// rooms), counted from that point's own zero. A house, or any one job, fits many times over in
+// 2000'0 across, while the model's arithmetic then never comes near its 64-bit limits: a plan
+// point built from a few kept values stays under 2^21 sixteenths, a product of two of them
+// under 2^43. Commands refuse a value past it and the job file's reader refuses a file holding
+// one, so no value past it is ever stored, and none is ever saturated.
+inline constexpr std::int64_t reach = 192'000;
+
+// Whether the length, or coordinate, lies within `reach` either way.
+constexpr bool in_reach(Length l) { return l.v >= -reach && l.v <= reach; }
+
 namespace parse {
 
 // The strict stored form (also `Length::from_str`).

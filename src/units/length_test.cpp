@@ -235,6 +235,18 @@ TEST(WrittenForms, InchFormRoundsHalvesAwayFromZero) {
   EXPECT_EQ(Length{int_min + 1}.fmt_inch(), "-48038396025285290'7");
 }
 
+// The reach is 1000'0 either way, both ends inside: a position may be negative, a length the
+// same distance long.
+TEST(LengthValue, ReachIsAThousandFeetEitherWay) {
+  EXPECT_EQ(Length{reach}.fmt_sheet(), "1000'0");
+  const struct {
+    std::int64_t v;
+    bool in;
+  } cases[] = {{0, true},           {reach, true},    {-reach, true},  {reach + 1, false},
+               {-reach - 1, false}, {int_max, false}, {int_min, false}};
+  for (const auto& c : cases) EXPECT_EQ(in_reach(Length{c.v}), c.in) << c.v;
+}
+
 TEST(LengthValue, OrdersAndHashesByCount) {
   EXPECT_LT(Length{-1}, Length{0});
   EXPECT_EQ(Length{5}, Length{5});

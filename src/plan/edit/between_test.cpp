@@ -1,7 +1,7 @@
-// The card about the door between two rooms: which doors get one, its fields on the sample plans,
-// its sentences, and the reason line made from a merge refusal. The merge trial is still a
-// stand-in that refuses every merge, so the cards here carry a refusal; the offer's sentences are
-// checked on the card record itself.
+// The card about the door between two rooms: which doors get one, its fields on the sample plans
+// with the offer the merge trial makes, its sentences, and the reason line made from a merge
+// refusal. The offer's sentences for every count of doorways are checked on the card record
+// itself.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -19,10 +19,13 @@ using exact::sat_sub;
 using units::Length;
 using u128 = unsigned __int128;
 
-constexpr std::int64_t kReach = 192'000;  // 1000 feet from the start, per axis
+constexpr std::int64_t kReach = units::reach;  // from the start, per axis
 
 constexpr const char* kNoLength = "A wall needs a length: type one, or point farther.";
-constexpr const char* kTooFar = "That wall runs over 1000'0 from the start: no room runs that far.";
+std::string too_far_words() {
+  return fmt::format("That wall runs over {} from the start: no room runs that far.",
+                     Length{kReach}.fmt_sheet());
+}
 constexpr const char* kCrosses =
     "That wall crosses or runs back over another: a room's walls never do.";
 constexpr const char* kCloseCrosses =
@@ -89,7 +92,7 @@ WallPut Walls::put(Length dx, Length dy) {
   const Point start = corners.front();
   const Point last = corners.back();
   const Point next = after(last, dx, dy);
-  if (beyond(start, next)) return refusal(kTooFar);
+  if (beyond(start, next)) return refusal(too_far_words());
   if (next != start) {
     std::vector<Point> path = corners;
     path.push_back(next);
@@ -116,7 +119,7 @@ WallPut Walls::set_run(std::size_t i, Length dx, Length dy) {
   std::vector<Point> laid{start};
   for (const Run& r : rs) {
     laid.push_back(after(laid.back(), r.dx, r.dy));
-    if (beyond(start, laid.back())) return refusal(kTooFar);
+    if (beyond(start, laid.back())) return refusal(too_far_words());
   }
   const bool closed = laid.back() == start;
   if (closed) laid.pop_back();

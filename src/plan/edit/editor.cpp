@@ -1,6 +1,8 @@
 #include "plan/edit/editor.hpp"
 
+#include "job/reach.hpp"
 #include "plan/build.hpp"
+#include "plan/exact.hpp"
 #include "plan/titles.hpp"
 #include "solve/flight.hpp"
 #include "solve/solve.hpp"
@@ -56,10 +58,42 @@ Editor::NameScope::NameScope(Editor& editor, std::string name) : editor_(editor)
 
 Editor::NameScope::~NameScope() { editor_.step_name = std::move(remembered_); }
 
+bool Editor::past_reach(const job::Job& working) {
+  const std::optional<job::OutOfReach> far = job::out_of_reach(working);
+  // A job built in code may hold one already; it isn't the command's doing.
+  if (!far || job::out_of_reach(job)) return false;
+  note = job::reach_refusal(far->position);
+  refused_reach_ = true;
+  return true;
+}
+
+bool Editor::too_long(std::initializer_list<std::int64_t> lengths) {
+  for (const std::int64_t v : lengths) {
+    if (units::in_reach(units::Length{v})) continue;
+    note = job::reach_refusal(false);
+    return true;
+  }
+  return false;
+}
+
+bool Editor::too_far(const std::vector<View>& points) {
+  // Stored as a drawn corner is: x from the origin to the right, y from it upward.
+  for (const View p : points) {
+    if (units::in_reach(units::Length{exact::sat_sub(p.x, plan.origin.x)}) &&
+        units::in_reach(units::Length{exact::sat_sub(plan.origin.y, p.y)}))
+      continue;
+    note = job::reach_refusal(true);
+    return true;
+  }
+  return false;
+}
+
 bool Editor::commit(job::Job working, std::optional<std::string> name) {
+  refused_reach_ = false;
   Yours after = Yours::of(working);
   Yours before = Yours::of(job);
   if (after == before) return false;
+  if (past_reach(working)) return false;
   std::string step = step_name ? *step_name : name ? std::move(*name) : step_word(before, after);
   std::move(after).put(job);
   undo_steps.push_back(Step{std::move(before), std::move(step)});
@@ -73,6 +107,8 @@ void Editor::fold(job::Job working) {
     commit(std::move(working), std::nullopt);
     return;
   }
+  refused_reach_ = false;
+  if (past_reach(working)) return;
   Yours::of(working).put(job);
   redo_steps.clear();
   rebuild();

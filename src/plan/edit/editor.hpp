@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,6 +154,20 @@ public:
   // Derives `solved` (when the solve key changed), the flights, `plan` and `revision` again.
   void rebuild();
 
+  // ---- The bound on lengths and positions ------------------------------------------------------
+  // No command stores a length or a position past `units::reach` (1000'0), which the job file's
+  // reader would refuse (job/reach.hpp). A change or amendment that would leave one where the job
+  // had none is refused: nothing changes, no step is recorded, `note` holds the sentence, and
+  // `refused_reach` answers true until the next change. Commands that answer a result check it
+  // after their change; those given lengths or corners check them first with the two below.
+  bool refused_reach() const { return refused_reach_; }
+  // Whether one of the lengths a command was given is past the bound; `note` then holds the
+  // sentence.
+  bool too_long(std::initializer_list<std::int64_t> lengths);
+  // Whether one of the plan points is past the bound as a drawn corner stores it, counted from
+  // the plan's origin; `note` then holds the sentence.
+  bool too_far(const std::vector<View>& points);
+
   // ---- Undo, redo and saving -----------------------------------------------------------------
   bool undo();
   bool redo();
@@ -197,8 +212,10 @@ public:
   std::optional<Refused> turn_photo();
   bool can_turn_photo() const;
   // The job's own value of one setting (none unsets it; a value equal to the shop's unsets it
-  // too, so the job follows later shop changes). The error is the solver's sentence when the
-  // rooms wouldn't solve with it; nothing changes then. Else whether a step was recorded.
+  // too, so the job follows later shop changes). The error is the settings pane's sentence for a
+  // value outside the key's range ("Wall thickness takes 0'0 to 2'0."), or the solver's sentence
+  // when the rooms wouldn't solve with it; nothing changes then. Else whether a step was
+  // recorded.
   std::expected<bool, std::string> set_setting(job::settings::Key key,
                                                std::optional<job::settings::Value> value);
   // Replaces the shop's settings and rebuilds; never refuses. The words say why the rooms don't
@@ -259,8 +276,7 @@ public:
                    bool zero_mark, bool dragged);
 
   // ---- Room commands -------------------------------------------------------------------------
-  // (turning, moving and aligning, deleting and duplicating, start corners picked on the plan,
-  // and their stand-ins: each in a source file of its own)
+  // (each area in a source file of its own, named in its section below)
 
   // Drawn rooms' corners as plan points (editor_drawn.cpp, over drawn_points.hpp), through the
   // plan's origin. `drawn_holes` refuses NotMovable for a hole that doesn't read.
@@ -778,6 +794,10 @@ private:
 
   // The end of a transaction: compares, records, rebuilds. Whether a step was recorded.
   bool commit(job::Job working, std::optional<std::string> name);
+  // Whether `working` keeps a length or position past the bound that the job doesn't; sets
+  // `note` and `refused_reach_` when it does.
+  bool past_reach(const job::Job& working);
+  bool refused_reach_ = false;
   // The end of an amendment.
   void fold(job::Job working);
   // One named layout step over the room's entry (or the whole record); whether it recorded.

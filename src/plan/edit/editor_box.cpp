@@ -16,10 +16,10 @@ std::expected<std::string, Refused> Editor::draw_rect(std::int64_t x1, std::int6
   job::DrawnRoom room;
   room.id = fmt::format("D{}", n);
   room.name = fmt::format("Room {}", n);
-  for (const View p : edit::rect_corners({x1, y1}, {x2, y2})) {
-    room.corners.push_back(edit::stored_corner(plan.origin, p));
-  }
+  const std::vector<View> corners = edit::rect_corners({x1, y1}, {x2, y2});
   // Checked before any step, so that a refused box leaves its number free.
+  if (too_far(corners)) return std::unexpected(Refused::WallsWouldCross);
+  for (const View p : corners) room.corners.push_back(edit::stored_corner(plan.origin, p));
   if (!solve::solve_drawn(room)) return std::unexpected(Refused::WallsWouldCross);
   std::string id = room.id;
   change_as(fmt::format("draw {}", room.name), [&](job::Job& j) {
@@ -35,6 +35,7 @@ std::expected<std::string, Refused> Editor::draw_rect(std::int64_t x1, std::int6
 
 std::optional<Refused> Editor::size_new(std::string_view id, units::Length width,
                                         units::Length length) {
+  if (too_long({width.v, length.v})) return Refused::WallsWouldCross;
   const auto corners = drawn_corners(id);
   if (!corners) return corners.error();
   const auto outline = edit::sized(*corners, width, length);
@@ -49,6 +50,7 @@ std::optional<Refused> Editor::size_new(std::string_view id, units::Length width
   } else {
     amend(store);
   }
+  if (refused_reach()) return Refused::WallsWouldCross;
   return std::nullopt;
 }
 

@@ -140,6 +140,8 @@ std::vector<std::string> Editor::duplicate(const std::vector<std::string>& ids) 
   }
   if (made.empty()) return made;
   change_as("duplicate " + rooms_word(ids), [&](job::Job& j) { j = std::move(working); });
+  // Copies that would land past the bound aren't made; `note` says why.
+  if (refused_reach()) return {};
   return made;
 }
 

@@ -208,6 +208,7 @@ std::expected<std::string, Refused> Editor::punch_out(const std::vector<std::str
 
   const std::size_t lost = replace::dropped(outer.openings.size(), gaps.size(), kept);
   change_as(step, [&](job::Job& j) { j = std::move(working); });
+  if (refused_reach()) return std::unexpected(Refused::WallsWouldCross);
   note = doors::dropped_words(lost);
   return made;
 }

@@ -18,9 +18,12 @@ std::expected<bool, Refused> Editor::set_details(
   job::details::RoomDetails details = details::room_details(job, room);
   edit(details);
   std::optional<job::details::RoomDetails> tidied = std::move(details).tidied();
-  return change_as(fmt::format("details on {}", room_word(room)), [&](job::Job& working) {
-    details::put_details(working, room, std::move(tidied));
-  });
+  const bool recorded =
+      change_as(fmt::format("details on {}", room_word(room)),
+                [&](job::Job& working) { details::put_details(working, room, std::move(tidied)); });
+  // A vent past the bound: `note` says why.
+  if (refused_reach()) return std::unexpected(Refused::NotMovable);
+  return recorded;
 }
 
 std::expected<bool, Refused> Editor::set_tread_thickness(std::string_view room,

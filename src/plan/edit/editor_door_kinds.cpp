@@ -47,7 +47,7 @@ std::optional<Refused> Editor::set_door_span(const OpeningRef& door, units::Leng
                                              units::Length width) {
   return with_less_doors("Door resized.", [&](Editor& e) -> std::optional<Refused> {
     const NameScope scope(e, fmt::format("door width on {}", e.room_word(door.room)));
-    if (width.v < 16 || from.v < 0) return Refused::DoorDoesntFit;
+    if (e.too_long({from.v, width.v}) || width.v < 16 || from.v < 0) return Refused::DoorDoesntFit;
     const std::int64_t offset = exact::sat_add(from.v, door.offset);
     if (!door.drawn) return e.set_opening_span(door.room, door.index, offset, width);
     if (e.job.is_locked(door.room)) return Refused::Locked;

@@ -76,6 +76,7 @@ std::optional<Refused> Editor::edit_doors(job::DrawnRoom room, std::vector<job::
   const std::string id = room.id;
   change_as(fmt::format("door on {}", room_word(id)),
             [&](job::Job& j) { edit::put(j, id, std::move(room)); });
+  if (refused_reach()) return Refused::DoorDoesntFit;
   return std::nullopt;
 }
 
@@ -89,6 +90,7 @@ std::expected<std::size_t, Refused> Editor::add_door(std::string_view id, std::s
 std::expected<std::size_t, Refused> Editor::add_door_as(std::string_view id, std::size_t wall,
                                                         std::int64_t offset, units::Length width,
                                                         bool doorwall) {
+  if (too_long({offset, width.v})) return std::unexpected(Refused::DoorDoesntFit);
   if (job.is_flight(id)) return std::unexpected(Refused::StairsNotShaped);
   if (job.is_locked(id)) return std::unexpected(Refused::Locked);
   auto at = drawn_at(*this, id);
@@ -131,6 +133,7 @@ std::expected<std::size_t, Refused> Editor::add_door_as(std::string_view id, std
 std::optional<Refused> Editor::set_door_from(std::string_view id, std::size_t door,
                                              units::Length distance) {
   return with_less_doors("Door moved.", [&](Editor& e) -> std::optional<Refused> {
+    if (e.too_long({distance.v})) return Refused::DoorDoesntFit;
     const NameScope scope(e, fmt::format("move door on {}", e.room_word(id)));
     if (e.job.is_locked(id)) return Refused::Locked;
     auto at = drawn_at(e, id);
@@ -150,7 +153,7 @@ std::optional<Refused> Editor::set_door_from(std::string_view id, std::size_t do
 std::optional<Refused> Editor::set_door_width(std::string_view id, std::size_t door,
                                               units::Length width) {
   return with_less_doors("Door resized.", [&](Editor& e) -> std::optional<Refused> {
-    if (width.v < 1) return Refused::DoorDoesntFit;
+    if (e.too_long({width.v}) || width.v < 1) return Refused::DoorDoesntFit;
     const NameScope scope(e, fmt::format("door width on {}", e.room_word(id)));
     if (e.job.is_locked(id)) return Refused::Locked;
     auto at = drawn_at(e, id);

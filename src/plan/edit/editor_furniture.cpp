@@ -102,6 +102,7 @@ std::optional<Refused> Editor::put_furniture(const FurnitureRef& at, Furniture r
       (*j.furniture)[at.index] = record.placed(at.room);
     }
   });
+  if (refused_reach()) return Refused::NotMovable;
   return std::nullopt;
 }
 
@@ -111,6 +112,7 @@ std::expected<FurnitureRef, Refused> Editor::add_furniture(std::size_t group, st
                                                            units::Length depth) {
   if (group >= plan.groups.size() || room >= plan.groups[group].rooms.size())
     return std::unexpected(Refused::NotMovable);
+  if (too_long({width.v, depth.v})) return std::unexpected(Refused::NotMovable);
   const Group& g = plan.groups[group];
   const RoomShape& shape = g.rooms[room];
   if (shape.flight) return std::unexpected(Refused::StairsNotShaped);
@@ -129,6 +131,7 @@ std::expected<FurnitureRef, Refused> Editor::add_furniture(std::size_t group, st
   FurnitureRef made{shape.id, 0, drawn};
   change_as(std::move(step),
             [&](job::Job& j) { made.index = append_to(j, shape.id, drawn, std::move(record)); });
+  if (refused_reach()) return std::unexpected(Refused::NotMovable);
   return made;
 }
 
@@ -160,6 +163,7 @@ std::expected<FurnitureRef, Refused> Editor::rehome(const FurnitureRef& at, Furn
     remove_at(j, at);
     made.index = append_to(j, id, drawn, std::move(moved));
   });
+  if (refused_reach()) return std::unexpected(Refused::NotMovable);
   return made;
 }
 

@@ -28,6 +28,7 @@ std::expected<std::string, Refused> Editor::draw_shape(const std::vector<View>& 
   // first and the others run the other way round.
   std::vector<View> points = corners;
   if (points.size() >= 2 && twice_area(points) < 0) std::reverse(points.begin() + 1, points.end());
+  if (too_far(points)) return std::unexpected(Refused::WallsWouldCross);
   room.corners.reserve(points.size());
   for (const View p : points) room.corners.push_back(edit::stored_corner(plan.origin, p));
   if (!solve::solve_drawn(room)) return std::unexpected(Refused::WallsWouldCross);

@@ -46,6 +46,20 @@ constexpr std::array<std::string_view, job::settings::Key::count> kSettingSteps{
 
 std::optional<bool> off_unless(bool on) { return on ? std::nullopt : std::optional<bool>(false); }
 
+// The settings pane's words for a value outside its key's range: "Wall thickness takes 0'0 to
+// 2'0.", "Extra seams must save takes 0% to 50.0%, in tenths of a percent (6.5)." Only for the
+// keys with a range (lengths, the count and the tenths).
+std::string out_of_range_words(job::settings::Key key) {
+  std::string label(kSettingSteps[key.index]);
+  if (!label.empty() && label[0] >= 'a' && label[0] <= 'z')
+    label[0] = static_cast<char>(label[0] - 'a' + 'A');
+  const std::string high = key.highest() ? key.highest()->words() : std::string();
+  if (key.kind() == job::settings::Value::Kind::Tenths)
+    return fmt::format("{} takes 0% to {}, in tenths of a percent (6.5).", label, high);
+  const std::string low = key.lowest() ? key.lowest()->words() : std::string();
+  return fmt::format("{} takes {} to {}.", label, low, high);
+}
+
 }  // namespace
 
 bool Editor::set_carpet(bool on) {
@@ -98,6 +112,11 @@ std::optional<std::string> Editor::solve_problem(const job::Job& j) const {
 
 std::expected<bool, std::string> Editor::set_setting(job::settings::Key key,
                                                      std::optional<job::settings::Value> value) {
+  // A value of the key's kind outside its range is never stored: the job file's reader refuses
+  // a negative length, and no part of the program would use the rest. (A value of another kind
+  // unsets the key, as the record's `set` does.)
+  if (value && value->kind() == key.kind() && !key.holds(*value))
+    return std::unexpected(out_of_range_words(key));
   job::settings::Settings settings = job.settings.value_or(job::settings::Settings{});
   settings.set(key, value);
   // The job never stores the value it would get anyway, so it follows later shop changes.
@@ -123,6 +142,7 @@ std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, s
   return with_less_doors("Door moved.", [&](Editor& e) -> std::optional<Refused> {
     if (group >= e.plan.groups.size() || room >= e.plan.groups[group].rooms.size())
       return Refused::NotMovable;
+    if (e.too_long({distance})) return Refused::DoorDoesntFit;
     const RoomShape& shape = e.plan.groups[group].rooms[room];
     if (door >= shape.openings.size()) return Refused::NotMovable;
     const OpeningShape& opening = shape.openings[door];
@@ -143,6 +163,7 @@ std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, s
       return no;
     e.change_as(fmt::format("move door on {}", shape.name),
                 [&](job::Job& w) { w.placement = std::move(*placement); });
+    if (e.refused_reach()) return Refused::DoorDoesntFit;
     return std::nullopt;
   });
 }

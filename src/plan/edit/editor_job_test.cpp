@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "plan/edit/editor.hpp"
@@ -137,6 +138,81 @@ TEST(JobCommands, ASettingEqualToTheShopsIsNotStored) {
   shop.wall = units::Length{48};
   EXPECT_EQ(e.set_shop(shop), std::nullopt);
   EXPECT_EQ(e.plan.wall.v, 48);
+}
+
+// A value of a key's kind outside its range is refused with the settings pane's words and
+// changes nothing: above all a negative length, which the job file's reader refuses. Every value
+// in range that the command takes leaves a job that reads back from its file equal.
+TEST(JobCommands, ASettingOutsideItsRangeIsRefusedAndEveryStoredOneReadsBack) {
+  using job::settings::Key;
+  using job::settings::Value;
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const auto reads_back = [](const Editor& e, const char* what) {
+    const auto text = e.job.to_json();
+    ASSERT_TRUE(text.has_value()) << what;
+    const auto back = job::Job::from_json(*text);
+    ASSERT_TRUE(back.has_value()) << what << ": " << back.error().words();
+    EXPECT_EQ(*back, e.job) << what;
+  };
+  Editor e = open(sample(kMainFloor));
+  for (const Key key : Key::all()) {
+    const std::string name(key.name());
+    std::vector<Value> refused, taken;
+    switch (key.kind()) {
+    case Value::Kind::Length: {
+      const std::int64_t low = std::get<units::Length>(key.lowest()->v).v;
+      const std::int64_t high = std::get<units::Length>(key.highest()->v).v;
+      for (const std::int64_t v :
+           {low - 1, std::int64_t{-1}, std::int64_t{-65}, high + 1, least, most})
+        if (v < low || v > high) refused.push_back(Value::length(units::Length{v}));
+      taken = {Value::length(units::Length{low}), Value::length(units::Length{high})};
+      break;
+    }
+    case Value::Kind::Count:
+      refused = {Value::count(0), Value::count(100), Value::count(4294967295u)};
+      taken = {Value::count(1), Value::count(99)};
+      break;
+    case Value::Kind::Tenths:
+      refused = {Value::tenths(501), Value::tenths(65535)};
+      taken = {Value::tenths(0), Value::tenths(500)};
+      break;
+    case Value::Kind::Flag: taken = {Value::flag(false), Value::flag(true)}; break;
+    case Value::Kind::Unit:
+      taken = {Value::unit(job::settings::ThicknessUnit::mm),
+               Value::unit(job::settings::ThicknessUnit::inches)};
+      break;
+    }
+    for (const Value& v : refused) {
+      const Editor was = e;
+      const auto got = e.set_setting(key, v);
+      ASSERT_FALSE(got.has_value()) << name << " " << v.words();
+      EXPECT_TRUE(got.error().find(" takes ") != std::string::npos) << got.error();
+      expect_untouched(e, was);
+    }
+    for (const Value& v : taken) {
+      EXPECT_TRUE(e.set_setting(key, v).has_value()) << name << " " << v.words();
+      reads_back(e, name.c_str());
+    }
+  }
+  // The pane's words, from the key's label and range.
+  const struct {
+    Key key;
+    Value value;
+    const char* words;
+  } said[] = {
+      {Key::wall, Value::length(units::Length{-65}), "Wall thickness takes 0'0 to 2'0."},
+      {Key::step_cut, Value::length(units::Length{-16}), "Least cut per step takes 0'0 to 4'0."},
+      {Key::door, Value::length(units::Length{191}), "Door width, none typed takes 1'0 to 16'0."},
+      {Key::stair_steps, Value::count(100), "New stairs: steps takes 1 to 99."},
+      {Key::seam_pay_tenths, Value::tenths(501),
+       "Extra seams must save takes 0% to 50.0%, in tenths of a percent (6.5)."},
+  };
+  for (const auto& c : said) {
+    const auto got = e.set_setting(c.key, c.value);
+    ASSERT_FALSE(got.has_value()) << c.words;
+    EXPECT_EQ(got.error(), c.words);
+  }
 }
 
 TEST(JobCommands, ASettingTheRoomsDontSolveWithIsRefused) {

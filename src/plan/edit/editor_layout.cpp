@@ -61,6 +61,9 @@ bool Editor::reset_lay(std::string_view room) {
 
 bool Editor::set_fill(std::string_view room, std::uint64_t piece, std::uint64_t count,
                       const std::vector<units::Length>& at, std::optional<job::Axis> way) {
+  for (const units::Length& l : at) {
+    if (too_long({l.v})) return false;
+  }
   return layout_step(fmt::format("fill pieces in {}", room_word(room)),
                      [&](job::Layout& l) { plan::set_fill(l, room, piece, count, at, way); });
 }
@@ -72,6 +75,7 @@ bool Editor::flip_lay(std::string_view room, job::Axis in_force, std::optional<j
 
 void Editor::shift_seams(std::string_view room, units::Length shift, std::optional<job::Axis> way,
                          bool zero_mark, bool dragged) {
+  if (too_long({shift.v})) return;
   layout_step(fmt::format("{} {}", dragged ? "move seams in" : "shift seams in", room_word(room)),
               [&](job::Layout& l) { plan::shift_seams(l, room, shift, way, zero_mark); });
 }

@@ -225,6 +225,7 @@ std::optional<Refused> Editor::delete_leftover(const leftover::Leftover& wall) {
   step_named(fmt::format("remove a wall in {}", name), [&](Editor& e) {
     return e.change([&](job::Job& working) { working = std::move(tried->job); });
   });
+  if (refused_reach()) return Refused::NotMovable;
   const auto after = leftover::less_doors(plan, wall.room);
   std::string words = std::move(tried->words);
   for (const auto& [id, room_name, length, text] : before) {

@@ -170,6 +170,7 @@ std::expected<std::string, Refused> Editor::link_merge(const std::vector<std::st
   working.merges->push_back(made);
   details::add_details(working, made.id, std::move(gathered));
   change_as(step, [&](job::Job& j) { j = std::move(working); });
+  if (refused_reach()) return std::unexpected(Refused::NotMovable);
 
   std::vector<View> outline;
   if (const auto at = pick::room_of(plan, made.id)) outline = room_at(*at).outline;
@@ -248,6 +249,7 @@ std::optional<Refused> Editor::unmerge(std::string_view id) {
     furniture::give_by_middle(working, leaving, frames, {*receiving, fallback});
   }
   change_as(step, [&](job::Job& j) { j = std::move(working); });
+  if (refused_reach()) return Refused::NotMovable;
   return std::nullopt;
 }
 

@@ -24,6 +24,8 @@ std::optional<Refused> Editor::set_measured_corners(std::string_view room,
 }
 
 std::optional<Refused> Editor::commit_numbers(const job::Job& given, std::string_view room) {
+  // Before solving: a number past the bound is refused, not worked out.
+  if (past_reach(given)) return Refused::NumbersRefuse;
   const job::settings::Values values = given.values(shop);
   if (auto solved = solve::solve_with(given, values); !solved) {
     const std::string first =

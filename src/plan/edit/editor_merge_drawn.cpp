@@ -310,6 +310,7 @@ std::expected<std::string, Refused> Editor::merge_drawn(const std::vector<std::s
   }
 
   change_as(fmt::format("merge {}", rooms_word(ids)), [&](job::Job& j) { j = std::move(working); });
+  if (refused_reach()) return std::unexpected(Refused::NotMovable);
 
   std::vector<std::string> words;
   if (floor_words) words.push_back(*floor_words);

@@ -149,6 +149,7 @@ std::expected<job::Job, Refused> Editor::moved_into(job::Job in,
 
 std::optional<Refused> Editor::move_groups(const std::vector<std::size_t>& groups, std::int64_t dx,
                                            std::int64_t dy) {
+  if (too_long({dx, dy})) return Refused::NotMovable;
   auto moved_job = moved_into(job, groups, dx, dy);
   if (!moved_job) return moved_job.error();
   std::string name = "move " + groups_word(groups);
@@ -157,6 +158,7 @@ std::optional<Refused> Editor::move_groups(const std::vector<std::size_t>& group
   const std::vector<std::string> moved_rooms = keys_of(*parts);
   const std::vector<pick::Stood> before = pick::stood(plan);
   change_as(std::move(name), [&](job::Job& working) { working = *std::move(moved_job); });
+  if (refused_reach()) return Refused::NotMovable;
   say_moved(*this, before, moved_rooms);
   return std::nullopt;
 }
@@ -227,6 +229,8 @@ std::expected<std::size_t, pick::AlignStop> Editor::align(const std::vector<std:
 
   const std::vector<pick::Stood> before = pick::stood(plan);
   change_as("align " + rooms_word(aligned), [&](job::Job& j) { j = std::move(working); });
+  if (refused_reach())
+    return std::unexpected(Stop{Stop::Kind::CantMove, room_word(aligned.front())});
   say_moved(*this, before, moved_rooms);
   return aligned.size();
 }

@@ -130,6 +130,8 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
                                                            std::int64_t clicked,
                                                            std::optional<units::Length> width,
                                                            bool doorwall) {
+  if (too_long({clicked, width.value_or(units::Length{}).v}))
+    return std::unexpected(Refused::DoorDoesntFit);
   if (job.is_locked(id)) return std::unexpected(Refused::Locked);
   const auto at = job.room_index(id);
   if (!at) return std::unexpected(Refused::NotMovable);
@@ -206,6 +208,7 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
     w.sections = std::move(copy.sections);
     w.placement = std::move(copy.placement);
   });
+  if (refused_reach()) return std::unexpected(Refused::DoorDoesntFit);
   return index;
 }
 
@@ -218,7 +221,7 @@ std::optional<Refused> Editor::set_opening_width(std::string_view id, std::size_
 std::optional<Refused> Editor::set_opening_width_now(std::string_view id, std::size_t index,
                                                      units::Length width) {
   const std::int64_t w = width.v;
-  if (w < kInch) return Refused::DoorDoesntFit;
+  if (too_long({w}) || w < kInch) return Refused::DoorDoesntFit;
   const auto yours = your_doorway(*this, id, index);
   if (!yours) return yours.error();
   const auto at = yours->at;
@@ -242,11 +245,13 @@ std::optional<Refused> Editor::set_opening_width_now(std::string_view id, std::s
     j.sections = std::move(copy.sections);
     j.placement = std::move(copy.placement);
   });
+  if (refused_reach()) return Refused::DoorDoesntFit;
   return std::nullopt;
 }
 
 std::optional<Refused> Editor::set_opening_span(std::string_view id, std::size_t index,
                                                 std::int64_t offset, units::Length width) {
+  if (too_long({offset, width.v})) return Refused::DoorDoesntFit;
   const auto yours = your_doorway(*this, id, index);
   if (!yours) return yours.error();
   const auto at = yours->at;
@@ -263,6 +268,7 @@ std::optional<Refused> Editor::set_opening_span(std::string_view id, std::size_t
     j.sections = std::move(copy.sections);
     j.placement = std::move(copy.placement);
   });
+  if (refused_reach()) return Refused::DoorDoesntFit;
   return std::nullopt;
 }
 

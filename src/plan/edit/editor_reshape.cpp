@@ -3,6 +3,8 @@
 // on the new outline (the solver must still take it), re-seats its doors and windows, renumbers
 // what counts its corners and walls, and records one named step. Measured rooms reshape through
 // their numbers instead (editor_measured.cpp).
+#include <fmt/core.h>
+
 #include <string>
 #include <utility>
 
@@ -17,12 +19,6 @@
 
 namespace plan {
 
-namespace {
-
-constexpr std::int64_t longest_wall = 192000;  // 1000'0
-
-}  // namespace
-
 std::optional<Refused> Editor::not_measured(std::string_view id) {
   if (job.drawn_index(id) || !job.room_index(id)) return std::nullopt;
   note =
@@ -33,6 +29,7 @@ std::optional<Refused> Editor::not_measured(std::string_view id) {
 
 std::expected<job::DrawnRoom, Refused> Editor::with_corners(std::string_view id,
                                                             const std::vector<View>& outline) {
+  if (too_far(outline)) return std::unexpected(Refused::WallsWouldCross);
   auto room = with_shape_in(job, id, outline, std::nullopt);
   if (!room) return room;
   if (!room->doors && !room->windows) return room;
@@ -88,9 +85,11 @@ std::expected<edit::WallDrag, Refused> Editor::wall_drag(std::string_view id, st
 
 std::optional<Refused> Editor::drag_wall(std::string_view id, std::size_t wall, View offset) {
   return with_less_doors("Reshaped.", [&](Editor& e) -> std::optional<Refused> {
+    if (e.too_long({offset.x, offset.y})) return Refused::WallsWouldCross;
     const auto drag = e.wall_drag(id, wall, offset.x, offset.y);
     if (!drag) return drag.error();
     if (drag->same_walls()) return e.set_corners(id, drag->corners);
+    if (e.job.drawn_index(id) && e.too_far(drag->corners)) return Refused::WallsWouldCross;
     auto room = edit::dragged_room(e.job, e.plan, id, *drag);
     if (!room) return room.error();
     if (auto words = doors::dropped_words(room->second)) e.note = std::move(words);
@@ -98,6 +97,7 @@ std::optional<Refused> Editor::drag_wall(std::string_view id, std::size_t wall, 
       return ed.change(
           [&](job::Job& j) { edit::put_dragged(j, id, std::move(room->first), *drag); });
     });
+    if (e.refused_reach()) return Refused::WallsWouldCross;
     return std::nullopt;
   });
 }
@@ -107,8 +107,10 @@ std::optional<Refused> Editor::set_wall(std::string_view id, std::size_t wall, u
   const auto corners = shape_corners(id);
   if (!corners) return corners.error();
   if (wall >= corners->size()) return Refused::NotMovable;
-  if (length.v > longest_wall) {
-    note = "Not done: a wall can't be over 1000'0.";
+  // The bound on every length, a wall's included.
+  if (length.v > units::reach) {
+    note =
+        fmt::format("Not done: a wall can't be over {}.", units::Length{units::reach}.fmt_sheet());
     return Refused::WallsWouldCross;
   }
   const auto outline = edit::set_wall_length(*corners, wall, length.v, second);

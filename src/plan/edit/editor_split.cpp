@@ -125,6 +125,7 @@ std::expected<std::pair<std::string, std::string>, Refused> split_now(Editor& e,
                                             made_a->doors.size() + made_b->doors.size());
   std::pair<std::string, std::string> out{id_a, id_b};
   e.change_as(fmt::format("split {}", room.name), [&](job::Job& j) { j = std::move(working); });
+  if (e.refused_reach()) return std::unexpected(Refused::NotMovable);
   e.note = doors::dropped_words(lost);
   return out;
 }
@@ -133,7 +134,11 @@ std::expected<std::pair<std::string, std::string>, Refused> split_now(Editor& e,
 
 std::expected<std::pair<std::string, std::string>, Refused> Editor::split(std::string_view id,
                                                                           View a, View b) {
-  return with_less_doors("Split.", [&](Editor& e) { return split_now(e, id, a, b); });
+  return with_less_doors(
+      "Split.", [&](Editor& e) -> std::expected<std::pair<std::string, std::string>, Refused> {
+        if (e.too_far({a, b})) return std::unexpected(Refused::SplitLineNotAcross);
+        return split_now(e, id, a, b);
+      });
 }
 
 }  // namespace plan

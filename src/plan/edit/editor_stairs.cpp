@@ -46,6 +46,8 @@ constexpr std::uint32_t most_steps = 99;
 std::expected<std::string, Refused> Editor::add_flight(const std::vector<View>& corners,
                                                        std::uint32_t steps, units::Length tread,
                                                        units::Length riser) {
+  if (too_long({tread.v, riser.v}) || too_far(corners))
+    return std::unexpected(Refused::FlightNeedsSteps);
   const std::uint64_t n = stairs::next_stairs(job);
   job::DrawnRoom room;
   room.id = fmt::format("S{}", n);
@@ -114,15 +116,15 @@ std::optional<Refused> Editor::set_flight(std::string_view id, const stairs::Fli
     word = "steps on";
     flight.steps = e->count;
   } else if (const auto* e = std::get_if<E::Width>(&edit.change)) {
-    if (e->length.v < 1) return Refused::FlightNeedsSteps;
+    if (too_long({e->length.v}) || e->length.v < 1) return Refused::FlightNeedsSteps;
     word = "width of";
     width = e->length.v;
   } else if (const auto* e = std::get_if<E::Tread>(&edit.change)) {
-    if (e->length.v < 1) return Refused::FlightNeedsSteps;
+    if (too_long({e->length.v}) || e->length.v < 1) return Refused::FlightNeedsSteps;
     word = "tread on";
     flight.tread = e->length.fmt_sheet();
   } else if (const auto* e = std::get_if<E::Riser>(&edit.change)) {
-    if (e->length.v < 0) return Refused::FlightNeedsSteps;
+    if (too_long({e->length.v}) || e->length.v < 0) return Refused::FlightNeedsSteps;
     word = "riser on";
     flight.riser = e->length.fmt_sheet();
   } else if (const auto* e = std::get_if<E::Style>(&edit.change)) {
@@ -142,6 +144,7 @@ std::optional<Refused> Editor::set_flight(std::string_view id, const stairs::Fli
   room.corners.clear();
   for (const View p : corners) room.corners.push_back(edit::stored_corner(plan.origin, p));
   if (!solve::solve_drawn(room)) return Refused::FlightNeedsSteps;
+  if (too_far(corners)) return Refused::FlightNeedsSteps;
 
   const std::string step = fmt::format("{} {}", word, (*job.drawn)[*at].name);
   change_as(step, [&](job::Job& working) { edit::put(working, id, std::move(room)); });
@@ -162,7 +165,7 @@ std::optional<Refused> Editor::set_riser(std::string_view id, const stairs::TopR
     } else if (const auto* add = std::get_if<T::Add>(&change.change)) {
       wanted = add->on;
     } else if (const auto* h = std::get_if<T::Height>(&change.change)) {
-      if (h->length.v < 1) return Refused::FlightNeedsSteps;
+      if (too_long({h->length.v}) || h->length.v < 1) return Refused::FlightNeedsSteps;
       flight.top_riser = h->length.fmt_sheet();
       wanted = true;
     }
@@ -187,7 +190,7 @@ std::optional<Refused> Editor::set_riser(std::string_view id, const stairs::TopR
   } else if (flight.riser) {
     return Refused::NumbersRefuse;  // the measured riser wins over a typed one
   } else if (const auto* h = std::get_if<T::Height>(&change.change)) {
-    if (h->length.v < 1) return Refused::FlightNeedsSteps;
+    if (too_long({h->length.v}) || h->length.v < 1) return Refused::FlightNeedsSteps;
     flight.top_riser = h->length.fmt_sheet();
     wanted = true;
   } else {

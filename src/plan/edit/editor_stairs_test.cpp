@@ -275,6 +275,18 @@ std::pair<View, View> box_of(const std::vector<View>& outline) {
   return {{lx.x, ly.y}, {hx.x, hy.y}};
 }
 
+// A drawn flight away from the plan's origin turns in place: its middle stays, its sides swap.
+TEST(TurnGroup, ADrawnFlightTurnsAboutItsOwnMiddle) {
+  Editor e = open(job::Job{});
+  const std::vector<View> corners = {{3712, 1536}, {4288, 1536}, {4288, 3616}, {3712, 3616}};
+  ASSERT_EQ(e.add_flight(corners, 13, units::Length{160}, units::Length{128}), "S1");
+  const auto [lo, hi] = box_of(shape_of(e, "S1").outline);
+  ASSERT_EQ(e.turn_group(group_of(e, "S1")), std::nullopt);
+  const auto [l, h] = box_of(shape_of(e, "S1").outline);
+  EXPECT_EQ((View{l.x + h.x, l.y + h.y}), (View{lo.x + hi.x, lo.y + hi.y}));
+  EXPECT_EQ((View{h.x - l.x, h.y - l.y}), (View{hi.y - lo.y, hi.x - lo.x}));
+}
+
 // The measured flight lands where its group was moved or turned to.
 TEST(MeasuredFlightPlaced, MovedAndTurnedFlightsLandWhereTheirGroupWent) {
   Editor e = open(sample(kWholeHouse));

@@ -1,6 +1,7 @@
-// The plan editor's step protocol, undo and redo, the saved-state test, the solve key, the
-// user-owned part and the automatic step names, on the program's sample jobs; and one property
-// test that runs random command sequences and undoes and redoes them all.
+// The plan editor's step protocol, undo and redo, the saved-state test, the solve key, the bound
+// every command holds lengths and positions to, the user-owned part and the automatic step names,
+// on the program's sample jobs; and one property test that runs random command sequences and
+// undoes and redoes them all.
 #include "plan/edit/editor.hpp"
 #include "plan/edit/editor_test_util.hpp"
 
@@ -10,10 +11,13 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 
+#include "job/reach.hpp"
 #include "plan/build.hpp"
+#include "plan/exact.hpp"
 #include "solve/solve.hpp"
 
 namespace plan {
@@ -207,6 +211,161 @@ TEST(Editor, PrintPlanClosesAnOpenMergeAndARebuildForgetsAMissingOne) {
   EXPECT_EQ(e.print_plan(), plan_values(e.job, e.solved, std::nullopt, e.values()));
   e.rebuild();
   EXPECT_FALSE(e.open_merge.has_value());
+}
+
+// ---- The bound on lengths and positions ---------------------------------------------------------
+
+// A drawn box D1 from (0, 0) to (w, h) feet, a door and a window on its first wall and a
+// 1'0 square piece of furniture at its corner, alone in a job: the plan's origin is (0, 0).
+job::Job box_job(double w, double h) {
+  job::Job j;
+  job::DrawnRoom room = testing::box("D1", "Room 1", 0, 0, w, h);
+  room.doors = std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "0'0", .width = "3'0"}};
+  room.windows = std::vector<job::Window>{{.wall = 0, .from_corner = "4'0", .width = "3'0"}};
+  room.furniture = std::vector<job::furniture::Furniture>{testing::piece("Chair", 192, 192)};
+  j.drawn = std::vector<job::DrawnRoom>{std::move(room)};
+  return j;
+}
+
+// Every command that takes a length or a point, at the bound and past it. Given what puts the
+// value it stores at the bound, it is carried out and the job it leaves reads back from its file
+// equal; given one sixteenth past the bound, or either end of the 64-bit range, it is refused
+// with the sentence and nothing else changes (in particular no saturated value is written).
+TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
+  constexpr std::int64_t reach = units::reach;
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const std::string sentences[] = {job::reach_refusal(false), job::reach_refusal(true)};
+  const furniture::FurnitureRef chair{"D1", 0, true};
+  const windows::WindowRef window{"D1", 0, units::Length{}, true};
+  const struct {
+    const char* what;
+    job::Job job;
+    std::function<void(Editor&)> first;              // what the command needs before it, if any
+    std::function<bool(Editor&, std::int64_t)> run;  // whether it was carried out
+    std::int64_t at;  // the value that puts what it stores at the bound
+  } cases[] = {
+      {"a box drawn",
+       job::Job{},
+       {},
+       [](Editor& e, std::int64_t v) { return e.draw_rect(0, 0, v, -192).has_value(); },
+       reach},
+      {"a corner set",
+       box_job(10, 10),
+       {},
+       [](Editor& e, std::int64_t v) {
+         return !e.set_corners("D1", {{0, 0}, {v, 0}, {v, -1920}, {0, -1920}});
+       },
+       reach},
+      {"a wall dragged",
+       box_job(10, 10),
+       {},
+       [](Editor& e, std::int64_t v) {
+         return !e.drag_wall("D1", 1, {exact::sat_sub(v, 1920), 0});
+       },
+       reach},
+      {"a box sized", job::Job{}, [](Editor& e) { e.draw_rect(0, 0, 192, -192); },
+       [](Editor& e, std::int64_t v) {
+         return !e.size_new("D1", units::Length{v}, units::Length{192});
+       },
+       reach},
+      {"a room moved",
+       box_job(10, 10),
+       {},
+       [](Editor& e, std::int64_t v) {
+         return !e.move_groups({testing::group_of(e, "D1")}, exact::sat_sub(v, 1920), 0);
+       },
+       reach},
+      {"furniture moved across",
+       box_job(10, 10),
+       {},
+       [chair](Editor& e, std::int64_t v) { return e.move_furniture(chair, v, 0).has_value(); },
+       reach},
+      // The spot stores the box's lower edge, y upward: a piece a foot deep at plan y stands at
+      // -(y + 1'0).
+      {"furniture moved down",
+       box_job(10, 10),
+       {},
+       [chair](Editor& e, std::int64_t v) { return e.move_furniture(chair, 0, v).has_value(); },
+       reach - 192},
+      {"a door moved",
+       box_job(1000, 10),
+       {},
+       [](Editor& e, std::int64_t v) { return !e.set_door_from("D1", 0, units::Length{v}); },
+       reach - 576},
+      {"a window moved",
+       box_job(1000, 10),
+       {},
+       [window](Editor& e, std::int64_t v) {
+         return !e.set_window(window, units::Length{v}, units::Length{576});
+       },
+       reach - 576},
+      {"seams shifted",
+       box_job(10, 10),
+       {},
+       [](Editor& e, std::int64_t v) {
+         const std::size_t steps = e.undo_steps.size();
+         e.shift_seams("D1", units::Length{v}, std::nullopt, false, false);
+         return e.undo_steps.size() > steps;
+       },
+       reach},
+      {"a top riser typed", job::Job{},
+       [](Editor& e) {
+         e.drop_flight({0, 0}, 0);
+       },
+       [](Editor& e, std::int64_t v) {
+         return !e.set_riser("S1", {stairs::TopRiser::Height{units::Length{v}}});
+       },
+       reach},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      Editor e = open(c.job);
+      if (c.first) c.first(e);
+      EXPECT_TRUE(c.run(e, c.at)) << e.note.value_or("");
+      const auto text = e.job.to_json();
+      ASSERT_TRUE(text.has_value());
+      const auto back = job::Job::from_json(*text);
+      ASSERT_TRUE(back.has_value()) << back.error().words();
+      EXPECT_EQ(*back, e.job);
+    }
+    for (const std::int64_t v : {reach + 1, most, least}) {
+      SCOPED_TRACE(v);
+      Editor e = open(c.job);
+      if (c.first) c.first(e);
+      const testing::Kept kept(e);
+      EXPECT_FALSE(c.run(e, v));
+      ASSERT_TRUE(e.note.has_value());
+      EXPECT_TRUE(*e.note == sentences[0] || *e.note == sentences[1]) << *e.note;
+      EXPECT_EQ(e.job, kept.job);
+      EXPECT_EQ(e.undo_steps.size(), kept.undo);
+      EXPECT_EQ(e.revision, kept.revision);
+    }
+  }
+}
+
+// What a command works out can pass the bound where what it was given doesn't: a copy a foot
+// right of a room that reaches it is refused with the sentence, nothing changed. The user's
+// numbers are held to it before they are solved: a huge one is refused, never worked out.
+TEST(Reach, WhatACommandWorksOutIsHeldToTheBoundToo) {
+  Editor e = open(box_job(1000, 10));
+  const testing::Kept kept(e);
+  EXPECT_EQ(e.duplicate({"D1"}), std::vector<std::string>{});
+  EXPECT_EQ(e.note, job::reach_refusal(true));
+  EXPECT_EQ(e.job, kept.job);
+  EXPECT_EQ(e.undo_steps.size(), kept.undo);
+
+  Editor m = open(sample(kWholeHouse));
+  const testing::Kept was(m);
+  job::Job given = m.job;
+  const job::Section& section = given.sections.front();
+  given.overrides =
+      std::vector<job::Override>{{section.id, section.marks.front().id, "5726623070'4"}};
+  EXPECT_EQ(m.commit_numbers(given, ""), Refused::NumbersRefuse);
+  EXPECT_EQ(m.note, job::reach_refusal(false));
+  EXPECT_EQ(m.job, was.job);
+  EXPECT_EQ(m.revision, was.revision);
 }
 
 // ---- The user-owned part ------------------------------------------------------------------------

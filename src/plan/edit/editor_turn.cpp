@@ -126,6 +126,7 @@ std::optional<Refused> Editor::turn_now(std::size_t group) {
     furniture_follows(working, keys_of({group}), 1);
   }
   change([&](job::Job& j) { j = std::move(working); });
+  if (refused_reach()) return Refused::NotMovable;
   return std::nullopt;
 }
 

@@ -69,6 +69,7 @@ std::expected<windows::WindowRef, Refused> Editor::add_window(std::string_view i
   if (room.locked) return std::unexpected(Refused::Locked);
   const std::size_t n = room.outline.size();
   if (wall >= n) return std::unexpected(Refused::NotMovable);
+  if (too_long({offset})) return std::unexpected(Refused::WindowDoesntFit);
   const View a = room.outline[wall], b = room.outline[(wall + 1) % n];
   const std::int64_t length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
   // Eight inches of the wall stay free and a window is whole inches, 3'0 at most.
@@ -102,6 +103,7 @@ std::expected<windows::WindowRef, Refused> Editor::add_window(std::string_view i
           job::PlacedWindow{std::string{id}, record.wall, record.from_corner, record.width});
     }
   });
+  if (refused_reach()) return std::unexpected(Refused::WindowDoesntFit);
   return made;
 }
 
@@ -112,7 +114,7 @@ std::optional<Refused> Editor::set_window(const windows::WindowRef& at, units::L
   if (!shape || !holder) return Refused::NotMovable;
   const RoomShape& room = plan.groups[holder->first].rooms[holder->second];
   if (room.locked || job.is_locked(at.room)) return Refused::Locked;
-  if (width.v < 96 || from.v < 0) return Refused::WindowDoesntFit;
+  if (too_long({from.v, width.v}) || width.v < 96 || from.v < 0) return Refused::WindowDoesntFit;
   const std::int64_t end = sat_add(from.v, width.v);
   if (end > shape->wall_len.v) return Refused::WindowDoesntFit;
   for (const auto& [lo, hi] : windows::taken_on(room, shape->wall.first, shape->wall.second, at)) {
@@ -147,6 +149,7 @@ std::optional<Refused> Editor::set_window(const windows::WindowRef& at, units::L
       found = true;
     }
   });
+  if (refused_reach()) return Refused::WindowDoesntFit;
   if (!found) return Refused::NotMovable;
   return std::nullopt;
 }

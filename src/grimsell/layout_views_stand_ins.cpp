@@ -1,9 +1,0 @@
-// Stand-in until the job window's carpet layout views land: there is no laid-out carpet on screen
-// to make again when the shop's data changes.
-#include "grimsell/viewer.hpp"
-
-namespace grimsell {
-
-void Viewer::refresh_layout() {}
-
-}  // namespace grimsell

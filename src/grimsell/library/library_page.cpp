@@ -1,0 +1,282 @@
+// The product library page as the shell drives it: one frame lays out the page's panels around
+// the page's own drawing, handles Escape, keeps the form's texts in step with the product shown,
+// and carries out the one action the drawing reported. Some actions hand a product to the job
+// window parked behind the page.
+#include "app/library.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include <imgui.h>
+
+#include <span>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+
+namespace library_page {
+
+std::optional<std::string> value(F field, const job::Product& p) {
+  switch (field) {
+  case F::Name: return p.name;
+  case F::Manufacturer: return p.manufacturer;
+  case F::StyleNumber: return p.style_number;
+  case F::ColorName: return p.color_name;
+  case F::Color: return p.color;
+  case F::Roll: return p.roll;
+  case F::WidthRepeat: return p.width_repeat;
+  case F::LengthRepeat: return p.length_repeat;
+  case F::BoxSf: return p.box_sf;
+  case F::Waste: return p.waste;
+  case F::PlankWidth: return p.plank_width;
+  case F::PlankLength: return p.plank_length;
+  case F::Pieces:
+    if (!p.pieces) return std::nullopt;
+    return fmt::format("{}", *p.pieces);
+  }
+  return std::nullopt;
+}
+
+}  // namespace library_page
+
+namespace {
+
+using library_page::F;
+
+std::span<const F> fields_of(const job::Product& product) {
+  if (product.is_boxed()) return library_page::hard_fields;
+  return library_page::carpet_fields;
+}
+
+constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                         ImGuiWindowFlags_NoSavedSettings |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+void begin_panel(const char* name, ImVec2 at, ImVec2 size) {
+  ImGui::SetNextWindowPos(at);
+  ImGui::SetNextWindowSize(size);
+  ImGui::Begin(name, nullptr, panel_flags);
+}
+
+}  // namespace
+
+void Shell::lib_leave() {
+  lib_commit_all();
+  const bool had_job = parked != nullptr;
+  back_to_job();
+  if (!had_job) {
+    screen = Screen::Home;
+    last_title.clear();
+    list();
+  }
+}
+
+void Shell::library_page_frame() {
+  library_page::Page& page = library_page;
+  const ui::Zoom zoom = installed.zoom;
+  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+
+  // Escape belongs to a field being typed in, and to the delete box while it is up.
+  if (!page.asking && !ImGui::GetIO().WantTextInput && ui::take_key(ImGuiKey_Escape)) {
+    lib_leave();
+    return;
+  }
+
+  // The form shows the product as it is now: another desk may have changed it in a shared
+  // library. A field being typed in keeps its text.
+  if (page.open && *page.open >= products.size()) page.open.reset();
+  if (page.open) {
+    const job::Product& product = products[*page.open];
+    if (!page.held || page.held->first != *page.open || page.held->second != product) {
+      for (const F f : fields_of(product))
+        if (!page.edited.contains(f)) page.texts[f] = library_page::value(f, product).value_or("");
+      page.held = std::pair{*page.open, product};
+    }
+  }
+
+  const ImGuiViewport* screen_area = ImGui::GetMainViewport();
+  const ImVec2 at = screen_area->WorkPos;
+  const ImVec2 size = screen_area->WorkSize;
+
+  const float top_height = zoom.px(2 * look.space_4 + look.control_h_lg);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::colour(palette.page));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(zoom.px(24), zoom.px(look.space_4)));
+  begin_panel("library top", at, ImVec2(size.x, top_height));
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+  const bool back = ui::button(parked ? "Back to the job" : "Jobs");
+  hover::tip_key(parked ? fmt::format("Go back to {}", parked->top.title)
+                        : std::string("Go back to the list of jobs"),
+                 "Esc");
+  if (back) library_act = LibraryAct{LibraryAct::Kind::Leave};
+  ImGui::SameLine();
+  lib_top();
+  ImGui::End();
+
+  const float side = zoom.px(440);
+  const bool form_shown = page.open.has_value();
+  const bool starter_shown = !form_shown && page.starter.has_value();
+  const float below = at.y + top_height;
+  const float list_width = form_shown || starter_shown ? std::max(0.0f, size.x - side) : size.x;
+  if (form_shown || starter_shown) {
+    begin_panel("library form", ImVec2(at.x + list_width, below),
+                ImVec2(side, std::max(0.0f, size.y - top_height)));
+    if (form_shown) {
+      lib_form();
+    } else {
+      lib_starter();
+    }
+    ImGui::End();
+  }
+  begin_panel("library list", ImVec2(at.x, below),
+              ImVec2(list_width, std::max(0.0f, size.y - top_height)));
+  lib_list();
+  ImGui::End();
+
+  if (page.asking) {
+    const std::string label =
+        *page.asking < products.size() ? app::library::label(products[*page.asking]) : "";
+    // As wide as the shell's other small boxes, so that a long label wraps.
+    if (ui::begin_box("library delete", {ui::box_width(zoom, 300, 420), std::nullopt}, zoom)) {
+      lib_delete(label);
+      if (!library_act && ui::box_dismissed())
+        library_act = LibraryAct{LibraryAct::Kind::CancelDelete};
+      // Other actions that close the box (opening another product) leave the toolkit's popup
+      // unshown; it is begun afresh when a delete is asked again.
+      ui::end_box(library_act && (library_act->kind == LibraryAct::Kind::Delete ||
+                                  library_act->kind == LibraryAct::Kind::CancelDelete));
+    }
+  }
+
+  if (const std::optional<F> field = std::exchange(page.pending, std::nullopt)) lib_commit(*field);
+  if (const std::optional<LibraryAct> act = std::exchange(library_act, std::nullopt)) lib_act(*act);
+}
+
+void Shell::lib_act(const LibraryAct& act) {
+  using Kind = LibraryAct::Kind;
+  library_page::Page& page = library_page;
+  // What every move to another product does to the form: its texts come afresh.
+  const auto afresh = [&page] {
+    page.held.reset();
+    page.problems.clear();
+    page.asking.reset();
+  };
+  const auto own = [this](std::size_t i) -> std::optional<job::Product> {
+    if (i >= products.size()) return std::nullopt;
+    return products[i];
+  };
+  const auto starter = [](std::size_t i) -> std::optional<job::Product> {
+    std::vector<job::Product> all = app::library::starters();
+    if (i >= all.size()) return std::nullopt;
+    return std::move(all[i]);
+  };
+  // Gives the parked job window a copy of the product `pick` finds, taken after the typed fields
+  // are committed so that the job gets what the form shows; nothing when there is no product or
+  // no parked job.
+  const auto hand_over = [this](const auto& pick, std::size_t index, bool for_rooms) {
+    lib_commit_all();
+    const std::optional<job::Product> product = pick(index);
+    if (!product || !parked) return;
+    if (for_rooms) {
+      const std::vector<std::string> rooms = std::exchange(parked->asked_rooms, {});
+      parked->use_for_rooms(*product, rooms);
+    } else {
+      parked->use_from_library(*product);
+    }
+    back_to_job();
+  };
+
+  switch (act.kind) {
+  case Kind::Leave: lib_leave(); return;
+  case Kind::Tab:
+    lib_commit_all();
+    page.open.reset();
+    page.starter.reset();
+    afresh();
+    page.hard_surface = act.hard_surface;
+    return;
+  case Kind::Add: {
+    if (library_locked) return;
+    app::library::Library library{products};
+    const std::size_t added = library.add(page.hard_surface);
+    products = std::move(library.products);
+    lib_commit_all();
+    page.open = added;
+    afresh();
+    page.focus = F::Name;
+    lib_write("Added to the library. Type its name.");
+    return;
+  }
+  case Kind::OpenProduct:
+    lib_commit_all();
+    page.open = act.index;
+    page.starter.reset();
+    afresh();
+    return;
+  case Kind::SetMatch:
+    if (!page.open || *page.open >= products.size() || library_locked) return;
+    if (products[*page.open].match == act.match) return;
+    products[*page.open].match = act.match;
+    lib_write("Saved to the library.");
+    return;
+  case Kind::Duplicate: {
+    if (!page.open || library_locked) return;
+    lib_commit_all();
+    app::library::Library library{products};
+    const std::optional<std::size_t> copy = library.duplicate(*page.open);
+    if (!copy) return;
+    products = std::move(library.products);
+    lib_commit_all();
+    page.open = *copy;
+    afresh();
+    lib_write("Copied. Jobs aren't changed.");
+    return;
+  }
+  case Kind::AskDelete: page.asking = act.index; return;
+  case Kind::Delete: {
+    if (library_locked) return;
+    app::library::Library library{products};
+    if (!library.remove(act.index)) return;
+    products = std::move(library.products);
+    page.open.reset();
+    page.held.reset();
+    page.asking.reset();
+    page.edited.clear();
+    page.problems.clear();
+    lib_write("Deleted from the library. Jobs that use it keep their copy.");
+    return;
+  }
+  case Kind::CancelDelete: page.asking.reset(); return;
+  case Kind::UseInJob: hand_over(own, act.index, false); return;
+  case Kind::UseForRooms: hand_over(own, act.index, true); return;
+  case Kind::OpenStarter:
+    lib_commit_all();
+    page.open.reset();
+    afresh();
+    page.starter = act.index;
+    return;
+  case Kind::UseStarterInJob: hand_over(starter, act.index, false); return;
+  case Kind::UseStarterForRooms: hand_over(starter, act.index, true); return;
+  case Kind::CopyStarter: {
+    const std::optional<job::Product> from = starter(act.index);
+    if (library_locked || !from) return;
+    app::library::Library library{products};
+    const std::size_t copied = library.copy_starter(*from);
+    products = std::move(library.products);
+    page.hard_surface = from->is_boxed();
+    lib_commit_all();
+    page.open = copied;
+    afresh();
+    page.focus = F::Name;
+    page.select_all = true;
+    lib_write("Copied to your products. Type its name to make it yours.");
+    return;
+  }
+  }
+}
+
+}  // namespace grimsell::shell

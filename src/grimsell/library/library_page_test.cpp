@@ -1,0 +1,342 @@
+// The product library page as the shell drives it, with the page's drawing a stand-in: each
+// action the drawing can report carried out from a table, and the frame's Escape rules, the
+// form's texts kept in step with the product shown, the top bar and the delete box.
+#include "app/library.hpp"
+#include "grimsell/shell/boxes_fixture_test.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include <imgui.h>
+
+namespace grimsell::shell {
+namespace {
+
+using testing::escape_key;
+using Kind = LibraryAct::Kind;
+using library_page::F;
+
+struct Library : boxtest::Boxes {
+  Library() {
+    shell->library_file = root / "own" / "products.json";
+    fs::create_directories(root / "own");
+    shell->products = {named("Berber", false), named("Oak plank", true), named("Saxony", false)};
+  }
+  static job::Product named(std::string name, bool hard) {
+    job::Product p;
+    p.name = std::move(name);
+    p.kind = hard ? job::ProductKind::boxed : job::ProductKind::roll;
+    p.roll = hard ? std::nullopt : std::optional<std::string>("12'0");
+    return p;
+  }
+  Viewer& park() {
+    shell->parked = std::make_unique<Viewer>();
+    shell->parked->top.title = "Smith";
+    shell->parked->asked_rooms = {"Hall", "Den"};
+    return *shell->parked;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const job::Product& p : shell->products) out.push_back(app::library::label(p));
+    return out;
+  }
+  // The products as the library file now holds them.
+  std::vector<std::string> saved() const {
+    std::vector<std::string> out;
+    for (const job::Product& p : app::library::load(*shell->library_file).library.products)
+      out.push_back(app::library::label(p));
+    return out;
+  }
+};
+
+TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
+  const std::vector<job::Product> starters = app::library::starters();
+  std::size_t hard_starter = 0;
+  while (!starters[hard_starter].is_boxed()) ++hard_starter;
+  const std::string copy_name =
+      app::library::copy_name(app::library::Library{shell->products}, starters[hard_starter]);
+
+  struct Case {
+    const char* name;
+    std::function<void(Library&)> before;
+    LibraryAct act;
+    std::function<void(Library&)> check;
+  };
+  const std::vector<std::string> three = {"Berber", "Oak plank", "Saxony"};
+  const Case cases[] = {
+      {"a tab closes the form, the Starter and the delete box",
+       [](Library& t) {
+         auto& page = t.shell->library_page;
+         page.open = 0;
+         page.starter = 2;
+         page.asking = 0;
+         page.problems[F::Roll] = "A roll is 2'3 to 30'0.";
+         page.held = std::pair{std::size_t{0}, t.shell->products[0]};
+       },
+       LibraryAct{Kind::Tab, 0, true},
+       [](Library& t) {
+         const auto& page = t.shell->library_page;
+         EXPECT_TRUE(page.hard_surface);
+         EXPECT_FALSE(page.open || page.starter || page.asking || page.held);
+         EXPECT_TRUE(page.problems.empty());
+       }},
+      {"adding on the hard-surface tab opens a plank with its name focused",
+       [](Library& t) { t.shell->library_page.hard_surface = true; }, LibraryAct{Kind::Add},
+       [&](Library& t) {
+         const auto& page = t.shell->library_page;
+         ASSERT_EQ(t.shell->products.size(), 4u);
+         EXPECT_TRUE(t.shell->products[3].is_boxed());
+         EXPECT_EQ(page.open, 3u);
+         EXPECT_EQ(page.focus, F::Name);
+         EXPECT_EQ(page.note, "Added to the library. Type its name.");
+         EXPECT_EQ(t.saved().size(), 4u);
+       }},
+      {"nothing is added to a library that can't be written",
+       [](Library& t) { t.shell->library_locked = true; }, LibraryAct{Kind::Add},
+       [&](Library& t) {
+         EXPECT_EQ(t.names(), three);
+         EXPECT_FALSE(t.shell->library_page.note);
+         EXPECT_FALSE(fs::exists(*t.shell->library_file));
+       }},
+      {"opening a product closes the Starter and the delete box",
+       [](Library& t) {
+         t.shell->library_page.starter = 1;
+         t.shell->library_page.asking = 0;
+       },
+       LibraryAct{Kind::OpenProduct, 2},
+       [](Library& t) {
+         const auto& page = t.shell->library_page;
+         EXPECT_EQ(page.open, 2u);
+         EXPECT_FALSE(page.starter || page.asking);
+       }},
+      {"a new pattern match is saved", [](Library& t) { t.shell->library_page.open = 0; },
+       LibraryAct{Kind::SetMatch, 0, false, job::Match::half_drop},
+       [](Library& t) {
+         EXPECT_EQ(t.shell->products[0].match, job::Match::half_drop);
+         EXPECT_EQ(t.shell->library_page.note, "Saved to the library.");
+       }},
+      {"the same pattern match writes nothing",
+       [](Library& t) {
+         t.shell->library_page.open = 0;
+         t.shell->products[0].match = job::Match::straight;
+       },
+       LibraryAct{Kind::SetMatch, 0, false, job::Match::straight},
+       [](Library& t) { EXPECT_FALSE(t.shell->library_page.note); }},
+      {"a duplicate opens right after its original",
+       [](Library& t) { t.shell->library_page.open = 0; }, LibraryAct{Kind::Duplicate},
+       [](Library& t) {
+         EXPECT_EQ(t.names(),
+                   (std::vector<std::string>{"Berber", "Berber (copy)", "Oak plank", "Saxony"}));
+         EXPECT_EQ(t.shell->library_page.open, 1u);
+         EXPECT_EQ(t.shell->library_page.note, "Copied. Jobs aren't changed.");
+       }},
+      {"asking to delete opens the box", nullptr, LibraryAct{Kind::AskDelete, 1},
+       [](Library& t) { EXPECT_EQ(t.shell->library_page.asking, 1u); }},
+      {"deleting the open product closes the form",
+       [](Library& t) {
+         auto& page = t.shell->library_page;
+         page.open = 1;
+         page.asking = 1;
+         page.edited = {F::Name};
+       },
+       LibraryAct{Kind::Delete, 1},
+       [](Library& t) {
+         const auto& page = t.shell->library_page;
+         EXPECT_EQ(t.names(), (std::vector<std::string>{"Berber", "Saxony"}));
+         EXPECT_EQ(t.saved(), (std::vector<std::string>{"Berber", "Saxony"}));
+         EXPECT_FALSE(page.open || page.asking);
+         EXPECT_TRUE(page.edited.empty());
+         EXPECT_EQ(page.note, "Deleted from the library. Jobs that use it keep their copy.");
+       }},
+      {"deleting past the list does nothing and says nothing",
+       [](Library& t) { t.shell->library_page.asking = 7; }, LibraryAct{Kind::Delete, 7},
+       [&](Library& t) {
+         EXPECT_EQ(t.names(), three);
+         EXPECT_EQ(t.shell->library_page.asking, 7u);
+         EXPECT_FALSE(t.shell->library_page.note);
+       }},
+      {"keeping it closes the box", [](Library& t) { t.shell->library_page.asking = 0; },
+       LibraryAct{Kind::CancelDelete},
+       [&](Library& t) {
+         EXPECT_FALSE(t.shell->library_page.asking);
+         EXPECT_EQ(t.names(), three);
+       }},
+      {"a product used in the parked job goes back to it", [](Library& t) { t.park(); },
+       LibraryAct{Kind::UseInJob, 2},
+       [](Library& t) {
+         EXPECT_EQ(t.shell->screen, Screen::Job);
+         ASSERT_TRUE(t.shell->viewer);
+         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
+         EXPECT_EQ(t.shell->viewer->handed[0].first.name, "Saxony");
+         EXPECT_TRUE(t.shell->viewer->handed[0].second.empty());
+       }},
+      {"the job gets the product as typed in the form",
+       [](Library& t) {
+         t.park();
+         auto& page = t.shell->library_page;
+         page.open = 0;
+         page.texts[F::Name] = "  Berber Plus ";
+         page.edited = {F::Name};
+       },
+       LibraryAct{Kind::UseInJob, 0},
+       [](Library& t) {
+         ASSERT_TRUE(t.shell->viewer);
+         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
+         EXPECT_EQ(t.shell->viewer->handed[0].first.name, "Berber Plus");
+         EXPECT_EQ(t.shell->products[0].name, "Berber Plus");
+       }},
+      {"with no parked job nothing is handed over", nullptr, LibraryAct{Kind::UseInJob, 0},
+       [](Library& t) { EXPECT_EQ(t.shell->screen, Screen::Library); }},
+      {"an index past the list hands nothing over", [](Library& t) { t.park(); },
+       LibraryAct{Kind::UseInJob, 3},
+       [](Library& t) {
+         EXPECT_EQ(t.shell->screen, Screen::Library);
+         EXPECT_TRUE(t.shell->parked->handed.empty());
+       }},
+      {"a product for the rooms takes the rooms the job asked about", [](Library& t) { t.park(); },
+       LibraryAct{Kind::UseForRooms, 0},
+       [](Library& t) {
+         ASSERT_TRUE(t.shell->viewer);
+         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
+         EXPECT_EQ(t.shell->viewer->handed[0].second, (std::vector<std::string>{"Hall", "Den"}));
+         EXPECT_TRUE(t.shell->viewer->asked_rooms.empty());
+       }},
+      {"opening a Starter closes the open product",
+       [](Library& t) { t.shell->library_page.open = 0; }, LibraryAct{Kind::OpenStarter, 4},
+       [](Library& t) {
+         EXPECT_EQ(t.shell->library_page.starter, 4u);
+         EXPECT_FALSE(t.shell->library_page.open);
+       }},
+      {"a Starter used in the job is a copy of it", [](Library& t) { t.park(); },
+       LibraryAct{Kind::UseStarterForRooms, 1},
+       [&](Library& t) {
+         ASSERT_TRUE(t.shell->viewer);
+         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
+         EXPECT_EQ(t.shell->viewer->handed[0].first, starters[1]);
+         EXPECT_EQ(t.shell->viewer->handed[0].second, (std::vector<std::string>{"Hall", "Den"}));
+       }},
+      {"copying a hard-surface Starter from the carpet tab switches the tab", nullptr,
+       LibraryAct{Kind::CopyStarter, hard_starter},
+       [&](Library& t) {
+         const auto& page = t.shell->library_page;
+         EXPECT_TRUE(page.hard_surface);
+         ASSERT_EQ(t.shell->products.size(), 4u);
+         EXPECT_EQ(t.shell->products[3].name, copy_name);
+         EXPECT_EQ(page.open, 3u);
+         EXPECT_EQ(page.focus, F::Name);
+         EXPECT_TRUE(page.select_all);
+         EXPECT_EQ(page.note, "Copied to your products. Type its name to make it yours.");
+       }},
+      {"a Starter past the list isn't copied", nullptr,
+       LibraryAct{Kind::CopyStarter, starters.size()},
+       [&](Library& t) {
+         EXPECT_EQ(t.names(), three);
+         EXPECT_FALSE(t.shell->library_page.hard_surface);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->products = {named("Berber", false), named("Oak plank", true), named("Saxony", false)};
+    shell->library_locked = false;
+    shell->viewer.reset();
+    shell->parked.reset();
+    fs::remove(*shell->library_file);
+    shell->open_library();
+    if (c.before) c.before(*this);
+    shell->lib_act(c.act);
+    c.check(*this);
+  }
+}
+
+TEST_F(Library, EscapeLeavesThePageUnlessTheDeleteBoxOrAFieldHasIt) {
+  shell->open_library();
+  settle();
+  // The delete box up: Escape closes it only.
+  shell->library_page.asking = 0;
+  settle();
+  ASSERT_TRUE(find("library delete"));
+  press_key(escape_key);
+  EXPECT_EQ(shell->screen, Screen::Library);
+  EXPECT_FALSE(shell->library_page.asking);
+
+  // Typing in the form's name field: Escape is the field's.
+  shell->library_page.open = 0;
+  shell->library_page.focus = F::Name;
+  settle();
+  settle();
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  press_key(escape_key);
+  EXPECT_EQ(shell->screen, Screen::Library);
+
+  // Nothing has the keys: Escape goes back to the jobs.
+  ui::release_focus();
+  settle();
+  press_key(escape_key);
+  EXPECT_EQ(shell->screen, Screen::Home);
+}
+
+TEST_F(Library, TheFormFollowsAChangeFromElsewhereButKeepsWhatIsBeingTyped) {
+  shell->open_library();
+  shell->library_page.open = 0;
+  frame();
+  EXPECT_EQ(shell->library_page.texts[F::Name], "Berber");
+  EXPECT_EQ(shell->library_page.texts[F::Roll], "12'0");
+  EXPECT_EQ(shell->library_page.texts[F::Color], "");
+
+  shell->library_page.texts[F::Name] = "Berb";
+  shell->library_page.edited.insert(F::Name);
+  shell->products[0].roll = "15'0";
+  shell->products[0].name = "Berber II";
+  frame();
+  EXPECT_EQ(shell->library_page.texts[F::Roll], "15'0");
+  EXPECT_EQ(shell->library_page.texts[F::Name], "Berb");
+
+  // The product went: the form closes.
+  shell->products.clear();
+  frame();
+  EXPECT_FALSE(shell->library_page.open);
+}
+
+TEST_F(Library, TheTopBarGoesBackToTheJobOrToTheJobs) {
+  shell->open_library();
+  settle();
+  EXPECT_EQ(tip_of("Jobs"), "Go back to the list of jobs\u00A0(Esc)");
+  ASSERT_TRUE(ui::window_rect("library top"));
+  EXPECT_FLOAT_EQ(ui::window_rect("library top")->size.y, 72);
+  park();
+  settle();
+  EXPECT_EQ(tip_of("Back to the job"), "Go back to Smith\u00A0(Esc)");
+  click("Back to the job");
+  EXPECT_EQ(shell->screen, Screen::Job);
+}
+
+TEST_F(Library, TheDeleteBoxClosedFromOutsideKeepsTheProduct) {
+  shell->open_library();
+  shell->library_page.asking = 2;
+  settle();
+  ASSERT_TRUE(find("Saxony"));  // the box shows the product's label
+  press_at({3, 790});
+  EXPECT_FALSE(shell->library_page.asking);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Berber", "Oak plank", "Saxony"}));
+
+  shell->library_page.asking = 2;
+  settle();
+  click("Delete it");
+
+  EXPECT_EQ(names(), (std::vector<std::string>{"Berber", "Oak plank"}));
+}
+
+TEST_F(Library, AnActionReportedInTheFrameIsCarriedOutAfterTheCommitItAsked) {
+  shell->open_library();
+  shell->library_page.open = 0;
+  shell->library_page.edited = {F::Name};
+  shell->library_page.pending = F::Name;
+  shell->library_act = LibraryAct{Kind::OpenProduct, 2};
+  frame();
+  EXPECT_FALSE(shell->library_act);
+  EXPECT_FALSE(shell->library_page.pending);
+  EXPECT_EQ(shell->library_page.open, 2u);
+}
+
+}  // namespace
+}  // namespace grimsell::shell

@@ -1,0 +1,156 @@
+#include "grimsell/shell/entry.hpp"
+
+#include "app/start_env.hpp"
+#include "app/test_dir_test.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+namespace grimsell::entry {
+namespace {
+
+// The entry over fake calls, in a home and a jobs folder of its own.
+struct EntryTest : ::testing::Test {
+  app::test::TempDir t;
+  std::vector<std::string> called;
+  std::optional<Launch> launched;
+  std::string err;
+
+  std::optional<std::string> home = app::start::env("HOME");
+
+  void SetUp() override {
+    ::setenv("HOME", t.path.c_str(), 1);
+    ::setenv("VANDREL_JOBS", (t.path / "jobs").c_str(), 1);
+  }
+  void TearDown() override {
+    if (home) {
+      ::setenv("HOME", home->c_str(), 1);
+    } else {
+      ::unsetenv("HOME");
+    }
+    ::unsetenv("VANDREL_JOBS");
+    ::unsetenv("VANDREL_RENDERER");
+  }
+
+  int start(const std::vector<std::string>& args) {
+    const Calls calls{[&](const std::filesystem::path&, bool write_log) {
+                        called.push_back(write_log ? "hook" : "hook without log");
+                      },
+                      [&](const std::string& name) {
+                        called.push_back("probe one " + name);
+                        return 2;
+                      },
+                      [&](const std::filesystem::path& graphics, const std::filesystem::path&) {
+                        called.push_back("probe " + graphics.filename().string());
+                        return 4;
+                      },
+                      [&](Launch l) {
+                        called.push_back("launch");
+                        launched = std::move(l);
+                        return 0;
+                      }};
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = ::open_memstream(&text, &size);
+    const int code = run(args, calls, stream);
+    std::fclose(stream);
+    err.assign(text, size);
+    std::free(text);
+    return code;
+  }
+};
+
+TEST_F(EntryTest, WhatEachCommandLineLeadsTo) {
+  const std::string usage = "usage: grimsell [--renderer dx12|glow|warp|wgpu] [<job.json>]\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::vector<std::string> called;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"nothing", {}, 0, {"hook", "launch"}, ""},
+      {"a name missing: before the hook",
+       {"--renderer"},
+       2,
+       {},
+       "--renderer takes a name: dx12, glow, warp or wgpu\n"},
+      {"the check's child",
+       {"--probe-one", "metal"},
+       2,
+       {"hook without log", "probe one metal"},
+       ""},
+      {"the check", {"--probe-graphics"}, 4, {"hook", "probe graphics.txt"}, ""},
+      {"two job paths", {"a.json", "b.json"}, 2, {"hook"}, usage},
+      {"a job path that isn't text", {"caf\xe9.json"}, 2, {"hook"}, usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    called.clear();
+    EXPECT_EQ(start(c.args), c.code);
+    EXPECT_EQ(called, c.called);
+    EXPECT_EQ(err, c.err);
+  }
+}
+
+TEST_F(EntryTest, WhatTheLaunchIsGiven) {
+  const auto job = t.path / "smith.json";
+  std::filesystem::copy_file("../../job/testdata/jobs/format4_smith_day3.json", job);
+  ::setenv("VANDREL_RENDERER", "wgpu", 1);
+  ASSERT_EQ(start({"--renderer=glow", job.string()}), 0);
+  ASSERT_TRUE(launched);
+  EXPECT_EQ(launched->options.title, "Vandrel Pro 2019-04-02_smith-3");
+  EXPECT_EQ(launched->paths, std::vector<std::string>{job.string()});
+  EXPECT_EQ(launched->plan.first, app::start::Renderer{app::start::Renderer::glow});
+  EXPECT_TRUE(launched->plan.forced);
+  EXPECT_EQ(launched->files.log, t.path / "Vandrel Pro" / "start.log");
+  EXPECT_EQ(launched->start.jobs, t.path / "jobs");
+  EXPECT_TRUE(launched->start.named_by_env);
+  EXPECT_EQ(launched->files.graphics, launched->start.own / "graphics.txt");
+  ASSERT_TRUE(launched->start.job);
+  EXPECT_EQ(launched->start.job->first, job.string());
+  EXPECT_EQ(launched->options.inner, (ui::Vec{1500, 920}));
+  EXPECT_FALSE(launched->options.position);
+
+  // A job that doesn't read keeps the plain title; the launch callback reports it.
+  ASSERT_EQ(start({(t.path / "missing.json").string()}), 0);
+  EXPECT_EQ(launched->options.title, "Vandrel Pro");
+}
+
+TEST_F(EntryTest, ASavedPlacementIsAppliedOnlyWhenItFits) {
+  struct Case {
+    std::uint32_t width, height, screen_width, screen_height;
+    bool applied;
+  };
+  const Case cases[] = {
+      {800, 600, 1440, 900, true},    {740, 600, 1440, 900, false}, {800, 500, 1440, 900, false},
+      {1600, 1000, 1440, 900, false}, {1440, 900, 1440, 900, true},
+  };
+  for (const Case& c : cases) {
+    const winplace::Place p{-5, 7, c.width, c.height, c.screen_width, c.screen_height, true};
+    EXPECT_EQ(applies(p), c.applied) << c.width << "x" << c.height;
+    const auto wf = winplace::window_file(t.path / "Vandrel Pro", t.path / "jobs");
+    app::test::put_file(
+        wf.file, fmt::format("{{\"jobs_folder\": \"{}\", \"x\": -5, \"y\": 7, \"width\": {}, "
+                             "\"height\": {}, \"maximized\": true, \"screen_width\": {}, "
+                             "\"screen_height\": {}}}",
+                             wf.jobs_folder, c.width, c.height, c.screen_width, c.screen_height));
+    ASSERT_EQ(start({}), 0);
+    EXPECT_EQ(launched->start.saved_place, p);
+    EXPECT_EQ(launched->start.refused, !c.applied);
+    EXPECT_EQ(launched->options.position.has_value(), c.applied);
+    EXPECT_EQ(launched->options.maximized, c.applied);
+    if (c.applied) {
+      EXPECT_EQ(*launched->options.position, (ui::Vec{-5, 7}));
+      EXPECT_EQ(launched->options.inner,
+                (ui::Vec{static_cast<float>(c.width), static_cast<float>(c.height)}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace grimsell::entry

@@ -1,0 +1,126 @@
+#include "grimsell/shell/fetch.hpp"
+
+#include "app/paths.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+
+extern char** environ;
+
+namespace grimsell::shell {
+
+namespace {
+
+bool https(const std::string& address) {
+  constexpr std::string_view scheme = "https://";
+  if (address.size() <= scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
+    char c = address[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != scheme[i]) return false;
+  }
+  return true;
+}
+
+// posix_spawn wants writable, null-ended arrays: they point into `args`, which outlives them.
+std::vector<char*> argv_of(std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+struct Actions {
+  posix_spawn_file_actions_t a;
+  Actions() { posix_spawn_file_actions_init(&a); }
+  ~Actions() { posix_spawn_file_actions_destroy(&a); }
+  Actions(const Actions&) = delete;
+  Actions& operator=(const Actions&) = delete;
+};
+
+pid_t wait_for(pid_t pid, int& status) {
+  pid_t r;
+  do {
+    r = ::waitpid(pid, &status, 0);
+  } while (r < 0 && errno == EINTR);
+  return r;
+}
+
+}  // namespace
+
+std::optional<std::string> fetch_with(const std::string& program, const std::string& address) {
+  if (!https(address)) return std::nullopt;
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+  Actions actions;
+  posix_spawn_file_actions_addopen(&actions.a, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions.a, out[1], 1);
+  // Its error messages are of no use to anyone here.
+  posix_spawn_file_actions_addopen(&actions.a, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args{program, "-fsS", "--max-time", "5", "--proto", "=https", address};
+  std::vector<char*> argv = argv_of(args);
+  pid_t pid = 0;
+  const int rc = ::posix_spawnp(&pid, program.c_str(), &actions.a, nullptr, argv.data(), environ);
+  ::close(out[1]);
+  if (rc != 0) {
+    ::close(out[0]);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(out[0]);
+  int status = 0;
+  if (wait_for(pid, status) != pid) return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  if (!app::paths::is_utf8(text)) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> fetch_text(const std::string& address) {
+  return fetch_with("curl", address);
+}
+
+std::expected<void, std::string> open_with(const std::string& program, const std::string& address) {
+  std::vector<std::string> args{program, address};
+  std::vector<char*> argv = argv_of(args);
+  Actions actions;
+  posix_spawn_file_actions_addopen(&actions.a, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = 0;
+  const int rc = ::posix_spawn(&pid, program.c_str(), &actions.a, nullptr, argv.data(), environ);
+  if (rc != 0)
+    return std::unexpected(
+        fmt::format("The download page didn't open ({}). It's {}", std::strerror(rc), address));
+  // Not waited for: a thread of its own collects it whenever the opener ends.
+  try {
+    std::thread([pid] {
+      int status = 0;
+      wait_for(pid, status);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the opener stays a zombie until the program ends, which is harmless.
+  }
+  return {};
+}
+
+std::expected<void, std::string> open_url(const std::string& address) {
+  return open_with("/usr/bin/xdg-open", address);
+}
+
+}  // namespace grimsell::shell

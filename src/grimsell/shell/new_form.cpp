@@ -1,0 +1,300 @@
+// The new-job form: a modal box over the home screen where the user types the customer's last
+// name and the day the job was measured, may pick the measure sheet, and presses Create. The form
+// only keeps what was typed; the job file is written when Create passes the checks, and then the
+// new job opens.
+#include "app/dates.hpp"
+#include "app/job_files.hpp"
+#include "app/listing.hpp"
+#include "app/new_jobs.hpp"
+#include "app/words.hpp"
+#include "grimsell/shell/form.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "plan/date.hpp"
+#include "plan/titles.hpp"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[16] = {};
+  if (localtime_r(&now, &local) != nullptr &&
+      std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 10 && app::is_date(text))
+    return text;
+  return app::utc_date(static_cast<std::uint64_t>(std::max<std::time_t>(now, 0)));
+}
+
+}  // namespace grimsell
+
+namespace grimsell::shell {
+
+namespace newjob {
+
+namespace {
+
+// A job's title as the sentences show it: the blank job of that case and name, going by the last
+// name, with the day number given.
+std::string title_of(const std::string& case_name, std::string_view last_name,
+                     std::optional<std::uint32_t> day) {
+  job::Job j = app::jobs::blank_job(case_name, last_name);
+  j.named_by_last_name = true;
+  j.day_number = day;
+  return app::jobs::ui_title(plan::job_title(j).title);
+}
+
+}  // namespace
+
+std::string preview_words(const app::jobs::NewJob& job,
+                          const std::vector<app::jobs::DayName>& days) {
+  const auto case_name = job.case_();
+  if (!case_name) return "Saves with your jobs.";
+  const std::optional<std::uint32_t> day =
+      app::jobs::day_number_for(days, *case_name, job.last_name);
+  if (!day)
+    return fmt::format("Saves with your jobs as {}.", title_of(*case_name, job.last_name, {}));
+  const std::string date = case_name->substr(0, 10);
+  const std::string same = app::jobs::same_name(job.last_name);
+  std::string before = job.last_name;
+  for (const app::jobs::DayName& d : days) {
+    if (d.date == date && d.same == same && d.day == *day - 1) {
+      before = d.last;
+      break;
+    }
+  }
+  const std::optional<std::uint32_t> before_day =
+      *day - 1 < 2 ? std::nullopt : std::optional(*day - 1);
+  return fmt::format("{} is a job already: this one saves as {}.",
+                     title_of(*case_name, before, before_day),
+                     title_of(*case_name, job.last_name, day));
+}
+
+}  // namespace newjob
+
+namespace {
+
+using Field = Form::Field;
+
+Field field_of(app::jobs::NewJob::Field f) {
+  return f == app::jobs::NewJob::Field::Date ? Field::Date : Field::LastName;
+}
+
+struct Sizes {
+  float form = 0;  // points
+  float label = 72;
+  float field = 0;
+};
+
+Sizes sizes_for(const app::theme::Look& look, float content_points) {
+  Sizes s;
+  s.form = std::clamp(content_points - 72.0f, 300.0f, 420.0f);
+  s.field = std::max(s.form - s.label - look.space_3, 160.0f);
+  return s;
+}
+
+// One row of the form: the label in its cell, then the text box with its hint, tip and focus ring.
+void field_row(const char* label, const char* hint, const char* tip, std::string& text,
+               bool take_focus, const Sizes& s, const app::theme::Look& look,
+               const app::theme::Palette& p, const ui::Installed& in) {
+  const ui::Zoom z = in.zoom;
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float row_h = std::max(z.px(32.0f), ImGui::GetFrameHeight());
+  ImGui::PushFont(in.body);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));
+  const float text_h = ImGui::GetTextLineHeight();
+  ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + (row_h - text_h) / 2));
+  ImGui::TextUnformatted(label);
+  ImGui::PopStyleColor();
+  ImGui::SetCursorScreenPos(
+      ImVec2(at.x + z.px(s.label + look.space_3), at.y + (row_h - ImGui::GetFrameHeight()) / 2));
+  ImGui::SetNextItemWidth(z.px(s.field));
+  if (take_focus) ImGui::SetKeyboardFocusHere();
+  ImGui::InputTextWithHint(fmt::format("##{}", label).c_str(), hint, &text);
+  ui::note(ui::Role::Field, label);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip);
+  if (ImGui::IsItemActive()) {
+    const float gap = z.px(look.focus_gap);
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - gap, a.y - gap), ImVec2(b.x + gap, b.y + gap),
+                                        ui::colour_u32(p.accent), ImGui::GetStyle().FrameRounding,
+                                        0, z.px(look.focus_ring));
+  }
+  ImGui::PopFont();
+  ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + row_h));
+  ImGui::Dummy(ImVec2(0, 0));
+}
+
+// A sentence in the small style, moved right by `indent` and wrapped at `width` (points).
+void note_row(const std::string& text, float indent, float width, ImVec4 colour,
+              const ui::Installed& in) {
+  const ui::Zoom z = in.zoom;
+  if (indent > 0) ImGui::Indent(z.px(indent));
+  ImGui::PushFont(in.small);
+  ImGui::PushStyleColor(ImGuiCol_Text, colour);
+  ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + z.px(width));
+  ImGui::TextUnformatted(text.c_str());
+  ImGui::PopTextWrapPos();
+  ui::note(ui::Role::Text, text);
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+  if (indent > 0) ImGui::Unindent(z.px(indent));
+}
+
+void gap(float points, const ui::Zoom& z) { ImGui::Dummy(ImVec2(0, z.px(points))); }
+
+// A button of the form's row: inner margin across `space-4`, at least 32 points high.
+ImVec2 button_size(const char* label, const app::theme::Look& look, const ui::Zoom& z) {
+  return ImVec2(ImGui::CalcTextSize(label).x + 2 * z.px(look.space_4),
+                std::max(z.px(32.0f), ImGui::GetFrameHeight()));
+}
+
+using Answer = FormAnswer::Kind;
+
+}  // namespace
+
+void Shell::new_form() {
+  if (!today) today = (date_source ? date_source() : grimsell::today()).substr(0, 10);
+  const std::string shown = plan::date::date_text(*today);
+  if (app::jobs::Look fresh = app::jobs::folder_look(jobs_folder); fresh != folder_look) list();
+  // The home screen already says why the folder can't be reached.
+  if (folder_missing) return;
+  Form f;
+  f.job.date = shown;
+  for (const app::jobs::JobRow& row : rows)
+    if (row.day) f.days.push_back(*row.day);
+  f.focus = Field::LastName;
+  form = std::move(f);
+}
+
+void Shell::form_modal() {
+  if (!form) return;
+  {
+    Form& f = *form;
+    if (!f.preview || f.preview->date != f.job.date || f.preview->last_name != f.job.last_name)
+      f.preview = Form::Preview{f.job.date, f.job.last_name, newjob::preview_words(f.job, f.days)};
+  }
+
+  // The text boxes take this frame's typed characters as they are drawn, and Enter is the
+  // form's own: both are read before the box.
+  const bool typed = ImGui::GetIO().InputQueueCharacters.Size > 0;
+  const bool enter = ui::take_enter();
+  const ui::Zoom z = installed.zoom;
+  const app::theme::Palette& p = look.light;
+  const Sizes s = sizes_for(look, z.pt(ImGui::GetMainViewport()->WorkSize.x));
+
+  Answer answer = Answer::None;
+  sheetfile::RowClicks clicks;
+  if (ui::begin_box("new job", ui::BoxFrame{s.form, ui::frame_margin(p)}, z)) {
+    Form& f = *form;
+    ImGui::PushFont(installed.heading);
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));
+    ImGui::TextUnformatted("New job");
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    gap(look.space_4, z);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
+                        ImVec2(ImGui::GetStyle().ItemSpacing.x, z.px(look.space_1)));
+
+    const Field focus = std::exchange(f.focus, Field::None);
+    const float under = s.label + look.space_3;
+    field_row("Last name", "The customer's: the job goes by it",
+              "Type the customer's last name: the job goes by it, on Jobs and on paper",
+              f.job.last_name, focus == Field::LastName, s, look, p, installed);
+    if (f.note && f.note_field == Field::LastName)
+      note_row(*f.note, under, s.field, ui::colour(p.warn_ink), installed);
+    gap(look.space_2, z);
+    field_row("Date", "Month, day, year",
+              "Type the day it was measured: month, day, year, like 11-13-2026", f.job.date,
+              focus == Field::Date, s, look, p, installed);
+    if (f.note && f.note_field == Field::Date)
+      note_row(*f.note, under, s.field, ui::colour(p.warn_ink), installed);
+    gap(look.space_3, z);
+    clicks = sheetfile::sheet_row(f, look, installed, image_dialog.has_value());
+    gap(look.space_3, z);
+    if (f.note && f.note_field == Field::None) {
+      note_row(*f.note, 0, s.form, ui::colour(p.warn_ink), installed);
+    } else if (f.preview) {
+      note_row(f.preview->sentence, 0, s.form, ui::colour(p.muted), installed);
+    }
+    gap(look.space_4, z);
+
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(z.px(look.space_2), z.px(look.space_1)));
+    ImGui::PushFont(installed.body);
+    if (controls::primary("Create", true, p, button_size("Create", look, z)))
+      answer = Answer::Create;
+    hover::tip_key("Make the job: you draw its rooms", "Enter");
+    ImGui::SameLine();
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(z.px(look.space_4), ImGui::GetStyle().FramePadding.y));
+    if (ui::button("Cancel")) answer = Answer::Cancel;
+    ImGui::PopStyleVar();
+    hover::tip_key("Close this without making a job", "Esc");
+    ImGui::PopFont();
+    ImGui::PopStyleVar(2);
+    if (answer == Answer::None && enter) answer = Answer::Create;
+    if (answer == Answer::None && ui::box_dismissed()) answer = Answer::Cancel;
+    // Carried out before the box ends, so that the box closes with the form in this frame.
+    form_answer(FormAnswer{answer, clicks.choose, clicks.remove, typed});
+    ui::end_box(!form);
+  }
+}
+
+void Shell::form_answer(const FormAnswer& a) {
+  if (!form) return;
+  Form& f = *form;
+  if (a.kind == Answer::None) {
+    if (a.choose && !image_dialog) {
+      image_dialog = sheet_picker();
+      image_purpose = ImageFor{};
+    }
+    if (a.remove) f.sheet.reset();
+    if (f.note && a.typed) {
+      f.note.reset();
+      f.note_field = Field::None;
+    }
+    return;
+  }
+  if (a.kind == Answer::Cancel) {
+    form.reset();
+    return;
+  }
+  if (auto checked = app::jobs::check_new(jobs_folder, f.job, f.sheet); !checked) {
+    f.note = checked.error();
+    const auto fault = f.job.case_or_field();
+    f.note_field = fault ? Field::None : field_of(fault.error().field);
+    f.focus = f.note_field;
+    return;
+  }
+  const auto case_name = f.job.case_or_field();
+  if (!case_name) {
+    f.note = case_name.error().message;
+    f.note_field = field_of(case_name.error().field);
+    return;
+  }
+  const job::Job blank = app::jobs::form_blank_job(*case_name, f.job.last_name);
+  auto made = app::jobs::create_job_kept(jobs_folder, f.job, f.sheet, blank);
+  if (!made) {
+    f.note = made.error();
+    f.note_field = Field::None;
+    return;
+  }
+  list();
+  if (auto opened = open_as(made->path, made->sheet_path, false); !opened) {
+    message = fmt::format("Made {}, but it won't open. {}", made->path.string(), opened.error());
+    return;
+  }
+  form.reset();
+}
+
+}  // namespace grimsell::shell

@@ -1,0 +1,261 @@
+// The shell's frame: one fixed order each frame, the routing to the current screen, and the job
+// window's requests read right after its frame. The order matters: the job window's requests
+// are acted on before the boxes the shell owns are drawn, so that a box opened by a request shows
+// in the same frame, and the window's placement is noted last, after anything that moved it.
+#include "grimsell/shell/shell.hpp"
+
+#include "app/edition.hpp"
+#include "app/job_files.hpp"
+#include "app/new_jobs.hpp"
+#include "app/paths.hpp"
+#include "grimsell/shell/dialog.hpp"
+#include "grimsell/shell/fetch.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+
+void UpdateChannel::send(std::optional<std::string> text) {
+  const std::lock_guard hold(lock_);
+  if (state_ != Poll::Waiting) return;
+  text_ = std::move(text);
+  state_ = Poll::Answered;
+}
+
+void UpdateChannel::hang_up() {
+  const std::lock_guard hold(lock_);
+  if (state_ == Poll::Waiting) state_ = Poll::Gone;
+}
+
+UpdateChannel::Poll UpdateChannel::poll(std::optional<std::string>& text) {
+  const std::lock_guard hold(lock_);
+  if (state_ == Poll::Answered) text = std::move(text_);
+  return state_;
+}
+
+Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs)
+    : look(std::move(look_in)), jobs_folder(std::move(jobs)), window_(&window) {
+  // The toolkit has no theme preference and no keyboard zoom of its own: installing the look
+  // shows the light theme, and the text-size keys are read by the shell.
+  installed = ui::install(look, ui::Zoom{});
+  if (auto made = app::jobs::ensure_dir(jobs_folder); !made) {
+    message = fmt::format("The jobs folder can't be made: {}", made.error());
+    folder_problem = message;
+  }
+  bin = app::jobs::Bin::system();
+  dialog::wake_with(window.waker());
+  folders.picker = folders_ui::system_folder_picker;
+  fetch = fetch_text;
+  job_picker = openjob::system_job_picker;
+  sheet_picker = sheetfile::sheet_picker;
+  logo_picker = sheetfile::logo_picker;
+  list();
+}
+
+Shell::~Shell() = default;
+
+bool Shell::settle_zoom() {
+  if (installed.zoom.factor == zoom_wanted) return false;
+  installed = ui::install(look, ui::Zoom{zoom_wanted});
+  return true;
+}
+
+void Shell::ui() {
+  if (session) {
+    const bool was_done = session->started;
+    // The frame being drawn counts once it is painted: the ones before it are painted already.
+    const auto painted = static_cast<std::uint64_t>(std::max(ImGui::GetFrameCount() - 1, 0));
+    if (session->frame(painted)) window_->repaint_after(0.0);
+    // A start that needed another renderer may have left the window behind others.
+    if (!was_done && session->started && !session->tried.empty()) window_->focus();
+  }
+  show();
+}
+
+void Shell::keys_off_job() {
+  if (const auto size = viewmenu::keyed(text_size); size && *size != text_size) {
+    text_size = *size;
+    auto [words, failed] = viewmenu::saved_words(settings_file, text_size);
+    if (failed) message = std::move(words);
+  }
+  // The job window asks about its own unsaved changes; parked behind the library page it can't,
+  // so the close waits until the job window is back and asks.
+  if (screen == Screen::Library && parked && parked->dirty() && window_->frame().close_requested) {
+    window_->cancel_close();
+    lib_commit_all();
+    back_to_job();
+    if (screen == Screen::Job && viewer) viewer->held_go = Go::quit();
+  }
+}
+
+void Shell::take_update() {
+  if (!update_receiver) return;
+  std::optional<std::string> text;
+  switch (update_receiver->poll(text)) {
+  case UpdateChannel::Poll::Waiting: return;
+  case UpdateChannel::Poll::Gone: update_receiver.reset(); return;
+  case UpdateChannel::Poll::Answered:
+    update_receiver.reset();
+    if (!text || !platform) {
+      update_offer.reset();
+    } else {
+      update_offer = offered(*text, "1.0.0", platform);
+    }
+    return;
+  }
+}
+
+void Shell::show() {
+  viewmenu::apply(zoom_wanted, screen == Screen::Job && viewer ? viewer->text_size : text_size);
+  if (screen != Screen::Job) keys_off_job();
+  if (const auto& dropped = window_->frame().dropped; !dropped.empty())
+    take_files(std::vector<fs::path>(dropped));
+  poll_job_dialog();
+  poll_image_dialog();
+  if (screen == Screen::Job) job_requests();
+  take_update();
+
+  switch (screen) {
+  case Screen::Library: {
+    const std::string title = fmt::format("{} Products", app::edition::title());
+    if (title != last_title) {
+      window_->set_title(title);
+      last_title = title;
+    }
+    library_page_frame();
+    break;
+  }
+  case Screen::Job:
+    viewer->shell_box_up = (guide && guide->open) || about_open;
+    viewer->show(*window_);
+    viewer->autosave_after(*window_);
+    leave_job();
+    break;
+  case Screen::Home: home(); break;
+  }
+
+  if (screen != Screen::Home) {
+    deleting.reset();
+    bin_note.reset();
+  }
+  if (screen == Screen::Job) {
+    if (about_open) about_box();
+  } else {
+    views::forget_sheet_texture();
+  }
+  if (form) form_modal();
+  poll_folder_dialog();
+  folder_boxes();
+  if (guide && guide->open) show_guide();
+  drop_cover();
+  winplace::paint_edge(*window_, look.light);
+  keeper.frame(*window_);
+}
+
+void Shell::leave_job() {
+  Viewer& v = *viewer;
+  // Read in a fixed order; the one-shots are cleared as they are read.
+  const bool wants_guide = std::exchange(v.wants_guide, false);
+  const bool wants_library = v.wants_library;
+  shop_settings = v.shop_settings;
+  quoting_program = v.quoting_program;
+  details = v.details;
+  logo = v.logo;
+  updates_allowed = v.updates_allowed;
+  text_size = v.text_size;
+  ribbon_folded = v.ribbon_folded;
+  if (std::exchange(v.products_changed, false)) products = v.products;
+  if (std::exchange(v.store_changed, false)) {
+    store = v.store;
+    library_locked = v.library_locked;
+  }
+  const std::optional<int> wants_folder = std::exchange(v.wants_folder, std::nullopt);
+  if (std::exchange(v.wants_about, false)) {
+    about_open = true;
+    about_licenses = false;
+  }
+  const std::optional<Reopen> reopen = std::exchange(v.reopen, std::nullopt);
+  const std::optional<Go> gone = std::exchange(v.gone, std::nullopt);
+  const bool find = gone && gone->kind == Go::Kind::Home && std::exchange(v.find_on_home, false);
+  const fs::path path = v.path;
+
+  if (find) focus_search = true;
+  if (reopen) {
+    open_on_quote = reopen->quote;
+    if (auto opened = open_as(path, reopen->sheet, true); !opened) {
+      home_again();
+      message = fmt::format("{} won't open. {}", app::paths::name_of(path), opened.error());
+    }
+  } else if (gone) {
+    go(*gone);
+  } else if (wants_library) {
+    screen = Screen::Home;
+    std::unique_ptr<Viewer> taken = std::move(viewer);
+    taken->wants_library = false;
+    taken->commit_notes();
+    taken->commit_product();
+    taken->commit_customer();
+    const bool hard =
+        taken->picker_tab ? *taken->picker_tab == job::ProductKind::boxed : !taken->has_carpet();
+    taken->picker_tab.reset();
+    parked = std::move(taken);
+    open_library();
+    if (hard) library_page.hard_surface = true;
+  }
+  if (wants_guide) {
+    about_open = false;
+    guide = guide::Guide{0, true};
+  }
+  if (wants_folder) {
+    if (*wants_folder == 2) {
+      use_shared_folder(std::nullopt);
+    } else if (!folders.dialog) {
+      start_folder_dialog(*wants_folder == 0 ? folders_ui::Which::Jobs : folders_ui::Which::Shared);
+    }
+  }
+}
+
+void Shell::go(const Go& request) {
+  switch (request.kind) {
+  case Go::Kind::Quit: window_->close(); return;
+  case Go::Kind::Home: home_again(); return;
+  case Go::Kind::Open:
+    if (auto opened = open_as(request.path, std::nullopt, false); !opened) {
+      home_again();
+      message = fmt::format("{} won't open. {}", app::paths::name_of(request.path), opened.error());
+    }
+    return;
+  case Go::Kind::NewJob:
+    home_again();
+    new_form();
+    return;
+  }
+}
+
+void Shell::show_guide() {
+  const std::optional<fs::path> sample = app::jobs::sample_in(jobs_folder);
+  const int answer = guide->show(look.type_ramp, sample.has_value());
+  if (answer == 0) return;
+  guide.reset();
+  if (settings_file) {
+    if (auto seen = app::shop::save_guide_seen(*settings_file); !seen && !message)
+      message = fmt::format("The getting-started guide may show again next time: {}", seen.error());
+  }
+  if (answer == 3 && sample) {
+    // An open job asks about its unsaved changes before the sample replaces it.
+    if (screen == Screen::Job && viewer) {
+      viewer->leave(*window_, Go::open(*sample));
+    } else {
+      go(Go::open(*sample));
+    }
+  }
+}
+
+}  // namespace grimsell::shell

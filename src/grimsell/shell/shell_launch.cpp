@@ -1,0 +1,64 @@
+// The launch callback: called once when the window and its graphics exist, it turns the start
+// data the entry gathered into a ready shell. The order is the one the home screen depends on:
+// the shop files before the jobs list (rows are worded with the shop's settings), the folders'
+// note before the command-line job (whose failure replaces it), the list read again last so that
+// it sees the shared folder and the desk id.
+#include "app/folders.hpp"
+#include "app/library.hpp"
+#include "app/new_jobs.hpp"
+#include "app/recover.hpp"
+#include "app/shop.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+
+std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
+                                std::optional<std::string> card) {
+  const entry::StartData& data = start.start;
+  app::start::Session session{
+      start.plan.tried,  start.files.log, {std::move(card), start.files.graphics, start.plan.first},
+      start.plan.forced, false,           start.files.saved};
+  auto shell = std::make_unique<Shell>(window, data.look, data.jobs);
+  shell->session = std::move(session);
+
+  const fs::path local = app::folders::local_folder();
+  // A jobs folder named by the environment is that run's alone: the choice file isn't touched.
+  if (!data.named_by_env) shell->folders.choice_file = app::folders::choice_file(local);
+  shell->folders.own = data.own;
+  shell->folders.local = local;
+
+  shell->use_shop_file(app::shop::shop_file(data.own_jobs));
+  shell->keeper = winplace::Keeper{
+      {}, data.window_file, data.saved_place, data.saved_place, {}, false, false, data.refused};
+  viewmenu::apply(shell->zoom_wanted, shell->text_size);
+  shell->settle_zoom();
+  shell->start_update_check();
+  shell->use_library_file(app::library::library_file(data.own_jobs));
+  if (data.shared) shell->open_shared(*data.shared);
+  if (data.note) shell->message = data.note;
+
+  if (auto desk = app::recover::desk_id()) {
+    shell->desk = std::move(*desk);
+  } else {
+    shell->desk_failure = desk.error();
+  }
+  shell->hold = true;
+  shell->list();
+
+  if (shell->settings_file && app::jobs::first_start(shell->jobs_folder, *shell->settings_file) &&
+      !app::shop::load_guide_seen(*shell->settings_file))
+    shell->guide = guide::Guide{0, true};
+
+  if (data.job) {
+    const auto& [typed, sheet] = *data.job;
+    (void)sheet;  // the command line names no measure sheet
+    if (auto opened = shell->open_as(fs::path(typed), std::nullopt, false); !opened)
+      shell->message = fmt::format("{} won't open. {}", typed, opened.error());
+  }
+  return shell;
+}
+
+}  // namespace grimsell::shell

@@ -1,0 +1,597 @@
+// The application object with no window: a toolkit context, a fake window and a temporary home
+// folder. Controls are found by their labels through the recorder and pressed with a synthetic
+// mouse, one frame at a time.
+#include "grimsell/shell/shell.hpp"
+
+#include "app/job_files.hpp"
+#include "app/recover.hpp"
+#include "app/recover_writer.hpp"
+#include "app/shop.hpp"
+#include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+namespace grimsell::shell {
+namespace {
+
+using Command = ui::FakeWindow::Command;
+using testing::embedded;
+
+const char* const sample_names[] = {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                                    "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"};
+
+// The shell as the program's launch makes it, over the user's own folder with the jobs in it.
+struct ShellTest : testing::ShellFixture {
+  ShellTest() : ShellFixture("shell") {}
+
+  fs::path own() const { return root / "own"; }
+  fs::path jobs() const { return own() / "jobs"; }
+
+  entry::Launch launch_data() const {
+    entry::Launch l;
+    l.start.look = embedded();
+    l.start.jobs = jobs();
+    l.start.own = own();
+    l.start.own_jobs = own() / "jobs";
+    l.files.log = root / "home" / "start.log";
+    return l;
+  }
+  void launch(const entry::Launch& l) { shell = launched(window, l, "test card"); }
+  void launch() { launch(launch_data()); }
+
+  // A job of the user's that opens with a plan editor.
+  fs::path a_job() const { return put_job(jobs(), "2026-11-02_smith"); }
+  // This desk's recovery copies of a job, once the writers have finished.
+  std::vector<fs::path> copies(const fs::path& job) const {
+    app::recover::drain(std::chrono::milliseconds(3000));
+    return app::recover::mine(job, shell->desk.value());
+  }
+  std::size_t count(Command::Kind kind) const {
+    return static_cast<std::size_t>(
+        std::count_if(window.commands.begin(), window.commands.end(),
+                      [&](const Command& c) { return c.kind == kind; }));
+  }
+};
+
+// ---- The launch callback ----------------------------------------------------------------------
+
+TEST_F(ShellTest, TheGuideOpensOnAFirstStartOnly) {
+  struct Case {
+    const char* name;
+    bool samples_only_and_clutter, user_job, settings_file, by_env, guide;
+  };
+  const Case cases[] = {
+      {"empty jobs folder", false, false, false, false, true},
+      {"the samples, another extension and a subfolder", true, false, false, false, true},
+      {"a job of the user's", true, true, false, false, false},
+      {"a settings file", false, false, true, false, false},
+      {"jobs folder named by the environment", false, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(own());
+    fs::create_directories(jobs());
+    if (c.samples_only_and_clutter) {
+      for (const char* s : sample_names) put_job(jobs(), s);
+      write(jobs() / "notes.txt", "x");
+      fs::create_directories(jobs() / "old.json");
+    }
+    if (c.user_job) a_job();
+    if (c.settings_file) write(own() / "settings.json", "{}");
+    entry::Launch l = launch_data();
+    l.start.named_by_env = c.by_env;
+    launch(l);
+    EXPECT_EQ(shell->guide.has_value(), c.guide);
+    // A jobs folder the environment names is that run's alone: no folder choice file.
+    EXPECT_EQ(shell->folders.choice_file.has_value(), !c.by_env);
+    EXPECT_EQ(shell->folders.own, own());
+    EXPECT_TRUE(shell->session && shell->hold && shell->desk);
+    EXPECT_EQ(shell->screen, Screen::Home);
+  }
+}
+
+TEST_F(ShellTest, AJobsFolderUnderAFileIsSaidOnTheHomeScreen) {
+  write(root / "a-file", "x");
+  entry::Launch l = launch_data();
+  l.start.jobs = root / "a-file" / "jobs";
+  launch(l);
+  ASSERT_TRUE(shell->message);
+  EXPECT_TRUE(shell->message->starts_with("The jobs folder can't be made: ")) << *shell->message;
+  EXPECT_NE(shell->message->find((root / "a-file" / "jobs").string()), std::string::npos);
+  EXPECT_EQ(shell->folder_problem, shell->message);
+  EXPECT_TRUE(shell->folder_missing);
+  EXPECT_TRUE(shell->rows.empty());
+  EXPECT_EQ(shell->screen, Screen::Home);
+}
+
+TEST_F(ShellTest, ACommandLineJobThatWontOpenIsSaidAsTyped) {
+  const std::string typed = (root / "not here" / "nope.json").string();
+  const std::string why = app::jobs::read_job_whole(typed).error().words();
+  for (const bool note : {false, true}) {
+    SCOPED_TRACE(note ? "over the folders note" : "alone");
+    entry::Launch l = launch_data();
+    if (note) l.start.note = "The folders file couldn't be read.";
+    l.start.job = std::pair{typed, std::optional<std::string>()};
+    launch(l);
+    EXPECT_EQ(shell->message, fmt::format("{} won't open. {}", typed, why));
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->viewer, nullptr);
+  }
+}
+
+TEST_F(ShellTest, ACommandLineJobOpensAsTheJobWindow) {
+  entry::Launch l = launch_data();
+  l.start.note = "The folders file couldn't be read.";
+  l.start.job = std::pair{a_job().string(), std::optional<std::string>()};
+  launch(l);
+  ASSERT_EQ(shell->screen, Screen::Job);
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_NE(shell->viewer->editor, nullptr);
+}
+
+// ---- The frame --------------------------------------------------------------------------------
+
+TEST_F(ShellTest, TheStartIsSettledOnTheFirstPaintedFrame) {
+  for (const bool earlier_attempts : {false, true}) {
+    SCOPED_TRACE(earlier_attempts ? "after a failed renderer" : "first try");
+    entry::Launch l = launch_data();
+    if (earlier_attempts) l.plan.tried.push_back(app::start::Attempt{});
+    launch(l);
+    window.commands.clear();
+    window.repaints.clear();
+    frame();  // nothing painted before it: the next frame is asked for at once
+    EXPECT_EQ(window.repaints, std::vector<double>{0.0});
+    EXPECT_EQ(count(Command::Focus), 0u);
+    frame();
+    frame();
+    EXPECT_TRUE(shell->session->started);
+    EXPECT_EQ(window.repaints, std::vector<double>{0.0});
+    // A start that fell back to another renderer brings its window to the front, once.
+    EXPECT_EQ(count(Command::Focus), earlier_attempts ? 1u : 0u);
+    toolkit.again();
+  }
+}
+
+TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
+  launch();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  shell->viewer->edited = true;
+  shell->viewer->wants_library = true;
+  frame();
+  ASSERT_EQ(shell->screen, Screen::Library);
+  ASSERT_NE(shell->parked, nullptr);
+  window.commands.clear();
+
+  window.now.close_requested = true;
+  frame();
+  EXPECT_EQ(count(Command::CancelClose), 1u);
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->held_go, Go::quit());
+  // The close was cancelled: the job window now asks, and discarding the changes closes.
+  window.now.close_requested = false;
+  click("Don't save");
+  EXPECT_EQ(count(Command::Close), 1u);
+  window.now.close_requested = true;
+  frame();
+  EXPECT_EQ(count(Command::CancelClose), 1u);
+}
+
+TEST_F(ShellTest, ClosingOnTheLibraryPageWithACleanJobGoesThrough) {
+  launch();
+  for (const bool parked : {false, true}) {
+    SCOPED_TRACE(parked ? "clean parked job" : "no parked job");
+    if (parked) {
+      ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+      shell->viewer->wants_library = true;
+      frame();
+    } else {
+      shell->open_library();
+    }
+    ASSERT_EQ(shell->screen, Screen::Library);
+    window.commands.clear();
+    window.now.close_requested = true;
+    frame();
+    window.now.close_requested = false;
+    EXPECT_EQ(count(Command::CancelClose), 0u);
+    EXPECT_EQ(shell->screen, Screen::Library);
+    shell->home_again();
+  }
+}
+
+TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
+  launch();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  const Viewer* before = shell->viewer.get();
+  // The reopen restores this desk's recovery copy of unsaved work, which the job window offered.
+  ASSERT_TRUE(shell->desk.has_value());
+  std::string unsaved = shell->viewer->file_bytes;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(a_job(), *shell->desk,
+                                       app::recover::base_of(shell->viewer->file_bytes), 0),
+                std::ios::binary)
+      << unsaved;
+  shell->viewer->reopen = Reopen{std::nullopt, true};
+  shell->viewer->gone = Go::home();
+  frame();
+  ASSERT_EQ(shell->screen, Screen::Job);
+  ASSERT_NE(shell->viewer, nullptr);
+  EXPECT_NE(shell->viewer.get(), before);
+  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_TRUE(shell->viewer->restored);
+  EXPECT_TRUE(shell->viewer->quote_view);
+  EXPECT_FALSE(shell->open_on_quote);
+}
+
+TEST_F(ShellTest, AFailingOpenOrReopenLeavesTheHomeScreenSayingWhy) {
+  launch();
+  const fs::path gone_job = jobs() / "2026-12-01_gone.json";
+  for (const bool reopen : {false, true}) {
+    SCOPED_TRACE(reopen ? "reopen" : "open");
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    if (reopen) {
+      shell->viewer->path = gone_job;
+      shell->viewer->reopen = Reopen{};
+    } else {
+      shell->viewer->gone = Go::open(gone_job);
+    }
+    frame();
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->viewer, nullptr);
+    EXPECT_EQ(shell->message, fmt::format("2026-12-01_gone.json won't open. {}",
+                                          app::jobs::read_job_whole(gone_job).error().words()));
+  }
+}
+
+TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
+  struct Case {
+    const char* name;
+    std::optional<job::ProductKind> picker;
+    bool carpet_on, editable, hard;
+  };
+  const Case cases[] = {
+      {"picker on carpet", job::ProductKind::roll, false, true, false},
+      {"picker on hard surface", job::ProductKind::boxed, true, true, true},
+      {"picker closed, carpet on", std::nullopt, true, true, false},
+      {"picker closed, carpet off", std::nullopt, false, true, true},
+      {"picker closed, job can't be edited", std::nullopt, true, false, true},
+  };
+  launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    Viewer& v = *shell->viewer;
+    v.picker_tab = c.picker;
+    v.editor->job.layout.emplace().carpet = c.carpet_on;
+    if (!c.editable) v.editor.reset();
+    v.wants_library = true;
+    frame();
+    ASSERT_EQ(shell->screen, Screen::Library);
+    EXPECT_EQ(shell->library_page.hard_surface, c.hard);
+    ASSERT_NE(shell->parked, nullptr);
+    EXPECT_FALSE(shell->parked->wants_library);
+    EXPECT_FALSE(shell->parked->picker_tab);
+    // Back from the page, the job window is the screen again.
+    click("Back to the job");
+    EXPECT_EQ(shell->screen, Screen::Job);
+    EXPECT_EQ(shell->parked, nullptr);
+  }
+}
+
+TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
+  launch();
+  const fs::path sample = put_job(jobs(), "2026-10-23_mbr");
+  write(own() / "settings.json", "{}");
+  shell->use_shop_file(own() / "settings.json");
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  shell->viewer->edited = true;
+  shell->guide = guide::Guide{};
+  click("Open a sample job");
+  EXPECT_FALSE(shell->guide);
+  EXPECT_TRUE(app::shop::load_guide_seen(own() / "settings.json"));
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_EQ(shell->viewer->held_go, Go::open(sample));
+  click("Don't save");
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->path, sample);
+}
+
+TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
+  launch();
+  const fs::path sample = put_job(jobs(), "2026-10-23_mbr");
+  shell->guide = guide::Guide{};
+  click("Open a sample job");
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->path, sample);
+}
+
+TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
+  launch();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  Viewer& v = *shell->viewer;
+  v.quoting_program = "Quotes";
+  v.updates_allowed = false;
+  v.products = {job::Product{}};
+  v.products_changed = true;
+  v.wants_about = true;
+  v.wants_guide = true;  // the guide wins over the About box
+  frame();
+  EXPECT_EQ(shell->quoting_program, "Quotes");
+  EXPECT_FALSE(shell->updates_allowed);
+  EXPECT_EQ(shell->products.size(), 1u);
+  EXPECT_FALSE(v.products_changed || v.wants_about || v.wants_guide);
+  EXPECT_FALSE(shell->about_open);
+  ASSERT_TRUE(shell->guide);
+  EXPECT_EQ(shell->guide->step, 0u);
+  // A product list the job window didn't mark as changed isn't taken.
+  v.products.clear();
+  frame();
+  EXPECT_EQ(shell->products.size(), 1u);
+}
+
+TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
+  struct Case {
+    const char* name;
+    Go request;
+    Screen screen;
+    bool closed;
+  };
+  launch();
+  const fs::path other = put_job(jobs(), "2026-11-03_jones");
+  const Case cases[] = {
+      {"quit", Go::quit(), Screen::Job, true},
+      {"home", Go::home(), Screen::Home, false},
+      {"open another job", Go::open(other), Screen::Job, false},
+      {"new job", Go::new_job(), Screen::Home, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    window.commands.clear();
+    shell->viewer->gone = c.request;
+    frame();
+    EXPECT_EQ(shell->screen, c.screen);
+    EXPECT_EQ(shell->viewer != nullptr, c.screen == Screen::Job);
+    EXPECT_EQ(count(Command::Close), c.closed ? 1u : 0u);
+    if (c.request.kind == Go::Kind::Open) {
+      EXPECT_EQ(shell->viewer->path, other);
+    }
+  }
+}
+
+TEST_F(ShellTest, AHomeRequestWithFindFocusesTheSearch) {
+  launch();
+  for (const bool find : {false, true}) {
+    ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    shell->focus_search = false;
+    shell->viewer->gone = Go::home();
+    shell->viewer->find_on_home = find;
+    frame();
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->focus_search, find);
+  }
+}
+
+TEST_F(ShellTest, TheUpdateAnswerIsTakenWithoutWaiting) {
+  launch();
+  shell->update_offer = "2.0.0";
+  auto channel = std::make_shared<UpdateChannel>();
+  shell->update_receiver = channel;
+  frame();
+  EXPECT_EQ(shell->update_receiver, channel);  // nothing yet: kept
+  channel->hang_up();
+  frame();
+  EXPECT_EQ(shell->update_receiver, nullptr);  // the check ended without an answer
+  EXPECT_EQ(shell->update_offer, "2.0.0");
+  channel = std::make_shared<UpdateChannel>();
+  shell->update_receiver = channel;
+  channel->send(std::nullopt);
+  frame();
+  EXPECT_EQ(shell->update_receiver, nullptr);
+  EXPECT_EQ(shell->update_offer, std::nullopt);  // an empty answer clears the offer
+}
+
+TEST_F(ShellTest, TheLibraryPageSetsItsTitleOnceAndTheHomeScreenDropsNothingOfItsOwn) {
+  launch();
+  shell->deleting = Deleting{a_job()};
+  frame();
+  EXPECT_TRUE(shell->deleting);  // still on the home screen
+  shell->open_library();
+  window.commands.clear();
+  frame();
+  frame();
+  EXPECT_FALSE(shell->deleting);
+  ASSERT_EQ(count(Command::Title), 1u);
+  EXPECT_EQ(window.commands.front().text, "Vandrel Pro Products");
+}
+
+TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
+  struct Case {
+    const char* name;
+    Screen screen;
+    bool writable;
+    app::shop::TextSize size;
+    bool said;
+  };
+  const Case cases[] = {
+      {"home, saved", Screen::Home, true, app::shop::TextSize::Large, false},
+      {"home, not saved", Screen::Home, false, app::shop::TextSize::Large, true},
+      {"library page", Screen::Library, true, app::shop::TextSize::Large, false},
+      {"job window: its own keys", Screen::Job, true, app::shop::TextSize::Normal, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(own());
+    launch();
+    write(root / "a-file", "x");
+    const fs::path settings =
+        c.writable ? own() / "settings.json" : root / "a-file" / "settings.json";
+    shell->settings_file = settings;
+    shell->message.reset();
+    if (c.screen == Screen::Job) {
+      ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+    }
+    if (c.screen == Screen::Library) shell->open_library();
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyCtrl = true;
+    io.KeysDown[GLFW_KEY_EQUAL] = true;
+    frame();
+    io.KeyCtrl = false;
+    io.KeysDown[GLFW_KEY_EQUAL] = false;
+    frame();
+    EXPECT_EQ(shell->text_size, c.size);
+    EXPECT_EQ(shell->message.has_value(), c.said);
+    // Saved for this computer only when the shell took the keys.
+    if (c.writable) {
+      EXPECT_EQ(app::shop::load_text_size(settings), c.size);
+    }
+    // The next frame asks for the size's zoom, and the fonts are baked at it before the one after.
+    frame();
+    EXPECT_NEAR(shell->installed.zoom.factor, c.size == app::shop::TextSize::Large ? 1.15f : 1.0f,
+                1e-6);
+  }
+}
+
+// ---- Autosave through the shell's frames --------------------------------------------------------
+
+TEST_F(ShellTest, AChangedJobGetsItsRecoveryCopyTwentySecondsLaterAndLeavingEndsIt) {
+  struct Case {
+    const char* name;
+    const char* answer;  // to "Save your changes?"
+    bool saved;
+  };
+  const Case cases[] = {{"saved", "Save", true}, {"not saved", "Don't save", false}};
+  launch();
+  ASSERT_TRUE(shell->desk);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path job = a_job();
+    const std::string before = read(job);
+    ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+    frame();
+    shell->viewer->editor->job.notes = std::vector<std::string>{"measured twice"};
+    const std::string unsaved = shell->viewer->editor->job.to_json().value();
+    frame(1);  // the change is seen
+    for (int i = 0; i < 3; ++i) frame(6);
+    EXPECT_TRUE(copies(job).empty()) << "written before 20 s";
+    frame(3);
+    ASSERT_EQ(copies(job).size(), 1u);
+    EXPECT_EQ(read(copies(job)[0]), unsaved);
+
+    click("Home");
+    click(c.answer);
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_TRUE(copies(job).empty());
+    EXPECT_EQ(read(job) != before, c.saved);
+  }
+}
+
+TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOut) {
+  struct Case {
+    const char* name;
+    const char* button;  // none: Escape
+    bool reopened, copy_kept;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"restore", "Restore it", true, true, std::nullopt},
+      {"discard", "Discard it", false, false, "Unsaved work discarded."},
+      {"escape", nullptr, false, true, std::nullopt},
+  };
+  launch();
+  ASSERT_TRUE(shell->desk);
+  // Not a first start: the toolkit can't make a new window (the guide's) under an open modal.
+  shell->guide.reset();
+  ImGui::GetIO().KeyMap[ImGuiKey_Escape] = GLFW_KEY_ESCAPE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path job = a_job();
+    // Unsaved work left by an earlier run: the opening offers it.
+    const std::string saved = read(job);
+    std::string unsaved = saved;
+    unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+    const fs::path copy =
+        app::recover::numbered(job, *shell->desk, app::recover::base_of(saved), 0);
+    std::ofstream(copy, std::ios::binary) << unsaved;
+    ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+    Viewer* const opened = shell->viewer.get();
+    ASSERT_TRUE(opened->autosave.offer);
+    opened->edited = true;
+    opened->held_go = Go::home();
+
+    frame();
+    EXPECT_TRUE(find("Restore it"));
+    EXPECT_FALSE(find("Don't save")) << "one prompt a frame, the recovery prompt first";
+    if (c.button) {
+      click(c.button);
+    } else {
+      ImGuiIO& io = ImGui::GetIO();
+      io.KeysDown[GLFW_KEY_ESCAPE] = true;
+      frame();
+      io.KeysDown[GLFW_KEY_ESCAPE] = false;
+    }
+    frame();
+    ASSERT_EQ(shell->screen, Screen::Job);
+    EXPECT_EQ(shell->viewer.get() != opened, c.reopened);
+    EXPECT_EQ(shell->viewer->restored, c.reopened);
+    // A restored job window owns the copy it started from.
+    EXPECT_EQ(shell->viewer->autosave.copy == copy, c.reopened);
+    EXPECT_EQ(fs::exists(copy), c.copy_kept);
+    if (!c.reopened) {
+      EXPECT_FALSE(shell->viewer->autosave.offer);
+      EXPECT_EQ(shell->viewer->message ? std::optional(shell->viewer->message->text) : std::nullopt,
+                c.message);
+      EXPECT_TRUE(find("Don't save")) << "the held request is asked about next";
+    }
+    fs::remove(copy);
+    shell->home_again();
+  }
+}
+
+TEST_F(ShellTest, AFirstStartWithARecoveryCopyWaitingShowsTheGuideOnceThePromptIsAnswered) {
+  launch();
+  ASSERT_TRUE(shell->desk);
+  shell->guide = guide::Guide{};
+  const fs::path job = a_job();
+  const std::string saved = read(job);
+  std::string unsaved = saved;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(job, *shell->desk, app::recover::base_of(saved), 0),
+                std::ios::binary)
+      << unsaved;
+  ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
+  ASSERT_TRUE(shell->viewer->autosave.offer);
+  frame();  // the guide's first window under the prompt used to abort here
+  EXPECT_TRUE(find("Restore it"));
+  EXPECT_FALSE(find("Skip"));
+  click("Discard it");
+  frame();
+  EXPECT_TRUE(find("Skip"));
+}
+
+TEST_F(ShellTest, TheJobsWaitingOnTheHomeScreenAreWordedInLocalTime) {
+  launch();
+  ASSERT_TRUE(shell->desk);
+  const fs::path job = a_job();
+  const std::string bytes = read(job);
+  std::ofstream(app::recover::numbered(job, *shell->desk, app::recover::base_of(bytes), 0),
+                std::ios::binary)
+      << bytes << " ";
+  shell->home_again();
+  ASSERT_EQ(shell->waiting.size(), 1u);
+  // Without the zone's offset the time would be worded in UTC.
+  EXPECT_EQ(shell->waiting[0].second.find("UTC"), std::string::npos) << shell->waiting[0].second;
+}
+
+}  // namespace
+}  // namespace grimsell::shell

@@ -1,0 +1,15 @@
+// Who has the keyboard: the screens ask before they answer a key, so that a key typed into a
+// field never also acts as a shortcut, and let go of a field when a command takes the keys back.
+#pragma once
+
+namespace grimsell::ui {
+
+// A text field takes the keys typed this frame.
+bool typing();
+// A control holds the keyboard: a text field being typed in, or a control being pressed or
+// dragged.
+bool focused();
+// Lets go of the control holding the keyboard; a field typed in keeps what it shows.
+void release_focus();
+
+}  // namespace grimsell::ui

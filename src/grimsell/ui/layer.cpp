@@ -1,0 +1,44 @@
+#include "grimsell/ui/layer.hpp"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cassert>
+
+namespace grimsell::ui {
+
+namespace {
+
+Layer* of(ImGuiContextHook* hook) { return static_cast<Layer*>(hook->UserData); }
+
+}  // namespace
+
+// The layer hangs on the context's user data, and the context's own hooks run it: each frame's
+// start hands over the events fed since the last, and the context's end drops the layer.
+Layer& layer() {
+  ImGuiContext* context = ImGui::GetCurrentContext();
+  assert(context != nullptr && "the toolkit layer is used inside a toolkit context");
+  ImGuiIO& io = ImGui::GetIO();
+  if (io.UserData != nullptr) return *static_cast<Layer*>(io.UserData);
+  auto* made = new Layer;
+  io.UserData = made;
+  ImGuiContextHook begin;
+  begin.Type = ImGuiContextHookType_NewFramePre;
+  begin.UserData = made;
+  begin.Callback = [](ImGuiContext*, ImGuiContextHook* hook) { of(hook)->events.begin_frame(); };
+  ImGui::AddContextHook(context, &begin);
+  ImGuiContextHook end;
+  end.Type = ImGuiContextHookType_Shutdown;
+  end.UserData = made;
+  end.Callback = [](ImGuiContext* ended, ImGuiContextHook* hook) {
+    ended->IO.UserData = nullptr;
+    delete of(hook);
+  };
+  ImGui::AddContextHook(context, &end);
+  return *made;
+}
+
+Events& events() { return layer().events; }
+Memory& memory() { return layer().memory; }
+
+}  // namespace grimsell::ui

@@ -1,0 +1,39 @@
+// What the toolkit layer keeps beside one toolkit context: the frame's events, the per-id
+// memory, the tip being waited for, the room the panels have left this frame and the repaint
+// the layer asks for. Made with the context's first use of the layer and dropped with the
+// context, so that a fresh context (a new start of the program, a test) starts from nothing.
+// Only the layer's own files include this.
+#pragma once
+
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/window.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace grimsell::ui {
+
+struct Layer {
+  Events events;
+  Memory memory;
+  // The control whose tip is being waited for (its id and corner: texts have no id), the frame
+  // it was last seen hovered and since when.
+  struct Resting {
+    std::uint32_t id = 0;
+    Vec at;
+    int frame = -1;
+    double since = 0.0;
+  };
+  Resting resting;
+  // The frame's room not yet taken by panels, in the toolkit's pixels, and the frame it is of.
+  Rect room;
+  int room_frame = -1;
+  // The earliest toolkit time at which the layer wants a frame painted.
+  std::optional<double> repaint_at;
+};
+
+// The current context's layer.
+Layer& layer();
+
+}  // namespace grimsell::ui

@@ -1,0 +1,446 @@
+// The toolkit layer in a toolkit context with no window: the frame's events (their order and
+// repeats, consuming a press with the character it typed, the shortcut matching rule over a table
+// of presses on US and other keyboards, named keys taken by boxes, how a shortcut is written),
+// the per-id memory, who holds the keyboard, panels by id with their kept sizes, hover tips with
+// their delay and their glued keys, the user's words shown as they are, and the recorder's roles
+// and states.
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/panels.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/widgets.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grimsell::ui {
+namespace {
+
+struct Layer : ::testing::Test, testing::Harness {};
+
+// ---- Events and shortcuts -----------------------------------------------------------------
+
+using Kind = Event::Kind;
+
+struct Events : ::testing::Test, testing::Harness {
+  std::vector<Event> seen;  // the list as the last frame's drawing found it
+
+  Events() {
+    draw = [this] {
+      const auto all = events().all();
+      seen.assign(all.begin(), all.end());
+    };
+  }
+};
+
+TEST_F(Events, AFrameListsItsPressesRepeatsAndTextInOrderAndTheNextStartsEmpty) {
+  feed_key(Key::A);
+  feed_key(Key::Left, shift);
+  feed_key(Key::Left, shift, true);
+  feed_key(Key::Z, ctrl);
+  feed_text("é");
+  frame();
+  const std::vector<Event> want = {
+      {Kind::Press, Key::A, U'a', {}, false, false},
+      {Kind::Text, Key::Unknown, U'a', {}, false, false},
+      {Kind::Press, Key::Left, 0, shift, false, false},
+      {Kind::Press, Key::Left, 0, shift, true, false},
+      // Ctrl held: the key types no character.
+      {Kind::Press, Key::Z, U'z', ctrl, false, false},
+      {Kind::Text, Key::Unknown, U'é', {}, false, false},
+  };
+  EXPECT_EQ(seen, want);
+  frame();
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Events, AConsumedPressIsGoneForTheRestOfTheFrameWithTheCharacterItTyped) {
+  bool first = false, again = false, held = true, field_char = true;
+  draw = [&] {
+    first = events().take(typed('r'));
+    again = events().take(typed('r'));
+    held =
+        ImGui::IsKeyDown(static_cast<int>(Key::R)) || ImGui::IsKeyPressed(static_cast<int>(Key::R));
+    field_char = !ImGui::GetIO().InputQueueCharacters.empty();
+  };
+  hold(Key::R);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(again);
+  EXPECT_FALSE(held);        // no control drawn later sees the key
+  EXPECT_FALSE(field_char);  // nor a field the "r" it typed
+  let_go(Key::R);
+
+  // Taking the character takes its press too.
+  bool by_text = false, press_left = true;
+  draw = [&] {
+    by_text = events().take(typed('?'));
+    press_left = events().seen(key(Key::Slash, shift));
+  };
+  feed_key(Key::Slash, shift);
+  frame();
+  EXPECT_TRUE(by_text);
+  EXPECT_FALSE(press_left);
+}
+
+TEST_F(Events, ArrowsOfOneFrameAddUpAndEveryOneIsTaken) {
+  std::size_t right = 0, down = 0, left_over = 1;
+  draw = [&] {
+    right = events().take_all(key(Key::Right));
+    down = events().take_all(key(Key::Down));
+    left_over = 0;
+    for (const Event& e : events().all()) left_over += e.consumed ? 0 : 1;
+  };
+  feed_key(Key::Right);
+  feed_key(Key::Right, {}, true);
+  feed_key(Key::Down);
+  frame();
+  EXPECT_EQ(right, 2u);
+  EXPECT_EQ(down, 1u);
+  EXPECT_EQ(left_over, 0u);
+}
+
+TEST(Shortcut, TheMatchingRule) {
+  const Mods shift_ctrl = shift | ctrl;
+  const Mods ctrl_super = ctrl | Mods{.super = true};
+  const auto press = [](Key k, char32_t c, Mods m) { return Event::press(k, c, m); };
+  const auto text = [](char32_t c, Mods m = {}) { return Event::text(c, m); };
+  const struct {
+    const char* name;
+    Shortcut shortcut;
+    Event event;
+    bool matches;
+  } cases[] = {
+      {"Ctrl+Z on Ctrl+Z", typed('z', ctrl), press(Key::Z, U'z', ctrl), true},
+      {"Ctrl+Z is Ctrl exactly: not Z alone", typed('z', ctrl), press(Key::Z, U'z', {}), false},
+      {"Z alone not with Ctrl held", typed('z'), press(Key::Z, U'z', ctrl), false},
+      {"Ctrl is never Super", typed('z', ctrl), press(Key::Z, U'z', Mods{.super = true}), false},
+      {"a Super chord is the desktop's", typed('z', ctrl), press(Key::Z, U'z', ctrl_super), false},
+      {"Shift+Ctrl+Z needs the Shift it names", typed('z', shift_ctrl), press(Key::Z, U'z', ctrl),
+       false},
+      {"Shift+Ctrl+Z on Shift+Ctrl+Z", typed('z', shift_ctrl), press(Key::Z, U'z', shift_ctrl),
+       true},
+      // Shift and Alt may be held when not named: tried after the Shift shortcut, which takes it.
+      {"Ctrl+Z with Shift held too", typed('z', ctrl), press(Key::Z, U'z', shift_ctrl), true},
+      {"a letter by the character its key types (the Y key of a German keyboard)", typed('z', ctrl),
+       press(Key::Y, U'z', ctrl), true},
+      {"not by the key's place", typed('z', ctrl), press(Key::Z, U'y', ctrl), false},
+      {"? by the character typed with Shift on a US keyboard", typed('?'), text(U'?', shift), true},
+      {"? is not the key under it", typed('?'), press(Key::Slash, U'/', shift), false},
+      {"? typed without Shift on another keyboard", typed('?'), press(Key::Minus, U'?', {}), true},
+      {"[ typed with AltGr on a German keyboard", typed('['), text(U'['), true},
+      {"[ by its key on a US keyboard", typed('['), press(Key::LeftBracket, U'[', {}), true},
+      {"Ctrl+= by its key", typed('=', ctrl), press(Key::Equal, U'=', ctrl), true},
+      {"Ctrl+- on the keypad's minus", typed('-', ctrl), press(Key::PadSubtract, U'-', ctrl), true},
+      {"Ctrl+, by its key", typed(',', ctrl), press(Key::Comma, U',', ctrl), true},
+      {"text never carries Ctrl", typed('=', ctrl), text(U'='), false},
+      {"Alt+Left on Alt+Left", key(Key::Left, alt), press(Key::Left, 0, alt), true},
+      {"Alt+Left needs Alt", key(Key::Left, alt), press(Key::Left, 0, {}), false},
+      {"Left with Alt held too", key(Key::Left), press(Key::Left, 0, alt), true},
+      {"a digit by its place", key(Key::D1), press(Key::D1, U'1', {}), true},
+      {"a key by place is not its character", key(Key::D1), text(U'1'), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(matches(c.shortcut, c.event), c.matches) << c.name;
+}
+
+TEST_F(Events, AShiftShortcutTriedFirstTakesThePressFromTheOneWithout) {
+  bool redo = false, undo = false;
+  draw = [&] {
+    redo = events().take(typed('z', shift | ctrl));
+    undo = events().take(typed('z', ctrl));
+  };
+  feed_key(Key::Z, shift | ctrl);
+  frame();
+  EXPECT_TRUE(redo);
+  EXPECT_FALSE(undo);
+  feed_key(Key::Z, ctrl);
+  frame();
+  EXPECT_FALSE(redo);
+  EXPECT_TRUE(undo);
+}
+
+TEST_F(Events, ABoxTakesItsNamedKeyFromTheListAndTheToolkitAlike) {
+  bool taken = false, still_listed = true, still_pressed = true;
+  draw = [&] {
+    taken = take_key(ImGuiKey_Escape);
+    still_listed = events().seen(key(Key::Escape));
+    still_pressed = ImGui::IsKeyPressed(static_cast<int>(Key::Escape));
+  };
+  hold(Key::Escape, ctrl);
+  EXPECT_TRUE(taken);
+  EXPECT_FALSE(still_listed);
+  EXPECT_FALSE(still_pressed);
+  let_go(Key::Escape);
+
+  // A quick tap, down and up again before the frame: the toolkit's key state never saw it, the
+  // list did.
+  feed_key(Key::Escape);
+  frame();
+  EXPECT_TRUE(taken);
+}
+
+TEST(KeysShown, ModifiersInOneOrderThenTheKey) {
+  const struct {
+    Shortcut shortcut;
+    const char* shown;
+  } cases[] = {
+      {typed('z', ctrl | shift), "Shift+Ctrl+Z"},
+      {typed(',', ctrl), "Ctrl+,"},
+      {key(Key::D0, ctrl), "Ctrl+0"},
+      {typed('s', ctrl), "Ctrl+S"},
+      {key(Key::S, ctrl), "Ctrl+S"},
+      {key(Key::Left, alt), "Alt+Left"},
+      {typed('s', alt | ctrl | shift), "Shift+Alt+Ctrl+S"},
+      {typed('s', ctrl | Mods{.super = true}), "Ctrl+S"},
+      {typed('?'), "?"},
+      {typed('['), "["},
+      {typed('=', ctrl), "Ctrl+="},
+      {typed('-', ctrl), "Ctrl+-"},
+      {key(Key::Escape), "Esc"},
+      {key(Key::Delete), "Delete"},
+      {key(Key::Up, shift), "Shift+Up"},
+      {key(Key::D3), "3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keys::shown(c.shortcut), c.shown);
+}
+
+// ---- Per-id memory ------------------------------------------------------------------------
+
+TEST_F(Layer, MemoryKeepsAValueOfAnyTypePerKeyAcrossFramesUntilTheContextEnds) {
+  struct Pages {
+    int first = 0;
+    std::vector<int> chosen;
+  };
+  memory().set("walls snap", std::int64_t{48});
+  memory().set("contents shut", true);
+  memory().set(Memory::key("print-pages", "/jobs/a.json"), Pages{1, {1, 3}});
+  for (int i = 0; i < 3; ++i) frame();
+
+  EXPECT_EQ(memory().get_or<std::int64_t>("walls snap", 0), 48);
+  EXPECT_EQ(memory().get_or("contents shut", false), true);
+  EXPECT_EQ(memory().get<bool>("properties shut"), nullptr);  // another key: absent
+  ASSERT_NE(memory().get<Pages>(Memory::key("print-pages", "/jobs/a.json")), nullptr);
+  EXPECT_EQ(memory().get<Pages>(Memory::key("print-pages", "/jobs/a.json"))->chosen,
+            (std::vector<int>{1, 3}));
+  EXPECT_EQ(memory().get<Pages>(Memory::key("print-pages", "/jobs/b.json")), nullptr);
+  // A name and a part never run into one another.
+  EXPECT_NE(Memory::key("print-pages", "x"), Memory::key("print-page", "sx"));
+  // Asked as another type, a value counts as absent.
+  EXPECT_EQ(memory().get<int>("walls snap"), nullptr);
+  memory().set("walls snap", std::int64_t{96});
+  EXPECT_EQ(memory().get_or<std::int64_t>("walls snap", 0), 96);
+  memory().forget("contents shut");
+  EXPECT_EQ(memory().get<bool>("contents shut"), nullptr);
+
+  // A new start of the program: nothing kept, and what was kept is let go.
+  auto held = std::make_shared<int>(7);
+  const std::weak_ptr<int> watch = held;
+  memory().set("held", std::move(held));
+  toolkit.again();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(memory().get<std::int64_t>("walls snap"), nullptr);
+}
+
+// ---- Focus --------------------------------------------------------------------------------
+
+TEST_F(Layer, AFieldTypedInHoldsTheKeyboardUntilItIsLetGo) {
+  std::string words;
+  draw = [&] {
+    begin_screen("screen");
+    ImGui::InputText("##name", words.data(), words.capacity() + 1);
+    note(Role::Field, "name");
+    ImGui::End();
+  };
+  words.reserve(32);
+  frame();
+  EXPECT_FALSE(typing());
+  EXPECT_FALSE(focused());
+  const Drawn* field = find(Role::Field, "name");
+  ASSERT_NE(field, nullptr);
+  press_at({field->rect.min.x + 4, field->rect.min.y + 4});
+  EXPECT_TRUE(typing());
+  EXPECT_TRUE(focused());
+  EXPECT_NE(find(Role::Field, "name", {.focused = true}), nullptr);
+  release_focus();
+  EXPECT_FALSE(typing());
+  EXPECT_FALSE(focused());
+  frame();
+  EXPECT_FALSE(typing());
+}
+
+// ---- Panels -------------------------------------------------------------------------------
+
+TEST_F(Layer, PanelsTakeTheirSidesInOrderAndTheCentreTakesTheRest) {
+  draw = [] {
+    begin_panel(Panel::exactly("title", Side::Top, 40), {});
+    end_panel();
+    begin_panel(Panel::exactly("status", Side::Bottom, 26), {});
+    end_panel();
+    begin_panel(Panel::exactly("contents", Side::Left, 200), {});
+    end_panel();
+    begin_panel(Panel::resizable("inspector", Side::Right, 260, 240, 300), {});
+    end_panel();
+    begin_central("plan", std::nullopt, {}, {});
+    end_panel();
+  };
+  frame();
+  const struct {
+    const char* id;
+    Rect rect;
+  } want[] = {
+      {"title", {{0, 0}, {1200, 40}}},     {"status", {{0, 774}, {1200, 26}}},
+      {"contents", {{0, 40}, {200, 734}}}, {"inspector", {{940, 40}, {260, 734}}},
+      {"plan", {{200, 40}, {740, 734}}},
+  };
+  for (const auto& w : want) {
+    const Drawn* panel = find(Role::Panel, w.id);
+    ASSERT_NE(panel, nullptr) << w.id;
+    EXPECT_EQ(panel->rect, w.rect) << w.id;
+  }
+}
+
+TEST_F(Layer, AResizablePanelsWidthIsKeptByIdAndHeldWithinItsRange) {
+  float most = 300;
+  draw = [&] {
+    begin_panel(Panel::resizable("inspector", Side::Right, 260, 240, most), {});
+    end_panel();
+    begin_panel(Panel::resizable("photo", Side::Left, 200, 200, 600), {});
+    end_panel();
+    begin_panel(Panel::exactly("contents strip", Side::Left, 30), {});
+    end_panel();
+  };
+  const auto width = [this](const char* id) {
+    const Drawn* panel = find(Role::Panel, id);
+    return panel ? panel->rect.size.x : -1.0f;
+  };
+  frame();
+  EXPECT_EQ(width("inspector"), 260);  // the default until the user drags
+  EXPECT_EQ(width("photo"), 200);
+
+  // Dragging the inner edge 100 points to the left: 360, held to 300.
+  const float edge = 1200 - 260 + 2;
+  drag({edge, 400}, {edge - 100, 400});
+  frame();
+  EXPECT_EQ(width("inspector"), 300);
+  EXPECT_EQ(kept_size("inspector"), 300);
+  EXPECT_EQ(width("photo"), 200);  // another id keeps its own
+  EXPECT_EQ(width("contents strip"), 30);
+
+  // Kept between frames, and held within the range of each frame.
+  most = 280;
+  frame();
+  EXPECT_EQ(width("inspector"), 280);
+  most = 400;
+  frame();
+  EXPECT_EQ(width("inspector"), 280);
+
+  // Dragging back to the right, below the least: 240.
+  drag({1200 - 280 + 2, 400}, {1200 - 280 + 2 + 100, 400});
+  frame();
+  EXPECT_EQ(width("inspector"), 240);
+}
+
+// ---- Tips ---------------------------------------------------------------------------------
+
+TEST(Glued, TheKeyOfTheFirstLineIsGluedToTheWordBeforeIt) {
+  const std::string nbsp = "\u00A0";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string glued;
+  } cases[] = {
+      {"a key", "Close this list (Esc)", "Close this list" + nbsp + "(Esc)"},
+      {"two parenthesised parts: only the last", "Turn (a quarter) the rooms (R)",
+       "Turn (a quarter) the rooms" + nbsp + "(R)"},
+      {"no blank before any (", "Zoom(in)", "Zoom(in)"},
+      {"words after the last )", "Save (Ctrl+S) when done", "Save (Ctrl+S) when done"},
+      {"several lines: the first only", "Undo (Ctrl+Z)\nTakes back (the last step)",
+       "Undo" + nbsp + "(Ctrl+Z)\nTakes back (the last step)"},
+      {"a later line's key stays", "Lay out\nDone (3 rooms)", "Lay out\nDone (3 rooms)"},
+      {"an empty first line", "\nsecond (x)", "\nsecond (x)"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hover::glued(c.text), c.glued) << c.name;
+}
+
+TEST_F(Layer, ATipShowsAfterTheDelayAlsoOnADisabledControlWithItsWhyNotUnchanged) {
+  const std::string why_not = "Nothing to save yet (the job is as it was)";
+  draw = [&] {
+    begin_screen("screen");
+    ImGui::BeginDisabled();
+    button("Save");
+    ImGui::EndDisabled();
+    hover::tip_or("Save the job (Ctrl+S)", why_not);
+    button("Close");
+    hover::tip_key("Close this list", "Esc");
+    ImGui::End();
+  };
+  frame();
+  const Drawn* save = find(Role::Button, "Save", {.disabled = true});
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(tip_of("Save"), why_not);
+  EXPECT_EQ(tip_of("Close"), "Close this list\u00A0(Esc)");
+
+  // The pointer rests on the disabled control: nothing shows before the delay, and the layer
+  // asks for a frame when it will have passed.
+  const Vec on_save{save->rect.min.x + 4, save->rect.min.y + 4};
+  move(on_save);
+  EXPECT_EQ(find(Role::Tip, why_not), nullptr);
+  const std::optional<double> wake = take_repaint();
+  ASSERT_TRUE(wake);
+  EXPECT_NEAR(*wake, hover::delay, 0.02);
+  EXPECT_FALSE(take_repaint());  // asked once
+  frame(0.3f);
+  EXPECT_EQ(find(Role::Tip, why_not), nullptr);
+  frame(0.25f);
+  EXPECT_NE(find(Role::Tip, why_not), nullptr);  // as it is: its "(" keeps its blank
+
+  // Another control starts the wait again.
+  const Drawn* close = find(Role::Button, "Close");
+  ASSERT_NE(close, nullptr);
+  move({close->rect.min.x + 4, close->rect.min.y + 4});
+  EXPECT_EQ(find(Role::Tip, "Close this list\u00A0(Esc)"), nullptr);
+  frame(0.6f);
+  EXPECT_NE(find(Role::Tip, "Close this list\u00A0(Esc)"), nullptr);
+}
+
+// ---- The user's words ---------------------------------------------------------------------
+
+TEST_F(Layer, AUsersWordsShowAsTheyAreAndNeverMakeAnId) {
+  // A room's name from another desk's file: a format directive and the toolkit's id marker.
+  const std::string name = "100% ##x";
+  std::vector<bool> clicked(2);
+  draw = [&] {
+    begin_screen("screen");
+    text(name, false);
+    for (std::size_t i = 0; i < clicked.size(); ++i)
+      clicked[i] = user_button(name, {"room", i}).clicked || clicked[i];
+    ImGui::End();
+  };
+  frame();
+  const float whole = ImGui::CalcTextSize(name.c_str(), nullptr, false).x;
+  ASSERT_LT(ImGui::CalcTextSize(name.c_str(), nullptr, true).x, whole);  // "##" would cut it
+  std::vector<const Drawn*> shown;
+  for (const Drawn& d : drawn)
+    if (d.label == name) shown.push_back(&d);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0]->role, Role::Text);
+  EXPECT_FLOAT_EQ(shown[0]->rect.size.x, whole);
+  EXPECT_FLOAT_EQ(shown[1]->rect.size.x, whole + 2 * ImGui::GetStyle().FramePadding.x);
+
+  // Two buttons of the same words are two controls.
+  const Rect second = shown[2]->rect;
+  press_at({second.min.x + 4, second.min.y + 4});
+  EXPECT_EQ(clicked, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace grimsell::ui

@@ -1,0 +1,202 @@
+#include "grimsell/ui/look.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "report/saturate.hpp"
+
+namespace grimsell::ui {
+
+using app::theme::Rgba;
+using report::fonts::Face;
+
+ImVec4 colour(Rgba c) {
+  if (c.a == 0) return ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
+  const float a = static_cast<float>(c.a);
+  auto straight = [a](std::uint8_t v) { return std::min(static_cast<float>(v) / a, 1.0f); };
+  return ImVec4(straight(c.r), straight(c.g), straight(c.b), a / 255.0f);
+}
+
+ImU32 colour_u32(Rgba c) { return ImGui::ColorConvertFloat4ToU32(colour(c)); }
+
+float corner(float radius) {
+  return static_cast<float>(std::clamp<std::int64_t>(report::round_i64(radius), 0, 255));
+}
+
+namespace {
+
+// What the embedded faces cover of what the program's texts use: Latin with its extensions,
+// Greek, Cyrillic, and the punctuation, number forms, arrows and symbols. Other scripts show
+// the fallback glyph.
+constexpr ImWchar glyph_ranges[] = {
+    0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
+    0x0370, 0x03FF,  // Greek
+    0x0400, 0x052F,  // Cyrillic and its supplement
+    0x1E00, 0x1EFF,  // Latin Extended Additional
+    0x2000, 0x206F,  // general punctuation
+    0x20A0, 0x20CF,  // currency signs
+    0x2100, 0x218F,  // letterlike symbols, number forms
+    0x2190, 0x21FF,  // arrows
+    0x2200, 0x22FF,  // mathematical operators
+    0x2460, 0x24FF,  // enclosed numbers
+    0x25A0, 0x25FF,  // geometric shapes
+    0,
+};
+
+void add_bake(std::vector<Baked>& out, Face face, float size) {
+  for (const Baked& b : out) {
+    if (b.face == face && b.size == size) return;
+  }
+  out.push_back(Baked{face, size, nullptr});
+}
+
+}  // namespace
+
+const Baked& Fonts::nearest(Face face, float size) const {
+  const Baked* best = nullptr;
+  for (const Face f : {face, Face::regular}) {
+    for (const Baked& b : baked) {
+      if (b.face != f) continue;
+      if (best == nullptr || std::abs(b.size - size) < std::abs(best->size - size)) best = &b;
+    }
+    if (best != nullptr) return *best;
+  }
+  assert(!baked.empty() && "fonts are registered before anything is drawn");
+  return baked.front();
+}
+
+Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom) {
+  atlas.Clear();
+  Fonts out;
+  const app::theme::Type& t = look.type_ramp;
+  // The body face first: the toolkit's default font is the first one added.
+  add_bake(out.baked, t.body.family, t.body.size);
+  for (const app::theme::Font* f :
+       {&t.tick, &t.small, &t.body, &t.strong, &t.title, &t.job_title, &t.key, &t.big, &t.mark,
+        &t.room_name, &t.room_sf, &t.dimension, &t.start}) {
+    add_bake(out.baked, f->family, f->size);
+    add_bake(out.baked, f->italic, f->size);
+  }
+  // The serif face serves only the print preview's headings, drawn scaled from one bake.
+  add_bake(out.baked, Face::serif_semibold, t.body.size);
+
+  for (Baked& b : out.baked) {
+    const std::span<const std::uint8_t> bytes = app::theme::face_bytes(b.face);
+    ImFontConfig config;
+    // The bytes live in the executable: the atlas must not try to free them.
+    config.FontDataOwnedByAtlas = false;
+    config.SizePixels = zoom.px(b.size);
+    config.GlyphRanges = glyph_ranges;
+    // Two horizontal samples rather than the toolkit's three: no visible difference at these
+    // sizes, and at 100 % the atlas is half as large and bakes a third faster.
+    config.OversampleH = 2;
+    config.GlyphOffset.y = app::theme::cap_centre(bytes).value_or(0.0f) * config.SizePixels;
+    std::snprintf(config.Name, sizeof config.Name, "%.*s %g",
+                  static_cast<int>(app::theme::font_name(b.face).size()),
+                  app::theme::font_name(b.face).data(), static_cast<double>(b.size));
+    b.font = atlas.AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), config.SizePixels, &config);
+  }
+  ImFontConfig mono;
+  mono.SizePixels = zoom.px(t.small.size);
+  out.monospace = atlas.AddFontDefault(&mono);
+  atlas.Build();
+  return out;
+}
+
+ImGuiStyle visuals(const app::theme::Look& look, bool light) {
+  ImGuiStyle s;
+  if (light) {
+    ImGui::StyleColorsLight(&s);
+  } else {
+    ImGui::StyleColorsDark(&s);
+  }
+  const app::theme::Palette& p = light ? look.light : look.dark;
+  ImVec4* c = s.Colors;
+  c[ImGuiCol_Text] = colour(p.ink);
+  c[ImGuiCol_TextDisabled] = colour(p.muted);
+  c[ImGuiCol_WindowBg] = colour(p.panel);
+  c[ImGuiCol_ChildBg] = colour(p.panel);
+  c[ImGuiCol_PopupBg] = colour(p.panel);
+  c[ImGuiCol_MenuBarBg] = colour(p.panel);
+  c[ImGuiCol_Border] = colour(p.border);
+  c[ImGuiCol_BorderShadow] = ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
+  c[ImGuiCol_Separator] = colour(p.border);
+  // Fields and controls at rest, under the pointer and held down.
+  c[ImGuiCol_FrameBg] = colour(p.plan);
+  c[ImGuiCol_FrameBgHovered] = colour(p.subtle);
+  c[ImGuiCol_FrameBgActive] = colour(p.accent_soft);
+  c[ImGuiCol_Button] = colour(p.plan);
+  c[ImGuiCol_ButtonHovered] = colour(p.subtle);
+  c[ImGuiCol_ButtonActive] = colour(p.accent_soft);
+  c[ImGuiCol_CheckMark] = colour(p.ink);
+  // The selection.
+  c[ImGuiCol_Header] = colour(p.accent_soft);
+  c[ImGuiCol_HeaderHovered] = colour(p.subtle);
+  c[ImGuiCol_HeaderActive] = colour(p.accent_soft);
+  c[ImGuiCol_TextSelectedBg] = colour(p.accent_soft);
+  c[ImGuiCol_TableRowBgAlt] = colour(p.subtle);
+  c[ImGuiCol_ScrollbarBg] = colour(p.page);
+
+  s.WindowBorderSize = static_cast<float>(p.stroke_rule);
+  s.ChildBorderSize = static_cast<float>(p.stroke_rule);
+  s.PopupBorderSize = static_cast<float>(p.stroke_rule);
+  s.FrameBorderSize = static_cast<float>(p.stroke_control);
+  s.FrameRounding = corner(look.radius_md);
+  s.GrabRounding = corner(look.radius_md);
+  s.TabRounding = corner(look.radius_md);
+  s.WindowRounding = corner(look.radius_card);
+  s.ChildRounding = corner(look.radius_card);
+  s.PopupRounding = corner(look.radius_card);
+  return s;
+}
+
+ImGuiStyle style(const app::theme::Look& look, bool light, Zoom zoom) {
+  ImGuiStyle s = visuals(look, light);
+  // The stock sizes grow with the zoom (rounded down, as the toolkit does); the look's own are
+  // set after, unrounded, so that controls come out at their height.
+  s.ScaleAllSizes(zoom.factor);
+  s.WindowBorderSize = zoom.px(s.WindowBorderSize);
+  s.ChildBorderSize = zoom.px(s.ChildBorderSize);
+  s.PopupBorderSize = zoom.px(s.PopupBorderSize);
+  s.FrameBorderSize = zoom.px(s.FrameBorderSize);
+  s.ItemSpacing = ImVec2(zoom.px(look.space_2), zoom.px(look.space_2));
+  // A control is as tall as its text plus the padding above and below: padding of at least
+  // `space_1` that brings a body-text control to `control_h`.
+  const float down = std::max(look.space_1, (look.control_h - look.type_ramp.body.size) / 2.0f);
+  s.FramePadding = ImVec2(zoom.px(look.space_3), zoom.px(down));
+  // The scroll bar's handle shows at 0.6 of its colour while the pointer is elsewhere.
+  s.Colors[ImGuiCol_ScrollbarGrab].w = 0.6f;
+  return s;
+}
+
+Installed install(const app::theme::Look& look, Zoom zoom) {
+  ImGuiIO& io = ImGui::GetIO();
+  Installed out;
+  out.zoom = zoom;
+  out.fonts = register_fonts(*io.Fonts, look, zoom);
+  out.light = style(look, true, zoom);
+  out.dark = style(look, false, zoom);
+  const app::theme::Type& t = look.type_ramp;
+  out.small = out.fonts.nearest(t.small.family, t.small.size).font;
+  out.body = out.fonts.nearest(t.body.family, t.body.size).font;
+  out.button = out.fonts.nearest(t.strong.family, t.strong.size).font;
+  out.heading = out.fonts.nearest(t.title.family, t.title.size).font;
+  io.FontDefault = out.body;
+  use_theme(out, true);
+  return out;
+}
+
+void use_theme(const Installed& installed, bool light) {
+  ImGui::GetStyle() = light ? installed.light : installed.dark;
+}
+
+void pointing_hand() {
+  if (ImGui::IsAnyItemHovered() && ImGui::GetMouseCursor() == ImGuiMouseCursor_Arrow) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  }
+}
+
+}  // namespace grimsell::ui

@@ -1,0 +1,74 @@
+// The look installed into the toolkit. The toolkit's stock controls take their colours, strokes,
+// corners and spacing from its own style, so each theme's palette is turned into one style and
+// the two are swapped when the theme changes. Its fonts are baked once per (face, size) of the
+// type ramp at the zoom factor; a text of another size is drawn from the nearest bake.
+//
+// What the toolkit can't express is left out: edges per control state (one edge colour serves
+// every frame and window), growth on hover, a popup's shadow, a tooltip's delay and width, room
+// for floating scroll bars, separate fonts for buttons and headings (screens push them), link,
+// code and warning colours. The pointing hand over a control is set each frame by
+// `pointing_hand`.
+#pragma once
+
+#include <imgui.h>
+
+#include <vector>
+
+#include "app/look.hpp"
+#include "grimsell/ui/ui.hpp"
+
+namespace grimsell::ui {
+
+// A palette colour as the toolkit draws it. The palette keeps tints premultiplied, the toolkit's
+// renderer blends straight alpha: this is the one place the one becomes the other.
+ImVec4 colour(app::theme::Rgba c);
+ImU32 colour_u32(app::theme::Rgba c);
+
+// A corner radius in whole points: halves away from zero, clamped to 0 to 255.
+float corner(float radius);
+
+struct Baked {
+  report::fonts::Face face = report::fonts::Face::regular;
+  float size = 0.0f;  // points
+  ImFont* font = nullptr;
+};
+
+struct Fonts {
+  std::vector<Baked> baked{};
+  ImFont* monospace = nullptr;  // the toolkit's own face at the size of `small`
+
+  // The bake of that face nearest in size (the regular face's when the face has none).
+  const Baked& nearest(report::fonts::Face face, float size) const;
+};
+
+// Clears the atlas and adds every face of the ramp at its sizes, upright and italic, the serif
+// at body size and the monospace face, at `zoom` pixels to the point. Builds the atlas.
+Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom);
+
+// One theme's visual settings: the toolkit's stock light or dark colours under the palette's.
+ImGuiStyle visuals(const app::theme::Look& look, bool light);
+// The whole style of a theme at a zoom: the visuals, the look's spacing and control height.
+ImGuiStyle style(const app::theme::Look& look, bool light, Zoom zoom);
+
+struct Installed {
+  Zoom zoom{};
+  Fonts fonts{};
+  ImGuiStyle light{};
+  ImGuiStyle dark{};
+  // The toolkit's named text styles, from the type ramp.
+  ImFont* small = nullptr;
+  ImFont* body = nullptr;
+  ImFont* button = nullptr;
+  ImFont* heading = nullptr;
+};
+
+// Installs fonts and both styles into the current context and shows the light theme. Called
+// again with another zoom between frames, it rebuilds the atlas: the renderer's font texture
+// must then be made again.
+Installed install(const app::theme::Look& look, Zoom zoom);
+// Shows one theme's style; nothing else changes.
+void use_theme(const Installed& installed, bool light);
+// Shows the pointing hand while the pointer is over a control; once a frame, after the screens.
+void pointing_hand();
+
+}  // namespace grimsell::ui

@@ -1,0 +1,78 @@
+#include "grimsell/ui/modal.hpp"
+
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/widgets.hpp"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace grimsell::ui {
+
+float box_width(Zoom zoom, float least, float most) {
+  const float content = zoom.pt(ImGui::GetMainViewport()->WorkSize.x);
+  return std::clamp(content - 72.0f, least, most);
+}
+
+float frame_margin(const app::theme::Palette& palette) {
+  return 20.0f - std::max(0.0f, static_cast<float>(palette.stroke_window) - 1.0f);
+}
+
+float gap(float points) { return std::round(points * 32.0f) / 32.0f; }
+
+bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom) {
+  if (!ImGui::IsPopupOpen(id)) ImGui::OpenPopup(id);
+  const ImGuiViewport* screen = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(ImVec2(screen->WorkPos.x + screen->WorkSize.x / 2,
+                                 screen->WorkPos.y + screen->WorkSize.y / 2),
+                          ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  const float padding = frame.margin ? zoom.px(*frame.margin) : ImGui::GetStyle().WindowPadding.x;
+  // A fixed width, so that the lines wrap in it; the height fits them.
+  if (frame.width > 0.0f) ImGui::SetNextWindowSize(ImVec2(zoom.px(frame.width) + 2 * padding, 0));
+  if (frame.margin) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(padding, padding));
+  ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
+  if (frame.width <= 0.0f) flags |= ImGuiWindowFlags_AlwaysAutoResize;
+  const bool shown = ImGui::BeginPopupModal(id, nullptr, flags);
+  if (frame.margin) ImGui::PopStyleVar();
+  if (shown && recorder != nullptr) {
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    recorder->push_back({id, Rect{{at.x, at.y}, {size.x, size.y}}, Role::Box});
+  }
+  return shown;
+}
+
+bool box_dismissed() {
+  // A popup of the box's own (a menu, a list) over it takes Escape and outside clicks first.
+  if (ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId)) return false;
+  if (take_key(ImGuiKey_Escape)) return true;
+  if (!ImGui::IsMouseClicked(ImGuiMouseButton_Left)) return false;
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  return !ImGui::IsMouseHoveringRect(at, ImVec2(at.x + size.x, at.y + size.y), false);
+}
+
+void end_box(bool close) {
+  if (close) ImGui::CloseCurrentPopup();
+  ImGui::EndPopup();
+}
+
+bool modal_open() { return ImGui::GetTopMostPopupModal() != nullptr; }
+
+bool light_shown(const Installed& installed) {
+  const ImVec4 shown = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  const ImVec4 light = installed.light.Colors[ImGuiCol_WindowBg];
+  return shown.x == light.x && shown.y == light.y && shown.z == light.z && shown.w == light.w;
+}
+
+void next_in_row(const char* label) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float width = ImGui::CalcTextSize(label).x + 2 * style.FramePadding.x;
+  const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+  if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) ImGui::SameLine();
+}
+
+}  // namespace grimsell::ui

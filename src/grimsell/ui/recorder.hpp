@@ -1,0 +1,39 @@
+// What the screens drew, for tests with no window: while a recorder is set, every control, text,
+// box, panel and shown tip notes its role, its name (the words it shows, or a box's or panel's
+// id), its state and where it was drawn, so that a test finds a control by what it is ("the
+// button Close, disabled") and presses it there, never by reading the toolkit's draw lists.
+#pragma once
+
+#include "grimsell/ui/window.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grimsell::ui {
+
+enum class Role : std::uint8_t { Text, Button, Tab, Field, Check, MenuItem, Box, Panel, Tip };
+
+struct State {
+  bool disabled = false;
+  bool selected = false;  // a tab shown, a check or menu entry ticked
+  bool focused = false;   // it holds the keyboard
+  friend bool operator==(const State&, const State&) = default;
+};
+
+struct Drawn {
+  std::string label;  // the name
+  Rect rect;          // in the toolkit's pixels
+  Role role = Role::Text;
+  State state{};
+};
+
+// Set by a test; none in the program.
+inline std::vector<Drawn>* recorder = nullptr;
+
+// Notes the item drawn last, while a recorder is set: its role, name and whether it is
+// selected; whether it is disabled or holds the keyboard is the toolkit's to say.
+void note(Role role, std::string_view name, bool selected = false);
+
+}  // namespace grimsell::ui

@@ -1,0 +1,33 @@
+// Painting laid-out texts (app::theme::LayoutJob) with the installed fonts: sections left to
+// right, each after its leading space, each from the bake of its face nearest its size, and
+// sections of different sizes centred on the line's middle.
+#pragma once
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "app/look.hpp"
+#include "grimsell/ui/look.hpp"
+
+namespace plan::draw {
+struct TextLook;
+}
+
+namespace grimsell::ui {
+
+// The text's size in pixels: the sum of the sections' spaces and widths, the tallest's height.
+ImVec2 measure(const Fonts& fonts, const app::theme::LayoutJob& job, Zoom zoom);
+// Paints the text with its box's top-left corner at `at` (pixels); returns its size.
+ImVec2 paint(ImDrawList& list, const Fonts& fonts, ImVec2 at, const app::theme::LayoutJob& job,
+             Zoom zoom);
+// The measured size of a plan text in whole points, as the plan's drawing asks for it.
+std::pair<std::int64_t, std::int64_t> plan_text_size(const Fonts& fonts,
+                                                     const app::theme::Look& look,
+                                                     std::string_view text,
+                                                     const plan::draw::TextLook& text_look,
+                                                     Zoom zoom);
+
+}  // namespace grimsell::ui

@@ -1,0 +1,131 @@
+// Painting laid-out texts with the installed fonts, in a toolkit context with no window.
+#include "grimsell/ui/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "plan/draw/draw_items.hpp"
+
+namespace grimsell::ui {
+namespace {
+
+using app::theme::LayoutJob;
+using app::theme::Look;
+using app::theme::Rgba;
+using app::theme::Section;
+using report::fonts::Face;
+
+struct Painting : ::testing::Test {
+  ImGuiContext* context = ImGui::CreateContext();
+  Look look = Look::load().value();
+  Installed installed = install(look, Zoom{});
+
+  ~Painting() override { ImGui::DestroyContext(context); }
+
+  void new_frame() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing written beside the tests
+    io.DisplaySize = ImVec2(800, 600);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+  }
+};
+
+Section section(std::string text, float size, float leading = 0.0f, float spacing = 0.0f) {
+  return Section{std::move(text), Face::regular, size, spacing, Rgba{0, 0, 0, 255}, leading};
+}
+
+TEST_F(Painting, ATextIsItsSpacesAndSectionsSideBySideAsTallAsItsTallest) {
+  const Zoom zoom{};
+  const ImVec2 a = measure(installed.fonts, LayoutJob{{section("Hall", 13)}}, zoom);
+  const ImVec2 b = measure(installed.fonts, LayoutJob{{section("Den", 26)}}, zoom);
+  EXPECT_GT(a.x, 0.0f);
+  EXPECT_EQ(a.y, 13.0f);
+  const ImVec2 both =
+      measure(installed.fonts, LayoutJob{{section("Hall", 13), section("Den", 26, 5.0f)}}, zoom);
+  EXPECT_FLOAT_EQ(both.x, a.x + 5.0f + b.x);
+  EXPECT_EQ(both.y, 26.0f);
+  // Letter spacing follows every character, a two-byte one counted once.
+  const ImVec2 spaced = measure(installed.fonts, LayoutJob{{section("H\xC3\xA9", 13, 0, 2)}}, zoom);
+  const ImVec2 plain = measure(installed.fonts, LayoutJob{{section("H\xC3\xA9", 13)}}, zoom);
+  EXPECT_FLOAT_EQ(spaced.x, plain.x + 4.0f);
+  EXPECT_EQ(measure(installed.fonts, LayoutJob{}, zoom).x, 0.0f);
+}
+
+TEST_F(Painting, EachVisibleGlyphIsPaintedOnceWhereTheMeasureSaysTheTextEnds) {
+  new_frame();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+  const LayoutJob job = app::theme::Font::numbers(look.type_ramp.body, "12 ft · 3", look.light.ink);
+  const int before = list.VtxBuffer.Size;
+  const ImVec2 size = paint(list, installed.fonts, ImVec2(10, 20), job, installed.zoom);
+  // Four corners a glyph; the spaces are not drawn: 1, 2, f, t, the dot and 3.
+  EXPECT_EQ(list.VtxBuffer.Size - before, 6 * 4);
+  const ImVec2 measured = measure(installed.fonts, job, installed.zoom);
+  EXPECT_FLOAT_EQ(size.x, measured.x);
+  EXPECT_FLOAT_EQ(size.y, measured.y);
+  // Every glyph lies inside the text's box, and the painted colour is the palette's ink.
+  for (int i = before; i < list.VtxBuffer.Size; ++i) {
+    const ImDrawVert& v = list.VtxBuffer[i];
+    EXPECT_GE(v.pos.x, 10.0f);
+    EXPECT_LE(v.pos.x, 10.0f + size.x + 1.0f);
+    EXPECT_EQ(v.col, colour_u32(look.light.ink));
+  }
+  // Spaced letters are placed one by one, and end where the measure says.
+  const LayoutJob spaced{{section("Den", 13, 1.0f, 3.0f)}};
+  const ImVec2 spaced_size = paint(list, installed.fonts, ImVec2(10, 40), spaced, installed.zoom);
+  EXPECT_FLOAT_EQ(spaced_size.x, measure(installed.fonts, spaced, installed.zoom).x);
+  EXPECT_FLOAT_EQ(
+      spaced_size.x,
+      1.0f + 9.0f + measure(installed.fonts, LayoutJob{{section("Den", 13)}}, installed.zoom).x);
+  ImGui::EndFrame();
+}
+
+TEST_F(Painting, SmallerSectionsAreCentredOnTheLine) {
+  new_frame();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+  // Two "H"s, the second half the size: its glyph's middle is the first one's middle.
+  const LayoutJob job{{section("H", 40), section("H", 20)}};
+  const int before = list.VtxBuffer.Size;
+  paint(list, installed.fonts, ImVec2(0, 100), job, installed.zoom);
+  ASSERT_EQ(list.VtxBuffer.Size - before, 8);
+  auto middle = [&](int first) {
+    float top = FLT_MAX, bottom = -FLT_MAX;
+    for (int i = first; i < first + 4; ++i) {
+      top = std::min(top, list.VtxBuffer[i].pos.y);
+      bottom = std::max(bottom, list.VtxBuffer[i].pos.y);
+    }
+    return (top + bottom) / 2.0f;
+  };
+  // A capital sits a little above its row's middle in this face; halving the size halves that.
+  const float big = middle(before) - 120.0f;
+  const float small = middle(before + 4) - 120.0f;
+  EXPECT_NEAR(small, big / 2.0f, 1.0f);
+  ImGui::EndFrame();
+}
+
+TEST_F(Painting, PlanTextSizesAreWholePointsAtAnyZoom) {
+  using plan::draw::TextStyle;
+  const plan::draw::TextLook upright{.style = TextStyle::RoomName};
+  const plan::draw::TextLook italic{.italic = true, .style = TextStyle::RoomName};
+  const auto [w, h] = plan_text_size(installed.fonts, look, "Hall · Den", upright, Zoom{});
+  const auto [iw, ih] = plan_text_size(installed.fonts, look, "Hall · Den", italic, Zoom{});
+  EXPECT_EQ(h, 16);
+  EXPECT_EQ(ih, 16);
+  const ImVec2 measured =
+      measure(installed.fonts, Look::text_job(look, "Hall · Den", upright, Rgba{}), Zoom{});
+  EXPECT_EQ(w, static_cast<std::int64_t>(std::ceil(measured.x)));
+  // The italic is set in its own face and gains an eighth of its 16 points for the slant.
+  const ImVec2 slanted =
+      measure(installed.fonts, Look::text_job(look, "Hall · Den", italic, Rgba{}), Zoom{});
+  EXPECT_NE(slanted.x, measured.x);
+  EXPECT_EQ(iw, static_cast<std::int64_t>(std::ceil(slanted.x + 2.0f)));
+
+  const Installed zoomed = install(look, Zoom{1.3f});
+  const auto [zw, zh] = plan_text_size(zoomed.fonts, look, "Hall · Den", upright, Zoom{1.3f});
+  EXPECT_NEAR(static_cast<double>(zw), static_cast<double>(w), 1.0);
+  EXPECT_EQ(zh, 16);
+}
+
+}  // namespace
+}  // namespace grimsell::ui

@@ -1,0 +1,67 @@
+// Makes the About box's small icon a texture on the test display and reads it back: its pixels
+// as they decoded (straight alpha), linear filtering with a full chain of mipmaps, and none made
+// without a current OpenGL context. Skips (77) without a display.
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/icon.hpp"
+#include "grimsell/ui/gl_window.hpp"
+#include "grimsell/ui/texture.hpp"
+
+int main() {
+  if (std::getenv("DISPLAY") == nullptr) {
+    std::puts("no display: run under xvfb-run");
+    return 77;
+  }
+  const std::optional<app::image::Image> icon = app::icon::rgba(app::icon::small_png());
+  if (!icon || !glfwInit()) {
+    std::puts("the icon or the display didn't start");
+    return EXIT_FAILURE;
+  }
+  bool ok = true;
+  if (grimsell::ui::gl_texture("icon-small", *icon)) {
+    std::puts("a texture was made with no OpenGL context");
+    ok = false;
+  }
+  const char* glsl = nullptr;
+  GLFWwindow* window = grimsell::ui::open_window(64, 64, "texture", &glsl);
+  if (window == nullptr) {
+    std::puts("no OpenGL 3 window");
+    glfwTerminate();
+    return EXIT_FAILURE;
+  }
+  glfwMakeContextCurrent(window);
+  const std::optional<grimsell::ui::Texture> made = grimsell::ui::gl_texture("icon-small", *icon);
+  if (!made || made->id == 0 || made->name != "icon-small" || made->width != 64) {
+    std::puts("no texture made of the icon");
+    ok = false;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(made->id));
+    GLint min_filter = 0, mag_filter = 0, last_width = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag_filter);
+    // 64 pixels halve down to 1 at level 6.
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 6, GL_TEXTURE_WIDTH, &last_width);
+    if (min_filter != GL_LINEAR_MIPMAP_LINEAR || mag_filter != GL_LINEAR || last_width != 1) {
+      std::printf("filters %d %d, smallest mipmap %d pixels wide\n", min_filter, mag_filter,
+                  last_width);
+      ok = false;
+    }
+    std::vector<std::uint8_t> back(icon->rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    if (back != icon->rgba) {
+      std::puts("the texture's pixels differ from the icon's");
+      ok = false;
+    }
+  }
+  glfwDestroyWindow(window);
+  glfwTerminate();
+  std::puts(ok ? "texture made as decoded, with mipmaps" : "texture check failed");
+  return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

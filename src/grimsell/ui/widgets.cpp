@@ -1,0 +1,188 @@
+#include "grimsell/ui/widgets.hpp"
+
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/layer.hpp"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <string>
+
+namespace grimsell::ui {
+
+namespace {
+
+Rect item_rect() {
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 size = ImGui::GetItemRectSize();
+  return Rect{{min.x, min.y}, {size.x, size.y}};
+}
+
+bool item_enabled() { return (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0; }
+
+}  // namespace
+
+void note(Role role, std::string_view name, bool selected) {
+  if (recorder == nullptr) return;
+  const State state{!item_enabled(), selected, ImGui::IsItemActive() || ImGui::IsItemFocused()};
+  recorder->push_back({std::string(name), item_rect(), role, state});
+}
+
+Response last_item() {
+  Response r;
+  r.id = ImGui::GetItemID();
+  r.rect = item_rect();
+  r.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+  r.enabled = item_enabled();
+  return r;
+}
+
+Id Id::of(const char* fixed, std::string_view words) {
+  // FNV-1a over the bytes: the toolkit's own string hash would read "###" in them.
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : words) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return {fixed, h};
+}
+
+IdScope::IdScope(Id id) {
+  ImGui::PushID(id.fixed);
+  ImGui::PushID(static_cast<int>(static_cast<std::uint32_t>(id.n ^ (id.n >> 32))));
+}
+
+IdScope::~IdScope() {
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
+// The toolkit says whether a field wanted the keys as of the last frame; a field let go since
+// then has given them up already.
+bool typing() { return ImGui::GetIO().WantTextInput && ImGui::IsAnyItemActive(); }
+
+bool focused() { return typing() || ImGui::IsAnyItemActive(); }
+
+void release_focus() { ImGui::ClearActiveID(); }
+
+void begin_screen(const char* name) {
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(viewport->WorkPos);
+  ImGui::SetNextWindowSize(viewport->WorkSize);
+  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                     ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
+  ImGui::Begin(name, nullptr, flags);
+}
+
+std::optional<Rect> window_rect(std::string_view name) {
+  const ImGuiWindow* window = ImGui::FindWindowByName(std::string(name).c_str());
+  if (window == nullptr) return std::nullopt;
+  return Rect{{window->Pos.x, window->Pos.y}, {window->Size.x, window->Size.y}};
+}
+
+bool button(const char* label) {
+  const bool clicked = ImGui::Button(label);
+  note(Role::Button, label);
+  return clicked;
+}
+
+Response user_button(std::string_view words, Id id) {
+  const IdScope scope(id);
+  const char* begin = words.data();
+  const char* end = begin + words.size();
+  // The toolkit's button would cut its label at "##"; this one lays out and paints every byte.
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const ImVec2 text = ImGui::CalcTextSize(begin, end, false);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 size(text.x + 2 * style.FramePadding.x, text.y + 2 * style.FramePadding.y);
+  const ImRect box(at, ImVec2(at.x + size.x, at.y + size.y));
+  const ImGuiID toolkit_id = ImGui::GetID("button");
+  ImGui::ItemSize(size, style.FramePadding.y);
+  Response r;
+  if (ImGui::ItemAdd(box, toolkit_id)) {
+    bool hovered = false, held = false;
+    r.clicked = ImGui::ButtonBehavior(box, toolkit_id, &hovered, &held);
+    const ImU32 fill = ImGui::GetColorU32(held && hovered ? ImGuiCol_ButtonActive
+                                          : hovered       ? ImGuiCol_ButtonHovered
+                                                          : ImGuiCol_Button);
+    ImGui::RenderNavHighlight(box, toolkit_id);
+    ImGui::RenderFrame(box.Min, box.Max, fill, true, style.FrameRounding);
+    ImGui::GetWindowDrawList()->AddText(
+        ImVec2(at.x + style.FramePadding.x, at.y + style.FramePadding.y),
+        ImGui::GetColorU32(ImGuiCol_Text), begin, end);
+  }
+  note(Role::Button, words);
+  const bool clicked = r.clicked;
+  r = last_item();
+  r.clicked = clicked;
+  return r;
+}
+
+std::optional<double> take_repaint() {
+  Layer& l = layer();
+  if (!l.repaint_at) return std::nullopt;
+  const double in = std::max(*l.repaint_at - ImGui::GetTime(), 0.0);
+  l.repaint_at.reset();
+  return in;
+}
+
+void text(std::string_view words, bool wrap) {
+  // Never a format string: the words are the user's or the program's, drawn as they are.
+  if (wrap) ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(words.data(), words.data() + words.size());
+  if (wrap) ImGui::PopTextWrapPos();
+  note(Role::Text, words);
+}
+
+}  // namespace grimsell::ui
+
+namespace grimsell::hover {
+
+std::string glued(std::string_view text) {
+  const std::size_t end = text.find('\n');
+  std::string first(text.substr(0, end));
+  const std::size_t blank = first.rfind(" (");
+  if (blank != std::string::npos && first.ends_with(')')) first.replace(blank, 1, "\u00A0");
+  if (end == std::string_view::npos) return first;
+  first += '\n';
+  first += text.substr(end + 1);
+  return first;
+}
+
+void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown) {
+  if (recorder != nullptr) recorder->push_back({std::string(shown), rect, ui::Role::Tip});
+  if (!hovered || shown.empty()) return;
+  // One control is rested on at a time: a control seen in this frame or the last keeps its
+  // start, any other starts the wait again.
+  ui::Layer& l = ui::layer();
+  const int frame = ImGui::GetFrameCount();
+  const double now = ImGui::GetTime();
+  ui::Layer::Resting& r = l.resting;
+  if (r.id != id || r.at != rect.min || r.frame < frame - 1) r = {id, rect.min, frame, now};
+  r.frame = frame;
+  if (now - r.since < delay) {
+    const double due = r.since + delay;
+    l.repaint_at = l.repaint_at ? std::min(*l.repaint_at, due) : due;
+    return;
+  }
+  ImGui::BeginTooltip();
+  ImGui::PushTextWrapPos(ImGui::GetFontSize() * 22.0f);
+  ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+  ImGui::PopTextWrapPos();
+  if (ui::recorder != nullptr) {
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    ui::recorder->push_back({std::string(shown), {{at.x, at.y}, {size.x, size.y}}, ui::Role::Tip});
+  }
+  ImGui::EndTooltip();
+}
+
+void tip(std::string_view text) { ui::last_item().tip(text); }
+void tip_or(std::string_view text, std::string_view why_not) {
+  ui::last_item().tip_or(text, why_not);
+}
+void tip_key(std::string_view text, std::string_view key) { ui::last_item().tip_key(text, key); }
+
+}  // namespace grimsell::hover

@@ -1,0 +1,1 @@
+#include "grimsell/ui/look.hpp"

@@ -1,0 +1,3 @@
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/top.hpp"
+#include "grimsell/ui/look.hpp"

@@ -1,0 +1,3 @@
+#include "grimsell/shell/shell.hpp"
+
+#include <imgui_internal.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "grimsell/ui/look.hpp"
+#include "grimsell/window/viewer.hpp"

@@ -1,0 +1,2 @@
+#pragma once
+#include "grimsell/shell/shell.hpp"

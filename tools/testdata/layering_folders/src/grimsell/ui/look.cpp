@@ -1,0 +1,2 @@
+#include "grimsell/ui/look.hpp"
+#include "grimsell/window/viewer.hpp"

@@ -1,0 +1,2 @@
+#include "grimsell/ui/look.hpp"
+#include "grimsell/shell/shell_testing.hpp"

@@ -1,0 +1,1 @@
+#include "grimsell/shell/shell.hpp"

@@ -1,0 +1,3 @@
+#pragma once
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/top.hpp"
