@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "layout/records.hpp"
@@ -33,6 +34,16 @@ Gaps gaps_of(const Settings& settings);
 // with a spot for it, else opens a drop of its own. A cut wider than the usable width always
 // opens one.
 std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bool by_area);
+// The same over cuts held elsewhere; the drops' cut indexes are positions in `cuts`. A question
+// about a drop holding a cut marked in `passing` (1), or about nesting such a cut, is answered
+// without the spot memo: a caller weighing many packings that differ in those cuts would fill
+// the memo with questions never asked again.
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                      std::span<const unsigned char> passing = {});
+// The same in drops this thread keeps and fills again at its next call: for a caller that reads
+// the drops and drops them, many times over.
+std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings& settings,
+                                bool by_area, std::span<const unsigned char> passing = {});
 
 // The drops of `bins` as packed records, each length grown by `gap_along` (saturating).
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

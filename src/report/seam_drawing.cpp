@@ -93,6 +93,12 @@ std::vector<plan::draw::Bx> clearing_boxes(const std::vector<Item>& items,
 
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          plan::draw::Measure measure, std::int64_t num, std::int64_t den) {
+  return seam_drawing(plan, layout, piece_tints(layout), measure, num, den);
+}
+
+SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
+                         std::vector<TintedRing> tints, plan::draw::Measure measure,
+                         std::int64_t num, std::int64_t den) {
   SeamDrawing out;
   const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
   out.base =
@@ -129,7 +135,7 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
     return fill != nullptr && fill->ink == plan::draw::Ink::Furniture;
   });
 
-  out.tints = piece_tints(layout);
+  out.tints = std::move(tints);
   for (const layout::RoomCheck& check : layout.checks())
     if (check.check->at) out.check_spots.push_back(*check.check->at);
   out.clears = clearing_boxes(items, marks.labels, num, den);

@@ -159,6 +159,27 @@ bool Bx::crossed_by(View a, View b) const {
   if (std::max(a.x, b.x) < min_x || std::min(a.x, b.x) > max_x || std::max(a.y, b.y) < min_y ||
       std::min(a.y, b.y) > max_y)
     return false;
+  if (min_x <= max_x && min_y <= max_y) {
+    // Reaching a box in order on both axes, a segment meets it unless all four corners lie
+    // strictly on one side of its line (the one axis left that could part them). An upright or
+    // level one always meets it; otherwise the sides are worked out exactly while every
+    // difference stays below 2^62, so that the cross products fit.
+    if (a.x == b.x || a.y == b.y) return true;
+    constexpr i128 small = i128{1} << 62;
+    const i128 dx = i128{b.x} - a.x, dy = i128{b.y} - a.y;
+    const i128 x0 = i128{min_x} - a.x, x1 = i128{max_x} - a.x;
+    const i128 y0 = i128{min_y} - a.y, y1 = i128{max_y} - a.y;
+    const auto fits = [&](i128 v) { return -small < v && v < small; };
+    if (fits(dx) && fits(dy) && fits(x0) && fits(x1) && fits(y0) && fits(y1)) {
+      int above = 0, below = 0;
+      for (const auto& [cx, cy] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+        const i128 side = dx * cy - dy * cx;
+        above += side > 0;
+        below += side < 0;
+      }
+      return above < 4 && below < 4;
+    }
+  }
   if (in_box(*this, a) || in_box(*this, b)) return true;
   const View tl{min_x, min_y}, tr{max_x, min_y}, br{max_x, max_y}, bl{min_x, max_y};
   return segments_meet(a, b, tl, tr) || segments_meet(a, b, tr, br) ||

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plan/draw/draw_posts.hpp"
+#include "plan/geometry.hpp"
 #include "plan/test_util.hpp"
 
 namespace {
@@ -63,6 +65,11 @@ TEST(DrawBx, CrossedByCountsTouching) {
       {"lying along an edge", box, {-5, 0}, {15, 0}, true},
       {"inside", box, {2, 2}, {3, 3}, true},
       {"passing through, both ends outside", box, {-5, 5}, {15, 6}, true},
+      {"upright through it, both ends outside", box, {5, -5}, {5, 15}, true},
+      {"level along its far edge", box, {-5, 10}, {15, 10}, true},
+      {"level, ending short of it", box, {-5, 5}, {-1, 5}, false},
+      {"level across a box out of order on x", {10, 0, 0, 10}, {-5, 5}, {15, 5}, true},
+      {"upright beside a box out of order on y", {0, 10, 10, 0}, {5, 11}, {5, 20}, false},
       {"a point on an edge", box, {10, 4}, {10, 4}, true},
       {"spans miss on x", box, {11, -100}, {20, 100}, false},
       {"spans miss on y", box, {-100, 11}, {100, 12}, false},
@@ -77,6 +84,37 @@ TEST(DrawBx, CrossedByCountsTouching) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.box.crossed_by(c.a, c.b), c.crossed);
+  }
+}
+
+TEST(DrawBx, CrossedByAgreesWithTestingTheFourSides) {
+  // The plain answer: bounds, an end inside, or a side met.
+  const auto sides = [](const Bx& box, View a, View b) {
+    if (std::max(a.x, b.x) < box.min_x || std::min(a.x, b.x) > box.max_x ||
+        std::max(a.y, b.y) < box.min_y || std::min(a.y, b.y) > box.max_y)
+      return false;
+    const auto in = [&](View p) {
+      return box.min_x <= p.x && p.x <= box.max_x && box.min_y <= p.y && p.y <= box.max_y;
+    };
+    if (in(a) || in(b)) return true;
+    const View tl{box.min_x, box.min_y}, tr{box.max_x, box.min_y}, br{box.max_x, box.max_y},
+        bl{box.min_x, box.max_y};
+    return plan::segments_meet(a, b, tl, tr) || plan::segments_meet(a, b, tr, br) ||
+           plan::segments_meet(a, b, br, bl) || plan::segments_meet(a, b, bl, tl);
+  };
+  std::mt19937_64 random(46);
+  // Small coordinates give many touching and lined-up cases; offsets near 2^62 and the limits
+  // reach past the exact shortcut.
+  for (const std::int64_t base : {std::int64_t{0}, (std::int64_t{1} << 62) - 10, most - 30}) {
+    std::uniform_int_distribution<std::int64_t> at(-12, 12);
+    for (int i = 0; i < 20000; ++i) {
+      const auto v = [&] { return base + at(random); };
+      const Bx box{v(), v(), v(), v()};  // in order or not
+      const View a{v(), v()}, b{v(), v()};
+      ASSERT_EQ(box.crossed_by(a, b), sides(box, a, b))
+          << box.min_x << " " << box.min_y << " " << box.max_x << " " << box.max_y << " / " << a.x
+          << " " << a.y << " " << b.x << " " << b.y;
+    }
   }
 }
 

@@ -213,8 +213,42 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
   later.push_back(std::move(name_label));
 }
 
+NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell) {
+  NamesAround out;
+  std::vector<Segment> lines;
+  for (const Item& item : items) {
+    if (const Label* text = item.label())
+      out.boxes.push_back(Bx::of_label(*text));
+    else if (const auto* circle = item.as<Item::Circle>())
+      out.boxes.push_back(Bx::around(circle->centre, circle->radius, circle->radius));
+    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
+      lines.emplace_back(line->a, line->b);
+  }
+  for (const Group& group : plan.groups)
+    for (const RoomShape& each : group.rooms)
+      for (const auto polygon : pick::polygons_of(each)) {
+        // A floor without points holds no spot.
+        if (const auto s = span(polygon)) out.floors.push_back({polygon, *s});
+        for (const auto& side : sides(polygon)) lines.push_back(side);
+      }
+  out.lines = LineGrid(std::move(lines), cell);
+  return out;
+}
+
+std::int64_t name_cell(const Label& label) {
+  const auto [hw, hh] = label.half;
+  const std::int64_t pad = std::max<std::int64_t>(0, std::min(hw, hh));
+  return std::max<std::int64_t>(sat_mul(sat_add(std::max(hw, hh), pad), 2), 1);
+}
+
 Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
                  std::int64_t den) {
+  const NamesAround around = NamesAround::of(plan, items, name_cell(label));
+  return name_above_clear_of(plan, around, std::move(label), num, den);
+}
+
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den) {
   const auto* subject = label.subject.as<Subject::RoomName>();
   if (!subject || subject->group >= plan.groups.size() ||
       subject->room >= plan.groups[subject->group].rooms.size())
@@ -228,60 +262,74 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
     points.insert(points.end(), polygon.begin(), polygon.end());
   const auto [low, high] = span(points).value_or(std::pair<View, View>{});
 
-  std::vector<Bx> boxes;
-  std::vector<Segment> lines;
-  for (const Item& item : items) {
-    if (const Label* text = item.label())
-      boxes.push_back(Bx::of_label(*text));
-    else if (const auto* circle = item.as<Item::Circle>())
-      boxes.push_back(Bx::around(circle->centre, circle->radius, circle->radius));
-    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
-      lines.emplace_back(line->a, line->b);
-  }
-  std::vector<std::span<const View>> floors;
-  for (const Group& group : plan.groups)
-    for (const RoomShape& each : group.rooms)
-      for (const auto polygon : pick::polygons_of(each)) {
-        floors.push_back(polygon);
-        for (const auto& side : sides(polygon)) lines.push_back(side);
-      }
-  const LineGrid grid(std::move(lines),
-                      std::max<std::int64_t>(sat_mul(sat_add(std::max(hw, hh), pad), 2), 1));
-
   const std::int64_t x0 = mid(low.x, high.x);
   const std::int64_t y0 = sat_sub(low.y, sat_add(sat_add(page(3, num, den), plan.wall.v), hh));
   const std::int64_t step = std::max<std::int64_t>(page(4, num, den), 1);
+  const auto box_at = [&](View c) {
+    return Bx{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
+              sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+  };
+  const auto met = [](const Bx& b, View p, View q) {
+    return std::max(p.x, q.x) >= b.min_x && std::min(p.x, q.x) <= b.max_x &&
+           std::max(p.y, q.y) >= b.min_y && std::min(p.y, q.y) <= b.max_y;
+  };
 
+  // The first of the spots clear of every text, line and floor; the first spot that is clear
+  // but for a floor becomes the fallback. Whatever lies beyond the span of the spots and their
+  // boxes can stop none of them (each test needs the thing to reach the box or the spot on both
+  // axes), so only the rest is looked at.
   std::optional<View> fallback;
-  const auto chosen = [&](View c) {
-    const Bx box{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
-                 sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
-    for (const Bx& o : boxes)
-      if (o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y && box.min_y < o.max_y)
-        return false;
-    if (grid.touches(box)) return false;
-    for (const auto floor : floors)
-      if (holds(floor, c)) {
-        if (!fallback) fallback = c;
-        return false;
-      }
-    return true;
+  const auto first_clear = [&](std::span<const View> spots) -> std::optional<View> {
+    if (spots.empty()) return std::nullopt;
+    Bx reach = box_at(spots.front());
+    Bx at{spots.front().x, spots.front().y, spots.front().x, spots.front().y};
+    for (const View c : spots) {
+      const Bx b = box_at(c);
+      reach = {std::min(reach.min_x, b.min_x), std::min(reach.min_y, b.min_y),
+               std::max(reach.max_x, b.max_x), std::max(reach.max_y, b.max_y)};
+      at = {std::min(at.min_x, c.x), std::min(at.min_y, c.y), std::max(at.max_x, c.x),
+            std::max(at.max_y, c.y)};
+    }
+    std::vector<Bx> boxes;
+    for (const Bx& o : around.boxes)
+      if (o.min_x < reach.max_x && reach.min_x < o.max_x && o.min_y < reach.max_y &&
+          reach.min_y < o.max_y)
+        boxes.push_back(o);
+    std::vector<std::span<const View>> floors;
+    for (const auto& [floor, s] : around.floors)
+      if (met(at, s.first, s.second)) floors.push_back(floor);
+    const LineGrid& grid = around.lines;
+    const auto chosen = [&](View c) {
+      const Bx box = box_at(c);
+      for (const Bx& o : boxes)
+        if (o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y &&
+            box.min_y < o.max_y)
+          return false;
+      if (grid.touches(box)) return false;
+      for (const auto floor : floors)
+        if (holds(floor, c)) {
+          if (!fallback) fallback = c;
+          return false;
+        }
+      return true;
+    };
+    for (const View c : spots)
+      if (chosen(c)) return c;
+    return std::nullopt;
   };
 
-  const auto answer = [&]() -> View {
-    for (std::int64_t k = 0; k < 8; ++k)
-      if (const View c{x0, sat_sub(y0, sat_mul(k, step))}; chosen(c)) return c;
-    for (std::int64_t s = 0; s < 40; ++s)
-      for (std::int64_t i = 0; i <= 32; ++i) {
-        const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-        if (const View c{sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))}; chosen(c))
-          return c;
-      }
-    for (const View c : ring({x0, low.y}, hw, hh, num, den, 80, 8))
-      if (chosen(c)) return c;
-    return fallback.value_or(View{x0, y0});
-  };
-  label.centre = answer();
+  // Straight up, then sliding either way on rows further up; only then a ring round the room's
+  // top, which reaches much further.
+  std::vector<View> spots;
+  for (std::int64_t k = 0; k < 8; ++k) spots.push_back({x0, sat_sub(y0, sat_mul(k, step))});
+  for (std::int64_t s = 0; s < 40; ++s)
+    for (std::int64_t i = 0; i <= 32; ++i) {
+      const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
+      spots.push_back({sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))});
+    }
+  std::optional<View> found = first_clear(spots);
+  if (!found) found = first_clear(ring({x0, low.y}, hw, hh, num, den, 80, 8));
+  label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;
 }
 

@@ -73,9 +73,26 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
                 std::vector<Label>& later);
 
+// What a room name set above its room keeps clear of: the boxes of the drawing's texts and
+// circles, its lines but the grid's, and every room's floor (with its span) and the floor's sides.
+// A drawing that sets several names gathers it once and adds each name it sets.
+struct NamesAround {
+  std::vector<Bx> boxes{};
+  LineGrid lines{{}, 1};
+  std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
+
+  // The lines filed in squares of side `cell` (any side gives the same answers; one near the
+  // names' size makes the tests quick).
+  static NamesAround of(const Plan& plan, std::span<const Item> items, std::int64_t cell);
+};
+
 // The room name label moved above its room, clear of the items and of every room's floor when
 // it can be; any other label comes back as it is.
 Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
                  std::int64_t den);
+// The side of the squares `name_above` files lines in for this label.
+std::int64_t name_cell(const Label& label);
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den);
 
 }  // namespace plan::draw

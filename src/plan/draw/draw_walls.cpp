@@ -121,7 +121,104 @@ struct Walls {
   std::vector<Edge> edges{};
   std::vector<Carried> carried{};
   std::vector<Item>* items = nullptr;
+  // The edges filed on a grid of squares by their spans: an edge looks for the edges lying on or
+  // facing it only among those filed near it.
+  View low{};
+  std::int64_t cell = 1;
+  std::int64_t columns = 1;
+  std::int64_t rows = 1;
+  std::vector<std::uint32_t> starts{};  // square k holds filed[starts[k] .. starts[k + 1])
+  std::vector<std::uint32_t> filed{};
+  std::vector<std::uint32_t> everywhere{};  // edges that would cover too many squares
+  bool filing = false;  // off for plans out near the 64-bit limits, where distances saturate
+
+  void file();
+  // The edges whose spans reach the box, in the order of the edge list.
+  std::vector<std::uint32_t> near(View lo, View hi) const;
 };
+
+// The square of a coordinate on an axis of `count` squares from `low`; outside counts as the
+// nearest. Order is kept, so spans that share a point share a square.
+std::int64_t square_of(std::int64_t v, std::int64_t low, std::int64_t cell, std::int64_t count) {
+  if (v <= low) return 0;
+  const std::uint64_t k = (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low)) /
+                          static_cast<std::uint64_t>(cell);
+  return static_cast<std::int64_t>(
+      std::min<std::uint64_t>(k, static_cast<std::uint64_t>(count - 1)));
+}
+
+constexpr std::int64_t side_squares = 64;
+constexpr std::int64_t most_squares = 128;
+
+void Walls::file() {
+  if (edges.empty()) return;
+  View hi = edges.front().a;
+  low = hi;
+  for (const Edge& e : edges)
+    for (const View p : {e.a, e.b}) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+  constexpr std::int64_t far = std::int64_t{1} << 60;
+  if (low.x < -far || low.y < -far || hi.x > far || hi.y > far) return;
+  filing = true;
+  const i128 span = std::max(i128{hi.x} - low.x, i128{hi.y} - low.y) + 1;
+  cell = static_cast<std::int64_t>(std::max<i128>(1, (span + side_squares - 1) / side_squares));
+  columns = static_cast<std::int64_t>((i128{hi.x} - low.x) / cell + 1);
+  rows = static_cast<std::int64_t>((i128{hi.y} - low.y) / cell + 1);
+  struct Range {
+    std::int64_t c0, c1, r0, r1;
+  };
+  std::vector<std::pair<std::uint32_t, Range>> ranges;
+  ranges.reserve(edges.size());
+  std::vector<std::uint32_t> count(static_cast<std::size_t>(columns * rows) + 1, 0);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Edge& e = edges[i];
+    const Range r{square_of(std::min(e.a.x, e.b.x), low.x, cell, columns),
+                  square_of(std::max(e.a.x, e.b.x), low.x, cell, columns),
+                  square_of(std::min(e.a.y, e.b.y), low.y, cell, rows),
+                  square_of(std::max(e.a.y, e.b.y), low.y, cell, rows)};
+    const auto index = static_cast<std::uint32_t>(i);
+    if ((r.c1 - r.c0 + 1) * (r.r1 - r.r0 + 1) > most_squares) {
+      everywhere.push_back(index);
+      continue;
+    }
+    ranges.push_back({index, r});
+    for (std::int64_t y = r.r0; y <= r.r1; ++y)
+      for (std::int64_t x = r.c0; x <= r.c1; ++x)
+        ++count[static_cast<std::size_t>(y * columns + x) + 1];
+  }
+  for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+  starts = count;
+  filed.resize(count.back());
+  for (const auto& [index, r] : ranges)
+    for (std::int64_t y = r.r0; y <= r.r1; ++y)
+      for (std::int64_t x = r.c0; x <= r.c1; ++x)
+        filed[count[static_cast<std::size_t>(y * columns + x)]++] = index;
+}
+
+std::vector<std::uint32_t> Walls::near(View lo, View hi) const {
+  if (!filing) {
+    std::vector<std::uint32_t> all(edges.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint32_t>(i);
+    return all;
+  }
+  std::vector<std::uint32_t> out = everywhere;
+  {
+    const std::int64_t c0 = square_of(lo.x, low.x, cell, columns);
+    const std::int64_t c1 = square_of(hi.x, low.x, cell, columns);
+    const std::int64_t r0 = square_of(lo.y, low.y, cell, rows);
+    const std::int64_t r1 = square_of(hi.y, low.y, cell, rows);
+    for (std::int64_t y = r0; y <= r1; ++y)
+      for (std::int64_t x = c0; x <= c1; ++x) {
+        const auto k = static_cast<std::size_t>(y * columns + x);
+        out.insert(out.end(), filed.begin() + starts[k], filed.begin() + starts[k + 1]);
+      }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
 
 // One edge p-q being drawn, with its positions t = (x - p) . d running from 0 to L2.
 struct Along {
@@ -212,14 +309,25 @@ void draw_edge(const Walls& w, std::size_t pi, std::size_t i, const std::vector<
   const View ni = w.normals[pi][i];
   const i128 tol = e.l2 / 10000;
 
+  // An edge that lies on this one, or faces it, has a point within the wall's reach of it (half
+  // a unit off its line, or at most twice the wall with room for the normals' rounding), so
+  // only the edges filed near it are looked at, in the list's order.
+  const std::int64_t grow =
+      std::max<std::int64_t>(1, sat_add(sat_mul(sat_add(w.wall, w.wall), 2), 2));
+  const std::vector<std::uint32_t> near =
+      w.near({sat_sub(std::min(p.x, q.x), grow), sat_sub(std::min(p.y, q.y), grow)},
+             {sat_add(std::max(p.x, q.x), grow), sat_add(std::max(p.y, q.y), grow)});
+
   std::vector<std::pair<i128, i128>> covered;
   auto cover = [&](View a, View b) {
     const i128 ta = e.t(a), tb = e.t(b);
     covered.emplace_back(std::min(ta, tb), std::max(ta, tb));
   };
-  for (const Edge& other : w.edges)
+  for (const std::uint32_t k : near) {
+    const Edge& other = w.edges[k];
     if (other.poly != pi && opposite(other.normal, ni) && e.touches(other.a) && e.touches(other.b))
       cover(other.a, other.b);
+  }
   for (const auto& [edge, span] : w.polys[pi].gaps)
     if (edge == i) cover(span.first, span.second);
   for (const Carried& c : w.carried)
@@ -228,7 +336,8 @@ void draw_edge(const Walls& w, std::size_t pi, std::size_t i, const std::vector<
   std::vector<Facing> facing;
   if (w.merging) {
     const std::int64_t reach = sat_add(w.wall, w.wall);
-    for (const Edge& other : w.edges) {
+    for (const std::uint32_t k : near) {
+      const Edge& other = w.edges[k];
       if (other.poly == pi && other.index == i) continue;
       if (!w.polys[other.poly].drawn || !opposite(other.normal, ni)) continue;
       const std::int64_t da = quotient_clamped(dot(ni, sub(other.a, p)), one);
@@ -370,6 +479,7 @@ void walls(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
           {pi, off(span.first, w.wall, normals[edge]), off(span.second, w.wall, normals[edge])});
     w.normals.push_back(std::move(normals));
   }
+  w.file();
 
   for (std::size_t pi = 0; pi < w.polys.size(); ++pi) {
     const WallPoly& poly = w.polys[pi];

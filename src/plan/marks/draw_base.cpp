@@ -178,9 +178,14 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   // Furniture words are sized by the area rule, the one text rule every setup gives them.
   furniture::furniture_labels_avoiding(plan.groups, {measure, Scale{num, den}, setup.area_rule},
                                        items, {});
-  for (Label& label : above) {
-    Label placed = name_above(plan, items, std::move(label), num, den);
-    items.emplace_back(Item::Text{std::move(placed)});
+  if (!above.empty()) {
+    // Each name set is a text the next ones keep clear of.
+    NamesAround around = NamesAround::of(plan, items, name_cell(above.front()));
+    for (Label& label : above) {
+      Label placed = name_above_clear_of(plan, around, std::move(label), num, den);
+      around.boxes.push_back(Bx::of_label(placed));
+      items.emplace_back(Item::Text{std::move(placed)});
+    }
   }
   return drawing;
 }

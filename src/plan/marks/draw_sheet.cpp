@@ -98,20 +98,22 @@ void by_importance(Drawing& drawing, const Plan& numbers, Measure measure,
   std::vector<RunRank> ranks = running_ranks(numbers, drawing.setup);
   ByImportance{level}.order(ranks);
 
+  // One placer for the whole loop, brought up to date as numbers are drawn: making it afresh for
+  // every number took time in the square of the plan's size.
+  marks::Placer placer = marks::Placer::of(ranking, drawing);
   for (const RunRank& rank : ranks) {
     std::optional<RunSpot> cand;
     std::optional<marks::MarkSpot> spot;
     if (tried_at(level, rank)) {
       RunMark& shown = ranking.groups[rank.group].marks[rank.mark];
       shown.hidden = false;
-      const auto [placed, told] = marks::place_marks_told(ranking, drawing, measure);
+      const auto [placed, told] = marks::place_marks_told_by(placer, measure, std::nullopt);
       spot = spot_of(placed, rank);
       if (spot) cand = candidate(numbers, rank, *spot, told);
       if (level == 4 && rank.importance == 2 && !rank.held && spot && !spot->crowded &&
           !ByImportance::spot_ok(4, *cand, num, den)) {
         RunOffer offer{4, rank, &numbers, num, den};
-        const auto [again, told_again] =
-            marks::place_marks_told_if(ranking, drawing, measure, offer);
+        const auto [again, told_again] = marks::place_marks_told_by(placer, measure, offer);
         if (auto better = spot_of(again, rank); better && !better->crowded) {
           spot = better;
           cand = candidate(numbers, rank, *spot, told_again);
@@ -125,7 +127,9 @@ void by_importance(Drawing& drawing, const Plan& numbers, Measure measure,
     if (kept) {
       marks::Marks one;
       one.marks.push_back(*spot);
+      const std::size_t before = drawing.items.size();
       marks::add_marks(drawing, numbers, one, {});
+      placer.follow(drawing, before);
       cand->shown = true;
     } else {
       drawing.dropped[std::min<std::size_t>(rank.importance, 2)] += 1;

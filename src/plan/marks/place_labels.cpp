@@ -85,29 +85,68 @@ bool on_floor(const RoomShape& room, View p) {
   return false;
 }
 
+namespace {
+
+// A side's ends in a fixed order, so that a side and a line over it compare equal either way.
+std::array<std::int64_t, 4> side_key(View a, View b) {
+  return std::pair{a.x, a.y} <= std::pair{b.x, b.y} ? std::array{a.x, a.y, b.x, b.y}
+                                                    : std::array{b.x, b.y, a.x, a.y};
+}
+
+}  // namespace
+
+bool Placer::take(std::span<const draw::Item> items) {
+  const std::int64_t px5 = px(5), px2 = px(2);
+  bool any_line = false;
+  for (const auto& item : items) {
+    if (const auto* line = item.as<draw::Item::Line>()) {
+      any_line = any_line || std::binary_search(wall_sides.begin(), wall_sides.end(),
+                                                side_key(line->a, line->b));
+      if (ignored(line->stroke.kind)) continue;
+      lines.emplace_back(line->a, line->b);
+      if (heavy(line->stroke.kind)) heavy_lines.emplace_back(line->a, line->b);
+    } else if (const auto* circle = item.as<draw::Item::Circle>()) {
+      label_boxes.push_back(
+          {draw::Bx::around(circle->centre, circle->radius, circle->radius), px2});
+    } else if (const auto* label = item.label()) {
+      if (label->subject.is<draw::Subject::Furniture>()) continue;
+      if (some_rooms && label->subject.is<draw::Subject::WallLength>()) continue;
+      label_boxes.push_back({draw::Bx::of_label(*label), px5});
+    }
+  }
+  return any_line;
+}
+
+void Placer::ends_of(std::span<const draw::Item> items) {
+  const std::int64_t px4 = px(4);
+  end_boxes.clear();
+  for (const auto& b : end_blocks(items)) end_boxes.push_back({b, px4});
+  wall_sides.clear();
+  for (const auto& item : items)
+    if (const auto* fill = item.as<draw::Item::Fill>();
+        fill && fill->ink == draw::Ink::Wall && fill->ring.size() >= 3)
+      for (const auto& [a, b] : sides(fill->ring)) wall_sides.push_back(side_key(a, b));
+  std::sort(wall_sides.begin(), wall_sides.end());
+}
+
+void Placer::follow(const draw::Drawing& drawing, std::size_t from) {
+  const std::span<const draw::Item> items = drawing.items;
+  // The wall ends are the wall pieces that share at most one side with a line, so only a new
+  // line over a wall piece's side can change them.
+  if (take(items.subspan(std::min(from, items.size())))) ends_of(items);
+}
+
 Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
                     std::optional<std::span<const std::pair<std::size_t, std::size_t>>> rooms) {
   Placer p;
   p.plan = &plan;
   p.num = drawing.scale.pixels;
   p.den = drawing.scale.units;
-  const std::int64_t px5 = p.px(5), px2 = p.px(2), px4 = p.px(4), px3 = p.px(3), px6 = p.px(6);
+  p.some_rooms = rooms.has_value();
+  const std::int64_t px2 = p.px(2), px3 = p.px(3), px5 = p.px(5), px6 = p.px(6);
 
-  for (const auto& item : drawing.items) {
-    if (const auto* line = item.as<draw::Item::Line>()) {
-      if (ignored(line->stroke.kind)) continue;
-      p.lines.emplace_back(line->a, line->b);
-      if (heavy(line->stroke.kind)) p.heavy_lines.emplace_back(line->a, line->b);
-    } else if (const auto* circle = item.as<draw::Item::Circle>()) {
-      p.label_boxes.push_back(
-          {draw::Bx::around(circle->centre, circle->radius, circle->radius), px2});
-    } else if (const auto* label = item.label()) {
-      if (label->subject.is<draw::Subject::Furniture>()) continue;
-      if (rooms && label->subject.is<draw::Subject::WallLength>()) continue;
-      p.label_boxes.push_back({draw::Bx::of_label(*label), px5});
-    }
-  }
-  for (const auto& b : end_blocks(drawing.items)) p.end_boxes.push_back({b, px4});
+  p.ends_of(drawing.items);
+  p.take(drawing.items);
 
   if (rooms || drawing.setup.grips) {
     const Scale scale{p.num, p.den};

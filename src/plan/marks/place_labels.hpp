@@ -14,6 +14,7 @@
 // outlive the plan. It refers to its judge `told` the same way.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -164,6 +165,32 @@ struct Near {
   // lines are tested from `gap` along the leader on: at level 0 every line and leader, at level 1
   // the wall lines only, at level 2 none.
   bool leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap, std::uint8_t level) const;
+
+private:
+  // The lists above filed on a grid of squares over the region by the span each thing can reach
+  // (labels grown by the placer's two gaps), so that a test looks only at the things filed in the
+  // squares its box or leader covers. Both tests only ask whether some thing is in the way, so
+  // which of them is found first doesn't matter.
+  enum class Kind : std::uint8_t { obstacle, label, line, heavy, leader };
+  struct Filed {
+    Kind kind;
+    std::uint32_t index;
+  };
+  void file(std::int64_t label_gap, std::int64_t line_gap);
+  template <class Hit>
+  bool any(Hit&& hit) const;
+  template <class Hit>
+  bool any_near(draw::Bx box, Hit&& hit) const;
+
+  draw::Bx region_{};
+  int shift_ = 0;  // squares of side 2^shift_
+  std::int64_t columns_ = 0;
+  std::int64_t rows_ = 0;
+  std::vector<std::uint32_t> starts_{};  // square k holds filed_[starts_[k] .. starts_[k + 1])
+  std::vector<Filed> filed_{};
+  std::vector<Filed> everywhere_{};  // things that would cover too many squares
+  std::int64_t label_gap_ = 0;       // the gaps the labels are filed for
+  std::int64_t line_gap_ = 0;
 };
 
 class Placer {
@@ -177,6 +204,10 @@ public:
   static Placer of(const Plan& plan, const draw::Drawing& drawing) {
     return with(plan, drawing, std::nullopt);
   }
+  // Brings the placer up to date with the items appended to its drawing from index `from` on,
+  // so that it equals a placer made afresh with the drawing; the plan must be unchanged but for
+  // its running numbers' hidden flags, which a placer doesn't read.
+  void follow(const draw::Drawing& drawing, std::size_t from);
 
   // The spots to try for a label of half extents (hw, hh), in the order they are tried: ring by
   // ring (the first distance, the grip ring, the second, the far rings of a running number), on
@@ -238,11 +269,18 @@ public:
   std::int64_t wall_gap = 0;
   std::optional<Judge> told{};  // set by the caller before the first placement, if at all
   bool wide_rings = false;
+  bool some_rooms = false;  // made for some rooms' grips: the drawing's wall lengths don't count
+  // The sides of the drawing's wall pieces, each with its ends in order, sorted.
+  std::vector<std::array<std::int64_t, 4>> wall_sides{};
 
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
 
 private:
+  // Gathers the lines and label boxes of the items; whether a line among them lies over a side
+  // of a wall piece.
+  bool take(std::span<const draw::Item> items);
+  void ends_of(std::span<const draw::Item> items);
   bool judged(const Want& want, const Offer& offer) const;
   std::optional<Kept> beside(const Want& want, std::int64_t hw, std::int64_t hh,
                              std::span<const Placed> placed, std::span<const draw::Segment> leaders,

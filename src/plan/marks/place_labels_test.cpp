@@ -120,6 +120,41 @@ TEST(Placer, GathersWhatLabelsKeepClearOf) {
   EXPECT_EQ(none.grip_gap, 24);
 }
 
+TEST(Placer, FollowingADrawingMatchesAPlacerMadeAfresh) {
+  const plan::Plan p = square();
+  const Item end = Item(Item::Fill{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, plan::draw::Ink::Wall});
+  const std::vector<std::vector<Item>> appended = {
+      {text(plan::draw::Subject::RoomName{}, {96, 96}), Item(Item::Circle{{50, 50}, 7}),
+       text(plan::draw::Subject::Furniture{}, {20, 20}),
+       text(plan::draw::Subject::WallLength{}, {96, 20})},
+      // Lines, one heavy, one ignored: the wall piece then shares two sides with lines (one
+      // given end first) and is no wall end any more.
+      {Item(Item::Line{{0, 0}, {4, 0}, Stroke::Leader}),
+       Item(Item::Line{{4, 4}, {4, 0}, Stroke::Wall}),
+       Item(Item::Line{{0, 9}, {192, 9}, Stroke::Hatch})},
+      {},
+  };
+  const std::pair<std::size_t, std::size_t> rooms[] = {{0, 0}};
+  for (const bool some : {false, true}) {
+    plan::draw::Drawing d = drawing(1, 2, {end});
+    const auto made = [&] { return some ? Placer::with(p, d, rooms) : Placer::of(p, d); };
+    Placer followed = made();
+    for (const std::vector<Item>& more : appended) {
+      const std::size_t from = d.items.size();
+      d.items.insert(d.items.end(), more.begin(), more.end());
+      followed.follow(d, from);
+      const Placer fresh = made();
+      EXPECT_EQ(followed.lines, fresh.lines);
+      EXPECT_EQ(followed.heavy_lines, fresh.heavy_lines);
+      EXPECT_EQ(followed.label_boxes, fresh.label_boxes);
+      EXPECT_EQ(followed.end_boxes, fresh.end_boxes);
+      EXPECT_EQ(followed.grip_boxes, fresh.grip_boxes);
+    }
+    EXPECT_TRUE(followed.end_boxes.empty());
+    EXPECT_EQ(followed.label_boxes.size(), some ? 2u : 3u);
+  }
+}
+
 TEST(Placer, SetupSwitches) {
   const plan::Plan p = square(true);
   plan::draw::Drawing d = drawing(1, 1);

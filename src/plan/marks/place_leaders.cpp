@@ -106,20 +106,143 @@ Near Near::of(const Placer& placer, draw::Bx region, std::span<const Placed> pla
     if (touch(l.first.grown(placer.label_margin), region)) near.labels.push_back(&l);
   for (const auto& s : leaders)
     if (touch(box_of(s), region)) near.leaders.push_back(&s);
+  near.region_ = region;
+  near.file(placer.label_margin, placer.line_margin);
   return near;
 }
 
+namespace {
+
+// A square grid over a region: squares of side 2^shift, counted from the region's low corner;
+// a coordinate outside the region counts in the nearest square. Every step keeps order, so two
+// spans that share a point share a square.
+std::int64_t square_of(std::int64_t v, std::int64_t low, int shift, std::int64_t count) {
+  if (v <= low) return 0;
+  // v - low lies in (0, 2^64): exact in unsigned 64-bit arithmetic.
+  const std::uint64_t k =
+      (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low)) >> shift;
+  return static_cast<std::int64_t>(
+      std::min<std::uint64_t>(k, static_cast<std::uint64_t>(count - 1)));
+}
+
+draw::Bx joined(const draw::Bx& a, const draw::Bx& b) {
+  return {std::min({a.min_x, a.max_x, b.min_x, b.max_x}),
+          std::min({a.min_y, a.max_y, b.min_y, b.max_y}),
+          std::max({a.min_x, a.max_x, b.min_x, b.max_x}),
+          std::max({a.min_y, a.max_y, b.min_y, b.max_y})};
+}
+
+// The most squares a side of the grid has, and the most squares one thing is filed in.
+constexpr std::int64_t side_squares = 16;
+constexpr std::int64_t most_squares = 32;
+
+}  // namespace
+
+void Near::file(std::int64_t label_gap, std::int64_t line_gap) {
+  label_gap_ = label_gap;
+  line_gap_ = line_gap;
+  const draw::Bx r = joined(region_, region_);
+  const i128 span = std::max(i128{r.max_x} - r.min_x, i128{r.max_y} - r.min_y) + 1;
+  shift_ = 0;
+  while ((i128{side_squares} << shift_) < span) ++shift_;
+  columns_ = static_cast<std::int64_t>(((i128{r.max_x} - r.min_x) >> shift_) + 1);
+  rows_ = static_cast<std::int64_t>(((i128{r.max_y} - r.min_y) >> shift_) + 1);
+  region_ = r;
+
+  struct Range {
+    std::int64_t c0, c1, r0, r1;
+  };
+  const auto range_of = [&](const draw::Bx& b) {
+    return Range{square_of(std::min(b.min_x, b.max_x), region_.min_x, shift_, columns_),
+                 square_of(std::max(b.min_x, b.max_x), region_.min_x, shift_, columns_),
+                 square_of(std::min(b.min_y, b.max_y), region_.min_y, shift_, rows_),
+                 square_of(std::max(b.min_y, b.max_y), region_.min_y, shift_, rows_)};
+  };
+  // Each thing's reach: all a test can find it in.
+  std::vector<std::pair<Filed, Range>> filed;
+  filed.reserve(obstacles.size() + labels.size() + lines.size() + heavy_lines.size() +
+                leaders.size());
+  const auto add = [&](Kind kind, std::size_t i, const draw::Bx& reach) {
+    const Range r = range_of(reach);
+    const Filed f{kind, static_cast<std::uint32_t>(i)};
+    if ((r.c1 - r.c0 + 1) * (r.r1 - r.r0 + 1) > most_squares)
+      everywhere_.push_back(f);
+    else
+      filed.push_back({f, r});
+  };
+  for (std::size_t i = 0; i < obstacles.size(); ++i)
+    add(Kind::obstacle, i, joined(obstacles[i]->bx, obstacles[i]->bx.grown(obstacles[i]->margin)));
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const draw::Bx& b = labels[i]->first;
+    add(Kind::label, i, joined(joined(b, b.grown(label_gap)), b.grown(line_gap)));
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) add(Kind::line, i, box_of(*lines[i]));
+  for (std::size_t i = 0; i < heavy_lines.size(); ++i) add(Kind::heavy, i, box_of(*heavy_lines[i]));
+  for (std::size_t i = 0; i < leaders.size(); ++i) add(Kind::leader, i, box_of(*leaders[i]));
+
+  std::vector<std::uint32_t> count(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+  for (const auto& [f, r] : filed)
+    for (std::int64_t y = r.r0; y <= r.r1; ++y)
+      for (std::int64_t x = r.c0; x <= r.c1; ++x)
+        ++count[static_cast<std::size_t>(y * columns_ + x) + 1];
+  for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+  starts_ = count;
+  filed_.resize(count.back());
+  for (const auto& [f, r] : filed)
+    for (std::int64_t y = r.r0; y <= r.r1; ++y)
+      for (std::int64_t x = r.c0; x <= r.c1; ++x)
+        filed_[count[static_cast<std::size_t>(y * columns_ + x)]++] = f;
+}
+
+template <class Hit>
+bool Near::any(Hit&& hit) const {
+  const auto each = [&](Kind kind, std::size_t n) {
+    for (std::uint32_t i = 0; i < n; ++i)
+      if (hit(Filed{kind, i})) return true;
+    return false;
+  };
+  return each(Kind::obstacle, obstacles.size()) || each(Kind::label, labels.size()) ||
+         each(Kind::line, lines.size()) || each(Kind::heavy, heavy_lines.size()) ||
+         each(Kind::leader, leaders.size());
+}
+
+template <class Hit>
+bool Near::any_near(draw::Bx box, Hit&& hit) const {
+  const draw::Bx b = joined(box, box);
+  const std::int64_t c0 = square_of(b.min_x, region_.min_x, shift_, columns_);
+  const std::int64_t c1 = square_of(b.max_x, region_.min_x, shift_, columns_);
+  const std::int64_t r0 = square_of(b.min_y, region_.min_y, shift_, rows_);
+  const std::int64_t r1 = square_of(b.max_y, region_.min_y, shift_, rows_);
+  // A long leader covers many squares that file the same lines again and again.
+  if ((c1 - c0 + 1) * (r1 - r0 + 1) > most_squares) return any(hit);
+  for (const Filed& f : everywhere_)
+    if (hit(f)) return true;
+  for (std::int64_t y = r0; y <= r1; ++y)
+    for (std::int64_t x = c0; x <= c1; ++x) {
+      const auto k = static_cast<std::size_t>(y * columns_ + x);
+      for (std::uint32_t i = starts_[k]; i < starts_[k + 1]; ++i)
+        if (hit(filed_[i])) return true;
+    }
+  return false;
+}
+
 bool Near::clear(draw::Bx box, std::int64_t label_gap, std::int64_t line_gap) const {
-  for (const Ob* ob : obstacles)
-    if (overlaps(ob->bx, ob->margin, box)) return false;
-  for (const Placed* l : labels)
-    if (overlaps(l->first, label_gap, box)) return false;
   const draw::Bx wide = box.grown(line_gap);
-  for (const draw::Segment* s : lines)
-    if (wide.crossed_by(s->first, s->second)) return false;
-  for (const draw::Segment* s : leaders)
-    if (wide.crossed_by(s->first, s->second)) return false;
-  return true;
+  const auto in_the_way = [&](const Filed& f) {
+    switch (f.kind) {
+    case Kind::obstacle: {
+      const Ob* ob = obstacles[f.index];
+      return overlaps(ob->bx, ob->margin, box);
+    }
+    case Kind::label: return overlaps(labels[f.index]->first, label_gap, box);
+    case Kind::line: return wide.crossed_by(lines[f.index]->first, lines[f.index]->second);
+    case Kind::leader: return wide.crossed_by(leaders[f.index]->first, leaders[f.index]->second);
+    case Kind::heavy: break;
+    }
+    return false;
+  };
+  if (label_gap == label_gap_) return !any_near(joined(box, wide), in_the_way);
+  return !any(in_the_way);
 }
 
 bool Near::leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap,
@@ -127,24 +250,33 @@ bool Near::leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap,
   const auto [anchor, end] = leader;
   const std::int64_t len = length_of(leader);
   const View start = gap < len ? part_way(anchor, end, gap, len) : end;
-  for (const Ob* ob : obstacles) {
-    const draw::Bx in{sat_add(ob->bx.min_x, 1), sat_add(ob->bx.min_y, 1), sat_sub(ob->bx.max_x, 1),
-                      sat_sub(ob->bx.max_y, 1)};
-    if (in.min_x >= in.max_x || in.min_y >= in.max_y) continue;
-    if (in.crossed_by(anchor, end)) return false;
-  }
-  for (const Placed* l : labels) {
-    if (l->first == own) continue;
-    if (l->first.grown(gap).crossed_by(anchor, end)) return false;
-  }
-  const auto meets = [&](const std::vector<const draw::Segment*>& segments) {
-    for (const draw::Segment* s : segments)
-      if (segments_meet(start, end, s->first, s->second)) return true;
+  const auto meets = [&](const draw::Segment* s) {
+    return segments_meet(start, end, s->first, s->second);
+  };
+  const auto in_the_way = [&](const Filed& f) {
+    switch (f.kind) {
+    case Kind::obstacle: {
+      const draw::Bx& bx = obstacles[f.index]->bx;
+      const draw::Bx in{sat_add(bx.min_x, 1), sat_add(bx.min_y, 1), sat_sub(bx.max_x, 1),
+                        sat_sub(bx.max_y, 1)};
+      return in.min_x < in.max_x && in.min_y < in.max_y && in.crossed_by(anchor, end);
+    }
+    case Kind::label: {
+      const draw::Bx& b = labels[f.index]->first;
+      return b != own && b.grown(gap).crossed_by(anchor, end);
+    }
+    case Kind::line: return level == 0 && meets(lines[f.index]);
+    case Kind::leader: return level == 0 && meets(leaders[f.index]);
+    case Kind::heavy: return level == 1 && meets(heavy_lines[f.index]);
+    }
     return false;
   };
-  if (level == 0) return !meets(lines) && !meets(leaders);
-  if (level == 1) return !meets(heavy_lines);
-  return true;
+  if (gap == line_gap_) {
+    const draw::Bx lead = joined(draw::Bx{anchor.x, anchor.y, end.x, end.y},
+                                 draw::Bx{start.x, start.y, start.x, start.y});
+    return !any_near(lead, in_the_way);
+  }
+  return !any(in_the_way);
 }
 
 draw::Segment Placer::leader(const Plan& plan, std::int64_t wall_gap, const Want& want,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "plan/marks/place_labels.hpp"
@@ -121,6 +122,61 @@ TEST(PlaceNear, LeaderTest) {
   const Segment stub{{0, 0}, {0, 1}};
   EXPECT_FALSE(open.leader_clear(stub, own, 5, 0));
   EXPECT_TRUE(open.leader_clear({{0, 2}, {0, 3}}, own, 5, 0));
+}
+
+TEST(PlaceNear, FilingOnAGridAnswersAsTestingEverything) {
+  // Two gatherings of the same things over the same region: one filed for the gaps asked about,
+  // one for other gaps, which tests everything it holds in turn.
+  std::mt19937_64 random(46);
+  const auto at = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+  };
+  const auto point = [&] { return View{at(0, 400), at(0, 400)}; };
+  const auto segment = [&]() -> Segment {
+    const View a = point();
+    switch (at(0, 3)) {
+    case 0: return {a, {a.x, at(0, 400)}};
+    case 1: return {a, {at(0, 400), a.y}};
+    default: return {a, point()};
+    }
+  };
+  const auto box = [&](std::int64_t lo, std::int64_t hi) {
+    const View c{at(lo, hi), at(lo, hi)};
+    return Bx::around(c, at(0, 30), at(0, 12));
+  };
+  const plan::Plan p = empty_plan();
+  for (int round = 0; round < 20; ++round) {
+    Placer filed = bare(p);
+    for (int i = 0; i < 40; ++i) filed.label_boxes.push_back({box(0, 400), at(0, 6)});
+    for (int i = 0; i < 10; ++i) filed.end_boxes.push_back({box(0, 400), at(0, 6)});
+    for (int i = 0; i < 200; ++i) filed.lines.push_back(segment());
+    for (int i = 0; i < 50; ++i) filed.heavy_lines.push_back(segment());
+    std::vector<Placed> placed;
+    for (int i = 0; i < 30; ++i) placed.push_back({box(0, 400), What::zero(0)});
+    std::vector<Segment> leaders;
+    for (int i = 0; i < 20; ++i) leaders.push_back(segment());
+    filed.label_margin = at(0, 6);
+    filed.line_margin = at(0, 4);
+    Placer plain = filed;
+    ++plain.label_margin;
+    ++plain.line_margin;
+    const Bx region{0, 0, 400, 400};
+    const Near by_grid = Near::of(filed, region, placed, leaders, true, true);
+    const Near by_scan = Near::of(plain, region, placed, leaders, true, true);
+    ASSERT_EQ(by_grid.obstacles.size(), by_scan.obstacles.size());
+    ASSERT_EQ(by_grid.lines.size(), by_scan.lines.size());
+    ASSERT_EQ(by_grid.labels.size(), by_scan.labels.size());
+    for (int q = 0; q < 300; ++q) {
+      const Bx b = box(-40, 440);
+      EXPECT_EQ(by_grid.clear(b, filed.label_margin, filed.line_margin),
+                by_scan.clear(b, filed.label_margin, filed.line_margin));
+      const Bx own = q % 3 == 0 ? placed[static_cast<std::size_t>(q) % placed.size()].first : b;
+      const Segment lead{point(), {own.min_x, own.min_y}};
+      for (const std::uint8_t level : {0, 1, 2})
+        EXPECT_EQ(by_grid.leader_clear(lead, own, filed.line_margin, level),
+                  by_scan.leader_clear(lead, own, filed.line_margin, level));
+    }
+  }
 }
 
 TEST(PlaceLeader, AnchorsAndEnds) {

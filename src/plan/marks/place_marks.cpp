@@ -14,12 +14,10 @@ std::uint64_t Marks::crowded() const {
       std::count_if(marks.begin(), marks.end(), [](const MarkSpot& m) { return m.crowded; }));
 }
 
-Marks place_told(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,
-                 std::span<const Want> wants, Marks marks, std::vector<Told>& told,
-                 std::optional<Judge> judge) {
-  Placer placer = Placer::of(plan, drawing);
-  placer.told = judge;
+namespace {
 
+Marks place_by(const Placer& placer, draw::Measure measure, std::span<const Want> wants,
+               Marks marks, std::vector<Told>& told) {
   std::vector<Placed> placed;
   std::vector<draw::Segment> leaders;
   for (const MarkSpot& m : marks.marks)
@@ -71,6 +69,16 @@ Marks place_told(const Plan& plan, const draw::Drawing& drawing, draw::Measure m
   return marks;
 }
 
+}  // namespace
+
+Marks place_told(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,
+                 std::span<const Want> wants, Marks marks, std::vector<Told>& told,
+                 std::optional<Judge> judge) {
+  Placer placer = Placer::of(plan, drawing);
+  placer.told = judge;
+  return place_by(placer, measure, wants, std::move(marks), told);
+}
+
 namespace {
 
 std::vector<Want> ranked(const Plan& plan) {
@@ -89,6 +97,15 @@ std::pair<Marks, std::vector<Told>> placed_told(const Plan& plan, const draw::Dr
 }
 
 }  // namespace
+
+std::pair<Marks, std::vector<Told>> place_marks_told_by(Placer& placer, draw::Measure measure,
+                                                        std::optional<Judge> judge) {
+  std::vector<Told> told;
+  placer.told = judge;
+  Marks marks = place_by(placer, measure, ranked(*placer.plan), {}, told);
+  placer.told.reset();
+  return {std::move(marks), std::move(told)};
+}
 
 Marks place_marks(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure) {
   return placed_told(plan, drawing, measure, std::nullopt).first;

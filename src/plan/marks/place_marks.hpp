@@ -71,6 +71,11 @@ std::pair<Marks, std::vector<Told>> place_marks_told(const Plan& plan, const dra
 std::pair<Marks, std::vector<Told>> place_marks_told_if(const Plan& plan,
                                                         const draw::Drawing& drawing,
                                                         draw::Measure measure, Judge judge);
+// The same with a placer of the drawing made once (`Placer::of`) and kept up to date by the
+// caller (`Placer::follow`), for a caller that places again and again on one drawing; the plan
+// is the placer's.
+std::pair<Marks, std::vector<Told>> place_marks_told_by(Placer& placer, draw::Measure measure,
+                                                        std::optional<Judge> judge);
 
 // The wishes placed in order after `marks`, without a judge or a told list.
 Marks place(const Plan& plan, const draw::Drawing& drawing, draw::Measure measure,
