@@ -11,7 +11,7 @@
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
 

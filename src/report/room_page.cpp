@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/draw_posts.hpp"
+#include "plan/draw/draw_posts.hpp"
 #include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "layout/records.hpp"
-#include "plan/draw_base.hpp"
-#include "plan/draw_fills.hpp"
-#include "plan/draw_openings.hpp"
-#include "plan/furniture_labels.hpp"
+#include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_openings.hpp"
+#include "plan/draw/furniture_labels.hpp"
+#include "plan/draw/joist_arrows.hpp"
 #include "plan/geometry.hpp"
-#include "plan/joist_arrows.hpp"
+#include "plan/marks/draw_base.hpp"
 #include "plan/plan.hpp"
 
 namespace report::seams {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/draw_clear.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/view.hpp"
 #include "report/piece_marks.hpp"
 #include "report/tints.hpp"

@@ -13,7 +13,7 @@
 #include "layout/samples_testing.hpp"
 #include "layout/search_test_util.hpp"
 #include "plan/build.hpp"
-#include "plan/draw_fills.hpp"
+#include "plan/draw/draw_fills.hpp"
 #include "plan/furniture.hpp"
 #include "plan/move.hpp"
 #include "plan/plan.hpp"

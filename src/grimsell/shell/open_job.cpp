@@ -7,7 +7,7 @@
 #include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <cstdint>
 #include <memory>

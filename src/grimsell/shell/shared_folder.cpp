@@ -11,7 +11,7 @@
 #include "app/store.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "report/picture.hpp"
 
 #include <system_error>

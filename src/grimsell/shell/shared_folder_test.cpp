@@ -3,7 +3,7 @@
 #include "app/folders.hpp"
 #include "app/image.hpp"
 #include "grimsell/shell/folders_fixture.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 namespace grimsell::shell {
 namespace {

@@ -11,7 +11,7 @@
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/shell/fetch.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 

@@ -8,7 +8,7 @@
 #include "app/recover.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 namespace grimsell::shell {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/shop.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

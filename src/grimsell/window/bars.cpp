@@ -11,7 +11,7 @@
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/sides.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 

@@ -11,7 +11,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/titles.hpp"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 

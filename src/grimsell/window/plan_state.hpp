@@ -6,8 +6,8 @@
 #pragma once
 
 #include "grimsell/ui/window.hpp"
-#include "plan/by_wall.hpp"
-#include "plan/pick.hpp"
+#include "plan/edit/by_wall.hpp"
+#include "plan/edit/pick.hpp"
 #include "plan/view.hpp"
 
 #include <cstddef>

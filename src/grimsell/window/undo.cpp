@@ -3,8 +3,8 @@
 // made one is told by the editor's step counts before and after.
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
-#include "plan/leftover.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
 
 #include <string>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/ui/memory.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <utility>
 

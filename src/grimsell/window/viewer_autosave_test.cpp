@@ -6,7 +6,7 @@
 #include "app/test_dir_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

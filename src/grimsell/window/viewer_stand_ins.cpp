@@ -9,8 +9,8 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
-#include "plan/draw_base.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/marks/draw_base.hpp"
 #include "units/text.hpp"
 
 #include <GLFW/glfw3.h>
