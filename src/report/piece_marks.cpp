@@ -93,6 +93,7 @@ struct Run {
   std::vector<Segment> walls;
   std::vector<Segment> obstacles;
   std::vector<Shaped> shapes;
+  std::vector<CrossRings> outlines;  // each of `shapes`, ready for the leaders' tests
   std::vector<Bx> taken;
   std::vector<Leftover> leftovers;
   PieceMarks out;
@@ -106,7 +107,10 @@ struct Run {
       if (!room.at) continue;
       for (const layout::Piece& piece : room.pieces) {
         if (!piece.shape) continue;
-        if (const auto b = geom::bounds({*piece.shape})) shapes.push_back({&*piece.shape, *b});
+        if (const auto b = geom::bounds({*piece.shape})) {
+          shapes.push_back({&*piece.shape, *b});
+          outlines.push_back(CrossRings::of(*piece.shape));
+        }
       }
     }
   }
@@ -254,13 +258,14 @@ struct Run {
   bool leader_crosses(const Leftover& left, View end) const {
     const Segment leader{left.at, end};
     const Bx span = Bx::of(std::array{left.at, end});
-    for (const Shaped& s : shapes) {
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      const Shaped& s = shapes[k];
       if (s.shape == left.shape) continue;
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
       if (span.max_x <= b.min_x || span.min_x >= b.max_x || span.max_y <= b.min_y ||
           span.min_y >= b.max_y)
         continue;
-      if (crosses(*s.shape, leader)) return true;
+      if (crosses(outlines[k], leader)) return true;
     }
     return false;
   }
@@ -382,7 +387,7 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<View, View>> symbol_boxes,
                               std::span<const Bx> texts) {
-  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}};
+  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);
