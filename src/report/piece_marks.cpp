@@ -255,10 +255,12 @@ struct Run {
 
   // Whether the leader from the piece's label point to `end` runs through another piece. Only
   // paper knows the pieces' shapes: on screen no leader crosses anything.
-  bool leader_crosses(const Leftover& left, View end) const {
+  // Only the pieces listed in `near` are looked at: those that some leader of the search can
+  // reach (see `near_leaders`).
+  bool leader_crosses(const Leftover& left, View end, std::span<const std::size_t> near) const {
     const Segment leader{left.at, end};
     const Bx span = Bx::of(std::array{left.at, end});
-    for (std::size_t k = 0; k < shapes.size(); ++k) {
+    for (const std::size_t k : near) {
       const Shaped& s = shapes[k];
       if (s.shape == left.shape) continue;
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
@@ -268,6 +270,24 @@ struct Run {
       if (crosses(outlines[k], leader)) return true;
     }
     return false;
+  }
+
+  // The pieces that a leader from `at` to one of the ends can reach: `leader_crosses` passes
+  // over a piece whose bounds its span doesn't overlap, and every span lies within theirs.
+  std::vector<std::size_t> near_leaders(View at, std::span<const View> ends) const {
+    Bx led{at.x, at.y, at.x, at.y};
+    for (const View e : ends)
+      led = {std::min(led.min_x, e.x), std::min(led.min_y, e.y), std::max(led.max_x, e.x),
+             std::max(led.max_y, e.y)};
+    std::vector<std::size_t> out;
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      const geom::Box& b = shapes[k].bounds;
+      if (led.max_x <= b.least.x || led.min_x >= b.greatest.x || led.max_y <= b.least.y ||
+          led.min_y >= b.greatest.y)
+        continue;
+      out.push_back(k);
+    }
+    return out;
   }
 
   void beside(const Leftover& left) {
@@ -292,6 +312,10 @@ struct Run {
     boxes.reserve(around.size());
     for (const View centre : around) boxes.push_back(Bx::around(centre, hw, hh));
     const Near near_by = near_all(boxes, left.at, g, reach);
+    std::vector<View> ends;
+    ends.reserve(boxes.size());
+    for (const Bx& box : boxes) ends.push_back(clamped(left.at, box));
+    const std::vector<std::size_t> near_shapes = near_leaders(left.at, ends);
     const auto put = [&](std::size_t i) {
       place(left.key, *left.piece, *left.shape,
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
@@ -302,9 +326,9 @@ struct Run {
       const Bx& box = boxes[i];
       // Once a spot is in hand only a leader that crosses nothing can do better, and that
       // test is the cheaper one.
-      if (first_clear && leader_crosses(left, clamped(left.at, box))) continue;
+      if (first_clear && leader_crosses(left, ends[i], near_shapes)) continue;
       if (!clear(near_by, box, left.at, g, reach)) continue;
-      if (first_clear || !leader_crosses(left, clamped(left.at, box))) {
+      if (first_clear || !leader_crosses(left, ends[i], near_shapes)) {
         put(i);
         return;
       }
