@@ -232,12 +232,15 @@ struct Run {
   static bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
                     std::int64_t reach) {
     const Bx near = box.grown(g);
-    if (std::ranges::any_of(near_by.taken, [&](const Bx& t) { return near.overlaps(t); }))
-      return false;
+    // `Bx::overlaps`, written out here: this runs for every spot against every block near it.
+    const auto meets = [&near](const Bx& t) {
+      return near.min_x < t.max_x && t.min_x < near.max_x && near.min_y < t.max_y &&
+             t.min_y < near.max_y;
+    };
+    if (std::ranges::any_of(near_by.taken, meets)) return false;
     // A block over the plan's own words (a window's size, a threshold callout) leaves both
     // unreadable.
-    if (std::ranges::any_of(near_by.texts, [&](const Bx& t) { return near.overlaps(t); }))
-      return false;
+    if (std::ranges::any_of(near_by.texts, meets)) return false;
     const Segment leader{at, clamped(at, box)};
     for (const Bx& s : near_by.symbols) {
       if (!holds_point(s, at) && box_meets(s, leader)) return false;
