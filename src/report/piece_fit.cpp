@@ -253,10 +253,7 @@ bool within(View a, View b, View p) {
 
 // One ring of a shape without repeated points, and the side of its sides the shape lies on: the
 // shape's inside is where side x turn(from, to, p) > 0, whichever way the ring was wound.
-struct Side {
-  std::vector<View> points;
-  int side = 0;
-};
+using Side = CrossRings::Ring;
 
 Side side_of(const geom::Ring& ring, bool hole) {
   Side out;
@@ -292,11 +289,23 @@ bool enters_at(const Side& r, std::size_t i, View u) {
 
 }  // namespace
 
-bool crosses(const geom::Shape& shape, Segment segment) {
-  std::vector<Side> rings{side_of(shape.outer, false)};
-  if (rings.front().side == 0) return false;  // an outline with no inside
+CrossRings CrossRings::of(const geom::Shape& shape) {
+  CrossRings out;
+  Side outer = side_of(shape.outer, false);
+  if (outer.side == 0) return out;  // an outline with no inside
+  out.rings.push_back(std::move(outer));
   for (const geom::Ring& hole : shape.holes)
-    if (Side r = side_of(hole, true); r.side != 0) rings.push_back(std::move(r));
+    if (Side r = side_of(hole, true); r.side != 0) out.rings.push_back(std::move(r));
+  return out;
+}
+
+bool crosses(const geom::Shape& shape, Segment segment) {
+  return crosses(CrossRings::of(shape), segment);
+}
+
+bool crosses(const CrossRings& shape, Segment segment) {
+  const std::vector<Side>& rings = shape.rings;
+  if (rings.empty()) return false;
   const auto [a, b] = segment;
   // Only a side whose box meets the segment's can touch it: the rest are passed over unturned.
   const Bx reach = Bx::of(std::array{a, b});
