@@ -9,6 +9,7 @@
 #include "layout/flights.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
+#include "layout/parallel.hpp"
 
 namespace layout {
 namespace {
@@ -279,6 +280,60 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
       EXPECT_EQ(repacked, 0u);
     }
   }
+  forget_call();
+}
+
+TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
+  // Four layouts, each drafted four times over on four threads sharing one memo, the threads
+  // taking them in whatever order their timing gives; every copy gets what it gets drafted alone
+  // with nothing remembered. A fifth differs from the fourth only in the reason for a room's way,
+  // which the weighing does not read, so the fourth's entry answers for it.
+  Piece wide;
+  wide.shape = geom::Shape::simple({{0, 0}, {1500, 0}, {1500, 2000}, {0, 2000}});
+  wide.length = Length{2000};
+  wide.width = Length{1500};
+  wide.cut = Length{2016};
+  RoomLay room;
+  room.pieces = {wide};
+  RoomLay held_room = room;
+  held_room.why = Why::Held;
+  std::vector<RoomLay> beside{flight({}), flight({})};
+  beside[1].number = 3;
+  const std::vector<std::vector<RoomLay>> layouts = {
+      {flight({})}, {flight({5, 9})}, beside, {room, flight({}, 20)}, {held_room, flight({}, 20)},
+  };
+  std::vector<std::vector<RoomLay>> fresh;
+  for (const std::vector<RoomLay>& rooms : layouts) {
+    forget_call();
+    fresh.push_back(rooms);
+    draft_splits(fresh.back(), roll12(), true, true);
+  }
+  forget_call();
+  std::vector<std::size_t> items;
+  for (std::size_t round = 0; round < 4; ++round) {
+    for (std::size_t i = 0; i + 1 < layouts.size(); ++i) items.push_back(i);
+  }
+  {
+    const SharedDrafts share;
+    const auto got = in_parallel(items, 4, [&](std::size_t i) {
+      std::vector<RoomLay> rooms = layouts[i];
+      draft_splits(rooms, roll12(), true, true);
+      return rooms;
+    });
+    for (std::size_t k = 0; k < items.size(); ++k) EXPECT_EQ(got[k], fresh[items[k]]) << k;
+    // The share outlives the workers and this thread's own memos: the fifth is answered here
+    // without packing.
+    forget_call();
+    std::vector<RoomLay> again = layouts[4];
+    draft_splits(again, roll12(), true, true);
+    EXPECT_EQ(again, fresh[4]);
+    EXPECT_EQ(ROLLS.size(), 0u);
+  }
+  // Gone with its owner: the same layout is weighed again.
+  std::vector<RoomLay> again = layouts[4];
+  draft_splits(again, roll12(), true, true);
+  EXPECT_EQ(again, fresh[4]);
+  EXPECT_GT(ROLLS.size(), 0u);
   forget_call();
 }
 
