@@ -6,7 +6,9 @@
 
 #include "layout/memo.hpp"
 
-namespace layout {
+// A namespace of its own: the fixture Packing would hide layout::Packing from the test files
+// compiled after this one in the same batch.
+namespace layout::pack_tests {
 namespace {
 
 // A roll whose usable width is `usable` (no trims), gaps of `gap` when given, cuts rounded up to
@@ -250,4 +252,4 @@ TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {
 }
 
 }  // namespace
-}  // namespace layout
+}  // namespace layout::pack_tests

@@ -126,7 +126,7 @@ RoomLay flight(Splits splits, std::uint32_t steps = 13, bool held = false,
   return room;
 }
 
-Settings roll12() {
+Settings seams_roll12() {
   Settings s;
   s.width = Length{2304};
   return s;
@@ -181,7 +181,7 @@ TEST(DraftSplits, KeepsTheFirstListThatPacksShortest) {
   for (const Case& c : cases) {
     forget_call();
     std::vector<RoomLay> rooms{flight(c.current)};
-    draft_splits(rooms, roll12(), false, c.share);
+    draft_splits(rooms, seams_roll12(), false, c.share);
     EXPECT_EQ(rooms[0].flight->splits, c.chosen) << c.what;
     RoomLay rebuilt = flight(c.chosen);
     EXPECT_EQ(rooms[0].pieces, rebuilt.pieces) << c.what;
@@ -193,7 +193,7 @@ TEST(DraftSplits, HeldOneStepAndOverlongFlightsStayAsTheyAre) {
   RoomLay held = flight({5, 9}, 13, true);
   RoomLay one = flight({}, 1);
   std::vector<RoomLay> rooms{held, one};
-  draft_splits(rooms, roll12(), false, true);
+  draft_splits(rooms, seams_roll12(), false, true);
   EXPECT_EQ(rooms[0], held);
   EXPECT_EQ(rooms[1], one);
   // A crafted flight far past what a job holds is never laid, so no split is tried: this ends at
@@ -202,7 +202,7 @@ TEST(DraftSplits, HeldOneStepAndOverlongFlightsStayAsTheyAre) {
     std::vector<RoomLay> big{flight({}, steps)};
     EXPECT_TRUE(big[0].pieces.empty());
     const RoomLay before = big[0];
-    draft_splits(big, roll12(), true, true);
+    draft_splits(big, seams_roll12(), true, true);
     EXPECT_EQ(big[0], before) << steps;
   }
 }
@@ -213,11 +213,12 @@ TEST(DraftSplits, EachFlightChoosesWithTheOthersAsTheyStand) {
   // though both split would need less.
   std::vector<RoomLay> rooms{flight({}), flight({})};
   rooms[1].number = 3;
-  draft_splits(rooms, roll12(), false, true);
+  draft_splits(rooms, seams_roll12(), false, true);
   EXPECT_EQ(rooms[0].flight->splits, Splits{});
   EXPECT_EQ(rooms[1].flight->splits, Splits{});
   std::vector<RoomLay> both{flight({4, 8}), flight({4, 8})};
-  EXPECT_LT(roll_of(both, roll12(), false, true).v, roll_of(rooms, roll12(), false, true).v);
+  EXPECT_LT(roll_of(both, seams_roll12(), false, true).v,
+            roll_of(rooms, seams_roll12(), false, true).v);
 }
 
 TEST(DraftSplits, ListsCuttingTheSameLengthsArePackedOnce) {
@@ -225,7 +226,7 @@ TEST(DraftSplits, ListsCuttingTheSameLengthsArePackedOnce) {
   // packing of these distinct outlines leaves its own entry in the roll memo.
   forget_call();
   std::vector<RoomLay> rooms{flight({}, 3, false, 0)};
-  draft_splits(rooms, roll12(), false, true);
+  draft_splits(rooms, seams_roll12(), false, true);
   EXPECT_EQ(ROLLS.size(), 3u);  // [], [1], [1, 2]
   forget_call();
 }
@@ -246,10 +247,10 @@ TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
         Splits start;
         if (split) start = steps >= 3 ? Splits{1, steps - 1} : Splits{1};
         std::vector<RoomLay> rooms{room, flight(start, steps)};
-        const Length before = roll_of(rooms, roll12(), nest, true);
-        draft_splits(rooms, roll12(), nest, true);
+        const Length before = roll_of(rooms, seams_roll12(), nest, true);
+        draft_splits(rooms, seams_roll12(), nest, true);
         const FlightLay& lay = *rooms[1].flight;
-        EXPECT_LE(roll_of(rooms, roll12(), nest, true).v, before.v) << steps;
+        EXPECT_LE(roll_of(rooms, seams_roll12(), nest, true).v, before.v) << steps;
         EXPECT_TRUE(job::split_holds(lay.splits, steps)) << steps;
         EXPECT_EQ(rooms[1].pieces, flight(lay.splits, steps).pieces) << steps;
       }

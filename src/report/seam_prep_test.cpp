@@ -303,11 +303,11 @@ TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
   }
 }
 
-struct Sample : layout::testing::Planned {
+struct SeamSample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };
 
-Sample laid_out(std::string_view stem) {
+SeamSample seam_laid_out(std::string_view stem) {
   auto p = layout::testing::planned(solve::testing::sample(stem));
   EXPECT_TRUE(p.has_value()) << stem;
   if (!p) return {};
@@ -364,8 +364,8 @@ struct SeamPrepKit : ::testing::Test {
 };
 
 TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {
-  const Sample s = laid_out("2026-10-20_bsmt");
-  const Sample before = s;
+  const SeamSample s = seam_laid_out("2026-10-20_bsmt");
+  const SeamSample before = s;
   const SeamPrep prep =
       ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
   EXPECT_EQ(s.job, before.job);
