@@ -7,29 +7,26 @@ include(GoogleTest)
 set(GRIMSELL_WARNINGS -Wall -Wextra -Werror)
 
 # Test executables compile their files in batches (a unity build: one compile per batch of
-# files) over a precompiled header, so that GoogleTest, the standard library and a library's
-# heaviest headers are parsed and optimised once per batch rather than once per test file. Files
-# in one batch share one translation unit: their file-local helpers need distinct names. OFF
+# files), so that GoogleTest, the standard library and a library's headers are parsed, and their
+# templates instantiated and optimised, once per batch rather than once per test file. Files in
+# one batch share one translation unit: their file-local helpers need names of their own. OFF
 # compiles each test file on its own, which also shows a file that misses an include.
-option(GRIMSELL_UNITY "Compile test and benchmark files in batches" ON)
+# (Precompiled headers were measured too and left out: over batches they saved nothing, and a
+# library file loading a precompiled header of the headers most of its neighbours include often
+# took longer than parsing the few it needs.)
+option(GRIMSELL_UNITY "Compile test files in batches" ON)
 set(GRIMSELL_UNITY_BATCH 8 CACHE STRING "Test files per batch when GRIMSELL_UNITY is on")
 
-# grimsell_test_build(<target> [PCH <headers>...]): batches <target>'s files and precompiles
-# GoogleTest with <headers>. Give a project header as [["lib/name.hpp"]]: quoted and found on the
-# include path, it keeps the precompiled header's text the same in every clone, which ccache
-# needs to serve a fresh one.
+# grimsell_test_build(<target>): compiles <target>'s files in batches.
 function(grimsell_test_build target)
-  cmake_parse_arguments(ARG "" "" "PCH" ${ARGN})
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${ARG_PCH})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${GRIMSELL_UNITY}
     UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${GRIMSELL_UNITY_BATCH})
 endfunction()
 
-# grimsell_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [TEST_PCH <headers>...])
-# Sources: every .cpp in the folder but the tests; tests: every *_test.cpp, built as
-# grimsell_test_build does with TEST_PCH.
+# grimsell_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+# Sources: every .cpp in the folder but the tests; tests: every *_test.cpp, in batches.
 function(grimsell_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;TEST_PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
@@ -46,7 +43,7 @@ function(grimsell_library name)
     # compile command is the same in every clone and ccache can serve a fresh one.
     target_compile_definitions(${name}_test PRIVATE GRIMSELL_TESTDATA="testdata")
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
-    grimsell_test_build(${name}_test PCH ${ARG_TEST_PCH})
+    grimsell_test_build(${name}_test)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES LABELS ${name})

@@ -415,8 +415,8 @@ TEST(JobLoadErrors, LengthsAndPositionsPastTheBoundAreRefusedWhereTheyStand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
-    const Job at_bound = read_ok(text(c.members, "1000'0"));
-    EXPECT_EQ(read_ok(write(at_bound)), at_bound);
+    const Job at_bound = read_job(text(c.members, "1000'0"));
+    EXPECT_EQ(read_job(write_job(at_bound)), at_bound);
     const auto past = Job::from_json(text(c.members, "1000'0 1/16"));
     ASSERT_FALSE(past.has_value());
     const std::string shown = std::string(c.members.find("-{V}") != std::string::npos ? "-" : "") +

@@ -415,7 +415,7 @@ geom::Shape piece_shape(const seams::PieceBlock& block) {
 TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const Sample s = laid_out(stem);
+    const SeamSample s = seam_laid_out(stem);
     const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
                                         s.values, std::nullopt);
     // Each block set outside has its leader, in the same order.
@@ -447,7 +447,7 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
 TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const Sample s = laid_out(stem);
+    const SeamSample s = seam_laid_out(stem);
     const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
                                         s.values, std::nullopt);
     for (const seams::PieceBlock& block : prep.drawing.blocks) {
