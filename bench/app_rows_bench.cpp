@@ -16,7 +16,7 @@
 #include "app/issues.hpp"
 #include "app/quote.hpp"
 #include "job/job.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
 #include "samples.hpp"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "job/threshold.hpp"
-#include "plan/draw_base.hpp"
-#include "plan/draw_test_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
+#include "plan/marks/draw_base.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_fills.hpp"
-#include "plan/draw_walls.hpp"
+#include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/plan.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
 namespace {

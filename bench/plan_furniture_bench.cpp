@@ -10,8 +10,8 @@
 
 #include "grid_job.hpp"
 #include "plan/build.hpp"
+#include "plan/draw/furniture_labels.hpp"
 #include "plan/furniture.hpp"
-#include "plan/furniture_labels.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
 

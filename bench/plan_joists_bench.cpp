@@ -9,7 +9,7 @@
 
 #include "grid_job.hpp"
 #include "plan/build.hpp"
-#include "plan/joist_arrows.hpp"
+#include "plan/draw/joist_arrows.hpp"
 #include "solve/solve.hpp"
 
 namespace {

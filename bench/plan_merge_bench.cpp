@@ -12,7 +12,7 @@
 #include <fmt/core.h>
 
 #include "plan/build.hpp"
-#include "plan/leftover.hpp"
+#include "plan/edit/leftover.hpp"
 #include "solve/solve.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
 namespace {

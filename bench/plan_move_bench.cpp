@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "geom/booleans.hpp"
+#include "plan/edit/snap_move.hpp"
 #include "plan/other_walls.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
-#include "plan/snap_move.hpp"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <utility>
 
-#include "plan/draw_base.hpp"
-#include "plan/draw_sheet.hpp"
-#include "plan/draw_test_util.hpp"
-#include "plan/place_clear.hpp"
-#include "plan/place_lengths.hpp"
-#include "plan/place_marks.hpp"
+#include "plan/draw/draw_test_util.hpp"
+#include "plan/marks/draw_base.hpp"
+#include "plan/marks/draw_sheet.hpp"
+#include "plan/marks/place_clear.hpp"
+#include "plan/marks/place_lengths.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "grid_job.hpp"
 #include "plan/build.hpp"
-#include "plan/pick.hpp"
+#include "plan/edit/pick.hpp"
 #include "solve/solve.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "grid_job.hpp"
-#include "plan/al_edit.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/al_edit.hpp"
+#include "plan/edit/editor.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "grid_job.hpp"
-#include "plan/editor.hpp"
-#include "plan/reshape.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/reshape.hpp"
 #include "plan/wall_drag.hpp"
 #include "solve/solve.hpp"
 

@@ -1,7 +1,19 @@
 // Printing a job from the job window's one entry: the carpet laid out again, the full printed set
-// prepared and drawn through the cairo writer, finished to PDF bytes. Jobs of 10 and 30 measured
-// rooms (each with a closet, an opening and a door into the next) on one carpet. The target is a
-// full set in under a second.
+// prepared and drawn through the cairo writer, finished to PDF bytes. Jobs of 10, 30 and 60
+// measured rooms (each with a closet, an opening and a door into the next) on one carpet. The
+// target is a full set of 60 rooms in under a second on one core.
+//
+// CPU ms (Release, pinned to one core of a busy 8-core machine; the better of two runs each):
+//                        10 rooms   30 rooms   60 rooms   seam drawings (10/30/60)
+//   before, warm            192        785      2,933        32 / 26 / 58
+//   before, cold            183        809      3,155
+//   after, warm             137        543      1,083        17 / 16 / 37
+//   after, cold             130        505      1,486
+//   layout search alone      15         87        337      (BM_LayOutRollsCold; not changed)
+// The time had gone on drawing the seam plan and the room plan again for every probed scale, each
+// drawing testing every label spot against everything on the plan; a drawing now tests only what
+// lies near, keeps one placer and one gathering of the names, and the seam plan's fitting draws
+// fewer scales. A 60-room set is still above a second, a quarter to a third of it the layout.
 //
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
@@ -17,6 +29,7 @@
 
 #include "grid_job.hpp"
 #include "layout/known.hpp"
+#include "layout/rolls.hpp"
 #include "plan/build.hpp"
 #include "report/ctx.hpp"
 #include "report/look.hpp"
@@ -39,6 +52,13 @@ Ready ready(int columns, int rows) {
   r.solved = solve::solve_with(r.job, r.values).value();
   r.plan = plan::plan_values(r.job, r.solved, std::nullopt, r.values);
   return r;
+}
+
+// The grid of that many rooms.
+Ready of_rooms(int rooms) {
+  if (rooms == 10) return ready(5, 2);
+  if (rooms == 30) return ready(6, 5);
+  return ready(10, rooms / 10);
 }
 
 void forget_known() {
@@ -81,8 +101,12 @@ Counts counted(const Ready& r) {
 void BM_PrintSetShop(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const bool cold = state.range(1) != 0;
-  const Ready r = rooms == 10 ? ready(5, 2) : ready(6, 5);
+  const Ready r = of_rooms(rooms);
   std::size_t pages = 0, bytes = 0;
+  // Warm: the background layout has asked already (a single timed print would else be cold).
+  if (!cold)
+    benchmark::DoNotOptimize(
+        layout::rolls::lay_out_rolls(r.plan, r.solved.flights, r.job.layout, r.values));
   for (auto _ : state) {
     if (cold) forget_known();
     auto set =
@@ -104,8 +128,22 @@ void BM_PrintSetShop(benchmark::State& state) {
   state.SetLabel(cold ? "cold" : "warm");
 }
 BENCHMARK(BM_PrintSetShop)
-    ->ArgsProduct({{10, 30}, {0, 1}})
+    ->ArgsProduct({{10, 30, 60}, {0, 1}})
     ->ArgNames({"rooms", "cold"})
+    ->Unit(benchmark::kMillisecond);
+
+// The layout search alone, as a cold print runs it first: its share of the cold figures above.
+void BM_LayOutRollsCold(benchmark::State& state) {
+  const Ready r = of_rooms(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    forget_known();
+    benchmark::DoNotOptimize(
+        layout::rolls::lay_out_rolls(r.plan, r.solved.flights, r.job.layout, r.values));
+  }
+}
+BENCHMARK(BM_LayOutRollsCold)
+    ->ArgsProduct({{10, 30, 60}})
+    ->ArgNames({"rooms"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "job/job.hpp"
-#include "plan/draw_sheet.hpp"
-#include "plan/draw_test_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
+#include "plan/marks/draw_sheet.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "report/room_prep.hpp"

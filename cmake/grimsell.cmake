@@ -42,6 +42,12 @@ function(grimsell_library name)
     # Tests run in their library's folder and find fixtures by this relative path, so that the
     # compile command is the same in every clone and ccache can serve a fresh one.
     target_compile_definitions(${name}_test PRIVATE GRIMSELL_TESTDATA="testdata")
+    # A library in a sub-folder (src/plan/draw) tells its tests the way up to src/, where the
+    # other libraries' fixtures are (solve/testing.hpp's sample jobs).
+    file(RELATIVE_PATH to_src ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    if(NOT to_src STREQUAL "..")
+      target_compile_definitions(${name}_test PRIVATE GRIMSELL_SRC="${to_src}")
+    endif()
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
     grimsell_test_build(${name}_test)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST

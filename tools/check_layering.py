@@ -3,12 +3,17 @@
 
 usage: check_layering.py <src folder>
 
-Each folder under src/ is one library whose target has the folder's name. The rules:
+Each folder under src/ is one library whose target has the folder's name. A big library is split
+into layered sub-folders: a folder under src/<name>/ whose CMakeLists.txt declares a library with
+grimsell_library(...) is a library of its own, named <name>_<sub-folder> (src/plan/draw is
+plan_draw, its headers included as "plan/draw/..."), and its files are not its parent's. A
+sub-folder that declares none (src/json/fuzz) stays part of its parent. The rules:
 
-- Order. json, units and geom sit side by side at the bottom, then job < solve < plan < layout <
-  report < app < grimsell. A library includes only libraries below it: never one above, and
-  none of the three bottom ones includes another (they have no order between them, so such an
-  include would quietly make one). A folder missing from the order is a fault of its own.
+- Order. json, units and geom sit side by side at the bottom, then job < solve < plan <
+  plan_draw < plan_marks < plan_edit < layout < report < app < grimsell. A library includes only
+  libraries below it: never one above, and none of the three bottom ones includes another (they
+  have no order between them, so such an include would quietly make one). A library missing from
+  the order is a fault of its own.
 - GUI. Only src/grimsell includes the GUI toolkit (imgui*, GLFW/, GL/): the model stays usable
   from a test or a benchmark with no window.
 - Declared. A library's CMakeLists.txt lists, directly, every library its files include: in the
@@ -41,9 +46,11 @@ import sys
 # Rank in the layering: a library may include only libraries of a lower rank.
 ORDER = {
     "json": 0, "units": 0, "geom": 0,
-    "job": 1, "solve": 2, "plan": 3, "layout": 4, "report": 5, "app": 6, "grimsell": 7,
+    "job": 1, "solve": 2, "plan": 3, "plan_draw": 4, "plan_marks": 5, "plan_edit": 6,
+    "layout": 7, "report": 8, "app": 9, "grimsell": 10,
 }
-ORDER_WORDS = "json, units, geom < job < solve < plan < layout < report < app < grimsell"
+ORDER_WORDS = ("json, units, geom < job < solve < plan < plan_draw < plan_marks < plan_edit < "
+               "layout < report < app < grimsell")
 GUI_ONLY_IN = "grimsell"
 
 # The folders of src/grimsell by rank, apart from ORDER: a folder includes only folders of a
@@ -65,10 +72,11 @@ COMMAND = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(([^()]*)\)")
 
 
 class Library:
-    def __init__(self, name, folder, rel):
+    def __init__(self, name, folder, rel, prefix):
         self.name = name
         self.folder = folder
-        self.rel = rel  # "src/<name>", as the messages show it
+        self.rel = rel  # "src/<name>" or "src/<name>/<sub-folder>", as the messages show it
+        self.prefix = prefix  # how its headers are included: "<name>" or "<name>/<sub-folder>"
         self.cmake = rel + "/CMakeLists.txt"
         self.deps = {}  # library listed -> its line in CMakeLists.txt
         self.test_deps = {}
@@ -110,9 +118,20 @@ def read_declared(lib, libraries):
                     into.setdefault(word, line)
 
 
-def list_files(lib, root):
+def declares_library(folder):
+    """Whether the folder's CMakeLists.txt declares a library of ours (a sub-folder library)."""
+    path = os.path.join(folder, "CMakeLists.txt")
+    if not os.path.isfile(path):
+        return False
+    with open(path, encoding="utf-8") as f:
+        text = re.sub(r"#[^\n]*", "", f.read())
+    return re.search(r"\bgrimsell_library\s*\(", text) is not None
+
+
+def list_files(lib, root, own_folders):
     for dirpath, dirnames, filenames in os.walk(lib.folder):
-        dirnames[:] = sorted(d for d in dirnames if d != "testdata")
+        dirnames[:] = sorted(d for d in dirnames if d != "testdata"
+                             and os.path.join(dirpath, d) not in own_folders)
         for name in sorted(filenames):
             if name.endswith(SOURCE_SUFFIXES):
                 path = os.path.join(dirpath, name)
@@ -141,7 +160,17 @@ def why_above(used, user):
     return f"{used} sits above {user} in the layering ({ORDER_WORDS})"
 
 
-def check_includes(lib, libraries, src_rel, faults):
+def library_of(included, by_prefix):
+    """The library whose headers the quoted include names: the longest folder prefix that is one."""
+    parts = included.split("/")
+    for n in range(len(parts) - 1, 0, -1):
+        name = by_prefix.get("/".join(parts[:n]))
+        if name is not None:
+            return name
+    return None
+
+
+def check_includes(lib, libraries, by_prefix, src_rel, faults):
     """Faults of lib's includes; gives the libraries its own files and its tests include."""
     by_library, by_tests = set(), set()
     for rel, path in lib.files:
@@ -152,8 +181,8 @@ def check_includes(lib, libraries, src_rel, faults):
                                f"{src_rel}/{GUI_ONLY_IN} may include the GUI toolkit, so that "
                                "the model works with no window"))
                 continue
-            used = included.split("/", 1)[0]
-            if not quoted or "/" not in included or used not in libraries or used == lib.name:
+            used = library_of(included, by_prefix) if quoted else None
+            if used is None or used == lib.name:
                 continue
             (by_tests if test else by_library).add(used)
             if above(used, lib.name):
@@ -229,17 +258,27 @@ def check_folders(lib, faults):
 def check(src):
     src = os.path.abspath(src)
     root, src_rel = os.path.dirname(src), os.path.basename(src)
-    names = sorted(d for d in os.listdir(src)
-                   if os.path.isfile(os.path.join(src, d, "CMakeLists.txt")))
-    libraries = {n: Library(n, os.path.join(src, n), f"{src_rel}/{n}") for n in names}
+    libraries = {}
+    for top in sorted(os.listdir(src)):
+        folder = os.path.join(src, top)
+        if not os.path.isfile(os.path.join(folder, "CMakeLists.txt")):
+            continue
+        libraries[top] = Library(top, folder, f"{src_rel}/{top}", top)
+        for sub in sorted(os.listdir(folder)):
+            if sub != "testdata" and declares_library(os.path.join(folder, sub)):
+                name = f"{top}_{sub}"
+                libraries[name] = Library(name, os.path.join(folder, sub),
+                                          f"{src_rel}/{top}/{sub}", f"{top}/{sub}")
+    by_prefix = {lib.prefix: lib.name for lib in libraries.values()}
+    own_folders = {lib.folder for lib in libraries.values()}
     faults = []
     for lib in libraries.values():
         if lib.name not in ORDER:
             faults.append((lib.cmake, 1, f"{lib.name} has no place in the layering order "
                            f"({ORDER_WORDS}): give it one in tools/check_layering.py"))
         read_declared(lib, libraries)
-        list_files(lib, root)
-        by_library, by_tests = check_includes(lib, libraries, src_rel, faults)
+        list_files(lib, root, own_folders)
+        by_library, by_tests = check_includes(lib, libraries, by_prefix, src_rel, faults)
         check_declared(lib, by_library, by_tests, faults)
         if lib.name == GUI_ONLY_IN:
             check_folders(lib, faults)

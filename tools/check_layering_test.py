@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Proves that the layering check catches each kind of fault: runs it on testdata/layering/src, a
 small tree with one fault of each kind next to includes that are in order (a test-only header, a
-system header named like a library, a fixture under testdata/, the GUI in grimsell), and compares
-what it prints with testdata/layering/expected.txt, line for line; the same for the folders of
-grimsell on testdata/layering_folders. The check must also fail."""
+system header named like a library, a fixture under testdata/, the GUI in grimsell, a plan file
+whose name begins like a sub-folder library), with sub-folder libraries under plan (one ranked,
+one missing from the order; each with its own files and DEPS, apart from plan's) and a sub-folder
+of job that declares no library, and compares what it prints with testdata/layering/expected.txt,
+line for line; the same for the folders of grimsell on testdata/layering_folders. The check must
+also fail."""
 
 import difflib
 import os

@@ -8,7 +8,7 @@
 #include "job/file.hpp"
 #include "job/job.hpp"
 #include "plan/date.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/titles.hpp"
 #include "report/summary.hpp"
 #include "solve/solve.hpp"

@@ -10,7 +10,7 @@
 #include "layout/records.hpp"
 #include "plan/details.hpp"
 #include "plan/doorways.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/heights.hpp"
 #include "plan/merge.hpp"
 #include "report/hard.hpp"

@@ -7,8 +7,8 @@
 #include "job/problem.hpp"
 #include "layout/records.hpp"
 #include "plan/doorways.hpp"
-#include "plan/editor.hpp"
-#include "plan/editor_test_util.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/editor_test_util.hpp"
 #include "report/words.hpp"
 
 namespace app::progress {

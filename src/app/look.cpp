@@ -7,7 +7,7 @@
 
 #include "app/words.hpp"
 #include "design/tokens.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "report/saturate.hpp"
 
 namespace app::theme {

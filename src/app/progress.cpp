@@ -11,7 +11,7 @@
 #include "job/looked.hpp"
 #include "job/product.hpp"
 #include "plan/date.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 namespace app::progress {
 

@@ -4,8 +4,8 @@
 
 #include "job/job.hpp"
 #include "job/product.hpp"
-#include "plan/editor.hpp"
-#include "plan/editor_test_util.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/editor_test_util.hpp"
 
 namespace app::progress {
 namespace {

@@ -8,7 +8,7 @@
 #include "job/job.hpp"
 #include "job/product.hpp"
 #include "layout/rolls.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/titles.hpp"
 #include "units/text.hpp"
 

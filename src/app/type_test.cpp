@@ -7,7 +7,7 @@
 
 #include "app/look.hpp"
 #include "app/theme.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "report/fonts.hpp"
 
 namespace app::theme {

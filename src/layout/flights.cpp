@@ -26,6 +26,13 @@ Length cut_of(Length length, const Settings& settings) {
   return Length{sat_add(wanted, repeat - 1) / repeat * repeat};
 }
 
+// The carpet length of steps s + 1 to e, with the top riser when the run starts at the top.
+Length run_length(const FlightLay& flight, std::uint32_t s, std::uint32_t e) {
+  const Length length{plan::exact::clamp64(plan::exact::i128{e - s} * flight.step.v)};
+  if (s == 0 && flight.riser.v > 0) return Length{sat_add(length.v, flight.riser.v)};
+  return length;
+}
+
 // The ring between two step lines, and the point halfway across it.
 FlightOutline between(const Seam& top, const Seam& bottom) {
   return {geom::Shape::simple({{top.a.x, top.a.y},
@@ -76,8 +83,7 @@ void build_flight_pieces(RoomLay& room, std::optional<FlightOutline> outline, Le
       const std::uint32_t steps = e - s;
       const bool top = s == 0 && flight.riser.v > 0;
       Piece piece;
-      piece.length = Length{plan::exact::clamp64(plan::exact::i128{steps} * flight.step.v)};
-      if (top) piece.length = Length{sat_add(piece.length.v, flight.riser.v)};
+      piece.length = run_length(flight, s, e);
       if (whole) {
         if (outline) {
           piece.shape = std::move(outline->shape);
@@ -98,6 +104,24 @@ void build_flight_pieces(RoomLay& room, std::optional<FlightOutline> outline, Le
   }
   room.pieces = std::move(pieces);
   room.seams = std::move(seams);
+}
+
+Length run_cut(const FlightLay& flight, std::uint32_t s, std::uint32_t e,
+               const Settings& settings) {
+  return cut_of(run_length(flight, s, e), settings);
+}
+
+std::vector<Length> flight_cuts(const FlightLay& flight, std::span<const std::uint32_t> splits,
+                                const Settings& settings) {
+  std::vector<Length> cuts;
+  cuts.reserve(splits.size() + 1);
+  std::uint32_t s = 0;
+  for (std::size_t o = 0; o <= splits.size(); ++o) {
+    const std::uint32_t e = o < splits.size() ? splits[o] : flight.steps;
+    cuts.push_back(cut_of(run_length(flight, s, e), settings));
+    s = e;
+  }
+  return cuts;
 }
 
 std::vector<std::uint32_t> even_split(std::uint32_t steps, std::uint64_t n) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,16 @@ FlightLay flight_lay(const solve::SolvedFlight& flight, std::string_view name,
 // left alone.
 void build_flight_pieces(RoomLay& room, std::optional<FlightOutline> outline, Length width,
                          const Settings& settings);
+
+// The length cut off the roll for each piece the split list makes of the flight, in piece order,
+// as `build_flight_pieces` cuts them: room planning weighs many lists by these alone. The list
+// must hold for the flight (ascending, within its steps).
+std::vector<Length> flight_cuts(const FlightLay& flight, std::span<const std::uint32_t> splits,
+                                const Settings& settings);
+
+// The length cut off the roll for steps s + 1 to e of the flight (the top riser with them when s
+// is 0), as `build_flight_pieces` cuts that run.
+Length run_cut(const FlightLay& flight, std::uint32_t s, std::uint32_t e, const Settings& settings);
 
 // The splits that cut `steps` into `n` runs as even as can be, the longer runs last: split i at
 // i x steps / n rounded up. `n` of 0, or past 32 bits, counts as 1; more pieces than steps are

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include <fmt/core.h>
@@ -143,7 +144,12 @@ Draft draft_room_with(const std::vector<geom::Shape>& floor, job::Axis way, Leng
   const std::int64_t hi = across_of(box.greatest, way);
   const std::int64_t l = mod(shift.v, w);
   Draft d;
-  for (std::int64_t s = l == 0 ? lo : sat_add(lo, l - w); s < hi;) {
+  const std::int64_t first = l == 0 ? lo : sat_add(lo, l - w);
+  if (first < hi && (i128{hi} - first + w - 1) / w > i128{most_bands}) {
+    d.refused = true;
+    return d;
+  }
+  for (std::int64_t s = first; s < hi;) {
     const std::int64_t next = sat_add(s, w);
     d.bands.emplace_back(Length{std::max(s, lo)}, Length{std::min(next, hi)});
     if (next == s) break;
@@ -215,6 +221,11 @@ std::pair<Length, std::size_t> least_roll(const std::vector<geom::Shape>& floor,
                                           job::Axis way) {
   const Draft d =
       draft_room_with(floor, way, Length{0}, settings.usable(), settings.values.min_piece);
+  // A way the floor can't be drafted in never wins.
+  if (d.refused) {
+    return {Length{std::numeric_limits<std::int64_t>::max()},
+            std::numeric_limits<std::size_t>::max()};
+  }
   const Pattern pattern = pattern_of(d, way, grid, settings);
   const std::int64_t repeat = settings.repeat.v;
   struct Strip {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ struct Draft {
   std::vector<std::pair<Length, Length>> bands{};
   std::vector<geom::Shape> strips{};
   std::vector<Seam> seams{};
+  bool refused = false;  // the floor needs more than `most_bands` bands: none are made
   friend bool operator==(const Draft&, const Draft&) = default;
 };
 
@@ -57,9 +59,16 @@ std::optional<geom::Shape> tab(const plan::OpeningShape& opening);
 // point beyond the booleans' range (`geom::coord_limit`) gives none: nothing is laid there.
 std::vector<geom::Shape> carpet(const plan::RoomShape& room);
 
+// The most bands a floor is laid in. A floor within the model's bounds (no point a thousand feet
+// from the plan's origin) needs some 24,000 on the narrowest roll, an inch wide; a wider one,
+// which only a crafted or damaged job gives, would make a band and a strip search per roll
+// width, billions of them, and is not laid at all.
+inline constexpr std::int64_t most_bands = std::int64_t{1} << 15;
+
 // The bands, strips and seams of the floor laid `way` with the band boundaries moved across by
 // `shift` (taken mod `usable`); a narrow first or last band (under `least`) joins its neighbour
-// where the floor is no wider than the roll there.
+// where the floor is no wider than the roll there. A floor that would need more than
+// `most_bands` bands has none: no strips and no seams.
 Draft draft_room_with(const std::vector<geom::Shape>& floor, job::Axis way, Length shift,
                       Length usable, Length least);
 
@@ -69,7 +78,8 @@ Draft draft_room_with(const std::vector<geom::Shape>& floor, job::Axis way, Leng
 Pattern pattern_of(const Draft& draft, job::Axis way, const GridStart& grid,
                    const Settings& settings);
 
-// The roll the floor needs laid `way` (its strips packed alone in rows) and its strip count.
+// The roll the floor needs laid `way` (its strips packed alone in rows) and its strip count; the
+// most there is of both when the floor is too wide that way to be drafted.
 std::pair<Length, std::size_t> least_roll(const std::vector<geom::Shape>& floor,
                                           const Settings& settings, const GridStart& grid,
                                           job::Axis way);

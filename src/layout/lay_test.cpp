@@ -118,6 +118,40 @@ TEST(DraftRoomWith, NarrowFirstBandJoinsOnlyWhereTheFloorIsNoWiderThanTheRoll) {
   EXPECT_EQ(last.bands.back(), (std::pair{Length{2256}, Length{4544}}));
 }
 
+TEST(DraftRoom, AFloorNeedingTooManyBandsIsNotDrafted) {
+  // Bands of 2256 across: a thousand feet takes 86 of them, a floor needing one band more than
+  // the most none; with a shift the first band starts a band earlier and counts too.
+  const std::int64_t w = 2256;
+  struct Case {
+    const char* what;
+    std::int64_t across;
+    std::int64_t shift;
+    std::size_t bands;
+  };
+  const Case cases[] = {
+      {"a thousand feet", 192000, 0, 86},
+      {"one band past the most", most_bands * w + 1, 0, 0},
+      {"the most, shifted", most_bands * w, 1000, 0},
+      {"half the coordinate range", std::int64_t{1} << 39, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Draft d = draft_room_with({rect(0, 0, 1000, c.across)}, Axis::x, Length{c.shift},
+                                    Length{w}, Length{48});
+    EXPECT_EQ(d.bands.size(), c.bands);
+    EXPECT_EQ(d.refused, c.bands == 0);
+    if (c.bands == 0) {
+      EXPECT_TRUE(d.strips.empty());
+      EXPECT_TRUE(d.seams.empty());
+    }
+  }
+  // Laid, such a room runs the way it can be drafted: along its length, in one strip.
+  const RoomLay r = lay_room(room_box(0, 0, 1920, std::int64_t{1} << 39), {0, 0}, 1, roll12(),
+                             std::nullopt, {}, std::nullopt, false);
+  EXPECT_EQ(r.way, Axis::y);
+  EXPECT_EQ(r.strips.size(), 1u);
+}
+
 TEST(LayRoom, NoseHeldAndAskedWays) {
   plan::RoomShape room = lay_room_box(0, 0, 2000, 1000);
   job::RoomLayout lay_x = job::RoomLayout::make("Den");

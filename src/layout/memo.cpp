@@ -5,6 +5,7 @@ namespace layout {
 void forget_call() {
   forget_rolls();
   nest::forget();
+  forget_drafted();
 }
 
 }  // namespace layout

@@ -1,6 +1,7 @@
-// Emptying the layout's per-thread memo tables: the roll lengths of packing and the leftover
-// spots of nesting. Each thread has its own pair, so emptying touches only the caller's; the
-// layout search empties them when it starts and ends and each of its workers when it is done.
+// Emptying the layout's per-thread memo tables: the roll lengths of packing, the leftover spots
+// of nesting and the flight splits whole layouts settled on. Each thread has its own, so emptying
+// touches only the caller's; the layout search empties them when it starts and ends and each of its
+// workers when it is done.
 #pragma once
 
 namespace layout {
@@ -8,7 +9,11 @@ namespace layout {
 // Empties this thread's roll-length memo, keeping its storage.
 void forget_rolls();
 
-// Empties this thread's roll-length memo, then its spot memo; both keep their storage.
+// Empties this thread's memo of the flight splits whole layouts settled on.
+void forget_drafted();
+
+// Empties this thread's roll-length memo, its spot memo and its flight-split memo; the first two
+// keep their storage.
 void forget_call();
 
 namespace nest {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "layout/first_fit.hpp"
 #include "layout/pack.hpp"
 #include "plan/exact.hpp"
 
@@ -12,6 +13,8 @@ namespace layout::nest {
 namespace {
 
 using i128 = __int128;
+
+thread_local Blocked may_nest_scratch;
 using plan::exact::sat_add;
 
 // a * b, held at the top of the 128-bit range (the operands here are never negative).
@@ -32,13 +35,60 @@ std::optional<Spot> beside(const Bin& bin, const Cut& cut, Length usable, Gaps g
   return Spot{Length{x}, Length{0}};
 }
 
+// Twice the area the drop leaves free, whatever the shapes of its cuts.
+i128 free_area(const Bin& bin, Length usable) {
+  return mul_held(mul_held(bin.length.v, 2), usable.v) - bin.twice_area;
+}
+
 // Too little free area left in the drop for the cut, whatever its shape.
 bool too_full(const Bin& bin, const Cut& cut, Length usable) {
-  const i128 free = mul_held(mul_held(bin.length.v, 2), usable.v) - bin.twice_area;
-  return free < mul_held(mul_held(2, cut.length.v), cut.width.v);
+  return free_area(bin, usable) < mul_held(mul_held(2, cut.length.v), cut.width.v);
+}
+
+// Within the range where widths, gaps and the usable width add up without saturating.
+bool small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
+
+// Whether the drop may have a spot for the cut, judged by the rectangles it holds from its start
+// (a stair cut, a cut laid without an outline, one nested at the start): each blocks every spot
+// whose rectangle, grown by the gaps, meets its columns, up to its far end and the gap. When
+// they leave no place across at which the cut fits before the drop ends, the spot finder would
+// find none; a drop whose first cut fills the width across only in its outline is left to it.
+bool may_nest(const Bin& bin, const Cut& cut, Length usable, Gaps g) {
+  const i128 w = cut.width.v, len = cut.length.v, ga = g.across.v, gl = g.along.v;
+  if (w < 1 || len < 1 || ga < 0 || gl < 0) return true;
+  const i128 right = i128{usable.v} - w, top = i128{bin.length.v} - len;
+  if (right < 0 || top < 0) return true;
+  Blocked& blocked = may_nest_scratch;
+  blocked.clear();
+  block_columns(bin, w, top, g, blocked);
+  return clear_across(blocked, right);
 }
 
 }  // namespace
+
+void block_columns(const Bin& bin, i128 width, i128 top, Gaps g, Blocked& blocked) {
+  const i128 ga = g.across.v, gl = g.along.v;
+  for (const Taken& t : bin.taken) {
+    const geom::Shape& shape = t.shape;
+    const i128 x0 = t.least.x.v, x1 = t.greatest.x.v, y0 = t.least.y.v, y1 = t.greatest.y.v;
+    if (y0 > 0 || y1 + gl <= top || x0 >= x1 || !shape.holes.empty() || shape.outer.size() != 4 ||
+        shape.twice_area() != 2 * (x1 - x0) * (y1 - y0)) {
+      continue;
+    }
+    // Across, the spots x with (x - ga, x + width + ga) meeting (x0, x1).
+    blocked.emplace_back(x0 - width - ga, x1 + ga);
+  }
+}
+
+bool clear_across(Blocked& blocked, i128 right) {
+  std::sort(blocked.begin(), blocked.end());
+  i128 x = 0;
+  for (const auto& [lo, hi] : blocked) {
+    if (lo >= x) break;
+    if (hi > x) x = hi;
+  }
+  return x <= right;
+}
 
 Gaps gaps_of(const Settings& settings) {
   const job::settings::Values& v = settings.values;
@@ -48,33 +98,103 @@ Gaps gaps_of(const Settings& settings) {
 }
 
 std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bool by_area) {
+  std::vector<const Cut*> list;
+  list.reserve(cuts.size());
+  for (const Cut& cut : cuts) list.push_back(&cut);
+  return bins(std::span<const Cut* const>(list), settings, by_area);
+}
+
+namespace {
+
+// A drop as a new one, keeping the storage of its lists.
+void reset(Bin& bin) {
+  bin.twice_area = 0;
+  bin.cuts.clear();
+  bin.spots.clear();
+  bin.nested.clear();
+  bin.taken.clear();
+  bin.refused.clear();
+  bin.key.clear();
+  bin.length = Length{};
+  bin.used = Length{};
+  bin.apart = false;
+}
+
+// Working lists of `fill`, kept per thread.
+struct Filling {
+  std::vector<CutSize> sizes;
+  std::vector<unsigned char> holds_fleeting;  // per drop
+  FirstFit<std::int64_t> across;
+  FirstFit<i128> area;
+};
+thread_local Filling filling;
+
+// The drops of `bins`, filled into `out` from its start; drops it holds already are used again
+// as new ones. Gives how many there are.
+std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                 std::span<const unsigned char> passing, std::vector<Bin>& out) {
   const Length usable = settings.usable();
   const Gaps g = gaps_of(settings);
-  std::vector<CutSize> sizes;
-  sizes.reserve(cuts.size());
-  for (const Cut& cut : cuts) sizes.push_back({cut.length, cut.width});
+  Filling& f = filling;
+  std::vector<CutSize>& sizes = f.sizes;
+  sizes.clear();
+  for (const Cut* cut : cuts) sizes.push_back({cut->length, cut->width});
 
-  std::vector<Bin> out;
+  // The drops with room across for a cut laid beside, and with free area enough to nest one,
+  // so that a cut passes over full drops without looking at them. Room across is exact only
+  // while no sum can saturate; past that every drop is looked at.
+  const bool tame =
+      small(usable.v) && small(g.across.v) &&
+      std::all_of(cuts.begin(), cuts.end(), [](const Cut* c) { return small(c->width.v); });
+  FirstFit<std::int64_t>& across = f.across;
+  FirstFit<i128>& area = f.area;
+  across.clear();
+  area.clear();
+  auto refigure = [&](std::size_t at, const Bin& bin) {
+    if (tame) across.set(at, bin.apart ? across.closed : usable.v - bin.used.v - g.across.v);
+    area.set(at, bin.apart ? area.closed : free_area(bin, usable));
+  };
+
+  auto fleeting = [&](std::size_t i) { return i < passing.size() && passing[i] != 0; };
+  std::vector<unsigned char>& holds_fleeting = f.holds_fleeting;
+  holds_fleeting.clear();
+  std::size_t count = 0;
   for (const std::size_t i : pack_order(sizes, by_area)) {
-    const Cut& cut = cuts[i];
+    const Cut& cut = *cuts[i];
     bool placed = false;
     if (!cut.apart) {
-      for (Bin& bin : out) {
-        if (bin.apart) continue;
-        if (const auto spot = beside(bin, cut, usable, g)) {
-          bin.put(i, cut, *spot, false);
-          placed = true;
-          break;
+      std::size_t at = tame ? across.find(0, cut.width.v) : 0;
+      while (at < count) {
+        Bin& bin = out[at];
+        if (!bin.apart) {
+          if (const auto spot = beside(bin, cut, usable, g)) {
+            bin.put(i, cut, *spot, false);
+            if (fleeting(i)) holds_fleeting[at] = 1;
+            refigure(at, bin);
+            placed = true;
+            break;
+          }
         }
+        at = tame ? across.find(at + 1, cut.width.v) : at + 1;
       }
     }
-    if (!placed && !out.empty() && cut.width <= usable) {
+    if (!placed && count > 0 && cut.width <= usable) {
       const Size size{cut.width, cut.length};
-      for (Bin& bin : out) {
+      const i128 need = mul_held(mul_held(2, cut.length.v), cut.width.v);
+      for (std::size_t at = area.find(0, need); at != area.none; at = area.find(at + 1, need)) {
+        Bin& bin = out[at];
         if (bin.apart || bin.length < cut.length || too_full(bin, cut, usable)) continue;
         if (std::find(bin.refused.begin(), bin.refused.end(), size) != bin.refused.end()) continue;
-        if (const auto spot = spot_known(bin, cut, usable, g, settings.repeat)) {
+        if (!may_nest(bin, cut, usable, g)) {
+          bin.refused.push_back(size);
+          continue;
+        }
+        const bool once = fleeting(i) || (at < holds_fleeting.size() && holds_fleeting[at] != 0);
+        if (const auto spot = once ? inner::spot_of(bin, cut, usable, g, settings.repeat)
+                                   : spot_known(bin, cut, usable, g, settings.repeat)) {
           bin.put(i, cut, *spot, true);
+          if (fleeting(i)) holds_fleeting[at] = 1;
+          refigure(at, bin);
           placed = true;
           break;
         }
@@ -82,13 +202,39 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
       }
     }
     if (!placed) {
-      Bin& bin = out.emplace_back();
+      if (count == out.size()) {
+        out.emplace_back();
+      } else {
+        reset(out[count]);
+      }
+      Bin& bin = out[count++];
       bin.length = cut.length;
       bin.apart = cut.apart;
       bin.put(i, cut, Spot{}, false);
+      holds_fleeting.push_back(fleeting(i) ? 1 : 0);
+      if (tame) across.push(0);
+      area.push(0);
+      refigure(count - 1, bin);
     }
   }
+  return count;
+}
+
+}  // namespace
+
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                      std::span<const unsigned char> passing) {
+  std::vector<Bin> out;
+  out.reserve(cuts.size());
+  fill(cuts, settings, by_area, passing, out);
   return out;
+}
+
+std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings& settings,
+                                bool by_area, std::span<const unsigned char> passing) {
+  thread_local std::vector<Bin> pool;
+  const std::size_t count = fill(cuts, settings, by_area, passing, pool);
+  return {pool.data(), count};
 }
 
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "layout/records.hpp"
@@ -28,11 +30,29 @@ struct Packed {
 // `gap_across` is on; along it when they are in force, `gap_along` is on and the carpet is plain.
 Gaps gaps_of(const Settings& settings);
 
+// Spans across the roll, as (least, greatest) of a cut's left edge, where a cut may not stand.
+using Blocked = std::vector<std::pair<__int128, __int128>>;
+// Adds to `blocked` the spans where a cut `width` wide is kept out by the plain rectangles
+// standing at the drop's start and reaching past `top` (they block their whole column).
+void block_columns(const Bin& bin, __int128 width, __int128 top, Gaps g, Blocked& blocked);
+// Whether some left edge from 0 to `right` lies clear of every span (sorts `blocked`).
+bool clear_across(Blocked& blocked, __int128 right);
+
 // The drops, in the order they were opened. Cuts go in `pack_order` (by area or by length);
 // each goes side by side in the first drop with room across, else nests into the first drop
 // with a spot for it, else opens a drop of its own. A cut wider than the usable width always
 // opens one.
 std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bool by_area);
+// The same over cuts held elsewhere; the drops' cut indexes are positions in `cuts`. A question
+// about a drop holding a cut marked in `passing` (1), or about nesting such a cut, is answered
+// without the spot memo: a caller weighing many packings that differ in those cuts would fill
+// the memo with questions never asked again.
+std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings, bool by_area,
+                      std::span<const unsigned char> passing = {});
+// The same in drops this thread keeps and fills again at its next call: for a caller that reads
+// the drops and drops them, many times over.
+std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings& settings,
+                                bool by_area, std::span<const unsigned char> passing = {});
 
 // The drops of `bins` as packed records, each length grown by `gap_along` (saturating).
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

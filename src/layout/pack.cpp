@@ -1,10 +1,13 @@
 #include "layout/pack.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
+#include "layout/first_fit.hpp"
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
+#include "layout/packing.hpp"
 #include "plan/exact.hpp"
 
 namespace layout {
@@ -19,6 +22,9 @@ using plan::exact::sat_add;
 thread_local std::vector<std::int64_t> roll_key;
 
 bool is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
+
+// Within the range where widths, gaps and the usable width add up without saturating.
+bool small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
 
 Length sum_of(const std::vector<nest::Packed>& packed) {
   std::int64_t sum = 0;
@@ -45,46 +51,110 @@ std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_a
   return order;
 }
 
-std::vector<Row> pack_cuts_apart(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
-                                 const Settings& settings, bool by_area) {
-  struct Open {
-    std::vector<std::size_t> cuts;
-    std::vector<Length> offsets;
-    Length length;
-    Length used;
-    bool apart;
-  };
+namespace {
+
+// One row while rows are being filled: its longest cut, where its last cut ends across, and
+// whether an apart cut opened it.
+struct Open {
+  Length length;
+  Length used;
+  bool apart;
+};
+
+// The rows, first fit in `pack_order`, calling `join(row, cut, offset)` for each cut that joins a
+// row and `open(cut)` for each that opens one; gives the rows' lengths and flags in opening order.
+template <typename Join, typename Start>
+std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+                                 const Settings& settings, bool by_area, Join join, Start open) {
   const Length usable = settings.usable();
   const nest::Gaps g = nest::gaps_of(settings);
+  // The room each row has left across, so that a cut passes over full rows without looking at
+  // them; exact only while no sum can saturate, and past that every row is looked at.
+  const bool tame =
+      small(usable.v) && small(g.across.v) &&
+      std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return small(s.across.v); });
+  FirstFit<std::int64_t> room;
+  auto next_row = [&](std::size_t from, Length across) {
+    return tame ? room.find(from, across.v) : from;
+  };
   std::vector<Open> rows;
+  rows.reserve(sizes.size());
   for (const std::size_t i : pack_order(sizes, by_area)) {
     const CutSize size = sizes[i];
     const bool alone = i < apart.size() && apart[i];
     bool placed = false;
-    if (!alone) {
-      for (Open& row : rows) {
-        if (row.apart) continue;
-        const std::int64_t offset = sat_add(row.used.v, g.across.v);
-        const std::int64_t end = sat_add(offset, size.across.v);
-        if (end > usable.v) continue;
-        row.length = std::max(row.length, size.along);
-        row.used = Length{end};
-        row.cuts.push_back(i);
-        row.offsets.push_back(Length{offset});
-        placed = true;
-        break;
-      }
+    for (std::size_t at = alone ? rows.size() : next_row(0, size.across); at < rows.size();
+         at = next_row(at + 1, size.across)) {
+      Open& row = rows[at];
+      if (row.apart) continue;
+      const std::int64_t offset = sat_add(row.used.v, g.across.v);
+      const std::int64_t end = sat_add(offset, size.across.v);
+      if (end > usable.v) continue;
+      row.length = std::max(row.length, size.along);
+      row.used = Length{end};
+      join(at, i, Length{offset});
+      if (tame) room.set(at, usable.v - end - g.across.v);
+      placed = true;
+      break;
     }
-    if (!placed) rows.push_back({{i}, {Length{0}}, size.along, size.across, alone});
+    if (!placed) {
+      rows.push_back({size.along, size.across, alone});
+      open(i);
+      if (tame) room.push(alone ? room.closed : usable.v - size.across.v - g.across.v);
+    }
   }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<Row> pack_cuts_apart(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+                                 const Settings& settings, bool by_area) {
   std::vector<Row> out;
-  out.reserve(rows.size());
-  for (Open& row : rows) {
-    out.push_back(
-        {Length{sat_add(row.length.v, g.along.v)}, std::move(row.cuts), std::move(row.offsets)});
+  out.reserve(sizes.size());
+  const std::vector<Open> rows = first_fit_rows(
+      sizes, apart, settings, by_area,
+      [&](std::size_t row, std::size_t i, Length offset) {
+        out[row].cuts.push_back(i);
+        out[row].offsets.push_back(offset);
+      },
+      [&](std::size_t i) {
+        out.push_back({Length{}, {i}, {Length{0}}});
+      });
+  const Length gl = nest::gaps_of(settings).along;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    out[r].length = Length{sat_add(rows[r].length.v, gl.v)};
   }
   return out;
 }
+
+namespace packing {
+
+std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share) {
+  std::vector<Try> tries{{false, false}, {false, true}};
+  if (!rooms.empty() && share && settings.values.flight_share &&
+      std::any_of(rooms.begin(), rooms.end(), is_stairs)) {
+    tries.push_back({true, false});
+    tries.push_back({true, true});
+  }
+  return tries;
+}
+
+Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+          const Settings& settings, bool by_area) {
+  const Length gl = nest::gaps_of(settings).along;
+  Sums sums;
+  for (const Open& row : first_fit_rows(
+           sizes, apart, settings, by_area, [](std::size_t, std::size_t, Length) {},
+           [](std::size_t) {})) {
+    const Length packed{sat_add(row.length.v, gl.v)};
+    sums.packed = Length{sat_add(sums.packed.v, packed.v)};
+    sums.cut = Length{sat_add(sums.cut.v, drop_of(packed, settings).v)};
+  }
+  return sums;
+}
+
+}  // namespace packing
 
 std::vector<PieceKey> pack_ids(const std::vector<RoomLay>& rooms, Length least,
                                const std::function<bool(PieceKey)>& keep) {
@@ -117,72 +187,107 @@ Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
   return items;
 }
 
-std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest,
-                        bool share) {
-  const std::vector<PieceKey> keys =
-      pack_ids(rooms, settings.values.min_piece, [](PieceKey) { return true; });
+namespace {
+
+using packing::tries_of;
+using packing::Try;
+
+// What a packing of the rooms reads: the pieces packed, their sizes, which are stair cuts, and
+// with nesting the nest's cuts (their apart flags set per try) and what is known of them.
+struct Question {
+  std::vector<PieceKey> keys;
   std::vector<CutSize> sizes;
-  sizes.reserve(keys.size());
-  for (const auto& [r, p] : keys)
-    sizes.push_back({rooms[r].pieces[p].cut, rooms[r].pieces[p].width});
-
-  struct Try {
-    bool share;
-    bool by_area;
-  };
-  std::vector<Try> tries{{false, false}, {false, true}};
-  if (!rooms.empty() && share && settings.values.flight_share &&
-      std::any_of(rooms.begin(), rooms.end(), is_stairs)) {
-    tries.push_back({true, false});
-    tries.push_back({true, true});
-  }
-  const nest::Gaps g = nest::gaps_of(settings);
-  // The nest's cuts differ between tries only in their apart flags.
+  std::vector<bool> stairs;
   std::vector<nest::Cut> cuts;
-  if (nest) cuts = pack_items(rooms, settings, keys, false).cuts;
+  std::vector<packing::Fact> facts;
+};
 
-  std::vector<nest::Packed> kept;
-  Length kept_sum{};
+Question question_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest) {
+  Question q;
+  q.keys = pack_ids(rooms, settings.values.min_piece, [](PieceKey) { return true; });
+  q.sizes.reserve(q.keys.size());
+  for (const auto& [r, p] : q.keys) {
+    q.sizes.push_back({rooms[r].pieces[p].cut, rooms[r].pieces[p].width});
+    q.stairs.push_back(is_stairs(rooms[r]));
+  }
+  if (nest) {
+    // The nest's cuts differ between tries only in their apart flags.
+    q.cuts = pack_items(rooms, settings, q.keys, false).cuts;
+    q.facts.reserve(q.cuts.size());
+    for (const nest::Cut& cut : q.cuts) q.facts.push_back(packing::fact_of(cut));
+  }
+  return q;
+}
+
+// The packing kept: its try, whether it nests, and its drops summed.
+struct Choice {
+  Try t{};
+  bool nested = false;
+  packing::Sums sums{};
+};
+
+std::vector<bool> apart_in(const Question& q, Try t) {
+  std::vector<bool> apart(q.keys.size());
+  for (std::size_t k = 0; k < q.keys.size(); ++k) apart[k] = !t.share && q.stairs[k];
+  return apart;
+}
+
+// Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
+// before rounding) wins, rows over nesting and the earlier try on a tie.
+Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest) {
+  std::vector<const nest::Cut*> list;
+  for (const nest::Cut& cut : q.cuts) list.push_back(&cut);
+  Choice kept;
   bool have = false;
   for (const Try t : tries) {
-    std::vector<bool> apart(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      apart[k] = !t.share && is_stairs(rooms[keys[k].first]);
-    }
-    std::vector<nest::Packed> candidate;
-    for (Row& row : pack_cuts_apart(sizes, apart, settings, t.by_area)) {
-      nest::Packed packed{std::move(row.cuts), {}, {}, row.length};
-      for (const Length offset : row.offsets) packed.spots.push_back({offset, Length{0}});
-      packed.nested.assign(packed.cuts.size(), false);
-      candidate.push_back(std::move(packed));
-    }
-    Length sum = sum_of(candidate);
+    const std::vector<bool> apart = apart_in(q, t);
+    Choice candidate{t, false, packing::rows(q.sizes, apart, settings, t.by_area)};
     if (nest) {
-      for (std::size_t k = 0; k < cuts.size(); ++k) cuts[k].apart = apart[k];
-      std::vector<nest::Packed> nested = nest::pack_nest(cuts, settings, t.by_area, g.along);
-      const Length nested_sum = sum_of(nested);
-      if (nested_sum < sum) {
-        candidate = std::move(nested);
-        sum = nested_sum;
-      }
+      for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
+      const packing::Sums nested = packing::nested(list, q.facts, settings, t.by_area);
+      if (nested.packed < candidate.sums.packed) candidate = {t, true, nested};
     }
-    if (!have || sum < kept_sum) {
-      kept = std::move(candidate);
-      kept_sum = sum;
+    if (!have || candidate.sums.packed < kept.sums.packed) {
+      kept = candidate;
       have = true;
     }
   }
+  return kept;
+}
+
+}  // namespace
+
+std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest,
+                        bool share) {
+  Question q = question_of(rooms, settings, nest);
+  const Choice choice = choose(q, tries_of(rooms, settings, share), settings, nest);
+
+  // Only the packing kept is built in full.
+  const std::vector<bool> apart = apart_in(q, choice.t);
+  std::vector<nest::Packed> kept;
+  if (choice.nested) {
+    for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
+    kept = nest::pack_nest(q.cuts, settings, choice.t.by_area, nest::gaps_of(settings).along);
+  } else {
+    for (Row& row : pack_cuts_apart(q.sizes, apart, settings, choice.t.by_area)) {
+      nest::Packed packed{std::move(row.cuts), {}, {}, row.length};
+      for (const Length offset : row.offsets) packed.spots.push_back({offset, Length{0}});
+      packed.nested.assign(packed.cuts.size(), false);
+      kept.push_back(std::move(packed));
+    }
+  }
+  assert(sum_of(kept) == choice.sums.packed && "the kept packing is the one weighed");
 
   std::vector<Group> groups;
   groups.reserve(kept.size());
   std::int64_t at = 0;
   for (const nest::Packed& packed : kept) {
     Group& group = groups.emplace_back();
-    group.length = settings.repeat.v > 0 ? packed.length : settings.values.round_cut(packed.length);
+    group.length = packing::drop_of(packed.length, settings);
     group.start = Length{at};
     at = sat_add(at, group.length.v);
     for (std::size_t s = 0; s < packed.cuts.size(); ++s) {
-      group.ids.push_back(keys[packed.cuts[s]]);
+      group.ids.push_back(q.keys[packed.cuts[s]]);
       group.across.push_back(packed.spots[s].x);
       group.along.push_back(packed.spots[s].y);
     }
@@ -225,10 +330,10 @@ Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool
   }
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
-  std::int64_t sum = 0;
-  for (const Group& group : pack(rooms, settings, nest, share)) sum = sat_add(sum, group.length.v);
-  memo.insert_or_assign(roll_key, Length{sum});
-  return Length{sum};
+  Question q = question_of(rooms, settings, nest);
+  const Length sum = choose(q, tries_of(rooms, settings, share), settings, nest).sums.cut;
+  memo.insert_or_assign(roll_key, sum);
+  return sum;
 }
 
 void forget_rolls() { ROLLS.clear(); }

@@ -9,9 +9,13 @@
 #include <sstream>
 
 #include "geom/booleans.hpp"
+#include "layout/flight_rolls.hpp"
+#include "layout/flights.hpp"
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
 #include "layout/pack.hpp"
+#include "layout/packing.hpp"
+#include "layout/seams.hpp"
 
 namespace layout {
 namespace {
@@ -154,6 +158,172 @@ TEST(PackingProperties, RandomLayouts) {
     forget_call();
     EXPECT_EQ(roll_of(rooms, s, nest, share), Length{sum}) << what;
   }
+}
+
+// A cut for the nest in its own frame: no outline, its whole rectangle, a rectangle leaving roll
+// free at either end, an L or a slope; many fill the roll's width, as a room laid across gives.
+nest::Cut random_cut(Random& pick, Length usable) {
+  nest::Cut cut;
+  const std::int64_t u = usable.v;
+  switch (pick(0, 3)) {
+  case 0: cut.width = Length{u}; break;
+  case 1: cut.width = Length{u + pick(1, 100)}; break;
+  default: cut.width = Length{pick(1, u)}; break;
+  }
+  cut.length = Length{pick(0, 9) == 0 ? pick(1, 40) : pick(16, 3000)};
+  const std::int64_t w = cut.width.v, len = cut.length.v;
+  const std::int64_t head = pick(0, 3) == 0 ? pick(0, len / 4) : 0;
+  const std::int64_t tail = pick(0, 3) == 0 ? pick(0, len / 4) : 0;
+  const std::int64_t tab = pick(1, 64);
+  switch (pick(0, 6)) {
+  case 0: break;
+  case 5:  // a doorway's tab at the end
+    if (len > tab + head) {
+      cut.outline = geom::Shape::simple({{0, head},
+                                         {w, head},
+                                         {w, len - tab},
+                                         {2 * w / 3, len - tab},
+                                         {2 * w / 3, len},
+                                         {w / 3, len},
+                                         {w / 3, len - tab},
+                                         {0, len - tab}});
+    }
+    break;
+  case 6:  // a notch in one side partway along
+    if (len > 3 * tab) {
+      cut.outline = geom::Shape::simple({{0, 0},
+                                         {w, 0},
+                                         {w, tab},
+                                         {w / 2, tab},
+                                         {w / 2, 2 * tab},
+                                         {w, 2 * tab},
+                                         {w, len},
+                                         {0, len}});
+    }
+    break;
+  case 1: cut.outline = geom::Shape::simple({{0, 0}, {w, 0}, {w, len}, {0, len}}); break;
+  case 2:
+    if (len - tail > head) {
+      cut.outline = geom::Shape::simple({{0, head}, {w, head}, {w, len - tail}, {0, len - tail}});
+    }
+    break;
+  case 3:
+    cut.outline = geom::Shape::simple(
+        {{0, 0}, {w, 0}, {w, len / 2}, {w / 2, len / 2}, {w / 2, len}, {0, len}});
+    break;
+  default:
+    cut.outline = geom::Shape::simple({{0, 0}, {w, 0}, {w, len / 3}, {w / 3, len}, {0, len}});
+  }
+  cut.apart = pick(0, 5) == 0;
+  return cut;
+}
+
+TEST(PackingProperties, DropsSummedWithoutBuildingThemMatchTheDropsBuilt) {
+  Random pick{std::mt19937_64(16108)};
+  std::size_t lone_cuts = 0, sharper_above = 0;
+  for (int round = 0; round < 400; ++round) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    std::vector<nest::Cut> cuts;
+    for (std::int64_t k = pick(0, 24); k > 0; --k) cuts.push_back(random_cut(pick, s.usable()));
+    std::vector<const nest::Cut*> list;
+    std::vector<packing::Fact> facts;
+    std::vector<CutSize> sizes;
+    std::vector<bool> apart;
+    for (const nest::Cut& cut : cuts) {
+      list.push_back(&cut);
+      facts.push_back(packing::fact_of(cut));
+      sizes.push_back({cut.length, cut.width});
+      apart.push_back(cut.apart);
+    }
+    const std::vector<bool> alone = packing::lone(facts, s);
+    lone_cuts += static_cast<std::size_t>(std::count(alone.begin(), alone.end(), true));
+    const Length least = packing::least_roll(facts, alone, s);
+    const Length gl = nest::gaps_of(s).along;
+    for (const bool by_area : {false, true}) {
+      const std::string what = "round " + std::to_string(round) + (by_area ? " by area" : "");
+      packing::Sums built;
+      for (const nest::Packed& p : nest::pack_nest(cuts, s, by_area, gl)) {
+        built.packed.v += p.length.v;
+        built.cut.v += packing::drop_of(p.length, s).v;
+      }
+      EXPECT_EQ(packing::nested(list, facts, s, by_area), built) << what;
+      EXPECT_LE(least, built.packed) << what;
+      std::vector<unsigned char> early(cuts.size());
+      for (unsigned char& e : early) e = pick(0, 3) == 0 ? 1 : 0;
+      const Length sharper = packing::least_nested(list, facts, early, s, by_area);
+      EXPECT_LE(sharper, built.packed) << what;
+      sharper_above += sharper > least ? 1 : 0;
+      packing::Sums rows;
+      for (const Row& row : pack_cuts_apart(sizes, apart, s, by_area)) {
+        rows.packed.v += row.length.v;
+        rows.cut.v += packing::drop_of(row.length, s).v;
+      }
+      EXPECT_EQ(packing::rows(sizes, apart, s, by_area), rows) << what;
+      EXPECT_LE(least, rows.packed) << what;
+    }
+  }
+  // The cuts that stand alone are set aside often enough to be tried, and the sharper bound is
+  // sharper often enough to be tried too.
+  EXPECT_GT(lone_cuts, 200u);
+  EXPECT_GT(sharper_above, 100u);
+}
+
+// A stair flight of random steps and width, laid whole, in front of, amid or after the rooms.
+RoomLay random_flight(Random& pick, const Settings& s, std::size_t number) {
+  RoomLay flight;
+  flight.number = number;
+  flight.why = Why::Stairs;
+  FlightLay lay;
+  lay.steps = static_cast<std::uint32_t>(pick(2, 40));
+  lay.most = std::min<std::uint32_t>(lay.steps, 3);
+  lay.step = Length{pick(4, 40) * 16};
+  lay.riser = Length{pick(0, 1) == 0 ? 0 : pick(1, 10) * 16};
+  const std::int64_t width = pick(0, 3) == 0 ? s.usable().v : pick(3, 20) * 16;
+  for (std::int64_t k = 0; k <= lay.steps; ++k) {
+    const std::int64_t y = k == 0 ? 0 : lay.riser.v + k * lay.step.v;
+    lay.lines.push_back({{0, y}, {width, y}});
+  }
+  flight.flight = lay;
+  build_flight_pieces(flight, std::nullopt, Length{width}, s);
+  return flight;
+}
+
+TEST(PackingProperties, SplitListsWeighedByTheirCutsNeedTheRollTheirPackingNeeds) {
+  Random pick{std::mt19937_64(16104)};
+  std::size_t weighed = 0, below = 0;
+  for (int round = 0; round < 120; ++round) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    std::vector<RoomLay> rooms = random_rooms(pick, s);
+    const std::size_t at =
+        static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(rooms.size())));
+    rooms.insert(rooms.begin() + static_cast<std::ptrdiff_t>(at), random_flight(pick, s, at + 1));
+    const bool nest = pick(0, 1) == 1, share = pick(0, 1) == 1;
+    RoomLay& flight = rooms[at];
+    const Length width = flight.pieces.front().width;
+    FlightRolls rolls(rooms, at, width, s, nest, share);
+    ASSERT_TRUE(rolls.ready());
+    const std::vector<std::vector<std::uint32_t>> lists = split_candidates(*flight.flight);
+    for (std::size_t l = 0; l < lists.size() && l < 40; ++l) {
+      const std::string what = "round " + std::to_string(round) + " list " + std::to_string(l);
+      flight.flight->splits = lists[l];
+      build_flight_pieces(flight, std::nullopt, width, s);
+      const Length roll = roll_of(rooms, s, nest, share);
+      const std::vector<Length> cuts = flight_cuts(*flight.flight, lists[l], s);
+      for (const std::int64_t slack :
+           {std::int64_t{1}, std::int64_t{0}, -pick(1, 400), pick(1, 4000)}) {
+        const Length bound{roll.v + slack};
+        const std::optional<Length> got = rolls.below(cuts, bound);
+        EXPECT_EQ(got, roll < bound ? std::optional<Length>(roll) : std::nullopt)
+            << what << " slack " << slack;
+        below += got ? 1 : 0;
+      }
+      ++weighed;
+    }
+  }
+  EXPECT_GT(weighed, 1500u);
+  EXPECT_GT(below, 1500u);
 }
 
 // A hand-made job: an L-shaped living room laid along x, a hall along y with a hole for a

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
+#include "layout/first_fit.hpp"
 #include "layout/memo.hpp"
+#include "layout/packing.hpp"
 
 // A namespace of its own: the fixture Packing would hide layout::Packing from the test files
 // compiled after this one in the same batch.
@@ -248,6 +251,58 @@ TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {
     const Length fresh = total(pack(rooms, after, false, true));
     ASSERT_NE(old, fresh) << c.what << ": the case must change the roll";
     EXPECT_EQ(roll_of(rooms, after, false, true), fresh) << c.what;
+  }
+}
+
+TEST_F(Packing, SharperBoundLetsADropGrowByALaterCutBeside) {
+  // By area: A is placed exactly; B, narrow and long, goes beside it and makes the drop as long as
+  // itself; C stands apart, so it is never laid beside, but it nests right of B. A bound that took
+  // A's drop as long as A alone would find no room for C and count a drop of C's own.
+  const Settings s = roll(2000);
+  const std::vector<nest::Cut> cuts{{std::nullopt, Length{1000}, Length{1500}, false},
+                                    {std::nullopt, Length{2000}, Length{300}, false},
+                                    {std::nullopt, Length{1500}, Length{150}, true}};
+  std::vector<const nest::Cut*> list;
+  std::vector<packing::Fact> facts;
+  for (const nest::Cut& cut : cuts) {
+    list.push_back(&cut);
+    facts.push_back(packing::fact_of(cut));
+  }
+  const unsigned char early[] = {1, 0, 0};
+  ASSERT_EQ(packing::nested(list, facts, s, true).packed, Length{2000});
+  EXPECT_LE(packing::least_nested(list, facts, early, s, true), Length{2000});
+}
+
+TEST(FirstFitSlots, FindTheSlotAPlainScanFinds) {
+  // Slots come and change as rows and drops fill; each question is asked of a plain scan too.
+  std::mt19937_64 engine(1);
+  auto pick = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(engine);
+  };
+  FirstFit<std::int64_t> fit;
+  std::vector<std::int64_t> plain;
+  for (int step = 0; step < 5000; ++step) {
+    const std::int64_t figure = pick(0, 9) == 0 ? fit.closed : pick(-50, 50);
+    if (plain.empty() || pick(0, 2) == 0) {
+      fit.push(figure);
+      plain.push_back(figure);
+    } else {
+      const auto at =
+          static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(plain.size()) - 1));
+      fit.set(at, figure);
+      plain[at] = figure;
+    }
+    const auto from = static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(plain.size())));
+    const std::int64_t need = pick(-60, 60);
+    std::size_t want = fit.none;
+    for (std::size_t i = from; i < plain.size(); ++i) {
+      if (plain[i] >= need) {
+        want = i;
+        break;
+      }
+    }
+    ASSERT_EQ(fit.size(), plain.size());
+    ASSERT_EQ(fit.find(from, need), want) << "step " << step;
   }
 }
 

@@ -52,5 +52,50 @@ TEST(LayOutRollsSamples, SampleJobsLayOutAsKept) {
   }
 }
 
+// The job laid out, each roll and the merged layout, as the golden texts keep it.
+std::string laid_text(const job::Job& job) {
+  const auto sample = testing::planned(job);
+  if (!sample) return "does not solve\n";
+  const Rolls r = testing::laid(*sample);
+  std::string got = fmt::format("job {}\n", r.sy_text());
+  for (const Roll& roll : r.rolls) {
+    got += roll.product ? fmt::format("product {}\n", *roll.product) : "no product\n";
+    got += dump(roll.layout);
+  }
+  return got + "merged\n" + dump(r.merged);
+}
+
+TEST(LayOutRollsSamples, ARoomAThousandFeetLongLaysOutAsKept) {
+  // The living room stretched to a thousand feet, laid across: one drop per roll width of it.
+  job::Job job = solve::testing::sample("2026-06-22_whole-house");
+  job.overrides = std::vector<job::Override>{{"Main", "mx3", "1000'0"}};
+  solve::testing::expect_golden(
+      fmt::format("{}/rolls/whole-house-thousand-feet.txt", GRIMSELL_TESTDATA), laid_text(job));
+}
+
+TEST(LayOutRollsSamples, ALongDrawnFlightBesideFourHeldWaysLaysOutAsKept) {
+  // A drawn flight of 99 steps, some two thousand split lists cutting different lengths, in a
+  // job whose four rooms hold their ways, so that the layout is searched with each freed too.
+  job::Job job = solve::testing::sample("2026-06-22_whole-house");
+  job::DrawnRoom stairs;
+  stairs.id = "Back";
+  stairs.name = "Back stairs";
+  stairs.corners = {{"100'0", "0'0"}, {"103'0", "0'0"}, {"103'0", "82'6"}, {"100'0", "82'6"}};
+  stairs.flight = job::DrawnFlight{};
+  stairs.flight->steps = 99;
+  stairs.flight->tread = "0'10";
+  stairs.flight->riser = "0'7";
+  stairs.flight->top_riser = "0'7";
+  job.drawn = std::vector<job::DrawnRoom>{stairs};
+  job::Layout layout;
+  for (const auto& [room, way] : {std::pair{"LR", job::Axis::y}, std::pair{"DR", job::Axis::x},
+                                  std::pair{"FR", job::Axis::y}, std::pair{"BR1", job::Axis::x}}) {
+    layout.rooms.emplace_back(job::RoomLayout::make(room)).lay = way;
+  }
+  job.layout = layout;
+  solve::testing::expect_golden(
+      fmt::format("{}/rolls/whole-house-long-flight.txt", GRIMSELL_TESTDATA), laid_text(job));
+}
+
 }  // namespace
 }  // namespace layout::rolls

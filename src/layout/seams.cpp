@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
 #include "geom/shape.hpp"
+#include "layout/flight_rolls.hpp"
 #include "layout/flights.hpp"
 #include "layout/fx.hpp"
+#include "layout/memo.hpp"
 #include "layout/pack.hpp"
 #include "plan/exact.hpp"
 
@@ -33,21 +38,6 @@ std::pair<std::int64_t, std::int64_t> split(std::int64_t x, std::int64_t y, job:
 // nothing rather than wrapping.
 std::int64_t offset(std::int64_t unit, std::int64_t depth) {
   return plan::exact::fit64(i128{unit} * depth / 1024).value_or(0);
-}
-
-// The runs of a split list: the differences of 0, the splits, steps, in u32 as stored.
-std::pair<std::uint32_t, std::uint32_t> shortest_longest(const Splits& splits,
-                                                         std::uint32_t steps) {
-  std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
-  std::uint32_t most = 0;
-  std::uint32_t from = 0;
-  for (std::size_t i = 0; i <= splits.size(); ++i) {
-    const std::uint32_t to = i < splits.size() ? splits[i] : steps;
-    least = std::min(least, to - from);
-    most = std::max(most, to - from);
-    from = to;
-  }
-  return {least, most};
 }
 
 // The flight's outline for its rebuilds: a whole flight's own outline while it has one, else
@@ -163,61 +153,258 @@ bool within(plan::View p, plan::View a, plan::View b, u128 r2) {
 
 }  // namespace
 
-std::vector<Splits> split_candidates(const FlightLay& flight) {
-  std::vector<Splits> made;
+namespace {
+
+// A split list of at most two splits, without a list of its own: `draft_splits` weighs thousands.
+struct Listed {
+  std::uint32_t count = 0;
+  std::array<std::uint32_t, 2> at{};
+  std::span<const std::uint32_t> splits() const { return {at.data(), count}; }
+};
+
+// The lists `split_candidates` gives, but for the whole flight in front.
+std::vector<Listed> listed(const FlightLay& flight) {
+  std::vector<Listed> made;
   const std::uint32_t steps = flight.steps;
   if (flight.most > 1) {
-    for (std::uint32_t k = 1; k < steps; ++k) made.push_back({k});
+    for (std::uint32_t k = 1; k < steps; ++k) made.push_back({1, {k, 0}});
   }
   if (flight.most > 2) {
     for (std::uint32_t a = 1; a < steps; ++a) {
-      for (std::uint32_t b = a + 1; b < steps; ++b) made.push_back({a, b});
+      for (std::uint32_t b = a + 1; b < steps; ++b) made.push_back({2, {a, b}});
     }
   }
-  if (made.size() >= 2) {
-    std::vector<std::pair<std::pair<std::size_t, std::uint32_t>, std::size_t>> keyed;
-    keyed.reserve(made.size());
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      const auto [least, most] = shortest_longest(made[i], steps);
-      keyed.push_back({{made[i].size(), most - least}, i});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& l, const auto& r) { return l.first < r.first; });
-    std::vector<Splits> sorted;
-    sorted.reserve(made.size() + 1);
-    for (const auto& k : keyed) sorted.push_back(std::move(made[k.second]));
-    made = std::move(sorted);
-  }
-  if (!flight.splits.empty()) made.insert(made.begin(), Splits{});
+  // One split before two, the most even first; equal keys keep the order of making. Runs are
+  // differences in 32 bits, as the stored lists hold them.
+  auto key = [steps](const Listed& l) {
+    const std::uint32_t first = l.at[0];
+    const std::uint32_t second = l.count == 2 ? l.at[1] - l.at[0] : steps - l.at[0];
+    const std::uint32_t third = l.count == 2 ? steps - l.at[1] : second;
+    const std::uint32_t least = std::min({first, second, third});
+    const std::uint32_t most = std::max({first, second, third});
+    return std::pair<std::uint32_t, std::uint32_t>{l.count, most - least};
+  };
+  std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, Listed>> keyed;
+  keyed.reserve(made.size());
+  for (const Listed& l : made) keyed.push_back({key(l), l});
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& l, const auto& r) { return l.first < r.first; });
+  for (std::size_t i = 0; i < made.size(); ++i) made[i] = keyed[i].second;
   return made;
 }
 
+// The lengths a list's pieces cut, ascending, as a set's key: lists alike in these pack alike.
+struct CutSet {
+  std::array<std::int64_t, 4> words{};  // the count, then the lengths
+  friend bool operator==(const CutSet&, const CutSet&) = default;
+};
+struct CutSetHash {
+  std::size_t operator()(const CutSet& set) const noexcept {
+    std::uint64_t state = 0;
+    for (const std::int64_t w : set.words) state = fx::mix(state, static_cast<std::uint64_t>(w));
+    return static_cast<std::size_t>(state);
+  }
+};
+CutSet cut_set(std::span<const Length> cuts) {
+  assert(cuts.size() <= 3 && "a flight is cut in three pieces at most");
+  CutSet set;
+  set.words[0] = static_cast<std::int64_t>(cuts.size());
+  for (std::size_t i = 0; i < cuts.size() && i < 3; ++i) {
+    std::size_t at = i + 1;
+    for (; at > 1 && set.words[at - 1] > cuts[i].v; --at) set.words[at] = set.words[at - 1];
+    set.words[at] = cuts[i].v;
+  }
+  return set;
+}
+
+}  // namespace
+
+std::vector<Splits> split_candidates(const FlightLay& flight) {
+  std::vector<Splits> made;
+  if (!flight.splits.empty()) made.push_back({});
+  for (const Listed& l : listed(flight)) made.emplace_back(l.at.begin(), l.at.begin() + l.count);
+  return made;
+}
+
+namespace {
+
+// What `draft_splits` reads of a room: its way, whether it is a flight, its number, its flight
+// and pieces.
+struct Read {
+  job::Axis way = job::Axis::x;
+  Why why = Why::Best;
+  std::size_t number = 0;
+  std::optional<FlightLay> flight;
+  std::vector<Piece> pieces;
+  friend bool operator==(const Read&, const Read&) = default;
+};
+
+// What it leaves changed in a flight it weighs.
+struct Written {
+  std::size_t room = 0;
+  std::vector<std::uint32_t> splits;
+  std::vector<Piece> pieces;
+  std::vector<Seam> seams;
+};
+
+// A layout `draft_splits` was handed and what it settled on. The search finishes many a layout
+// more than once (a 99-step flight beside four held rooms: 288 times some 55 layouts), and
+// weighing a long flight's lists is most of the finishing; what is compared is all the weighing
+// reads, so a repeat is given what weighing again would give.
+struct Drafted {
+  std::uint64_t hash = 0;
+  Settings settings;
+  bool nest = false;
+  bool share = false;
+  std::vector<Read> before;
+  std::vector<Written> after;
+};
+
+// A few layouts per thread, the oldest replaced.
+constexpr std::size_t most_drafted = 32;
+thread_local std::vector<Drafted> DRAFTED;
+thread_local std::size_t drafted_next = 0;
+
+bool weighs(const RoomLay& room) { return room.flight && !room.flight->held && laid(*room.flight); }
+
+// Cheap to work out and apt to differ between layouts: the pieces' lengths, places and widths,
+// the rooms' ways and the flights' splits.
+std::uint64_t drafted_hash(const std::vector<RoomLay>& rooms, bool nest, bool share) {
+  std::uint64_t h = fx::mix(0, (nest ? 1u : 0u) | (share ? 2u : 0u));
+  for (const RoomLay& room : rooms) {
+    h = fx::mix(h, room.way == job::Axis::x ? 1 : 2);
+    for (const Piece& p : room.pieces) {
+      h = fx::mix(h, static_cast<std::uint64_t>(p.cut.v));
+      h = fx::mix(h, static_cast<std::uint64_t>(p.offset.v));
+      h = fx::mix(h, static_cast<std::uint64_t>(p.width.v));
+    }
+    if (room.flight) {
+      for (const std::uint32_t s : room.flight->splits) h = fx::mix(h, s);
+    }
+    h = fx::mix(h, 3);
+  }
+  return h;
+}
+
+bool same(const std::vector<Read>& read, const std::vector<RoomLay>& rooms) {
+  if (read.size() != rooms.size()) return false;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const Read& a = read[r];
+    const RoomLay& b = rooms[r];
+    if (a.way != b.way || a.why != b.why || a.number != b.number || a.flight != b.flight ||
+        a.pieces != b.pieces) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
+
+}  // namespace
+
+void forget_drafted() {
+  DRAFTED.clear();
+  drafted_next = 0;
+}
+
 void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
-  for (RoomLay& room : rooms) {
-    if (!room.flight || room.flight->held || !laid(*room.flight)) continue;
+  if (std::none_of(rooms.begin(), rooms.end(), weighs)) return;
+  const std::uint64_t hash = drafted_hash(rooms, nest, share);
+  for (const Drafted& d : DRAFTED) {
+    if (d.hash == hash && d.nest == nest && d.share == share && d.settings == settings &&
+        same(d.before, rooms)) {
+      for (const Written& w : d.after) {
+        RoomLay& room = rooms[w.room];
+        room.flight->splits = w.splits;
+        room.pieces = w.pieces;
+        room.seams = w.seams;
+      }
+      return;
+    }
+  }
+  Drafted d{hash, settings, nest, share, {}, {}};
+  d.before.reserve(rooms.size());
+  for (const RoomLay& room : rooms) {
+    d.before.push_back({room.way, room.why, room.number, room.flight, room.pieces});
+  }
+  draft_each(rooms, settings, nest, share);
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    if (weighs(rooms[r])) {
+      d.after.push_back({r, rooms[r].flight->splits, rooms[r].pieces, rooms[r].seams});
+    }
+  }
+  if (DRAFTED.size() < most_drafted) {
+    DRAFTED.push_back(std::move(d));
+  } else {
+    DRAFTED[drafted_next] = std::move(d);
+    drafted_next = (drafted_next + 1) % most_drafted;
+  }
+}
+
+namespace {
+
+void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    RoomLay& room = rooms[r];
+    if (!weighs(room)) continue;
     const std::optional<FlightOutline> outline = rebuild_outline(room);
     const Length width = room.pieces.empty() ? Length{} : room.pieces[0].width;
     const auto apply = [&](const Splits& splits) {
       room.flight->splits = splits;
       build_flight_pieces(room, outline, width, settings);
     };
-    const std::vector<Splits> candidates = split_candidates(*room.flight);
+    // The lists depend on the steps alone (and the most pieces): made once per thread.
+    thread_local std::vector<std::pair<std::pair<std::uint32_t, std::size_t>, std::vector<Listed>>>
+        made;
+    const std::pair<std::uint32_t, std::size_t> shape{room.flight->steps, room.flight->most};
+    auto known =
+        std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == shape; });
+    if (known == made.end()) {
+      made.emplace_back(shape, listed(*room.flight));
+      known = made.end() - 1;
+    }
+    std::vector<Listed> candidates;
+    if (!room.flight->splits.empty()) candidates.push_back(Listed{});
+    candidates.insert(candidates.end(), known->second.begin(), known->second.end());
     Splits best = room.flight->splits;
     apply(best);
     Length least = roll_of(rooms, settings, nest, share);
-    std::unordered_set<std::vector<std::int64_t>, fx::Fx> seen{cut_key(room)};
-    for (const Splits& candidate : candidates) {
-      apply(candidate);
-      if (!seen.insert(cut_key(room)).second) continue;
-      const Length roll = roll_of(rooms, settings, nest, share);
-      if (roll.v < least.v) {
-        least = roll;
-        best = candidate;
+    FlightRolls rolls(rooms, r, width, settings, nest, share);
+    if (!rolls.ready()) {
+      std::unordered_set<std::vector<std::int64_t>, fx::Fx> seen{cut_key(room)};
+      for (const Listed& candidate : candidates) {
+        const Splits splits(candidate.splits().begin(), candidate.splits().end());
+        apply(splits);
+        if (!seen.insert(cut_key(room)).second) continue;
+        const Length roll = roll_of(rooms, settings, nest, share);
+        if (roll.v < least.v) {
+          least = roll;
+          best = splits;
+        }
+      }
+      apply(best);
+      continue;
+    }
+    // Each list weighed by the lengths its pieces cut; one that beats the best so far is packed
+    // in full, which remembers its roll as any other and holds the shortcut to it.
+    std::unordered_set<CutSet, CutSetHash> seen{
+        cut_set(flight_cuts(*room.flight, room.flight->splits, settings))};
+    for (const Listed& candidate : candidates) {
+      const std::vector<Length> cuts = flight_cuts(*room.flight, candidate.splits(), settings);
+      if (!seen.insert(cut_set(cuts)).second) continue;
+      if (const std::optional<Length> roll = rolls.below(cuts, least)) {
+        best.assign(candidate.splits().begin(), candidate.splits().end());
+        apply(best);
+        least = roll_of(rooms, settings, nest, share);
+        assert(least == *roll && "the shortcut gives the packing's own roll");
       }
     }
     apply(best);
   }
 }
+
+}  // namespace
 
 std::optional<SeamHit> seam_at(const std::vector<RoomLay>& rooms, std::int64_t x, std::int64_t y,
                                Length radius) {

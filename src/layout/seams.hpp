@@ -21,7 +21,8 @@ namespace layout {
 // split list, the whole flight and every list of one or two splits (one split before two, the
 // most even first), the first that needs the least roll for the whole layout (`roll_of` with
 // `nest` and `share`) wins. Flights are taken in order, each with the earlier ones' choices in
-// place; a list whose pieces cut the same lengths as an earlier one's is not packed again.
+// place; a list whose pieces cut the same lengths as an earlier one's is not packed again. A
+// layout handed in again, with the same settings, is given what it was given before (memo.hpp).
 void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
 
 // The split lists `draft_splits` tries for the flight after its current one, in order: the

@@ -231,6 +231,58 @@ TEST(DraftSplits, ListsCuttingTheSameLengthsArePackedOnce) {
   forget_call();
 }
 
+TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
+  // Each layout drafted just after the first, a whole 13-step flight sharing drops, as it is
+  // drafted with nothing remembered: a repeat is answered without packing, and one that differs
+  // only where the lists are weighed alike (its number, its step lines, the settings) still gets
+  // its own pieces.
+  struct Case {
+    const char* what;
+    std::vector<RoomLay> rooms;
+    Settings settings;
+    bool share;
+  };
+  std::vector<RoomLay> renumbered{flight({})};
+  renumbered[0].number = 3;
+  std::vector<RoomLay> moved{flight({})};
+  for (Seam& line : moved[0].flight->lines) {
+    line.a.x += 100;
+    line.b.x += 100;
+  }
+  Settings wider = roll12();
+  wider.width = Length{2400};
+  std::vector<RoomLay> beside{flight({}), flight({})};
+  beside[1].number = 3;
+  const std::vector<Case> cases = {
+      {"the same again", {flight({})}, roll12(), true},
+      {"another number", renumbered, roll12(), true},
+      {"its step lines moved", moved, roll12(), true},
+      {"another roll", {flight({})}, wider, true},
+      {"apart", {flight({})}, roll12(), false},
+      {"beside another flight", beside, roll12(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forget_call();
+    std::vector<RoomLay> first{flight({})};
+    draft_splits(first, roll12(), false, true);
+    ASSERT_EQ(first[0].flight->splits, (Splits{4, 8}));
+    const std::size_t packed = ROLLS.size();
+    std::vector<RoomLay> got = c.rooms;
+    draft_splits(got, c.settings, false, c.share);
+    const std::size_t repacked = ROLLS.size() - packed;
+    forget_call();
+    std::vector<RoomLay> want = c.rooms;
+    draft_splits(want, c.settings, false, c.share);
+    EXPECT_EQ(got, want);
+    if (c.rooms == std::vector<RoomLay>{flight({})} && c.share && c.settings == roll12()) {
+      EXPECT_EQ(got, first);
+      EXPECT_EQ(repacked, 0u);
+    }
+  }
+  forget_call();
+}
+
 TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
   // Flights of 2 to 24 steps, whole or split at first, beside a room piece that leaves a strip
   // of roll free beside it, with and without nesting.

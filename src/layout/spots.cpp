@@ -72,6 +72,27 @@ bool shape_stops(const Taken& t, const Open& r) {
   return inner::inside2(t.shape, i128{r.x0} + r.x1, i128{r.y0} + r.y1);
 }
 
+// The sweep's working lists, kept per thread so that a search allocates nothing once they have
+// grown.
+struct Square {
+  std::int64_t lo, hi;
+  std::size_t from, to;
+};
+struct Sloped {
+  geom::Point p, q;  // p.y < q.y
+  std::int64_t band_lo, band_hi;
+};
+struct Sweep {
+  std::vector<Square> squares;
+  std::vector<Sloped> sloped;
+  std::vector<std::size_t> by_lo, by_hi;
+  std::vector<std::int64_t> events;
+  std::vector<std::uint32_t> counters;
+  std::vector<std::pair<i128, i128>> blocked;
+};
+thread_local Sweep sweep_scratch;
+thread_local inner::Candidates candidates_scratch;
+
 void append_words(std::vector<std::int64_t>& key, const geom::Shape& shape) {
   key.push_back(static_cast<std::int64_t>(1 + shape.holes.size()));
   each_ring(shape, [&](const geom::Ring& ring) {
@@ -157,17 +178,34 @@ bool inside2(const geom::Shape& shape, i128 x2, i128 y2) {
 Candidates candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
                       units::Length repeat) {
   Candidates at;
-  if (bin.length < cut.length || usable < cut.width) return at;
+  candidates(bin, cut, usable, gaps, repeat, false, at);
+  return at;
+}
+
+void candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
+                units::Length repeat, bool stepped, Candidates& at) {
+  at.xs.clear();
+  at.ys.clear();
+  at.every = 0;
+  at.top = 0;
+  if (bin.length < cut.length || usable < cut.width) return;
   const std::int64_t ga = gaps.across.v, gl = gaps.along.v;
   const std::int64_t w = cut.width.v, len = cut.length.v;
   std::int64_t top = sat_sub(bin.length.v, len);
   if (repeat.v <= 0) top = down16(top);
   const std::int64_t right = down16(sat_sub(usable.v, w));
-  at.xs = {0, right};
+  at.xs.push_back(0);
+  at.xs.push_back(right);
   if (repeat.v > 0) {
-    for (std::int64_t k = 0, n = top / repeat.v; k <= n; ++k) at.ys.push_back(k * repeat.v);
+    if (stepped) {
+      at.every = repeat.v;
+      at.top = top / repeat.v * repeat.v;
+    } else {
+      for (std::int64_t k = 0, n = top / repeat.v; k <= n; ++k) at.ys.push_back(k * repeat.v);
+    }
   } else {
-    at.ys = {0, top};
+    at.ys.push_back(0);
+    at.ys.push_back(top);
   }
   for (const Taken& t : bin.taken) {
     each_ring(t.shape, [&](const geom::Ring& ring) {
@@ -188,7 +226,6 @@ Candidates candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps
   };
   tidy(at.xs, right);
   tidy(at.ys, top);
-  return at;
 }
 
 std::optional<Spot> first_clear(const Bin& bin, const Cut& cut, Gaps gaps, const Candidates& at) {
@@ -198,16 +235,9 @@ std::optional<Spot> first_clear(const Bin& bin, const Cut& cut, Gaps gaps, const
   const i128 reach_y = i128{len} + gl, reach_x = i128{w} + ga;
 
   // Axis-parallel edges block a fixed range of x candidates over an open interval of y.
-  struct Square {
-    std::int64_t lo, hi;
-    std::size_t from, to;
-  };
-  struct Sloped {
-    geom::Point p, q;  // p.y < q.y
-    std::int64_t band_lo, band_hi;
-  };
-  std::vector<Square> squares;
-  std::vector<Sloped> sloped;
+  Sweep& sw = sweep_scratch;
+  sw.squares.clear();
+  sw.sloped.clear();
   for (const Taken& t : bin.taken) {
     each_edge(t.shape, [&](geom::Point p, geom::Point q) {
       const std::int64_t min_y = std::min(p.y, q.y), max_y = std::max(p.y, q.y);
@@ -223,22 +253,27 @@ std::optional<Spot> first_clear(const Bin& bin, const Cut& cut, Gaps gaps, const
             std::upper_bound(xs.begin(), xs.end(), last,
                              [](i128 v, std::int64_t c) { return v < c; }) -
             xs.begin());
-        if (lo < hi && from < to) squares.push_back({lo, hi, from, to});
+        if (lo < hi && from < to) sw.squares.push_back({lo, hi, from, to});
       } else {
         if (p.y > q.y) std::swap(p, q);
-        sloped.push_back({p, q, clamp64(i128{clamp64(min_y - reach_y)} + 1),
-                          clamp64(i128{clamp64(i128{max_y} + gl)} - 1)});
+        sw.sloped.push_back({p, q, clamp64(i128{clamp64(min_y - reach_y)} + 1),
+                             clamp64(i128{clamp64(i128{max_y} + gl)} - 1)});
       }
     });
   }
-  std::vector<std::size_t> by_lo(squares.size()), by_hi(squares.size());
+  const std::vector<Square>& squares = sw.squares;
+  const std::vector<Sloped>& sloped = sw.sloped;
+  std::vector<std::size_t>& by_lo = sw.by_lo;
+  std::vector<std::size_t>& by_hi = sw.by_hi;
+  by_lo.resize(squares.size());
+  by_hi.resize(squares.size());
   for (std::size_t i = 0; i < squares.size(); ++i) by_lo[i] = by_hi[i] = i;
   std::sort(by_lo.begin(), by_lo.end(),
             [&](std::size_t a, std::size_t b) { return squares[a].lo < squares[b].lo; });
   std::sort(by_hi.begin(), by_hi.end(),
             [&](std::size_t a, std::size_t b) { return squares[a].hi < squares[b].hi; });
-  std::vector<std::int64_t> events;
-  events.reserve(2 * squares.size() + sloped.size());
+  std::vector<std::int64_t>& events = sw.events;
+  events.clear();
   for (const Square& s : squares) {
     events.push_back(sat_add(s.lo, 1));
     events.push_back(s.hi);
@@ -246,11 +281,38 @@ std::optional<Spot> first_clear(const Bin& bin, const Cut& cut, Gaps gaps, const
   for (const Sloped& s : sloped) events.push_back(sat_add(s.band_hi, 1));
   std::sort(events.begin(), events.end());
 
-  std::vector<std::uint32_t> counters(xs.size(), 0);
-  std::vector<std::pair<i128, i128>> blocked;  // x ranges of the sloped edges, ends included
+  std::vector<std::uint32_t>& counters = sw.counters;
+  counters.assign(xs.size(), 0);
+  std::vector<std::pair<i128, i128>>& blocked = sw.blocked;  // x ranges of sloped edges, ends in
   std::size_t next_event = 0, added = 0, removed = 0;
+
+  // The y to look at after `y`: the next candidate, or on patterned carpet the first repeat at
+  // or past the next event or within a sloped edge's band, since every repeat between gives
+  // the same outcome as the one before it. None past the last candidate.
+  std::size_t next_index = 0;
+  auto next_y = [&](std::optional<std::int64_t> y) -> std::optional<std::int64_t> {
+    if (at.every <= 0) {
+      if (next_index >= at.ys.size()) return std::nullopt;
+      return at.ys[next_index++];
+    }
+    if (!y) return at.top >= 0 ? std::optional<std::int64_t>(0) : std::nullopt;
+    const std::int64_t every = at.every;
+    // The least multiple of the repeat at or past `v` (v above *y, so never below 0).
+    auto up_to_repeat = [&](i128 v) { return ceil_div(v, i128{every}) * every; };
+    i128 best = i128{at.top} + 1;
+    if (next_event < events.size()) {
+      best = std::min(best, up_to_repeat(std::max<i128>(events[next_event], i128{*y} + 1)));
+    }
+    for (const Sloped& s : sloped) {
+      const i128 v = up_to_repeat(std::max<i128>(s.band_lo, i128{*y} + 1));
+      if (v <= s.band_hi) best = std::min(best, v);
+    }
+    if (best > at.top) return std::nullopt;
+    return static_cast<std::int64_t>(best);
+  };
   bool first_y = true;
-  for (const std::int64_t y : at.ys) {
+  for (std::optional<std::int64_t> at_y = next_y(std::nullopt); at_y; at_y = next_y(at_y)) {
+    const std::int64_t y = *at_y;
     bool examine = first_y;
     first_y = false;
     if (next_event < events.size() && events[next_event] <= y) {
@@ -320,21 +382,27 @@ std::optional<Spot> spot_known(const Bin& bin, const Cut& cut, units::Length usa
   key.insert(key.end(), bin.key.begin(), bin.key.end());
   SpotMemo& memo = SPOTS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
-
-  std::optional<Spot> answer;
-  const inner::Candidates at = inner::candidates(bin, cut, usable, gaps, repeat);
-  if (!at.xs.empty() && !at.ys.empty()) {
-    const i128 tall = i128{cut.length.v} + 2 * i128{gaps.along.v};
-    const i128 wide = i128{cut.width.v} + 2 * i128{gaps.across.v};
-    if (tall < 1 || wide < 1) {
-      answer = Spot{units::Length{at.xs.front()}, units::Length{at.ys.front()}};
-    } else {
-      answer = inner::first_clear(bin, cut, gaps, at);
-    }
-  }
+  const std::optional<Spot> answer = inner::spot_of(bin, cut, usable, gaps, repeat);
   memo.insert_or_assign(KEY, answer);
   return answer;
 }
+
+namespace inner {
+
+std::optional<Spot> spot_of(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
+                            units::Length repeat) {
+  Candidates& at = candidates_scratch;
+  candidates(bin, cut, usable, gaps, repeat, true, at);
+  if (at.xs.empty() || (at.ys.empty() && at.every <= 0)) return std::nullopt;
+  const i128 tall = i128{cut.length.v} + 2 * i128{gaps.along.v};
+  const i128 wide = i128{cut.width.v} + 2 * i128{gaps.across.v};
+  if (tall < 1 || wide < 1) {
+    return Spot{units::Length{at.xs.front()}, units::Length{at.every > 0 ? 0 : at.ys.front()}};
+  }
+  return first_clear(bin, cut, gaps, at);
+}
+
+}  // namespace inner
 
 void forget() { SPOTS.clear(); }
 

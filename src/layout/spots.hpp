@@ -116,15 +116,28 @@ namespace inner {
 // rectangle meets a vertex of a taken shape, the roll's edge or the drop's start (whole inches on
 // plain carpet; whole repeats along the drop on patterned carpet). Both empty when the cut can't
 // fit the drop at all.
+//
+// On patterned carpet the y candidates are every whole repeat up to the last that fits; with
+// `stepped` they are given as that step (`every`, with the last in `top`) instead of one by one,
+// since a repeat may be as short as a sixteenth and the drop a thousand feet long.
 struct Candidates {
   std::vector<std::int64_t> xs{};
   std::vector<std::int64_t> ys{};
+  std::int64_t every = 0;  // when above 0, the ys are 0, every, 2 every, ... up to `top`
+  std::int64_t top = 0;
 };
 Candidates candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
                       units::Length repeat);
+void candidates(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
+                units::Length repeat, bool stepped, Candidates& at);
 
-// The sweep: the first candidate (y, then x) whose grown rectangle is clear.
+// The sweep: the first candidate (y, then x) whose grown rectangle is clear. It looks again only
+// at a y where something begins or ends, or in the band of a sloped edge.
 std::optional<Spot> first_clear(const Bin& bin, const Cut& cut, Gaps gaps, const Candidates& at);
+
+// The spot finder's answer worked out, without its memo: for questions that won't come again.
+std::optional<Spot> spot_of(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
+                            units::Length repeat);
 
 // Whether the point, given doubled, lies inside the shape (even-odd over every ring).
 bool inside2(const geom::Shape& shape, __int128 x2, __int128 y2);

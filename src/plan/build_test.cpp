@@ -14,13 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <thread>
-#include <tuple>
 
-#include "plan/draw_doors.hpp"
-#include "plan/draw_fills.hpp"
-#include "plan/draw_items.hpp"
-#include "plan/draw_starts.hpp"
-#include "plan/draw_walls.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
 
@@ -355,64 +349,6 @@ TEST(PlanValues, AJobWithoutSectionsStillGetsItsDrawnRooms) {
   EXPECT_EQ(plan.groups[0].kind.tag, GroupKind::Tag::Drawn);
   EXPECT_EQ(plan.groups[0].rooms.at(0).id, "Den");
   EXPECT_EQ(plan.area_total.empty(), false);
-}
-
-// Every shape builder of the drawing runs on the sample jobs' plans, both placement paths, at a
-// canvas and a sheet scale: each gives its shapes, and all of them lie near the plan's rooms.
-TEST(PlanValues, SampleJobsDrawTheirShapes) {
-  for (std::string_view stem : stems) {
-    for (const bool flip : {false, true}) {
-      SCOPED_TRACE(fmt::format("{} {}", stem, flip));
-      job::Job job = sample(stem);
-      if (flip) {
-        if (job.placement) {
-          job.placement.reset();
-        } else {
-          job.placement.emplace();
-        }
-      }
-      const Plan plan = built(job);
-      std::int64_t lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0;
-      bool first = true;
-      for (const Group& g : plan.groups) {
-        if (g.rooms.empty()) continue;
-        lo_x = first ? g.bounds.first.x : std::min(lo_x, g.bounds.first.x);
-        lo_y = first ? g.bounds.first.y : std::min(lo_y, g.bounds.first.y);
-        hi_x = first ? g.bounds.second.x : std::max(hi_x, g.bounds.second.x);
-        hi_y = first ? g.bounds.second.y : std::max(hi_y, g.bounds.second.y);
-        first = false;
-      }
-      for (const auto& [num, den, thin] : {std::tuple{5243, 65536, false}, {1, 20, true}}) {
-        draw::Drawing drawing;
-        draw::walls(plan, num, den, thin, std::nullopt, drawing.items);
-        const std::size_t walls = drawing.items.size();
-        EXPECT_GT(walls, 0u);
-        std::size_t rings = 0;
-        for (const Group& g : plan.groups) {
-          for (const RoomShape& room : g.rooms) {
-            rings += draw::fill_rings(room).size();
-            draw::planks(room, job::Axis::x, num, den, drawing.items);
-            for (const OpeningShape& o : room.openings) draw::door(o, plan.wall.v, drawing.items);
-          }
-          for (const StartMark& s : g.starts) {
-            const RoomShape& room = g.rooms.at(s.room);
-            draw::start_mark(s.frame.at, {s.frame.x_axis, s.frame.y_axis}, num, den, true,
-                             std::span<const View>(room.outline), drawing.items);
-          }
-        }
-        draw::stair_lines(plan, num, den, drawing.items);
-        EXPECT_GT(rings, 0u);
-        const auto box = drawing.bounds();
-        ASSERT_TRUE(box.has_value());
-        // Nothing strays more than a wall and a few feet beyond the rooms.
-        const std::int64_t margin = 4 * 192;
-        EXPECT_GE(box->first.x, lo_x - margin);
-        EXPECT_GE(box->first.y, lo_y - margin);
-        EXPECT_LE(box->second.x, hi_x + margin);
-        EXPECT_LE(box->second.y, hi_y + margin);
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -186,3 +186,38 @@ std::vector<View> view_ring(const geom::Ring& ring) {
 }
 
 }  // namespace plan::merge
+
+namespace plan::pick {
+
+namespace {
+
+using exact::i128;
+
+constexpr i128 most128 = std::numeric_limits<i128>::max();
+
+}  // namespace
+
+std::vector<std::span<const View>> polygons_of(const RoomShape& room) {
+  std::vector<std::span<const View>> out;
+  out.reserve(1 + room.closets.size() + room.connectors.size());
+  out.emplace_back(room.outline);
+  for (const auto& ring : room.closets) out.emplace_back(ring);
+  for (const auto& ring : room.connectors) out.emplace_back(ring);
+  return out;
+}
+
+__int128 twice_size(const RoomShape& room) {
+  i128 sum = 0;
+  const auto add = [&sum](const std::vector<View>& ring) {
+    const i128 a = twice_area(ring);
+    // twice_area stops at the 128-bit limits, so the least value has a magnitude one too large.
+    const i128 size = a < 0 ? (a == std::numeric_limits<i128>::min() ? most128 : -a) : a;
+    if (__builtin_add_overflow(sum, size, &sum)) sum = most128;
+  };
+  add(room.outline);
+  for (const auto& ring : room.closets) add(ring);
+  for (const auto& ring : room.connectors) add(ring);
+  return sum;
+}
+
+}  // namespace plan::pick

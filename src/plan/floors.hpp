@@ -1,8 +1,9 @@
 // How a room's floor is read as shapes, and the few questions every merge, split, cut-out and
 // leftover wall asks of floors: how big, which of two rooms is larger, how much two floors share,
-// whether a united floor is one piece, and whether holes come through a merge whole. Pure
-// functions on exact integer plan points: the carpet layout calls `room_geom` from its worker
-// threads.
+// whether a united floor is one piece, and whether holes come through a merge whole; and the
+// floor polygons one by one, as picking and the drawing read them (`pick::polygons_of`,
+// `pick::twice_size`). Pure functions on exact integer plan points: the carpet layout calls
+// `room_geom` from its worker threads.
 #pragma once
 
 #include <cstddef>
@@ -65,3 +66,15 @@ geom::Ring straightened(const geom::Ring& ring, std::span<const geom::Point> kee
 std::vector<View> view_ring(const geom::Ring& ring);
 
 }  // namespace plan::merge
+
+namespace plan::pick {
+
+// The room's floor polygons: the outline, each closet, then each doorway floor piece. Holes are
+// not floor polygons.
+std::vector<std::span<const View>> polygons_of(const RoomShape& room);
+
+// Twice the room's floor area in square sixteenths: the absolute shoelace sums of its floor
+// polygons added, holes not taken off; the sum stops at the largest 128-bit value.
+__int128 twice_size(const RoomShape& room);
+
+}  // namespace plan::pick

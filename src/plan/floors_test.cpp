@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "geom/booleans.hpp"
-#include "plan/pick.hpp"
 #include "plan/test_util.hpp"
 
 namespace plan::merge {

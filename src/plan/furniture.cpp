@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "job/job.hpp"
-#include "plan/draw_kit.hpp"
 #include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/lists.hpp"
@@ -157,24 +156,6 @@ std::optional<PieceAt> furniture_at(const std::vector<Group>& groups, const Furn
     }
   }
   return std::nullopt;
-}
-
-void furniture_boxes(const std::vector<Group>& groups, std::vector<draw::Item>& items) {
-  for (const Group& group : groups) {
-    for (const RoomShape& room : group.rooms) {
-      for (const FurnitureShape& f : room.furniture) {
-        const View a = f.min;
-        const View b{f.max.x, f.min.y};
-        const View c = f.max;
-        const View d{f.min.x, f.max.y};
-        draw::push_fill(items, {a, b, c, d}, draw::Ink::Furniture);
-        draw::push_line(items, a, b, draw::Stroke::Furniture);
-        draw::push_line(items, b, c, draw::Stroke::Furniture);
-        draw::push_line(items, c, d, draw::Stroke::Furniture);
-        draw::push_line(items, d, a, draw::Stroke::Furniture);
-      }
-    }
-  }
 }
 
 std::optional<View> rigid(const std::vector<View>& before, const std::vector<View>& after,

@@ -1,9 +1,10 @@
 // Furniture on the plan: where a piece is filed in the job and in which coordinates its spot is
 // kept (`Frame`), how the plan build turns the job's pieces into the `FurnitureShape`s of each
-// room shape (`put_in`), how a picked piece is found again (`furniture_at`), the outline items
-// the drawings paint (`furniture_boxes`), how pieces follow a room that is moved, turned or
-// flipped (`rigid`, `mapped`), and how they are handed from room to room when rooms are merged,
-// split, cut out or unmerged (`leaving_of`, `frames_of`, `give`, `give_by_middle`, `drop_all`).
+// room shape (`put_in`), how a picked piece is found again (`furniture_at`), how pieces follow a
+// room that is moved, turned or flipped (`rigid`, `mapped`), and how they are handed from room to
+// room when rooms are merged, split, cut out or unmerged (`leaving_of`, `frames_of`, `give`,
+// `give_by_middle`, `drop_all`). The outline items the drawings paint (`furniture_boxes`) are
+// drawn with the labels, in furniture_labels.hpp.
 //
 // Filing: a drawn room (an id `job::Job::drawn_index` finds and `merge_index` doesn't) keeps its
 // pieces in its own `furniture` list; every other id (a measured room, a merge) has them in the
@@ -37,9 +38,6 @@ namespace plan {
 struct Group;
 struct Plan;
 struct RoomShape;
-namespace draw {
-struct Item;
-}
 }  // namespace plan
 
 namespace plan::furniture {
@@ -127,9 +125,6 @@ struct PieceAt {
 };
 // The first shape with that reference, groups, rooms and pieces in order.
 std::optional<PieceAt> furniture_at(const std::vector<Group>& groups, const FurnitureRef& ref);
-
-// Appends every piece's outline: a fill, then its four sides.
-void furniture_boxes(const std::vector<Group>& groups, std::vector<draw::Item>& items);
 
 // The whole offset that carries `before`, turned by q quarter turns about (0, 0) ((x, y) to
 // (-y, x) each), onto `after` (points in any order); none when no such offset exists.

@@ -124,22 +124,11 @@ Drawn Ctx::text(pdf::Surface& surface, std::span<const Run> runs, float x, float
 }
 
 std::string Ctx::fit_text(std::string_view text, const Style& style, float width) const {
-  auto fits = [&](std::string s) {
-    return measure(run_of(style, std::move(s), look->ink, true)).width <= width;
-  };
-  if (fits(std::string(text))) return std::string(text);
-  // Character boundaries, so that the text is cut by characters, never inside one.
-  std::vector<std::size_t> ends;
-  for (std::size_t i = 0; i < text.size();) {
-    i = units::text::decode(text, i).next;
-    ends.push_back(i);
-  }
-  for (std::size_t n = ends.size(); n-- > 0;) {
-    std::string cut(text.substr(0, n == 0 ? 0 : ends[n - 1]));
-    cut += "…";
-    if (fits(cut)) return cut;
-  }
-  return {};
+  const Fonts::Fitting fit =
+      fonts->fit(run_of(style, std::string(text), look->ink, true), "…", width);
+  if (fit.whole) return std::string(text);
+  if (!fit.cut) return {};
+  return std::string(text.substr(0, *fit.cut)) + "…";
 }
 
 std::vector<std::string> Ctx::wrap(std::string_view text, const Style& style, float width) const {

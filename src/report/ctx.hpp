@@ -34,7 +34,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "report/fit.hpp"
 #include "report/fonts.hpp"
 #include "report/frame.hpp"
@@ -54,7 +54,7 @@ namespace report::cut {
 struct Slot;
 struct CutGroup;
 struct CutList;
-}
+}  // namespace report::cut
 // The seam plan's preparation (seam_prep.hpp).
 namespace job {
 struct Layout;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "job/customer.hpp"
 #include "job/job.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/primitives.hpp"
+#include "units/text.hpp"
 
 namespace report::draw {
 namespace {
@@ -274,6 +276,68 @@ TEST_F(KitPage, FitTextDropsCharactersUntilTheEllipsisFits) {
   EXPECT_EQ(ctx.fit_text(text, look.paper_small, width("…")), "…");
   // Characters, not bytes: the cut never splits one.
   EXPECT_EQ(ctx.fit_text("Ünïcödé wörds", look.paper_small, width("Ünï…")), "Ünï…");
+}
+
+// Fitting as first written: each shorter text with the ellipsis measured in turn, longest first.
+std::string fit_by_measuring_each(const Ctx& ctx, std::string_view text, const Style& style,
+                                  float width) {
+  auto fits = [&](std::string s) {
+    return ctx.measure(Ctx::run_of(style, std::move(s), ctx.look->ink, true)).width <= width;
+  };
+  if (fits(std::string(text))) return std::string(text);
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < text.size();) {
+    i = units::text::decode(text, i).next;
+    ends.push_back(i);
+  }
+  for (std::size_t n = ends.size(); n-- > 0;) {
+    std::string cut(text.substr(0, n == 0 ? 0 : ends[n - 1]));
+    cut += "…";
+    if (fits(cut)) return cut;
+  }
+  return {};
+}
+
+TEST_F(KitPage, FitTextCutsWhereMeasuringEveryShorterTextWould) {
+  const std::string texts[] = {"Living room",
+                               "Ünïcödé wörds",
+                               "Hall \u2460 and \u32BF, 10'4\" x 12'0\"",
+                               "smile \U0001F600 \u0378 done",
+                               "bad \xFF byte, cut \xE2\x82 short \xF0\x9F end",
+                               "e\u0301\u0301 tab\there   ",
+                               "\xE2\x80",
+                               "…",
+                               "",
+                               "0123456789"};
+  const Style styles[] = {look.paper_small, look.paper_title, Style{fonts::Face::bold, 12, -6},
+                          Style{fonts::Face::regular, 0, 0}};
+  for (const Style& style : styles) {
+    for (const std::string& text : texts) {
+      // Every width at which the answer can change, and the floats on either side of it.
+      std::vector<float> widths{0.0f, -1.0f, 1e9f, std::numeric_limits<float>::quiet_NaN(),
+                                std::numeric_limits<float>::infinity()};
+      for (std::size_t i = 0; i <= text.size(); ++i) {
+        std::string cut = text.substr(0, i) + (i < text.size() ? "…" : "");
+        const float w = ctx.measure(Ctx::run_of(style, cut, look.ink, true)).width;
+        for (const float d : {-1.0f, 0.0f, 1.0f})
+          widths.push_back(d == 0.0f ? w : std::nextafter(w, d * INFINITY));
+      }
+      for (const float w : widths) {
+        EXPECT_EQ(ctx.fit_text(text, style, w), fit_by_measuring_each(ctx, text, style, w))
+            << "'" << text << "' in " << w << " px, size " << style.size;
+      }
+    }
+  }
+}
+
+TEST_F(KitPage, FitTextOfAVeryLongTextEnds) {
+  // Once every shorter text was measured in turn: 50,000 characters never finished.
+  std::string text;
+  while (text.size() < 50'825) text += "Measured by J\u00f6rg \u2460 Smith-Jones, ";
+  const std::string fitted = ctx.fit_text(text, look.paper_small, 300);
+  ASSERT_TRUE(fitted.ends_with("…"));
+  EXPECT_TRUE(text.starts_with(fitted.substr(0, fitted.size() - 3)));
+  EXPECT_LE(ctx.measure(Ctx::run_of(look.paper_small, fitted, look.ink, true)).width, 300);
 }
 
 TEST_F(KitPage, WrapBreaksAtSpacesAndKeepsALongWordWhole) {

@@ -181,6 +181,12 @@ std::expected<FontFile, std::string> FontFile::load(std::span<const std::uint8_t
     }
     return true;
   }();
+  std::vector<std::int32_t> first(256);
+  for (char32_t c = 0; c < first.size(); ++c) {
+    const std::optional<std::uint16_t> g = file.lookup(c);
+    first[c] = g ? std::int32_t{*g} : -1;
+  }
+  file.first_glyphs = std::move(first);
   for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
     file.digit_width = std::max(file.digit_width, file.advance(file.lookup(digit).value_or(0)));
   }
@@ -188,6 +194,11 @@ std::expected<FontFile, std::string> FontFile::load(std::span<const std::uint8_t
 }
 
 std::optional<std::uint16_t> FontFile::lookup(char32_t code) const {
+  if (code < first_glyphs.size()) {
+    const std::int32_t g = first_glyphs[code];
+    if (g < 0) return std::nullopt;
+    return static_cast<std::uint16_t>(g);
+  }
   if (code > 0xFFFF) return std::nullopt;
   std::uint64_t sub = cmap;
   auto seg_x2 = u16(data, sub + 6);
@@ -382,6 +393,61 @@ Measured Fonts::measure(std::span<const Run> runs) const {
   }
   m.height = m.ascent + descent;
   return m;
+}
+
+// ---- Fitting a text.
+
+Fonts::Fitting Fonts::fit(const Run& run, std::string_view tail, float room) const {
+  // measure() sums each character's advance plus spacing from the left and scales the sum once;
+  // when a character must be respelled it sums the respelled text instead, which for the other
+  // characters adds the same amounts. So the width of a cut is the running sum of the characters'
+  // shares (respelled where they must be) where the cut ends, carried on over the tail: the same
+  // additions in the same order, hence the same float, for one pass over the text. A cut ends
+  // where a character ends, and the bytes before it decode alike however the text goes on.
+  const FontFile& f = file(run.face);
+  const float spacing = run.spacing / at_least_normal(run.size);
+  const auto add = [&](float& sum, UChar32 c) {
+    const Placed p = place(f, c, run.tabular);
+    if (!p.respell) {
+      sum += p.advance + spacing;
+      return;
+    }
+    // As spelled_in writes it: a number as "(n)", anything the face lacks as "?".
+    const auto one = [&](UChar32 w) {
+      sum += place(f, lacks(f, w) ? UChar32{'?'} : w, run.tabular).advance + spacing;
+    };
+    const int n = c < 0 ? -1 : number_of(c);
+    if (n < 0) {
+      one(c);
+      return;
+    }
+    one('(');
+    for (char d : std::to_string(n)) one(static_cast<UChar32>(d));
+    one(')');
+  };
+  const auto scaled = [&](float sum) { return 0.0f + sum * run.size; };
+  const auto with_tail = [&](float sum) {
+    each_char(tail, [&](UChar32 c, std::uint32_t, std::uint32_t) { add(sum, c); });
+    return scaled(sum);
+  };
+  // With no share below zero and a size not below zero, a longer text is never narrower: once
+  // the characters so far are too wide, no longer cut fits and neither does the whole text.
+  const bool growing = spacing >= 0.0f && run.size >= 0.0f;
+  const std::string_view text = run.text;
+  const std::int32_t length =
+      static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  Fitting out;
+  if (length > 0 && with_tail(0.0f) <= room) out.cut = 0;
+  float sum = 0.0f;
+  for (std::int32_t at = 0; at < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), at, length, c);
+    add(sum, c);
+    if (growing && scaled(sum) > room) return out;
+    if (at < length && with_tail(sum) <= room) out.cut = static_cast<std::size_t>(at);
+  }
+  out.whole = scaled(sum) <= room;
+  return out;
 }
 
 // ---- Drawing.

@@ -48,6 +48,9 @@ struct FontFile {
   // Whether the subtable's end codes rise strictly (as in every well-made font): lookups may
   // then search them by halves, with the same answer as walking them in order.
   bool ends_rise = false;
+  // The glyphs of code points 0 to 255 as the subtable gives them (-1 for none), looked up once
+  // when the face loads: nearly every printed character is one of them. Empty: look up each.
+  std::vector<std::int32_t> first_glyphs{};
 
   // The face, or "{name}: doesn't read as a TrueType font".
   static std::expected<FontFile, std::string> load(std::span<const std::uint8_t> bytes,
@@ -144,6 +147,15 @@ public:
   std::string spelled_in(const Run& run) const;
   Glyphs glyphs(const Run& run) const;
   Measured measure(std::span<const Run> runs) const;
+  // How much of the run's text fits in `room`, each width as `measure` measures it, to the bit:
+  // the whole text, else the longest cut shorter than it, where a character ends, that with
+  // `tail` after it (empty, or starting with a character's first byte) fits. One pass over the
+  // text, where measuring each cut would take time in the square of its length.
+  struct Fitting {
+    bool whole = false;
+    std::optional<std::size_t> cut;  // the cut's length in bytes, when the whole doesn't fit
+  };
+  Fitting fit(const Run& run, std::string_view tail, float room) const;
   // Draws the runs left to right on one line whose box has its top-left corner at (x, y), on
   // one shared baseline; notes the text and its box in `texts` and `boxes`, and returns what the
   // page record keeps of it.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <unicode/utf8.h>
 
 #include <cfloat>
 #include <random>
@@ -110,6 +111,63 @@ TEST(Fonts, ARespelledRunMeasuresAndDrawsAsItsSpelling) {
   ASSERT_EQ(drawn.marks.size(), 1u);
   EXPECT_EQ(drawn.marks[0].text, "A(1)");
   EXPECT_TRUE(writer.calls.back().starts_with("glyphs 'A(1)'")) << writer.calls.back();
+}
+
+TEST(Fonts, FittingFindsTheLongestCutThatMeasuringEachWouldFind) {
+  const Fonts& f = loaded();
+  // Respelled characters (circled numbers, what the face lacks, bytes that aren't UTF-8, a
+  // sequence cut short) in the text and in the tail, digits both tabular and not, and spacing
+  // that makes a longer text narrower.
+  const std::string texts[] = {"Living room",
+                               "Hall \u2460 and \u32BF, 10'4\"",
+                               "smile \U0001F600 ok",
+                               "bad \xFF byte, cut \xE2\x82 short \xF0\x9F end",
+                               "e\u0301\u0301 tab\there",
+                               "\xE2\x80"};
+  const std::string tails[] = {"", "\u2460", "\xE2", "\u2026 more"};
+  for (const std::string& text : texts) {
+    std::vector<std::size_t> ends;  // where each character ends
+    for (std::int32_t at = 0; at < static_cast<std::int32_t>(text.size());) {
+      UChar32 c = 0;
+      U8_NEXT(text.data(), at, static_cast<std::int32_t>(text.size()), c);
+      ends.push_back(static_cast<std::size_t>(at));
+    }
+    for (const std::string& tail : tails) {
+      for (const bool tabular : {false, true}) {
+        for (const float spacing : {0.0f, -4.5f}) {
+          draw::Run r = run(text, 11.0f, Face::semibold);
+          r.tabular = tabular;
+          r.spacing = spacing;
+          const auto width = [&](std::string s) {
+            draw::Run cut = r;
+            cut.text = std::move(s);
+            return f.measure(std::vector{cut}).width;
+          };
+          std::vector<std::string> cuts{""};  // shortest first
+          for (std::size_t e : ends) cuts.push_back(text.substr(0, e));
+          cuts.pop_back();
+          std::vector<float> rooms{width(text), std::nextafter(width(text), 0.0f)};
+          for (const std::string& c : cuts) {
+            const float w = width(c + tail);
+            rooms.insert(rooms.end(),
+                         {w, std::nextafter(w, -INFINITY), std::nextafter(w, INFINITY)});
+          }
+          for (const float room : rooms) {
+            SCOPED_TRACE(fmt::format("'{}' + '{}' in {}, tabular {}, spacing {}", text, tail, room,
+                                     tabular, spacing));
+            std::optional<std::size_t> want;
+            for (std::size_t n = cuts.size(); n-- > 0 && !want;)
+              if (width(cuts[n] + tail) <= room) want = cuts[n].size();
+            const Fonts::Fitting got = f.fit(r, tail, room);
+            EXPECT_EQ(got.whole, width(text) <= room);
+            if (!got.whole) {
+              EXPECT_EQ(got.cut, want);
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(Fonts, TabularDigitsSitCentredInEqualCells) {
@@ -301,7 +359,9 @@ TEST(Fonts, LookupsPastTheDataGiveNoGlyph) {
   const FontFile& real = loaded().file(Face::regular);
   FontFile cut = real;
   cut.data = real.data.first(real.cmap + 16);  // the segment arrays are gone
+  cut.first_glyphs.clear();                    // so is what the load looked up in them
   EXPECT_FALSE(cut.lookup(U'A').has_value());
+  EXPECT_FALSE(cut.lookup(U'€').has_value());
   cut.data = real.data.first(real.hmtx + 2);
   EXPECT_EQ(cut.advance(40), 0.0f);
   FontFile no_metrics = real;
@@ -315,13 +375,16 @@ TEST(Fonts, LookupsPastTheDataGiveNoGlyph) {
 namespace report::draw {
 namespace {
 
-// Searching the end codes by halves gives what walking them in order gives, for every code.
+// Searching the end codes by halves, or the table of the first 256 codes, gives what walking them
+// in order gives, for every code.
 TEST(Fonts, SearchingTheSegmentsByHalvesAgreesWithWalkingThem) {
   for (std::size_t i = 0; i < fonts::face_count; ++i) {
     const FontFile& fast = loaded().files[i];
     EXPECT_TRUE(fast.ends_rise) << i;
+    EXPECT_EQ(fast.first_glyphs.size(), 256u) << i;
     FontFile walked = fast;
     walked.ends_rise = false;
+    walked.first_glyphs.clear();  // the codes below 256 too, not the table the load made
     for (char32_t c = 0; c <= 0x10000; ++c)
       ASSERT_EQ(fast.lookup(c), walked.lookup(c)) << i << " " << static_cast<std::uint32_t>(c);
   }

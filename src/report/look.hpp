@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "report/fonts.hpp"
 #include "report/rgb.hpp"
 #include "report/track.hpp"

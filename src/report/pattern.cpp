@@ -9,7 +9,7 @@
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
 #include "layout/start.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/exact.hpp"
 #include "plan/plan.hpp"
 

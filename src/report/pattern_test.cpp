@@ -11,7 +11,7 @@
 #include "job/product.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/plan.hpp"
 
 namespace report::pattern {

@@ -152,12 +152,23 @@ std::optional<Fitted> fit_label(const geom::Shape& shape, std::span<const Segmen
                                 std::span<const TextTry> tries, int way, std::int64_t shorter,
                                 plan::draw::Measure measure, std::int64_t num, std::int64_t den,
                                 const plan::draw::Subject& subject) {
+  // A block is kept only inside the shape's bounds, so only the walls that reach them can turn
+  // a block away: the others are left out once here rather than tried against every block.
+  std::vector<Segment> near;
+  if (const auto b = geom::bounds({shape})) {
+    for (const Segment& w : walls)
+      if (std::max(w.first.x, w.second.x) >= b->least.x &&
+          std::min(w.first.x, w.second.x) <= b->greatest.x &&
+          std::max(w.first.y, w.second.y) >= b->least.y &&
+          std::min(w.first.y, w.second.y) <= b->greatest.y)
+        near.push_back(w);
+  }
   for (const TextTry& t : tries) {
     auto [labels, last] = laid(t, at, measure, num, den, subject, plan::draw::Ink::RoomName);
     const auto box = span_of(labels);
     if (!box) continue;
     // The wall test is cheap and rejects most tries near a wall; the polygon test comes after.
-    if (std::ranges::any_of(walls, [&](const Segment& w) { return box_meets(*box, w); })) continue;
+    if (std::ranges::any_of(near, [&](const Segment& w) { return box_meets(*box, w); })) continue;
     if (!fits(shape, *box)) continue;
     Fitted out{std::move(labels), std::nullopt};
     if (way != 2) out.arrow = place_arrow(shape, *box, way, last, shorter, num, den);

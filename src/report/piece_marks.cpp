@@ -176,21 +176,73 @@ struct Run {
     return {name};
   }
 
-  bool clear(const Bx& box, View at, std::int64_t g, std::int64_t reach) const {
+  // What may stand in the way of a block beside one piece: the taken boxes, symbols, lines and
+  // shapes that come near some box the search may try (see `around`); the rest can't.
+  struct Near {
+    std::vector<Bx> taken;
+    std::vector<Bx> texts;
+    std::vector<Bx> symbols;
+    std::vector<Segment> obstacles;
+    std::vector<Shaped> shapes;
+  };
+
+  // Each test of `clear` needs its box and a thing to reach each other on both axes (an overlap
+  // strictly, a crossing at least closed), so a thing beyond the span of all the boxes tried is
+  // never in the way of any: only what lies within the span is kept.
+  Near near_all(std::span<const Bx> boxes, View at, std::int64_t g, std::int64_t reach) const {
+    Bx close = boxes.front().grown(g), wide = boxes.front().grown(reach);
+    Bx led{at.x, at.y, at.x, at.y};  // every leader runs from `at` into its box
+    const auto join = [](Bx& a, const Bx& b) {
+      a = {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
+           std::max(a.max_y, b.max_y)};
+    };
+    for (const Bx& box : boxes) {
+      join(close, box.grown(g));
+      join(wide, box.grown(reach));
+      join(led, box);
+    }
+    const auto overlapping = [](const Bx& span, const Bx& b) {
+      return b.max_x > span.min_x && b.min_x < span.max_x && b.max_y > span.min_y &&
+             b.min_y < span.max_y;
+    };
+    const auto reaching = [](const Bx& span, View a, View b) {
+      return std::max(a.x, b.x) >= span.min_x && std::min(a.x, b.x) <= span.max_x &&
+             std::max(a.y, b.y) >= span.min_y && std::min(a.y, b.y) <= span.max_y;
+    };
+    Near out;
+    for (const Bx& t : taken)
+      if (overlapping(close, t)) out.taken.push_back(t);
+    for (const Bx& t : texts)
+      if (overlapping(close, t)) out.texts.push_back(t);
+    for (const auto& [lo, hi] : symbols)
+      if (reaching(led, lo, hi)) out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
+    for (const Segment& s : obstacles)
+      if (reaching(wide, s.first, s.second)) out.obstacles.push_back(s);
+    for (const Shaped& s : shapes) {
+      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
+      if (overlapping(close, b)) out.shapes.push_back(s);
+    }
+    return out;
+  }
+
+  static bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
+                    std::int64_t reach) {
     const Bx near = box.grown(g);
-    if (std::ranges::any_of(taken, [&](const Bx& t) { return near.overlaps(t); })) return false;
+    if (std::ranges::any_of(near_by.taken, [&](const Bx& t) { return near.overlaps(t); }))
+      return false;
     // A block over the plan's own words (a window's size, a threshold callout) leaves both
     // unreadable.
-    if (std::ranges::any_of(texts, [&](const Bx& t) { return near.overlaps(t); })) return false;
+    if (std::ranges::any_of(near_by.texts, [&](const Bx& t) { return near.overlaps(t); }))
+      return false;
     const Segment leader{at, clamped(at, box)};
-    for (const auto& [lo, hi] : symbols) {
-      const Bx s{lo.x, lo.y, hi.x, hi.y};
+    for (const Bx& s : near_by.symbols) {
       if (!holds_point(s, at) && box_meets(s, leader)) return false;
     }
     const Bx wide = box.grown(reach);
-    if (std::ranges::any_of(obstacles, [&](const Segment& s) { return box_meets(wide, s); }))
+    if (std::ranges::any_of(near_by.obstacles,
+                            [&](const Segment& s) { return box_meets(wide, s); }))
       return false;
-    for (const Shaped& s : shapes) {
+    for (const Shaped& s : near_by.shapes) {
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
       if (near.overlaps(b) && overlaps(*s.shape, near)) return false;
     }
@@ -224,28 +276,34 @@ struct Run {
     const std::int64_t step = w6 < 2 ? 1 : w6;
     // A leader across another piece reads as that piece's: the first clear spot whose leader
     // crosses no other piece wins, and only when there is none, the first clear spot.
-    std::optional<View> first_clear;
-    const auto put = [&](View centre) {
-      const Bx box = Bx::around(centre, hw, hh);
-      place(left.key, *left.piece, *left.shape,
-            block(lines, centre, look.measure, look.num, look.den, left.subject), true);
-      out.leaders.emplace_back(left.at, clamped(left.at, box));
-    };
+    std::vector<View> around;
+    around.reserve(rings * directions.size());
     for (int k = 1; k <= rings; ++k) {
       const std::int64_t d = sat_mul(k, step);
-      for (const auto& [dx, dy] : directions) {
-        const View centre{sat_add(left.at.x, sat_mul(dx, d)), sat_add(left.at.y, sat_mul(dy, d))};
-        const Bx box = Bx::around(centre, hw, hh);
-        // Once a spot is in hand only a leader that crosses nothing can do better, and that
-        // test is the cheaper one.
-        if (first_clear && leader_crosses(left, clamped(left.at, box))) continue;
-        if (!clear(box, left.at, g, reach)) continue;
-        if (first_clear || !leader_crosses(left, clamped(left.at, box))) {
-          put(centre);
-          return;
-        }
-        first_clear = centre;
+      for (const auto& [dx, dy] : directions)
+        around.push_back({sat_add(left.at.x, sat_mul(dx, d)), sat_add(left.at.y, sat_mul(dy, d))});
+    }
+    std::vector<Bx> boxes;
+    boxes.reserve(around.size());
+    for (const View centre : around) boxes.push_back(Bx::around(centre, hw, hh));
+    const Near near_by = near_all(boxes, left.at, g, reach);
+    const auto put = [&](std::size_t i) {
+      place(left.key, *left.piece, *left.shape,
+            block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
+      out.leaders.emplace_back(left.at, clamped(left.at, boxes[i]));
+    };
+    std::optional<std::size_t> first_clear;
+    for (std::size_t i = 0; i < around.size(); ++i) {
+      const Bx& box = boxes[i];
+      // Once a spot is in hand only a leader that crosses nothing can do better, and that
+      // test is the cheaper one.
+      if (first_clear && leader_crosses(left, clamped(left.at, box))) continue;
+      if (!clear(near_by, box, left.at, g, reach)) continue;
+      if (first_clear || !leader_crosses(left, clamped(left.at, box))) {
+        put(i);
+        return;
       }
+      first_clear = i;
     }
     if (first_clear) {
       put(*first_clear);

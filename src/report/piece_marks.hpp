@@ -26,8 +26,8 @@
 
 #include "geom/shape.hpp"
 #include "layout/records.hpp"
-#include "plan/draw_clear.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/view.hpp"
 
 namespace plan {

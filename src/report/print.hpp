@@ -29,7 +29,7 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "layout/rolls.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/plan.hpp"
 #include "report/page.hpp"
 #include "report/pattern.hpp"

@@ -111,5 +111,37 @@ TEST_F(PrintShop, AFailedPrintGivesItsSentenceAloneAndChangesNothing) {
   EXPECT_TRUE(print(l, wordy, Pages::RoomPlanOnly));
 }
 
+TEST_F(PrintShop, VeryLongWordsFromTheJobAndTheShopStillPrint) {
+  // Each of these was once fitted by measuring every shorter text in turn, which took minutes
+  // at tens of thousands of characters.
+  const auto words = [](std::string_view some, std::size_t n) {
+    std::string out;
+    while (out.size() < n) out += some;
+    return out;
+  };
+  job::Job job = solve::testing::sample("2026-10-02_main-floor");
+  ASSERT_TRUE(job.drawn && !job.drawn->empty());
+  for (job::DrawnRoom& d : *job.drawn) d.measured_by = words("J\u00f6rg Smith-Jones ", 50'825);
+  job.customer->address = words("12 Long Lane ", 20'000);
+  job.customer->city = words("Fairview\u2460", 8'000);
+  job.customer->entry_code = words("1234#", 8'000);
+  if (!job.layout) job.layout.emplace();
+  job::Product carpet;
+  carpet.name = words("Plush ", 20'000);
+  carpet.roll = "12'0";
+  carpet.manufacturer = words("Mohawk-ish Mills ", 20'000);
+  carpet.style_number = words("4411", 20'000);
+  carpet.color_name = words("Sand dune ", 20'000);
+  job.layout->products.push_back(carpet);
+  const Laid l = testing::laid(job);
+  ASSERT_TRUE(l.plan.carpet);
+  const ShopHead shop{words("Carpets & More ", 20'000), words("555 ", 2'000),
+                      words("1 Main St ", 20'000), "", nullptr};
+  auto set = print_set_shop(l.job, l.plan, l.flights, plan::draw::Mode::Running, "2026-12-16",
+                            Pages::All, l.values, nullptr, shop);
+  ASSERT_TRUE(set) << set.error();
+  EXPECT_FALSE(set->pdf.empty());
+}
+
 }  // namespace
 }  // namespace report::draw

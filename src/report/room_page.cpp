@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/draw_posts.hpp"
+#include "plan/draw/draw_posts.hpp"
+#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
 #include "report/legend.hpp"
@@ -21,6 +22,8 @@ namespace report::draw {
 namespace {
 
 using Role = plan::draw::Ink::Role;
+using plan::exact::sat_add;
+using plan::exact::sat_sub;
 
 // A run of fills that share one colour: their patterns are drawn together once the run ends,
 // so a pattern never lies under a later fill of its own run.
@@ -64,8 +67,11 @@ std::vector<Bx> label_boxes(const plan::draw::Drawing& drawing, float x, float y
     const plan::draw::Label* l = item.label();
     if (!l) continue;
     const auto px = [&](std::int64_t v, float o) { return static_cast<float>(v) * scale + o; };
-    float x0 = px(l->centre.x - l->half.first, x), x1 = px(l->centre.x + l->half.first, x);
-    float y0 = px(l->centre.y - l->half.second, y), y1 = px(l->centre.y + l->half.second, y);
+    // A label's edges saturate at the ends of the plan's range, as its coordinates do.
+    float x0 = px(sat_sub(l->centre.x, l->half.first), x);
+    float x1 = px(sat_add(l->centre.x, l->half.first), x);
+    float y0 = px(sat_sub(l->centre.y, l->half.second), y);
+    float y1 = px(sat_add(l->centre.y, l->half.second), y);
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     boxes.push_back({x0 - 1.5f, y0 - 1.5f, x1 - x0 + 3.0f, y1 - y0 + 3.0f});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,30 @@ TEST(RoomPage, RunningNumberNote) {
 
 Item square(Ink ink, std::int64_t at) {
   return Item::Fill{{{at, 0}, {at + 160, 0}, {at + 160, 160}, {at, 160}}, ink};
+}
+
+TEST(RoomPage, LabelBoxesStopAtTheEndsOfThePlansRange) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const auto label = [](plan::View centre, std::int64_t hw, std::int64_t hh) {
+    plan::draw::Label l;
+    l.text = "Den";
+    l.centre = centre;
+    l.half = {hw, hh};
+    return Item{Item::Text{l}};
+  };
+  // Rooms out near 2^62, whose labels reach past the 64-bit range.
+  constexpr std::int64_t q = std::int64_t{1} << 62;
+  plan::draw::Drawing drawing;
+  drawing.items = {square(Ink{Ink::Role::Carpet}, 0), label({100, 200}, 20, 10),
+                   label({most - 10, least + 10}, 100, 100), label({q, -q}, q + q / 2, q + q / 2)};
+  const std::vector<Bx> boxes = label_boxes(drawing, 36.0f, 134.0f, 0.5f);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], (Bx{36.0f + 40.0f - 1.5f, 134.0f + 95.0f - 1.5f, 23.0f, 13.0f}));
+  // Edges past the range are held at its ends instead of wrapping round to the other end.
+  const float top = 0x1p62f, bottom = -0x1p62f;  // the ends at half scale
+  EXPECT_EQ(boxes[1], (Bx{top, bottom, 3.0f, 3.0f}));
+  EXPECT_EQ(boxes[2], (Bx{-0x1p60f, bottom, top + 0x1p60f, 0x1p60f - bottom}));
 }
 
 struct RoomPageDraw : ::testing::Test {

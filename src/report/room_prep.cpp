@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "geom/wide.hpp"
-#include "plan/draw_ranks.hpp"
 #include "plan/exact.hpp"
+#include "plan/marks/draw_ranks.hpp"
 #include "plan/sheet.hpp"
 #include "report/pattern.hpp"
 

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "layout/records.hpp"
-#include "plan/draw_base.hpp"
-#include "plan/draw_fills.hpp"
-#include "plan/draw_openings.hpp"
-#include "plan/furniture_labels.hpp"
+#include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_openings.hpp"
+#include "plan/draw/furniture_labels.hpp"
+#include "plan/draw/joist_arrows.hpp"
 #include "plan/geometry.hpp"
-#include "plan/joist_arrows.hpp"
+#include "plan/marks/draw_base.hpp"
 #include "plan/plan.hpp"
 
 namespace report::seams {
@@ -93,6 +93,12 @@ std::vector<plan::draw::Bx> clearing_boxes(const std::vector<Item>& items,
 
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          plan::draw::Measure measure, std::int64_t num, std::int64_t den) {
+  return seam_drawing(plan, layout, piece_tints(layout), measure, num, den);
+}
+
+SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
+                         std::vector<TintedRing> tints, plan::draw::Measure measure,
+                         std::int64_t num, std::int64_t den) {
   SeamDrawing out;
   const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
   out.base =
@@ -129,7 +135,7 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
     return fill != nullptr && fill->ink == plan::draw::Ink::Furniture;
   });
 
-  out.tints = piece_tints(layout);
+  out.tints = std::move(tints);
   for (const layout::RoomCheck& check : layout.checks())
     if (check.check->at) out.check_spots.push_back(*check.check->at);
   out.clears = clearing_boxes(items, marks.labels, num, den);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/draw_clear.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/view.hpp"
 #include "report/piece_marks.hpp"
 #include "report/tints.hpp"
@@ -65,6 +65,11 @@ struct SeamDrawing {
 // the plan take no part, but their checks still give their spots. Never fails.
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          plan::draw::Measure measure, std::int64_t num, std::int64_t den);
+// The same with the layout's piece tints (`piece_tints`) given: they don't depend on the scale,
+// so a caller drawing one layout at many scales works them out once.
+SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
+                         std::vector<TintedRing> tints, plan::draw::Measure measure,
+                         std::int64_t num, std::int64_t den);
 
 // The plan drawing's items as the seam plan keeps them: room names (but a room without carpet
 // keeps its own), room areas, start letters, wall lengths and seam distances go, and so do the

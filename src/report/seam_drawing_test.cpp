@@ -8,9 +8,9 @@
 
 #include "layout/records.hpp"
 #include "layout/search_test_util.hpp"
-#include "plan/draw_base.hpp"
+#include "plan/draw/joist_arrows.hpp"
 #include "plan/furniture.hpp"
-#include "plan/joist_arrows.hpp"
+#include "plan/marks/draw_base.hpp"
 #include "plan/plan.hpp"
 
 namespace report::seams {

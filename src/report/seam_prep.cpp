@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -143,12 +144,22 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
                   const SeamMakers& makers, const pattern::PatternGrid* pattern) {
   // Every plan laid out in this call with its layout; a deque keeps the references handed out.
   std::deque<std::pair<plan::Plan, layout::Layout>> laid;
-  const auto laid_out = [&](const plan::Plan& p) -> const layout::Layout& {
-    for (const auto& [q, l] : laid)
-      if (q == p) return l;
+  const auto laid_out = [&](const plan::Plan& p) -> const std::pair<plan::Plan, layout::Layout>& {
+    for (const auto& entry : laid)
+      if (entry.first == p) return entry;
     layout::Layout l = makers.lay_out(p);
-    return laid.emplace_back(p, std::move(l)).second;
+    return laid.emplace_back(p, std::move(l));
   };
+  // The size of every drawing made in this call, by the plan and layout it drew (both live as
+  // long as the call) and its scale. A longer sizes note fits again with new spaces, which probe
+  // many of the same scales: they are answered from here rather than drawn again.
+  struct Sized {
+    const plan::Plan* plan;
+    const layout::Layout* layout;
+    std::int64_t num, den;
+    Size size;
+  };
+  std::vector<Sized> sized;
 
   std::vector<std::string> sizes;
   for (;;) {
@@ -162,10 +173,10 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     // length as the printed set's; otherwise the page shows the plan as printed elsewhere.
     std::array<std::pair<const plan::Plan*, const layout::Layout*>, 3> variants;
     for (std::size_t i = 0; i < 3; ++i) {
-      const layout::Layout& own = laid_out(copies[i]);
+      const auto& [copy, own] = laid_out(copies[i]);
       const bool same_cuts =
           own.groups.size() == layout.groups.size() && own.roll_length == layout.roll_length;
-      variants[i] = same_cuts ? std::pair{&copies[i], &own} : std::pair{&plan, &layout};
+      variants[i] = same_cuts ? std::pair{&copy, &own} : std::pair{&plan, &layout};
     }
     Memo<seams::SeamDrawing> memo;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -179,6 +190,11 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
         }
       }
     }
+    for (const Sized& d : sized)
+      for (std::size_t i = 0; i < 3; ++i)
+        if (memo.which[i] == i && variants[i] == std::pair{d.plan, d.layout})
+          memo.tries.push_back({std::nullopt, i, d.num, d.den, d.size});
+    const std::size_t known = memo.tries.size();
     const auto draw = [&](std::size_t i, std::int64_t num, std::int64_t den) {
       return makers.draw(*variants[i].first, *variants[i].second, num, den);
     };
@@ -188,6 +204,10 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
           return memo.probe(i, num, den, spaces.at(i), [&] { return draw(i, num, den); });
         },
         Boxes{spaces[0], spaces[1], spaces[2]});
+    for (std::size_t t = known; t < memo.tries.size(); ++t) {
+      const auto& [p, l] = variants[memo.tries[t].variant];
+      sized.push_back({p, l, memo.tries[t].num, memo.tries[t].den, memo.tries[t].size});
+    }
     const auto at = std::find(layout_tries.begin(), layout_tries.end(), fitted.layout);
     const std::size_t index =
         at == layout_tries.end() ? 0 : static_cast<std::size_t>(at - layout_tries.begin());
@@ -236,12 +256,19 @@ SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layo
   makers.lay_out = [&flights, &stored, &values](const plan::Plan& p) {
     return layout::rolls::lay_out_rolls(p, flights, stored, values).merged;
   };
-  makers.draw = [&ctx](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                       std::int64_t den) {
+  // The piece tints of each layout drawn, worked out at its first scale: the fitting draws the
+  // same few layouts at dozens of scales.
+  using Tinted = std::vector<std::pair<layout::Layout, std::vector<seams::TintedRing>>>;
+  makers.draw = [&ctx, tinted = std::make_shared<Tinted>()](const plan::Plan& p,
+                                                            const layout::Layout& l,
+                                                            std::int64_t num, std::int64_t den) {
     const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
       return ctx.text_size(text, look);
     };
-    return seams::seam_drawing(p, l, plan::draw::Measure(measure), num, den);
+    auto known = std::find_if(tinted->begin(), tinted->end(),
+                              [&](const auto& entry) { return entry.first == l; });
+    if (known == tinted->end()) known = tinted->insert(known, {l, seams::piece_tints(l)});
+    return seams::seam_drawing(p, l, known->second, plan::draw::Measure(measure), num, den);
   };
   return makers;
 }

@@ -13,7 +13,7 @@
 #include "layout/samples_testing.hpp"
 #include "layout/search_test_util.hpp"
 #include "plan/build.hpp"
-#include "plan/draw_fills.hpp"
+#include "plan/draw/draw_fills.hpp"
 #include "plan/furniture.hpp"
 #include "plan/move.hpp"
 #include "plan/plan.hpp"
@@ -179,7 +179,8 @@ struct Fakes {
   const plan::Plan* printed = nullptr;
   // Per drawing: whether it showed the printed plan and layout, and its scale.
   std::vector<std::pair<bool, std::pair<std::int64_t, std::int64_t>>> drawn{};
-  std::int64_t extent = 0;  // the drawing runs from (0, 0) to (extent, extent / 2)
+  std::vector<std::size_t> drawn_in{};  // the pass of each drawing, from 1
+  std::int64_t extent = 0;              // the drawing runs from (0, 0) to (extent, extent / 2)
   std::function<std::vector<std::string>(std::size_t pass)> unplaced = [](std::size_t) {
     return std::vector<std::string>{};
   };
@@ -205,6 +206,7 @@ struct Fakes {
     m.draw = [this, &layout](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
                              std::int64_t den) {
       drawn.push_back({&p == printed && l == layout, {num, den}});
+      drawn_in.push_back(notes.size());
       seams::SeamDrawing d;
       d.base.scale = {num, den};
       if (extent > 0)
@@ -303,6 +305,29 @@ TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
   }
 }
 
+TEST(SeamFit, ALaterPassDrawsOnlyTheScaleItKeeps) {
+  // Pass 1 finds a piece it can't place, pass 2 another, pass 3 none. The page areas don't change
+  // with the note here, so the later passes probe the scales pass 1 drew, whose sizes it knows.
+  Fakes fake;
+  fake.extent = 32000;
+  fake.unplaced = [](std::size_t pass) {
+    return pass < 3 ? std::vector<std::string>{std::to_string(pass)} : std::vector<std::string>{};
+  };
+  const plan::Plan plan;
+  const layout::Layout l;
+  const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
+  ASSERT_EQ(fake.notes.size(), 3u);
+  const auto in = [&](std::size_t pass) {
+    return std::count(fake.drawn_in.begin(), fake.drawn_in.end(), pass);
+  };
+  EXPECT_GT(in(1), 3);
+  EXPECT_EQ(in(2), 1);
+  EXPECT_EQ(in(3), 1);
+  EXPECT_TRUE(prep.drawing.unplaced.empty());
+  EXPECT_EQ(prep.drawing.base.scale,
+            (plan::Scale{fake.drawn.back().second.first, fake.drawn.back().second.second}));
+}
+
 struct SeamSample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };
@@ -362,6 +387,27 @@ struct SeamPrepKit : ::testing::Test {
     ctx.fonts->boxes.clear();
   }
 };
+
+TEST_F(SeamPrepKit, TheKitsDrawingsEqualSeamDrawingsMadeAfreshWhateverTheOrder) {
+  // The kit works each layout's piece tints out once: drawing another layout in between, or the
+  // first one again at another scale, must give what a fresh drawing gives.
+  const SeamSample s = seam_laid_out("2026-10-20_bsmt");
+  layout::Layout other = s.rolls.merged;
+  ASSERT_FALSE(other.rooms.empty());
+  other.rooms.pop_back();
+  const SeamMakers makers =
+      kit_makers(ctx, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values);
+  const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  const std::tuple<const layout::Layout*, std::int64_t, std::int64_t> draws[] = {
+      {&s.rolls.merged, 96, 3072}, {&other, 96, 3072}, {&s.rolls.merged, 96, 1536}};
+  for (const auto& [l, num, den] : draws) {
+    EXPECT_EQ(makers.draw(s.plan, *l, num, den),
+              seams::seam_drawing(s.plan, *l, plan::draw::Measure(measure), num, den))
+        << num << "/" << den;
+  }
+}
 
 TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {
   const SeamSample s = seam_laid_out("2026-10-20_bsmt");

@@ -12,7 +12,7 @@
 
 #include "geom/shape.hpp"
 #include "layout/records.hpp"
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/plan.hpp"
 #include "report/piece_marks.hpp"
 

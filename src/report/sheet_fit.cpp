@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "plan/draw_sheet.hpp"
+#include "plan/marks/draw_sheet.hpp"
 #include "plan/sheet.hpp"
 #include "report/ctx.hpp"
 #include "report/legend.hpp"

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/plan.hpp"
 #include "report/fit.hpp"
 #include "report/frame.hpp"

@@ -51,14 +51,19 @@ inline std::string file_text(const std::string& path) {
 // The sample jobs the tests go through, by file stem: the program's five practice jobs, then a
 // whole house entered with real products (two carpets, one patterned, and a vinyl plank), which
 // is a fixture beside them and not one of the practice jobs the program looks for. They live
-// with the solver's test data, and every library's tests run in their own folder beside it, so
-// one relative path serves them all.
+// with the solver's test data, and every library's tests run in their own folder: src/<library>,
+// beside it, or for a library in a sub-folder (src/plan/draw) one further down, whose tests say
+// so with GRIMSELL_SRC, the way up to src/.
 inline constexpr std::string_view sample_stems[] = {
     "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor",
     "2026-10-20_bsmt",        "2026-10-23_mbr",         "2026-11-09_two-floors"};
 
+#ifndef GRIMSELL_SRC
+#define GRIMSELL_SRC ".."
+#endif
+
 inline std::string sample_path(std::string_view stem) {
-  return "../solve/" GRIMSELL_TESTDATA "/samples/" + std::string(stem) + ".json";
+  return GRIMSELL_SRC "/solve/" GRIMSELL_TESTDATA "/samples/" + std::string(stem) + ".json";
 }
 
 inline job::Job sample(std::string_view stem) { return job_of(file_text(sample_path(stem))); }

@@ -1,7 +1,7 @@
 #include "grimsell/shell/autosave.hpp"
 
 #include "app/job_files.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "app/mem_disk_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

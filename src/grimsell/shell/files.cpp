@@ -33,7 +33,11 @@ std::optional<std::optional<fs::path>> Shell::poll_dialog(std::optional<Pending>
 
 void Shell::say(std::string sentence, bool failure) {
   if (screen == Screen::Job && viewer) {
-    viewer->message = Said{std::move(sentence), failure};
+    if (failure) {
+      viewer->fail(std::move(sentence));
+    } else {
+      viewer->message = std::move(sentence);
+    }
   } else {
     message = std::move(sentence);
   }
@@ -70,8 +74,8 @@ void Shell::poll_image_dialog() {
     // The user may have opened another job, or gone home, while the dialog was open.
     if (!job_shown) {
       message = other_job_words;
-    } else if (viewer->path != purpose.job) {
-      viewer->message = Said{other_job_words, false};
+    } else if (viewer->top.path != purpose.job) {
+      viewer->message = other_job_words;
     } else {
       job_sheet(picked);
     }
@@ -96,15 +100,15 @@ void Shell::job_requests() {
   case 0:
     if (!image_dialog) {
       image_dialog = sheet_picker();
-      image_purpose = ImageFor{ImageFor::Kind::JobSheet, v.path};
+      image_purpose = ImageFor{ImageFor::Kind::JobSheet, v.top.path};
     }
     return;
   case 1: {
-    if (app::jobs::in_testdata(v.path)) {
+    if (app::jobs::in_testdata(v.top.path)) {
       v.fail(test_case_words);
       return;
     }
-    auto moved = app::jobs::remove_sheet(v.path, bin);
+    auto moved = app::jobs::remove_sheet(v.top.path, bin);
     if (!moved) {
       v.fail(std::move(moved.error()));
       return;
@@ -112,7 +116,7 @@ void Shell::job_requests() {
     v.load_sheet(std::nullopt);
     // A removal that left the picture, or part of it, behind is a refusal of remove_sheet, so
     // an outcome here is always a clean move: a plain note.
-    v.message = Said{app::jobs::sheet_off_words(*moved), false};
+    v.message = app::jobs::sheet_off_words(*moved);
     return;
   }
   default: return;
@@ -139,9 +143,9 @@ void Shell::take_files(const std::vector<fs::path>& paths) {
       if (job_shown) {
         const std::size_t others = paths.size() - 1;
         if (job_sheet(*picture) && others > 0 && screen == Screen::Job && viewer &&
-            viewer->message && !viewer->message->text.empty())
-          viewer->message->text += fmt::format(" {} other file{} skipped: one at a time.", others,
-                                               others == 1 ? "" : "s");
+            viewer->message && !viewer->message->empty())
+          *viewer->message += fmt::format(" {} other file{} skipped: one at a time.", others,
+                                          others == 1 ? "" : "s");
         return;
       }
     }
@@ -171,7 +175,7 @@ void Shell::take_files(const std::vector<fs::path>& paths) {
   if (!job) {
     if (form && note) form->note = note;
     if (job_shown) {
-      viewer->message = note ? std::optional(Said{*note, false}) : std::nullopt;
+      viewer->message = note;
     } else {
       message = note;
     }

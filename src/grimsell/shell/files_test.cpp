@@ -18,6 +18,9 @@
 namespace grimsell::shell {
 namespace {
 
+using testing::Line;
+using testing::line_of;
+
 // A dialog the test answers: none while `answer` is empty, then what it holds.
 struct FakeDialog {
   std::shared_ptr<std::optional<std::optional<fs::path>>> answer =
@@ -72,7 +75,7 @@ struct FilesTest : testing::ShellFixture {
   Viewer& v() { return *shell->viewer; }
   std::string job_words() const {
     const auto& m = shell->viewer->message;
-    return m ? m->text : "";
+    return m ? *m : "";
   }
 };
 
@@ -148,7 +151,7 @@ TEST_F(FilesTest, AnImageGoesWhereItWasAskedFor) {
     if (c.job_said) {
       EXPECT_EQ(job_words(), c.job_said);
       if (v().message) {
-        EXPECT_FALSE(v().message->failure);
+        EXPECT_FALSE(v().message_failed);
       }
     }
     EXPECT_EQ(shell->message, c.home_said ? std::optional<std::string>(c.home_said) : std::nullopt);
@@ -192,18 +195,18 @@ TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
     const fs::path sheet = app::jobs::photo_beside(j, "x.png");
     std::ofstream(sheet, std::ios::binary) << app::icon::small_png();
     open(j);
-    v().sheet = sheet.string();
+    v().sheet.photo = sheet;
     v().sheet_ask = 1;
     shell->job_requests();
     EXPECT_EQ(fs::exists(sheet), test_data);
     EXPECT_EQ(fs::exists(root / "trash" / sheet.filename()), !test_data);
     ASSERT_TRUE(v().message);
     if (test_data) {
-      EXPECT_EQ(*v().message, (Said{test_case, true}));
-      EXPECT_TRUE(v().sheet);
+      EXPECT_EQ(line_of(v()), (Line{test_case, true}));
+      EXPECT_TRUE(v().sheet.photo);
     } else {
-      EXPECT_EQ(*v().message, (Said{app::jobs::sheet_off_words({{sheet}, std::nullopt}), false}));
-      EXPECT_FALSE(v().sheet);
+      EXPECT_EQ(line_of(v()), (Line{app::jobs::sheet_off_words({{sheet}, std::nullopt}), false}));
+      EXPECT_FALSE(v().sheet.photo);
     }
   }
 }
@@ -228,7 +231,7 @@ TEST_F(FilesTest, AJobPickedInTheDialogOpensAsASingleDroppedJob) {
   frame();
   EXPECT_FALSE(shell->job_dialog);
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(v().path, j);
+  EXPECT_EQ(v().top.path, j);
   EXPECT_EQ(shell->message, std::nullopt);
 }
 
@@ -260,7 +263,8 @@ TEST_F(FilesTest, DroppedFilesGoWhereTheScreenTakesThem) {
     if (auto s = app::jobs::find_sheet(j)) fs::remove(*s);
     if (c.on == On::Form) shell->form = Form{};
     if (c.on == On::Job || c.on == On::LogoPlace) open(j);
-    if (c.on == On::LogoPlace) v().settings_open = v().shop_defaults = v().your_shop_open = true;
+    if (c.on == On::LogoPlace)
+      v().settings.open = v().settings.shop_defaults = v().settings.your_shop_open = true;
     if (c.on == On::Library) shell->open_library();
     std::vector<fs::path> files;
     for (const std::string& f : c.files)
@@ -289,7 +293,7 @@ TEST_F(FilesTest, TwoPhotosOnAnOpenJobAttachTheFirstAndSayOneWasSkipped) {
   shell->take_files({first, photo("second.png")});
   const auto placed = app::jobs::find_sheet(j);
   ASSERT_TRUE(placed);
-  EXPECT_EQ(v().sheet, placed->string());
+  EXPECT_EQ(v().sheet.photo, *placed);
   EXPECT_TRUE(job_words().ends_with(". 1 other file skipped: one at a time.")) << job_words();
   EXPECT_EQ(job_words().find("first.png") != std::string::npos, true) << job_words();
 }
@@ -298,7 +302,7 @@ TEST_F(FilesTest, AJobDroppedWithTwoPhotosOpensAndCarriesTheSkippedNote) {
   const fs::path j = job("2026-11-02_smith");
   shell->take_files({photo("a.png"), j, photo("b.png")});
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(v().path, j);
+  EXPECT_EQ(v().top.path, j);
   EXPECT_FALSE(app::jobs::find_sheet(j));
   // The opening carries the home screen's words into the job window.
   const std::string note = "2 other files skipped: one at a time.";
@@ -309,10 +313,10 @@ TEST_F(FilesTest, AJobDroppedWithTwoPhotosOpensAndCarriesTheSkippedNote) {
 TEST_F(FilesTest, AJobDroppedOnAnOpenJobLeavesThroughItsPrompt) {
   const fs::path first = job("2026-11-02_smith"), second = job("2026-11-03_jones");
   open(first);
-  v().edited = true;
+  v().extra_change = true;
   shell->take_files({second});
-  EXPECT_EQ(v().path, first);
-  EXPECT_EQ(v().held_go, Go::open(second));
+  EXPECT_EQ(v().top.path, first);
+  EXPECT_EQ(v().pending_go, Go::open(second));
 }
 
 TEST_F(FilesTest, AJobDroppedOnTheLibraryPageGoesBackToTheParkedJobFirst) {
@@ -323,9 +327,9 @@ TEST_F(FilesTest, AJobDroppedOnTheLibraryPageGoesBackToTheParkedJobFirst) {
   ASSERT_EQ(shell->screen, Screen::Library);
   shell->take_files({second});
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(v().gone, Go::open(second));
+  EXPECT_EQ(v().go_out, Go::open(second));
   frame();
-  EXPECT_EQ(v().path, second);
+  EXPECT_EQ(v().top.path, second);
 }
 
 TEST_F(FilesTest, TheHomeScreensBoxesStayForADropThatOpensNothingAndComeBackWhenAJobWont) {
@@ -389,7 +393,7 @@ TEST_F(FilesTest, FilesDroppedOnTheWindowReachTheShellInOneFrame) {
   frame();
   window.now.dropped.clear();
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(v().path, j);
+  EXPECT_EQ(v().top.path, j);
 }
 
 // ---- The drop cover ---------------------------------------------------------------------------

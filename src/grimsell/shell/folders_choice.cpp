@@ -91,7 +91,7 @@ void Shell::folder_say(std::string sentence, bool failed) {
     if (failed) {
       viewer->fail(std::move(sentence));
     } else {
-      viewer->message = Said{std::move(sentence), false};
+      viewer->message = std::move(sentence);
     }
   } else {
     message = std::move(sentence);
@@ -175,7 +175,7 @@ void Shell::change_jobs(const fs::path& picked, folders_ui::Change how) {
       }
     }
     if (screen == Screen::Job && viewer) {
-      const fs::path file = app::folders::real(viewer->path);
+      const fs::path file = app::folders::real(viewer->top.path);
       const fs::path from = app::folders::real(old);
       if (inside(file, from) && file != from) {
         if (viewer->dirty()) {
@@ -184,7 +184,7 @@ void Shell::change_jobs(const fs::path& picked, folders_ui::Change how) {
           return;
         }
         const fs::path relative = file.lexically_relative(from);
-        again = Again{viewer->path, picked / relative, relative};
+        again = Again{viewer->top.path, picked / relative, relative};
         viewer.reset();
         screen = Screen::Home;
         last_title.clear();

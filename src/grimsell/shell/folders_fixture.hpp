@@ -56,8 +56,7 @@ struct FoldersTest : testing::ShellFixture {
   }
   // The sentence on the job window's message line when one is shown, else the home one.
   std::string said() const {
-    if (shell->screen == Screen::Job && shell->viewer)
-      return shell->viewer->message ? shell->viewer->message->text : "";
+    if (shell->screen == Screen::Job && shell->viewer) return shell->viewer->message.value_or("");
     return shell->message.value_or("");
   }
 };

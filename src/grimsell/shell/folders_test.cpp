@@ -8,6 +8,8 @@ namespace {
 
 using folders_ui::Change;
 using folders_ui::Which;
+using testing::Line;
+using testing::line_of;
 
 TEST_F(FoldersTest, APickedJobsFolderIsRefusedOrWaitsForTheBox) {
   struct Case {
@@ -181,13 +183,13 @@ TEST_F(FoldersTest, AJobsFolderHoldingTheProgramsOwnFoldersIsntMoved) {
 
 TEST_F(FoldersTest, AMoveWithTheOpenJobUnsavedIsRefused) {
   open(put_job(jobs(), "2026-11-02_smith"));
-  shell->viewer->edited = true;
+  shell->viewer->extra_change = true;
   shell->change_jobs(root / "moved", Change::Move);
   ASSERT_EQ(shell->screen, Screen::Job);
   ASSERT_TRUE(shell->viewer->message);
   EXPECT_EQ(
-      *shell->viewer->message,
-      (Said{"Save this job first: its file is in the jobs folder. Nothing was moved.", true}));
+      line_of(*shell->viewer),
+      (Line{"Save this job first: its file is in the jobs folder. Nothing was moved.", true}));
   EXPECT_EQ(shell->jobs_folder, jobs());
   EXPECT_FALSE(fs::exists(root / "moved"));
 }
@@ -199,10 +201,10 @@ TEST_F(FoldersTest, ASavedJobOpensAgainFromItsNewPlace) {
   shell->change_jobs(picked, Change::Move);
   EXPECT_EQ(shell->jobs_folder, picked);
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, picked / "2026" / "2026-11-02_smith.json");
+  EXPECT_EQ(shell->viewer->top.path, picked / "2026" / "2026-11-02_smith.json");
   EXPECT_EQ(shell->viewer->jobs_folder, picked);
-  EXPECT_EQ(*shell->viewer->message,
-            (Said{fmt::format("Your jobs moved to {}.", picked.string()), false}));
+  EXPECT_EQ(line_of(*shell->viewer),
+            (Line{fmt::format("Your jobs moved to {}.", picked.string()), false}));
   EXPECT_FALSE(fs::exists(job));
   EXPECT_EQ(app::folders::load_choice(local() / "folders.json")->jobs_folder, picked);
 }
@@ -216,12 +218,11 @@ TEST_F(FoldersTest, AJobWhoseNameWasTakenThereOpensAgainFromItsOldPlace) {
   shell->change_jobs(picked, Change::Move);
   EXPECT_EQ(shell->jobs_folder, picked);
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, job);
+  EXPECT_EQ(shell->viewer->top.path, job);
   EXPECT_EQ(read(other), read(fs::path(GRIMSELL_SAMPLES) / "2026-10-23_mbr.json"));
-  EXPECT_TRUE(shell->viewer->message->text.find("A file of the same name is in the new folder "
-                                                "already: 2026-11-02_smith.json.") !=
-              std::string::npos)
-      << shell->viewer->message->text;
+  EXPECT_TRUE(shell->viewer->message->find("A file of the same name is in the new folder "
+                                           "already: 2026-11-02_smith.json.") != std::string::npos)
+      << *shell->viewer->message;
 }
 
 TEST_F(FoldersTest, AFailedMoveOpensTheJobAgainFromItsOldPlace) {
@@ -232,13 +233,13 @@ TEST_F(FoldersTest, AFailedMoveOpensTheJobAgainFromItsOldPlace) {
   shell->change_jobs(picked, Change::Move);
   EXPECT_EQ(shell->jobs_folder, jobs());
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, job);
+  EXPECT_EQ(shell->viewer->top.path, job);
   ASSERT_TRUE(shell->viewer->message);
-  EXPECT_TRUE(shell->viewer->message->failure);
-  EXPECT_TRUE(shell->viewer->message->text.starts_with(
-      "Nothing was moved: the new folder couldn't be made ("))
-      << shell->viewer->message->text;
-  EXPECT_TRUE(shell->viewer->message->text.ends_with(
+  EXPECT_TRUE(shell->viewer->message_failed);
+  EXPECT_TRUE(
+      shell->viewer->message->starts_with("Nothing was moved: the new folder couldn't be made ("))
+      << *shell->viewer->message;
+  EXPECT_TRUE(shell->viewer->message->ends_with(
       fmt::format("The jobs folder is still {}.", jobs().string())));
 }
 

@@ -235,7 +235,7 @@ TEST_F(FormTest, CreateWritesTheJobWithItsSheetAndOpensIt) {
   click("Create");
   EXPECT_FALSE(shell->form);
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, jobs() / "2026-11-13_smith.json");
+  EXPECT_EQ(shell->viewer->top.path, jobs() / "2026-11-13_smith.json");
   EXPECT_EQ(names_in(jobs()),
             (std::vector<std::string>{"2026-11-13_smith.json", "2026-11-13_smith_sheet.png"}));
   EXPECT_TRUE(fs::exists(good_png));
@@ -354,14 +354,14 @@ TEST_F(FormTest, APictureForTheOpenJobIsCopiedBesideItAndAFoldedSheetIsSaid) {
     write(folder / "2026-11-13_smith.json", j.to_json().value());
     fs::remove(folder / "2026-11-13_smith_sheet.png");
     ASSERT_TRUE(shell->open_as(folder / "2026-11-13_smith.json", std::nullopt, false));
-    shell->viewer->sheet_folded = c.folded;
+    shell->viewer->sheet.folded = c.folded;
     EXPECT_EQ(shell->job_sheet(good_png), c.attached);
     EXPECT_EQ(fs::exists(folder / "2026-11-13_smith_sheet.png"), c.attached);
     ASSERT_TRUE(shell->viewer->message);
-    EXPECT_EQ(shell->viewer->message->text, c.said);
-    EXPECT_EQ(shell->viewer->message->failure, !c.attached);
+    EXPECT_EQ(*shell->viewer->message, c.said);
+    EXPECT_EQ(shell->viewer->message_failed, !c.attached);
     if (c.attached) {
-      EXPECT_EQ(shell->viewer->sheet, (folder / "2026-11-13_smith_sheet.png").string());
+      EXPECT_EQ(shell->viewer->sheet.photo, folder / "2026-11-13_smith_sheet.png");
     }
     shell->home_again();
   }

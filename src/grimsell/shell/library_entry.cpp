@@ -58,7 +58,7 @@ bool Shell::back_to_job() {
   v->store = store;
   v->text_size = text_size;
   v->ribbon_folded = ribbon_folded;
-  v->last_title.clear();
+  v->title_sent.clear();
   viewer = std::move(v);
   screen = Screen::Job;
   last_title.clear();

@@ -7,7 +7,7 @@
 #include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -29,27 +29,26 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
   auto ready = prepare(path, sheet, restore, desk, shop_settings);
   if (!ready) return std::unexpected(std::move(ready.error()));
 
-  std::unique_ptr<plan::Editor> editor;
-  std::vector<std::string> sentences;
-  std::size_t count = 0;
+  std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor;
   if (ready->editor) {
     editor = std::make_unique<plan::Editor>(std::move(*ready->editor));
   } else {
-    count = ready->editor.error().count;
-    sentences = std::move(ready->editor.error().sentences);
+    editor = std::unexpected(std::move(ready->editor.error().sentences));
   }
-  Top top{{}, app::paths::lossy(path.native()), {}, std::nullopt, count};
+  Top top;
+  top.path = path;
   top.sync(ready->job);
-  std::unique_ptr<Viewer> v =
-      Viewer::new_in(look, std::move(top), std::move(editor), std::move(sentences), ready->sheet);
+  std::optional<fs::path> photo;
+  if (ready->sheet) photo = fs::path(*ready->sheet);
+  std::unique_ptr<Viewer> v = Viewer::new_in(*window_, look, std::move(top), std::move(editor),
+                                             std::move(photo), ready->job.turn);
 
-  v->path = path;
   v->jobs_folder = jobs_folder;
-  v->file_bytes = std::move(ready->bytes);
+  v->opened_bytes = std::move(ready->bytes);
   v->shop_settings = shop_settings;
-  v->settings_file = settings_file;
+  if (settings_file) v->own_folder = settings_file->parent_path();
   v->quoting_program = quoting_program;
-  v->details = details;
+  v->shop = details;
   v->logo = logo;  // shared, not copied
   v->updates_allowed = updates_allowed;
   v->text_size = text_size;
@@ -60,13 +59,19 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
   v->library_locked = library_locked;
   v->store = store;
   if (on_quote) v->open_quote();
-  v->last_title.clear();
+  v->title_sent.clear();
 
   // The home line moves into the window; the job checks' findings take its place unless it was
   // left to be read first (a note about other files dropped with this one).
   const std::optional<std::string> note = std::exchange(message, std::nullopt);
   const std::optional<std::string> fixing = fixing_words(ready->problems);
-  if (auto said = first_message(note, fixing, keep)) v->message = Said{*said, fixing.has_value()};
+  if (auto said = first_message(note, fixing, keep)) {
+    if (fixing) {
+      v->fail(std::move(*said));
+    } else {
+      v->message = std::move(*said);
+    }
+  }
 
   v->desk = desk;
   v->desk_failure = desk_failure;
@@ -76,9 +81,8 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
     return app::recover::when_of(f.when, static_cast<std::int64_t>(app::start::now()), zone_offset);
   };
   if (ready->restored) {
-    const Said before = v->message.value_or(Said{});
-    const std::optional<std::string> shown = v->message ? std::optional(before.text) : std::nullopt;
-    v->message = Said{restored_words(when(*ready->restored), shown), before.failure};
+    // The restored words lead; a failure said before them stays a failure.
+    v->message = restored_words(when(*ready->restored), v->message);
     v->autosave_restored(*ready->restored, ready->copy_changed);
   } else if (ready->offer) {
     const std::string words = when(*ready->offer);

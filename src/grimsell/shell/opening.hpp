@@ -9,7 +9,7 @@
 #include "job/job.hpp"
 #include "job/problem.hpp"
 #include "job/settings.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <cstddef>
 #include <expected>

@@ -11,7 +11,7 @@
 #include "app/store.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 #include "report/picture.hpp"
 
 #include <system_error>
@@ -49,22 +49,27 @@ std::string joined(std::string sentence, const std::optional<std::string>& more)
   return more ? fmt::format("{} {}", sentence, *more) : sentence;
 }
 
-// The job window shown may have just said, as a failure, why it keeps its last plan with the new
-// setting defaults: the switch's sentence follows that one rather than hiding it.
-void say_after_hand_on(Shell& shell, const std::optional<Said>& before, std::string sentence) {
-  if (shell.screen == Screen::Job && shell.viewer) {
-    const std::optional<Said>& now = shell.viewer->message;
-    if (now && now->failure && now != before) {
-      shell.folder_say(fmt::format("{} {}", now->text, sentence), true);
-      return;
-    }
-  }
-  shell.folder_say(std::move(sentence), false);
+// The job window's message line as it stands: its sentence and whether it says a failure.
+struct Said {
+  std::optional<std::string> text;
+  bool failed = false;
+  friend bool operator==(const Said&, const Said&) = default;
+};
+
+Said said_now(const Shell& shell) {
+  if (shell.screen == Screen::Job && shell.viewer)
+    return {shell.viewer->message, shell.viewer->message_failed};
+  return {};
 }
 
-std::optional<Said> said_now(const Shell& shell) {
-  if (shell.screen == Screen::Job && shell.viewer) return shell.viewer->message;
-  return std::nullopt;
+// The job window shown may have just said, as a failure, why it keeps its last plan with the new
+// setting defaults: the switch's sentence follows that one rather than hiding it.
+void say_after_hand_on(Shell& shell, const Said& before, std::string sentence) {
+  if (const Said now = said_now(shell); now.text && now.failed && now != before) {
+    shell.folder_say(fmt::format("{} {}", *now.text, sentence), true);
+    return;
+  }
+  shell.folder_say(std::move(sentence), false);
 }
 
 }  // namespace
@@ -114,7 +119,7 @@ void Shell::use_shared_folder(const std::optional<fs::path>& folder) {
     products = std::move(own.products);
     shop_settings = std::move(own.settings);
     quoting_program = std::move(own.program);
-    const std::optional<Said> before = said_now(*this);
+    const Said before = said_now(*this);
     hand_on();
     const std::string sentence = "Products and shop settings: this computer's own.";
     const auto note = folders_ui::keep_choice(
@@ -167,7 +172,7 @@ void Shell::share_from(const fs::path& folder) {
                     folder.string());
   const std::string sentence = opened.away ? *opened.away : joined(note, opened.said());
   store = std::move(opened);
-  const std::optional<Said> before = said_now(*this);
+  const Said before = said_now(*this);
   take_shared();
   const auto addition =
       folders_ui::keep_choice(folders, [&](app::folders::Choice& c) { c.shared_folder = folder; });
@@ -209,7 +214,7 @@ void Shell::hand_on() {
     v->products = products;
     v->library_locked = library_locked;
     v->quoting_program = quoting_program;
-    v->details = details;
+    v->shop = details;
     v->logo = logo;
     v->take_shop(shop_settings);
   }

@@ -3,7 +3,7 @@
 #include "app/folders.hpp"
 #include "app/image.hpp"
 #include "grimsell/shell/folders_fixture.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 namespace grimsell::shell {
 namespace {
@@ -129,16 +129,16 @@ TEST_F(SharedTest, BackToOwnFilesWithAJobOpenThatDoesntSolveWithThem) {
   EXPECT_EQ(v.store, std::nullopt);
   ASSERT_EQ(v.products.size(), 1u);
   EXPECT_EQ(v.products[0].name, "Own berber");
-  EXPECT_EQ(v.details.shop_name, "Own shop");
+  EXPECT_EQ(v.shop.shop_name, "Own shop");
   EXPECT_EQ(v.shop_settings, shell->shop_settings);
   EXPECT_EQ(v.editor->solved.rooms, before);  // the last outlines kept
   // The window says why it keeps its plan, and the switch after it.
   ASSERT_TRUE(v.message);
-  EXPECT_TRUE(v.message->failure);
-  EXPECT_TRUE(v.message->text.starts_with(
+  EXPECT_TRUE(v.message_failed);
+  EXPECT_TRUE(v.message->starts_with(
       "This job's rooms don't solve with the shop's defaults, so it keeps the last plan: "))
-      << v.message->text;
-  EXPECT_TRUE(v.message->text.ends_with(" Products and shop settings: this computer's own."));
+      << *v.message;
+  EXPECT_TRUE(v.message->ends_with(" Products and shop settings: this computer's own."));
   EXPECT_EQ(app::folders::load_choice(local() / "folders.json")->shared_folder, std::nullopt);
 }
 

@@ -127,7 +127,7 @@ void Shell::form_sheet(const fs::path& picture) {
 bool Shell::job_sheet(const fs::path& picture) {
   if (screen != Screen::Job || !viewer) return false;
   Viewer& v = *viewer;
-  const fs::path job = v.path;
+  const fs::path job = v.top.path;
   if (app::jobs::in_testdata(job)) {
     v.fail(
         "This job is a test case: save it as a copy first, then give the copy its measure "
@@ -142,14 +142,14 @@ bool Shell::job_sheet(const fs::path& picture) {
   }
   std::string words = app::jobs::sheet_in_words(name, *attached);
   v.load_sheet(attached->placed);
-  if (v.sheet && !v.sheet_hidden && v.sheet_folded)
+  if (v.sheet.photo && !v.sheet.hidden && v.sheet.folded)
     words = fmt::format(
         "{} {}", words,
         "The measure sheet is folded: no room for it beside the plan at this window's size. "
         "Hide Properties, or make the window wider or the text smaller.");
   // A move of the earlier sheet that didn't reach the Trash whole is refused by the attach
   // itself, so an attached picture is always a plain note.
-  v.message = Said{std::move(words), false};
+  v.message = std::move(words);
   return true;
 }
 

@@ -11,7 +11,7 @@
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/shell/fetch.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 
@@ -82,16 +82,18 @@ void Shell::ui() {
 void Shell::keys_off_job() {
   if (const auto size = viewmenu::keyed(text_size); size && *size != text_size) {
     text_size = *size;
-    auto [words, failed] = viewmenu::saved_words(settings_file, text_size);
+    std::optional<fs::path> own_folder;
+    if (settings_file) own_folder = settings_file->parent_path();
+    auto [words, failed] = viewmenu::saved_words(own_folder, text_size);
     if (failed) message = std::move(words);
   }
   // The job window asks about its own unsaved changes; parked behind the library page it can't,
-  // so the close waits until the job window is back and asks.
+  // so it is put back: shown again in this frame, it sees the same close request, cancels the
+  // close and asks, once.
   if (screen == Screen::Library && parked && parked->dirty() && window_->frame().close_requested) {
-    window_->cancel_close();
     lib_commit_all();
     back_to_job();
-    if (screen == Screen::Job && viewer) viewer->held_go = Go::quit();
+    if (screen != Screen::Job || !viewer) window_->cancel_close();
   }
 }
 
@@ -162,17 +164,17 @@ void Shell::show() {
 void Shell::leave_job() {
   Viewer& v = *viewer;
   // Read in a fixed order; the one-shots are cleared as they are read.
-  const bool wants_guide = std::exchange(v.wants_guide, false);
+  const bool guide_asked = std::exchange(v.guide_asked, false);
   const bool wants_library = v.wants_library;
   shop_settings = v.shop_settings;
   quoting_program = v.quoting_program;
-  details = v.details;
+  details = v.shop;
   logo = v.logo;
   updates_allowed = v.updates_allowed;
   text_size = v.text_size;
   ribbon_folded = v.ribbon_folded;
   if (std::exchange(v.products_changed, false)) products = v.products;
-  if (std::exchange(v.store_changed, false)) {
+  if (std::exchange(v.shop_changed, false)) {
     store = v.store;
     library_locked = v.library_locked;
   }
@@ -182,9 +184,9 @@ void Shell::leave_job() {
     about_licenses = false;
   }
   const std::optional<Reopen> reopen = std::exchange(v.reopen, std::nullopt);
-  const std::optional<Go> gone = std::exchange(v.gone, std::nullopt);
-  const bool find = gone && gone->kind == Go::Kind::Home && std::exchange(v.find_on_home, false);
-  const fs::path path = v.path;
+  const std::optional<Go> gone = std::exchange(v.go_out, std::nullopt);
+  const bool find = gone && gone->kind == Go::Kind::Home && std::exchange(v.find_after, false);
+  const fs::path path = v.top.path;
 
   if (find) focus_search = true;
   if (reopen) {
@@ -209,7 +211,7 @@ void Shell::leave_job() {
     open_library();
     if (hard) library_page.hard_surface = true;
   }
-  if (wants_guide) {
+  if (guide_asked) {
     about_open = false;
     guide = guide::Guide{0, true};
   }

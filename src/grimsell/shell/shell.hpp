@@ -56,8 +56,8 @@ namespace grimsell::shell {
 
 namespace fs = std::filesystem;
 
-// A request to leave the current screen: asked by the job window (`gone`, or held behind its
-// "Save your changes?" prompt as `held_go`), the guide and the dropped files.
+// A request to leave the current screen: asked by the job window (`go_out`, or held behind its
+// "Save your changes?" prompt as `pending_go`), the guide and the dropped files.
 struct Go {
   enum class Kind : std::uint8_t { Quit, Home, Open, NewJob };
   Kind kind = Kind::Home;

@@ -8,11 +8,13 @@
 #include "app/recover.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 namespace grimsell::shell {
 namespace {
 
+using testing::Line;
+using testing::line_of;
 using testing::missing_products;
 
 // A drawn room, 10'0 square: it solves with any settings.
@@ -61,13 +63,13 @@ TEST_F(ShellOpen, TheHomeLineAndTheChecksMakeTheWindowsFirstMessage) {
     int entries;
     bool keep;
     std::optional<std::string> note;
-    std::optional<Said> want;
+    std::optional<Line> want;
   } cases[] = {
       {4, true, "1 other file skipped: one at a time.",
-       Said{"1 other file skipped: one at a time. " + three + " And 1 more.", true}},
-      {3, false, "1 other file skipped: one at a time.", Said{three, true}},
-      {3, true, std::nullopt, Said{three, true}},
-      {0, true, "A note.", Said{"A note.", false}},
+       Line{"1 other file skipped: one at a time. " + three + " And 1 more.", true}},
+      {3, false, "1 other file skipped: one at a time.", Line{three, true}},
+      {3, true, std::nullopt, Line{three, true}},
+      {0, true, "A note.", Line{"A note.", false}},
       {0, false, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -77,7 +79,7 @@ TEST_F(ShellOpen, TheHomeLineAndTheChecksMakeTheWindowsFirstMessage) {
     shell->keep_note = c.keep;
     ASSERT_TRUE(shell->open_as(p, std::nullopt, false).has_value());
     ASSERT_NE(shell->viewer, nullptr);
-    EXPECT_EQ(shell->viewer->message, c.want);
+    EXPECT_EQ(line_of(*shell->viewer), c.want);
     EXPECT_EQ(shell->message, std::nullopt);
     EXPECT_FALSE(shell->keep_note);
   }
@@ -103,11 +105,11 @@ TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
   EXPECT_EQ(shell->form, std::nullopt);
   EXPECT_FALSE(shell->open_on_quote);
   EXPECT_TRUE(first->quote_view);
-  EXPECT_EQ(first->path, p);
-  EXPECT_EQ(first->file_bytes, den_job);
+  EXPECT_EQ(first->top.path, p);
+  EXPECT_EQ(first->opened_bytes, den_job);
   EXPECT_EQ(first->products, shell->products);
   EXPECT_TRUE(first->library_locked);
-  EXPECT_EQ(first->settings_file, shell->settings_file);
+  EXPECT_EQ(first->own_folder, root);
   EXPECT_EQ(first->library_file, shell->library_file);
   EXPECT_EQ(first->text_size, app::shop::TextSize::Large);
   EXPECT_EQ(first->ribbon_folded, true);
@@ -115,7 +117,7 @@ TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
   EXPECT_EQ(first->shop_settings, shell->shop_settings);
   ASSERT_NE(first->editor, nullptr);
   EXPECT_EQ(first->editor->shop, shell->shop_settings);
-  EXPECT_TRUE(first->last_title.empty());
+  EXPECT_TRUE(first->title_sent.empty());
 
   ASSERT_TRUE(shell->open_as(p, std::nullopt, false).has_value());
   EXPECT_NE(shell->viewer.get(), nullptr);
@@ -135,11 +137,11 @@ TEST_F(ShellOpen, ARestoredJobIsUnsavedAtOnceAndSaysSo) {
   ASSERT_NE(shell->viewer, nullptr);
   EXPECT_TRUE(shell->viewer->dirty());
   ASSERT_TRUE(shell->viewer->message.has_value());
-  EXPECT_TRUE(shell->viewer->message->text.starts_with("Restored the unsaved work from "))
-      << shell->viewer->message->text;
-  EXPECT_TRUE(shell->viewer->message->text.ends_with(" It isn't saved yet. Hello."))
-      << shell->viewer->message->text;
-  EXPECT_EQ(shell->viewer->file_bytes, den_job);
+  EXPECT_TRUE(shell->viewer->message->starts_with("Restored the unsaved work from "))
+      << *shell->viewer->message;
+  EXPECT_TRUE(shell->viewer->message->ends_with(" It isn't saved yet. Hello."))
+      << *shell->viewer->message;
+  EXPECT_EQ(shell->viewer->opened_bytes, den_job);
   EXPECT_EQ(shell->viewer->autosave.snapshot, shell->viewer->editor->job)
       << "nothing is written again until the restored job changes";
   EXPECT_FALSE(shell->viewer->autosave.offer.has_value());
@@ -245,7 +247,7 @@ TEST_F(ShellOpen, BackToTheJobWithTheLibraryAsItIsNow) {
 
   ASSERT_TRUE(shell->open_as(job("ames.json", den_job), std::nullopt, false).has_value());
   shell->viewer->asked_rooms = {"Den"};
-  shell->viewer->last_title = "ames";
+  shell->viewer->title_sent = "ames";
   shell->parked = std::move(shell->viewer);
   shell->screen = Screen::Home;
   shell->open_library();
@@ -263,7 +265,7 @@ TEST_F(ShellOpen, BackToTheJobWithTheLibraryAsItIsNow) {
   EXPECT_TRUE(shell->viewer->library_locked);
   EXPECT_EQ(shell->viewer->text_size, app::shop::TextSize::Larger);
   EXPECT_TRUE(shell->viewer->asked_rooms.empty());
-  EXPECT_TRUE(shell->viewer->last_title.empty());
+  EXPECT_TRUE(shell->viewer->title_sent.empty());
   EXPECT_TRUE(shell->last_title.empty());
 }
 

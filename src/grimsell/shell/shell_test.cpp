@@ -9,7 +9,7 @@
 #include "app/shop.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -134,7 +134,7 @@ TEST_F(ShellTest, ACommandLineJobOpensAsTheJobWindow) {
   launch(l);
   ASSERT_EQ(shell->screen, Screen::Job);
   ASSERT_NE(shell->viewer, nullptr);
-  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_EQ(shell->viewer->top.path, a_job());
   EXPECT_NE(shell->viewer->editor, nullptr);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ShellTest, TheStartIsSettledOnTheFirstPaintedFrame) {
 TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
-  shell->viewer->edited = true;
+  shell->viewer->extra_change = true;
   shell->viewer->wants_library = true;
   frame();
   ASSERT_EQ(shell->screen, Screen::Library);
@@ -175,7 +175,7 @@ TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
   frame();
   EXPECT_EQ(count(Command::CancelClose), 1u);
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->held_go, Go::quit());
+  EXPECT_EQ(shell->viewer->pending_go, Go::quit());
   // The close was cancelled: the job window now asks, and discarding the changes closes.
   window.now.close_requested = false;
   click("Don't save");
@@ -213,19 +213,19 @@ TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
   const Viewer* before = shell->viewer.get();
   // The reopen restores this desk's recovery copy of unsaved work, which the job window offered.
   ASSERT_TRUE(shell->desk.has_value());
-  std::string unsaved = shell->viewer->file_bytes;
+  std::string unsaved = shell->viewer->opened_bytes.value();
   unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
   std::ofstream(app::recover::numbered(a_job(), *shell->desk,
-                                       app::recover::base_of(shell->viewer->file_bytes), 0),
+                                       app::recover::base_of(*shell->viewer->opened_bytes), 0),
                 std::ios::binary)
       << unsaved;
   shell->viewer->reopen = Reopen{std::nullopt, true};
-  shell->viewer->gone = Go::home();
+  shell->viewer->go_out = Go::home();
   frame();
   ASSERT_EQ(shell->screen, Screen::Job);
   ASSERT_NE(shell->viewer, nullptr);
   EXPECT_NE(shell->viewer.get(), before);
-  EXPECT_EQ(shell->viewer->path, a_job());
+  EXPECT_EQ(shell->viewer->top.path, a_job());
   EXPECT_TRUE(shell->viewer->restored);
   EXPECT_TRUE(shell->viewer->quote_view);
   EXPECT_FALSE(shell->open_on_quote);
@@ -238,10 +238,10 @@ TEST_F(ShellTest, AFailingOpenOrReopenLeavesTheHomeScreenSayingWhy) {
     SCOPED_TRACE(reopen ? "reopen" : "open");
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
     if (reopen) {
-      shell->viewer->path = gone_job;
+      shell->viewer->top.path = gone_job;
       shell->viewer->reopen = Reopen{};
     } else {
-      shell->viewer->gone = Go::open(gone_job);
+      shell->viewer->go_out = Go::open(gone_job);
     }
     frame();
     EXPECT_EQ(shell->screen, Screen::Home);
@@ -292,17 +292,17 @@ TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
   write(own() / "settings.json", "{}");
   shell->use_shop_file(own() / "settings.json");
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
-  shell->viewer->edited = true;
+  shell->viewer->extra_change = true;
   shell->guide = guide::Guide{};
   click("Open a sample job");
   EXPECT_FALSE(shell->guide);
   EXPECT_TRUE(app::shop::load_guide_seen(own() / "settings.json"));
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, a_job());
-  EXPECT_EQ(shell->viewer->held_go, Go::open(sample));
+  EXPECT_EQ(shell->viewer->top.path, a_job());
+  EXPECT_EQ(shell->viewer->pending_go, Go::open(sample));
   click("Don't save");
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, sample);
+  EXPECT_EQ(shell->viewer->top.path, sample);
 }
 
 TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
@@ -311,7 +311,7 @@ TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
   shell->guide = guide::Guide{};
   click("Open a sample job");
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->path, sample);
+  EXPECT_EQ(shell->viewer->top.path, sample);
 }
 
 TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
@@ -323,12 +323,12 @@ TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
   v.products = {job::Product{}};
   v.products_changed = true;
   v.wants_about = true;
-  v.wants_guide = true;  // the guide wins over the About box
+  v.guide_asked = true;  // the guide wins over the About box
   frame();
   EXPECT_EQ(shell->quoting_program, "Quotes");
   EXPECT_FALSE(shell->updates_allowed);
   EXPECT_EQ(shell->products.size(), 1u);
-  EXPECT_FALSE(v.products_changed || v.wants_about || v.wants_guide);
+  EXPECT_FALSE(v.products_changed || v.wants_about || v.guide_asked);
   EXPECT_FALSE(shell->about_open);
   ASSERT_TRUE(shell->guide);
   EXPECT_EQ(shell->guide->step, 0u);
@@ -357,13 +357,13 @@ TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
     window.commands.clear();
-    shell->viewer->gone = c.request;
+    shell->viewer->go_out = c.request;
     frame();
     EXPECT_EQ(shell->screen, c.screen);
     EXPECT_EQ(shell->viewer != nullptr, c.screen == Screen::Job);
     EXPECT_EQ(count(Command::Close), c.closed ? 1u : 0u);
     if (c.request.kind == Go::Kind::Open) {
-      EXPECT_EQ(shell->viewer->path, other);
+      EXPECT_EQ(shell->viewer->top.path, other);
     }
   }
 }
@@ -373,8 +373,8 @@ TEST_F(ShellTest, AHomeRequestWithFindFocusesTheSearch) {
   for (const bool find : {false, true}) {
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
     shell->focus_search = false;
-    shell->viewer->gone = Go::home();
-    shell->viewer->find_on_home = find;
+    shell->viewer->go_out = Go::home();
+    shell->viewer->find_after = find;
     frame();
     EXPECT_EQ(shell->screen, Screen::Home);
     EXPECT_EQ(shell->focus_search, find);
@@ -426,7 +426,7 @@ TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
       {"home, saved", Screen::Home, true, app::shop::TextSize::Large, false},
       {"home, not saved", Screen::Home, false, app::shop::TextSize::Large, true},
       {"library page", Screen::Library, true, app::shop::TextSize::Large, false},
-      {"job window: its own keys", Screen::Job, true, app::shop::TextSize::Normal, false},
+      {"job window: its own keys", Screen::Job, true, app::shop::TextSize::Large, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -442,12 +442,7 @@ TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {
     }
     if (c.screen == Screen::Library) shell->open_library();
     frame();
-    ImGuiIO& io = ImGui::GetIO();
-    io.KeyCtrl = true;
-    io.KeysDown[GLFW_KEY_EQUAL] = true;
-    frame();
-    io.KeyCtrl = false;
-    io.KeysDown[GLFW_KEY_EQUAL] = false;
+    press(ui::Key::Equal, ui::ctrl);
     frame();
     EXPECT_EQ(shell->text_size, c.size);
     EXPECT_EQ(shell->message.has_value(), c.said);
@@ -526,8 +521,8 @@ TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOu
     ASSERT_TRUE(shell->open_as(job, std::nullopt, false));
     Viewer* const opened = shell->viewer.get();
     ASSERT_TRUE(opened->autosave.offer);
-    opened->edited = true;
-    opened->held_go = Go::home();
+    opened->extra_change = true;
+    opened->pending_go = Go::home();
 
     frame();
     EXPECT_TRUE(find("Restore it"));
@@ -549,8 +544,7 @@ TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOu
     EXPECT_EQ(fs::exists(copy), c.copy_kept);
     if (!c.reopened) {
       EXPECT_FALSE(shell->viewer->autosave.offer);
-      EXPECT_EQ(shell->viewer->message ? std::optional(shell->viewer->message->text) : std::nullopt,
-                c.message);
+      EXPECT_EQ(shell->viewer->message ? shell->viewer->message : std::nullopt, c.message);
       EXPECT_TRUE(find("Don't save")) << "the held request is asked about next";
     }
     fs::remove(copy);

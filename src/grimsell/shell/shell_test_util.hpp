@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -34,6 +35,14 @@ inline constexpr int pad_key = static_cast<int>(ui::Key::PadEnter);
 inline constexpr int escape_key = static_cast<int>(ui::Key::Escape);
 
 using ui::testing::Toolkit;
+
+// The job window's message line, with whether a failure put it there this frame.
+using Line = std::pair<std::string, bool>;
+template <class Window>
+std::optional<Line> line_of(const Window& v) {
+  if (!v.message) return std::nullopt;
+  return Line{*v.message, v.message_failed};
+}
 
 // The look built into the program.
 inline const app::theme::Look& embedded() {

@@ -324,6 +324,14 @@ TEST_F(Layer, AResizablePanelsWidthIsKeptByIdAndHeldWithinItsRange) {
   frame();
   EXPECT_EQ(width("inspector"), 260);  // the default until the user drags
   EXPECT_EQ(width("photo"), 200);
+  EXPECT_EQ(kept_size("inspector"), std::nullopt);
+  // An undragged panel follows the default of each frame (the window was made narrower).
+  most = 250;
+  frame();
+  EXPECT_EQ(width("inspector"), 250);
+  most = 300;
+  frame();
+  EXPECT_EQ(width("inspector"), 260);
 
   // Dragging the inner edge 100 points to the left: 360, held to 300.
   const float edge = 1200 - 260 + 2;

@@ -37,9 +37,9 @@ void begin_window(const char* id, const Rect& rect, std::optional<app::theme::Rg
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
   if (fill) ImGui::PushStyleColor(ImGuiCol_WindowBg, colour(*fill));
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoBringToFrontOnFocus;
+  constexpr ImGuiWindowFlags flags =
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
   ImGui::Begin(id, nullptr, flags);
   if (fill) ImGui::PopStyleColor();
   ImGui::PopStyleVar(3);
@@ -83,9 +83,11 @@ Rect begin_panel(const Panel& panel, Zoom zoom) {
   float points = panel.size;
   if (panel.range) {
     const auto [least, most] = *panel.range;
-    points =
-        std::clamp(memory().get_or(size_key(panel.id), panel.size), least, std::max(least, most));
-    memory().set(size_key(panel.id), points);
+    // Until the user drags it the panel takes the default of each frame, which may follow the
+    // window's size; a dragged size is kept, held within each frame's range.
+    const float* kept = memory().get<float>(size_key(panel.id));
+    points = std::clamp(kept ? *kept : panel.size, least, std::max(least, most));
+    if (kept) memory().set(size_key(panel.id), points);
   }
   Rect& left = room();
   const bool x = across_x(panel.side);

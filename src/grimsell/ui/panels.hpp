@@ -68,7 +68,7 @@ Rect begin_panel(const Panel& panel, Zoom zoom);
 Rect begin_central(const char* id, std::optional<app::theme::Rgba> fill, Vec margin, Zoom zoom);
 void end_panel();
 
-// The points across a resizable panel has now, as kept by id; none before it was first drawn.
+// The points across a resizable panel has now, as kept by id; none until the user dragged it.
 std::optional<float> kept_size(const char* id);
 
 }  // namespace grimsell::ui

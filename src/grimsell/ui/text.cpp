@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 
 namespace grimsell::ui {
 

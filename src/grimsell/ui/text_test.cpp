@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "plan/draw_items.hpp"
+#include "plan/draw/draw_items.hpp"
 
 namespace grimsell::ui {
 namespace {

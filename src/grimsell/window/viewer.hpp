@@ -1,7 +1,12 @@
-// The job window as the shell sees it: the fields the shell writes before the window's frame and
-// reads right after it, and the few calls the shell makes. The window's own panels (plan editing,
-// products, quote, settings) come later; for now its frame paints the job's plan fitted to the
-// window, asks "Save your changes?" before a change is lost and keeps its requests for the shell.
+// The job window: one record per open job (`Viewer`), built when the shell opens a job and owned
+// by the shell while the job is shown. Everything the job screen keeps between frames lives in
+// it: the editor, the top texts (`Top`), autosave and leaving, the views and panels, the tool and
+// the picks, the message line, and the requests the shell reads right after the window's frame.
+// The frame (`show`, frame.cpp) reads and changes these fields in a fixed order each frame.
+//
+// The fields are grouped as the shell and the frame use them; what another part of the window
+// owns (the canvas, the tools, the settings pane, the measure-sheet pane) is kept here in the
+// small records of plan_state.hpp and the stand-in records below until that part lands.
 #pragma once
 
 #include "app/look.hpp"
@@ -11,14 +16,27 @@
 #include "app/view.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/window/plan_state.hpp"
 #include "job/job.hpp"
+#include "job/north.hpp"
 #include "job/settings.hpp"
+#include "plan/edit/leftover.hpp"
+#include "plan/edit/pick.hpp"
+#include "plan/furniture.hpp"
+#include "plan/refused.hpp"
+#include "plan/windows.hpp"
+#include "report/page.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plan {
@@ -27,24 +45,29 @@ class Editor;
 
 namespace grimsell {
 
-// The job window's top texts: the window title, the job's title line and its measured-by line.
+// The job's top texts, rebuilt from the job every frame while there is an editor.
 struct Top {
-  std::string title;
-  std::string path;
-  std::string measured;
-  std::optional<std::string> extra;
-  std::size_t problems = 0;  // the solver's problem count of a job that can't be edited
+  std::string title;           // the job's title line, shown in the top bar
+  std::filesystem::path path;  // the job file
+  std::string window_title;    // "{title} — Vandrel Pro", or with the title's date words
+  std::optional<std::string>
+      measured;  // "Measured {date} by {names}", when there is anything to say
 
-  // Refreshes the texts from the job.
+  // Rebuilds the title line, the window title and the measured line from the job; the path stays.
   void sync(const job::Job& job);
 };
 
-// A sentence on the job window's message line.
-struct Said {
-  std::string text;
-  bool failure = false;
-  friend bool operator==(const Said&, const Said&) = default;
-};
+// The memory keys the job window reads and writes, and what is kept under each: the three panel
+// states (bool), the roll strip's fold in the Seams view and in the other views (bool), and the
+// By-wall snap step (std::int64_t sixteenths).
+namespace remembered {
+inline constexpr const char* strip = "strip collapsed";
+inline constexpr const char* strip_seams = "strip collapsed seams";
+inline constexpr const char* contents = "contents shut";
+inline constexpr const char* properties = "properties shut";
+inline constexpr const char* snap = "walls snap";
+inline constexpr const char* print_pages = "print-pages";  // with the job file's path
+}  // namespace remembered
 
 // Opening the job again from its recovery copy.
 struct Reopen {
@@ -53,82 +76,311 @@ struct Reopen {
   friend bool operator==(const Reopen&, const Reopen&) = default;
 };
 
+// The "saved somewhere else" prompt of saving, with a leave request that waits behind it.
+struct Differs {
+  std::optional<shell::Go> then;
+  friend bool operator==(const Differs&, const Differs&) = default;
+};
+
+namespace settings {
+// The settings pane: whether it is open, and which of its parts shows.
+struct SettingsUi {
+  bool open = false;
+  bool shop_defaults = false;   // it shows "Shop defaults" rather than "This job"
+  bool your_shop_open = false;  // its "Your shop" section, where the logo is set, is showing
+};
+}  // namespace settings
+
+namespace sheetpane {
+// The measure-sheet pane beside the plan: its photo and turn, whether the user hid it or it was
+// folded for lack of room, and the two values the central panel works out for it every frame.
+struct Sheet {
+  std::optional<std::filesystem::path> photo;
+  job::Turn turn{};
+  bool hidden = false;
+  bool folded = false;
+  float tabs_w = 0.0f;         // points the view tabs' row needs
+  bool no_photo_room = false;  // less than 200 points left for the photo
+  static Sheet new_(std::optional<std::filesystem::path> photo, job::Turn turn);
+};
+}  // namespace sheetpane
+
+namespace views {
+// The screen the job window shows.
+enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
+// The work-order preview's picture of the measure sheet.
+struct SheetSeen {};
+// Lets go of that picture's texture.
+void forget_sheet_texture();
+}  // namespace views
+
+// How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
+enum class SaveHow : std::uint8_t { Save, Over, Copy };
+
+namespace furnish {
+// The sentence for a refused furniture command: the furniture's own words for three reasons,
+// any other by `refusal`.
+std::string furniture_refusal(plan::Refused reason);
+}  // namespace furnish
+
 class Viewer {
 public:
-  // ---- Written by the shell ----
-  bool shell_box_up = false;
+  // ---- The job and its editor ----
+  std::unique_ptr<plan::Editor> editor;  // none for a job that can't be edited
+  std::vector<std::string> problems;     // then: the sentences that say why
+  Top top;
+  std::string title_sent;  // the window title last sent to the window
+  // The job file's bytes as read at open or written at the last save; a recovery copy is tied to
+  // them.
+  std::optional<std::string> opened_bytes;
+  app::theme::Look look;
+  std::optional<app::store::Store> store;
+  std::vector<job::Product> products;
+  app::shop::Details shop;
+  std::shared_ptr<const report::Picture> logo;
+  std::function<void()> ctx;  // wakes the window from any thread (the layout worker's repaint)
 
-  // ---- Requests and values the shell reads after the frame ----
-  bool wants_guide = false;  // one-shot
-  bool wants_library = false;
-  std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
+  // ---- Autosave, recovery and leaving ----
+  autosave::Auto autosave;
+  std::optional<shell::Go> pending_go;  // waits behind the "Save your changes?" prompt
+  std::optional<shell::Go> go_out;      // for the shell to carry out after the frame; taken
+  std::optional<Differs> differs;
+  bool closing = false;       // the user chose to close the window: no more cancelling, no autosave
+  bool extra_change = false;  // an unsaved change that is no undo step
+  bool restored = false;      // started from a recovery copy: unsaved at once
+  bool discarded = false;     // the user chose to lose the unsaved changes
+
+  // ---- Views and panels ----
+  bool quote_view = false;
+  bool order_view = false;
+  bool seams_view = false;
+  bool cuts_view = false;  // within the Seams view, the cuts table in place of the roll strip
+  bool wall_lengths = false;
+  bool strip_shut = false;
+  bool contents_shut = false;
+  bool properties_shut = false;
+  std::optional<bool> ribbon_folded;  // none: folded while the window is short
+  std::uint8_t ribbon_tab = 0;
+  std::uint8_t view_kind = 0;  // 0 Plan, 1 Seams, 2 Cuts, 3 Quote, 4 Work order
+  bool tab_by_hand = false;
+  std::optional<std::uint8_t> ribbon_drop;
+  std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
+  bool keys_open = false;
+  bool find_after = false;  // Ctrl+F: the jobs list opens ready to find a job; read with Home
+  bool escape_ok = true;
+  bool field_typed = false;
+  // This frame: a typed field took the keys (the typed fields' step sets it, before the keys).
+  bool typed = false;
+  app::shop::TextSize text_size = app::shop::TextSize::Normal;
+  report::Pages print_pages = report::Pages::All;
+  std::uint16_t layers = 0x80;  // a set bit hides a Contents layer; the heights start hidden
+  settings::SettingsUi settings;
+  sheetpane::Sheet sheet;
+  views::SheetSeen sheet_seen;
+
+  // ---- Tools, picks and drags ----
+  std::uint8_t tool = 0;  // 0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split, 6 Door,
+                          // 7 Doorwall, 8 Window, 9 Stairs, 10 Furniture
+  plan::pick::Selection selection;
+  std::optional<DoorPick> door_pick;
+  std::optional<plan::windows::WindowRef> window_pick;
+  std::optional<plan::furniture::FurnitureRef> furniture_pick;
+  std::optional<plan::leftover::Leftover> leftover_pick;
+  std::optional<std::string> flight_pick;
+  void drop_picks();  // every pick and the selection
+  std::optional<Drag> drag;
+  std::optional<Press> press;
+  Camera camera;
+  measure::Tape tape;
+  std::optional<SplitLine> split;
+  std::optional<walls::WallDraw> walls;
+  std::optional<Editing> editing;
+  std::optional<std::pair<std::string, std::string>> new_name;
+  std::optional<Sizing> sizing;
+  std::optional<FlightField> flight_field;
+  std::int64_t snap = 16;  // the By-wall snap step in sixteenths: 16, 96 or 192
+  std::optional<FurnishAt> furnish_at;
+  std::optional<std::string> door_typed;
+  std::optional<std::pair<std::string, double>> last_hole_click;
+
+  // ---- Messages ----
+  std::optional<std::string> message;
+  std::uint8_t undo_offer = 2;  // what the toast offers: 0 Undo, 1 Redo, 2 nothing
+  bool message_failed = false;  // a failure went to the message line this frame
+  std::size_t undo_seen = 0;
+  std::optional<Toast> toast;
+
+  // ---- The Properties panel's open forms ----
+  bool product_open = false;
+  bool customer_open = false;
+  bool notes_open = false;
+
+  // ---- The plan pane ----
+  std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
+  // The plan's drawing as the pane last painted it, with the editor's revision it was made at;
+  // made again only when the plan changes.
+  std::shared_ptr<const void> plan_drawing;
+  std::uint64_t drawn_revision = 0;
+
+  // ---- Written by the shell before the frame ----
+  bool shell_box_up = false;  // one of the shell's boxes covers the job
+
+  // ---- The shop's data, kept with the window and read back by the shell after the frame ----
+  std::filesystem::path jobs_folder;
+  std::optional<std::filesystem::path> own_folder;  // the shop's own folder, when there is one
   job::settings::Settings shop_settings;
   std::optional<std::string> quoting_program;
-  app::shop::Details details;
-  std::shared_ptr<const report::Picture> logo;
   bool updates_allowed = true;
-  app::shop::TextSize text_size = app::shop::TextSize::Normal;
-  std::optional<bool> ribbon_folded;
-  std::optional<app::start::InUse>
-      in_use;  // the graphics in use, while the shell holds the session
+  std::optional<app::start::InUse> in_use;  // the graphics in use, while the shell has a session
   bool graphics_forgotten = false;
   bool products_changed = false;  // one-shot
-  bool store_changed = false;     // one-shot
-  std::vector<job::Product> products;
-  std::optional<app::store::Store> store;
+  bool shop_changed = false;      // one-shot: the store changed
   bool library_locked = false;
-  std::optional<int> wants_folder;   // taken: 0 jobs folder, 1 shared folder, 2 stop sharing
-  bool wants_about = false;          // one-shot
-  std::optional<Reopen> reopen;      // taken
-  std::optional<shell::Go> gone;     // taken
-  std::optional<shell::Go> held_go;  // waits behind the "Save your changes?" prompt
-  bool find_on_home = false;         // one-shot, read with a Home request
-  bool wants_logo = false;           // one-shot
-  int sheet_ask = 2;                 // 0 choose, 1 take off, 2 nothing
-  std::optional<Said> message;
-
-  // ---- The job and its files ----
-  std::filesystem::path jobs_folder;
-  std::filesystem::path path;
-  std::string file_bytes;  // as read at open or written at the last save
-  std::optional<std::filesystem::path> settings_file;
   std::optional<std::filesystem::path> library_file;
-  std::string last_title;
   std::optional<std::string> desk;
   std::optional<app::safe::Failed> desk_failure;
   bool hold = false;
-  bool restored = false;                 // started from a recovery copy: unsaved at once
+
+  // ---- Requests the shell takes after the frame ----
+  bool guide_asked = false;  // one-shot
+  bool wants_library = false;
+  std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
+  std::optional<int> wants_folder;       // taken: 0 jobs folder, 1 shared folder, 2 stop sharing
+  bool wants_about = false;              // one-shot
+  std::optional<Reopen> reopen;          // taken
+  bool wants_logo = false;               // one-shot
+  int sheet_ask = 2;                     // 0 choose, 1 take off, 2 nothing
   std::vector<std::string> asked_rooms;  // rooms the window asked a product for
-  bool quitting = false;
-  bool quote_view = false;
-  std::optional<std::string> sheet;  // the measure-sheet picture's path
-
-  // ---- Pictures the shell hands over (dropped or picked files) ----
-  bool settings_open = false;   // the settings pane is open
-  bool shop_defaults = false;   // it shows "Shop defaults" rather than "This job"
-  bool your_shop_open = false;  // its "Your shop" section, where the logo is set, is showing
-  bool sheet_hidden = false;    // the user hid the measure sheet
-  bool sheet_folded = false;    // folded for lack of room beside the plan
   std::optional<std::filesystem::path> logo_file;  // the last picture taken as the logo
-  // The settings pane shows the place where the shop's logo is set.
-  bool logo_place() const { return settings_open && shop_defaults && your_shop_open; }
-  // The picture becomes the shop logo; one that can't be read is said on the message line.
-  void logo_from(const std::filesystem::path& picture);
-  // Loads the measure-sheet picture from the path (none clears it) and remembers the path; a
-  // picture loaded while the user had hidden the sheet shows it again.
-  void load_sheet(const std::optional<std::filesystem::path>& picture);
 
-  app::theme::Look look;
-  Top top;
-  std::unique_ptr<plan::Editor> editor;  // none for a job that can't be edited
-  std::vector<std::string> problems;     // the solver's sentences when there is no editor
-  // Changes not yet saved that the plan editor doesn't track (the panels that make them come
-  // later); and whether the user chose to lose the unsaved changes.
-  bool edited = false;
-  bool discarded = false;
+  // A new job window, in the toolkit context of `window`: the editor, or the sentences that say
+  // why the job can't be edited; the measure-sheet photo and its turn. The pane and snap states
+  // come from the toolkit's memory.
+  static std::unique_ptr<Viewer> new_in(
+      ui::Window& window, const app::theme::Look& look, Top top,
+      std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor,
+      std::optional<std::filesystem::path> photo, job::Turn turn);
+  Viewer();
+  ~Viewer();
+  Viewer(const Viewer&) = delete;
+  Viewer& operator=(const Viewer&) = delete;
+
+  // ---- The frame (frame.cpp) ----
+  // One frame of the job window.
+  void show(ui::Window& window);
+  // The frame's seam keys in the Seams view: L turns the picked room's carpet, Alt with an arrow
+  // nudges the seams. The arrows it reads are taken, so no later step also moves the rooms.
+  void seam_keys(bool typed);
+  // The frame's pick upkeep: picks of things gone, hidden or beside the point are dropped.
+  void keep_picks();
+
+  // ---- Bars, areas and panels (bars.cpp, panels.cpp) ----
+  // The top bar's inside: the job's title with its tip, Undo and Redo.
+  void title_row(const app::theme::Palette& palette, ui::Zoom zoom);
+  // The Quote and Work order views' central panel.
+  void views_area(const app::theme::Palette& palette, ui::Zoom zoom);
+  // The plan views' plan above the roll strip or the cuts table, in the area given (pixels).
+  void plan_area(const ui::Rect& area, const app::theme::Palette& palette, ui::Zoom zoom);
+  // The settings pane as the left panel, while it is open.
+  void settings_side(ui::Window& window, const app::theme::Palette& palette);
+  // The plan views' central panel, `width` points wide: the measure-sheet photo, the view tabs
+  // and the plan area.
+  void central_panel(const app::theme::Palette& palette, ui::Zoom zoom, float width);
+
+  // ---- Steps of the frame other parts of the window own (stand-ins) ----
+  bool fields();  // the typed fields; whether one took the keys
+  void differs_prompt(ui::Window& window);
+  void flip_lay();
+  // Shifts the picked room's seams, or queues the nudge while its layout is being made.
+  void nudge_seams(std::int64_t across, std::int64_t down);
+  // The reason the measure sheet can't be the last printed page, none when it can.
+  std::optional<std::string> sheet_page_off() const;
+  void ribbon(ui::Window& window, const app::theme::Palette& palette);
+  void status_bar(const app::theme::Palette& palette);
+  void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
+  void left_panel(const app::theme::Palette& palette);
+  void right_column(const app::theme::Palette& palette, float limit);
+  void settings_body(ui::Window& window, const app::theme::Palette& palette);
+  void view_tabs(const app::theme::Palette& palette);
+  void quote_screen(const app::theme::Palette& palette);
+  void work_order_screen(const app::theme::Palette& palette);
+  void plan_pane(const app::theme::Palette& palette);
+  float held_strip_h(float offer) const;  // the roll strip's height for the room offered
+  void strip_body(const app::theme::Palette& palette);
+  void cuts_dock(const app::theme::Palette& palette);
+  void ribbon_drop_ui(const app::theme::Palette& palette);
+  void library_picker(const app::theme::Palette& palette);
+  void key_sheet(const app::theme::Palette& palette);
+  void north_dialog(const app::theme::Palette& palette);
+  void kind_ask_box(const app::theme::Palette& palette);
+
+  // ---- Keys, Escape, the message line and the commands that take things back ----
+  // The shortcut step of the frame, after the prompts and the typed fields.
+  void keys(ui::Window& window);
+  // The Escape step of the frame, after the shortcuts: records `escape_ok`.
+  void escape();
+  // The editor's outcome sentence of the last command taken into the message line.
+  void outcome();
+  // The message line, drawn over the plan pane (or over the window in the Quote and Work order
+  // views, `pane` none).
+  void message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
+  void undo();
+  void redo();
+  void delete_();
+  // Takes out the picked wall of the one picked room when it is a leftover wall; whether it did.
+  bool delete_picked_wall();
+  // Shows the sentence on the message line as a failure.
+  void fail(std::string sentence);
+
+  // ---- Commands later parts own (stand-ins), as the keys call them ----
+  void toggle_sheet();
+  void save_how(SaveHow how);
+  void print();
+  void turn();
+  void flip(bool down);  // top to bottom, else side to side
+  void lock(bool on);    // lock, else unlock, the picked rooms
+  void duplicate();
+  void merge();
+
+  // ---- Leaving (the close prompt stands in) ----
+  bool dirty() const;
+  // With unsaved changes keeps the request behind the prompt; otherwise carries it out.
+  void leave(ui::Window& window, const shell::Go& request);
+  // Carries the request out without asking: a Quit closes the window, any other request goes
+  // to the shell as `go_out`. Autosave ends first.
+  void gone(ui::Window& window, const shell::Go& request);
+  // The close prompt "Save your changes?", while `pending_go` waits.
+  void window(ui::Window& window);
+
+  // ---- Screens and panel switches (views.cpp) ----
+  // The screen shown, from the two screen flags.
+  views::JobView job_view() const;
+  void show_view(views::JobView view);
+  // Shuts (true) or shows (false) the Properties panel.
+  void set_shut(bool shut);
+  // Shuts or shows the Contents panel.
+  void set_contents_shut(bool shut);
+  void toggle_settings();
+  // ---- Bars and text size (bars.cpp) ----
+  void toggle_strip();
+  void view_numbers();
+  void set_text_size(app::shop::TextSize size);
+  void set_ribbon_folded(bool folded);
+
+  // ---- Overlays other parts of the window own (stand-ins) ----
+  // The toast of the message line's newest sentence, over the plan pane (none: the window).
+  void toast_ui(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
+
+  // ---- Commands other parts of the window own (stand-ins) ----
+  bool has_carpet() const;  // a plan editor whose job has carpet on
+  void commit_rename();
+  void commit_notes();
+  void commit_product();
+  void commit_customer();
+  void open_quote();
+  void apply_typed();
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
-  autosave::Auto autosave;
   // The autosave step of the frame, after the top texts are synchronised.
   void autosave_step(ui::Window& window);
   // The recovery prompt of the frame, after the title and the close request are handled: its
@@ -148,29 +400,16 @@ public:
   // Lays the carpet out again after the shop's data changed.
   void refresh_layout();
 
-  // A new job window: the plan editor, or none with the solver's sentences for a job that can't
-  // be edited.
-  static std::unique_ptr<Viewer> new_in(const app::theme::Look& look, Top top,
-                                        std::unique_ptr<plan::Editor> editor,
-                                        std::vector<std::string> problems,
-                                        std::optional<std::string> sheet);
-  Viewer();
-  ~Viewer();
-  Viewer(const Viewer&) = delete;
-  Viewer& operator=(const Viewer&) = delete;
-
-  // One frame of the job window: handles the window's close request itself.
-  void show(ui::Window& window);
-  bool dirty() const;
-  void fail(std::string sentence);
-  // With unsaved changes keeps the request behind the prompt; otherwise a Quit closes the window
-  // and any other request goes to the shell as `gone`.
-  void leave(ui::Window& window, const shell::Go& request);
-  bool has_carpet() const;  // a plan editor whose job has carpet on
-  void commit_notes();
-  void commit_product();
-  void commit_customer();
-  void open_quote();
+  // ---- Pictures the shell hands over (dropped or picked files) ----
+  // The settings pane shows the place where the shop's logo is set.
+  bool logo_place() const {
+    return settings.open && settings.shop_defaults && settings.your_shop_open;
+  }
+  // The picture becomes the shop logo; one that can't be read is said on the message line.
+  void logo_from(const std::filesystem::path& picture);
+  // Loads the measure-sheet picture from the path (none clears it); a picture loaded while the
+  // user had hidden the sheet shows it again.
+  void load_sheet(const std::optional<std::filesystem::path>& picture);
 
   // ---- Products handed over by the library page ----
   // Gives the job a copy of the product; refuses a name clash in its own words.
@@ -179,23 +418,17 @@ public:
   void use_for_rooms(const job::Product& product, const std::vector<std::string>& rooms);
   // What was handed over, kept by the stand-in until the job's products panel takes it.
   std::vector<std::pair<job::Product, std::vector<std::string>>> handed;
-
-private:
-  void carry_out(ui::Window& window, const shell::Go& request);
 };
 
 namespace viewmenu {
 // Sets the zoom factor to the text size's when it differs by more than 0.001.
 void apply(float& zoom, app::shop::TextSize size);
-// The text-size keys of this frame: one size larger or smaller, or none.
+// Takes the text-size keys out of this frame's events: the size they ask for, or none.
 std::optional<app::shop::TextSize> keyed(app::shop::TextSize size);
-// Saves the size beside the shop settings file: the sentence and whether saving failed.
-std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& settings_file,
+// Keeps the size in the shop's own folder, when there is one: the words to show and whether
+// they say a failure.
+std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& own_folder,
                                          app::shop::TextSize size);
 }  // namespace viewmenu
-
-namespace views {
-void forget_sheet_texture();
-}
 
 }  // namespace grimsell

@@ -3,7 +3,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/ui/widgets.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 
@@ -14,7 +14,9 @@ namespace grimsell {
 namespace {
 
 autosave::Seat seat_of(const Viewer& v) {
-  return {v.editor.get(), v.path, v.file_bytes, v.quitting, false};
+  std::optional<std::string_view> bytes;
+  if (v.opened_bytes) bytes = *v.opened_bytes;
+  return {v.editor.get(), v.top.path, bytes, v.closing, v.drag.has_value()};
 }
 
 autosave::Gui gui_of(ui::Window& window) {
@@ -37,8 +39,13 @@ void Viewer::recover_prompt(ui::Window& window) {
   // The prompt's controls go to the recorder too, so that a test of the whole shell finds them.
   std::vector<autosave::Drawn> drawn;
   if (std::optional<autosave::Said> said = autosave::recover_prompt(
-          autosave, look, true, window.zoom(), ui::recorder ? &drawn : nullptr))
-    message = Said{said->text, said->failure};
+          autosave, look, true, window.zoom(), ui::recorder ? &drawn : nullptr)) {
+    if (said->failure) {
+      fail(std::move(said->text));
+    } else {
+      message = std::move(said->text);
+    }
+  }
   if (ui::recorder)
     for (const autosave::Drawn& d : drawn)
       ui::recorder->push_back({d.text, {{d.x0, d.y0}, {d.x1 - d.x0, d.y1 - d.y0}}, d.role});

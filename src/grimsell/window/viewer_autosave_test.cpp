@@ -6,7 +6,7 @@
 #include "app/test_dir_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
-#include "plan/editor.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -26,9 +26,9 @@ struct ViewerAutosave : ::testing::Test {
     toolkit.bake_fonts();
     v.editor =
         std::make_unique<plan::Editor>(plan::Editor::with_shop(job::Job{}, solve::Solved{}, {}));
-    v.path = dir / "job.json";
-    v.file_bytes = "{}\n";
-    app::test::put_file(v.path, v.file_bytes);
+    v.top.path = dir / "job.json";
+    v.opened_bytes = "{}\n";
+    app::test::put_file(v.top.path, *v.opened_bytes);
     v.desk = "desk01";
   }
   ~ViewerAutosave() override { app::recover::drain(std::chrono::milliseconds(3000)); }
@@ -45,7 +45,7 @@ struct ViewerAutosave : ::testing::Test {
   }
   std::vector<fs::path> copies() {
     app::recover::drain(std::chrono::milliseconds(3000));
-    return app::recover::mine(v.path, "desk01");
+    return app::recover::mine(v.top.path, "desk01");
   }
 };
 

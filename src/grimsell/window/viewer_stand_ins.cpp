@@ -1,16 +1,17 @@
-// Stand-ins until the job window lands: its frame shows the job's title, its message line and
-// its plan drawn fitted to the window (or the solver's sentences for a job that can't be edited),
-// asks "Save your changes?" before unsaved changes would be lost, paces its recovery copy and
-// asks about one found at open, and otherwise only keeps the shell's requests. The text-size menu,
-// the top texts and the work order's picture memory are the job window's too and stand in here with
-// it.
+// Stand-ins for what later work builds into the job window: the close prompt and leaving, the
+// plan's painting (the plan fitted to its pane), and the commands other panels own, the keys'
+// among them. The text-size menu's pieces and the work order's picture memory stand in here with
+// them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
 #include "app/job_files.hpp"
+#include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "plan/draw_base.hpp"
-#include "plan/editor.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/marks/draw_base.hpp"
+#include "units/text.hpp"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -22,37 +23,94 @@
 
 namespace grimsell {
 
-void Top::sync(const job::Job& job) {
-  title = fmt::format("{} {}", app::edition::title(), job.case_);
-}
-
-Viewer::Viewer() = default;
-Viewer::~Viewer() = default;
-
-std::unique_ptr<Viewer> Viewer::new_in(const app::theme::Look& look, Top top,
-                                       std::unique_ptr<plan::Editor> editor,
-                                       std::vector<std::string> problems,
-                                       std::optional<std::string> sheet) {
-  auto v = std::make_unique<Viewer>();
-  v->look = look;
-  v->top = std::move(top);
-  v->editor = std::move(editor);
-  v->problems = std::move(problems);
-  v->sheet = std::move(sheet);
-  return v;
-}
+// ---- Leaving and the close prompt ----
 
 bool Viewer::dirty() const {
   if (discarded) return false;
-  return edited || restored || (editor && editor->dirty());
+  return extra_change || restored || new_name.has_value() || (editor && editor->dirty());
 }
 
-void Viewer::fail(std::string sentence) { message = Said{std::move(sentence), true}; }
+void Viewer::gone(ui::Window& window, const shell::Go& request) {
+  autosave_done();
+  if (request.kind == shell::Go::Kind::Quit) {
+    closing = true;
+    window.close();
+  } else {
+    go_out = request;
+  }
+}
 
+void Viewer::leave(ui::Window& window, const shell::Go& request) {
+  if (dirty()) {
+    pending_go = request;
+    return;
+  }
+  gone(window, request);
+}
+
+// ---- Overlays ----
+
+// The toast takes the message line's flags as each new sentence comes, so that a failure marks
+// only the frame that wrote it; the toast's own drawing and life come later.
+void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&) {
+  if (!message) {
+    toast.reset();
+    message_failed = false;
+    undo_offer = 2;
+    return;
+  }
+  if (toast && toast->text == *message && undo_offer == 2) return;
+  Toast made;
+  made.text = *message;
+  made.failed = std::exchange(message_failed, false);
+  if (undo_offer < 2) made.step = undo_offer;
+  undo_offer = 2;
+  made.shown_at = ImGui::GetTime();
+  if (editor) {
+    made.undo_len = editor->undo_steps.size();
+    made.redo_len = editor->redo_steps.size();
+  }
+  toast = std::move(made);
+}
+
+// ---- Commands other panels own ----
+
+void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
+void Viewer::save_how(SaveHow) {}
+void Viewer::print() {}
+void Viewer::turn() {}
+void Viewer::flip(bool) {}
+void Viewer::duplicate() {}
+void Viewer::merge() {}
+
+// Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
+// the commands on the picked rooms.
+void Viewer::lock(bool on) {
+  if (!editor || selection.ids().empty()) return;
+  message.reset();
+  editor->set_locked_all(selection.ids(), on);
+}
+
+std::string furnish::furniture_refusal(plan::Refused reason) {
+  switch (reason) {
+  case plan::Refused::PartOfMerge:
+    return "That's a part of a merged room: close Edit parts, then put furniture in the room.";
+  case plan::Refused::StairsNotShaped: return "Furniture goes in a room, not on stairs.";
+  case plan::Refused::NeedsName: return "A piece needs a name: the old one is back.";
+  default: return refusal(reason).value_or(std::string());
+  }
+}
+
+void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
-void Viewer::open_quote() { quote_view = true; }
+void Viewer::apply_typed() {}
+
+void Viewer::open_quote() {
+  quote_view = true;
+  drop_picks();
+}
 
 bool Viewer::has_carpet() const {
   if (!editor) return false;
@@ -60,22 +118,19 @@ bool Viewer::has_carpet() const {
   return layout && layout->carpet.value_or(false);
 }
 
-void Viewer::carry_out(ui::Window& window, const shell::Go& request) {
-  if (request.kind == shell::Go::Kind::Quit) {
-    quitting = true;
-    window.close();
-  } else {
-    gone = request;
-  }
+bool measure::Tape::drop_in_hand() {
+  const bool held = start || end;
+  start.reset();
+  end.reset();
+  return held;
 }
 
-void Viewer::leave(ui::Window& window, const shell::Go& request) {
-  if (dirty()) {
-    held_go = request;
-    return;
-  }
-  autosave_done();
-  carry_out(window, request);
+sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> photo,
+                                        job::Turn turn) {
+  Sheet sheet;
+  sheet.photo = std::move(photo);
+  sheet.turn = turn;
+  return sheet;
 }
 
 namespace {
@@ -135,15 +190,17 @@ void fill_ring(ImDrawList& list, std::vector<ImVec2> ring, ImU32 colour) {
     list.AddConvexPolyFilled(ring.data(), static_cast<int>(ring.size()), colour);
 }
 
-void paint_plan(const plan::Plan& plan, const app::theme::Palette& palette, ImVec2 at,
-                ImVec2 room) {
+plan::draw::Drawing drawing_of(const plan::Plan& plan) {
   // Texts aren't painted here, so a rough size keeps the labels' places apart.
   auto measure = [](std::string_view text, const plan::draw::TextLook&) {
     return plan::draw::TextSize{static_cast<std::int64_t>(text.size()) * 96, 192};
   };
-  const plan::draw::Drawing drawing =
-      plan::draw::base_in(plan, plan::draw::Mode::Walls, plan::draw::Measure(measure), 1, 1,
-                          plan::draw::Setup::screen(), plan::draw::canvas_area);
+  return plan::draw::base_in(plan, plan::draw::Mode::Walls, plan::draw::Measure(measure), 1, 1,
+                             plan::draw::Setup::screen(), plan::draw::canvas_area);
+}
+
+void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& palette, ImVec2 at,
+                ImVec2 room) {
   const auto bounds = drawing.bounds();
   if (!bounds || room.x <= 0 || room.y <= 0) return;
   const double dx = std::max<double>(1, double(bounds->second.x - bounds->first.x));
@@ -170,68 +227,86 @@ void paint_plan(const plan::Plan& plan, const app::theme::Palette& palette, ImVe
 
 }  // namespace
 
-void Viewer::show(ui::Window& window) {
-  if (editor) top.sync(editor->job);
-  autosave_step(window);
-  if (top.title != last_title) {
-    window.set_title(top.title);
-    last_title = top.title;
-  }
-  // A close the shell already turned into a held Quit is asked about once.
-  if (window.frame().close_requested && !quitting && dirty() && held_go != shell::Go::quit()) {
-    window.cancel_close();
-    held_go = shell::Go::quit();
-  }
-  ui::begin_screen("job");
-  ImGui::TextUnformatted(top.title.c_str());
-  if (message) ImGui::TextUnformatted(message->text.c_str());
+// ---- Steps of the frame that other parts of the window own ----
+
+bool Viewer::fields() { return false; }
+void Viewer::differs_prompt(ui::Window&) {}
+void Viewer::flip_lay() {}
+void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
+std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
+
+// The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
+void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
+  ribbon_rect = ui::window_rect("ribbon");
   if (ui::button("Home")) leave(window, shell::Go::home());
   ImGui::SameLine();
   if (ui::button("Products")) wants_library = true;
-  if (editor) {
-    paint_plan(editor->plan, look.light, ImGui::GetCursorScreenPos(),
-               ImGui::GetContentRegionAvail());
-  } else {
-    for (const std::string& s : problems) ImGui::TextWrapped("%s", s.c_str());
-  }
-  ImGui::End();
+}
 
-  // One prompt a frame: a recovery copy waiting is asked about before a held request.
-  if (autosave.offer) {
-    recover_prompt(window);
-  } else if (held_go) {
-    const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
-    ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
-    ImGui::Begin("Save your changes?", nullptr,
-                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-    const shell::Go request = *held_go;
-    if (ui::button("Save")) {
-      const job::Job& job = editor ? editor->job : job::Job{};
-      if (auto saved = app::jobs::save_job(path, job, app::jobs::Unchecked{}); saved) {
-        file_bytes = saved->text;
-        if (editor) editor->last_saved = plan::Yours::of(editor->job);
-        edited = restored = false;
-        held_go.reset();
-        autosave_done();
-        carry_out(window, request);
-      } else {
-        fail(saved.error().words());
-        held_go.reset();
-      }
+// The status bar's words come later; the message line draws itself over the plan pane.
+void Viewer::status_bar(const app::theme::Palette&) {}
+
+void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
+void Viewer::left_panel(const app::theme::Palette&) {}
+void Viewer::right_column(const app::theme::Palette&, float) {}
+void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
+void Viewer::view_tabs(const app::theme::Palette&) {}
+void Viewer::quote_screen(const app::theme::Palette&) {}
+void Viewer::work_order_screen(const app::theme::Palette&) {}
+float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
+void Viewer::strip_body(const app::theme::Palette&) {}
+void Viewer::cuts_dock(const app::theme::Palette&) {}
+void Viewer::ribbon_drop_ui(const app::theme::Palette&) {}
+void Viewer::library_picker(const app::theme::Palette&) {}
+void Viewer::key_sheet(const app::theme::Palette&) {}
+void Viewer::north_dialog(const app::theme::Palette&) {}
+void Viewer::kind_ask_box(const app::theme::Palette&) {}
+
+// The plan fitted to its pane, or the sentences that say why the job can't be edited.
+void Viewer::plan_pane(const app::theme::Palette& palette) {
+  pane_rect = ui::window_rect("plan pane");
+  if (editor) {
+    if (!plan_drawing || drawn_revision != editor->revision) {
+      plan_drawing = std::make_shared<const plan::draw::Drawing>(drawing_of(editor->plan));
+      drawn_revision = editor->revision;
     }
-    ImGui::SameLine();
-    if (held_go && ui::button("Don't save")) {
-      discarded = true;
-      held_go.reset();
-      autosave_done();
-      carry_out(window, request);
-    }
-    ImGui::SameLine();
-    if (held_go &&
-        (ui::button("Cancel") || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))))
-      held_go.reset();
-    ImGui::End();
+    paint_plan(*static_cast<const plan::draw::Drawing*>(plan_drawing.get()), palette,
+               ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail());
+  } else {
+    for (const std::string& s : problems) ui::text(s, true);
   }
+}
+
+void Viewer::window(ui::Window& w) {
+  const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
+  ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
+  ImGui::Begin("Save your changes?", nullptr,
+               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+  const shell::Go request = *pending_go;
+  // Escape answers the prompt alone: taken, so the window under it doesn't also see it.
+  const bool escape = ui::take_key(ImGuiKey_Escape);
+  if (ui::button("Save")) {
+    const job::Job& job = editor ? editor->job : job::Job{};
+    if (auto saved = app::jobs::save_job(top.path, job, app::jobs::Unchecked{}); saved) {
+      opened_bytes = saved->text;
+      if (editor) editor->last_saved = plan::Yours::of(editor->job);
+      extra_change = restored = false;
+      pending_go.reset();
+      gone(w, request);
+    } else {
+      fail(saved.error().words());
+      pending_go.reset();
+    }
+  }
+  ImGui::SameLine();
+  if (pending_go && ui::button("Don't save")) {
+    discarded = true;
+    pending_go.reset();
+    gone(w, request);
+  }
+  ImGui::SameLine();
+  if (pending_go && (ui::button("Cancel") || escape)) pending_go.reset();
+  ImGui::End();
 }
 
 namespace viewmenu {
@@ -254,23 +329,29 @@ void apply(float& zoom, app::shop::TextSize size) {
 }
 
 std::optional<app::shop::TextSize> keyed(app::shop::TextSize size) {
-  const ImGuiIO& io = ImGui::GetIO();
-  if (!io.KeyCtrl) return std::nullopt;
+  // Taken from the frame's events, so that a tap pressed and let go between two frames counts.
+  ui::Events& events = ui::events();
+  bool bigger = false;
+  bool smaller = false;
+  while (events.take(ui::typed('=', ui::ctrl)) || events.take(ui::typed('+', ui::ctrl)) ||
+         events.take(ui::key(ui::Key::PadAdd, ui::ctrl)))
+    bigger = true;
+  while (events.take(ui::typed('-', ui::ctrl)) ||
+         events.take(ui::key(ui::Key::PadSubtract, ui::ctrl)))
+    smaller = true;
   const int at = static_cast<int>(size);
-  if ((ImGui::IsKeyPressed(GLFW_KEY_EQUAL) || ImGui::IsKeyPressed(GLFW_KEY_KP_ADD)) && at < 2)
-    return static_cast<app::shop::TextSize>(at + 1);
-  if ((ImGui::IsKeyPressed(GLFW_KEY_MINUS) || ImGui::IsKeyPressed(GLFW_KEY_KP_SUBTRACT)) && at > 0)
-    return static_cast<app::shop::TextSize>(at - 1);
+  if (bigger) return static_cast<app::shop::TextSize>(std::min(at + 1, 2));
+  if (smaller) return static_cast<app::shop::TextSize>(std::max(at - 1, 0));
   return std::nullopt;
 }
 
-std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& settings_file,
+std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& own_folder,
                                          app::shop::TextSize size) {
-  if (settings_file && app::shop::save_text_size(*settings_file, size))
-    return {fmt::format("Text size: {}.", words(size)), false};
-  return {fmt::format("Text size {}: it wasn't saved, so it holds until {} closes.", words(size),
-                      app::edition::title()),
-          true};
+  if (own_folder && !app::shop::save_text_size(*own_folder / "view.json", size))
+    return {fmt::format("Text size {}: it wasn't saved, so it holds until {} closes.",
+                        units::text::lower(words(size)), app::edition::title()),
+            true};
+  return {fmt::format("Text size: {}.", words(size)), false};
 }
 
 }  // namespace viewmenu
@@ -286,8 +367,8 @@ namespace grimsell {
 void Viewer::logo_from(const std::filesystem::path& picture) { logo_file = picture; }
 
 void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
-  sheet = picture ? std::optional(picture->string()) : std::nullopt;
-  if (picture) sheet_hidden = false;
+  sheet.photo = picture;
+  if (picture) sheet.hidden = false;
 }
 
 }  // namespace grimsell

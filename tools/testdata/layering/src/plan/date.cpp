@@ -1,1 +1,2 @@
 #include "job/order.hpp"
+#include "plan/draw/items.hpp"

@@ -1,0 +1,220 @@
+// The job window's spine: the top bar's title row, the Quote and Work order area, the plan views'
+// central panel with the photo beside it and the plan above the roll strip or the cuts table,
+// the settings pane's frame, and the commands that change what the window shows (the strip's
+// fold, the plan's numbers, the ribbon's fold and the text size).
+#include "app/edition.hpp"
+#include "grimsell/shell/autosave.hpp"
+#include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/panels.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/sides.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+ImU32 u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+
+// Words laid out on one line in the current font, in points.
+float width_of(std::string_view words, ui::Zoom zoom) {
+  return zoom.pt(ImGui::CalcTextSize(words.data(), words.data() + words.size()).x);
+}
+
+// A child area over exactly the rectangle (pixels) of the current window.
+void begin_child_at(const char* id, const ui::Rect& r) {
+  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+  ImGui::BeginChild(id, {std::max(r.size.x, 1.0f), std::max(r.size.y, 1.0f)}, false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                        ImGuiWindowFlags_NoBackground);
+}
+
+}  // namespace
+
+void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
+  const bool undo_steps = editor && !editor->undo_steps.empty();
+  const bool redo_steps = editor && !editor->redo_steps.empty();
+  // A By-wall run with corners is what Undo takes back first.
+  const bool run =
+      !quote_view && !order_view && walls && walls->walls && walls->walls->corners.size() > 1;
+  const std::string k = keys::shown(ui::typed('z', ui::ctrl));
+  const bool job_dirty = editor && editor->dirty();
+  const std::string t = job_dirty ? fmt::format("{} \u2022", top.title) : top.title;
+  const float menus = 0.0f;  // the menu bar stands in empty
+  const float wordmark = width_of(app::edition::title(), zoom);
+  std::string s = job_dirty ? "Unsaved changes" : "Saved";
+  if (job_dirty && autosave.failure) {
+    std::string words = autosave::failing_words(*autosave.failure).short_text;
+    while (!words.empty() && words.back() == '.') words.pop_back();
+    if (!words.empty()) s = std::move(words);
+  }
+  const std::string h =
+      top.measured ? fmt::format("{}\n{}\n{}\nClick to edit the customer.", t, *top.measured, s)
+                   : fmt::format("{}\n{}\nClick to edit the customer.", t, s);
+
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 room = ImGui::GetContentRegionAvail();
+  const float bar = zoom.pt(room.x);
+  const float title_w = zoom.px(sides::title_area(bar, wordmark, menus, width_of(t, zoom)));
+  const float button = zoom.px(36.0f);
+  const float middle = at.y + room.y / 2.0f;
+  // Right to left: the title at the right edge, a 12-point gap, Redo, then Undo.
+  float x = at.x + room.x - title_w;
+  ImGui::SetCursorScreenPos({x, middle - ImGui::GetTextLineHeight() / 2.0f});
+  ImGui::PushStyleColor(ImGuiCol_Text, u32(palette.muted));
+  ImGui::PushClipRect({x, at.y}, {x + title_w, at.y + room.y}, true);
+  ui::text(t, false);
+  ImGui::PopClipRect();
+  ImGui::PopStyleColor();
+  const ui::Response title = ui::last_item();
+  title.tip(h);
+  if (title.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  x -= zoom.px(12.0f) + button;
+  const bool redo_on = redo_steps && !run;
+  ImGui::SetCursorScreenPos({x, middle - button / 2.0f});
+  ImGui::BeginDisabled(!redo_on);
+  const bool redo_clicked = ImGui::Button("\u2192##redo", {button, button});
+  ImGui::EndDisabled();
+  ui::note(ui::Role::Button, "Redo", false);
+  hover::tip(fmt::format("Redo (Shift+{})", k));
+  x -= zoom.px(2.0f) + button;
+  const bool undo_on = undo_steps || run;
+  ImGui::SetCursorScreenPos({x, middle - button / 2.0f});
+  ImGui::BeginDisabled(!undo_on);
+  const bool undo_clicked = ImGui::Button("\u2190##undo", {button, button});
+  ImGui::EndDisabled();
+  ui::note(ui::Role::Button, "Undo", false);
+  hover::tip(fmt::format("Undo ({})", k));
+  // Left: the wordmark.
+  ImGui::SetCursorScreenPos({at.x, middle - ImGui::GetTextLineHeight() / 2.0f});
+  ui::text(app::edition::title(), false);
+  // The rule along the bar's bottom.
+  const float rule = static_cast<float>(palette.stroke_rule);
+  const float bottom = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y - zoom.px(rule) / 2.0f;
+  ImGui::GetWindowDrawList()->AddLine({ImGui::GetWindowPos().x, bottom},
+                                      {ImGui::GetWindowPos().x + ImGui::GetWindowSize().x, bottom},
+                                      u32(palette.border), zoom.px(rule));
+  if (undo_clicked && undo_on) undo();
+  if (redo_clicked && redo_on) redo();
+  // Clicking the title edits the customer, which the customer form brings.
+}
+
+void Viewer::views_area(const app::theme::Palette& palette, ui::Zoom zoom) {
+  const ui::Rect r = ui::begin_central("views", palette.page, {}, zoom);
+  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+  ImGui::BeginChild("view tabs", {r.size.x, std::min(zoom.px(34.0f), r.size.y)}, false,
+                    ImGuiWindowFlags_NoBackground);
+  view_tabs(palette);
+  ImGui::EndChild();
+  const float inset = zoom.px(std::round(std::clamp(look.space_3, -128.0f, 127.0f)));
+  const float top_y = r.min.y + zoom.px(34.0f);
+  const ui::Rect inner{{r.min.x + inset, top_y + inset},
+                       {std::max(r.size.x - 2 * inset, 0.0f),
+                        std::max(r.min.y + r.size.y - top_y - 2 * inset, 0.0f)}};
+  begin_child_at("view body", inner);
+  if (quote_view) {
+    quote_screen(palette);
+  } else {
+    work_order_screen(palette);
+  }
+  ImGui::EndChild();
+  ui::end_panel();
+}
+
+void Viewer::central_panel(const app::theme::Palette& palette, ui::Zoom zoom, float w) {
+  // The tabs' row stands in at a width that leaves the photo its room on a usual window.
+  sheet.tabs_w = std::ceil(sheet.tabs_w > 0.0f ? sheet.tabs_w : 480.0f);
+  const sides::Photo photo = sides::photo(w, sheet.tabs_w);
+  sheet.no_photo_room = !photo.fits;
+  if (photo.fits && sheet.photo && !sheet.folded && !sheet.hidden) {
+    ui::begin_panel(
+        ui::Panel::resizable("photo", ui::Side::Left, photo.fallback, photo.least, photo.most)
+            .filled(palette.panel)
+            .ruled(palette.border),
+        zoom);
+    ui::end_panel();
+  }
+  const ui::Rect r = ui::begin_central("plan central", palette.plan, {}, zoom);
+  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
+  ImGui::BeginChild("view tabs", {r.size.x, std::min(zoom.px(34.0f), r.size.y)}, false,
+                    ImGuiWindowFlags_NoBackground);
+  view_tabs(palette);
+  ImGui::EndChild();
+  const float tabs = std::min(zoom.px(34.0f), r.size.y);
+  plan_area({{r.min.x, r.min.y + tabs}, {r.size.x, r.size.y - tabs}}, palette, zoom);
+  ui::end_panel();
+}
+
+void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui::Zoom zoom) {
+  const bool cuts = seams_view && cuts_view && !quote_view && !order_view;
+  float below = 0.0f;
+  if (cuts) {
+    below = zoom.px(sides::cuts_dock(zoom.pt(r.size.y)));
+  } else {
+    below = zoom.px(std::max(held_strip_h(zoom.pt(r.size.y) / 2.0f), 20.0f));
+  }
+  below = std::min(below, r.size.y);
+  const ui::Rect plan{r.min, {r.size.x, r.size.y - below}};
+  const ui::Rect rest{{r.min.x, r.min.y + plan.size.y}, {r.size.x, below}};
+  begin_child_at(cuts ? "cuts" : "strip", rest);
+  if (cuts) {
+    cuts_dock(palette);
+  } else {
+    strip_body(palette);
+  }
+  ImGui::EndChild();
+  ImGui::GetWindowDrawList()->AddRectFilled({plan.min.x, plan.min.y},
+                                            {plan.min.x + plan.size.x, plan.min.y + plan.size.y},
+                                            u32(palette.plan));
+  begin_child_at("plan pane", plan);
+  plan_pane(palette);
+  ImGui::EndChild();
+}
+
+void Viewer::settings_side(ui::Window& window, const app::theme::Palette& palette) {
+  if (!settings.open) return;
+  ui::begin_panel(ui::Panel::exactly("settings", ui::Side::Left, 360)
+                      .filled(palette.panel)
+                      .ruled(palette.border)
+                      .inside({24, 20}),
+                  window.zoom());
+  settings_body(window, palette);
+  ui::end_panel();
+}
+
+void Viewer::toggle_strip() {
+  strip_shut = !strip_shut;
+  ui::memory().set(seams_view ? remembered::strip_seams : remembered::strip, strip_shut);
+}
+
+void Viewer::view_numbers() {
+  if (!editor) return;
+  const bool walls_now = editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
+  if (wall_lengths != walls_now) editor->set_numbers(wall_lengths);
+}
+
+void Viewer::set_ribbon_folded(bool folded) { ribbon_folded = folded; }
+
+void Viewer::set_text_size(app::shop::TextSize size) {
+  if (size == text_size) return;
+  text_size = size;
+  if (camera.fitted_to) camera.fitted = false;
+  auto [words, failed] = viewmenu::saved_words(own_folder, size);
+  if (failed) {
+    fail(std::move(words));
+  } else {
+    message = std::move(words);
+  }
+}
+
+}  // namespace grimsell

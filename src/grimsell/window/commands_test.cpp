@@ -1,0 +1,721 @@
+// The job window's commands from the keyboard and the message line: the refusal sentences, the
+// shortcut table tried under every condition of the frame, and (through the window's frame) the
+// keys' edge cases, the Escape ladder, Undo, Redo, Delete and failures on the message line.
+#include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/shortcuts.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "solve/solve.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grimsell {
+namespace {
+
+using ui::ctrl;
+using ui::Key;
+using ui::Mods;
+using ui::shift;
+
+// ---- Refusal sentences ----------------------------------------------------------------------
+
+TEST(Refusal, EveryReasonHasItsSentenceAndNoneHasNoText) {
+  using R = plan::Refused;
+  const struct {
+    R reason;
+    const char* words;  // none: no sentence
+  } cases[] = {
+      {R::StartPointAnchors,
+       "This start point anchors the plan, so it stays put: move the other rooms to it."},
+      {R::NotMovable, nullptr},
+      {R::DoorSpotMeasured, "This door's spot was measured: that spot wins."},
+      {R::WallsWouldCross, "Not done: the room's walls would cross, or it would enclose nothing."},
+      {R::Locked, "A room in it is locked: pick it and press L to unlock it first."},
+      {R::MeasuredRoom, "Measured rooms can't be deleted."},
+      {R::PartOfMerge, "It's part of a merge: not done."},
+      {R::SelectTwoOrMore, "Select two rooms or more."},
+      {R::DontTouch, "These rooms don't touch."},
+      {R::WouldMakeHole,
+       "These rooms would make one room with a hole in it. Use Cut out for a hole."},
+      {R::WouldSplitApart, "Not done: it would leave a room in more than one piece."},
+      {R::DontOverlap, "Not done: they don't overlap."},
+      {R::NotPlacedYet,
+       "Not done: a measured room here isn't placed on the plan yet. Drag it into place first."},
+      {R::MergedRoom, "It's a merged room: Unmerge it, or Edit parts, first."},
+      {R::DoorDoesntFit,
+       "The door doesn't fit there: past the wall's end, over another door, or "
+       "the wall's too short."},
+      // The inch mark straight after the 6.
+      {R::WindowDoesntFit,
+       "The window doesn't fit there: past the wall's end, over a door or "
+       "another window, under 6\", or on open floor."},
+      {R::SplitLineNotAcross,
+       "Not split: the line must run from wall to wall across the room, inside it all the way."},
+      {R::SplitCrossesHole,
+       "Not split: the line crosses a hole. Split on one side of it, then the other."},
+      {R::StairsNotShaped,
+       "Stairs aren't merged, split, cut into or given doors: change their "
+       "steps in Properties."},
+      // The step limit in digits.
+      {R::FlightNeedsSteps, "Not done: a flight needs 1 to 99 steps, some width and a tread."},
+      {R::NumbersRefuse, "Not done: the measured numbers can't take that."},
+      {R::NumbersDontAddUp,
+       "Not added: that room's numbers don't add up with the job's. Draw it, "
+       "or ask the measurer."},
+      {R::NeedsName, "A room needs a name: the old one is back."},
+      {R::NoWall, "No wall here: open floor needs no door."},
+      {R::JoistsNotAsked,
+       "Only a room with a nail-down or staple-down hard surface asks which way "
+       "the joists run."},
+      {R::WallApart,
+       "Not merged: two of these rooms are a wall apart or less, across a wall with "
+       "no door in it. Merge doesn't move rooms: move one against the other, or put "
+       "a door on that wall, then merge."},
+      {R::ChangesOtherRoom,
+       "Not merged: this would change a room that isn't in the merge. Add "
+       "that room to the merge, or move it first, then merge."},
+      // The stored "none", and a byte no reason has.
+      {static_cast<R>(255), nullptr},
+      {static_cast<R>(27), nullptr},
+  };
+  static_assert(std::size(cases) == 29);
+  for (const auto& c : cases) {
+    const auto n = static_cast<int>(c.reason);
+    if (c.words) {
+      EXPECT_EQ(refusal(c.reason), std::optional<std::string>(c.words)) << n;
+    } else {
+      EXPECT_EQ(refusal(c.reason), std::nullopt) << n;
+    }
+  }
+  EXPECT_EQ(refusal(std::optional<plan::Refused>()), std::nullopt);
+  EXPECT_EQ(refusal(std::optional(R::Locked)), std::string(locked_words));
+}
+
+// ---- The shortcut table ---------------------------------------------------------------------
+
+using shortcuts::Act;
+using shortcuts::Conditions;
+
+struct Shortcuts : ::testing::Test, ui::testing::Harness {
+  Conditions conditions;
+  shortcuts::Pressed pressed;
+  std::vector<ui::Event> left;  // the frame's events not taken
+
+  Shortcuts() {
+    draw = [this] {
+      pressed = shortcuts::read(ui::events(), conditions);
+      left.clear();
+      for (const ui::Event& e : ui::events().all())
+        if (!e.consumed) left.push_back(e);
+    };
+  }
+  // What one press asks for under the conditions, on a keyboard where the key types `typed` (0:
+  // what it types on a US keyboard).
+  std::vector<Act> asked(Key key, Mods mods, const Conditions& under, char32_t typed = 0) {
+    conditions = under;
+    feed_key(key, mods, false, typed);
+    frame();
+    return pressed.acts;
+  }
+};
+
+TEST_F(Shortcuts, EachKeyActsOnlyUnderItsConditions) {
+  Conditions free;
+  Conditions modal{.modal = true};
+  Conditions focused{.focused = true};
+  Conditions quote{.quote_view = true};
+  Conditions order{.order_view = true};
+  Conditions field{.focused = true, .field_typing = true};
+  Conditions seams{.seams_view = true};
+  Conditions sheet_open{.modal = true, .keys_open = true};
+  const struct {
+    const char* name;
+    Key key;
+    Mods mods;
+    Act act;
+    // Whether it acts: free, modal, focused, in the Quote view, in the Work order view, a value
+    // field being typed in, in the Seams view, with the keyboard sheet open.
+    const char* acts;  // one letter each, y or n, in that order
+  } cases[] = {
+      {"[", Key::LeftBracket, {}, Act::Sheet, "ynnnnnyn"},
+      {"Ctrl+1", Key::D1, ctrl, Act::PlanView, "ynyyyyyn"},
+      {"Ctrl+2", Key::D2, ctrl, Act::QuoteView, "ynyyyyyn"},
+      {"Ctrl+3", Key::D3, ctrl, Act::OrderView, "ynyyyyyn"},
+      {"Ctrl+S", Key::S, ctrl, Act::Save, "ynyyyyyn"},
+      {"Shift+Ctrl+Z", Key::Z, shift | ctrl, Act::Redo, "ynyyynyn"},
+      {"Ctrl+Z", Key::Z, ctrl, Act::Undo, "ynyyynyn"},
+      {"R", Key::R, {}, Act::Turn, "ynnnnnyn"},
+      {"Ctrl+P", Key::P, ctrl, Act::Print, "ynyyyyyn"},
+      {"Ctrl+,", Key::Comma, ctrl, Act::Settings, "ynyyyyyn"},
+      {"Ctrl+F", Key::F, ctrl, Act::Find, "ynyyyyyn"},
+      {"Ctrl+0", Key::D0, ctrl, Act::Fit, "ynyynyyn"},
+      {"?", Key::Slash, shift, Act::KeySheet, "ynnyynyy"},
+      {"1", Key::D1, {}, Act::Running, "ynnnnnyn"},
+      {"2", Key::D2, {}, Act::Lengths, "ynnnnnyn"},
+      {"3", Key::D3, {}, Act::Seams, "ynnnnnyn"},
+      {"Ctrl+A", Key::A, ctrl, Act::SelectAll, "ynnnnnyn"},
+      {"Ctrl+D", Key::D, ctrl, Act::Duplicate, "ynnnnnyn"},
+      {"Delete", Key::Delete, {}, Act::Delete, "ynnnnnyn"},
+      {"Backspace", Key::Backspace, {}, Act::Delete, "ynnnnnyn"},
+      {"Ctrl+M", Key::M, ctrl, Act::Merge, "ynnnnnyn"},
+      {"Ctrl+O", Key::O, ctrl, Act::Open, "ynyyyyyn"},
+      {"Ctrl+N", Key::N, ctrl, Act::New, "ynyyyyyn"},
+      {"D", Key::D, {}, Act::Door, "ynnnnnyn"},
+      {"M", Key::M, {}, Act::Measure, "ynnnnnyn"},
+      {"B", Key::B, {}, Act::BoxSelect, "ynnnnnyn"},
+      {"N", Key::N, {}, Act::Box, "ynnnnnyn"},
+      {"K", Key::K, {}, Act::Split, "ynnnnnyn"},
+      {"W", Key::W, {}, Act::ByWall, "ynnnnnyn"},
+      {"S", Key::S, {}, Act::Stairs, "ynnnnnyn"},
+      {"H", Key::H, {}, Act::FlipAcross, "ynnnnnyn"},
+      {"V", Key::V, {}, Act::FlipDown, "ynnnnnyn"},
+      {"L", Key::L, {}, Act::Lock, "ynnnnnnn"},
+      {"Left", Key::Left, {}, Act::Nudge, "ynnnnnyn"},
+      {"Shift+Down", Key::Down, shift, Act::Nudge, "ynnnnnyn"},
+  };
+  const Conditions under[] = {free, modal, focused, quote, order, field, seams, sheet_open};
+  for (const auto& c : cases) {
+    for (std::size_t i = 0; i < std::size(under); ++i) {
+      const std::vector<Act> want = c.acts[i] == 'y' ? std::vector<Act>{c.act} : std::vector<Act>{};
+      EXPECT_EQ(asked(c.key, c.mods, under[i]), want) << c.name << " under condition " << i;
+      // A key that acts is taken from the frame; one that doesn't is left for the panels.
+      EXPECT_EQ(left.empty(), c.acts[i] == 'y') << c.name << " under condition " << i;
+    }
+  }
+}
+
+TEST_F(Shortcuts, TheLibraryPickerTakesEveryKey) {
+  const Conditions picker{.picker_open = true};
+  for (const Key k : {Key::Z, Key::D1, Key::Delete, Key::Left, Key::Slash})
+    EXPECT_TRUE(asked(k, ctrl, picker).empty());
+  EXPECT_TRUE(asked(Key::R, {}, picker).empty());
+  EXPECT_FALSE(left.empty());
+}
+
+TEST_F(Shortcuts, ShiftFirstAndWhatAKeyTypesOnTheUsersKeyboard) {
+  // Shift+Ctrl+Z redoes and doesn't also undo.
+  EXPECT_EQ(asked(Key::Z, shift | ctrl, {}), std::vector<Act>{Act::Redo});
+  // A key held until it repeats acts once.
+  feed_key(Key::Z, ctrl);
+  feed_key(Key::Z, ctrl, true);
+  frame();
+  EXPECT_EQ(pressed.acts, std::vector<Act>{Act::Undo});
+  EXPECT_TRUE(left.empty());
+  // Ctrl+Z on a German keyboard is the key in the Y place; the Z place types "y" there.
+  EXPECT_EQ(asked(Key::Y, ctrl, {}, U'z'), std::vector<Act>{Act::Undo});
+  EXPECT_TRUE(asked(Key::Z, ctrl, {}, U'y').empty());
+  // "?" where the keyboard types it without Shift.
+  EXPECT_EQ(asked(Key::Minus, {}, {}, U'?'), std::vector<Act>{Act::KeySheet});
+  // Ctrl is exact: Super is the desktop's, and R with Ctrl is no turn.
+  EXPECT_TRUE(asked(Key::Z, Mods{.ctrl = true, .super = true}, {}).empty());
+  EXPECT_TRUE(asked(Key::R, ctrl, {}).empty());
+  // Shift and Alt may be held: Shift+R turns.
+  EXPECT_EQ(asked(Key::R, shift, {}), std::vector<Act>{Act::Turn});
+}
+
+TEST_F(Shortcuts, ArrowsOfOneFrameAddUpToOneNudge) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<Key, Mods>> keys;
+    std::int64_t dx, dy;
+  } cases[] = {
+      {"Right, Right, Down", {{Key::Right, {}}, {Key::Right, {}}, {Key::Down, {}}}, 32, 16},
+      {"Shift+Left and Up", {{Key::Left, shift}, {Key::Up, {}}}, -192, -16},
+      {"Left and Right cancel", {{Key::Left, {}}, {Key::Right, {}}}, 0, 0},
+      {"Alt+Up outside the Seams view", {{Key::Up, ui::alt}}, 0, -16},
+      {"Shift+Alt+Down", {{Key::Down, shift | ui::alt}}, 0, 192},
+  };
+  for (const auto& c : cases) {
+    conditions = {};
+    for (const auto& [k, m] : c.keys) feed_key(k, m);
+    frame();
+    EXPECT_EQ(pressed.acts, std::vector<Act>{Act::Nudge}) << c.name;
+    EXPECT_EQ(pressed.dx, c.dx) << c.name;
+    EXPECT_EQ(pressed.dy, c.dy) << c.name;
+  }
+}
+
+// ---- The job window's keys, Escape, Undo, Redo, Delete and the message line -----------------
+
+// One of the program's sample jobs as its file holds it.
+job::Job sample(std::string_view stem) {
+  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                   std::ios::binary);
+  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_TRUE(job.has_value()) << stem;
+  return job ? *std::move(job) : job::Job{};
+}
+
+// A drawn room of whole feet, its corners as the job file writes them.
+job::DrawnRoom drawn_box(std::string id, std::string name, int x0, int y0, int x1, int y1) {
+  auto ft = [](int feet) { return std::to_string(feet) + "'0"; };
+  job::DrawnRoom r;
+  r.id = std::move(id);
+  r.name = std::move(name);
+  r.corners = {{ft(x0), ft(y0)}, {ft(x1), ft(y0)}, {ft(x1), ft(y1)}, {ft(x0), ft(y1)}};
+  return r;
+}
+
+// A text field over the job window, noted as "probe".
+void typing_field() {
+  static char text[16] = "";
+  ImGui::SetNextWindowPos({900, 600});
+  ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+  ImGui::InputText("##typed", text, sizeof text);
+  ui::note(ui::Role::Field, "probe");
+  ImGui::End();
+}
+
+// A job with carpet on, so that the Seams view stays.
+job::Job with_carpet(job::Job job) {
+  job.layout = job::Layout{};
+  job.layout->carpet = true;
+  return job;
+}
+
+// The job window on a job, drawn frame by frame as the shell draws it; what each frame left of
+// its keys untaken is kept.
+struct JobKeys : ::testing::Test, ui::testing::Harness {
+  ui::FakeWindow w;
+  std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
+  std::vector<ui::Event> left;
+  std::function<void()> during = [] {};  // in the frame, before the job window's
+  std::function<void()> after = [] {};   // in the frame, after the job window's
+  bool sheet_was = false;                // the keyboard sheet was open before the key
+
+  JobKeys() {
+    draw = [this] {
+      during();
+      v->show(w);
+      after();
+      left.clear();
+      for (const ui::Event& e : ui::events().all())
+        if (!e.consumed) left.push_back(e);
+    };
+  }
+  plan::Editor& editor() { return *v->editor; }
+  // A new window on the job.
+  void open(job::Job job) {
+    v = std::make_unique<Viewer>();
+    auto solved = solve::solve_with(job, job.values({}));
+    ASSERT_TRUE(solved.has_value());
+    v->editor = std::make_unique<plan::Editor>(
+        plan::Editor::with_shop(std::move(job), *std::move(solved), {}));
+    frame();
+  }
+  void key(Key k, Mods mods = {}) {
+    feed_key(k, mods);
+    frame();
+  }
+  void pick(std::vector<std::string> ids) { v->selection.set(ids); }
+  // A text field over the window, clicked so that it is typed in from the next frame on.
+  void type_in_a_field() {
+    after = [] { typing_field(); };
+    frame();
+    const ui::Drawn* field = find(ui::Role::Field, "probe");
+    ASSERT_NE(field, nullptr);
+    press_at({field->rect.min.x + 4, field->rect.min.y + 4});
+    ASSERT_TRUE(ui::typing());
+  }
+  void stop_typing() {
+    after = [] {};
+    ui::release_focus();
+    frame();
+  }
+  // The first corner of the room as the plan shows it.
+  plan::View corner(std::string_view id) {
+    for (const auto& g : editor().plan.groups)
+      for (const auto& r : g.rooms)
+        if (r.id == id) return r.outline.at(0);
+    ADD_FAILURE() << "no room " << id;
+    return {};
+  }
+  bool on_plan(std::string_view id) {
+    for (const auto& g : editor().plan.groups)
+      for (const auto& r : g.rooms)
+        if (r.id == id) return true;
+    return false;
+  }
+};
+
+TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
+  const job::Job job = sample("2026-10-02_main-floor");
+  using Setup = std::function<void(JobKeys&)>;
+  const Setup free = [](JobKeys&) {};
+  const Setup modal = [](JobKeys& t) { t.v->pending_go = shell::Go::quit(); };
+  const Setup focused = [](JobKeys& t) { t.type_in_a_field(); };
+  const Setup quote = [](JobKeys& t) { t.v->quote_view = true; };
+  const Setup sheet = [](JobKeys& t) { t.v->keys_open = true; };
+  const Setup picker = [](JobKeys& t) { t.v->picker_tab = job::ProductKind{}; };
+  const Setup under[] = {free, modal, focused, quote, sheet, picker};
+  const struct {
+    const char* name;
+    Key key;
+    Mods mods;
+    std::function<bool(JobKeys&)> acted;
+    // y or n under: free, modal, a text field typed in, Quote view, keyboard sheet, picker
+    const char* acts;
+  } cases[] = {
+      {"D", Key::D, {}, [](JobKeys& t) { return t.v->tool == 6; }, "ynnnnn"},
+      {"Ctrl+3", Key::D3, ctrl, [](JobKeys& t) { return t.v->order_view; }, "ynyynn"},
+      {"Ctrl+Z", Key::Z, ctrl, [](JobKeys& t) { return t.editor().undo_steps.empty(); }, "ynnynn"},
+      {"?", Key::Slash, shift, [](JobKeys& t) { return t.v->keys_open != t.sheet_was; }, "ynnyyn"},
+      {"Ctrl+A", Key::A, ctrl, [](JobKeys& t) { return t.v->selection.ids().size() == 4; },
+       "ynnnnn"},
+      {"Ctrl+0", Key::D0, ctrl, [](JobKeys& t) { return !t.v->camera.fitted; }, "ynyynn"},
+      {"Delete", Key::Delete, {}, [](JobKeys& t) { return !t.on_plan("Coat"); }, "ynnnnn"},
+      {"Right",
+       Key::Right,
+       {},
+       [](JobKeys& t) { return t.editor().undo_steps.size() == 2; },
+       "ynnnnn"},
+      {"Ctrl+F", Key::F, ctrl,
+       [](JobKeys& t) { return t.v->find_after && t.v->pending_go == shell::Go::home(); },
+       "ynyynn"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t i = 0; i < std::size(under); ++i) {
+      open(job);
+      ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);  // one step to take back
+      pick({"Coat"});
+      v->camera.fitted = true;
+      under[i](*this);
+      sheet_was = v->keys_open;
+      key(c.key, c.mods);
+      EXPECT_EQ(c.acted(*this), c.acts[i] == 'y') << c.name << " under condition " << i;
+      stop_typing();
+    }
+  }
+}
+
+TEST_F(JobKeys, ShiftCtrlZRedoesAndDoesNotAlsoUndo) {
+  open(sample("2026-10-02_main-floor"));
+  ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
+  ASSERT_EQ(editor().move_groups({1}, 16, 0), std::nullopt);
+  const std::string last = editor().undo_steps.back().name;
+  frame();  // the moves' outcome shows with its Undo offer
+  key(Key::Z, ctrl);
+  EXPECT_EQ(v->message, "Undid: " + last);
+  ASSERT_TRUE(v->toast);
+  EXPECT_EQ(v->toast->step, 1) << "Redo is offered";
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  key(Key::Z, shift | ctrl);
+  EXPECT_EQ(v->message, "Redid: " + last);
+  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(editor().undo_steps.size(), 2u);
+  EXPECT_TRUE(editor().redo_steps.empty());
+  // Nothing to redo: the message line stays as it was.
+  key(Key::Z, shift | ctrl);
+  EXPECT_EQ(v->message, "Redid: " + last);
+  EXPECT_EQ(editor().undo_steps.size(), 2u);
+}
+
+TEST_F(JobKeys, UndoAndRedoGoToTheWallsBeingDrawnFirstOutsideTheQuote) {
+  open(sample("2026-10-02_main-floor"));
+  ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
+  frame();
+  v->tool = 4;
+  v->walls.emplace();
+  v->walls->walls.emplace();
+  v->walls->walls->corners = {{0, 0}, {192, 0}};
+  v->walls->typed = "12";
+  key(Key::Z, shift | ctrl);  // Redo does nothing while walls are drawn
+  EXPECT_EQ(v->walls->walls->corners.size(), 2u);
+  key(Key::Z, ctrl);
+  ASSERT_TRUE(v->walls && v->walls->walls);
+  EXPECT_EQ(v->walls->walls->corners.size(), 1u);
+  EXPECT_EQ(v->walls->typed, "");
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  key(Key::Z, ctrl);  // the start corner alone: the run goes, the tool waits for a new start
+  ASSERT_TRUE(v->walls);
+  EXPECT_FALSE(v->walls->walls);
+  key(Key::Z, ctrl);
+  EXPECT_TRUE(editor().undo_steps.empty());
+  // In the Quote view Undo goes to the editor even with a run.
+  ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
+  v->walls->walls.emplace();
+  v->walls->walls->corners = {{0, 0}, {192, 0}};
+  v->quote_view = true;
+  key(Key::Z, ctrl);
+  EXPECT_TRUE(editor().undo_steps.empty());
+  EXPECT_EQ(v->walls->walls->corners.size(), 2u);
+}
+
+TEST_F(JobKeys, ArrowsOfOneFrameMoveThePickedRoomsOnceAndDeleteMidDragDoesNothing) {
+  open(sample("2026-10-02_main-floor"));
+  pick({"Coat"});
+  const plan::View was = corner("Coat");
+  feed_key(Key::Right);
+  feed_key(Key::Right);
+  feed_key(Key::Down);
+  frame();
+  EXPECT_EQ(corner("Coat"), (plan::View{was.x + 32, was.y + 16}));
+  ASSERT_EQ(editor().undo_steps.size(), 1u) << "one move";
+  EXPECT_EQ(editor().undo_steps.back().name, "move Coat closet");
+
+  // During a drag the keys are taken and nothing is carried out, then or later.
+  v->drag = Drag{};
+  key(Key::Delete);
+  EXPECT_TRUE(left.empty());
+  key(Key::Left);
+  EXPECT_TRUE(left.empty());
+  v->drag.reset();
+  frame();
+  EXPECT_TRUE(on_plan("Coat"));
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
+  job::Job job = with_carpet(sample("2026-10-02_main-floor"));
+  job.locked = std::vector<std::string>{"Dining"};
+  open(std::move(job));
+  pick({"Living", "Dining", "Den"});
+  key(Key::L);
+  for (const char* id : {"Living", "Dining", "Den"}) EXPECT_TRUE(editor().job.is_locked(id)) << id;
+  key(Key::L);
+  for (const char* id : {"Living", "Dining", "Den"}) EXPECT_FALSE(editor().job.is_locked(id)) << id;
+  // In the Seams view L is the carpet's, and nothing locks.
+  v->seams_view = true;
+  key(Key::L);
+  EXPECT_FALSE(editor().job.is_locked("Den"));
+}
+
+TEST_F(JobKeys, CtrlAWithTheRoomsHiddenSaysSoAndPicksNothing) {
+  open(sample("2026-10-02_main-floor"));
+  v->layers |= 1;
+  key(Key::A, ctrl);
+  EXPECT_EQ(v->message, "The rooms are hidden: tick Rooms in Contents first.");
+  EXPECT_TRUE(v->selection.ids().empty());
+  v->layers &= ~1;
+  key(Key::A, ctrl);
+  EXPECT_EQ(v->selection.ids().size(), 4u);
+}
+
+TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
+  open(sample("2026-10-02_main-floor"));
+  key(Key::D3);
+  EXPECT_FALSE(v->seams_view);
+  EXPECT_EQ(
+      v->message,
+      "This job has no carpet. Turn on Carpet on this job, in the panel at the right, first.");
+  key(Key::D2);
+  EXPECT_TRUE(v->wall_lengths);
+  EXPECT_EQ(editor().job.numbers, job::Numbers::walls);
+  key(Key::D2);
+  EXPECT_EQ(editor().undo_steps.size(), 1u) << "already wall lengths: no step";
+  key(Key::D1);
+  EXPECT_FALSE(v->wall_lengths);
+  EXPECT_EQ(editor().job.numbers, std::nullopt);
+}
+
+TEST_F(JobKeys, AltWithAnArrowInTheSeamsViewNudgesNoRoom) {
+  open(with_carpet(sample("2026-10-02_main-floor")));
+  pick({"Coat"});
+  v->seams_view = true;
+  key(Key::Right, ui::alt);
+  EXPECT_TRUE(left.empty()) << "the seams took it";
+  EXPECT_TRUE(editor().undo_steps.empty());
+  v->layers |= 1u << 2;
+  key(Key::Up, ui::alt | shift);
+  EXPECT_EQ(v->message, "The seams are hidden: tick Seams in Contents first.");
+  EXPECT_TRUE(editor().undo_steps.empty());
+  // A plain arrow still moves the picked room there.
+  key(Key::Right);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
+  open(sample("2026-10-02_main-floor"));
+  // A drag goes first; the second Escape clears the picks and the tool.
+  pick({"Coat"});
+  v->tool = 3;
+  v->drag = Drag{};
+  key(Key::Escape);
+  EXPECT_FALSE(v->drag);
+  EXPECT_EQ(v->selection.ids().size(), 1u);
+  EXPECT_EQ(v->tool, 3);
+  EXPECT_FALSE(left.empty()) << "Escape is left for the panels drawn later";
+  key(Key::Escape);
+  EXPECT_TRUE(v->selection.ids().empty());
+  EXPECT_EQ(v->tool, 0);
+  // The Measure tool drops the point in hand first, then itself.
+  v->tool = 1;
+  v->tape.start = plan::View{0, 0};
+  key(Key::Escape);
+  EXPECT_FALSE(v->tape.start);
+  EXPECT_EQ(v->tool, 1);
+  key(Key::Escape);
+  EXPECT_EQ(v->tool, 0);
+  // Split: the line goes with the tool.
+  pick({"Coat"});
+  v->tool = 5;
+  v->split = SplitLine{};
+  key(Key::Escape);
+  EXPECT_FALSE(v->split);
+  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->selection.ids().size(), 1u);
+  // The Quote view goes back to the plan, the picks kept.
+  v->quote_view = true;
+  key(Key::Escape);
+  EXPECT_FALSE(v->quote_view);
+  EXPECT_EQ(v->selection.ids().size(), 1u);
+  // The folded ribbon's drop closes, and nothing else happens.
+  v->ribbon_drop = 1;
+  key(Key::Escape);
+  EXPECT_FALSE(v->ribbon_drop);
+  EXPECT_EQ(v->selection.ids().size(), 1u);
+  // Not looked at with the keyboard sheet open, a typed field or a value field of the last frame.
+  for (auto cover : {+[](JobKeys& t) { t.v->keys_open = true; },
+                     +[](JobKeys& t) { t.during = [&t] { t.v->field_typed = true; }; },
+                     +[](JobKeys& t) { t.type_in_a_field(); }}) {
+    cover(*this);
+    key(Key::Escape);
+    EXPECT_FALSE(v->escape_ok);
+    EXPECT_EQ(v->selection.ids().size(), 1u);
+    during = [] {};
+    v->keys_open = false;
+    stop_typing();
+  }
+  during = [] {};
+  frame();
+  EXPECT_TRUE(v->escape_ok);
+}
+
+TEST_F(JobKeys, AnOutcomeNeverOverwritesAFailureOfItsFrame) {
+  open(sample("2026-10-02_main-floor"));
+  // A command's outcome and a failure in the same frame.
+  auto moved = [this] {
+    ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
+    editor().note = "Moved.";
+  };
+  during = [&] {
+    v->fail("The shop setting wasn't saved.");
+    moved();
+  };
+  frame();
+  during = [] {};
+  EXPECT_EQ(v->message, "The shop setting wasn't saved.");
+  ASSERT_TRUE(v->toast);
+  EXPECT_TRUE(v->toast->failed);
+  EXPECT_FALSE(v->message_failed) << "a failure marks only its own frame";
+  EXPECT_FALSE(editor().note) << "the outcome was taken and dropped";
+  // The next outcome shows, with Undo offered for its new step; one that made no step offers none.
+  moved();
+  frame();
+  EXPECT_EQ(v->message, "Moved.");
+  EXPECT_EQ(v->toast->step, 0);
+  EXPECT_FALSE(v->toast->failed);
+  editor().note = "Nothing to move.";
+  frame();
+  EXPECT_EQ(v->message, "Nothing to move.");
+  EXPECT_EQ(v->toast->step, std::nullopt);
+}
+
+TEST_F(JobKeys, DeleteOfAMixedPickDeletesWhatItMayAndNamesEveryRoomItKeeps) {
+  // The outcome first, then each kept room by its name, or by its id when the plan has none.
+  job::Job floor = sample("2026-10-02_main-floor");
+  floor.locked = std::vector<std::string>{"Den"};
+  open(std::move(floor));
+  plan::Editor trial = editor();
+  trial.delete_({"Dining", "Den", "Gone"});
+  ASSERT_TRUE(trial.note) << "Living's Less doors change with Dining gone";
+  pick({"Dining", "Den", "Gone"});
+  key(Key::Delete);
+  EXPECT_FALSE(on_plan("Dining"));
+  EXPECT_EQ(v->message, *trial.note +
+                            " Den is locked: unlock it to delete it. Gone is a measured "
+                            "room: it can't be deleted.");
+  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Den"});
+
+  // A measured room (the plan names it by its key) among drawn ones; with no outcome sentence
+  // nothing is offered.
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.locked = std::vector<std::string>{"Bar"};
+  open(std::move(basement));
+  pick({"X1", "Bar", "FAM"});
+  key(Key::Delete);
+  EXPECT_FALSE(on_plan("X1"));
+  EXPECT_EQ(v->message,
+            "Bar area is locked: unlock it to delete it. FAM is a measured room: it "
+            "can't be deleted.");
+  EXPECT_EQ(v->toast->step, std::nullopt);
+  EXPECT_EQ(v->selection.ids(), (std::vector<std::string>{"Bar", "FAM"}));
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  // Nothing deletable left: the refusals alone, and no step.
+  key(Key::Backspace);
+  EXPECT_EQ(v->message,
+            "Bar area is locked: unlock it to delete it. FAM is a measured room: it "
+            "can't be deleted.");
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST_F(JobKeys, DeleteTakesOutTheChosenLeftoverWallNotTheRoom) {
+  // A room with a slot 4" wide and 3'0 deep in from its lower side: an old wall left standing.
+  job::DrawnRoom den;
+  den.id = "D1";
+  den.name = "Den";
+  den.corners = {{"0'0", "0'0"},  {"10'0", "0'0"}, {"10'0", "3'0"},  {"10'4", "3'0"},
+                 {"10'4", "0'0"}, {"20'0", "0'0"}, {"20'0", "10'0"}, {"0'0", "10'0"}};
+  job::Job job;
+  job.drawn = std::vector{den};
+  open(job);
+  pick({"D1"});
+  v->editing = Editing{"D1", 1, "12", false};  // the slot's left face, a length half typed
+  key(Key::Delete);
+  EXPECT_TRUE(on_plan("D1"));
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  EXPECT_EQ(v->message, "Wall removed. 1.00 SF added to Den.");
+  ASSERT_TRUE(v->editing);
+  EXPECT_FALSE(v->editing->wall);
+  EXPECT_EQ(v->editing->typed, "");
+  // With no wall chosen Delete takes the room.
+  key(Key::Delete);
+  EXPECT_FALSE(on_plan("D1"));
+}
+
+TEST_F(JobKeys, AMeasuredDoorStaysPickedAndIsNotDeleted) {
+  open(sample("2026-10-02_main-floor"));
+  v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
+  key(Key::Delete);
+  EXPECT_EQ(v->message, "A measured door is the job's measure: it isn't deleted.");
+  EXPECT_TRUE(v->door_pick);
+  // A drawn door goes, and its pick with it.
+  v->door_pick = DoorPick{"Living", "Living", 0, 0, true, false};
+  key(Key::Delete);
+  EXPECT_FALSE(v->door_pick);
+  EXPECT_EQ(editor().job.drawn->front().doors->size(), 2u);
+}
+
+TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
+  open(sample("2026-10-02_main-floor"));
+  ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);  // unsaved: leaving asks first
+  key(Key::F, ctrl);
+  EXPECT_EQ(v->pending_go, shell::Go::home());
+  EXPECT_TRUE(v->find_after);
+  key(Key::Escape);  // the prompt's Cancel
+  EXPECT_FALSE(v->pending_go);
+  EXPECT_FALSE(v->find_after);
+  // A clean job leaves at once, the wish going with the request for the shell.
+  editor().undo();
+  key(Key::F, ctrl);
+  EXPECT_EQ(v->go_out, shell::Go::home());
+  EXPECT_TRUE(v->find_after);
+}
+
+}  // namespace
+}  // namespace grimsell

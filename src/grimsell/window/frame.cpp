@@ -1,0 +1,279 @@
+// One frame of the job window, in its fixed order: keys before drawing, prompts before keys, and
+// the plan pane last among the panels, so that the panels drawn before it can leave it their
+// requests for the same frame. The order is behaviour: a step reads what the steps before it
+// changed in this frame.
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/panels.hpp"
+#include "grimsell/window/sides.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+constexpr std::uint16_t rooms_layer = 1u << 0;
+constexpr std::uint16_t seams_layer = 1u << 2;
+constexpr std::uint16_t doors_layer = 1u << 3;
+constexpr std::uint16_t windows_layer = 1u << 6;
+constexpr std::uint16_t furniture_layer = 1u << 9;
+
+app::theme::Rgba rgba(job::Rgb c) { return {c.r, c.g, c.b, 255}; }
+
+// The window's content area in points.
+ui::Vec content(ui::Zoom zoom) {
+  const ImVec2 size = ImGui::GetMainViewport()->WorkSize;
+  return {zoom.pt(size.x), zoom.pt(size.y)};
+}
+
+}  // namespace
+
+void Viewer::seam_keys(bool typed) {
+  if (!seams_view || quote_view || order_view || typed || pending_go || differs || autosave.offer ||
+      keys_open || shell_box_up || ui::focused())
+    return;
+  ui::Events& events = ui::events();
+  if (events.take(ui::typed('l'))) flip_lay();
+  // Every Alt+arrow press is taken here, also when it only says the seams are hidden, so that
+  // the plain-arrow nudge of the picked rooms doesn't see it too.
+  std::int64_t across = 0;
+  std::int64_t down = 0;
+  bool any = false;
+  const struct {
+    ui::Key key;
+    int x, y;
+  } arrows[] = {
+      {ui::Key::Left, -1, 0}, {ui::Key::Right, 1, 0}, {ui::Key::Up, 0, -1}, {ui::Key::Down, 0, 1}};
+  for (const auto& a : arrows) {
+    while (events.take(ui::key(a.key, ui::alt | ui::shift))) {
+      across += a.x * 192;
+      down += a.y * 192;
+      any = true;
+    }
+    while (events.take(ui::key(a.key, ui::alt))) {
+      across += a.x * 16;
+      down += a.y * 16;
+      any = true;
+    }
+  }
+  if (!any) return;
+  if (layers & seams_layer) {
+    message = "The seams are hidden: tick Seams in Contents first.";
+    return;
+  }
+  nudge_seams(across, down);
+}
+
+void Viewer::drop_picks() {
+  selection.clear();
+  door_pick.reset();
+  window_pick.reset();
+  furniture_pick.reset();
+  leftover_pick.reset();
+  flight_pick.reset();
+}
+
+void Viewer::keep_picks() {
+  if (!editor) return;
+  if (!selection.ids().empty()) {
+    door_pick.reset();
+    window_pick.reset();
+    flight_pick.reset();
+  }
+  if (!door_pick) door_typed.reset();
+  if (window_pick && (!selection.ids().empty() || door_pick || (layers & windows_layer)))
+    window_pick.reset();
+  if (furniture_pick &&
+      (!selection.ids().empty() || door_pick || window_pick || (layers & furniture_layer)))
+    furniture_pick.reset();
+  if (leftover_pick && (!selection.ids().empty() || door_pick || window_pick || furniture_pick ||
+                        (layers & rooms_layer)))
+    leftover_pick.reset();
+  if (furnish_at && (tool != 10 || (layers & furniture_layer))) furnish_at.reset();
+  selection.prune(editor->plan);
+  if (tool != 5 || selection.ids().size() != 1) split.reset();
+}
+
+void Viewer::show(ui::Window& window) {
+  const ui::Zoom zoom = window.zoom();
+  // 1. The doors to light are the plan pane's, filled again by the panels (stand-in: none yet).
+  // 2. A pick brings its layer back.
+  if (!selection.ids().empty() || flight_pick) layers &= static_cast<std::uint16_t>(~rooms_layer);
+  if (door_pick) layers &= static_cast<std::uint16_t>(~doors_layer);
+  // 3. The text size keys.
+  if (!order_view)
+    if (const auto size = viewmenu::keyed(text_size); size && *size != text_size)
+      set_text_size(*size);
+  // 4. The frame's palette, with the job's colours.
+  app::theme::Palette palette = look.light;
+  if (editor) {
+    const job::Job& job = editor->job;
+    if (const auto c = job.carpet_rgb())
+      palette = app::theme::Palette::with_carpet(palette, rgba(*c));
+    if (const auto c = job.hard_rgb()) palette = app::theme::Palette::with_hard(palette, rgba(*c));
+    palette = app::theme::Palette::with_products(palette, job.layout ? &*job.layout : nullptr,
+                                                 palette.room_fill_hard);
+  }
+  // 5. The work order's picture of the sheet is let go unless the sheet prints last.
+  if (print_pages != report::Pages::All || sheet_page_off()) views::forget_sheet_texture();
+  // 6-7. The top texts, and autosave.
+  if (editor) top.sync(editor->job);
+  autosave_step(window);
+  // 8. The window title.
+  const std::string title = dirty() ? fmt::format("{} \u2022", top.window_title) : top.window_title;
+  if (title != title_sent) {
+    window.set_title(title);
+    title_sent = title;
+  }
+  // 9. A close asked for while there are unsaved changes waits behind the prompt.
+  if (window.frame().close_requested && dirty() && !closing) {
+    window.cancel_close();
+    pending_go = shell::Go::quit();
+  }
+  // 10. One prompt a frame, the first that applies.
+  if (autosave.offer) {
+    recover_prompt(window);
+  } else if (pending_go) {
+    this->window(window);
+  } else if (differs) {
+    differs_prompt(window);
+  }
+  // 11-14. Typed fields, the Seams view's layout and keys, the shortcuts. The library picker,
+  // while open, takes the keys.
+  typed = fields();
+  if (seams_view) refresh_layout();
+  if (!picker_tab) {
+    seam_keys(typed);
+    keys(window);
+  }
+  // 15. The plan's numbers follow the job's own setting.
+  if (editor)
+    wall_lengths = editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
+  if (seams_view) refresh_layout();
+  // 16-17. Escape, and the editor's outcome sentence.
+  escape();
+  outcome();
+  // 18. Pick upkeep.
+  keep_picks();
+  // 19. Which pages print, as the user left them for this job.
+  print_pages = ui::memory().get_or(ui::Memory::key(remembered::print_pages, top.path.string()),
+                                    report::Pages::All);
+  // 20. Without carpet there is no Seams view.
+  if (editor && !has_carpet()) seams_view = false;
+  if (!seams_view) cuts_view = false;
+  // 21. The ribbon's tab follows the view, unless the change came by hand.
+  const std::uint8_t kind = quote_view ? 3 : order_view ? 4 : cuts_view ? 2 : seams_view ? 1 : 0;
+  if (kind != view_kind) {
+    if (!tab_by_hand) {
+      ribbon_tab = kind >= 3 ? 3 : kind >= 1 ? 1 : 0;
+      ribbon_drop.reset();
+    }
+    view_kind = kind;
+  }
+  tab_by_hand = false;
+  // 22. The background.
+  {
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const app::theme::Rgba c = palette.page;
+    ImGui::GetBackgroundDrawList()->AddRectFilled(
+        vp->WorkPos, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + vp->WorkSize.y),
+        IM_COL32(c.r, c.g, c.b, 255));
+  }
+  const ui::Vec area = content(zoom);
+  // 23. The top bar.
+  ui::begin_panel(
+      ui::Panel::exactly("title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}), zoom);
+  title_row(palette, zoom);
+  ui::end_panel();
+  // 24-26. The ribbon's height; the strip's and Contents' states as last left.
+  const bool folded = ribbon_folded.value_or(area.y < 900.0f);
+  strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)
+                          : ui::memory().get_or(remembered::strip, true);
+  contents_shut = ui::memory().get_or(remembered::contents, area.x < 1400.0f);
+  // 27-28. The ribbon and the status bar.
+  ui::begin_panel(
+      ui::Panel::exactly("ribbon", ui::Side::Top, folded ? 30.0f : 120.0f).filled(palette.panel),
+      zoom);
+  ribbon(window, palette);
+  ui::end_panel();
+  ui::begin_panel(ui::Panel::exactly("status", ui::Side::Bottom, 26).filled(palette.panel), zoom);
+  status_bar(palette);
+  ui::end_panel();
+
+  std::optional<ui::Rect> toasts_over;
+  if (quote_view || order_view) {
+    // 29. The Quote and Work order views.
+    settings_side(window, palette);
+    views_area(palette, zoom);
+  } else {
+    // 30. The plan views: a form asked for in Properties opens the panel again.
+    if (properties_shut && (product_open || customer_open || notes_open)) {
+      properties_shut = false;
+      ui::memory().set(remembered::properties, false);
+    }
+    const float w = area.x;
+    const sides::Left left = settings.open   ? sides::Left::Settings
+                             : contents_shut ? sides::Left::Strip
+                                             : sides::Left::Contents;
+    if (settings.open) {
+      settings_side(window, palette);
+    } else if (contents_shut) {
+      ui::begin_panel(ui::Panel::exactly("contents strip", ui::Side::Left, 30)
+                          .filled(palette.panel)
+                          .ruled(palette.border),
+                      zoom);
+      shut_strip(0, palette);
+      ui::end_panel();
+    } else {
+      ui::begin_panel(ui::Panel::exactly("contents", ui::Side::Left, sides::widths(w).contents)
+                          .filled(palette.panel)
+                          .ruled(palette.border),
+                      zoom);
+      left_panel(palette);
+      ui::end_panel();
+    }
+    const sides::Range range = sides::inspector(w, left);
+    float right = 30.0f;
+    if (properties_shut) {
+      ui::begin_panel(ui::Panel::exactly("properties strip", ui::Side::Right, 30)
+                          .filled(palette.panel)
+                          .ruled(palette.border),
+                      zoom);
+      shut_strip(1, palette);
+      ui::end_panel();
+    } else {
+      ui::begin_panel(ui::Panel::resizable("inspector", ui::Side::Right, range.fallback,
+                                           range.least, range.most)
+                          .filled(palette.panel)
+                          .ruled(palette.border),
+                      zoom);
+      right_column(palette, range.most);
+      ui::end_panel();
+      right = std::clamp(ui::kept_size("inspector").value_or(range.fallback), range.least,
+                         std::max(range.least, range.most));
+    }
+    central_panel(palette, zoom,
+                  std::max(w - sides::left_width(left, sides::widths(w)) - right, 0.0f));
+    toasts_over = pane_rect;
+  }
+  // 31. The overlays.
+  ribbon_drop_ui(palette);
+  library_picker(palette);
+  key_sheet(palette);
+  north_dialog(palette);
+  kind_ask_box(palette);
+  message_line(palette, toasts_over);
+  toast_ui(palette, toasts_over);
+  // 32. Whether a value field is being typed in, for the next frame's Escape.
+  field_typed = ui::typing();
+}
+
+}  // namespace grimsell

@@ -1,0 +1,403 @@
+// The job window's record, frame, panels and text size, drawn headless: the side widths and the
+// photo's room, the start states of a new window, the top texts, the remembered snap step, the
+// text-size keys and words, the seam keys taking what they read, the panel switches, and an idle
+// window asking for no frames.
+#include "grimsell/window/sides.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include "app/recover_writer.hpp"
+#include "app/test_dir_test.hpp"
+#include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/titles.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace grimsell {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Sides, WidthsAndRangesFollowTheRoomThereIs) {
+  const struct {
+    float width;
+    sides::Left left;
+    float contents, properties, least, most;
+  } cases[] = {
+      {1000, sides::Left::Contents, 200, 260, 240, 300},
+      {1000, sides::Left::Settings, 200, 260, 240, 260},
+      {1000, sides::Left::Strip, 200, 260, 240, 470},
+      {700, sides::Left::Contents, 152.17f, 197.83f, 197.83f, 197.83f},
+      {2000, sides::Left::Contents, 300, 360, 240, 700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " " << int(c.left));
+    const sides::Widths w = sides::widths(c.width);
+    EXPECT_NEAR(w.contents, c.contents, 0.01);
+    EXPECT_NEAR(w.properties, c.properties, 0.01);
+    const sides::Range r = sides::inspector(c.width, c.left);
+    EXPECT_NEAR(r.fallback, c.properties, 0.01);
+    EXPECT_NEAR(r.least, c.least, 0.01);
+    EXPECT_NEAR(r.most, c.most, 0.01);
+  }
+}
+
+TEST(Sides, ThePhotoTheCutsDockAndTheTitleAreaKeepTheirBounds) {
+  const sides::Photo narrow = sides::photo(600, 450);
+  EXPECT_EQ(narrow.room, 150);
+  EXPECT_FALSE(narrow.fits);
+  const sides::Photo wide = sides::photo(1200, 500);
+  EXPECT_TRUE(wide.fits);
+  EXPECT_EQ(wide.fallback, 480);
+  EXPECT_EQ(wide.least, 200);
+  EXPECT_EQ(wide.most, 600);
+  EXPECT_EQ(sides::cuts_dock(300), 140);
+  EXPECT_EQ(sides::cuts_dock(1000), 360);
+  EXPECT_EQ(sides::title_area(1000, 90, 300, 200), 202);
+  EXPECT_EQ(sides::title_area(1000, 90, 300, 900), 452);
+  EXPECT_EQ(sides::title_area(300, 90, 300, 200), 60);
+  EXPECT_EQ(sides::title_area(300, 90, 300, 30), 32);
+}
+
+job::DrawnRoom room(std::string id, std::string by) {
+  job::DrawnRoom r;
+  r.id = std::move(id);
+  r.measured_by = std::move(by);
+  return r;
+}
+
+TEST(TopSync, MeasurersAndDateWords) {
+  const struct {
+    const char* case_name;
+    std::vector<std::string> by;
+    std::optional<std::string> measured;
+  } cases[] = {
+      {"smith", {}, std::nullopt},
+      {"smith", {"", "  "}, std::nullopt},
+      {"2026-10-02_main-floor", {}, "Measured 10-02-2026"},
+      {"smith", {"Ana"}, "Measured by Ana"},
+      {"2026-10-02_smith", {"Ana", " Ana ", "Bo"}, "Measured 10-02-2026 by Ana and Bo"},
+      {"2026-10-02_smith", {"Ana", "Bo", "Ana", "Cy"}, "Measured 10-02-2026 by Ana, Bo and Cy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.case_name);
+    job::Job job;
+    job.case_ = c.case_name;
+    std::vector<job::DrawnRoom> rooms;
+    for (std::size_t i = 0; i < c.by.size(); ++i)
+      rooms.push_back(room("r" + std::to_string(i), c.by[i]));
+    if (!rooms.empty()) job.drawn = rooms;
+    Top top;
+    top.path = "/jobs/x.json";
+    top.sync(job);
+    EXPECT_EQ(top.measured, c.measured);
+    EXPECT_EQ(top.path, fs::path("/jobs/x.json"));
+  }
+}
+
+TEST(TopSync, TheWindowTitleCarriesTheDateWordsWhenTheTitleDoesnt) {
+  job::Job job;
+  job.case_ = "2026-10-02_main-floor";
+  Top top;
+  top.sync(job);
+  const plan::JobTitle named = plan::job_title(job);
+  if (named.second) {
+    EXPECT_EQ(top.window_title, top.title + ", " + *named.second + " \u2014 Vandrel Pro");
+  } else {
+    EXPECT_EQ(top.window_title, top.title + " \u2014 Vandrel Pro");
+  }
+  job.case_ = "smith";
+  top.sync(job);
+  EXPECT_EQ(plan::job_title(job).second, std::nullopt);
+  EXPECT_EQ(top.window_title, top.title + " \u2014 Vandrel Pro");
+}
+
+// A job window over an empty job in a harness frame of the given size.
+struct Frame : ::testing::Test, ui::testing::Harness {
+  ui::FakeWindow w;
+  std::unique_ptr<Viewer> v;
+
+  Frame() {
+    ui::memory() = ui::Memory{};
+    draw = [this] {
+      if (v) v->show(w);
+    };
+  }
+  void open(job::Job job = {}) {
+    Top top;
+    top.path = "/jobs/2026-10-02_main-floor.json";
+    top.sync(job);
+    v = Viewer::new_in(w, app::theme::Look::load().value(), std::move(top),
+                       std::make_unique<plan::Editor>(
+                           plan::Editor::with_shop(std::move(job), solve::Solved{}, {})),
+                       std::nullopt, job::Turn{});
+  }
+  const ui::Drawn* panel(std::string_view id) const { return find(ui::Role::Panel, id); }
+  float width_of(std::string_view id) const {
+    const ui::Drawn* p = panel(id);
+    return p ? p->rect.size.x : -1.0f;
+  }
+};
+
+TEST_F(Frame, ANewWindowAt1200By800) {
+  open();
+  frame();
+  ASSERT_TRUE(panel("title"));
+  EXPECT_EQ(panel("title")->rect.size.y, 32);
+  ASSERT_TRUE(panel("ribbon"));
+  EXPECT_EQ(panel("ribbon")->rect.size.y, 30) << "folded while the window is under 900 high";
+  ASSERT_TRUE(panel("status"));
+  EXPECT_EQ(panel("status")->rect.size.y, 26);
+  EXPECT_EQ(width_of("contents strip"), 30) << "Contents is a strip under 1400 wide";
+  EXPECT_FALSE(panel("contents"));
+  EXPECT_NEAR(width_of("inspector"), 260, 0.01) << "0.21 x 1200 raised to 260";
+  EXPECT_TRUE(v->contents_shut);
+  EXPECT_TRUE(v->strip_shut) << "the strip starts folded in the Plan view";
+  EXPECT_FALSE(v->properties_shut);
+  EXPECT_EQ(v->snap, 16);
+}
+
+TEST_F(Frame, SideWidthsInTheFrame) {
+  const struct {
+    float width;
+    bool contents_open, settings_open;
+    const char* left;
+    float left_w, inspector;
+  } cases[] = {
+      {1000, true, false, "contents", 200, 260},
+      {1000, true, true, "settings", 360, 260},
+      {700, true, false, "contents", 152.17f, 197.83f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << (c.settings_open ? " settings" : ""));
+    ui::memory() = ui::Memory{};
+    ui::memory().set(remembered::contents, !c.contents_open);
+    display_width = c.width;
+    display_height = 1000;
+    open();
+    v->settings.open = c.settings_open;
+    frame();
+    EXPECT_NEAR(width_of(c.left), c.left_w, 0.01);
+    EXPECT_NEAR(width_of("inspector"), c.inspector, 0.01);
+    EXPECT_EQ(panel("ribbon")->rect.size.y, 120) << "open on a window 900 or more high";
+  }
+}
+
+TEST_F(Frame, TheStripKeepsAFoldPerViewAndTheShutPanelsAreRemembered) {
+  job::Job carpeted;
+  carpeted.layout = job::Layout{};
+  carpeted.layout->carpet = true;
+  open(std::move(carpeted));
+  frame();
+  EXPECT_TRUE(v->strip_shut);
+  v->toggle_strip();
+  frame();
+  EXPECT_FALSE(v->strip_shut);
+  v->seams_view = true;
+  frame();
+  EXPECT_FALSE(v->strip_shut) << "the Seams view's strip is open until folded there";
+  v->toggle_strip();
+  v->seams_view = false;
+  frame();
+  EXPECT_FALSE(v->strip_shut) << "folding it in Seams left the Plan view's as it was";
+
+  v->customer_open = true;
+  v->set_shut(true);
+  EXPECT_FALSE(v->customer_open);
+  EXPECT_TRUE(ui::memory().get_or(remembered::properties, false));
+  v->set_shut(false);
+  EXPECT_FALSE(v->customer_open);
+  v->set_contents_shut(false);
+  open();
+  EXPECT_FALSE(v->contents_shut);
+  EXPECT_FALSE(v->properties_shut);
+}
+
+TEST_F(Frame, AFormAskedForOpensThePropertiesPanelInTheSameFrame) {
+  open();
+  v->set_shut(true);
+  frame();
+  EXPECT_TRUE(panel("properties strip"));
+  v->product_open = true;
+  frame();
+  EXPECT_FALSE(panel("properties strip"));
+  EXPECT_TRUE(panel("inspector"));
+  EXPECT_FALSE(ui::memory().get_or(remembered::properties, true));
+}
+
+TEST_F(Frame, ScreensComeBackToTheTabLastShown) {
+  open();
+  v->seams_view = v->cuts_view = true;
+  v->show_view(views::JobView::Quote);
+  EXPECT_TRUE(v->quote_view);
+  EXPECT_EQ(v->job_view(), views::JobView::Quote);
+  v->show_view(views::JobView::WorkOrder);
+  EXPECT_FALSE(v->quote_view);
+  EXPECT_TRUE(v->order_view);
+  v->show_view(views::JobView::Plan);
+  EXPECT_EQ(v->job_view(), views::JobView::Plan);
+  EXPECT_TRUE(v->seams_view && v->cuts_view);
+}
+
+TEST_F(Frame, ARememberedSnapStepIsUsedOnlyWhenTheToolOffersIt) {
+  for (const auto& [kept, got] :
+       {std::pair<std::int64_t, std::int64_t>{48, 16}, {96, 96}, {192, 192}, {0, 16}}) {
+    ui::memory().set(remembered::snap, kept);
+    open();
+    EXPECT_EQ(v->snap, got) << kept;
+  }
+}
+
+TEST_F(Frame, TheRibbonTabFollowsTheViewUnlessChangedByHand) {
+  open();
+  v->ribbon_tab = 2;
+  v->quote_view = true;
+  frame();
+  EXPECT_EQ(v->ribbon_tab, 3);
+  EXPECT_EQ(v->view_kind, 3);
+  v->ribbon_tab = 2;
+  v->quote_view = false;
+  v->tab_by_hand = true;
+  frame();
+  EXPECT_EQ(v->ribbon_tab, 2);
+  EXPECT_EQ(v->view_kind, 0);
+  EXPECT_FALSE(v->tab_by_hand);
+}
+
+TEST_F(Frame, AltArrowsInTheSeamsViewAreTakenEvenWhenTheSeamsAreHidden) {
+  open();
+  frame();
+  v->seams_view = true;
+  v->layers |= 1u << 2;
+  ui::events().begin_frame();
+  feed_key(ui::Key::Left, ui::alt);
+  feed_key(ui::Key::Right, ui::alt);
+  bool seen_after = true;
+  draw = [&] {
+    v->show(w);
+    seen_after = ui::events().seen(ui::key(ui::Key::Left, ui::alt)) ||
+                 ui::events().seen(ui::key(ui::Key::Right));
+  };
+  frame();
+  EXPECT_FALSE(seen_after) << "a later step would nudge the picked rooms too";
+  EXPECT_EQ(v->message, "The seams are hidden: tick Seams in Contents first.");
+}
+
+TEST_F(Frame, TheTextSizeKeysStepAndSayTheSize) {
+  open();
+  frame();
+  press(ui::Key::Equal, ui::ctrl);
+  EXPECT_EQ(v->text_size, app::shop::TextSize::Large);
+  EXPECT_EQ(v->message, "Text size: Large.") << "no own folder to write to is no failure";
+  EXPECT_FALSE(v->message_failed);
+  press(ui::Key::Equal, ui::ctrl);
+  press(ui::Key::Equal, ui::ctrl);
+  EXPECT_EQ(v->text_size, app::shop::TextSize::Larger);
+  v->message.reset();
+  press(ui::Key::Equal, ui::ctrl);
+  EXPECT_EQ(v->message, std::nullopt) << "Ctrl+= at Larger asks for the size in use";
+  v->order_view = true;
+  press(ui::Key::Minus, ui::ctrl);
+  EXPECT_EQ(v->text_size, app::shop::TextSize::Larger) << "not in the Work order view";
+  v->order_view = false;
+  press(ui::Key::Minus, ui::ctrl);
+  press(ui::Key::Minus, ui::ctrl);
+  press(ui::Key::Minus, ui::ctrl);
+  EXPECT_EQ(v->text_size, app::shop::TextSize::Normal);
+}
+
+TEST(TextSize, TheZoomIsSetOnlyWhenItDiffers) {
+  float zoom = 1.0f;
+  viewmenu::apply(zoom, app::shop::TextSize::Large);
+  EXPECT_FLOAT_EQ(zoom, 1.15f);
+  zoom = 1.1505f;
+  viewmenu::apply(zoom, app::shop::TextSize::Large);
+  EXPECT_FLOAT_EQ(zoom, 1.1505f);
+  viewmenu::apply(zoom, app::shop::TextSize::Larger);
+  EXPECT_FLOAT_EQ(zoom, 1.3f);
+}
+
+TEST(TextSize, SavedWordsSayTheOutcome) {
+  app::test::TempDir dir;
+  EXPECT_EQ(viewmenu::saved_words(std::nullopt, app::shop::TextSize::Large),
+            (std::pair<std::string, bool>{"Text size: Large.", false}));
+  EXPECT_FALSE(fs::exists(dir / "view.json"));
+  EXPECT_EQ(viewmenu::saved_words(dir.path, app::shop::TextSize::Larger),
+            (std::pair<std::string, bool>{"Text size: Larger.", false}));
+  EXPECT_EQ(app::shop::load_text_size(dir / "view.json"), app::shop::TextSize::Larger);
+  std::ofstream(dir / "a-file") << "x";
+  EXPECT_EQ(viewmenu::saved_words(dir / "a-file", app::shop::TextSize::Larger),
+            (std::pair<std::string, bool>{
+                "Text size larger: it wasn't saved, so it holds until Vandrel Pro closes.", true}));
+}
+
+TEST_F(Frame, ANewSizeRefitsThePlanOnlyWhenItWasFitted) {
+  open();
+  v->camera.fitted = true;
+  v->set_text_size(app::shop::TextSize::Normal);
+  EXPECT_TRUE(v->camera.fitted);
+  EXPECT_EQ(v->message, std::nullopt);
+  v->set_text_size(app::shop::TextSize::Large);
+  EXPECT_TRUE(v->camera.fitted) << "fitted to no rectangle yet";
+  v->camera.fitted_to = ui::Rect{{0, 0}, {100, 100}};
+  v->set_text_size(app::shop::TextSize::Larger);
+  EXPECT_FALSE(v->camera.fitted);
+}
+
+TEST_F(Frame, AnIdleWindowAsksForNoFramesButAutosaves) {
+  app::test::TempDir dir;
+  open();
+  v->top.path = dir / "job.json";
+  v->opened_bytes = "{}\n";
+  v->desk = "desk01";
+  for (int i = 0; i < 3; ++i) frame();
+  w.repaints.clear();
+  w.commands.clear();
+  ui::take_repaint();
+  for (int i = 0; i < 5; ++i) {
+    frame(1.0f);
+    v->autosave_after(w);
+  }
+  EXPECT_TRUE(w.repaints.empty());
+  EXPECT_EQ(ui::take_repaint(), std::nullopt);
+  EXPECT_TRUE(w.commands.empty()) << "the title is sent only when it changes";
+  // A change is the one thing that asks: autosave's deadline.
+  v->editor->job.notes = std::vector<std::string>{"measured twice"};
+  for (int i = 0; i < 3; ++i) {
+    frame(1.0f);
+    v->autosave_after(w);
+  }
+  EXPECT_FALSE(w.repaints.empty());
+  v->autosave_done();
+  app::recover::drain(std::chrono::milliseconds(3000));
+}
+
+TEST_F(Frame, EveryCloseIsCancelledWhileTheJobHasUnsavedChanges) {
+  open();
+  v->extra_change = true;
+  w.now.close_requested = true;
+  frame();
+  EXPECT_EQ(v->pending_go, shell::Go::quit());
+  // Closing again while the prompt asks must not close the window either.
+  w.commands.clear();
+  frame();
+  EXPECT_EQ(std::count(w.commands.begin(), w.commands.end(),
+                       ui::FakeWindow::Command{ui::FakeWindow::Command::CancelClose, {}, {}}),
+            1);
+  v->closing = true;
+  w.commands.clear();
+  frame();
+  EXPECT_TRUE(w.commands.empty()) << "once the user chose to close, the close goes through";
+}
+
+}  // namespace
+}  // namespace grimsell

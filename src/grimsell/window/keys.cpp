@@ -1,0 +1,209 @@
+// The job window's keyboard shortcuts and Escape, as the frame runs them after the prompts and the
+// typed fields: what each key asks for comes from the shortcut table (shortcuts.hpp); this file
+// carries it out on the job window.
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/shortcuts.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+namespace grimsell {
+
+namespace {
+
+using shortcuts::Act;
+
+// Tools by number, as the record keeps them.
+constexpr std::uint8_t select_tool = 0;
+constexpr std::uint8_t measure_tool = 1;
+constexpr std::uint8_t split_tool = 5;
+
+std::uint8_t tool_of(Act act) {
+  switch (act) {
+  case Act::Measure: return 1;
+  case Act::BoxSelect: return 2;
+  case Act::Box: return 3;
+  case Act::ByWall: return 4;
+  case Act::Split: return 5;
+  case Act::Door: return 6;
+  case Act::Stairs: return 9;
+  default: return select_tool;
+  }
+}
+
+constexpr std::uint16_t rooms_layer = 1u << 0;
+
+// A prompt waits: the recovery offer, the close prompt or the "saved somewhere else" one.
+bool prompt_waiting(const Viewer& v) {
+  return v.pending_go.has_value() || v.differs.has_value() || v.autosave.offer.has_value();
+}
+
+// The frame's conditions, worked out once before any key is tried. A value field being typed in
+// is a text field holding the keyboard.
+shortcuts::Conditions conditions_of(const Viewer& v) {
+  return {
+      .modal = prompt_waiting(v) || v.keys_open || v.shell_box_up,
+      .focused = v.typed || ui::focused(),
+      .quote_view = v.quote_view,
+      .order_view = v.order_view,
+      .seams_view = v.seams_view,
+      .field_typing = ui::typing(),
+      .keys_open = v.keys_open,
+      .picker_open = v.picker_tab.has_value(),
+  };
+}
+
+bool home(const std::optional<shell::Go>& go) { return go && go->kind == shell::Go::Kind::Home; }
+
+}  // namespace
+
+void Viewer::keys(ui::Window& window) {
+  // Ctrl+F's wish lives only as long as its Home request: one dropped at a prompt takes it along,
+  // or a later Home would open the jobs list ready to find a job nobody asked for.
+  if (!home(pending_go) && !home(go_out) && !(differs && home(differs->then))) find_after = false;
+
+  const shortcuts::Pressed pressed = shortcuts::read(ui::events(), conditions_of(*this));
+  for (const Act act : pressed.acts) {
+    switch (act) {
+    case Act::Sheet: toggle_sheet(); break;
+    case Act::PlanView:
+      commit_rename();
+      quote_view = order_view = seams_view = cuts_view = false;
+      break;
+    case Act::QuoteView: show_view(views::JobView::Quote); break;
+    case Act::OrderView: show_view(views::JobView::WorkOrder); break;
+    case Act::Settings: toggle_settings(); break;
+    case Act::Find:
+      find_after = true;
+      leave(window, shell::Go::home());
+      break;
+    case Act::Fit: camera.fitted = false; break;
+    case Act::KeySheet: keys_open = !keys_open; break;
+    case Act::Running:
+      wall_lengths = false;
+      seams_view = false;
+      if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
+      break;
+    case Act::Lengths:
+      wall_lengths = true;
+      seams_view = false;
+      if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
+      break;
+    case Act::Seams:
+      if (!editor || has_carpet()) {
+        seams_view = true;
+        cuts_view = false;
+      } else {
+        message =
+            "This job has no carpet. Turn on Carpet on this job, in the panel at the right, "
+            "first.";
+      }
+      break;
+    case Act::Door:
+    case Act::Measure:
+    case Act::BoxSelect:
+    case Act::Box:
+    case Act::Split:
+    case Act::ByWall:
+    case Act::Stairs: tool = tool_of(act); break;
+    default: break;  // carried out below
+    }
+  }
+  // Leaving for the jobs list, else for a new job.
+  if (pressed.has(Act::Open)) {
+    leave(window, shell::Go::home());
+  } else if (pressed.has(Act::New)) {
+    leave(window, shell::Go::new_job());
+  }
+
+  // The rest waits while the pointer presses or drags on the plan; their keys are taken all the
+  // same, so a Delete pressed mid-drag doesn't act once the drag ends.
+  if (drag || press) return;
+  if (pressed.has(Act::SelectAll)) {
+    if (layers & rooms_layer) {
+      message = "The rooms are hidden: tick Rooms in Contents first.";
+    } else if (editor) {
+      selection.all(editor->plan);
+    }
+  }
+  if (pressed.has(Act::Duplicate)) duplicate();
+  if (pressed.has(Act::Merge)) merge();
+  if (pressed.has(Act::Delete)) delete_();
+  if ((pressed.dx != 0 || pressed.dy != 0) && editor) {
+    const std::vector<std::size_t> groups = selection.groups(editor->plan);
+    if (!groups.empty()) message = refusal(editor->move_groups(groups, pressed.dx, pressed.dy));
+  }
+  if (pressed.has(Act::Save)) save_how(SaveHow::Save);
+  if (pressed.has(Act::Print)) print();
+  if (pressed.has(Act::Redo)) {
+    redo();
+  } else if (pressed.has(Act::Undo)) {
+    undo();
+  }
+  if (pressed.has(Act::Turn)) turn();
+  if (pressed.has(Act::FlipAcross) || pressed.has(Act::FlipDown)) flip(pressed.has(Act::FlipDown));
+  if (pressed.has(Act::Lock) && editor) {
+    const auto rooms = selection.rooms(editor->plan);
+    if (!rooms.empty()) {
+      bool all_locked = true;
+      for (const auto& [g, r] : rooms)
+        all_locked = all_locked && editor->plan.groups[g].rooms[r].locked;
+      lock(!all_locked);
+    }
+  }
+}
+
+void Viewer::escape() {
+  escape_ok = !typed && !field_typed && !prompt_waiting(*this) && !keys_open && !shell_box_up;
+  if (!escape_ok || !ui::events().seen(ui::key(ui::Key::Escape))) return;
+  if (ribbon_drop) {
+    ribbon_drop.reset();
+    return;
+  }
+  const bool dropped = press || drag;
+  press.reset();
+  drag.reset();
+  if (quote_view || order_view) {
+    commit_rename();
+    quote_view = order_view = false;
+  } else if (tool == split_tool) {
+    split.reset();
+    tool = select_tool;
+  } else if (furnish_at) {
+    furnish_at.reset();
+  } else if (tool == measure_tool) {
+    if (!dropped && !tape.drop_in_hand()) tool = select_tool;
+  } else if (!dropped) {
+    drop_picks();
+    tool = select_tool;
+  }
+}
+
+void Viewer::message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane) {
+  if (!message) return;
+  // Without the plan pane's rectangle the line sits just above the status bar.
+  constexpr float status_bar_high = 26.0f;
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
+  const ui::Rect area =
+      pane.value_or(ui::Rect{{viewport->WorkPos.x, viewport->WorkPos.y},
+                             {viewport->WorkSize.x, viewport->WorkSize.y - status_bar_high}});
+  const float high = ImGui::GetTextLineHeightWithSpacing() + 2 * ImGui::GetStyle().WindowPadding.y;
+  ImGui::SetNextWindowPos({area.min.x, area.min.y + area.size.y - high});
+  ImGui::SetNextWindowSize({area.size.x, high});
+  const app::theme::Rgba bg = palette.toast_bg, ink = palette.toast_ink;
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(bg.r, bg.g, bg.b, bg.a));
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(ink.r, ink.g, ink.b, ink.a));
+  ImGui::Begin("message", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                   ImGuiWindowFlags_NoNav);
+  ui::text(*message, false);
+  ImGui::End();
+  ImGui::PopStyleColor(2);
+}
+
+}  // namespace grimsell

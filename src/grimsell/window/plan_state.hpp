@@ -1,0 +1,139 @@
+// What the job window keeps between frames for the plan canvas, its tools and its typed entries:
+// the picks of a door, the pointer's press and drag, the camera, the tape measure, the Split
+// line, the By-wall run, the typed wall, size and stair values, the furniture request, and the
+// toast. The canvas, the tools and the toasts fill these in and act on them; until they land,
+// the records carry the fields the job window's frame and commands read, and nothing more.
+#pragma once
+
+#include "grimsell/ui/window.hpp"
+#include "plan/edit/by_wall.hpp"
+#include "plan/edit/pick.hpp"
+#include "plan/view.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace grimsell {
+
+// The picked door, found again in the plan each frame: its room's id, the id under which the job
+// keeps the door, its index there and its place along the wall, and whether the user drew it.
+struct DoorPick {
+  std::string room;
+  std::string record;
+  std::int64_t index = 0;
+  std::int64_t corner_offset = 0;
+  bool drawn = false;
+  bool measured = false;
+  friend bool operator==(const DoorPick&, const DoorPick&) = default;
+};
+
+// A press of the pointer on the plan that hasn't become a drag yet: where it went down.
+struct Press {
+  ui::Vec at;
+  plan::View plan_at;
+  friend bool operator==(const Press&, const Press&) = default;
+};
+
+// A drag of plan things in progress: where it began and where the pointer is now.
+struct Drag {
+  ui::Vec from;
+  ui::Vec to;
+  friend bool operator==(const Drag&, const Drag&) = default;
+};
+
+// The plan's view: the offset and scale of the plan on the screen, the rectangle it was last
+// fitted to, and whether it still is (a plan not fitted is fitted on the canvas's next frame).
+struct Camera {
+  ui::Vec offset;
+  float scale = 0.0f;
+  std::optional<ui::Rect> fitted_to;
+  bool fitted = false;
+};
+
+namespace measure {
+// The tape measure: the point it starts at and the one it ends at, while it is laid.
+struct Tape {
+  std::optional<plan::View> start;
+  std::optional<plan::View> end;
+  // Drops the tape being laid; whether one was.
+  bool drop_in_hand();
+};
+}  // namespace measure
+
+// The Split tool's line across the one picked room.
+struct SplitLine {
+  plan::View a;
+  plan::View b;
+  friend bool operator==(const SplitLine&, const SplitLine&) = default;
+};
+
+namespace walls {
+// A door answer waiting between a new wall and an old one.
+struct Pair {
+  std::size_t wall = 0;
+  friend bool operator==(const Pair&, const Pair&) = default;
+};
+// The By-wall tool's drawing; its presence means the tool is drawing.
+struct WallDraw {
+  std::optional<std::size_t> corner;                           // a start chosen with Tab
+  std::optional<plan::walls_::Walls> walls;                    // the corners so far
+  std::optional<std::pair<std::int64_t, std::int64_t>> asked;  // a run waiting for a yes
+  std::optional<std::size_t> fixing;                           // the wall being fixed
+  std::optional<Pair> pair;
+  std::string typed;
+  std::string said;
+  bool closing = false;  // the run is armed to close
+  bool open_floor = false;
+};
+}  // namespace walls
+
+// The one picked room whose walls can be typed: the room, the wall chosen and the text typed.
+struct Editing {
+  std::string room;
+  std::optional<std::size_t> wall;
+  std::string typed;
+  bool moves_end = false;
+  friend bool operator==(const Editing&, const Editing&) = default;
+};
+
+// A size being typed for a new box or hole.
+struct Sizing {
+  std::string typed;
+  bool hole = false;
+  friend bool operator==(const Sizing&, const Sizing&) = default;
+};
+
+// A stair value being typed for a measured flight.
+struct FlightField {
+  std::string flight;
+  std::string typed;
+  friend bool operator==(const FlightField&, const FlightField&) = default;
+};
+
+// A furniture click waiting for the furniture list: the plan point, the room, the screen point
+// and the editor's revision when it was made.
+struct FurnishAt {
+  plan::View at;
+  plan::pick::RoomRef room;
+  ui::Vec screen;
+  std::uint64_t revision = 0;
+  friend bool operator==(const FurnishAt&, const FurnishAt&) = default;
+};
+
+// The toast made from the message line's newest sentence.
+struct Toast {
+  std::string text;
+  std::optional<std::filesystem::path> file;
+  double shown_at = 0.0;
+  std::size_t undo_len = 0;
+  std::size_t redo_len = 0;
+  bool failed = false;
+  std::optional<std::uint8_t> step;  // 0 Undo, 1 Redo
+  friend bool operator==(const Toast&, const Toast&) = default;
+};
+
+}  // namespace grimsell

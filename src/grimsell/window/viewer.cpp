@@ -1,0 +1,39 @@
+// A new job window: everything at its start, the panel states and the By-wall snap as the last
+// job window left them in the toolkit's memory.
+#include "grimsell/window/viewer.hpp"
+
+#include "grimsell/ui/memory.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <utility>
+
+namespace grimsell {
+
+Viewer::Viewer() = default;
+Viewer::~Viewer() = default;
+
+std::unique_ptr<Viewer> Viewer::new_in(
+    ui::Window& window, const app::theme::Look& look, Top top,
+    std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor,
+    std::optional<std::filesystem::path> photo, job::Turn turn) {
+  auto v = std::make_unique<Viewer>();
+  v->title_sent = top.window_title;
+  v->sheet = sheetpane::Sheet::new_(std::move(photo), turn);
+  v->look = look;
+  v->top = std::move(top);
+  // Any other remembered step is one the tool no longer offers.
+  const std::int64_t snap = ui::memory().get_or<std::int64_t>(remembered::snap, 16);
+  v->snap = snap == 16 || snap == 96 || snap == 192 ? snap : 16;
+  v->ctx = window.waker();
+  v->strip_shut = ui::memory().get_or(remembered::strip, false);
+  v->contents_shut = ui::memory().get_or(remembered::contents, false);
+  v->properties_shut = ui::memory().get_or(remembered::properties, false);
+  if (editor) {
+    v->editor = std::move(*editor);
+  } else {
+    v->problems = std::move(editor.error());
+  }
+  return v;
+}
+
+}  // namespace grimsell

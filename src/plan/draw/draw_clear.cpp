@@ -1,0 +1,363 @@
+#include "plan/draw/draw_clear.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "plan/exact.hpp"
+#include "plan/geometry.hpp"
+
+namespace plan::draw {
+
+namespace {
+
+using exact::i128;
+using exact::sat_add;
+using exact::sat_sub;
+
+// k page units as a plan length at (num, den).
+std::int64_t page(std::int64_t k, std::int64_t num, std::int64_t den) {
+  return Scale{num, den}.world(k);
+}
+
+bool in_box(const Bx& b, View p) {
+  return b.min_x <= p.x && p.x <= b.max_x && b.min_y <= p.y && p.y <= b.max_y;
+}
+
+// Intervals of a cut line, sorted in place by start, then end; a line meets few boxes, so an
+// insertion sort is all it needs.
+void sort_intervals(std::vector<std::pair<std::int64_t, std::int64_t>>& v) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    const auto x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && x < v[j - 1]; --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
+// `clip_out` with a scratch list the caller keeps, so a pass over many lines allocates it once.
+void clip_into(View a, View b, std::span<const Bx> boxes,
+               std::vector<std::pair<std::int64_t, std::int64_t>>& intervals,
+               std::vector<Segment>& out) {
+  const bool vertical = a.x == b.x;
+  if (!vertical && a.y != b.y) {
+    out.emplace_back(a, b);
+    return;
+  }
+  const std::int64_t fixed = vertical ? a.x : a.y;
+  const std::int64_t lo = vertical ? std::min(a.y, b.y) : std::min(a.x, b.x);
+  const std::int64_t hi = vertical ? std::max(a.y, b.y) : std::max(a.x, b.x);
+  intervals.clear();
+  for (const Bx& box : boxes) {
+    if (vertical ? (box.min_x <= fixed && fixed <= box.max_x)
+                 : (box.min_y <= fixed && fixed <= box.max_y))
+      intervals.emplace_back(vertical ? box.min_y : box.min_x, vertical ? box.max_y : box.max_x);
+  }
+  sort_intervals(intervals);
+  const auto piece = [&](std::int64_t p, std::int64_t q) {
+    if (vertical)
+      out.emplace_back(View{fixed, p}, View{fixed, q});
+    else
+      out.emplace_back(View{p, fixed}, View{q, fixed});
+  };
+  std::int64_t c = lo;
+  for (const auto& [s, e] : intervals) {
+    if (c >= hi) break;
+    if (s > c) piece(c, std::min(s, hi));
+    c = std::max(c, e);
+  }
+  if (c < hi) piece(c, hi);
+}
+
+// Rebuilds the list once, moving items, with each line `cut` picks replaced by its pieces.
+template <class Cut>
+void clip_where(std::vector<Item>& items, std::span<const Bx> boxes, Cut cut) {
+  std::vector<Item> out;
+  out.reserve(items.size());
+  std::vector<std::pair<std::int64_t, std::int64_t>> intervals;
+  std::vector<Segment> pieces;
+  for (Item& item : items) {
+    const Item::Line* line = item.as<Item::Line>();
+    if (!line || !cut(line->stroke)) {
+      out.push_back(std::move(item));
+      continue;
+    }
+    pieces.clear();
+    clip_into(line->a, line->b, boxes, intervals, pieces);
+    for (const auto& [p, q] : pieces) out.push_back(Item::Line{p, q, line->stroke});
+  }
+  items = std::move(out);
+}
+
+struct Light {
+  std::vector<View> ring;
+  Ink floor;
+};
+
+bool touches(const Light& light, const Bx& box) {
+  const View corners[] = {{box.min_x, box.min_y},
+                          {box.max_x, box.min_y},
+                          {box.max_x, box.max_y},
+                          {box.min_x, box.max_y}};
+  for (const View c : corners)
+    if (holds(light.ring, c)) return true;
+  for (const View p : light.ring)
+    if (in_box(box, p)) return true;
+  return holds(light.ring, {exact::mid(box.min_x, box.max_x), exact::mid(box.min_y, box.max_y)});
+}
+
+// A cluster is near a new box when they are closer than `reach` on both axes.
+bool near(const Bx& c, const Bx& n, std::int64_t reach) {
+  return c.min_x < sat_add(n.max_x, reach) && n.min_x < sat_add(c.max_x, reach) &&
+         c.min_y < sat_add(n.max_y, reach) && n.min_y < sat_add(c.max_y, reach);
+}
+
+Bx joined(const Bx& a, const Bx& b) {
+  return {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
+          std::max(a.max_y, b.max_y)};
+}
+
+void gather(std::vector<Bx>& clusters, Bx n, std::int64_t reach) {
+  for (std::size_t i = 0; i < clusters.size();) {
+    if (!near(clusters[i], n, reach)) {
+      ++i;
+      continue;
+    }
+    n = joined(clusters[i], n);
+    clusters[i] = clusters.back();
+    clusters.pop_back();
+    i = 0;
+  }
+  clusters.push_back(n);
+}
+
+}  // namespace
+
+Bx Bx::of(std::span<const View> points) {
+  const auto s = span(points);
+  if (!s) return {};
+  return {s->first.x, s->first.y, s->second.x, s->second.y};
+}
+
+Bx Bx::around(View centre, std::int64_t half_x, std::int64_t half_y) {
+  return {sat_sub(centre.x, half_x), sat_sub(centre.y, half_y), sat_add(centre.x, half_x),
+          sat_add(centre.y, half_y)};
+}
+
+Bx Bx::of_label(const Label& label) {
+  return around(label.centre, label.half.first, label.half.second);
+}
+
+Bx Bx::grown(std::int64_t m) const {
+  return {sat_sub(min_x, m), sat_sub(min_y, m), sat_add(max_x, m), sat_add(max_y, m)};
+}
+
+bool Bx::overlaps(const Bx& o) const {
+  return min_x < o.max_x && o.min_x < max_x && min_y < o.max_y && o.min_y < max_y;
+}
+
+bool Bx::crossed_by(View a, View b) const {
+  if (std::max(a.x, b.x) < min_x || std::min(a.x, b.x) > max_x || std::max(a.y, b.y) < min_y ||
+      std::min(a.y, b.y) > max_y)
+    return false;
+  if (min_x <= max_x && min_y <= max_y) {
+    // Reaching a box in order on both axes, a segment meets it unless all four corners lie
+    // strictly on one side of its line (the one axis left that could part them). An upright or
+    // level one always meets it; otherwise the sides are worked out exactly while every
+    // difference stays below 2^62, so that the cross products fit.
+    if (a.x == b.x || a.y == b.y) return true;
+    constexpr i128 small = i128{1} << 62;
+    const i128 dx = i128{b.x} - a.x, dy = i128{b.y} - a.y;
+    const i128 x0 = i128{min_x} - a.x, x1 = i128{max_x} - a.x;
+    const i128 y0 = i128{min_y} - a.y, y1 = i128{max_y} - a.y;
+    const auto fits = [&](i128 v) { return -small < v && v < small; };
+    if (fits(dx) && fits(dy) && fits(x0) && fits(x1) && fits(y0) && fits(y1)) {
+      int above = 0, below = 0;
+      for (const auto& [cx, cy] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+        const i128 side = dx * cy - dy * cx;
+        above += side > 0;
+        below += side < 0;
+      }
+      return above < 4 && below < 4;
+    }
+  }
+  if (in_box(*this, a) || in_box(*this, b)) return true;
+  const View tl{min_x, min_y}, tr{max_x, min_y}, br{max_x, max_y}, bl{min_x, max_y};
+  return segments_meet(a, b, tl, tr) || segments_meet(a, b, tr, br) ||
+         segments_meet(a, b, br, bl) || segments_meet(a, b, bl, tl);
+}
+
+bool box_in_polygon(std::span<const View> polygon, Bx box, std::int64_t margin) {
+  const Bx g = box.grown(margin);
+  if (polygon.size() < 3) return false;
+  const View corners[] = {
+      {g.min_x, g.min_y}, {g.max_x, g.min_y}, {g.max_x, g.max_y}, {g.min_x, g.max_y}};
+  for (const View c : corners)
+    if (!holds(polygon, c)) return false;
+  const Bx inner = g.grown(-1);
+  // Shrinking by 1 is growing by -1, and both saturate the same way.
+  if (inner.min_x > inner.max_x || inner.min_y > inner.max_y) return true;
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    if (inner.crossed_by(polygon[i], polygon[(i + 1) % polygon.size()])) return false;
+  return true;
+}
+
+bool in_its_hole(const RoomShape& room, Bx box) {
+  const View corners[] = {{box.min_x, box.min_y},
+                          {box.max_x, box.min_y},
+                          {box.max_x, box.max_y},
+                          {box.min_x, box.max_y}};
+  for (const View c : corners)
+    for (const auto& hole : room.holes)
+      if (holds(hole, c)) return true;
+  return false;
+}
+
+bool over_hole(std::span<const View> hole, Bx box) {
+  for (const View c : {View{box.min_x, box.min_y}, View{box.max_x, box.min_y},
+                       View{box.max_x, box.max_y}, View{box.min_x, box.max_y}})
+    if (holds(hole, c)) return true;
+  for (std::size_t i = 0; i < hole.size(); ++i)
+    if (box.crossed_by(hole[i], hole[(i + 1) % hole.size()])) return true;
+  return false;
+}
+
+bool over_its_hole(const RoomShape& room, Bx box) {
+  if (in_its_hole(room, box)) return true;
+  for (const auto& hole : room.holes)
+    for (std::size_t i = 0; i < hole.size(); ++i)
+      if (box.crossed_by(hole[i], hole[(i + 1) % hole.size()])) return true;
+  return false;
+}
+
+std::vector<Segment> clip_out(View a, View b, std::span<const Bx> boxes) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> intervals;
+  std::vector<Segment> out;
+  clip_into(a, b, boxes, intervals, out);
+  return out;
+}
+
+std::vector<Segment> clip_out_slanted(View a, View b, std::span<const Bx> boxes) {
+  const std::int64_t dx = sat_sub(b.x, a.x);
+  const std::int64_t dy = sat_sub(b.y, a.y);
+  const std::int64_t n = std::max(exact::sat_abs(dx), exact::sat_abs(dy));
+  if (n == 0) return {{a, b}};
+  const auto point = [&](std::int64_t t) {
+    return View{sat_add(a.x, exact::quotient_clamped(i128{dx} * t, n)),
+                sat_add(a.y, exact::quotient_clamped(i128{dy} * t, n))};
+  };
+  // The stretch of steps one axis of a box blocks, or none.
+  struct Stretch {
+    i128 entry;
+    i128 exit;
+  };
+  const auto axis = [&](std::int64_t from, std::int64_t diff, std::int64_t lo,
+                        std::int64_t hi) -> std::optional<Stretch> {
+    if (diff == 0) {
+      if (lo <= from && from <= hi) return Stretch{0, n};
+      return std::nullopt;
+    }
+    // |bound - from| < 2^64 and n <= 2^63, so the products fit in 128 bits.
+    const i128 l = (i128{lo} - from) * n;
+    const i128 h = (i128{hi} - from) * n;
+    if (diff > 0) return Stretch{exact::floor_div(l, diff), exact::ceil_div(h, diff)};
+    return Stretch{exact::floor_div(h, diff), exact::ceil_div(l, diff)};
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> stretches;
+  for (const Bx& box : boxes) {
+    const auto sx = axis(a.x, dx, box.min_x, box.max_x);
+    const auto sy = axis(a.y, dy, box.min_y, box.max_y);
+    if (!sx || !sy) continue;
+    const i128 entry = std::max({sx->entry, sy->entry, i128{0}});
+    const i128 exit = std::min({sx->exit, sy->exit, i128{n}});
+    if (entry < exit)
+      stretches.emplace_back(static_cast<std::int64_t>(entry), static_cast<std::int64_t>(exit));
+  }
+  sort_intervals(stretches);
+  std::vector<Segment> out;
+  std::int64_t c = 0;
+  for (const auto& [entry, exit] : stretches) {
+    if (c >= n) break;
+    if (c < entry) out.emplace_back(point(c), point(entry));
+    c = std::max(c, exit);
+  }
+  if (c < n) out.emplace_back(point(c), b);
+  return out;
+}
+
+void clear_light(std::vector<Item>& items, std::int64_t num, std::int64_t den) {
+  std::vector<Light> lights;
+  std::optional<Ink> floor;
+  for (const Item& item : items) {
+    const Item::Fill* fill = item.as<Item::Fill>();
+    if (!fill) continue;
+    const Ink::Role role = fill->ink.role;
+    if (role == Ink::Role::WindowLight) {
+      if (floor) lights.push_back({fill->ring, *floor});
+    } else if (role != Ink::Role::Paper && role != Ink::Role::Furniture &&
+               role != Ink::Role::Wall) {
+      floor = fill->ink;
+    }
+  }
+  if (lights.empty()) return;
+  const std::int64_t m = page(3, num, den);
+  std::vector<Item> out;
+  out.reserve(items.size());
+  for (Item& item : items) {
+    if (const Label* label = item.label()) {
+      const Bx box = Bx::of_label(*label).grown(m);
+      for (const Light& light : lights) {
+        if (!touches(light, box)) continue;
+        out.push_back(Item::Fill{{{box.min_x, box.min_y},
+                                  {box.max_x, box.min_y},
+                                  {box.max_x, box.max_y},
+                                  {box.min_x, box.max_y}},
+                                 light.floor});
+        break;
+      }
+    }
+    out.push_back(std::move(item));
+  }
+  items = std::move(out);
+}
+
+void clear_planks(std::vector<Item>& items, std::int64_t num, std::int64_t den) {
+  clear_light(items, num, den);
+  const std::int64_t m3 = page(3, num, den);
+  const std::int64_t m4 = page(4, num, den);
+  std::vector<Bx> boxes;
+  std::vector<Bx> clusters;
+  for (const Item& item : items) {
+    if (const Label* label = item.label()) boxes.push_back(Bx::of_label(*label).grown(m3));
+  }
+  for (const Item& item : items) {
+    if (const Item::Line* line = item.as<Item::Line>(); line && line->stroke == Stroke::Joist) {
+      const View ends[] = {line->a, line->b};
+      gather(clusters, Bx::of(ends), m4);
+    } else if (const Label* label = item.label(); label && label->subject.is<Subject::Joist>()) {
+      gather(clusters, Bx::of_label(*label), m4);
+    }
+  }
+  for (const Bx& c : clusters) boxes.push_back(c.grown(m3));
+  clip_lines(items, boxes);
+}
+
+void clip_lines(std::vector<Item>& items, std::span<const Bx> boxes) {
+  clip_where(items, boxes, [](Stroke s) { return s == Stroke::Plank || s == Stroke::Furniture; });
+}
+
+void clear_furniture(std::vector<Item>& items, std::span<const Label> labels, std::int64_t num,
+                     std::int64_t den) {
+  if (labels.empty()) return;
+  const bool any = std::any_of(items.begin(), items.end(), [](const Item& item) {
+    const Item::Line* line = item.as<Item::Line>();
+    return line && line->stroke == Stroke::Furniture;
+  });
+  if (!any) return;
+  const std::int64_t m = page(3, num, den);
+  std::vector<Bx> boxes;
+  boxes.reserve(labels.size());
+  for (const Label& label : labels) boxes.push_back(Bx::of_label(label).grown(m));
+  clip_where(items, boxes, [](Stroke s) { return s == Stroke::Furniture; });
+}
+
+}  // namespace plan::draw

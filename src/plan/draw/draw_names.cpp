@@ -1,0 +1,336 @@
+#include "plan/draw/draw_names.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "plan/draw/draw_kit.hpp"
+#include "plan/exact.hpp"
+#include "plan/floors.hpp"
+#include "plan/geometry.hpp"
+#include "plan/plan.hpp"
+#include "plan/stairs.hpp"
+
+namespace plan::draw {
+
+using namespace exact;
+
+namespace {
+
+constexpr std::int64_t most_cells = 4096;
+
+constexpr std::array<View, 16> directions{{{1024, 0},
+                                           {946, 392},
+                                           {724, 724},
+                                           {392, 946},
+                                           {0, 1024},
+                                           {-392, 946},
+                                           {-724, 724},
+                                           {-946, 392},
+                                           {-1024, 0},
+                                           {-946, -392},
+                                           {-724, -724},
+                                           {-392, -946},
+                                           {0, -1024},
+                                           {392, -946},
+                                           {724, -724},
+                                           {946, -392}}};
+
+std::int64_t page(std::int64_t k, std::int64_t num, std::int64_t den) {
+  return Scale{num, den}.world(k);
+}
+
+// The number of cells in the range, or none when it passes 64 bits.
+std::optional<std::int64_t> cell_count(const Cells& c) {
+  const i128 n = (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
+  return fit64(n);
+}
+
+bool many(const Cells& c) {
+  const auto n = cell_count(c);
+  return !n || *n > most_cells;
+}
+
+// The fit test of a room label's box: inside the outline by m, and clear of a flight's barbs.
+bool fits(const RoomShape& room, const Bx& box, std::int64_t m) {
+  if (!box_in_polygon(room.outline, box, m)) return false;
+  if (!room.flight) return true;
+  const Bx grown = box.grown(m);
+  const auto& [b1, b2] = room.flight->head;
+  return !grown.crossed_by(b1.first, b1.second) && !grown.crossed_by(b2.first, b2.second);
+}
+
+Label text_label(std::string text, std::int64_t size, bool area, Subject subject) {
+  Label label;
+  label.look.size = size;
+  label.look.tabular = area;
+  label.look.style = area ? TextStyle::RoomSf : TextStyle::RoomName;
+  label.subject = subject;
+  label.text = std::move(text);
+  label.ink = area ? Ink::RoomSub : Ink::RoomName;
+  return label;
+}
+
+void measure_into(Label& label, const Measure& measure, std::int64_t num, std::int64_t den) {
+  label.half = half_of(measure(label.text, label.look), num, den);
+}
+
+}  // namespace
+
+std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                       std::int64_t count, std::int64_t step) {
+  std::vector<View> out;
+  if (count <= 0) return out;
+  const Scale scale{num, den};
+  for (std::int64_t g = 1; g <= count; ++g) {
+    const std::int64_t d = scale.world(sat_mul(step, g));
+    for (const View u : directions) {
+      const i128 reach = i128{std::abs(u.x)} * hw + i128{std::abs(u.y)} * hh;
+      const std::int64_t t = sat_add(d, clamp64(ceil_div(reach, 1024)));
+      out.push_back(moved(p, t, u));
+    }
+  }
+  return out;
+}
+
+Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
+              std::int64_t cell) {
+  const i128 c = std::max<std::int64_t>(cell, 1);
+  return {static_cast<std::int64_t>(floor_div(min_x, c)),
+          static_cast<std::int64_t>(floor_div(max_x, c)),
+          static_cast<std::int64_t>(floor_div(min_y, c)),
+          static_cast<std::int64_t>(floor_div(max_y, c))};
+}
+
+std::size_t LineGrid::CellHash::operator()(
+    const std::pair<std::int64_t, std::int64_t>& c) const noexcept {
+  const auto x = static_cast<std::uint64_t>(c.first);
+  const auto y = static_cast<std::uint64_t>(c.second);
+  return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) ^ (y + 0x632BE59BD9B4E019ull));
+}
+
+LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
+    : segments_(std::move(segments)), cell_(std::max<std::int64_t>(cell, 1)) {
+  for (std::size_t i = 0; i < segments_.size(); ++i) {
+    const auto& [a, b] = segments_[i];
+    const Cells c = squares(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                            std::max(a.y, b.y), cell_);
+    if (many(c)) {
+      long_.push_back(i);
+      continue;
+    }
+    for (std::int64_t x = c.c0; x <= c.c1; ++x)
+      for (std::int64_t y = c.r0; y <= c.r1; ++y) cells_[{x, y}].push_back(i);
+  }
+}
+
+bool LineGrid::touches(const Bx& box) const {
+  const auto crossed = [&](std::size_t i) {
+    return box.crossed_by(segments_[i].first, segments_[i].second);
+  };
+  const Cells c = squares(box.min_x, box.max_x, box.min_y, box.max_y, cell_);
+  if (many(c))
+    return std::ranges::any_of(segments_,
+                               [&](const Segment& s) { return box.crossed_by(s.first, s.second); });
+  if (std::ranges::any_of(long_, crossed)) return true;
+  for (std::int64_t x = c.c0; x <= c.c1; ++x)
+    for (std::int64_t y = c.r0; y <= c.r1; ++y) {
+      const auto found = cells_.find({x, y});
+      if (found != cells_.end() && std::ranges::any_of(found->second, crossed)) return true;
+    }
+  return false;
+}
+
+void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
+                std::int64_t num, std::int64_t den, std::vector<Item>& items,
+                std::vector<Label>& later) {
+  const RoomShape& room = plan.groups[g].rooms[r];
+  const std::int64_t m = page(3, num, den);
+  const View spot = room.label_at;
+
+  std::optional<std::string> stair_text;
+  if (room.flight) {
+    const auto steps = room.flight->solved.steps;
+    const std::string count = steps == 1 ? std::string("1 step") : fmt::format("{} steps", steps);
+    stair_text = fmt::format("{} · {}", count, room.area_text);
+  }
+
+  const std::int64_t name_floor = setup.no_minimum ? 0 : 1100;
+  const std::int64_t area_floor = setup.no_minimum ? 0 : 1000;
+  std::vector<std::pair<std::int64_t, std::int64_t>> ladder;
+  for (const std::int64_t percent : {100, 95, 90, 85, 80, 75, 70}) {
+    const std::pair<std::int64_t, std::int64_t> pair{
+        std::max(setup.name_rule.shrunk(num, den, percent), name_floor),
+        std::max(setup.area_rule.shrunk(num, den, percent), area_floor)};
+    if (ladder.empty() || ladder.back() != pair) ladder.push_back(pair);
+  }
+  std::vector<std::int64_t> area_sizes;
+  for (const auto& [name_size, area_size] : ladder)
+    if (area_sizes.empty() || area_sizes.back() != area_size) area_sizes.push_back(area_size);
+
+  std::vector<const std::string*> names{&room.name};
+  if (room.sheet_name) names.push_back(&*room.sheet_name);
+  const Subject name_subject = Subject::RoomName{g, r, false};
+  const Subject area_subject = Subject::RoomArea{g, r};
+
+  for (const std::string* name : names) {
+    const std::string& area_text = stair_text && *name != room.name ? *stair_text : room.area_text;
+    for (const auto& [name_size, area_size] : ladder) {
+      Label name_label = text_label(*name, name_size, false, name_subject);
+      Label area_label = text_label(area_text, area_size, true, area_subject);
+      measure_into(name_label, measure, num, den);
+      measure_into(area_label, measure, num, den);
+      name_label.centre = {spot.x, sat_sub(spot.y, area_label.half.second)};
+      area_label.centre = {spot.x, sat_add(spot.y, name_label.half.second)};
+      if (!fits(room, Bx::of_label(name_label), m) || !fits(room, Bx::of_label(area_label), m))
+        continue;
+      items.emplace_back(Item::Text{std::move(name_label)});
+      items.emplace_back(Item::Text{std::move(area_label)});
+      return;
+    }
+  }
+
+  bool area_fitted = false;
+  for (const std::int64_t size : area_sizes) {
+    Label area_label = text_label(room.area_text, size, true, area_subject);
+    measure_into(area_label, measure, num, den);
+    area_label.centre = spot;
+    if (!fits(room, Bx::of_label(area_label), m)) continue;
+    items.emplace_back(Item::Text{std::move(area_label)});
+    area_fitted = true;
+    break;
+  }
+
+  std::string text =
+      room.flight && !area_fitted ? fmt::format("{} · {}", room.name, room.area_text) : room.name;
+  Label name_label = text_label(std::move(text), std::max(setup.name_rule.at(num, den), name_floor),
+                                false, Subject::RoomName{g, r, true});
+  measure_into(name_label, measure, num, den);
+  name_label.centre = spot;
+  later.push_back(std::move(name_label));
+}
+
+NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell) {
+  NamesAround out;
+  std::vector<Segment> lines;
+  for (const Item& item : items) {
+    if (const Label* text = item.label())
+      out.boxes.push_back(Bx::of_label(*text));
+    else if (const auto* circle = item.as<Item::Circle>())
+      out.boxes.push_back(Bx::around(circle->centre, circle->radius, circle->radius));
+    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
+      lines.emplace_back(line->a, line->b);
+  }
+  for (const Group& group : plan.groups)
+    for (const RoomShape& each : group.rooms)
+      for (const auto polygon : pick::polygons_of(each)) {
+        // A floor without points holds no spot.
+        if (const auto s = span(polygon)) out.floors.push_back({polygon, *s});
+        for (const auto& side : sides(polygon)) lines.push_back(side);
+      }
+  out.lines = LineGrid(std::move(lines), cell);
+  return out;
+}
+
+std::int64_t name_cell(const Label& label) {
+  const auto [hw, hh] = label.half;
+  const std::int64_t pad = std::max<std::int64_t>(0, std::min(hw, hh));
+  return std::max<std::int64_t>(sat_mul(sat_add(std::max(hw, hh), pad), 2), 1);
+}
+
+Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
+                 std::int64_t den) {
+  const NamesAround around = NamesAround::of(plan, items, name_cell(label));
+  return name_above_clear_of(plan, around, std::move(label), num, den);
+}
+
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den) {
+  const auto* subject = label.subject.as<Subject::RoomName>();
+  if (!subject || subject->group >= plan.groups.size() ||
+      subject->room >= plan.groups[subject->group].rooms.size())
+    return label;
+  const RoomShape& room = plan.groups[subject->group].rooms[subject->room];
+  const auto [hw, hh] = label.half;
+  const std::int64_t pad = std::max<std::int64_t>(0, std::min(hw, hh));
+
+  std::vector<View> points;
+  for (const auto polygon : pick::polygons_of(room))
+    points.insert(points.end(), polygon.begin(), polygon.end());
+  const auto [low, high] = span(points).value_or(std::pair<View, View>{});
+
+  const std::int64_t x0 = mid(low.x, high.x);
+  const std::int64_t y0 = sat_sub(low.y, sat_add(sat_add(page(3, num, den), plan.wall.v), hh));
+  const std::int64_t step = std::max<std::int64_t>(page(4, num, den), 1);
+  const auto box_at = [&](View c) {
+    return Bx{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
+              sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+  };
+  const auto met = [](const Bx& b, View p, View q) {
+    return std::max(p.x, q.x) >= b.min_x && std::min(p.x, q.x) <= b.max_x &&
+           std::max(p.y, q.y) >= b.min_y && std::min(p.y, q.y) <= b.max_y;
+  };
+
+  // The first of the spots clear of every text, line and floor; the first spot that is clear
+  // but for a floor becomes the fallback. Whatever lies beyond the span of the spots and their
+  // boxes can stop none of them (each test needs the thing to reach the box or the spot on both
+  // axes), so only the rest is looked at.
+  std::optional<View> fallback;
+  const auto first_clear = [&](std::span<const View> spots) -> std::optional<View> {
+    if (spots.empty()) return std::nullopt;
+    Bx reach = box_at(spots.front());
+    Bx at{spots.front().x, spots.front().y, spots.front().x, spots.front().y};
+    for (const View c : spots) {
+      const Bx b = box_at(c);
+      reach = {std::min(reach.min_x, b.min_x), std::min(reach.min_y, b.min_y),
+               std::max(reach.max_x, b.max_x), std::max(reach.max_y, b.max_y)};
+      at = {std::min(at.min_x, c.x), std::min(at.min_y, c.y), std::max(at.max_x, c.x),
+            std::max(at.max_y, c.y)};
+    }
+    std::vector<Bx> boxes;
+    for (const Bx& o : around.boxes)
+      if (o.min_x < reach.max_x && reach.min_x < o.max_x && o.min_y < reach.max_y &&
+          reach.min_y < o.max_y)
+        boxes.push_back(o);
+    std::vector<std::span<const View>> floors;
+    for (const auto& [floor, s] : around.floors)
+      if (met(at, s.first, s.second)) floors.push_back(floor);
+    const LineGrid& grid = around.lines;
+    const auto chosen = [&](View c) {
+      const Bx box = box_at(c);
+      for (const Bx& o : boxes)
+        if (o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y &&
+            box.min_y < o.max_y)
+          return false;
+      if (grid.touches(box)) return false;
+      for (const auto floor : floors)
+        if (holds(floor, c)) {
+          if (!fallback) fallback = c;
+          return false;
+        }
+      return true;
+    };
+    for (const View c : spots)
+      if (chosen(c)) return c;
+    return std::nullopt;
+  };
+
+  // Straight up, then sliding either way on rows further up; only then a ring round the room's
+  // top, which reaches much further.
+  std::vector<View> spots;
+  for (std::int64_t k = 0; k < 8; ++k) spots.push_back({x0, sat_sub(y0, sat_mul(k, step))});
+  for (std::int64_t s = 0; s < 40; ++s)
+    for (std::int64_t i = 0; i <= 32; ++i) {
+      const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
+      spots.push_back({sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))});
+    }
+  std::optional<View> found = first_clear(spots);
+  if (!found) found = first_clear(ring({x0, low.y}, hw, hh, num, den, 80, 8));
+  label.centre = found ? *found : fallback.value_or(View{x0, y0});
+  return label;
+}
+
+}  // namespace plan::draw

@@ -1,0 +1,98 @@
+// Room names and areas on the plan drawing. Each room gets a two-line block (name over area)
+// inside it at the largest size of its ladder that fits; a room too small for any block keeps
+// its area inside when that fits and has its name set above the room at the end of the build
+// (`name_above`), at the first spot clear of every text, symbol, line and room outline.
+//
+// Also here, the candidate generators the label placers share: `ring`, spots on 16-direction
+// rings around a point, and `squares` with `LineGrid`, the cell index that keeps the line test
+// of a candidate to the few cells its box covers.
+//
+// All integer, sixteenths of an inch, sums saturating; nothing fails and nothing is kept between
+// calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_items.hpp"
+#include "plan/view.hpp"
+
+namespace plan {
+struct Plan;
+}
+
+namespace plan::draw {
+
+// Candidate centres for a text of half extents (hw, hh) around p: `count` rings, ring g
+// `step` x g page units out plus the text's own reach in each of 16 directions (clockwise on
+// screen from +x), ring 1 first. Nothing for a count of 0 or less.
+std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                       std::int64_t count, std::int64_t step);
+
+// A range of cells: columns c0..c1, rows r0..r1, both ends included.
+struct Cells {
+  std::int64_t c0 = 0;
+  std::int64_t c1 = 0;
+  std::int64_t r0 = 0;
+  std::int64_t r1 = 0;
+  friend bool operator==(const Cells&, const Cells&) = default;
+};
+
+// The cells a box from (min_x, min_y) to (max_x, max_y) covers: each bound divided by the cell
+// size rounding toward minus infinity (so -1 lies in cell -1). `cell` must be at least 1.
+Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
+              std::int64_t cell);
+
+// Obstacle lines indexed by cell. A segment covering more than 4096 cells is kept on a short
+// list that every test walks instead of filling the map.
+class LineGrid {
+public:
+  LineGrid(std::vector<Segment> segments, std::int64_t cell);
+  // Whether some segment shares a point with the closed box.
+  bool touches(const Bx& box) const;
+
+private:
+  struct CellHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
+  };
+  std::vector<Segment> segments_;
+  std::int64_t cell_ = 1;
+  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
+      cells_;
+  std::vector<std::size_t> long_;
+};
+
+// Labels room (group g, room r): appends the name and area block, or the area alone, and puts a
+// name that found no room inside on `later`, for `name_above` at the end of the build.
+void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
+                std::int64_t num, std::int64_t den, std::vector<Item>& items,
+                std::vector<Label>& later);
+
+// What a room name set above its room keeps clear of: the boxes of the drawing's texts and
+// circles, its lines but the grid's, and every room's floor (with its span) and the floor's sides.
+// A drawing that sets several names gathers it once and adds each name it sets.
+struct NamesAround {
+  std::vector<Bx> boxes{};
+  LineGrid lines{{}, 1};
+  std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
+
+  // The lines filed in squares of side `cell` (any side gives the same answers; one near the
+  // names' size makes the tests quick).
+  static NamesAround of(const Plan& plan, std::span<const Item> items, std::int64_t cell);
+};
+
+// The room name label moved above its room, clear of the items and of every room's floor when
+// it can be; any other label comes back as it is.
+Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
+                 std::int64_t den);
+// The side of the squares `name_above` files lines in for this label.
+std::int64_t name_cell(const Label& label);
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den);
+
+}  // namespace plan::draw

@@ -1,0 +1,207 @@
+#include "plan/draw/draw_names.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plan/draw/draw_golden_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
+#include "plan/stairs.hpp"
+#include "plan/test_util.hpp"
+
+namespace {
+
+using plan::View;
+using plan::draw::Item;
+using plan::draw::Label;
+using plan::draw::Subject;
+
+// Texts as "text size (x, y)", for comparing what a room got.
+std::vector<std::string> draw_names_texts(const std::vector<Item>& items) {
+  std::vector<std::string> out;
+  for (const Item& item : items)
+    if (const Label* l = item.label())
+      out.push_back(fmt::format("{} {} ({}, {})", l->text, l->look.size.value_or(0), l->centre.x,
+                                l->centre.y));
+  return out;
+}
+
+plan::RoomShape draw_names_room(std::int64_t w, std::int64_t h, std::string name = "Den") {
+  plan::RoomShape r = plan::testing::rect("A", 0, 0, w, h);
+  r.name = std::move(name);
+  r.area_text = "12.00 SF";
+  r.label_at = {w / 2, h / 2};
+  return r;
+}
+
+struct Labelled {
+  std::vector<std::string> inside;
+  std::vector<std::string> later;
+};
+
+// Screen setup at num = den = 1: the ladder runs (2000, 1600) down to (1400, 1120) with the fake
+// measurer, and the area text "12.00 SF" sets how wide a room must be.
+Labelled label(const plan::RoomShape& r) {
+  const plan::Plan p = plan::testing::one_group({r});
+  plan::testing::FakeMeasure fake;
+  std::vector<Item> items;
+  std::vector<Label> later;
+  plan::draw::room_label(p, 0, 0, plan::draw::Setup::screen(), fake, 1, 1, items, later);
+  Labelled out{draw_names_texts(items), {}};
+  for (const Label& l : later) {
+    EXPECT_EQ(l.subject, (Subject{Subject::RoomName{0, 0, true}}));
+    out.later.push_back(fmt::format("{} {}", l.text, l.look.size.value_or(0)));
+  }
+  return out;
+}
+
+TEST(RoomLabel, TakesTheLargestRungOfTheLadderThatFits) {
+  const struct {
+    std::int64_t width;
+    std::vector<std::string> inside;
+  } cases[] = {
+      // The area box (half width 36 at 1600) plus 3 each side needs 78.
+      {78, {"Den 2000 (39, 190)", "12.00 SF 1600 (39, 212)"}},
+      {77, {"Den 1900 (38, 190)", "12.00 SF 1520 (38, 212)"}},
+      {66, {"Den 1700 (33, 191)", "12.00 SF 1360 (33, 211)"}},
+      {56, {"Den 1400 (28, 193)", "12.00 SF 1120 (28, 209)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    const Labelled got = label(draw_names_room(c.width, 400));
+    EXPECT_EQ(got.inside, c.inside);
+    EXPECT_TRUE(got.later.empty());
+  }
+}
+
+TEST(RoomLabel, TooSmallForABlockKeepsTheAreaInsideAndTheNameForAbove) {
+  const struct {
+    const char* what;
+    std::int64_t height;
+    std::vector<std::string> inside;
+  } cases[] = {
+      {"the area at full size", 30, {"12.00 SF 1600 (200, 15)"}},
+      {"the area at its least size", 20, {"12.00 SF 1120 (200, 10)"}},
+      {"no area at all", 12, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Labelled got = label(draw_names_room(400, c.height));
+    EXPECT_EQ(got.inside, c.inside);
+    EXPECT_EQ(got.later, std::vector<std::string>{"Den 2000"});
+  }
+}
+
+TEST(RoomLabel, ASecondNameFitsWhereTheNameDoesNot) {
+  plan::RoomShape r = draw_names_room(100, 400, "Living room and dining");
+  r.sheet_name = "LR";
+  EXPECT_EQ(label(r).inside,
+            (std::vector<std::string>{"LR 2000 (50, 190)", "12.00 SF 1600 (50, 212)"}));
+}
+
+TEST(RoomLabel, StairsCountStepsAndKeepClearOfTheArrow) {
+  plan::RoomShape r = draw_names_room(200, 400, "Stairs to the basement level");
+  r.sheet_name = "Stairs";
+  r.flight.emplace();
+  r.flight->solved.steps = 13;
+  r.flight->head = {{{1000, 1000}, {1010, 1010}}, {{1000, 1000}, {990, 1010}}};
+  // Under the second name the area line is the stair text.
+  EXPECT_EQ(label(r).inside, (std::vector<std::string>{"Stairs 2000 (100, 190)",
+                                                       "13 steps · 12.00 SF 1600 (100, 212)"}));
+
+  // A barb through the label spot leaves no block and no area: the name goes above with the
+  // area beside it; one step is "1 step", which only the block would show.
+  r.flight->head.first = {{100, 0}, {100, 400}};
+  r.flight->solved.steps = 1;
+  const Labelled got = label(r);
+  EXPECT_TRUE(got.inside.empty());
+  EXPECT_EQ(got.later, std::vector<std::string>{"Stairs to the basement level · 12.00 SF 2000"});
+}
+
+TEST(Ring, WorkedExampleAndNoRings) {
+  EXPECT_TRUE(plan::draw::ring({0, 0}, 10, 0, 1, 2, 0, 8).empty());
+  // At num 1, den 2 eight page units are 16.
+  const std::vector<View> got = plan::draw::ring({100, 200}, 10, 0, 1, 2, 1, 8);
+  ASSERT_EQ(got.size(), 16u);
+  EXPECT_EQ(got[0], (View{126, 200}));
+  EXPECT_EQ(got[2], (View{116, 216}));
+  EXPECT_EQ(got[4], (View{100, 216}));
+  EXPECT_EQ(got[12], (View{100, 184}));
+  EXPECT_EQ(plan::draw::ring({0, 0}, 0, 0, 1, 1, 2, 8).size(), 32u);
+  // Sums saturate at the edge of the plane.
+  EXPECT_EQ(plan::draw::ring({INT64_MAX - 5, 0}, 10, 0, 1, 1, 1, 8)[0], (View{INT64_MAX, 0}));
+}
+
+TEST(Squares, RoundTowardMinusInfinity) {
+  EXPECT_EQ(plan::draw::squares(-1, 16, -17, 15, 16), (plan::draw::Cells{-1, 1, -2, 0}));
+}
+
+TEST(LineGrid, LongSegmentsAndCellsBothAnswer) {
+  const plan::draw::LineGrid grid({{{-100000, 0}, {100000, 0}}, {{40, 40}, {60, 60}}}, 16);
+  const struct {
+    plan::draw::Bx box;
+    bool touches;
+  } cases[] = {
+      {{500, -5, 510, 5}, true},  // the long line
+      {{500, 1, 510, 5}, false},  // just below it
+      {{50, 45, 55, 52}, true},   // the short one
+      {{52, 45, 58, 49}, false},  // beside it
+      {{50, 0, 50, 0}, true},     // a point on the long line
+  };
+  for (const auto& c : cases) EXPECT_EQ(grid.touches(c.box), c.touches);
+}
+
+Label name(std::int64_t hw, std::int64_t hh) {
+  Label l;
+  l.subject = Subject::RoomName{0, 0, true};
+  l.text = "Den";
+  l.half = {hw, hh};
+  return l;
+}
+
+Item draw_names_text_at(View centre, std::int64_t hw, std::int64_t hh) {
+  Label l;
+  l.centre = centre;
+  l.half = {hw, hh};
+  return Item(Item::Text{l});
+}
+
+TEST(NameAbove, TakesTheFirstClearSpotAboveTheRoom) {
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400)});
+  // pad 8; the first spot is 3 + 0 (no wall) + 8 above the room's top, in its middle, but its
+  // padded box reaches the top side until two steps (4 each) up.
+  EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -19}));
+  // A text under that box moves it one step more; a box only touching the text is clear.
+  const std::vector<Item> items{draw_names_text_at({200, -4}, 5, 1)};
+  EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -23}));
+  // A label that is not a room name, or names no room, comes back as it was.
+  Label other = name(20, 8);
+  other.subject = Subject::RoomArea{0, 0};
+  EXPECT_EQ(plan::draw::name_above(p, {}, other, 1, 1), other);
+  Label missing = name(20, 8);
+  missing.subject = Subject::RoomName{0, 3, true};
+  EXPECT_EQ(plan::draw::name_above(p, {}, missing, 1, 1), missing);
+}
+
+TEST(NameAbove, ASpotOverAnotherRoomsFloorLosesToALaterFreeOne) {
+  // A small room sits just above the middle of the big one: spots inside it are free of lines
+  // but on its floor; the first spot whose box clears its top side wins.
+  plan::RoomShape above = plan::testing::rect("B", 150, -60, 250, 0);
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), above});
+  EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -79}));
+}
+
+TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
+  // Inside a far larger room every spot is on a floor: the first one clear of texts and lines.
+  plan::RoomShape around = plan::testing::rect("B", -50000, -50000, 50000, 50000);
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), around});
+  EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -19}));
+  // A text over every spot leaves the first spot itself.
+  const std::vector<Item> items{draw_names_text_at({0, 0}, 100000, 100000)};
+  EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -11}));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "plan/marks/draw_base.hpp"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "plan/draw/draw_doors.hpp"
+#include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_kit.hpp"
+#include "plan/draw/draw_lengths.hpp"
+#include "plan/draw/draw_light.hpp"
+#include "plan/draw/draw_names.hpp"
+#include "plan/draw/draw_openings.hpp"
+#include "plan/draw/draw_starts.hpp"
+#include "plan/draw/draw_walls.hpp"
+#include "plan/draw/furniture_labels.hpp"
+#include "plan/exact.hpp"
+#include "plan/furniture.hpp"
+#include "plan/marks/place_lengths.hpp"
+#include "plan/plan.hpp"
+#include "plan/shape.hpp"
+
+namespace plan::draw {
+
+using namespace exact;
+
+namespace {
+
+// The group's start letter beside its start point, on the side away from its arrows; on paper
+// moved beside the ring when the ring itself had to move, if there is room there.
+void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure measure,
+                  std::int64_t num, std::int64_t den, const Setup& setup,
+                  std::vector<Item>& items) {
+  const Scale scale{num, den};
+  const TextLook look{std::nullopt, false, false, TextStyle::Start};
+  const TextSize size = measure(group.name, look);
+  const auto [hw, hh] = half_of(size, num, den);
+  const auto [first, second] = std::pair{group.zero.x_axis, group.zero.y_axis};
+  const std::int64_t sx = sat_add(first.first, second.first);
+  const std::int64_t sy = sat_add(first.second, second.second);
+  const std::int64_t dx = sat_add(size.first / 2, 11), dy = sat_add(size.second / 2, 11);
+  const View start = group.zero.at;
+  View centre{sat_add(start.x, scale.world(sx >= 0 ? sat_neg(dx) : dx)),
+              sat_add(start.y, scale.world(sy >= 0 ? sat_neg(dy) : dy))};
+
+  if (setup.starts_running_only && drawn.at != start) {
+    std::int64_t r = scale.world(5);
+    if (drawn.size != 1000) r = sat_mul(r, drawn.size) / 1000;
+    const std::int64_t gap = scale.world(3);
+    const View m = drawn.at;
+    const View second_spot{sat_add(m.x, sat_mul(sign(sx), sat_add(sat_add(r, gap), hw))),
+                           sat_add(m.y, sat_mul(sign(sy), sat_add(sat_add(r, gap), hh)))};
+    const Bx box = Bx::around(second_spot, hw, hh);
+    const bool inside = std::ranges::any_of(group.rooms, [&](const RoomShape& room) {
+      return box_in_polygon(room.outline, box, 0) ||
+             std::ranges::any_of(
+                 room.closets, [&](const auto& closet) { return box_in_polygon(closet, box, 0); });
+    });
+    const std::int64_t p = scale.world(4);
+    const bool crowded = std::ranges::any_of(items, [&](const Item& item) {
+      const Label* label = item.label();
+      if (!label) return false;
+      const Bx t = Bx::of_label(*label);
+      return box.min_x < sat_add(t.max_x, p) && t.min_x < sat_add(box.max_x, p) &&
+             box.min_y < sat_add(t.max_y, p) && t.min_y < sat_add(box.max_y, p);
+    });
+    if (inside && !crowded) centre = second_spot;
+  }
+
+  const Bx box = Bx::around(centre, hw, hh);
+  for (const Item& item : items)
+    if (const Label* label = item.label();
+        label &&
+        (label->subject.is<Subject::StartLetter>() || label->subject.is<Subject::SeamDim>()) &&
+        Bx::of_label(*label).overlaps(box))
+      return;
+  Label label;
+  label.look = look;
+  label.subject = Subject::StartLetter{g};
+  label.text = group.name;
+  label.centre = centre;
+  label.half = {hw, hh};
+  label.ink = Ink::Muted;
+  items.emplace_back(Item::Text{std::move(label)});
+}
+
+StartDirs dirs_of(const StartFrame& frame) { return {frame.x_axis, frame.y_axis}; }
+
+// The group's own start point is drawn for measured groups that have one; a group that is a
+// single flight of stairs shows it only when the flight was drawn.
+bool own_start(const Group& group, Mode mode, const Setup& setup) {
+  if (static_cast<std::uint8_t>(group.kind.tag) > 2 || group.zero_hidden) return false;
+  if (group.measured_flight()) return false;
+  return !(mode == Mode::Walls && setup.starts_running_only);
+}
+
+}  // namespace
+
+Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
+                const Setup& setup, const std::optional<Bx>& area) {
+  Drawing drawing;
+  drawing.setup = setup;
+  drawing.scale = Scale{num, den};
+  std::vector<Item>& items = drawing.items;
+  items.emplace_back(Item::Grid{grid_step(num, den)});
+
+  for (const Group& group : plan.groups)
+    for (const RoomShape& room : group.rooms) {
+      const Ink ink = room_ink(plan, room.id);
+      for (auto& ring : fill_rings(room)) push_fill(items, std::move(ring), ink);
+      for (const windows::WindowShape& window : room.windows)
+        symbols::window_light(room, window, items);
+      if (const HardRoom* hard = plan.hard_of(room.id); hard && !room.flight)
+        planks(room, hard->lay, num, den, items);
+    }
+
+  furniture::furniture_boxes(plan.groups, items);
+  walls(plan, num, den, setup.thin, setup.thin_band, items);
+  const std::int64_t thickness = plan.wall.v;
+  const std::int64_t band = std::max(wall_band(thickness, num, den, setup.thin),
+                                     std::min(thickness, Scale{num, den}.world(8)));
+
+  for (const Group& group : plan.groups)
+    for (const RoomShape& room : group.rooms)
+      for (const OpeningShape& opening : room.openings) door(opening, band, items);
+  std::size_t window_index = 0;
+  for (const Group& group : plan.groups)
+    for (const RoomShape& room : group.rooms)
+      for (const windows::WindowShape& window : room.windows)
+        symbols::window(window, window_index++, band, measure, num, den, setup, items);
+  std::vector<Bx> callouts;
+  for (const Group& group : plan.groups)
+    for (const RoomShape& room : group.rooms)
+      for (const OpeningShape& opening : room.openings) {
+        std::optional<symbols::CalloutRoom> keep;
+        if (area) keep = symbols::CalloutRoom{callouts, *area};
+        const std::optional<Bx> box =
+            symbols::opening_marks(opening, band, measure, num, den, setup, keep, items);
+        if (area && box) callouts.push_back(*box);
+      }
+
+  std::vector<Label> above;
+  const bool starts = !(mode == Mode::Walls && setup.starts_running_only);
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    const Group& group = plan.groups[g];
+    for (std::size_t r = 0; r < group.rooms.size(); ++r)
+      room_label(plan, g, r, setup, measure, num, den, items, above);
+    if (own_start(group, mode, setup)) {
+      const StartSpot spot = start_mark(group.zero.at, dirs_of(group.zero), num, den,
+                                        setup.starts_running_only, std::nullopt, items);
+      start_letter(group, g, spot, measure, num, den, setup, items);
+    }
+    if (starts)
+      for (const StartMark& mark : group.starts) {
+        std::optional<std::span<const View>> outline;
+        if (mark.room < group.rooms.size()) outline = group.rooms[mark.room].outline;
+        start_mark(mark.frame.at, dirs_of(mark.frame), num, den, setup.starts_running_only, outline,
+                   items);
+      }
+    if (mode == Mode::Walls && !setup.lengths_placed) {
+      GroupLengths lengths = wall_lengths(plan, g, num, den, setup, measure, items);
+      if (!setup.no_minimum || setup.keep_spots) {
+        drawing.lengths.insert(drawing.lengths.end(), lengths.spots.begin(), lengths.spots.end());
+        drawing.lengths_crowded += lengths.left_out;
+      }
+    }
+  }
+
+  if (mode == Mode::Walls && setup.lengths_placed) {
+    marks::LengthsPlaced placed = marks::wall_lengths_placed(plan, drawing, measure);
+    items.insert(items.end(), placed.texts.begin(), placed.texts.end());
+    drawing.lengths = std::move(placed.spots);
+    drawing.lengths_crowded = placed.not_shown;
+  }
+
+  stair_lines(plan, num, den, items);
+  // Furniture words are sized by the area rule, the one text rule every setup gives them.
+  furniture::furniture_labels_avoiding(plan.groups, {measure, Scale{num, den}, setup.area_rule},
+                                       items, {});
+  if (!above.empty()) {
+    // Each name set is a text the next ones keep clear of.
+    NamesAround around = NamesAround::of(plan, items, name_cell(above.front()));
+    for (Label& label : above) {
+      Label placed = name_above_clear_of(plan, around, std::move(label), num, den);
+      around.boxes.push_back(Bx::of_label(placed));
+      items.emplace_back(Item::Text{std::move(placed)});
+    }
+  }
+  return drawing;
+}
+
+}  // namespace plan::draw

@@ -1,0 +1,326 @@
+#include "plan/marks/draw_base.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/threshold.hpp"
+#include "plan/build.hpp"
+#include "plan/draw/draw_golden_util.hpp"
+#include "plan/draw/draw_test_util.hpp"
+#include "plan/furniture.hpp"
+#include "plan/plan.hpp"
+#include "plan/shape.hpp"
+#include "plan/stairs.hpp"
+#include "plan/test_util.hpp"
+#include "plan/windows.hpp"
+#include "solve/solve.hpp"
+#include "solve/testing.hpp"
+
+namespace {
+
+using plan::View;
+using plan::draw::Item;
+using plan::draw::Mode;
+using plan::draw::Subject;
+
+// A 10'0 square room with its walls, name and area, its label spot in the middle.
+plan::RoomShape draw_base_square(std::string id, std::int64_t x, std::int64_t y) {
+  plan::RoomShape room = plan::testing::walled_rect(std::move(id), x, y, x + 1920, y + 1920);
+  for (plan::Wall& w : room.walls) w.text = "10'0";
+  room.name = "Den";
+  room.area_text = "100.00 SF";
+  room.label_at = {x + 960, y + 960};
+  return room;
+}
+
+plan::windows::WindowShape window_on_top(std::int64_t x0, std::int64_t y) {
+  plan::windows::WindowShape w;
+  w.wall = {{x0 - 384, y}, {x0 + 1536, y}};
+  w.ends = {{x0, y}, {x0 + 576, y}};
+  w.width = units::Length{576};
+  w.inward = {0, 1024};
+  return w;
+}
+
+plan::OpeningShape exterior_door(std::int64_t x0, std::int64_t y) {
+  plan::OpeningShape o;
+  o.wall_start = {x0 - 384, y};
+  o.wall_end = {x0 + 1536, y};
+  o.ends = {{{x0, y}, {x0 + 576, y}}};
+  o.width = units::Length{576};
+  o.inward = {0, 1024};
+  o.exterior = job::Threshold{};
+  return o;
+}
+
+// One measured group: the room with a window and an exterior door on its top wall, its start at
+// its top left corner.
+plan::Plan draw_base_one_room() {
+  plan::RoomShape room = draw_base_square("A", 0, 0);
+  room.windows = {window_on_top(1152, 0)};
+  room.openings = {exterior_door(192, 0)};
+  plan::Plan p = plan::testing::one_group({room});
+  p.wall = units::Length{96};
+  p.groups[0].name = "A";
+  p.groups[0].starts = {{plan::StartFrame{{0, 0}, {1, 0}, {0, 1}}, 0, 0}};
+  return p;
+}
+
+plan::draw::Drawing build(const plan::Plan& p, Mode mode,
+                          plan::draw::Setup setup = plan::draw::Setup::screen(),
+                          std::optional<plan::draw::Bx> area = std::nullopt) {
+  plan::testing::FakeMeasure fake;
+  return plan::draw::base_in(p, mode, fake, 1, 4, setup, area);
+}
+
+template <class T>
+std::vector<const plan::draw::Label*> labels(const plan::draw::Drawing& d) {
+  std::vector<const plan::draw::Label*> out;
+  for (const Item& item : d.items)
+    if (const auto* l = item.label(); l && l->subject.is<T>()) out.push_back(l);
+  return out;
+}
+
+std::size_t circles(const plan::draw::Drawing& d) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      d.items, [](const Item& i) { return i.as<Item::Circle>() != nullptr; }));
+}
+
+TEST(BaseIn, GoldenDrawingsOfSmallPlans) {
+  plan::Plan two = draw_base_one_room();
+  two.groups.push_back(two.groups[0]);
+  two.groups[1].rooms = {draw_base_square("B", 2400, 0)};
+  two.groups[1].rooms[0].name = "Hall";
+  two.groups[1].zero.at = {2400, 0};
+  two.groups[1].name = "B";
+  two.groups[1].starts.clear();
+  two.hard = {plan::HardRoom{.id = "B", .lay = job::Axis::x}};
+  for (const auto& [name, p] :
+       {std::pair{"base_one_room", draw_base_one_room()}, std::pair{"base_two", two}})
+    for (const auto& [mode, suffix] :
+         {std::pair{Mode::Running, "running"}, std::pair{Mode::Walls, "walls"}}) {
+      const plan::draw::Drawing d =
+          build(p, mode, plan::draw::Setup::screen(), plan::draw::canvas_area);
+      plan::testing::expect_golden(fmt::format("{}_{}", name, suffix), d.items);
+      // The same arguments give the same drawing.
+      EXPECT_EQ(build(p, mode, plan::draw::Setup::screen(), plan::draw::canvas_area), d);
+    }
+}
+
+TEST(BaseIn, NoGroupsGivesTheGridAlone) {
+  plan::Plan p;
+  p.wall = units::Length{96};
+  const plan::draw::Drawing d = build(p, Mode::Walls);
+  EXPECT_EQ(d.items, std::vector<Item>{Item(Item::Grid{plan::draw::grid_step(1, 4)})});
+  EXPECT_EQ(d.bounds(), std::nullopt);
+}
+
+TEST(BaseIn, FillInkOfAnotherProductIsHeldAt255) {
+  plan::Plan p = draw_base_one_room();
+  p.other_products = {{"A", 300}};
+  const plan::draw::Drawing d = build(p, Mode::Running);
+  ASSERT_TRUE(d.items[1].as<Item::Fill>());
+  EXPECT_EQ(d.items[1].as<Item::Fill>()->ink, plan::draw::Ink::product_at(255));
+}
+
+TEST(BaseIn, WindowsAreNumberedAcrossRooms) {
+  plan::Plan p = draw_base_one_room();
+  plan::RoomShape second = draw_base_square("B", 0, 2400);
+  second.windows = {window_on_top(192, 2400), window_on_top(960, 2400)};
+  p.groups[0].rooms[0].windows.push_back(window_on_top(192, 0));
+  p.groups[0].rooms.push_back(second);
+  std::vector<std::size_t> indices;
+  const plan::draw::Drawing d = build(p, Mode::Running);
+  for (const auto* l : labels<Subject::Window>(d))
+    indices.push_back(l->subject.as<Subject::Window>()->index);
+  EXPECT_EQ(indices, (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST(BaseIn, CalloutsKeepClearOfEachOtherOnlyWithAnArea) {
+  plan::Plan p = draw_base_one_room();
+  p.groups[0].rooms[0].openings.push_back(exterior_door(192, 0));
+  const auto heads = [&](std::optional<plan::draw::Bx> area) {
+    std::size_t n = 0;
+    const plan::draw::Drawing d = build(p, Mode::Running, plan::draw::Setup::screen(), area);
+    for (const auto* l : labels<Subject::Opening>(d)) n += l->text.starts_with("EXT");
+    return n;
+  };
+  EXPECT_EQ(heads(plan::draw::canvas_area), 1u);
+  EXPECT_EQ(heads(std::nullopt), 2u);
+}
+
+TEST(BaseIn, WallLengthsByModeAndSetup) {
+  const plan::Plan p = draw_base_one_room();
+  plan::draw::Setup placed = plan::draw::Setup::screen();
+  placed.lengths_placed = true;
+  const struct {
+    const char* what;
+    Mode mode;
+    plan::draw::Setup setup;
+    std::size_t texts;
+    std::size_t spots;
+  } cases[] = {
+      {"running numbers", Mode::Running, plan::draw::Setup::screen(), 0, 0},
+      {"running numbers, placer's lengths", Mode::Running, placed, 0, 0},
+      {"walls", Mode::Walls, plan::draw::Setup::screen(), 4, 4},
+      {"walls, placer's lengths", Mode::Walls, placed, 4, 4},
+      {"walls on the seam sheet keeps no spots", Mode::Walls, plan::draw::Setup::seam_sheet(), 4,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const plan::draw::Drawing d = build(p, c.mode, c.setup);
+    EXPECT_EQ(labels<Subject::WallLength>(d).size(), c.texts);
+    EXPECT_EQ(d.lengths.size(), c.spots);
+    EXPECT_EQ(d.lengths_crowded, 0u);
+  }
+}
+
+TEST(BaseIn, StartPointsAndLetters) {
+  // The screen: the group's own start and its start mark, the letter up and to the left by
+  // w / 2 + 11 and h / 2 + 11 page units (7 by 15 for "A"): 14 and 18 units, 56 and 72 here.
+  const plan::draw::Drawing screen = build(draw_base_one_room(), Mode::Walls);
+  EXPECT_EQ(circles(screen), 2u);
+  ASSERT_EQ(labels<Subject::StartLetter>(screen).size(), 1u);
+  EXPECT_EQ(labels<Subject::StartLetter>(screen)[0]->centre, (View{-56, -72}));
+
+  // Seam setup in the walls view: no start ring, arrow or letter at all.
+  const plan::draw::Drawing seam =
+      build(draw_base_one_room(), Mode::Walls, plan::draw::Setup::seam_sheet());
+  EXPECT_EQ(circles(seam), 0u);
+  EXPECT_TRUE(labels<Subject::StartLetter>(seam).empty());
+
+  // Two groups on one start point: the second letter would cover the first and is dropped.
+  plan::Plan twice = draw_base_one_room();
+  twice.groups.push_back(twice.groups[0]);
+  EXPECT_EQ(labels<Subject::StartLetter>(build(twice, Mode::Running)).size(), 1u);
+
+  // A group of one measured flight, or of a later kind, draws only its start marks.
+  const auto kinds = [](plan::Plan p) {
+    return std::pair{circles(build(p, Mode::Running)),
+                     labels<Subject::StartLetter>(build(p, Mode::Running)).size()};
+  };
+  plan::Plan flight = draw_base_one_room();
+  flight.groups[0].rooms[0].flight.emplace();
+  flight.groups[0].rooms[0].flight->arrow = {{100, 100}, {100, 200}};
+  EXPECT_EQ(kinds(flight), (std::pair<std::size_t, std::size_t>{1, 0}));
+  flight.groups[0].rooms[0].measured_by = "S1";
+  EXPECT_EQ(kinds(flight), (std::pair<std::size_t, std::size_t>{2, 1}));
+  plan::Plan drawn = draw_base_one_room();
+  drawn.groups[0].kind.tag = plan::GroupKind::Tag::Drawn;
+  EXPECT_EQ(kinds(drawn), (std::pair<std::size_t, std::size_t>{1, 0}));
+}
+
+TEST(BaseIn, OnPaperTheLetterFollowsAMovedRing) {
+  // The start sits on the room's corner, where the walls push the ring inward along the
+  // diagonal; the letter then goes beside the ring, inside the room: radius + 3 page units (12)
+  // + its half extents past the ring's centre.
+  const plan::draw::Drawing d =
+      build(draw_base_one_room(), Mode::Running, plan::draw::Setup::seam_sheet());
+  const Item::Circle* ring = nullptr;
+  for (const Item& item : d.items)
+    if (!ring) ring = item.as<Item::Circle>();
+  ASSERT_TRUE(ring);
+  ASSERT_NE(ring->centre, (View{0, 0}));
+  const auto letters = labels<Subject::StartLetter>(d);
+  ASSERT_EQ(letters.size(), 1u);
+  const auto [hw, hh] = letters[0]->half;
+  EXPECT_EQ(letters[0]->centre, (View{ring->centre.x + ring->radius + 12 + hw,
+                                      ring->centre.y + ring->radius + 12 + hh}));
+}
+
+TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
+  plan::Plan p = draw_base_one_room();
+  plan::RoomShape small = plan::testing::walled_rect("S", 2400, 0, 2440, 40);
+  small.name = "Closet";
+  small.area_text = "0.10 SF";
+  small.label_at = {2420, 20};
+  plan::RoomShape other = small;
+  other.id = "T";
+  other.name = "Pantry";
+  p.groups[0].rooms.push_back(small);
+  p.groups[0].rooms.push_back(other);
+  const plan::draw::Drawing d = build(p, Mode::Running);
+  ASSERT_GE(d.items.size(), 2u);
+  EXPECT_EQ(d.items[d.items.size() - 2].label()->text, "Closet");
+  EXPECT_EQ(d.items.back().label()->text, "Pantry");
+  EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
+}
+
+// A sofa in the room: its outline goes in over the floor and under the walls, its words near the
+// end, after the room's own texts, sized by the setup's area rule.
+TEST(BaseIn, FurnitureShowsItsBoxAndItsWords) {
+  plan::Plan p = draw_base_one_room();
+  const job::furniture::Furniture sofa{"Sofa",
+                                       job::furniture::Size::of(units::Length{1344}),
+                                       job::furniture::Size::of(units::Length{576}),
+                                       {},
+                                       job::furniture::Turned::no};
+  const plan::furniture::FurnitureShape piece{{"A", 0, true}, sofa, {288, 1152}, {1632, 1728}};
+  p.groups[0].rooms[0].furniture = {piece};
+  const plan::draw::Drawing d = build(p, Mode::Running);
+  const auto& items = d.items;
+
+  const auto fill = std::ranges::find_if(items, [](const Item& i) {
+    const auto* f = i.as<Item::Fill>();
+    return f && f->ink == plan::draw::Ink::Furniture;
+  });
+  ASSERT_NE(fill, items.end());
+  const std::vector<View> corners{{288, 1152}, {1632, 1152}, {1632, 1728}, {288, 1728}};
+  for (const View c : corners)
+    EXPECT_NE(std::ranges::find(fill->as<Item::Fill>()->ring, c),
+              fill->as<Item::Fill>()->ring.end());
+  ASSERT_GE(items.end() - fill, 5);
+  for (auto side = fill + 1; side != fill + 5; ++side) {
+    const auto* line = side->as<Item::Line>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->stroke, plan::draw::Stroke::Furniture);
+  }
+  const auto first_wall = std::ranges::find_if(items, [](const Item& i) {
+    const auto* f = i.as<Item::Fill>();
+    return f && f->ink == plan::draw::Ink::Wall;
+  });
+  EXPECT_LT(fill, first_wall);
+  const auto floor = std::ranges::find_if(items, [](const Item& i) {
+    const auto* f = i.as<Item::Fill>();
+    return f && f->ink == plan::draw::Ink::Carpet;
+  });
+  EXPECT_LT(floor, fill);
+
+  const auto words = labels<Subject::Furniture>(d);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->text, piece.label());
+  EXPECT_EQ(words[0]->subject, (plan::draw::Subject{Subject::Furniture{0}}));
+  EXPECT_EQ(words[0]->look.size, plan::draw::Setup::screen().area_rule.shrunk(1, 4, 100));
+  const auto letter = labels<Subject::StartLetter>(d);
+  ASSERT_EQ(letter.size(), 1u);
+  const auto at = [&](const plan::draw::Label* l) {
+    return std::ranges::find_if(items, [&](const Item& i) { return i.label() == l; });
+  };
+  EXPECT_LT(at(letter[0]), at(words[0]));
+}
+
+TEST(BaseIn, SampleJobsDrawAsKept) {
+  for (const std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const job::Job job = solve::testing::sample(stem);
+    const job::settings::Values values = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, values);
+    ASSERT_TRUE(solved.has_value());
+    const plan::Plan p = plan::plan_values(job, *solved, std::nullopt, values);
+    plan::testing::FakeMeasure fake;
+    for (const auto& [mode, suffix] :
+         {std::pair{Mode::Running, "running"}, std::pair{Mode::Walls, "walls"}}) {
+      const plan::draw::Drawing d = plan::draw::base_in(
+          p, mode, fake, 1, 8, plan::draw::Setup::screen(), plan::draw::canvas_area);
+      plan::testing::expect_golden(fmt::format("base_sample_{}_{}", stem, suffix), d.items);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "plan/marks/place_labels.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "plan/draw/draw_lengths.hpp"
+#include "plan/draw/handles.hpp"
+#include "plan/exact.hpp"
+#include "plan/geometry.hpp"
+#include "plan/plan.hpp"
+
+namespace plan::marks {
+
+using exact::ceil_div;
+using exact::clamp64;
+using exact::i128;
+using exact::most;
+using exact::sat_add;
+using exact::sat_neg;
+using exact::sat_sub;
+using exact::u128;
+
+std::int64_t px(std::int64_t n, std::int64_t num, std::int64_t den) {
+  const auto mag = [](std::int64_t v) {
+    return v < 0 ? static_cast<u128>(-(static_cast<i128>(v))) : static_cast<u128>(v);
+  };
+  const u128 top = mag(n) * static_cast<u128>(std::max<std::int64_t>(den, 1));
+  const u128 low = static_cast<u128>(std::max<std::int64_t>(num, 1));
+  const u128 q = (top + low - 1) / low;
+  return q > static_cast<u128>(most) ? most : static_cast<std::int64_t>(q);
+}
+
+namespace {
+
+// Lines that labels may stand over: the grid, hatching, the running-number lines, planks,
+// carpet patterns and furniture.
+bool ignored(draw::Stroke::Kind kind) {
+  using K = draw::Stroke::Kind;
+  return kind == K::Grid || kind == K::Hatch || kind == K::MarkLine || kind == K::Plank ||
+         kind == K::Pattern || kind == K::Furniture;
+}
+
+bool heavy(draw::Stroke::Kind kind) {
+  return kind == draw::Stroke::Kind::WallThin || kind == draw::Stroke::Kind::Wall;
+}
+
+bool wanted(std::span<const std::pair<std::size_t, std::size_t>> rooms, std::size_t g,
+            std::size_t r) {
+  return std::find(rooms.begin(), rooms.end(), std::pair{g, r}) != rooms.end();
+}
+
+// ceil((|a| * hw + |b| * hh) / 1024), held at the 64-bit limit: half a label's extent along a
+// direction (a, b).
+std::int64_t extent(View d, std::int64_t hw, std::int64_t hh) {
+  const i128 sum = exact::add_sat128(exact::mul_sat128(exact::sat_abs(d.x), hw),
+                                     exact::mul_sat128(exact::sat_abs(d.y), hh));
+  return clamp64(ceil_div(sum, 1024));
+}
+
+// p + d * s / 1024 on each axis, the quotient truncated and every step saturating.
+View step_along(View p, View d, std::int64_t s) {
+  return {sat_add(p.x, clamp64(exact::mul_sat128(d.x, s) / 1024)),
+          sat_add(p.y, clamp64(exact::mul_sat128(d.y, s) / 1024))};
+}
+
+std::array<View, 4> corners(const draw::Bx& b) {
+  return {View{b.min_x, b.min_y}, View{b.max_x, b.min_y}, View{b.max_x, b.max_y},
+          View{b.min_x, b.max_y}};
+}
+
+struct Ring {
+  std::int64_t distance = 0;
+  bool far = false;
+  std::int64_t number = 0;
+};
+
+}  // namespace
+
+bool on_floor(const RoomShape& room, View p) {
+  if (holds(room.outline, p)) return true;
+  for (const auto& ring : room.closets)
+    if (holds(ring, p)) return true;
+  for (const auto& ring : room.connectors)
+    if (holds(ring, p)) return true;
+  return false;
+}
+
+namespace {
+
+// A side's ends in a fixed order, so that a side and a line over it compare equal either way.
+std::array<std::int64_t, 4> side_key(View a, View b) {
+  return std::pair{a.x, a.y} <= std::pair{b.x, b.y} ? std::array{a.x, a.y, b.x, b.y}
+                                                    : std::array{b.x, b.y, a.x, a.y};
+}
+
+}  // namespace
+
+bool Placer::take(std::span<const draw::Item> items) {
+  const std::int64_t px5 = px(5), px2 = px(2);
+  bool any_line = false;
+  for (const auto& item : items) {
+    if (const auto* line = item.as<draw::Item::Line>()) {
+      any_line = any_line || std::binary_search(wall_sides.begin(), wall_sides.end(),
+                                                side_key(line->a, line->b));
+      if (ignored(line->stroke.kind)) continue;
+      lines.emplace_back(line->a, line->b);
+      if (heavy(line->stroke.kind)) heavy_lines.emplace_back(line->a, line->b);
+    } else if (const auto* circle = item.as<draw::Item::Circle>()) {
+      label_boxes.push_back(
+          {draw::Bx::around(circle->centre, circle->radius, circle->radius), px2});
+    } else if (const auto* label = item.label()) {
+      if (label->subject.is<draw::Subject::Furniture>()) continue;
+      if (some_rooms && label->subject.is<draw::Subject::WallLength>()) continue;
+      label_boxes.push_back({draw::Bx::of_label(*label), px5});
+    }
+  }
+  return any_line;
+}
+
+void Placer::ends_of(std::span<const draw::Item> items) {
+  const std::int64_t px4 = px(4);
+  end_boxes.clear();
+  for (const auto& b : end_blocks(items)) end_boxes.push_back({b, px4});
+  wall_sides.clear();
+  for (const auto& item : items)
+    if (const auto* fill = item.as<draw::Item::Fill>();
+        fill && fill->ink == draw::Ink::Wall && fill->ring.size() >= 3)
+      for (const auto& [a, b] : sides(fill->ring)) wall_sides.push_back(side_key(a, b));
+  std::sort(wall_sides.begin(), wall_sides.end());
+}
+
+void Placer::follow(const draw::Drawing& drawing, std::size_t from) {
+  const std::span<const draw::Item> items = drawing.items;
+  // The wall ends are the wall pieces that share at most one side with a line, so only a new
+  // line over a wall piece's side can change them.
+  if (take(items.subspan(std::min(from, items.size())))) ends_of(items);
+}
+
+Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
+                    std::optional<std::span<const std::pair<std::size_t, std::size_t>>> rooms) {
+  Placer p;
+  p.plan = &plan;
+  p.num = drawing.scale.pixels;
+  p.den = drawing.scale.units;
+  p.some_rooms = rooms.has_value();
+  const std::int64_t px2 = p.px(2), px3 = p.px(3), px5 = p.px(5), px6 = p.px(6);
+
+  p.ends_of(drawing.items);
+  p.take(drawing.items);
+
+  if (rooms || drawing.setup.grips) {
+    const Scale scale{p.num, p.den};
+    for (std::size_t g = 0; g < plan.groups.size(); ++g)
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+        if (rooms && !wanted(*rooms, g, r)) continue;
+        for (const auto& [at, radius] : handles::room_handle_spots(plan.groups[g].rooms[r])) {
+          const std::int64_t k = radius < 0 ? sat_neg(p.px(radius)) : p.px(radius);
+          p.grip_boxes.push_back({draw::Bx::around(at, k, k), px6});
+        }
+      }
+    for (const auto& grip : handles::start_grips(plan, scale)) {
+      if (rooms && !wanted(*rooms, grip.group, grip.room)) continue;
+      for (const auto& b : handles::start_grip_boxes(grip, scale)) p.grip_boxes.push_back({b, px3});
+    }
+    p.grip_gap = p.px(12);
+  }
+
+  for (const auto& group : plan.groups)
+    for (const auto& room : group.rooms)
+      for (const auto& hole : room.holes) p.holes.emplace_back(hole);
+
+  p.wall_gap = drawing.setup.thin ? std::min(plan.wall.v, px3) : plan.wall.v;
+  p.wide_rings = drawing.setup.no_minimum;
+  p.base_gap = px3;
+  p.label_margin = px5;
+  p.line_margin = px2;
+  return p;
+}
+
+std::vector<Try> Placer::tries(const Want& want, std::int64_t hw, std::int64_t hh) const {
+  View n = unit(want.out.first, want.out.second);
+  if (want.flip) n = {sat_neg(n.x), sat_neg(n.y)};
+  if (n.x == 0 && n.y == 0) return {Try{want.spot, false, 0}};
+
+  std::int64_t gap = 0;
+  if (want.flip && want.room)
+    gap = sat_add(plan->wall.v, base_gap);
+  else if (want.toward_hole)
+    gap = sat_add(want.gap.value_or(base_gap), wall_gap);
+  else
+    gap = want.gap.value_or(base_gap);
+
+  const std::int64_t ext = extent(n, hw, hh);
+  const std::int64_t deep = sat_add(sat_add(ext, ext), base_gap);
+  std::int64_t step = std::max<std::int64_t>(px(2), 1);
+
+  View t{};
+  View base{};
+  std::int64_t low = 0, high = 0;
+  if (want.along && want.along->first != want.along->second) {
+    const auto [a, b] = *want.along;
+    t = unit(sat_sub(b.x, a.x), sat_sub(b.y, a.y));
+    const auto dot = [&](View p) {
+      return clamp64(((i128{p.x} - a.x) * t.x + (i128{p.y} - a.y) * t.y) / 1024);
+    };
+    const std::int64_t len = std::max<std::int64_t>(dot(b), 0);
+    const std::int64_t he = extent(t, hw, hh);
+    const std::int64_t s = std::clamp<std::int64_t>(dot(want.spot), 0, len);
+    std::int64_t lo = he, hi = len - he;
+    if (he > len - he) lo = hi = len / 2;
+    const std::int64_t pos = std::clamp(s, lo, hi);
+    base = step_along(a, t, pos);
+    low = lo - pos;
+    high = hi - pos;
+  } else {
+    t = {sat_neg(n.y), n.x};
+    base = want.spot;
+    high = clamp64(i128{step} * 16);
+    low = sat_neg(high);
+  }
+  if (want.what.tag == What::Tag::Length) {
+    low = std::max(low, sat_neg(px(16)));
+    high = std::min(high, px(16));
+  }
+
+  const std::int64_t m = std::max(sat_neg(low), high);
+  std::int64_t k = m / step;
+  if (k > 60) {
+    step = std::max<std::int64_t>(m / 60, 1);
+    k = m / step;
+  }
+
+  std::vector<Ring> rings{{gap, false, 0}};
+  if (grip_gap && px(12) > gap) rings.push_back({px(12), false, 0});
+  rings.push_back({sat_add(gap, deep), false, 1});
+  if (want.what.tag == What::Tag::Mark) {
+    const std::int64_t each = sat_add(clamp64(i128{std::min(hw, hh)} * 2), base_gap);
+    for (std::int64_t i = 2; i <= 7; ++i)
+      rings.push_back({sat_add(sat_add(gap, deep), clamp64(i128{i - 1} * each)), true, i});
+  }
+  if (want.what.tag == What::Tag::Length) {
+    const std::int64_t reach = px(16);
+    std::erase_if(rings, [&](const Ring& r) { return r.distance > reach; });
+  }
+
+  std::vector<Try> out;
+  for (const Ring& ring : rings) {
+    const View here = step_along(base, n, sat_add(ring.distance, ext));
+    for (std::int64_t j = 0; j <= 2 * k; ++j) {
+      const std::int64_t s = j == 0 ? 0 : (j % 2 == 1 ? (j / 2 + 1) * step : -(j / 2) * step);
+      if (s < low || s > high) continue;
+      out.push_back({step_along(here, t, s), ring.far, ring.number});
+    }
+  }
+  return out;
+}
+
+bool Placer::room_ok(const Want& want, View spot, std::int64_t hw, std::int64_t hh) const {
+  if (!want.room || want.what.group >= plan->groups.size()) return true;
+  const auto& rooms = plan->groups[want.what.group].rooms;
+  if (*want.room >= rooms.size()) return true;
+  const RoomShape& room = rooms[*want.room];
+  if (want.flip) return !on_floor(room, spot);
+  for (const View c : corners(draw::Bx::around(spot, hw, hh)))
+    if (!on_floor(room, c)) return false;
+  return true;
+}
+
+bool Placer::over_a_hole(std::span<const std::span<const View>> holes, draw::Bx box) {
+  for (const auto& hole : holes)
+    if (draw::over_hole(hole, box)) return true;
+  return false;
+}
+
+View Placer::first(const Want& want, std::int64_t hw, std::int64_t hh) const {
+  const auto all = tries(want, hw, hh);
+  for (const Try& t : all)
+    if (!over_a_hole(holes, draw::Bx::around(t.spot, hw, hh))) return t.spot;
+  return all.empty() ? want.spot : all.front().spot;
+}
+
+}  // namespace plan::marks

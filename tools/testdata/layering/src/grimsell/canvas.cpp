@@ -1,0 +1,2 @@
+#include "plan/edit/editor.hpp"
+#include "plan/draw/items.hpp"

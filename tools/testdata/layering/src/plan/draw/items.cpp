@@ -1,0 +1,2 @@
+#include "plan/draw/items.hpp"
+#include "plan/edit/editor.hpp"

@@ -1,0 +1,2 @@
+#include "plan/draw/items.hpp"
+#include "solve/solve.hpp"

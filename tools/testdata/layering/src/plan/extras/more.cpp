@@ -1,0 +1,1 @@
+#include "plan/drawn.hpp"
