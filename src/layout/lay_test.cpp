@@ -136,7 +136,7 @@ TEST(DraftRoom, AFloorNeedingTooManyBandsIsNotDrafted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Draft d = draft_room_with({rect(0, 0, 1000, c.across)}, Axis::x, Length{c.shift},
+    const Draft d = draft_room_with({lay_rect(0, 0, 1000, c.across)}, Axis::x, Length{c.shift},
                                     Length{w}, Length{48});
     EXPECT_EQ(d.bands.size(), c.bands);
     EXPECT_EQ(d.refused, c.bands == 0);
@@ -146,8 +146,8 @@ TEST(DraftRoom, AFloorNeedingTooManyBandsIsNotDrafted) {
     }
   }
   // Laid, such a room runs the way it can be drafted: along its length, in one strip.
-  const RoomLay r = lay_room(room_box(0, 0, 1920, std::int64_t{1} << 39), {0, 0}, 1, roll12(),
-                             std::nullopt, {}, std::nullopt, false);
+  const RoomLay r = lay_room(lay_room_box(0, 0, 1920, std::int64_t{1} << 39), {0, 0}, 1,
+                             lay_roll12(), std::nullopt, {}, std::nullopt, false);
   EXPECT_EQ(r.way, Axis::y);
   EXPECT_EQ(r.strips.size(), 1u);
 }

@@ -249,23 +249,23 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
     line.a.x += 100;
     line.b.x += 100;
   }
-  Settings wider = roll12();
+  Settings wider = seams_roll12();
   wider.width = Length{2400};
   std::vector<RoomLay> beside{flight({}), flight({})};
   beside[1].number = 3;
   const std::vector<Case> cases = {
-      {"the same again", {flight({})}, roll12(), true},
-      {"another number", renumbered, roll12(), true},
-      {"its step lines moved", moved, roll12(), true},
+      {"the same again", {flight({})}, seams_roll12(), true},
+      {"another number", renumbered, seams_roll12(), true},
+      {"its step lines moved", moved, seams_roll12(), true},
       {"another roll", {flight({})}, wider, true},
-      {"apart", {flight({})}, roll12(), false},
-      {"beside another flight", beside, roll12(), true},
+      {"apart", {flight({})}, seams_roll12(), false},
+      {"beside another flight", beside, seams_roll12(), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     forget_call();
     std::vector<RoomLay> first{flight({})};
-    draft_splits(first, roll12(), false, true);
+    draft_splits(first, seams_roll12(), false, true);
     ASSERT_EQ(first[0].flight->splits, (Splits{4, 8}));
     const std::size_t packed = ROLLS.size();
     std::vector<RoomLay> got = c.rooms;
@@ -275,7 +275,7 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
     std::vector<RoomLay> want = c.rooms;
     draft_splits(want, c.settings, false, c.share);
     EXPECT_EQ(got, want);
-    if (c.rooms == std::vector<RoomLay>{flight({})} && c.share && c.settings == roll12()) {
+    if (c.rooms == std::vector<RoomLay>{flight({})} && c.share && c.settings == seams_roll12()) {
       EXPECT_EQ(got, first);
       EXPECT_EQ(repacked, 0u);
     }

@@ -111,7 +111,8 @@ TEST(DrawBx, CrossedByAgreesWithTestingTheFourSides) {
   std::mt19937_64 random(46);
   // Small coordinates give many touching and lined-up cases; offsets near 2^62 and the limits
   // reach past the exact shortcut.
-  for (const std::int64_t base : {std::int64_t{0}, (std::int64_t{1} << 62) - 10, most - 30}) {
+  for (const std::int64_t base :
+       {std::int64_t{0}, (std::int64_t{1} << 62) - 10, draw_clear_most - 30}) {
     std::uniform_int_distribution<std::int64_t> at(-12, 12);
     for (int i = 0; i < 20000; ++i) {
       const auto v = [&] { return base + at(random); };

@@ -124,12 +124,13 @@ TEST(Placer, GathersWhatLabelsKeepClearOf) {
 }
 
 TEST(Placer, FollowingADrawingMatchesAPlacerMadeAfresh) {
-  const plan::Plan p = square();
+  const plan::Plan p = place_labels_square();
   const Item end = Item(Item::Fill{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, plan::draw::Ink::Wall});
   const std::vector<std::vector<Item>> appended = {
-      {text(plan::draw::Subject::RoomName{}, {96, 96}), Item(Item::Circle{{50, 50}, 7}),
-       text(plan::draw::Subject::Furniture{}, {20, 20}),
-       text(plan::draw::Subject::WallLength{}, {96, 20})},
+      {place_labels_text(plan::draw::Subject::RoomName{}, {96, 96}),
+       Item(Item::Circle{{50, 50}, 7}),
+       place_labels_text(plan::draw::Subject::Furniture{}, {20, 20}),
+       place_labels_text(plan::draw::Subject::WallLength{}, {96, 20})},
       // Lines, one heavy, one ignored: the wall piece then shares two sides with lines (one
       // given end first) and is no wall end any more.
       {Item(Item::Line{{0, 0}, {4, 0}, Stroke::Leader}),
@@ -139,7 +140,7 @@ TEST(Placer, FollowingADrawingMatchesAPlacerMadeAfresh) {
   };
   const std::pair<std::size_t, std::size_t> rooms[] = {{0, 0}};
   for (const bool some : {false, true}) {
-    plan::draw::Drawing d = drawing(1, 2, {end});
+    plan::draw::Drawing d = place_labels_drawing(1, 2, {end});
     const auto made = [&] { return some ? Placer::with(p, d, rooms) : Placer::of(p, d); };
     Placer followed = made();
     for (const std::vector<Item>& more : appended) {
