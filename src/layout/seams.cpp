@@ -128,7 +128,7 @@ bool near(plan::View p, plan::View q, u128 r2) {
 
 // Whether the segment from a to b passes within the radius of p: the end nearer p when p lies
 // off either end, else the line through them.
-bool within(plan::View p, plan::View a, plan::View b, u128 r2) {
+bool seams_within(plan::View p, plan::View a, plan::View b, u128 r2) {
   using plan::exact::compare;
   using plan::exact::product;
   const i128 dx = i128{b.x} - a.x;
@@ -525,13 +525,13 @@ std::optional<SeamHit> seam_at(const std::vector<RoomLay>& rooms, std::int64_t x
   const u128 r2 = r * r;
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     for (const Butt& butt : rooms[i].butts) {
-      if (within(p, butt.a, butt.b, r2)) return ButtHit{i, butt.fill, butt.index};
+      if (seams_within(p, butt.a, butt.b, r2)) return ButtHit{i, butt.fill, butt.index};
     }
   }
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     if (rooms[i].why == Why::Stairs) continue;
     for (const Seam& seam : rooms[i].seams) {
-      if (within(p, seam.a, seam.b, r2)) return SeamLineHit{i};
+      if (seams_within(p, seam.a, seam.b, r2)) return SeamLineHit{i};
     }
   }
   return std::nullopt;

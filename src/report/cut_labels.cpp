@@ -40,7 +40,7 @@ std::vector<Length> cuts_between(Length lo, Length hi, const std::vector<LabelRo
   return v;
 }
 
-constexpr std::string_view dot = " \u00B7 ";
+constexpr std::string_view cut_labels_dot = " \u00B7 ";
 
 }  // namespace
 
@@ -89,7 +89,7 @@ bool LabelPick::has_size() const {
 std::vector<LabelForm> label_forms(std::string_view room) {
   using P = LabelPart;
   const std::vector<P> all{P::piece, P::room, P::size};
-  const std::vector<P> r = room.find(dot) != std::string_view::npos
+  const std::vector<P> r = room.find(cut_labels_dot) != std::string_view::npos
                                ? std::vector<P>{P::piece, P::before, P::after, P::size}
                                : all;
   const std::vector<P> piece_size{P::piece, P::size};
@@ -106,7 +106,7 @@ std::vector<Run> Ctx::label_runs(const LabelForm& form, const cut::Slot& slot) c
     return Run{face, size, spacing, std::move(text), Rgb{0, 0, 0}, tabular};
   };
   const std::string_view room = slot.room;
-  const std::size_t at = room.find(dot);
+  const std::size_t at = room.find(cut_labels_dot);
   const float f = form.factor;
   std::vector<Run> runs;
   runs.reserve(form.parts.size());
@@ -126,10 +126,11 @@ std::vector<Run> Ctx::label_runs(const LabelForm& form, const cut::Slot& slot) c
                             std::string(room.substr(0, at)), false));
       break;
     case LabelPart::after:
-      runs.push_back(scaled(
-          look->room_sf, look->room_sf.face, 12.0f * f,
-          at == std::string_view::npos ? std::string() : std::string(room.substr(at + dot.size())),
-          false));
+      runs.push_back(scaled(look->room_sf, look->room_sf.face, 12.0f * f,
+                            at == std::string_view::npos
+                                ? std::string()
+                                : std::string(room.substr(at + cut_labels_dot.size())),
+                            false));
       break;
     }
   }

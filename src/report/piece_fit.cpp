@@ -24,7 +24,7 @@ using plan::exact::sat_sub;
 
 constexpr std::array<std::int64_t, 4> percents{100, 90, 80, 70};
 
-std::int64_t world(std::int64_t num, std::int64_t den, std::int64_t d) {
+std::int64_t piece_fit_world(std::int64_t num, std::int64_t den, std::int64_t d) {
   return plan::Scale{num, den}.world(d);
 }
 
@@ -72,7 +72,7 @@ std::pair<std::vector<Label>, std::int64_t> laid(const TextTry& lines, View at,
     label.look = line.look;
     label.subject = subject;
     label.text = line.text;
-    label.half = {world(num, den, w) / 2, world(num, den, h) / 2};
+    label.half = {piece_fit_world(num, den, w) / 2, piece_fit_world(num, den, h) / 2};
     label.ink = ink;
     halves = sat_add(halves, label.half.second);
     out.push_back(std::move(label));
@@ -181,9 +181,9 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, Bx box, int way,
                                    std::int64_t line_height, std::int64_t shorter, std::int64_t num,
                                    std::int64_t den) {
   if (way != 0 && way != 1) return std::nullopt;
-  const std::int64_t m = world(num, den, plan::exact::sat_mul(3, line_height));
-  const std::int64_t g = world(num, den, 4);
-  const std::int64_t t = world(num, den, 5);
+  const std::int64_t m = piece_fit_world(num, den, plan::exact::sat_mul(3, line_height));
+  const std::int64_t g = piece_fit_world(num, den, 4);
+  const std::int64_t t = piece_fit_world(num, den, 5);
   std::int64_t half = std::min(shorter / 6, m / 2);
   if (half < 2) half = 1;
   const std::int64_t hx = way == 0 ? half : t;

@@ -30,7 +30,7 @@ constexpr int rings = 30;
 constexpr std::array<std::pair<int, int>, 8> directions{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
-std::int64_t world(const Look& look, std::int64_t d) {
+std::int64_t piece_marks_world(const Look& look, std::int64_t d) {
   return plan::Scale{look.num, look.den}.world(d);
 }
 
@@ -298,9 +298,9 @@ struct Run {
     const auto first = span_of(block(lines, left.at, look.measure, look.num, look.den));
     const std::int64_t hw = static_cast<std::int64_t>((i128{first->max_x} - first->min_x) / 2);
     const std::int64_t hh = static_cast<std::int64_t>((i128{first->max_y} - first->min_y) / 2);
-    const std::int64_t g = world(look, 3);
+    const std::int64_t g = piece_marks_world(look, 3);
     const std::int64_t reach = sat_add(g, plan.wall.v);
-    const std::int64_t w6 = world(look, 6);
+    const std::int64_t w6 = piece_marks_world(look, 6);
     const std::int64_t step = w6 < 2 ? 1 : w6;
     // A leader across another piece reads as that piece's: the first clear spot whose leader
     // crosses no other piece wins, and only when there is none, the first clear spot.

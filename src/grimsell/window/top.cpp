@@ -17,7 +17,7 @@ namespace grimsell {
 namespace {
 
 // "A", "A and B", "A, B and C".
-std::string joined(const std::vector<std::string>& names) {
+std::string top_joined(const std::vector<std::string>& names) {
   std::string words;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) words += i + 1 == names.size() ? " and " : ", ";
@@ -48,9 +48,9 @@ void Top::sync(const job::Job& job) {
         names.emplace_back(name);
     }
   if (!names.empty() && date) {
-    measured = fmt::format("Measured {} by {}", *date, joined(names));
+    measured = fmt::format("Measured {} by {}", *date, top_joined(names));
   } else if (!names.empty()) {
-    measured = fmt::format("Measured by {}", joined(names));
+    measured = fmt::format("Measured by {}", top_joined(names));
   } else if (date) {
     measured = fmt::format("Measured {}", *date);
   } else {
