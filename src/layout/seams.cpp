@@ -229,7 +229,8 @@ std::vector<Splits> split_candidates(const FlightLay& flight) {
   return made;
 }
 
-namespace {
+// Named, not file-local: the share across threads (memo.hpp) holds these.
+namespace split_memo {
 
 // What `draft_splits` reads of a room: its way, whether it is a flight, its number, its flight
 // and pieces. Of the reason for its way only whether it is a stair flight's counts: the held run
@@ -263,6 +264,14 @@ struct Drafted {
   std::vector<Read> before;
   std::vector<Written> after;
 };
+
+}  // namespace split_memo
+
+namespace {
+
+using split_memo::Drafted;
+using split_memo::Read;
+using split_memo::Written;
 
 // Layouts and what they settled on, the oldest replaced once `most` are held.
 struct DraftTable {
@@ -359,7 +368,7 @@ void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest
 // pointer, so one replaced while weighed or waited for lives on with its weigher and waiters.
 struct DraftShare {
   struct Entry {
-    Drafted drafted;
+    split_memo::Drafted drafted;
     bool ready = false;
   };
   std::mutex lock;

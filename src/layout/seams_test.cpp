@@ -307,7 +307,7 @@ TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
   for (const std::vector<RoomLay>& rooms : layouts) {
     forget_call();
     fresh.push_back(rooms);
-    draft_splits(fresh.back(), roll12(), true, true);
+    draft_splits(fresh.back(), seams_roll12(), true, true);
   }
   forget_call();
   std::vector<std::size_t> items;
@@ -318,7 +318,7 @@ TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
     const SharedDrafts share;
     const auto got = in_parallel(items, 4, [&](std::size_t i) {
       std::vector<RoomLay> rooms = layouts[i];
-      draft_splits(rooms, roll12(), true, true);
+      draft_splits(rooms, seams_roll12(), true, true);
       return rooms;
     });
     for (std::size_t k = 0; k < items.size(); ++k) EXPECT_EQ(got[k], fresh[items[k]]) << k;
@@ -326,13 +326,13 @@ TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
     // without packing.
     forget_call();
     std::vector<RoomLay> again = layouts[4];
-    draft_splits(again, roll12(), true, true);
+    draft_splits(again, seams_roll12(), true, true);
     EXPECT_EQ(again, fresh[4]);
     EXPECT_EQ(ROLLS.size(), 0u);
   }
   // Gone with its owner: the same layout is weighed again.
   std::vector<RoomLay> again = layouts[4];
-  draft_splits(again, roll12(), true, true);
+  draft_splits(again, seams_roll12(), true, true);
   EXPECT_EQ(again, fresh[4]);
   EXPECT_GT(ROLLS.size(), 0u);
   forget_call();
