@@ -284,11 +284,8 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
   forget_call();
 }
 
-TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
-  // Four layouts, each drafted four times over on four threads sharing one memo, the threads
-  // taking them in whatever order their timing gives; every copy gets what it gets drafted alone
-  // with nothing remembered. A fifth differs from the fourth only in the reason for a room's way,
-  // which the weighing does not read, so the fourth's entry answers for it.
+// A room of one piece 1500 wide and 2000 long: beside a flight it leaves a strip of roll free.
+RoomLay seams_wide_room() {
   Piece wide;
   wide.shape = geom::Shape::simple({{0, 0}, {1500, 0}, {1500, 2000}, {0, 2000}});
   wide.length = Length{2000};
@@ -296,6 +293,15 @@ TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
   wide.cut = Length{2016};
   RoomLay room;
   room.pieces = {wide};
+  return room;
+}
+
+TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
+  // Four layouts, each drafted four times over on four threads sharing one memo, the threads
+  // taking them in whatever order their timing gives; every copy gets what it gets drafted alone
+  // with nothing remembered. A fifth differs from the fourth only in the reason for a room's way,
+  // which the weighing does not read, so the fourth's entry answers for it.
+  RoomLay room = seams_wide_room();
   RoomLay held_room = room;
   held_room.why = Why::Held;
   std::vector<RoomLay> beside{flight({}), flight({})};
@@ -341,13 +347,7 @@ TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
 TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
   // Flights of 2 to 24 steps, whole or split at first, beside a room piece that leaves a strip
   // of roll free beside it, with and without nesting.
-  Piece wide;
-  wide.shape = geom::Shape::simple({{0, 0}, {1500, 0}, {1500, 2000}, {0, 2000}});
-  wide.length = Length{2000};
-  wide.width = Length{1500};
-  wide.cut = Length{2016};
-  RoomLay room;
-  room.pieces = {wide};
+  RoomLay room = seams_wide_room();
   for (std::uint32_t steps = 2; steps <= 24; ++steps) {
     for (const bool split : {false, true}) {
       for (const bool nest : {false, true}) {
