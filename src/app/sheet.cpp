@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::string_view sheet_bin_name = "the Trash";
 
-std::error_code sheet_errno_code() { return {errno, std::generic_category()}; }
-
 std::optional<std::string> resolved(const fs::path& p) {
   char* r = ::realpath(p.c_str(), nullptr);
   if (!r) return std::nullopt;
@@ -42,10 +40,10 @@ std::vector<fs::path> stayed_of(const std::vector<fs::path>& sheets,
 std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::path& to,
                                               bool replace) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return std::unexpected(sheet_errno_code());
+  if (in < 0) return std::unexpected(paths::errno_code());
   struct stat st {};
   if (::fstat(in, &st) != 0) {
-    auto ec = sheet_errno_code();
+    auto ec = paths::errno_code();
     ::close(in);
     return std::unexpected(ec);
   }
@@ -53,7 +51,7 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
   int out =
       ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
   if (out < 0) {
-    auto ec = sheet_errno_code();
+    auto ec = paths::errno_code();
     ::close(in);
     return std::unexpected(ec);
   }
@@ -63,7 +61,7 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
     ssize_t n = ::read(in, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ec = sheet_errno_code();
+      ec = paths::errno_code();
       break;
     }
     if (n == 0) break;
@@ -71,16 +69,16 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
       ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
       if (w < 0) {
         if (errno == EINTR) continue;
-        ec = sheet_errno_code();
+        ec = paths::errno_code();
         break;
       }
       done += w;
     }
     if (ec) break;
   }
-  if (!ec && ::fchmod(out, st.st_mode & 07777) != 0) ec = sheet_errno_code();
+  if (!ec && ::fchmod(out, st.st_mode & 07777) != 0) ec = paths::errno_code();
   ::close(in);
-  if (::close(out) != 0 && !ec) ec = sheet_errno_code();
+  if (::close(out) != 0 && !ec) ec = paths::errno_code();
   if (ec) {
     ::unlink(to.c_str());
     return std::unexpected(ec);
@@ -162,7 +160,7 @@ std::expected<SheetMoved, std::string> attach_sheet(const fs::path& job_file,
     }
   }
   if (::rename(temp.c_str(), placed.c_str()) != 0) {
-    std::string why = paths::error_text(sheet_errno_code());
+    std::string why = paths::error_text(paths::errno_code());
     ::unlink(temp.c_str());
     std::string first =
         fmt::format("The new measure sheet didn't take its place beside the job ({}).", why);
