@@ -521,7 +521,7 @@ void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest
         assert(least == *roll && "the shortcut gives the packing's own roll");
       }
     }
-    apply(best);
+    // The room holds `best` already: it was applied last, before the lists or when it won.
   }
 }
 
