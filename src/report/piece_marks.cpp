@@ -205,26 +205,22 @@ struct Run {
       join(wide, box.grown(reach));
       join(led, box);
     }
-    const auto overlapping = [](const Bx& span, const Bx& b) {
-      return b.max_x > span.min_x && b.min_x < span.max_x && b.max_y > span.min_y &&
-             b.min_y < span.max_y;
-    };
     const auto reaching = [](const Bx& span, View a, View b) {
       return std::max(a.x, b.x) >= span.min_x && std::min(a.x, b.x) <= span.max_x &&
              std::max(a.y, b.y) >= span.min_y && std::min(a.y, b.y) <= span.max_y;
     };
     Near out;
     for (const Bx& t : taken)
-      if (overlapping(close, t)) out.taken.push_back(t);
+      if (close.overlaps(t)) out.taken.push_back(t);
     for (const Bx& t : texts)
-      if (overlapping(close, t)) out.texts.push_back(t);
+      if (close.overlaps(t)) out.texts.push_back(t);
     for (const auto& [lo, hi] : symbols)
       if (reaching(led, lo, hi)) out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
     for (const Segment& s : obstacles)
       if (reaching(wide, s.first, s.second)) out.obstacles.push_back(s);
     for (const Shaped& s : shapes) {
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
-      if (overlapping(close, b)) out.shapes.push_back(s);
+      if (close.overlaps(b)) out.shapes.push_back(s);
     }
     return out;
   }
