@@ -20,7 +20,7 @@ using namespace exact;
 namespace {
 
 // A wall from a to b: its direction (differences saturated) and the square of its length.
-struct Line {
+struct DoorsLine {
   View a{};
   std::int64_t dx = 0;
   std::int64_t dy = 0;
@@ -28,8 +28,8 @@ struct Line {
   i128 len = 0;  // the square root of `squared`, rounded down
 };
 
-Line line_of(View a, View b) {
-  Line l{a, sat_sub(b.x, a.x), sat_sub(b.y, a.y)};
+DoorsLine line_of(View a, View b) {
+  DoorsLine l{a, sat_sub(b.x, a.x), sat_sub(b.y, a.y)};
   l.squared = static_cast<u128>(i128{l.dx} * l.dx) + static_cast<u128>(i128{l.dy} * l.dy);
   l.len = static_cast<i128>(geom::wide::isqrt(l.squared));
   return l;
@@ -38,7 +38,7 @@ Line line_of(View a, View b) {
 // floor((2x + len) / (2 len)) for len > 0, the quotient x / len to the nearest whole with halves
 // going up. With x = k len + r (0 <= r < len) it is k, plus one when 2r >= len, so nothing
 // doubles past 128 bits.
-i128 nearest(i128 x, i128 len) {
+i128 doors_nearest(i128 x, i128 len) {
   i128 k = x / len;
   i128 r = x % len;
   if (r < 0) --k, r += len;
@@ -47,38 +47,38 @@ i128 nearest(i128 x, i128 len) {
 
 // The dot and cross products of the wall's direction with p - a, exact: each product of two
 // 64-bit values stays below 2^126, so their sum or difference fits.
-i128 dot(const Line& l, View p) {
+i128 dot(const DoorsLine& l, View p) {
   return i128{l.dx} * sat_sub(p.x, l.a.x) + i128{l.dy} * sat_sub(p.y, l.a.y);
 }
-i128 cross(const Line& l, std::int64_t gx, std::int64_t gy) {
+i128 cross(const DoorsLine& l, std::int64_t gx, std::int64_t gy) {
   return i128{l.dx} * gy - i128{l.dy} * gx;
 }
 
-std::int64_t projection(const Line& l, View p) {
+std::int64_t projection(const DoorsLine& l, View p) {
   if (l.squared == 0) return 0;
-  return fit64(nearest(dot(l, p), l.len)).value_or(0);
+  return fit64(doors_nearest(dot(l, p), l.len)).value_or(0);
 }
 
 // a plus t d / len to the nearest sixteenth. |d| <= len, so the step is within one of |t| and the
 // sum fits in 128 bits; a point past the 64-bit limits is held there, as every plan point is.
 std::int64_t step(std::int64_t a, std::int64_t t, std::int64_t d, i128 len) {
-  return clamp64(i128{a} + nearest(i128{t} * d, len));
+  return clamp64(i128{a} + doors_nearest(i128{t} * d, len));
 }
 
-View point_at(const Line& l, std::int64_t t) {
+View point_at(const DoorsLine& l, std::int64_t t) {
   if (l.squared == 0) return l.a;
   return {step(l.a.x, t, l.dx, l.len), step(l.a.y, t, l.dy, l.len)};
 }
 
 // The span leans from the wall's direction by at most two sixteenths over its length.
-bool parallel(const Line& l, const Gap& gap) {
+bool parallel(const DoorsLine& l, const Gap& gap) {
   const std::int64_t gx = sat_sub(gap.ends.second.x, gap.ends.first.x);
   const std::int64_t gy = sat_sub(gap.ends.second.y, gap.ends.first.y);
   return magnitude_of(cross(l, gx, gy)) <= 2 * static_cast<u128>(l.len);
 }
 
 // Within a sixteenth of the wall's line and inside its box widened by one.
-bool on_wall(const Line& l, View b, View p) {
+bool on_wall(const DoorsLine& l, View b, View p) {
   if (magnitude_of(cross(l, sat_sub(p.x, l.a.x), sat_sub(p.y, l.a.y))) > static_cast<u128>(l.len)) {
     return false;
   }
@@ -128,7 +128,7 @@ std::optional<std::pair<std::size_t, std::int64_t>> place(std::span<const View> 
   const std::size_t n = outline.size();
   const auto wall = [&](std::size_t i) { return line_of(outline[i], outline[(i + 1) % n]); };
   for (std::size_t i = 0; i < n; ++i) {
-    const Line l = wall(i);
+    const DoorsLine l = wall(i);
     const View b = outline[(i + 1) % n];
     if (l.squared == 0 || !parallel(l, gap)) continue;
     if (on_wall(l, b, gap.ends.first) && on_wall(l, b, gap.ends.second)) {
@@ -137,7 +137,7 @@ std::optional<std::pair<std::size_t, std::int64_t>> place(std::span<const View> 
   }
   const View m{mid(gap.ends.first.x, gap.ends.second.x), mid(gap.ends.first.y, gap.ends.second.y)};
   for (std::size_t i = 0; i < n; ++i) {
-    const Line l = wall(i);
+    const DoorsLine l = wall(i);
     if (l.squared == 0 || !parallel(l, gap) || !on_wall(l, outline[(i + 1) % n], m)) continue;
     return std::pair{i, sat_sub(projection(l, m), gap.width.v / 2)};
   }
@@ -161,7 +161,7 @@ std::vector<Gap> drawn_gaps(const job::DrawnRoom& room, std::span<const View> ou
     if (!lengths || lengths->wall >= outline.size()) continue;
     const job::DrawnDoor& door = (*room.doors)[i];
     const std::size_t w = lengths->wall;
-    const Line l = line_of(outline[w], outline[(w + 1) % outline.size()]);
+    const DoorsLine l = line_of(outline[w], outline[(w + 1) % outline.size()]);
     const std::int64_t from = lengths->from_corner.v;
     Gap gap;
     gap.hint = std::pair{lengths->wall, lengths->from_corner};
@@ -266,7 +266,7 @@ std::optional<WallAt> wall_at(const std::vector<Group>& groups, View p, std::int
       for (std::size_t i = 0; i < ring.size(); ++i) {
         const View a = ring[i], b = ring[(i + 1) % ring.size()];
         if (a == b) continue;
-        const Line l = line_of(a, b);
+        const DoorsLine l = line_of(a, b);
         const i128 q = dot(l, p);
         const u128 c = magnitude_of(cross(l, sat_sub(p.x, a.x), sat_sub(p.y, a.y)));
         const Wide c2 = times(c, c);
@@ -301,7 +301,7 @@ std::vector<OpeningShape> drawn_openings(std::span<const solve::SolvedDoor> door
     if (door.wall >= n) continue;
     const View a = corners[door.wall];
     const View b = corners[(door.wall + 1) % n];
-    const Line l = line_of(a, b);
+    const DoorsLine l = line_of(a, b);
     OpeningShape shape;
     shape.wall_start = a;
     shape.wall_end = b;

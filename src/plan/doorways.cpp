@@ -28,7 +28,7 @@ bool on_side(View p, View q, View x) {
 }
 
 // A reference that points at no room counts as no stairs.
-bool is_stairs(const std::vector<Group>& groups, RoomRef r) {
+bool doorways_is_stairs(const std::vector<Group>& groups, RoomRef r) {
   if (r.first >= groups.size() || r.second >= groups[r.first].rooms.size()) return false;
   return groups[r.first].rooms[r.second].flight.has_value();
 }
@@ -109,7 +109,7 @@ std::vector<TwoDoorways> two_doorways(const Plan& plan) {
     const Entry& p = entries[i];
     if (is_matched[i] || !p.landing) continue;
     const Landing& l = *p.landing;
-    if (is_stairs(groups, l.room) || is_stairs(groups, p.room)) continue;
+    if (doorways_is_stairs(groups, l.room) || doorways_is_stairs(groups, p.room)) continue;
     for (std::size_t j = 0; j < entries.size(); ++j) {
       const Entry& u = entries[j];
       if (u.room != l.room || is_matched[j]) continue;
@@ -137,7 +137,7 @@ std::optional<Side> no_wall_at(const std::vector<Group>& groups, RoomRef room, V
   for (const Side& s : room_sides(groups)) {
     if (s.room == room || s.a == s.b) continue;
     if (!on_line(s.a, s.b, a) || !on_line(s.a, s.b, b) || !overlap_along(a, b, s.a, s.b)) continue;
-    if (is_stairs(groups, s.room)) continue;
+    if (doorways_is_stairs(groups, s.room)) continue;
     return s;
   }
   return std::nullopt;

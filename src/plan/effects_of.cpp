@@ -19,10 +19,10 @@ namespace plan::effects {
 
 namespace {
 
-using Floor = std::vector<geom::Shape>;
+using EffectsOfFloor = std::vector<geom::Shape>;
 using Place = std::pair<std::size_t, std::size_t>;
 
-__int128 doubled(const Floor& floor) {
+__int128 doubled(const EffectsOfFloor& floor) {
   __int128 sum = 0;
   for (const auto& s : floor) sum += s.twice_area();
   return sum;
@@ -50,17 +50,17 @@ std::int64_t sub_sat(std::int64_t a, std::int64_t b) {
 }
 
 // A region that can't be worked out (points beyond the geometry's limit) counts as no floor.
-Floor united(const Floor& floor) {
+EffectsOfFloor united(const EffectsOfFloor& floor) {
   auto r = geom::union_(floor);
-  return r ? std::move(*r) : Floor{};
+  return r ? std::move(*r) : EffectsOfFloor{};
 }
 
-Floor common(const Floor& a, const Floor& b) {
+EffectsOfFloor common(const EffectsOfFloor& a, const EffectsOfFloor& b) {
   auto r = geom::intersection(a, b);
-  return r ? std::move(*r) : Floor{};
+  return r ? std::move(*r) : EffectsOfFloor{};
 }
 
-std::optional<Place> find(const std::vector<Group>& groups, std::string_view id) {
+std::optional<Place> effects_of_find(const std::vector<Group>& groups, std::string_view id) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
     for (std::size_t r = 0; r < groups[g].rooms.size(); ++r) {
       if (groups[g].rooms[r].id == id) return Place{g, r};
@@ -77,7 +77,7 @@ bool has(const std::vector<std::string>& ids, std::string_view id) {
   return std::ranges::find(ids, id) != ids.end();
 }
 
-std::optional<geom::Box> grown(const Floor& floor, std::int64_t pad) {
+std::optional<geom::Box> grown(const EffectsOfFloor& floor, std::int64_t pad) {
   auto box = geom::bounds(floor);
   if (!box) return box;
   box->least = {sub_sat(box->least.x, pad), sub_sat(box->least.y, pad)};
@@ -137,8 +137,8 @@ std::string sheet(const units::Length& width) { return width.fmt_sheet(); }
 
 }  // namespace
 
-bool touch(const Floor& a, const Floor& b) {
-  Floor both = a;
+bool touch(const EffectsOfFloor& a, const EffectsOfFloor& b) {
+  EffectsOfFloor both = a;
   both.insert(both.end(), b.begin(), b.end());
   return united(both).size() < united(a).size() + united(b).size();
 }
@@ -164,7 +164,7 @@ std::vector<DoorEntry> joins(const std::vector<Group>& groups,
                              const std::vector<std::string>& ids) {
   std::vector<DoorEntry> out;
   for (const auto& id : ids) {
-    const RoomShape* room = room_at(groups, find(groups, id));
+    const RoomShape* room = room_at(groups, effects_of_find(groups, id));
     if (!room) continue;
     for (const auto& d : room->openings) {
       if (d.leads_to && has(ids, *d.leads_to)) continue;
@@ -256,16 +256,17 @@ std::vector<Effect> file_effects(const job::Job& before, const job::Job& after,
 
 std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Plan& after,
                        const job::Job& job_after, const std::vector<std::string>& picked,
-                       std::string_view merged, const Floor& added, const Floor& sides) {
+                       std::string_view merged, const EffectsOfFloor& added,
+                       const EffectsOfFloor& sides) {
   const __int128 added_area = doubled(added);
-  const auto merged_at = find(after.groups, merged);
+  const auto merged_at = effects_of_find(after.groups, merged);
   if (!merged_at) return {Effect{MergedMissing{}}};
   const RoomShape& merged_room = *room_at(after.groups, merged_at);
 
   std::vector<const RoomShape*> picked_rooms;
   std::vector<std::string> picked_parts;
   for (const auto& id : picked) {
-    if (const RoomShape* r = room_at(before.groups, find(before.groups, id))) {
+    if (const RoomShape* r = room_at(before.groups, effects_of_find(before.groups, id))) {
       picked_rooms.push_back(r);
       if (r->merged)
         picked_parts.insert(picked_parts.end(), r->merged->parts.begin(), r->merged->parts.end());
@@ -278,14 +279,14 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
       merged_room.merged ? merged_room.merged->parts : std::vector<std::string>{};
 
   std::vector<Effect> out;
-  Floor picked_floor;
+  EffectsOfFloor picked_floor;
   for (const RoomShape* r : picked_rooms) {
     auto f = merge::room_geom(*r);
     picked_floor.insert(picked_floor.end(), f.begin(), f.end());
   }
-  const Floor picked_union = united(picked_floor);
-  const Floor merged_floor = merge::room_geom(merged_room);
-  const Floor merged_union = united(merged_floor);
+  const EffectsOfFloor picked_union = united(picked_floor);
+  const EffectsOfFloor merged_floor = merge::room_geom(merged_room);
+  const EffectsOfFloor merged_union = united(merged_floor);
   const __int128 expected = add_sat(added_area, doubled(picked_union));
   const __int128 got = doubled(merged_union);
   if (expected != got) out.push_back(Effect{FloorSum{expected, got}});
@@ -296,7 +297,7 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
 
   auto room_checks = [&](const RoomShape& r, Place r_at, bool contact,
                          std::optional<std::size_t>& found_group) {
-    const auto a_at = find(after.groups, r.id);
+    const auto a_at = effects_of_find(after.groups, r.id);
     if (!a_at) {
       out.push_back(Effect{RoomChange{r.name, "whether it is on the plan"}});
       return;
@@ -388,7 +389,7 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
     }
 
     if (!contact) return;
-    const Floor f = merge::room_geom(r);
+    const EffectsOfFloor f = merge::room_geom(r);
     const auto fb = geom::bounds(f);
     if (!fb || !(meet(*fb, box_before) || meet(*fb, box_after))) return;
     bool tb = false;
@@ -451,7 +452,7 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
 
   for (const auto& g : after.groups) {
     for (const auto& r : g.rooms) {
-      if (r.id != merged && !find(before.groups, r.id)) {
+      if (r.id != merged && !effects_of_find(before.groups, r.id)) {
         out.push_back(Effect{RoomChange{r.name, "whether it is on the plan"}});
       }
     }
@@ -470,7 +471,8 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
   }
   auto name_in = [](const Plan& p, const DoorEntry& e) -> std::string {
     if (e.other) {
-      if (const RoomShape* r = room_at(p.groups, find(p.groups, *e.other))) return r->name;
+      if (const RoomShape* r = room_at(p.groups, effects_of_find(p.groups, *e.other)))
+        return r->name;
     }
     return "the stairs";
   };

@@ -22,7 +22,7 @@ geom::Ring ring_of(const std::vector<View>& points) {
 }
 
 // The area sum stops at the largest 128-bit value rather than wrapping.
-i128 summed(const std::vector<geom::Shape>& shapes) {
+i128 floors_summed(const std::vector<geom::Shape>& shapes) {
   i128 sum = 0;
   for (const auto& s : shapes) sum = exact::add_sat128(sum, s.twice_area());
   return sum;
@@ -77,7 +77,7 @@ std::vector<geom::Shape> room_geom(const RoomShape& room) {
 
 __int128 twice_size(const RoomShape& room) {
   const auto united = geom::union_(room_geom(room));
-  return united ? summed(*united) : 0;
+  return united ? floors_summed(*united) : 0;
 }
 
 std::pair<std::size_t, std::size_t> larger(const std::vector<Group>& groups,
@@ -95,7 +95,7 @@ std::pair<std::size_t, std::size_t> larger(const std::vector<Group>& groups,
 
 __int128 shared(const geom::Shape& shape, const std::vector<geom::Shape>& shapes) {
   const auto both = geom::intersection({shape}, shapes);
-  return both ? summed(*both) : 0;
+  return both ? floors_summed(*both) : 0;
 }
 
 std::optional<geom::Shape> one_piece(const std::vector<geom::Shape>& shapes) {

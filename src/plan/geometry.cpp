@@ -27,7 +27,7 @@ int turn(View o, View b, View c) {
 }
 
 // Whether p lies in the box spanned by a and b, bounds included.
-bool in_box(View a, View b, View p) {
+bool geometry_in_box(View a, View b, View p) {
   return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
          p.y <= std::max(a.y, b.y);
 }
@@ -73,7 +73,7 @@ bool holds(std::span<const View> ring, View p) {
     const View a = ring[i];
     const View b = ring[(i + 1) % n];
     // The box test first: it is cheap and passes over nearly every side.
-    if (in_box(a, b, p) && turn(a, b, p) == 0) return true;
+    if (geometry_in_box(a, b, p) && turn(a, b, p) == 0) return true;
     if ((p.y < a.y) != (p.y < b.y)) {
       // Strictly right of p: (p.x - a.x)(b.y - a.y) against (p.y - a.y)(b.x - a.x), the sense
       // of the comparison following the side's direction.
@@ -154,8 +154,8 @@ bool segments_meet(View a1, View a2, View b1, View b2) {
   const int d1 = turn(a1, a2, b1), d2 = turn(a1, a2, b2);
   const int d3 = turn(b1, b2, a1), d4 = turn(b1, b2, a2);
   if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-  return (d1 == 0 && in_box(a1, a2, b1)) || (d2 == 0 && in_box(a1, a2, b2)) ||
-         (d3 == 0 && in_box(b1, b2, a1)) || (d4 == 0 && in_box(b1, b2, a2));
+  return (d1 == 0 && geometry_in_box(a1, a2, b1)) || (d2 == 0 && geometry_in_box(a1, a2, b2)) ||
+         (d3 == 0 && geometry_in_box(b1, b2, a1)) || (d4 == 0 && geometry_in_box(b1, b2, a2));
 }
 
 Scale Scale::fit(View min, View max, std::int64_t width, std::int64_t height) {

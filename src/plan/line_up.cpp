@@ -12,7 +12,7 @@ using exact::i128;
 using exact::sat_add;
 using exact::sign;
 
-bool listed(const std::vector<std::size_t>& moving, std::size_t g) {
+bool line_up_listed(const std::vector<std::size_t>& moving, std::size_t g) {
   return std::find(moving.begin(), moving.end(), g) != moving.end();
 }
 
@@ -21,7 +21,7 @@ bool listed(const std::vector<std::size_t>& moving, std::size_t g) {
 template <class Each>
 void standing_squares(const Plan& plan, const std::vector<std::size_t>& moving, Each each) {
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (listed(moving, g)) continue;
+    if (line_up_listed(moving, g)) continue;
     const auto& rooms = plan.groups[g].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r)
       for (const Square& s : squares(rooms[r], {0, 0}))
@@ -36,7 +36,7 @@ bool same_product(i128 a, i128 b, i128 c, i128 d) {
 }
 
 // Whether 2m (twice a point) lies on the segment p-q, ends included.
-bool on_segment(View p, View q, i128 mx2, i128 my2) {
+bool line_up_on_segment(View p, View q, i128 mx2, i128 my2) {
   const i128 px = i128{p.x} * 2, py = i128{p.y} * 2, qx = i128{q.x} * 2, qy = i128{q.y} * 2;
   if (mx2 < std::min(px, qx) || mx2 > std::max(px, qx)) return false;
   if (my2 < std::min(py, qy) || my2 > std::max(py, qy)) return false;
@@ -127,13 +127,13 @@ std::optional<std::pair<std::size_t, std::size_t>> door_room(const Plan& plan,
                                                              const std::vector<std::size_t>& moving,
                                                              View p, View q) {
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (listed(moving, g)) continue;
+    if (line_up_listed(moving, g)) continue;
     const auto& rooms = plan.groups[g].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r)
       for (const OpeningShape& o : rooms[r].openings) {
         if (!o.ends) continue;
         const auto& [e1, e2] = *o.ends;
-        if (on_segment(p, q, i128{e1.x} + e2.x, i128{e1.y} + e2.y)) return std::pair{g, r};
+        if (line_up_on_segment(p, q, i128{e1.x} + e2.x, i128{e1.y} + e2.y)) return std::pair{g, r};
       }
   }
   return std::nullopt;

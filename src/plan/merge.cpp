@@ -41,7 +41,7 @@ bool measured(const RoomShape& room) { return !room.measured_by && !room.merged;
 
 // The parts' floors united into one piece, or none: parts that don't touch, touch only at a point,
 // or lie beyond what the booleans take.
-std::optional<geom::Shape> united(std::span<const RoomShape> parts) {
+std::optional<geom::Shape> merge_united(std::span<const RoomShape> parts) {
   std::vector<geom::Shape> all;
   for (const RoomShape& part : parts) {
     std::vector<geom::Shape> floor = room_geom(part);
@@ -54,7 +54,7 @@ std::optional<geom::Shape> united(std::span<const RoomShape> parts) {
 }
 
 // Whether p lies on the segment a-b: on its line exactly and within its box.
-bool on_side(View a, View b, View p) {
+bool merge_on_side(View a, View b, View p) {
   const i128 wx = i128{b.x} - a.x, wy = i128{b.y} - a.y;
   const i128 px = i128{p.x} - a.x, py = i128{p.y} - a.y;
   if (exact::compare(exact::product(wx, py), exact::product(wy, px)) != 0) return false;
@@ -108,7 +108,7 @@ std::vector<OpeningShape> carried_openings(std::span<const RoomShape> parts,
       if (!o.ends) continue;
       for (std::size_t i = 1; i <= n; ++i) {
         const View s0 = outline[i - 1], s1 = outline[i % n];
-        if (on_side(s0, s1, o.ends->first) && on_side(s0, s1, o.ends->second)) {
+        if (merge_on_side(s0, s1, o.ends->first) && merge_on_side(s0, s1, o.ends->second)) {
           out.push_back(reseated(o, s0, s1, inside_left));
           break;
         }
@@ -163,7 +163,7 @@ std::optional<View> start_point(const job::Merge& merge, const std::vector<Group
 }
 
 // The square of a distance, held at the largest value rather than wrapping.
-exact::u128 squared(i128 dx, i128 dy) {
+exact::u128 merge_squared(i128 dx, i128 dy) {
   constexpr exact::u128 top = ~exact::u128{0};
   const auto sq = [](exact::u128 m) { return m >> 64 != 0 ? top : m * m; };
   const exact::u128 a = sq(exact::magnitude_of(dx)), b = sq(exact::magnitude_of(dy));
@@ -175,7 +175,7 @@ std::size_t corner_near(const std::vector<View>& outline, View p) {
   std::size_t best = 0;
   exact::u128 best_d = 0;
   for (std::size_t k = 0; k < outline.size(); ++k) {
-    const exact::u128 d = squared(i128{outline[k].x} - p.x, i128{outline[k].y} - p.y);
+    const exact::u128 d = merge_squared(i128{outline[k].x} - p.x, i128{outline[k].y} - p.y);
     if (k == 0 || d < best_d) best = k, best_d = d;
   }
   return best;
@@ -399,7 +399,7 @@ std::vector<MergeProblem> take_out(const job::Job& job, std::vector<Group>& grou
 
     std::vector<RoomShape> shapes;
     for (const Pos& p : parts) shapes.push_back(groups[p.first].rooms[p.second]);
-    const std::optional<geom::Shape> floor = united(shapes);
+    const std::optional<geom::Shape> floor = merge_united(shapes);
     if (!floor) {
       problems.push_back({MergeProblem::Kind::NotTouching, merge.id, {}});
       continue;
@@ -437,7 +437,7 @@ std::optional<OpenMerge> open_merge(const job::Job& job, const std::vector<Group
     if (const auto at = find_room(groups, part))
       parts.push_back(groups[at->first].rooms[at->second]);
   }
-  const std::optional<geom::Shape> floor = united(parts);
+  const std::optional<geom::Shape> floor = merge_united(parts);
   if (floor && holes_kept(*floor, parts, {}).kind == HolesKept::Kind::Kept)
     out.outline = view_ring(floor->outer);
   return out;

@@ -14,9 +14,9 @@ using exact::i128;
 using exact::sat_add;
 using exact::sat_neg;
 using exact::sat_sub;
-using Dir = std::pair<std::int64_t, std::int64_t>;
+using MoveDir = std::pair<std::int64_t, std::int64_t>;
 
-Dir turned(Dir d, unsigned n) {
+MoveDir move_turned(MoveDir d, unsigned n) {
   switch (n) {
   case 1: return {sat_neg(d.second), d.first};
   case 2: return {sat_neg(d.first), sat_neg(d.second)};
@@ -32,7 +32,7 @@ struct Turn {
   std::int64_t dy;
 
   void point(View& p) const {
-    const Dir t = turned({p.x, p.y}, n);
+    const MoveDir t = move_turned({p.x, p.y}, n);
     p = {sat_add(t.first, dx), sat_add(t.second, dy)};
   }
   void points(std::vector<View>& ring) const {
@@ -45,7 +45,7 @@ struct Turn {
     point(s.first);
     point(s.second);
   }
-  void direction(Dir& d) const { d = turned(d, n); }
+  void direction(MoveDir& d) const { d = move_turned(d, n); }
 };
 
 void turn_room(RoomShape& room, const Turn& t) {
@@ -94,7 +94,7 @@ void turn_room(RoomShape& room, const Turn& t) {
 // A run mark's value is where its line crosses the plan's axis, so it turns as that point does.
 void turn_mark(RunMark& mark, const Turn& t) {
   const bool on_x = mark.plan_axis == job::Axis::x;
-  const Dir line = turned(on_x ? Dir{mark.value.v, 0} : Dir{0, mark.value.v}, t.n);
+  const MoveDir line = move_turned(on_x ? MoveDir{mark.value.v, 0} : MoveDir{0, mark.value.v}, t.n);
   const bool now_x = (t.n % 2 == 1) ? !on_x : on_x;
   mark.plan_axis = now_x ? job::Axis::x : job::Axis::y;
   mark.value.v = now_x ? sat_add(line.first, t.dx) : sat_add(line.second, t.dy);

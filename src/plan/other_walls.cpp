@@ -65,14 +65,16 @@ Frac reduced(i128 num, i128 den) {
   return {num, den};
 }
 
-W256 w(i128 v) { return wide::from_i128(v); }
+W256 other_walls_w(i128 v) { return wide::from_i128(v); }
 
 // a.x * b.y - a.y * b.x and a.x * b.x + a.y * b.y of 64-bit differences, exactly.
 W256 cross256(i128 ax, i128 ay, i128 bx, i128 by) {
-  return wide::sub(wide::smul(w(ax), w(by)), wide::smul(w(ay), w(bx)));
+  return wide::sub(wide::smul(other_walls_w(ax), other_walls_w(by)),
+                   wide::smul(other_walls_w(ay), other_walls_w(bx)));
 }
 W256 dot256(i128 ax, i128 ay, i128 bx, i128 by) {
-  return wide::add(wide::smul(w(ax), w(bx)), wide::smul(w(ay), w(by)));
+  return wide::add(wide::smul(other_walls_w(ax), other_walls_w(bx)),
+                   wide::smul(other_walls_w(ay), other_walls_w(by)));
 }
 
 // |v|^2 of a vector of 64-bit differences, held at the largest 128-bit value.
@@ -198,7 +200,8 @@ View from_frame(const Plan& plan, Point p) {
 }
 
 bool less(const Frac& a, const Frac& b) {
-  return wide::compare(wide::smul(w(a.num), w(b.den)), wide::smul(w(b.num), w(a.den))) < 0;
+  return wide::compare(wide::smul(other_walls_w(a.num), other_walls_w(b.den)),
+                       wide::smul(other_walls_w(b.num), other_walls_w(a.den))) < 0;
 }
 
 std::vector<RoomWall> faces_of(const geom::Ring& ring, units::Length wall) {
@@ -211,9 +214,8 @@ std::vector<RoomWall> faces_of(const geom::Ring& ring, units::Length wall) {
     if (a == b) continue;
     const i128 nx = ccw ? i128{b.y} - a.y : i128{a.y} - b.y;
     const i128 ny = ccw ? i128{a.x} - b.x : i128{b.x} - a.x;
-    const W256 norm2 =
-        wide::add(wide::from_u128(magnitude_of(nx) * magnitude_of(nx)),
-                  wide::from_u128(magnitude_of(ny) * magnitude_of(ny)));
+    const W256 norm2 = wide::add(wide::from_u128(magnitude_of(nx) * magnitude_of(nx)),
+                                 wide::from_u128(magnitude_of(ny) * magnitude_of(ny)));
     out.push_back({a, b, {out_part(wv, nx, norm2), out_part(wv, ny, norm2)}});
   }
   return out;
@@ -242,8 +244,8 @@ std::vector<geom::Shape> walled(const std::vector<geom::Ring>& rings,
       // Where the two outer faces meet: c.a + p.out + s * dp with s = (dc x (p.out - c.out)) / X.
       const W256 num = cross256(dcx, dcy, i128{p.out.x} - c.out.x, i128{p.out.y} - c.out.y);
       Point m = plus(c.a, p.out);
-      if (auto step = round_div(wide::smul(num, w(dpx)), x)) m.x = sat_add(m.x, *step);
-      if (auto step = round_div(wide::smul(num, w(dpy)), x)) m.y = sat_add(m.y, *step);
+      if (auto step = round_div(wide::smul(num, other_walls_w(dpx)), x)) m.x = sat_add(m.x, *step);
+      if (auto step = round_div(wide::smul(num, other_walls_w(dpy)), x)) m.y = sat_add(m.y, *step);
       all.push_back(geom::Shape::simple({c.a, plus(c.a, p.out), m, plus(c.a, c.out)}));
     }
   }
@@ -392,7 +394,8 @@ std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::in
       if (f.a.x == f.b.x || f.a.y == f.b.y) {
         const i128 len = f.a.x == f.b.x ? static_cast<i128>(magnitude_of(i128{f.b.y} - f.a.y))
                                         : static_cast<i128>(magnitude_of(i128{f.b.x} - f.a.x));
-        const i128 s = static_cast<i128>(wide::low_u128(wide::udiv(wide::mul(uc, w(len)), dd)));
+        const i128 s =
+            static_cast<i128>(wide::low_u128(wide::udiv(wide::mul(uc, other_walls_w(len)), dd)));
         i128 dist = s;
         corner = f.a, end = f.b;
         if (len - s < s) corner = f.b, end = f.a, dist = len - s;

@@ -15,7 +15,7 @@ using exact::u128;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-std::string_view trimmed(std::string_view s) {
+std::string_view outline_trimmed(std::string_view s) {
   while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
   while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
   return s;
@@ -85,7 +85,7 @@ std::expected<std::pair<units::Length, units::Length>, std::string> parse_size(
   }
   units::Length sides[2];
   for (std::size_t i = 0; i < 2; ++i) {
-    const std::string_view piece = trimmed(pieces[i]);
+    const std::string_view piece = outline_trimmed(pieces[i]);
     auto read = units::Length::parse_typed(piece, false);
     if (!read) return std::unexpected(std::move(read.error()));
     if (read->v <= 0) return std::unexpected(fmt::format("{}: must be more than 0", piece));

@@ -23,7 +23,7 @@ using exact::u128;
 
 namespace {
 
-bool meet(const Face& a, const Face& b) {
+bool over_clear_meet(const Face& a, const Face& b) {
   return a.vertical == b.vertical && a.side == -b.side && a.at == b.at &&
          std::max(a.from, b.from) < std::min(a.to, b.to);
 }
@@ -59,7 +59,7 @@ struct Move {
     for (std::size_t i = 0; i < other_faces.size(); ++i) {
       for (const Face& f : other_faces[i]) {
         for (const Face& m : mine) {
-          if (m.side == side && meet(m, f)) return i;
+          if (m.side == side && over_clear_meet(m, f)) return i;
         }
       }
     }
@@ -80,7 +80,7 @@ struct Move {
       for (std::size_t i = 0; i < other_faces.size(); ++i) {
         const auto& faces = other_faces[i];
         const bool touching = std::ranges::any_of(leading, [&](const Face& m) {
-          return std::ranges::any_of(faces, [&](const Face& f) { return meet(m, f); });
+          return std::ranges::any_of(faces, [&](const Face& f) { return over_clear_meet(m, f); });
         });
         if (touching) continue;
         for (const Face& f : faces) {
@@ -100,7 +100,7 @@ struct Move {
   }
 };
 
-struct Candidate {
+struct OverClearCandidate {
   std::int64_t r = 0;
   std::int64_t side = 0;
   std::int64_t position = 0;
@@ -113,10 +113,10 @@ struct Search {
   View wanted;
   std::int64_t reach;
 
-  std::vector<Candidate> candidates(bool x_axis, std::int64_t s) const {
+  std::vector<OverClearCandidate> candidates(bool x_axis, std::int64_t s) const {
     const std::int64_t w = x_axis ? wanted.x : wanted.y;
     const std::int64_t base = x_axis ? start.x : start.y;
-    std::vector<Candidate> out;
+    std::vector<OverClearCandidate> out;
     std::set<std::pair<std::int64_t, std::int64_t>> seen;
     const auto mine = move.moved_faces(start, x_axis);
     for (const Face& m : mine) {
@@ -136,13 +136,14 @@ struct Search {
         }
       }
     }
-    std::ranges::stable_sort(out, {}, [&](const Candidate& c) { return sat_abs(sat_sub(s, c.r)); });
+    std::ranges::stable_sort(out, {},
+                             [&](const OverClearCandidate& c) { return sat_abs(sat_sub(s, c.r)); });
     return out;
   }
 
   // The candidate on one axis with the other axis at `other`; the result when a stopper meets
   // and nothing lies over.
-  std::optional<Cleared> attempt(bool x_axis, const Candidate& c, std::int64_t other,
+  std::optional<Cleared> attempt(bool x_axis, const OverClearCandidate& c, std::int64_t other,
                                  std::int64_t s) const {
     const View at =
         x_axis ? View{sat_add(start.x, c.r), other} : View{other, sat_add(start.y, c.r)};
@@ -166,17 +167,17 @@ struct Search {
   }
 
   Cleared run(bool search_x, bool search_y, std::int64_t sx, std::int64_t sy) const {
-    const auto xs = search_x ? candidates(true, sx) : std::vector<Candidate>{};
-    const auto ys = search_y ? candidates(false, sy) : std::vector<Candidate>{};
+    const auto xs = search_x ? candidates(true, sx) : std::vector<OverClearCandidate>{};
+    const auto ys = search_y ? candidates(false, sy) : std::vector<OverClearCandidate>{};
     const std::int64_t at_y = sat_add(start.y, sy), at_x = sat_add(start.x, sx);
-    for (const Candidate& c : xs) {
+    for (const OverClearCandidate& c : xs) {
       if (auto r = attempt(true, c, at_y, sx)) {
         r->step_y = sy;
         r->moved_y = sy != 0;
         return *r;
       }
     }
-    for (const Candidate& c : ys) {
+    for (const OverClearCandidate& c : ys) {
       if (auto r = attempt(false, c, at_x, sy)) {
         r->step_x = sx;
         r->moved_x = sx != 0;
@@ -184,9 +185,9 @@ struct Search {
       }
     }
     if (search_x && search_y) {
-      for (const Candidate& cx : xs) {
+      for (const OverClearCandidate& cx : xs) {
         const std::int64_t x = sat_add(start.x, cx.r);
-        for (const Candidate& cy : ys) {
+        for (const OverClearCandidate& cy : ys) {
           auto r = attempt(false, cy, x, sy);
           if (!r) continue;
           if (move.stopper({x, sat_add(start.y, cy.r)}, true, cx.side)) {
@@ -222,13 +223,13 @@ struct Search {
       out.moved_x = sx != 0;
       return out;
     }
-    for (const Candidate& c : ys) {
+    for (const OverClearCandidate& c : ys) {
       if (auto r = attempt(false, c, free.x, sy)) {
         r->blocked_x = true;
         return *r;
       }
     }
-    for (const Candidate& c : xs) {
+    for (const OverClearCandidate& c : xs) {
       if (auto r = attempt(true, c, free.y, sx)) {
         r->blocked_y = true;
         return *r;
@@ -291,7 +292,7 @@ Stay stay_put(const Plan& plan, std::span<const std::size_t> moved, View target,
       const auto mine = move.moved_faces({0, 0}, x_axis);
       const bool touching = std::ranges::any_of(mine, [&](const Face& m) {
         return std::ranges::any_of(move.other_faces, [&](const std::vector<Face>& faces) {
-          return std::ranges::any_of(faces, [&](const Face& f) { return meet(m, f); });
+          return std::ranges::any_of(faces, [&](const Face& f) { return over_clear_meet(m, f); });
         });
       });
       if (touching) out.push_back(0);
@@ -366,7 +367,7 @@ std::vector<Ring> rings_of(const RoomShape& room) {
   return out;
 }
 
-struct Entry {
+struct OverClearEntry {
   std::int64_t lo, hi, x0, x1;
 };
 
@@ -378,7 +379,7 @@ struct RowPair {
   std::int64_t lo = 0;
   std::int64_t hi = 0;
   bool exact = false;
-  std::optional<std::pair<std::int64_t, std::vector<std::vector<Entry>>>> cache{};
+  std::optional<std::pair<std::int64_t, std::vector<std::vector<OverClearEntry>>>> cache{};
   bool filling = false;
 
   // The blocked stretches at vertical offset y, appended.
@@ -395,15 +396,15 @@ struct RowPair {
       const i128 range = i128{hi} - lo;
       const i128 height = std::max<i128>(range / 32, 64);
       const std::size_t bands = static_cast<std::size_t>(range / height + 1);
-      std::vector<std::vector<Entry>> filed(bands);
+      std::vector<std::vector<OverClearEntry>> filed(bands);
       auto band = [&](std::int64_t v) {
         const i128 k = (i128{v} - lo) / height;
         return static_cast<std::size_t>(std::clamp<i128>(k, 0, bands - 1));
       };
       for (const Rect& r : ra) {
         for (const Rect& s : rb) {
-          const Entry e{sat_sub(s.y0, r.y1), sat_sub(s.y1, r.y0), sat_sub(s.x0, r.x1),
-                        sat_sub(s.x1, r.x0)};
+          const OverClearEntry e{sat_sub(s.y0, r.y1), sat_sub(s.y1, r.y0), sat_sub(s.x0, r.x1),
+                                 sat_sub(s.x1, r.x0)};
           if (i128{e.hi} - e.lo < 2) continue;
           for (std::size_t k = band(e.lo); k <= band(e.hi); ++k) filed[k].push_back(e);
         }
@@ -414,7 +415,7 @@ struct RowPair {
     const auto& [height, filed] = *cache;
     const i128 k = (i128{y} - lo) / height;
     const std::size_t at = k < 1 ? 0 : std::min(static_cast<std::size_t>(k), filed.size() - 1);
-    for (const Entry& e : filed[at]) {
+    for (const OverClearEntry& e : filed[at]) {
       if (e.lo < y && y < e.hi) out.emplace_back(e.x0, e.x1);
     }
   }
@@ -434,8 +435,8 @@ bool inside(const std::vector<Stretch>& joined, i128 x) {
 }
 
 // The first grid x from fx outward (right when `right`) outside every stretch, within reach.
-std::optional<i128> nearest(const std::vector<Stretch>& joined, std::int64_t fx, i128 reach,
-                            bool right) {
+std::optional<i128> over_clear_nearest(const std::vector<Stretch>& joined, std::int64_t fx,
+                                       i128 reach, bool right) {
   i128 x = fx;
   for (std::size_t guard = 0; guard <= joined.size(); ++guard) {
     if ((x > fx ? x - fx : fx - x) > reach) return std::nullopt;
@@ -541,8 +542,8 @@ std::optional<View> nearest_spot(const Floors& floors, View free) {
         joined.push_back(s);
       }
     }
-    const auto right = nearest(joined, fx, reach, true);
-    const auto left = nearest(joined, fx, reach, false);
+    const auto right = over_clear_nearest(joined, fx, reach, true);
+    const auto left = over_clear_nearest(joined, fx, reach, false);
     std::vector<i128> xs;
     if (exact_pairs.empty()) {
       if (right) xs.push_back(*right);

@@ -21,7 +21,7 @@ using Vec = std::pair<std::int64_t, std::int64_t>;
 View midpoint(View a, View b) { return {mid(a.x, b.x), mid(a.y, b.y)}; }
 
 // The point's coordinate along the line and across it.
-struct Line {
+struct PinsLine {
   bool horizontal = false;  // the line y = c
   std::int64_t c = 0;
 
@@ -56,7 +56,8 @@ std::optional<Pin> on_opening(const Group& group, const RunMark& mark, const Roo
   return std::nullopt;
 }
 
-std::optional<Pin> on_wall(const Group& group, const Line& line, const RoomFilter& accepts) {
+std::optional<Pin> pins_on_wall(const Group& group, const PinsLine& line,
+                                const RoomFilter& accepts) {
   std::optional<Pin> kept;
   std::int64_t kept_length = 0;
   for (std::size_t r = 0; r < group.rooms.size(); ++r) {
@@ -105,7 +106,7 @@ Pin corner_pin(std::size_t room, const std::vector<View>& polygon, std::size_t i
   return pin;
 }
 
-std::optional<Pin> on_corner(const Group& group, const Line& line, const RoomFilter& accepts) {
+std::optional<Pin> on_corner(const Group& group, const PinsLine& line, const RoomFilter& accepts) {
   for (std::size_t r = 0; r < group.rooms.size(); ++r) {
     if (!accepts(r)) continue;
     const RoomShape& room = group.rooms[r];
@@ -123,7 +124,7 @@ std::optional<Pin> on_corner(const Group& group, const Line& line, const RoomFil
 
 // The other coordinate where the wall meets the line, or none when the wall misses it or its
 // differences leave 64 bits.
-std::optional<std::int64_t> crossing(const Wall& w, const Line& line) {
+std::optional<std::int64_t> pins_crossing(const Wall& w, const PinsLine& line) {
   const std::int64_t a = line.along(w.a);
   const std::int64_t b = line.along(w.b);
   if (line.c < std::min(a, b) || line.c > std::max(a, b)) return std::nullopt;
@@ -139,13 +140,14 @@ std::optional<std::int64_t> crossing(const Wall& w, const Line& line) {
   return static_cast<std::int64_t>(other);
 }
 
-std::optional<Pin> on_crossing(const Group& group, const Line& line, const RoomFilter& accepts) {
+std::optional<Pin> on_crossing(const Group& group, const PinsLine& line,
+                               const RoomFilter& accepts) {
   std::optional<Pin> kept;
   std::int64_t kept_other = 0;
   for (std::size_t r = 0; r < group.rooms.size(); ++r) {
     if (!accepts(r)) continue;
     for (const Wall& w : group.rooms[r].walls) {
-      const auto other = crossing(w, line);
+      const auto other = pins_crossing(w, line);
       if (!other || (kept && *other >= kept_other)) continue;
       kept_other = *other;
       kept = Pin{};
@@ -160,7 +162,7 @@ std::optional<Pin> on_crossing(const Group& group, const Line& line, const RoomF
   return kept;
 }
 
-Pin loose(const Group& group, const Line& line) {
+Pin loose(const Group& group, const PinsLine& line) {
   Pin p;
   p.kind = PinKind::Loose;
   if (line.horizontal) {
@@ -180,10 +182,10 @@ bool has_start(const Group& group, std::size_t r) {
 }  // namespace
 
 void pin(Pin& out, const Group& group, const RunMark& mark, const RoomFilter& accepts) {
-  const Line line{mark.plan_axis == job::Axis::y, mark.value.v};
+  const PinsLine line{mark.plan_axis == job::Axis::y, mark.value.v};
   if (auto p = on_opening(group, mark, accepts)) {
     out = *p;
-  } else if (auto w = on_wall(group, line, accepts)) {
+  } else if (auto w = pins_on_wall(group, line, accepts)) {
     out = *w;
   } else if (auto c = on_corner(group, line, accepts)) {
     out = *c;

@@ -21,7 +21,7 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t negated(std::int64_t v) { return v == kMin ? kMax : -v; }
+std::int64_t room_shape_negated(std::int64_t v) { return v == kMin ? kMax : -v; }
 
 // The solver's axes turned to the way the room's start point grows: plan y runs down.
 struct Axes {
@@ -29,7 +29,7 @@ struct Axes {
   bool flip_y = false;
 
   View operator()(solve::Point p) const {
-    return {flip_x ? negated(p.x) : p.x, flip_y ? negated(p.y) : p.y};
+    return {flip_x ? room_shape_negated(p.x) : p.x, flip_y ? room_shape_negated(p.y) : p.y};
   }
   std::vector<View> operator()(const std::vector<solve::Point>& ps) const {
     std::vector<View> out;

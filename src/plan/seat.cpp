@@ -21,24 +21,24 @@ using namespace exact;
 namespace {
 
 // `base` moved by step * k / den in one coordinate; a move past 64 bits leaves `base` as it is.
-std::int64_t moved(std::int64_t base, std::int64_t step, std::int64_t k, std::int64_t den) {
+std::int64_t seat_moved(std::int64_t base, std::int64_t step, std::int64_t k, std::int64_t den) {
   const auto q = fit64(i128{step} * k / den);
   return q ? sat_add(base, *q) : base;
 }
 
 // p + u * k, u a direction with 1024 standing for 1.
-View along(View p, View u, std::int64_t k) {
-  return {moved(p.x, u.x, k, 1024), moved(p.y, u.y, k, 1024)};
+View seat_along(View p, View u, std::int64_t k) {
+  return {seat_moved(p.x, u.x, k, 1024), seat_moved(p.y, u.y, k, 1024)};
 }
 
 // (p - from) . u, not divided.
-i128 dot(View p, View from, View u) {
+i128 seat_dot(View p, View from, View u) {
   return i128{sat_sub(p.x, from.x)} * u.x + i128{sat_sub(p.y, from.y)} * u.y;
 }
 
 // The place of p along the wall from `from`, in sixteenths; 0 when it doesn't fit.
-std::int64_t projection(View p, View from, View u) {
-  return fit64(dot(p, from, u) / 1024).value_or(0);
+std::int64_t seat_projection(View p, View from, View u) {
+  return fit64(seat_dot(p, from, u) / 1024).value_or(0);
 }
 
 // How far p lies off the wall line; the largest value when that doesn't fit.
@@ -59,7 +59,7 @@ std::optional<Taken> closet_span(const Doorway& d, View p, View u) {
   std::int64_t lo = most;
   std::int64_t hi = least;
   auto take = [&](View c) {
-    const std::int64_t t = projection(c, p, u);
+    const std::int64_t t = seat_projection(c, p, u);
     lo = std::min(lo, t);
     hi = std::max(hi, t);
   };
@@ -179,8 +179,8 @@ std::vector<OpeningShape> openings(const job::Room& room, const solve::SolvedRoo
         if (k < i) ++l;
       }
     }
-    const View spread{moved(p.x, sat_sub(q.x, p.x), l + 1, h + 1),
-                      moved(p.y, sat_sub(q.y, p.y), l + 1, h + 1)};
+    const View spread{seat_moved(p.x, sat_sub(q.x, p.x), l + 1, h + 1),
+                      seat_moved(p.y, sat_sub(q.y, p.y), l + 1, h + 1)};
 
     const units::Length w = solve::opening_width(o, solved, i);
 
@@ -192,8 +192,8 @@ std::vector<OpeningShape> openings(const job::Room& room, const solve::SolvedRoo
     std::vector<Taken> taken = spans;
     for (const Seated& s : seated) {
       if (!((s.a == a && s.b == b) || (s.a == b && s.b == a))) continue;
-      const std::int64_t ta = projection(s.end_a, p, u);
-      const std::int64_t tb = projection(s.end_b, p, u);
+      const std::int64_t ta = seat_projection(s.end_a, p, u);
+      const std::int64_t tb = seat_projection(s.end_b, p, u);
       taken.emplace_back(std::min(ta, tb), std::max(ta, tb));
     }
 
@@ -203,23 +203,23 @@ std::vector<OpeningShape> openings(const job::Room& room, const solve::SolvedRoo
     OpeningShape shape;
     const std::int64_t half = w.v / 2;
     if (const auto f = fitting(i)) {
-      shape.middle = along(p, u, sat_add(f->v, half));
-      shape.ends = std::pair{along(p, u, f->v), along(p, u, sat_add(f->v, w.v))};
+      shape.middle = seat_along(p, u, sat_add(f->v, half));
+      shape.ends = std::pair{seat_along(p, u, f->v), seat_along(p, u, sat_add(f->v, w.v))};
       shape.from_corner = *f;
     } else {
-      const std::int64_t t = projection(spread, p, u);
+      const std::int64_t t = seat_projection(spread, p, u);
       const std::int64_t start = sat_sub(t, half);
       if (const auto s = free_spot(start, w.v, len->v, taken)) {
-        const View c = *s == start ? spread : along(p, u, sat_add(*s, half));
-        const i128 d = dot(q, p, u);
+        const View c = *s == start ? spread : seat_along(p, u, sat_add(*s, half));
+        const i128 d = seat_dot(q, p, u);
         auto on_wall = [&](View e) {
-          if (dot(e, p, u) > d) e = q;
-          if (dot(e, p, u) < 0) e = p;
+          if (seat_dot(e, p, u) > d) e = q;
+          if (seat_dot(e, p, u) < 0) e = p;
           return e;
         };
         shape.middle = c;
-        shape.ends =
-            std::pair{on_wall(along(c, u, -half)), on_wall(along(c, u, sat_sub(w.v, half)))};
+        shape.ends = std::pair{on_wall(seat_along(c, u, -half)),
+                               on_wall(seat_along(c, u, sat_sub(w.v, half)))};
       }
     }
     if (shape.ends) seated.push_back({a, b, shape.ends->first, shape.ends->second});

@@ -10,19 +10,19 @@ namespace plan {
 
 namespace {
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t shape_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t shape_least = std::numeric_limits<std::int64_t>::min();
 
 // Plan coordinates saturate instead of wrapping.
 std::int64_t minus(std::int64_t a, std::int64_t b) {
   std::int64_t out = 0;
-  if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? most : least;
+  if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? shape_most : shape_least;
   return out;
 }
 
-std::int64_t negated(std::int64_t a) { return a == least ? most : -a; }
+std::int64_t shape_negated(std::int64_t a) { return a == shape_least ? shape_most : -a; }
 
-__int128 plus(__int128 a, __int128 b) {
+__int128 shape_plus(__int128 a, __int128 b) {
   __int128 out = 0;
   if (__builtin_add_overflow(a, b, &out)) {
     return b < 0 ? std::numeric_limits<__int128>::min() : std::numeric_limits<__int128>::max();
@@ -52,7 +52,7 @@ __int128 twice_area(const std::vector<View>& polygon) {
     const View p = polygon[i];
     const View q = polygon[(i + 1) % n];
     // Each product fits in 128 bits, and so does their difference; only the sum can run over.
-    sum = plus(sum, static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y);
+    sum = shape_plus(sum, static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y);
   }
   return sum;
 }
@@ -108,7 +108,7 @@ std::vector<Wall> walls(const std::vector<View>& polygon, bool inside_left) {
     wall.text = length ? length->fmt_inch() : "?";
     wall.a = a;
     wall.b = b;
-    wall.normal = inside_left ? std::pair{negated(dy), dx} : std::pair{dy, negated(dx)};
+    wall.normal = inside_left ? std::pair{shape_negated(dy), dx} : std::pair{dy, shape_negated(dx)};
     out.push_back(std::move(wall));
   }
   return out;

@@ -19,7 +19,7 @@ using exact::sign;
 using Offset = std::pair<std::int64_t, std::int64_t>;
 
 // side * t for a side of +1 or -1, the negation saturating.
-std::int64_t times(std::int64_t side, std::int64_t t) { return side < 0 ? sat_neg(t) : t; }
+std::int64_t snap_times(std::int64_t side, std::int64_t t) { return side < 0 ? sat_neg(t) : t; }
 
 // The doorway snap halves toward minus infinity (an arithmetic shift), unlike every other
 // halving of the plan.
@@ -107,7 +107,7 @@ std::optional<Tried> doorway_snap(const Group& moved, const std::vector<Other>& 
     for (const auto& list : theirs)
       for (const GapFace& o : list) {
         if (o.vertical != m.vertical || o.side + m.side != 0) continue;
-        const std::int64_t target = sat_sub(o.at, times(m.side, wall));
+        const std::int64_t target = sat_sub(o.at, snap_times(m.side, wall));
         const std::int64_t d = sat_sub(target, m.at);
         if (sat_abs(d) > reach) continue;
         const std::int64_t h = half_down(sat_sub(o.middle2, m.middle2));
@@ -120,8 +120,8 @@ std::optional<Tried> doorway_snap(const Group& moved, const std::vector<Other>& 
   const GapFace& o = best->o;
   const std::int64_t s = best->m.side;
   const std::int64_t mid = half_down(o.middle2);
-  const std::int64_t near = sat_sub(best->target, times(s, 256));
-  const std::int64_t far = sat_add(o.at, times(s, 256));
+  const std::int64_t near = sat_sub(best->target, snap_times(s, 256));
+  const std::int64_t far = sat_add(o.at, snap_times(s, 256));
   if (o.vertical) {
     t.dx = sat_add(dx, best->d);
     t.dy = sat_add(dy, best->h);
@@ -244,7 +244,7 @@ Tried snap_group_to(const Plan& plan, std::size_t group, std::int64_t dx, std::i
                 [&](const auto& e) { return e.first == f.wall && e.second == other.id; }) ||
             std::ranges::any_of(
                 other.open, [&](const auto& e) { return e.first == o.wall && e.second == own.id; });
-        const std::int64_t gap = times(f.side, wall);
+        const std::int64_t gap = snap_times(f.side, wall);
         const std::int64_t target = flush ? o.at : sat_sub(o.at, gap);
         const std::int64_t d = sat_sub(target, f.at);
         // A face that has gone past its target is measured from the far side of the wall.

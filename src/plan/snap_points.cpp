@@ -20,7 +20,7 @@ using Segment = std::pair<View, View>;
 std::int64_t dist(std::int64_t a, std::int64_t b) { return sat_abs(sat_sub(a, b)); }
 
 // s * v for a slope s of +1 or -1, the negation saturating.
-std::int64_t times(int s, std::int64_t v) { return s < 0 ? sat_neg(v) : v; }
+std::int64_t snap_points_times(int s, std::int64_t v) { return s < 0 ? sat_neg(v) : v; }
 
 std::int64_t inch_x(const Plan& plan, std::int64_t x) {
   return sat_add(plan.origin.x, round16(sat_sub(x, plan.origin.x)));
@@ -165,13 +165,13 @@ PointSnap snap_point(const Plan& plan, const Skip& skip, std::int64_t x, std::in
       for (const int s : {1, -1}) {
         View c;
         if (hx) {
-          c = {hx->value, sat_add(a.y, times(s, sat_sub(hx->value, a.x)))};
+          c = {hx->value, sat_add(a.y, snap_points_times(s, sat_sub(hx->value, a.x)))};
         } else if (hy) {
-          c = {sat_add(a.x, times(s, sat_sub(hy->value, a.y))), hy->value};
+          c = {sat_add(a.x, snap_points_times(s, sat_sub(hy->value, a.y))), hy->value};
         } else {
-          const std::int64_t t2 = sat_add(times(s, sat_sub(y, a.y)), sat_sub(x, a.x));
+          const std::int64_t t2 = sat_add(snap_points_times(s, sat_sub(y, a.y)), sat_sub(x, a.x));
           const std::int64_t u = round16(t2 / 2);
-          c = {sat_add(a.x, u), sat_add(a.y, times(s, u))};
+          c = {sat_add(a.x, u), sat_add(a.y, snap_points_times(s, u))};
         }
         if (c == a) continue;
         const std::int64_t ex = dist(c.x, x);

@@ -28,7 +28,7 @@ bool within(View a, View p, std::int64_t reach) {
   return sat_abs(sat_sub(a.x, p.x)) <= reach && sat_abs(sat_sub(a.y, p.y)) <= reach;
 }
 
-View step(View s, std::int64_t k, View d) {
+View split_line_step(View s, std::int64_t k, View d) {
   return {exact::clamp64(i128{s.x} + i128{k} * d.x), exact::clamp64(i128{s.y} + i128{k} * d.y)};
 }
 
@@ -92,7 +92,7 @@ std::optional<SplitSnap> along_direction(const std::vector<std::pair<View, View>
   const View d = *best;
   const i128 k128 = (2 * best_dot + best_len) / (2 * best_len);
   const std::int64_t k = exact::fit64(k128).value_or(0);
-  const View end = step(s, k, d);
+  const View end = split_line_step(s, k, d);
   if (k == 0 || !within(end, pointer, reach)) return std::nullopt;
 
   std::optional<View> hit;
@@ -107,7 +107,7 @@ std::optional<SplitSnap> along_direction(const std::vector<std::pair<View, View>
     const i128 num = exact::add_sat128(exact::mul_sat128(2, cross_aw), cross_dw);
     const auto t = exact::fit64(num / (2 * cross_dw));
     if (!t || *t == 0) continue;
-    const View c = step(s, *t, d);
+    const View c = split_line_step(s, *t, d);
     const bool in_box =
         c.x >= sat_sub(std::min(a.x, b.x), 1) && c.x <= sat_add(std::max(a.x, b.x), 1) &&
         c.y >= sat_sub(std::min(a.y, b.y), 1) && c.y <= sat_add(std::max(a.y, b.y), 1);

@@ -22,7 +22,7 @@ using exact::sat_mul;
 using exact::sat_sub;
 using exact::sign;
 
-View moved(View p, std::int64_t by, std::pair<std::int64_t, std::int64_t> dir) {
+View stairs_moved(View p, std::int64_t by, std::pair<std::int64_t, std::int64_t> dir) {
   return {sat_add(p.x, sat_mul(by, dir.first)), sat_add(p.y, sat_mul(by, dir.second))};
 }
 
@@ -67,15 +67,16 @@ FlightShape flight_shape(std::span<const View> corners, const solve::SolvedFligh
   // The solver keeps flights over 99 steps off the plan, so the count here stays small.
   for (std::uint32_t i = 1; i < solved.steps; ++i) {
     const std::int64_t offset = sat_mul(static_cast<std::int64_t>(i), tread.v);
-    shape.lines.emplace_back(moved(p[0], offset, down), moved(p[1], offset, down));
+    shape.lines.emplace_back(stairs_moved(p[0], offset, down), stairs_moved(p[1], offset, down));
   }
   const std::int64_t inset = std::min(run / 4, tread.v / 2);
-  const View tip = moved(middle(p[2], p[3]), exact::sat_neg(inset), down);
-  shape.arrow = {moved(middle(p[0], p[1]), inset, down), tip};
+  const View tip = stairs_moved(middle(p[2], p[3]), exact::sat_neg(inset), down);
+  shape.arrow = {stairs_moved(middle(p[0], p[1]), inset, down), tip};
   const std::int64_t head =
       std::max<std::int64_t>(std::min(sat_sub(run, sat_mul(2, inset)) / 3, solved.width.v / 4), 1);
-  const View back = moved(tip, exact::sat_neg(head), down);
-  shape.head = {{tip, moved(back, head, across)}, {tip, moved(back, exact::sat_neg(head), across)}};
+  const View back = stairs_moved(tip, exact::sat_neg(head), down);
+  shape.head = {{tip, stairs_moved(back, head, across)},
+                {tip, stairs_moved(back, exact::sat_neg(head), across)}};
   return shape;
 }
 

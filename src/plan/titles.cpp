@@ -18,7 +18,7 @@ namespace {
 using units::text::decode;
 using units::text::Decoded;
 
-constexpr std::string_view dot = " \u00B7 ";
+constexpr std::string_view titles_dot = " \u00B7 ";
 
 std::vector<std::string_view> words_of(std::string_view s) {
   std::vector<std::string_view> out;
@@ -81,7 +81,7 @@ std::string area_title(std::string_view tag) {
 std::string case_title(std::string_view case_name) {
   const auto split = split_case(case_name);
   if (!split) return std::string(case_name);
-  return fmt::format("{}{}{}", date::date_text(split->date), dot, area_title(split->area));
+  return fmt::format("{}{}{}", date::date_text(split->date), titles_dot, area_title(split->area));
 }
 
 std::optional<std::string> area_beside(std::string_view name, std::string_view tag) {
@@ -128,11 +128,11 @@ JobTitle job_title(const job::Job& job) {
       return {*date, std::nullopt};
     }
     if (!date) return {n->name, std::nullopt};
-    return {fmt::format("{}{}{}", n->name, dot, *date), std::nullopt};
+    return {fmt::format("{}{}{}", n->name, titles_dot, *date), std::nullopt};
   }
   if (!n) return {case_title(job.case_), std::nullopt};
   if (!n->area) return {n->name, date};
-  return {fmt::format("{}{}{}", n->name, dot, *n->area), date};
+  return {fmt::format("{}{}{}", n->name, titles_dot, *n->area), date};
 }
 
 std::optional<std::string> customer_line(const job::Job& job) {
@@ -143,7 +143,7 @@ std::optional<std::string> customer_line(const job::Job& job) {
   if (auto address = job::written(c.address)) parts.push_back(*address);
   if (auto city = job::written(c.city)) parts.push_back(*city);
   if (parts.empty()) return std::nullopt;
-  return fmt::format("{}", fmt::join(parts, dot));
+  return fmt::format("{}", fmt::join(parts, titles_dot));
 }
 
 std::string names_word(const std::vector<std::string>& names) {

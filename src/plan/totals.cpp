@@ -24,9 +24,9 @@ using exact::sat_add;
 using exact::sat_sub;
 
 // A room shape standing for a measured flight is counted from the solver's list instead.
-bool counted(const RoomShape& room) { return !room.flight || room.measured_by.has_value(); }
+bool totals_counted(const RoomShape& room) { return !room.flight || room.measured_by.has_value(); }
 
-bool listed(std::span<const std::string> ids, std::string_view id) {
+bool totals_listed(std::span<const std::string> ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -83,7 +83,7 @@ void fill_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedF
   std::int64_t perimeter = 0;
   for (const Group& g : plan.groups) {
     for (const RoomShape& room : g.rooms) {
-      if (!counted(room)) continue;
+      if (!totals_counted(room)) continue;
       total = sat_add(total, room.sf_hundredths);
       perimeter = sat_add(perimeter, room.perimeter.v);
     }
@@ -95,7 +95,8 @@ void fill_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedF
 
   plan.no_carpet.clear();
   auto no_carpet = [&](const std::string& id) {
-    if (!job::room_carpet(layout, id) && !listed(plan.no_carpet, id)) plan.no_carpet.push_back(id);
+    if (!job::room_carpet(layout, id) && !totals_listed(plan.no_carpet, id))
+      plan.no_carpet.push_back(id);
   };
   for (const Group& g : plan.groups) {
     for (const RoomShape& room : g.rooms) no_carpet(room.id);
@@ -105,11 +106,12 @@ void fill_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedF
   std::int64_t off = 0;
   for (const Group& g : plan.groups) {
     for (const RoomShape& room : g.rooms) {
-      if (counted(room) && listed(plan.no_carpet, room.id)) off = sat_add(off, room.sf_hundredths);
+      if (totals_counted(room) && totals_listed(plan.no_carpet, room.id))
+        off = sat_add(off, room.sf_hundredths);
     }
   }
   for (const solve::SolvedFlight& f : flights) {
-    if (listed(plan.no_carpet, f.id)) off = sat_add(off, f.counted.sf_hundredths());
+    if (totals_listed(plan.no_carpet, f.id)) off = sat_add(off, f.counted.sf_hundredths());
   }
   plan.no_carpet_hundredths = off;
   plan.carpet_hundredths = sat_sub(total, off);
@@ -118,7 +120,7 @@ void fill_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedF
   if (layout) {
     for (const Group& g : plan.groups) {
       for (const RoomShape& room : g.rooms) {
-        if (!counted(room)) continue;
+        if (!totals_counted(room)) continue;
         const auto index = layout->room_product_index(room.id);
         if (!index || !boxed(*layout, *index)) continue;
         HardRoom hard;

@@ -16,13 +16,13 @@ using exact::dot_checked;
 using exact::i128;
 
 // (b - a) x (c - a), or none.
-Checked cross(View a, View b, View c) {
+Checked trace_cross(View a, View b, View c) {
   return cross_checked(i128{b.x} - a.x, i128{b.y} - a.y, i128{c.x} - a.x, i128{c.y} - a.y);
 }
 
-int sign(i128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int trace_sign(i128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-bool in_box(View p, View a, View b) {
+bool trace_in_box(View p, View a, View b) {
   return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
          p.y <= std::max(a.y, b.y);
 }
@@ -30,15 +30,16 @@ bool in_box(View p, View a, View b) {
 enum class Meet : std::uint8_t { No, Yes, CannotTell };
 
 // Whether walls a-b and p-q cross or touch.
-Meet meet(View a, View b, View p, View q) {
-  const auto abp = cross(a, b, p), abq = cross(a, b, q);
-  const auto pqa = cross(p, q, a), pqb = cross(p, q, b);
+Meet trace_meet(View a, View b, View p, View q) {
+  const auto abp = trace_cross(a, b, p), abq = trace_cross(a, b, q);
+  const auto pqa = trace_cross(p, q, a), pqb = trace_cross(p, q, b);
   if (!abp || !abq || !pqa || !pqb) return Meet::CannotTell;
-  if (sign(*abp) * sign(*abq) < 0 && sign(*pqa) * sign(*pqb) < 0) return Meet::Yes;
-  if (*abp == 0 && in_box(p, a, b)) return Meet::Yes;
-  if (*abq == 0 && in_box(q, a, b)) return Meet::Yes;
-  if (*pqa == 0 && in_box(a, p, q)) return Meet::Yes;
-  if (*pqb == 0 && in_box(b, p, q)) return Meet::Yes;
+  if (trace_sign(*abp) * trace_sign(*abq) < 0 && trace_sign(*pqa) * trace_sign(*pqb) < 0)
+    return Meet::Yes;
+  if (*abp == 0 && trace_in_box(p, a, b)) return Meet::Yes;
+  if (*abq == 0 && trace_in_box(q, a, b)) return Meet::Yes;
+  if (*pqa == 0 && trace_in_box(a, p, q)) return Meet::Yes;
+  if (*pqb == 0 && trace_in_box(b, p, q)) return Meet::Yes;
   return Meet::No;
 }
 
@@ -66,7 +67,7 @@ PathCheck path_checked(const std::vector<View>& points, bool closed) {
     }
     for (std::size_t j = i + 2; j < walls; ++j) {
       if (closed && i == 0 && j == walls - 1) continue;  // they share point 0
-      switch (meet(a, b, points[j], end(j))) {
+      switch (trace_meet(a, b, points[j], end(j))) {
       case Meet::Yes: return PathCheck::NotClear;
       case Meet::CannotTell: return PathCheck::CannotTell;
       case Meet::No: break;

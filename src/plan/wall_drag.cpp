@@ -40,7 +40,7 @@ std::optional<View> wall_move(View a, View b, std::int64_t dx, std::int64_t dy) 
   return View{*mx, *my};
 }
 
-std::optional<View> moved(View p, View by) {
+std::optional<View> wall_drag_moved(View p, View by) {
   std::int64_t x = 0, y = 0;
   if (__builtin_add_overflow(p.x, by.x, &x) || __builtin_add_overflow(p.y, by.y, &y)) {
     return std::nullopt;
@@ -93,7 +93,7 @@ WallDrag shift_wall(std::span<const View> corners, std::size_t wall, std::int64_
   const View a = corners[wall], b = corners[(wall + 1) % n];
   const std::optional<View> move = wall_move(a, b, dx, dy);
   if (!move) return out;
-  const std::optional<View> na = moved(a, *move), nb = moved(b, *move);
+  const std::optional<View> na = wall_drag_moved(a, *move), nb = wall_drag_moved(b, *move);
   if (!na || !nb) return out;
   out.corners[wall] = *na;
   out.corners[(wall + 1) % n] = *nb;
@@ -130,7 +130,7 @@ WallDrag drag_wall(std::span<const View> corners, std::size_t wall, std::int64_t
   const View a = corners[wall], b = corners[next];
   const std::optional<View> move = wall_move(a, b, dx, dy);
   if (!move || a == b || *move == View{}) return WallDrag::still(corners, wall);
-  const std::optional<View> na = moved(a, *move), nb = moved(b, *move);
+  const std::optional<View> na = wall_drag_moved(a, *move), nb = wall_drag_moved(b, *move);
   if (!na || !nb) return WallDrag::still(corners, wall);
   const std::uint8_t s1 = straight_through(corners[(n + wall - 1) % n], a, b);
   const std::uint8_t s2 = straight_through(a, b, corners[(wall + 2) % n]);

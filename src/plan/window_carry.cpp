@@ -25,7 +25,7 @@ doors::Gap window_span(std::pair<View, View> ends, units::Length width,
   return gap;
 }
 
-i128 cross(i128 ax, i128 ay, i128 bx, i128 by) { return ax * by - ay * bx; }
+i128 window_carry_cross(i128 ax, i128 ay, i128 bx, i128 by) { return ax * by - ay * bx; }
 
 // The point where p + r t / d lands on one axis, when every step fits; rounded so that the
 // remainder is never negative: down for d > 0, up for d < 0.
@@ -187,10 +187,10 @@ std::optional<View> cross_at(View p, View q, View s0, View s1) {
   const std::int64_t rx = sat_sub(q.x, p.x), ry = sat_sub(q.y, p.y);
   const std::int64_t sx = sat_sub(s1.x, s0.x), sy = sat_sub(s1.y, s0.y);
   const std::int64_t wx = sat_sub(s0.x, p.x), wy = sat_sub(s0.y, p.y);
-  const i128 d = cross(rx, ry, sx, sy);
+  const i128 d = window_carry_cross(rx, ry, sx, sy);
   if (d == 0) return std::nullopt;
-  const i128 t = cross(wx, wy, sx, sy);
-  const i128 u = cross(wx, wy, rx, ry);
+  const i128 t = window_carry_cross(wx, wy, sx, sy);
+  const i128 u = window_carry_cross(wx, wy, rx, ry);
   const auto between = [d](i128 v) { return d > 0 ? v >= 0 && v <= d : v <= 0 && v >= d; };
   if (!between(t) || !between(u)) return std::nullopt;
   const std::optional<std::int64_t> x = crossing_axis(p.x, rx, t, d);

@@ -12,7 +12,7 @@ namespace plan {
 
 namespace {
 
-std::string sheet(std::int64_t v) { return units::Length{v}.fmt_sheet(); }
+std::string writers_sheet(std::int64_t v) { return units::Length{v}.fmt_sheet(); }
 
 std::uint16_t degrees(std::uint8_t turns) { return static_cast<std::uint16_t>((turns & 3) * 90); }
 
@@ -57,8 +57,8 @@ std::expected<job::Placement, Refused> with_origin(const job::Job& job, const Pl
   // A measured flight standing alone is placed by its own command, as a room.
   if (g.measured_flight()) return std::unexpected(Refused::NotMovable);
 
-  job::PlacedOrigin entry{g.section, g.id, sheet(exact::sat_sub(x, plan.origin.x)),
-                          sheet(exact::sat_sub(plan.origin.y, y)), degrees(turns)};
+  job::PlacedOrigin entry{g.section, g.id, writers_sheet(exact::sat_sub(x, plan.origin.x)),
+                          writers_sheet(exact::sat_sub(plan.origin.y, y)), degrees(turns)};
   job::Placement out = placement_or_new(job);
   write_entry(out.origins, std::optional(std::move(entry)), [&](const job::PlacedOrigin& e) {
     return e.section == g.section && e.origin == g.id;
@@ -88,7 +88,8 @@ std::expected<job::Placement, Refused> with_room(const job::Job& job, const Plan
 
   std::optional<job::PlacedRoom> entry;
   if (x != 0 || y != 0 || (turns & 3) != 0)
-    entry = job::PlacedRoom{alone.room, sheet(x), sheet(exact::sat_neg(y)), degrees(turns)};
+    entry = job::PlacedRoom{alone.room, writers_sheet(x), writers_sheet(exact::sat_neg(y)),
+                            degrees(turns)};
   write_entry(out.rooms, std::move(entry),
               [&](const job::PlacedRoom& e) { return e.room == alone.room; });
   return out;
@@ -116,7 +117,7 @@ std::expected<job::Placement, Refused> door_moved(const job::Job& job, const Pla
     entry.room = shape.id;
     entry.opening = opening;
   }
-  entry.from_corner = sheet(distance);
+  entry.from_corner = writers_sheet(distance);
 
   job::Placement out = placement_or_new(job);
   const std::string key_room = entry.room;
