@@ -46,7 +46,7 @@ namespace {
 using layout::Length;
 
 // `count` pieces spread over 12 rooms, both ways, on a fixed seed.
-std::vector<layout::RoomLay> rooms(int count) {
+std::vector<layout::RoomLay> pack_rooms(int count) {
   bench::Picker pick(60100);
   std::vector<layout::RoomLay> out(12);
   for (std::size_t r = 0; r < out.size(); ++r) {
@@ -75,7 +75,7 @@ std::vector<layout::RoomLay> rooms(int count) {
 }
 
 void BM_Pack(benchmark::State& state) {
-  const auto laid = rooms(static_cast<int>(state.range(0)));
+  const auto laid = pack_rooms(static_cast<int>(state.range(0)));
   const layout::Settings s = bench::roll_12ft();
   const bool nest = state.range(1) != 0;
   for (auto _ : state) {
@@ -87,7 +87,7 @@ void BM_Pack(benchmark::State& state) {
 BENCHMARK(BM_Pack)->ArgsProduct({{60, 100}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_RollOf(benchmark::State& state) {
-  const auto laid = rooms(static_cast<int>(state.range(0)));
+  const auto laid = pack_rooms(static_cast<int>(state.range(0)));
   const layout::Settings s = bench::roll_12ft();
   const bool warm = state.range(1) != 0;
   layout::forget_call();
@@ -141,7 +141,7 @@ BENCHMARK(BM_SpotKnown)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The memos' sizes after what one search might ask on one thread: every room's way turned in
 // turn and every gap size, each packed with nesting and measured without.
 void BM_MemoPeak(benchmark::State& state) {
-  auto laid = rooms(static_cast<int>(state.range(0)));
+  auto laid = pack_rooms(static_cast<int>(state.range(0)));
   std::size_t rolls = 0, spots = 0;
   for (auto _ : state) {
     layout::forget_call();

@@ -66,12 +66,12 @@ BENCHMARK(BM_LayOutRolls)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-constexpr std::string_view stems[] = {"2026-09-22_stairs-hall", "2026-06-22_whole-house"};
+constexpr std::string_view rolls_stems[] = {"2026-09-22_stairs-hall", "2026-06-22_whole-house"};
 
 // Args: sample (0 with a stair flight, 1 without), posed processors.
 void BM_LayOutRollsSample(benchmark::State& state) {
   const layout::testing::Planned sample =
-      layout::testing::planned(bench_samples::sample_job(stems[state.range(0)])).value();
+      layout::testing::planned(bench_samples::sample_job(rolls_stems[state.range(0)])).value();
   const layout::run::Pose pose(static_cast<std::size_t>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(sample));
 }

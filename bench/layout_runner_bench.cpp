@@ -23,7 +23,7 @@ namespace {
 
 using layout::Length;
 
-std::vector<layout::RoomLay> rooms(std::uint64_t seed) {
+std::vector<layout::RoomLay> runner_rooms(std::uint64_t seed) {
   bench::Picker pick(seed);
   std::vector<layout::RoomLay> out(12);
   for (std::size_t r = 0; r < out.size(); ++r)
@@ -45,7 +45,7 @@ std::vector<layout::RoomLay> rooms(std::uint64_t seed) {
 
 std::vector<std::vector<layout::RoomLay>> tries(std::size_t n) {
   std::vector<std::vector<layout::RoomLay>> out;
-  for (std::size_t k = 0; k < n; ++k) out.push_back(rooms(1000 + k));
+  for (std::size_t k = 0; k < n; ++k) out.push_back(runner_rooms(1000 + k));
   return out;
 }
 

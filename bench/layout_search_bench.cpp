@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> stems{"2026-06-22_whole-house", "2026-09-22_stairs-hall",
-                                                "2026-10-02_main-floor", "2026-10-20_bsmt",
-                                                "2026-10-23_mbr"};
+constexpr std::array<std::string_view, 5> search_stems{
+    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor", "2026-10-20_bsmt",
+    "2026-10-23_mbr"};
 
 struct Laid {
   std::vector<layout::RoomLay> rooms;
@@ -33,7 +33,7 @@ struct Laid {
 };
 
 // The sample's carpeted rooms, each laid the way it would choose alone; none when it won't solve.
-std::optional<Laid> laid(std::string_view stem) {
+std::optional<Laid> search_laid(std::string_view stem) {
   const auto sample = layout::testing::planned(bench_samples::sample_job(stem));
   if (!sample) return std::nullopt;
   const job::Job& kept = sample->job;
@@ -53,9 +53,9 @@ std::optional<Laid> laid(std::string_view stem) {
 }
 
 void BM_FullOn(benchmark::State& state) {
-  const std::string_view stem = stems[static_cast<std::size_t>(state.range(0))];
+  const std::string_view stem = search_stems[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(stem));
-  const std::optional<Laid> job = laid(stem);
+  const std::optional<Laid> job = search_laid(stem);
   if (!job) {
     state.SkipWithError("the sample doesn't solve");
     return;

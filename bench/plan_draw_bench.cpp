@@ -18,7 +18,7 @@ namespace {
 
 using plan::View;
 
-plan::Plan forty_rooms() {
+plan::Plan draw_forty_rooms() {
   plan::Plan plan;
   plan.wall = units::Length{64};
   plan.groups.emplace_back();
@@ -55,14 +55,14 @@ plan::Plan forty_rooms() {
 }
 
 // About 0.08 screen points per sixteenth: the whole plan on a 1600-point canvas.
-constexpr std::int64_t num = 5243, den = 65536;
+constexpr std::int64_t draw_num = 5243, draw_den = 65536;
 
 void WallsOnTheCanvas(benchmark::State& state) {
-  const plan::Plan plan = forty_rooms();
+  const plan::Plan plan = draw_forty_rooms();
   std::vector<plan::draw::Item> items;
   for (auto _ : state) {
     items.clear();
-    plan::draw::walls(plan, num, den, false, std::nullopt, items);
+    plan::draw::walls(plan, draw_num, draw_den, false, std::nullopt, items);
     benchmark::DoNotOptimize(items.data());
   }
   state.counters["items"] = static_cast<double>(items.size());
@@ -70,7 +70,7 @@ void WallsOnTheCanvas(benchmark::State& state) {
 BENCHMARK(WallsOnTheCanvas)->Unit(benchmark::kMillisecond);
 
 void WallsOnASheet(benchmark::State& state) {
-  const plan::Plan plan = forty_rooms();
+  const plan::Plan plan = draw_forty_rooms();
   std::vector<plan::draw::Item> items;
   for (auto _ : state) {
     items.clear();
@@ -82,7 +82,7 @@ void WallsOnASheet(benchmark::State& state) {
 BENCHMARK(WallsOnASheet)->Unit(benchmark::kMillisecond);
 
 void FillsAndPlanksOnTheCanvas(benchmark::State& state) {
-  const plan::Plan plan = forty_rooms();
+  const plan::Plan plan = draw_forty_rooms();
   std::vector<plan::draw::Item> items;
   for (auto _ : state) {
     items.clear();
@@ -91,7 +91,7 @@ void FillsAndPlanksOnTheCanvas(benchmark::State& state) {
       for (auto& ring : plan::draw::fill_rings(room))
         items.push_back(plan::draw::Item::Fill{std::move(ring), ink});
       if (const plan::HardRoom* hard = plan.hard_of(room.id))
-        plan::draw::planks(room, hard->lay, num, den, items);
+        plan::draw::planks(room, hard->lay, draw_num, draw_den, items);
     }
     benchmark::DoNotOptimize(items.data());
   }

@@ -39,7 +39,7 @@ const auto measure = [](std::string_view text, const plan::draw::TextLook& look)
   return plan::draw::TextSize{static_cast<std::int64_t>(text.size()) * size / 200, size / 100};
 };
 
-plan::draw::Drawing canvas() {
+plan::draw::Drawing joists_canvas() {
   plan::draw::Drawing d;
   d.setup = plan::draw::Setup::screen();
   d.scale = plan::Scale{1, 2};
@@ -52,7 +52,7 @@ void AddJoistsCold(benchmark::State& state) {
   const plan::Plan p = answered_plan();
   for (auto _ : state) {
     std::thread t([&] {
-      plan::draw::Drawing d = canvas();
+      plan::draw::Drawing d = joists_canvas();
       plan::joists::add_joists(d, p, measure);
       benchmark::DoNotOptimize(d.items.data());
     });
@@ -64,10 +64,10 @@ BENCHMARK(AddJoistsCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The frames after the first: the same plan at the same scale finds every answer stored.
 void AddJoistsWarm(benchmark::State& state) {
   const plan::Plan p = answered_plan();
-  plan::draw::Drawing first = canvas();
+  plan::draw::Drawing first = joists_canvas();
   plan::joists::add_joists(first, p, measure);
   for (auto _ : state) {
-    plan::draw::Drawing d = canvas();
+    plan::draw::Drawing d = joists_canvas();
     plan::joists::add_joists(d, p, measure);
     benchmark::DoNotOptimize(d.items.data());
   }

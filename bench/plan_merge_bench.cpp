@@ -44,14 +44,14 @@ job::DrawnRoom box(int column, int row, bool slot_left, bool slot_right) {
   return r;
 }
 
-struct Built {
+struct MergeBuilt {
   job::Job job;
   job::settings::Values values;
   solve::Solved solved;
 };
 
-Built merged_grid() {
-  Built b{{}, job::settings::Values::builtin(), {}};
+MergeBuilt merged_grid() {
+  MergeBuilt b{{}, job::settings::Values::builtin(), {}};
   b.job.drawn.emplace();
   b.job.merges.emplace();
   for (int row = 0; row < 6; ++row) {
@@ -74,7 +74,7 @@ Built merged_grid() {
 }
 
 void PlanValuesWithMerges(benchmark::State& state) {
-  const Built b = merged_grid();
+  const MergeBuilt b = merged_grid();
   for (auto _ : state) {
     benchmark::DoNotOptimize(plan::plan_values(b.job, b.solved, std::nullopt, b.values));
   }
@@ -82,7 +82,7 @@ void PlanValuesWithMerges(benchmark::State& state) {
 BENCHMARK(PlanValuesWithMerges)->Unit(benchmark::kMillisecond);
 
 void Leftovers(benchmark::State& state) {
-  const Built b = merged_grid();
+  const MergeBuilt b = merged_grid();
   const plan::Plan plan = plan::plan_values(b.job, b.solved, std::nullopt, b.values);
   const std::string found = fmt::format("{} leftover walls, {} merge problems, {} drawn problems",
                                         plan::leftover::leftovers(plan).size(),

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string feet(int sixteenths) {
+std::string tried_feet(int sixteenths) {
   return fmt::format("{}'{}", sixteenths / 192, sixteenths % 192 / 16);
 }
 
@@ -30,8 +30,10 @@ plan::Editor drawn_grid(int columns, int rows) {
       job::DrawnRoom r;
       r.id = fmt::format("D{}", row * columns + column + 1);
       r.name = fmt::format("Room {}", row * columns + column + 1);
-      r.corners = {
-          {feet(x0), feet(y0)}, {feet(x1), feet(y0)}, {feet(x1), feet(y1)}, {feet(x0), feet(y1)}};
+      r.corners = {{tried_feet(x0), tried_feet(y0)},
+                   {tried_feet(x1), tried_feet(y0)},
+                   {tried_feet(x1), tried_feet(y1)},
+                   {tried_feet(x0), tried_feet(y1)}};
       if (column + 1 < columns) r.doors = std::vector<job::DrawnDoor>{{1, "3'0", "2'8"}};
       j.drawn->push_back(std::move(r));
     }

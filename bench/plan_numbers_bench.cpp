@@ -22,7 +22,7 @@
 
 namespace {
 
-plan::Plan forty_rooms() {
+plan::Plan numbers_forty_rooms() {
   plan::Plan plan;
   plan.wall = units::Length{64};
   plan.groups.emplace_back();
@@ -57,13 +57,14 @@ plan::Plan forty_rooms() {
   return plan;
 }
 
-constexpr std::int64_t den = 65536;
+constexpr std::int64_t numbers_den = 65536;
 
 void Lengths(benchmark::State& state) {
-  const plan::Plan plan = forty_rooms();
+  const plan::Plan plan = numbers_forty_rooms();
   plan::testing::FakeMeasure fake;
-  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243,
-                                                    den, plan::draw::Setup::screen(), std::nullopt);
+  const plan::draw::Drawing d =
+      plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243, numbers_den,
+                          plan::draw::Setup::screen(), std::nullopt);
   for (auto _ : state) {
     const auto placed = plan::marks::wall_lengths_placed(plan, d, fake);
     benchmark::DoNotOptimize(placed.spots.data());
@@ -72,11 +73,12 @@ void Lengths(benchmark::State& state) {
 BENCHMARK(Lengths)->Unit(benchmark::kMillisecond);
 
 void Numbers(benchmark::State& state) {
-  const plan::Plan plan = forty_rooms();
+  const plan::Plan plan = numbers_forty_rooms();
   plan::testing::FakeMeasure fake;
   const std::int64_t num = state.range(0);
-  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, num, den,
-                                                    plan::draw::Setup::screen(), std::nullopt);
+  const plan::draw::Drawing d =
+      plan::draw::base_in(plan, plan::draw::Mode::Running, fake, num, numbers_den,
+                          plan::draw::Setup::screen(), std::nullopt);
   std::size_t crowded = 0;
   for (auto _ : state) {
     const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
@@ -91,10 +93,11 @@ BENCHMARK(Numbers)->Arg(2621)->Arg(5243)->Arg(7864)->Unit(benchmark::kMillisecon
 // The canvas's pass when a room is picked: every number placed, then those under the picked
 // room's grips moved clear.
 void PickedRoom(benchmark::State& state) {
-  const plan::Plan plan = forty_rooms();
+  const plan::Plan plan = numbers_forty_rooms();
   plan::testing::FakeMeasure fake;
-  const plan::draw::Drawing d = plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243,
-                                                    den, plan::draw::Setup::screen(), std::nullopt);
+  const plan::draw::Drawing d =
+      plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 5243, numbers_den,
+                          plan::draw::Setup::screen(), std::nullopt);
   const std::pair<std::size_t, std::size_t> picked[] = {{0, 11}};
   for (auto _ : state) {
     const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
@@ -108,7 +111,7 @@ BENCHMARK(PickedRoom)->Unit(benchmark::kMillisecond);
 // 3'6, 7'0 and 11'6 from its corner), along y across its left wall four in every other room and
 // three in the rest (at 1'0, 4'0, 7'6 and 9'0).
 plan::Plan three_hundred() {
-  plan::Plan plan = forty_rooms();
+  plan::Plan plan = numbers_forty_rooms();
   plan::Group& group = plan.groups[0];
   group.marks.clear();
   const std::int64_t along_x[] = {192, 672, 1344, 2208};

@@ -18,14 +18,14 @@
 
 namespace {
 
-struct Built {
+struct ValuesBuilt {
   job::Job job;
   job::settings::Values values;
   solve::Solved solved;
 };
 
-Built solved_grid(int columns, int rows, bool placed) {
-  Built b{bench::grid(columns, rows), job::settings::Values::builtin(), {}};
+ValuesBuilt solved_grid(int columns, int rows, bool placed) {
+  ValuesBuilt b{bench::grid(columns, rows), job::settings::Values::builtin(), {}};
   if (placed) b.job.placement.emplace();
   b.solved = solve::solve_with(b.job, b.values).value();
   return b;
@@ -34,7 +34,7 @@ Built solved_grid(int columns, int rows, bool placed) {
 // 40 rooms laid out on the sheet (arg 0) or under the stored-placement rules (arg 1), where every
 // room of the frame's group stands alone.
 void PlanValues(benchmark::State& state) {
-  const Built b = solved_grid(8, 5, state.range(0) == 1);
+  const ValuesBuilt b = solved_grid(8, 5, state.range(0) == 1);
   for (auto _ : state) {
     benchmark::DoNotOptimize(plan::plan_values(b.job, b.solved, std::nullopt, b.values));
   }
@@ -45,7 +45,7 @@ BENCHMARK(PlanValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // override value finds that origin remembered (arg 0); a change to the sheet itself works it out
 // again, with a second solve (arg 1).
 void PlanValuesWithOverrides(benchmark::State& state) {
-  Built b = solved_grid(8, 5, true);
+  ValuesBuilt b = solved_grid(8, 5, true);
   b.job.overrides = std::vector<job::Override>{{"A", "y1", "10'1"}};
   job::Job other = b.job;
   other.sections[0].marks.back().value = "1000'0";
@@ -61,7 +61,7 @@ BENCHMARK(PlanValuesWithOverrides)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 // One frame of dragging a room among 60: move it, then snap the move to the others.
 void DragRoomFrame(benchmark::State& state) {
-  const Built b = solved_grid(10, 6, true);
+  const ValuesBuilt b = solved_grid(10, 6, true);
   plan::Plan plan = plan::plan_values(b.job, b.solved, std::nullopt, b.values);
   const std::size_t group = plan.groups.size() / 2;
   const plan::GroupFilter all = [](std::size_t, const plan::Group&) { return true; };
@@ -78,7 +78,7 @@ BENCHMARK(DragRoomFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame of dragging a door along its wall: find the spot, then write it into the plan.
 void DragDoorFrame(benchmark::State& state) {
-  const Built b = solved_grid(10, 6, true);
+  const ValuesBuilt b = solved_grid(10, 6, true);
   plan::Plan plan = plan::plan_values(b.job, b.solved, std::nullopt, b.values);
   const plan::RoomRef room{plan.groups.size() / 2, 0};
   std::int64_t pointer = 200;

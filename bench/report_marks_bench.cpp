@@ -58,7 +58,7 @@ Job thirty_rooms() {
 void run(benchmark::State& state, std::int64_t den) {
   const Job job = thirty_rooms();
   const FakeMeasure fake;
-  const Look look{fake, 1, den, plan::draw::Setup::seam_sheet()};
+  const report::seams::Look look{fake, 1, den, plan::draw::Setup::seam_sheet()};
   std::size_t outside = 0;
   for (auto _ : state) {
     const PieceMarks marks = piece_marks_around(job.plan, job.layout, look, FigureSizes{}, {});

@@ -62,7 +62,7 @@ void BM_TwentyPages(benchmark::State& state) {
     state.SkipWithError(fonts.error().c_str());
     return;
   }
-  const Look look = report::draw::testing::paper_look();
+  const report::draw::Look look = report::draw::testing::paper_look();
   report::ShopHead shop{"Vandrel Floors", "555 0100", "", "", nullptr};
   Ctx ctx{&look, &*fonts, "2026-12-16", &shop};
   const std::vector<pd::Item> items = forty_rooms();

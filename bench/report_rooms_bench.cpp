@@ -20,7 +20,7 @@ namespace {
 
 using namespace report::draw;
 
-plan::Plan thirty_rooms() {
+plan::Plan rooms_thirty_rooms() {
   plan::Plan plan;
   plan.wall = units::Length{64};
   for (std::int64_t i = 0; i < 30; ++i) {
@@ -49,7 +49,7 @@ Frame area(float w, float h) {
 }
 
 void BM_RoomPrepThirtyRooms(benchmark::State& state) {
-  const plan::Plan plan = thirty_rooms();
+  const plan::Plan plan = rooms_thirty_rooms();
   const job::Job job;
   plan::testing::FakeMeasure fake;
   const plan::draw::Setup setup = plan::draw::Setup::room_sheet();

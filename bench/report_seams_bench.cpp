@@ -28,7 +28,7 @@ void prepare(benchmark::State& state, const job::Job& job) {
     state.SkipWithError(fonts.error().c_str());
     return;
   }
-  const Look look = report::draw::testing::paper_look();
+  const report::draw::Look look = report::draw::testing::paper_look();
   const Ctx ctx{&look, &*fonts, "2026-12-16", nullptr};
   const auto sample = layout::testing::planned(job);
   if (!sample) {

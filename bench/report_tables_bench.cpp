@@ -20,7 +20,7 @@ geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t 
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
-layout::Layout long_roll() {
+layout::Layout tables_long_roll() {
   layout::Layout l;
   l.settings.width = units::Length{12 * ft};
   l.settings.repeat = units::Length{3 * ft};
@@ -54,7 +54,7 @@ layout::Layout long_roll() {
 }
 
 void BM_CutList(benchmark::State& state) {
-  const layout::Layout l = long_roll();
+  const layout::Layout l = tables_long_roll();
   for (auto _ : state) {
     const report::cut::CutList list = report::cut::cut_list(l);
     benchmark::DoNotOptimize(list.trims());
@@ -64,7 +64,7 @@ void BM_CutList(benchmark::State& state) {
 BENCHMARK(BM_CutList);
 
 void BM_Strip(benchmark::State& state) {
-  const layout::Layout l = long_roll();
+  const layout::Layout l = tables_long_roll();
   for (auto _ : state) {
     const report::strip::Strip s = report::strip::strip(l);
     benchmark::DoNotOptimize(s.ticks());
