@@ -15,7 +15,9 @@ set(GRIMSELL_WARNINGS -Wall -Wextra -Werror)
 # batches they saved nothing, and a library file loading a precompiled header of the headers most
 # of its neighbours include often took longer than parsing the few it needs.)
 option(GRIMSELL_UNITY "Compile files in batches" ON)
-set(GRIMSELL_UNITY_BATCH 8 CACHE STRING "Files per batch when GRIMSELL_UNITY is on")
+# 16 files a batch cost about an eighth less than 8 over the whole tree (each batch parses much
+# the same headers).
+set(GRIMSELL_UNITY_BATCH 16 CACHE STRING "Files per batch when GRIMSELL_UNITY is on")
 
 # grimsell_batches(<target>): compiles <target>'s files in batches.
 function(grimsell_batches target)

@@ -15,7 +15,7 @@ namespace {
 using test::TempDir;
 namespace fs = std::filesystem;
 
-image::Image filled(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> px) {
+image::Image logo_filled(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> px) {
   image::Image img{w, h, {}};
   img.rgba.reserve(std::size_t{w} * h * 4);
   for (std::size_t i = 0; i < std::size_t{w} * h; ++i)
@@ -24,7 +24,7 @@ image::Image filled(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4
 }
 
 std::string png_file(std::uint32_t w, std::uint32_t h) {
-  auto bytes = image::png(filled(w, h, {30, 120, 200, 255}));
+  auto bytes = image::png(logo_filled(w, h, {30, 120, 200, 255}));
   EXPECT_TRUE(bytes);
   return bytes.value_or("");
 }

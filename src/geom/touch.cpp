@@ -7,7 +7,7 @@ namespace {
 
 using u128 = unsigned __int128;
 
-int sign(__int128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int touch_sign(__int128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // |v| for |v| < 2^64 (a difference of two 64-bit values).
 u128 magnitude(__int128 v) { return static_cast<u128>(v < 0 ? -v : v); }
@@ -23,7 +23,7 @@ std::uint64_t offset(std::int64_t lo, std::int64_t v) {
 int orient(Point p, Point q, Point r) {
   const __int128 ax = static_cast<__int128>(q.x) - p.x, ay = static_cast<__int128>(q.y) - p.y;
   const __int128 bx = static_cast<__int128>(r.x) - p.x, by = static_cast<__int128>(r.y) - p.y;
-  const int left = sign(ax) * sign(by), right = sign(ay) * sign(bx);
+  const int left = touch_sign(ax) * touch_sign(by), right = touch_sign(ay) * touch_sign(bx);
   if (left != right) return left > right ? 1 : -1;
   if (left == 0) return 0;
   const u128 l = magnitude(ax) * magnitude(by), r2 = magnitude(ay) * magnitude(bx);

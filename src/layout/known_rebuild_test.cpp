@@ -71,7 +71,7 @@ plan::RoomShape stair(std::int64_t x, std::int64_t y) {
   return r;
 }
 
-const job::settings::Values values{};
+const job::settings::Values known_rebuild_values{};
 
 // What the search settles on for the plan's main set-up.
 Layout searched(const Start& start, const std::optional<job::Layout>& layout) {
@@ -102,7 +102,7 @@ TEST_F(Remembered, EverySearchedLayoutRebuildsExactlyFromItsChoices) {
        patterned()},
   };
   for (const Case& c : cases) {
-    const Starts s = starts(c.plan, {}, c.layout, values);
+    const Starts s = starts(c.plan, {}, c.layout, known_rebuild_values);
     const Searched out = search(s.main, c.layout, 1, true);
     for (const Layout* final : {&out.first, &out.second}) {
       const std::optional<Choices> got = choices(s.main, *final, c.layout, true);
@@ -148,24 +148,24 @@ TEST_F(Remembered, AMovedRoomIsAnsweredFromTheCacheOnlyWhenNothingElseChanged) {
     const plan::RoomShape hall = rect("Hall", 5000, 0, 6 * rebuild_foot, 14 * rebuild_foot);
     const plan::Plan a = plan_of({c.here, hall});
     const plan::Plan b = plan_of({c.there, hall});
-    const Starts sa = starts(a, {}, c.layout, values);
+    const Starts sa = starts(a, {}, c.layout, known_rebuild_values);
     const std::optional<Choices> kept =
         choices(sa.main, searched(sa.main, c.layout), c.layout, true);
     ASSERT_TRUE(kept.has_value()) << c.what;
-    keep(Key::of(a, {}, c.layout, values), *kept);
+    keep(Key::of(a, {}, c.layout, known_rebuild_values), *kept);
 
-    const std::optional<Choices> hit = find(Key::of(b, {}, c.layout, values));
+    const std::optional<Choices> hit = find(Key::of(b, {}, c.layout, known_rebuild_values));
     ASSERT_EQ(hit.has_value(), c.hit) << c.what;
     if (!hit) continue;
     // The answer laid again for the moved room is the one a fresh search gives.
-    const Starts sb = starts(b, {}, c.layout, values);
+    const Starts sb = starts(b, {}, c.layout, known_rebuild_values);
     EXPECT_EQ(rebuild(sb.main, *hit, c.layout), searched(sb.main, c.layout)) << c.what;
   }
 }
 
 TEST_F(Remembered, AFlightThatWontSplitAgainLeavesNothingToRemember) {
   const plan::Plan plan = plan_of({ell(0, 0), stair(5000, 0)});
-  const Starts s = starts(plan, {}, std::nullopt, values);
+  const Starts s = starts(plan, {}, std::nullopt, known_rebuild_values);
   Layout final = searched(s.main, std::nullopt);
   RoomLay& flight = final.rooms.back();
   ASSERT_TRUE(flight.flight.has_value());
@@ -176,7 +176,7 @@ TEST_F(Remembered, AFlightThatWontSplitAgainLeavesNothingToRemember) {
 
 TEST_F(Remembered, ARebuildThatCantFollowTheChoicesGivesUp) {
   const plan::Plan plan = plan_of({ell(0, 0), stair(5000, 0)});
-  const Starts s = starts(plan, {}, std::nullopt, values);
+  const Starts s = starts(plan, {}, std::nullopt, known_rebuild_values);
   const std::optional<Choices> good =
       choices(s.main, searched(s.main, std::nullopt), std::nullopt, true);
   ASSERT_TRUE(good.has_value());
@@ -192,7 +192,7 @@ TEST_F(Remembered, ARebuildThatCantFollowTheChoicesGivesUp) {
     EXPECT_EQ(rebuild(s.main, *bad, std::nullopt), std::nullopt);
   }
   // Another set-up of another size can't take them either.
-  const Starts other = starts(plan_of({ell(0, 0)}), {}, std::nullopt, values);
+  const Starts other = starts(plan_of({ell(0, 0)}), {}, std::nullopt, known_rebuild_values);
   EXPECT_EQ(rebuild(other.main, *good, std::nullopt), std::nullopt);
   EXPECT_EQ(choices(other.main, searched(s.main, std::nullopt), std::nullopt, true), std::nullopt);
 }
@@ -225,19 +225,19 @@ TEST_F(Remembered, AHitIsWhatAFreshHeldSearchGives) {
     KNOWN.pairs.clear();
     const plan::Plan a = plan_of(c.here);
     const plan::Plan b = plan_of(c.there);
-    lay_out_threads(a, {}, c.layout, values, 1);
-    const std::optional<Choices> hit = find(Key::of(b, {}, c.layout, values));
+    lay_out_threads(a, {}, c.layout, known_rebuild_values, 1);
+    const std::optional<Choices> hit = find(Key::of(b, {}, c.layout, known_rebuild_values));
     ASSERT_TRUE(hit.has_value()) << c.what;
     // The hit rebuilds: the answer comes from the choices, not from searching again.
     const std::optional<job::Layout> record =
         hit->freed ? std::optional(without_lay(c.layout, *hit->freed)) : c.layout;
-    const Starts s = starts(b, {}, record, values);
+    const Starts s = starts(b, {}, record, known_rebuild_values);
     const Start* start = hit->from_main ? &s.main : s.second ? &*s.second : nullptr;
     ASSERT_NE(start, nullptr) << c.what;
     ASSERT_TRUE(rebuild(*start, *hit, record).has_value()) << c.what;
 
-    const Layout fresh = held_search(b, {}, c.layout, values, 1, false).layout;
-    EXPECT_EQ(lay_out_threads(b, {}, c.layout, values, 1), fresh) << c.what;
+    const Layout fresh = held_search(b, {}, c.layout, known_rebuild_values, 1, false).layout;
+    EXPECT_EQ(lay_out_threads(b, {}, c.layout, known_rebuild_values, 1), fresh) << c.what;
   }
 }
 

@@ -161,18 +161,18 @@ TEST(WithoutLay, DropsOnlyThatRoomsHeldWay) {
 namespace layout::known {
 namespace {
 
-constexpr std::int64_t inch = 16;
+constexpr std::int64_t known_inch = 16;
 
 // A 13-step flight 36" wide with step lines every 21", laid whole from its outline.
 RoomLay whole_flight(std::vector<std::uint32_t> splits = {}) {
   std::vector<Seam> lines;
   for (std::int64_t k = 0; k <= 13; ++k)
-    lines.push_back({{0, k * 21 * inch}, {36 * inch, k * 21 * inch}});
+    lines.push_back({{0, k * 21 * known_inch}, {36 * known_inch, k * 21 * known_inch}});
   solve::SolvedFlight f;
   f.id = "stairs";
   f.steps = 13;
-  f.step = Length{21 * inch};
-  f.width = Length{36 * inch};
+  f.step = Length{21 * known_inch};
+  f.width = Length{36 * known_inch};
   RoomLay room;
   room.number = 2;
   room.why = Why::Stairs;
@@ -181,7 +181,7 @@ RoomLay whole_flight(std::vector<std::uint32_t> splits = {}) {
   build_flight_pieces(
       room,
       FlightOutline{geom::Shape::simple({{0, 0}, {576, 0}, {576, 4368}, {0, 4368}}), {288, 2184}},
-      Length{36 * inch}, Settings{});
+      Length{36 * known_inch}, Settings{});
   return room;
 }
 

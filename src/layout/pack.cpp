@@ -24,7 +24,7 @@ thread_local std::vector<std::int64_t> roll_key;
 bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 
 // Within the range where widths, gaps and the usable width add up without saturating.
-bool small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
+bool pack_small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
 
 Length sum_of(const std::vector<nest::Packed>& packed) {
   std::int64_t sum = 0;
@@ -71,8 +71,8 @@ std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::v
   // The room each row has left across, so that a cut passes over full rows without looking at
   // them; exact only while no sum can saturate, and past that every row is looked at.
   const bool tame =
-      small(usable.v) && small(g.across.v) &&
-      std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return small(s.across.v); });
+      pack_small(usable.v) && pack_small(g.across.v) &&
+      std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return pack_small(s.across.v); });
   FirstFit<std::int64_t> room;
   auto next_row = [&](std::size_t from, Length across) {
     return tame ? room.find(from, across.v) : from;

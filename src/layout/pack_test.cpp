@@ -16,8 +16,8 @@ namespace {
 
 // A roll whose usable width is `usable` (no trims), gaps of `gap` when given, cuts rounded up to
 // `step`.
-Settings roll(std::int64_t usable, std::optional<std::int64_t> gap = std::nullopt,
-              std::int64_t step = 1) {
+Settings pack_roll(std::int64_t usable, std::optional<std::int64_t> gap = std::nullopt,
+                   std::int64_t step = 1) {
   Settings s;
   s.width = Length{usable};
   s.values.trim = Length{0};
@@ -28,7 +28,7 @@ Settings roll(std::int64_t usable, std::optional<std::int64_t> gap = std::nullop
   return s;
 }
 
-geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+geom::Shape pack_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
@@ -94,7 +94,7 @@ TEST_F(Packing, RowsFirstFitAcrossTheRoll) {
        {true},
        {{Length{300}, {0}, {Length{0}}}, {Length{200}, {1, 2}, {Length{0}, Length{116}}}}},
   };
-  Settings across_only = roll(400, 16);
+  Settings across_only = pack_roll(400, 16);
   across_only.values.gap_along = false;
   for (const Case& c : cases) {
     EXPECT_EQ(pack_cuts_apart(c.sizes, c.apart, across_only, false), c.rows) << c.what;
@@ -102,15 +102,15 @@ TEST_F(Packing, RowsFirstFitAcrossTheRoll) {
 }
 
 TEST_F(Packing, NothingToPack) {
-  EXPECT_TRUE(pack({}, roll(400), true, true).empty());
-  EXPECT_TRUE(pack({room({}), room({})}, roll(400), true, true).empty());
-  EXPECT_EQ(roll_of({room({})}, roll(400), true, true), Length{0});
+  EXPECT_TRUE(pack({}, pack_roll(400), true, true).empty());
+  EXPECT_TRUE(pack({room({}), room({})}, pack_roll(400), true, true).empty());
+  EXPECT_EQ(roll_of({room({})}, pack_roll(400), true, true), Length{0});
 }
 
 TEST_F(Packing, SliversAreNotPackedAndEqualLengthsKeepPieceOrder) {
   const std::vector<RoomLay> rooms{room({cut(100, 100), cut(100, 47), cut(100, 100)}),
                                    room({cut(100, 100)})};
-  const std::vector<Group> groups = pack(rooms, roll(400), false, false);
+  const std::vector<Group> groups = pack(rooms, pack_roll(400), false, false);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].ids, (std::vector<PieceKey>{{0, 0}, {0, 2}, {1, 0}}));
   EXPECT_EQ(groups[0].across, (std::vector<Length>{Length{0}, Length{100}, Length{200}}));
@@ -136,7 +136,7 @@ TEST_F(Packing, GroupLengthsWithGapsAndCutSteps) {
       {"gaps not in force", false, 0, {Length{144}}, {Length{0}, Length{100}}},
   };
   for (const Case& c : cases) {
-    Settings s = roll(400, 48, 48);
+    Settings s = pack_roll(400, 48, 48);
     s.gap = c.gap;
     s.repeat = Length{c.repeat};
     const std::vector<Group> groups = pack({room({cut(100, 100), cut(90, 100)})}, s, true, false);
@@ -153,10 +153,10 @@ TEST_F(Packing, NestingKeptOnlyWhenShorter) {
   Piece ell = cut(400, 400);
   ell.shape = geom::Shape::simple({{0, 0}, {400, 0}, {400, 200}, {200, 200}, {200, 400}, {0, 400}});
   Piece small = cut(160, 128);
-  small.shape = box(1000, 1000, 1128, 1160);
+  small.shape = pack_box(1000, 1000, 1128, 1160);
   const std::vector<RoomLay> rooms{room({ell, small})};
 
-  const std::vector<Group> nested = pack(rooms, roll(400), true, false);
+  const std::vector<Group> nested = pack(rooms, pack_roll(400), true, false);
   ASSERT_EQ(nested.size(), 1u);
   EXPECT_EQ(nested[0].ids, (std::vector<PieceKey>{{0, 0}, {0, 1}}));
   EXPECT_EQ(nested[0].across, (std::vector<Length>{Length{0}, Length{208}}));
@@ -165,9 +165,9 @@ TEST_F(Packing, NestingKeptOnlyWhenShorter) {
   EXPECT_EQ(nested[0].length, Length{400});
 
   // Without nesting, and when nesting saves nothing (plain rectangles), the rows stand.
-  EXPECT_EQ(total(pack(rooms, roll(400), false, false)), Length{560});
+  EXPECT_EQ(total(pack(rooms, pack_roll(400), false, false)), Length{560});
   const std::vector<RoomLay> boxes{room({cut(400, 400), cut(160, 128)})};
-  EXPECT_EQ(pack(boxes, roll(400), true, false), pack(boxes, roll(400), false, false));
+  EXPECT_EQ(pack(boxes, pack_roll(400), true, false), pack(boxes, pack_roll(400), false, false));
 }
 
 TEST_F(Packing, StairCutsShareOnlyWhenAllowedAndShorter) {
@@ -183,25 +183,25 @@ TEST_F(Packing, StairCutsShareOnlyWhenAllowedAndShorter) {
       {true, true, Length{350}, 2},  // it joins the first drop
   };
   for (const Case& c : cases) {
-    Settings s = roll(400);
+    Settings s = pack_roll(400);
     s.values.flight_share = c.flight_share;
     const std::vector<Group> groups = pack(rooms, s, false, c.share);
     EXPECT_EQ(total(groups), c.roll_length) << c.share << c.flight_share;
     EXPECT_EQ(groups.size(), c.groups) << c.share << c.flight_share;
   }
-  const std::vector<Group> apart = pack(rooms, roll(400), false, false);
+  const std::vector<Group> apart = pack(rooms, pack_roll(400), false, false);
   ASSERT_EQ(apart.size(), 3u);
   EXPECT_EQ(apart[1].ids, (std::vector<PieceKey>{{1, 0}}));
   // Apart as it is, the flight's cut may still nest into a room's drop.
-  const std::vector<Group> nested = pack(rooms, roll(400), true, false);
+  const std::vector<Group> nested = pack(rooms, pack_roll(400), true, false);
   ASSERT_EQ(nested.size(), 2u);
   EXPECT_EQ(nested[0].ids, (std::vector<PieceKey>{{0, 0}, {1, 0}}));
   EXPECT_EQ(nested[0].nested, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Packing, StartsRunOnAlongTheRoll) {
-  const std::vector<Group> groups =
-      pack({room({cut(300, 300), cut(200, 300), cut(100, 300)})}, roll(400, 48, 48), false, false);
+  const std::vector<Group> groups = pack({room({cut(300, 300), cut(200, 300), cut(100, 300)})},
+                                         pack_roll(400, 48, 48), false, false);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].start, Length{0});
   EXPECT_EQ(groups[1].start, groups[0].length);
@@ -211,16 +211,16 @@ TEST_F(Packing, StartsRunOnAlongTheRoll) {
 
 TEST_F(Packing, RollOfAnswersRepeatsFromTheMemo) {
   const std::vector<RoomLay> rooms{room({cut(300, 300), cut(200, 300)})};
-  const Length first = roll_of(rooms, roll(400), true, false);
+  const Length first = roll_of(rooms, pack_roll(400), true, false);
   EXPECT_EQ(first, Length{500});
   EXPECT_EQ(ROLLS.size(), 1u);
   // Plant a different answer under the same key: the second call must be served from it.
   ROLLS.begin()->second = Length{7};
-  EXPECT_EQ(roll_of(rooms, roll(400), true, false), Length{7});
+  EXPECT_EQ(roll_of(rooms, pack_roll(400), true, false), Length{7});
   EXPECT_EQ(ROLLS.size(), 1u);
   forget_call();
   EXPECT_TRUE(ROLLS.empty());
-  EXPECT_EQ(roll_of(rooms, roll(400), true, false), first);
+  EXPECT_EQ(roll_of(rooms, pack_roll(400), true, false), first);
 }
 
 // Every setting the packing reads is part of the key, so a changed setting is never answered
@@ -243,7 +243,7 @@ TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {
   };
   for (const Case& c : cases) {
     forget_call();
-    Settings before = roll(400, 48, 48);
+    Settings before = pack_roll(400, 48, 48);
     c.both(before);
     Settings after = before;
     c.change(after);
@@ -258,7 +258,7 @@ TEST_F(Packing, SharperBoundLetsADropGrowByALaterCutBeside) {
   // By area: A is placed exactly; B, narrow and long, goes beside it and makes the drop as long as
   // itself; C stands apart, so it is never laid beside, but it nests right of B. A bound that took
   // A's drop as long as A alone would find no room for C and count a drop of C's own.
-  const Settings s = roll(2000);
+  const Settings s = pack_roll(2000);
   const std::vector<nest::Cut> cuts{{std::nullopt, Length{1000}, Length{1500}, false},
                                     {std::nullopt, Length{2000}, Length{300}, false},
                                     {std::nullopt, Length{1500}, Length{150}, true}};

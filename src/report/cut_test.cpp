@@ -14,7 +14,7 @@ namespace report::cut {
 namespace {
 
 using L = Length;
-constexpr std::int64_t ft = 192;
+constexpr std::int64_t cut_ft = 192;
 
 // A drop of hand-placed slots: (across, along, width, length, nested).
 struct Place {
@@ -103,22 +103,23 @@ TEST(CutOrder, HostsThenTheirNestedSlotsThenTheUnhosted) {
 // A roll with a room "Den" of two pieces, a flight, and the given groups.
 layout::Layout roll() {
   layout::Layout l;
-  l.settings.width = L{12 * ft};
+  l.settings.width = L{12 * cut_ft};
   l.settings.values.trim = L{48};
   l.settings.values.gap_size = L{32};
   l.settings.gap = true;
-  l.roll_length = L{20 * ft};
+  l.roll_length = L{20 * cut_ft};
   layout::RoomLay den;
   den.name = "Den";
   den.way = job::Axis::x;
   for (int k = 1; k <= 2; ++k) {
     layout::Piece p;
     p.name = "1." + std::to_string(k);
-    p.width = L{k * 5 * ft};
-    p.length = L{10 * ft};
-    p.cut = L{10 * ft + 64};
+    p.width = L{k * 5 * cut_ft};
+    p.length = L{10 * cut_ft};
+    p.cut = L{10 * cut_ft + 64};
     p.offset = L{k == 1 ? 7 : 8};
-    p.shape = geom::Shape::simple({{0, 0}, {10 * ft, 0}, {10 * ft, k * 5 * ft}, {0, k * 5 * ft}});
+    p.shape = geom::Shape::simple(
+        {{0, 0}, {10 * cut_ft, 0}, {10 * cut_ft, k * 5 * cut_ft}, {0, k * 5 * cut_ft}});
     den.pieces.push_back(p);
   }
   l.rooms.push_back(den);
@@ -131,9 +132,10 @@ layout::RoomLay flight(std::string name, bool with_steps) {
   f.flight = layout::FlightLay{};
   layout::Piece p;
   p.name = "2.1";
-  p.width = L{3 * ft};
-  p.length = L{4 * ft};
-  p.shape = geom::Shape::simple({{0, 0}, {3 * ft, 0}, {3 * ft, 4 * ft}, {0, 4 * ft}});
+  p.width = L{3 * cut_ft};
+  p.length = L{4 * cut_ft};
+  p.shape =
+      geom::Shape::simple({{0, 0}, {3 * cut_ft, 0}, {3 * cut_ft, 4 * cut_ft}, {0, 4 * cut_ft}});
   if (with_steps) p.run = layout::StepRun{1, 3, false};
   f.pieces.push_back(p);
   return f;
@@ -145,14 +147,14 @@ TEST(CutList, SlotsFromTheGroupsEntries) {
   layout::Group g1;
   // (5, 0) names no room and (0, 9) no piece: both left out, but their offsets still count.
   g1.ids = {{5, 0}, {0, 1}, {0, 9}, {0, 0}, {1, 0}};
-  g1.across = {L{1}, L{2}, L{3}, L{4 * ft}};
+  g1.across = {L{1}, L{2}, L{3}, L{4 * cut_ft}};
   g1.along = {L{0}, L{10}, L{0}, L{20}, L{30}};
   g1.nested = {false, false, false, true};
   g1.start = L{0};
-  g1.length = L{10 * ft + 64};
+  g1.length = L{10 * cut_ft + 64};
   layout::Group g2;  // no entries at all: still drop 2
   g2.start = g1.length;
-  g2.length = L{ft};
+  g2.length = L{cut_ft};
   l.groups = {g1, g2};
 
   const CutList list = cut_list(l);
@@ -168,8 +170,8 @@ TEST(CutList, SlotsFromTheGroupsEntries) {
   EXPECT_EQ(a.room, "Den");
   EXPECT_EQ(a.across, L{2});
   EXPECT_EQ(a.along, L{10});
-  EXPECT_EQ(a.width, L{10 * ft});
-  EXPECT_EQ(a.length, L{10 * ft});
+  EXPECT_EQ(a.width, L{10 * cut_ft});
+  EXPECT_EQ(a.length, L{10 * cut_ft});
   EXPECT_EQ(a.trim, L{8});
   EXPECT_FALSE(a.nested);
   // Laid on the roll at (across, along + trim).
@@ -177,7 +179,7 @@ TEST(CutList, SlotsFromTheGroupsEntries) {
   EXPECT_EQ(a.cut_text(), "10'0 x 10'4");
   const Slot& b = d.slots[1];
   EXPECT_EQ(b.piece, "1.1");
-  EXPECT_EQ(b.across, L{4 * ft});
+  EXPECT_EQ(b.across, L{4 * cut_ft});
   EXPECT_TRUE(b.nested);
   // Past the short across and nested lists: 0 and false. A flight's piece has no outline.
   const Slot& c = d.slots[2];
@@ -186,16 +188,16 @@ TEST(CutList, SlotsFromTheGroupsEntries) {
   EXPECT_EQ(c.along, L{30});
   EXPECT_FALSE(c.nested);
   EXPECT_EQ(c.outline, std::nullopt);
-  EXPECT_EQ(d.longest, L{10 * ft});
+  EXPECT_EQ(d.longest, L{10 * cut_ft});
   EXPECT_EQ(d.start, L{0});
-  EXPECT_EQ(d.length, L{10 * ft + 64});
+  EXPECT_EQ(d.length, L{10 * cut_ft + 64});
   // Between the host slots 1.2 (2 to 10'0 2/16) and the flight's piece at 0 there is no gap.
   EXPECT_TRUE(d.gaps.empty());
 
   EXPECT_EQ(list.sy, l.sy_text());
-  EXPECT_EQ(list.width, L{12 * ft});
-  EXPECT_EQ(list.usable, L{12 * ft - 48});
-  EXPECT_EQ(list.length, L{20 * ft});
+  EXPECT_EQ(list.width, L{12 * cut_ft});
+  EXPECT_EQ(list.usable, L{12 * cut_ft - 48});
+  EXPECT_EQ(list.length, L{20 * cut_ft});
   EXPECT_EQ(list.along_gap, L{32});
   EXPECT_EQ(list.across_gap, L{32});
 }
@@ -228,10 +230,11 @@ TEST(CutList, GapsBetweenHostSlotsOnly) {
   // 1.1 is 5 ft wide at 0, 1.2 nested, then 1.1 again at 6 ft and 1.2 at 11 ft: gaps 5'-6', and
   // none between 6'+5' = 11' and 11'.
   g.ids = {{0, 0}, {0, 1}, {0, 0}, {0, 1}};
-  g.across = {L{0}, L{ft}, L{6 * ft}, L{11 * ft}};
+  g.across = {L{0}, L{cut_ft}, L{6 * cut_ft}, L{11 * cut_ft}};
   g.nested = {false, true, false, false};
   l.groups = {g};
-  EXPECT_EQ(cut_list(l).groups[0].gaps, (std::vector<std::pair<L, L>>{{L{5 * ft}, L{6 * ft}}}));
+  EXPECT_EQ(cut_list(l).groups[0].gaps,
+            (std::vector<std::pair<L, L>>{{L{5 * cut_ft}, L{6 * cut_ft}}}));
 }
 
 TEST(CutList, GapsAlongAndAcrossFollowTheChoiceAndTheRepeat) {
@@ -269,7 +272,7 @@ TEST(CutList, TrimLinesFromHalfAnInchInCuttingOrder) {
   layout::Group h;
   h.ids = {{0, 1}, {0, 0}};
   h.nested = {true, false};
-  h.start = L{ft};
+  h.start = L{cut_ft};
   l.groups = {g, h};
   l.rooms[0].pieces[0].offset = L{7};
   EXPECT_EQ(cut_list(l).trims(), (std::vector<std::string>{"Trim 0'1 off the head of 3.2",
@@ -288,7 +291,7 @@ TEST(CutList, TrimLinesFromHalfAnInchInCuttingOrder) {
   EXPECT_EQ(all[3].second, &list.groups[1].slots[0]);
 }
 
-CutList roll_of(std::int64_t length, const std::vector<std::int64_t>& starts = {}) {
+CutList cut_roll_of(std::int64_t length, const std::vector<std::int64_t>& starts = {}) {
   CutList list;
   list.length = L{length};
   for (const std::int64_t s : starts) {
@@ -309,29 +312,34 @@ TEST(CutWindows, StretchesOfTheRoll) {
   };
   const Case cases[] = {
       {"whole feet",
-       roll_of(25 * ft),
-       10 * ft,
-       {{L{0}, L{10 * ft}}, {L{10 * ft}, L{20 * ft}}, {L{20 * ft}, L{25 * ft}}}},
+       cut_roll_of(25 * cut_ft),
+       10 * cut_ft,
+       {{L{0}, L{10 * cut_ft}},
+        {L{10 * cut_ft}, L{20 * cut_ft}},
+        {L{20 * cut_ft}, L{25 * cut_ft}}}},
       {"under a foot taken as one",
-       roll_of(2 * ft + 5),
+       cut_roll_of(2 * cut_ft + 5),
        10,
-       {{L{0}, L{ft}}, {L{ft}, L{2 * ft}}, {L{2 * ft}, L{2 * ft + 5}}}},
-      {"empty roll", roll_of(0), 10 * ft, {}},
-      {"negative roll", roll_of(-5), 10 * ft, {}},
-      {"fits one", roll_of(10 * ft), 10 * ft, {{L{0}, L{10 * ft}}}},
+       {{L{0}, L{cut_ft}}, {L{cut_ft}, L{2 * cut_ft}}, {L{2 * cut_ft}, L{2 * cut_ft + 5}}}},
+      {"empty roll", cut_roll_of(0), 10 * cut_ft, {}},
+      {"negative roll", cut_roll_of(-5), 10 * cut_ft, {}},
+      {"fits one", cut_roll_of(10 * cut_ft), 10 * cut_ft, {{L{0}, L{10 * cut_ft}}}},
       // The latest drop start in reach wins over the whole foot; one at the start doesn't count.
       {"drop starts",
-       roll_of(25 * ft, {0, 3 * ft, 7 * ft + 5, 12 * ft}),
-       10 * ft,
-       {{L{0}, L{7 * ft + 5}},
-        {L{7 * ft + 5}, L{12 * ft}},
-        {L{12 * ft}, L{22 * ft}},
-        {L{22 * ft}, L{25 * ft}}}},
+       cut_roll_of(25 * cut_ft, {0, 3 * cut_ft, 7 * cut_ft + 5, 12 * cut_ft}),
+       10 * cut_ft,
+       {{L{0}, L{7 * cut_ft + 5}},
+        {L{7 * cut_ft + 5}, L{12 * cut_ft}},
+        {L{12 * cut_ft}, L{22 * cut_ft}},
+        {L{22 * cut_ft}, L{25 * cut_ft}}}},
       // After a window that ends at a drop the next ends on the last whole foot in reach.
       {"drop then foot",
-       roll_of(3 * ft, {ft + 100}),
-       ft,
-       {{L{0}, L{ft}}, {L{ft}, L{ft + 100}}, {L{ft + 100}, L{2 * ft}}, {L{2 * ft}, L{3 * ft}}}},
+       cut_roll_of(3 * cut_ft, {cut_ft + 100}),
+       cut_ft,
+       {{L{0}, L{cut_ft}},
+        {L{cut_ft}, L{cut_ft + 100}},
+        {L{cut_ft + 100}, L{2 * cut_ft}},
+        {L{2 * cut_ft}, L{3 * cut_ft}}}},
   };
   for (const Case& c : cases) EXPECT_EQ(windows(c.list, L{c.window}), c.want) << c.name;
 }

@@ -37,7 +37,7 @@ plan::HardRoom hard_room(std::string id, std::int64_t hundredths, std::size_t pr
   return r;
 }
 
-plan::HardRoom flight(std::string id, std::uint32_t steps, std::size_t product = 0) {
+plan::HardRoom hard_flight(std::string id, std::uint32_t steps, std::size_t product = 0) {
   plan::HardRoom r;
   r.name = id;
   r.id = std::move(id);
@@ -230,7 +230,7 @@ TEST(HardSurface, OneEntryPerBoxedProductNumberingTheUnnamed) {
   job::Job j = with_products({boxed(), carpet, boxed("  Oak "), boxed("  "), boxed()});
   plan::Plan plan;
   plan.hard.push_back(hard_room("Hall", 5'000, 2));
-  plan.hard.push_back(flight("Back stairs", 1, 2));
+  plan.hard.push_back(hard_flight("Back stairs", 1, 2));
   const auto hard = hard_surface(j, plan, {});
   ASSERT_EQ(hard.size(), 4u);
   const std::string names[] = {"Hard surface", "Oak", "Hard surface 2", "Hard surface 3"};
@@ -255,8 +255,8 @@ TEST(HardSurface, StairsPlankAndWhereTexts) {
   p.plank_width = "7 1/2";
   p.plank_length = "48";
   plan::Plan plan;
-  plan.hard.push_back(flight("Stairs", 7));
-  plan.hard.push_back(flight("Back", 6));
+  plan.hard.push_back(hard_flight("Stairs", 7));
+  plan.hard.push_back(hard_flight("Back", 6));
   auto hard = hard_surface(with_products({p}), plan, {});
   ASSERT_EQ(hard.size(), 1u);
   EXPECT_EQ(hard[0].stairs_text(), "13 steps on 2 flights");

@@ -36,7 +36,7 @@ private:
   std::filesystem::path path_;
 };
 
-Path box(float x, float y, float w, float h) {
+Path pdf_box(float x, float y, float w, float h) {
   Path p;
   p.move_to({x, y});
   p.line_to({x + w, y});
@@ -93,10 +93,10 @@ std::vector<std::uint8_t> three_pages(const Metadata& metadata) {
   s.push_transform(Transform::scale(0.75f, 0.75f));
   fonts->draw(s, std::vector{run("Work order for Smith", 24.0f, Face::serif_semibold)}, 36, 40);
   fonts->draw(s, std::vector{run("Hall carpet ", 12.0f), run("12'4\"", 12.0f, Face::bold)}, 36, 90);
-  s.fill(box(36, 134, 200, 100), Paint::of(Rgb{235, 235, 235}));
-  s.stroke(box(36, 134, 200, 100), Stroke{Paint::of(Rgb{200, 30, 30}), 2.0f, {{6.0f, 3.0f}}});
+  s.fill(pdf_box(36, 134, 200, 100), Paint::of(Rgb{235, 235, 235}));
+  s.stroke(pdf_box(36, 134, 200, 100), Stroke{Paint::of(Rgb{200, 30, 30}), 2.0f, {{6.0f, 3.0f}}});
   s.push_clip(*Rect::make(300, 134, 100, 100));
-  s.fill_stroke(box(280, 120, 200, 200), Paint::of(Rgb{10, 120, 200}),
+  s.fill_stroke(pdf_box(280, 120, 200, 200), Paint::of(Rgb{10, 120, 200}),
                 Stroke{Paint::of(Rgb{0, 0, 0}), 1.0f, std::nullopt});
   s.pop_clip();
   s.push_transform(Transform::translate(500, 134));

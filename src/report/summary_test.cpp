@@ -22,7 +22,7 @@ namespace report::summary {
 namespace {
 
 using L = Length;
-constexpr std::int64_t ft = 192;
+constexpr std::int64_t summary_ft = 192;
 using Row = std::array<std::string, 3>;
 
 job::Product carpet(std::optional<std::string> name) {
@@ -101,27 +101,28 @@ TEST(SummaryProductWords, BroadloomStockAndProductLines) {
     const char* line;
   };
   const Case cases[] = {
-      {"no product, 12 ft", nullptr, 12 * ft, "12'0 roll. Plain: no pattern to match.",
+      {"no product, 12 ft", nullptr, 12 * summary_ft, "12'0 roll. Plain: no pattern to match.",
        "12' broadloom"},
-      {"no product, 13'6", nullptr, 13 * ft + 96, "13'6 roll. Plain: no pattern to match.",
+      {"no product, 13'6", nullptr, 13 * summary_ft + 96, "13'6 roll. Plain: no pattern to match.",
        "13'6 broadloom"},
-      {"plain, named", &plain, 12 * ft, "12'0 roll. Plain: no pattern to match.",
+      {"plain, named", &plain, 12 * summary_ft, "12'0 roll. Plain: no pattern to match.",
        "Berber \xC2\xB7 12' broadloom"},
-      {"plain, unnamed", &unnamed_plain, 12 * ft, "12'0 roll. Plain: no pattern to match.",
+      {"plain, unnamed", &unnamed_plain, 12 * summary_ft, "12'0 roll. Plain: no pattern to match.",
        "12' broadloom"},
-      {"match none", &no_match, 12 * ft, "12'0 roll. Plain: no pattern to match.", "12' broadloom"},
-      {"straight, both repeats", &straight, 12 * ft,
+      {"match none", &no_match, 12 * summary_ft, "12'0 roll. Plain: no pattern to match.",
+       "12' broadloom"},
+      {"straight, both repeats", &straight, 12 * summary_ft,
        "12'0 roll. 12\" x 18\" repeat, straight match. Every cut starts on the pattern.",
        "Tartan \xC2\xB7 12\" x 18\" straight"},
-      {"unset match reads straight", &unset, 15 * ft,
+      {"unset match reads straight", &unset, 15 * summary_ft,
        "15'0 roll. 18\" repeat, straight match. Every cut starts on the pattern.",
        "15' broadloom \xC2\xB7 18\" repeat, straight"},
-      {"half-drop 27\"", &half27, 12 * ft,
+      {"half-drop 27\"", &half27, 12 * summary_ft,
        "12'0 roll. 27\" repeat, half-drop match. Every cut starts on the pattern. Every other "
        "strip in a room starts 13 1/2\" over.",
        "12' broadloom \xC2\xB7 27\" repeat, half-drop"},
       // 401 sixteenths: half is 200.5, rounded up to 201.
-      {"half-drop 401/16", &half401, 12 * ft,
+      {"half-drop 401/16", &half401, 12 * summary_ft,
        "12'0 roll. 25 1/16\" repeat, half-drop match. Every cut starts on the pattern. Every "
        "other strip in a room starts 12 9/16\" over.",
        "12' broadloom \xC2\xB7 25 1/16\" repeat, half-drop"},
@@ -133,8 +134,8 @@ TEST(SummaryProductWords, BroadloomStockAndProductLines) {
 }
 
 // A layout room with `pieces` pieces labelled "{number}.{k}".
-layout::RoomLay lay(std::string id, std::string name, std::size_t number, std::size_t pieces,
-                    bool flight = false) {
+layout::RoomLay summary_lay(std::string id, std::string name, std::size_t number,
+                            std::size_t pieces, bool flight = false) {
   layout::RoomLay r;
   r.room = std::move(id);
   r.name = std::move(name);
@@ -143,8 +144,8 @@ layout::RoomLay lay(std::string id, std::string name, std::size_t number, std::s
   for (std::size_t k = 1; k <= pieces; ++k) {
     layout::Piece p;
     p.name = std::to_string(number) + "." + std::to_string(k);
-    p.width = L{ft};
-    p.length = L{ft};
+    p.width = L{summary_ft};
+    p.length = L{summary_ft};
     r.pieces.push_back(p);
   }
   return r;
@@ -153,7 +154,7 @@ layout::RoomLay lay(std::string id, std::string name, std::size_t number, std::s
 layout::Group drop(std::vector<layout::PieceKey> ids, std::int64_t start, std::int64_t length) {
   layout::Group g;
   for (std::size_t i = 0; i < ids.size(); ++i)
-    g.across.push_back(L{static_cast<std::int64_t>(i) * ft});
+    g.across.push_back(L{static_cast<std::int64_t>(i) * summary_ft});
   g.ids = std::move(ids);
   g.start = L{start};
   g.length = L{length};
@@ -162,14 +163,15 @@ layout::Group drop(std::vector<layout::PieceKey> ids, std::int64_t start, std::i
 
 TEST(SummaryDrops, RoomsInCuttingOrderOncePerDrop) {
   layout::Layout l;
-  l.settings.width = L{12 * ft};
-  l.rooms = {lay("a", "Hall", 1, 2), lay("s", "Back stairs", 2, 1, true),
-             lay("t", "Stairs down", 3, 1, true), lay("d", "Den", 4, 1)};
+  l.settings.width = L{12 * summary_ft};
+  l.rooms = {summary_lay("a", "Hall", 1, 2), summary_lay("s", "Back stairs", 2, 1, true),
+             summary_lay("t", "Stairs down", 3, 1, true), summary_lay("d", "Den", 4, 1)};
   // Den's piece is also labelled 1.1: the first room holding the label names it.
   l.rooms[3].pieces[0].name = "1.1";
-  l.groups = {drop({{0, 0}, {1, 0}, {0, 1}, {2, 0}, {3, 0}}, 0, 12 * ft + 7),
-              drop({{9, 0}}, 12 * ft + 7, 3 * ft), drop({{1, 0}}, 15 * ft + 7, 4 * ft)};
-  l.roll_length = L{19 * ft + 7};
+  l.groups = {drop({{0, 0}, {1, 0}, {0, 1}, {2, 0}, {3, 0}}, 0, 12 * summary_ft + 7),
+              drop({{9, 0}}, 12 * summary_ft + 7, 3 * summary_ft),
+              drop({{1, 0}}, 15 * summary_ft + 7, 4 * summary_ft)};
+  l.roll_length = L{19 * summary_ft + 7};
   const std::vector<DropRow> rows = drops(l);
   ASSERT_EQ(rows.size(), 3u);
   // "Back stairs" and "Stairs down" say stairs already: neither gets the word again.
@@ -206,10 +208,10 @@ TEST(SummaryDrops, AFlightIsCalledStairsOnceHereAndInTheRoomTable) {
     EXPECT_EQ(table.table_rows[1][0], c.table);
 
     layout::Layout l;
-    l.settings.width = L{12 * ft};
-    l.rooms = {lay("f", c.name, 1, 1, true)};
-    l.groups = {drop({{0, 0}}, 0, 4 * ft)};
-    l.roll_length = L{4 * ft};
+    l.settings.width = L{12 * summary_ft};
+    l.rooms = {summary_lay("f", c.name, 1, 1, true)};
+    l.groups = {drop({{0, 0}}, 0, 4 * summary_ft)};
+    l.roll_length = L{4 * summary_ft};
     const std::vector<DropRow> d = drops(l);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].rooms, c.drop);
@@ -286,9 +288,10 @@ TEST(SummaryOn, RoomTableAndStairSteps) {
   j.layout->rooms.push_back(office);
 
   layout::Layout l;
-  l.settings.width = L{12 * ft};
-  l.rooms = {lay("a", "Hall", 1, 2), lay("d", "Den", 2, 0), lay("f", "Back stairs", 3, 1, true),
-             lay("Cellar", "Cellar", 4, 0, true)};
+  l.settings.width = L{12 * summary_ft};
+  l.rooms = {summary_lay("a", "Hall", 1, 2), summary_lay("d", "Den", 2, 0),
+             summary_lay("f", "Back stairs", 3, 1, true),
+             summary_lay("Cellar", "Cellar", 4, 0, true)};
   l.rooms[3].flight->steps = 9;
 
   const Summary s = summary_on(j, p, l, "2026-10-02", nullptr);
@@ -336,9 +339,9 @@ layout::Layout roll_of(std::size_t drops, std::int64_t width, std::int64_t lengt
                        std::size_t number) {
   layout::Layout l;
   l.settings.width = L{width};
-  l.rooms = {lay(std::move(id), "Room", number, drops)};
+  l.rooms = {summary_lay(std::move(id), "Room", number, drops)};
   for (std::size_t k = 0; k < drops; ++k)
-    l.groups.push_back(drop({{0, k}}, static_cast<std::int64_t>(k) * ft, ft));
+    l.groups.push_back(drop({{0, k}}, static_cast<std::int64_t>(k) * summary_ft, summary_ft));
   l.roll_length = L{length};
   return l;
 }
@@ -350,7 +353,7 @@ TEST(SummaryOn, CutWordsAndTheStripFollowTheDrops) {
     const char* cuts;
   };
   for (const Case c : {Case{0, "0 cuts"}, Case{1, "1 cut"}, Case{2, "2 cuts"}}) {
-    const layout::Layout l = roll_of(c.drops, 12 * ft, 2 * ft, "a", 1);
+    const layout::Layout l = roll_of(c.drops, 12 * summary_ft, 2 * summary_ft, "a", 1);
     const Summary s = summary_on(job::Job{}, p, l, "", nullptr);
     EXPECT_EQ(s.cuts, c.cuts);
     EXPECT_EQ(s.drops.size(), c.drops);
@@ -363,13 +366,13 @@ TEST(SummaryOn, ProductTextsWithAndWithoutCarpet) {
   tartan.name = " Tartan ";
   tartan.manufacturer = "Mill";
   const plan::Plan p = plan_of({shape("a", "Room", "10.00 SF", 0, 0)});
-  const layout::Layout laid = roll_of(1, 13 * ft + 96, 12 * ft + 7, "a", 1);
+  const layout::Layout laid = roll_of(1, 13 * summary_ft + 96, 12 * summary_ft + 7, "a", 1);
 
   const Summary s = summary_on(job::Job{}, p, laid, "", &tartan);
   EXPECT_EQ(s.product_line, "Tartan \xC2\xB7 27\" repeat, half-drop");
   EXPECT_EQ(s.size_line, "13'6 \xC2\xB7 27\" repeat, half-drop");
   EXPECT_EQ(s.product_name, "Tartan");
-  EXPECT_EQ(s.stock_line, stock_line_of(&tartan, L{13 * ft + 96}));
+  EXPECT_EQ(s.stock_line, stock_line_of(&tartan, L{13 * summary_ft + 96}));
   EXPECT_EQ(s.pattern, "27\" repeat, half-drop");
   EXPECT_EQ(s.maker, "Mill.");
   EXPECT_EQ(s.roll_size, "12'0 long x 13'6 wide");
@@ -390,7 +393,7 @@ TEST(SummaryOn, ProductTextsWithAndWithoutCarpet) {
 
   const job::Product berber = carpet("Berber");
   const Summary named_only =
-      summary_on(job::Job{}, p, roll_of(1, 12 * ft, ft, "a", 1), "", &berber);
+      summary_on(job::Job{}, p, roll_of(1, 12 * summary_ft, summary_ft, "a", 1), "", &berber);
   EXPECT_EQ(named_only.size_line, "12' broadloom");
   EXPECT_EQ(named_only.product_name, "Berber");
 }
@@ -447,7 +450,8 @@ TEST(SummaryOn, SquareFeetSplitOnlyWithCarpetAndRoomsWithout) {
     if (c.room_without) p.no_carpet = {"b"};
     p.carpet_hundredths = c.carpeted;
     p.no_carpet_hundredths = 2005;
-    const Summary s = summary_on(job::Job{}, p, roll_of(1, 12 * ft, ft, "a", 1), "", nullptr);
+    const Summary s =
+        summary_on(job::Job{}, p, roll_of(1, 12 * summary_ft, summary_ft, "a", 1), "", nullptr);
     if (c.split) {
       EXPECT_EQ(s.sf_split, (std::pair<std::string, std::string>{"250.00 SF", "20.05 SF"}))
           << c.name;
@@ -458,8 +462,8 @@ TEST(SummaryOn, SquareFeetSplitOnlyWithCarpetAndRoomsWithout) {
 }
 
 TEST(SummaryOn, RoomChecksComeFirstInTheLookList) {
-  layout::Layout l = roll_of(1, 12 * ft, ft, "a", 1);
-  l.rooms.push_back(lay("b", "Den", 2, 0));
+  layout::Layout l = roll_of(1, 12 * summary_ft, summary_ft, "a", 1);
+  l.rooms.push_back(summary_lay("b", "Den", 2, 0));
   l.rooms[0].checks = {
       {std::nullopt, "1.1 is a sliver.", layout::CheckKind::Sliver},
       {std::nullopt, "A seam runs through a doorway.", layout::CheckKind::Doorway}};
@@ -495,7 +499,7 @@ TEST(SummaryOn, HardFloorRoomsShowTheirProductUnlessTheyHaveNone) {
   // The plan also has the office as a hard-floor room: having no product still wins.
   p.hard = {hard_room("k", "Kitchen", 1), hard_room("o", "Office", 1)};
 
-  const Summary s = summary_on(j, p, roll_of(1, 12 * ft, ft, "a", 1), "", nullptr);
+  const Summary s = summary_on(j, p, roll_of(1, 12 * summary_ft, summary_ft, "a", 1), "", nullptr);
   ASSERT_EQ(s.hard_lines.size(), 1u);
   // The laid room goes by the layout's name.
   const std::vector<Row> want = {{"Room", "100.00 SF", "1.1"},
@@ -541,8 +545,8 @@ TEST(SummaryOf, TwoRollsSpeakOfEachRoll) {
   const plan::Plan p =
       plan_of({shape("a", "Hall", "10.00 SF", 0, 0), shape("b", "Den", "10.00 SF", 0, 0)});
   layout::rolls::Rolls rolls;
-  rolls.rolls.emplace_back(0, roll_of(2, 12 * ft, 40 * ft, "a", 1));
-  rolls.rolls.emplace_back(2, roll_of(1, 15 * ft, 12 * ft + 96, "b", 2));
+  rolls.rolls.emplace_back(0, roll_of(2, 12 * summary_ft, 40 * summary_ft, "a", 1));
+  rolls.rolls.emplace_back(2, roll_of(1, 15 * summary_ft, 12 * summary_ft + 96, "b", 2));
   rolls.merged = layout::rolls::merged(rolls.rolls);
 
   const Summary s = summary_of(j, p, rolls, "2026-10-02");
@@ -578,7 +582,7 @@ TEST(SummaryOf, TwoRollsSpeakOfEachRoll) {
 
   // One roll: the roll-level fields speak of it alone and `rolls` stays empty.
   layout::rolls::Rolls one;
-  one.rolls.emplace_back(2, roll_of(1, 12 * ft, 40 * ft, "a", 1));
+  one.rolls.emplace_back(2, roll_of(1, 12 * summary_ft, 40 * summary_ft, "a", 1));
   one.merged = one.rolls[0].layout;
   const Summary single = summary_of(j, p, one, "");
   EXPECT_TRUE(single.rolls.empty());

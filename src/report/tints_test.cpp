@@ -18,7 +18,8 @@ geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t 
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
-layout::RoomLay room(const std::vector<std::optional<geom::Shape>>& shapes, bool shown = true) {
+layout::RoomLay tints_room(const std::vector<std::optional<geom::Shape>>& shapes,
+                           bool shown = true) {
   layout::RoomLay r;
   if (shown) r.at = std::pair<std::size_t, std::size_t>{0, 0};
   for (const auto& s : shapes) {
@@ -77,29 +78,31 @@ TEST(PieceTints, ChoicesByLayout) {
   };
   const Case cases[] = {
       {"no rooms", {}, {}},
-      {"room not on the plan", {room({box(0, 0, 10, 10)}, false)}, {}},
-      {"pieces without shapes", {room({std::nullopt, std::nullopt})}, {}},
-      {"one piece alone", {room({box(0, 0, 10, 10)})}, {0}},
+      {"room not on the plan", {tints_room({box(0, 0, 10, 10)}, false)}, {}},
+      {"pieces without shapes", {tints_room({std::nullopt, std::nullopt})}, {}},
+      {"one piece alone", {tints_room({box(0, 0, 10, 10)})}, {0}},
       // Unshaped pieces neither take a tint nor advance the rotation.
       {"rotation counts shaped pieces across rooms",
-       {room({box(0, 0, 10, 10), std::nullopt, box(50, 0, 60, 10)}), room({box(100, 0, 110, 10)})},
+       {tints_room({box(0, 0, 10, 10), std::nullopt, box(50, 0, 60, 10)}),
+        tints_room({box(100, 0, 110, 10)})},
        {0, 1, 2}},
       {"rotation across a hidden room",
-       {room({box(0, 0, 10, 10)}), room({box(50, 0, 60, 10)}, false), room({box(100, 0, 110, 10)})},
+       {tints_room({box(0, 0, 10, 10)}), tints_room({box(50, 0, 60, 10)}, false),
+        tints_room({box(100, 0, 110, 10)})},
        {0, 1}},
-      {"touching pair of one room", {room({box(0, 0, 10, 10), box(10, 0, 20, 10)})}, {0, 1}},
-      {"search steps back", {room(under_bar)}, {0, 1, 0, 2}},
-      {"four touching: greedy repeats a neighbour", {room(four_touching())}, {0, 1, 2, 0}},
+      {"touching pair of one room", {tints_room({box(0, 0, 10, 10), box(10, 0, 20, 10)})}, {0, 1}},
+      {"search steps back", {tints_room(under_bar)}, {0, 1, 0, 2}},
+      {"four touching: greedy repeats a neighbour", {tints_room(four_touching())}, {0, 1, 2, 0}},
       // Room two starts its rotation at 0, which the first room's piece next door holds.
       {"avoids an earlier room's touching tint",
-       {room({box(0, 0, 10, 10), box(50, 0, 60, 10), box(100, 0, 110, 10)}),
-        room({box(0, 10, 10, 20)})},
+       {tints_room({box(0, 0, 10, 10), box(50, 0, 60, 10), box(100, 0, 110, 10)}),
+        tints_room({box(0, 10, 10, 20)})},
        {0, 1, 2, 1}},
       // Room two's pieces touch each other and both touch tints 0 and 1 of the first room: the
       // second piece would rather avoid both, but the first holds 2, so it takes 1 all the same.
       {"takes an earlier room's tint when its own room leaves nothing else",
-       {room({box(0, 0, 20, 10), box(0, 20, 20, 30), box(100, 0, 110, 10)}),
-        room({box(0, 10, 10, 20), box(10, 10, 20, 20)})},
+       {tints_room({box(0, 0, 20, 10), box(0, 20, 20, 30), box(100, 0, 110, 10)}),
+        tints_room({box(0, 10, 10, 20), box(10, 10, 20, 20)})},
        {0, 1, 2, 2, 1}},
   };
   for (const auto& c : cases) {
@@ -135,7 +138,7 @@ TEST(PieceTints, HoledPieceGivesHoleFreeRingsOfOneTint) {
   const auto holed = geom::Shape::with_holes({{0, 0}, {30, 0}, {30, 30}, {0, 30}},
                                              {{{10, 10}, {20, 10}, {20, 20}, {10, 20}}});
   layout::Layout l;
-  l.rooms = {room({box(0, 40, 10, 50)}), room({holed})};
+  l.rooms = {tints_room({box(0, 40, 10, 50)}), tints_room({holed})};
   const auto rings = piece_tints(l);
   ASSERT_GT(rings.size(), 2u);
   __int128 area = 0;

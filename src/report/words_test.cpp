@@ -72,7 +72,7 @@ TEST(ReportWords, StairsAreToldByTheLowerCasedName) {
   for (const auto& [name, yes] : cases) EXPECT_EQ(says_stairs(name), yes) << name;
 }
 
-plan::RoomShape room(std::string id, std::string name) {
+plan::RoomShape words_room(std::string id, std::string name) {
   plan::RoomShape r;
   r.id = std::move(id);
   r.name = std::move(name);
@@ -88,8 +88,8 @@ plan::Plan small_plan() {
   plan::Group& g = p.groups.emplace_back();
   g.id = "A";
   g.name = "Start A";
-  g.rooms.push_back(room("r1", "Living"));
-  g.rooms.push_back(room("r2", "Kitchen"));
+  g.rooms.push_back(words_room("r1", "Living"));
+  g.rooms.push_back(words_room("r2", "Kitchen"));
   p.area_total = "200.00 SF";
   p.perimeter_total = "80'0";
   p.less_doors_total = "74'0";
@@ -111,12 +111,12 @@ TEST(ReportWords, NoCarpetNoteNamesRoomsWithoutAHardFloorOnce) {
 
 TEST(ReportWords, RoomTableListsRoomsDrawnStairsAndFlightRows) {
   plan::Plan p = small_plan();
-  plan::RoomShape drawn_stairs = room("s1", "Back");
+  plan::RoomShape drawn_stairs = words_room("s1", "Back");
   drawn_stairs.flight.emplace();
   drawn_stairs.measured_by = "";
   plan::RoomShape upstairs = drawn_stairs;
   upstairs.name = "Upstairs";
-  plan::RoomShape measured_flight = room("F", "F");
+  plan::RoomShape measured_flight = words_room("F", "F");
   measured_flight.flight.emplace();
   p.groups[0].rooms.push_back(drawn_stairs);
   p.groups[0].rooms.push_back(upstairs);

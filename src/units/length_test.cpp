@@ -14,8 +14,8 @@ namespace {
 using parse::ParseError;
 using E = ParseError;
 
-constexpr std::int64_t int_max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t int_min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t length_int_max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t length_int_min = std::numeric_limits<std::int64_t>::min();
 
 struct StrictCase {
   std::string text;
@@ -51,7 +51,7 @@ TEST(StrictForm, ReadsValuesAndRefusesWithTheFirstFailingStep) {
       ok("3'4\t 1/2\"", 648),
       ok("\u00A0 3'4 \u3000", 640),  // Unicode white space trims at both ends
       ok("3\u2003'\u20034", 640),    // ... and around feet and inches
-      ok("48038396025285290'7 15/16", int_max),
+      ok("48038396025285290'7 15/16", length_int_max),
       ok("576460752303423487\"", 576460752303423487LL * 16),
       bad("", E::Empty),
       bad(" \t\u00A0\u2028", E::Empty),
@@ -157,10 +157,11 @@ TEST(WrittenForms, SheetInchAndDisplay) {
       {-1'080, "-5'7 1/2", "-5'8", "-5' 7 1/2\""},
       {-192, "-1'0", "-1'0", "-1'"},
       {19'200, "100'0", "100'0", "100'"},
-      {int_max, "48038396025285290'7 15/16", "48038396025285290'7", "48038396025285290' 7 15/16\""},
-      {int_max - 8, "48038396025285290'7 7/16", "48038396025285290'7",
+      {length_int_max, "48038396025285290'7 15/16", "48038396025285290'7",
+       "48038396025285290' 7 15/16\""},
+      {length_int_max - 8, "48038396025285290'7 7/16", "48038396025285290'7",
        "48038396025285290' 7 7/16\""},
-      {int_min, "-48038396025285290'8", "-48038396025285290'7", "-48038396025285290' 8\""},
+      {length_int_min, "-48038396025285290'8", "-48038396025285290'7", "-48038396025285290' 8\""},
   };
   for (const auto& c : cases) {
     Length l{c.count};
@@ -185,8 +186,8 @@ TEST(WrittenForms, ShortFormDisplayUnderAFootElseSheet) {
       {192, "1'0"},
       {-192, "-1'0"},
       {648, "3'4 1/2"},
-      {int_max, "48038396025285290'7 15/16"},
-      {int_min, "-48038396025285290'8"},
+      {length_int_max, "48038396025285290'7 15/16"},
+      {length_int_min, "-48038396025285290'8"},
   };
   for (const auto& c : cases) EXPECT_EQ(Length{c.count}.fmt_short(), c.text) << c.count;
 }
@@ -202,7 +203,7 @@ std::vector<std::int64_t> spread_counts() {
       out.push_back(static_cast<std::int64_t>(r));
     }
   }
-  for (std::int64_t d = 0; d < 300; ++d) out.push_back(int_max - d);
+  for (std::int64_t d = 0; d < 300; ++d) out.push_back(length_int_max - d);
   return out;
 }
 
@@ -215,7 +216,7 @@ TEST(WrittenForms, SheetAndDisplayFormsReadBackExactly) {
     ASSERT_TRUE(inch.has_value()) << l.fmt_inch();
     ASSERT_EQ(inch->v % 16, 0) << v;
     // Rounded to the nearest inch, halves up, saturating just below the top.
-    std::int64_t want = v > int_max - 8 ? int_max - 15 : (v + 8) / 16 * 16;
+    std::int64_t want = v > length_int_max - 8 ? length_int_max - 15 : (v + 8) / 16 * 16;
     ASSERT_EQ(inch->v, want) << v;
     if (v > 0) {
       std::string negative = "-";
@@ -232,7 +233,7 @@ TEST(WrittenForms, InchFormRoundsHalvesAwayFromZero) {
     std::int64_t want = v < 0 ? -rounded : rounded;
     EXPECT_EQ(Length{v}.fmt_inch(), Length{want}.fmt_sheet()) << v;
   }
-  EXPECT_EQ(Length{int_min + 1}.fmt_inch(), "-48038396025285290'7");
+  EXPECT_EQ(Length{length_int_min + 1}.fmt_inch(), "-48038396025285290'7");
 }
 
 // The reach is 1000'0 either way, both ends inside: a position may be negative, a length the
@@ -242,8 +243,9 @@ TEST(LengthValue, ReachIsAThousandFeetEitherWay) {
   const struct {
     std::int64_t v;
     bool in;
-  } cases[] = {{0, true},           {reach, true},    {-reach, true},  {reach + 1, false},
-               {-reach - 1, false}, {int_max, false}, {int_min, false}};
+  } cases[] = {
+      {0, true},           {reach, true},           {-reach, true},         {reach + 1, false},
+      {-reach - 1, false}, {length_int_max, false}, {length_int_min, false}};
   for (const auto& c : cases) EXPECT_EQ(in_reach(Length{c.v}), c.in) << c.v;
 }
 

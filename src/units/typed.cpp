@@ -14,10 +14,10 @@ using parse::ParseError;
 constexpr std::string_view feet_hint = "Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
 constexpr std::string_view inch_hint = "Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool typed_is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The five cleaning steps: lower-case, plain quote marks, unit words, dashes and points, blanks.
-std::string clean(std::string_view trimmed) {
+std::string typed_clean(std::string_view trimmed) {
   std::string s = text::map_chars(text::lower(trimmed), normal);
   static constexpr std::pair<std::string_view, std::string_view> unit_words[] = {
       {"inches", "\""}, {"inch", "\""}, {"in", "\""}, {"feet", "'"},
@@ -31,9 +31,9 @@ std::string clean(std::string_view trimmed) {
   walked.reserve(s.size() + 4);
   for (char c : s) {
     char last = walked.empty() ? '\0' : walked.back();
-    if (c == '-' && (is_digit(last) || last == '\'')) {
+    if (c == '-' && (typed_is_digit(last) || last == '\'')) {
       walked.push_back(' ');
-    } else if (c == '.' && !is_digit(last)) {
+    } else if (c == '.' && !typed_is_digit(last)) {
       walked += "0.";
     } else {
       walked.push_back(c);
@@ -143,7 +143,7 @@ std::expected<Length, ParseError> decimal_feet(std::string_view s) {
 std::expected<Length, std::string> parse_typed(std::string_view raw, bool bare_inches) {
   std::string_view hint = bare_inches ? inch_hint : feet_hint;
   std::string_view trimmed = text::trim(raw);
-  std::string cleaned = clean(trimmed);
+  std::string cleaned = typed_clean(trimmed);
   if (cleaned.empty()) return std::unexpected(fmt::format("Type a length. {}", hint));
   if (cleaned.starts_with('-'))
     return std::unexpected(std::string("A length can't be less than 0."));

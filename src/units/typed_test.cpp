@@ -33,7 +33,7 @@ struct Expect {
 
 Expect v(std::int64_t value) { return {Want::Value, value}; }
 constexpr Expect not_a_length{Want::NotALength};
-constexpr Expect negative{Want::Negative};
+constexpr Expect typed_negative{Want::Negative};
 constexpr Expect too_big{Want::TooBig};
 constexpr Expect bad_fraction{Want::BadFraction};
 constexpr Expect decimals{Want::TooManyDecimals};
@@ -111,8 +111,8 @@ TEST(TypedLength, ReadsJobSiteFormsInBothModes) {
       {"6 - 2", not_a_length, not_a_length},
       {"12 - 6", not_a_length, not_a_length},
       {"abc", not_a_length, not_a_length},
-      {"-6", negative, negative},
-      {" -12'6", negative, negative},
+      {"-6", typed_negative, typed_negative},
+      {" -12'6", typed_negative, typed_negative},
       {"5'13", over_eleven, over_eleven},
       {"5 1/3", not_a_length, bad_fraction},
       {"12 6 1/3", bad_fraction, bad_fraction},

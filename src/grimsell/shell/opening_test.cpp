@@ -18,7 +18,7 @@ using app::test::put_file;
 using app::test::TempDir;
 using testing::missing_products;
 
-constexpr std::string_view desk = "d00d00d00d";
+constexpr std::string_view opening_desk = "d00d00d00d";
 
 // One measured room with a closet behind its bottom wall, 10" deep with the wall: it solves with
 // the built-in 4" wall and not with a 2' one.
@@ -58,7 +58,7 @@ job::Job job_of(std::string_view text) { return job::Job::from_json(text).value(
 // A recovery copy of this desk beside the job file, begun from `base`.
 std::filesystem::path copy_of(const std::filesystem::path& file, std::string_view text,
                               std::string_view base) {
-  const std::filesystem::path copy = app::recover::numbered(file, desk, base, 0);
+  const std::filesystem::path copy = app::recover::numbered(file, opening_desk, base, 0);
   put_file(copy, std::string(text));
   return copy;
 }
@@ -130,9 +130,9 @@ TEST(ChangedSince, TheCopysBaseTagAgainstTheBytesRead) {
     std::filesystem::path copy;
     bool changed;
   } cases[] = {
-      {app::recover::numbered("/j/a.json", desk, base, 0), false},
-      {app::recover::numbered("/j/a.json", desk, base, 3), false},
-      {app::recover::numbered("/j/a.json", desk, app::recover::base_of("{ }"), 0), true},
+      {app::recover::numbered("/j/a.json", opening_desk, base, 0), false},
+      {app::recover::numbered("/j/a.json", opening_desk, base, 3), false},
+      {app::recover::numbered("/j/a.json", opening_desk, app::recover::base_of("{ }"), 0), true},
       {"/j/a.json.recover", true},  // no tag in the name
   };
   for (const auto& c : cases) EXPECT_EQ(changed_since(c.copy, bytes), c.changed) << c.copy;
@@ -153,7 +153,7 @@ TEST(Prepare, AFileThatWontOpenGivesItsSentence) {
   } cases[] = {{"gone.json", "The file isn't there any more."},
                {"bin.json", "The file isn't a text file."}};
   for (const auto& c : cases) {
-    auto got = prepare(t / c.name, std::nullopt, false, std::string(desk), {});
+    auto got = prepare(t / c.name, std::nullopt, false, std::string(opening_desk), {});
     ASSERT_FALSE(got.has_value());
     EXPECT_EQ(got.error(), c.want);
   }
@@ -166,10 +166,10 @@ TEST(Prepare, NoCopyIsLookedForWithoutADeskIdOrInTestData) {
     std::optional<std::string> desk;
     bool offered;
   } cases[] = {
-      {t / "jobs" / "ames.json", std::string(desk), true},
+      {t / "jobs" / "ames.json", std::string(opening_desk), true},
       {t / "jobs" / "ames.json", std::nullopt, false},
-      {t / "TestData" / "ames.json", std::string(desk), false},
-      {t / "testdata" / "sub" / "ames.json", std::string(desk), false},
+      {t / "TestData" / "ames.json", std::string(opening_desk), false},
+      {t / "testdata" / "sub" / "ames.json", std::string(opening_desk), false},
   };
   for (const auto& c : cases) {
     put_file(c.file, den());
@@ -188,7 +188,7 @@ TEST(Prepare, ACopyIsOfferedUnlessRestoredAndARestoredJobIsUnsavedAtOnce) {
   put_file(file, den());
   const auto copy = copy_of(file, den("Bell"), app::recover::base_of(den()));
 
-  auto offered = prepare(file, std::nullopt, false, std::string(desk), {});
+  auto offered = prepare(file, std::nullopt, false, std::string(opening_desk), {});
   ASSERT_TRUE(offered.has_value());
   ASSERT_TRUE(offered->offer.has_value());
   EXPECT_EQ(offered->offer->path, copy);
@@ -200,7 +200,7 @@ TEST(Prepare, ACopyIsOfferedUnlessRestoredAndARestoredJobIsUnsavedAtOnce) {
   EXPECT_FALSE(offered->editor->dirty());
   EXPECT_EQ(offered->bytes, den());
 
-  auto restored = prepare(file, std::nullopt, true, std::string(desk), {});
+  auto restored = prepare(file, std::nullopt, true, std::string(opening_desk), {});
   ASSERT_TRUE(restored.has_value());
   EXPECT_FALSE(restored->offer.has_value());
   ASSERT_TRUE(restored->restored.has_value());
@@ -221,7 +221,7 @@ TEST(Prepare, ACopyBegunFromOtherBytesIsMarkedChanged) {
   put_file(file, den());
   copy_of(file, den("Bell"), app::recover::base_of("an older file"));
   for (const bool restore : {false, true}) {
-    auto got = prepare(file, std::nullopt, restore, std::string(desk), {});
+    auto got = prepare(file, std::nullopt, restore, std::string(opening_desk), {});
     ASSERT_TRUE(got.has_value());
     EXPECT_TRUE(got->copy_changed) << restore;
   }
@@ -233,7 +233,7 @@ TEST(Prepare, ACopyThatWontSolveIsOfferedWithTheReasonAndTheFileOpens) {
   put_file(file, den());
   copy_of(file, unsolvable, app::recover::base_of(den()));
   for (const bool restore : {false, true}) {
-    auto got = prepare(file, std::nullopt, restore, std::string(desk), {});
+    auto got = prepare(file, std::nullopt, restore, std::string(opening_desk), {});
     ASSERT_TRUE(got.has_value());
     EXPECT_FALSE(got->restored.has_value());
     ASSERT_TRUE(got->offer.has_value());
@@ -249,7 +249,7 @@ TEST(Prepare, AnUnreadableCopyIsOfferedWithWhyAndACopyWithNothingNewIsRemoved) {
   const auto broken = t / "a" / "ames.json";
   put_file(broken, den());
   copy_of(broken, "{ not a job", app::recover::base_of(den()));
-  auto got = prepare(broken, std::nullopt, true, std::string(desk), {});
+  auto got = prepare(broken, std::nullopt, true, std::string(opening_desk), {});
   ASSERT_TRUE(got.has_value());
   ASSERT_TRUE(got->offer.has_value());
   EXPECT_TRUE(std::holds_alternative<std::string>(got->offer->what));
@@ -258,7 +258,7 @@ TEST(Prepare, AnUnreadableCopyIsOfferedWithWhyAndACopyWithNothingNewIsRemoved) {
   const auto same = t / "b" / "ames.json";
   put_file(same, den());
   const auto copy = copy_of(same, den(), app::recover::base_of(den()));
-  got = prepare(same, std::nullopt, false, std::string(desk), {});
+  got = prepare(same, std::nullopt, false, std::string(opening_desk), {});
   ASSERT_TRUE(got.has_value());
   EXPECT_FALSE(got->offer.has_value());
   EXPECT_FALSE(std::filesystem::exists(copy));
