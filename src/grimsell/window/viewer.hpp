@@ -116,6 +116,8 @@ void forget_sheet_texture();
 
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
 enum class SaveHow : std::uint8_t { Save, Over, Copy };
+enum class DiffersAnswer : std::uint8_t;
+enum class CloseAnswer : std::uint8_t;
 
 namespace furnish {
 // The sentence for a refused furniture command: the furniture's own words for three reasons,
@@ -289,6 +291,7 @@ public:
 
   // ---- Steps of the frame other parts of the window own (stand-ins) ----
   bool fields();  // the typed fields; whether one took the keys
+  // The "saved somewhere else" prompt while `differs` is open, and its answer carried out.
   void differs_prompt(ui::Window& window);
   void flip_lay();
   // Shifts the picked room's seams, or queues the nudge while its layout is being made.
@@ -334,7 +337,6 @@ public:
 
   // ---- Commands later parts own (stand-ins), as the keys call them ----
   void toggle_sheet();
-  void save_how(SaveHow how);
   void print();
   void turn();
   void flip(bool down);  // top to bottom, else side to side
@@ -342,7 +344,19 @@ public:
   void duplicate();
   void merge();
 
-  // ---- Leaving (the close prompt stands in) ----
+  // ---- Saving (save.cpp) ----
+  // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
+  // opens the "saved somewhere else" prompt instead of writing.
+  void save_how(SaveHow how);
+  // Saves new shop default settings; whether the store took them.
+  bool set_shop(const job::settings::Settings& settings);
+  // The "saved somewhere else" prompt, drawn: its answer this frame, if any.
+  std::optional<DiffersAnswer> differs_box(ui::Zoom zoom);
+  // Copies the measure-sheet photo beside a new job path: an empty note, or the words that say
+  // it didn't copy.
+  std::string copy_photo(const std::filesystem::path& job_path);
+
+  // ---- Leaving (leave.cpp) ----
   bool dirty() const;
   // With unsaved changes keeps the request behind the prompt; otherwise carries it out.
   void leave(ui::Window& window, const shell::Go& request);
@@ -351,6 +365,11 @@ public:
   void gone(ui::Window& window, const shell::Go& request);
   // The close prompt "Save your changes?", while `pending_go` waits.
   void window(ui::Window& window);
+  // The close prompt's answer: the request waiting is dropped, carried out, or left waiting
+  // behind the "saved somewhere else" prompt when the save opened it.
+  void answer_close(ui::Window& window, CloseAnswer answer);
+  // The "saved somewhere else" prompt's answer, with the request waiting behind it.
+  void answer_differs(ui::Window& window, DiffersAnswer answer);
 
   // ---- Screens and panel switches (views.cpp) ----
   // The screen shown, from the two screen flags.

@@ -1,7 +1,6 @@
-// Stand-ins for what later work builds into the job window: the close prompt and leaving, the
-// plan's painting (the plan fitted to its pane), and the commands other panels own, the keys'
-// among them. The text-size menu's pieces and the work order's picture memory stand in here with
-// them.
+// Stand-ins for what later work builds into the job window: the plan's painting (the plan fitted
+// to its pane), and the commands other panels own, the keys' among them. The text-size menu's
+// pieces and the work order's picture memory stand in here with them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
@@ -22,31 +21,6 @@
 #include <fmt/core.h>
 
 namespace grimsell {
-
-// ---- Leaving and the close prompt ----
-
-bool Viewer::dirty() const {
-  if (discarded) return false;
-  return extra_change || restored || new_name.has_value() || (editor && editor->dirty());
-}
-
-void Viewer::gone(ui::Window& window, const shell::Go& request) {
-  autosave_done();
-  if (request.kind == shell::Go::Kind::Quit) {
-    closing = true;
-    window.close();
-  } else {
-    go_out = request;
-  }
-}
-
-void Viewer::leave(ui::Window& window, const shell::Go& request) {
-  if (dirty()) {
-    pending_go = request;
-    return;
-  }
-  gone(window, request);
-}
 
 // ---- Overlays ----
 
@@ -76,7 +50,6 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 // ---- Commands other panels own ----
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
-void Viewer::save_how(SaveHow) {}
 void Viewer::print() {}
 void Viewer::turn() {}
 void Viewer::flip(bool) {}
@@ -103,6 +76,7 @@ std::string furnish::furniture_refusal(plan::Refused reason) {
 
 void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
+std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
 void Viewer::apply_typed() {}
@@ -230,7 +204,6 @@ void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& p
 // ---- Steps of the frame that other parts of the window own ----
 
 bool Viewer::fields() { return false; }
-void Viewer::differs_prompt(ui::Window&) {}
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
@@ -275,38 +248,6 @@ void Viewer::plan_pane(const app::theme::Palette& palette) {
   } else {
     for (const std::string& s : problems) ui::text(s, true);
   }
-}
-
-void Viewer::window(ui::Window& w) {
-  const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
-  ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
-  ImGui::Begin("Save your changes?", nullptr,
-               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-  const shell::Go request = *pending_go;
-  // Escape answers the prompt alone: taken, so the window under it doesn't also see it.
-  const bool escape = ui::take_key(ImGuiKey_Escape);
-  if (ui::button("Save")) {
-    const job::Job& job = editor ? editor->job : job::Job{};
-    if (auto saved = app::jobs::save_job(top.path, job, app::jobs::Unchecked{}); saved) {
-      opened_bytes = saved->text;
-      if (editor) editor->last_saved = plan::Yours::of(editor->job);
-      extra_change = restored = false;
-      pending_go.reset();
-      gone(w, request);
-    } else {
-      fail(saved.error().words());
-      pending_go.reset();
-    }
-  }
-  ImGui::SameLine();
-  if (pending_go && ui::button("Don't save")) {
-    discarded = true;
-    pending_go.reset();
-    gone(w, request);
-  }
-  ImGui::SameLine();
-  if (pending_go && (ui::button("Cancel") || escape)) pending_go.reset();
-  ImGui::End();
 }
 
 namespace viewmenu {
