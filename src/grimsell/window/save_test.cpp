@@ -289,6 +289,33 @@ TEST_F(Saving, AShopDefaultEqualToTheCurrentOneDoesNothing) {
   EXPECT_FALSE(fs::exists(dir / "shop" / "settings.json"));
 }
 
+// Both failures of one change reach the message line: the rooms that don't solve with the new
+// default, and the shop file that couldn't be written.
+TEST_F(Saving, AShopDefaultThatFailsTwiceSaysBoth) {
+  auto read = app::jobs::read_job(fs::path(GRIMSELL_SAMPLES) / "2026-06-22_whole-house.json");
+  ASSERT_TRUE(read.has_value());
+  job::Job job = *std::move(read);
+  auto solved = solve::solve_with(job, job.values({}));
+  ASSERT_TRUE(solved.has_value());
+  v.editor = std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(std::move(job), *std::move(solved), {}));
+  put_file(dir / "shop", "a file, not a folder");
+  v.own_folder = dir / "shop";
+  job::settings::Settings no_walls;
+  no_walls.wall = units::Length{0};
+  EXPECT_TRUE(v.set_shop(no_walls));
+  EXPECT_EQ(v.shop_settings, no_walls);
+  ASSERT_TRUE(v.message);
+  EXPECT_TRUE(v.message_failed);
+  const std::string unsolved =
+      "This job's rooms don't solve with the shop's new default, so it keeps the last plan: ";
+  const std::string unsaved =
+      " The shop setting wasn't saved: it holds until Vandrel Pro closes. Check the disk has "
+      "room, then set it again.";
+  EXPECT_EQ(v.message->rfind(unsolved, 0), 0u) << *v.message;
+  EXPECT_TRUE(v.message->ends_with(unsaved)) << *v.message;
+}
+
 }  // namespace
 }  // namespace grimsell
 
