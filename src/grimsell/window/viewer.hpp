@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/look.hpp"
+#include "app/progress.hpp"
 #include "app/shop.hpp"
 #include "app/start_plan.hpp"
 #include "app/store.hpp"
@@ -17,6 +18,7 @@
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/plan_state.hpp"
+#include "grimsell/window/printing.hpp"
 #include "job/job.hpp"
 #include "job/north.hpp"
 #include "job/settings.hpp"
@@ -211,6 +213,9 @@ public:
   bool message_failed = false;  // a failure went to the message line this frame
   std::size_t undo_seen = 0;
   std::optional<Toast> toast;
+  std::optional<std::filesystem::path> last_pdf;  // the PDF Save as PDF wrote; the toast takes it
+  std::optional<MarkOffer> mark_offer;            // the mark the toast offers; the toast takes it
+  std::unique_ptr<SheetPicture> sheet_picture = std::make_unique<SheetPicture>();
 
   // ---- The Properties panel's open forms ----
   bool product_open = false;
@@ -337,7 +342,6 @@ public:
 
   // ---- Commands later parts own (stand-ins), as the keys call them ----
   void toggle_sheet();
-  void print();
   void turn();
   void flip(bool down);  // top to bottom, else side to side
   void lock(bool on);    // lock, else unlock, the picked rooms
@@ -355,6 +359,26 @@ public:
   // Copies the measure-sheet photo beside a new job path: an empty note, or the words that say
   // it didn't copy.
   std::string copy_photo(const std::filesystem::path& job_path);
+
+  // ---- Printing (print.cpp) ----
+  // Print: the printed set into the private folder, opened in the PDF viewer.
+  void print();
+  // Save as PDF: the printed set beside the job, or in the jobs folder for a testdata job.
+  void save_pdf();
+  // The printed set with the measure sheet of `sheet` (none: without it), or why not; and the
+  // note when the sheet had to be left out.
+  std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>
+  print_set_with(const std::optional<SheetKey>& sheet);
+  // The printed set's PDF bytes, or why not; and the sheet's note.
+  std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
+  printout_said();
+  // The key of the measure-sheet picture when the sheet prints as the last page.
+  std::optional<SheetKey> sheet_key_now() const;
+  // The job's progress facts (the view tabs' badges, the handed-off offer).
+  app::progress::Facts facts() const;
+  // After the pages were made: a quoted job, not handed off, without problems, whose file opens
+  // is offered the handed-off mark.
+  void offer_handed_off();
 
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;

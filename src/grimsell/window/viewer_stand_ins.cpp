@@ -50,7 +50,6 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 // ---- Commands other panels own ----
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
-void Viewer::print() {}
 void Viewer::turn() {}
 void Viewer::flip(bool) {}
 void Viewer::duplicate() {}
@@ -207,6 +206,9 @@ bool Viewer::fields() { return false; }
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
+// The measure sheet prints as the last page once its pane lands; until then it never does.
+std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
+app::progress::Facts Viewer::facts() const { return {}; }
 
 // The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
 void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
