@@ -5,6 +5,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "grimsell/window/rooms.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -715,6 +716,84 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   key(Key::F, ctrl);
   EXPECT_EQ(v->go_out, shell::Go::home());
   EXPECT_TRUE(v->find_after);
+}
+
+// ---- Commands on the picked rooms ----------------------------------------------------------
+
+// What stops each command, by the pick: one sentence, and the pick as it was.
+TEST_F(JobKeys, RoomCommandsSayWhatStopsThem) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 300, 200, 306, 204));
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    std::function<void(Viewer&)> command;
+    std::optional<std::string> words;
+  } cases[] = {
+      {"duplicate measured",
+       {"FAM"},
+       [](Viewer& v) { v.duplicate(); },
+       "Only rooms you drew are duplicated, not measured ones."},
+      {"flip two",
+       {"X1", "X2"},
+       [](Viewer& v) { v.flip(true); },
+       "Flip works on one room at a time: select one."},
+      {"flip measured",
+       {"FAM"},
+       [](Viewer& v) { v.flip(false); },
+       "Measured rooms turn (R) but don't flip: their numbers run from their start point."},
+      {"turn two groups",
+       {"X1", "X2"},
+       [](Viewer& v) { v.turn(); },
+       "Turn works on one room at a time: select one."},
+      {"cut out apart",
+       {"X1", "X2"},
+       [](Viewer& v) { v.punch_out(); },
+       "Not done: they don't overlap. Hold Alt as you drag to place a room over another."},
+      {"lock nothing", {}, [](Viewer& v) { v.lock(true); }, "as it was"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(basement);
+    v->message = "as it was";
+    pick(c.pick);
+    const std::size_t steps = editor().undo_steps.size();
+    c.command(*v);
+    EXPECT_EQ(v->message, c.words);
+    EXPECT_EQ(v->selection.ids(), c.pick);
+    EXPECT_EQ(editor().undo_steps.size(), steps);
+  }
+}
+
+TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 300, 210, 306, 214));
+  open(basement);
+  pick({"X1"});
+  EXPECT_EQ(v->align_off(), "Pick two or more rooms first (Shift+click).");
+  v->quote_view = true;
+  EXPECT_EQ(v->align_off(), "Go to the Plan first: this works on the plan.");
+  v->quote_view = false;
+  pick({"X1", "X2"});
+  EXPECT_EQ(v->align_off(), std::nullopt);
+  v->align(plan::pick::AlignTo::Top);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST(RoomWords, AlignStopsAndTheCutOutTip) {
+  using Stop = plan::pick::AlignStop;
+  EXPECT_EQ(align::stop_words({Stop::Kind::NotDrawn, "Den", plan::Refused::NotMovable}),
+            "Den wasn't drawn here: Align moves rooms you drew.");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::Locked}),
+            "Den is locked: unlock it first (Edit > Lock or unlock).");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::MergedRoom}),
+            "Den: It's a merged room: Unmerge it, or Edit parts, first.");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::NotMovable}), "Den: ");
+  EXPECT_EQ(context::cut_out_says(),
+            "Cut the smaller room out of the bigger one; the smaller stays. Hold Alt as you drag "
+            "to place a room over another.");
 }
 
 }  // namespace

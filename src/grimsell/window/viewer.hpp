@@ -24,6 +24,7 @@
 #include "job/settings.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
+#include "plan/edit/pick_moves.hpp"
 #include "plan/furniture.hpp"
 #include "plan/refused.hpp"
 #include "plan/windows.hpp"
@@ -342,11 +343,16 @@ public:
 
   // ---- Commands later parts own (stand-ins), as the keys call them ----
   void toggle_sheet();
+  // ---- Commands on the picked rooms (rooms.cpp) ----
   void turn();
   void flip(bool down);  // top to bottom, else side to side
   void lock(bool on);    // lock, else unlock, the picked rooms
   void duplicate();
   void merge();
+  // Why Align can't run now, none when it can.
+  std::optional<std::string> align_off() const;
+  void align(plan::pick::AlignTo side);
+  void punch_out();  // Cut out
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile

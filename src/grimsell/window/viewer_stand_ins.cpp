@@ -50,18 +50,6 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 // ---- Commands other panels own ----
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
-void Viewer::turn() {}
-void Viewer::flip(bool) {}
-void Viewer::duplicate() {}
-void Viewer::merge() {}
-
-// Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
-// the commands on the picked rooms.
-void Viewer::lock(bool on) {
-  if (!editor || selection.ids().empty()) return;
-  message.reset();
-  editor->set_locked_all(selection.ids(), on);
-}
 
 std::string furnish::furniture_refusal(plan::Refused reason) {
   switch (reason) {
