@@ -11,6 +11,7 @@
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -794,6 +795,63 @@ TEST(RoomWords, AlignStopsAndTheCutOutTip) {
   EXPECT_EQ(context::cut_out_says(),
             "Cut the smaller room out of the bigger one; the smaller stays. Hold Alt as you drag "
             "to place a room over another.");
+}
+
+// ---- Start points and the Box tool switch -------------------------------------------------
+
+TEST_F(JobKeys, StartCommandsSayWhereTheNumbersCountFrom) {
+  open(sample("2026-10-20_bsmt"));
+  const auto at = plan::pick::room_of(editor().plan, "FAM");
+  ASSERT_TRUE(at);
+  const std::string name = editor().plan.groups[at->first].rooms[at->second].name;
+  const std::optional<std::size_t> measured = plan::pick::measured_corner(editor().plan, *at);
+  ASSERT_TRUE(measured);
+  const std::size_t corners = editor().plan.groups[at->first].rooms[at->second].outline.size();
+  const std::size_t other = (*measured + 1) % corners;
+
+  v->set_start_corner("FAM", *measured);
+  EXPECT_EQ(v->message, name + ": its numbers count from this corner already.");
+  EXPECT_TRUE(editor().undo_steps.empty());
+
+  v->set_start_corner("FAM", other);
+  EXPECT_EQ(v->message, fmt::format("{}: its numbers now count from corner {}.", name, other + 1));
+  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+
+  v->undo_offer = 2;
+  v->set_start_corner("FAM", *measured);
+  EXPECT_EQ(v->message, name + ": its numbers count from the measured start again.");
+  EXPECT_EQ(v->undo_offer, 0);
+
+  // Past the room's corners, or a room that isn't there: nothing, and nothing said.
+  v->message.reset();
+  v->set_start_corner("FAM", corners);
+  v->set_start_corner("Nowhere", 0);
+  EXPECT_FALSE(v->message);
+
+  v->set_box_start_corner("FAM", 2);
+  EXPECT_EQ(v->message,
+            "A start outside the room is for rooms you drew: a measured room counts from a corner "
+            "of its own.");
+
+  // The next corner needs exactly one picked room.
+  const std::size_t steps = editor().undo_steps.size();
+  v->message.reset();
+  pick({"FAM", "Bar"});
+  v->next_start_corner();
+  EXPECT_EQ(editor().undo_steps.size(), steps);
+  EXPECT_FALSE(v->message);
+}
+
+TEST_F(JobKeys, PickDrawTurnsTheBoxToolOnWithItsHint) {
+  open(sample("2026-10-02_main-floor"));
+  pick({"Living"});
+  v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
+  v->pick_draw();
+  EXPECT_EQ(v->tool, 3);
+  EXPECT_FALSE(v->door_pick);
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Living"});
+  EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");
 }
 
 }  // namespace

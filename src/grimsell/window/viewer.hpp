@@ -354,6 +354,19 @@ public:
   void align(plan::pick::AlignTo side);
   void punch_out();  // Cut out
 
+  // ---- Start points and the Box tool switch (starts.cpp) ----
+  // The room's numbers count from its corner `corner`.
+  void set_start_corner(std::string_view id, std::size_t corner);
+  // The drawn room's numbers count from a corner of its box (0 lower left to 3 upper left).
+  void set_box_start_corner(std::string_view id, std::uint8_t box_corner);
+  // The one picked room's start moves to its next corner.
+  void next_start_corner();
+  // Says where the room's numbers count from now, given the editor's undo and redo step counts
+  // taken before the command.
+  void start_said(std::string_view id, std::size_t undos, std::size_t redos);
+  // The Box tool, with its hint on the message line.
+  void pick_draw();
+
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
   // opens the "saved somewhere else" prompt instead of writing.
