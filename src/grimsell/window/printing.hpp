@@ -83,12 +83,4 @@ struct SheetPicture {
   std::uint32_t prepared = 0;  // pictures prepared, for the tests
 };
 
-// The mark a toast offers beside its message.
-struct MarkOffer {
-  enum class Kind : std::uint8_t { Quoted, HandedOff };
-  Kind kind = Kind::HandedOff;
-  bool on = true;
-  friend bool operator==(const MarkOffer&, const MarkOffer&) = default;
-};
-
 }  // namespace grimsell
