@@ -5,7 +5,12 @@
 #include "grimsell/window/refusal.hpp"
 #include "units/text.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+
+#include <fmt/core.h>
 
 namespace grimsell::toasts {
 
@@ -44,4 +49,28 @@ Place place(const ui::Rect& room, const Gaps& gaps, float ring, bool has_file,
   return out;
 }
 
+std::string folder_failure(const std::filesystem::path& file, std::string_view why) {
+  struct stat seen {};
+  const bool gone = ::lstat(file.c_str(), &seen) != 0 && (errno == ENOENT || errno == ENOTDIR);
+  if (gone)
+    return fmt::format("The folder didn't open ({}).",
+                       fmt::format("{} isn't there any more", file.string()));
+  return fmt::format("The folder didn't open ({}).", why);
+}
+
 }  // namespace grimsell::toasts
+
+namespace grimsell {
+
+std::string_view ToastAct::text() const {
+  switch (kind) {
+  case Kind::Open: return "Open";
+  case Kind::ShowInFolder: return "Show in file manager";
+  case Kind::Mark: return (payload & 1) == 0 ? "Mark quoted" : "Mark handed off";
+  case Kind::Step: return payload == 0 ? "Undo" : "Redo";
+  case Kind::Dismiss: break;
+  }
+  return "Dismiss";
+}
+
+}  // namespace grimsell

@@ -6,8 +6,11 @@
 #include "grimsell/ui/window.hpp"
 #include "grimsell/window/plan_state.hpp"
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace grimsell::toasts {
 
@@ -41,4 +44,24 @@ struct Place {
 Place place(const ui::Rect& room, const Gaps& gaps, float ring, bool has_file,
             const std::optional<ui::Rect>& scale_bar, const std::optional<ui::Rect>& legend);
 
+// The sentence when the file manager didn't show the toast's file: that it isn't there any more
+// only when the file is really gone, else the launcher's own words.
+std::string folder_failure(const std::filesystem::path& file, std::string_view why);
+
 }  // namespace grimsell::toasts
+
+namespace grimsell {
+
+// One button of a toast: a kind byte and one byte of payload (the mark's kind and on or off, or
+// Undo 0 / Redo 1).
+struct ToastAct {
+  enum class Kind : std::uint8_t { Open, ShowInFolder, Mark, Step, Dismiss };
+  Kind kind = Kind::Dismiss;
+  std::uint8_t payload = 0;
+  // The button's label: the mark's on or off doesn't change it.
+  std::string_view text() const;
+  friend bool operator==(const ToastAct&, const ToastAct&) = default;
+};
+static_assert(sizeof(ToastAct) == 2);
+
+}  // namespace grimsell

@@ -81,5 +81,21 @@ TEST(ToastPlace, AboveTheHigherOfScaleBarAndLegend) {
   EXPECT_FLOAT_EQ(narrow.widest, 680);
 }
 
+// "isn't there any more" only for a file that is really gone; any other failure keeps its words.
+TEST(ToastWords, ShowInFolderFailureAndButtonLabels) {
+  const std::filesystem::path here = std::filesystem::temp_directory_path();
+  EXPECT_EQ(toasts::folder_failure(here / "grimsell-no-such.pdf", "No such file or directory"),
+            "The folder didn't open (" + (here / "grimsell-no-such.pdf").string() +
+                " isn't there any more).");
+  EXPECT_EQ(toasts::folder_failure(here, "gdbus couldn't be started"),
+            "The folder didn't open (gdbus couldn't be started).");
+  using K = ToastAct::Kind;
+  EXPECT_EQ((ToastAct{K::ShowInFolder, 0}.text()), "Show in file manager");
+  EXPECT_EQ((ToastAct{K::Mark, 1}.text()), "Mark handed off");
+  EXPECT_EQ((ToastAct{K::Mark, 0}.text()), "Mark quoted");
+  EXPECT_EQ((ToastAct{K::Step, 1}.text()), "Redo");
+  EXPECT_EQ((ToastAct{K::Dismiss, 0}.text()), "Dismiss");
+}
+
 }  // namespace
 }  // namespace grimsell
