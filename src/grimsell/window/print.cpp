@@ -52,7 +52,7 @@ Viewer::print_set_with(const std::optional<SheetKey>& sheet) {
   auto set =
       report::print_set_shop(editor->job, editor->print_plan(), editor->solved.flights,
                              wall_lengths ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
-                             pages_today(), print_pages, editor->values(), picture, head);
+                             today(), print_pages, editor->values(), picture, head);
   return {std::move(set), std::move(note)};
 }
 

@@ -124,7 +124,7 @@ std::string today_at(std::time_t now) {
                      app::utc_date(static_cast<std::uint64_t>(std::max<std::time_t>(now, 0))));
 }
 
-std::string pages_today() { return today_at(fixed_now.value_or(std::time(nullptr))); }
+std::string today() { return today_at(fixed_now.value_or(std::time(nullptr))); }
 
 fs::path pdf_path(const fs::path& job_file, const fs::path& jobs_folder) {
   fs::path pdf = job_file;

@@ -34,10 +34,11 @@ void use(Launcher* launcher);
 
 // Today's date for the pages: the local date at `now`, else the date in UTC followed by " UTC".
 std::string today_at(std::time_t now);
-// The clock `today_at` is read with; tests set a fixed time.
+// The clock `today` reads; tests set a fixed time.
 inline std::optional<std::time_t> fixed_now;
-// Today's date at the clock's time.
-std::string pages_today();
+// Today's date at the clock's time, for the pages and the new-job form (also declared with the
+// form).
+std::string today();
 
 // Where Save as PDF writes: the job file with the extension "pdf"; for a job in a testdata folder,
 // that name in `jobs_folder` (the default jobs folder when empty).
