@@ -96,17 +96,17 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
 
 namespace {
 
-ImU32 u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImU32 stand_ins_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
 ImU32 fill_of(const app::theme::Palette& p, plan::draw::Ink ink) {
   using Role = plan::draw::Ink::Role;
   switch (ink.role) {
-  case Role::Carpet: return u32(p.carpet);
-  case Role::HardFloor: return u32(p.room_fill_hard);
-  case Role::NoFloor: return u32(p.room_fill_none);
-  case Role::Wall: return u32(p.wall);
-  case Role::Paper: return u32(p.plan);
-  default: return u32(p.room_fill);
+  case Role::Carpet: return stand_ins_u32(p.carpet);
+  case Role::HardFloor: return stand_ins_u32(p.room_fill_hard);
+  case Role::NoFloor: return stand_ins_u32(p.room_fill_none);
+  case Role::Wall: return stand_ins_u32(p.wall);
+  case Role::Paper: return stand_ins_u32(p.plan);
+  default: return stand_ins_u32(p.room_fill);
   }
 }
 
@@ -114,7 +114,7 @@ double cross(ImVec2 o, ImVec2 a, ImVec2 b) {
   return double(a.x - o.x) * (b.y - o.y) - double(a.y - o.y) * (b.x - o.x);
 }
 
-bool inside(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
+bool stand_ins_inside(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
   const double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
   return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
@@ -135,7 +135,7 @@ void fill_ring(ImDrawList& list, std::vector<ImVec2> ring, ImU32 colour) {
       bool ear = true;
       for (const ImVec2& p : ring)
         if ((p.x != a.x || p.y != a.y) && (p.x != b.x || p.y != b.y) &&
-            (p.x != c.x || p.y != c.y) && inside(p, a, b, c)) {
+            (p.x != c.x || p.y != c.y) && stand_ins_inside(p, a, b, c)) {
           ear = false;
           break;
         }
@@ -174,14 +174,14 @@ void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& p
                   origin.y + float(double(v.y - bounds->first.y) * scale)};
   };
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  list.AddRectFilled(at, {at.x + room.x, at.y + room.y}, u32(palette.plan));
+  list.AddRectFilled(at, {at.x + room.x, at.y + room.y}, stand_ins_u32(palette.plan));
   for (const plan::draw::Item& item : drawing.items) {
     if (const auto* fill = std::get_if<plan::draw::Item::Fill>(&item.what)) {
       std::vector<ImVec2> ring;
       for (const plan::View& v : fill->ring) ring.push_back(to(v));
       if (ring.size() >= 3) fill_ring(list, std::move(ring), fill_of(palette, fill->ink));
     } else if (const auto* line = std::get_if<plan::draw::Item::Line>(&item.what)) {
-      list.AddLine(to(line->a), to(line->b), u32(palette.wall), 1.0f);
+      list.AddLine(to(line->a), to(line->b), stand_ins_u32(palette.wall), 1.0f);
     }
   }
 }
