@@ -231,7 +231,8 @@ public:
   std::uint64_t drawn_revision = 0;
 
   // ---- Written by the shell before the frame ----
-  bool shell_box_up = false;  // one of the shell's boxes covers the job
+  bool shell_box_up = false;                 // one of the shell's boxes covers the job
+  const ui::Installed* installed = nullptr;  // the look's fonts, for the dialogs' text styles
 
   // ---- The shop's data, kept with the window and read back by the shell after the frame ----
   std::filesystem::path jobs_folder;
@@ -319,7 +320,7 @@ public:
   void cuts_dock(const app::theme::Palette& palette);
   void ribbon_drop_ui(const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
-  void key_sheet(const app::theme::Palette& palette);
+  void key_sheet(const app::theme::Palette& palette, ui::Zoom zoom);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
 

@@ -221,7 +221,6 @@ void Viewer::strip_body(const app::theme::Palette&) {}
 void Viewer::cuts_dock(const app::theme::Palette&) {}
 void Viewer::ribbon_drop_ui(const app::theme::Palette&) {}
 void Viewer::library_picker(const app::theme::Palette&) {}
-void Viewer::key_sheet(const app::theme::Palette&) {}
 void Viewer::north_dialog(const app::theme::Palette&) {}
 void Viewer::kind_ask_box(const app::theme::Palette&) {}
 
