@@ -268,7 +268,7 @@ void Viewer::show(ui::Window& window) {
   // 31. The overlays.
   ribbon_drop_ui(palette);
   library_picker(palette);
-  key_sheet(palette, zoom);
+  key_sheet(window, palette);
   north_dialog(palette);
   kind_ask_box(palette);
   message_line(palette, toasts_over);

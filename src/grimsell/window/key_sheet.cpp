@@ -183,8 +183,9 @@ constexpr const char* key_sheet_held_id = "groups held";
 
 }  // namespace
 
-void Viewer::key_sheet(const app::theme::Palette& palette, ui::Zoom zoom) {
+void Viewer::key_sheet(ui::Window& window, const app::theme::Palette& palette) {
   if (!keys_open) return;
+  const ui::Zoom zoom = window.zoom();
   const keys::Styles styles{installed};
   const ImGuiViewport* screen = ImGui::GetMainViewport();
   const float content_w = zoom.pt(screen->WorkSize.x);
@@ -229,6 +230,8 @@ void Viewer::key_sheet(const app::theme::Palette& palette, ui::Zoom zoom) {
   const float row_h = ImGui::GetFrameHeight();
   ImGui::PushFont(styles.font(look.type_ramp.title));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.ink));
+  // The row's items sit on its middle line, as the buttons' words do.
+  ImGui::SetCursorPosY(top + std::max(0.0f, (row_h - ImGui::GetTextLineHeight()) / 2.0f));
   ui::text("Help", false);
   ImGui::PopStyleColor();
   ImGui::PopFont();
@@ -306,7 +309,11 @@ void Viewer::key_sheet(const app::theme::Palette& palette, ui::Zoom zoom) {
   }
   groups_h = ImGui::GetCursorPosY();
   ImGui::EndChild();
-  kept.SetFloat(held_id, groups_h);
+  // A new height shows in the next frame: ask for it, the window being otherwise idle.
+  if (groups_h != held) {
+    kept.SetFloat(held_id, groups_h);
+    window.repaint_after(0.0);
+  }
 
   ImGui::PopStyleVar();
   if (close || guide || ui::box_dismissed()) keys_open = false;

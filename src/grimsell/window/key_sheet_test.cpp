@@ -234,24 +234,29 @@ TEST_F(KeySheet, WidthAndColumnsAtThreeWindowWidths) {
 }
 
 TEST_F(KeySheet, TheGroupsScrollUnderAFixedHeaderInAShortWindow) {
-  open(1200, 300);
-  const ui::Drawn* area = find(ui::Role::Panel, "key groups");
-  ASSERT_TRUE(area);
-  EXPECT_EQ(area->rect.size.y, 200) << "never less than 200 points";
-  EXPECT_LT(text("Keyboard shortcuts").rect.min.y, area->rect.min.y);
-  EXPECT_LT(text("Help").rect.min.y, area->rect.min.y);
-  EXPECT_GT(text("This list").rect.min.y, area->rect.min.y + area->rect.size.y)
-      << "the last line is below the area, to be scrolled to";
-
-  // In a tall window the area is only as tall as the groups.
+  // In a tall window the area is only as tall as the groups: it shrinks to them in the frame
+  // after it first shows, which it asks for, and then asks for no more.
   open(1200, 1000);
-  area = find(ui::Role::Panel, "key groups");
+  EXPECT_NE(std::find(w.repaints.begin(), w.repaints.end(), 0.0), w.repaints.end());
+  w.repaints.clear();
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_TRUE(w.repaints.empty());
+  const ui::Drawn* area = find(ui::Role::Panel, "key groups");
   ASSERT_TRUE(area);
   EXPECT_LT(area->rect.size.y, 1000 - 140);
   const float bottom = area->rect.min.y + area->rect.size.y;
   const ui::Drawn& last = text("This list");
   EXPECT_LE(last.rect.min.y + last.rect.size.y, bottom);
   EXPECT_GT(last.rect.min.y + last.rect.size.y, bottom - 40) << "no room left over below";
+
+  open(1200, 300);
+  area = find(ui::Role::Panel, "key groups");
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->rect.size.y, 200) << "never less than 200 points";
+  EXPECT_LT(text("Keyboard shortcuts").rect.min.y, area->rect.min.y);
+  EXPECT_LT(text("Help").rect.min.y, area->rect.min.y);
+  EXPECT_GT(text("This list").rect.min.y, area->rect.min.y + area->rect.size.y)
+      << "the last line is below the area, to be scrolled to";
 }
 
 TEST_F(KeySheet, ALongLineWrapsInItsWordsCellAndTheKeyCellsLineUp) {

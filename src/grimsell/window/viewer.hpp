@@ -320,7 +320,7 @@ public:
   void cuts_dock(const app::theme::Palette& palette);
   void ribbon_drop_ui(const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
-  void key_sheet(const app::theme::Palette& palette, ui::Zoom zoom);
+  void key_sheet(ui::Window& window, const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
 
