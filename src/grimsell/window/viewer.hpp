@@ -320,9 +320,14 @@ public:
   void cuts_dock(const app::theme::Palette& palette);
   void ribbon_drop_ui(const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
-  void key_sheet(ui::Window& window, const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
+
+  // ---- The keyboard sheet (key_sheet.cpp) ----
+  // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
+  // legend. Close, a click on the backdrop and Escape shut it; its guide button also asks the
+  // shell for the getting-started guide (`guide_asked`).
+  void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
   // The shortcut step of the frame, after the prompts and the typed fields.
