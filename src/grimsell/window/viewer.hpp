@@ -330,9 +330,6 @@ public:
   void escape();
   // The editor's outcome sentence of the last command taken into the message line.
   void outcome();
-  // The message line, drawn over the plan pane (or over the window in the Quote and Work order
-  // views, `pane` none).
-  void message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
   void undo();
   void redo();
   void delete_();
@@ -398,6 +395,8 @@ public:
   // After the pages were made: a quoted job, not handed off, without problems, whose file opens
   // is offered the handed-off mark.
   void offer_handed_off();
+  // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
+  void mark(MarkOffer::Kind kind, bool on);
 
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;
@@ -430,8 +429,10 @@ public:
   void set_ribbon_folded(bool folded);
 
   // ---- Overlays other parts of the window own (stand-ins) ----
-  // The toast of the message line's newest sentence, over the plan pane (none: the window).
-  void toast_ui(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
+  // The toast of the message line's newest sentence, over the plan pane (none: the window);
+  // a clicked button is carried out (toast.cpp).
+  void toast_ui(ui::Window& window, const app::theme::Palette& palette,
+                const std::optional<ui::Rect>& pane);
 
   // ---- Commands other parts of the window own (stand-ins) ----
   bool has_carpet() const;  // a plan editor whose job has carpet on

@@ -8,6 +8,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "units/text.hpp"
@@ -22,29 +23,25 @@
 
 namespace grimsell {
 
-// ---- Overlays ----
+// ---- Marks ----
 
-// The toast takes the message line's flags as each new sentence comes, so that a failure marks
-// only the frame that wrote it; the toast's own drawing and life come later.
-void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&) {
-  if (!message) {
-    toast.reset();
-    message_failed = false;
-    undo_offer = 2;
-    return;
+// The job's marks as the quote panel will set them: the date is today's, one undo step, and a
+// sentence only when the job changed.
+void Viewer::mark(MarkOffer::Kind kind, bool on) {
+  if (!editor) return;
+  std::optional<std::string> date;
+  if (on) date = today().substr(0, 10);
+  const bool quoted = kind == MarkOffer::Kind::Quoted;
+  if (!(quoted ? editor->set_quoted(date) : editor->set_handed_off(date))) return;
+  if (!on) {
+    message = quoted ? "Quoted mark taken off." : "Handed off mark taken off.";
+  } else if (quoted) {
+    message =
+        fmt::format("Marked quoted {}. Next: print the work order.", plan::date::date_text(*date));
+  } else {
+    message = fmt::format("Marked handed off {}. Jobs lists it under With someone else.",
+                          plan::date::date_text(*date));
   }
-  if (toast && toast->text == *message && undo_offer == 2) return;
-  Toast made;
-  made.text = *message;
-  made.failed = std::exchange(message_failed, false);
-  if (undo_offer < 2) made.step = undo_offer;
-  undo_offer = 2;
-  made.shown_at = ImGui::GetTime();
-  if (editor) {
-    made.undo_len = editor->undo_steps.size();
-    made.redo_len = editor->redo_steps.size();
-  }
-  toast = std::move(made);
 }
 
 // ---- Commands other panels own ----
