@@ -17,6 +17,7 @@
 #include "app/view.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/window/context.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
 #include "job/job.hpp"
@@ -42,6 +43,9 @@
 #include <utility>
 #include <vector>
 
+namespace layout {
+struct Layout;
+}
 namespace plan {
 class Editor;
 }
@@ -363,6 +367,13 @@ public:
   void start_said(std::string_view id, std::size_t undos, std::size_t redos);
   // The Box tool, with its hint on the message line.
   void pick_draw();
+
+  // ---- What the pick allows (context.cpp) ----
+  // Delete and Merge (`carpet` off), or Turn the carpet and Reset the carpet (on), for the pick,
+  // each with the reason it is off; the menus and the ribbon read their availability from it.
+  std::vector<context::CtxItem> context_items_for(bool carpet) const;
+  // The carpet layout the window shows; none while nothing is laid.
+  const layout::Layout* laid() const;
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile

@@ -194,6 +194,8 @@ std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
 // The measure sheet prints as the last page once its pane lands; until then it never does.
 std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
 app::progress::Facts Viewer::facts() const { return {}; }
+// The carpet layout comes with the layout views; until then nothing is laid.
+const layout::Layout* Viewer::laid() const { return nullptr; }
 
 // The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
 void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
