@@ -921,6 +921,49 @@ TEST(CommandIcons, ArcsHaveSeventeenPointsFromStartToEnd) {
   EXPECT_FALSE(context::icons::merge()[1].closed);
 }
 
+TEST_F(JobKeys, ABoxStartOfADrawnRoomSaysItsCornerAndStairsHaveNone) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  // An L whose box's upper right corner lies outside the room.
+  job::DrawnRoom ell = drawn_box("X3", "Shed", 300, 200, 306, 204);
+  ell.corners = {{"300'0", "200'0"}, {"306'0", "200'0"}, {"306'0", "202'0"},
+                 {"303'0", "202'0"}, {"303'0", "204'0"}, {"300'0", "204'0"}};
+  basement.drawn->push_back(ell);
+  job::DrawnRoom stairs = drawn_box("X5", "Steps", 320, 200, 323, 210);
+  stairs.flight = job::DrawnFlight{12, "10\"", "7\""};
+  basement.drawn->push_back(stairs);
+  open(basement);
+  v->set_box_start_corner("X3", 2);
+  EXPECT_EQ(v->message,
+            "Shed: its numbers now count from the upper right of its box, outside the room.");
+  EXPECT_EQ(v->undo_offer, 0);
+  const std::size_t steps = editor().undo_steps.size();
+  EXPECT_EQ(steps, 1u);
+  v->undo_offer = 2;
+  v->set_box_start_corner("X3", 2);
+  EXPECT_EQ(v->message, "Shed: its numbers count from this corner already.");
+  EXPECT_EQ(editor().undo_steps.size(), steps) << "no editor command for the corner in use";
+  EXPECT_EQ(v->undo_offer, 2);
+  v->set_box_start_corner("X5", 0);
+  EXPECT_EQ(v->message, "Stairs have no start corner.");
+  EXPECT_EQ(editor().undo_steps.size(), steps);
+}
+
+TEST(CarpetEdges, TheChoiceTakesTheOfferOfItsKey) {
+  using plan::opening::EdgeOffer;
+  const std::vector<EdgeOffer> offers = {
+      {"n12", "3'4", std::nullopt, 16}, {"T2", "3'6", "CER", 32}, {"T2", "9'9", std::nullopt, 8}};
+  const struct {
+    const char* key;
+    std::optional<std::string> value;  // of the offer taken
+  } cases[] = {{"n12", "3'4"}, {"T2", "3'6"}, {"T9", std::nullopt}, {"", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::optional<EdgeOffer> got = edges::chosen(offers, c.key);
+    EXPECT_EQ(got ? std::optional(got->value) : std::nullopt, c.value);
+  }
+  EXPECT_EQ(edges::chosen({}, "n12"), std::nullopt);
+}
+
 TEST(RoomWords, AlignStopsAndTheCutOutTip) {
   using Stop = plan::pick::AlignStop;
   EXPECT_EQ(align::stop_words({Stop::Kind::NotDrawn, "Den", plan::Refused::NotMovable}),
