@@ -87,11 +87,19 @@ float toast_rows_high(std::string_view text, float size, float wrap) {
 
 ui::Response toast_button(const app::theme::Palette& palette, ToastAct act, float high) {
   const std::string_view label = act.text();
+  // Flat on the toast: the words carry the colour, a tint of the toast's ink shows the pointer.
+  const ImVec4 ink = ImGui::GetStyleColorVec4(ImGuiCol_Text);
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(ink.x, ink.y, ink.z, ink.w * 0.16f));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(ink.x, ink.y, ink.z, ink.w * 0.28f));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
   const bool action = act.kind != ToastAct::Kind::Dismiss;
   if (action) ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.toast_action));
   // The labels are our own constants, each ending in a terminating zero.
   const bool clicked = ImGui::Button(label.data(), ImVec2(0.0f, high));
   if (action) ImGui::PopStyleColor();
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor(3);
   ui::note(ui::Role::Button, label);
   ui::Response r = ui::last_item();
   r.clicked = clicked;
@@ -219,6 +227,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
 
   // The words in the small style; seven rows or more scroll within six.
   const float start_x = ImGui::GetCursorPosX();
+  const float row_y = ImGui::GetCursorPosY();
   const float base = ImGui::GetFontSize();
   const float words_high = static_cast<float>(toast_rows(shown.text, small, words_w)) * small;
   if (!stacked && words_high < high)
@@ -252,8 +261,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
       ImGui::SetCursorPosX(start_x + std::max(text_w - row_w, 0.0f));
     } else {
       ImGui::SameLine(0.0f, gap);
-      const float row_y = ImGui::GetCursorPosY();
-      if (words_high > high) ImGui::SetCursorPosY(row_y + (words_high - high) / 2.0f);
+      ImGui::SetCursorPosY(row_y + std::max(words_high - high, 0.0f) / 2.0f);
     }
     bool first = true;
     for (const ToastAct& act : acts) {

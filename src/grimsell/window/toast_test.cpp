@@ -352,15 +352,37 @@ TEST_F(Toasts, ButtonsGoUnderWordsThatWouldBeTooNarrowBesideThem) {
     ASSERT_TRUE(said && open && show);
     if (c.under) {
       EXPECT_GE(open->rect.min.y, said->rect.min.y + said->rect.size.y);
-      EXPECT_NEAR(show->rect.min.x + show->rect.size.x, said->rect.min.x + said->rect.size.x, 1.0)
-          << "right-aligned";
+      const std::optional<ui::Rect> box = ui::window_rect("toast");
+      ASSERT_TRUE(box);
+      EXPECT_NEAR(show->rect.min.x + show->rect.size.x, box->min.x + box->size.x - 14, 1.0)
+          << "right-aligned within the toast's 14-point margin";
     } else {
-      EXPECT_LT(open->rect.min.y, said->rect.min.y + said->rect.size.y);
       EXPECT_GT(open->rect.min.x, said->rect.min.x + said->rect.size.x);
+      EXPECT_NEAR(open->rect.min.y + open->rect.size.y / 2,
+                  said->rect.min.y + said->rect.size.y / 2, 1.0)
+          << "the buttons sit level with the words";
     }
     v->message.reset();
     frame();
   }
+}
+
+TEST_F(Toasts, TheToastSitsAtTheFootOfThePlanPane) {
+  v->message = "Text size: Large.";
+  settle();
+  ASSERT_TRUE(v->pane_rect);
+  const ui::Rect pane = *v->pane_rect;
+  const std::optional<ui::Rect> at = ui::window_rect("toast");
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(at->min.y + at->size.y, pane.min.y + pane.size.y - v->look.space_4, 0.5);
+  EXPECT_NEAR(at->min.x + at->size.x / 2, pane.min.x + pane.size.x / 2, 0.5);
+  // Without the pane (the Quote view) it sits at the foot of the window.
+  v->quote_view = true;
+  v->message = "Text size: Larger.";
+  settle();
+  const std::optional<ui::Rect> over = ui::window_rect("toast");
+  ASSERT_TRUE(over);
+  EXPECT_NEAR(over->min.y + over->size.y, display_height - v->look.space_4, 0.5);
 }
 
 TEST_F(Toasts, LongWordsScrollWithinSixRows) {

@@ -226,7 +226,11 @@ void Viewer::kind_ask_box(const app::theme::Palette&) {}
 
 // The plan fitted to its pane, or the sentences that say why the job can't be edited.
 void Viewer::plan_pane(const app::theme::Palette& palette) {
-  pane_rect = ui::window_rect("plan pane");
+  // The pane is a child window, which the toolkit names after its parent: its place is read
+  // from inside it.
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  pane_rect = ui::Rect{{at.x, at.y}, {size.x, size.y}};
   if (editor) {
     if (!plan_drawing || drawn_revision != editor->revision) {
       plan_drawing = std::make_shared<const plan::draw::Drawing>(drawing_of(editor->plan));
