@@ -137,11 +137,20 @@ struct Toasts : ::testing::Test, ui::testing::Harness {
   std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
   ToastLauncher launcher;
   app::test::TempDir dir;
+  bool toast_hovered = false;  // the pointer was on the toast, as the toolkit saw it last frame
 
   Toasts() {
     launch::use(&launcher);
     fixed_now = 1790000000;  // 2026-09-21
-    draw = [this] { v->show(w); };
+    draw = [this] {
+      v->show(w);
+      toast_hovered = false;
+      if (v->toast) {
+        ImGui::Begin("toast");
+        toast_hovered = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows);
+        ImGui::End();
+      }
+    };
     std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/2026-10-02_main-floor.json",
                      std::ios::binary);
     auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -383,6 +392,38 @@ TEST_F(Toasts, TheToastSitsAtTheFootOfThePlanPane) {
   const std::optional<ui::Rect> over = ui::window_rect("toast");
   ASSERT_TRUE(over);
   EXPECT_NEAR(over->min.y + over->size.y, display_height - v->look.space_4, 0.5);
+}
+
+TEST_F(Toasts, OnlyAToastWithButtonsOrLongWordsTakesThePointer) {
+  std::string long_words;
+  for (int i = 0; i < 400; ++i) long_words += "word ";
+  const struct {
+    const char* name;
+    std::string words;
+    bool failed;
+    bool takes;
+  } cases[] = {
+      {"short words", "Text size: Large.", false, false},
+      {"a failure with Dismiss", "Not saved.", true, true},
+      {"seven rows or more", long_words, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.failed) {
+      v->fail(c.words);
+    } else {
+      v->message = c.words;
+    }
+    settle();
+    const std::optional<ui::Rect> at = ui::window_rect("toast");
+    ASSERT_TRUE(at);
+    move({at->min.x + at->size.x / 2, at->min.y + at->size.y / 2});
+    frame();
+    EXPECT_EQ(toast_hovered, c.takes);
+    ImGui::GetIO().MousePos = {-1, -1};
+    v->message.reset();
+    frame();
+  }
 }
 
 TEST_F(Toasts, LongWordsScrollWithinSixRows) {
