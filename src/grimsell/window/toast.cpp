@@ -229,12 +229,13 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   const float start_x = ImGui::GetCursorPosX();
   const float row_y = ImGui::GetCursorPosY();
   const float base = ImGui::GetFontSize();
-  const float words_high = static_cast<float>(toast_rows(shown.text, small, words_w)) * small;
+  const std::size_t word_rows = toast_rows(shown.text, small, words_w);
+  const float words_high = toast_rows_high(shown.text, small, words_w);
   if (!stacked && words_high < high)
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + (high - words_high) / 2.0f);
   ImGui::BeginGroup();
   ImGui::SetWindowFontScale(base > 0.0f ? small / base : 1.0f);
-  if (toast_rows(shown.text, small, words_w) > toast_rows_shown) {
+  if (word_rows > toast_rows_shown) {
     const float bar = style.ScrollbarSize;
     const std::string id = fmt::format("toast words {}", shown.shown_at);
     ImGui::BeginChild(id.c_str(),

@@ -1,4 +1,4 @@
-// The toast's drawing pieces: how many rows its words take and how high its first rows are, at
+// What drawing the toast needs: how many rows its words take and how high its first rows are, at
 // the small text's size, and one of its buttons with its tip. The toast itself is drawn by
 // `Viewer::toast_ui` (toast.cpp); its life and place are toast_fit.hpp's.
 #pragma once
