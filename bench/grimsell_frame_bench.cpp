@@ -1,7 +1,8 @@
 // One frame of the job window with no window system: the record's frame in its order with the
 // panels, the top texts, autosave's look and the plan pane's painting, on the whole-house sample
-// and on a grid of 60 rooms with their closets, with the keyboard sheet shut and open over it. A
-// frame has 16.7 ms at 60 frames a second.
+// and on a grid of 60 rooms with their closets, with the keyboard sheet shut and open over it; and
+// the same frame with a toast sliding in over the plan, its words and its Open and Show in file
+// manager buttons. A frame has 16.7 ms at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,7 +25,7 @@ std::optional<job::Job> job_of(int which) {
   return bench::grid(10, 6);
 }
 
-void JobWindowFrame(benchmark::State& state) {
+void frames(benchmark::State& state, bool toast) {
   job::Job job = *job_of(static_cast<int>(state.range(0)));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
                  (state.range(1) != 0 ? ", keyboard sheet open" : ""));
@@ -61,17 +62,31 @@ void JobWindowFrame(benchmark::State& state) {
       v->show(window);
       ImGui::Render();
     }
+    if (toast) {
+      // The clock barely moves, so the toast is still sliding in at every timed frame.
+      io.DeltaTime = 1e-6f;
+      v->message = "Saved 2026-06-22_whole-house.pdf, next to the job.";
+      v->last_pdf = "/jobs/2026-06-22_whole-house.pdf";
+    }
     for (auto _ : state) {
       ImGui::NewFrame();
       v->show(window);
       ImGui::Render();
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
+    if (toast && !(v->toast && v->toast->file)) state.SkipWithError("no toast was shown");
   }
   ImGui::DestroyContext(context);
 }
+void JobWindowFrame(benchmark::State& state) { frames(state, false); }
 BENCHMARK(JobWindowFrame)
     ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"job", "sheet"})
+    ->Unit(benchmark::kMillisecond);
+
+void JobWindowFrameToastSliding(benchmark::State& state) { frames(state, true); }
+BENCHMARK(JobWindowFrameToastSliding)
+    ->ArgsProduct({{0, 1}, {0}})
     ->ArgNames({"job", "sheet"})
     ->Unit(benchmark::kMillisecond);
 

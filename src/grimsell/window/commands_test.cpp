@@ -8,6 +8,7 @@
 #include "grimsell/window/rooms.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
@@ -781,6 +782,186 @@ TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
   EXPECT_EQ(v->align_off(), std::nullopt);
   v->align(plan::pick::AlignTo::Top);
   EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST_F(JobKeys, ThePickListsDeleteAndMergeWithWhyTheyreOff) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X3", "Shed", 300, 200, 306, 204));
+  basement.drawn->push_back(drawn_box("X4", "Shop", 400, 200, 406, 204));
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 206, 200, 212, 204));
+  basement.merges = std::vector<job::Merge>{{"M1", "Storage", {"X1", "X2"}, std::nullopt}};
+  open(basement);
+  using context::CtxAct;
+  using context::CtxItem;
+  const std::string measured = "Measured rooms are the job's measure: they aren't deleted.";
+  const std::string unmerge =
+      "A merged room: Unmerge it in its panel first, then delete the parts you drew.";
+  struct Case {
+    const char* name;
+    std::vector<std::string> pick;
+    std::optional<DoorPick> door;
+    std::vector<CtxItem> items;
+  };
+  const auto check = [this](const Case& c) {
+    SCOPED_TRACE(c.name);
+    pick(c.pick);
+    v->door_pick = c.door;
+    EXPECT_EQ(v->context_items_for(false), c.items);
+    EXPECT_EQ(v->context_items_for(true), std::vector<CtxItem>{}) << "nothing is laid yet";
+  };
+  for (const Case& c : {
+           Case{"nothing", {}, std::nullopt, {}},
+           Case{"two measured",
+                {"FAM", "BR4"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, measured}}},
+           Case{"two drawn",
+                {"X3", "X4"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, std::nullopt}}},
+           Case{"measured and drawn",
+                {"FAM", "X3"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, std::nullopt}}},
+           Case{"a drawn door",
+                {},
+                DoorPick{"X3", "X3", 0, 0, true, false},
+                {{CtxAct::Delete, std::nullopt}}},
+           Case{"a measured door",
+                {},
+                DoorPick{"FAM", "FAM", 0, 0, false, true},
+                {{CtxAct::Delete, "A measured door is the job's measure: it isn't deleted."}}},
+           Case{"merged alone", {"M1"}, std::nullopt, {{CtxAct::Delete, unmerge}}},
+           Case{"one drawn and one merged",
+                {"X3", "M1"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, std::nullopt}}},
+       })
+    check(c);
+  v->editor.reset();
+  EXPECT_EQ(v->context_items_for(false), std::vector<CtxItem>{});
+}
+
+TEST_F(JobKeys, TheCarpetItemsOfTheOnePickedRoomInTheLayout) {
+  job::Job basement = with_carpet(sample("2026-10-20_bsmt"));
+  basement.layout->rooms.push_back(job::RoomLayout::make("Family"));
+  basement.layout->rooms.back().lay = job::Axis::y;
+  basement.layout->rooms.push_back(job::RoomLayout::make("Bedroom 4"));
+  open(basement);
+  layout::Layout laid;
+  laid.rooms.resize(2);
+  laid.rooms[0].room = "FAM";
+  laid.rooms[0].name = "Family";
+  laid.rooms[1].room = "BR4";
+  laid.rooms[1].name = "Bedroom 4";
+  laid.rooms[1].flight = layout::FlightLay{};
+  using context::CtxAct;
+  using context::CtxItem;
+  const std::string stairs = "Stairs are cut down the steps: no turning, no seams to move.";
+  const std::string first = "Nothing to put back: this room's carpet is as it was first laid.";
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    std::vector<CtxItem> items;
+  } cases[] = {
+      {"a turned room",
+       {"FAM"},
+       {{CtxAct::TurnCarpet, std::nullopt}, {CtxAct::ResetLay, std::nullopt}}},
+      {"stairs as first laid", {"BR4"}, {{CtxAct::TurnCarpet, stairs}, {CtxAct::ResetLay, first}}},
+      {"two rooms", {"FAM", "BR4"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pick(c.pick);
+    EXPECT_EQ(context::items_for(v->editor.get(), v->selection, std::nullopt, &laid, true),
+              c.items);
+  }
+  laid.rooms.pop_back();
+  pick({"BR4"});
+  EXPECT_EQ(context::items_for(v->editor.get(), v->selection, std::nullopt, &laid, true),
+            std::vector<CtxItem>{})
+      << "a room not laid yet";
+}
+
+TEST(CommandIcons, ArcsHaveSeventeenPointsFromStartToEnd) {
+  const struct {
+    float start, end;
+    ui::Vec centre;
+    float radius;
+    ui::Vec first, last;
+  } cases[] = {
+      {0, 90, {10, 10}, 5, {15, 10}, {10, 15}},
+      {-90, 200, {10, 10.5f}, 6.5f, {10, 4}, {3.8919f, 8.2768f}},
+      {180, 450, {10, 11}, 6.5f, {3.5f, 11}, {10, 17.5f}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ui::Vec> points = context::icons::arc(c.start, c.end, c.centre, c.radius);
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_NEAR(points.front().x, c.first.x, 1e-3);
+    EXPECT_NEAR(points.front().y, c.first.y, 1e-3);
+    EXPECT_NEAR(points.back().x, c.last.x, 1e-3);
+    EXPECT_NEAR(points.back().y, c.last.y, 1e-3);
+  }
+  // Every icon stays in its 20 by 20 square.
+  for (const auto& icon :
+       {context::icons::hole(), context::icons::align(), context::icons::merge(),
+        context::icons::nudge(true), context::icons::nudge(false), context::icons::reset(),
+        context::icons::trash(), context::icons::rotate(), context::icons::cut_out(),
+        context::icons::flip_lay(), context::icons::duplicate()})
+    for (const auto& stroke : icon)
+      for (const ui::Vec p : stroke.points) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 20);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 20);
+      }
+  EXPECT_EQ(context::icons::nudge(true).size(), 6u) << "four dashes and an arrow of two strokes";
+  EXPECT_TRUE(context::icons::hole()[1].closed);
+  EXPECT_FALSE(context::icons::merge()[1].closed);
+}
+
+TEST_F(JobKeys, ABoxStartOfADrawnRoomSaysItsCornerAndStairsHaveNone) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  // An L whose box's upper right corner lies outside the room.
+  job::DrawnRoom ell = drawn_box("X3", "Shed", 300, 200, 306, 204);
+  ell.corners = {{"300'0", "200'0"}, {"306'0", "200'0"}, {"306'0", "202'0"},
+                 {"303'0", "202'0"}, {"303'0", "204'0"}, {"300'0", "204'0"}};
+  basement.drawn->push_back(ell);
+  job::DrawnRoom stairs = drawn_box("X5", "Steps", 320, 200, 323, 210);
+  stairs.flight = job::DrawnFlight{12, "10\"", "7\""};
+  basement.drawn->push_back(stairs);
+  open(basement);
+  v->set_box_start_corner("X3", 2);
+  EXPECT_EQ(v->message,
+            "Shed: its numbers now count from the upper right of its box, outside the room.");
+  EXPECT_EQ(v->undo_offer, 0);
+  const std::size_t steps = editor().undo_steps.size();
+  EXPECT_EQ(steps, 1u);
+  v->undo_offer = 2;
+  v->set_box_start_corner("X3", 2);
+  EXPECT_EQ(v->message, "Shed: its numbers count from this corner already.");
+  EXPECT_EQ(editor().undo_steps.size(), steps) << "no editor command for the corner in use";
+  EXPECT_EQ(v->undo_offer, 2);
+  v->set_box_start_corner("X5", 0);
+  EXPECT_EQ(v->message, "Stairs have no start corner.");
+  EXPECT_EQ(editor().undo_steps.size(), steps);
+}
+
+TEST(CarpetEdges, TheChoiceTakesTheOfferOfItsKey) {
+  using plan::opening::EdgeOffer;
+  const std::vector<EdgeOffer> offers = {
+      {"n12", "3'4", std::nullopt, 16}, {"T2", "3'6", "CER", 32}, {"T2", "9'9", std::nullopt, 8}};
+  const struct {
+    const char* key;
+    std::optional<std::string> value;  // of the offer taken
+  } cases[] = {{"n12", "3'4"}, {"T2", "3'6"}, {"T9", std::nullopt}, {"", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::optional<EdgeOffer> got = edges::chosen(offers, c.key);
+    EXPECT_EQ(got ? std::optional(got->value) : std::nullopt, c.value);
+  }
+  EXPECT_EQ(edges::chosen({}, "n12"), std::nullopt);
 }
 
 TEST(RoomWords, AlignStopsAndTheCutOutTip) {

@@ -271,8 +271,7 @@ void Viewer::show(ui::Window& window) {
   key_sheet(window, palette);
   north_dialog(palette);
   kind_ask_box(palette);
-  message_line(palette, toasts_over);
-  toast_ui(palette, toasts_over);
+  toast_ui(window, palette, toasts_over);
   // 32. Whether a value field is being typed in, for the next frame's Escape.
   field_typed = ui::typing();
 }

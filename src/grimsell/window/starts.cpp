@@ -4,6 +4,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/window/refusal.hpp"
+#include "grimsell/window/rooms.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -131,3 +132,14 @@ void Viewer::pick_draw() {
 }
 
 }  // namespace grimsell
+
+namespace grimsell::edges {
+
+std::optional<plan::opening::EdgeOffer> chosen(std::vector<plan::opening::EdgeOffer> offers,
+                                               std::string_view key) {
+  for (plan::opening::EdgeOffer& offer : offers)
+    if (offer.mark == key) return std::move(offer);
+  return std::nullopt;
+}
+
+}  // namespace grimsell::edges

@@ -17,6 +17,7 @@
 #include "app/view.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/window/context.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
 #include "job/job.hpp"
@@ -42,6 +43,9 @@
 #include <utility>
 #include <vector>
 
+namespace layout {
+struct Layout;
+}
 namespace plan {
 class Editor;
 }
@@ -336,9 +340,6 @@ public:
   void escape();
   // The editor's outcome sentence of the last command taken into the message line.
   void outcome();
-  // The message line, drawn over the plan pane (or over the window in the Quote and Work order
-  // views, `pane` none).
-  void message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
   void undo();
   void redo();
   void delete_();
@@ -373,6 +374,13 @@ public:
   // The Box tool, with its hint on the message line.
   void pick_draw();
 
+  // ---- What the pick allows (context.cpp) ----
+  // Delete and Merge (`carpet` off), or Turn the carpet and Reset the carpet (on), for the pick,
+  // each with the reason it is off; the menus and the ribbon read their availability from it.
+  std::vector<context::CtxItem> context_items_for(bool carpet) const;
+  // The carpet layout the window shows; none while nothing is laid.
+  const layout::Layout* laid() const;
+
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
   // opens the "saved somewhere else" prompt instead of writing.
@@ -404,6 +412,8 @@ public:
   // After the pages were made: a quoted job, not handed off, without problems, whose file opens
   // is offered the handed-off mark.
   void offer_handed_off();
+  // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
+  void mark(MarkOffer::Kind kind, bool on);
 
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;
@@ -436,8 +446,10 @@ public:
   void set_ribbon_folded(bool folded);
 
   // ---- Overlays other parts of the window own (stand-ins) ----
-  // The toast of the message line's newest sentence, over the plan pane (none: the window).
-  void toast_ui(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
+  // The toast of the message line's newest sentence, over the plan pane (none: the window);
+  // a clicked button is carried out (toast.cpp).
+  void toast_ui(ui::Window& window, const app::theme::Palette& palette,
+                const std::optional<ui::Rect>& pane);
 
   // ---- Commands other parts of the window own (stand-ins) ----
   bool has_carpet() const;  // a plan editor whose job has carpet on

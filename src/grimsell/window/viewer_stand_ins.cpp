@@ -8,6 +8,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "units/text.hpp"
@@ -22,29 +23,25 @@
 
 namespace grimsell {
 
-// ---- Overlays ----
+// ---- Marks ----
 
-// The toast takes the message line's flags as each new sentence comes, so that a failure marks
-// only the frame that wrote it; the toast's own drawing and life come later.
-void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&) {
-  if (!message) {
-    toast.reset();
-    message_failed = false;
-    undo_offer = 2;
-    return;
+// The job's marks as the quote panel will set them: the date is today's, one undo step, and a
+// sentence only when the job changed.
+void Viewer::mark(MarkOffer::Kind kind, bool on) {
+  if (!editor) return;
+  std::optional<std::string> date;
+  if (on) date = today().substr(0, 10);
+  const bool quoted = kind == MarkOffer::Kind::Quoted;
+  if (!(quoted ? editor->set_quoted(date) : editor->set_handed_off(date))) return;
+  if (!on) {
+    message = quoted ? "Quoted mark taken off." : "Handed off mark taken off.";
+  } else if (quoted) {
+    message =
+        fmt::format("Marked quoted {}. Next: print the work order.", plan::date::date_text(*date));
+  } else {
+    message = fmt::format("Marked handed off {}. Jobs lists it under With someone else.",
+                          plan::date::date_text(*date));
   }
-  if (toast && toast->text == *message && undo_offer == 2) return;
-  Toast made;
-  made.text = *message;
-  made.failed = std::exchange(message_failed, false);
-  if (undo_offer < 2) made.step = undo_offer;
-  undo_offer = 2;
-  made.shown_at = ImGui::GetTime();
-  if (editor) {
-    made.undo_len = editor->undo_steps.size();
-    made.redo_len = editor->redo_steps.size();
-  }
-  toast = std::move(made);
 }
 
 // ---- Commands other panels own ----
@@ -197,6 +194,8 @@ std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
 // The measure sheet prints as the last page once its pane lands; until then it never does.
 std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
 app::progress::Facts Viewer::facts() const { return {}; }
+// The carpet layout comes with the layout views; until then nothing is laid.
+const layout::Layout* Viewer::laid() const { return nullptr; }
 
 // The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
 void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
@@ -226,7 +225,11 @@ void Viewer::kind_ask_box(const app::theme::Palette&) {}
 
 // The plan fitted to its pane, or the sentences that say why the job can't be edited.
 void Viewer::plan_pane(const app::theme::Palette& palette) {
-  pane_rect = ui::window_rect("plan pane");
+  // The pane is a child window, which the toolkit names after its parent: its place is read
+  // from inside it.
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  pane_rect = ui::Rect{{at.x, at.y}, {size.x, size.y}};
   if (editor) {
     if (!plan_drawing || drawn_revision != editor->revision) {
       plan_drawing = std::make_shared<const plan::draw::Drawing>(drawing_of(editor->plan));
