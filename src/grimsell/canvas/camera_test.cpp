@@ -1,15 +1,24 @@
 // The canvas's camera (mapping, zoom fraction, reach, pan and zoom, keeping near the plan) and
 // the triangles every filled shape goes through.
 #include "grimsell/canvas/camera.hpp"
+#include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 
 #include "app/grid.hpp"
+#include "job/job.hpp"
+#include "plan/build.hpp"
+#include "plan/plan.hpp"
+#include "solve/solve.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace grimsell {
@@ -181,6 +190,95 @@ TEST(KeepNear, StopsAPanFortyThousandFeetPastThePlan) {
   Camera lost = at(0.5f, {nan, 0});
   keep_near(lost, {800, 600}, extent);
   EXPECT_EQ(lost.offset, (ui::Vec{400, 0}));
+}
+
+// ---- Fitting the plan ----
+
+// Texts a tenth of an inch a letter and a sixth high, whatever their look.
+plan::draw::TextSize fake_size(std::string_view text, const plan::draw::TextLook&) {
+  return {static_cast<std::int64_t>(text.size()) * 8, 12};
+}
+
+// One of the program's sample jobs, as the job window's plan shows it.
+plan::Plan sample_plan(std::string_view stem) {
+  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                   std::ios::binary);
+  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_TRUE(job.has_value()) << stem;
+  if (!job) return {};
+  const job::settings::Values values = job->values({});
+  auto solved = solve::solve_with(*job, values);
+  EXPECT_TRUE(solved.has_value()) << stem;
+  if (!solved) return {};
+  return plan::plan_values(*job, *solved, std::nullopt, values);
+}
+
+TEST(FitPlan, AnEmptyPlanFitsTheDefaultSheet) {
+  auto measure = fake_size;
+  // 24 by 16 feet and a foot around: 4992 by 3456 sixteenths. In 800 by 600 points the width
+  // limits; the second, tighter fit (776 points) is smaller, and a third at it gives the same.
+  const PlanFit fit = fit_plan(plan::Plan{}, measure, 800, 600, {}, false);
+  EXPECT_EQ(fit.fraction, (Fraction{776, 4992}));
+  EXPECT_EQ(fit.box, (std::pair<plan::View, plan::View>{{-192, -3264}, {4800, 192}}));
+
+  Camera c;
+  fit_to_plan(c, plan::Plan{}, measure, false, {{10, 20}, {842, 680}}, 20);
+  EXPECT_EQ(c.fit, (Fraction{776, 4992}));
+  EXPECT_EQ(c.scale, 776.0f / 4992.0f);
+  EXPECT_TRUE(c.fitted);
+  EXPECT_FALSE(c.moved);
+  EXPECT_EQ(c.fitted_rect, (ui::Rect{{10, 20}, {842, 680}}));
+  // The sheet's middle (2304, -1536) at the canvas's middle, 10 points up for the legend.
+  EXPECT_EQ(c.offset.x, 421.0f - c.scale * 2304.0f);
+  EXPECT_EQ(c.offset.y, 340.0f - c.scale * -1536.0f - 10.0f);
+}
+
+TEST(FitPlan, AFitStandsAtFifteenSixteenthsOfTheLast) {
+  EXPECT_TRUE(fit_stands({15, 16}, {1, 1}));
+  EXPECT_FALSE(fit_stands({14, 16}, {1, 1}));
+  EXPECT_FALSE(fit_stands({149999, 160000}, {1, 1}));
+  EXPECT_TRUE(fit_stands({2, 1}, {1, 1}));
+  // Products near 2^126, which times 16 would pass 128 bits.
+  constexpr std::int64_t big = i64_max;
+  EXPECT_TRUE(fit_stands({big, big}, {big, big}));
+  constexpr std::int64_t part = big / 16;
+  EXPECT_TRUE(fit_stands({part * 15, part * 16}, {big, big}));
+  EXPECT_FALSE(fit_stands({part * 15 - 1, part * 16}, {big, big}));
+  EXPECT_FALSE(fit_stands({1, big}, {big, 1}));
+}
+
+TEST(FitPlan, ASampleFitsWithItsSymbolsAndRefitsOnlyWhileNotMoved) {
+  auto measure = fake_size;
+  const plan::Plan plan = sample_plan("2026-10-02_main-floor");
+  ASSERT_FALSE(plan.groups.empty());
+  const ui::Rect canvas{{0, 0}, {1000, 700}};
+  Camera c;
+  ASSERT_TRUE(needs_fit(c, canvas));
+  fit_to_plan(c, plan, measure, false, canvas, 0);
+  ASSERT_TRUE(c.fit);
+  // Every room's corners show inside the canvas.
+  for (const plan::Group& g : plan.groups) {
+    const app::grid::Box b = app::grid::extent(std::span(&g, 1));
+    for (const plan::View corner :
+         {plan::View{b.least_x, b.least_y}, plan::View{b.greatest_x, b.greatest_y}}) {
+      const ui::Vec at = screen_from_plan(c, canvas.min, corner);
+      EXPECT_GE(at.x, 0.0f);
+      EXPECT_LE(at.x, 1000.0f);
+      EXPECT_GE(at.y, 0.0f);
+      EXPECT_LE(at.y, 700.0f);
+    }
+  }
+  // The first fit alone is no tighter than the one with the symbols.
+  const PlanFit alone = fit_plan(plan, measure, 958, 640, {}, false);
+  EXPECT_GE(static_cast<double>(alone.fraction.first) / alone.fraction.second,
+            static_cast<double>(c.fit->first) / c.fit->second);
+
+  EXPECT_FALSE(needs_fit(c, canvas));
+  EXPECT_TRUE(needs_fit(c, {{0, 0}, {900, 700}}));  // resized: fit again
+  steer(c, wheel_at({500, 300}, 10.0f));
+  EXPECT_FALSE(needs_fit(c, {{0, 0}, {900, 700}}));  // zoomed by hand: the view stays
+  c.fitted = false;
+  EXPECT_TRUE(needs_fit(c, canvas));  // asked for
 }
 
 // ---- Triangles ----
