@@ -10,6 +10,7 @@
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/panels.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -17,9 +18,14 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell::ui {
@@ -448,6 +454,103 @@ TEST_F(Layer, AUsersWordsShowAsTheyAreAndNeverMakeAnId) {
   const Rect second = shown[2]->rect;
   press_at({second.min.x + 4, second.min.y + 4});
   EXPECT_EQ(clicked, (std::vector<bool>{false, true}));
+}
+
+// ---- Painter shapes -------------------------------------------------------------------------
+
+// What one frame painted on the background list from the painting's start.
+struct Painted : ::testing::Test, testing::Harness {
+  std::vector<ImDrawVert> vertices;
+  std::vector<ImDrawIdx> indexes;
+  void paint(const std::function<void(ImDrawList&)>& how) {
+    draw = [&] {
+      ImDrawList& list = *ImGui::GetBackgroundDrawList();
+      const int v = list.VtxBuffer.Size, i = list.IdxBuffer.Size;
+      const unsigned int base = list._VtxCurrentIdx;
+      how(list);
+      vertices.assign(list.VtxBuffer.begin() + v, list.VtxBuffer.end());
+      indexes.clear();
+      for (int k = i; k < list.IdxBuffer.Size; ++k)
+        indexes.push_back(static_cast<ImDrawIdx>(list.IdxBuffer[k] - base));
+    };
+    frame();
+  }
+};
+
+TEST_F(Painted, AMeshIsItsPointsAndTrianglesInOneUntexturedColour) {
+  const ImVec2 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::array<std::size_t, 3> triangles[] = {{3, 0, 1}, {1, 2, 3}};
+  paint([&](ImDrawList& l) { mesh(l, square, triangles, IM_COL32(1, 2, 3, 4)); });
+  ASSERT_EQ(vertices.size(), 4u);
+  EXPECT_EQ(indexes, (std::vector<ImDrawIdx>{3, 0, 1, 1, 2, 3}));
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(vertices[k].pos.x, square[k].x);
+    EXPECT_EQ(vertices[k].pos.y, square[k].y);
+    EXPECT_EQ(vertices[k].col, IM_COL32(1, 2, 3, 4));
+    EXPECT_EQ(vertices[k].uv.x, white.x);
+    EXPECT_EQ(vertices[k].uv.y, white.y);
+  }
+  // A triangle past the points paints nothing rather than read beyond them.
+  const std::array<std::size_t, 3> wrong[] = {{0, 1, 4}};
+  paint([&](ImDrawList& l) { mesh(l, square, wrong, IM_COL32_WHITE); });
+  EXPECT_TRUE(vertices.empty());
+}
+
+TEST(Dashes, StartWithADashAndRunOnRoundCornersAndInsideTheClip) {
+  using Piece = std::pair<ImVec2, ImVec2>;
+  const auto same = [](const std::vector<Piece>& got, const std::vector<Piece>& want) {
+    if (got.size() != want.size()) return false;
+    for (std::size_t k = 0; k < got.size(); ++k)
+      if (std::fabs(got[k].first.x - want[k].first.x) > 1e-4f ||
+          std::fabs(got[k].first.y - want[k].first.y) > 1e-4f ||
+          std::fabs(got[k].second.x - want[k].second.x) > 1e-4f ||
+          std::fabs(got[k].second.y - want[k].second.y) > 1e-4f)
+        return false;
+    return true;
+  };
+  const ImVec2 far_min{-1e6f, -1e6f}, far_max{1e6f, 1e6f};
+  const ImVec2 line[] = {{0, 0}, {20, 0}};
+  EXPECT_TRUE(same(dash_pieces(line, false, 4, 3, far_min, far_max),
+                   {{{0, 0}, {4, 0}}, {{7, 0}, {11, 0}}, {{14, 0}, {18, 0}}}));
+  // Round a corner: the dash from 7 to 11 turns at 10.
+  const ImVec2 corner[] = {{0, 0}, {10, 0}, {10, 10}};
+  EXPECT_TRUE(same(dash_pieces(corner, false, 4, 3, far_min, far_max),
+                   {{{0, 0}, {4, 0}}, {{7, 0}, {10, 0}}, {{10, 0}, {10, 1}}, {{10, 4}, {10, 8}}}));
+  // Only what shows is cut, in the pattern of the whole line.
+  const ImVec2 long_line[] = {{-1e6f, 5}, {1e6f, 5}};
+  const auto seen = dash_pieces(long_line, false, 2, 2, {0, 0}, {10, 10});
+  EXPECT_TRUE(same(seen, {{{0, 5}, {2, 5}}, {{4, 5}, {6, 5}}, {{8, 5}, {10, 5}}}));
+  // A pattern that isn't one gives no dashes (the painter strokes the path solid).
+  EXPECT_TRUE(dash_pieces(line, false, 0, 3, far_min, far_max).empty());
+  EXPECT_TRUE(dash_pieces(line, false, std::nanf(""), 3, far_min, far_max).empty());
+}
+
+TEST_F(Painted, TurnedUpTextReadsUpwardAboutItsPivot) {
+  paint([&](ImDrawList& l) {
+    const int from = l.VtxBuffer.Size;
+    l.AddRectFilled({10, 10}, {30, 14}, IM_COL32_WHITE);
+    turn_up(l, from, {10, 10});
+  });
+  ASSERT_FALSE(vertices.empty());
+  float least_y = 1e9f, greatest_x = -1e9f;
+  for (const ImDrawVert& v : vertices) {
+    least_y = std::min(least_y, v.pos.y);
+    greatest_x = std::max(greatest_x, v.pos.x);
+  }
+  EXPECT_EQ(least_y, -10.0f);    // 20 wide becomes 20 up from the pivot
+  EXPECT_EQ(greatest_x, 14.0f);  // 4 high becomes 4 to the right
+}
+
+TEST_F(Painted, AFadedScopeScalesTheOpacityOfWhatItPaintsOnly) {
+  paint([&](ImDrawList& l) {
+    l.AddRectFilled({0, 0}, {5, 5}, IM_COL32(10, 20, 30, 255));
+    const Faded faded(l, 0.35f);
+    l.AddRectFilled({0, 0}, {5, 5}, IM_COL32(10, 20, 30, 200));
+  });
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_EQ(vertices[0].col, IM_COL32(10, 20, 30, 255));
+  EXPECT_EQ(vertices[4].col, IM_COL32(10, 20, 30, 70));  // 200 × 0.35 = 70
 }
 
 }  // namespace
