@@ -1,0 +1,109 @@
+// Presses, drags and their measures: when a press becomes a drag, whole-inch rounding, the
+// pointer along a wall, and the bounds of window slides, opening ends and furniture corners.
+#include "grimsell/canvas/drag_rules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace grimsell {
+namespace {
+
+constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
+
+TEST(DragBegins, FivePointsFromThePressOnWholePoints) {
+  struct Case {
+    ui::Vec now;
+    bool drags;
+  } cases[] = {
+      {{104, 100}, false},
+      {{105, 100}, true},
+      {{100, 95}, true},
+      {{103, 104}, true},
+      {{103, 103}, false},
+      {{104.4f, 100}, false},
+      {{104.5f, 100}, true},
+      {{1e30f, 100}, true},
+      {{std::numeric_limits<float>::quiet_NaN(), 100}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(drag_begins({100, 100}, c.now), c.drags) << c.now.x << "," << c.now.y;
+  // Rounded first: 99.6 is 100, so 4.9 points of travel from there reach 5.
+  EXPECT_TRUE(drag_begins({99.6f, 100}, {104.5f, 100}));
+}
+
+TEST(WholeInch, RoundsToSixteenthsHalvesAwayAndSaturates) {
+  struct Case {
+    std::int64_t d, want;
+  } cases[] = {{0, 0},
+               {7, 0},
+               {8, 16},
+               {-7, 0},
+               {-8, -16},
+               {23, 16},
+               {24, 32},
+               {-40, -48},
+               {i64_max, i64_max},
+               {i64_min, i64_min}};
+  for (const Case& c : cases) EXPECT_EQ(whole_inch(c.d), c.want) << c.d;
+}
+
+TEST(AlongWall, ProjectsThePointerInSinglePrecision) {
+  EXPECT_EQ(along_wall({0, 0}, {160, 0}, {40.5f, 77}), 41);    // halves away from zero
+  EXPECT_EQ(along_wall({0, 0}, {0, 160}, {-3, -20.5f}), -21);  // unclamped before the start
+  EXPECT_EQ(along_wall({0, 0}, {30, 40}, {30, 40}), 50);       // a slanted wall's length
+  EXPECT_EQ(along_wall({5, 5}, {5, 5}, {6, 6}), 0);            // no length: divides by 2^-23, 0
+  EXPECT_EQ(along_wall({0, 0}, {1, 0}, {3e30f, 0}), i64_max);  // saturating
+}
+
+TEST(WindowOffset, StopsWithTheFarSideAtTheWallsEnd) {
+  EXPECT_EQ(window_offset(-50, 1000, 480), 0);
+  EXPECT_EQ(window_offset(300, 1000, 480), 300);
+  EXPECT_EQ(window_offset(900, 1000, 480), 520);
+  EXPECT_EQ(window_offset(900, 400, 480), 0);  // wider than its wall: at the start
+}
+
+TEST(OpeningEnd, NeverNarrowerThanSixInchesForAWindowOrAnInchForADoor) {
+  struct Case {
+    const char* name;
+    Span start;
+    std::int64_t along;
+    bool window, far;
+    Span want;
+  } cases[] = {
+      {"window far end out", {100, 480}, 400, true, true, {100, 300}},
+      {"window far end past the start", {100, 480}, 0, true, true, {100, 96}},
+      {"window far end past the wall", {100, 480}, 5000, true, true, {100, 900}},
+      {"door far end past the start", {100, 480}, 0, false, true, {100, 16}},
+      {"window start in", {100, 480}, 300, true, false, {300, 280}},
+      {"window start past the far end", {100, 480}, 1000, true, false, {484, 96}},
+      {"door start past the far end", {100, 480}, 1000, false, false, {564, 16}},
+      {"start before the wall", {100, 480}, -30, true, false, {0, 580}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(opening_end(c.start, c.along, 1000, c.window, c.far), c.want) << c.name;
+}
+
+TEST(PieceSize, ACornerStopsSixInchesShortOfTheOppositeAndSidesStayUnderAHundredFeet) {
+  const PieceBox box{0, 0, 960, 480};
+  struct Case {
+    int corner;
+    std::int64_t x, y;
+    PieceBox want;
+  } cases[] = {
+      {2, 1200, 600, {0, 0, 1200, 600}},
+      {2, -500, -500, {0, 0, 96, 96}},          // across the opposite corner: 6 inches short
+      {2, 30000, 30000, {0, 0, 19200, 19200}},  // 100 feet at most
+      {0, 2000, 2000, {864, 384, 960, 480}},
+      {0, -30000, -30000, {-18240, -18720, 960, 480}},
+      {1, -500, 100, {0, 100, 96, 480}},
+      {3, 100, -500, {100, 0, 960, 96}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(piece_size(box, c.corner, c.x, c.y), c.want) << c.corner << " " << c.x;
+}
+
+}  // namespace
+}  // namespace grimsell
