@@ -1,6 +1,7 @@
 #include "grimsell/ui/glfw_window.hpp"
 
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/pointer.hpp"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -72,6 +73,7 @@ GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window), wakers_(std::make_
   glfwSetDropCallback(window_, &GlfwWindow::dropped);
   glfwSetKeyCallback(window_, &GlfwWindow::keyed);
   glfwSetCharCallback(window_, &GlfwWindow::typed);
+  glfwSetScrollCallback(window_, &GlfwWindow::scrolled);
 }
 
 GlfwWindow::~GlfwWindow() { shut(); }
@@ -101,6 +103,18 @@ void GlfwWindow::keyed(GLFWwindow*, int key, int scancode, int action, int mods)
 void GlfwWindow::typed(GLFWwindow*, unsigned int character) {
   if (ImGui::GetCurrentContext() == nullptr) return;
   events().feed(Event::text(static_cast<char32_t>(character)));
+}
+
+void GlfwWindow::scrolled(GLFWwindow* window, double x, double y) {
+  if (ImGui::GetCurrentContext() == nullptr) return;
+  const auto held = [window](int left, int right) {
+    return glfwGetKey(window, left) == GLFW_PRESS || glfwGetKey(window, right) == GLFW_PRESS;
+  };
+  const Mods mods{held(GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT),
+                  held(GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL),
+                  held(GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT),
+                  held(GLFW_KEY_LEFT_SUPER, GLFW_KEY_RIGHT_SUPER)};
+  scrolls().feed(scroll_of(x, y, mods));
 }
 
 void GlfwWindow::begin_frame(Zoom zoom) {

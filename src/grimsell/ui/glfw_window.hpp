@@ -1,7 +1,8 @@
 // The window interface over a GLFW window. GLFW speaks in screen coordinates; the interface in
 // the toolkit's zoomed units, so every value is divided by the zoom on the way out and
 // multiplied by it on the way in. Its key and character callbacks feed the frame's events
-// (events.hpp); the toolkit's own back end, installed after it, chains to them.
+// (events.hpp), its scroll callback the frame's scrolls (pointer.hpp); the toolkit's own back end,
+// installed after it, chains to them.
 #pragma once
 
 #include "grimsell/ui/window.hpp"
@@ -61,6 +62,7 @@ private:
   static void dropped(GLFWwindow* window, int count, const char** paths);
   static void keyed(GLFWwindow* window, int key, int scancode, int action, int mods);
   static void typed(GLFWwindow* window, unsigned int character);
+  static void scrolled(GLFWwindow* window, double x, double y);
 };
 
 }  // namespace grimsell::ui

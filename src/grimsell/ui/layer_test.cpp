@@ -12,6 +12,7 @@
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/panels.hpp"
+#include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 
@@ -551,6 +552,28 @@ TEST_F(Painted, AFadedScopeScalesTheOpacityOfWhatItPaintsOnly) {
   ASSERT_EQ(vertices.size(), 8u);
   EXPECT_EQ(vertices[0].col, IM_COL32(10, 20, 30, 255));
   EXPECT_EQ(vertices[4].col, IM_COL32(10, 20, 30, 70));  // 200 × 0.35 = 70
+}
+
+// ---- Scrolls ------------------------------------------------------------------------------
+
+TEST(ScrollOf, WholeOffsetsAreWheelLinesAndFractionalOnesTrackpadPixels) {
+  EXPECT_EQ(scroll_of(0, 2, {}), (Scroll{{0, 2 * points_per_line}, false, {}}));
+  EXPECT_EQ(scroll_of(0, -1, ctrl), (Scroll{{0, -points_per_line}, false, ctrl}));
+  EXPECT_EQ(scroll_of(1.5, -0.25, {}), (Scroll{{1.5f, -0.25f}, true, {}}));
+  EXPECT_EQ(scroll_of(3, 0.5, {}), (Scroll{{3, 0.5f}, true, {}}));  // one fractional: a trackpad
+}
+
+TEST_F(Layer, AFrameSeesTheScrollsFedBeforeItAndTheNextNone) {
+  std::vector<std::vector<Scroll>> seen;
+  draw = [&] {
+    const auto all = scrolls().all();
+    seen.emplace_back(all.begin(), all.end());
+  };
+  scroll({10, 10}, 0, 1, ctrl);
+  frame();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::vector<Scroll>{{{0, points_per_line}, false, ctrl}}));
+  EXPECT_TRUE(seen[1].empty());
 }
 
 }  // namespace
