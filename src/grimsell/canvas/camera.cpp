@@ -67,6 +67,32 @@ void keep_near(Camera& camera, ui::Vec canvas_size, const app::grid::Box& extent
   camera.offset = {half.x - kx * s, half.y - ky * s};
 }
 
+Steering steering_of(std::span<const ui::Scroll> scrolls, bool hovered,
+                     std::optional<ui::Vec> pointer, ui::Vec canvas_min,
+                     std::optional<ui::Vec> pan) {
+  Steering s;
+  s.pan = pan;
+  s.hovered = hovered;
+  s.pointer = pointer;
+  s.canvas_min = canvas_min;
+  for (const ui::Scroll& scroll : scrolls) {
+    if (scroll.mods.ctrl) {
+      s.zoom *= std::exp(scroll.delta.y / 200.0f);
+      if (!scroll.pixels) s.wheeled = true;
+      continue;
+    }
+    s.scroll_y += scroll.delta.y;
+    if (scroll.pixels) {
+      s.pan_scroll.x += scroll.delta.x;
+      s.pan_scroll.y += scroll.delta.y;
+      s.pan_scrolled = true;
+    } else {
+      s.wheeled = true;
+    }
+  }
+  return s;
+}
+
 void steer(Camera& camera, const Steering& input) {
   if (input.pan) {
     camera.offset.x += input.pan->x;

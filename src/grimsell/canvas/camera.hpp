@@ -8,11 +8,13 @@
 // folder is built without contracted multiply-adds so the same inputs give the same points.
 #pragma once
 
+#include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/window.hpp"
 #include "plan/view.hpp"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace app::grid {
@@ -77,6 +79,13 @@ struct Steering {
   float scroll_y = 0.0f;      // the frame's vertical scroll, in points
   float zoom = 1.0f;          // the frame's zoom factor (Ctrl with the wheel)
 };
+
+// The frame's input for `steer` from its scrolls: a trackpad's scrolling without Ctrl pans; any
+// scrolling with Ctrl zooms by exp(points / 200) (the zoom factor), and the rest is the frame's
+// vertical scroll, which zooms the same way unless scrolling last came from a trackpad.
+Steering steering_of(std::span<const ui::Scroll> scrolls, bool hovered,
+                     std::optional<ui::Vec> pointer, ui::Vec canvas_min,
+                     std::optional<ui::Vec> pan);
 
 // Applies a frame's pan and zoom: a pan drag or trackpad scrolling moves the plan; the wheel
 // (exp(scroll / 200)) and the zoom factor scale it about the pointer, which keeps the plan point

@@ -172,6 +172,40 @@ TEST(Steer, PanDragAndTrackpadScrollMoveAndTheWheelPansAfterATrackpad) {
   EXPECT_GT(c.scale, 1.0f);
 }
 
+TEST(SteeringOf, TrackpadsPanWheelsZoomAndCtrlZoomsEither) {
+  const ui::Scroll wheel = ui::scroll_of(0, 1, {});
+  const ui::Scroll pad = ui::scroll_of(0.5, -2.5, {});
+  const ui::Scroll ctrl_wheel = ui::scroll_of(0, 1, ui::ctrl);
+  const ui::Scroll ctrl_pad = ui::scroll_of(0, 10.5, ui::ctrl);
+
+  const ui::Scroll wheels[] = {wheel, wheel};
+  Steering s = steering_of(wheels, true, ui::Vec{5, 5}, {}, std::nullopt);
+  EXPECT_EQ(s.scroll_y, 2 * ui::points_per_line);
+  EXPECT_TRUE(s.wheeled);
+  EXPECT_FALSE(s.pan_scrolled);
+  EXPECT_EQ(s.zoom, 1.0f);
+
+  const ui::Scroll pads[] = {pad, pad};
+  s = steering_of(pads, true, ui::Vec{5, 5}, {}, std::nullopt);
+  EXPECT_EQ(s.pan_scroll, (ui::Vec{1, -5}));
+  EXPECT_TRUE(s.pan_scrolled);
+  EXPECT_FALSE(s.wheeled);
+
+  const ui::Scroll ctrls[] = {ctrl_wheel, ctrl_pad};
+  s = steering_of(ctrls, true, ui::Vec{5, 5}, {}, std::nullopt);
+  EXPECT_EQ(s.scroll_y, 0.0f);
+  EXPECT_EQ(s.pan_scroll, (ui::Vec{0, 0}));
+  EXPECT_FLOAT_EQ(s.zoom, std::exp(ui::points_per_line / 200.0f) * std::exp(10.5f / 200.0f));
+
+  // Two wheel steps zoom the plan by exp(0.5) about the pointer, as Ctrl with them does.
+  Camera plain = at(1.0f), held = at(1.0f);
+  steer(plain, steering_of(wheels, true, ui::Vec{300, 200}, {}, std::nullopt));
+  const ui::Scroll held_wheels[] = {ctrl_wheel, ctrl_wheel};
+  steer(held, steering_of(held_wheels, true, ui::Vec{300, 200}, {}, std::nullopt));
+  EXPECT_FLOAT_EQ(plain.scale, std::exp(0.5f));
+  EXPECT_FLOAT_EQ(held.scale, plain.scale);
+}
+
 TEST(KeepNear, StopsAPanFortyThousandFeetPastThePlan) {
   const app::grid::Box extent{-1000, -3072, 4608, 0};
   const float r = 4608.0f + 7680000.0f;
