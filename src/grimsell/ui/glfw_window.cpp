@@ -137,6 +137,9 @@ void GlfwWindow::begin_frame(Zoom zoom) {
   frame_.fullscreen = glfwGetWindowMonitor(window_) != nullptr;
   frame_.close_requested = glfwWindowShouldClose(window_) == GLFW_TRUE;
   frame_.time = glfwGetTime();
+  float scale_x = 1.0f, scale_y = 1.0f;
+  glfwGetWindowContentScale(window_, &scale_x, &scale_y);
+  frame_.pixels_per_point = scale_x > 0.0f ? scale_x : 1.0f;
   frame_.dropped = std::exchange(drops_, {});
 }
 
