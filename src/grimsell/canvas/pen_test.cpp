@@ -2,6 +2,7 @@
 // untextured mesh of the polygon's own points, and labels centred on their point upright and
 // turned, underlined in the changed-mark ink only.
 #include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/grid.hpp"
 
 #include "app/look.hpp"
 
@@ -9,6 +10,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace grimsell {
@@ -144,6 +147,55 @@ TEST_F(Painting, OnlyTheChangedMarkInkIsUnderlined) {
   const int changed = list.VtxBuffer.Size - from;
   EXPECT_GT(changed, plain);  // the same glyphs and a line under them
   ImGui::EndFrame();
+}
+
+// ---- The grid paper ----
+
+TEST(Grid, LinesArePhysicalPixelsSnappedToThePixelGridAtEveryZoom) {
+  Camera c;
+  c.scale = 0.1f;  // a foot is 19.2 points: lines a foot apart
+  c.offset = {0, 0};
+  const ui::Rect canvas{{0, 0}, {400, 300}};
+  const auto paper = paper_of(c, canvas.size);
+  ASSERT_TRUE(paper);
+  EXPECT_EQ(paper->line_spacing, 192);
+  const ImU32 thin = IM_COL32(1, 1, 1, 255), heavy = IM_COL32(5, 5, 5, 255);
+  const ui::Mesh m = grid_mesh(c, canvas, *paper, 1.0f, thin, heavy);
+  ASSERT_EQ(m.points.size() % 4, 0u);
+  EXPECT_EQ(m.triangles.size() * 2, m.points.size());
+  // Line 0 is heavy, two pixels wide, down the whole canvas; line 1 at 19.2 snaps down to 19.
+  EXPECT_EQ(m.points[0].x, 0.0f);
+  EXPECT_EQ(m.points[2].x, 2.0f);
+  EXPECT_EQ(m.points[2].y, 300.0f);
+  EXPECT_EQ(m.colours[0], heavy);
+  EXPECT_EQ(m.points[4].x, 19.0f);
+  EXPECT_EQ(m.points[6].x, 20.0f);
+  EXPECT_EQ(m.colours[4], thin);
+  // Every rectangle touches the canvas.
+  for (std::size_t k = 0; k < m.points.size(); k += 4) {
+    EXPECT_LT(m.points[k].x, 400.0f);
+    EXPECT_LT(m.points[k].y, 300.0f);
+    EXPECT_GT(m.points[k + 2].x, 0.0f);
+    EXPECT_GT(m.points[k + 2].y, 0.0f);
+  }
+  // Zoomed in eight times the lines keep their width; at 1.5 pixels a point, a line is two
+  // pixels (4/3 of a point) and sits on a pixel.
+  c.scale = 0.8f;
+  const ui::Mesh in = grid_mesh(c, canvas, *paper_of(c, canvas.size), 1.0f, thin, heavy);
+  EXPECT_EQ(in.points[6].x - in.points[4].x, 1.0f);
+  const ui::Mesh dense = grid_mesh(c, canvas, *paper_of(c, canvas.size), 1.5f, thin, heavy);
+  const float x = dense.points[4].x, w = dense.points[6].x - dense.points[4].x;
+  EXPECT_NEAR(w, 2.0f / 1.5f, 1e-4f);
+  EXPECT_NEAR(x * 1.5f, std::round(x * 1.5f), 1e-4f);
+}
+
+TEST(Grid, NoPaperWithoutAPositiveNormalScale) {
+  for (const float scale : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), 1e-40f}) {
+    Camera c;
+    c.scale = scale;
+    EXPECT_FALSE(paper_of(c, {400, 300})) << scale;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 
 namespace grimsell::ui {
 
-void mesh(ImDrawList& list, std::span<const ImVec2> points,
-          std::span<const std::array<std::size_t, 3>> triangles, ImU32 colour) {
+namespace {
+
+// Writes the points, with the colour of each from `colour_of`, and the triangles.
+template <class Colour>
+void write_mesh(ImDrawList& list, std::span<const ImVec2> points,
+                std::span<const std::array<std::size_t, 3>> triangles, Colour colour_of) {
   if (points.empty() || triangles.empty()) return;
   if (points.size() > std::size_t{std::numeric_limits<ImDrawIdx>::max()} + 1) return;
   for (const auto& t : triangles)
@@ -20,15 +24,27 @@ void mesh(ImDrawList& list, std::span<const ImVec2> points,
   list.PrimReserve(indexes, vertices);
   const ImVec2 uv = list._Data->TexUvWhitePixel;
   const unsigned int base = list._VtxCurrentIdx;
-  for (const ImVec2& p : points) {
-    list._VtxWritePtr->pos = p;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    list._VtxWritePtr->pos = points[k];
     list._VtxWritePtr->uv = uv;
-    list._VtxWritePtr->col = colour;
+    list._VtxWritePtr->col = colour_of(k);
     ++list._VtxWritePtr;
   }
   for (const auto& t : triangles)
     for (const std::size_t i : t) *list._IdxWritePtr++ = static_cast<ImDrawIdx>(base + i);
   list._VtxCurrentIdx += static_cast<unsigned int>(vertices);
+}
+
+}  // namespace
+
+void mesh(ImDrawList& list, std::span<const ImVec2> points,
+          std::span<const std::array<std::size_t, 3>> triangles, ImU32 colour) {
+  write_mesh(list, points, triangles, [colour](std::size_t) { return colour; });
+}
+
+void mesh(ImDrawList& list, const Mesh& m) {
+  if (m.colours.size() != m.points.size()) return;
+  write_mesh(list, m.points, m.triangles, [&m](std::size_t k) { return m.colours[k]; });
 }
 
 namespace {

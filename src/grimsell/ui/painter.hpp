@@ -26,6 +26,16 @@ void mesh(ImDrawList& list, std::span<const ImVec2> points,
 void dashed(ImDrawList& list, std::span<const ImVec2> path, bool closed, float dash, float gap,
             ImU32 colour, float width);
 
+// An untextured mesh whose points carry their own colours.
+struct Mesh {
+  std::vector<ImVec2> points;
+  std::vector<ImU32> colours;  // one a point
+  std::vector<std::array<std::size_t, 3>> triangles;
+};
+// The mesh as one shape; one whose colours don't match its points, or too big or wrong as above,
+// is not painted.
+void mesh(ImDrawList& list, const Mesh& mesh);
+
 // The dashes `dashed` strokes, each from one end to the other, for the pattern and the clip box
 // given; none for a pattern that isn't positive and finite.
 std::vector<std::pair<ImVec2, ImVec2>> dash_pieces(std::span<const ImVec2> path, bool closed,
