@@ -4,6 +4,7 @@
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
+#include "plan/geometry.hpp"
 
 #include <array>
 #include <variant>
@@ -84,6 +85,18 @@ app::theme::Rgba ink_colour(const app::theme::Palette& p, plan::draw::Ink ink) {
   case Role::Furniture: return p.furniture;
   }
   return p.plan_grid;
+}
+
+app::theme::Rgba fill_under(std::span<const plan::draw::Item> items,
+                            const app::theme::Palette& palette,
+                            std::span<const plan::View> polygon) {
+  const plan::View p = plan::inside_point(polygon);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    const auto* f = std::get_if<plan::draw::Item::Fill>(&it->what);
+    if (f && f->ink.role != Role::Furniture && plan::holds(f->ring, p))
+      return ink_colour(palette, f->ink);
+  }
+  return palette.room_fill;
 }
 
 ImVec2 Pen::screen(plan::View at) const {

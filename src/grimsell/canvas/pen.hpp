@@ -34,6 +34,12 @@ LineLook line_look(const plan::draw::Stroke& stroke);
 // An ink's colour in the palette (a product past the job's list takes the job's room fill).
 app::theme::Rgba ink_colour(const app::theme::Palette& palette, plan::draw::Ink ink);
 
+// The colour that shows under the polygon: the topmost floor fill (furniture fills don't count)
+// holding the polygon's inside point, else the job's room fill. Hover tints are mixed over it.
+app::theme::Rgba fill_under(std::span<const plan::draw::Item> items,
+                            const app::theme::Palette& palette,
+                            std::span<const plan::View> polygon);
+
 // Built by the canvas once a frame and handed to everything that paints over the plan.
 struct Pen {
   Camera camera;

@@ -57,6 +57,29 @@ TEST(InkColour, AProductPastTheJobsListTakesTheRoomFill) {
   EXPECT_EQ(ink_colour(p, Ink::Changed), p.mark_changed);
 }
 
+TEST(FillUnder, TheTopmostFloorFillUnderThePolygonElseTheRoomFill) {
+  app::theme::Palette p;
+  p.room_fill = {1, 0, 0, 255};
+  p.room_fill_hard = {2, 0, 0, 255};
+  p.furniture = {3, 0, 0, 255};
+  p.room_fill_none = {4, 0, 0, 255};
+  using Item = plan::draw::Item;
+  const auto fill = [](std::vector<plan::View> ring, Ink ink) {
+    return Item{Item::Fill{std::move(ring), ink}};
+  };
+  const std::vector<Item> items{
+      fill({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, Ink::NoFloor),
+      fill({{0, 0}, {500, 0}, {500, 500}, {0, 500}}, Ink::HardFloor),
+      fill({{0, 0}, {300, 0}, {300, 300}, {0, 300}}, Ink::Furniture),
+  };
+  const std::vector<plan::View> in_hard{{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+  const std::vector<plan::View> in_bare{{600, 600}, {700, 600}, {700, 700}, {600, 700}};
+  const std::vector<plan::View> outside{{2000, 0}, {2100, 0}, {2100, 100}, {2000, 100}};
+  EXPECT_EQ(fill_under(items, p, in_hard), p.room_fill_hard);  // not the piece over it
+  EXPECT_EQ(fill_under(items, p, in_bare), p.room_fill_none);
+  EXPECT_EQ(fill_under(items, p, outside), p.room_fill);
+}
+
 // A pen over the foreground list of a frame with the program's look and fonts.
 struct Painting : ::testing::Test {
   ImGuiContext* context = ImGui::CreateContext();
