@@ -2,6 +2,7 @@
 // untextured mesh of the polygon's own points, and labels centred on their point upright and
 // turned, underlined in the changed-mark ink only.
 #include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/grid.hpp"
 
 #include "app/look.hpp"
@@ -219,6 +220,40 @@ TEST(Grid, NoPaperWithoutAPositiveNormalScale) {
     c.scale = scale;
     EXPECT_FALSE(paper_of(c, {400, 300})) << scale;
   }
+}
+
+TEST(Caches, APanRebuildsTheGridMeshOnlyAndAZoomTheDrawingToo) {
+  Caches caches;
+  int drawings = 0, meshes = 0;
+  Camera c;
+  c.scale = 0.1f;
+  const ui::Rect canvas{{0, 0}, {400, 300}};
+  const auto frame = [&] {
+    const BaseKey base{7, zoom_fraction(c), 1.0f, false};
+    through(caches.base, base, [&] {
+      ++drawings;
+      return plan::draw::Drawing{};
+    });
+    const auto paper = paper_of(c, canvas.size);
+    ASSERT_TRUE(paper);
+    const GridKey grid{canvas, *paper, c.offset, 1, 2, c.scale, 1.0f};
+    through(caches.grid, grid, [&] {
+      ++meshes;
+      return std::make_shared<const ui::Mesh>(grid_mesh(c, canvas, *paper, 1.0f, 1, 2));
+    });
+  };
+  frame();
+  frame();
+  EXPECT_EQ(drawings, 1);
+  EXPECT_EQ(meshes, 1);
+  c.offset.x += 10;  // a pan
+  frame();
+  EXPECT_EQ(drawings, 1);
+  EXPECT_EQ(meshes, 2);
+  c.scale = 0.2f;  // a zoom
+  frame();
+  EXPECT_EQ(drawings, 2);
+  EXPECT_EQ(meshes, 3);
 }
 
 }  // namespace
