@@ -5,6 +5,7 @@
 // Only the layer's own files include this.
 #pragma once
 
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/pointer.hpp"
@@ -31,6 +32,9 @@ struct Layer {
   // The frame's room not yet taken by panels, in the toolkit's pixels, and the frame it is of.
   Rect room;
   int room_frame = -1;
+  // The pointer's shape a screen set, and the frame it is for.
+  Cursor cursor = Cursor::Default;
+  int cursor_frame = -1;
   // The earliest toolkit time at which the layer wants a frame painted.
   std::optional<double> repaint_at;
 };

@@ -4,10 +4,12 @@
 // the per-id memory, who holds the keyboard, panels by id with their kept sizes, hover tips with
 // their delay and their glued keys, the user's words shown as they are, and the recorder's roles
 // and states.
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -574,6 +576,28 @@ TEST_F(Layer, AFrameSeesTheScrollsFedBeforeItAndTheNextNone) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (std::vector<Scroll>{{{0, points_per_line}, false, ctrl}}));
   EXPECT_TRUE(seen[1].empty());
+}
+
+// ---- The pointer's shape ------------------------------------------------------------------
+
+TEST_F(Layer, AShapeSetStandsForItsFrameOverTheToolkitsAndThePointingHand) {
+  std::optional<Cursor> set;
+  Cursor shown = Cursor::Default;
+  bool set_this_frame = true;
+  draw = [&] {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
+    if (set_this_frame) set_cursor(Cursor::Grabbing);
+    pointing_hand();
+    set = cursor_set();
+    shown = shown_cursor();
+  };
+  frame();
+  EXPECT_EQ(set, Cursor::Grabbing);
+  EXPECT_EQ(shown, Cursor::Grabbing);
+  set_this_frame = false;
+  frame();
+  EXPECT_FALSE(set);
+  EXPECT_EQ(shown, Cursor::Text);  // the toolkit's own again
 }
 
 }  // namespace
