@@ -1,6 +1,8 @@
-// Presses, drags and their measures: when a press becomes a drag, whole-inch rounding, the
-// pointer along a wall, and the bounds of window slides, opening ends and furniture corners.
+// Presses, drags and their measures, and what the pointer's tips and shapes say: when a press
+// becomes a drag, whole-inch rounding, the pointer along a wall, and the bounds of window slides,
+// opening ends and furniture corners.
 #include "grimsell/canvas/drag_rules.hpp"
+#include "grimsell/canvas/words.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,54 @@ TEST(PieceSize, ACornerStopsSixInchesShortOfTheOppositeAndSidesStayUnderAHundred
   };
   for (const Case& c : cases)
     EXPECT_EQ(piece_size(box, c.corner, c.x, c.y), c.want) << c.corner << " " << c.x;
+}
+
+// ---- Tips and pointer shapes ----
+
+TEST(GrabTip, EachGrabSaysWhatAClickOrDragDoesThere) {
+  using Tag = plan::pick::Grab::Tag;
+  const auto tip = [](Tag tag, bool seams = false) {
+    return grab_tip(plan::pick::Grab{tag, 0, 0, 0, 0}, "Sofa", seams);
+  };
+  EXPECT_EQ(tip(Tag::Opening),
+            "Drag the door along its wall, or click it to pick it. Alt drags free.");
+  EXPECT_EQ(tip(Tag::WindowEnd), "Drag the end to make it wider or narrower. Alt drags free.");
+  EXPECT_EQ(tip(Tag::Furniture),
+            "Sofa: drag it to move it, or click it to pick it. Alt drags free.");
+  EXPECT_EQ(tip(Tag::LockedRoom), "Locked: press L to unlock it.");
+  EXPECT_EQ(tip(Tag::LockedRoom, true), "Locked: unlock it with Edit > Lock or unlock.");
+  EXPECT_FALSE(tip(Tag::Nothing));
+  EXPECT_FALSE(tip(Tag::Room));
+  EXPECT_FALSE(tip(Tag::Leftover));
+  // A piece's name is the user's words, braces and all.
+  EXPECT_EQ(grab_tip(plan::pick::Grab{Tag::Furniture, 0, 0, 0, 0}, "{} %s", false),
+            "{} %s: drag it to move it, or click it to pick it. Alt drags free.");
+}
+
+TEST(ToolTip, OverNothingTheToolSaysWhatItDoesOrWhyNot) {
+  EXPECT_EQ(tool_tip(6, 0), "Click a wall to put a doorway there. Esc: back to Select.");
+  EXPECT_EQ(tool_tip(7, layer::doors),
+            "The doors are hidden: tick Doors in Contents to put one in.");
+  EXPECT_EQ(tool_tip(8, layer::doors),  // windows shown: doors hidden doesn't matter
+            "Click a wall to put a window there, then drag its ends or type its width. Esc: back "
+            "to Select.");
+  EXPECT_EQ(tool_tip(10, layer::furniture),
+            "The furniture is hidden: tick Furniture in Contents to put a piece in.");
+  EXPECT_FALSE(tool_tip(0, 0));
+  EXPECT_FALSE(tool_tip(1, 0));
+}
+
+TEST(Words, LockedDragsMarkKindsAndShapes) {
+  EXPECT_EQ(locked_dragged_words("Den", false),
+            "Den is locked: click it, then press L to unlock it.");
+  EXPECT_EQ(locked_dragged_words("Den", true),
+            "Den is locked: click it, then Edit > Lock or unlock.");
+  EXPECT_EQ(mark_kind_words(0), "Measured number");
+  EXPECT_EQ(mark_kind_words(6), "Counted from your start corner");
+  EXPECT_FALSE(mark_kind_words(7));
+  EXPECT_EQ(shape_of(plan::pick::Cursor::Default), ui::Cursor::Default);
+  EXPECT_EQ(shape_of(plan::pick::Cursor::ResizeNwSe), ui::Cursor::ResizeNwSe);
+  EXPECT_EQ(shape_of(plan::pick::Cursor::PointingHand), ui::Cursor::PointingHand);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "grimsell/canvas/words.hpp"
+
+namespace grimsell {
+
+std::optional<std::string> grab_tip(const plan::pick::Grab& grab, std::string_view piece,
+                                    bool seams_view) {
+  using Tag = plan::pick::Grab::Tag;
+  switch (grab.tag) {
+  case Tag::Opening: return "Drag the door along its wall, or click it to pick it. Alt drags free.";
+  case Tag::Corner:
+    return "Drag the corner, or click: this room's numbers count from here. Alt drags free.";
+  case Tag::Side: return "Drag the wall, or click it and type its length. Alt drags free.";
+  case Tag::Window:
+    return "Drag the window along its wall, or click it to pick it. Alt drags free.";
+  case Tag::OpeningEnd:
+  case Tag::WindowEnd: return "Drag the end to make it wider or narrower. Alt drags free.";
+  case Tag::Furniture:
+    return std::string(piece) + ": drag it to move it, or click it to pick it. Alt drags free.";
+  case Tag::FurnitureCorner: return "Drag the corner to size the piece. Alt drags free.";
+  case Tag::StartMark:
+    return "Start mark: drag it to another corner, and this room's numbers count from there.";
+  case Tag::BoxCorner:
+    return "A corner of the room's box, outside the room: click, and this room's numbers count "
+           "from here.";
+  case Tag::LockedRoom:
+    return seams_view ? "Locked: unlock it with Edit > Lock or unlock."
+                      : "Locked: press L to unlock it.";
+  default: return std::nullopt;
+  }
+}
+
+std::optional<std::string_view> tool_tip(std::uint8_t tool, std::uint16_t layers) {
+  switch (tool) {
+  case 10:
+    if (layers & layer::furniture)
+      return "The furniture is hidden: tick Furniture in Contents to put a piece in.";
+    return "Click in a room to put furniture there, then drag it or its corners. Esc: back to "
+           "Select.";
+  case 8:
+    if (layers & layer::windows)
+      return "The windows are hidden: tick Windows and doorwalls in Contents to put one in.";
+    return "Click a wall to put a window there, then drag its ends or type its width. Esc: back "
+           "to Select.";
+  case 6:
+  case 7:
+    if (layers & layer::doors) return "The doors are hidden: tick Doors in Contents to put one in.";
+    if (tool == 7)
+      return "Click a wall to put a doorwall there, then drag its ends or type its width. Esc: "
+             "back to Select.";
+    return "Click a wall to put a doorway there. Esc: back to Select.";
+  default: return std::nullopt;
+  }
+}
+
+std::optional<std::string_view> mark_kind_words(std::uint8_t kind) {
+  static constexpr std::string_view words[] = {
+      "Measured number",
+      "Doorway number, with its floor code",
+      "On (over nose), says on",
+      "An estimate (ISH)",
+      "Filled in by you, not measured",
+      "Measured number you changed",
+      "Counted from your start corner",
+  };
+  if (kind >= std::size(words)) return std::nullopt;
+  return words[kind];
+}
+
+std::string locked_dragged_words(std::string_view room, bool seams_view) {
+  return std::string(room) + (seams_view ? " is locked: click it, then Edit > Lock or unlock."
+                                         : " is locked: click it, then press L to unlock it.");
+}
+
+ui::Cursor shape_of(plan::pick::Cursor cursor) {
+  using C = plan::pick::Cursor;
+  switch (cursor) {
+  case C::Grab: return ui::Cursor::Grab;
+  case C::Grabbing: return ui::Cursor::Grabbing;
+  case C::Move: return ui::Cursor::Move;
+  case C::ResizeHorizontal: return ui::Cursor::ResizeHorizontal;
+  case C::ResizeVertical: return ui::Cursor::ResizeVertical;
+  case C::ResizeNeSw: return ui::Cursor::ResizeNeSw;
+  case C::ResizeNwSe: return ui::Cursor::ResizeNwSe;
+  case C::Crosshair: return ui::Cursor::Crosshair;
+  case C::Default: return ui::Cursor::Default;
+  case C::NotAllowed: return ui::Cursor::NotAllowed;
+  case C::PointingHand: return ui::Cursor::PointingHand;
+  }
+  return ui::Cursor::Default;
+}
+
+}  // namespace grimsell
