@@ -150,6 +150,14 @@ TEST(Words, LockedDragsMarkKindsAndShapes) {
   EXPECT_EQ(mark_kind_words(0), "Measured number");
   EXPECT_EQ(mark_kind_words(6), "Counted from your start corner");
   EXPECT_FALSE(mark_kind_words(7));
+  EXPECT_EQ(snap_words(0, "Den", 72), "Door to door with Den");
+  EXPECT_EQ(snap_words(2, std::nullopt, 72), "Snapped: 4 1/2\" wall");
+  EXPECT_EQ(snap_words(3, "Den", 72), "Snapped: 4\" off the wall end");
+  EXPECT_EQ(snap_words(4, "Bess", 72), "On Bess' corner");
+  EXPECT_EQ(snap_words(5, "Kitchen", 72), "On Kitchen's wall");
+  EXPECT_EQ(snap_words(6, std::nullopt, 72), "Snapped: square or 45\u00B0");
+  EXPECT_EQ(snap_words(8, std::nullopt, 72), "No wall: floor to floor");
+  EXPECT_FALSE(snap_words(255, "Den", 72));
   EXPECT_EQ(shape_of(plan::pick::Cursor::Default), ui::Cursor::Default);
   EXPECT_EQ(shape_of(plan::pick::Cursor::ResizeNwSe), ui::Cursor::ResizeNwSe);
   EXPECT_EQ(shape_of(plan::pick::Cursor::PointingHand), ui::Cursor::PointingHand);

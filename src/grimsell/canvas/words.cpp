@@ -1,5 +1,9 @@
 #include "grimsell/canvas/words.hpp"
 
+#include "job/problem.hpp"
+#include "plan/other_walls.hpp"
+#include "units/length.hpp"
+
 namespace grimsell {
 
 std::optional<std::string> grab_tip(const plan::pick::Grab& grab, std::string_view piece,
@@ -69,6 +73,27 @@ std::optional<std::string_view> mark_kind_words(std::uint8_t kind) {
 std::string locked_dragged_words(std::string_view room, bool seams_view) {
   return std::string(room) + (seams_view ? " is locked: click it, then Edit > Lock or unlock."
                                          : " is locked: click it, then press L to unlock it.");
+}
+
+std::optional<std::string> snap_words(std::uint8_t kind, const std::optional<std::string>& other,
+                                      std::int64_t wall) {
+  // Kinds 1, 3 and 6 never name a room, so they say the same with a name or without.
+  switch (kind) {
+  case 0: return other ? "Door to door with " + *other : std::string("Snapped: door to door");
+  case 1: return std::string("Snapped: closet corner");
+  case 2:
+    return other ? "Wall shared with " + *other
+                 : "Snapped: " + plan::walls_::gap_len(units::Length{wall}) + " wall";
+  case 3: return "Snapped: " + plan::walls_::gap_len(units::Length{64}) + " off the wall end";
+  case 4: return other ? "On " + job::possessive(*other) + " corner" : "Snapped: on a corner";
+  case 5: return other ? "On " + job::possessive(*other) + " wall" : "Snapped: on the wall";
+  case 6: return std::string("Snapped: square or 45\u00B0");
+  case 7: return other ? "Lined up with " + *other : std::string("Lined up");
+  case 8:
+    return other ? "No wall: floor to floor with " + *other
+                 : std::string("No wall: floor to floor");
+  default: return std::nullopt;
+  }
 }
 
 ui::Cursor shape_of(plan::pick::Cursor cursor) {

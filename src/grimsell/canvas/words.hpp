@@ -36,6 +36,12 @@ std::optional<std::string_view> mark_kind_words(std::uint8_t kind);
 // The sentence for a drag on a locked room.
 std::string locked_dragged_words(std::string_view room, bool seams_view);
 
+// The sentence for how a room move snapped (the move snap's kind byte), naming the other room when
+// there is one; `wall` is the plan's wall thickness in sixteenths. None for no snap (255) or a
+// kind past the table.
+std::optional<std::string> snap_words(std::uint8_t kind, const std::optional<std::string>& other,
+                                      std::int64_t wall);
+
 // The pointer shape the picker's cursor is shown as.
 ui::Cursor shape_of(plan::pick::Cursor cursor);
 
