@@ -2,12 +2,16 @@
 // becomes a drag, whole-inch rounding, the pointer along a wall, and the bounds of window slides,
 // opening ends and furniture corners.
 #include "grimsell/canvas/drag_rules.hpp"
+#include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/canvas/words.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace grimsell {
 namespace {
@@ -105,6 +109,27 @@ TEST(PieceSize, ACornerStopsSixInchesShortOfTheOppositeAndSidesStayUnderAHundred
   };
   for (const Case& c : cases)
     EXPECT_EQ(piece_size(box, c.corner, c.x, c.y), c.want) << c.corner << " " << c.x;
+}
+
+// ---- Start marks ----
+
+TEST(Follow, TheNearestCornerOrBoxCornerWithin34PointsTheFirstOnATie) {
+  Camera c;
+  c.scale = 0.25f;  // 4 sixteenths a point
+  const std::vector<plan::View> outline{{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+  using job::box_corner::BoxCorner;
+  const std::vector<std::pair<BoxCorner, plan::View>> box{{BoxCorner::upper_right, {800, 0}},
+                                                          {BoxCorner::lower_right, {800, 400}}};
+  // Over corner 1 (100, 0 on the screen), 20 points off.
+  EXPECT_EQ(follow(c, {}, outline, box, {100, 20}), (std::optional<Spot>{CornerSpot{1}}));
+  // Nearer the box corner at (200, 0).
+  EXPECT_EQ(follow(c, {}, outline, box, {190, 0}), (std::optional<Spot>{BoxCorner::upper_right}));
+  // Half-way between corner 1 and the box corner is 50 points from each: nothing; at 34 points
+  // from both the corner, found first, stays.
+  EXPECT_FALSE(follow(c, {}, outline, box, {150, 0}));
+  const std::vector<plan::View> near{{0, 0}, {272, 0}};  // 68 points apart
+  EXPECT_EQ(follow(c, {}, near, {}, {34, 0}), (std::optional<Spot>{CornerSpot{0}}));
+  EXPECT_FALSE(follow(c, {}, near, {}, {34, 40}));
 }
 
 // ---- Tips and pointer shapes ----
