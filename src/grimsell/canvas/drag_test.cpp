@@ -5,11 +5,14 @@
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/canvas/words.hpp"
 
+#include "plan/plan.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,6 +112,28 @@ TEST(PieceSize, ACornerStopsSixInchesShortOfTheOppositeAndSidesStayUnderAHundred
   };
   for (const Case& c : cases)
     EXPECT_EQ(piece_size(box, c.corner, c.x, c.y), c.want) << c.corner << " " << c.x;
+}
+
+// ---- Moving rooms and start marks ----
+
+TEST(MovingSelection, APressedRoomJoinsWithShiftOrWhenPickedElseGoesAlone) {
+  std::vector<plan::Group> groups(2);
+  groups[0].rooms.resize(2);
+  groups[0].rooms[0].id = "a";
+  groups[0].rooms[1].id = "b";
+  groups[1].rooms.resize(1);
+  groups[1].rooms[0].id = "c";
+  plan::pick::Selection picked;
+  picked.join("a");
+  picked.join("c");
+  using Ids = std::vector<std::string>;
+  EXPECT_EQ(moving_selection(groups, picked, 0, 1, false).ids(), (Ids{"b"}));
+  EXPECT_EQ(moving_selection(groups, picked, 0, 1, true).ids(), (Ids{"a", "c", "b"}));
+  EXPECT_EQ(moving_selection(groups, picked, 1, 0, false).ids(), (Ids{"a", "c"}));  // picked
+  EXPECT_EQ(moving_selection(groups, picked, 5, 0, false).ids(), (Ids{"a", "c"}));  // no room
+  const std::size_t listed[] = {1, 7, 0, 1};
+  EXPECT_EQ(rooms_of_groups(groups, listed),
+            (std::vector<plan::pick::RoomRef>{{0, 0}, {0, 1}, {1, 0}}));
 }
 
 // ---- Start marks ----

@@ -1,10 +1,12 @@
-// The start mark of the one picked room on the canvas, and the corners of the room's box that
-// lie outside it ("ghosts"), where the user may move the start to: the records, and the spot a
-// dragged start mark is over.
+// Moving rooms and start marks on the canvas: the selection a press on a room moves and the rooms
+// of the moved groups; the start mark of the one picked room, the corners of the room's box that
+// lie outside it ("ghosts") where the user may move the start to, and the spot a dragged start
+// mark is over.
 #pragma once
 
 #include "grimsell/canvas/camera.hpp"
 #include "job/merge.hpp"
+#include "plan/edit/pick.hpp"
 #include "plan/view.hpp"
 
 #include <cstddef>
@@ -12,8 +14,20 @@
 #include <span>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace grimsell {
+
+// The selection a press on room (group, room) moves: the room joins the picked ones when `add` is
+// set or it is picked already, else it alone is picked. A room the plan hasn't leaves the
+// selection as it is.
+plan::pick::Selection moving_selection(std::span<const plan::Group> groups,
+                                       const plan::pick::Selection& selection, std::size_t group,
+                                       std::size_t room, bool add);
+
+// Every (group, room) of the listed groups the plan has, in group then room order, each once.
+std::vector<plan::pick::RoomRef> rooms_of_groups(std::span<const plan::Group> groups,
+                                                 std::span<const std::size_t> listed);
 
 // A corner of the picked room's box outside the room.
 struct Ghost {
