@@ -208,6 +208,13 @@ TEST(Words, LockedDragsMarkKindsAndShapes) {
   EXPECT_EQ(snap_words(6, std::nullopt, 72), "Snapped: square or 45\u00B0");
   EXPECT_EQ(snap_words(8, std::nullopt, 72), "No wall: floor to floor");
   EXPECT_FALSE(snap_words(255, "Den", 72));
+  using job::box_corner::BoxCorner;
+  EXPECT_EQ(start_from_words(2, BoxCorner::upper_left), "Upper left of its box (outside the room)");
+  EXPECT_EQ(start_from_words(2, std::nullopt), "Corner 3");
+  EXPECT_EQ(start_from_words(std::nullopt, std::nullopt), "Measured start");
+  EXPECT_EQ(ghost_lands_words(std::nullopt, BoxCorner::lower_right),
+            "Lower right of its box: let go to count from here");
+  EXPECT_EQ(ghost_lands_words(0, std::nullopt), "Corner 1: let go to count from here");
   EXPECT_EQ(shape_of(plan::pick::Cursor::Default), ui::Cursor::Default);
   EXPECT_EQ(shape_of(plan::pick::Cursor::ResizeNwSe), ui::Cursor::ResizeNwSe);
   EXPECT_EQ(shape_of(plan::pick::Cursor::PointingHand), ui::Cursor::PointingHand);

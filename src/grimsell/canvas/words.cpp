@@ -96,6 +96,26 @@ std::optional<std::string> snap_words(std::uint8_t kind, const std::optional<std
   }
 }
 
+std::string start_from_words(std::optional<std::size_t> corner,
+                             std::optional<job::box_corner::BoxCorner> box) {
+  if (box) {
+    using job::box_corner::BoxCorner;
+    static constexpr std::string_view words[] = {"Lower left", "Lower right", "Upper right",
+                                                 "Upper left"};
+    const auto k = static_cast<std::size_t>(*box);
+    if (k < std::size(words)) return std::string(words[k]) + " of its box (outside the room)";
+  }
+  if (corner) return "Corner " + std::to_string(*corner + 1);
+  return "Measured start";
+}
+
+std::string ghost_lands_words(std::optional<std::size_t> corner,
+                              std::optional<job::box_corner::BoxCorner> box) {
+  std::string where = start_from_words(corner, box);
+  if (const std::size_t cut = where.find(" ("); cut != std::string::npos) where.resize(cut);
+  return where + ": let go to count from here";
+}
+
 ui::Cursor shape_of(plan::pick::Cursor cursor) {
   using C = plan::pick::Cursor;
   switch (cursor) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "grimsell/ui/cursor.hpp"
+#include "job/merge.hpp"
 #include "plan/edit/pick.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +43,19 @@ std::string locked_dragged_words(std::string_view room, bool seams_view);
 // kind past the table.
 std::optional<std::string> snap_words(std::uint8_t kind, const std::optional<std::string>& other,
                                       std::int64_t wall);
+
+// Where a room's numbers count from: "Lower left of its box (outside the room)" for a box
+// corner, else "Corner 3" for corner index 2, else "Measured start".
+std::string start_from_words(std::optional<std::size_t> corner,
+                             std::optional<job::box_corner::BoxCorner> box);
+// The words by a spot the start mark is over: "Lower left of its box: let go to count from here".
+std::string ghost_lands_words(std::optional<std::size_t> corner,
+                              std::optional<job::box_corner::BoxCorner> box);
+// The words by the start mark over its own spot.
+inline constexpr std::string_view start_home_words = "The numbers count from here now";
+// Said when a start mark is let go over no corner.
+inline constexpr std::string_view start_stays_words =
+    "The start corner stays where it was: let go of the start mark on a corner to move it.";
 
 // The pointer shape the picker's cursor is shown as.
 ui::Cursor shape_of(plan::pick::Cursor cursor);
