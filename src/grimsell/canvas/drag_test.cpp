@@ -136,6 +136,31 @@ TEST(MovingSelection, APressedRoomJoinsWithShiftOrWhenPickedElseGoesAlone) {
             (std::vector<plan::pick::RoomRef>{{0, 0}, {0, 1}, {1, 0}}));
 }
 
+TEST(OwnStartZero, TheZeroOfTheStartStrictlyNearestItsSpot) {
+  std::vector<plan::Group> groups(1);
+  groups[0].zero.at = {0, 0};
+  groups[0].starts.resize(2);
+  groups[0].starts[0].frame.at = {1000, 0};
+  groups[0].starts[1].frame.at = {0, 1000};
+  plan::draw::Label zero;
+  zero.subject = plan::draw::Subject::ZeroCorner{0};
+  zero.centre = {900, 10};
+  EXPECT_TRUE(own_start_zero(groups, 0, {1000, 0}, zero));
+  EXPECT_FALSE(own_start_zero(groups, 0, {0, 1000}, zero));
+  EXPECT_FALSE(own_start_zero(groups, 1, {1000, 0}, zero));  // no such group
+  zero.centre = {500, 500};  // as far from both starts: neither is strictly nearer
+  EXPECT_FALSE(own_start_zero(groups, 0, {1000, 0}, zero));
+  // Nearer the origin than the start: not its zero, unless the start stands on the origin.
+  zero.centre = {100, 0};
+  EXPECT_FALSE(own_start_zero(groups, 0, {1000, 0}, zero));
+  groups[0].starts[0].frame.at = {0, 0};
+  EXPECT_TRUE(own_start_zero(groups, 0, {0, 0}, zero));
+  // A label that is no zero spot never is.
+  plan::draw::Label name;
+  name.subject = plan::draw::Subject::RoomName{0, 0, false};
+  EXPECT_FALSE(own_start_zero(groups, 0, {0, 0}, name));
+}
+
 // ---- Start marks ----
 
 TEST(Follow, TheNearestCornerOrBoxCornerWithin34PointsTheFirstOnATie) {

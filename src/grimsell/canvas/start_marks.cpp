@@ -1,5 +1,6 @@
 #include "grimsell/canvas/start_marks.hpp"
 
+#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <algorithm>
@@ -33,6 +34,28 @@ std::vector<plan::pick::RoomRef> rooms_of_groups(std::span<const plan::Group> gr
     if (g < groups.size())
       for (std::size_t r = 0; r < groups[g].rooms.size(); ++r) out.emplace_back(g, r);
   return out;
+}
+
+bool own_start_zero(std::span<const plan::Group> groups, std::size_t group, plan::View start,
+                    const plan::draw::Label& label) {
+  if (group >= groups.size()) return false;
+  const auto* zero = label.subject.as<plan::draw::Subject::ZeroCorner>();
+  if (!zero || zero->group != group) return false;
+  using plan::exact::i128;
+  // Squared distances of 64-bit points fit below 2^127 only as unsigned: each difference is under
+  // 2^64 in size, its square under 2^128.
+  using u128 = unsigned __int128;
+  const auto far = [&label](plan::View at) {
+    const i128 dx = i128{at.x} - label.centre.x, dy = i128{at.y} - label.centre.y;
+    const u128 ux = static_cast<u128>(dx < 0 ? -dx : dx), uy = static_cast<u128>(dy < 0 ? -dy : dy);
+    const u128 x2 = ux * ux, y2 = uy * uy;
+    return x2 > ~u128{0} - y2 ? ~u128{0} : x2 + y2;  // held at the top
+  };
+  const u128 mine = far(start);
+  for (const plan::StartMark& other : groups[group].starts)
+    if (other.frame.at != start && !(mine < far(other.frame.at))) return false;
+  const plan::View origin = groups[group].zero.at;
+  return origin == start || mine < far(origin);
 }
 
 std::optional<Spot> follow(const Camera& camera, ui::Vec canvas_min,

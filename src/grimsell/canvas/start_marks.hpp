@@ -6,6 +6,7 @@
 
 #include "grimsell/canvas/camera.hpp"
 #include "job/merge.hpp"
+#include "plan/draw/draw_items.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/view.hpp"
 
@@ -28,6 +29,12 @@ plan::pick::Selection moving_selection(std::span<const plan::Group> groups,
 // Every (group, room) of the listed groups the plan has, in group then room order, each once.
 std::vector<plan::pick::RoomRef> rooms_of_groups(std::span<const plan::Group> groups,
                                                  std::span<const std::size_t> listed);
+
+// Whether the label is the "0" of group `group`'s numbers that belongs to the start at `start`:
+// from the label's spot, that start is strictly nearer than every other start of the group at
+// another point, and than the group's origin unless the start stands on it (exact distances).
+bool own_start_zero(std::span<const plan::Group> groups, std::size_t group, plan::View start,
+                    const plan::draw::Label& label);
 
 // A corner of the picked room's box outside the room.
 struct Ghost {
