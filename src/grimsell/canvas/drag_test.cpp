@@ -161,6 +161,22 @@ TEST(OwnStartZero, TheZeroOfTheStartStrictlyNearestItsSpot) {
   EXPECT_FALSE(own_start_zero(groups, 0, {0, 0}, name));
 }
 
+TEST(Ghosts, TiedToTheNearestOutlinePointsOnItsLinesAndHandlesIn15DegreeSteps) {
+  // An L: the box corner (400, 400) lies outside it.
+  const std::vector<plan::View> l_room{{0, 0},     {400, 0},   {400, 200},
+                                       {200, 200}, {200, 400}, {0, 400}};
+  const Ghost ghost{0, 0, {400, 400}, job::box_corner::BoxCorner::lower_right};
+  EXPECT_EQ(ghost_ties(ghost, l_room), (Ties{plan::View{400, 200}, plan::View{200, 400}}));
+  const Ghost alone{0, 0, {999, 999}, job::box_corner::BoxCorner::lower_right};
+  EXPECT_EQ(ghost_ties(alone, l_room), Ties{});
+  const std::vector<ui::Vec> ring = ghost_handle({10, 10}, 4, 0, 24);
+  ASSERT_EQ(ring.size(), 25u);
+  EXPECT_FLOAT_EQ(ring[0].x, 14.0f);
+  EXPECT_NEAR(ring[6].y, 14.0f, 1e-5f);  // a quarter turn on, y down
+  EXPECT_NEAR(ring[24].x, 14.0f, 1e-5f);
+  EXPECT_EQ(ghost_handle({0, 0}, 1, 3, 2).size(), 0u);
+}
+
 // ---- Start marks ----
 
 TEST(Follow, TheNearestCornerOrBoxCornerWithin34PointsTheFirstOnATie) {

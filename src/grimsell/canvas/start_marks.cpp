@@ -58,6 +58,29 @@ bool own_start_zero(std::span<const plan::Group> groups, std::size_t group, plan
   return origin == start || mine < far(origin);
 }
 
+Ties ghost_ties(const Ghost& ghost, std::span<const plan::View> outline) {
+  using plan::exact::i128;
+  const auto apart = [&ghost](plan::View p) {
+    const i128 dx = i128{p.x} - ghost.at.x, dy = i128{p.y} - ghost.at.y;
+    return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+  };
+  Ties ties;
+  for (const plan::View& p : outline) {
+    if (p.x == ghost.at.x && (!ties.along_x || apart(p) < apart(*ties.along_x))) ties.along_x = p;
+    if (p.y == ghost.at.y && (!ties.along_y || apart(p) < apart(*ties.along_y))) ties.along_y = p;
+  }
+  return ties;
+}
+
+std::vector<ui::Vec> ghost_handle(ui::Vec centre, float radius, int first, int last) {
+  std::vector<ui::Vec> points;
+  for (int i = first; i <= last; ++i) {
+    const float t = static_cast<float>(i) * 6.2831855f / 24.0f;
+    points.push_back({centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)});
+  }
+  return points;
+}
+
 std::optional<Spot> follow(const Camera& camera, ui::Vec canvas_min,
                            std::span<const plan::View> outline,
                            std::span<const std::pair<job::box_corner::BoxCorner, plan::View>> box,

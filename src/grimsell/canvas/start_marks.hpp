@@ -45,6 +45,19 @@ struct Ghost {
   friend bool operator==(const Ghost&, const Ghost&) = default;
 };
 
+// The outline points a ghost is tied to on the screen: the nearest (by |dx| + |dy|) of those
+// sharing its x, and of those sharing its y; the first on a tie; none where none shares it.
+struct Ties {
+  std::optional<plan::View> along_x;  // shares the ghost's x
+  std::optional<plan::View> along_y;  // shares the ghost's y
+  friend bool operator==(const Ties&, const Ties&) = default;
+};
+Ties ghost_ties(const Ghost& ghost, std::span<const plan::View> outline);
+
+// Points of a ghost's handle: centre + radius × (cos θ, sin θ), θ = i × 2π / 24, for each i from
+// `first` to `last` inclusive (a ring or an arc in steps of 15°).
+std::vector<ui::Vec> ghost_handle(ui::Vec centre, float radius, int first, int last);
+
 // Where a start mark is let go: a corner of the room's outline (its index) or of its box.
 struct CornerSpot {
   std::size_t index = 0;
