@@ -2,13 +2,16 @@
 // becomes a drag, whole-inch rounding, the pointer along a wall, and the bounds of window slides,
 // opening ends and furniture corners.
 #include "grimsell/canvas/drag_rules.hpp"
+#include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/canvas/words.hpp"
 
+#include "grimsell/ui/test_harness.hpp"
 #include "plan/plan.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -21,6 +24,58 @@ namespace {
 
 constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
+
+// The frame's input as the canvas reads it, in a toolkit context with scripted input.
+struct Input : ::testing::Test, ui::testing::Harness {
+  Snapshot seen;
+  bool sizing = false;
+  std::uint8_t tool = 0;
+  bool typing = false;
+  Input() {
+    ui::testing::map_keys();
+    draw = [this] { seen = snapshot(sizing, tool, typing); };
+  }
+};
+
+TEST_F(Input, SpacePansUnlessSomethingTakesItAsText) {
+  hold(ui::Key::Space, ui::shift);
+  EXPECT_TRUE(seen.space_pan);
+  EXPECT_TRUE(seen.shift);
+  tool = 4;  // By wall types Space
+  frame();
+  EXPECT_FALSE(seen.space_pan);
+  tool = 0;
+  sizing = true;
+  frame();
+  EXPECT_FALSE(seen.space_pan);
+  sizing = false;
+  typing = true;
+  frame();
+  EXPECT_FALSE(seen.space_pan);
+  typing = false;
+  let_go(ui::Key::Space);
+  frame();
+  EXPECT_FALSE(seen.space_pan);
+}
+
+TEST_F(Input, APressIsSeenOnItsFrameAndTheButtonWhileHeld) {
+  move({100, 100});
+  ImGui::GetIO().MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  EXPECT_TRUE(seen.primary_pressed);
+  EXPECT_TRUE(seen.primary_down);
+  EXPECT_EQ(seen.pointer, (ui::Vec{100, 100}));
+  ImGui::GetIO().MousePos = {110, 95};
+  frame();
+  EXPECT_FALSE(seen.primary_pressed);
+  EXPECT_TRUE(seen.primary_down);
+  EXPECT_EQ(seen.moved, (ui::Vec{10, -5}));
+  ImGui::GetIO().MouseDown[ImGuiMouseButton_Left] = false;
+  ImGui::GetIO().MousePos = {-FLT_MAX, -FLT_MAX};
+  frame();
+  EXPECT_FALSE(seen.primary_down);
+  EXPECT_FALSE(seen.pointer);
+}
 
 TEST(DragBegins, FivePointsFromThePressOnWholePoints) {
   struct Case {
