@@ -17,11 +17,20 @@
 //                                            1.5 / 1.5 (median of three)
 //   split tries of the 99-step flight alone: before 0.33, after 0.017
 //
+// Then with one memo of drafted splits shared by the whole search's threads (each layout weighed
+// once, however many runs reach it), median of three at a load of 11 to 13, before / after:
+//
+//   the room 100 / 300 / 1,000 ft long:      0.11 / 0.15 / 0.29, after 0.09 / 0.13 / 0.28
+//   flight of 13 / 50 / 76 / 99, rooms free: 0.14 / 0.31 / 0.29 / 0.27, after 0.13 / 0.26 /
+//                                            0.21 / 0.21
+//   the same, four rooms held:               0.79 / 1.2 / 1.2 / 1.3, after 0.54 / 0.73 / 0.75 /
+//                                            0.83
+//
 // With four rooms held the search lays the job out once more for each freed, and a 13-step
-// flight already takes 1.2 s of the 1.5; the long flight adds about a fifth of it. Profiled at
-// 99 steps, some three quarters of the time still goes to weighing split lists: the search
-// finishes that job's layouts 288 times, some 55 of them different, and each thread remembers
-// only the splits of the layouts it drafted itself.
+// flight already takes 0.54 s of the 0.83; the long flight adds about a third of it. The search
+// weighs the 99-step flight's lists on some 55 different layouts, once each; that weighing
+// (nesting the flight's pieces beside the rest, `nest::inner::spot_of` most of it) is still
+// about three quarters of the time.
 //
 // What was slow: a long room laid across gives one full-width drop per roll width, and every
 // packing placed each cut by scanning every drop (square in the drops) and built every try's

@@ -15,6 +15,20 @@
 // lies near, keeps one placer and one gathering of the names, and the seam plan's fitting draws
 // fewer scales. A 60-room set is still above a second, a quarter to a third of it the layout.
 //
+// Then, in the default build, pinned likewise with the machine's load at 10 (so noisy that only
+// the best of six runs each is given):
+//                        10 rooms   30 rooms   60 rooms
+//   before, warm            119        411      1,158
+//   before, cold            124        480      1,516
+//   after, warm             112        379      1,107
+//   after, cold             120        443      1,446
+//   layout search alone      15         84        381
+// The label spot searches now look only at what can stop a spot: the cut page's at the polygons
+// near the label, the seam plan's at the pieces its leaders can reach (each piece's rings worked
+// out once); a point-in-room test tries a side's box before its exact turn. What is left is
+// spread thin: the seam plan's drawings with their piece labels, the room names placed above
+// the rooms and the walls drawn for every scale tried.
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from

@@ -6,8 +6,25 @@ include(GoogleTest)
 
 set(GRIMSELL_WARNINGS -Wall -Wextra -Werror)
 
+# Libraries and test executables compile their files in batches (a unity build: one compile per
+# batch of files), so that the standard library, GoogleTest and our headers are parsed, and their
+# templates instantiated and optimised, once per batch rather than once per file: it costs about
+# a third of compiling the files one by one. Files in one batch share one translation unit, so
+# their file-local helpers need names of their own. OFF compiles each file on its own, which also
+# shows a file that misses an include. (Precompiled headers were measured too and left out: over
+# batches they saved nothing, and a library file loading a precompiled header of the headers most
+# of its neighbours include often took longer than parsing the few it needs.)
+option(GRIMSELL_UNITY "Compile files in batches" ON)
+set(GRIMSELL_UNITY_BATCH 8 CACHE STRING "Files per batch when GRIMSELL_UNITY is on")
+
+# grimsell_batches(<target>): compiles <target>'s files in batches.
+function(grimsell_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${GRIMSELL_UNITY}
+    UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${GRIMSELL_UNITY_BATCH})
+endfunction()
+
 # grimsell_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
-# Sources: every .cpp in the folder but the tests; tests: every *_test.cpp.
+# Sources: every .cpp in the folder but the tests; tests: every *_test.cpp; both in batches.
 function(grimsell_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -19,6 +36,7 @@ function(grimsell_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${GRIMSELL_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  grimsell_batches(${name})
   if(tests)
     add_executable(${name}_test ${tests})
     target_compile_options(${name}_test PRIVATE ${GRIMSELL_WARNINGS})
@@ -32,6 +50,7 @@ function(grimsell_library name)
       target_compile_definitions(${name}_test PRIVATE GRIMSELL_SRC="${to_src}")
     endif()
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    grimsell_batches(${name}_test)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES LABELS ${name})

@@ -18,7 +18,7 @@ i128 lines_in(std::int64_t first, std::int64_t last) {
   return last < first ? 0 : i128{last} - first + 1;
 }
 
-Box joined(Box a, const Box& b) {
+Box grid_joined(Box a, const Box& b) {
   a.least_x = std::min(a.least_x, b.least_x);
   a.least_y = std::min(a.least_y, b.least_y);
   a.greatest_x = std::max(a.greatest_x, b.greatest_x);
@@ -65,8 +65,8 @@ Box extent(std::span<const plan::Group> groups) { return extent_with(groups, {})
 
 Box extent_with(std::span<const plan::Group> groups, std::span<const Box> extra) {
   std::optional<Box> all;
-  for (const plan::Group& g : groups) all = all ? joined(*all, box_of(g)) : box_of(g);
-  for (const Box& b : extra) all = all ? joined(*all, b) : b;
+  for (const plan::Group& g : groups) all = all ? grid_joined(*all, box_of(g)) : box_of(g);
+  for (const Box& b : extra) all = all ? grid_joined(*all, b) : b;
   return all.value_or(empty_sheet);
 }
 

@@ -18,7 +18,7 @@ namespace app::jobs {
 
 namespace {
 
-std::string_view s_unless_one(std::uint64_t n) { return n == 1 ? "" : "s"; }
+std::string_view home_row_s_unless_one(std::uint64_t n) { return n == 1 ? "" : "s"; }
 
 std::string stem_text(const fs::path& path) {
   return paths::lossy(paths::stem_bytes(path).value_or(std::string{}));
@@ -101,12 +101,13 @@ void from_plan(JobRow& r, plan::Editor editor, LayOut lay_out) {
       for (const layout::rolls::Roll& roll : rolls.rolls)
         total += report::summary::drops(roll.layout).size();
       r.square_yards = rolls.sy_text();
-      r.cuts = fmt::format("{} rolls, {} cut{}", rolls.rolls.size(), total, s_unless_one(total));
+      r.cuts = fmt::format("{} rolls, {} cut{}", rolls.rolls.size(), total,
+                           home_row_s_unless_one(total));
     } else if (!rolls.merged.groups.empty()) {
       const std::uint64_t n = report::summary::drops(rolls.merged).size();
       r.square_yards = rolls.merged.sy_text();
       r.cuts = fmt::format("{} off a {} roll, {} cut{}", rolls.merged.roll_length.fmt_inch(),
-                           rolls.merged.settings.width.fmt_inch(), n, s_unless_one(n));
+                           rolls.merged.settings.width.fmt_inch(), n, home_row_s_unless_one(n));
     }
   }
   if (r.cuts) r.so_far = progress::so_far_words(editor);

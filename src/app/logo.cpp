@@ -14,9 +14,9 @@ namespace app::logo {
 
 namespace {
 
-std::unexpected<std::string> refused() { return std::unexpected(std::string(not_opened)); }
+std::unexpected<std::string> logo_refused() { return std::unexpected(std::string(not_opened)); }
 
-std::string shown(const fs::path& p) { return paths::lossy(p.native()); }
+std::string logo_shown(const fs::path& p) { return paths::lossy(p.native()); }
 
 std::optional<image::Format> signed_format(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return image::Format::Png;
@@ -46,21 +46,21 @@ image::Size stored_size(image::Size size) {
 }
 
 std::expected<std::string, std::string> png_of(std::string_view bytes) {
-  if (bytes.size() > image::most_file_bytes) return refused();
+  if (bytes.size() > image::most_file_bytes) return logo_refused();
   const auto format = signed_format(bytes);
-  if (!format) return refused();
+  if (!format) return logo_refused();
   // The header alone first: a picture over the budget is refused before its pixels are decoded.
   const auto size = image::size_of(bytes, *format);
-  if (!size || size->width == 0 || size->height == 0) return refused();
+  if (!size || size->width == 0 || size->height == 0) return logo_refused();
   const image::Size to = stored_size(*size);
   // A large JPEG may come out of its decoder already scaled down, never below the stored size.
   auto decoded = image::decode(bytes, *format, to);
-  if (!decoded || decoded->width == 0 || decoded->height == 0) return refused();
+  if (!decoded || decoded->width == 0 || decoded->height == 0) return logo_refused();
   image::Image pixels = std::move(*decoded);
   if (pixels.width != to.width || pixels.height != to.height)
     pixels = image::resize(pixels, to.width, to.height, image::Filter::Lanczos3);
   auto png = image::png(pixels);
-  if (!png) return refused();
+  if (!png) return logo_refused();
   return std::move(*png);
 }
 
@@ -83,7 +83,7 @@ std::expected<void, std::string> write(const fs::path& folder, std::string_view 
   const fs::path file = file_in(folder);
   safe::Real real;
   if (auto w = safe::write_spare_with(real, file, png, std::nullopt, false, false); !w)
-    return std::unexpected(fmt::format("{}: {}", shown(file), w.error().words()));
+    return std::unexpected(fmt::format("{}: {}", logo_shown(file), w.error().words()));
   return {};
 }
 
@@ -91,7 +91,7 @@ std::expected<void, std::string> remove(const fs::path& folder) {
   const fs::path file = file_in(folder);
   if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
     const std::error_code ec(errno, std::generic_category());
-    return std::unexpected(fmt::format("{}: {}", shown(file), paths::error_text(ec)));
+    return std::unexpected(fmt::format("{}: {}", logo_shown(file), paths::error_text(ec)));
   }
   return {};
 }

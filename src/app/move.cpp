@@ -19,8 +19,6 @@ namespace app::folders {
 
 namespace {
 
-std::error_code errno_code() { return {errno, std::generic_category()}; }
-
 // Component-wise: `inner` is `outer` or lies below it.
 bool inside(const fs::path& inner, const fs::path& outer) {
   auto i = inner.begin();
@@ -57,20 +55,20 @@ int rename_noreplace(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 Done Ops::remove_dir(const fs::path& p) {
-  if (::rmdir(p.c_str()) != 0) return std::unexpected(errno_code());
+  if (::rmdir(p.c_str()) != 0) return std::unexpected(paths::errno_code());
   return {};
 }
 
 Done Ops::sync(const fs::path& p) {
   struct stat st {};
-  if (::stat(p.c_str(), &st) != 0) return std::unexpected(errno_code());
+  if (::stat(p.c_str(), &st) != 0) return std::unexpected(paths::errno_code());
   auto flush = [&]() -> Done {
     int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return std::unexpected(errno_code());
+    if (fd < 0) return std::unexpected(paths::errno_code());
     Done r;
     while (::fsync(fd) != 0) {
       if (errno != EINTR) {
-        r = std::unexpected(errno_code());
+        r = std::unexpected(paths::errno_code());
         break;
       }
     }
@@ -78,28 +76,29 @@ Done Ops::sync(const fs::path& p) {
     return r;
   };
   if (st.st_mode & 0222) return flush();
-  if (::chmod(p.c_str(), (st.st_mode & 07777) | 0200) != 0) return std::unexpected(errno_code());
+  if (::chmod(p.c_str(), (st.st_mode & 07777) | 0200) != 0)
+    return std::unexpected(paths::errno_code());
   Done r = flush();
   Done back;
-  if (::chmod(p.c_str(), st.st_mode & 07777) != 0) back = std::unexpected(errno_code());
+  if (::chmod(p.c_str(), st.st_mode & 07777) != 0) back = std::unexpected(paths::errno_code());
   if (!r) return r;
   return back;
 }
 
 Done Real::rename(const fs::path& from, const fs::path& to) {
-  if (rename_noreplace(from, to) != 0) return std::unexpected(errno_code());
+  if (rename_noreplace(from, to) != 0) return std::unexpected(paths::errno_code());
   return {};
 }
 
 std::expected<std::uint64_t, std::error_code> Real::copy(const fs::path& from, const fs::path& to) {
   if (auto r = jobs::copy_new(from, to); !r) return std::unexpected(r.error());
   struct stat st {};
-  if (::stat(to.c_str(), &st) != 0) return std::unexpected(errno_code());
+  if (::stat(to.c_str(), &st) != 0) return std::unexpected(paths::errno_code());
   return static_cast<std::uint64_t>(st.st_size);
 }
 
 Done Real::remove_file(const fs::path& p) {
-  if (::unlink(p.c_str()) != 0) return std::unexpected(errno_code());
+  if (::unlink(p.c_str()) != 0) return std::unexpected(paths::errno_code());
   return {};
 }
 
@@ -169,7 +168,7 @@ void merge(const fs::path& source, const fs::path& target, const std::string& sh
     const std::string entry_shown = shown_name(shown, from);
     struct stat src {};
     if (::lstat(from.c_str(), &src) != 0) {
-      if (errno != ENOENT) moved.not_moved.emplace_back(entry_shown, why(errno_code()));
+      if (errno != ENOENT) moved.not_moved.emplace_back(entry_shown, why(paths::errno_code()));
       continue;
     }
     const bool is_folder = S_ISDIR(src.st_mode);
@@ -182,10 +181,10 @@ void merge(const fs::path& source, const fs::path& target, const std::string& sh
     struct stat dst {};
     if (::lstat(to.c_str(), &dst) != 0) {
       if (errno != ENOENT) {
-        moved.not_moved.emplace_back(entry_shown, why(errno_code()));
+        moved.not_moved.emplace_back(entry_shown, why(paths::errno_code()));
       } else if (holds_skip) {
         if (::mkdir(to.c_str(), 0777) != 0) {
-          moved.not_moved.emplace_back(entry_shown, why(errno_code()));
+          moved.not_moved.emplace_back(entry_shown, why(paths::errno_code()));
         } else {
           safe::sync_folder(target);
           merge_down();
@@ -209,7 +208,7 @@ void move_entry(const fs::path& source, const fs::path& target, const std::strin
   }
   if (is_folder) {
     if (::mkdir(target.c_str(), 0777) != 0 && !(errno == EEXIST && paths::is_folder(target))) {
-      moved.not_moved.emplace_back(shown, why(errno_code()));
+      moved.not_moved.emplace_back(shown, why(paths::errno_code()));
       return;
     }
     safe::sync_folder(paths::folder_of(target));
@@ -233,7 +232,7 @@ void move_entry(const fs::path& source, const fs::path& target, const std::strin
     if (auto s = ops.sync(temp); !s) {
       reason = why(s.error());
     } else if (rename_noreplace(temp, target) != 0) {
-      reason = why(errno_code());
+      reason = why(paths::errno_code());
     }
   } else {
     reason = "the copy didn't come out whole";

@@ -3,6 +3,7 @@
 // folder listings that report failures as values.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -61,6 +62,8 @@ bool exists_meta(const fs::path& p);  // metadata readable (links followed)
 
 // The system's text for an error (locale-independent English).
 std::string error_text(const std::error_code& ec);
+// The error the last failed system call left in errno.
+inline std::error_code errno_code() { return {errno, std::generic_category()}; }
 
 // Whether a single file name is safe to create inside a folder: no separators, no "." or "..",
 // no leading dot, no control characters, not empty and not over-long.

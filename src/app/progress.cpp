@@ -20,7 +20,7 @@ namespace {
 constexpr std::array<std::string_view, 5> step_names = {"Rooms", "Check", "Lay out", "Quote",
                                                         "Work order"};
 
-std::string_view s_unless_one(std::uint64_t n) { return n == 1 ? "" : "s"; }
+std::string_view progress_s_unless_one(std::uint64_t n) { return n == 1 ? "" : "s"; }
 
 bool is_drawn_flight(const plan::RoomShape& room) {
   return room.flight.has_value() && room.measured_by.has_value();
@@ -84,12 +84,13 @@ std::optional<std::string> Facts::dot_says() const {
   if (problems > 0) {
     const bool one = problems == 1;
     return fmt::format("Red dot: {} measurement{} {} add up. Open the job to fix {}.", problems,
-                       s_unless_one(problems), one ? "doesn't" : "don't", one ? "it" : "them");
+                       progress_s_unless_one(problems), one ? "doesn't" : "don't",
+                       one ? "it" : "them");
   }
   if (issues > 0) {
     const bool one = issues == 1;
     return fmt::format("Red dot: {} thing{} need{} a look. Open the job: Needs a look lists {}.",
-                       issues, s_unless_one(issues), one ? "s" : "", one ? "it" : "them");
+                       issues, progress_s_unless_one(issues), one ? "s" : "", one ? "it" : "them");
   }
   return std::nullopt;
 }
@@ -112,7 +113,7 @@ std::string next_step(const Facts& f) {
   }
   // `newer` always comes with `broken`, so this is kept for a record built by hand.
   if (f.newer) return job::file::newer_words(*f.newer);
-  return fmt::format("{} thing{} need{} a look{}", f.issues, s_unless_one(f.issues),
+  return fmt::format("{} thing{} need{} a look{}", f.issues, progress_s_unless_one(f.issues),
                      f.issues == 1 ? "s" : "", f.carpet_off ? "." : " before you lay it out.");
 }
 
@@ -154,9 +155,9 @@ std::string product_line(const job::Product& product, units::Length width) {
 }
 
 std::string partial_words(std::uint64_t rooms, std::uint64_t flights, std::uint64_t unplaced) {
-  const std::string room_words = fmt::format("{} room{}", rooms, s_unless_one(rooms));
+  const std::string room_words = fmt::format("{} room{}", rooms, progress_s_unless_one(rooms));
   const std::string flight_words =
-      fmt::format("{} flight{} of stairs", flights, s_unless_one(flights));
+      fmt::format("{} flight{} of stairs", flights, progress_s_unless_one(flights));
   std::string placed;
   if (flights == 0) {
     placed = room_words;

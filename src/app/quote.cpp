@@ -27,7 +27,7 @@ std::string bare(std::string_view shown) {
   return std::string(units::text::trim(shown));
 }
 
-std::string count_words(std::uint64_t n, std::string_view one, std::string_view many) {
+std::string quote_count_words(std::uint64_t n, std::string_view one, std::string_view many) {
   return n == 1 ? fmt::format("1 {}", one) : fmt::format("{} {}", n, many);
 }
 
@@ -45,8 +45,8 @@ Row make(Band band, std::string key, std::string label, std::string shown,
 
 Row count_row(Band band, std::string key, std::string label, std::uint64_t n, std::string_view one,
               std::string_view many) {
-  return make(band, std::move(key), std::move(label), count_words(n, one, many), std::to_string(n),
-              true);
+  return make(band, std::move(key), std::move(label), quote_count_words(n, one, many),
+              std::to_string(n), true);
 }
 
 const job::Product* product_at(const job::Job& job, std::optional<std::size_t> index) {
@@ -398,12 +398,13 @@ void counted_rows(std::vector<Row>& out, const Summary& s) {
         std::string tread = t.tread;
         if (const std::size_t at = tread.find("Tread"); at != std::string::npos) tread[at] = 't';
         said.push_back(fmt::format("{} ({}): {}, {}, tread thickness {}.", t.name, t.product,
-                                   count_words(t.steps, "step", "steps"), tread, t.thickness));
+                                   quote_count_words(t.steps, "step", "steps"), tread,
+                                   t.thickness));
       }
       r.note = fmt::format("{}", fmt::join(said, " "));
     } else {
       for (const auto& [name, n] : s.stair_steps) {
-        said.push_back(fmt::format("{} has {}", name, count_words(n, "step", "steps")));
+        said.push_back(fmt::format("{} has {}", name, quote_count_words(n, "step", "steps")));
       }
       r.note = fmt::format("{}.", fmt::join(said, ", "));
     }
@@ -419,9 +420,9 @@ void counted_rows(std::vector<Row>& out, const Summary& s) {
   Row sf = make(Band::Counted, "sf", "Floor", s.total_sf, bare(s.total_sf), true);
   const std::uint64_t rooms =
       s.room_rows.size() > s.stair_steps.size() ? s.room_rows.size() - s.stair_steps.size() : 0;
-  std::string note = count_words(rooms, "room", "rooms");
+  std::string note = quote_count_words(rooms, "room", "rooms");
   if (!s.stair_steps.empty()) {
-    note += fmt::format(" and {}", count_words(s.stair_steps.size(), "flight", "flights"));
+    note += fmt::format(" and {}", quote_count_words(s.stair_steps.size(), "flight", "flights"));
   }
   note += '.';
   if (s.sf_split) {

@@ -18,8 +18,6 @@ std::atomic<std::uint64_t> MADE{0};
 
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
 struct RealFile final : Disk::File {
   int fd = -1;
   explicit RealFile(int f) : fd(f) {}
@@ -62,7 +60,7 @@ void Disk::wait(std::uint64_t ms) {
 }
 
 Result Disk::remove(const fs::path& p) {
-  if (::unlink(p.c_str()) != 0) return std::unexpected(last_error());
+  if (::unlink(p.c_str()) != 0) return std::unexpected(paths::errno_code());
   return {};
 }
 
@@ -73,7 +71,7 @@ bool Disk::exists(const fs::path& p) {
 }
 
 Result Disk::link(const fs::path& from, const fs::path& to) {
-  if (::link(from.c_str(), to.c_str()) != 0) return std::unexpected(last_error());
+  if (::link(from.c_str(), to.c_str()) != 0) return std::unexpected(paths::errno_code());
   return {};
 }
 
@@ -83,7 +81,7 @@ std::expected<std::string, std::error_code> Disk::read(const fs::path& p) {
 
 std::expected<std::unique_ptr<Disk::File>, std::error_code> Real::create(const fs::path& p) {
   int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return std::unexpected(last_error());
+  if (fd < 0) return std::unexpected(paths::errno_code());
   return std::make_unique<RealFile>(fd);
 }
 
@@ -93,7 +91,7 @@ Result Real::write(File& f, std::string_view bytes) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::unexpected(last_error());
+      return std::unexpected(paths::errno_code());
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -103,13 +101,13 @@ Result Real::write(File& f, std::string_view bytes) {
 Result Real::sync(File& f) {
   int fd = static_cast<RealFile&>(f).fd;
   while (::fsync(fd) != 0) {
-    if (errno != EINTR) return std::unexpected(last_error());
+    if (errno != EINTR) return std::unexpected(paths::errno_code());
   }
   return {};
 }
 
 Result Real::rename(const fs::path& from, const fs::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return std::unexpected(last_error());
+  if (::rename(from.c_str(), to.c_str()) != 0) return std::unexpected(paths::errno_code());
   return {};
 }
 

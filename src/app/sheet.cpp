@@ -17,9 +17,7 @@ namespace app::jobs {
 
 namespace {
 
-constexpr std::string_view bin_name = "the Trash";
-
-std::error_code errno_code() { return {errno, std::generic_category()}; }
+constexpr std::string_view sheet_bin_name = "the Trash";
 
 std::optional<std::string> resolved(const fs::path& p) {
   char* r = ::realpath(p.c_str(), nullptr);
@@ -42,10 +40,10 @@ std::vector<fs::path> stayed_of(const std::vector<fs::path>& sheets,
 std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::path& to,
                                               bool replace) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return std::unexpected(errno_code());
+  if (in < 0) return std::unexpected(paths::errno_code());
   struct stat st {};
   if (::fstat(in, &st) != 0) {
-    auto ec = errno_code();
+    auto ec = paths::errno_code();
     ::close(in);
     return std::unexpected(ec);
   }
@@ -53,7 +51,7 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
   int out =
       ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
   if (out < 0) {
-    auto ec = errno_code();
+    auto ec = paths::errno_code();
     ::close(in);
     return std::unexpected(ec);
   }
@@ -63,7 +61,7 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
     ssize_t n = ::read(in, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ec = errno_code();
+      ec = paths::errno_code();
       break;
     }
     if (n == 0) break;
@@ -71,16 +69,16 @@ std::expected<void, std::error_code> copy_new(const fs::path& from, const fs::pa
       ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
       if (w < 0) {
         if (errno == EINTR) continue;
-        ec = errno_code();
+        ec = paths::errno_code();
         break;
       }
       done += w;
     }
     if (ec) break;
   }
-  if (!ec && ::fchmod(out, st.st_mode & 07777) != 0) ec = errno_code();
+  if (!ec && ::fchmod(out, st.st_mode & 07777) != 0) ec = paths::errno_code();
   ::close(in);
-  if (::close(out) != 0 && !ec) ec = errno_code();
+  if (::close(out) != 0 && !ec) ec = paths::errno_code();
   if (ec) {
     ::unlink(to.c_str());
     return std::unexpected(ec);
@@ -162,7 +160,7 @@ std::expected<SheetMoved, std::string> attach_sheet(const fs::path& job_file,
     }
   }
   if (::rename(temp.c_str(), placed.c_str()) != 0) {
-    std::string why = paths::error_text(errno_code());
+    std::string why = paths::error_text(paths::errno_code());
     ::unlink(temp.c_str());
     std::string first =
         fmt::format("The new measure sheet didn't take its place beside the job ({}).", why);
@@ -181,7 +179,9 @@ std::expected<SheetMoved, std::string> remove_sheet(const fs::path& job_file, co
   return SheetMoved{sheets, std::nullopt};
 }
 
-std::string old_sheet_words() { return fmt::format("{} is in {}.", "The one it had", bin_name); }
+std::string old_sheet_words() {
+  return fmt::format("{} is in {}.", "The one it had", sheet_bin_name);
+}
 
 std::string sheet_in_words(const std::string& picked_name, const SheetMoved& moved) {
   if (!moved.old.empty())
@@ -191,11 +191,13 @@ std::string sheet_in_words(const std::string& picked_name, const SheetMoved& mov
 
 std::string sheet_off_words(const SheetMoved&) {
   return fmt::format(
-      "The measure sheet is off this job. It's in {}: you can put it back from there.", bin_name);
+      "The measure sheet is off this job. It's in {}: you can put it back from there.",
+      sheet_bin_name);
 }
 
 std::string moved_sheet_words(const std::vector<fs::path>& gone) {
-  return fmt::format("{} {} in {}.", names_of(gone), gone.size() == 1 ? "is" : "are", bin_name);
+  return fmt::format("{} {} in {}.", names_of(gone), gone.size() == 1 ? "is" : "are",
+                     sheet_bin_name);
 }
 
 std::string stuck_in_words(const std::string& picked_name, const Stuck& stuck,
@@ -204,18 +206,18 @@ std::string stuck_in_words(const std::string& picked_name, const Stuck& stuck,
   std::vector<fs::path> stayed = stayed_of(sheets, stuck.gone);
   if (stuck.gone.empty())
     return fmt::format(
-        "The measure sheet it has couldn't go to {} ({}), so it stays. Nothing changed.", bin_name,
-        why);
+        "The measure sheet it has couldn't go to {} ({}), so it stays. Nothing changed.",
+        sheet_bin_name, why);
   if (!stayed.empty())
     return fmt::format(
         "{} wasn't put in: the measure sheet it has went to {} only part way ({}). "
         "{} {} stayed beside the job: {} this job's measure sheet now.",
-        picked_name, bin_name, why, moved_sheet_words(stuck.gone), names_of(stayed),
+        picked_name, sheet_bin_name, why, moved_sheet_words(stuck.gone), names_of(stayed),
         stayed.size() == 1 ? "it's" : "one of them is");
   return fmt::format(
       "{} wasn't put in: {} took the measure sheet it had, then said no ({}). {} "
       "This job has no measure sheet now: choose one again.",
-      picked_name, bin_name, why, moved_sheet_words(stuck.gone));
+      picked_name, sheet_bin_name, why, moved_sheet_words(stuck.gone));
 }
 
 std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& sheets) {
@@ -223,16 +225,16 @@ std::string stuck_off_words(const Stuck& stuck, const std::vector<fs::path>& she
   std::vector<fs::path> stayed = stayed_of(sheets, stuck.gone);
   if (stuck.gone.empty())
     return fmt::format("The measure sheet couldn't go to {} ({}), so it stays. Nothing changed.",
-                       bin_name, why);
+                       sheet_bin_name, why);
   if (!stayed.empty())
     return fmt::format(
         "The measure sheet is only partly off this job: {} couldn't go to {} ({}), "
         "so {} beside the job as its measure sheet. {}",
-        names_of(stayed), bin_name, why, stayed.size() == 1 ? "it stays" : "they stay",
+        names_of(stayed), sheet_bin_name, why, stayed.size() == 1 ? "it stays" : "they stay",
         moved_sheet_words(stuck.gone));
   return fmt::format(
-      "The measure sheet is off this job, though {} said no after taking it ({}). {}", bin_name,
-      why, moved_sheet_words(stuck.gone));
+      "The measure sheet is off this job, though {} said no after taking it ({}). {}",
+      sheet_bin_name, why, moved_sheet_words(stuck.gone));
 }
 
 }  // namespace app::jobs

@@ -39,7 +39,7 @@ std::string unreadable_note(const fs::path& file) {
       file.string());
 }
 
-std::string refused(const fs::path& file) {
+std::string shop_refused(const fs::path& file) {
   return fmt::format("{} couldn't be read, so it wasn't changed: fix it or take it away.",
                      file.string());
 }
@@ -179,7 +179,7 @@ std::expected<std::string, std::string> file_text(const st::Settings& settings,
 
 std::expected<void, std::string> write(const fs::path& file, const st::Settings& settings,
                                        const Extras& extras) {
-  if (load(file).note) return std::unexpected(refused(file));
+  if (load(file).note) return std::unexpected(shop_refused(file));
   fs::path parent = file.parent_path();
   if (!parent.empty()) {
     if (auto ec = jobs::make_folders(parent))

@@ -24,14 +24,14 @@ using Kind = Read::Kind;
 
 const char* const LAST_READ = "Using the last copy read.";
 
-std::string shown(const fs::path& p) { return paths::lossy(p.native()); }
+std::string store_shown(const fs::path& p) { return paths::lossy(p.native()); }
 
 std::string built_in_line(std::string_view until) {
   return fmt::format("Using {}'s built-in settings until it's {}.", job::file::edition_name, until);
 }
 
 std::string missing_note(std::string_view what, const fs::path& folder) {
-  return fmt::format("The shared {} are missing from {}.", what, shown(folder));
+  return fmt::format("The shared {} are missing from {}.", what, store_shown(folder));
 }
 
 std::string with_last_read(const std::string& note) {
@@ -42,7 +42,7 @@ bool not_found(const std::error_code& ec) {
   return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
 }
 
-bool refused(const std::error_code& ec) {
+bool store_refused(const std::error_code& ec) {
   return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
 }
 
@@ -68,8 +68,8 @@ void write_local(const fs::path& file, std::string_view bytes) {
   (void)safe::write_spare_with(real, file, bytes, std::nullopt, false, false);
 }
 
-std::optional<std::string> joined(const std::optional<std::string>& a,
-                                  const std::optional<std::string>& b) {
+std::optional<std::string> store_joined(const std::optional<std::string>& a,
+                                        const std::optional<std::string>& b) {
   if (a && b) return fmt::format("{} {}", *a, *b);
   return a ? a : b;
 }
@@ -208,13 +208,13 @@ Read read_bytes(const Io& io, const fs::path& folder, std::string_view name) {
     if (!there(io, folder)) return Read{Kind::Away, {}};
   }
   if (!there(io, folder)) return Read{Kind::Away, {}};
-  return Read{refused(last) ? Kind::Denied : Kind::Held, {}};
+  return Read{store_refused(last) ? Kind::Denied : Kind::Held, {}};
 }
 
 std::string broken_sentence(const fs::path& folder, std::string_view name) {
   return fmt::format(
       "The shared file couldn't be read, so nothing is saved to it: fix it or take it away ({}).",
-      shown(folder / std::string(name)));
+      store_shown(folder / std::string(name)));
 }
 
 std::string held_line(bool last_copy_in_use) {
@@ -233,7 +233,7 @@ Store Store::open(fs::path folder, std::optional<fs::path> local, std::shared_pt
   return s;
 }
 
-std::optional<std::string> Store::reading() const { return joined(held, gone); }
+std::optional<std::string> Store::reading() const { return store_joined(held, gone); }
 
 std::optional<std::string> Store::said() const { return away ? away : reading(); }
 
@@ -249,7 +249,7 @@ bool Store::copy_is_of_this(const fs::path& shared, const fs::path& local) {
   if (!text) return false;
   std::string_view named = *text;
   while (named.ends_with('\n') || named.ends_with('\r')) named.remove_suffix(1);
-  if (named == shown(shared)) return true;
+  if (named == store_shown(shared)) return true;
   return in_time([named = fs::path(std::string(named)), shared] {
     return folders::real(named) == folders::real(shared);
   });
@@ -263,8 +263,8 @@ bool Store::copy_for_this(const fs::path& shared, const fs::path& local) {
     fs::remove(local / name, ec);
   }
   safe::Real real;
-  return safe::write_spare_with(real, local / "folder.txt", shown(shared) + "\n", std::nullopt,
-                                false, false)
+  return safe::write_spare_with(real, local / "folder.txt", store_shown(shared) + "\n",
+                                std::nullopt, false, false)
       .has_value();
 }
 
@@ -293,8 +293,8 @@ std::string Store::away_now() const {
     return fmt::format(
         "The shared folder can't be reached ({}). Working from the last copy read: changes "
         "aren't saved until it's back.",
-        shown(folder));
-  return fmt::format("The shared folder can't be reached ({}). {}", shown(folder),
+        store_shown(folder));
+  return fmt::format("The shared folder can't be reached ({}). {}", store_shown(folder),
                      built_in_line("back"));
 }
 
@@ -305,7 +305,7 @@ std::string Store::away_line() const {
   return fmt::format("The shared folder can't be reached. {}", built_in_line("back"));
 }
 
-void Store::say_gone() { gone = joined(products_note, settings_note); }
+void Store::say_gone() { gone = store_joined(products_note, settings_note); }
 
 void Store::refresh() {
   Copies copies(*this);

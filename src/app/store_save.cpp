@@ -24,13 +24,13 @@ using Kind = Read::Kind;
 
 constexpr int TRIES = 5;
 
-std::string shown(const fs::path& p) { return paths::lossy(p.native()); }
+std::string store_save_shown(const fs::path& p) { return paths::lossy(p.native()); }
 
 std::string unreachable(const fs::path& folder) {
   return fmt::format(
       "Not saved: the shared folder can't be reached ({}). Nothing was changed. Make the change "
       "again when it's back.",
-      shown(folder));
+      store_save_shown(folder));
 }
 
 // One try's work on the text read (none when the file is missing): the text to write, or a
@@ -55,7 +55,7 @@ std::expected<void, std::string> save_loop(Store& s, safe::Disk& disk, std::stri
           "Not saved: the shared {} file couldn't be read: {} ({}). Nothing was changed. {}", word,
           held ? "another program has the file open"
                : "this computer isn't allowed to open the file",
-          shown(file),
+          store_save_shown(file),
           held ? "It may be a virus scanner, a sync tool or another desk. Wait a moment, then try "
                  "again."
                : "Check you can change files in that folder, then try again."));
@@ -383,7 +383,7 @@ std::expected<std::optional<std::string>, std::string> seed_from(
     safe::Disk& disk, const fs::path& folder, const std::optional<library::Library>& library,
     const shop::Part& part, const std::optional<std::string>& logo) {
   const std::string cant_reach =
-      fmt::format("That folder can't be reached ({}). Nothing changed.", shown(folder));
+      fmt::format("That folder can't be reached ({}). Nothing changed.", store_save_shown(folder));
   if (!there(*real_io(), folder)) return std::unexpected(cant_reach);
   auto has_products = exists_at(folder / "products.json");
   auto has_settings = exists_at(folder / "settings.json");
@@ -429,10 +429,10 @@ std::expected<std::optional<std::string>, std::string> seed_from(
   }
   if (products_copied && settings_copied)
     return fmt::format("This computer's products and shop settings were copied to {}: it had none.",
-                       shown(folder));
+                       store_save_shown(folder));
   if (products_copied || settings_copied)
     return fmt::format("This computer's {} were copied to {}: it had none.",
-                       products_copied ? "products" : "shop settings", shown(folder));
+                       products_copied ? "products" : "shop settings", store_save_shown(folder));
   return std::optional<std::string>();
 }
 

@@ -23,7 +23,7 @@ using app::test::TempDir;
 using job::Product;
 using store::Products;
 
-Product P(const std::string& name, const char* color = nullptr) {
+Product product_named(const std::string& name, const char* color = nullptr) {
   Product p;
   p.name = name;
   if (color) p.color = color;
@@ -32,11 +32,11 @@ Product P(const std::string& name, const char* color = nullptr) {
 
 Products L(std::initializer_list<const char*> names) {
   Products out;
-  for (const char* n : names) out.push_back(P(n));
+  for (const char* n : names) out.push_back(product_named(n));
   return out;
 }
 
-Product edited(const char* name) { return P(name, "#102030"); }
+Product edited(const char* name) { return product_named(name, "#102030"); }
 
 std::vector<std::string> names_in(const Products& products) {
   std::vector<std::string> out;
@@ -66,14 +66,16 @@ TEST(StoreChange, ChangeOf) {
     std::optional<store::Change> change;
   };
   const Case cases[] = {
-      {"added at the end", L({"A", "B"}), L({"A", "B", "N"}), Added{std::nullopt, P("N")}},
+      {"added at the end", L({"A", "B"}), L({"A", "B", "N"}),
+       Added{std::nullopt, product_named("N")}},
       {"added in the middle follows its neighbour", L({"A", "B"}), L({"A", "N", "B"}),
-       Added{std::pair{std::size_t{0}, P("A")}, P("N")}},
+       Added{std::pair{std::size_t{0}, product_named("A")}, product_named("N")}},
       {"added first has nothing to follow", L({"A", "B"}), L({"N", "A", "B"}),
-       Added{std::nullopt, P("N")}},
-      {"removed", L({"A", "B", "C"}), L({"A", "C"}), Removed{1, P("B")}},
-      {"removed last", L({"A", "B"}), L({"A"}), Removed{1, P("B")}},
-      {"edited", L({"A", "B"}), Products{P("A"), edited("B")}, Edited{1, P("B"), edited("B")}},
+       Added{std::nullopt, product_named("N")}},
+      {"removed", L({"A", "B", "C"}), L({"A", "C"}), Removed{1, product_named("B")}},
+      {"removed last", L({"A", "B"}), L({"A"}), Removed{1, product_named("B")}},
+      {"edited", L({"A", "B"}), Products{product_named("A"), edited("B")},
+       Edited{1, product_named("B"), edited("B")}},
       {"no change", L({"A", "B"}), L({"A", "B"}), std::nullopt},
       {"two edits", L({"A", "B"}), L({"X", "Y"}), std::nullopt},
       {"added and moved", L({"A", "B"}), L({"B", "N", "A"}), std::nullopt},
@@ -101,20 +103,20 @@ TEST(StoreChange, ApplyToTheListRead) {
        {3, std::nullopt}},
       {"an edit replaces the product where it now stands",
        L({"A", "B"}),
-       Products{P("A"), edited("B")},
+       Products{product_named("A"), edited("B")},
        L({"X", "A", "B"}),
        {"X", "A", "B*"},
        {2, std::nullopt}},
       {"an edit of a product deleted elsewhere is kept apart",
        L({"A", "B"}),
-       Products{P("A"), edited("B")},
+       Products{product_named("A"), edited("B")},
        L({"A"}),
        {"A", "B*"},
        {1, KEPT_APART}},
       {"a delete of a product edited elsewhere under its name",
        L({"A", "B", "C"}),
        L({"A", "C"}),
-       Products{P("A"), edited("B"), P("C")},
+       Products{product_named("A"), edited("B"), product_named("C")},
        {"A", "B*", "C"},
        {std::nullopt, CHANGED}},
       {"a delete of a product deleted elsewhere",
@@ -242,7 +244,7 @@ TEST_F(StoreTwoDesks, OtherDesksSavingEveryTimeRefusesAfterFiveTries) {
     put_file(products, R"({"products":[{"name":"A"},{"name":"B"},{"name":"C"}]})" +
                            std::string(static_cast<std::size_t>(saves), ' '));
   };
-  EXPECT_EQ(one.change_with(disk, store::Added{std::nullopt, P("N")}),
+  EXPECT_EQ(one.change_with(disk, store::Added{std::nullopt, product_named("N")}),
             std::unexpected(std::string("Not saved: other desks were saving the shared products at "
                                         "the same moment. Try again.")));
   EXPECT_EQ(saves, 5);
@@ -259,7 +261,7 @@ TEST_F(StoreTwoDesks, RefusalsLeaveTheStoreAsItWas) {
 
   put_file(products, "{");
   Products more = one.products;
-  more.push_back(P("N"));
+  more.push_back(product_named("N"));
   const std::string broken =
       "The shared file couldn't be read, so nothing is saved to it: fix it or take it away (" +
       products.string() + ").";

@@ -20,7 +20,7 @@ namespace app::jobs {
 
 namespace {
 
-constexpr std::string_view bin_name = "the Trash";
+constexpr std::string_view trash_bin_name = "the Trash";
 
 using units::text::all_digits;
 
@@ -29,7 +29,7 @@ bool image_ext(std::string_view e) {
   return l == "jpg" || l == "jpeg" || l == "png";
 }
 
-std::string count_words(std::size_t n, std::string_view one, std::string_view many) {
+std::string trash_count_words(std::size_t n, std::string_view one, std::string_view many) {
   if (n == 1) return fmt::format("1 {}", one);
   return fmt::format("{} {}", n, many);
 }
@@ -215,25 +215,27 @@ std::string delete_says(const FileList& files) {
   }
   std::vector<std::string> parts;
   if (sheets > 0) parts.emplace_back("its measure sheet");
-  if (older > 0) parts.push_back(count_words(older, "older copy", "older copies"));
+  if (older > 0) parts.push_back(trash_count_words(older, "older copy", "older copies"));
   if (recovery > 0) parts.emplace_back("its unsaved work");
   std::size_t others = temps + (sheets > 0 ? sheets - 1 : 0);
-  if (others > 0) parts.push_back(count_words(others, "other file", "other files"));
-  if (parts.empty()) return fmt::format("It goes to {}. You can put it back from there.", bin_name);
-  return fmt::format("It goes to {}, with {}. You can put it back from there.", bin_name,
+  if (others > 0) parts.push_back(trash_count_words(others, "other file", "other files"));
+  if (parts.empty())
+    return fmt::format("It goes to {}. You can put it back from there.", trash_bin_name);
+  return fmt::format("It goes to {}, with {}. You can put it back from there.", trash_bin_name,
                      listed_words(parts));
 }
 
 std::string moved_words(std::string_view title, const Moved&) {
-  return fmt::format("{} moved to {}.", title, bin_name);
+  return fmt::format("{} moved to {}.", title, trash_bin_name);
 }
 
 std::string not_moved_words(std::string_view title, const NotMoved& n) {
   std::string_view why = without_stops(n.why);
   if (n.gone.empty())
-    return fmt::format("Couldn't move {} to {}: {}. Nothing was deleted.", title, bin_name, why);
+    return fmt::format("Couldn't move {} to {}: {}. Nothing was deleted.", title, trash_bin_name,
+                       why);
   std::size_t k = n.gone.size();
-  std::string first = fmt::format("Couldn't move {} to {}: {}.", title, bin_name, why);
+  std::string first = fmt::format("Couldn't move {} to {}: {}.", title, trash_bin_name, why);
   std::string second =
       fmt::format("{} there{}: put {} back from there.",
                   k == 1 ? std::string("1 of its files is") : fmt::format("{} of its files are", k),

@@ -15,7 +15,7 @@ using test::put_file;
 using test::TempDir;
 
 // A Trash that moves files into a folder of its own, or leaves some behind, or says no.
-struct FakeBin {
+struct TrashBin {
   fs::path into;
   std::size_t keep_last = 0;  // this many paths are left in place
   std::optional<std::string> answer_error;
@@ -77,7 +77,7 @@ TEST(JobTrash, ListDeleteAndWords) {
             "can put it back from there.");
   EXPECT_EQ(sheet_files(job), (std::vector<fs::path>{t / "x_sheet.jpg", t / "x_sheet.png"}));
 
-  FakeBin fake{t / "bin", 0, std::nullopt};
+  TrashBin fake{t / "bin", 0, std::nullopt};
   auto moved = delete_job(job, fake.bin());
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved->gone.size(), 5u);
@@ -97,7 +97,7 @@ TEST(JobTrash, PartialMovesAreToldTruly) {
   fs::create_directory(t / "bin");
   auto job = t / "x.json";
   for (const char* n : {"x.json", "x.json.bak", "x_sheet.jpg"}) put_file(t / n, "z");
-  FakeBin fake{t / "bin", 1, std::nullopt};
+  TrashBin fake{t / "bin", 1, std::nullopt};
   auto r = delete_job(job, fake.bin());
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().gone.size(), 2u);

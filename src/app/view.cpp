@@ -18,7 +18,7 @@ namespace {
 
 fs::path view_file(const fs::path& beside) { return paths::sibling(beside, "view.json"); }
 
-std::string refused(const fs::path& file) {
+std::string view_refused(const fs::path& file) {
   return fmt::format("{} couldn't be read, so it wasn't changed: fix it or take it away.",
                      file.string());
 }
@@ -39,11 +39,11 @@ std::expected<json::Object, std::string> view_object(const fs::path& beside) {
     if (bytes.error() == std::errc::no_such_file_or_directory ||
         bytes.error() == std::errc::not_a_directory)
       return json::Object{};
-    return std::unexpected(refused(file));
+    return std::unexpected(view_refused(file));
   }
-  if (!paths::is_utf8(*bytes)) return std::unexpected(refused(file));
+  if (!paths::is_utf8(*bytes)) return std::unexpected(view_refused(file));
   auto value = json::parse(*bytes);
-  if (!value || !value->is_object()) return std::unexpected(refused(file));
+  if (!value || !value->is_object()) return std::unexpected(view_refused(file));
   return std::move(value->as_object());
 }
 

@@ -11,7 +11,7 @@ using app::test::get_file;
 using app::test::put_file;
 using app::test::TempDir;
 
-std::string refusal(const std::filesystem::path& view) {
+std::string view_refusal(const std::filesystem::path& view) {
   return view.string() + " couldn't be read, so it wasn't changed: fix it or take it away.";
 }
 
@@ -90,8 +90,9 @@ TEST(View, AnUnreadableFileRefusesBothSavesAndLoadsDefaults) {
     put_file(view, text);
     EXPECT_EQ(app::shop::load_ribbon(settings), std::nullopt);
     EXPECT_EQ(app::shop::load_text_size(settings), TextSize::Normal);
-    EXPECT_EQ(app::shop::save_ribbon(settings, true), std::unexpected(refusal(view)));
-    EXPECT_EQ(app::shop::save_text_size(settings, TextSize::Large), std::unexpected(refusal(view)));
+    EXPECT_EQ(app::shop::save_ribbon(settings, true), std::unexpected(view_refusal(view)));
+    EXPECT_EQ(app::shop::save_text_size(settings, TextSize::Large),
+              std::unexpected(view_refusal(view)));
     EXPECT_EQ(get_file(view), text);
   }
 }

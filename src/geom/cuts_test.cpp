@@ -10,7 +10,7 @@
 namespace geom {
 namespace {
 
-Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+Shape cut_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return Shape::simple(rect(x0, y0, x1, y1));
 }
 
@@ -85,7 +85,7 @@ void expect_sides(const std::expected<Sides, SplitFail>& got, const Ring& positi
 }
 
 TEST(SplitChord, SuccessfulSplits) {
-  const std::vector<Shape> square{box(0, 0, 10, 10)};
+  const std::vector<Shape> square{cut_box(0, 0, 10, 10)};
   expect_sides(split_chord(square, {0, 5}, {10, 5}), rect(0, 5, 10, 10), rect(0, 0, 10, 5),
                "across");
   expect_sides(split_chord(square, {10, 5}, {0, 5}), rect(0, 0, 10, 5), rect(0, 5, 10, 10),
@@ -95,7 +95,7 @@ TEST(SplitChord, SuccessfulSplits) {
   expect_sides(split_chord(square, {0, 5}, {10, 6}), {{0, 5}, {10, 6}, {10, 10}, {0, 10}},
                {{0, 0}, {10, 0}, {10, 6}, {0, 5}}, "slanted");
   // One unit short of the wall is within the tolerance.
-  expect_sides(split_chord({box(0, 0, 11, 10)}, {0, 5}, {10, 5}), rect(0, 5, 11, 10),
+  expect_sides(split_chord({cut_box(0, 0, 11, 10)}, {0, 5}, {10, 5}), rect(0, 5, 11, 10),
                rect(0, 0, 11, 5), "one unit short");
   // The half-plane cuts the U's right arm too; its two pieces meet outside the cut and stay one.
   const Ring u{{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}};
@@ -111,7 +111,7 @@ TEST(SplitChord, SuccessfulSplits) {
 }
 
 TEST(SplitChord, Failures) {
-  const std::vector<Shape> square{box(0, 0, 10, 10)};
+  const std::vector<Shape> square{cut_box(0, 0, 10, 10)};
   const std::vector<Shape> holed{Shape::with_holes(rect(0, 0, 30, 30), {rect(10, 10, 20, 20)})};
   struct Case {
     const char* name;
@@ -124,30 +124,30 @@ TEST(SplitChord, Failures) {
       {"equal points, no shapes", {}, {5, 5}, {5, 5}, SplitFail::NoLine},
       {"no shapes", {}, {0, 5}, {10, 5}, SplitFail::NoCut},
       {"stops inside", square, {0, 5}, {6, 5}, SplitFail::NotAcross},
-      {"two units short", {box(0, 0, 12, 10)}, {0, 5}, {10, 5}, SplitFail::NotAcross},
+      {"two units short", {cut_box(0, 0, 12, 10)}, {0, 5}, {10, 5}, SplitFail::NotAcross},
       {"along the bottom wall", square, {0, 0}, {10, 0}, SplitFail::NoCut},
       {"misses", square, {0, 20}, {10, 20}, SplitFail::NoCut},
       {"crosses a hole", holed, {0, 15}, {30, 15}, SplitFail::CrossesHole},
       {"ends on a hole's corner", holed, {0, 5}, {10, 10}, SplitFail::CrossesHole},
       {"ends on a hole's edge", holed, {0, 15}, {10, 15}, SplitFail::CrossesHole},
       {"a shape wholly on one side",
-       {box(0, 0, 10, 10), box(20, 20, 30, 30)},
+       {cut_box(0, 0, 10, 10), cut_box(20, 20, 30, 30)},
        {0, 5},
        {10, 5},
        SplitFail::NotApart},
       {"two separate squares",
-       {box(0, 0, 10, 10), box(20, 0, 30, 10)},
+       {cut_box(0, 0, 10, 10), cut_box(20, 0, 30, 10)},
        {0, 5},
        {10, 5},
        SplitFail::NotApart},
       {"beyond the working range",
-       {box(0, 0, (std::int64_t{1} << 60) + 1, 10)},
+       {cut_box(0, 0, (std::int64_t{1} << 60) + 1, 10)},
        {0, 5},
        {10, 5},
        SplitFail::NoLine},
       // Inside it the chord would stop short of the far wall (NotAcross).
       {"beyond the booleans' range",
-       {box(0, 0, coord_limit + 1, 10)},
+       {cut_box(0, 0, coord_limit + 1, 10)},
        {0, 5},
        {10, 5},
        SplitFail::NoLine},

@@ -9,10 +9,10 @@
 namespace job::details {
 namespace {
 
-Count n(std::uint32_t v) { return *Count::of(v); }
+Count count_of(std::uint32_t v) { return *Count::of(v); }
 
 Vent vent(std::uint32_t count, std::string_view size) {
-  return Vent{n(count), *VentSize::parse(size)};
+  return Vent{count_of(count), *VentSize::parse(size)};
 }
 
 using testing::Case;
@@ -78,19 +78,19 @@ TEST(DetailsRoomDetails, TidiedTrimsAndDropsEmptyGroups) {
   RoomDetails d;
   d.vents = {vent(1, " 4x10 ")};
   d.appliances = Appliances{};
-  d.appliances->other = {Named{"   ", n(2)}};
+  d.appliances->other = {Named{"   ", count_of(2)}};
   d.fixtures = Fixtures{};
   d.subfloor = Subfloor::other("  tile  ");
   d.subfloor_problems = {SubfloorProblem{ProblemKind::cracks, " ", " wide "}};
   d.wall_base = WallBase::other("\u00A0");
-  d.built_ins = {BuiltIn{BuiltInKind::other(" Bar "), n(1), std::nullopt},
-                 BuiltIn{BuiltInKind::named(BuiltInKind::Kind::vanity), n(1), std::nullopt}};
+  d.built_ins = {BuiltIn{BuiltInKind::other(" Bar "), count_of(1), std::nullopt},
+                 BuiltIn{BuiltInKind::named(BuiltInKind::Kind::vanity), count_of(1), std::nullopt}};
 
   auto t = RoomDetails(d).tidied();
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->vents, d.vents);  // vents are never touched
   ASSERT_TRUE(t->appliances.has_value());
-  EXPECT_EQ(t->appliances->other, (std::vector<Named>{Named{"", n(2)}}));
+  EXPECT_EQ(t->appliances->other, (std::vector<Named>{Named{"", count_of(2)}}));
   EXPECT_FALSE(t->fixtures.has_value());
   EXPECT_EQ(t->subfloor, Subfloor::other("tile"));
   EXPECT_EQ(t->subfloor_problems,
@@ -134,13 +134,13 @@ TEST(DetailsRoomDetails, Totals) {
   d.appliances->dishwasher = true;
   EXPECT_EQ(d.appliance_total(), 0u);
   d.fixtures = Fixtures{};
-  d.fixtures->toilet = n(2);
-  d.fixtures->other = {Named{"Bidet", n(3)}};
+  d.fixtures->toilet = count_of(2);
+  d.fixtures->other = {Named{"Bidet", count_of(3)}};
   EXPECT_EQ(d.fixture_total(), 5u);
   d.built_ins = {
-      subfloor::BuiltIn{subfloor::BuiltInKind::named(subfloor::BuiltInKind::Kind::vanity), n(99),
-                        std::nullopt},
-      subfloor::BuiltIn{subfloor::BuiltInKind::other("x"), n(5), std::nullopt}};
+      subfloor::BuiltIn{subfloor::BuiltInKind::named(subfloor::BuiltInKind::Kind::vanity),
+                        count_of(99), std::nullopt},
+      subfloor::BuiltIn{subfloor::BuiltInKind::other("x"), count_of(5), std::nullopt}};
   EXPECT_EQ(d.built_in_total(), 104u);
   d.subfloor = subfloor::Subfloor::named(subfloor::Subfloor::Kind::osb);
   EXPECT_EQ(d.subfloor_words(), "OSB");
@@ -232,14 +232,14 @@ TEST(DetailsRoomDetails, FullRecordRoundTripsThroughThePrettyText) {
   PlacedDetails p = PlacedDetails::for_room("r 1");
   p.tread_thickness = *Thick::parse("1 1/8");
   p.vents = {vent(2, "4 x 12"), vent(1, "2-1/4 x 10\"")};
-  p.appliances =
-      Appliances{Count::of(1), std::nullopt, Count::of(2),
-                 std::nullopt, true,         {Named{"", n(1)}, Named{" Freezer", n(99)}}};
+  p.appliances = Appliances{
+      Count::of(1), std::nullopt, Count::of(2),
+      std::nullopt, true,         {Named{"", count_of(1)}, Named{" Freezer", count_of(99)}}};
   p.fixtures = Fixtures{std::nullopt, std::nullopt, std::nullopt, Count::of(1), {}};
   p.subfloor = Subfloor::other(" tile over slab ");
   p.subfloor_problems = {SubfloorProblem{ProblemKind::old_adhesive, "", std::nullopt}};
   p.wall_base = WallBase::named(WallBase::Kind::ceramic_tile);
-  p.built_ins = {BuiltIn{BuiltInKind::other("Bar Cart"), n(3), BuiltInBase::furniture}};
+  p.built_ins = {BuiltIn{BuiltInKind::other("Bar Cart"), count_of(3), BuiltInBase::furniture}};
   p.joists = joists::Joists::unknown;
   p.planks = joists::Planks::along;
 

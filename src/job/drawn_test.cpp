@@ -75,7 +75,7 @@ TEST(DrawnRoom, Refusals) {
     EXPECT_EQ(refusal<DrawnRoom>(c.text), c.message) << c.text;
 }
 
-DrawnRoom room(std::vector<CornerText> corners) {
+DrawnRoom drawn_room(std::vector<CornerText> corners) {
   DrawnRoom r;
   r.id = "D1";
   r.corners = std::move(corners);
@@ -83,18 +83,19 @@ DrawnRoom room(std::vector<CornerText> corners) {
 }
 
 TEST(DrawnRoom, LengthsReadASignedForm) {
-  DrawnRoom r = room({{"-12'0", "3'4"}, {" -12'0", "- 3'4"}});
+  DrawnRoom r = drawn_room({{"-12'0", "3'4"}, {" -12'0", "- 3'4"}});
   std::optional<std::vector<CornerAt>> l = r.lengths();
   ASSERT_TRUE(l.has_value());
   EXPECT_EQ(*l, (std::vector<CornerAt>{{{-2304}, {640}}, {{-2304}, {-640}}}));
   for (std::string_view bad : {"--1'0", "1'-0", "", "  ", "wide"}) {
-    EXPECT_EQ(room({{"0'0", "0'0"}, {"1'0", std::string(bad)}}).lengths(), std::nullopt) << bad;
+    EXPECT_EQ(drawn_room({{"0'0", "0'0"}, {"1'0", std::string(bad)}}).lengths(), std::nullopt)
+        << bad;
   }
-  EXPECT_EQ(room({}).lengths(), std::vector<CornerAt>{});
+  EXPECT_EQ(drawn_room({}).lengths(), std::vector<CornerAt>{});
 }
 
 TEST(DrawnRoom, HoleLengths) {
-  DrawnRoom r = room({});
+  DrawnRoom r = drawn_room({});
   EXPECT_EQ(r.hole_lengths(), (std::vector<std::vector<CornerAt>>{}));
   r.holes = std::vector<std::vector<CornerText>>{{{"1'0", "1'0"}}, {}};
   EXPECT_EQ(r.hole_lengths(), (std::vector<std::vector<CornerAt>>{{{{192}, {192}}}, {}}));
@@ -103,7 +104,7 @@ TEST(DrawnRoom, HoleLengths) {
 }
 
 TEST(DrawnRoom, DoorLengths) {
-  DrawnRoom r = room({{"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "10'0"}});
+  DrawnRoom r = drawn_room({{"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "10'0"}});
   EXPECT_EQ(r.door_lengths(0), std::nullopt);  // no doors
   r.doors = std::vector<DrawnDoor>{{.wall = 2, .from_corner = "1'0", .width = "3'0"},
                                    {.wall = 3, .from_corner = "1'0", .width = "3'0"},

@@ -26,13 +26,13 @@ std::string slurp(const fs::path& path) {
   return out.str();
 }
 
-Job read_ok(std::string_view text) {
+Job read_job(std::string_view text) {
   auto job = Job::from_json(text);
   EXPECT_TRUE(job.has_value()) << (job ? "" : job.error().words());
   return job ? *job : Job{};
 }
 
-std::string write(const Job& job) {
+std::string write_job(const Job& job) {
   auto text = job.to_json();
   EXPECT_TRUE(text.has_value());
   return text ? *text : std::string();
@@ -41,8 +41,8 @@ std::string write(const Job& job) {
 TEST(JobFile, WritesTheSmallestJobByteForByte) {
   Job job;
   job.case_ = "2026-10-02_main-floor";
-  job.numbers = read_ok(R"({"case": "x", "turn": 0, "sections": [], "numbers": "walls"})").numbers;
-  EXPECT_EQ(write(job),
+  job.numbers = read_job(R"({"case": "x", "turn": 0, "sections": [], "numbers": "walls"})").numbers;
+  EXPECT_EQ(write_job(job),
             "{\n"
             "  \"format\": 6,\n"
             "  \"case\": \"2026-10-02_main-floor\",\n"
@@ -51,7 +51,7 @@ TEST(JobFile, WritesTheSmallestJobByteForByte) {
             "  \"numbers\": \"walls\"\n"
             "}\n");
   job.numbers.reset();
-  EXPECT_EQ(write(job),
+  EXPECT_EQ(write_job(job),
             "{\n  \"format\": 6,\n  \"case\": \"2026-10-02_main-floor\",\n  \"turn\": 0,\n"
             "  \"sections\": []\n}\n");
 }
@@ -62,11 +62,11 @@ TEST(JobFile, FixturesSurviveReadWriteRead) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     ++seen;
     SCOPED_TRACE(entry.path().filename().string());
-    const Job first = read_ok(slurp(entry.path()));
-    const std::string text = write(first);
-    const Job second = read_ok(text);
+    const Job first = read_job(slurp(entry.path()));
+    const std::string text = write_job(first);
+    const Job second = read_job(text);
     EXPECT_EQ(second, first);
-    EXPECT_EQ(write(second), text);
+    EXPECT_EQ(write_job(second), text);
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_TRUE(text.ends_with("}\n"));
     EXPECT_TRUE(text.starts_with("{\n  \"format\": 6,\n  \"case\": "));
@@ -75,7 +75,7 @@ TEST(JobFile, FixturesSurviveReadWriteRead) {
 }
 
 TEST(JobFile, KeepsAbsentAndEmptyApartAndNormalisesKeyOrder) {
-  const Job job = read_ok(slurp(jobs_dir / "format6_main_floor.json"));
+  const Job job = read_job(slurp(jobs_dir / "format6_main_floor.json"));
   ASSERT_TRUE(job.baked);
   EXPECT_TRUE(job.baked->empty());
   EXPECT_FALSE(job.handed_off);
@@ -85,12 +85,12 @@ TEST(JobFile, KeepsAbsentAndEmptyApartAndNormalisesKeyOrder) {
   EXPECT_EQ(job.north, North{-45});
   EXPECT_EQ(job.turn, Turn{1});
   // The fixture is written in the writer's own form: it reads and writes back unchanged.
-  EXPECT_EQ(write(job), slurp(jobs_dir / "format6_main_floor.json"));
+  EXPECT_EQ(write_job(job), slurp(jobs_dir / "format6_main_floor.json"));
 
   // Keys come out in the record's order whatever the file's order; null and false are dropped.
-  const Job shuffled = read_ok(R"({"sections": [], "north": null, "named_by_last_name": false,
+  const Job shuffled = read_job(R"({"sections": [], "north": null, "named_by_last_name": false,
       "turn": 0, "case": "c", "format": 6, "notes": []})");
-  EXPECT_EQ(write(shuffled),
+  EXPECT_EQ(write_job(shuffled),
             "{\n  \"format\": 6,\n  \"case\": \"c\",\n  \"turn\": 0,\n  \"notes\": [],\n"
             "  \"sections\": []\n}\n");
 }
@@ -98,55 +98,55 @@ TEST(JobFile, KeepsAbsentAndEmptyApartAndNormalisesKeyOrder) {
 TEST(JobFile, TextsAreEscapedAndKeptExactly) {
   Job job;
   job.case_ = "q\"b\\t\té/\x01";
-  const std::string text = write(job);
+  const std::string text = write_job(job);
   EXPECT_NE(text.find(R"("case": "q\"b\\t\té/\u0001")"), std::string::npos) << text;
-  EXPECT_EQ(read_ok(text).case_, job.case_);
+  EXPECT_EQ(read_job(text).case_, job.case_);
 }
 
 TEST(JobFile, HeaderKeepsItsOrderAndComparesByValue) {
-  const Job a = read_ok(R"({"case": "c", "turn": 0, "sections": [],
+  const Job a = read_job(R"({"case": "c", "turn": 0, "sections": [],
       "header": {"b": 1, "a": [true, "x"]}})");
-  const Job b = read_ok(R"({"case": "c", "turn": 0, "sections": [],
+  const Job b = read_job(R"({"case": "c", "turn": 0, "sections": [],
       "header": {"a": [true, "x"], "b": 1}})");
   EXPECT_EQ(a, b);
-  EXPECT_EQ(write(a),
+  EXPECT_EQ(write_job(a),
             "{\n  \"format\": 6,\n  \"case\": \"c\",\n  \"turn\": 0,\n  \"header\": {\n"
             "    \"b\": 1,\n    \"a\": [\n      true,\n      \"x\"\n    ]\n  },\n"
             "  \"sections\": []\n}\n");
-  const Job c = read_ok(
+  const Job c = read_job(
       R"({"case": "c", "turn": 0, "sections": [], "header": {"b": 1.0, "a": [true, "x"]}})");
   EXPECT_NE(a, c);
   // Numbers keep their value: whole numbers of 64 bits as plain digits.
-  const Job big = read_ok(R"({"case": "c", "turn": 0, "sections": [],
+  const Job big = read_job(R"({"case": "c", "turn": 0, "sections": [],
       "header": [18446744073709551615, -9223372036854775808, 0.1, 1e300]})");
-  EXPECT_NE(
-      write(big).find("18446744073709551615,\n    -9223372036854775808,\n    0.1,\n    1e300\n"),
-      std::string::npos)
-      << write(big);
+  EXPECT_NE(write_job(big).find(
+                "18446744073709551615,\n    -9223372036854775808,\n    0.1,\n    1e300\n"),
+            std::string::npos)
+      << write_job(big);
 }
 
 // A number in "header" that a double can't hold exactly is written back as it was read.
 TEST(JobFile, HeaderKeepsNumbersADoubleCannotHold) {
-  const Job job = read_ok(R"({"case": "c", "turn": 0, "sections": [],
+  const Job job = read_job(R"({"case": "c", "turn": 0, "sections": [],
       "header": [12345678901234567890123, 0.10000000000000000000001]})");
-  EXPECT_NE(write(job).find("12345678901234567890123,\n    0.10000000000000000000001\n"),
+  EXPECT_NE(write_job(job).find("12345678901234567890123,\n    0.10000000000000000000001\n"),
             std::string::npos)
-      << write(job);
+      << write_job(job);
 }
 
 // "-0" is the whole number 0 wherever a whole number is expected, and is written back as 0.
 TEST(JobFile, MinusZeroIsTheWholeNumberZero) {
-  const Job job = read_ok(R"({"case": "c", "turn": -0, "sections": [],
+  const Job job = read_job(R"({"case": "c", "turn": -0, "sections": [],
       "layout": {"products": [{"name": "A", "pieces": -0}], "rooms": []}})");
   ASSERT_TRUE(job.layout.has_value());
   EXPECT_EQ(job.layout->products.at(0).pieces, 0u);
-  const std::string text = write(job);
+  const std::string text = write_job(job);
   EXPECT_NE(text.find("\"turn\": 0,\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\"pieces\": 0\n"), std::string::npos) << text;
 }
 
 TEST(JobRecord, CopiesCompareEqualUntilAnyFieldChanges) {
-  const Job job = read_ok(slurp(jobs_dir / "format6_main_floor.json"));
+  const Job job = read_job(slurp(jobs_dir / "format6_main_floor.json"));
   Job copy = job.clone();
   EXPECT_TRUE(copy.eq(job));
   copy.sheet = true;
@@ -163,7 +163,7 @@ TEST(JobRecord, CopiesCompareEqualUntilAnyFieldChanges) {
 }
 
 TEST(JobRecord, AsbestosLooksInsideTheHeader) {
-  const Job job = read_ok(slurp(jobs_dir / "format6_main_floor.json"));
+  const Job job = read_job(slurp(jobs_dir / "format6_main_floor.json"));
   ASSERT_TRUE(job.asbestos());
   EXPECT_TRUE(job.asbestos()->elsewhere);
   Job plain = job.clone();
@@ -180,7 +180,7 @@ TEST(JobRecord, DayCountsOnlyWhenNamedByLastName) {
 }
 
 TEST(JobRecord, Lookups) {
-  const Job job = read_ok(R"({"case": "c", "turn": 0, "locked": ["Bath 2"], "sections": [
+  const Job job = read_job(R"({"case": "c", "turn": 0, "locked": ["Bath 2"], "sections": [
       {"id": "A", "origins": [], "marks": [], "rooms": [
         {"id": "R1", "name": "Kitchen", "corners": []}]},
       {"id": "B", "origins": [], "marks": [], "rooms": [
@@ -200,7 +200,7 @@ TEST(JobRecord, Lookups) {
   EXPECT_TRUE(job.is_locked("Bath 2"));
   EXPECT_FALSE(job.is_locked("Bath 2 "));
   EXPECT_FALSE(job.is_locked("bath 2"));
-  const Job none = read_ok(R"({"case": "c", "turn": 0, "sections": [], "drawn": []})");
+  const Job none = read_job(R"({"case": "c", "turn": 0, "sections": [], "drawn": []})");
   EXPECT_EQ(none.drawn_index("D1"), std::nullopt);
   EXPECT_FALSE(none.is_flight("D1"));
   EXPECT_FALSE(Job{}.is_flight("D1"));
@@ -415,8 +415,8 @@ TEST(JobLoadErrors, LengthsAndPositionsPastTheBoundAreRefusedWhereTheyStand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
-    const Job at_bound = read_ok(text(c.members, "1000'0"));
-    EXPECT_EQ(read_ok(write(at_bound)), at_bound);
+    const Job at_bound = read_job(text(c.members, "1000'0"));
+    EXPECT_EQ(read_job(write_job(at_bound)), at_bound);
     const auto past = Job::from_json(text(c.members, "1000'0 1/16"));
     ASSERT_FALSE(past.has_value());
     const std::string shown = std::string(c.members.find("-{V}") != std::string::npos ? "-" : "") +

@@ -15,7 +15,7 @@ std::expected<Layout, json::Error> read(std::string_view text) {
   return testing::read<Layout>(text);
 }
 
-std::string write(const Layout& l) { return testing::compact(l); }
+std::string write_layout(const Layout& l) { return testing::compact(l); }
 
 Product carpet(const char* name) {
   Product p;
@@ -29,16 +29,17 @@ Product boxed(const char* name) {
   return p;
 }
 
-RoomLayout entry(const char* room) { return RoomLayout::make(room); }
+RoomLayout layout_entry(const char* room) { return RoomLayout::make(room); }
 
 TEST(LayoutJson, EmptyAndKeyOrder) {
-  EXPECT_EQ(write(*read("{}")), "{}");
+  EXPECT_EQ(write_layout(*read("{}")), "{}");
   EXPECT_EQ(*read("{}"), Layout{});
-  EXPECT_EQ(write(*read(R"({"no_default": true, "roll": "12'0"})")),
+  EXPECT_EQ(write_layout(*read(R"({"no_default": true, "roll": "12'0"})")),
             R"({"roll":"12'0","no_default":true})");
-  EXPECT_EQ(write(*read(R"({"roll": null, "gap": null, "carpet": null, "no_default": null})")),
-            "{}");
-  EXPECT_EQ(write(*read(R"({"rooms": [], "products": []})")), "{}");
+  EXPECT_EQ(
+      write_layout(*read(R"({"roll": null, "gap": null, "carpet": null, "no_default": null})")),
+      "{}");
+  EXPECT_EQ(write_layout(*read(R"({"rooms": [], "products": []})")), "{}");
 }
 
 TEST(LayoutJson, EntriesAndFillEdits) {
@@ -54,7 +55,7 @@ TEST(LayoutJson, EntriesAndFillEdits) {
   EXPECT_EQ(l->rooms[1].lay, Axis::y);
   EXPECT_EQ(l->rooms[1].fills[0].at, (std::vector<std::string>{"4'0", "x"}));
   EXPECT_EQ(
-      write(*l),
+      write_layout(*l),
       R"({"rooms":[{"room":"Den","shift":"wide","split":[]},)"
       R"({"room":"Den","lay":"y","fills":[{"piece":2,"count":3,"at":["4'0","x"]},{"piece":1,"count":0}],)"
       R"("carpet":false,"product":" A ","pattern":"own","no_product":false}]})");
@@ -109,8 +110,8 @@ TEST(LayoutJson, Refusals) {
 
 TEST(LayoutJson, EqualityFollowsOrderAndUnsetDiffersFromOn) {
   Layout a, b;
-  a.rooms = {entry("A"), entry("B")};
-  b.rooms = {entry("B"), entry("A")};
+  a.rooms = {layout_entry("A"), layout_entry("B")};
+  b.rooms = {layout_entry("B"), layout_entry("A")};
   EXPECT_NE(a, b);
   b.rooms = a.rooms;
   b.rooms[0].carpet = true;
@@ -123,7 +124,7 @@ TEST(LayoutJson, EqualityFollowsOrderAndUnsetDiffersFromOn) {
 
 // Any one choice, even one set to off or to an empty list, keeps an entry or a record.
 TEST(LayoutEmpty, EachChoiceAloneKeepsTheEntryAndTheRecord) {
-  EXPECT_TRUE(entry("A").unset());
+  EXPECT_TRUE(layout_entry("A").unset());
   EXPECT_TRUE(Layout{}.empty());
   const std::vector<void (*)(RoomLayout&)> entry_choices{
       [](RoomLayout& e) { e.lay = Axis::x; },
@@ -136,14 +137,14 @@ TEST(LayoutEmpty, EachChoiceAloneKeepsTheEntryAndTheRecord) {
       [](RoomLayout& e) { e.no_product = false; },
   };
   for (std::size_t i = 0; i < entry_choices.size(); ++i) {
-    RoomLayout e = entry("A");
+    RoomLayout e = layout_entry("A");
     entry_choices[i](e);
     EXPECT_FALSE(e.unset()) << "entry choice " << i;
   }
   const std::vector<void (*)(Layout&)> layout_choices{
       [](Layout& l) { l.roll = ""; },
       [](Layout& l) { l.gap = false; },
-      [](Layout& l) { l.rooms.push_back(entry("A")); },
+      [](Layout& l) { l.rooms.push_back(layout_entry("A")); },
       [](Layout& l) { l.carpet = false; },
       [](Layout& l) { l.products.push_back(carpet("X")); },
       [](Layout& l) { l.no_default = false; },
@@ -163,11 +164,11 @@ TEST(LayoutEmpty, EachChoiceAloneKeepsTheEntryAndTheRecord) {
 TEST(LayoutLookups, FirstEntryDecides) {
   Layout l;
   l.products = {carpet("Plush"), carpet("Berber")};
-  RoomLayout first = entry("Den");
+  RoomLayout first = layout_entry("Den");
   first.no_product = true;
-  RoomLayout second = entry("Den");
+  RoomLayout second = layout_entry("Den");
   second.product = "Berber";
-  l.rooms = {entry("Hall"), first, second};
+  l.rooms = {layout_entry("Hall"), first, second};
   EXPECT_EQ(l.room_product_index("Den"), std::nullopt);
   EXPECT_TRUE(l.room_unfloored("Den"));
   EXPECT_FALSE(l.room_carpet("Den"));
@@ -176,7 +177,7 @@ TEST(LayoutLookups, FirstEntryDecides) {
   l.start_no_product("Den");
   ASSERT_EQ(l.rooms.size(), 2u);
   EXPECT_EQ(l.rooms[0].room, "Hall");
-  RoomLayout want = entry("Den");
+  RoomLayout want = layout_entry("Den");
   want.no_product = true;
   EXPECT_EQ(l.rooms[1], want);
 }
@@ -184,7 +185,7 @@ TEST(LayoutLookups, FirstEntryDecides) {
 TEST(LayoutLookups, NamesMatchExactlyProductsTrimmed) {
   Layout l;
   l.products = {carpet("Plush"), carpet(" Berber\u3000")};
-  RoomLayout den = entry("Den");
+  RoomLayout den = layout_entry("Den");
   den.product = "Berber ";
   l.rooms = {den};
   EXPECT_EQ(l.room_product_index("Den"), 1u);
@@ -209,9 +210,9 @@ TEST(LayoutLookups, NamesMatchExactlyProductsTrimmed) {
 
 TEST(LayoutLookups, WithoutProducts) {
   Layout l;
-  RoomLayout off = entry("Off");
+  RoomLayout off = layout_entry("Off");
   off.carpet = false;
-  RoomLayout none = entry("None");
+  RoomLayout none = layout_entry("None");
   none.no_product = true;
   l.rooms = {off, none};
   for (const char* room : {"Off", "None", "Other"})
@@ -245,7 +246,7 @@ TEST(LayoutLookups, HardSurfaceFirstAndFastened) {
     EXPECT_EQ(l.room_fastened("Den"), std::nullopt);
   }
   l.products[1].install = joists::Install::nail_down;  // a carpet is never fastened
-  RoomLayout den = entry("Den");
+  RoomLayout den = layout_entry("Den");
   den.product = "Plush";
   l.rooms = {den};
   EXPECT_EQ(l.room_fastened("Den"), std::nullopt);

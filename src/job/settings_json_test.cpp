@@ -13,11 +13,11 @@ namespace {
 
 using L = units::Length;
 
-std::expected<Settings, json::Error> read(std::string_view text) {
+std::expected<Settings, json::Error> read_settings(std::string_view text) {
   return testing::read<Settings>(text);
 }
 
-std::string write(const Settings& s) { return testing::compact(s); }
+std::string write_settings(const Settings& s) { return testing::compact(s); }
 
 constexpr const char* all_keys =
     "one of `wall`, `door`, `double_door`, `doorway`, `flush`, `connector_inset`, `roll`, "
@@ -27,21 +27,23 @@ constexpr const char* all_keys =
 
 TEST(SettingsJson, WritesSetFieldsInOrder) {
   Settings s;
-  EXPECT_EQ(write(s), "{}");
+  EXPECT_EQ(write_settings(s), "{}");
   EXPECT_EQ(json::write_pretty(json::to_value(s)), "{}");
   s.stair_steps = 14;
   s.flush = false;
   s.door = L{576};
-  EXPECT_EQ(write(s), R"({"door":"3'0","flush":false,"stair_steps":14})");
+  EXPECT_EQ(write_settings(s), R"({"door":"3'0","flush":false,"stair_steps":14})");
   s = Settings{};
   s.wall = L{56};
   s.hard_waste_tenths = 2000;
   s.thickness_unit = ThicknessUnit::mm;
-  EXPECT_EQ(write(s), R"({"wall":"0'3 1/2","hard_waste_tenths":2000,"thickness_unit":"mm"})");
+  EXPECT_EQ(write_settings(s),
+            R"({"wall":"0'3 1/2","hard_waste_tenths":2000,"thickness_unit":"mm"})");
 }
 
 TEST(SettingsJson, ReadsAndNormalisesLengths) {
-  auto s = read(R"({"door": "36\"", "wall": null, "stair_steps": 0, "hard_waste_tenths": 2000,
+  auto s =
+      read_settings(R"({"door": "36\"", "wall": null, "stair_steps": 0, "hard_waste_tenths": 2000,
                       "seam_pay_tenths": 900, "thickness_unit": {"mm": null}})");
   ASSERT_TRUE(s) << s.error().message;
   EXPECT_EQ(s->door, L{576});
@@ -50,10 +52,10 @@ TEST(SettingsJson, ReadsAndNormalisesLengths) {
   EXPECT_EQ(s->hard_waste_tenths, 2000);
   EXPECT_EQ(s->thickness_unit, ThicknessUnit::mm);
   EXPECT_EQ(
-      write(*s),
+      write_settings(*s),
       R"({"door":"3'0","seam_pay_tenths":900,"stair_steps":0,"hard_waste_tenths":2000,"thickness_unit":"mm"})");
-  EXPECT_EQ(*read(R"({"door": "3'0 1/2"})"), *read(R"({"door": "36 1/2\""})"));
-  EXPECT_EQ(write(*read(R"({"door": "3'0 1/2"})")), R"({"door":"3'0 1/2"})");
+  EXPECT_EQ(*read_settings(R"({"door": "3'0 1/2"})"), *read_settings(R"({"door": "36 1/2\""})"));
+  EXPECT_EQ(write_settings(*read_settings(R"({"door": "3'0 1/2"})")), R"({"door":"3'0 1/2"})");
 
   // Every key null reads as nothing set.
   std::string all_null = "{";
@@ -63,23 +65,24 @@ TEST(SettingsJson, ReadsAndNormalisesLengths) {
     all_null += "\": null, ";
   }
   all_null += "\"hard_waste_tenths\": null}";
-  auto none = read(all_null);
+  auto none = read_settings(all_null);
   ASSERT_TRUE(none) << none.error().message;
   EXPECT_TRUE(none->is_empty());
 }
 
 TEST(SettingsJson, ArrayForm) {
-  auto s = read(R"([null, "3'0"])");
+  auto s = read_settings(R"([null, "3'0"])");
   ASSERT_TRUE(s);
   EXPECT_EQ(s->door, L{576});
   EXPECT_FALSE(s->wall.has_value());
-  EXPECT_TRUE(read("[]")->is_empty());
+  EXPECT_TRUE(read_settings("[]")->is_empty());
   std::string nulls = "[null";
   for (int i = 1; i < 26; ++i) nulls += ",null";
   nulls += "]";
-  EXPECT_EQ(read(nulls).error().message, "invalid length 26, expected fewer elements in array");
+  EXPECT_EQ(read_settings(nulls).error().message,
+            "invalid length 26, expected fewer elements in array");
   nulls.replace(nulls.size() - 6, 5, "");  // 25 elements
-  EXPECT_TRUE(read(nulls));
+  EXPECT_TRUE(read_settings(nulls));
 }
 
 TEST(SettingsJson, Refusals) {
@@ -104,7 +107,7 @@ TEST(SettingsJson, Refusals) {
       {R"("wall")", "invalid type: string \"wall\", expected struct Settings"},
   };
   for (const auto& [text, want] : cases) {
-    auto s = read(text);
+    auto s = read_settings(text);
     ASSERT_FALSE(s) << text;
     EXPECT_EQ(s.error().message, want) << text;
   }

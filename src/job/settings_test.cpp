@@ -21,31 +21,31 @@ struct KeyRow {
   std::int64_t high;
 };
 
-Value len(std::int64_t n) { return Value::length(L{n}); }
+Value length_value(std::int64_t n) { return Value::length(L{n}); }
 
 const KeyRow ranged[] = {
-    {Key::wall, "wall", len(64), 0, 384},
-    {Key::door, "door", len(576), 192, 3072},
-    {Key::double_door, "double_door", len(1152), 192, 3072},
-    {Key::doorway, "doorway", len(64), 0, 384},
-    {Key::connector_inset, "connector_inset", len(64), 0, 384},
-    {Key::roll, "roll", len(2304), 432, 5760},
-    {Key::trim, "trim", len(48), 0, 96},
-    {Key::cut_step, "cut_step", len(48), 16, 384},
-    {Key::gap_size, "gap_size", len(48), 0, 192},
-    {Key::min_piece, "min_piece", len(48), 0, 1152},
-    {Key::min_butt, "min_butt", len(96), 16, 1152},
+    {Key::wall, "wall", length_value(64), 0, 384},
+    {Key::door, "door", length_value(576), 192, 3072},
+    {Key::double_door, "double_door", length_value(1152), 192, 3072},
+    {Key::doorway, "doorway", length_value(64), 0, 384},
+    {Key::connector_inset, "connector_inset", length_value(64), 0, 384},
+    {Key::roll, "roll", length_value(2304), 432, 5760},
+    {Key::trim, "trim", length_value(48), 0, 96},
+    {Key::cut_step, "cut_step", length_value(48), 16, 384},
+    {Key::gap_size, "gap_size", length_value(48), 0, 192},
+    {Key::min_piece, "min_piece", length_value(48), 0, 1152},
+    {Key::min_butt, "min_butt", length_value(96), 16, 1152},
     {Key::seam_pay_tenths, "seam_pay_tenths", Value::tenths(60), 0, 500},
-    {Key::step_cut, "step_cut", len(336), 0, 768},
+    {Key::step_cut, "step_cut", length_value(336), 0, 768},
     {Key::stair_steps, "stair_steps", Value::count(13), 1, 99},
-    {Key::stair_width, "stair_width", len(576), 192, 3072},
-    {Key::stair_tread, "stair_tread", len(160), 16, 768},
-    {Key::stair_riser, "stair_riser", len(128), 0, 384},
+    {Key::stair_width, "stair_width", length_value(576), 192, 3072},
+    {Key::stair_tread, "stair_tread", length_value(160), 16, 768},
+    {Key::stair_riser, "stair_riser", length_value(128), 0, 384},
 };
 
 Value of_kind(Value::Kind kind, std::int64_t n) {
   switch (kind) {
-  case Value::Kind::Length: return len(n);
+  case Value::Kind::Length: return length_value(n);
   case Value::Kind::Count: return Value::count(static_cast<std::uint32_t>(n));
   case Value::Kind::Tenths: return Value::tenths(static_cast<std::uint16_t>(n));
   default: return Value::flag(true);
@@ -69,7 +69,7 @@ TEST(SettingsKey, EveryRangedKeyHoldsItsEndsAndRefusesOneBeyond) {
       EXPECT_FALSE(row.key.holds(of_kind(kind, row.low - 1)));
     }
     if (kind == Value::Kind::Length) {
-      EXPECT_FALSE(row.key.holds(len(-1)));
+      EXPECT_FALSE(row.key.holds(length_value(-1)));
     }
   }
 }
@@ -81,7 +81,7 @@ TEST(SettingsKey, FlagsAndUnitDefaultAndHoldAnyValueOfTheirKind) {
     EXPECT_EQ(k.default_value(), Value::flag(true)) << k.name();
     EXPECT_TRUE(k.holds(Value::flag(false)));
     EXPECT_FALSE(k.lowest().has_value());
-    EXPECT_FALSE(k.holds(len(0)));
+    EXPECT_FALSE(k.holds(length_value(0)));
   }
   EXPECT_EQ(Key::thickness_unit.default_value(), Value::unit(ThicknessUnit::inches));
   EXPECT_TRUE(Key::thickness_unit.holds(Value::unit(ThicknessUnit::mm)));
@@ -92,7 +92,7 @@ TEST(SettingsKey, AllKeysInRecordOrderAndWrongKindsNeverHold) {
   ASSERT_EQ(all.size(), 24u);
   for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].index, i);
   EXPECT_EQ(all.back().name(), "thickness_unit");
-  EXPECT_FALSE(Key::flush.holds(len(64)));
+  EXPECT_FALSE(Key::flush.holds(length_value(64)));
   EXPECT_FALSE(Key::wall.holds(Value::flag(true)));
   EXPECT_FALSE(Key::seam_pay_tenths.holds(Value::count(60)));
   EXPECT_FALSE(Key::stair_steps.holds(Value::tenths(13)));
@@ -104,8 +104,8 @@ TEST(SettingsValue, Words) {
   EXPECT_EQ(Value::tenths(7).words(), "0.7%");
   EXPECT_EQ(Value::tenths(60).words(), "6.0%");
   EXPECT_EQ(Value::tenths(1000).words(), "100.0%");
-  EXPECT_EQ(len(2304).words(), "12'0");
-  EXPECT_EQ(len(56).words(), "0'3 1/2");
+  EXPECT_EQ(length_value(2304).words(), "12'0");
+  EXPECT_EQ(length_value(56).words(), "0'3 1/2");
   EXPECT_EQ(Value::count(13).words(), "13");
   EXPECT_EQ(Value::unit(ThicknessUnit::mm).words(), "Millimetres");
   EXPECT_EQ(Value::unit(ThicknessUnit::inches).words(), "Inches");
@@ -142,9 +142,9 @@ TEST(SettingsRecord, GetSetAndEmpty) {
   EXPECT_EQ(s.get(Key::wall), std::nullopt);
   s.set(Key::wall, Value::count(5));  // wrong kind unsets
   EXPECT_FALSE(s.wall.has_value());
-  s.set(Key::wall, len(9999));  // no range check in the record
+  s.set(Key::wall, length_value(9999));  // no range check in the record
   EXPECT_EQ(s.wall, L{9999});
-  EXPECT_EQ(s.get(Key::wall), len(9999));
+  EXPECT_EQ(s.get(Key::wall), length_value(9999));
   s.set(Key::wall, std::nullopt);
   EXPECT_TRUE(s.is_empty());
   s.set(Key::thickness_unit, Value::unit(ThicknessUnit::mm));

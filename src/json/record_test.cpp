@@ -171,7 +171,7 @@ namespace {
 
 using json::Value;
 
-Value parsed(std::string_view text) {
+Value record_parsed(std::string_view text) {
   auto v = json::parse(text);
   EXPECT_TRUE(v.has_value()) << text;
   return v ? *v : Value();
@@ -179,7 +179,7 @@ Value parsed(std::string_view text) {
 
 template <class T>
 json::Error refusal_of(std::string_view text) {
-  auto r = json::from_value<T>(parsed(text));
+  auto r = json::from_value<T>(record_parsed(text));
   EXPECT_FALSE(r.has_value()) << text;
   return r ? json::Error{} : r.error();
 }
@@ -234,12 +234,12 @@ TEST(RecordKit, NameListsReadAsTheFamilyWritesThem) {
             "unknown variant `k`, there are no variants");
   EXPECT_EQ(refusal_of<sheet::Nothing>(R"({"a": 1})").message,
             "unknown field `a`, there are no fields");
-  EXPECT_TRUE(json::from_value<sheet::Nothing>(parsed("[]")).has_value());
+  EXPECT_TRUE(json::from_value<sheet::Nothing>(record_parsed("[]")).has_value());
 }
 
 TEST(RecordKit, ReadsAMarkWithItsDefaultsAndWritesBackOnlyWhatIsSet) {
   auto m = json::from_value<sheet::Mark>(
-      parsed(R"({"axis": "y", "origin": "A", "value": "3'4", "id": "m1", "to": null})"));
+      record_parsed(R"({"axis": "y", "origin": "A", "value": "3'4", "id": "m1", "to": null})"));
   ASSERT_TRUE(m.has_value()) << m.error().message;
   sheet::Mark want;
   want.id = "m1";
@@ -291,18 +291,18 @@ TEST(RecordKit, RefusesMarksWithTheFamilysMessages) {
   for (const Refused& c : cases) EXPECT_EQ(refusal_of<sheet::Mark>(c.text).message, c.message);
   EXPECT_EQ(refusal_of<sheet::Mark>(R"({"id": "a", "stray": 1})").unknown_key, "stray");
   EXPECT_EQ(json::from_value<sheet::Mark>(
-                parsed(R"({"id": "a", "value": "1", "origin": "A", "axis": {"y": null}})"))
+                record_parsed(R"({"id": "a", "value": "1", "origin": "A", "axis": {"y": null}})"))
                 ->axis,
             sheet::Axis::y);
 }
 
 TEST(RecordKit, ArrayFormCountsTheFirstValueThatMayNotBeLeftOff) {
   const std::string full = R"(["a", "1", "A", "x", false, false, null, false, null, null])";
-  ASSERT_TRUE(json::from_value<sheet::Mark>(parsed(full)).has_value());
+  ASSERT_TRUE(json::from_value<sheet::Mark>(record_parsed(full)).has_value());
   const std::pair<int, int> counts[] = {{0, 0}, {1, 1}, {3, 3}, {4, 6}, {5, 6},
                                         {6, 6}, {7, 8}, {8, 8}, {9, 9}};
   for (auto [length, named] : counts) {
-    json::Array values = parsed(full).as_array();
+    json::Array values = record_parsed(full).as_array();
     values.resize(static_cast<std::size_t>(length));
     auto r = json::from_value<sheet::Mark>(Value(values));
     ASSERT_FALSE(r.has_value()) << length;
@@ -324,8 +324,9 @@ TEST(RecordKit, ArrayFormCountsTheFirstValueThatMayNotBeLeftOff) {
 TEST(RecordKit, AFlagCanBeNeededInTheArrayFormOnly) {
   EXPECT_EQ(refusal_of<sheet::Unplaced>(R"(["a"])").message,
             "invalid length 1, expected struct Unplaced with 2 elements");
-  EXPECT_EQ(*json::from_value<sheet::Unplaced>(parsed(R"({"id": "a"})")), (sheet::Unplaced{"a"}));
-  EXPECT_EQ(*json::from_value<sheet::Unplaced>(parsed(R"(["a", true])")),
+  EXPECT_EQ(*json::from_value<sheet::Unplaced>(record_parsed(R"({"id": "a"})")),
+            (sheet::Unplaced{"a"}));
+  EXPECT_EQ(*json::from_value<sheet::Unplaced>(record_parsed(R"(["a", true])")),
             (sheet::Unplaced{"a", true}));
 }
 
@@ -343,16 +344,16 @@ TEST(RecordKit, WholeNumbersByTheirWidth) {
             "invalid value: integer `9223372036854775808`, expected i64");
   EXPECT_EQ(refusal_of<std::int64_t>("2.0").message,
             "invalid type: floating point `2.0`, expected i64");
-  EXPECT_EQ(*json::from_value<std::size_t>(parsed("18446744073709551615")), SIZE_MAX);
-  EXPECT_EQ(*json::from_value<std::int64_t>(parsed("-9223372036854775808")), INT64_MIN);
-  EXPECT_EQ(*json::from_value<std::uint16_t>(parsed("65535")), 65535);
-  EXPECT_EQ(*json::from_value<double>(parsed("5")), 5.0);
+  EXPECT_EQ(*json::from_value<std::size_t>(record_parsed("18446744073709551615")), SIZE_MAX);
+  EXPECT_EQ(*json::from_value<std::int64_t>(record_parsed("-9223372036854775808")), INT64_MIN);
+  EXPECT_EQ(*json::from_value<std::uint16_t>(record_parsed("65535")), 65535);
+  EXPECT_EQ(*json::from_value<double>(record_parsed("5")), 5.0);
 }
 
 TEST(RecordKit, KindsWithDataReadFromTheOneKeyObjectOnly) {
-  EXPECT_EQ(*json::from_value<sheet::Sill>(parsed(R"("wood")")),
+  EXPECT_EQ(*json::from_value<sheet::Sill>(record_parsed(R"("wood")")),
             (sheet::Sill{sheet::Sill::Kind::wood, ""}));
-  EXPECT_EQ(*json::from_value<sheet::Sill>(parsed(R"({"other": "slate"})")),
+  EXPECT_EQ(*json::from_value<sheet::Sill>(record_parsed(R"({"other": "slate"})")),
             (sheet::Sill{sheet::Sill::Kind::other, "slate"}));
   EXPECT_EQ(refusal_of<sheet::Sill>(R"("other")").message,
             "invalid type: unit variant, expected newtype variant");
@@ -384,7 +385,7 @@ TEST(RecordKit, WriteRulesLeaveOutNullOrWrite) {
   EXPECT_EQ(*back, o);
   // Everything after `sill` may be left off; `sill` itself too.
   auto short_form =
-      json::from_value<sheet::Opening>(parsed(R"([[1], "3'0", null, null, 0, [1, 2]])"));
+      json::from_value<sheet::Opening>(record_parsed(R"([[1], "3'0", null, null, 0, [1, 2]])"));
   ASSERT_TRUE(short_form.has_value()) << short_form.error().message;
   EXPECT_EQ(short_form->width, "3'0");
   EXPECT_EQ(refusal_of<sheet::Opening>(R"([[1], "3'0"])").message,
@@ -409,9 +410,9 @@ TEST(RecordKit, BuiltValuesWithAKeyTwiceAreRefused) {
 
 TEST(RecordKit, SkippingRecordsPassOverKeysTheyDontNameButStillRefuseFaults) {
   // Keys the record doesn't name, whatever they hold, before, between and after its own.
-  auto r = json::from_value<sheet::Part>(
-      parsed(R"({"note": {"deep": [1, {"x": null}]}, "id": "a", "usage": 5, "marks": [], "z": "")"
-             R"(})"));
+  auto r = json::from_value<sheet::Part>(record_parsed(
+      R"({"note": {"deep": [1, {"x": null}]}, "id": "a", "usage": 5, "marks": [], "z": "")"
+      R"(})"));
   ASSERT_TRUE(r.has_value()) << r.error().message;
   EXPECT_EQ(*r, (sheet::Part{"a", {}}));
 

@@ -12,18 +12,18 @@ namespace {
 
 using json::Value;
 
-Value parsed(const char* text) {
+Value value_parsed(const char* text) {
   auto v = json::parse(text);
   EXPECT_TRUE(v.has_value()) << text;
   return v ? *v : Value();
 }
 
 TEST(Value, ObjectsAreEqualWhateverTheirKeyOrderButNotIdentical) {
-  Value a = parsed(R"({"b": 1, "a": [true, {"y": 1, "x": 2}]})");
-  Value b = parsed(R"({"a": [true, {"x": 2, "y": 1}], "b": 1})");
+  Value a = value_parsed(R"({"b": 1, "a": [true, {"y": 1, "x": 2}]})");
+  Value b = value_parsed(R"({"a": [true, {"x": 2, "y": 1}], "b": 1})");
   EXPECT_EQ(a, b);
   EXPECT_FALSE(json::identical(a, b));
-  EXPECT_TRUE(json::identical(a, parsed(R"({"b":1,"a":[true,{"y":1,"x":2}]})")));
+  EXPECT_TRUE(json::identical(a, value_parsed(R"({"b":1,"a":[true,{"y":1,"x":2}]})")));
   // Each keeps its own order when written.
   EXPECT_EQ(json::write_compact(a), R"({"b":1,"a":[true,{"y":1,"x":2}]})");
 
@@ -36,21 +36,21 @@ TEST(Value, ObjectsAreEqualWhateverTheirKeyOrderButNotIdentical) {
       text->append("\"k").append(*n).append("\":").append(*n);
     }
   }
-  EXPECT_EQ(parsed((big_a + "}").c_str()), parsed((big_b + "}").c_str()));
+  EXPECT_EQ(value_parsed((big_a + "}").c_str()), value_parsed((big_b + "}").c_str()));
 }
 
 TEST(Value, EqualityTellsNumberClassesAndValuesApart) {
-  EXPECT_NE(parsed("1"), parsed("1.0"));
-  EXPECT_NE(parsed("[1]"), parsed("[1.0]"));
-  EXPECT_NE(parsed(R"({"a": 1})"), parsed(R"({"a": 2})"));
-  EXPECT_NE(parsed(R"({"a": 1})"), parsed(R"({"b": 1})"));
-  EXPECT_NE(parsed(R"({"a": 1})"), parsed(R"({"a": 1, "b": 1})"));
-  EXPECT_NE(parsed("[1, 2]"), parsed("[2, 1]"));
-  EXPECT_NE(parsed("null"), parsed("false"));
-  EXPECT_NE(parsed("\"1\""), parsed("1"));
+  EXPECT_NE(value_parsed("1"), value_parsed("1.0"));
+  EXPECT_NE(value_parsed("[1]"), value_parsed("[1.0]"));
+  EXPECT_NE(value_parsed(R"({"a": 1})"), value_parsed(R"({"a": 2})"));
+  EXPECT_NE(value_parsed(R"({"a": 1})"), value_parsed(R"({"b": 1})"));
+  EXPECT_NE(value_parsed(R"({"a": 1})"), value_parsed(R"({"a": 1, "b": 1})"));
+  EXPECT_NE(value_parsed("[1, 2]"), value_parsed("[2, 1]"));
+  EXPECT_NE(value_parsed("null"), value_parsed("false"));
+  EXPECT_NE(value_parsed("\"1\""), value_parsed("1"));
   // Built values take the class the reader would give them.
-  EXPECT_EQ(Value(5), parsed("5"));
-  EXPECT_EQ(Value(-5), parsed("-5"));
+  EXPECT_EQ(Value(5), value_parsed("5"));
+  EXPECT_EQ(Value(-5), value_parsed("-5"));
   EXPECT_EQ(Value(5).kind(), Value::Kind::U64);
 }
 
@@ -61,7 +61,7 @@ TEST(Value, ADoubleThatJsonCannotHoldMakesNull) {
 }
 
 TEST(Value, LinesDoNotTakePartInEquality) {
-  EXPECT_TRUE(json::identical(parsed("\n\n[\n1]"), parsed("[1]")));
+  EXPECT_TRUE(json::identical(value_parsed("\n\n[\n1]"), value_parsed("[1]")));
 }
 
 TEST(Value, ObjectKeepsOrderThroughSetAndRemove) {

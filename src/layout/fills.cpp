@@ -21,7 +21,9 @@ using plan::exact::i128;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
 
-geom::Box box_of(const geom::Shape& shape) { return geom::bounds({shape}).value_or(geom::Box{}); }
+geom::Box fills_box_of(const geom::Shape& shape) {
+  return geom::bounds({shape}).value_or(geom::Box{});
+}
 
 Length shift_of(const std::vector<Length>& shifts, std::size_t strip_index) {
   return strip_index < shifts.size() ? shifts[strip_index] : Length{};
@@ -62,7 +64,7 @@ std::vector<Fill> fills_of(const std::vector<geom::Shape>& strips, job::Axis way
   const Length usable = settings.usable();
   std::vector<Fill> fills;
   for (std::size_t i = 0; i < strips.size(); ++i) {
-    const geom::Box box = box_of(strips[i]);
+    const geom::Box box = fills_box_of(strips[i]);
     const Length width{sat_sub(across_of(box.greatest, way), across_of(box.least, way))};
     if (width >= usable) continue;
     Fill fill;
@@ -119,10 +121,10 @@ void set_butts(RoomLay& room, std::size_t fill, std::vector<Length> butts,
 std::vector<std::size_t> fill_pieces(const RoomLay& room, const Fill& fill) {
   std::vector<std::size_t> out;
   if (fill.strip == 0 || fill.strip > room.strips.size()) return out;
-  const geom::Box b = box_of(room.strips[fill.strip - 1]);
+  const geom::Box b = fills_box_of(room.strips[fill.strip - 1]);
   for (std::size_t p = 0; p < room.pieces.size(); ++p) {
     if (!room.pieces[p].shape) continue;
-    const geom::Box s = box_of(*room.pieces[p].shape);
+    const geom::Box s = fills_box_of(*room.pieces[p].shape);
     if (s.least.x >= b.least.x && s.least.y >= b.least.y && s.greatest.x <= b.greatest.x &&
         s.greatest.y <= b.greatest.y) {
       out.push_back(p);

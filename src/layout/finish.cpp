@@ -13,12 +13,12 @@ namespace layout {
 
 namespace {
 
-bool is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
+bool finish_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 
 std::size_t splits_of(const Layout& layout) {
   std::size_t n = 0;
   for (const RoomLay& r : layout.rooms) {
-    if (is_stairs(r) && r.flight) n += r.flight->splits.size();
+    if (finish_is_stairs(r) && r.flight) n += r.flight->splits.size();
   }
   return n;
 }
@@ -31,8 +31,8 @@ bool furnished(const Start& start) {
 // The tries of the set-up's rooms with one furnished free room turned the other way from
 // `base`, free rooms in order; only from 5 free rooms on, since below that the search tried
 // every assignment already. `both` keeps the window tries beside the main ones.
-std::vector<Layout> turned(const Start& start, const std::optional<job::Layout>& layout,
-                           std::size_t threads, const Layout& base, bool main, bool both) {
+std::vector<Layout> finish_turned(const Start& start, const std::optional<job::Layout>& layout,
+                                  std::size_t threads, const Layout& base, bool main, bool both) {
   std::vector<Layout> out;
   if (start.frees.size() < 5) return out;
   const Way way = way_of(start, base);
@@ -84,7 +84,7 @@ Length furniture_seams(const Layout& layout, const Start& start) {
   for (std::size_t i = 0; i < n; ++i) {
     const RoomLay& room = layout.rooms[i];
     const std::vector<furnish::Box>& boxes = start.furniture[i];
-    if (is_stairs(room) || boxes.empty()) continue;
+    if (finish_is_stairs(room) || boxes.empty()) continue;
     for (const Seam& s : room.seams) {
       sum = plan::exact::sat_add(sum, furnish::seam_under(s.a, s.b, boxes).v);
     }
@@ -98,7 +98,8 @@ Length furniture_seams(const Layout& layout, const Start& start) {
 Layout finish_today(const Start& start, const std::optional<job::Layout>& layout,
                     std::size_t threads, const Searched& outcome) {
   if (!furnished(start)) return outcome.first;
-  const std::vector<Layout> more = turned(start, layout, threads, outcome.first, false, false);
+  const std::vector<Layout> more =
+      finish_turned(start, layout, threads, outcome.first, false, false);
   const std::size_t counted = std::min(outcome.counted, outcome.tries.size());
   return most_hidden(start, outcome.first, std::span<const Try>(outcome.tries).first(counted),
                      more);
@@ -109,7 +110,7 @@ Layout finish_new(const Start& start, const std::optional<job::Layout>& layout, 
   std::vector<Layout> more;
   const Layout* working = &chosen;
   if (furnished(start)) {
-    more = turned(start, layout, threads, chosen, outcome.main, true);
+    more = finish_turned(start, layout, threads, chosen, outcome.main, true);
     working = &most_hidden(start, chosen, outcome.tries, more);
   }
   if (std::none_of(start.pattern_shift.begin(), start.pattern_shift.end(),

@@ -16,11 +16,11 @@ namespace {
 
 using job::Axis;
 
-geom::Shape rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+geom::Shape finish_rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
-Settings roll12() {
+Settings finish_roll12() {
   Settings s;
   s.width = Length{2304};  // usable 2256
   return s;
@@ -41,7 +41,7 @@ Layout made() {
   Layout l;
   RoomLay room;
   Piece p;
-  p.shape = rect(0, 0, 1000, 2000);
+  p.shape = finish_rect(0, 0, 1000, 2000);
   p.width = Length{1000};
   p.length = Length{2000};
   room.pieces = {p};
@@ -68,8 +68,8 @@ TEST(SameRank, RollSeamsCoverSplitsAndDrops) {
     bool same;
   };
   const Case cases[] = {
-      {"a piece moved", [](Layout& l) { l.rooms[0].pieces[0].shape = rect(5, 5, 1005, 2005); },
-       true},
+      {"a piece moved",
+       [](Layout& l) { l.rooms[0].pieces[0].shape = finish_rect(5, 5, 1005, 2005); }, true},
       {"checks and nesting",
        [](Layout& l) {
          l.rooms[0].checks.push_back(Check{});
@@ -78,7 +78,8 @@ TEST(SameRank, RollSeamsCoverSplitsAndDrops) {
        true},
       {"roll", [](Layout& l) { l.roll_length = Length{2999}; }, false},
       {"a butt seam", [](Layout& l) { l.rooms[0].butts.push_back(Butt{}); }, false},
-      {"cover", [](Layout& l) { l.rooms[0].pieces[0].shape = rect(0, 0, 1000, 1999); }, false},
+      {"cover", [](Layout& l) { l.rooms[0].pieces[0].shape = finish_rect(0, 0, 1000, 1999); },
+       false},
       {"flight splits",
        [](Layout& l) {
          l.rooms[1].flight->splits = {4, 8};
@@ -125,7 +126,7 @@ Searched outcome(std::vector<Layout> tries, std::size_t counted) {
 }
 
 // `made()` with its seam line moved to y = y.
-Layout seam_at(std::int64_t y) {
+Layout finish_seam_at(std::int64_t y) {
   Layout l = made();
   l.rooms[0].seams[0] = Seam{{0, y}, {1000, y}};
   return l;
@@ -136,10 +137,10 @@ TEST(FinishToday, TheCountedTryHidingMostSeamUnderFurnitureWins) {
   start.rooms = made().rooms;
   start.furniture = {{furnish::Box{{0, 900}, {400, 1500}}}, {}};
   // The base hides nothing; trying 1 hides 400, trying 2 as much, trying 3 ranks otherwise.
-  Layout shorter = seam_at(1000);
+  Layout shorter = finish_seam_at(1000);
   shorter.roll_length = Length{2900};
-  const std::vector<Layout> tries{made(), seam_at(1000), seam_at(1200), shorter};
-  EXPECT_EQ(finish_today(start, {}, 1, outcome(tries, 4)), seam_at(1000));
+  const std::vector<Layout> tries{made(), finish_seam_at(1000), finish_seam_at(1200), shorter};
+  EXPECT_EQ(finish_today(start, {}, 1, outcome(tries, 4)), finish_seam_at(1000));
   // Past `counted` a try is not looked at.
   EXPECT_EQ(finish_today(start, {}, 1, outcome(tries, 1)), made());
   // Without furniture the first pick stands whatever the tries hide.
@@ -153,16 +154,17 @@ TEST(FinishNew, LooksAtEveryTryAndKeepsTheChosenOnATie) {
   Start start;
   start.rooms = made().rooms;
   start.furniture = {{furnish::Box{{0, 900}, {400, 1500}}}, {}};
-  const std::vector<Layout> tries{seam_at(1000), seam_at(1200)};
-  EXPECT_EQ(finish_new(start, {}, 1, outcome(tries, 0), made()), seam_at(1000));
+  const std::vector<Layout> tries{finish_seam_at(1000), finish_seam_at(1200)};
+  EXPECT_EQ(finish_new(start, {}, 1, outcome(tries, 0), made()), finish_seam_at(1000));
   // The chosen one hides as much as the best try: it stays.
-  EXPECT_EQ(finish_new(start, {}, 1, outcome(tries, 0), seam_at(1200)), seam_at(1200));
+  EXPECT_EQ(finish_new(start, {}, 1, outcome(tries, 0), finish_seam_at(1200)),
+            finish_seam_at(1200));
 }
 
 // `n` free rooms of 3000 x 2500 side by side, laid x, the furnished ones holding a box.
 Start free_rooms(std::size_t n, const std::vector<bool>& furnished) {
   Start start;
-  start.settings = roll12();
+  start.settings = finish_roll12();
   for (std::size_t i = 0; i < n; ++i) {
     const std::int64_t x = static_cast<std::int64_t>(i) * 4000;
     const plan::RoomShape room = room_box("R" + std::to_string(i), x, 0, x + 3000, 2500);
@@ -208,8 +210,8 @@ TEST(FinishToday, TurnsEachFurnishedFreeRoomOnlyFromFiveFreeRooms) {
 
 // A patterned room 4300 long whose pattern zero lies 100 before it: moving the zero to the room's
 // start cuts less.
-Start patterned() {
-  Settings s = roll12();
+Start finish_patterned() {
+  Settings s = finish_roll12();
   s.repeat = Length{432};
   Start start;
   start.settings = s;
@@ -223,7 +225,7 @@ Start patterned() {
 
 TEST(FinishNew, AShiftIsKeptOnlyWhenItCostsNoRollAndNoSeam) {
   forget_call();
-  const Start start = patterned();
+  const Start start = finish_patterned();
   const Layout chosen = packed(start.rooms, start.settings, {true, false});
   ASSERT_EQ(chosen.rooms[0].pattern_origin, Length{0});
   const Layout shifted = finish_new(start, {}, 1, outcome({}, 0), chosen);

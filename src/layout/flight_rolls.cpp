@@ -13,7 +13,9 @@ namespace {
 using i128 = __int128;
 using plan::exact::sat_add;
 
-bool within(std::int64_t v, std::int64_t least) { return v >= least && v <= packing::reach; }
+bool flight_rolls_within(std::int64_t v, std::int64_t least) {
+  return v >= least && v <= packing::reach;
+}
 
 // A cut's place in a try's placing order, the larger first: its length, or its area and then its
 // length.
@@ -58,11 +60,14 @@ FlightRolls::FlightRolls(const std::vector<RoomLay>& rooms, std::size_t flight, 
   const std::int64_t gl = gap_along_.v;
   const std::int64_t step = std::max<std::int64_t>(settings.values.cut_step.v, 1);
   __int128 total = 3 * (__int128{most.v} + gl + step);
-  ready_ = within(settings.usable().v, 1) && within(nest::gaps_of(settings).across.v, 0) &&
-           within(gl, 0) && within(step, 1) && within(width.v, 1) && within(least.v, 1) &&
-           within(most.v, 1) && lay.step.v >= 0 && lay.riser.v >= 0;
+  ready_ = flight_rolls_within(settings.usable().v, 1) &&
+           flight_rolls_within(nest::gaps_of(settings).across.v, 0) && flight_rolls_within(gl, 0) &&
+           flight_rolls_within(step, 1) && flight_rolls_within(width.v, 1) &&
+           flight_rolls_within(least.v, 1) && flight_rolls_within(most.v, 1) && lay.step.v >= 0 &&
+           lay.riser.v >= 0;
   for (const Other& o : others_) {
-    ready_ = ready_ && within(o.size.along.v, 0) && within(o.size.across.v, 0);
+    ready_ =
+        ready_ && flight_rolls_within(o.size.along.v, 0) && flight_rolls_within(o.size.across.v, 0);
     total += __int128{o.size.along.v} + gl + step;
   }
   ready_ = ready_ && total <= packing::reach;

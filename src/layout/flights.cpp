@@ -118,7 +118,7 @@ std::vector<Length> flight_cuts(const FlightLay& flight, std::span<const std::ui
   std::uint32_t s = 0;
   for (std::size_t o = 0; o <= splits.size(); ++o) {
     const std::uint32_t e = o < splits.size() ? splits[o] : flight.steps;
-    cuts.push_back(cut_of(run_length(flight, s, e), settings));
+    cuts.push_back(run_cut(flight, s, e, settings));
     s = e;
   }
   return cuts;

@@ -7,7 +7,7 @@
 namespace layout::furnish {
 namespace {
 
-geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+geom::Shape furnish_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
@@ -53,9 +53,9 @@ RoomLay living() {
   room.room = "r1";
   room.name = "Living {0}";
   room.at = std::pair{std::size_t{0}, std::size_t{0}};
-  for (const auto& [name, shape] :
-       {std::pair{"1.1", box(0, 0, 400, 100)}, std::pair{"1.2", box(0, 100, 400, 200)},
-        std::pair{"1.3", box(0, 200, 200, 300)}}) {
+  for (const auto& [name, shape] : {std::pair{"1.1", furnish_box(0, 0, 400, 100)},
+                                    std::pair{"1.2", furnish_box(0, 100, 400, 200)},
+                                    std::pair{"1.3", furnish_box(0, 200, 200, 300)}}) {
     Piece p;
     p.name = name;
     p.shape = shape;

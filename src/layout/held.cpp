@@ -248,6 +248,8 @@ RoomLay* room_in(Layout& layout, std::string_view id) {
 Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
                  const std::optional<job::Layout>& layout, const job::settings::Values& values,
                  std::size_t threads, bool remember) {
+  // The held run and the freed ones finish many of the same layouts.
+  const SharedDrafts drafts;
   const Starts set_up = starts(plan, flights, layout, values);
   const Names held = held_rooms(set_up.main, layout);
 

@@ -11,7 +11,7 @@ namespace {
 
 using job::Axis;
 
-plan::RoomShape box(std::string id, std::int64_t x0, std::int64_t w, std::int64_t h) {
+plan::RoomShape held_box(std::string id, std::int64_t x0, std::int64_t w, std::int64_t h) {
   plan::RoomShape r;
   r.id = id;
   r.name = std::move(id);
@@ -24,7 +24,8 @@ plan::RoomShape box(std::string id, std::int64_t x0, std::int64_t w, std::int64_
 plan::Plan narrow_rooms(int n = 5) {
   plan::Plan p;
   plan::Group& g = p.groups.emplace_back();
-  for (int i = 0; i < n; ++i) g.rooms.push_back(box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
+  for (int i = 0; i < n; ++i)
+    g.rooms.push_back(held_box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
   return p;
 }
 
@@ -155,7 +156,7 @@ TEST(HeldSearch, OfTwoFreedRunsThatTieTheEarlierHeldRoomsIsTaken) {
 // alternative, and the two re-lay its choice to different lengths with nothing nested.
 plan::Plan stepped_room() {
   plan::Plan p;
-  plan::RoomShape r = box("Den", 0, 3900, 2880);
+  plan::RoomShape r = held_box("Den", 0, 3900, 2880);
   r.outline = {{0, 0}, {3900, 0}, {3900, 2880}, {300, 2880}, {300, 1500}, {0, 1500}};
   p.groups.emplace_back().rooms.push_back(std::move(r));
   return p;

@@ -20,18 +20,18 @@ using layout::testing::patterned;
 using layout::testing::plan_of;
 using layout::testing::rect;
 
-constexpr std::int64_t inch = 16;
-constexpr std::int64_t foot = 12 * inch;
+constexpr std::int64_t rebuild_inch = 16;
+constexpr std::int64_t rebuild_foot = 12 * rebuild_inch;
 
 // 20'0 x 15'0 with a 10'0 x 7'0 corner out: it seams either way and has edge-aligned variants.
 plan::RoomShape ell(std::int64_t x, std::int64_t y) {
-  plan::RoomShape r = rect("Den", x, y, 20 * foot, 15 * foot);
+  plan::RoomShape r = rect("Den", x, y, 20 * rebuild_foot, 15 * rebuild_foot);
   r.outline = {{x, y},
-               {x + 20 * foot, y},
-               {x + 20 * foot, y + 8 * foot},
-               {x + 10 * foot, y + 8 * foot},
-               {x + 10 * foot, y + 15 * foot},
-               {x, y + 15 * foot}};
+               {x + 20 * rebuild_foot, y},
+               {x + 20 * rebuild_foot, y + 8 * rebuild_foot},
+               {x + 10 * rebuild_foot, y + 8 * rebuild_foot},
+               {x + 10 * rebuild_foot, y + 15 * rebuild_foot},
+               {x, y + 15 * rebuild_foot}};
   return r;
 }
 
@@ -48,22 +48,23 @@ plan::RoomShape notched(std::int64_t x, std::int64_t y) {
 // The ell with its far wall leaning in by 6".
 plan::RoomShape leaning(std::int64_t x, std::int64_t y) {
   plan::RoomShape r = ell(x, y);
-  r.outline[1].x -= 6 * inch;
+  r.outline[1].x -= 6 * rebuild_inch;
   return r;
 }
 
 // A drawn 13-step flight, 36" wide, upright.
 plan::RoomShape stair(std::int64_t x, std::int64_t y) {
-  plan::RoomShape r = rect("Stairs", x, y, 36 * inch, 13 * 21 * inch);
+  plan::RoomShape r = rect("Stairs", x, y, 36 * rebuild_inch, 13 * 21 * rebuild_inch);
   plan::stairs::FlightShape f;
   f.solved.id = "Stairs";
   f.solved.steps = 13;
-  f.solved.step = Length{21 * inch};
-  f.solved.width = Length{36 * inch};
-  f.solved.length = Length{13 * 21 * inch};
+  f.solved.step = Length{21 * rebuild_inch};
+  f.solved.width = Length{36 * rebuild_inch};
+  f.solved.length = Length{13 * 21 * rebuild_inch};
   f.vertical = true;
   for (std::int64_t k = 1; k < 13; ++k) {
-    f.lines.push_back({{x, y + k * 21 * inch}, {x + 36 * inch, y + k * 21 * inch}});
+    f.lines.push_back(
+        {{x, y + k * 21 * rebuild_inch}, {x + 36 * rebuild_inch, y + k * 21 * rebuild_inch}});
   }
   r.flight = std::move(f);
   r.measured_by = "Stairs";
@@ -90,11 +91,15 @@ TEST_F(Remembered, EverySearchedLayoutRebuildsExactlyFromItsChoices) {
     std::optional<job::Layout> layout;
   };
   const Case cases[] = {
-      {"rooms", plan_of({ell(0, 0), rect("Hall", 5000, 0, 6 * foot, 14 * foot)}), std::nullopt},
-      {"rooms and stairs", plan_of({ell(0, 0), stair(5000, 0)}), std::nullopt},
-      {"edge-aligned", plan_of({notched(0, 0), rect("Hall", 5000, 0, 6 * foot, 14 * foot)}),
+      {"rooms", plan_of({ell(0, 0), rect("Hall", 5000, 0, 6 * rebuild_foot, 14 * rebuild_foot)}),
        std::nullopt},
-      {"patterned", plan_of({ell(0, 0), rect("Hall", 5000, 0, 6 * foot, 14 * foot)}), patterned()},
+      {"rooms and stairs", plan_of({ell(0, 0), stair(5000, 0)}), std::nullopt},
+      {"edge-aligned",
+       plan_of({notched(0, 0), rect("Hall", 5000, 0, 6 * rebuild_foot, 14 * rebuild_foot)}),
+       std::nullopt},
+      {"patterned",
+       plan_of({ell(0, 0), rect("Hall", 5000, 0, 6 * rebuild_foot, 14 * rebuild_foot)}),
+       patterned()},
   };
   for (const Case& c : cases) {
     const Starts s = starts(c.plan, {}, c.layout, values);
@@ -140,7 +145,7 @@ TEST_F(Remembered, AMovedRoomIsAnsweredFromTheCacheOnlyWhenNothingElseChanged) {
   for (const Case& c : cases) {
     KNOWN.pairs.clear();
     // The hall on the same carpet keeps the grid shared.
-    const plan::RoomShape hall = rect("Hall", 5000, 0, 6 * foot, 14 * foot);
+    const plan::RoomShape hall = rect("Hall", 5000, 0, 6 * rebuild_foot, 14 * rebuild_foot);
     const plan::Plan a = plan_of({c.here, hall});
     const plan::Plan b = plan_of({c.there, hall});
     const Starts sa = starts(a, {}, c.layout, values);
@@ -195,7 +200,7 @@ TEST_F(Remembered, ARebuildThatCantFollowTheChoicesGivesUp) {
 // The property the cache rests on: whenever a question hits, the answer rebuilt from the choices
 // the held search remembered is the layout a fresh held search gives.
 TEST_F(Remembered, AHitIsWhatAFreshHeldSearchGives) {
-  const plan::RoomShape hall = rect("Hall", 5000, 0, 6 * foot, 14 * foot);
+  const plan::RoomShape hall = rect("Hall", 5000, 0, 6 * rebuild_foot, 14 * rebuild_foot);
   plan::RoomShape moved_hall = hall;
   for (plan::View& p : moved_hall.outline) p.y += 900;
   moved_hall.label_at.y += 900;

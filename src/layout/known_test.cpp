@@ -13,8 +13,8 @@ namespace {
 using layout::testing::patterned;
 using layout::testing::plan_of;
 
-plan::RoomShape box(std::string id, std::int64_t x, std::int64_t y, std::int64_t w,
-                    std::int64_t h) {
+plan::RoomShape known_box(std::string id, std::int64_t x, std::int64_t y, std::int64_t w,
+                          std::int64_t h) {
   plan::RoomShape r;
   r.id = id;
   r.name = std::move(id);
@@ -26,7 +26,7 @@ plan::RoomShape box(std::string id, std::int64_t x, std::int64_t y, std::int64_t
 
 // The same room with its last corner pulled in: one slanted wall.
 plan::RoomShape slanted(std::string id, std::int64_t x, std::int64_t y) {
-  plan::RoomShape r = box(std::move(id), x, y, 2000, 1500);
+  plan::RoomShape r = known_box(std::move(id), x, y, 2000, 1500);
   r.outline[3].x += 100;
   return r;
 }
@@ -43,25 +43,26 @@ TEST(KnownKey, MovingARoomKeepsItsKeyOnlyWhereTheAnswerCantChange) {
     bool same;
   };
   const Case cases[] = {
-      {"rectilinear, plain", box("A", 0, 0, 2000, 1500), box("A", 777, -45, 2000, 1500),
+      {"rectilinear, plain", known_box("A", 0, 0, 2000, 1500), known_box("A", 777, -45, 2000, 1500),
        std::nullopt, true},
       {"slanted wall, plain", slanted("A", 0, 0), slanted("A", 777, -45), std::nullopt, false},
-      {"shared grid, whole repeats", box("A", 0, 0, 2000, 1500), box("A", 768, -384, 2000, 1500),
-       patterned(), true},
-      {"shared grid, half a repeat", box("A", 0, 0, 2000, 1500), box("A", 192, 0, 2000, 1500),
-       patterned(), false},
-      {"other size", box("A", 0, 0, 2000, 1500), box("A", 0, 0, 2000, 1501), std::nullopt, false},
+      {"shared grid, whole repeats", known_box("A", 0, 0, 2000, 1500),
+       known_box("A", 768, -384, 2000, 1500), patterned(), true},
+      {"shared grid, half a repeat", known_box("A", 0, 0, 2000, 1500),
+       known_box("A", 192, 0, 2000, 1500), patterned(), false},
+      {"other size", known_box("A", 0, 0, 2000, 1500), known_box("A", 0, 0, 2000, 1501),
+       std::nullopt, false},
   };
   for (const Case& c : cases) {
     // A second carpeted room on the same product keeps the grid shared, not alone.
-    const plan::Plan a = plan_of({c.here, box("B", 5000, 0, 100, 100)});
-    const plan::Plan b = plan_of({c.there, box("B", 5000, 0, 100, 100)});
+    const plan::Plan a = plan_of({c.here, known_box("B", 5000, 0, 100, 100)});
+    const plan::Plan b = plan_of({c.there, known_box("B", 5000, 0, 100, 100)});
     EXPECT_EQ(key_of(a, c.layout) == key_of(b, c.layout), c.same) << c.what;
   }
 }
 
 TEST(KnownKey, AnyOtherInputIsAnotherQuestion) {
-  const plan::Plan plan = plan_of({box("A", 0, 0, 2000, 1500)});
+  const plan::Plan plan = plan_of({known_box("A", 0, 0, 2000, 1500)});
   const Key base = key_of(plan);
   Key values = base;
   values.values.seam_pay_tenths += 1;
@@ -79,8 +80,8 @@ TEST(KnownKey, AnyOtherInputIsAnotherQuestion) {
 TEST(KnownKey, ARoomOnItsOwnGridIsKeyedWithoutPhase) {
   // The only carpeted room on its product stands alone: moving it by half a repeat keeps the key.
   const job::Layout layout = patterned();
-  const Key here = key_of(plan_of({box("A", 0, 0, 2000, 1500)}), layout);
-  const Key there = key_of(plan_of({box("A", 192, 64, 2000, 1500)}), layout);
+  const Key here = key_of(plan_of({known_box("A", 0, 0, 2000, 1500)}), layout);
+  const Key there = key_of(plan_of({known_box("A", 192, 64, 2000, 1500)}), layout);
   EXPECT_EQ(here, there);
   EXPECT_TRUE(here.rooms[0][0].alone);
 }
@@ -132,7 +133,8 @@ TEST(GridAlone, SameProductInOneZeroClassSharesTheGrid) {
   job::Layout b_bare = two;
   b_bare.rooms.push_back(job::RoomLayout::make("B"));
   b_bare.rooms.back().carpet = false;
-  const plan::Plan plan = plan_of({box("A", 0, 0, 100, 100), box("B", 200, 0, 100, 100)});
+  const plan::Plan plan =
+      plan_of({known_box("A", 0, 0, 100, 100), known_box("B", 200, 0, 100, 100)});
   EXPECT_FALSE(alone(plan, two, "A"));
   EXPECT_TRUE(alone(plan, b_on_plaid, "A"));
   EXPECT_TRUE(alone(plan, b_bare, "A"));

@@ -26,10 +26,12 @@ using plan::exact::i128;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
 
-geom::Box box_of(const std::vector<geom::Shape>& shapes) {
+geom::Box lay_box_of(const std::vector<geom::Shape>& shapes) {
   return geom::bounds(shapes).value_or(geom::Box{});
 }
-geom::Box box_of(const geom::Shape& shape) { return box_of(std::vector<geom::Shape>{shape}); }
+geom::Box lay_box_of(const geom::Shape& shape) {
+  return lay_box_of(std::vector<geom::Shape>{shape});
+}
 
 // (component x depth) / 1024 toward zero, 0 when the quotient does not fit 64 bits.
 std::int64_t scaled(std::int64_t component, std::int64_t depth) {
@@ -52,7 +54,7 @@ std::vector<std::vector<geom::Shape>> parts_by_band(
 bool narrow_there(const std::vector<geom::Shape>& floor, job::Axis way, Length low, Length high,
                   const geom::Box& box, std::int64_t w) {
   for (const geom::Shape& part : strip_pieces(floor, way, low, high, box.least, box.greatest)) {
-    const geom::Box b = box_of(part);
+    const geom::Box b = lay_box_of(part);
     if (sat_sub(across_of(b.greatest, way), across_of(b.least, way)) > w) return false;
   }
   return true;
@@ -94,7 +96,7 @@ std::vector<std::int64_t> piece_origins(const RoomLay& room, const Settings& set
   std::vector<std::int64_t> out;
   for (const Piece& p : room.pieces) {
     if (p.width < settings.values.min_piece || !p.shape) continue;
-    const std::int64_t c = along_of(box_of(*p.shape).least, room.way);
+    const std::int64_t c = along_of(lay_box_of(*p.shape).least, room.way);
     out.push_back(sat_sub(c, mod(sat_sub(sat_sub(c, room.pattern_origin.v), p.offset.v), repeat)));
   }
   return out;
@@ -139,7 +141,7 @@ std::vector<geom::Shape> carpet(const plan::RoomShape& room) {
 Draft draft_room_with(const std::vector<geom::Shape>& floor, job::Axis way, Length shift,
                       Length usable, Length least) {
   const std::int64_t w = std::max<std::int64_t>(usable.v, 1);
-  const geom::Box box = box_of(floor);
+  const geom::Box box = lay_box_of(floor);
   const std::int64_t lo = across_of(box.least, way);
   const std::int64_t hi = across_of(box.greatest, way);
   const std::int64_t l = mod(shift.v, w);
@@ -191,7 +193,7 @@ Pattern pattern_of(const Draft& draft, job::Axis way, const GridStart& grid,
   std::vector<geom::Box> boxes;
   boxes.reserve(draft.strips.size());
   for (const geom::Shape& strip : draft.strips) {
-    boxes.push_back(box_of(strip));
+    boxes.push_back(lay_box_of(strip));
     const std::int64_t c = across_of(boxes.back().least, way);
     const auto band = std::find_if(draft.bands.begin(), draft.bands.end(),
                                    [c](const auto& b) { return b.first.v <= c && c < b.second.v; });
@@ -233,7 +235,7 @@ std::pair<Length, std::size_t> least_roll(const std::vector<geom::Shape>& floor,
   };
   std::vector<Strip> strips;
   for (std::size_t i = 0; i < d.strips.size(); ++i) {
-    const geom::Box b = box_of(d.strips[i]);
+    const geom::Box b = lay_box_of(d.strips[i]);
     const std::int64_t a = along_of(b.least, way);
     strips.push_back({Length{a}, Length{sat_sub(along_of(b.greatest, way), a)},
                       i < pattern.shifts.size() ? pattern.shifts[i] : Length{},
@@ -301,7 +303,7 @@ RoomLay lay_room(const plan::RoomShape& room, std::pair<std::size_t, std::size_t
   }
 
   const Length u = settings.usable();
-  const geom::Box box = box_of(floor);
+  const geom::Box box = lay_box_of(floor);
   const std::int64_t span = r.way == job::Axis::x ? sat_sub(box.greatest.y, box.least.y)
                                                   : sat_sub(box.greatest.x, box.least.x);
   const std::int64_t rest = span > u.v ? mod(span, u.v) : 0;

@@ -10,7 +10,7 @@ namespace {
 using job::Axis;
 
 // A rectangle room from (x0, y0) to (x1, y1).
-plan::RoomShape room_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+plan::RoomShape lay_room_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   plan::RoomShape r;
   r.id = "Den";
   r.name = "Den";
@@ -18,12 +18,12 @@ plan::RoomShape room_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
   return r;
 }
 
-geom::Shape rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+geom::Shape lay_rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
 // A 12 ft roll with a 3 inch trim: usable 2256.
-Settings roll12() {
+Settings lay_roll12() {
   Settings s;
   s.width = Length{2304};
   return s;
@@ -46,7 +46,7 @@ std::optional<job::Layout> with_entry(job::RoomLayout entry) {
 }
 
 TEST(LayRoom, ThirtyFootRoomOnATwelveFootRollPutsTheNarrowStripLowOnlyWhenItMayShift) {
-  const plan::RoomShape room = room_box(0, 0, 2400, 5760);
+  const plan::RoomShape room = lay_room_box(0, 0, 2400, 5760);
   struct Case {
     const char* what;
     bool may_shift;
@@ -71,7 +71,7 @@ TEST(LayRoom, ThirtyFootRoomOnATwelveFootRollPutsTheNarrowStripLowOnlyWhenItMayS
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const RoomLay r =
-        lay_room(room, {0, 0}, 1, roll12(), c.layout, GridStart{}, Axis::x, c.may_shift);
+        lay_room(room, {0, 0}, 1, lay_roll12(), c.layout, GridStart{}, Axis::x, c.may_shift);
     EXPECT_EQ(r.way, Axis::x);
     EXPECT_EQ(r.why, Why::Best);
     EXPECT_EQ(widths(r), c.widths);
@@ -84,8 +84,8 @@ TEST(LayRoom, ThirtyFootRoomOnATwelveFootRollPutsTheNarrowStripLowOnlyWhenItMayS
 TEST(DraftRoomWith, NarrowFirstBandJoinsOnlyWhereTheFloorIsNoWiderThanTheRoll) {
   // A floor in two parts across (a gap from 1000 to 1200), so that the first two bands hold
   // nothing wider than the roll; and one plain rectangle, which does.
-  const std::vector<geom::Shape> apart{rect(0, 0, 500, 1000), rect(0, 1200, 500, 5000)};
-  const std::vector<geom::Shape> whole{rect(0, 0, 500, 5000)};
+  const std::vector<geom::Shape> apart{lay_rect(0, 0, 500, 1000), lay_rect(0, 1200, 500, 5000)};
+  const std::vector<geom::Shape> whole{lay_rect(0, 0, 500, 5000)};
   struct Case {
     const char* what;
     const std::vector<geom::Shape>* floor;
@@ -112,8 +112,8 @@ TEST(DraftRoomWith, NarrowFirstBandJoinsOnlyWhereTheFloorIsNoWiderThanTheRoll) {
     EXPECT_EQ(got, c.bands);
   }
   // The last band joins the one before it the same way.
-  const Draft last = draft_room_with({rect(0, 0, 500, 3800), rect(0, 4000, 500, 4544)}, Axis::x,
-                                     Length{0}, Length{2256}, Length{48 * 20});
+  const Draft last = draft_room_with({lay_rect(0, 0, 500, 3800), lay_rect(0, 4000, 500, 4544)},
+                                     Axis::x, Length{0}, Length{2256}, Length{48 * 20});
   ASSERT_EQ(last.bands.size(), 2u);
   EXPECT_EQ(last.bands.back(), (std::pair{Length{2256}, Length{4544}}));
 }
@@ -136,7 +136,7 @@ TEST(DraftRoom, AFloorNeedingTooManyBandsIsNotDrafted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Draft d = draft_room_with({rect(0, 0, 1000, c.across)}, Axis::x, Length{c.shift},
+    const Draft d = draft_room_with({lay_rect(0, 0, 1000, c.across)}, Axis::x, Length{c.shift},
                                     Length{w}, Length{48});
     EXPECT_EQ(d.bands.size(), c.bands);
     EXPECT_EQ(d.refused, c.bands == 0);
@@ -146,14 +146,14 @@ TEST(DraftRoom, AFloorNeedingTooManyBandsIsNotDrafted) {
     }
   }
   // Laid, such a room runs the way it can be drafted: along its length, in one strip.
-  const RoomLay r = lay_room(room_box(0, 0, 1920, std::int64_t{1} << 39), {0, 0}, 1, roll12(),
-                             std::nullopt, {}, std::nullopt, false);
+  const RoomLay r = lay_room(lay_room_box(0, 0, 1920, std::int64_t{1} << 39), {0, 0}, 1,
+                             lay_roll12(), std::nullopt, {}, std::nullopt, false);
   EXPECT_EQ(r.way, Axis::y);
   EXPECT_EQ(r.strips.size(), 1u);
 }
 
 TEST(LayRoom, NoseHeldAndAskedWays) {
-  plan::RoomShape room = room_box(0, 0, 2000, 1000);
+  plan::RoomShape room = lay_room_box(0, 0, 2000, 1000);
   job::RoomLayout lay_x = job::RoomLayout::make("Den");
   lay_x.lay = Axis::x;
   job::RoomLayout lay_y = job::RoomLayout::make("Den");
@@ -180,7 +180,7 @@ TEST(LayRoom, NoseHeldAndAskedWays) {
     SCOPED_TRACE(c.what);
     room.noses.clear();
     if (c.nose) room.noses = {{{500, 0}, {500, 0}}, {{0, 0}, {700, 300}}, {{0, 0}, {900, 0}}};
-    const RoomLay r = lay_room(room, {0, 0}, 1, roll12(), c.layout, GridStart{}, c.asked, true);
+    const RoomLay r = lay_room(room, {0, 0}, 1, lay_roll12(), c.layout, GridStart{}, c.asked, true);
     EXPECT_EQ(r.way, c.way);
     EXPECT_EQ(r.best, c.best);
     EXPECT_EQ(r.why, c.why);
@@ -189,14 +189,14 @@ TEST(LayRoom, NoseHeldAndAskedWays) {
 
 TEST(LayRoom, EqualRollsTieToX) {
   const RoomLay square =
-      lay_room(room_box(0, 0, 1000, 1000), {0, 0}, 1, roll12(), {}, GridStart{}, {}, true);
+      lay_room(lay_room_box(0, 0, 1000, 1000), {0, 0}, 1, lay_roll12(), {}, GridStart{}, {}, true);
   EXPECT_EQ(square.way, Axis::x);
-  EXPECT_EQ(least_roll({rect(0, 0, 1000, 1000)}, roll12(), GridStart{}, Axis::x),
-            least_roll({rect(0, 0, 1000, 1000)}, roll12(), GridStart{}, Axis::y));
+  EXPECT_EQ(least_roll({lay_rect(0, 0, 1000, 1000)}, lay_roll12(), GridStart{}, Axis::x),
+            least_roll({lay_rect(0, 0, 1000, 1000)}, lay_roll12(), GridStart{}, Axis::y));
 }
 
 TEST(LayRoom, OneDoorwayCheckPerOpeningAtTheFirstSeamThroughIt) {
-  plan::RoomShape room = room_box(0, 0, 3000, 5000);
+  plan::RoomShape room = lay_room_box(0, 0, 3000, 5000);
   plan::OpeningShape wide;  // on the left wall, across both seams (y 2256 and 4512)
   wide.ends = std::pair{plan::View{0, 2000}, plan::View{0, 4700}};
   wide.inward = {1024, 0};
@@ -204,7 +204,7 @@ TEST(LayRoom, OneDoorwayCheckPerOpeningAtTheFirstSeamThroughIt) {
   plan::OpeningShape clear = wide;  // on the same wall, between the seams
   clear.ends = std::pair{plan::View{0, 2400}, plan::View{0, 3000}};
   room.openings = {wide, clear};
-  const RoomLay r = lay_room(room, {0, 0}, 1, roll12(), {}, GridStart{}, Axis::x, false);
+  const RoomLay r = lay_room(room, {0, 0}, 1, lay_roll12(), {}, GridStart{}, Axis::x, false);
   ASSERT_EQ(r.seams.size(), 2u);
   // The carpet runs into the doorway by its depth, so the seams start there.
   EXPECT_EQ(r.seams[0].a.x, -64);
@@ -232,8 +232,8 @@ TEST(Tab, MadeOnlyFromADoorwayLineWithDepth) {
 }
 
 TEST(LayRoom, HalfDropShiftsEveryOtherBand) {
-  const plan::RoomShape room = room_box(0, 0, 2000, 4 * 2256);
-  Settings s = roll12();
+  const plan::RoomShape room = lay_room_box(0, 0, 2000, 4 * 2256);
+  Settings s = lay_roll12();
   s.repeat = Length{432};  // 27 inches
   for (const bool half : {true, false}) {
     s.half_drop = half;
@@ -265,13 +265,13 @@ std::int64_t cost(const RoomLay& r, const Settings& s) {
 }
 
 TEST(LeastCutKept, MovesTheOriginToCutLeastAndKeepsTheFillsButts) {
-  Settings s = roll12();
+  Settings s = lay_roll12();
   s.repeat = Length{432};
   // Two bands, the second a fill whose butts the job holds; the origin at the group's zero,
   // 100 before the room, so every piece takes an allowance.
   job::RoomLayout held = job::RoomLayout::make("Den");
   held.fills = {job::FillEdit{2, 2, {"10'0"}}};
-  const plan::RoomShape room = room_box(100, 0, 4400, 3000);
+  const plan::RoomShape room = lay_room_box(100, 0, 4400, 3000);
   const GridStart grid{plan::View{0, 0}, false, false};
   RoomLay r = lay_room(room, {0, 0}, 1, s, with_entry(held), grid, Axis::x, false);
   ASSERT_EQ(r.fills.size(), 1u);
@@ -291,10 +291,11 @@ TEST(LeastCutKept, MovesTheOriginToCutLeastAndKeepsTheFillsButts) {
 
 TEST(LayRoom, AFloorBeyondTheBooleansRangeLaysNothingAndEndsAtOnce) {
   const std::int64_t far = std::int64_t{1} << 62;
-  for (const plan::RoomShape& room : {room_box(0, 0, far, far), room_box(-far, 0, 3000, 3000)}) {
+  for (const plan::RoomShape& room :
+       {lay_room_box(0, 0, far, far), lay_room_box(-far, 0, 3000, 3000)}) {
     EXPECT_TRUE(carpet(room).empty());
     for (const std::optional<Axis> way : {std::optional<Axis>{}, std::optional{Axis::y}}) {
-      const RoomLay r = lay_room(room, {0, 0}, 1, roll12(), {}, GridStart{}, way, true);
+      const RoomLay r = lay_room(room, {0, 0}, 1, lay_roll12(), {}, GridStart{}, way, true);
       EXPECT_TRUE(r.strips.empty());
       EXPECT_TRUE(r.pieces.empty());
     }
@@ -302,7 +303,7 @@ TEST(LayRoom, AFloorBeyondTheBooleansRangeLaysNothingAndEndsAtOnce) {
 }
 
 TEST(Carpet, CoversTheClosetsAndTheirDoorwaysLessTheHoles) {
-  plan::RoomShape room = room_box(0, 0, 1000, 1000);
+  plan::RoomShape room = lay_room_box(0, 0, 1000, 1000);
   room.holes = {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
   room.closets = {{{1000, 0}, {1400, 0}, {1400, 400}, {1000, 400}}};
   room.connectors = {{{900, 400}, {1100, 400}, {1100, 500}, {900, 500}}};
@@ -314,14 +315,14 @@ TEST(Carpet, CoversTheClosetsAndTheirDoorwaysLessTheHoles) {
 }
 
 TEST(LayRoom, LeavesItsInputsAlone) {
-  plan::RoomShape room = room_box(0, 0, 3000, 5000);
+  plan::RoomShape room = lay_room_box(0, 0, 3000, 5000);
   room.noses = {{{0, 0}, {0, 300}}};
   job::RoomLayout entry = job::RoomLayout::make("Den");
   entry.fills = {job::FillEdit{3, 2, {"bad"}}};
   const std::optional<job::Layout> layout = with_entry(entry);
   const plan::RoomShape room_before = room;
   const std::optional<job::Layout> layout_before = layout;
-  const Settings s = roll12();
+  const Settings s = lay_roll12();
   const RoomLay r = lay_room(room, {2, 3}, 4, s, layout, GridStart{}, {}, true);
   EXPECT_EQ(room, room_before);
   EXPECT_EQ(layout, layout_before);

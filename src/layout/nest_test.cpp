@@ -22,7 +22,7 @@ Cut plain(std::int64_t width, std::int64_t length, bool apart = false) {
 }
 
 // A cut 400 wide and 500 long whose outline leaves a notch free: x 200 to 400, y 300 to 500.
-Cut notched() {
+Cut notched_cut() {
   Cut cut = plain(400, 500);
   cut.outline =
       geom::Shape::simple({{0, 0}, {400, 0}, {400, 300}, {200, 300}, {200, 500}, {0, 500}});
@@ -66,7 +66,8 @@ TEST_F(Nesting, BesideGrowsTheDropAndLeavesTheGapAcross) {
 
 TEST_F(Nesting, BesideInAnyDropComesBeforeNesting) {
   // The small cut could nest into drop 1's notch, but fits beside the cut of drop 2.
-  const std::vector<Bin> out = bins({notched(), plain(300, 450), plain(96, 160)}, roll(400), false);
+  const std::vector<Bin> out =
+      bins({notched_cut(), plain(300, 450), plain(96, 160)}, roll(400), false);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].cuts, (std::vector<std::size_t>{0}));
   EXPECT_EQ(out[1].cuts, (std::vector<std::size_t>{1, 2}));
@@ -75,8 +76,9 @@ TEST_F(Nesting, BesideInAnyDropComesBeforeNesting) {
 }
 
 TEST_F(Nesting, ApartCutsStandAloneButMayNestIntoOtherDrops) {
-  const std::vector<Bin> out = bins(
-      {notched(), plain(100, 480, true), plain(160, 160, true), plain(100, 100)}, roll(400), false);
+  const std::vector<Bin> out =
+      bins({notched_cut(), plain(100, 480, true), plain(160, 160, true), plain(100, 100)},
+           roll(400), false);
   ASSERT_GE(out.size(), 2u);
   // The long apart cut finds no spot in drop 1 and opens drop 2, which nothing joins.
   EXPECT_TRUE(out[1].apart);
@@ -120,7 +122,7 @@ TEST_F(Nesting, GapsFollowTheSettings) {
 TEST_F(Nesting, FreeLengthsPerDropLongestFirstWithoutRepeats) {
   // Two notched drops hold the same 192 (whole inches: the notch starts at y 304 on the grid);
   // an apart drop and a drop shorter than a step give nothing.
-  const std::vector<Cut> cuts{notched(), notched(), plain(400, 600, true), plain(400, 10)};
+  const std::vector<Cut> cuts{notched_cut(), notched_cut(), plain(400, 600, true), plain(400, 10)};
   struct Case {
     std::int64_t width, step;
     std::vector<Length> lengths;

@@ -21,7 +21,7 @@ using plan::exact::sat_add;
 // The one list each roll question is written into, so that a repeat allocates nothing.
 thread_local std::vector<std::int64_t> roll_key;
 
-bool is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
+bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 
 // Within the range where widths, gaps and the usable width add up without saturating.
 bool small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
@@ -133,7 +133,7 @@ namespace packing {
 std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share) {
   std::vector<Try> tries{{false, false}, {false, true}};
   if (!rooms.empty() && share && settings.values.flight_share &&
-      std::any_of(rooms.begin(), rooms.end(), is_stairs)) {
+      std::any_of(rooms.begin(), rooms.end(), pack_is_stairs)) {
     tries.push_back({true, false});
     tries.push_back({true, true});
   }
@@ -176,12 +176,12 @@ Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
     const RoomLay& room = rooms[r];
     const Piece& piece = room.pieces[p];
     nest::Cut& cut = items.cuts.emplace_back();
-    if (piece.shape && !is_stairs(room)) {
+    if (piece.shape && !pack_is_stairs(room)) {
       cut.outline = on_roll(*piece.shape, room.way, Length{0}, piece.offset);
     }
     cut.length = piece.cut;
     cut.width = piece.width;
-    cut.apart = !share && is_stairs(room);
+    cut.apart = !share && pack_is_stairs(room);
     if (cut.width < usable) items.narrow.push_back(cut.length);
   }
   return items;
@@ -208,7 +208,7 @@ Question question_of(const std::vector<RoomLay>& rooms, const Settings& settings
   q.sizes.reserve(q.keys.size());
   for (const auto& [r, p] : q.keys) {
     q.sizes.push_back({rooms[r].pieces[p].cut, rooms[r].pieces[p].width});
-    q.stairs.push_back(is_stairs(rooms[r]));
+    q.stairs.push_back(pack_is_stairs(rooms[r]));
   }
   if (nest) {
     // The nest's cuts differ between tries only in their apart flags.
@@ -310,8 +310,9 @@ Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
     for (const Piece& piece : room.pieces) {
-      key.insert(key.end(), {static_cast<std::int64_t>(r), room.way == job::Axis::x ? 1 : 0,
-                             is_stairs(room) ? 1 : 0, piece.cut.v, piece.offset.v, piece.width.v});
+      key.insert(key.end(),
+                 {static_cast<std::int64_t>(r), room.way == job::Axis::x ? 1 : 0,
+                  pack_is_stairs(room) ? 1 : 0, piece.cut.v, piece.offset.v, piece.width.v});
       if (!piece.shape) {
         key.push_back(-1);
         continue;

@@ -9,7 +9,9 @@
 #include "layout/memo.hpp"
 #include "layout/packing.hpp"
 
-namespace layout {
+// A namespace of its own: the fixture Packing would hide layout::Packing from the test files
+// compiled after this one in the same batch.
+namespace layout::pack_tests {
 namespace {
 
 // A roll whose usable width is `usable` (no trims), gaps of `gap` when given, cuts rounded up to
@@ -305,4 +307,4 @@ TEST(FirstFitSlots, FindTheSlotAPlainScanFinds) {
 }
 
 }  // namespace
-}  // namespace layout
+}  // namespace layout::pack_tests

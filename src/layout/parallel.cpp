@@ -26,6 +26,8 @@ struct Call {
   void (*work)(void*, std::size_t) = nullptr;
   void* context = nullptr;
   std::atomic<std::size_t> next{0};
+  // The caller's shared memo of drafted splits, which its workers use too.
+  DraftShare* drafts = nullptr;
 
   void loop() {
     for (;;) {
@@ -39,7 +41,9 @@ struct Call {
 
 void* worker(void* arg) {
   Call& call = *static_cast<Call*>(arg);
+  use_drafts_share(call.drafts);
   call.loop();
+  use_drafts_share(nullptr);
   // The thread's memo tables die with it; emptying them first keeps the rule that a worker
   // leaves nothing memoised behind, whatever the thread library does with its storage.
   forget_call();
@@ -82,6 +86,7 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
   call.items = items;
   call.work = work;
   call.context = context;
+  call.drafts = drafts_share();
   std::vector<pthread_t> workers;
   workers.reserve(threads - 1);
   const bool refuse = posed_refuse.load(std::memory_order_relaxed);

@@ -10,7 +10,7 @@ namespace layout {
 namespace {
 
 // A try with that roll length and that many seam lines in one room.
-Try try_of(std::int64_t roll, std::size_t seams) {
+Try pick_try(std::int64_t roll, std::size_t seams) {
   Try t;
   t.first.roll_length = Length{roll};
   RoomLay room;
@@ -26,7 +26,7 @@ struct Tried {
 
 std::vector<Try> tries_of(std::initializer_list<Tried> list) {
   std::vector<Try> tries;
-  for (const Tried t : list) tries.push_back(try_of(t.roll, t.seams));
+  for (const Tried t : list) tries.push_back(pick_try(t.roll, t.seams));
   return tries;
 }
 

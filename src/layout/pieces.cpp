@@ -31,7 +31,9 @@ geom::Shape rectangle(job::Axis way, std::int64_t a, std::int64_t b, std::int64_
   return geom::Shape::simple({{lo, a}, {hi, a}, {hi, b}, {lo, b}});
 }
 
-geom::Box box_of(const geom::Shape& shape) { return geom::bounds({shape}).value_or(geom::Box{}); }
+geom::Box pieces_box_of(const geom::Shape& shape) {
+  return geom::bounds({shape}).value_or(geom::Box{});
+}
 
 // The parts of `shape` inside `clip` that have area, stably sorted by the key of their box.
 template <typename Key>
@@ -44,7 +46,7 @@ std::vector<geom::Shape> parts_within(const std::vector<geom::Shape>& shapes,
     if (part.twice_area() > 0) parts.push_back(std::move(part));
   }
   std::stable_sort(parts.begin(), parts.end(), [&](const geom::Shape& l, const geom::Shape& r) {
-    return key(box_of(l)) < key(box_of(r));
+    return key(pieces_box_of(l)) < key(pieces_box_of(r));
   });
   return parts;
 }
@@ -72,7 +74,7 @@ std::vector<geom::Shape> strip_pieces(const std::vector<geom::Shape>& floor, job
 
 Piece piece_of(const geom::Shape& shape, std::string name, job::Axis way, const Settings& settings,
                Length origin, Length shift) {
-  const geom::Box box = box_of(shape);
+  const geom::Box box = pieces_box_of(shape);
   const std::int64_t start = along_of(box.least, way);
   Piece piece;
   piece.name = std::move(name);
@@ -119,7 +121,7 @@ void build_pieces(RoomLay& room, const Settings& settings) {
     const auto fill = std::find_if(room.fills.begin(), room.fills.end(), [k](const Fill& f) {
       return f.strip == k && f.pieces >= 2 && !f.butts.empty();
     });
-    const geom::Box box = box_of(strip);
+    const geom::Box box = pieces_box_of(strip);
     const Length w{sat_sub(across_of(box.greatest, way), across_of(box.least, way))};
     auto named = [&](std::size_t n) { return fmt::format("{}.{}", room.number, n); };
 

@@ -10,12 +10,13 @@ namespace {
 using job::Axis;
 
 // The box from (a0, c0) to (a1, c1) in (along, across), laid for the way.
-geom::Shape box(Axis way, std::int64_t a0, std::int64_t c0, std::int64_t a1, std::int64_t c1) {
+geom::Shape piece_box(Axis way, std::int64_t a0, std::int64_t c0, std::int64_t a1,
+                      std::int64_t c1) {
   if (way == Axis::x) return geom::Shape::simple({{a0, c0}, {a1, c0}, {a1, c1}, {a0, c1}});
   return geom::Shape::simple({{c0, a0}, {c1, a0}, {c1, a1}, {c0, a1}});
 }
 
-Settings plain(std::int64_t min_piece = 48) {
+Settings plain_settings(std::int64_t min_piece = 48) {
   Settings s;
   s.width = Length{2304};
   s.values.min_piece = Length{min_piece};
@@ -58,9 +59,9 @@ TEST(PieceOf, PatternAllowanceAndCutLength) {
   };
   for (const Axis way : {Axis::x, Axis::y}) {
     for (const Case& c : cases) {
-      Settings s = plain();
+      Settings s = plain_settings();
       s.repeat = Length{c.repeat};
-      const Piece p = piece_of(box(way, c.start, 0, c.start + 1600, 960), "2.1", way, s,
+      const Piece p = piece_of(piece_box(way, c.start, 0, c.start + 1600, 960), "2.1", way, s,
                                Length{c.origin}, Length{c.shift});
       EXPECT_EQ(p.length, Length{1600}) << c.what;
       EXPECT_EQ(p.width, Length{960}) << c.what;
@@ -88,7 +89,7 @@ RoomLay four_strips(Axis way, std::int64_t second_width = 2256, bool fill = true
   std::int64_t c = 0;
   for (int k = 0; k < 4; ++k) {
     const std::int64_t w = k == 1 ? second_width : 2256;
-    room.strips.push_back(box(way, 0, c, 3000, c + w));
+    room.strips.push_back(piece_box(way, 0, c, 3000, c + w));
     c += w;
   }
   if (fill) {
@@ -105,7 +106,7 @@ RoomLay four_strips(Axis way, std::int64_t second_width = 2256, bool fill = true
 TEST(BuildPieces, FillSplitsNumberOnAcrossTheRoomWithButts) {
   for (const Axis way : {Axis::x, Axis::y}) {
     RoomLay room = four_strips(way);
-    build_pieces(room, plain());
+    build_pieces(room, plain_settings());
     EXPECT_EQ(names(room), (std::vector<std::string>{"3.1", "3.2", "3.5", "3.6", "3.3", "3.4"}));
     EXPECT_EQ(room.pieces[1].length, Length{1000});  // from the strip's start to the first butt
     EXPECT_EQ(room.pieces[2].length, Length{1000});
@@ -127,7 +128,7 @@ TEST(BuildPieces, ButtsOnlyWhereBothSidesShareAnEdge) {
   room.fills[1].start = Length{500};
   room.fills[1].butts = {Length{1000}};
   room.fills[1].pieces = 2;
-  build_pieces(room, plain());
+  build_pieces(room, plain_settings());
   EXPECT_EQ(room.butts, (std::vector<Butt>{{{1500, 2256}, {1500, 3000}, 1, 0}}));
   EXPECT_EQ(names(room), (std::vector<std::string>{"3.1", "3.2", "3.5", "3.3", "3.4"}));
 }
@@ -149,12 +150,13 @@ TEST(BuildPieces, SliversStrictlyUnderMinPiece) {
   };
   for (const Case& c : cases) {
     RoomLay room = four_strips(Axis::x, c.second_width, c.fill);
-    build_pieces(room, plain());
+    build_pieces(room, plain_settings());
     std::vector<std::string> texts;
     for (const Check& check : room.checks) {
       EXPECT_EQ(check.kind, CheckKind::Sliver);
       // Pinned to the label of the strip as a whole, split or not.
-      EXPECT_EQ(check.at, piece_of(room.strips[1], "", Axis::x, plain(), {}, {}).label) << c.what;
+      EXPECT_EQ(check.at, piece_of(room.strips[1], "", Axis::x, plain_settings(), {}, {}).label)
+          << c.what;
       texts.push_back(check.text);
     }
     EXPECT_EQ(texts, c.texts) << c.what;
@@ -166,7 +168,7 @@ TEST(BuildPieces, NarrowPartOfAWideStripIsASliver) {
   RoomLay room = four_strips(Axis::x);
   room.strips[1] = geom::Shape::simple(
       {{0, 2256}, {3000, 2256}, {3000, 2296}, {2000, 2296}, {2000, 4512}, {0, 4512}});
-  build_pieces(room, plain());
+  build_pieces(room, plain_settings());
   ASSERT_EQ(room.checks.size(), 1u);
   EXPECT_EQ(room.checks[0].text, "3.6 is a sliver: under 3\" wide");
 }
@@ -176,18 +178,18 @@ TEST(BuildPieces, RebuildKeepsOtherChecksAfterNewSlivers) {
   const Check doorway{plan::View{5, 5}, "A seam runs through the doorway", CheckKind::Doorway};
   room.checks = {Check{std::nullopt, "3.9 is a sliver: under 3\" wide", CheckKind::Sliver},
                  doorway};
-  build_pieces(room, plain());
+  build_pieces(room, plain_settings());
   ASSERT_EQ(room.checks.size(), 2u);
   EXPECT_EQ(room.checks[0].text, "3.2 is a sliver: under 3\" wide");
   EXPECT_EQ(room.checks[1], doorway);
-  build_pieces(room, plain());
+  build_pieces(room, plain_settings());
   EXPECT_EQ(room.checks.size(), 2u);
 }
 
 TEST(BuildPieces, MissingPatternShiftsCountAsZero) {
   RoomLay room = four_strips(Axis::x, 2256, false);
   room.pattern_shifts = {Length{100}};
-  Settings s = plain();
+  Settings s = plain_settings();
   s.repeat = Length{432};
   build_pieces(room, s);
   EXPECT_EQ(room.pieces[0].offset, Length{332});  // (0 - 0 - 100) mod 432
@@ -197,12 +199,12 @@ TEST(BuildPieces, MissingPatternShiftsCountAsZero) {
 
 TEST(BuildPieces, FarCoordinatesSaturateAndBooleansOutOfRangeCutNothing) {
   constexpr std::int64_t far = std::int64_t{1} << 62;
-  const geom::Shape huge = box(Axis::x, -far, 0, far, 2256);
+  const geom::Shape huge = piece_box(Axis::x, -far, 0, far, 2256);
   EXPECT_TRUE(
       strip_pieces({huge}, Axis::x, Length{0}, Length{2256}, {-far, 0}, {far, 2256}).empty());
   RoomLay room = four_strips(Axis::x, 2256, false);
   room.strips[0] = huge;
-  build_pieces(room, plain());
+  build_pieces(room, plain_settings());
   ASSERT_EQ(room.pieces.size(), 4u);
   EXPECT_EQ(room.pieces[0].length, Length{std::numeric_limits<std::int64_t>::max()});
   EXPECT_EQ(room.pieces[0].cut, Length{std::numeric_limits<std::int64_t>::max() / 48 * 48});

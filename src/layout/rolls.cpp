@@ -64,7 +64,7 @@ namespace {
 
 using plan::exact::i128;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t rolls_most = std::numeric_limits<std::int64_t>::max();
 // One square yard in 1/256 square inch, and half of it for rounding.
 constexpr i128 square_yard = 331'776;
 constexpr i128 half_yard = 165'888;
@@ -75,10 +75,10 @@ std::int64_t hundredths(const Layout& layout) {
   i128 scaled = 0;
   if (__builtin_mul_overflow(area, i128{100}, &scaled) ||
       __builtin_add_overflow(scaled, half_yard, &scaled)) {
-    return area < 0 ? std::numeric_limits<std::int64_t>::min() : most;
+    return area < 0 ? std::numeric_limits<std::int64_t>::min() : rolls_most;
   }
   const i128 h = scaled / square_yard;
-  if (h > most) return most;
+  if (h > rolls_most) return rolls_most;
   if (h < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(h);
 }

@@ -14,7 +14,7 @@ namespace {
 
 using job::Axis;
 
-plan::RoomShape box(std::string id, std::int64_t x0, std::int64_t w, std::int64_t h) {
+plan::RoomShape roll_box(std::string id, std::int64_t x0, std::int64_t w, std::int64_t h) {
   plan::RoomShape r;
   r.id = id;
   r.name = std::move(id);
@@ -26,7 +26,7 @@ plan::Plan plan_of(const std::vector<std::string>& ids) {
   plan::Plan p;
   plan::Group& g = p.groups.emplace_back();
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    g.rooms.push_back(box(ids[i], 4000 * static_cast<std::int64_t>(i), 1920 + 96 * i, 2688));
+    g.rooms.push_back(roll_box(ids[i], 4000 * static_cast<std::int64_t>(i), 1920 + 96 * i, 2688));
   }
   return p;
 }
@@ -159,7 +159,7 @@ TEST(Rolls, CarpetsUsedAreTheRollProductsSomeRoomTakes) {
 
 TEST(Rolls, KeysListRoomsThenFlightsNotListedYet) {
   plan::Plan plan = plan_of({"R1", "Stairs"});
-  plan.groups.emplace_back().rooms.push_back(box("R1", 0, 100, 100));
+  plan.groups.emplace_back().rooms.push_back(roll_box("R1", 0, 100, 100));
   std::vector<solve::SolvedFlight> flights(3);
   flights[0].id = "Stairs";
   flights[1].id = "Back";
@@ -281,7 +281,7 @@ TEST(LayOutThreads, TheSameQuestionAgainIsRebuiltFromTheCacheWithoutSearching) {
     plan::Plan plan;
     plan::Group& g = plan.groups.emplace_back();
     for (int i = 0; i < n; ++i)
-      g.rooms.push_back(box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
+      g.rooms.push_back(roll_box(std::string(1, 'A' + i), 3000 * i, 768, 1344));
     return plan;
   };
   job::Layout held;

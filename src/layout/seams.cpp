@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <unordered_set>
 #include <utility>
@@ -125,7 +128,7 @@ bool near(plan::View p, plan::View q, u128 r2) {
 
 // Whether the segment from a to b passes within the radius of p: the end nearer p when p lies
 // off either end, else the line through them.
-bool within(plan::View p, plan::View a, plan::View b, u128 r2) {
+bool seams_within(plan::View p, plan::View a, plan::View b, u128 r2) {
   using plan::exact::compare;
   using plan::exact::product;
   const i128 dx = i128{b.x} - a.x;
@@ -226,13 +229,15 @@ std::vector<Splits> split_candidates(const FlightLay& flight) {
   return made;
 }
 
-namespace {
+// Named, not file-local: the share across threads (memo.hpp) holds these.
+namespace split_memo {
 
 // What `draft_splits` reads of a room: its way, whether it is a flight, its number, its flight
-// and pieces.
+// and pieces. Of the reason for its way only whether it is a stair flight's counts: the held run
+// and the freed runs of a search finish the same layouts with the freed room's reason differing.
 struct Read {
   job::Axis way = job::Axis::x;
-  Why why = Why::Best;
+  bool stairs = false;
   std::size_t number = 0;
   std::optional<FlightLay> flight;
   std::vector<Piece> pieces;
@@ -260,10 +265,40 @@ struct Drafted {
   std::vector<Written> after;
 };
 
-// A few layouts per thread, the oldest replaced.
-constexpr std::size_t most_drafted = 32;
-thread_local std::vector<Drafted> DRAFTED;
-thread_local std::size_t drafted_next = 0;
+}  // namespace split_memo
+
+namespace {
+
+using split_memo::Drafted;
+using split_memo::Read;
+using split_memo::Written;
+
+// Layouts and what they settled on, the oldest replaced once `most` are held.
+struct DraftTable {
+  std::size_t most = 0;
+  std::vector<Drafted> rows;
+  std::size_t next = 0;
+
+  const Drafted* find(std::uint64_t hash, const Settings& settings, bool nest, bool share,
+                      const std::vector<RoomLay>& rooms) const;
+  void add(Drafted d) {
+    if (rows.size() < most) {
+      rows.push_back(std::move(d));
+    } else {
+      rows[next] = std::move(d);
+      next = (next + 1) % most;
+    }
+  }
+  void clear() {
+    rows.clear();
+    next = 0;
+  }
+};
+
+// A few layouts per thread. A shared memo holds more: the search's runs together finish some 55
+// different layouts of the whole-house sample beside a long flight.
+thread_local DraftTable DRAFTED{32, {}, 0};
+constexpr std::size_t most_shared = 96;
 
 bool weighs(const RoomLay& room) { return room.flight && !room.flight->held && laid(*room.flight); }
 
@@ -291,55 +326,141 @@ bool same(const std::vector<Read>& read, const std::vector<RoomLay>& rooms) {
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const Read& a = read[r];
     const RoomLay& b = rooms[r];
-    if (a.way != b.way || a.why != b.why || a.number != b.number || a.flight != b.flight ||
-        a.pieces != b.pieces) {
+    if (a.way != b.way || a.stairs != (b.why == Why::Stairs) || a.number != b.number ||
+        a.flight != b.flight || a.pieces != b.pieces) {
       return false;
     }
   }
   return true;
 }
 
+bool answers(const Drafted& d, std::uint64_t hash, const Settings& settings, bool nest, bool share,
+             const std::vector<RoomLay>& rooms) {
+  return d.hash == hash && d.nest == nest && d.share == share && d.settings == settings &&
+         same(d.before, rooms);
+}
+
+const Drafted* DraftTable::find(std::uint64_t hash, const Settings& settings, bool nest, bool share,
+                                const std::vector<RoomLay>& rooms) const {
+  for (const Drafted& d : rows) {
+    if (answers(d, hash, settings, nest, share, rooms)) return &d;
+  }
+  return nullptr;
+}
+
+void give(const Drafted& d, std::vector<RoomLay>& rooms) {
+  for (const Written& w : d.after) {
+    RoomLay& room = rooms[w.room];
+    room.flight->splits = w.splits;
+    room.pieces = w.pieces;
+    room.seams = w.seams;
+  }
+}
+
 void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
 
 }  // namespace
 
-void forget_drafted() {
-  DRAFTED.clear();
-  drafted_next = 0;
+// The search's runs reach the same layouts at about the same time, so a layout is entered before
+// it is weighed and a thread that finds it unweighed waits for the thread weighing it rather than
+// weighing it again. Weighing happens outside the lock; an entry's key is set before it is
+// entered, and its answer is read only once `ready` is set under the lock. Entries are held by
+// pointer, so one replaced while weighed or waited for lives on with its weigher and waiters.
+struct DraftShare {
+  struct Entry {
+    split_memo::Drafted drafted;
+    bool ready = false;
+  };
+  std::mutex lock;
+  std::condition_variable weighed;
+  std::vector<std::shared_ptr<Entry>> rows;
+  std::size_t next = 0;
+
+  std::shared_ptr<Entry> find(std::uint64_t hash, const Settings& settings, bool nest, bool share,
+                              const std::vector<RoomLay>& rooms) const {
+    for (const std::shared_ptr<Entry>& e : rows) {
+      if (answers(e->drafted, hash, settings, nest, share, rooms)) return e;
+    }
+    return nullptr;
+  }
+  void add(std::shared_ptr<Entry> e) {
+    if (rows.size() < most_shared) {
+      rows.push_back(std::move(e));
+    } else {
+      rows[next] = std::move(e);
+      next = (next + 1) % most_shared;
+    }
+  }
+};
+
+namespace {
+thread_local DraftShare* SHARE = nullptr;
+}  // namespace
+
+DraftShare* drafts_share() { return SHARE; }
+void use_drafts_share(DraftShare* share) { SHARE = share; }
+
+SharedDrafts::SharedDrafts() {
+  if (SHARE != nullptr) return;
+  made_ = new DraftShare;
+  SHARE = made_;
 }
+
+SharedDrafts::~SharedDrafts() {
+  if (made_ == nullptr) return;
+  SHARE = nullptr;
+  delete made_;
+}
+
+void forget_drafted() { DRAFTED.clear(); }
 
 void draft_splits(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
   if (std::none_of(rooms.begin(), rooms.end(), weighs)) return;
   const std::uint64_t hash = drafted_hash(rooms, nest, share);
-  for (const Drafted& d : DRAFTED) {
-    if (d.hash == hash && d.nest == nest && d.share == share && d.settings == settings &&
-        same(d.before, rooms)) {
-      for (const Written& w : d.after) {
-        RoomLay& room = rooms[w.room];
-        room.flight->splits = w.splits;
-        room.pieces = w.pieces;
-        room.seams = w.seams;
+  auto read = [&] {
+    std::vector<Read> before;
+    before.reserve(rooms.size());
+    for (const RoomLay& room : rooms) {
+      before.push_back({room.way, room.why == Why::Stairs, room.number, room.flight, room.pieces});
+    }
+    return before;
+  };
+  auto written = [&] {
+    std::vector<Written> after;
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+      if (weighs(rooms[r])) {
+        after.push_back({r, rooms[r].flight->splits, rooms[r].pieces, rooms[r].seams});
       }
+    }
+    return after;
+  };
+  DraftShare* const shared = SHARE;
+  if (shared == nullptr) {
+    if (const Drafted* d = DRAFTED.find(hash, settings, nest, share, rooms)) {
+      give(*d, rooms);
       return;
     }
+    std::vector<Read> before = read();
+    draft_each(rooms, settings, nest, share);
+    DRAFTED.add({hash, settings, nest, share, std::move(before), written()});
+    return;
   }
-  Drafted d{hash, settings, nest, share, {}, {}};
-  d.before.reserve(rooms.size());
-  for (const RoomLay& room : rooms) {
-    d.before.push_back({room.way, room.why, room.number, room.flight, room.pieces});
+  std::unique_lock held(shared->lock);
+  if (std::shared_ptr<DraftShare::Entry> e = shared->find(hash, settings, nest, share, rooms)) {
+    shared->weighed.wait(held, [&] { return e->ready; });
+    give(e->drafted, rooms);
+    return;
   }
+  auto e = std::make_shared<DraftShare::Entry>();
+  e->drafted = {hash, settings, nest, share, read(), {}};
+  shared->add(e);
+  held.unlock();
   draft_each(rooms, settings, nest, share);
-  for (std::size_t r = 0; r < rooms.size(); ++r) {
-    if (weighs(rooms[r])) {
-      d.after.push_back({r, rooms[r].flight->splits, rooms[r].pieces, rooms[r].seams});
-    }
-  }
-  if (DRAFTED.size() < most_drafted) {
-    DRAFTED.push_back(std::move(d));
-  } else {
-    DRAFTED[drafted_next] = std::move(d);
-    drafted_next = (drafted_next + 1) % most_drafted;
-  }
+  e->drafted.after = written();
+  held.lock();
+  e->ready = true;
+  held.unlock();
+  shared->weighed.notify_all();
 }
 
 namespace {
@@ -400,7 +521,7 @@ void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest
         assert(least == *roll && "the shortcut gives the packing's own roll");
       }
     }
-    apply(best);
+    // The room holds `best` already: it was applied last, before the lists or when it won.
   }
 }
 
@@ -413,13 +534,13 @@ std::optional<SeamHit> seam_at(const std::vector<RoomLay>& rooms, std::int64_t x
   const u128 r2 = r * r;
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     for (const Butt& butt : rooms[i].butts) {
-      if (within(p, butt.a, butt.b, r2)) return ButtHit{i, butt.fill, butt.index};
+      if (seams_within(p, butt.a, butt.b, r2)) return ButtHit{i, butt.fill, butt.index};
     }
   }
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     if (rooms[i].why == Why::Stairs) continue;
     for (const Seam& seam : rooms[i].seams) {
-      if (within(p, seam.a, seam.b, r2)) return SeamLineHit{i};
+      if (seams_within(p, seam.a, seam.b, r2)) return SeamLineHit{i};
     }
   }
   return std::nullopt;

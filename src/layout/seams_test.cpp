@@ -9,6 +9,7 @@
 #include "layout/flights.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
+#include "layout/parallel.hpp"
 
 namespace layout {
 namespace {
@@ -126,7 +127,7 @@ RoomLay flight(Splits splits, std::uint32_t steps = 13, bool held = false,
   return room;
 }
 
-Settings roll12() {
+Settings seams_roll12() {
   Settings s;
   s.width = Length{2304};
   return s;
@@ -181,7 +182,7 @@ TEST(DraftSplits, KeepsTheFirstListThatPacksShortest) {
   for (const Case& c : cases) {
     forget_call();
     std::vector<RoomLay> rooms{flight(c.current)};
-    draft_splits(rooms, roll12(), false, c.share);
+    draft_splits(rooms, seams_roll12(), false, c.share);
     EXPECT_EQ(rooms[0].flight->splits, c.chosen) << c.what;
     RoomLay rebuilt = flight(c.chosen);
     EXPECT_EQ(rooms[0].pieces, rebuilt.pieces) << c.what;
@@ -193,7 +194,7 @@ TEST(DraftSplits, HeldOneStepAndOverlongFlightsStayAsTheyAre) {
   RoomLay held = flight({5, 9}, 13, true);
   RoomLay one = flight({}, 1);
   std::vector<RoomLay> rooms{held, one};
-  draft_splits(rooms, roll12(), false, true);
+  draft_splits(rooms, seams_roll12(), false, true);
   EXPECT_EQ(rooms[0], held);
   EXPECT_EQ(rooms[1], one);
   // A crafted flight far past what a job holds is never laid, so no split is tried: this ends at
@@ -202,7 +203,7 @@ TEST(DraftSplits, HeldOneStepAndOverlongFlightsStayAsTheyAre) {
     std::vector<RoomLay> big{flight({}, steps)};
     EXPECT_TRUE(big[0].pieces.empty());
     const RoomLay before = big[0];
-    draft_splits(big, roll12(), true, true);
+    draft_splits(big, seams_roll12(), true, true);
     EXPECT_EQ(big[0], before) << steps;
   }
 }
@@ -213,11 +214,12 @@ TEST(DraftSplits, EachFlightChoosesWithTheOthersAsTheyStand) {
   // though both split would need less.
   std::vector<RoomLay> rooms{flight({}), flight({})};
   rooms[1].number = 3;
-  draft_splits(rooms, roll12(), false, true);
+  draft_splits(rooms, seams_roll12(), false, true);
   EXPECT_EQ(rooms[0].flight->splits, Splits{});
   EXPECT_EQ(rooms[1].flight->splits, Splits{});
   std::vector<RoomLay> both{flight({4, 8}), flight({4, 8})};
-  EXPECT_LT(roll_of(both, roll12(), false, true).v, roll_of(rooms, roll12(), false, true).v);
+  EXPECT_LT(roll_of(both, seams_roll12(), false, true).v,
+            roll_of(rooms, seams_roll12(), false, true).v);
 }
 
 TEST(DraftSplits, ListsCuttingTheSameLengthsArePackedOnce) {
@@ -225,7 +227,7 @@ TEST(DraftSplits, ListsCuttingTheSameLengthsArePackedOnce) {
   // packing of these distinct outlines leaves its own entry in the roll memo.
   forget_call();
   std::vector<RoomLay> rooms{flight({}, 3, false, 0)};
-  draft_splits(rooms, roll12(), false, true);
+  draft_splits(rooms, seams_roll12(), false, true);
   EXPECT_EQ(ROLLS.size(), 3u);  // [], [1], [1, 2]
   forget_call();
 }
@@ -248,23 +250,23 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
     line.a.x += 100;
     line.b.x += 100;
   }
-  Settings wider = roll12();
+  Settings wider = seams_roll12();
   wider.width = Length{2400};
   std::vector<RoomLay> beside{flight({}), flight({})};
   beside[1].number = 3;
   const std::vector<Case> cases = {
-      {"the same again", {flight({})}, roll12(), true},
-      {"another number", renumbered, roll12(), true},
-      {"its step lines moved", moved, roll12(), true},
+      {"the same again", {flight({})}, seams_roll12(), true},
+      {"another number", renumbered, seams_roll12(), true},
+      {"its step lines moved", moved, seams_roll12(), true},
       {"another roll", {flight({})}, wider, true},
-      {"apart", {flight({})}, roll12(), false},
-      {"beside another flight", beside, roll12(), true},
+      {"apart", {flight({})}, seams_roll12(), false},
+      {"beside another flight", beside, seams_roll12(), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     forget_call();
     std::vector<RoomLay> first{flight({})};
-    draft_splits(first, roll12(), false, true);
+    draft_splits(first, seams_roll12(), false, true);
     ASSERT_EQ(first[0].flight->splits, (Splits{4, 8}));
     const std::size_t packed = ROLLS.size();
     std::vector<RoomLay> got = c.rooms;
@@ -274,7 +276,7 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
     std::vector<RoomLay> want = c.rooms;
     draft_splits(want, c.settings, false, c.share);
     EXPECT_EQ(got, want);
-    if (c.rooms == std::vector<RoomLay>{flight({})} && c.share && c.settings == roll12()) {
+    if (c.rooms == std::vector<RoomLay>{flight({})} && c.share && c.settings == seams_roll12()) {
       EXPECT_EQ(got, first);
       EXPECT_EQ(repacked, 0u);
     }
@@ -282,9 +284,8 @@ TEST(DraftSplits, ALayoutHandedInAgainIsGivenWhatWeighingItAfreshGives) {
   forget_call();
 }
 
-TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
-  // Flights of 2 to 24 steps, whole or split at first, beside a room piece that leaves a strip
-  // of roll free beside it, with and without nesting.
+// A room of one piece 1500 wide and 2000 long: beside a flight it leaves a strip of roll free.
+RoomLay seams_wide_room() {
   Piece wide;
   wide.shape = geom::Shape::simple({{0, 0}, {1500, 0}, {1500, 2000}, {0, 2000}});
   wide.length = Length{2000};
@@ -292,16 +293,71 @@ TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
   wide.cut = Length{2016};
   RoomLay room;
   room.pieces = {wide};
+  return room;
+}
+
+TEST(DraftSplits, ASharedMemoGivesEveryThreadWhatWeighingAfreshGives) {
+  // Four layouts, each drafted four times over on four threads sharing one memo, the threads
+  // taking them in whatever order their timing gives; every copy gets what it gets drafted alone
+  // with nothing remembered. A fifth differs from the fourth only in the reason for a room's way,
+  // which the weighing does not read, so the fourth's entry answers for it.
+  RoomLay room = seams_wide_room();
+  RoomLay held_room = room;
+  held_room.why = Why::Held;
+  std::vector<RoomLay> beside{flight({}), flight({})};
+  beside[1].number = 3;
+  const std::vector<std::vector<RoomLay>> layouts = {
+      {flight({})}, {flight({5, 9})}, beside, {room, flight({}, 20)}, {held_room, flight({}, 20)},
+  };
+  std::vector<std::vector<RoomLay>> fresh;
+  for (const std::vector<RoomLay>& rooms : layouts) {
+    forget_call();
+    fresh.push_back(rooms);
+    draft_splits(fresh.back(), seams_roll12(), true, true);
+  }
+  forget_call();
+  std::vector<std::size_t> items;
+  for (std::size_t round = 0; round < 4; ++round) {
+    for (std::size_t i = 0; i + 1 < layouts.size(); ++i) items.push_back(i);
+  }
+  {
+    const SharedDrafts share;
+    const auto got = in_parallel(items, 4, [&](std::size_t i) {
+      std::vector<RoomLay> rooms = layouts[i];
+      draft_splits(rooms, seams_roll12(), true, true);
+      return rooms;
+    });
+    for (std::size_t k = 0; k < items.size(); ++k) EXPECT_EQ(got[k], fresh[items[k]]) << k;
+    // The share outlives the workers and this thread's own memos: the fifth is answered here
+    // without packing.
+    forget_call();
+    std::vector<RoomLay> again = layouts[4];
+    draft_splits(again, seams_roll12(), true, true);
+    EXPECT_EQ(again, fresh[4]);
+    EXPECT_EQ(ROLLS.size(), 0u);
+  }
+  // Gone with its owner: the same layout is weighed again.
+  std::vector<RoomLay> again = layouts[4];
+  draft_splits(again, seams_roll12(), true, true);
+  EXPECT_EQ(again, fresh[4]);
+  EXPECT_GT(ROLLS.size(), 0u);
+  forget_call();
+}
+
+TEST(DraftSplits, NeverNeedsMoreRollAndLeavesAListThatHolds) {
+  // Flights of 2 to 24 steps, whole or split at first, beside a room piece that leaves a strip
+  // of roll free beside it, with and without nesting.
+  RoomLay room = seams_wide_room();
   for (std::uint32_t steps = 2; steps <= 24; ++steps) {
     for (const bool split : {false, true}) {
       for (const bool nest : {false, true}) {
         Splits start;
         if (split) start = steps >= 3 ? Splits{1, steps - 1} : Splits{1};
         std::vector<RoomLay> rooms{room, flight(start, steps)};
-        const Length before = roll_of(rooms, roll12(), nest, true);
-        draft_splits(rooms, roll12(), nest, true);
+        const Length before = roll_of(rooms, seams_roll12(), nest, true);
+        draft_splits(rooms, seams_roll12(), nest, true);
         const FlightLay& lay = *rooms[1].flight;
-        EXPECT_LE(roll_of(rooms, roll12(), nest, true).v, before.v) << steps;
+        EXPECT_LE(roll_of(rooms, seams_roll12(), nest, true).v, before.v) << steps;
         EXPECT_TRUE(job::split_holds(lay.splits, steps)) << steps;
         EXPECT_EQ(rooms[1].pieces, flight(lay.splits, steps).pieces) << steps;
       }

@@ -50,7 +50,7 @@ std::vector<job::Axis> start_ways(const Start& start) {
   return ways;
 }
 
-job::Axis turned(job::Axis a) { return a == job::Axis::x ? job::Axis::y : job::Axis::x; }
+job::Axis search_turned(job::Axis a) { return a == job::Axis::x ? job::Axis::y : job::Axis::x; }
 
 struct Search {
   const Start& start;
@@ -97,7 +97,7 @@ struct Search {
     for (std::size_t i = 0; i < count; ++i) {
       Way way{from, std::vector<bool>(start.rooms.size(), false)};
       for (std::size_t p = 0; p < from.size(); ++p) {
-        if ((i >> p) & 1U) way.ways[p] = turned(way.ways[p]);
+        if ((i >> p) & 1U) way.ways[p] = search_turned(way.ways[p]);
       }
       if (main) {
         if (std::optional<Rooms> more = expand(way)) h.push_back(std::move(*more));
@@ -148,7 +148,7 @@ struct Search {
       bool changed = false;
       for (std::size_t i = 0; i < start.frees.size(); ++i) {
         std::vector<job::Axis> next = current;
-        next[i] = turned(next[i]);
+        next[i] = search_turned(next[i]);
         auto [c, r] = evaluate(next, rooms, start.frees[i].index);
         if (c.v < cost.v) {
           current = std::move(next);

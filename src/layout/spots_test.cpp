@@ -10,21 +10,21 @@ namespace {
 
 using units::Length;
 
-geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+geom::Shape spot_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
-Cut plain(std::int64_t width, std::int64_t length) {
+Cut spot_cut(std::int64_t width, std::int64_t length) {
   return Cut{std::nullopt, Length{length}, Length{width}, false};
 }
 
-Spot at(std::int64_t x, std::int64_t y) { return {Length{x}, Length{y}}; }
+Spot spot_at(std::int64_t x, std::int64_t y) { return {Length{x}, Length{y}}; }
 
 // A drop whose first cut lies at [0, 0].
 Bin opened(const Cut& first) {
   Bin bin;
   bin.length = first.length;
-  bin.put(0, first, at(0, 0), false);
+  bin.put(0, first, spot_at(0, 0), false);
   return bin;
 }
 
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SpotFinder, PutRecordsTheOutlineBesideAndTheRectangleWhenNested) {
   // An L-shaped first cut takes its outline only; a nested cut takes its whole rectangle.
-  Cut ell = plain(200, 300);
+  Cut ell = spot_cut(200, 300);
   ell.outline =
       geom::Shape::simple({{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 300}, {0, 300}});
   Bin bin = opened(ell);
@@ -45,10 +45,10 @@ TEST_F(SpotFinder, PutRecordsTheOutlineBesideAndTheRectangleWhenNested) {
   EXPECT_EQ(bin.twice_area, 2 * (200 * 100 + 100 * 200));
 
   bin.refused.push_back({Length{1}, Length{1}});
-  bin.put(1, ell, at(100, 100), true);
-  EXPECT_EQ(bin.taken[1].shape, box(100, 100, 300, 400));
-  EXPECT_EQ(bin.taken[1].least, at(100, 100));
-  EXPECT_EQ(bin.taken[1].greatest, at(300, 400));
+  bin.put(1, ell, spot_at(100, 100), true);
+  EXPECT_EQ(bin.taken[1].shape, spot_box(100, 100, 300, 400));
+  EXPECT_EQ(bin.taken[1].least, spot_at(100, 100));
+  EXPECT_EQ(bin.taken[1].greatest, spot_at(300, 400));
   EXPECT_TRUE(bin.refused.empty());
   // Nesting leaves the drop's length and width as they were.
   EXPECT_EQ(bin.length, Length{300});
@@ -61,19 +61,20 @@ TEST_F(SpotFinder, PutRecordsTheOutlineBesideAndTheRectangleWhenNested) {
 }
 
 TEST_F(SpotFinder, ClearAgainstStraightAndSlopedEdges) {
-  Cut wedge = plain(160, 160);
+  Cut wedge = spot_cut(160, 160);
   wedge.outline = geom::Shape::simple({{0, 0}, {160, 0}, {0, 160}});  // the slope x + y = 160
   const Bin bin = opened(wedge);
   struct Case {
     Spot low, high;
     bool clear;
   } cases[] = {
-      {at(160, 0), at(200, 50), true},     // beside it, touching the corner
-      {at(80, 80), at(160, 160), true},    // its corner on the slope: touching only
-      {at(79, 80), at(160, 160), false},   // one sixteenth over the slope
-      {at(10, 10), at(20, 20), false},     // wholly inside: no edge through it, centre inside
-      {at(-20, 10), at(10, 20), false},    // across the straight side
-      {at(100, 100), at(100, 200), true},  // empty
+      {spot_at(160, 0), spot_at(200, 50), true},    // beside it, touching the corner
+      {spot_at(80, 80), spot_at(160, 160), true},   // its corner on the slope: touching only
+      {spot_at(79, 80), spot_at(160, 160), false},  // one sixteenth over the slope
+      {spot_at(10, 10), spot_at(20, 20),
+       false},  // wholly inside: no edge through it, centre inside
+      {spot_at(-20, 10), spot_at(10, 20), false},    // across the straight side
+      {spot_at(100, 100), spot_at(100, 200), true},  // empty
   };
   for (const Case& c : cases) {
     EXPECT_EQ(bin.clear(c.low, c.high), c.clear)
@@ -93,73 +94,74 @@ TEST_F(SpotFinder, InsideUsesEvenOddSoHolesAreOutside) {
 TEST_F(SpotFinder, PlainCarpetSpotsLieOnWholeInches) {
   // Usable 200, a taken rectangle from x 0 to 100 the drop's whole length, no gaps: a cut 92 wide
   // could sit at x 100 but its candidates are 0 and 96, and both overlap.
-  const Bin bin = opened(plain(100, 400));
+  const Bin bin = opened(spot_cut(100, 400));
   struct Case {
     std::int64_t width;
     std::optional<Spot> spot;
-  } cases[] = {{92, std::nullopt}, {80, at(112, 0)}, {96, std::nullopt}, {208, std::nullopt}};
+  } cases[] = {{92, std::nullopt}, {80, spot_at(112, 0)}, {96, std::nullopt}, {208, std::nullopt}};
   for (const Case& c : cases) {
-    EXPECT_EQ(spot_known(bin, plain(c.width, 200), Length{200}, {}, Length{0}), c.spot) << c.width;
+    EXPECT_EQ(spot_known(bin, spot_cut(c.width, 200), Length{200}, {}, Length{0}), c.spot)
+        << c.width;
   }
 }
 
 TEST_F(SpotFinder, PatternedCarpetNestsAtWholeRepeats) {
   // A first cut whose outline leaves the far half of its rectangle free from y 100 on.
-  Cut stepped = plain(400, 640);
+  Cut stepped = spot_cut(400, 640);
   stepped.outline =
       geom::Shape::simple({{0, 0}, {400, 0}, {400, 100}, {200, 100}, {200, 640}, {0, 640}});
   const Bin bin = opened(stepped);
-  EXPECT_EQ(spot_known(bin, plain(160, 200), Length{400}, {}, Length{0}), at(208, 112));
+  EXPECT_EQ(spot_known(bin, spot_cut(160, 200), Length{400}, {}, Length{0}), spot_at(208, 112));
   // Along the drop only 0 and whole repeats are tried (up to 440, the room left along).
-  EXPECT_EQ(spot_known(bin, plain(160, 200), Length{400}, {}, Length{216}), at(208, 216));
-  EXPECT_EQ(spot_known(bin, plain(160, 200), Length{400}, {}, Length{432}), at(208, 432));
-  EXPECT_EQ(spot_known(bin, plain(160, 200), Length{400}, {}, Length{448}), std::nullopt);
+  EXPECT_EQ(spot_known(bin, spot_cut(160, 200), Length{400}, {}, Length{216}), spot_at(208, 216));
+  EXPECT_EQ(spot_known(bin, spot_cut(160, 200), Length{400}, {}, Length{432}), spot_at(208, 432));
+  EXPECT_EQ(spot_known(bin, spot_cut(160, 200), Length{400}, {}, Length{448}), std::nullopt);
 }
 
 TEST_F(SpotFinder, GapsMayTouchTakenEdgesButNotCrossThem) {
   // Two taken rectangles 160 apart across; a cut 128 wide with a gap of 16 just fits between.
   // The drop's start is no obstacle, so the gap along doesn't push it down.
-  Bin bin = opened(plain(96, 480));
-  bin.put(1, plain(96, 480), at(256, 0), false);
+  Bin bin = opened(spot_cut(96, 480));
+  bin.put(1, spot_cut(96, 480), spot_at(256, 0), false);
   const Gaps gaps{Length{16}, Length{16}};
-  EXPECT_EQ(spot_known(bin, plain(128, 160), Length{400}, gaps, Length{0}), at(112, 0));
-  EXPECT_EQ(spot_known(bin, plain(144, 160), Length{400}, gaps, Length{0}), std::nullopt);
-  EXPECT_EQ(spot_known(bin, plain(144, 160), Length{400}, {}, Length{0}), at(96, 0));
+  EXPECT_EQ(spot_known(bin, spot_cut(128, 160), Length{400}, gaps, Length{0}), spot_at(112, 0));
+  EXPECT_EQ(spot_known(bin, spot_cut(144, 160), Length{400}, gaps, Length{0}), std::nullopt);
+  EXPECT_EQ(spot_known(bin, spot_cut(144, 160), Length{400}, {}, Length{0}), spot_at(96, 0));
 }
 
 TEST_F(SpotFinder, NestsIntoAHole) {
-  Cut frame = plain(320, 320);
+  Cut frame = spot_cut(320, 320);
   frame.outline = geom::Shape::with_holes({{0, 0}, {320, 0}, {320, 320}, {0, 320}},
                                           {{{64, 64}, {256, 64}, {256, 256}, {64, 256}}});
   const Bin bin = opened(frame);
-  EXPECT_EQ(spot_known(bin, plain(160, 160), Length{320}, {}, Length{0}), at(64, 64));
-  EXPECT_EQ(spot_known(bin, plain(208, 160), Length{320}, {}, Length{0}), std::nullopt);
+  EXPECT_EQ(spot_known(bin, spot_cut(160, 160), Length{320}, {}, Length{0}), spot_at(64, 64));
+  EXPECT_EQ(spot_known(bin, spot_cut(208, 160), Length{320}, {}, Length{0}), std::nullopt);
 }
 
 TEST_F(SpotFinder, EmptyCutsGoAtTheDropStart) {
-  const Bin bin = opened(plain(400, 400));
-  EXPECT_EQ(spot_known(bin, plain(0, 100), Length{400}, {}, Length{0}), at(0, 0));
-  EXPECT_EQ(spot_known(bin, plain(100, 0), Length{400}, {}, Length{0}), at(0, 0));
+  const Bin bin = opened(spot_cut(400, 400));
+  EXPECT_EQ(spot_known(bin, spot_cut(0, 100), Length{400}, {}, Length{0}), spot_at(0, 0));
+  EXPECT_EQ(spot_known(bin, spot_cut(100, 0), Length{400}, {}, Length{0}), spot_at(0, 0));
   // With a gap across, the rectangle is no longer empty, and the full drop has no spot for it.
-  EXPECT_EQ(spot_known(bin, plain(0, 100), Length{400}, {Length{16}, Length{0}}, Length{0}),
+  EXPECT_EQ(spot_known(bin, spot_cut(0, 100), Length{400}, {Length{16}, Length{0}}, Length{0}),
             std::nullopt);
 }
 
 TEST_F(SpotFinder, AnswersAreRememberedAndStayTheSameAfterForget) {
-  const Bin bin = opened(plain(100, 400));
-  const auto yes = spot_known(bin, plain(80, 200), Length{200}, {}, Length{0});
-  const auto no = spot_known(bin, plain(92, 200), Length{200}, {}, Length{0});
+  const Bin bin = opened(spot_cut(100, 400));
+  const auto yes = spot_known(bin, spot_cut(80, 200), Length{200}, {}, Length{0});
+  const auto no = spot_known(bin, spot_cut(92, 200), Length{200}, {}, Length{0});
   EXPECT_EQ(SPOTS.size(), 2u);
-  EXPECT_EQ(spot_known(bin, plain(80, 200), Length{200}, {}, Length{0}), yes);
-  EXPECT_EQ(spot_known(bin, plain(92, 200), Length{200}, {}, Length{0}), no);
+  EXPECT_EQ(spot_known(bin, spot_cut(80, 200), Length{200}, {}, Length{0}), yes);
+  EXPECT_EQ(spot_known(bin, spot_cut(92, 200), Length{200}, {}, Length{0}), no);
   EXPECT_EQ(SPOTS.size(), 2u);
   // A remembered answer is served as stored: plant a false one to see the lookup answer.
-  SPOTS[KEY] = at(16, 16);
-  EXPECT_EQ(spot_known(bin, plain(92, 200), Length{200}, {}, Length{0}), at(16, 16));
+  SPOTS[KEY] = spot_at(16, 16);
+  EXPECT_EQ(spot_known(bin, spot_cut(92, 200), Length{200}, {}, Length{0}), spot_at(16, 16));
   forget();
   EXPECT_TRUE(SPOTS.empty());
-  EXPECT_EQ(spot_known(bin, plain(80, 200), Length{200}, {}, Length{0}), yes);
-  EXPECT_EQ(spot_known(bin, plain(92, 200), Length{200}, {}, Length{0}), no);
+  EXPECT_EQ(spot_known(bin, spot_cut(80, 200), Length{200}, {}, Length{0}), yes);
+  EXPECT_EQ(spot_known(bin, spot_cut(92, 200), Length{200}, {}, Length{0}), no);
 }
 
 // The sweep must find exactly what testing every candidate pair with `Bin::clear` finds.
@@ -177,7 +179,7 @@ TEST_F(SpotFinder, SweepAgreesWithTestingEveryCandidate) {
     for (int s = 0; s < shapes; ++s) {
       const std::int64_t x = pick(0, usable), y = pick(0, bin.length.v);
       const std::int64_t w = pick(8, 600), h = pick(8, 600);
-      Cut cut = plain(w, h);
+      Cut cut = spot_cut(w, h);
       switch (pick(0, 2)) {
       case 0: cut.outline = geom::Shape::simple({{0, 0}, {w, 0}, {0, h}}); break;
       case 1:
@@ -185,18 +187,18 @@ TEST_F(SpotFinder, SweepAgreesWithTestingEveryCandidate) {
         break;
       default: break;
       }
-      bin.put(static_cast<std::size_t>(s), cut, at(x, y), pick(0, 1) == 1);
+      bin.put(static_cast<std::size_t>(s), cut, spot_at(x, y), pick(0, 1) == 1);
     }
-    const Cut cut = plain(pick(4, 60) * 8, pick(4, 60) * 8);
+    const Cut cut = spot_cut(pick(4, 60) * 8, pick(4, 60) * 8);
     const Gaps gaps{Length{pick(0, 2) * 8}, Length{pick(0, 2) * 8}};
     const Length repeat{pick(0, 3) == 0 ? pick(10, 40) * 8 : 0};
     const auto c = inner::candidates(bin, cut, Length{usable}, gaps, repeat);
     std::optional<Spot> expected;
     for (const std::int64_t y : c.ys) {
       for (const std::int64_t x : c.xs) {
-        if (bin.clear(at(x - gaps.across.v, y - gaps.along.v),
-                      at(x + cut.width.v + gaps.across.v, y + cut.length.v + gaps.along.v))) {
-          expected = at(x, y);
+        if (bin.clear(spot_at(x - gaps.across.v, y - gaps.along.v),
+                      spot_at(x + cut.width.v + gaps.across.v, y + cut.length.v + gaps.along.v))) {
+          expected = spot_at(x, y);
           break;
         }
       }

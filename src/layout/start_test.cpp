@@ -13,40 +13,41 @@ namespace {
 using testing::patterned;
 using testing::rect;
 
-constexpr std::int64_t inch = 16;
-constexpr std::int64_t foot = 12 * inch;
+constexpr std::int64_t start_inch = 16;
+constexpr std::int64_t start_foot = 12 * start_inch;
 
-solve::SolvedFlight solved(std::string id) {
+solve::SolvedFlight start_solved(std::string id) {
   solve::SolvedFlight f;
   f.id = std::move(id);
   f.steps = 13;
-  f.step = Length{21 * inch};
-  f.width = Length{36 * inch};
-  f.length = Length{13 * 21 * inch};
+  f.step = Length{21 * start_inch};
+  f.width = Length{36 * start_inch};
+  f.length = Length{13 * 21 * start_inch};
   return f;
 }
 
 // A flight drawn upright at (x, y) as a room of the plan; `drawn` makes it a drawn stair.
-plan::RoomShape stair(std::string id, std::int64_t x, std::int64_t y, bool drawn) {
-  plan::RoomShape r = rect(id, x, y, 36 * inch, 13 * 21 * inch);
+plan::RoomShape start_stair(std::string id, std::int64_t x, std::int64_t y, bool drawn) {
+  plan::RoomShape r = rect(id, x, y, 36 * start_inch, 13 * 21 * start_inch);
   plan::stairs::FlightShape f;
-  f.solved = solved(id);
+  f.solved = start_solved(id);
   f.vertical = true;
   for (std::int64_t k = 1; k < 13; ++k) {
-    f.lines.push_back({{x, y + k * 21 * inch}, {x + 36 * inch, y + k * 21 * inch}});
+    f.lines.push_back(
+        {{x, y + k * 21 * start_inch}, {x + 36 * start_inch, y + k * 21 * start_inch}});
   }
   r.flight = std::move(f);
   if (drawn) r.measured_by = "Drawn stairs";
   return r;
 }
 
-plan::Plan plan_of(std::vector<std::vector<plan::RoomShape>> groups) {
+plan::Plan start_plan(std::vector<std::vector<plan::RoomShape>> groups) {
   plan::Plan p;
   for (auto& rooms : groups) p.groups.emplace_back().rooms = std::move(rooms);
   return p;
 }
 
-job::Layout holding(std::string id, job::Axis way) {
+job::Layout start_holding(std::string id, job::Axis way) {
   job::Layout l;
   l.rooms.push_back(job::RoomLayout::make(id));
   l.rooms.back().lay = way;
@@ -60,26 +61,26 @@ Start prepared(const plan::Plan& plan, const std::optional<job::Layout>& layout,
 }
 
 // 20'0 x 15'0: wider across than the roll either way, so it seams whichever way it runs.
-plan::RoomShape big() { return rect("Den", 0, 0, 20 * foot, 15 * foot); }
+plan::RoomShape big() { return rect("Den", 0, 0, 20 * start_foot, 15 * start_foot); }
 
 // The same with a 10'0 x 7'0 corner cut out: moving its seams to line up with a far side changes
 // the pieces cut, either way.
-plan::RoomShape ell() {
+plan::RoomShape start_ell() {
   plan::RoomShape r = big();
   r.outline = {{0, 0},
-               {20 * foot, 0},
-               {20 * foot, 8 * foot},
-               {10 * foot, 8 * foot},
-               {10 * foot, 15 * foot},
-               {0, 15 * foot}};
+               {20 * start_foot, 0},
+               {20 * start_foot, 8 * start_foot},
+               {10 * start_foot, 8 * start_foot},
+               {10 * start_foot, 15 * start_foot},
+               {0, 15 * start_foot}};
   return r;
 }
 
 TEST(Prepare, OnlyTheProgramsOwnPickWithNothingHeldIsFree) {
-  const job::Axis pick = prepared(plan_of({{big()}}), std::nullopt).rooms[0].way;
+  const job::Axis pick = prepared(start_plan({{big()}}), std::nullopt).rooms[0].way;
   const job::Axis turned = pick == job::Axis::x ? job::Axis::y : job::Axis::x;
   plan::RoomShape marked = big();
-  marked.noses = {{{0, 10}, {20 * foot, 10}}};
+  marked.noses = {{{0, 10}, {20 * start_foot, 10}}};
   struct Case {
     const char* what;
     plan::RoomShape room;
@@ -89,12 +90,12 @@ TEST(Prepare, OnlyTheProgramsOwnPickWithNothingHeldIsFree) {
   };
   const Case cases[] = {
       {"nothing held", big(), std::nullopt, Why::Best, true},
-      {"held the way the program picks", big(), holding("Den", pick), Why::Best, false},
-      {"held the other way", big(), holding("Den", turned), Why::Held, false},
+      {"held the way the program picks", big(), start_holding("Den", pick), Why::Best, false},
+      {"held the other way", big(), start_holding("Den", turned), Why::Held, false},
       {"direction marks", marked, std::nullopt, Why::Nose, false},
   };
   for (const Case& c : cases) {
-    const Start start = prepared(plan_of({{c.room}}), c.layout);
+    const Start start = prepared(start_plan({{c.room}}), c.layout);
     ASSERT_EQ(start.rooms.size(), 1u) << c.what;
     EXPECT_EQ(start.rooms[0].why, c.why) << c.what;
     ASSERT_EQ(start.frees.size(), c.free ? 1u : 0u) << c.what;
@@ -110,14 +111,14 @@ TEST(Prepare, OnlyTheProgramsOwnPickWithNothingHeldIsFree) {
 
 TEST(Prepare, LaysRoomsThenSolvedFlightsThenDrawnStairs) {
   // On the plan the drawn stair comes first and the flight's stair room sits between the rooms.
-  const plan::Plan plan =
-      plan_of({{stair("Back stairs", 0, 0, true)},
-               {rect("Hall", 0, 0, 8 * foot, 10 * foot), stair("Front stairs", 0, 0, false),
-                rect("Den", 0, 0, 10 * foot, 10 * foot)}});
+  const plan::Plan plan = start_plan({{start_stair("Back stairs", 0, 0, true)},
+                                      {rect("Hall", 0, 0, 8 * start_foot, 10 * start_foot),
+                                       start_stair("Front stairs", 0, 0, false),
+                                       rect("Den", 0, 0, 10 * start_foot, 10 * start_foot)}});
   // A crafted flight of more steps than a job may hold gets its item but is never laid.
-  solve::SolvedFlight crafted = solved("Gone stairs");
+  solve::SolvedFlight crafted = start_solved("Gone stairs");
   crafted.steps = 500;
-  const Start start = prepared(plan, std::nullopt, {crafted, solved("Front stairs")});
+  const Start start = prepared(plan, std::nullopt, {crafted, start_solved("Front stairs")});
   std::vector<std::string> order;
   for (const RoomLay& r : start.rooms) order.push_back(r.room);
   const std::vector<std::string> want{"Hall", "Den", "Gone stairs", "Front stairs", "Back stairs"};
@@ -144,28 +145,29 @@ TEST(Prepare, LaysRoomsThenSolvedFlightsThenDrawnStairs) {
 
 TEST(Prepare, AJobOfStairsAloneLeavesNoGapUnlessTheRecordSetsOne) {
   ASSERT_TRUE(job::settings::Values{}.gap);
-  const plan::Plan stairs = plan_of({{stair("Stairs", 0, 0, true)}});
+  const plan::Plan stairs = start_plan({{start_stair("Stairs", 0, 0, true)}});
   const Start start = prepared(stairs, std::nullopt);
   EXPECT_TRUE(start.stairs_only);
   EXPECT_FALSE(start.settings.gap);
   job::Layout gap;
   gap.gap = true;
   EXPECT_TRUE(prepared(stairs, gap).settings.gap);
-  const Start mixed = prepared(plan_of({{stair("Stairs", 0, 0, true), big()}}), std::nullopt);
+  const Start mixed =
+      prepared(start_plan({{start_stair("Stairs", 0, 0, true), big()}}), std::nullopt);
   EXPECT_FALSE(mixed.stairs_only);
   EXPECT_TRUE(mixed.settings.gap);
-  EXPECT_FALSE(prepared(plan_of({}), std::nullopt).stairs_only);
+  EXPECT_FALSE(prepared(start_plan({}), std::nullopt).stairs_only);
 }
 
 TEST(Prepare, AVariantCuttingTheSamePiecesIsNoVariant) {
   // A plain rectangle's strips move, but it still cuts one full-width and one narrow piece.
-  const Start start = prepared(plan_of({{big()}}), std::nullopt);
+  const Start start = prepared(start_plan({{big()}}), std::nullopt);
   EXPECT_TRUE(start.aligned_lays[0].empty());
 }
 
 TEST(Prepare, EdgeAlignedVariantsOnlyWithTheShiftOwnPass) {
   // A lone room on patterned carpet has its own grid.
-  const plan::Plan plan = plan_of({{ell()}});
+  const plan::Plan plan = start_plan({{start_ell()}});
   const Start on = prepared(plan, patterned());
   EXPECT_TRUE(on.own_pattern);
   EXPECT_EQ(on.pattern_shift, std::vector<bool>{true});
@@ -202,7 +204,7 @@ TEST(Starts, ASecondSetUpOnlyWhenAnOwnGridsShiftChangesALay) {
       {"own grid, no shift pays", stepped(100, 3800), patterned(), false},
   };
   for (const Case& c : cases) {
-    const plan::Plan plan = plan_of({{c.room}});
+    const plan::Plan plan = start_plan({{c.room}});
     forget_call();
     const Starts got = starts(plan, {}, c.layout, job::settings::Values{});
     EXPECT_EQ(got.main, prepared(plan, c.layout)) << c.what;
@@ -216,11 +218,11 @@ TEST(Starts, ASecondSetUpOnlyWhenAnOwnGridsShiftChangesALay) {
 }
 
 TEST(OnItsOwn, MeasuresTheRoomAloneOnTheRoll) {
-  const Start start =
-      prepared(plan_of({{rect("Den", 0, 0, 10 * foot, 9 * foot), big()}}), std::nullopt);
+  const Start start = prepared(
+      start_plan({{rect("Den", 0, 0, 10 * start_foot, 9 * start_foot), big()}}), std::nullopt);
   const Rank small = on_its_own(start.rooms[0], start.settings);
   EXPECT_EQ(small.seams, 0u);
-  EXPECT_GE(small.roll.v, 9 * foot);
+  EXPECT_GE(small.roll.v, 9 * start_foot);
   const Rank wide = on_its_own(start.rooms[1], start.settings);
   EXPECT_EQ(wide.seams, start.rooms[1].seams.size() + start.rooms[1].butts.size());
   EXPECT_GT(wide.roll.v, small.roll.v);

@@ -13,7 +13,7 @@ namespace {
 
 using plan::exact::i128;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t totals_most = std::numeric_limits<std::int64_t>::max();
 constexpr i128 i128_most = static_cast<i128>(~static_cast<unsigned __int128>(0) >> 1);
 constexpr i128 i128_least = -i128_most - 1;
 
@@ -26,7 +26,7 @@ i128 sat_add128(i128 a, i128 b) {
 // The roll length times the full roll width; at most the largest 64-bit value.
 i128 roll_area(const Layout& layout) {
   const i128 area = i128{layout.roll_length.v} * layout.settings.width.v;
-  return area > most ? i128{most} : area;
+  return area > totals_most ? i128{totals_most} : area;
 }
 
 // Half a room piece's outline area toward zero, or a stair piece's width times length.
@@ -63,12 +63,12 @@ std::optional<std::string> Layout::waste_text() const {
 }
 
 std::string Layout::sy_text() const {
-  i128 h = most;
+  i128 h = totals_most;
   i128 scaled = 0;
   if (!__builtin_mul_overflow(roll_area(*this), i128{100}, &scaled)) {
     h = sat_add128(scaled, 165'888) / 331'776;
   }
-  if (h > most) h = most;
+  if (h > totals_most) h = totals_most;
   const bool negative = h < 0;
   const unsigned __int128 size = negative ? static_cast<unsigned __int128>(-h) : h;
   return fmt::format("{}{}.{:02} SY", negative ? "-" : "", static_cast<std::uint64_t>(size / 100),

@@ -19,7 +19,7 @@ Piece stair_piece(std::int64_t width, std::int64_t length) {
   return p;
 }
 
-Layout roll(std::int64_t width, std::int64_t length, std::vector<Piece> pieces = {}) {
+Layout totals_roll(std::int64_t width, std::int64_t length, std::vector<Piece> pieces = {}) {
   Layout l;
   l.settings.width = Length{width};
   l.roll_length = Length{length};
@@ -41,15 +41,15 @@ TEST(Totals, WasteTenthsRoundHalfAwayFromZero) {
       {0, "Waste 100.0%"},   {1998, "Waste 0.1%"},  {1997, "Waste 0.2%"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(roll(2000, 1, {stair_piece(c.covered, 1)}).waste_text(), c.text) << c.covered;
+    EXPECT_EQ(totals_roll(2000, 1, {stair_piece(c.covered, 1)}).waste_text(), c.text) << c.covered;
   }
 }
 
 TEST(Totals, NoWasteWithoutRollArea) {
-  EXPECT_EQ(roll(2304, 0).waste_text(), std::nullopt);
-  EXPECT_EQ(roll(2304, -5).waste_text(), std::nullopt);
+  EXPECT_EQ(totals_roll(2304, 0).waste_text(), std::nullopt);
+  EXPECT_EQ(totals_roll(2304, -5).waste_text(), std::nullopt);
   // A roll area past 64 bits is held at the largest value and still words a waste.
-  EXPECT_EQ(roll(most, most).waste_text(), "Waste 100.0%");
+  EXPECT_EQ(totals_roll(most, most).waste_text(), "Waste 100.0%");
 }
 
 TEST(Totals, SquareYardsHalfUpWithTwoDigits) {
@@ -59,8 +59,8 @@ TEST(Totals, SquareYardsHalfUpWithTwoDigits) {
       {18, "0.13 SY"},     // 12 ft by 1 1/8 in: 12.5 hundredths, half up
       {14, "0.10 SY"},    {0, "0.00 SY"},
   };
-  for (const auto& [length, text] : cases) EXPECT_EQ(roll(2304, length).sy_text(), text);
-  EXPECT_EQ(roll(most, most).sy_text(), "27799997699817.88 SY");  // held at the 64-bit area
+  for (const auto& [length, text] : cases) EXPECT_EQ(totals_roll(2304, length).sy_text(), text);
+  EXPECT_EQ(totals_roll(most, most).sy_text(), "27799997699817.88 SY");  // held at the 64-bit area
 }
 
 TEST(Totals, CoveredCountsOutlinesHalvedAndStairsByLength) {
@@ -69,10 +69,10 @@ TEST(Totals, CoveredCountsOutlinesHalvedAndStairsByLength) {
   Piece no_shape;
   no_shape.width = Length{100};
   no_shape.length = Length{100};
-  EXPECT_EQ(roll(1, 1).covered(), 0);
+  EXPECT_EQ(totals_roll(1, 1).covered(), 0);
   EXPECT_EQ(Layout{}.covered(), 0);
-  EXPECT_EQ(roll(1, 1, {triangle, no_shape, stair_piece(10, 20)}).covered(), 201);
-  EXPECT_EQ(roll(1, 1, {stair_piece(most, most)}).covered(), most);
+  EXPECT_EQ(totals_roll(1, 1, {triangle, no_shape, stair_piece(10, 20)}).covered(), 201);
+  EXPECT_EQ(totals_roll(1, 1, {stair_piece(most, most)}).covered(), most);
 }
 
 TEST(Totals, SeamsOfRoomsNotFlights) {

@@ -17,7 +17,7 @@ namespace {
 using job::Axis;
 using Splits = std::vector<std::uint32_t>;
 
-Settings roll12(std::uint16_t pay = 0, bool share = true, bool split = true) {
+Settings tries_roll12(std::uint16_t pay = 0, bool share = true, bool split = true) {
   Settings s;
   s.width = Length{2304};  // usable 2256
   s.seam_pay = pay;
@@ -27,8 +27,8 @@ Settings roll12(std::uint16_t pay = 0, bool share = true, bool split = true) {
 }
 
 // A wide room of one 2000 wide strip, and one of a full strip and a 200 wide fill, 5000 long.
-std::vector<RoomLay> two_rooms() {
-  const Settings s = roll12();
+std::vector<RoomLay> tries_two_rooms() {
+  const Settings s = tries_roll12();
   plan::RoomShape a;
   a.id = "A";
   a.outline = {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}};
@@ -41,7 +41,7 @@ std::vector<RoomLay> two_rooms() {
 
 // A 13-step flight 36" wide with a 7" top riser and 21" steps. Alone on a 12'0 roll with stairs
 // sharing drops, splitting it at [4, 8] saves roll; kept apart, no split does.
-RoomLay flight(Splits splits = {}) {
+RoomLay tries_flight(Splits splits = {}) {
   RoomLay room;
   room.why = Why::Stairs;
   room.number = 3;
@@ -64,8 +64,8 @@ RoomLay flight(Splits splits = {}) {
 }
 
 std::vector<RoomLay> with_flight() {
-  std::vector<RoomLay> rooms = two_rooms();
-  rooms.push_back(flight());
+  std::vector<RoomLay> rooms = tries_two_rooms();
+  rooms.push_back(tries_flight());
   return rooms;
 }
 
@@ -109,8 +109,8 @@ TEST(FullOn, TriesPerSeamPayStairsAndMainFlag) {
       {"no main flag", true, true, 0, false, {shared, plain, nested, shared, shared}, {}},
   };
   for (const Case& c : cases) {
-    const Tries tries =
-        full_on(c.stairs ? with_flight() : two_rooms(), roll12(c.pay, c.share), 0, c.main);
+    const Tries tries = full_on(c.stairs ? with_flight() : tries_two_rooms(),
+                                tries_roll12(c.pay, c.share), 0, c.main);
     EXPECT_EQ(packings(tries.main), c.main_list) << c.what;
     EXPECT_EQ(packings(tries.window), c.window_list) << c.what;
   }
@@ -118,8 +118,8 @@ TEST(FullOn, TriesPerSeamPayStairsAndMainFlag) {
 
 TEST(FullOn, SameListsWhateverTheThreads) {
   for (const bool stairs : {false, true}) {
-    const std::vector<RoomLay> rooms = stairs ? with_flight() : two_rooms();
-    const Settings s = roll12(50);
+    const std::vector<RoomLay> rooms = stairs ? with_flight() : tries_two_rooms();
+    const Settings s = tries_roll12(50);
     const Tries serial = full_and_window(rooms, s, true);
     EXPECT_EQ(full_on(rooms, s, 1, true), serial);
     for (const std::size_t threads : {0u, 2u, 8u}) {
@@ -132,10 +132,10 @@ TEST(FullOn, SameListsWhateverTheThreads) {
 }
 
 TEST(FullEach, PairsInListOrderWhateverTheThreads) {
-  const Settings s = roll12(50);
-  std::vector<RoomLay> turned = two_rooms();
+  const Settings s = tries_roll12(50);
+  std::vector<RoomLay> turned = tries_two_rooms();
   std::reverse(turned.begin(), turned.end());
-  const std::vector<std::vector<RoomLay>> lists{two_rooms(), with_flight(), turned};
+  const std::vector<std::vector<RoomLay>> lists{tries_two_rooms(), with_flight(), turned};
   const std::vector<Tries> expected{full_and_window(lists[0], s, true),
                                     full_and_window(lists[1], s, true),
                                     full_and_window(lists[2], s, true)};
@@ -155,7 +155,7 @@ TEST(FullEach, PairsInListOrderWhateverTheThreads) {
 TEST(WindowPackings, SharedOnlyWithStairsAndSharing) {
   const std::vector<Packing> nest_only{{true, false}};
   const std::vector<Packing> both{{true, false}, {true, true}};
-  EXPECT_EQ(window_packings(two_rooms(), true), nest_only);
+  EXPECT_EQ(window_packings(tries_two_rooms(), true), nest_only);
   EXPECT_EQ(window_packings(with_flight(), false), nest_only);
   EXPECT_EQ(window_packings(with_flight(), true), both);
 }
@@ -177,11 +177,11 @@ TEST(Finish, SplitsOnlyWhenPackingAllowsAndTheSettingIsOn) {
   };
   for (const Case& c : cases) {
     forget_call();
-    const Settings s = roll12(0, true, c.flight_split);
-    const Layout done = finish({flight()}, s, c.nest, c.share, 0, std::nullopt, c.splits);
+    const Settings s = tries_roll12(0, true, c.flight_split);
+    const Layout done = finish({tries_flight()}, s, c.nest, c.share, 0, std::nullopt, c.splits);
     EXPECT_EQ(done.rooms[0].flight->splits, c.chosen) << c.what;
     // The window finish splits whenever the packing and the setting allow.
-    const Layout window = finish_window({flight()}, s, c.nest, c.share);
+    const Layout window = finish_window({tries_flight()}, s, c.nest, c.share);
     const Splits window_chosen = c.share && c.flight_split ? Splits{4, 8} : Splits{};
     EXPECT_EQ(window.rooms[0].flight->splits, window_chosen) << c.what;
   }
@@ -190,7 +190,7 @@ TEST(Finish, SplitsOnlyWhenPackingAllowsAndTheSettingIsOn) {
 TEST(Packed, RollIsTheSumOfTheDropsAndNothingIsPlacedAgain) {
   std::vector<RoomLay> rooms = with_flight();
   rooms[1].fills[0].butts = {Length{1600}};
-  const Layout l = packed(rooms, roll12(), {true, true});
+  const Layout l = packed(rooms, tries_roll12(), {true, true});
   EXPECT_EQ(l.rooms, rooms);
   std::int64_t sum = 0;
   for (const Group& g : l.groups) sum += g.length.v;
@@ -201,7 +201,7 @@ TEST(Packed, RollIsTheSumOfTheDropsAndNothingIsPlacedAgain) {
 }
 
 TEST(OpenFills, FillsOfRoomsWithTwoStripsThatTheJobDoesNotHold) {
-  std::vector<RoomLay> rooms = two_rooms();
+  std::vector<RoomLay> rooms = tries_two_rooms();
   ASSERT_FALSE(rooms[0].fills.empty());  // one strip: never placed again here
   EXPECT_EQ(open_fills(rooms), (std::vector<FillAt>{{1, 0}}));
   rooms[1].fills[0].held = true;
@@ -241,8 +241,8 @@ TEST(Sweep, PassesOverAShrinkingRangeBothWays) {
 }
 
 TEST(FillWindow, SettledFillsTakeOnePassAndAnEmptyListNone) {
-  const Settings s = roll12();
-  std::vector<RoomLay> rooms = two_rooms();
+  const Settings s = tries_roll12();
+  std::vector<RoomLay> rooms = tries_two_rooms();
   rooms[1].fills[0].butts = {Length{160}};  // a butt no try keeps
   const std::vector<RoomLay> before = rooms;
   EXPECT_EQ(fill_window(rooms, {}, s, true, false), 0u);

@@ -16,11 +16,11 @@ namespace {
 
 using plan::View;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t across_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t across_least = std::numeric_limits<std::int64_t>::min();
 
-plan::RoomShape rect(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1) {
+plan::RoomShape across_rect(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                            std::int64_t y1) {
   plan::RoomShape room = plan::testing::rect(id, x0, y0, x1, y1);
   room.name = "Room " + id;
   room.less_doors = units::Length{5000};
@@ -29,7 +29,8 @@ plan::RoomShape rect(std::string id, std::int64_t x0, std::int64_t y0, std::int6
 }
 
 // A 3'0 door on a vertical wall at x, from y to y + 576.
-plan::OpeningShape door(std::int64_t x, std::int64_t y, std::pair<std::int64_t, std::int64_t> in) {
+plan::OpeningShape across_door(std::int64_t x, std::int64_t y,
+                               std::pair<std::int64_t, std::int64_t> in) {
   plan::OpeningShape o;
   o.ends = std::pair{View{x, y}, View{x, y + 576}};
   o.middle = View{x, y + 288};
@@ -39,7 +40,7 @@ plan::OpeningShape door(std::int64_t x, std::int64_t y, std::pair<std::int64_t, 
   return o;
 }
 
-std::vector<plan::Group> groups_of(std::vector<plan::RoomShape> rooms) {
+std::vector<plan::Group> across_groups_of(std::vector<plan::RoomShape> rooms) {
   std::vector<plan::Group> groups;
   for (auto& r : rooms) {
     groups.emplace_back();
@@ -49,13 +50,13 @@ std::vector<plan::Group> groups_of(std::vector<plan::RoomShape> rooms) {
 }
 
 TEST(RoomSides, OutlineThenClosetsRoomByRoomGroupByGroup) {
-  plan::RoomShape a = rect("A", 0, 0, 10, 10);
+  plan::RoomShape a = across_rect("A", 0, 0, 10, 10);
   a.closets = {{{10, 0}, {20, 0}, {20, 10}}};
-  plan::RoomShape b = rect("B", 30, 0, 40, 10);
-  auto groups = groups_of({a});
+  plan::RoomShape b = across_rect("B", 30, 0, 40, 10);
+  auto groups = across_groups_of({a});
   groups[0].rooms.push_back(b);
   groups.emplace_back();
-  groups.back().rooms.push_back(rect("C", 50, 0, 60, 10));
+  groups.back().rooms.push_back(across_rect("C", 50, 0, 60, 10));
   const auto sides = plan::room_sides(groups);
   ASSERT_EQ(sides.size(), 15u);
   EXPECT_EQ(sides[3], (plan::Side{{0, 0}, {0, 10}, {0, 0}}));
@@ -67,10 +68,11 @@ TEST(RoomSides, OutlineThenClosetsRoomByRoomGroupByGroup) {
 
 TEST(LineTests, ExactAtTheLimitsAndNoOverlapAtAPoint) {
   // Differences of 2^64 - 1 multiply past the signed 128-bit range.
-  EXPECT_TRUE(plan::on_line({least, least}, {most, most}, {0, 0}));
-  EXPECT_FALSE(plan::on_line({least, least}, {most, most}, {0, 1}));
-  EXPECT_FALSE(plan::on_line({least, least}, {most, most}, {most, most - 1}));
-  EXPECT_TRUE(plan::on_line({least, 5}, {most, 5}, {3, 5}));
+  EXPECT_TRUE(plan::on_line({across_least, across_least}, {across_most, across_most}, {0, 0}));
+  EXPECT_FALSE(plan::on_line({across_least, across_least}, {across_most, across_most}, {0, 1}));
+  EXPECT_FALSE(plan::on_line({across_least, across_least}, {across_most, across_most},
+                             {across_most, across_most - 1}));
+  EXPECT_TRUE(plan::on_line({across_least, 5}, {across_most, 5}, {3, 5}));
   EXPECT_TRUE(plan::on_line({7, 7}, {7, 7}, {-3, 12}));  // a side of no length
 
   const struct {
@@ -83,7 +85,7 @@ TEST(LineTests, ExactAtTheLimitsAndNoOverlapAtAPoint) {
       {{0, 0}, {0, 100}, {0, -50}, {0, 0}, false},
       {{0, 0}, {0, 100}, {0, -50}, {0, 500}, true},  // covering it
       {{0, 0}, {0, 0}, {0, -50}, {0, 50}, false},    // no length
-      {{0, least / 2}, {0, most / 2}, {0, 0}, {0, 1}, true},
+      {{0, across_least / 2}, {0, across_most / 2}, {0, 0}, {0, 1}, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plan::overlap_along(c.c, c.d, c.e, c.f), c.overlap)
@@ -189,13 +191,13 @@ TEST(MarkAcross, ADoorOnTheWallBetweenTwoRooms) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    plan::RoomShape a = rect("A", 0, 0, 1920, 1920);
-    a.openings.push_back(door(1920, 500, c.inward));
+    plan::RoomShape a = across_rect("A", 0, 0, 1920, 1920);
+    a.openings.push_back(across_door(1920, 500, c.inward));
     const std::int64_t bx = 1920 + c.gap;
-    plan::RoomShape b = rect("B", bx, 0, bx + 1920, 1920);
+    plan::RoomShape b = across_rect("B", bx, 0, bx + 1920, 1920);
     if (c.b_stairs) b.flight = plan::stairs::FlightShape{};
-    if (c.b_door) b.openings.push_back(door(bx, 500, {1024, 0}));
-    auto groups = groups_of({a, b});
+    if (c.b_door) b.openings.push_back(across_door(bx, 500, {1024, 0}));
+    auto groups = across_groups_of({a, b});
     plan::mark_across(groups, units::Length{c.wall});
 
     const auto& o = groups[0].rooms[0].openings[0];
@@ -216,9 +218,9 @@ TEST(MarkAcross, ADoorOnTheWallBetweenTwoRooms) {
 }
 
 TEST(MarkAcross, MovingApartGivesTheShareBack) {
-  plan::RoomShape a = rect("A", 0, 0, 1920, 1920);
-  a.openings.push_back(door(1920, 500, {-1024, 0}));
-  auto groups = groups_of({a, rect("B", 1984, 0, 3904, 1920)});
+  plan::RoomShape a = across_rect("A", 0, 0, 1920, 1920);
+  a.openings.push_back(across_door(1920, 500, {-1024, 0}));
+  auto groups = across_groups_of({a, across_rect("B", 1984, 0, 3904, 1920)});
   plan::mark_across(groups, units::Length{64});
   ASSERT_EQ(groups[1].rooms[0].less_doors.v, 5000 - 576);
 
@@ -246,13 +248,13 @@ TEST(MarkAcross, DepthThroughTheWallFromTheOpeningsOwnDepth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    plan::RoomShape a = rect("A", 0, 0, 1920, 1920);
-    a.openings.push_back(door(1920, 500, {-1024, 0}));
+    plan::RoomShape a = across_rect("A", 0, 0, 1920, 1920);
+    a.openings.push_back(across_door(1920, 500, {-1024, 0}));
     auto& o = a.openings.back();
     o.own_depth = std::pair{units::Length{c.own}, std::string{"own words"}};
     o.door = plan::OpeningRef{};
     o.door->yours = c.yours;
-    auto groups = groups_of({a, rect("B", 1920 + c.gap, 0, 3840 + c.gap, 1920)});
+    auto groups = across_groups_of({a, across_rect("B", 1920 + c.gap, 0, 3840 + c.gap, 1920)});
     plan::mark_across(groups, units::Length{64});
     EXPECT_EQ(groups[0].rooms[0].openings[0].depth.v, c.depth);
     EXPECT_EQ(groups[0].rooms[0].openings[0].depth_text, c.text);
@@ -260,8 +262,8 @@ TEST(MarkAcross, DepthThroughTheWallFromTheOpeningsOwnDepth) {
 }
 
 TEST(MarkAcross, AnOpeningWithoutEndsIsClearedAndLeftAlone) {
-  plan::RoomShape a = rect("A", 0, 0, 1920, 1920);
-  a.openings.push_back(door(1920, 500, {-1024, 0}));
+  plan::RoomShape a = across_rect("A", 0, 0, 1920, 1920);
+  a.openings.push_back(across_door(1920, 500, {-1024, 0}));
   auto& o = a.openings.back();
   o.ends.reset();
   o.middle.reset();
@@ -270,7 +272,7 @@ TEST(MarkAcross, AnOpeningWithoutEndsIsClearedAndLeftAlone) {
   o.leads_to = "old";
   o.depth = units::Length{7};
   o.depth_text = "kept";
-  auto groups = groups_of({a, rect("B", 1984, 0, 3904, 1920)});
+  auto groups = across_groups_of({a, across_rect("B", 1984, 0, 3904, 1920)});
   plan::mark_across(groups, units::Length{64});
   const auto& after = groups[0].rooms[0].openings[0];
   EXPECT_FALSE(after.across);
@@ -282,11 +284,11 @@ TEST(MarkAcross, AnOpeningWithoutEndsIsClearedAndLeftAlone) {
 }
 
 TEST(MarkAcross, AWallAtTheLimitsSaturatesTheMove) {
-  plan::RoomShape a = rect("A", most - 1920, 0, most - 10, 1920);
-  a.openings.push_back(door(most - 10, 500, {-1024, 0}));
-  plan::RoomShape b = rect("B", most, 0, most, 1920);  // a sliver at the limit
-  auto groups = groups_of({a, b});
-  plan::mark_across(groups, units::Length{most});
+  plan::RoomShape a = across_rect("A", across_most - 1920, 0, across_most - 10, 1920);
+  a.openings.push_back(across_door(across_most - 10, 500, {-1024, 0}));
+  plan::RoomShape b = across_rect("B", across_most, 0, across_most, 1920);  // a sliver at the limit
+  auto groups = across_groups_of({a, b});
+  plan::mark_across(groups, units::Length{across_most});
   EXPECT_TRUE(groups[0].rooms[0].openings[0].across);
   EXPECT_EQ(groups[0].rooms[0].openings[0].leads_to, "B");
 }

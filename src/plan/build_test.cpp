@@ -44,7 +44,7 @@ const char* tag_name(GroupKind::Tag t) {
 }
 
 // Groups, kinds, origins, rooms, marks, pins, starts and totals, one fact a line.
-std::string dump(const Plan& plan) {
+std::string build_dump(const Plan& plan) {
   std::string out = fmt::format("origin {} wall {}\n", pt(plan.origin), plan.wall.v);
   for (const Group& g : plan.groups) {
     out += fmt::format(
@@ -131,7 +131,7 @@ TEST(PlanValues, SampleJobsGivePlansAsKept) {
       SCOPED_TRACE(fmt::format("{}{}", stem, v.suffix));
       job::Job job = sample(stem);
       v.change(job);
-      const std::string got = dump(built(job));
+      const std::string got = build_dump(built(job));
       const std::string path = fmt::format("{}/plans/{}{}.txt", GRIMSELL_TESTDATA, stem, v.suffix);
       solve::testing::expect_golden(path, got);
     }
@@ -147,7 +147,7 @@ TEST(PlanValues, AnOverrideKeepsTheOriginOfTheJobWithoutIt) {
   const Plan after = built(job);
   EXPECT_EQ(after.origin, before.origin);
   EXPECT_NE(after.groups, before.groups);
-  const std::string got = dump(after);
+  const std::string got = build_dump(after);
   const std::string path =
       fmt::format("{}/plans/2026-06-22_whole-house.override.txt", GRIMSELL_TESTDATA);
   solve::testing::expect_golden(path, got);

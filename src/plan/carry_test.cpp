@@ -30,15 +30,15 @@ void expect_no_empty_list(const job::Job& job) {
   EXPECT_FALSE(job.furniture && job.furniture->empty());
 }
 
-job::RoomLayout entry(std::string room) { return job::RoomLayout::make(std::move(room)); }
+job::RoomLayout carry_entry(std::string room) { return job::RoomLayout::make(std::move(room)); }
 
-job::Product product(std::optional<std::string> name) {
+job::Product carry_product(std::optional<std::string> name) {
   job::Product p;
   p.name = std::move(name);
   return p;
 }
 
-job::DrawnRoom drawn(std::string id, std::string name = "Room") {
+job::DrawnRoom carry_drawn(std::string id, std::string name = "Room") {
   job::DrawnRoom room;
   room.id = std::move(id);
   room.name = std::move(name);
@@ -58,16 +58,16 @@ TEST(ForgetEntry, TheLastEntryTakesTheLayoutAlongOnlyWhenNothingElseIsChosen) {
       {"a gap choice", [](job::Layout& l) { l.gap = false; }, true},
       {"a carpet choice", [](job::Layout& l) { l.carpet = true; }, true},
       {"no default", [](job::Layout& l) { l.no_default = true; }, true},
-      {"a product", [](job::Layout& l) { l.products.push_back(product("Berber")); }, true},
-      {"another room", [](job::Layout& l) { l.rooms.push_back(entry("D2")); }, true},
+      {"a product", [](job::Layout& l) { l.products.push_back(carry_product("Berber")); }, true},
+      {"another room", [](job::Layout& l) { l.rooms.push_back(carry_entry("D2")); }, true},
   };
   for (const Case& c : cases) {
     job::Job job;
     job.layout.emplace();
-    job.layout->rooms.push_back(entry("D1"));
+    job.layout->rooms.push_back(carry_entry("D1"));
     job.layout->rooms.back().carpet = false;
     c.set(*job.layout);
-    job.layout->rooms.push_back(entry("D1"));
+    job.layout->rooms.push_back(carry_entry("D1"));
     merge::forget_entry(job, "D1");
     EXPECT_EQ(job.layout.has_value(), c.layout_stays) << c.name;
     if (job.layout) {
@@ -86,16 +86,16 @@ TEST(CarryEntry, TheProductAndCarpetChoicesGoAcrossAndReplaceTheTargetsEntries) 
     std::optional<job::RoomLayout> to_after;  // none: `to` has no entry
     long entries;                             // how many entries `to` has after
   };
-  job::RoomLayout chosen = entry("D1");
+  job::RoomLayout chosen = carry_entry("D1");
   chosen.product = "Berber";
   chosen.carpet = false;
   chosen.lay = job::Axis::x;  // not carried
-  job::RoomLayout carried = entry("D9");
+  job::RoomLayout carried = carry_entry("D9");
   carried.product = "Berber";
   carried.carpet = false;
-  job::RoomLayout lay_only = entry("D1");
+  job::RoomLayout lay_only = carry_entry("D1");
   lay_only.lay = job::Axis::y;
-  job::RoomLayout old_to = entry("D9");
+  job::RoomLayout old_to = carry_entry("D9");
   old_to.no_product = true;
   const Case cases[] = {
       {"no entry to carry: the target keeps its own", std::nullopt, old_to, 2},
@@ -124,13 +124,13 @@ TEST(CarryEntry, TheProductAndCarpetChoicesGoAcrossAndReplaceTheTargetsEntries) 
 
 TEST(DropAndBake, RoomsGoWithWhatNamesThemAndNoListIsLeftEmpty) {
   job::Job job;
-  job.drawn = std::vector{drawn("D1"), drawn("D2")};
+  job.drawn = std::vector{carry_drawn("D1"), carry_drawn("D2")};
   job.starts = std::vector<job::Start>{{"D1", 2, std::nullopt}};
   job.locked = std::vector<std::string>{"D1"};
   job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "R1"}, std::nullopt}};
   job.windows = std::vector<job::PlacedWindow>{{"M1", 0, "1'0", "3'0"}, {"R1", 1, "1'0", "3'0"}};
   job.layout.emplace();
-  job.layout->rooms = {entry("M1"), entry("D1"), entry("R1")};
+  job.layout->rooms = {carry_entry("M1"), carry_entry("D1"), carry_entry("R1")};
   for (job::RoomLayout& e : job.layout->rooms) e.carpet = false;
 
   plan::RoomShape merged = plan::testing::rect("M1", 0, 0, 1600, 1600);
@@ -138,7 +138,7 @@ TEST(DropAndBake, RoomsGoWithWhatNamesThemAndNoListIsLeftEmpty) {
   merged.merged->parts = {"D1", "R1"};
   merge::bake(job, merged);
 
-  EXPECT_EQ(job.drawn, (std::vector{drawn("D2")}));
+  EXPECT_EQ(job.drawn, (std::vector{carry_drawn("D2")}));
   EXPECT_FALSE(job.merges);
   EXPECT_FALSE(job.starts);
   EXPECT_FALSE(job.locked);
@@ -170,7 +170,7 @@ TEST(CarryFloor, EachPartGetsAtMostOneSentenceInTheirOrder) {
       {"the same floor: nothing", [](job::Layout&) {}, std::nullopt},
       {"part no-product, kept on a product",
        [](job::Layout& l) {
-         l.products = {product("Berber")};
+         l.products = {carry_product("Berber")};
          l.start_no_product("D2");
        },
        "Hall had no product yet: the merged room is on Berber."},
@@ -178,7 +178,7 @@ TEST(CarryFloor, EachPartGetsAtMostOneSentenceInTheirOrder) {
        "Hall had no product yet: the merged room is on carpet."},
       {"part no-product, kept without a product among those listed",
        [](job::Layout& l) {
-         l.products = {product("Berber")};
+         l.products = {carry_product("Berber")};
          l.no_default = true;
          l.start_no_product("D2");
        },
@@ -191,7 +191,7 @@ TEST(CarryFloor, EachPartGetsAtMostOneSentenceInTheirOrder) {
        std::nullopt},
       {"kept no-product, part on a product",
        [](job::Layout& l) {
-         l.products = {product("Berber")};
+         l.products = {carry_product("Berber")};
          l.start_no_product("D1");
        },
        "Hall's product (Berber) wasn't kept: the merged room has no product yet."},
@@ -199,27 +199,27 @@ TEST(CarryFloor, EachPartGetsAtMostOneSentenceInTheirOrder) {
        "Hall's carpet wasn't kept: the merged room has no product yet."},
       {"kept carpet off",
        [](job::Layout& l) {
-         l.rooms.push_back(entry("D1"));
+         l.rooms.push_back(carry_entry("D1"));
          l.rooms.back().carpet = false;
        },
        "Hall's carpet wasn't kept: the merged room has no carpet."},
       {"part carpet off",
        [](job::Layout& l) {
-         l.rooms.push_back(entry("D2"));
+         l.rooms.push_back(carry_entry("D2"));
          l.rooms.back().carpet = false;
        },
        "Hall had no carpet: the merged room has carpet."},
       {"different products",
        [](job::Layout& l) {
-         l.products = {product("Berber"), product("Plush")};
-         l.rooms.push_back(entry("D2"));
+         l.products = {carry_product("Berber"), carry_product("Plush")};
+         l.rooms.push_back(carry_entry("D2"));
          l.rooms.back().product = "Plush";
        },
        "Hall's product (Plush) wasn't kept: the merged room's is Berber."},
       {"a product with no name",
        [](job::Layout& l) {
-         l.products = {product(std::nullopt), product("Plush")};
-         l.rooms.push_back(entry("D2"));
+         l.products = {carry_product(std::nullopt), carry_product("Plush")};
+         l.rooms.push_back(carry_entry("D2"));
          l.rooms.back().product = "Plush";
        },
        "Hall's product (Plush) wasn't kept: the merged room's is a product with no name."},
@@ -237,7 +237,7 @@ TEST(CarryFloor, EachPartGetsAtMostOneSentenceInTheirOrder) {
 TEST(CarryFloor, TheMergedRoomTakesTheKeptRoomsChoicesAndNamesStayArguments) {
   job::Job job;
   job.layout.emplace();
-  job.layout->rooms.push_back(entry("D1"));
+  job.layout->rooms.push_back(carry_entry("D1"));
   job.layout->rooms.back().carpet = false;
   job.layout->rooms.back().lay = job::Axis::x;
   const std::vector<std::pair<std::string, std::string>> parts = {
@@ -245,7 +245,7 @@ TEST(CarryFloor, TheMergedRoomTakesTheKeptRoomsChoicesAndNamesStayArguments) {
   EXPECT_EQ(merge::carry_floor(job, parts, "D1", "M1"),
             "Bess {0} 100%'s carpet wasn't kept: the merged room has no carpet. Hall's carpet "
             "wasn't kept: the merged room has no carpet.");
-  job::RoomLayout made = entry("M1");
+  job::RoomLayout made = carry_entry("M1");
   made.carpet = false;
   ASSERT_TRUE(job.layout->room("M1"));
   EXPECT_EQ(*job.layout->room("M1"), made);
@@ -291,9 +291,9 @@ TEST(NextMergeId, SkipsEveryIdSomethingAlreadyNames) {
       {"a merge, a drawn room and a layout entry",
        [](job::Job& j) {
          j.merges = std::vector<job::Merge>{{"M1", "Den", {}, std::nullopt}};
-         j.drawn = std::vector{drawn("M2")};
+         j.drawn = std::vector{carry_drawn("M2")};
          j.layout.emplace();
-         j.layout->rooms.push_back(entry("M3"));
+         j.layout->rooms.push_back(carry_entry("M3"));
        },
        "M4"},
   };
@@ -306,7 +306,7 @@ TEST(NextMergeId, SkipsEveryIdSomethingAlreadyNames) {
 
 TEST(Names, AReplacingRoomTakesTheStoredNameAndMeasuredBy) {
   job::Job job;
-  job.drawn = std::vector{drawn("D1", "Den")};
+  job.drawn = std::vector{carry_drawn("D1", "Den")};
   plan::RoomShape d1 = plan::testing::rect("D1", 0, 0, 16, 16);
   d1.name = "Den (shown)";
   d1.measured_by = "Ann";

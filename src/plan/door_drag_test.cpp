@@ -32,7 +32,7 @@ plan::OpeningShape top_door(std::int64_t width, std::int64_t at) {
 }
 
 // A 10'0 by 8'0 room with a 3'0 door on its top wall and 4 1/2 inch walls.
-plan::Plan one_room(std::int64_t width = 576) {
+plan::Plan door_drag_one_room(std::int64_t width = 576) {
   plan::Plan p;
   p.wall = units::Length{72};
   plan::Group g;
@@ -53,7 +53,7 @@ plan::Group facing(std::int64_t beyond, std::int64_t from, std::int64_t to) {
   return g;
 }
 
-constexpr plan::RoomRef door{0, 0};
+constexpr plan::RoomRef door_drag_door{0, 0};
 
 TEST(DragDoor, ThreeFootDoorOnATenFootWall) {
   struct Case {
@@ -68,19 +68,20 @@ TEST(DragDoor, ThreeFootDoorOnATenFootWall) {
       {576, 64 + 49, 48, 112, std::nullopt},
   };
   for (const Case& c : cases) {
-    const auto got = plan::drag_door(one_room(c.width), door, 0, c.pointer, 640, c.reach);
+    const auto got =
+        plan::drag_door(door_drag_one_room(c.width), door_drag_door, 0, c.pointer, 640, c.reach);
     ASSERT_TRUE(got) << c.pointer;
     EXPECT_EQ(got->offset, c.offset) << c.width << " " << c.pointer;
     EXPECT_EQ(got->kind, c.kind) << c.width << " " << c.pointer;
     EXPECT_EQ(got->guide.has_value(), c.kind.has_value()) << c.pointer;
   }
   // The guide crosses the wall at the spot: 3T into the room, 4T out past its far face.
-  const auto snap = plan::drag_door(one_room(), door, 0, 1300, 640, 48);
+  const auto snap = plan::drag_door(door_drag_one_room(), door_drag_door, 0, 1300, 640, 48);
   EXPECT_EQ(snap->guide, (std::pair{View{1856, 216}, View{1856, -288}}));
 }
 
 TEST(DragDoor, NearestThenLowerKindThenFirstGathered) {
-  plan::Plan p = one_room();
+  plan::Plan p = door_drag_one_room();
   // Closet corners on the wall at 600 and 900 offer 600, 24, 900 and 324 in that order; the
   // corners 300 out are off the wall.
   p.groups[0].rooms[0].closets = {{{600, 0}, {900, 0}, {900, -300}, {600, -300}}};
@@ -98,7 +99,7 @@ TEST(DragDoor, NearestThenLowerKindThenFirstGathered) {
       {330, 48, 324, SnapKind::ClosetCorner, 900},
   };
   for (const Case& c : cases) {
-    const auto got = plan::drag_door(p, door, 0, c.pointer, 640, c.reach);
+    const auto got = plan::drag_door(p, door_drag_door, 0, c.pointer, 640, c.reach);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->offset, c.offset) << c.pointer;
     EXPECT_EQ(got->kind, c.kind) << c.pointer;
@@ -111,9 +112,9 @@ TEST(DragDoor, ADoorOnTheWallsFarFaceWithinOneOfItsThickness) {
   const std::pair<std::int64_t, bool> cases[] = {
       {70, false}, {71, true}, {72, true}, {73, true}, {74, false}};
   for (auto [beyond, snaps] : cases) {
-    plan::Plan p = one_room();
+    plan::Plan p = door_drag_one_room();
     p.groups.push_back(facing(beyond, 1000, 1576));
-    const auto got = plan::drag_door(p, door, 0, 1000, 640, 0);
+    const auto got = plan::drag_door(p, door_drag_door, 0, 1000, 640, 0);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->kind, snaps ? std::optional{SnapKind::DoorFacingDoor} : std::nullopt) << beyond;
     EXPECT_EQ(got->offset, snaps ? 1000 : 1008) << beyond;
@@ -121,14 +122,14 @@ TEST(DragDoor, ADoorOnTheWallsFarFaceWithinOneOfItsThickness) {
 }
 
 TEST(DragDoor, FreeGroupsAndTheDoorsOwnRoomOfferNoFacingDoor) {
-  plan::Plan free = one_room();
+  plan::Plan free = door_drag_one_room();
   free.groups.push_back(facing(72, 1000, 1576));
   free.groups[1].kind.tag = plan::GroupKind::Tag::Free;
-  EXPECT_EQ(plan::drag_door(free, door, 0, 1000, 640, 0)->kind, std::nullopt);
+  EXPECT_EQ(plan::drag_door(free, door_drag_door, 0, 1000, 640, 0)->kind, std::nullopt);
 
-  plan::Plan own = one_room();
+  plan::Plan own = door_drag_one_room();
   own.groups[0].rooms[0].openings.push_back(facing(72, 1000, 1576).rooms[0].openings[0]);
-  EXPECT_EQ(plan::drag_door(own, door, 0, 1000, 640, 0)->kind, std::nullopt);
+  EXPECT_EQ(plan::drag_door(own, door_drag_door, 0, 1000, 640, 0)->kind, std::nullopt);
 }
 
 TEST(DragDoor, ATakenSpanKeepsTheDoorWhereItWas) {
@@ -161,12 +162,12 @@ TEST(DragDoor, ATakenSpanKeepsTheDoorWhereItWas) {
       {"a door without a spot", {}, no_ends, 1000, 640, 1008},
   };
   for (const Case& c : cases) {
-    plan::Plan p = one_room();
+    plan::Plan p = door_drag_one_room();
     p.groups[0].rooms[0].openings[0].closet_spans = c.closet_spans;
     if (c.other)
       p.groups[0].rooms[0].openings.insert(p.groups[0].rooms[0].openings.begin(), *c.other);
     const std::size_t index = c.other ? 1 : 0;
-    const auto got = plan::drag_door(p, door, index, c.pointer, c.current, 0);
+    const auto got = plan::drag_door(p, door_drag_door, index, c.pointer, c.current, 0);
     ASSERT_TRUE(got) << c.what;
     EXPECT_EQ(got->offset, c.offset) << c.what;
     EXPECT_EQ(got->kind, std::nullopt) << c.what;
@@ -174,12 +175,12 @@ TEST(DragDoor, ATakenSpanKeepsTheDoorWhereItWas) {
 }
 
 TEST(DragDoor, NothingForAMissingDoorOrOneWiderThanItsWall) {
-  const plan::Plan p = one_room();
+  const plan::Plan p = door_drag_one_room();
   EXPECT_FALSE(plan::drag_door(p, {1, 0}, 0, 100, 640, 48));
   EXPECT_FALSE(plan::drag_door(p, {0, 1}, 0, 100, 640, 48));
-  EXPECT_FALSE(plan::drag_door(p, door, 1, 100, 640, 48));
-  EXPECT_FALSE(plan::drag_door(one_room(1921), door, 0, 100, 640, 48));
-  const auto fits = plan::drag_door(one_room(1920), door, 0, 100, 640, 48);
+  EXPECT_FALSE(plan::drag_door(p, door_drag_door, 1, 100, 640, 48));
+  EXPECT_FALSE(plan::drag_door(door_drag_one_room(1921), door_drag_door, 0, 100, 640, 48));
+  const auto fits = plan::drag_door(door_drag_one_room(1920), door_drag_door, 0, 100, 640, 48);
   ASSERT_TRUE(fits);
   EXPECT_EQ(fits->offset, 0);
 }
@@ -196,15 +197,15 @@ TEST(DoorFromCorner, PlacedSpotElseTheNearerEnd) {
 }
 
 TEST(SetDoor, WritesTheSpotAndTheTotalOrNothing) {
-  plan::Plan p = one_room();
+  plan::Plan p = door_drag_one_room();
   p.groups[0].rooms[0].less_doors = units::Length{576};
   const plan::Plan before = p;
   plan::set_door(p, {0, 1}, 0, 100);
-  plan::set_door(p, door, 1, 100);
+  plan::set_door(p, door_drag_door, 1, 100);
   plan::set_door(p, {1, 0}, 0, 100);
   EXPECT_EQ(p, before);
 
-  plan::set_door(p, door, 0, 101);
+  plan::set_door(p, door_drag_door, 0, 101);
   const plan::OpeningShape& o = p.groups[0].rooms[0].openings[0];
   EXPECT_EQ(o.from_corner, units::Length{101});
   EXPECT_EQ(o.middle, (View{389, 0}));
@@ -213,7 +214,7 @@ TEST(SetDoor, WritesTheSpotAndTheTotalOrNothing) {
 }
 
 TEST(LitDoor, ABandFromAFootInsideToTheWallsFarFace) {
-  plan::Plan p = one_room();
+  plan::Plan p = door_drag_one_room();
   p.groups.push_back(facing(72, 0, 100));
   p.groups[1].rooms[0].id = "A";  // a second room called A: the first decides
   const auto band = plan::lit_door(p, "A", 0);

@@ -20,13 +20,13 @@ using plan::View;
 using plan::doors::Gap;
 using units::Length;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t doors_big = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t doors_least = std::numeric_limits<std::int64_t>::min();
 
-std::string sheet(std::int64_t v) { return Length{v}.fmt_sheet(); }
+std::string doors_sheet(std::int64_t v) { return Length{v}.fmt_sheet(); }
 
 // A box 10'0 wide and 6'0 deep, wall 0 along the top.
-const std::vector<View> box{{0, 0}, {1920, 0}, {1920, 1152}, {0, 1152}};
+const std::vector<View> doors_box{{0, 0}, {1920, 0}, {1920, 1152}, {0, 1152}};
 
 Gap span(View a, View b, std::int64_t width) {
   Gap gap;
@@ -70,11 +70,11 @@ TEST(WallDistances, PointsAlongAWallFloorTheirStepsAndSaturate) {
       {"backward floors", {0, 0}, {3, 4}, -1, {-1, -1}},
       {"wall running up", {0, 1152}, {0, 0}, 100, {0, 1052}},
       {"zero-length wall gives its start", {7, 9}, {7, 9}, 500, {7, 9}},
-      {"sums saturate", {5, 5}, {6, 6}, big, {big, big}},
+      {"sums saturate", {5, 5}, {6, 6}, doors_big, {doors_big, doors_big}},
       // The step of the most negative distance back along a wall running left is 2^63: the sum
       // is exact when it fits and held at the limit when it doesn't, never the wall's start.
-      {"a step past 64 bits still adds", {-5, 3}, {-21, 3}, least, {big - 4, 3}},
-      {"a step past 64 bits saturates", {5, 3}, {-11, 3}, least, {big, 3}},
+      {"a step past 64 bits still adds", {-5, 3}, {-21, 3}, doors_least, {doors_big - 4, 3}},
+      {"a step past 64 bits saturates", {5, 3}, {-11, 3}, doors_least, {doors_big, 3}},
   };
   for (const Case& c : cases) EXPECT_EQ(plan::doors::at_wall(c.a, c.b, c.t), c.want) << c.name;
 }
@@ -100,8 +100,8 @@ TEST(DoorsOn, SpansSeatByEndsThenMiddleThenHint) {
     std::optional<std::pair<std::uint64_t, std::int64_t>> want;  // none: dropped
   };
   const Case cases[] = {
-      {"same outline", box, span({320, 0}, {832, 0}, 512), false, std::pair{0, 320}},
-      {"ends either way round", box, span({832, 0}, {320, 0}, 512), false, std::pair{0, 320}},
+      {"same outline", doors_box, span({320, 0}, {832, 0}, 512), false, std::pair{0, 320}},
+      {"ends either way round", doors_box, span({832, 0}, {320, 0}, 512), false, std::pair{0, 320}},
       {"first part of a split wall", added, span({320, 0}, {832, 0}, 512), false,
        std::pair{0, 320}},
       {"second part, renumbered", added, span({1200, 0}, {1712, 0}, 512), false, std::pair{1, 240}},
@@ -111,17 +111,18 @@ TEST(DoorsOn, SpansSeatByEndsThenMiddleThenHint) {
        std::nullopt},
       {"wall shortened past one end: centred, then slid back", narrower,
        span({1200, 0}, {1712, 0}, 512), true, std::pair{0, 1088}},
-      {"a sixteenth off the line still seats", box, span({320, 1}, {832, 1}, 512), false,
+      {"a sixteenth off the line still seats", doors_box, span({320, 1}, {832, 1}, 512), false,
        std::pair{0, 320}},
-      {"two sixteenths off, no hint", box, span({320, 2}, {832, 2}, 512), false, std::nullopt},
-      {"two sixteenths off, through its hint", box, hinted_off, true, std::pair{0, 300}},
-      {"on no wall, hint on", box, hinted, true, std::pair{2, 100}},
-      {"on no wall, hint off", box, hinted, false, std::nullopt},
-      {"hinted offset kept inside the wall", box, hinted_far, true, std::pair{2, 1408}},
-      {"hinted wall past the outline", box, hinted_past, true, std::nullopt},
-      {"leaning away from the wall", box, span({320, 0}, {832, 3}, 512), false, std::nullopt},
-      {"wider than the wall", box, span({0, 0}, {1152, 0}, 2000), true, std::nullopt},
-      {"no width", box, span({320, 0}, {320, 0}, 0), true, std::nullopt},
+      {"two sixteenths off, no hint", doors_box, span({320, 2}, {832, 2}, 512), false,
+       std::nullopt},
+      {"two sixteenths off, through its hint", doors_box, hinted_off, true, std::pair{0, 300}},
+      {"on no wall, hint on", doors_box, hinted, true, std::pair{2, 100}},
+      {"on no wall, hint off", doors_box, hinted, false, std::nullopt},
+      {"hinted offset kept inside the wall", doors_box, hinted_far, true, std::pair{2, 1408}},
+      {"hinted wall past the outline", doors_box, hinted_past, true, std::nullopt},
+      {"leaning away from the wall", doors_box, span({320, 0}, {832, 3}, 512), false, std::nullopt},
+      {"wider than the wall", doors_box, span({0, 0}, {1152, 0}, 2000), true, std::nullopt},
+      {"no width", doors_box, span({320, 0}, {320, 0}, 0), true, std::nullopt},
       {"no corners", {}, hinted, true, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -134,12 +135,12 @@ TEST(DoorsOn, SpansSeatByEndsThenMiddleThenHint) {
     ASSERT_EQ(got.doors.size(), 1U) << c.name;
     EXPECT_EQ(got.dropped, 0U) << c.name;
     EXPECT_EQ(got.doors[0].wall, c.want->first) << c.name;
-    EXPECT_EQ(got.doors[0].from_corner, sheet(c.want->second)) << c.name;
-    EXPECT_EQ(got.doors[0].width, sheet(c.gap.width.v)) << c.name;
+    EXPECT_EQ(got.doors[0].from_corner, doors_sheet(c.want->second)) << c.name;
+    EXPECT_EQ(got.doors[0].width, doors_sheet(c.gap.width.v)) << c.name;
   }
 }
 
-job::DrawnRoom den() {
+job::DrawnRoom doors_den() {
   job::DrawnRoom room;
   room.id = "D1";
   room.name = "Den";
@@ -157,8 +158,8 @@ job::DrawnRoom den() {
 }
 
 TEST(DrawnGaps, ReadableDoorsOnTheOutlineCarryEverythingAndComeBackUnchanged) {
-  const job::DrawnRoom room = den();
-  const std::vector<Gap> gaps = plan::doors::drawn_gaps(room, box);
+  const job::DrawnRoom room = doors_den();
+  const std::vector<Gap> gaps = plan::doors::drawn_gaps(room, doors_box);
   ASSERT_EQ(gaps.size(), 2U);
   EXPECT_EQ(gaps[0].ends, (std::pair{View{320, 0}, View{832, 0}}));
   EXPECT_EQ(gaps[0].hint, (std::pair{std::uint64_t{0}, Length{320}}));
@@ -169,7 +170,7 @@ TEST(DrawnGaps, ReadableDoorsOnTheOutlineCarryEverythingAndComeBackUnchanged) {
   EXPECT_TRUE(gaps[1].exterior);
 
   // Re-seated on the same outline, the readable doors come back as they were stored.
-  const plan::doors::Seated again = plan::doors::doors_on(box, gaps, false);
+  const plan::doors::Seated again = plan::doors::doors_on(doors_box, gaps, false);
   EXPECT_EQ(again.dropped, 0U);
   EXPECT_EQ(again.doors, (std::vector{(*room.doors)[0], (*room.doors)[3]}));
 }
@@ -269,7 +270,7 @@ TEST(WallAt, TheNearerLineWinsAndADrawnRoomWinsATie) {
 // Windows of drawn room D1 on `box`: two readable ones on walls 0 and 1, one that doesn't read,
 // one on a wall the room lacks, and one on the bottom wall (which runs right to left).
 job::Job windowed() {
-  job::DrawnRoom room = den();
+  job::DrawnRoom room = doors_den();
   room.doors.reset();
   room.windows = std::vector<job::Window>{{0, "1'8", "2'8"},
                                           {1, "1'0", "3'0"},
@@ -308,7 +309,7 @@ TEST(WindowsAfter, EachWindowFollowsTheOutlineOrIsCountedLost) {
       {"a wall moved: by the ends, else the old wall as a fallback, sliding to fit",
        narrower,
        &same,
-       {std::vector<W>{{0, "1'8", "2'8"}, {1, "1'0", "3'0"}, {2, sheet(64), "2'0"}}, 2}},
+       {std::vector<W>{{0, "1'8", "2'8"}, {1, "1'0", "3'0"}, {2, doors_sheet(64), "2'0"}}, 2}},
       {"a wall now shorter than its window loses it",
        shallow,
        &same,
@@ -316,19 +317,21 @@ TEST(WindowsAfter, EachWindowFollowsTheOutlineOrIsCountedLost) {
       {"none left: the list goes", {}, &same, {std::nullopt, 5}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(plan::windows::windows_after(job, "D1", box, c.after, *c.moved), c.want) << c.name;
+    EXPECT_EQ(plan::windows::windows_after(job, "D1", doors_box, c.after, *c.moved), c.want)
+        << c.name;
   }
-  EXPECT_EQ(plan::windows::windows_after(job, "D9", box, box, same), plan::windows::Carried{});
+  EXPECT_EQ(plan::windows::windows_after(job, "D9", doors_box, doors_box, same),
+            plan::windows::Carried{});
 }
 
 TEST(WindowsOnto, OnlyWallsHoldingAWindowKeepItAndLeftOutSpansAreNotCounted) {
   const std::vector<Gap> spans{span({320, 0}, {832, 0}, 512), span({5000, 0}, {5200, 0}, 200),
                                span({1920, 100}, {1920, 300}, 200)};
   const std::size_t leave_out[] = {2};
-  const plan::windows::Onto got = plan::windows::windows_onto(box, spans, leave_out);
+  const plan::windows::Onto got = plan::windows::windows_onto(doors_box, spans, leave_out);
   EXPECT_EQ(got.windows, (std::vector<job::Window>{{0, "1'8", "2'8"}}));
   EXPECT_EQ(got.carried, std::vector<std::size_t>{0});
-  EXPECT_EQ(plan::windows::windows_onto(box, {}, {}), plan::windows::Onto{});
+  EXPECT_EQ(plan::windows::windows_onto(doors_box, {}, {}), plan::windows::Onto{});
 }
 
 TEST(MergedWindows, APartsWindowShowsAlongTheMergedSideFromWhereItsStretchBegins) {
@@ -408,7 +411,7 @@ TEST(OpeningPreviews, PutTheEndsBackOnTheWallAndIgnoreIndexesOutOfRange) {
   EXPECT_EQ(got.windows[0].from, Length{100});
   EXPECT_EQ(got.openings[0].ends, (std::pair{View{0, 100}, View{0, 301}}));
   EXPECT_EQ(got.openings[0].middle, (View{0, 200}));
-  EXPECT_EQ(got.openings[0].width_text, sheet(201));
+  EXPECT_EQ(got.openings[0].width_text, doors_sheet(201));
   EXPECT_EQ(got.openings[0].from_corner, Length{100});
 }
 

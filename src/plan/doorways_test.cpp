@@ -15,7 +15,7 @@ namespace {
 using plan::RoomRef;
 using plan::View;
 
-plan::RoomShape rect(std::string name, std::int64_t x0, std::int64_t x1) {
+plan::RoomShape doorways_rect(std::string name, std::int64_t x0, std::int64_t x1) {
   plan::RoomShape room;
   room.id = name;
   room.name = std::move(name);
@@ -35,11 +35,12 @@ plan::OpeningShape doorway(std::int64_t x, std::int64_t y, std::int64_t inward_x
 
 // Room A (group 0) and room B (group 1) with a wall between them, A's doorways on its right wall
 // and B's on its left, at the given places along the wall.
-plan::Plan two_rooms(const std::vector<std::int64_t>& in_a, const std::vector<std::int64_t>& in_b,
-                     bool a_stairs = false, bool b_stairs = false) {
+plan::Plan doorways_two_rooms(const std::vector<std::int64_t>& in_a,
+                              const std::vector<std::int64_t>& in_b, bool a_stairs = false,
+                              bool b_stairs = false) {
   plan::Plan p;
   p.wall = units::Length{64};
-  plan::RoomShape a = rect("A", 0, 1920), b = rect("B", 1984, 3904);
+  plan::RoomShape a = doorways_rect("A", 0, 1920), b = doorways_rect("B", 1984, 3904);
   for (auto y : in_a) a.openings.push_back(doorway(1920, y, -1024));
   for (auto y : in_b) b.openings.push_back(doorway(1984, y, 1024));
   if (a_stairs) a.flight = plan::stairs::FlightShape{};
@@ -59,17 +60,19 @@ TEST(TwoDoorways, DoorwaysOnOneWallThatDontLineUp) {
     plan::Plan plan;
     std::vector<plan::TwoDoorways> found;
   } cases[] = {
-      {"no doorways", two_rooms({}, {}), {}},
-      {"lined up across the wall", two_rooms({500}, {500}), {}},
-      {"overlapping for part of their width", two_rooms({500}, {900}), {}},
-      {"two feet apart", two_rooms({200}, {1160}), {{Doors{{A, 0}, {B, 0}}, {A, B}}}},
+      {"no doorways", doorways_two_rooms({}, {}), {}},
+      {"lined up across the wall", doorways_two_rooms({500}, {500}), {}},
+      {"overlapping for part of their width", doorways_two_rooms({500}, {900}), {}},
+      {"two feet apart", doorways_two_rooms({200}, {1160}), {{Doors{{A, 0}, {B, 0}}, {A, B}}}},
       {"three on one wall, none lined up",
-       two_rooms({1300, 100}, {700}),
+       doorways_two_rooms({1300, 100}, {700}),
        {{Doors{{A, 0}, {A, 1}, {B, 0}}, {A, B}}}},
-      {"touching end to end only", two_rooms({500}, {1076}), {{Doors{{A, 0}, {B, 0}}, {A, B}}}},
-      {"stairs beyond the wall", two_rooms({200}, {1160}, false, true), {}},
-      {"a doorway of stairs", two_rooms({200}, {1160}, true, false), {}},
-      {"one room only has a doorway", two_rooms({500}, {}), {}},
+      {"touching end to end only",
+       doorways_two_rooms({500}, {1076}),
+       {{Doors{{A, 0}, {B, 0}}, {A, B}}}},
+      {"stairs beyond the wall", doorways_two_rooms({200}, {1160}, false, true), {}},
+      {"a doorway of stairs", doorways_two_rooms({200}, {1160}, true, false), {}},
+      {"one room only has a doorway", doorways_two_rooms({500}, {}), {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plan::two_doorways(c.plan), c.found) << c.what;
@@ -79,9 +82,9 @@ TEST(TwoDoorways, DoorwaysOnOneWallThatDontLineUp) {
 TEST(TwoDoorways, OneFindingPerPairOfRoomsInOrderOfRooms) {
   // Room C (group 0, room 1) to the left of A, with a doorway off A's left wall: the findings
   // come out sorted by their rooms whatever order they were found in.
-  plan::Plan p = two_rooms({200}, {1160});
+  plan::Plan p = doorways_two_rooms({200}, {1160});
   p.groups[0].rooms[0].openings.push_back(doorway(0, 100, 1024));
-  plan::RoomShape c = rect("C", -3904, -64);
+  plan::RoomShape c = doorways_rect("C", -3904, -64);
   c.openings.push_back(doorway(-64, 1000, -1024));
   p.groups[0].rooms.push_back(std::move(c));
   std::swap(p.groups[0].rooms[0], p.groups[0].rooms[1]);  // C is room 0, A room 1
@@ -94,7 +97,7 @@ TEST(TwoDoorways, OneFindingPerPairOfRoomsInOrderOfRooms) {
 }
 
 TEST(Landing, OnlyAcrossAWallOnAnAxis) {
-  const plan::Plan p = two_rooms({}, {});
+  const plan::Plan p = doorways_two_rooms({}, {});
   const auto sides = plan::room_sides(p.groups);
   const struct {
     const char* what;
@@ -120,7 +123,7 @@ TEST(Landing, OnlyAcrossAWallOnAnAxis) {
 }
 
 TEST(Landing, AnAngledDoorwayReachesAFindingOnlyThroughTheOtherRoomsLanding) {
-  plan::Plan p = two_rooms({500}, {500});
+  plan::Plan p = doorways_two_rooms({500}, {500});
   p.groups[0].rooms[0].openings[0].inward = {-724, 724};
   // B's doorway lines up through its own landing, so both stay quiet...
   EXPECT_EQ(plan::two_doorways(p), std::vector<plan::TwoDoorways>{});
@@ -131,11 +134,11 @@ TEST(Landing, AnAngledDoorwayReachesAFindingOnlyThroughTheOtherRoomsLanding) {
 }
 
 TEST(NoWallAt, AnotherRoomsFloorRunningAlongTheSpan) {
-  plan::Plan touching = two_rooms({}, {});
+  plan::Plan touching = doorways_two_rooms({}, {});
   for (auto& pt : touching.groups[1].rooms[0].outline) pt.x -= 64;  // B's left side on x = 1920
   plan::Plan stairs = touching;
   stairs.groups[1].rooms[0].flight = plan::stairs::FlightShape{};
-  const plan::Plan apart = two_rooms({}, {});
+  const plan::Plan apart = doorways_two_rooms({}, {});
   const struct {
     const char* what;
     const plan::Plan* plan;

@@ -20,10 +20,10 @@ using plan::View;
 using plan::edit::Holes;
 using Box = job::box_corner::BoxCorner;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t drawn_points_most = std::numeric_limits<std::int64_t>::max();
 
 // A 10'0 by 6'0 drawn room with its lower left corner on the plan's origin.
-job::DrawnRoom box_room(std::string id) {
+job::DrawnRoom drawn_points_box_room(std::string id) {
   job::DrawnRoom room;
   room.id = std::move(id);
   room.name = "Room " + room.id.substr(1);
@@ -31,7 +31,7 @@ job::DrawnRoom box_room(std::string id) {
   return room;
 }
 
-job::Job with_rooms(std::vector<job::DrawnRoom> rooms) {
+job::Job drawn_points_with_rooms(std::vector<job::DrawnRoom> rooms) {
   job::Job job;
   job.drawn = std::move(rooms);
   return job;
@@ -62,15 +62,16 @@ TEST(DrawnPoints, CornerTextsReadBackToTheSamePlanPoint) {
 }
 
 TEST(DrawnPoints, FarPointsSaturateInsteadOfWrapping) {
-  EXPECT_EQ(plan::edit::plan_point({most - 1, 0}, {units::Length{5}, units::Length{-5}}),
-            (View{most, 5}));
+  EXPECT_EQ(
+      plan::edit::plan_point({drawn_points_most - 1, 0}, {units::Length{5}, units::Length{-5}}),
+      (View{drawn_points_most, 5}));
 }
 
 TEST(DrawnPoints, CornersAndHolesReadAsPlanPoints) {
-  job::DrawnRoom room = box_room("D1");
+  job::DrawnRoom room = drawn_points_box_room("D1");
   room.holes = std::vector<std::vector<job::CornerText>>{
       {{"1'0", "1'0"}, {"2'0", "1'0"}, {"2'0", "2'0"}, {"1'0", "2'0"}}};
-  const job::Job job = with_rooms({room});
+  const job::Job job = drawn_points_with_rooms({room});
   const View o{0, 1152};
   EXPECT_EQ(plan::edit::drawn_corners(job, o, "D1"),
             (std::vector<View>{{0, 1152}, {1920, 1152}, {1920, 0}, {0, 0}}));
@@ -79,12 +80,12 @@ TEST(DrawnPoints, CornersAndHolesReadAsPlanPoints) {
 }
 
 TEST(DrawnPoints, UnreadableCornersAndHolesAreRefusedNoHolesIsAnEmptyList) {
-  job::DrawnRoom bad_corner = box_room("D1");
+  job::DrawnRoom bad_corner = drawn_points_box_room("D1");
   bad_corner.corners[2][0] = "ten feet";
-  job::DrawnRoom bad_hole = box_room("D2");
+  job::DrawnRoom bad_hole = drawn_points_box_room("D2");
   bad_hole.holes =
       std::vector<std::vector<job::CornerText>>{{{"1'0", "1'0"}, {"2'0", "x"}, {"2'0", "2'0"}}};
-  const job::Job job = with_rooms({bad_corner, bad_hole, box_room("D3")});
+  const job::Job job = drawn_points_with_rooms({bad_corner, bad_hole, drawn_points_box_room("D3")});
   using plan::Refused;
   EXPECT_EQ(plan::edit::drawn_corners(job, {}, "D1"), std::unexpected(Refused::NotMovable));
   EXPECT_EQ(plan::edit::drawn_corners(job, {}, "D9"), std::unexpected(Refused::NotMovable));
@@ -108,10 +109,10 @@ TEST(DrawnPoints, DrawnRoomIsTheFirstDrawnGroupWithTheId) {
 }
 
 TEST(WithShapeIn, WritesTheOutlineAndKeepsReplacesOrRemovesTheHoles) {
-  job::DrawnRoom room = box_room("D1");
+  job::DrawnRoom room = drawn_points_box_room("D1");
   room.holes = std::vector<std::vector<job::CornerText>>{
       {{"1'0", "1'0"}, {"2'0", "1'0"}, {"2'0", "2'0"}, {"1'0", "2'0"}}};
-  const job::Job job = with_rooms({room});
+  const job::Job job = drawn_points_with_rooms({room});
   const View o{0, 0};
   const std::vector<View> moved{{-192, 0}, {1728, 0}, {1728, -1152}, {-192, -1152}};
   const Holes other{{{0, -192}, {192, -192}, {192, -384}, {0, -384}}};
@@ -140,7 +141,7 @@ TEST(WithShapeIn, WritesTheOutlineAndKeepsReplacesOrRemovesTheHoles) {
 }
 
 TEST(WithShapeIn, RefusesLockedThenMissingThenCrossing) {
-  job::Job job = with_rooms({box_room("D1")});
+  job::Job job = drawn_points_with_rooms({drawn_points_box_room("D1")});
   const std::vector<View> good{{0, 0}, {192, 0}, {192, 192}, {0, 192}};
   const std::vector<View> crossed{{0, 0}, {192, 192}, {192, 0}, {0, 192}};
   using plan::Refused;
@@ -155,7 +156,8 @@ TEST(WithShapeIn, RefusesLockedThenMissingThenCrossing) {
 }
 
 TEST(NewNumbers, SkipEveryIdAndNameInUse) {
-  job::Job job = with_rooms({box_room("D1"), box_room("D3")});
+  job::Job job =
+      drawn_points_with_rooms({drawn_points_box_room("D1"), drawn_points_box_room("D3")});
   EXPECT_EQ(plan::edit::next_number(job), 2u);
   job.layout = job::Layout{};
   job.layout->rooms.push_back(job::RoomLayout::make("D2"));
@@ -169,12 +171,12 @@ TEST(NewNumbers, SkipEveryIdAndNameInUse) {
   job.sections[0].rooms[0].id = "D6";
   EXPECT_EQ(plan::edit::next_number(job), 7u) << "a measured room holds the id";
 
-  job::DrawnRoom flight = box_room("S1");
+  job::DrawnRoom flight = drawn_points_box_room("S1");
   flight.name = "Flight";
   job.drawn->push_back(flight);
   job.sections[0].flights = std::vector<job::Flight>{job::Flight{}};
   (*job.sections[0].flights)[0].id = "S2";
-  job.drawn->push_back(box_room("D8"));
+  job.drawn->push_back(drawn_points_box_room("D8"));
   job.drawn->back().name = "Stairs 3";
   EXPECT_EQ(plan::stairs::next_stairs(job), 4u);
 }

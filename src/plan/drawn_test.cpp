@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t drawn_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t drawn_least = std::numeric_limits<std::int64_t>::min();
 
 using plan::View;
 using Box = job::box_corner::BoxCorner;
 
 // A 16'0 x 8'0 room which, placed at (0, 1536), lies on the plan from (0, 0) to (3072, 1536).
-solve::SolvedDrawn den() {
+solve::SolvedDrawn drawn_den() {
   solve::SolvedDrawn room;
   room.id = "R1";
   room.name = "Den";
@@ -39,7 +39,7 @@ job::Job with_start(std::string room, std::uint64_t corner, std::optional<Box> b
   return job;
 }
 
-std::vector<std::string> texts(const plan::Group& group) {
+std::vector<std::string> drawn_texts(const plan::Group& group) {
   std::vector<std::string> out;
   for (const plan::RunMark& m : group.marks) out.push_back(m.text);
   return out;
@@ -57,7 +57,7 @@ TEST(DrawnGroup, RectangleStartsOnItsCornerWithOneNumberEachWay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const plan::Group g = plan::drawn_group(c.job, den(), 0, 1536);
+    const plan::Group g = plan::drawn_group(c.job, drawn_den(), 0, 1536);
     EXPECT_EQ(g.id, "R1");
     EXPECT_EQ(g.name, "drawn R1");
     EXPECT_EQ(g.kind, (plan::GroupKind{plan::GroupKind::Tag::Drawn, 0}));
@@ -75,7 +75,7 @@ TEST(DrawnGroup, RectangleStartsOnItsCornerWithOneNumberEachWay) {
     const plan::StartFrame frame{c.start, {c.sx, 0}, {0, c.sy}};
     EXPECT_EQ(g.starts[0], (plan::StartMark{frame, 0, *room.start}));
     EXPECT_EQ(g.zero, frame);
-    EXPECT_EQ(texts(g), (std::vector<std::string>{"X 16'0", "Y 8'0"}));
+    EXPECT_EQ(drawn_texts(g), (std::vector<std::string>{"X 16'0", "Y 8'0"}));
     ASSERT_EQ(g.marks.size(), 2u);
     const plan::RunMark& x = g.marks[0];
     EXPECT_EQ(x.mark, "R1 X 16'0");
@@ -99,12 +99,14 @@ TEST(DrawnGroup, SolverPointsTurnYDownAndSaturateAtTheOrigin) {
     solve::Point corner;
     View plan;
   } cases[] = {
-      {100, 200, {16, 32}, {116, 168}}, {5, 0, {most, 0}, {most, 0}},
-      {-5, 0, {least, 0}, {least, 0}},  {0, 0, {0, least}, {0, most}},
-      {0, -1, {0, most}, {0, least}},
+      {100, 200, {16, 32}, {116, 168}},
+      {5, 0, {drawn_most, 0}, {drawn_most, 0}},
+      {-5, 0, {drawn_least, 0}, {drawn_least, 0}},
+      {0, 0, {0, drawn_least}, {0, drawn_most}},
+      {0, -1, {0, drawn_most}, {0, drawn_least}},
   };
   for (const auto& c : cases) {
-    solve::SolvedDrawn room = den();
+    solve::SolvedDrawn room = drawn_den();
     room.outline = {{0, 0}, c.corner, {16, 16}};
     const plan::Group g = plan::drawn_group(job::Job{}, room, c.ox, c.oy);
     EXPECT_EQ(g.rooms.at(0).outline.at(1), c.plan) << c.corner.x << ", " << c.corner.y;
@@ -134,7 +136,7 @@ TEST(DrawnGroup, LessDoorsTakesEachDoorUpToItsWallAndMayGoNegative) {
        "-1'0"},
   };
   for (const auto& c : cases) {
-    solve::SolvedDrawn room = den();
+    solve::SolvedDrawn room = drawn_den();
     room.outline = {{0, 192}, {192, 192}, {192, 0}, {0, 0}};
     room.perimeter = units::Length{768};
     room.doors = c.doors;
@@ -152,7 +154,7 @@ TEST(DrawnGroup, HolesOpenWallsWindowsAndLockFromTheJob) {
   record.open = std::vector<job::OpenWall>{{1, "Hall"}, {4, "Gone"}, {3, "Deck"}};
   job.drawn = std::vector<job::DrawnRoom>{record};
   job.locked = std::vector<std::string>{"R1"};
-  solve::SolvedDrawn room = den();
+  solve::SolvedDrawn room = drawn_den();
   room.holes = {{{192, 192}, {384, 192}, {384, 384}}};
   const plan::Group g = plan::drawn_group(job, room, 0, 1536);
   const plan::RoomShape& shape = g.rooms.at(0);
@@ -163,7 +165,7 @@ TEST(DrawnGroup, HolesOpenWallsWindowsAndLockFromTheJob) {
             (std::vector<std::pair<std::size_t, std::string>>{{1, "Hall"}, {3, "Deck"}}));
   EXPECT_TRUE(shape.locked);
   // The hole's walls add to the running numbers: x at 192 and 384, y at 1152 and 1344.
-  EXPECT_EQ(texts(g),
+  EXPECT_EQ(drawn_texts(g),
             (std::vector<std::string>{"X 1'0", "X 2'0", "X 16'0", "Y 6'0", "Y 7'0", "Y 8'0"}));
 }
 
@@ -195,7 +197,7 @@ TEST(DrawnStart, TheStoredStartOrABoxCornerTheOutlineDoesntReach) {
   }
 
   // Through the group: the mark stands on the box point with the stored corner's index.
-  solve::SolvedDrawn room = den();
+  solve::SolvedDrawn room = drawn_den();
   room.outline = {{0, 0}, {384, 0}, {384, -192}, {192, -192}, {192, -384}, {0, -384}};
   const plan::Group g = plan::drawn_group(with_start("R1", 3, Box::lower_right), room, 0, 0);
   ASSERT_EQ(g.starts.size(), 1u);
@@ -311,7 +313,7 @@ TEST(DrawnOpenings, EachDoorSitsAtItsOffsetWithItsEndsMiddleAndInward) {
     d.to = "cpt";
     return d;
   };
-  solve::SolvedDrawn room = den();
+  solve::SolvedDrawn room = drawn_den();
   const struct {
     const std::vector<View>* corners;
     bool inside_left;
@@ -366,7 +368,7 @@ TEST(DrawnOpenings, DepthWordsSayWhetherTheDoorTypedItsOwn) {
     d.doorway = units::Length{c.doorway};
     if (c.into) d.into = units::Length{*c.into};
     const std::vector<solve::SolvedDoor> doors{d};
-    const auto shapes = plan::doors::drawn_openings(doors, rect, 4, true, den());
+    const auto shapes = plan::doors::drawn_openings(doors, rect, 4, true, drawn_den());
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0].depth, units::Length{c.depth});
     EXPECT_EQ(shapes[0].has_edge, c.own);
@@ -385,7 +387,7 @@ TEST(FlightGroup, ADrawnFlightGetsTheStairsGroupWithItsCut) {
   flight.length = units::Length{4032};
   flight.area = units::area::Area{576 * 4032};
   flight.counted = units::area::Area{12 * 192 * 576};
-  solve::SolvedDrawn room = den();
+  solve::SolvedDrawn room = drawn_den();
   room.id = "S1";
   room.name = "Stairs 1";
   room.outline = {{0, 0}, {576, 0}, {576, -4032}, {0, -4032}};

@@ -17,14 +17,15 @@
 namespace plan::effects {
 namespace {
 
-RoomShape box(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+RoomShape effects_of_box(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                         std::int64_t y1) {
   RoomShape r;
   r.id = std::move(id);
   r.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   return r;
 }
 
-OpeningShape door(std::optional<std::string> to, bool across, std::int64_t width = 512) {
+OpeningShape effects_of_door(std::optional<std::string> to, bool across, std::int64_t width = 512) {
   OpeningShape d;
   d.leads_to = std::move(to);
   d.across = across;
@@ -34,10 +35,12 @@ OpeningShape door(std::optional<std::string> to, bool across, std::int64_t width
 
 // A and B side by side are merged into M; Hall stands apart above them, Den against A's left.
 struct Trial {
-  Plan before = testing::plan_of({box("A", 0, 0, 1000, 1000), box("B", 1000, 0, 2000, 1000),
-                                  box("Hall", 0, 3000, 900, 3900), box("Den", -800, 0, 0, 1000)});
-  Plan after = testing::plan_of(
-      {box("M", 0, 0, 2000, 1000), box("Hall", 0, 3000, 900, 3900), box("Den", -800, 0, 0, 1000)});
+  Plan before = testing::plan_of(
+      {effects_of_box("A", 0, 0, 1000, 1000), effects_of_box("B", 1000, 0, 2000, 1000),
+       effects_of_box("Hall", 0, 3000, 900, 3900), effects_of_box("Den", -800, 0, 0, 1000)});
+  Plan after = testing::plan_of({effects_of_box("M", 0, 0, 2000, 1000),
+                                 effects_of_box("Hall", 0, 3000, 900, 3900),
+                                 effects_of_box("Den", -800, 0, 0, 1000)});
   job::Job job_before{};
   job::Job job_after{};
 
@@ -46,7 +49,7 @@ struct Trial {
   }
 };
 
-RoomShape& room(Plan& plan, std::string_view id) {
+RoomShape& effects_of_room(Plan& plan, std::string_view id) {
   for (auto& g : plan.groups) {
     for (auto& r : g.rooms) {
       if (r.id == id) return r;
@@ -64,70 +67,70 @@ TEST(EffectsOfTest, EachKindOfChangeOutsideTheMerge) {
   const std::vector<Case> cases = {
       {"nothing outside changes", [](Trial&) {}, {}},
       {"the merged room is missing",
-       [](Trial& t) { room(t.after, "M").id = "M9"; },
+       [](Trial& t) { effects_of_room(t.after, "M").id = "M9"; },
        {{MergedMissing{}}}},
       {"the merged floor falls short",
        [](Trial& t) {
-         room(t.after, "M").outline[1].x = 1900;
-         room(t.after, "M").outline[2].x = 1900;
+         effects_of_room(t.after, "M").outline[1].x = 1900;
+         effects_of_room(t.after, "M").outline[2].x = 1900;
        },
        {{FloorSum{2 * 2000 * 1000, 2 * 1900 * 1000}}}},
       {"a door of an outside room now leads to the merged room",
        [](Trial& t) {
-         room(t.before, "Hall").openings = {door("A", false)};
-         room(t.after, "Hall").openings = {door("M", false)};
+         effects_of_room(t.before, "Hall").openings = {effects_of_door("A", false)};
+         effects_of_room(t.after, "Hall").openings = {effects_of_door("M", false)};
        },
        {}},
       {"a door of an outside room leads elsewhere",
        [](Trial& t) {
-         room(t.before, "Hall").openings = {door("A", false)};
-         room(t.after, "Hall").openings = {door("Den", false)};
+         effects_of_room(t.before, "Hall").openings = {effects_of_door("A", false)};
+         effects_of_room(t.after, "Hall").openings = {effects_of_door("Den", false)};
        },
        {{OtherSide{"Hall", "2'8"}}}},
       {"a door of an outside room starts passing through the wall",
        [](Trial& t) {
-         room(t.before, "Hall").openings = {door("A", false)};
-         room(t.after, "Hall").openings = {door("M", true)};
+         effects_of_room(t.before, "Hall").openings = {effects_of_door("A", false)};
+         effects_of_room(t.after, "Hall").openings = {effects_of_door("M", true)};
        },
        {{ItsDoor{"Hall", "2'8", true}}}},
       {"an outside room's Less doors",
        [](Trial& t) {
-         room(t.before, "Hall").less_doors_text = "10'";
-         room(t.after, "Hall").less_doors.v = 5;
-         room(t.after, "Hall").less_doors_text = "9'";
+         effects_of_room(t.before, "Hall").less_doors_text = "10'";
+         effects_of_room(t.after, "Hall").less_doors.v = 5;
+         effects_of_room(t.after, "Hall").less_doors_text = "9'";
        },
        {{LessDoors{"Hall", "10'", "9'"}}}},
       {"an outside room's outline",
-       [](Trial& t) { room(t.after, "Hall").outline[2].x = 950; },
+       [](Trial& t) { effects_of_room(t.after, "Hall").outline[2].x = 950; },
        {{RoomChange{"Hall", "its outline"}}}},
       {"an outside room's flooring",
        [](Trial& t) { t.after.no_carpet.push_back("Hall"); },
        {{RoomChange{"Hall", "its flooring"}}}},
       {"an outside room leaves the plan",
        [](Trial& t) {
-         room(t.after, "Hall").id = "Gone";
-         room(t.after, "Gone").name = "Gone";
+         effects_of_room(t.after, "Hall").id = "Gone";
+         effects_of_room(t.after, "Gone").name = "Gone";
        },
        {{RoomChange{"Hall", "whether it is on the plan"}},
         {RoomChange{"Gone", "whether it is on the plan"}}}},
       {"a picked room was drawn against an outside room the merged room leaves",
        [](Trial& t) {
-         room(t.after, "M").outline = {{200, 0}, {2200, 0}, {2200, 1000}, {200, 1000}};
+         effects_of_room(t.after, "M").outline = {{200, 0}, {2200, 0}, {2200, 1000}, {200, 1000}};
        },
        {{Against{"Den", false}}}},
       {"a door of the picked rooms to an outside room is lost",
        [](Trial& t) {
-         auto d = door("Hall", false);
+         auto d = effects_of_door("Hall", false);
          d.beside = "Hall";
-         room(t.before, "A").openings = {d};
+         effects_of_room(t.before, "A").openings = {d};
        },
        {{PickedDoor{"Hall", false}}}},
       {"a door of the picked rooms changes width",
        [](Trial& t) {
-         auto d = door("Hall", true);
-         room(t.before, "A").openings = {d};
+         auto d = effects_of_door("Hall", true);
+         effects_of_room(t.before, "A").openings = {d};
          d.width.v = 576;
-         room(t.after, "M").openings = {d};
+         effects_of_room(t.after, "M").openings = {d};
        },
        {{PickedDoor{"Hall", false}}, {PickedDoor{"Hall", true}}}},
       {"a section laid out by itself only moves",
@@ -136,7 +139,7 @@ TEST(EffectsOfTest, EachKindOfChangeOutsideTheMerge) {
          g.kind.tag = GroupKind::Tag::Free;
          g.section = "S1";
          g.id = "O";
-         g.rooms = {box("K", 5000, 0, 5600, 600)};
+         g.rooms = {effects_of_box("K", 5000, 0, 5600, 600)};
          g.rooms[0].name = "Kitchen";
          t.before.groups.push_back(g);
          turn_group(g, 0, 700, -300);
@@ -149,7 +152,7 @@ TEST(EffectsOfTest, EachKindOfChangeOutsideTheMerge) {
          g.kind.tag = GroupKind::Tag::Free;
          g.section = "S1";
          g.id = "O";
-         g.rooms = {box("K", 5000, 0, 5600, 600)};
+         g.rooms = {effects_of_box("K", 5000, 0, 5600, 600)};
          g.rooms[0].name = "Kitchen";
          t.before.groups.push_back(g);
          turn_group(g, 0, 700, -300);
@@ -171,9 +174,9 @@ TEST(EffectsOfTest, EachKindOfChangeOutsideTheMerge) {
 TEST(EffectsOfTest, SharedFloorAndAgainstThroughAnOpeningSide) {
   // Den overlaps A by 100; the merged room gives that strip up, and an opening's side reaches Den.
   Trial t;
-  room(t.before, "Den").outline = {{-800, 0}, {100, 0}, {100, 1000}, {-800, 1000}};
-  room(t.after, "Den").outline = room(t.before, "Den").outline;
-  room(t.after, "M").outline = {{50, 0}, {2000, 0}, {2000, 1000}, {50, 1000}};
+  effects_of_room(t.before, "Den").outline = {{-800, 0}, {100, 0}, {100, 1000}, {-800, 1000}};
+  effects_of_room(t.after, "Den").outline = effects_of_room(t.before, "Den").outline;
+  effects_of_room(t.after, "M").outline = {{50, 0}, {2000, 0}, {2000, 1000}, {50, 1000}};
   const std::vector<geom::Shape> sides = {
       geom::Shape::simple({{0, 400}, {60, 400}, {60, 401}, {0, 401}})};
   const auto got = of(t.before, t.job_before, t.after, t.job_after, {"A", "B"}, "M", {}, sides);
@@ -191,9 +194,9 @@ TEST(EffectsOfTest, FileRecordsOutsideTheMerge) {
     std::function<void(job::Job&, job::Job&)> change;
     std::vector<std::string> want;  // subjects
   };
-  const auto window = [](std::string room) {
+  const auto window = [](std::string effects_of_room) {
     job::PlacedWindow w;
-    w.room = std::move(room);
+    w.room = std::move(effects_of_room);
     return w;
   };
   const std::vector<Case> cases = {

@@ -19,7 +19,7 @@ using geom::Ring;
 using geom::Shape;
 using testing::rect;
 
-Ring box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+Ring floors_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
@@ -27,8 +27,8 @@ std::vector<View> view_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-RoomShape named(std::string name, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                std::int64_t y1) {
+RoomShape floors_named(std::string name, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                       std::int64_t y1) {
   RoomShape r = rect(name, x0, y0, x1, y1);
   r.name = std::move(name);
   return r;
@@ -57,7 +57,7 @@ std::vector<Ring> keys(const std::vector<Shape>& shapes) {
 // A room of 100 square with a hearth, a closet beside it and a connector that lies half in the
 // room and half in the closet.
 RoomShape with_closet() {
-  RoomShape r = named("Den", 0, 0, 100, 100);
+  RoomShape r = floors_named("Den", 0, 0, 100, 100);
   r.holes = {view_box(10, 10, 20, 20)};
   r.closets = {view_box(100, 0, 150, 50)};
   r.connectors = {view_box(90, 0, 110, 10)};
@@ -67,9 +67,9 @@ RoomShape with_closet() {
 TEST(RoomGeom, GivesTheOutlineWithItsHolesThenClosetsThenConnectors) {
   const std::vector<Shape> floor = room_geom(with_closet());
   ASSERT_EQ(floor.size(), 3u);
-  EXPECT_EQ(floor[0], Shape::with_holes(box(0, 0, 100, 100), {box(10, 10, 20, 20)}));
-  EXPECT_EQ(floor[1], Shape::simple(box(100, 0, 150, 50)));
-  EXPECT_EQ(floor[2], Shape::simple(box(90, 0, 110, 10)));
+  EXPECT_EQ(floor[0], Shape::with_holes(floors_box(0, 0, 100, 100), {floors_box(10, 10, 20, 20)}));
+  EXPECT_EQ(floor[1], Shape::simple(floors_box(100, 0, 150, 50)));
+  EXPECT_EQ(floor[2], Shape::simple(floors_box(90, 0, 110, 10)));
   EXPECT_TRUE(room_geom(RoomShape{}).empty());
 }
 
@@ -81,8 +81,9 @@ TEST(TwiceSize, CountsOverlapsOnceAndTakesHolesOff) {
 }
 
 TEST(Larger, AnswersTheStrictlyLargerElseTheFirst) {
-  Plan p = testing::one_group(
-      {named("A", 0, 0, 100, 100), named("B", 200, 0, 300, 100), named("C", 0, 200, 50, 250)});
+  Plan p =
+      testing::one_group({floors_named("A", 0, 0, 100, 100), floors_named("B", 200, 0, 300, 100),
+                          floors_named("C", 0, 200, 50, 250)});
   using Ref = std::pair<std::size_t, std::size_t>;
   struct Case {
     Ref a, b, answer;
@@ -104,10 +105,11 @@ TEST(Larger, AnswersTheStrictlyLargerElseTheFirst) {
 }
 
 TEST(Shared, IsTwiceTheAreaInBoth) {
-  const Shape s = Shape::simple(box(0, 0, 100, 100));
-  EXPECT_EQ(shared(s, {Shape::simple(box(50, 50, 150, 150)), Shape::simple(box(0, 90, 10, 100))}),
+  const Shape s = Shape::simple(floors_box(0, 0, 100, 100));
+  EXPECT_EQ(shared(s, {Shape::simple(floors_box(50, 50, 150, 150)),
+                       Shape::simple(floors_box(0, 90, 10, 100))}),
             2 * (2500 + 100));
-  EXPECT_EQ(shared(s, {Shape::simple(box(100, 0, 200, 100))}), 0);  // a wall's touch
+  EXPECT_EQ(shared(s, {Shape::simple(floors_box(100, 0, 200, 100))}), 0);  // a wall's touch
   EXPECT_EQ(shared(s, {}), 0);
 }
 
@@ -120,9 +122,10 @@ TEST(OnePiece, OnlyOneUnpinchedShape) {
     bool one;
   };
   const Case cases[] = {
-      {"corner-only contact", united({named("A", 0, 0, 100, 100), named("B", 100, 100, 200, 200)}),
-       false},
-      {"shared wall", united({named("A", 0, 0, 100, 100), named("B", 100, 0, 200, 100)}), true},
+      {"corner-only contact",
+       united({floors_named("A", 0, 0, 100, 100), floors_named("B", 100, 100, 200, 200)}), false},
+      {"shared wall",
+       united({floors_named("A", 0, 0, 100, 100), floors_named("B", 100, 0, 200, 100)}), true},
       {"empty", {}, false},
       {"an outline through one point twice", {figure_eight}, false},
   };
@@ -136,22 +139,22 @@ TEST(OnePiece, OnlyOneUnpinchedShape) {
 }
 
 TEST(HolesKept, TellsWhichHoleAMergeBreaksOrMakes) {
-  RoomShape hearth = named("Hall", 0, 0, 100, 100);
+  RoomShape hearth = floors_named("Hall", 0, 0, 100, 100);
   hearth.holes = {view_box(40, 40, 60, 60)};
   // The same hole stored from another corner, the other way round, with a point along a side.
   RoomShape odd_key = hearth;
   odd_key.holes = {{{60, 60}, {60, 40}, {50, 40}, {40, 40}, {40, 60}}};
-  const RoomShape beside = named("Study", 100, 0, 200, 100);
+  const RoomShape beside = floors_named("Study", 100, 0, 200, 100);
   // A strip of Study's floor reaching into Hall's hearth.
-  RoomShape into = named("Study", 100, 45, 200, 55);
+  RoomShape into = floors_named("Study", 100, 45, 200, 55);
   into.closets = {view_box(50, 45, 100, 55)};
   // The outline notched down to the hearth's corner.
   const Shape notched{{{0, 0}, {100, 0}, {100, 100}, {70, 100}, {60, 60}, {50, 100}, {0, 100}},
                       {{{40, 40}, {40, 60}, {60, 60}, {60, 40}}}};
   const std::vector<RoomShape> ring_of_rooms = {
-      named("N", 0, 0, 100, 40), named("S", 0, 60, 100, 100), named("W", 0, 40, 40, 60),
-      named("E", 60, 40, 100, 60)};
-  const Shape courtyard = Shape::simple(box(40, 40, 60, 60));
+      floors_named("N", 0, 0, 100, 40), floors_named("S", 0, 60, 100, 100),
+      floors_named("W", 0, 40, 40, 60), floors_named("E", 60, 40, 100, 60)};
+  const Shape courtyard = Shape::simple(floors_box(40, 40, 60, 60));
   const Shape walled = united(ring_of_rooms).front();
 
   using K = HolesKept::Kind;
@@ -180,8 +183,10 @@ TEST(HolesKept, TellsWhichHoleAMergeBreaksOrMakes) {
       {"every piece the gaps leave",
        walled,
        ring_of_rooms,
-       {Shape::simple(box(40, 45, 60, 55))},
-       {K::NewHoles, "", {Shape::simple(box(40, 40, 60, 45)), Shape::simple(box(40, 55, 60, 60))}}},
+       {Shape::simple(floors_box(40, 45, 60, 55))},
+       {K::NewHoles,
+        "",
+        {Shape::simple(floors_box(40, 40, 60, 45)), Shape::simple(floors_box(40, 55, 60, 60))}}},
   };
   for (const Case& c : cases) {
     const HolesKept got = holes_kept(c.floor, c.parts, c.others);
@@ -200,11 +205,11 @@ TEST(Straightened, DropsStraightThroughCornersInOnePass) {
   };
   const Case cases[] = {
       {"three points", {{0, 0}, {5, 0}, {10, 0}}, {}, {{0, 0}, {5, 0}, {10, 0}}},
-      {"square", box(0, 0, 20, 20), {}, box(0, 0, 20, 20)},
+      {"square", floors_box(0, 0, 20, 20), {}, floors_box(0, 0, 20, 20)},
       {"two in a row",
        {{0, 0}, {5, 0}, {10, 0}, {20, 0}, {20, 20}, {0, 20}},
        {},
-       box(0, 0, 20, 20)},
+       floors_box(0, 0, 20, 20)},
       {"one kept",
        {{0, 0}, {5, 0}, {10, 0}, {20, 0}, {20, 20}, {0, 20}},
        {{10, 0}},

@@ -72,7 +72,8 @@ bool holds(std::span<const View> ring, View p) {
   for (std::size_t i = 0; i < n; ++i) {
     const View a = ring[i];
     const View b = ring[(i + 1) % n];
-    if (turn(a, b, p) == 0 && in_box(a, b, p)) return true;
+    // The box test first: it is cheap and passes over nearly every side.
+    if (in_box(a, b, p) && turn(a, b, p) == 0) return true;
     if ((p.y < a.y) != (p.y < b.y)) {
       // Strictly right of p: (p.x - a.x)(b.y - a.y) against (p.y - a.y)(b.x - a.x), the sense
       // of the comparison following the side's direction.

@@ -134,7 +134,7 @@ TEST(InsidePoint, MiddleOfTheBestRunOnLinesBetweenHeights) {
   EXPECT_EQ(plan::inside_point(cases[7].outline), (View{150, 350}));
 }
 
-geom::Shape box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+geom::Shape geometry_box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
@@ -147,19 +147,25 @@ TEST(Overlaps, SharedAreaOnlyAndTooBigReported) {
     std::vector<geom::Shape> a, b;
     std::expected<bool, geom::BooleanFail> want;
   } cases[] = {
-      {"empty list", {}, {box(0, 0, 10, 10)}, false},
-      {"sharing a side", {box(0, 0, 10, 10)}, {box(10, 0, 20, 10)}, false},
-      {"sharing a corner", {box(0, 0, 10, 10)}, {box(10, 10, 20, 20)}, false},
-      {"sharing area", {box(0, 0, 10, 10)}, {box(9, 9, 20, 20)}, true},
-      {"one inside the other", {box(0, 0, 10, 10)}, {box(2, 2, 3, 3)}, true},
-      {"inside the hole", {framed}, {box(120, 120, 180, 180)}, false},
-      {"filling the hole", {framed}, {box(100, 100, 200, 200)}, false},
-      {"over the hole's edge", {framed}, {box(90, 120, 180, 180)}, true},
-      {"huge and far apart", {box(-huge, 0, -huge + 10, 10)}, {box(huge, 0, huge + 10, 10)}, false},
-      {"huge, touching", {box(0, 0, huge, 10)}, {box(huge, 0, huge + 1, 10)}, false},
+      {"empty list", {}, {geometry_box(0, 0, 10, 10)}, false},
+      {"sharing a side", {geometry_box(0, 0, 10, 10)}, {geometry_box(10, 0, 20, 10)}, false},
+      {"sharing a corner", {geometry_box(0, 0, 10, 10)}, {geometry_box(10, 10, 20, 20)}, false},
+      {"sharing area", {geometry_box(0, 0, 10, 10)}, {geometry_box(9, 9, 20, 20)}, true},
+      {"one inside the other", {geometry_box(0, 0, 10, 10)}, {geometry_box(2, 2, 3, 3)}, true},
+      {"inside the hole", {framed}, {geometry_box(120, 120, 180, 180)}, false},
+      {"filling the hole", {framed}, {geometry_box(100, 100, 200, 200)}, false},
+      {"over the hole's edge", {framed}, {geometry_box(90, 120, 180, 180)}, true},
+      {"huge and far apart",
+       {geometry_box(-huge, 0, -huge + 10, 10)},
+       {geometry_box(huge, 0, huge + 10, 10)},
+       false},
+      {"huge, touching",
+       {geometry_box(0, 0, huge, 10)},
+       {geometry_box(huge, 0, huge + 1, 10)},
+       false},
       {"huge and sharing area",
-       {box(0, 0, huge, 10)},
-       {box(5, 5, 6, 6)},
+       {geometry_box(0, 0, huge, 10)},
+       {geometry_box(5, 5, 6, 6)},
        std::unexpected(geom::BooleanFail::TooBig)},
   };
   for (const auto& c : cases) EXPECT_EQ(plan::overlaps(c.a, c.b), c.want) << c.name;

@@ -15,19 +15,19 @@ using units::thick::Thickness;
 
 constexpr std::int64_t kInch = units::thick::per_inch;
 
-job::Thick thick(std::string_view text) { return *job::Thick::parse(text); }
+job::Thick heights_thick(std::string_view text) { return *job::Thick::parse(text); }
 
 job::Product boxed(std::string name, std::string_view thickness) {
   job::Product p;
   p.name = std::move(name);
   p.kind = job::ProductKind::boxed;
-  p.thickness = thick(thickness);
+  p.thickness = heights_thick(thickness);
   p.underlayment = job::heights::Underlayment::none();
   return p;
 }
 
 // Rooms get products by name: "A" and "B" have the first product unless given another.
-job::Job floors(std::vector<std::pair<std::string, std::string>> picks) {
+job::Job heights_floors(std::vector<std::pair<std::string, std::string>> picks) {
   job::Job j;
   j.layout = job::Layout{};
   j.layout->products = {boxed("Oak", "3/4"), boxed("Tile", "1/2"), boxed("Thin", "1/4")};
@@ -82,7 +82,7 @@ TEST(DoorHeightsBeyond, TheRoomBeyondOrTheNotedOtherSide) {
   const auto noted = [](std::optional<std::string> words, std::optional<std::string> t) {
     job::heights::Heights h;
     h.other_side = job::heights::Noted{std::move(words), {}};
-    if (t) h.other_side->thickness = thick(*t);
+    if (t) h.other_side->thickness = heights_thick(*t);
     return h;
   };
   const struct {
@@ -175,7 +175,7 @@ TEST(DoorHeightsBeyond, TheRoomBeyondOrTheNotedOtherSide) {
     door.to = c.to;
     door.heights = c.heights;
     if (c.exterior) door.exterior = job::Threshold{};
-    const DoorHeights h = door_heights(groups, floors(c.picks), kitchen, door);
+    const DoorHeights h = door_heights(groups, heights_floors(c.picks), kitchen, door);
     EXPECT_EQ(h.tag(ThicknessUnit::inches), c.tag) << c.name;
     EXPECT_EQ(h.words(ThicknessUnit::inches), c.words) << c.name;
     EXPECT_EQ(h.other_room, c.other_room) << c.name;
@@ -188,14 +188,14 @@ TEST(DoorTrims, ExteriorDoorsWhoseFloorIsTallerThanTheBottomClears) {
     OpeningShape door;
     door.exterior = job::Threshold{};
     door.exterior->leads_to = std::move(leads_to);
-    door.exterior->door_bottom = thick(bottom);
+    door.exterior->door_bottom = heights_thick(bottom);
     return door;
   };
   groups[0].rooms[0].openings = {exterior("garage", "1/2"), exterior({}, "3/4"), OpeningShape{}};
   groups[0].rooms[0].openings[1].kind = job::DoorKind::doorwall;
   groups[0].rooms[1].openings = {exterior(" ", "5/8")};
   groups[0].rooms[2].openings = {exterior({}, "1/8")};
-  const std::vector<Trim> trims = door_trims(groups, floors({}), ThicknessUnit::inches);
+  const std::vector<Trim> trims = door_trims(groups, heights_floors({}), ThicknessUnit::inches);
   const std::vector<Trim> want{
       {"A",
        "Garage door: hard surface (3/4\") is taller than the door bottom clears (1/2\"). "

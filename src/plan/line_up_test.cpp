@@ -19,14 +19,14 @@ using plan::line_up::Square;
 using plan::line_up::vertical;
 using plan::testing::walled_rect;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t line_up_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t line_up_least = std::numeric_limits<std::int64_t>::min();
 
-plan::Wall wall(View a, View b, std::pair<std::int64_t, std::int64_t> normal) {
+plan::Wall line_up_wall(View a, View b, std::pair<std::int64_t, std::int64_t> normal) {
   return plan::Wall{"", a, b, normal, false};
 }
 
-plan::Group group(std::vector<plan::RoomShape> rooms) {
+plan::Group line_up_group(std::vector<plan::RoomShape> rooms) {
   plan::Group g;
   g.rooms = std::move(rooms);
   return g;
@@ -39,13 +39,15 @@ TEST(LineUpSquares, OnlyStraightWallsWithANormalAcrossThemGiveASquare) {
     std::vector<Square> want;
   };
   const Case cases[] = {
-      {"drawn down", wall({10, 0}, {10, 50}, {-50, 0}), {{10, 0, 50, 1, vertical}}},
-      {"drawn up", wall({10, 50}, {10, 0}, {50, 0}), {{10, 0, 50, -1, vertical}}},
-      {"across", wall({0, 7}, {40, 7}, {0, 40}), {{7, 0, 40, -1, horizontal}}},
-      {"across the other way", wall({40, 7}, {0, 7}, {0, -40}), {{7, 0, 40, 1, horizontal}}},
-      {"angled", wall({0, 0}, {40, 30}, {-30, 40}), {}},
-      {"normal along the wall", wall({10, 0}, {10, 50}, {0, 50}), {}},
-      {"no length", wall({10, 10}, {10, 10}, {5, 0}), {}},
+      {"drawn down", line_up_wall({10, 0}, {10, 50}, {-50, 0}), {{10, 0, 50, 1, vertical}}},
+      {"drawn up", line_up_wall({10, 50}, {10, 0}, {50, 0}), {{10, 0, 50, -1, vertical}}},
+      {"across", line_up_wall({0, 7}, {40, 7}, {0, 40}), {{7, 0, 40, -1, horizontal}}},
+      {"across the other way",
+       line_up_wall({40, 7}, {0, 7}, {0, -40}),
+       {{7, 0, 40, 1, horizontal}}},
+      {"angled", line_up_wall({0, 0}, {40, 30}, {-30, 40}), {}},
+      {"normal along the wall", line_up_wall({10, 0}, {10, 50}, {0, 50}), {}},
+      {"no length", line_up_wall({10, 10}, {10, 10}, {5, 0}), {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(plan::line_up::squares(std::vector{c.w}, {0, 0}), c.want) << c.what;
@@ -53,14 +55,16 @@ TEST(LineUpSquares, OnlyStraightWallsWithANormalAcrossThemGiveASquare) {
 
 TEST(LineUpSquares, OffsetSaturatesAndCanCollapseAWall) {
   // Moved past the limit both ends meet at the largest x: the wall has no length left.
-  const std::vector walls{wall({10, 0}, {20, 0}, {0, 10}), wall({0, 0}, {0, 10}, {10, 0})};
-  EXPECT_EQ(plan::line_up::squares(walls, {most, 5}),
-            (std::vector<Square>{{most, 5, 15, -1, vertical}}));
+  const std::vector walls{line_up_wall({10, 0}, {20, 0}, {0, 10}),
+                          line_up_wall({0, 0}, {0, 10}, {10, 0})};
+  EXPECT_EQ(plan::line_up::squares(walls, {line_up_most, 5}),
+            (std::vector<Square>{{line_up_most, 5, 15, -1, vertical}}));
 }
 
 TEST(LineUpSquares, MovingSquaresFollowTheListedGroupsAndSkipBadIndexes) {
   plan::Plan p;
-  p.groups = {group({walled_rect("A", 0, 0, 100, 100)}), group({walled_rect("B", 0, 0, 10, 20)})};
+  p.groups = {line_up_group({walled_rect("A", 0, 0, 100, 100)}),
+              line_up_group({walled_rect("B", 0, 0, 10, 20)})};
   const auto got = plan::line_up::moving_squares(p, {1, 7, 0}, {5, 0});
   ASSERT_EQ(got.size(), 8u);
   EXPECT_EQ(got.front(), (Square{0, 5, 15, -1, horizontal}));
@@ -70,8 +74,8 @@ TEST(LineUpSquares, MovingSquaresFollowTheListedGroupsAndSkipBadIndexes) {
 // Room A stands in group 0 from x 0 to 320; the moved group 1 is not looked at.
 plan::Plan standing() {
   plan::Plan p;
-  p.groups = {group({walled_rect("A", 0, 0, 320, 320)}),
-              group({walled_rect("M", 400, 0, 720, 320)})};
+  p.groups = {line_up_group({walled_rect("A", 0, 0, 320, 320)}),
+              line_up_group({walled_rect("M", 400, 0, 720, 320)})};
   return p;
 }
 
@@ -117,7 +121,8 @@ TEST(LineUpOnLine, GapCountsEitherWayUnlessASwitchIsOn) {
   EXPECT_EQ(plan::line_up::on_line(list, vertical, 100, 4, false, true), L{list[1]});
   EXPECT_EQ(plan::line_up::on_line(list, horizontal, 100, 0, false, false), L{list[3]});
   // Lines at opposite ends of the range are not a wrapped gap apart.
-  EXPECT_EQ(plan::line_up::on_line({{most, 0, 1, 1, vertical}}, vertical, least, 1, false, false),
+  EXPECT_EQ(plan::line_up::on_line({{line_up_most, 0, 1, 1, vertical}}, vertical, line_up_least, 1,
+                                   false, false),
             L{});
 }
 
@@ -135,7 +140,7 @@ TEST(LineUpSpan, WidenedByTheNamedRoomsSquaresOnTheLine) {
             (S{200, 500}));
 }
 
-plan::OpeningShape door(View a, View b) {
+plan::OpeningShape line_up_door(View a, View b) {
   plan::OpeningShape o;
   o.ends = std::pair{a, b};
   return o;
@@ -144,14 +149,14 @@ plan::OpeningShape door(View a, View b) {
 TEST(LineUpDoorRoom, FirstStandingRoomWithADoorMiddleOnTheSegment) {
   plan::Plan p;
   plan::RoomShape a = walled_rect("A", 0, 0, 320, 320);
-  a.openings = {door({320, 100}, {320, 131})};  // middle (320, 115.5)
+  a.openings = {line_up_door({320, 100}, {320, 131})};  // middle (320, 115.5)
   plan::RoomShape b = walled_rect("B", 320, 0, 640, 320);
-  b.openings = {door({320, 100}, {320, 131})};
+  b.openings = {line_up_door({320, 100}, {320, 131})};
   plan::RoomShape m = walled_rect("M", 0, 400, 320, 720);
-  m.openings = {door({320, 100}, {320, 131})};
+  m.openings = {line_up_door({320, 100}, {320, 131})};
   plan::RoomShape none = walled_rect("N", 0, 0, 10, 10);
   none.openings.emplace_back();  // no ends: never a match
-  p.groups = {group({m}), group({none, a}), group({b})};
+  p.groups = {line_up_group({m}), line_up_group({none, a}), line_up_group({b})};
   using R = std::optional<std::pair<std::size_t, std::size_t>>;
   EXPECT_EQ(plan::line_up::door_room(p, {0}, {320, 0}, {320, 320}), (R{{1, 1}}));
   EXPECT_EQ(plan::line_up::door_room(p, {0, 1}, {320, 0}, {320, 320}), (R{{2, 0}}));
@@ -164,17 +169,22 @@ TEST(LineUpDoorRoom, FirstStandingRoomWithADoorMiddleOnTheSegment) {
 TEST(LineUpDoorRoom, MiddleOnASegmentEndCountsAndHugeSlantsStayExact) {
   plan::Plan p;
   plan::RoomShape a = walled_rect("A", 0, 0, 10, 10);
-  a.openings = {door({0, 0}, {20, 10})};  // middle (10, 5)
+  a.openings = {line_up_door({0, 0}, {20, 10})};  // middle (10, 5)
   plan::RoomShape far = walled_rect("F", 0, 0, 10, 10);
-  far.openings = {door({least, least}, {most, most})};  // middle (-1/2, -1/2)
-  p.groups = {group({a}), group({far})};
+  far.openings = {line_up_door({line_up_least, line_up_least},
+                               {line_up_most, line_up_most})};  // middle (-1/2, -1/2)
+  p.groups = {line_up_group({a}), line_up_group({far})};
   using R = std::optional<std::pair<std::size_t, std::size_t>>;
   EXPECT_EQ(plan::line_up::door_room(p, {}, {10, 5}, {30, 15}), (R{{0, 0}}));
   EXPECT_EQ(plan::line_up::door_room(p, {}, {-10, -5}, {10, 5}), (R{{0, 0}}));
   EXPECT_EQ(plan::line_up::door_room(p, {}, {10, 6}, {30, 16}), R{});
   // The full diagonal holds (-1/2, -1/2): its products pass the signed 128-bit range.
-  EXPECT_EQ(plan::line_up::door_room(p, {0}, {least, least}, {most, most}), (R{{1, 0}}));
-  EXPECT_EQ(plan::line_up::door_room(p, {0}, {least, least + 1}, {most, most}), R{});
+  EXPECT_EQ(plan::line_up::door_room(p, {0}, {line_up_least, line_up_least},
+                                     {line_up_most, line_up_most}),
+            (R{{1, 0}}));
+  EXPECT_EQ(plan::line_up::door_room(p, {0}, {line_up_least, line_up_least + 1},
+                                     {line_up_most, line_up_most}),
+            R{});
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ namespace {
 using merge::MergeProblem;
 using Kind = MergeProblem::Kind;
 
-constexpr std::int64_t ft = 192;  // sixteenths in a foot
+constexpr std::int64_t merge_ft = 192;  // sixteenths in a foot
 
 // A drawn room (as the plan shows one) on the box of feet (x0, y0) to (x1, y1), start corner 0.
-RoomShape drawn(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                std::int64_t y1) {
-  RoomShape r = testing::rect(id, x0 * ft, y0 * ft, x1 * ft, y1 * ft);
+RoomShape merge_drawn(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                      std::int64_t y1) {
+  RoomShape r = testing::rect(id, x0 * merge_ft, y0 * merge_ft, x1 * merge_ft, y1 * merge_ft);
   r.name = id;
   r.measured_by = "";
   r.start = 0;
@@ -51,7 +51,7 @@ std::vector<std::string> group_ids(const std::vector<Group>& groups) {
   return out;
 }
 
-const RoomShape* room_of(const std::vector<Group>& groups, std::string_view id) {
+const RoomShape* merge_room_of(const std::vector<Group>& groups, std::string_view id) {
   for (const Group& g : groups) {
     for (const RoomShape& r : g.rooms) {
       if (r.id == id) return &r;
@@ -85,14 +85,14 @@ TEST(LostWindowsWords, OneSentencePerRoomThatLostAny) {
 }
 
 TEST(TakeOut, TwoDrawnRoomsBecomeOneMergedGroupAndTheirGroupsGo) {
-  RoomShape a = drawn("D1", 0, 0, 10, 10);
+  RoomShape a = merge_drawn("D1", 0, 0, 10, 10);
   a.measured_by = " Ann ";
   a.assumptions = {"square corners"};
   a.area_text = "100.00 SF";
-  RoomShape b = drawn("D2", 10, 0, 30, 10);
+  RoomShape b = merge_drawn("D2", 10, 0, 30, 10);
   b.measured_by = "Ann";
   b.locked = true;
-  std::vector<Group> groups{alone(a), alone(drawn("D3", 50, 50, 60, 60)), alone(b)};
+  std::vector<Group> groups{alone(a), alone(merge_drawn("D3", 50, 50, 60, 60)), alone(b)};
 
   const auto problems =
       merge::take_out(with_merges({{"M1", "Great room", {"D1", "D2"}, std::nullopt}}), groups, {});
@@ -107,12 +107,13 @@ TEST(TakeOut, TwoDrawnRoomsBecomeOneMergedGroupAndTheirGroupsGo) {
   EXPECT_EQ(m.id, "M1");
   EXPECT_EQ(m.name, "Great room");
   EXPECT_EQ(m.outline.size(), 4U);  // the corners along the shared wall's line are gone
-  for (const View p : {View{0, 0}, View{30 * ft, 0}, View{30 * ft, 10 * ft}, View{0, 10 * ft}}) {
+  for (const View p : {View{0, 0}, View{30 * merge_ft, 0}, View{30 * merge_ft, 10 * merge_ft},
+                       View{0, 10 * merge_ft}}) {
     EXPECT_NE(std::find(m.outline.begin(), m.outline.end(), p), m.outline.end());
   }
   EXPECT_EQ(m.area.v, 300 * 144 * 256);
   EXPECT_EQ(m.label, "Great room " + m.area_text);
-  EXPECT_EQ(m.perimeter.v, 80 * ft);
+  EXPECT_EQ(m.perimeter.v, 80 * merge_ft);
   EXPECT_EQ(m.perimeter_text, m.perimeter.fmt_inch());
   EXPECT_EQ(m.walls.size(), 4U);
   EXPECT_TRUE(m.locked);
@@ -161,7 +162,7 @@ TEST(TakeOut, DoorsOnTheMergedOutlineAreReseatedAndOthersDropped) {
   job::Job apart = job;
   apart.merges.reset();
   const Plan before = plan_values(apart, *solved, std::nullopt, values);
-  const RoomShape* part = room_of(before.groups, "D1");
+  const RoomShape* part = merge_room_of(before.groups, "D1");
   ASSERT_NE(part, nullptr);
   ASSERT_EQ(part->openings.size(), 3U);
 
@@ -185,13 +186,14 @@ TEST(TakeOut, DoorsOnTheMergedOutlineAreReseatedAndOthersDropped) {
   // D1's right wall runs 10'0 from (12'0, 0'0); the merged side keeps its top 4'0.
   const OpeningShape& upper = m.openings[1];
   const OpeningShape& was_upper = part->openings[2];
-  EXPECT_EQ(upper.wall_start, (View{was_upper.wall_start.x, was_upper.wall_start.y - 6 * ft}));
+  EXPECT_EQ(upper.wall_start,
+            (View{was_upper.wall_start.x, was_upper.wall_start.y - 6 * merge_ft}));
   EXPECT_EQ(upper.wall_end, was_upper.wall_end);
-  EXPECT_EQ(upper.wall_length, units::Length{4 * ft});
+  EXPECT_EQ(upper.wall_length, units::Length{4 * merge_ft});
   ASSERT_TRUE(was_upper.from_corner.has_value());
-  EXPECT_EQ(upper.from_corner, units::Length{was_upper.from_corner->v - 6 * ft});
+  EXPECT_EQ(upper.from_corner, units::Length{was_upper.from_corner->v - 6 * merge_ft});
   EXPECT_EQ(upper.door->index, 2U);
-  EXPECT_EQ(upper.door->offset, 6 * ft);
+  EXPECT_EQ(upper.door->offset, 6 * merge_ft);
   EXPECT_EQ(upper.inward, was_upper.inward);
 
   // Less doors: the perimeter less each door's width.
@@ -199,15 +201,15 @@ TEST(TakeOut, DoorsOnTheMergedOutlineAreReseatedAndOthersDropped) {
 }
 
 TEST(TakeOut, LessDoorsOfOneDoor32InchesWide) {
-  RoomShape a = drawn("D1", 0, 0, 12, 10);
+  RoomShape a = merge_drawn("D1", 0, 0, 12, 10);
   OpeningShape door;
   door.wall_start = {0, 0};
-  door.wall_end = {12 * ft, 0};
-  door.ends = std::pair{View{ft, 0}, View{ft + 512, 0}};
+  door.wall_end = {12 * merge_ft, 0};
+  door.ends = std::pair{View{merge_ft, 0}, View{merge_ft + 512, 0}};
   door.width = units::Length{512};
-  door.wall_length = units::Length{12 * ft};
+  door.wall_length = units::Length{12 * merge_ft};
   a.openings = {door};
-  std::vector<Group> groups{alone(a), alone(drawn("D2", 0, 10, 12, 20))};
+  std::vector<Group> groups{alone(a), alone(merge_drawn("D2", 0, 10, 12, 20))};
   merge::take_out(with_merges({{"M1", "Both", {"D1", "D2"}, std::nullopt}}), groups, {});
   const RoomShape& m = groups.at(0).rooms.at(0);
   ASSERT_EQ(m.openings.size(), 1U);
@@ -218,10 +220,10 @@ TEST(TakeOut, LessDoorsOfOneDoor32InchesWide) {
 TEST(TakeOut, MergesThatCantBeShownStayAsTheirParts) {
   // Four rooms around a courtyard, two touching only at a corner, one far away.
   const std::vector<Group> rooms{
-      alone(drawn("N", 0, 0, 30, 10)),     alone(drawn("S", 0, 20, 30, 30)),
-      alone(drawn("W", 0, 10, 10, 20)),    alone(drawn("E", 20, 10, 30, 20)),
-      alone(drawn("C1", 40, 0, 50, 10)),   alone(drawn("C2", 50, 10, 60, 20)),
-      alone(drawn("Den", 40, 10, 50, 20)),
+      alone(merge_drawn("N", 0, 0, 30, 10)),     alone(merge_drawn("S", 0, 20, 30, 30)),
+      alone(merge_drawn("W", 0, 10, 10, 20)),    alone(merge_drawn("E", 20, 10, 30, 20)),
+      alone(merge_drawn("C1", 40, 0, 50, 10)),   alone(merge_drawn("C2", 50, 10, 60, 20)),
+      alone(merge_drawn("Den", 40, 10, 50, 20)),
   };
   const auto m = [](std::string id, std::vector<std::string> parts) {
     return job::Merge{id, "Merged", std::move(parts), std::nullopt};
@@ -279,9 +281,9 @@ TEST(TakeOut, MergesThatCantBeShownStayAsTheirParts) {
 
 TEST(TakeOut, StartCornerFromTheSavedStartOrTheLargestPart) {
   const auto built = [](std::optional<std::size_t> own, std::optional<job::MergeStart> saved) {
-    RoomShape big = drawn("B", 10, 0, 30, 10);  // corners (10,0) (30,0) (30,10) (10,10)
+    RoomShape big = merge_drawn("B", 10, 0, 30, 10);  // corners (10,0) (30,0) (30,10) (10,10)
     big.start = own;
-    std::vector<Group> groups{alone(drawn("A", 0, 0, 10, 10)), alone(big)};
+    std::vector<Group> groups{alone(merge_drawn("A", 0, 0, 10, 10)), alone(big)};
     merge::take_out(with_merges({{"M1", "Both", {"A", "B"}, saved}}), groups, {});
     return groups.at(0).rooms.at(0);
   };
@@ -291,10 +293,10 @@ TEST(TakeOut, StartCornerFromTheSavedStartOrTheLargestPart) {
     std::optional<job::MergeStart> saved;
     std::optional<View> at;  // none: not found, corner 0
   } cases[] = {
-      {"the largest part's corner", 1, std::nullopt, View{30 * ft, 0}},
+      {"the largest part's corner", 1, std::nullopt, View{30 * merge_ft, 0}},
       {"the nearest merged corner", 0, std::nullopt, View{0, 0}},
       {"the largest part's corner past its outline", 9, std::nullopt, std::nullopt},
-      {"the saved corner of a part", 1, job::MergeStart{"A", 3}, View{0, 10 * ft}},
+      {"the saved corner of a part", 1, job::MergeStart{"A", 3}, View{0, 10 * merge_ft}},
       {"a saved part not in the merge", 1, job::MergeStart{"C", 0}, std::nullopt},
       {"a saved corner past the part", 1, job::MergeStart{"A", 4}, std::nullopt},
   };
@@ -315,15 +317,15 @@ TEST(TakeOut, MeasuredPartsLeaveTheirGroupWithTheirMarks) {
   measured.section = "S1";
   measured.id = "O1";
   measured.kind = GroupKind{GroupKind::Tag::Placed, 0};
-  measured.rooms = {testing::rect("R1", 0, 0, 10 * ft, 10 * ft),
-                    testing::rect("R2", 10 * ft, 0, 20 * ft, 10 * ft),
-                    testing::rect("R3", 0, 10 * ft, 10 * ft, 20 * ft)};
+  measured.rooms = {testing::rect("R1", 0, 0, 10 * merge_ft, 10 * merge_ft),
+                    testing::rect("R2", 10 * merge_ft, 0, 20 * merge_ft, 10 * merge_ft),
+                    testing::rect("R3", 0, 10 * merge_ft, 10 * merge_ft, 20 * merge_ft)};
   measured.rooms[1].start = 0;
   measured.rooms[2].start = 0;
   measured.starts = {StartMark{{}, 1, 0}, StartMark{{}, 2, 0}};
   RunMark loose;  // a sheet mark on R2's far wall
   loose.mark = "x20";
-  loose.value = units::Length{20 * ft};
+  loose.value = units::Length{20 * merge_ft};
   measured.marks.push_back(loose);
   RunMark own = loose;  // R2's own computed mark
   own.mark = "R2 x";
@@ -339,7 +341,7 @@ TEST(TakeOut, MeasuredPartsLeaveTheirGroupWithTheirMarks) {
 
   for (const GroupKind::Tag tag : {GroupKind::Tag::Placed, GroupKind::Tag::Free}) {
     measured.kind.tag = tag;
-    std::vector<Group> groups{measured, alone(drawn("D1", 20, 0, 30, 10))};
+    std::vector<Group> groups{measured, alone(merge_drawn("D1", 20, 0, 30, 10))};
     const auto problems =
         merge::take_out(with_merges({{"M1", "Both", {"R2", "D1"}, std::nullopt}}), groups, {});
     if (tag == GroupKind::Tag::Free) {
@@ -358,7 +360,7 @@ TEST(TakeOut, MeasuredPartsLeaveTheirGroupWithTheirMarks) {
     EXPECT_EQ(g.marks[1].mark, "R3 x");
     EXPECT_EQ(g.marks[1].room, std::optional<std::size_t>{1});
     EXPECT_EQ(g.starts, (std::vector<StartMark>{StartMark{{}, 1, 0}}));
-    EXPECT_EQ(g.bounds, (std::pair{View{0, 0}, View{10 * ft, 20 * ft}}));
+    EXPECT_EQ(g.bounds, (std::pair{View{0, 0}, View{10 * merge_ft, 20 * merge_ft}}));
     const merge::Merged& m = *groups[1].rooms.at(0).merged;
     EXPECT_TRUE(m.has_measured);
     EXPECT_EQ(m.measured_parts,
@@ -367,19 +369,20 @@ TEST(TakeOut, MeasuredPartsLeaveTheirGroupWithTheirMarks) {
   }
 
   // A baked measured room is off the plan, and a merge naming it misses it.
-  std::vector<Group> groups{measured, alone(drawn("D1", 20, 0, 30, 10))};
+  std::vector<Group> groups{measured, alone(merge_drawn("D1", 20, 0, 30, 10))};
   groups[0].kind.tag = GroupKind::Tag::Placed;
   job::Job job = with_merges({{"M1", "Both", {"R2", "D1"}, std::nullopt}});
   job.baked = std::vector<std::string>{"R2", "R2"};
   EXPECT_EQ(merge::take_out(job, groups, {}),
             (std::vector<MergeProblem>{{Kind::MissingPart, "M1", "R2"}}));
-  EXPECT_EQ(room_of(groups, "R2"), nullptr);
-  EXPECT_NE(room_of(groups, "D1"), nullptr);
+  EXPECT_EQ(merge_room_of(groups, "R2"), nullptr);
+  EXPECT_NE(merge_room_of(groups, "D1"), nullptr);
 }
 
 TEST(OpenMerge, TheEditedMergeShowsItsPartsAndTheirOutline) {
   const job::Job job = with_merges({{"M1", "Both", {"A", "B", "Gone"}, std::nullopt}});
-  std::vector<Group> groups{alone(drawn("A", 0, 0, 10, 10)), alone(drawn("B", 10, 0, 30, 10))};
+  std::vector<Group> groups{alone(merge_drawn("A", 0, 0, 10, 10)),
+                            alone(merge_drawn("B", 10, 0, 30, 10))};
   EXPECT_TRUE(merge::take_out(job, groups, std::string("M1")).empty());
   EXPECT_EQ(group_ids(groups), (std::vector<std::string>{"A", "B"}));
 
@@ -391,7 +394,7 @@ TEST(OpenMerge, TheEditedMergeShowsItsPartsAndTheirOutline) {
   EXPECT_EQ(open->outline.size(), 4U);
   EXPECT_FALSE(merge::open_merge(job, groups, "M2").has_value());
 
-  groups[1] = alone(drawn("B", 20, 0, 30, 10));  // moved apart
+  groups[1] = alone(merge_drawn("B", 20, 0, 30, 10));  // moved apart
   const auto apart = merge::open_merge(job, groups, "M1");
   ASSERT_TRUE(apart.has_value());
   EXPECT_TRUE(apart->outline.empty());

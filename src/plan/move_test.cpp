@@ -14,8 +14,8 @@ namespace {
 
 using plan::View;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t move_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t move_least = std::numeric_limits<std::int64_t>::min();
 
 using plan::testing::rect;
 
@@ -75,10 +75,10 @@ TEST(Inch, RoundsHalvesAwayFromZeroAndStopsAtTheLimits) {
       {-24, -32},
       {23, 16},
       {-9, -16},
-      {most, most - 15},
-      {most - 23, most - 15},
-      {least, least},
-      {least + 7, least},
+      {move_most, move_most - 15},
+      {move_most - 23, move_most - 15},
+      {move_least, move_least},
+      {move_least + 7, move_least},
   };
   for (auto [v, want] : cases) EXPECT_EQ(plan::inch(v), want) << v;
 }
@@ -146,7 +146,7 @@ TEST(TurnGroup, RunMarksFollowTheirLines) {
       {job::Axis::y, 100, 0, 5, 9, job::Axis::y, 109},
       {job::Axis::y, 100, 1, 5, 9, job::Axis::x, -95},
       {job::Axis::x, 100, 1, 5, 9, job::Axis::y, 109},
-      {job::Axis::x, least, 2, 0, 0, job::Axis::x, most},
+      {job::Axis::x, move_least, 2, 0, 0, job::Axis::x, move_most},
   };
   for (const Case& c : cases) {
     plan::Group g;
@@ -191,11 +191,11 @@ TEST(TurnGroup, BoundsCoverTheFloorAndTheShownZeroPoint) {
 
 TEST(TurnGroup, PointsSaturateInsteadOfWrapping) {
   plan::Group g;
-  g.zero.at = {most - 1, least};
+  g.zero.at = {move_most - 1, move_least};
   plan::turn_group(g, 0, 5, -5);
-  EXPECT_EQ(g.zero.at, (View{most, least}));
+  EXPECT_EQ(g.zero.at, (View{move_most, move_least}));
   plan::turn_group(g, 1, 0, 0);  // (x, y) to (-y, x): -least stops at most
-  EXPECT_EQ(g.zero.at, (View{most, most}));
+  EXPECT_EQ(g.zero.at, (View{move_most, move_most}));
 }
 
 TEST(ShiftGroup, MovesPinsAndRebuildsTheTotalEvenOutOfRange) {

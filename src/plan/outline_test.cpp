@@ -133,7 +133,7 @@ TEST(Flip, MirrorsKeepingCornerZeroAndTwiceGivesItBack) {
   EXPECT_EQ(insert::flipped_corners(up_down, insert::bounds(up_down), true), triangle);
 }
 
-job::DrawnRoom drawn(std::string id, std::string name) {
+job::DrawnRoom outline_drawn(std::string id, std::string name) {
   job::DrawnRoom room;
   room.id = std::move(id);
   room.name = std::move(name);
@@ -144,7 +144,7 @@ TEST(NextNumber, SkipsEveryIdAndNameInUse) {
   job::Job job;
   EXPECT_EQ(edit::next_number(job), 1u);
   // The id D1 is taken, then the name Room 2.
-  job.drawn = std::vector{drawn("D1", "Hall")};
+  job.drawn = std::vector{outline_drawn("D1", "Hall")};
   job::Section section;
   job::Room measured;
   measured.name = "Room 2";
@@ -163,9 +163,9 @@ TEST(NextNumber, SkipsEveryIdAndNameInUse) {
 // A drawn room "D1" of `corners` open walls and starts as listed, with a merge starting on it.
 job::Job numbered(std::vector<job::OpenWall> open, std::vector<std::uint64_t> starts) {
   job::Job job;
-  job::DrawnRoom room = drawn("D1", "Hall");
+  job::DrawnRoom room = outline_drawn("D1", "Hall");
   if (!open.empty()) room.open = std::move(open);
-  job.drawn = std::vector{room, drawn("D2", "Den")};
+  job.drawn = std::vector{room, outline_drawn("D2", "Den")};
   job.starts = std::vector<job::Start>{};
   for (std::uint64_t c : starts) job.starts->push_back({"D1", c, std::nullopt});
   job.starts->push_back({"D2", 1, std::nullopt});  // another room's start stays
@@ -173,7 +173,7 @@ job::Job numbered(std::vector<job::OpenWall> open, std::vector<std::uint64_t> st
   return job;
 }
 
-std::vector<std::uint64_t> walls_of(const job::Job& job) {
+std::vector<std::uint64_t> outline_walls_of(const job::Job& job) {
   std::vector<std::uint64_t> out;
   for (const job::OpenWall& w : (*job.drawn)[0].open.value_or(std::vector<job::OpenWall>{})) {
     out.push_back(w.wall);
@@ -246,7 +246,7 @@ TEST(Renumber, OpenWallsAndStartsFollowAddDeleteAndMirror) {
     case remove: edit::renumber_after_delete(job, "D1", c.at, c.count - 1); break;
     case mirror: edit::renumber_mirrored(job, "D1", c.count); break;
     }
-    EXPECT_EQ(walls_of(job), c.walls_to) << c.what;
+    EXPECT_EQ(outline_walls_of(job), c.walls_to) << c.what;
     EXPECT_EQ(starts_of(job), c.starts_to) << c.what;
     EXPECT_EQ(job.starts->back().corner, 1u) << c.what;
     if (c.walls_to.empty()) {

@@ -122,7 +122,7 @@ struct LandCase {
   std::optional<Landing> want;
 };
 
-RoomShape named(RoomShape r, std::string name) {
+RoomShape over_clear_named(RoomShape r, std::string name) {
   r.name = std::move(name);
   return r;
 }
@@ -166,7 +166,7 @@ TEST(LandClear, Scenarios) {
        {},
        Landing{{40, 0}, true, true}},
       {"a hole box lands anywhere",
-       named(a, "Hole"),
+       over_clear_named(a, "Hole"),
        {b},
        {100, 0},
        {100, 0},
@@ -174,7 +174,7 @@ TEST(LandClear, Scenarios) {
        {},
        std::nullopt},
       {"so does a named one",
-       named(a, "Hole 2"),
+       over_clear_named(a, "Hole 2"),
        {b},
        {100, 0},
        {100, 0},
@@ -182,7 +182,7 @@ TEST(LandClear, Scenarios) {
        {},
        std::nullopt},
       {"Holes is a room",
-       named(a, "Holes"),
+       over_clear_named(a, "Holes"),
        {b},
        {120, 0},
        {120, 0},

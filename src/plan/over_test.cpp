@@ -17,8 +17,8 @@ namespace {
 using plan::testing::plan_of;
 using plan::testing::rect;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t over_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t over_least = std::numeric_limits<std::int64_t>::min();
 
 // The answer of the polygon intersection itself.
 bool shares_floor(const RoomShape& moving, const RoomShape& other, std::int64_t dx,
@@ -43,7 +43,8 @@ bool shares_floor(const RoomShape& moving, const RoomShape& other, std::int64_t 
 TEST(PairOver, EveryStageAgreesWithTheIntersectionOnRandomRooms) {
   plan::testing::RoomMaker make(20261216);
   std::set<Stage> seen;
-  const std::array<std::int64_t, 6> far{most, most - 7, least, least + 9, most / 2, least / 2};
+  const std::array<std::int64_t, 6> far{over_most,      over_most - 7, over_least,
+                                        over_least + 9, over_most / 2, over_least / 2};
   for (int round = 0; round < 400; ++round) {
     const RoomShape a = make.room("A"), b = make.room("B");
     const Part pa = Part::of(a), pb = Part::of(b);
@@ -126,7 +127,7 @@ RoomShape other_half() {
   return r;
 }
 
-RoomShape ell() {
+RoomShape over_ell() {
   RoomShape r;
   r.outline = {{0, 0}, {320, 0}, {320, 160}, {160, 160}, {160, 320}, {0, 320}};
   return r;
@@ -150,11 +151,11 @@ TEST(PairOver, Boundaries) {
       {"a corner past the slanted wall", rect("A", 0, 0, 160, 160), triangle(), 159, 160, true},
       {"along the slanted wall", other_half(), triangle(), 0, 0, false},
       {"one sixteenth across it", other_half(), triangle(), -1, 0, true},
-      {"an L's notch against the triangle", triangle(), ell(), 161, 161, false},
-      {"moved by the largest offset", rect("A", 0, 0, 160, 160), rect("B", least, least, 0, 0),
-       most, most, false},
-      {"moved by the least offset", rect("A", 0, 0, 160, 160), rect("B", 0, 0, most, most), least,
-       least, false},
+      {"an L's notch against the triangle", triangle(), over_ell(), 161, 161, false},
+      {"moved by the largest offset", rect("A", 0, 0, 160, 160),
+       rect("B", over_least, over_least, 0, 0), over_most, over_most, false},
+      {"moved by the least offset", rect("A", 0, 0, 160, 160),
+       rect("B", 0, 0, over_most, over_most), over_least, over_least, false},
   };
   for (const Case& c : cases) {
     const Part a = Part::of(c.moving), b = Part::of(c.other);

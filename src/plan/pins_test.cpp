@@ -41,13 +41,13 @@ using plan::Pin;
 using plan::PinKind;
 using plan::View;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-constexpr auto none = std::nullopt;
+constexpr std::int64_t pins_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t pins_least = std::numeric_limits<std::int64_t>::min();
+constexpr auto pins_none = std::nullopt;
 
 // A room of the outline; its walls worked out the way the room builder does unless left out.
-plan::RoomShape room(std::vector<View> outline, bool with_walls = true,
-                     std::optional<std::size_t> start = none) {
+plan::RoomShape pins_room(std::vector<View> outline, bool with_walls = true,
+                          std::optional<std::size_t> start = pins_none) {
   plan::RoomShape r;
   if (with_walls) r.walls = plan::walls(outline, plan::twice_area(outline) > 0);
   r.outline = std::move(outline);
@@ -55,14 +55,14 @@ plan::RoomShape room(std::vector<View> outline, bool with_walls = true,
   return r;
 }
 
-plan::Group group(std::vector<plan::RoomShape> rooms, std::pair<View, View> bounds = {}) {
+plan::Group pins_group(std::vector<plan::RoomShape> rooms, std::pair<View, View> bounds = {}) {
   plan::Group g;
   g.rooms = std::move(rooms);
   g.bounds = bounds;
   return g;
 }
 
-plan::RunMark line(Axis axis, std::int64_t c, std::string id = "A") {
+plan::RunMark pins_line(Axis axis, std::int64_t c, std::string id = "A") {
   plan::RunMark m;
   m.mark = std::move(id);
   m.plan_axis = axis;
@@ -70,11 +70,11 @@ plan::RunMark line(Axis axis, std::int64_t c, std::string id = "A") {
   return m;
 }
 
-Pin expect(PinKind kind, std::optional<std::size_t> room, std::optional<std::size_t> opening,
+Pin expect(PinKind kind, std::optional<std::size_t> pins_room, std::optional<std::size_t> opening,
            View a, View b, View spot, std::pair<std::int64_t, std::int64_t> toward) {
   Pin p;
   p.kind = kind;
-  p.room = room;
+  p.room = pins_room;
   p.opening = opening;
   p.a = a;
   p.b = b;
@@ -86,7 +86,7 @@ Pin expect(PinKind kind, std::optional<std::size_t> room, std::optional<std::siz
 // 400 by 200 with a door on the top wall naming the mark "E1", and a cased opening on the right
 // wall, without ends, naming "E2".
 plan::RoomShape with_openings() {
-  plan::RoomShape r = room({{0, 0}, {400, 0}, {400, 200}, {0, 200}});
+  plan::RoomShape r = pins_room({{0, 0}, {400, 0}, {400, 200}, {0, 200}});
   plan::OpeningShape door;
   door.edge = "E1";
   door.wall_start = {0, 0};
@@ -103,80 +103,90 @@ plan::RoomShape with_openings() {
 }
 
 TEST(Pin, EachPassInTurnWithItsTiesAndRounding) {
-  const auto small = room({{0, 0}, {96, 0}, {96, 96}, {0, 96}});
-  const auto tall = room({{0, 200}, {192, 200}, {192, 392}, {0, 392}});
-  const auto twin = room({{0, 200}, {96, 200}, {96, 296}, {0, 296}});
-  const auto diamond = room({{50, 0}, {100, 50}, {50, 100}, {0, 50}});
+  const auto small = pins_room({{0, 0}, {96, 0}, {96, 96}, {0, 96}});
+  const auto tall = pins_room({{0, 200}, {192, 200}, {192, 392}, {0, 392}});
+  const auto twin = pins_room({{0, 200}, {96, 200}, {96, 296}, {0, 296}});
+  const auto diamond = pins_room({{50, 0}, {100, 50}, {50, 100}, {0, 50}});
   // Its top side falls to the right: the line x = 1 crosses it at y = -1/3.
-  const auto sloped = room({{0, 0}, {3, -1}, {3, 5}, {0, 5}});
+  const auto sloped = pins_room({{0, 0}, {3, -1}, {3, 5}, {0, 5}});
   const struct {
     const char* what;
     plan::Group group;
     plan::RunMark mark;
     Pin pin;
   } cases[] = {
-      {"of two walls on the line the longer, 192 over 96", group({small, tall}), line(Axis::x, 0),
-       expect(PinKind::Wall, 1, none, {0, 392}, {0, 200}, {0, 296}, {192, 0})},
-      {"of two walls of equal length the first", group({small, twin}), line(Axis::x, 0),
-       expect(PinKind::Wall, 0, none, {0, 96}, {0, 0}, {0, 48}, {96, 0})},
-      {"a wall along y = c", group({small, tall}), line(Axis::y, 392),
-       expect(PinKind::Wall, 1, none, {192, 392}, {0, 392}, {96, 392}, {0, -192})},
+      {"of two walls on the line the longer, 192 over 96", pins_group({small, tall}),
+       pins_line(Axis::x, 0),
+       expect(PinKind::Wall, 1, pins_none, {0, 392}, {0, 200}, {0, 296}, {192, 0})},
+      {"of two walls of equal length the first", pins_group({small, twin}), pins_line(Axis::x, 0),
+       expect(PinKind::Wall, 0, pins_none, {0, 96}, {0, 0}, {0, 48}, {96, 0})},
+      {"a wall along y = c", pins_group({small, tall}), pins_line(Axis::y, 392),
+       expect(PinKind::Wall, 1, pins_none, {192, 392}, {0, 392}, {96, 392}, {0, -192})},
       {"the mid-point of a wall rounds toward zero",
-       group({room({{0, -3}, {5, -3}, {5, 0}, {0, 0}})}), line(Axis::x, 0),
-       expect(PinKind::Wall, 0, none, {0, 0}, {0, -3}, {0, -1}, {3, 0})},
+       pins_group({pins_room({{0, -3}, {5, -3}, {5, 0}, {0, 0}})}), pins_line(Axis::x, 0),
+       expect(PinKind::Wall, 0, pins_none, {0, 0}, {0, -3}, {0, -1}, {3, 0})},
       {"a wall from the least to the greatest y: its length saturates, its middle is 0",
        [] {
-         auto r = room({}, false);
-         r.walls = {plan::Wall{"?", {0, least}, {0, most}, {1, 0}, false}};
-         return group({r});
+         auto r = pins_room({}, false);
+         r.walls = {plan::Wall{"?", {0, pins_least}, {0, pins_most}, {1, 0}, false}};
+         return pins_group({r});
        }(),
-       line(Axis::x, 0), expect(PinKind::Wall, 0, none, {0, least}, {0, most}, {0, 0}, {1, 0})},
-      {"a corner of the outline off every wall", group({diamond}), line(Axis::x, 100),
-       expect(PinKind::Corner, 0, none, {100, 50}, {100, 50}, {100, 50}, {-1462, 0})},
+       pins_line(Axis::x, 0),
+       expect(PinKind::Wall, 0, pins_none, {0, pins_least}, {0, pins_most}, {0, 0}, {1, 0})},
+      {"a corner of the outline off every wall", pins_group({diamond}), pins_line(Axis::x, 100),
+       expect(PinKind::Corner, 0, pins_none, {100, 50}, {100, 50}, {100, 50}, {-1462, 0})},
       {"the top-left corner of a room without walls, by x",
-       group({room({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, false)}), line(Axis::x, 0),
-       expect(PinKind::Corner, 0, none, {0, 0}, {0, 0}, {0, 0}, {1024, 1024})},
-      {"the same corner by y", group({room({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, false)}),
-       line(Axis::y, 0), expect(PinKind::Corner, 0, none, {0, 0}, {0, 0}, {0, 0}, {1024, 1024})},
+       pins_group({pins_room({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, false)}),
+       pins_line(Axis::x, 0),
+       expect(PinKind::Corner, 0, pins_none, {0, 0}, {0, 0}, {0, 0}, {1024, 1024})},
+      {"the same corner by y",
+       pins_group({pins_room({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, false)}),
+       pins_line(Axis::y, 0),
+       expect(PinKind::Corner, 0, pins_none, {0, 0}, {0, 0}, {0, 0}, {1024, 1024})},
       {"the same corner of the ring run the other way",
-       group({room({{0, 0}, {0, 50}, {100, 50}, {100, 0}}, false)}), line(Axis::x, 0),
-       expect(PinKind::Corner, 0, none, {0, 0}, {0, 0}, {0, 0}, {1024, 1024})},
-      {"a one-point ring points down", group({room({{7, 9}}, false)}), line(Axis::y, 9),
-       expect(PinKind::Corner, 0, none, {7, 9}, {7, 9}, {7, 9}, {0, 1})},
+       pins_group({pins_room({{0, 0}, {0, 50}, {100, 50}, {100, 0}}, false)}),
+       pins_line(Axis::x, 0),
+       expect(PinKind::Corner, 0, pins_none, {0, 0}, {0, 0}, {0, 0}, {1024, 1024})},
+      {"a one-point ring points down", pins_group({pins_room({{7, 9}}, false)}),
+       pins_line(Axis::y, 9),
+       expect(PinKind::Corner, 0, pins_none, {7, 9}, {7, 9}, {7, 9}, {0, 1})},
       {"a closet's corner after the outline's",
        [&] {
-         auto r = room({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, false);
+         auto r = pins_room({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, false);
          r.closets = {{{200, 0}, {300, 0}, {300, 50}, {200, 50}}};
-         return group({r});
+         return pins_group({r});
        }(),
-       line(Axis::x, 300),
-       expect(PinKind::Corner, 0, none, {300, 0}, {300, 0}, {300, 0}, {-1024, 1024})},
-      {"only slanted walls: the crossing with the least y", group({diamond}), line(Axis::x, 25),
-       expect(PinKind::Crossing, 0, none, {0, 50}, {50, 0}, {25, 25}, {50, 50})},
-      {"a crossing truncates toward zero", group({sloped}), line(Axis::x, 1),
-       expect(PinKind::Crossing, 0, none, {0, 0}, {3, -1}, {1, 0}, {1, 3})},
+       pins_line(Axis::x, 300),
+       expect(PinKind::Corner, 0, pins_none, {300, 0}, {300, 0}, {300, 0}, {-1024, 1024})},
+      {"only slanted walls: the crossing with the least y", pins_group({diamond}),
+       pins_line(Axis::x, 25),
+       expect(PinKind::Crossing, 0, pins_none, {0, 50}, {50, 0}, {25, 25}, {50, 50})},
+      {"a crossing truncates toward zero", pins_group({sloped}), pins_line(Axis::x, 1),
+       expect(PinKind::Crossing, 0, pins_none, {0, 0}, {3, -1}, {1, 0}, {1, 3})},
       {"a wall whose run leaves 64 bits is no crossing",
        [] {
-         auto r = room({}, false);
-         r.walls = {plan::Wall{"?", {least, 0}, {most, 10}, {0, 1}, false},
+         auto r = pins_room({}, false);
+         r.walls = {plan::Wall{"?", {pins_least, 0}, {pins_most, 10}, {0, 1}, false},
                     plan::Wall{"?", {-10, 100}, {10, 120}, {1, -1}, false}};
-         return group({r});
+         return pins_group({r});
        }(),
-       line(Axis::x, 0),
-       expect(PinKind::Crossing, 0, none, {-10, 100}, {10, 120}, {0, 110}, {1, -1})},
+       pins_line(Axis::x, 0),
+       expect(PinKind::Crossing, 0, pins_none, {-10, 100}, {10, 120}, {0, 110}, {1, -1})},
       {"a line x = c off every room stands loose at the top of the bounds",
-       group({small}, {{-20, -30}, {96, 96}}), line(Axis::x, 500),
-       expect(PinKind::Loose, none, none, {500, -30}, {500, -30}, {500, -30}, {0, 1})},
+       pins_group({small}, {{-20, -30}, {96, 96}}), pins_line(Axis::x, 500),
+       expect(PinKind::Loose, pins_none, pins_none, {500, -30}, {500, -30}, {500, -30}, {0, 1})},
       {"a line y = c off every room stands loose at the left of the bounds",
-       group({small}, {{-20, -30}, {96, 96}}), line(Axis::y, -7),
-       expect(PinKind::Loose, none, none, {-20, -7}, {-20, -7}, {-20, -7}, {1, 0})},
-      {"an opening naming the mark beats a longer wall on the line", group({with_openings()}),
-       line(Axis::x, 0, "E1"),
+       pins_group({small}, {{-20, -30}, {96, 96}}), pins_line(Axis::y, -7),
+       expect(PinKind::Loose, pins_none, pins_none, {-20, -7}, {-20, -7}, {-20, -7}, {1, 0})},
+      {"an opening naming the mark beats a longer wall on the line", pins_group({with_openings()}),
+       pins_line(Axis::x, 0, "E1"),
        expect(PinKind::Opening, 0, 1, {100, 0}, {160, 0}, {130, 0}, {0, 1024})},
-      {"an opening without ends pins to its wall", group({with_openings()}), line(Axis::x, 0, "E2"),
-       expect(PinKind::Opening, 0, none, {400, 0}, {400, 200}, {400, 100}, {-1024, 0})},
-      {"the mark's id matches byte for byte", group({with_openings()}), line(Axis::x, 0, "e1"),
-       expect(PinKind::Wall, 0, none, {0, 200}, {0, 0}, {0, 100}, {200, 0})},
+      {"an opening without ends pins to its wall", pins_group({with_openings()}),
+       pins_line(Axis::x, 0, "E2"),
+       expect(PinKind::Opening, 0, pins_none, {400, 0}, {400, 200}, {400, 100}, {-1024, 0})},
+      {"the mark's id matches byte for byte", pins_group({with_openings()}),
+       pins_line(Axis::x, 0, "e1"),
+       expect(PinKind::Wall, 0, pins_none, {0, 200}, {0, 0}, {0, 100}, {200, 0})},
   };
   for (const auto& c : cases) {
     Pin p;
@@ -188,10 +198,11 @@ TEST(Pin, EachPassInTurnWithItsTiesAndRounding) {
 }
 
 TEST(Pin, AsksTheFilterOncePerRoomPerPassInRoomOrder) {
-  const auto g = group({room({{0, 0}, {10, 0}, {10, 10}}), room({{0, 20}, {10, 20}, {10, 30}})});
+  const auto g = pins_group(
+      {pins_room({{0, 0}, {10, 0}, {10, 10}}), pins_room({{0, 20}, {10, 20}, {10, 30}})});
   std::vector<std::size_t> asked;
   Pin p;
-  plan::pin(p, g, line(Axis::x, 500), [&asked](std::size_t r) {
+  plan::pin(p, g, pins_line(Axis::x, 500), [&asked](std::size_t r) {
     asked.push_back(r);
     return true;
   });
@@ -200,11 +211,11 @@ TEST(Pin, AsksTheFilterOncePerRoomPerPassInRoomOrder) {
 
   // A rejected room is not searched: the line along room 0's wall finds room 1's corner.
   asked.clear();
-  plan::pin(p, g, line(Axis::x, 0), [&asked](std::size_t r) {
+  plan::pin(p, g, pins_line(Axis::x, 0), [&asked](std::size_t r) {
     asked.push_back(r);
     return r == 1;
   });
-  EXPECT_EQ(p, expect(PinKind::Corner, 1, none, {0, 20}, {0, 20}, {0, 20}, {731, 293}));
+  EXPECT_EQ(p, expect(PinKind::Corner, 1, pins_none, {0, 20}, {0, 20}, {0, 20}, {731, 293}));
   EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 0, 1, 0, 1}));
 }
 
@@ -221,7 +232,7 @@ TEST(PinOf, PrefersRoomsWithoutAStartCorner) {
     m.carried = true;
     return m;
   };
-  const auto left_wall = expect(PinKind::Wall, 0, none, {96, 0}, {96, 96}, {96, 48}, {-96, 0});
+  const auto left_wall = expect(PinKind::Wall, 0, pins_none, {96, 0}, {96, 96}, {96, 48}, {-96, 0});
   const struct {
     const char* what;
     plan::Group group;
@@ -229,34 +240,37 @@ TEST(PinOf, PrefersRoomsWithoutAStartCorner) {
     Pin pin;
     bool flag;
   } cases[] = {
-      {"a room's own mark pins in that room only", group({room(left), room(slant)}),
-       owned(line(Axis::x, 96), 1),
-       expect(PinKind::Crossing, 1, none, {0, 200}, {300, 300}, {96, 232}, {-100, 300}), false},
-      {"a room's own mark of a room that isn't there stands loose",
-       group({room(left)}, {{0, 0}, {96, 96}}), owned(line(Axis::x, 96), 4),
-       expect(PinKind::Loose, none, none, {96, 0}, {96, 0}, {96, 0}, {0, 1}), false},
-      {"a carried mark skips rooms with a start corner and flags a crossing",
-       group({room(left, true, 0), room(slant)}), carried(line(Axis::x, 96)),
-       expect(PinKind::Crossing, 1, none, {0, 200}, {300, 300}, {96, 232}, {-100, 300}), true},
-      {"a carried mark on a wall of a room without a start corner is not flagged",
-       group({room(slant, true, 0), room(left)}), carried(line(Axis::x, 96)),
-       expect(PinKind::Wall, 1, none, {96, 0}, {96, 96}, {96, 48}, {-96, 0}), false},
-      {"a carried mark meeting no room without a start corner stands loose, flagged",
-       group({room(left, true, 0)}, {{0, 0}, {96, 96}}), carried(line(Axis::x, 96)),
-       expect(PinKind::Loose, none, none, {96, 0}, {96, 0}, {96, 0}, {0, 1}), true},
-      {"a free mark on a room without a start corner keeps it",
-       group({room(left), room(right, true, 0)}), line(Axis::x, 96), left_wall, false},
-      {"a free mark off every room stays loose", group({room(left, true, 0)}, {{0, 0}, {96, 96}}),
-       line(Axis::x, 500), expect(PinKind::Loose, none, none, {500, 0}, {500, 0}, {500, 0}, {0, 1}),
+      {"a room's own mark pins in that room only", pins_group({pins_room(left), pins_room(slant)}),
+       owned(pins_line(Axis::x, 96), 1),
+       expect(PinKind::Crossing, 1, pins_none, {0, 200}, {300, 300}, {96, 232}, {-100, 300}),
        false},
+      {"a room's own mark of a room that isn't there stands loose",
+       pins_group({pins_room(left)}, {{0, 0}, {96, 96}}), owned(pins_line(Axis::x, 96), 4),
+       expect(PinKind::Loose, pins_none, pins_none, {96, 0}, {96, 0}, {96, 0}, {0, 1}), false},
+      {"a carried mark skips rooms with a start corner and flags a crossing",
+       pins_group({pins_room(left, true, 0), pins_room(slant)}), carried(pins_line(Axis::x, 96)),
+       expect(PinKind::Crossing, 1, pins_none, {0, 200}, {300, 300}, {96, 232}, {-100, 300}), true},
+      {"a carried mark on a wall of a room without a start corner is not flagged",
+       pins_group({pins_room(slant, true, 0), pins_room(left)}), carried(pins_line(Axis::x, 96)),
+       expect(PinKind::Wall, 1, pins_none, {96, 0}, {96, 96}, {96, 48}, {-96, 0}), false},
+      {"a carried mark meeting no room without a start corner stands loose, flagged",
+       pins_group({pins_room(left, true, 0)}, {{0, 0}, {96, 96}}), carried(pins_line(Axis::x, 96)),
+       expect(PinKind::Loose, pins_none, pins_none, {96, 0}, {96, 0}, {96, 0}, {0, 1}), true},
+      {"a free mark on a room without a start corner keeps it",
+       pins_group({pins_room(left), pins_room(right, true, 0)}), pins_line(Axis::x, 96), left_wall,
+       false},
+      {"a free mark off every room stays loose",
+       pins_group({pins_room(left, true, 0)}, {{0, 0}, {96, 96}}), pins_line(Axis::x, 500),
+       expect(PinKind::Loose, pins_none, pins_none, {500, 0}, {500, 0}, {500, 0}, {0, 1}), false},
       {"a free mark moves to a wall of a room without a start corner",
-       group({room(right, true, 0), room(left)}), line(Axis::y, 0),
-       expect(PinKind::Wall, 1, none, {0, 0}, {96, 0}, {48, 0}, {0, 96}), false},
+       pins_group({pins_room(right, true, 0), pins_room(left)}), pins_line(Axis::y, 0),
+       expect(PinKind::Wall, 1, pins_none, {0, 0}, {96, 0}, {48, 0}, {0, 96}), false},
       {"a free mark that only crosses a room without a start corner stays, flagged",
-       group({room(left, true, 0), room(slant)}), line(Axis::x, 96),
-       expect(PinKind::Wall, 0, none, {96, 0}, {96, 96}, {96, 48}, {-96, 0}), true},
+       pins_group({pins_room(left, true, 0), pins_room(slant)}), pins_line(Axis::x, 96),
+       expect(PinKind::Wall, 0, pins_none, {96, 0}, {96, 96}, {96, 48}, {-96, 0}), true},
       {"a free mark where every room has a start corner stays, flagged",
-       group({room(left, true, 0), room(right, true, 2)}), line(Axis::x, 96), left_wall, true},
+       pins_group({pins_room(left, true, 0), pins_room(right, true, 2)}), pins_line(Axis::x, 96),
+       left_wall, true},
   };
   for (const auto& c : cases) {
     const auto [p, flag] = plan::pin_of(c.group, c.mark);

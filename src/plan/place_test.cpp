@@ -104,8 +104,8 @@ TEST(KnownShift, FailedSolveIsKeptAsNone) {
 }
 
 // One rectangular room from (x0, y0) to (x1, y1), its zero point at the top-left corner.
-plan::Group box(const char* id, plan::GroupKind::Tag tag, std::int64_t x0, std::int64_t y0,
-                std::int64_t x1, std::int64_t y1) {
+plan::Group place_box(const char* id, plan::GroupKind::Tag tag, std::int64_t x0, std::int64_t y0,
+                      std::int64_t x1, std::int64_t y1) {
   plan::Group g;
   g.section = "S";
   g.id = id;
@@ -132,29 +132,30 @@ TEST(KeepLoose, FollowTheSheetOrFlowThemAll) {
   using T = plan::GroupKind::Tag;
   const LooseCase cases[] = {
       {"clear of the fixed group: copy place plus offset",
-       {box("F", T::Frame, 0, 0, 1000, 1000), box("a", T::Free, 0, 0, 100, 100)},
-       {box("F", T::Frame, 0, 0, 1000, 1000), box("a", T::Free, 1100, 0, 1200, 100)},
+       {place_box("F", T::Frame, 0, 0, 1000, 1000), place_box("a", T::Free, 0, 0, 100, 100)},
+       {place_box("F", T::Frame, 0, 0, 1000, 1000), place_box("a", T::Free, 1100, 0, 1200, 100)},
        {10, 20},
        {{1110, 20}}},
       {"one overlaps: all flow from 6 feet right of the fixed groups",
-       {box("F", T::Frame, 0, -50, 1000, 1000), box("a", T::Free, 0, 0, 100, 100),
-        box("b", T::Free, 0, 0, 100, 100)},
-       {box("a", T::Free, 5000, 0, 5100, 100), box("b", T::Free, 500, 500, 600, 600)},
+       {place_box("F", T::Frame, 0, -50, 1000, 1000), place_box("a", T::Free, 0, 0, 100, 100),
+        place_box("b", T::Free, 0, 0, 100, 100)},
+       {place_box("a", T::Free, 5000, 0, 5100, 100), place_box("b", T::Free, 500, 500, 600, 600)},
        {},
        {{2152, -50}, {}}},
       {"only free groups: every one takes its copy place",
-       {box("a", T::Free, 0, 0, 100, 100), box("b", T::Free, 0, 0, 50, 50)},
-       {box("a", T::Free, 0, 0, 100, 100), box("b", T::Free, 300, 0, 350, 50)},
+       {place_box("a", T::Free, 0, 0, 100, 100), place_box("b", T::Free, 0, 0, 50, 50)},
+       {place_box("a", T::Free, 0, 0, 100, 100), place_box("b", T::Free, 300, 0, 350, 50)},
        {},
        {{0, 0}, {300, 0}}},
       {"no copy group to follow: flowed from (0, 0)",
-       {box("a", T::Free, 500, 500, 600, 600)},
-       {box("z", T::Free, 0, 0, 100, 100)},
+       {place_box("a", T::Free, 500, 500, 600, 600)},
+       {place_box("z", T::Free, 0, 0, 100, 100)},
        {},
        {{0, 0}}},
       {"too far out to test counts as overlapping",
-       {box("F", T::Placed, far, far, far + 1000, far + 1000), box("a", T::Free, 0, 0, 100, 100)},
-       {box("a", T::Free, far + 10, far + 10, far + 110, far + 110)},
+       {place_box("F", T::Placed, far, far, far + 1000, far + 1000),
+        place_box("a", T::Free, 0, 0, 100, 100)},
+       {place_box("a", T::Free, far + 10, far + 10, far + 110, far + 110)},
        {},
        {{far + 1000 + 1152, far}}},
   };
@@ -197,25 +198,27 @@ TEST(PlaceGroups, OriginAndPlaces) {
   const PlaceCase cases[] = {
       {"frame right of and below its zero: nothing moves",
        true,
-       {zeroed(box("F", T::Frame, 10, 20, 100, 100))},
+       {zeroed(place_box("F", T::Frame, 10, 20, 100, 100))},
        {},
        {0, 0},
        {plan::View{0, 0}}},
       {"frame reaching left and up: its box corner goes to (0, 0)",
        true,
-       {zeroed(box("F", T::Frame, -300, -200, 100, 100))},
+       {zeroed(place_box("F", T::Frame, -300, -200, 100, 100))},
        {},
        {300, 200},
        {plan::View{0, 0}}},
       {"no frame group: placed groups at their stored points, y turned down",
        true,
-       {zeroed(box("P", T::Placed, 0, 0, 100, 100)), zeroed(box("Q", T::Placed, 0, 0, 50, 50))},
+       {zeroed(place_box("P", T::Placed, 0, 0, 100, 100)),
+        zeroed(place_box("Q", T::Placed, 0, 0, 50, 50))},
        {{"S", "P", units::Length{1000}, units::Length{500}, 0}},
        {0, 0},
        {plan::View{1000, -500}, plan::View{0, 0}}},
       {"only free groups: each at its sheet place",
        true,
-       {zeroed(box("a", T::Free, 0, 0, 3000, 100)), zeroed(box("b", T::Free, 0, 0, 100, 2000))},
+       {zeroed(place_box("a", T::Free, 0, 0, 3000, 100)),
+        zeroed(place_box("b", T::Free, 0, 0, 100, 2000))},
        {},
        {0, 0},
        {std::nullopt, std::nullopt}},
@@ -241,8 +244,8 @@ TEST(PlaceGroups, OriginAndPlaces) {
 
 TEST(PlaceGroups, WithoutStoredPlacementTheFrameZeroIsTheOrigin) {
   using T = plan::GroupKind::Tag;
-  std::vector<plan::Group> groups = {zeroed(box("a", T::Free, 0, 0, 4000, 100)),
-                                     zeroed(box("F", T::Frame, -300, -200, 100, 100))};
+  std::vector<plan::Group> groups = {zeroed(place_box("a", T::Free, 0, 0, 4000, 100)),
+                                     zeroed(place_box("F", T::Frame, -300, -200, 100, 100))};
   std::vector<plan::Group> sheet = groups;
   plan::lay_out(sheet);
   ASSERT_NE(sheet[1].zero.at, (plan::View{}));

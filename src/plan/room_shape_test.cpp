@@ -19,8 +19,8 @@ namespace {
 
 using plan::View;
 
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t room_shape_least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t room_shape_most = std::numeric_limits<std::int64_t>::max();
 
 // A job with section "s" whose start point "o" grows right and down, and its marks a to d.
 job::Job one_section(job::GrowsX gx = job::GrowsX::right, job::GrowsY gy = job::GrowsY::down) {
@@ -77,7 +77,7 @@ TEST(RoomShape, PointsTurnWithTheStartPointsAxes) {
     f.job = one_section(c.gx, c.gy);
     f.solved.section = c.section;
     f.solved.origin = c.origin;
-    f.solved.outline = {{5, 7}, {least, 7}, {5, least}};
+    f.solved.outline = {{5, 7}, {room_shape_least, 7}, {5, room_shape_least}};
     f.solved.noses = {{.mark = "a", .corners = {0, 2}, .length = {}},
                       {.mark = "a", .corners = {0, 3}, .length = {}}};
     const plan::RoomShape r = f.shape();
@@ -86,8 +86,8 @@ TEST(RoomShape, PointsTurnWithTheStartPointsAxes) {
     // The most negative coordinate turns into the most positive one.
     const bool fx = c.want.x < 0;
     const bool fy = c.want.y < 0;
-    EXPECT_EQ(r.outline[1].x, fx ? most : least);
-    EXPECT_EQ(r.outline[2].y, fy ? most : least);
+    EXPECT_EQ(r.outline[1].x, fx ? room_shape_most : room_shape_least);
+    EXPECT_EQ(r.outline[2].y, fy ? room_shape_most : room_shape_least);
     // A nose past the outline is left out; the other is turned like the outline.
     ASSERT_EQ(r.noses.size(), 1u);
     EXPECT_EQ(r.noses[0], std::pair(r.outline[0], r.outline[2]));
@@ -439,7 +439,7 @@ std::string point(const std::optional<View>& p) {
 }
 
 // What the plan shows of every measured room of a job, one fact a line.
-std::string dump(const job::Job& job, const solve::Solved& solved) {
+std::string room_shape_dump(const job::Job& job, const solve::Solved& solved) {
   std::string out;
   for (const solve::SolvedRoom& s : solved.rooms) {
     const std::string key = s.id.value_or(s.name);
@@ -501,7 +501,7 @@ TEST(RoomShape, SampleJobs) {
     ASSERT_TRUE(job.has_value());
     const auto solved = solve::solve_with(*job, job->values(job::settings::Settings{}));
     ASSERT_TRUE(solved.has_value());
-    const std::string got = dump(*job, *solved);
+    const std::string got = room_shape_dump(*job, *solved);
     const std::string golden = fmt::format("{}/rooms/{}.txt", GRIMSELL_TESTDATA, stem);
     if (update) {
       std::ofstream(golden, std::ios::binary) << got;

@@ -13,8 +13,8 @@ namespace {
 using plan::View;
 using plan::Wall;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t shape_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t shape_least = std::numeric_limits<std::int64_t>::min();
 
 TEST(HoleBox, OnlyADrawnBoxNamedHoleByteForByte) {
   const struct {
@@ -41,7 +41,7 @@ TEST(HoleBox, OnlyADrawnBoxNamedHoleByteForByte) {
   }
 }
 
-Wall wall(std::string text, View a, View b, std::int64_t nx, std::int64_t ny) {
+Wall shape_wall(std::string text, View a, View b, std::int64_t nx, std::int64_t ny) {
   Wall w;
   w.text = std::move(text);
   w.a = a;
@@ -59,23 +59,23 @@ TEST(Walls, OneWallPerSideWithDistinctEndsEachNormalPointingIn) {
   } cases[] = {
       {"12'0 by 10'0, inside on the left",
        {a, b, c, d},
-       {wall("12'0", a, b, 0, 2304), wall("10'0", b, c, -1920, 0), wall("12'0", c, d, 0, -2304),
-        wall("10'0", d, a, 1920, 0)}},
+       {shape_wall("12'0", a, b, 0, 2304), shape_wall("10'0", b, c, -1920, 0),
+        shape_wall("12'0", c, d, 0, -2304), shape_wall("10'0", d, a, 1920, 0)}},
       {"the same the other way round",
        {d, c, b, a},
-       {wall("12'0", d, c, 0, -2304), wall("10'0", c, b, -1920, 0), wall("12'0", b, a, 0, 2304),
-        wall("10'0", a, d, 1920, 0)}},
+       {shape_wall("12'0", d, c, 0, -2304), shape_wall("10'0", c, b, -1920, 0),
+        shape_wall("12'0", b, a, 0, 2304), shape_wall("10'0", a, d, 1920, 0)}},
       {"two equal neighbouring corners",
        {a, a, b, c},
-       {wall("12'0", a, b, 0, 2304), wall("10'0", b, c, -1920, 0),
-        wall("15'7", c, a, 1920, -2304)}},
+       {shape_wall("12'0", a, b, 0, 2304), shape_wall("10'0", b, c, -1920, 0),
+        shape_wall("15'7", c, a, 1920, -2304)}},
       {"every corner the same point", {b, b, b}, {}},
       {"one corner", {b}, {}},
       {"no corners", {}, {}},
       {"too long to measure: ?, and the difference saturates",
-       {View{least, 0}, View{most, 0}},
-       {wall("?", View{least, 0}, View{most, 0}, 0, -most),
-        wall("?", View{most, 0}, View{least, 0}, 0, most)}},
+       {View{shape_least, 0}, View{shape_most, 0}},
+       {shape_wall("?", View{shape_least, 0}, View{shape_most, 0}, 0, -shape_most),
+        shape_wall("?", View{shape_most, 0}, View{shape_least, 0}, 0, shape_most)}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plan::walls(c.polygon, plan::twice_area(c.polygon) > 0), c.walls) << c.what;
@@ -87,7 +87,10 @@ TEST(TwiceArea, SignFollowsTheCornerOrderAndTheSumStopsAtTheLimit) {
   EXPECT_TRUE(plan::twice_area({a, b, c, d}) == 8'847'360);
   EXPECT_TRUE(plan::twice_area({d, c, b, a}) == -8'847'360);
   EXPECT_TRUE(plan::twice_area({a, b}) == 0);
-  const std::vector<View> huge{{least, least}, {most, least}, {most, most}, {least, most}};
+  const std::vector<View> huge{{shape_least, shape_least},
+                               {shape_most, shape_least},
+                               {shape_most, shape_most},
+                               {shape_least, shape_most}};
   EXPECT_TRUE(plan::twice_area(huge) == std::numeric_limits<__int128>::max());
 }
 

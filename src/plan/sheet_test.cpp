@@ -149,7 +149,7 @@ TEST(PlacedTarget, EveryGroupButFreeOnes) {
 namespace plan {
 namespace {
 
-RoomShape box_room(std::string id, View a, View b) {
+RoomShape sheet_box_room(std::string id, View a, View b) {
   RoomShape r;
   r.id = std::move(id);
   r.name = r.id;
@@ -169,9 +169,11 @@ Group measured(std::vector<RoomShape> rooms) {
 TEST(SplitAlone, OneGroupPerRoomInPlace) {
   std::vector<Group> groups(1);
   groups[0].kind = GroupKind{GroupKind::Tag::Drawn, 0};
-  groups[0].rooms = {box_room("D1", {0, 0}, {10, 10}), box_room("D2", {20, 0}, {30, 10})};
-  groups.push_back(measured({box_room("A", {0, 0}, {100, 100}), box_room("B", {200, 0}, {300, 100}),
-                             box_room("C", {400, 0}, {500, 100})}));
+  groups[0].rooms = {sheet_box_room("D1", {0, 0}, {10, 10}),
+                     sheet_box_room("D2", {20, 0}, {30, 10})};
+  groups.push_back(
+      measured({sheet_box_room("A", {0, 0}, {100, 100}), sheet_box_room("B", {200, 0}, {300, 100}),
+                sheet_box_room("C", {400, 0}, {500, 100})}));
   groups.back().zero.at = {200, 0};  // a corner of B
   RunMark on_c;
   on_c.value = units::Length{450};
@@ -202,7 +204,7 @@ TEST(SplitAlone, OneGroupPerRoomInPlace) {
 }
 
 TEST(MakeAlone, TwoQuarterTurnsTurnAboutTheCentre) {
-  Group g = measured({box_room("A", {0, 0}, {100, 40})});
+  Group g = measured({sheet_box_room("A", {0, 0}, {100, 40})});
   g.rooms[0].label_at = {10, 30};
   const job::RoomAt half{"A", units::Length{0}, units::Length{0}, 6};
   make_alone(g, "A", &half);
@@ -216,8 +218,8 @@ TEST(Reflow, OnlyAutomaticLayoutsMove) {
   Plan p;
   EXPECT_FALSE(reflow(job::Job{}, p, 4, 3));  // no groups
 
-  p.groups = {measured({box_room("A", {0, 0}, {100, 10})}),
-              measured({box_room("B", {0, 0}, {100, 10})})};
+  p.groups = {measured({sheet_box_room("A", {0, 0}, {100, 10})}),
+              measured({sheet_box_room("B", {0, 0}, {100, 10})})};
   p.groups[1].id = "o2";
   for (Group& g : p.groups) turn_group(g, 0, 0, 0);
   p.groups[0].kind = GroupKind{GroupKind::Tag::Frame, 0};
@@ -242,8 +244,8 @@ TEST(Reflow, OnlyAutomaticLayoutsMove) {
 }
 
 TEST(LayOut, EachGroupsBoxAtItsSpot) {
-  std::vector<Group> groups = {measured({box_room("A", {-50, -50}, {50, -40})}),
-                               measured({box_room("B", {500, 500}, {600, 510})})};
+  std::vector<Group> groups = {measured({sheet_box_room("A", {-50, -50}, {50, -40})}),
+                               measured({sheet_box_room("B", {500, 500}, {600, 510})})};
   for (Group& g : groups) g.zero_hidden = true;
   lay_out(groups);
   EXPECT_EQ(groups[0].bounds, (std::pair<View, View>{{0, 0}, {100, 10}}));

@@ -21,7 +21,7 @@ using plan::edit::Skip;
 using plan::edit::WallTarget;
 using Tag = plan::GroupKind::Tag;
 
-plan::Group group(Tag tag, std::vector<plan::RoomShape> rooms) {
+plan::Group snap_points_group(Tag tag, std::vector<plan::RoomShape> rooms) {
   plan::Group g;
   g.kind.tag = tag;
   g.rooms = std::move(rooms);
@@ -29,9 +29,9 @@ plan::Group group(Tag tag, std::vector<plan::RoomShape> rooms) {
 }
 
 // Room A, the box (0, 0)-(320, 320), alone in a placed group; the origin at (0, 0).
-plan::Plan one_room() {
+plan::Plan snap_points_one_room() {
   plan::Plan p;
-  p.groups.push_back(group(Tag::Frame, {plan::testing::rect("A", 0, 0, 320, 320)}));
+  p.groups.push_back(snap_points_group(Tag::Frame, {plan::testing::rect("A", 0, 0, 320, 320)}));
   return p;
 }
 
@@ -73,8 +73,10 @@ TEST(TargetsTo, OutlineAndFurtherPolygonsGiveTargetsHolesAndSkippedRoomsDoNot) {
   a.closets = {{{320, 0}, {400, 0}, {400, 80}}};  // one slanted wall, gives no target
   a.connectors = {{{0, 0}, {0, 0}, {0, 50}}};     // a zero-length wall gives none
   plan::Plan p;
-  p.groups.push_back(group(Tag::Frame, {a, plan::testing::rect("B", 500, 0, 600, 100)}));
-  p.groups.push_back(group(Tag::Free, {plan::testing::rect("F", 900, 900, 1000, 1000)}));
+  p.groups.push_back(
+      snap_points_group(Tag::Frame, {a, plan::testing::rect("B", 500, 0, 600, 100)}));
+  p.groups.push_back(
+      snap_points_group(Tag::Free, {plan::testing::rect("F", 900, 900, 1000, 1000)}));
 
   const plan::edit::Targets t = plan::edit::targets_to(p, Skip{true, 0, 1}, plan::placed_target);
   const std::vector<View> corners{{0, 0},   {320, 0},  {320, 320}, {0, 320}, {320, 0},
@@ -108,7 +110,7 @@ struct PointCase {
 };
 
 TEST(SnapPoint, CornersThenWallsThenAnchorsThen45DegreesThenWholeInches) {
-  const plan::Plan p = one_room();
+  const plan::Plan p = snap_points_one_room();
   const PointCase cases[] = {
       {"a corner within reach wins, though a wall is nearer on one axis",
        {330, 2},
@@ -153,8 +155,9 @@ TEST(SnapPoint, CornersThenWallsThenAnchorsThen45DegreesThenWholeInches) {
 }
 
 TEST(SnapPoint, TheEditedRoomAndUnplacedGroupsNeverAttract) {
-  plan::Plan p = one_room();
-  p.groups.push_back(group(Tag::Free, {plan::testing::rect("F", 1000, 1000, 1100, 1100)}));
+  plan::Plan p = snap_points_one_room();
+  p.groups.push_back(
+      snap_points_group(Tag::Free, {plan::testing::rect("F", 1000, 1000, 1100, 1100)}));
   const PointSnap far{{}, {0, 0}, std::nullopt};
   EXPECT_EQ(plan::edit::snap_point(p, Skip{true, 0, 0}, 2, 3, 48, {}), far);
   EXPECT_EQ(plan::edit::snap_point(p, {}, 1002, 1003, 48, {}).kind, std::nullopt);
@@ -162,12 +165,12 @@ TEST(SnapPoint, TheEditedRoomAndUnplacedGroupsNeverAttract) {
 }
 
 TEST(SnapLine, AWallBeatsACornerAtTheSameDistanceAndLosesToANearerOne) {
-  plan::Plan p = one_room();
+  plan::Plan p = snap_points_one_room();
   // Triangle B's top corner at x = 340 lies 10 right of a line at 330, as A's wall at 320 lies
   // 10 left; B has no up-down wall.
   plan::RoomShape b;
   b.outline = {{340, 2000}, {400, 2100}, {300, 2100}};
-  p.groups.push_back(group(Tag::Drawn, {b}));
+  p.groups.push_back(snap_points_group(Tag::Drawn, {b}));
   EXPECT_EQ(plan::edit::snap_line(p, {}, 330, 100, 330, 500, 330, 48),
             (LineSnap{{{{320, 0}, {320, 320}}}, 320, SnapKind::OnWall}));
   EXPECT_EQ(plan::edit::snap_line(p, {}, 331, 100, 331, 501, 331, 48),
@@ -176,13 +179,13 @@ TEST(SnapLine, AWallBeatsACornerAtTheSameDistanceAndLosesToANearerOne) {
   EXPECT_EQ(plan::edit::snap_line(p, {}, 600, 330, 700, 330, 330, 48),
             (LineSnap{{{{0, 320}, {650, 320}}}, 320, SnapKind::OnWall}));
   // Skipping A and B leaves nothing: the value goes on whole inches.
-  plan::Plan alone = one_room();
+  plan::Plan alone = snap_points_one_room();
   EXPECT_EQ(plan::edit::snap_line(alone, Skip{true, 0, 0}, 330, 0, 330, 9, 330, 48),
             (LineSnap{std::nullopt, 336, std::nullopt}));
 }
 
 TEST(SnapDrawnTo, TheSmallestCorrectionOverAllCornersWinsPerAxis) {
-  const plan::Plan p = one_room();
+  const plan::Plan p = snap_points_one_room();
   // Corners at x 330 (10 from A's wall at 320) and 5 (5 from its wall at 0): the 5 wins; y
   // finds nothing, so the first corner's y of 1000 goes on whole inches, to 1008.
   const std::vector<View> shape{{330, 1000}, {5, 1000}, {5, 1100}};

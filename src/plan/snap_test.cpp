@@ -22,8 +22,8 @@ constexpr std::int64_t T = 72;  // 4 1/2 inches of wall
 const plan::GroupFilter all = [](std::size_t, const plan::Group&) { return true; };
 
 // A box room, clockwise on the plan, its walls worked out as the room builder does.
-plan::RoomShape box(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1) {
+plan::RoomShape snap_box(std::string id, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                         std::int64_t y1) {
   plan::RoomShape r;
   r.id = std::move(id);
   r.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -40,7 +40,7 @@ plan::OpeningShape door_x(std::int64_t x, std::int64_t y0, std::int64_t y1, std:
   return o;
 }
 
-plan::Group group(Tag tag, std::vector<plan::RoomShape> rooms) {
+plan::Group snap_group(Tag tag, std::vector<plan::RoomShape> rooms) {
   plan::Group g;
   g.kind.tag = tag;
   g.rooms = std::move(rooms);
@@ -51,13 +51,13 @@ plan::Group group(Tag tag, std::vector<plan::RoomShape> rooms) {
 plan::Plan two(plan::Group moved, Tag a = Tag::Frame) {
   plan::Plan p;
   p.wall = units::Length{T};
-  p.groups.push_back(group(a, {box("A", 0, 0, 320, 320)}));
+  p.groups.push_back(snap_group(a, {snap_box("A", 0, 0, 320, 320)}));
   p.groups.push_back(std::move(moved));
   return p;
 }
 
 TEST(Faces, AxisAlignedWallsGiveFacesOutOfTheRoomMovedByTheOffset) {
-  plan::RoomShape r = box("R", 0, 0, 32, 16);
+  plan::RoomShape r = snap_box("R", 0, 0, 32, 16);
   EXPECT_EQ(plan::room_faces(r, {100, 200}), (std::vector<Face>{{200, 100, 132, -1, 0, 0, false},
                                                                 {132, 200, 216, 1, 0, 1, true},
                                                                 {216, 100, 132, 1, 0, 2, false},
@@ -75,7 +75,7 @@ TEST(Faces, AxisAlignedWallsGiveFacesOutOfTheRoomMovedByTheOffset) {
 }
 
 TEST(Faces, DoorwaysOnAxisAlignedWallsKeepTheirMiddleDoubled) {
-  plan::RoomShape r = box("R", 0, 0, 320, 320);
+  plan::RoomShape r = snap_box("R", 0, 0, 320, 320);
   r.openings = {door_x(0, 100, 131, 1024), door_x(320, 10, 20, 0)};
   plan::OpeningShape slanted = door_x(0, 10, 20, 1024);
   slanted.inward = {724, 724};
@@ -89,7 +89,7 @@ TEST(Faces, DoorwaysOnAxisAlignedWallsKeepTheirMiddleDoubled) {
 }
 
 TEST(SnapGroup, AnIndexOutOfRangeAnswersTheDeltaUnchanged) {
-  const plan::Plan p = two(group(Tag::Drawn, {box("B", 400, 0, 720, 320)}));
+  const plan::Plan p = two(snap_group(Tag::Drawn, {snap_box("B", 400, 0, 720, 320)}));
   plan::Tried want;
   want.dx = 5;
   want.dy = -3;
@@ -97,9 +97,9 @@ TEST(SnapGroup, AnIndexOutOfRangeAnswersTheDeltaUnchanged) {
 }
 
 TEST(SnapGroup, DrawnStairsKeepTheDrawnShapeSnapUnrounded) {
-  plan::RoomShape stairs = box("S", 400, 0, 720, 320);
+  plan::RoomShape stairs = snap_box("S", 400, 0, 720, 320);
   stairs.flight.emplace();
-  const plan::Plan p = two(group(Tag::Drawn, {stairs}));
+  const plan::Plan p = two(snap_group(Tag::Drawn, {stairs}));
   // The stairs' left side at 325 and top at 5 snap onto A's wall at x = 320 and top at y = 0.
   const plan::Snap drawn{{{{320, 0}, {320, 320}}, {{0, 0}, {325, 0}}}, -80, 0, SnapKind::OnWall};
   EXPECT_EQ(plan::edit::snap_drawn_to(p, {1, 0}, stairs.outline, -75, 5, 48, all), drawn);
@@ -135,7 +135,7 @@ TEST(SnapGroup, AFaceStopsOneWallAwayWithinReach) {
   };
   for (const FaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const plan::Plan p = two(group(Tag::Drawn, {box("B", c.left, 0, c.left + 320, 320)}));
+    const plan::Plan p = two(snap_group(Tag::Drawn, {snap_box("B", c.left, 0, c.left + 320, 320)}));
     const plan::Tried t = plan::snap_group_to(p, 1, c.dx, 0, c.reach, all, {});
     EXPECT_EQ(t.snapped_x, c.snapped_dx.has_value());
     EXPECT_FALSE(t.snapped_y);
@@ -157,7 +157,7 @@ TEST(SnapGroup, AFaceStopsOneWallAwayWithinReach) {
 
 TEST(SnapGroup, FacesThatOnlyMeetEndToEndDoNotSnap) {
   // B sits below and right of A: its left face runs from y 320 down, touching A's at one end.
-  plan::Plan p = two(group(Tag::Drawn, {box("B", 400, 320, 720, 640)}));
+  plan::Plan p = two(snap_group(Tag::Drawn, {snap_box("B", 400, 320, 720, 640)}));
   EXPECT_FALSE(plan::snap_group_to(p, 1, 0, 0, 16, all, {}).snapped_x);
   // Overlapping by one sixteenth, it snaps.
   EXPECT_TRUE(plan::snap_group_to(p, 1, 0, -1, 16, all, {}).snapped_x);
@@ -166,16 +166,16 @@ TEST(SnapGroup, FacesThatOnlyMeetEndToEndDoNotSnap) {
 TEST(SnapGroup, AJoinedRoomIsSnappedFaceOnFace) {
   // B stands against A and is open to it on another wall (joining doesn't compare walls): moved
   // 10 to the right, B goes back onto A's face.
-  plan::RoomShape b = box("B", 320, 0, 640, 320);
+  plan::RoomShape b = snap_box("B", 320, 0, 640, 320);
   b.open = {{0, "A"}};
-  plan::Plan p = two(group(Tag::Drawn, {b}), Tag::Drawn);
+  plan::Plan p = two(snap_group(Tag::Drawn, {b}), Tag::Drawn);
   plan::Tried t = plan::snap_group_to(p, 1, 10, 0, 16, all, {});
   EXPECT_EQ(t.dx, 0);
   EXPECT_EQ(t.kind, SnapKind::OnWall);
   EXPECT_EQ(t.kind_x, SnapKind::OnWall);
 
   // With C below B one wall away on y, not linked: SharedWall overall.
-  p.groups.push_back(group(Tag::Drawn, {box("C", 320, 400, 640, 720)}));
+  p.groups.push_back(snap_group(Tag::Drawn, {snap_box("C", 320, 400, 640, 720)}));
   t = plan::snap_group_to(p, 1, 10, 0, 16, all, {});
   EXPECT_EQ(t.dx, 0);
   EXPECT_EQ(t.dy, 8);
@@ -201,9 +201,9 @@ TEST(SnapGroup, AJoinedRoomIsSnappedFaceOnFace) {
 
 TEST(SnapGroup, AnOpenWallIsFlushWithoutJoining) {
   // A measured group open on its wall 3 (the left face) to A goes face on face.
-  plan::RoomShape b = box("B", 330, 0, 650, 320);
+  plan::RoomShape b = snap_box("B", 330, 0, 650, 320);
   b.open = {{3, "A"}};
-  const plan::Plan p = two(group(Tag::Placed, {b}));
+  const plan::Plan p = two(snap_group(Tag::Placed, {b}));
   const plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 16, all, {});
   EXPECT_EQ(t.dx, -10);
   EXPECT_EQ(t.kind, SnapKind::OnWall);
@@ -211,9 +211,9 @@ TEST(SnapGroup, AnOpenWallIsFlushWithoutJoining) {
 
 // B's doorway faces A's across the wall; the doorway snap lines their middles up, unrounded.
 TEST(SnapGroup, ADoorwaySnapLinesUpTheMiddlesHalvingTowardMinusInfinity) {
-  plan::RoomShape b = box("B", 402, 0, 722, 320);
+  plan::RoomShape b = snap_box("B", 402, 0, 722, 320);
   b.openings = {door_x(402, 110, 161, 1024)};  // middle2 271
-  plan::Plan p = two(group(Tag::Drawn, {b}));
+  plan::Plan p = two(snap_group(Tag::Drawn, {b}));
   p.groups[0].rooms[0].openings = {door_x(320, 100, 150, -1024)};  // middle2 250
 
   plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 48, all, {});
@@ -245,9 +245,9 @@ TEST(SnapGroup, ADoorwaySnapLinesUpTheMiddlesHalvingTowardMinusInfinity) {
 TEST(SnapGroup, OfEqualDoorwayPullsTheFirstMetWins) {
   for (const bool above_first : {true, false}) {
     SCOPED_TRACE(above_first);
-    plan::RoomShape b = box("B", 402, 0, 722, 320);
+    plan::RoomShape b = snap_box("B", 402, 0, 722, 320);
     b.openings = {door_x(402, 110, 161, 1024)};  // middle2 271
-    plan::Plan p = two(group(Tag::Drawn, {b}));
+    plan::Plan p = two(snap_group(Tag::Drawn, {b}));
     plan::OpeningShape above = door_x(320, 100, 131, -1024);  // middle2 231: h -20
     plan::OpeningShape below = door_x(320, 140, 171, -1024);  // middle2 311: h 20
     p.groups[0].rooms[0].openings =
@@ -271,7 +271,7 @@ TEST(SnapGroup, ModeTwoRecordsAWallShiftWithoutMovingByIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const plan::Plan p = two(group(Tag::Drawn, {box("B", c.left, 0, c.left + 320, 320)}));
+    const plan::Plan p = two(snap_group(Tag::Drawn, {snap_box("B", c.left, 0, c.left + 320, 320)}));
     const plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 72, all, {2, {c.drag, 0}});
     EXPECT_TRUE(t.snapped_x);
     EXPECT_EQ(t.dx, 392 - c.left);
@@ -283,7 +283,7 @@ TEST(SnapGroup, ModeTwoRecordsAWallShiftWithoutMovingByIt) {
 }
 
 TEST(SnapGroup, UnsnappedAxesOfMeasuredGroupsRoundTheirZeroPoint) {
-  plan::Plan p = two(group(Tag::Placed, {box("B", 2000, 2000, 2320, 2320)}));
+  plan::Plan p = two(snap_group(Tag::Placed, {snap_box("B", 2000, 2000, 2320, 2320)}));
   p.origin = {3, 5};
   p.groups[1].zero.at = {3, 5};  // on whole inches from the origin
   plan::Tried t = plan::snap_group_to(p, 1, 7, 8, 16, all, {});
@@ -297,10 +297,10 @@ TEST(SnapGroup, UnsnappedAxesOfMeasuredGroupsRoundTheirZeroPoint) {
 }
 
 TEST(SnapGroup, StairsJoinADrawnGroupAtOnce) {
-  plan::RoomShape a = box("A", 0, 0, 320, 320);
+  plan::RoomShape a = snap_box("A", 0, 0, 320, 320);
   a.flight.emplace();
   for (const Tag tag : {Tag::Drawn, Tag::Placed}) {
-    plan::Plan p = two(group(tag, {box("B", 330, 0, 650, 320)}));
+    plan::Plan p = two(snap_group(tag, {snap_box("B", 330, 0, 650, 320)}));
     p.groups[0].rooms[0] = a;
     const plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 100, all, {});
     EXPECT_EQ(t.dx, tag == Tag::Drawn ? -10 : 62);
@@ -311,8 +311,8 @@ TEST(SnapGroup, StairsJoinADrawnGroupAtOnce) {
 TEST(SnapGroup, OfEqualFacePullsOneThatRecordsAWallShiftWins) {
   // B's right face (first in wall order) and its left face both pull by -10; dragged left in
   // mode 2 only the left face records a shift, and it takes the axis.
-  plan::Plan p = two(group(Tag::Drawn, {box("B", 402, 0, 722, 320)}));
-  p.groups.push_back(group(Tag::Frame, {box("C", 784, 0, 1100, 320)}));
+  plan::Plan p = two(snap_group(Tag::Drawn, {snap_box("B", 402, 0, 722, 320)}));
+  p.groups.push_back(snap_group(Tag::Frame, {snap_box("C", 784, 0, 1100, 320)}));
   const plan::Tried t = plan::snap_group_to(p, 1, 0, 0, 72, all, {2, {-19, 0}});
   EXPECT_EQ(t.dx, -10);
   EXPECT_EQ(t.flush_x, -T);

@@ -16,8 +16,8 @@
 namespace plan {
 namespace {
 
-RoomShape room(std::string id, std::int64_t hundredths, std::int64_t perimeter = 0,
-               std::int64_t less_doors = 0) {
+RoomShape totals_room(std::string id, std::int64_t hundredths, std::int64_t perimeter = 0,
+                      std::int64_t less_doors = 0) {
   RoomShape r;
   r.name = id + " room";
   r.id = std::move(id);
@@ -38,23 +38,24 @@ solve::SolvedFlight flight(std::string id, std::int64_t counted) {
   return f;
 }
 
-Plan plan_of(std::vector<RoomShape> rooms) {
+Plan totals_plan_of(std::vector<RoomShape> rooms) {
   Plan p;
   p.groups.resize(1);
   p.groups[0].rooms = std::move(rooms);
   return p;
 }
 
-job::Product product(job::ProductKind kind) {
+job::Product totals_product(job::ProductKind kind) {
   job::Product p;
   p.kind = kind;
   return p;
 }
 
-job::RoomLayout entry(std::string room, std::optional<bool> carpet, std::string product) {
-  job::RoomLayout r = job::RoomLayout::make(std::move(room));
+job::RoomLayout totals_entry(std::string totals_room, std::optional<bool> carpet,
+                             std::string totals_product) {
+  job::RoomLayout r = job::RoomLayout::make(std::move(totals_room));
   r.carpet = carpet;
-  if (!product.empty()) r.product = std::move(product);
+  if (!totals_product.empty()) r.product = std::move(totals_product);
   return r;
 }
 
@@ -76,28 +77,29 @@ TEST(Totals, AreaIsTheSumOfEachRoomsRoundedHundredths) {
   };
   for (const Case& c : cases) {
     std::vector<RoomShape> rooms;
-    for (std::int64_t h : c.rooms) rooms.push_back(room("r" + std::to_string(rooms.size()), h));
+    for (std::int64_t h : c.rooms)
+      rooms.push_back(totals_room("r" + std::to_string(rooms.size()), h));
     std::vector<solve::SolvedFlight> flights;
     for (std::int64_t a : c.flights)
       flights.push_back(flight("F" + std::to_string(flights.size()), a));
-    Plan p = plan_of(rooms);
+    Plan p = totals_plan_of(rooms);
     fill_totals(p, job::Job{}, flights, job::settings::Values{});
     EXPECT_EQ(p.area_total, c.total) << c.name;
   }
 }
 
 TEST(Totals, MeasuredFlightCountsOnceFromTheSolver) {
-  RoomShape kitchen = room("K", 1000, 192, 48);
-  RoomShape measured = room("F1", 5000, 960, 96);  // the measured flight's shape: skipped
+  RoomShape kitchen = totals_room("K", 1000, 192, 48);
+  RoomShape measured = totals_room("F1", 5000, 960, 96);  // the measured flight's shape: skipped
   measured.flight = stairs::FlightShape{};
   measured.flight->solved = flight("F1", 36864);
-  RoomShape drawn = room("D", 300, 384, 0);  // drawn stairs: counted as a room
+  RoomShape drawn = totals_room("D", 300, 384, 0);  // drawn stairs: counted as a room
   drawn.flight = stairs::FlightShape{};
   drawn.flight->solved = flight("D", 36864);
   drawn.flight->cut_step = units::Length{48};
   drawn.measured_by = "Ann";
   drawn.flight->solved.width = units::Length{584};
-  Plan p = plan_of({kitchen, measured, drawn});
+  Plan p = totals_plan_of({kitchen, measured, drawn});
   // The measured line shows the width to the sixteenth and the cut rounded up to the cut step;
   // the drawn line shows the width to the inch.
   std::vector<solve::SolvedFlight> flights = {flight("F1", 36864)};
@@ -115,7 +117,7 @@ TEST(Totals, MeasuredFlightCountsOnceFromTheSolver) {
 }
 
 TEST(Totals, WithoutALayoutEverythingIsCarpet) {
-  Plan p = plan_of({room("A", 100)});
+  Plan p = totals_plan_of({totals_room("A", 100)});
   fill_totals(p, job::Job{}, {}, job::settings::Values{});
   EXPECT_TRUE(p.no_carpet.empty());
   EXPECT_TRUE(p.hard.empty());
@@ -136,64 +138,64 @@ TEST(Totals, CarpetAndProductLists) {
     std::int64_t no_carpet_hundredths;
     bool carpet_flag;
   };
-  job::Product second = product(K::roll);
+  job::Product second = totals_product(K::roll);
   second.name = "Second";
-  job::Product oak = product(K::boxed);
+  job::Product oak = totals_product(K::boxed);
   oak.name = "Oak";
-  job::Product ash = product(K::boxed);
+  job::Product ash = totals_product(K::boxed);
   ash.name = "Ash";
   const std::vector<Case> cases = {
       {"one product lists no others",
-       {product(K::roll)},
-       {entry("A", false, "")},
+       {totals_product(K::roll)},
+       {totals_entry("A", false, "")},
        std::nullopt,
        {"A"},
        {},
        100,
        true},
       {"carpet off on another roll: no carpet, not another product",
-       {product(K::roll), second},
-       {entry("A", false, "Second")},
+       {totals_product(K::roll), second},
+       {totals_entry("A", false, "Second")},
        std::nullopt,
        {"A"},
        {},
        100,
        true},
       {"the job's carpet choice off",
-       {product(K::roll), second},
-       {entry("A", std::nullopt, "Second")},
+       {totals_product(K::roll), second},
+       {totals_entry("A", std::nullopt, "Second")},
        false,
        {"A", "F1"},
        {},
        300,
        false},
       {"a carpeted room on another roll",
-       {product(K::roll), second},
-       {entry("A", std::nullopt, "Second")},
+       {totals_product(K::roll), second},
+       {totals_entry("A", std::nullopt, "Second")},
        true,
        {},
        {{"A", 1}},
        0,
        true},
       {"a second hard surface; the default one isn't listed",
-       {product(K::roll), oak, ash},
-       {entry("A", std::nullopt, "Ash"), entry("F1", std::nullopt, "Oak")},
+       {totals_product(K::roll), oak, ash},
+       {totals_entry("A", std::nullopt, "Ash"), totals_entry("F1", std::nullopt, "Oak")},
        std::nullopt,
        {"A", "F1"},
        {{"A", 2}},
        300,
        true},
       {"the flight's shape and the flight are listed once",
-       {product(K::roll), second},
-       {entry("F1", false, "Second")},
+       {totals_product(K::roll), second},
+       {totals_entry("F1", false, "Second")},
        std::nullopt,
        {"F1"},
        {},
        200,
        true},
       {"a carpeted flight on another roll, listed once",
-       {product(K::roll), second},
-       {entry("F1", std::nullopt, "Second")},
+       {totals_product(K::roll), second},
+       {totals_entry("F1", std::nullopt, "Second")},
        std::nullopt,
        {},
        {{"F1", 1}},
@@ -201,9 +203,9 @@ TEST(Totals, CarpetAndProductLists) {
        true},
   };
   for (const Case& c : cases) {
-    RoomShape shape = room("F1", 9999);
+    RoomShape shape = totals_room("F1", 9999);
     shape.flight = stairs::FlightShape{};
-    Plan p = plan_of({room("A", 100), shape});
+    Plan p = totals_plan_of({totals_room("A", 100), shape});
     job::Job job;
     job.layout = job::Layout{};
     job.layout->products = c.products;
@@ -248,14 +250,14 @@ TEST(Totals, HardRoomsLayByJoistsWhenFastened) {
   for (const Case& c : cases) {
     job::Job job;
     job.layout = job::Layout{};
-    job::Product oak = product(job::ProductKind::boxed);
+    job::Product oak = totals_product(job::ProductKind::boxed);
     oak.install = c.install;
-    job.layout->products = {product(job::ProductKind::roll), oak};
-    job::RoomLayout own = entry("A", std::nullopt, "");
+    job.layout->products = {totals_product(job::ProductKind::roll), oak};
+    job::RoomLayout own = totals_entry("A", std::nullopt, "");
     job.layout->products[1].name = "Oak";
     own.product = "Oak";
     own.lay = job::Axis::y;
-    job.layout->rooms = {own, entry("F1", std::nullopt, "Oak")};
+    job.layout->rooms = {own, totals_entry("F1", std::nullopt, "Oak")};
     if (c.has_details) {
       job::DrawnRoom drawn;
       drawn.id = "A";
@@ -265,7 +267,7 @@ TEST(Totals, HardRoomsLayByJoistsWhenFastened) {
       drawn.details->planks = c.planks;
       job.drawn = std::vector<job::DrawnRoom>{drawn};
     }
-    Plan p = plan_of({room("A", 100), room("B", 50)});
+    Plan p = totals_plan_of({totals_room("A", 100), totals_room("B", 50)});
     const std::vector<solve::SolvedFlight> flights = {flight("F1", 36864)};
     fill_totals(p, job, flights, job::settings::Values{});
     ASSERT_EQ(p.hard.size(), 2u) << c.name;

@@ -32,14 +32,15 @@ using plan::edit::WallDrag;
 using Walls = std::vector<std::optional<std::size_t>>;
 using Corners = std::vector<std::size_t>;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t wall_drag_big = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t low = std::numeric_limits<std::int64_t>::min();
 
-const std::vector<View> rect{{0, 0}, {1920, 0}, {1920, 1536}, {0, 1536}};
+const std::vector<View> wall_drag_rect{{0, 0}, {1920, 0}, {1920, 1536}, {0, 1536}};
 // A rectangle whose top wall has a corner half-way along it.
-const std::vector<View> run{{0, 0}, {960, 0}, {1920, 0}, {1920, 1152}, {0, 1152}};
+const std::vector<View> wall_drag_run{{0, 0}, {960, 0}, {1920, 0}, {1920, 1152}, {0, 1152}};
 // An L: the notch is the lower right quarter.
-const std::vector<View> ell{{0, 0}, {1920, 0}, {1920, 960}, {960, 960}, {960, 1920}, {0, 1920}};
+const std::vector<View> wall_drag_ell{{0, 0},     {1920, 0},   {1920, 960},
+                                      {960, 960}, {960, 1920}, {0, 1920}};
 // A box with a 2-inch step in its bottom wall.
 const std::vector<View> step{{0, 0},       {1920, 0},    {1920, 1536},
                              {1000, 1536}, {1000, 1568}, {0, 1568}};
@@ -57,7 +58,7 @@ TEST(StraightThrough, WithinASixteenthOfTheLineAndTwoInsideBothEnds) {
       {"two sixteenths off", {0, 0}, {100, 2}, {200, 0}, 0},
       {"foot one sixteenth from the end", {0, 0}, {1, 1}, {200, 0}, 0},
       {"a real corner", {0, 0}, {100, 0}, {100, 100}, 0},
-      {"overflow", {low, low}, {big, big}, {low, big}, 2},
+      {"overflow", {low, low}, {wall_drag_big, wall_drag_big}, {low, wall_drag_big}, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plan::edit::straight_through(c.a, c.b, c.c), c.want) << c.name;
@@ -74,7 +75,7 @@ TEST(DragWall, MovesAlongTheNormalLeavesJogsAndDropsVanishedWalls) {
   };
   const Case cases[] = {
       {"the right wall moves only sideways",
-       rect,
+       wall_drag_rect,
        1,
        384,
        192,
@@ -92,7 +93,7 @@ TEST(DragWall, MovesAlongTheNormalLeavesJogsAndDropsVanishedWalls) {
        0,
        {{{2, -2}, {1002, 998}, {0, 1000}}, {0, 1, 2}, {0, 1, 2}, 0}},
       {"a corner on a straight run stays behind with a jog",
-       run,
+       wall_drag_run,
        1,
        0,
        -192,
@@ -101,7 +102,7 @@ TEST(DragWall, MovesAlongTheNormalLeavesJogsAndDropsVanishedWalls) {
         Corners{0, 1, 3, 4, 5},
         2}},
       {"the notch wall dragged until the next wall is gone",
-       ell,
+       wall_drag_ell,
        3,
        -960,
        0,
@@ -110,7 +111,7 @@ TEST(DragWall, MovesAlongTheNormalLeavesJogsAndDropsVanishedWalls) {
         Corners{0, 1, 2, 3, 4, 4},
         3}},
       {"the wall before vanishes, corner 0 among them; three corners stay",
-       rect,
+       wall_drag_rect,
        1,
        -1920,
        0,
@@ -121,31 +122,31 @@ TEST(DragWall, MovesAlongTheNormalLeavesJogsAndDropsVanishedWalls) {
        0,
        1920,
        {{{0, 1920}, {1920, 1920}, {0, 1920}}, {0, 1, 2}, {0, 1, 2}, 0}},
-      {"a wall past the outline", rect, 4, 10, 10, WallDrag::still(rect, 4)},
+      {"a wall past the outline", wall_drag_rect, 4, 10, 10, WallDrag::still(wall_drag_rect, 4)},
       {"overflow",
-       {{0, 0}, {big, 0}, {big, 10}},
+       {{0, 0}, {wall_drag_big, 0}, {wall_drag_big, 10}},
        1,
        5,
        0,
-       WallDrag::still(std::vector<View>{{0, 0}, {big, 0}, {big, 10}}, 1)},
+       WallDrag::still(std::vector<View>{{0, 0}, {wall_drag_big, 0}, {wall_drag_big, 10}}, 1)},
   };
   for (const Case& c : cases) {
     const WallDrag got = plan::edit::drag_wall(c.corners, c.wall, c.dx, c.dy);
     EXPECT_EQ(got, c.want) << c.name;
   }
-  EXPECT_TRUE(plan::edit::drag_wall(rect, 1, 384, 192).same_walls());
-  EXPECT_FALSE(plan::edit::drag_wall(run, 1, 0, -192).same_walls());
-  EXPECT_EQ(plan::edit::drag_wall(run, 1, 0, -192).wall_to(1), 2U);
-  EXPECT_EQ(plan::edit::drag_wall(ell, 3, -960, 0).wall_to(4), std::nullopt);
+  EXPECT_TRUE(plan::edit::drag_wall(wall_drag_rect, 1, 384, 192).same_walls());
+  EXPECT_FALSE(plan::edit::drag_wall(wall_drag_run, 1, 0, -192).same_walls());
+  EXPECT_EQ(plan::edit::drag_wall(wall_drag_run, 1, 0, -192).wall_to(1), 2U);
+  EXPECT_EQ(plan::edit::drag_wall(wall_drag_ell, 3, -960, 0).wall_to(4), std::nullopt);
 }
 
 TEST(ShiftWall, MovesJustTheTwoCornersOfAnyWall) {
-  EXPECT_EQ(plan::edit::shift_wall(ell, 3, -960, 7),
+  EXPECT_EQ(plan::edit::shift_wall(wall_drag_ell, 3, -960, 7),
             (WallDrag{{{0, 0}, {1920, 0}, {1920, 960}, {0, 960}, {0, 1920}, {0, 1920}},
                       {0, 1, 2, 3, 4, 5},
                       {0, 1, 2, 3, 4, 5},
                       3}));
-  EXPECT_EQ(plan::edit::shift_wall(rect, 9, 5, 5), WallDrag::still(rect, 9));
+  EXPECT_EQ(plan::edit::shift_wall(wall_drag_rect, 9, 5, 5), WallDrag::still(wall_drag_rect, 9));
 }
 
 TEST(Sliver, AWallTooLongToMeasureThatADragLeftShortShrank) {
@@ -181,10 +182,10 @@ TEST(SettledWallDrag, ClosesShortNeighboursNudgesAndRefusesFoldedOutlines) {
       {"a neighbour left 2 in long and shorter closes", step, 4, 0, -30, 100, std::pair{0, -32}, 5},
       {"with Alt held it stays", step, 4, 0, -30, 0, std::pair{0, -30}, 6},
       {"a neighbour that grew stays however short", step, 4, 0, 2, 48, std::pair{0, 2}, 6},
-      {"a jog under 3 in snaps back to nothing", run, 1, 0, -20, 48, std::pair{0, 0}, 5},
-      {"with Alt held the jog is made", run, 1, 0, -20, 0, std::pair{0, -20}, 6},
-      {"an outline running back on itself", ell, 3, -960, 0, 48, std::nullopt},
-      {"still folded after closing, no nudge helps", ell, 3, -928, 0, 48, std::nullopt},
+      {"a jog under 3 in snaps back to nothing", wall_drag_run, 1, 0, -20, 48, std::pair{0, 0}, 5},
+      {"with Alt held the jog is made", wall_drag_run, 1, 0, -20, 0, std::pair{0, -20}, 6},
+      {"an outline running back on itself", wall_drag_ell, 3, -960, 0, 48, std::nullopt},
+      {"still folded after closing, no nudge helps", wall_drag_ell, 3, -928, 0, 48, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto got = plan::edit::settled_wall_drag(c.corners, c.wall, c.dx, c.dy, c.reach);

@@ -17,8 +17,8 @@ using job::PlacedRoom;
 using plan::Refused;
 using Tag = plan::GroupKind::Tag;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t writers_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t writers_least = std::numeric_limits<std::int64_t>::min();
 
 // Refusals are kept by value in one byte; the writers' three come first.
 static_assert(sizeof(Refused) == 1);
@@ -26,7 +26,7 @@ static_assert(static_cast<int>(Refused::StartPointAnchors) == 0 &&
               static_cast<int>(Refused::NotMovable) == 1 &&
               static_cast<int>(Refused::DoorSpotMeasured) == 2);
 
-std::string sheet(std::int64_t v) { return units::Length{v}.fmt_sheet(); }
+std::string writers_sheet(std::int64_t v) { return units::Length{v}.fmt_sheet(); }
 
 // Section "S" with start points "A" and "B".
 job::Job two_starts(std::optional<job::Placement> placement) {
@@ -50,7 +50,7 @@ job::Placement stored() {
   return p;
 }
 
-plan::Group group(Tag tag, std::string section = "S", std::string id = "B") {
+plan::Group writers_group(Tag tag, std::string section = "S", std::string id = "B") {
   plan::Group g;
   g.kind.tag = tag;
   g.section = std::move(section);
@@ -65,8 +65,8 @@ plan::Group group(Tag tag, std::string section = "S", std::string id = "B") {
 plan::Plan four_groups() {
   plan::Plan p;
   p.origin = {100, 200};
-  p.groups = {group(Tag::Frame, "S", "A"), group(Tag::Placed), group(Tag::Free),
-              group(Tag::Placed)};
+  p.groups = {writers_group(Tag::Frame, "S", "A"), writers_group(Tag::Placed),
+              writers_group(Tag::Free), writers_group(Tag::Placed)};
   p.groups[2].alone = plan::Alone{.room = "r1", .zero = {292, 8}};
   p.groups[3].alone = plan::Alone{.room = "r1"};
   return p;
@@ -92,7 +92,11 @@ TEST(WithOrigin, WritesTheSpotFromThePlansOriginYUpwardAndTheTurnInDegrees) {
       {740, 392, 1, {"S", "B", "3'4", "-1'0", 90}},
       {100, 200, 0, {"S", "B", "0'0", "0'0", 0}},
       {100, 8, 7, {"S", "B", "0'0", "1'0", 270}},  // only the two low bits of the turns count
-      {least, least, 2, {"S", "B", sheet(least), sheet(most), 180}},  // saturated, not wrapped
+      {writers_least,
+       writers_least,
+       2,
+       {"S", "B", writers_sheet(writers_least), writers_sheet(writers_most),
+        180}},  // saturated, not wrapped
   };
   for (const Case& c : cases) {
     std::expected<job::Placement, Refused> got =
@@ -114,10 +118,10 @@ TEST(WithOrigin, ReplacesTheFirstEntryWithItsKeyAndRemovesLaterOnes) {
 
 TEST(WithOrigin, Refusals) {
   plan::Plan p = four_groups();
-  p.groups.push_back(group(Tag::Drawn));
-  p.groups.push_back(group(Tag::Merged));
-  p.groups.push_back(group(Tag::PlacedFlight));
-  p.groups.push_back(group(Tag::Placed));  // 7: a measured flight alone
+  p.groups.push_back(writers_group(Tag::Drawn));
+  p.groups.push_back(writers_group(Tag::Merged));
+  p.groups.push_back(writers_group(Tag::PlacedFlight));
+  p.groups.push_back(writers_group(Tag::Placed));  // 7: a measured flight alone
   p.groups[7].rooms[0].flight.emplace();
   struct Case {
     std::size_t group;
@@ -146,9 +150,9 @@ TEST(WithRoom, WritesTheSpotYUpwardOverTheFirstEntryAndRemovesLaterOnes) {
   want.rooms = {{"r1", "1'0", "-2'0", 90}, {"r2", "0'0", "1'0", 0}};
   EXPECT_EQ(*got, want);
 
-  got = plan::with_room(two_starts(std::nullopt), four_groups(), 3, 0, least, 0);
+  got = plan::with_room(two_starts(std::nullopt), four_groups(), 3, 0, writers_least, 0);
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->rooms, (std::vector<PlacedRoom>{{"r1", "0'0", sheet(most), 0}}));
+  EXPECT_EQ(got->rooms, (std::vector<PlacedRoom>{{"r1", "0'0", writers_sheet(writers_most), 0}}));
 }
 
 TEST(WithRoom, ARoomAtRestIsRemovedNotWrittenAsZeros) {
@@ -189,7 +193,7 @@ TEST(WithRoom, AGroupWithoutAnAloneRecordOrOutOfRangeIsRefused) {
 // "p2"'s opening 3), 2 a drawn room's door, 3 measured and pointing at a drawn door.
 plan::Plan doors() {
   plan::Plan p;
-  p.groups = {group(Tag::Placed)};
+  p.groups = {writers_group(Tag::Placed)};
   std::vector<plan::OpeningShape>& o = p.groups[0].rooms[0].openings;
   o.resize(4);
   o[1].door = plan::OpeningRef{.room = "p2", .index = 3, .offset = 32};
@@ -211,9 +215,9 @@ TEST(DoorMoved, WritesTheRoomsOwnDoorOrThePartRoomsWithItsOffsetCarried) {
   ASSERT_TRUE(got);
   EXPECT_EQ(got->doors, (std::vector<PlacedDoor>{{"p2", 3, "1'0"}}));
 
-  got = plan::door_moved(two_starts(std::nullopt), doors(), {0, 0}, 1, most);
+  got = plan::door_moved(two_starts(std::nullopt), doors(), {0, 0}, 1, writers_most);
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->doors, (std::vector<PlacedDoor>{{"p2", 3, sheet(most)}}));
+  EXPECT_EQ(got->doors, (std::vector<PlacedDoor>{{"p2", 3, writers_sheet(writers_most)}}));
 }
 
 TEST(DoorMoved, Refusals) {

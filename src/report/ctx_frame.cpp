@@ -21,9 +21,9 @@ namespace {
 
 using K = Swatch::Kind;
 
-constexpr Rgb black{0x00, 0x00, 0x00};
-constexpr Rgb white{0xFF, 0xFF, 0xFF};
-constexpr Rgb grey{0x8C, 0x8C, 0x8C};
+constexpr Rgb ctx_frame_black{0x00, 0x00, 0x00};
+constexpr Rgb ctx_frame_white{0xFF, 0xFF, 0xFF};
+constexpr Rgb ctx_frame_grey{0x8C, 0x8C, 0x8C};
 
 // The bar of a scale: its px a foot, its length in feet and in px.
 struct Bar {
@@ -75,7 +75,7 @@ void stroke(pdf::Surface& s, std::vector<V> points, float width, Rgb colour,
   line(s, points, Brush{dash, width, colour});
 }
 
-std::vector<V> closed(std::vector<V> points) {
+std::vector<V> ctx_frame_closed(std::vector<V> points) {
   if (!points.empty()) points.push_back(points.front());
   return points;
 }
@@ -94,15 +94,15 @@ float Ctx::small_line() const {
 float Ctx::tail_w(const Tail& tail) const {
   const Style& s = look->paper_small;
   if (const auto* words = std::get_if<std::string>(&tail)) {
-    return measure(run_of(s, *words, black, true)).width;
+    return measure(run_of(s, *words, ctx_frame_black, true)).width;
   }
   const auto* fit = std::get_if<Fit>(&tail);
   if (fit == nullptr) return 0.0f;
-  const float w0 = measure(run_of(s, fit->text(), black, true)).width;
+  const float w0 = measure(run_of(s, fit->text(), ctx_frame_black, true)).width;
   const std::optional<Bar> bar = bar_of(*fit);
   if (!bar) return w0;
-  return w0 + 16.0f + measure(run_of(s, "0", black, false)).width + 4.0f + bar->px + 4.0f +
-         measure(run_of(s, fmt::format("{}'", bar->feet), black, false)).width;
+  return w0 + 16.0f + measure(run_of(s, "0", ctx_frame_black, false)).width + 4.0f + bar->px +
+         4.0f + measure(run_of(s, fmt::format("{}'", bar->feet), ctx_frame_black, false)).width;
 }
 
 Spots Ctx::legend_spots(const std::vector<Entry>& legend, bool tail, float tail_width,
@@ -113,7 +113,8 @@ Spots Ctx::legend_spots(const std::vector<Entry>& legend, bool tail, float tail_
   std::size_t line = 0;
   float x = 0.0f;
   for (const Entry& e : legend) {
-    const float item = measure(run_of(look->paper_small, e.second, black, false)).width + 31.0f;
+    const float item =
+        measure(run_of(look->paper_small, e.second, ctx_frame_black, false)).width + 31.0f;
     if (x > 0.0f && x + item > usable) {
       ++line;
       x = 0.0f;
@@ -136,12 +137,12 @@ float Ctx::footer_top(const std::vector<Entry>& legend, const std::optional<std:
     if (scale_bar) {
       // Room for the widest scale the kit prints.
       tail = true;
-      tail_width = measure(run_of(s, "Scale 1\" = 10'10\"", black, true)).width + 16.0f +
-                   measure(run_of(s, "0", black, false)).width + 4.0f + 192.0f + 4.0f +
-                   measure(run_of(s, "40'", black, false)).width;
+      tail_width = measure(run_of(s, "Scale 1\" = 10'10\"", ctx_frame_black, true)).width + 16.0f +
+                   measure(run_of(s, "0", ctx_frame_black, false)).width + 4.0f + 192.0f + 4.0f +
+                   measure(run_of(s, "40'", ctx_frame_black, false)).width;
     } else if (words) {
       tail = true;
-      tail_width = measure(run_of(s, *words, black, true)).width;
+      tail_width = measure(run_of(s, *words, ctx_frame_black, true)).width;
     }
     const Spots spots = legend_spots(legend, tail, tail_width, content_width);
     block = static_cast<float>(spots.last + 1) * 18.0f + 4.0f + 4.0f;
@@ -270,11 +271,11 @@ void Ctx::foot(pdf::Surface& surface, float width, float height,
                const std::optional<Fit>& fit, std::string_view centre) {
   const float cw = width - 72.0f;
   const Style& small_style = look->paper_small;
-  stroke(surface, {{36.0f, top}, {width - 36.0f, top}}, 1.0f, grey);
+  stroke(surface, {{36.0f, top}, {width - 36.0f, top}}, 1.0f, ctx_frame_grey);
 
   const float small = small_line();
   for (const std::string& note : notes) {
-    text(surface, run_of(small_style, note, black, false), 36.0f, y);
+    text(surface, run_of(small_style, note, ctx_frame_black, false), 36.0f, y);
     y += small;
   }
 
@@ -301,13 +302,13 @@ void Ctx::foot(pdf::Surface& surface, float width, float height,
     const bool has_tail = !std::holds_alternative<std::monostate>(tail);
     const float tail_width = tail_w(tail);
     const Spots spots = legend_spots(shown, has_tail, tail_width, cw);
-    card(surface, Bx{36.0f, y + 4.0f, cw, static_cast<float>(spots.last + 1) * 18.0f + 4.0f}, white,
-         black, 0.0f, 1.25f);
+    card(surface, Bx{36.0f, y + 4.0f, cw, static_cast<float>(spots.last + 1) * 18.0f + 4.0f},
+         ctx_frame_white, ctx_frame_black, 0.0f, 1.25f);
     for (std::size_t i = 0; i < shown.size(); ++i) {
       const float x0 = 46.0f + spots.spots[i].x;
       const float y0 = y + 6.0f + 18.0f * static_cast<float>(spots.spots[i].line) + 3.5f;
       legend_sample(surface, shown[i].first, x0, y0, shown_kinds);
-      const Run r = run_of(small_style, shown[i].second, black, false);
+      const Run r = run_of(small_style, shown[i].second, ctx_frame_black, false);
       text(surface, r, x0 + 31.0f, y0 + 5.5f - measure(r).height / 2.0f);
     }
     const float left = 36.0f + cw - 10.0f - tail_width;
@@ -315,7 +316,7 @@ void Ctx::foot(pdf::Surface& surface, float width, float height,
     if (const auto* f = std::get_if<Fit>(&tail)) {
       scale_at(surface, *f, left, cy);
     } else if (const auto* w = std::get_if<std::string>(&tail)) {
-      const Run r = run_of(small_style, *w, black, true);
+      const Run r = run_of(small_style, *w, ctx_frame_black, true);
       text(surface, r, left, cy - measure(r).height / 2.0f);
     }
   } else if (fit) {
@@ -327,35 +328,35 @@ void Ctx::foot(pdf::Surface& surface, float width, float height,
   const float yc = height - 45.0f;
   stroke(surface,
          {{39.9f, yc - 4.875f}, {48.025f, yc - 4.875f}, {48.025f, yc + 2.6f}, {39.9f, yc + 2.6f}},
-         0.5f, black);
+         0.5f, ctx_frame_black);
   const V end{39.9f, yc - 1.1375f};
   const std::vector<V> rim = circle_points(end, 3.7375f, 32);
-  fill_poly(surface, rim, white);
-  stroke(surface, closed(rim), 0.5f, black);
-  stroke(surface, closed(circle_points(end, 2.275f, 32)), 0.5f, black);
-  fill_poly(surface, circle_points(end, 0.715f, 32), black);
-  stroke(surface, {{46.075f, yc - 4.63125f}, {46.075f, yc + 2.35625f}}, 0.5f, black,
+  fill_poly(surface, rim, ctx_frame_white);
+  stroke(surface, ctx_frame_closed(rim), 0.5f, ctx_frame_black);
+  stroke(surface, ctx_frame_closed(circle_points(end, 2.275f, 32)), 0.5f, ctx_frame_black);
+  fill_poly(surface, circle_points(end, 0.715f, 32), ctx_frame_black);
+  stroke(surface, {{46.075f, yc - 4.63125f}, {46.075f, yc + 2.35625f}}, 0.5f, ctx_frame_black,
          std::pair{0.9425f, 0.56875f});
-  stroke(surface, {{39.9f, yc + 4.7125f}, {48.025f, yc + 4.7125f}}, 0.5f, black);
+  stroke(surface, {{39.9f, yc + 4.7125f}, {48.025f, yc + 4.7125f}}, 0.5f, ctx_frame_black);
   for (float x : {39.9f, 48.025f}) {
-    stroke(surface, {{x, yc + 3.98125f}, {x, yc + 5.44375f}}, 0.5f, black);
+    stroke(surface, {{x, yc + 3.98125f}, {x, yc + 5.44375f}}, 0.5f, ctx_frame_black);
   }
 
   Style semibold = small_style;
   semibold.face = fonts::Face::semibold;
-  const Run edition = run_of(semibold, std::string(about::edition), black, false);
+  const Run edition = run_of(semibold, std::string(about::edition), ctx_frame_black, false);
   text(surface, edition, 54.0f, yc - measure(edition).height / 2.0f);
-  const Run middle = run_of(small_style, std::string(centre), black, true);
+  const Run middle = run_of(small_style, std::string(centre), ctx_frame_black, true);
   const Measured m = measure(middle);
   text(surface, middle, 36.0f + cw / 2.0f - m.width / 2.0f, yc - m.height / 2.0f);
-  const Run right = run_of(small_style, about::copyright(date), black, false);
+  const Run right = run_of(small_style, about::copyright(date), ctx_frame_black, false);
   const Measured r = measure(right);
   text(surface, right, width - 36.0f - r.width, yc - r.height / 2.0f);
 }
 
 void Ctx::scale_at(pdf::Surface& surface, const Fit& fit, float x, float y) {
   const Style& s = look->paper_small;
-  const Run words = run_of(s, fit.text(), black, true);
+  const Run words = run_of(s, fit.text(), ctx_frame_black, true);
   const Measured wm = measure(words);
   text(surface, words, x, y - wm.height / 2.0f);
   const std::optional<Bar> bar = bar_of(fit);
@@ -389,15 +390,15 @@ void Ctx::legend_sample(pdf::Surface& surface, Swatch swatch, float x, float y,
     const int last = static_cast<int>(std::ceil(35.0f / step)) + 1;
     for (int i = 0; i <= last; ++i) {
       const float a = x + step * static_cast<float>(i);
-      stroke(surface, {{a - 11.0f, y + 11.0f}, {a, y}}, 0.6f, black);
-      if (crossed) stroke(surface, {{a - 11.0f, y}, {a, y + 11.0f}}, 0.6f, black);
+      stroke(surface, {{a - 11.0f, y + 11.0f}, {a, y}}, 0.6f, ctx_frame_black);
+      if (crossed) stroke(surface, {{a - 11.0f, y}, {a, y + 11.0f}}, 0.6f, ctx_frame_black);
     }
     unclip(surface);
   };
   switch (swatch.kind) {
   case K::Carpet:
     fill_box(surface, x, y, 24.0f, 11.0f, role[1]);
-    outline(grey, 0.75f);
+    outline(ctx_frame_grey, 0.75f);
     break;
   case K::Product: {
     const Floor floor = swatch.product < look->floors.size()
@@ -406,19 +407,19 @@ void Ctx::legend_sample(pdf::Surface& surface, Swatch swatch, float x, float y,
     fill_box(surface, x, y, 24.0f, 11.0f, floor.fill);
     const std::vector<V> inset = box_points(x + 1.0f, y + 1.0f, 22.0f, 9.0f);
     floor_pattern(surface, inset, floor, {});
-    outline(grey, 0.75f);
+    outline(ctx_frame_grey, 0.75f);
     break;
   }
   case K::NoCarpet:
     fill_box(surface, x, y, 24.0f, 11.0f, role[2]);
-    outline(grey, 0.75f);
+    outline(ctx_frame_grey, 0.75f);
     break;
   case K::HardSurface:
     fill_box(surface, x, y, 24.0f, 11.0f, role[3]);
     stroke(surface, {{x, y + 11.0f / 3.0f}, {x + 24.0f, y + 11.0f / 3.0f}}, 0.6f, role[6]);
     stroke(surface, {{x, y + 22.0f / 3.0f}, {x + 24.0f, y + 22.0f / 3.0f}}, 0.6f, role[6]);
     stroke(surface, {{x + 13.2f, y + 11.0f / 3.0f}, {x + 13.2f, y + 22.0f / 3.0f}}, 0.6f, role[6]);
-    outline(grey, 0.75f);
+    outline(ctx_frame_grey, 0.75f);
     break;
   case K::Wall: {
     const float t =
@@ -427,7 +428,7 @@ void Ctx::legend_sample(pdf::Surface& surface, Swatch swatch, float x, float y,
     break;
   }
   case K::Window:
-    card(surface, Bx{x, yc - 3.0f, 24.0f, 6.0f}, white, role[4], 0.0f, 0.8f);
+    card(surface, Bx{x, yc - 3.0f, 24.0f, 6.0f}, ctx_frame_white, role[4], 0.0f, 0.8f);
     stroke(surface, {{x, yc}, {x + 24.0f, yc}}, 0.8f, role[4]);
     break;
   case K::Doorway:
@@ -444,8 +445,8 @@ void Ctx::legend_sample(pdf::Surface& surface, Swatch swatch, float x, float y,
       return s.kind == K::Seam || s.kind == K::CarpetWay;
     });
     if (!plain) fill_box(surface, x, y, 24.0f, 11.0f, role[22]);
-    stroke(surface, closed(box_points(x, y, 24.0f, 11.0f)), 1.0f, plain ? black : role[8],
-           std::pair{2.0f, 2.0f});
+    stroke(surface, ctx_frame_closed(box_points(x, y, 24.0f, 11.0f)), 1.0f,
+           plain ? ctx_frame_black : role[8], std::pair{2.0f, 2.0f});
     break;
   }
   case K::Joists:
@@ -458,24 +459,27 @@ void Ctx::legend_sample(pdf::Surface& surface, Swatch swatch, float x, float y,
     }
     break;
   case K::Seam:
-    stroke(surface, {{x, yc}, {x + 24.0f, yc}}, 2.0f, black, std::pair{6.0f, 4.0f});
+    stroke(surface, {{x, yc}, {x + 24.0f, yc}}, 2.0f, ctx_frame_black, std::pair{6.0f, 4.0f});
     break;
-  case K::CarpetWay: arrow(surface, black, V{x, yc}, V{x + 24.0f, yc}); break;
-  case K::Laid: card(surface, Bx{x, y, 24.0f, 11.0f}, white, black, 0.0f, 2.0f); break;
+  case K::CarpetWay: arrow(surface, ctx_frame_black, V{x, yc}, V{x + 24.0f, yc}); break;
+  case K::Laid:
+    card(surface, Bx{x, y, 24.0f, 11.0f}, ctx_frame_white, ctx_frame_black, 0.0f, 2.0f);
+    break;
   case K::Waste:
     fill_box(surface, x, y, 24.0f, 11.0f, Rgb{0xC6, 0xC6, 0xC6});
     hatch(6.0f, false);
-    outline(black, 0.75f);
+    outline(ctx_frame_black, 0.75f);
     break;
-  case K::TrimEdge: fill_box(surface, x, y, 24.0f, 11.0f, black); break;
+  case K::TrimEdge: fill_box(surface, x, y, 24.0f, 11.0f, ctx_frame_black); break;
   case K::Gap:
-    fill_box(surface, x, y, 24.0f, 11.0f, white);
+    fill_box(surface, x, y, 24.0f, 11.0f, ctx_frame_white);
     hatch(4.0f, true);
-    outline(black, 0.75f);
+    outline(ctx_frame_black, 0.75f);
     break;
   case K::FillCut:
-    fill_box(surface, x, y, 24.0f, 11.0f, white);
-    stroke(surface, closed(box_points(x, y, 24.0f, 11.0f)), 2.0f, black, std::pair{5.0f, 3.0f});
+    fill_box(surface, x, y, 24.0f, 11.0f, ctx_frame_white);
+    stroke(surface, ctx_frame_closed(box_points(x, y, 24.0f, 11.0f)), 2.0f, ctx_frame_black,
+           std::pair{5.0f, 3.0f});
     break;
   }
 }

@@ -40,7 +40,7 @@ std::vector<Length> cuts_between(Length lo, Length hi, const std::vector<LabelRo
   return v;
 }
 
-constexpr std::string_view dot = " \u00B7 ";
+constexpr std::string_view cut_labels_dot = " \u00B7 ";
 
 }  // namespace
 
@@ -89,7 +89,7 @@ bool LabelPick::has_size() const {
 std::vector<LabelForm> label_forms(std::string_view room) {
   using P = LabelPart;
   const std::vector<P> all{P::piece, P::room, P::size};
-  const std::vector<P> r = room.find(dot) != std::string_view::npos
+  const std::vector<P> r = room.find(cut_labels_dot) != std::string_view::npos
                                ? std::vector<P>{P::piece, P::before, P::after, P::size}
                                : all;
   const std::vector<P> piece_size{P::piece, P::size};
@@ -106,7 +106,7 @@ std::vector<Run> Ctx::label_runs(const LabelForm& form, const cut::Slot& slot) c
     return Run{face, size, spacing, std::move(text), Rgb{0, 0, 0}, tabular};
   };
   const std::string_view room = slot.room;
-  const std::size_t at = room.find(dot);
+  const std::size_t at = room.find(cut_labels_dot);
   const float f = form.factor;
   std::vector<Run> runs;
   runs.reserve(form.parts.size());
@@ -126,10 +126,11 @@ std::vector<Run> Ctx::label_runs(const LabelForm& form, const cut::Slot& slot) c
                             std::string(room.substr(0, at)), false));
       break;
     case LabelPart::after:
-      runs.push_back(scaled(
-          look->room_sf, look->room_sf.face, 12.0f * f,
-          at == std::string_view::npos ? std::string() : std::string(room.substr(at + dot.size())),
-          false));
+      runs.push_back(scaled(look->room_sf, look->room_sf.face, 12.0f * f,
+                            at == std::string_view::npos
+                                ? std::string()
+                                : std::string(room.substr(at + cut_labels_dot.size())),
+                            false));
       break;
     }
   }
@@ -194,18 +195,59 @@ namespace {
 
 bool strictly_in(Bx b, V p) { return p.x > b.x && p.x < b.x + b.w && p.y > b.y && p.y < b.y + b.h; }
 
-bool samples_clear(Bx box, std::span<const Polygon> taken, std::span<const Polygon> blocked) {
+// Where a polygon can hold a point for `inside`: a point on or above its top, or below its
+// bottom, crosses none of its sides; one left or right of every crossing crosses an even number
+// or none. The crossings are worked out in floats, so the sides are widened by far more than
+// their rounding can stray. A polygon with a coordinate too large for that bound (or not finite)
+// is never passed over.
+struct Reach {
+  float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+  bool always = false;
+};
+
+Reach reach_of(const Polygon& poly) {
+  Reach r;
+  if (poly.empty()) return r;
+  r.x0 = r.x1 = poly.front().x;
+  r.y0 = r.y1 = poly.front().y;
+  for (const V p : poly) {
+    if (!(std::abs(p.x) < 1e6f && std::abs(p.y) < 1e6f)) return Reach{0.0f, 0.0f, 0.0f, 0.0f, true};
+    r.x0 = std::min(r.x0, p.x);
+    r.x1 = std::max(r.x1, p.x);
+    r.y0 = std::min(r.y0, p.y);
+    r.y1 = std::max(r.y1, p.y);
+  }
+  const float m = 1.0f + 1e-3f * std::max(std::abs(r.x0), std::abs(r.x1));
+  r.x0 -= m;
+  r.x1 += m;
+  return r;
+}
+
+bool samples_clear(Bx box, std::span<const Polygon* const> polys, std::span<const Reach> reaches) {
   const std::int64_t nx = ceil_i64(box.w), ny = ceil_i64(box.h);
   const float dx = static_cast<float>(std::max<std::int64_t>(nx, 1));
   const float dy = static_cast<float>(std::max<std::int64_t>(ny, 1));
+  // The samples lie on the box up to their rounding; only the polygons that can hold a point of
+  // the box grown by more than that are tested, which gives the same answer as testing all.
+  const bool plain = std::abs(box.x) < 1e6f && std::abs(box.y) < 1e6f && std::abs(box.w) < 1e6f &&
+                     std::abs(box.h) < 1e6f;
+  const float gx = 1.0f + 1e-3f * (std::abs(box.x) + std::abs(box.w));
+  const float gy = 1.0f + 1e-3f * (std::abs(box.y) + std::abs(box.h));
+  const float lx = std::min(box.x, box.x + box.w) - gx, hx = std::max(box.x, box.x + box.w) + gx;
+  const float ly = std::min(box.y, box.y + box.h) - gy, hy = std::max(box.y, box.y + box.h) + gy;
+  std::vector<const Polygon*> near;
+  for (std::size_t k = 0; k < polys.size(); ++k) {
+    const Reach& r = reaches[k];
+    if (plain && !r.always && (r.x1 < lx || r.x0 > hx || r.y1 < ly || r.y0 > hy)) continue;
+    near.push_back(polys[k]);
+  }
+  if (near.empty()) return true;
   for (std::int64_t i = 0; i <= nx; ++i) {
     for (std::int64_t j = 0; j <= ny; ++j) {
       const V p{box.x + box.w * static_cast<float>(i) / dx,
                 box.y + box.h * static_cast<float>(j) / dy};
-      for (std::span<const Polygon> list : {taken, blocked}) {
-        for (const Polygon& poly : list) {
-          if (inside(poly, p)) return false;
-        }
+      for (const Polygon* poly : near) {
+        if (inside(*poly, p)) return false;
       }
     }
   }
@@ -234,6 +276,14 @@ std::optional<Bx> spot_beside(Bx anchor, Bx room, const SpotFrame& frame, float 
   const V c{anchor.x + anchor.w / 2.0f, anchor.y + anchor.h / 2.0f};
   const float w = tw + 4.0f, h = th + 4.0f;
   const Bx win = frame.window;
+  // Whether any sample falls in any polygon does not hang on the order they are tested in.
+  std::vector<const Polygon*> polys;
+  std::vector<Reach> reaches;
+  for (std::span<const Polygon> list : {taken, blocked})
+    for (const Polygon& poly : list) {
+      polys.push_back(&poly);
+      reaches.push_back(reach_of(poly));
+    }
   for (const auto& [a, b] : beside_offsets()) {
     const V centre{c.x + 4.0f * static_cast<float>(a), c.y + 4.0f * static_cast<float>(b)};
     const Bx box{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
@@ -243,7 +293,7 @@ std::optional<Bx> spot_beside(Bx anchor, Bx room, const SpotFrame& frame, float 
     }
     if (frame.band && (box.y < frame.band_top || box.y + box.h > frame.band_bottom)) continue;
     if (strictly_in(room, centre)) continue;
-    if (!samples_clear(box, taken, blocked)) continue;
+    if (!samples_clear(box, polys, reaches)) continue;
     if (!leader_clear(box, c, room, taken)) continue;
     return Bx{box.x + 2.0f, box.y + 2.0f, tw, th};
   }

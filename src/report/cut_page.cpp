@@ -22,10 +22,10 @@ namespace {
 
 using units::Length;
 
-constexpr Rgb black{0, 0, 0};
+constexpr Rgb cut_page_black{0, 0, 0};
 constexpr Rgb dark{85, 85, 85};
 constexpr Rgb roll_grey{198, 198, 198};
-constexpr Rgb white{255, 255, 255};
+constexpr Rgb cut_page_white{255, 255, 255};
 constexpr float root_two = 1.41421356f;  // √2
 
 using plan::exact::sat_add;
@@ -34,7 +34,7 @@ using plan::exact::sat_sub;
 Polygon rect(float x0, float y0, float x1, float y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
-Polygon closed(Polygon p) {
+Polygon cut_page_closed(Polygon p) {
   if (!p.empty()) p.push_back(p.front());
   return p;
 }
@@ -153,7 +153,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
       if (!rising && !both) break;
       for (const cut::HatchLine& l : cut::hatch(xs, ys, spacing, rising)) {
         const V ends[] = {{w.px(l.x0.v), w.py(l.y0.v)}, {w.px(l.x1.v), w.py(l.y1.v)}};
-        line(surface, ends, Brush{std::nullopt, 0.6f, black});
+        line(surface, ends, Brush{std::nullopt, 0.6f, cut_page_black});
       }
     }
   };
@@ -161,7 +161,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
 
   if (list.usable < list.width) {
     mark(Swatch::of(Swatch::Kind::TrimEdge));
-    fill_poly(surface, rect(w.px(list.usable.v), T, X + R, B), black);
+    fill_poly(surface, rect(w.px(list.usable.v), T, X + R, B), cut_page_black);
   }
 
   std::vector<Polygon> taken, blocked;
@@ -171,7 +171,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
     v = std::min(v, b.v);
     if (v <= u || q <= p) return;
     mark(Swatch::of(Swatch::Kind::Gap));
-    fill_poly(surface, rect(w.px(p), w.py(u), w.px(q), w.py(v)), white);
+    fill_poly(surface, rect(w.px(p), w.py(u), w.px(q), w.py(v)), cut_page_white);
     hatch_over({Length{p}, Length{q}}, {Length{u}, Length{v}}, 4.0f, true);
   };
 
@@ -204,17 +204,19 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
       for (const Polygon& p : pieces) taken.push_back(p);
       if (slot.nested) taken.push_back(box);
       mark(Swatch::of(Swatch::Kind::Laid));
-      for (const Polygon& p : pieces) fill_poly(surface, p, white);
+      for (const Polygon& p : pieces) fill_poly(surface, p, cut_page_white);
       if (slot.outline) {
         for (std::span<const geom::Point> ring : slot.outline->rings()) {
           Polygon poly;
           for (geom::Point p : ring) poly.push_back({w.px(p.x), w.py(p.y)});
-          line(surface, closed(std::move(poly)), Brush{std::nullopt, 0.75f, black});
+          line(surface, cut_page_closed(std::move(poly)),
+               Brush{std::nullopt, 0.75f, cut_page_black});
         }
       }
       if (slot.nested) mark(Swatch::of(Swatch::Kind::FillCut));
-      line(surface, closed(box),
-           Brush{slot.nested ? std::optional{std::pair{5.0f, 3.0f}} : std::nullopt, 2.0f, black});
+      line(surface, cut_page_closed(box),
+           Brush{slot.nested ? std::optional{std::pair{5.0f, 3.0f}} : std::nullopt, 2.0f,
+                 cut_page_black});
 
       const LabelRoom lr = label_room(drop.slots, slot);
       const Bx room{w.px(lr.x0.v), w.py(lr.y0.v), w.px(lr.x1.v) - w.px(lr.x0.v),
@@ -233,7 +235,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
         if (pick->turned) std::swap(bw, bh);
         const V c{anchor.x + anchor.w / 2.0f, anchor.y + anchor.h / 2.0f};
         fill_poly(surface, rect(c.x - bw / 2.0f, c.y - bh / 2.0f, c.x + bw / 2.0f, c.y + bh / 2.0f),
-                  white);
+                  cut_page_white);
         text_block(surface, runs, dims, c.x, c.y, pick->turned);
       } else {
         unlabelled.push_back({&slot, anchor, room, w.py(start), w.py(end)});
@@ -252,7 +254,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
                   10.8f,
                   name_style.size > 0.0f ? name_style.spacing * 10.8f / name_style.size : 0.0f,
                   u.slot->piece,
-                  black,
+                  cut_page_black,
                   false};
     const Measured m = measure(run);
     const float tw = m.width, th = m.height;
@@ -269,10 +271,10 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
     if (spot) {
       fill_poly(surface,
                 rect(spot->x - 1.0f, spot->y - 1.0f, spot->x + tw + 1.0f, spot->y + th + 1.0f),
-                white);
+                cut_page_white);
       text(surface, run, spot->x, spot->y);
       const V leader[] = {c, nearest(*spot, c)};
-      line(surface, leader, Brush{std::nullopt, 0.75f, black});
+      line(surface, leader, Brush{std::nullopt, 0.75f, cut_page_black});
       taken.push_back(rect(spot->x, spot->y, spot->x + tw, spot->y + th));
       continue;
     }
@@ -287,21 +289,22 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
     const float lo_y = band_top + ey / 2.0f + 2.5f, hi_y = band_bottom - ey / 2.0f - 2.5f;
     if (lo_y <= hi_y) p.y = std::clamp(p.y, lo_y, hi_y);
     const Bx white_box{p.x - ex / 2.0f, p.y - ey / 2.0f, ex, ey};
-    fill_poly(surface, rect(white_box.x, white_box.y, white_box.x + ex, white_box.y + ey), white);
+    fill_poly(surface, rect(white_box.x, white_box.y, white_box.x + ex, white_box.y + ey),
+              cut_page_white);
     const bool outside = p.x < u.anchor.x || p.x > u.anchor.x + u.anchor.w || p.y < u.anchor.y ||
                          p.y > u.anchor.y + u.anchor.h;
     if (outside) {
       const V q = nearest(white_box, c);
       if (!(q == c)) {
         const V leader[] = {c, q};
-        line(surface, leader, Brush{std::nullopt, 0.75f, black});
+        line(surface, leader, Brush{std::nullopt, 0.75f, cut_page_black});
       }
     }
     text_block(surface, std::span(&run, 1), std::span(&dim, 1), p.x, p.y, can_turn);
   }
 
   unclip(surface);
-  line(surface, closed(rect(X, T, X + R, B)), Brush{std::nullopt, 1.25f, black});
+  line(surface, cut_page_closed(rect(X, T, X + R, B)), Brush{std::nullopt, 1.25f, cut_page_black});
 }
 
 std::vector<Stretch> Ctx::drop_figures(pdf::Surface& surface, const cut::CutList& list,
@@ -342,7 +345,7 @@ std::vector<Stretch> Ctx::drop_figures(pdf::Surface& surface, const cut::CutList
              end <= w.b.v};
     f.ytop = w.py(f.from.v);
     f.ybot = w.py(f.to.v);
-    f.run = f.starts ? run_of(big, layout::drop_figure(drop.length), black, true)
+    f.run = f.starts ? run_of(big, layout::drop_figure(drop.length), cut_page_black, true)
                      : run_of(look->paper_small, "continues", dark, false);
     f.h = measure(f.run).height;
     f.y = (f.ytop + f.ybot) / 2.0f - f.h / 2.0f;

@@ -14,13 +14,13 @@ namespace report::draw {
 namespace {
 
 using units::Length;
-constexpr std::int64_t ft = 192;
+constexpr std::int64_t plan_ft = 192;
 
 using cut::testing::slot;
 
 // A 12-foot roll of drops `lengths` long, each one piece across the whole width.
-cut::CutList roll_of(const std::vector<std::int64_t>& lengths) {
-  return cut::testing::roll_of(12 * ft, lengths, "10.00 SY");
+cut::CutList plan_roll_of(const std::vector<std::int64_t>& lengths) {
+  return cut::testing::roll_of(12 * plan_ft, lengths, "10.00 SY");
 }
 
 std::string notes_of(const CutPrep& prep) {
@@ -51,7 +51,7 @@ TEST_F(CutPlan, PatternNoteOnlyWithARepeatAndHalfDropHalfTheRepeatRoundedUp) {
        "over on the pattern."},
   };
   for (const Case& c : cases) {
-    cut::CutList list = roll_of({10 * ft});
+    cut::CutList list = plan_roll_of({10 * plan_ft});
     list.repeat = Length{c.repeat};
     list.half_drop = c.half_drop;
     EXPECT_EQ(notes_of(ctx.cut_prep(list, std::nullopt)), c.note) << c.repeat;
@@ -59,20 +59,22 @@ TEST_F(CutPlan, PatternNoteOnlyWithARepeatAndHalfDropHalfTheRepeatRoundedUp) {
 }
 
 TEST_F(CutPlan, AShortTwelveFootRollFitsOneWindowAtTwoFeetAnInch) {
-  const CutPrep prep = ctx.cut_prep(roll_of({6 * ft, 4 * ft}), std::string("Berber"));
+  const CutPrep prep =
+      ctx.cut_prep(plan_roll_of({6 * plan_ft, 4 * plan_ft}), std::string("Berber"));
   EXPECT_EQ(prep.fit, Fit{Fit::OneInch{24}});
   EXPECT_EQ(prep.head, "Berber: 12'0 roll \u00B7 Scale 1\" = 2'0\"");
   ASSERT_EQ(prep.pages.size(), 1u);
   ASSERT_EQ(prep.pages[0].windows.size(), 1u);
-  EXPECT_EQ(prep.pages[0].windows[0],
-            (std::pair<std::size_t, std::pair<Length, Length>>{0, {Length{0}, Length{10 * ft}}}));
+  EXPECT_EQ(prep.pages[0].windows[0], (std::pair<std::size_t, std::pair<Length, Length>>{
+                                          0, {Length{0}, Length{10 * plan_ft}}}));
   EXPECT_EQ(prep.windows, 1u);
   EXPECT_FLOAT_EQ(prep.scale, 0.25f);
   EXPECT_EQ(prep.frame.content_y, 150.0f);
 }
 
 TEST_F(CutPlan, ARollTooLongForFourWindowsIsDealtOntoPagesAtEightFeetAnInch) {
-  const CutPrep prep = ctx.cut_prep(roll_of(std::vector<std::int64_t>(40, 20 * ft)), std::nullopt);
+  const CutPrep prep =
+      ctx.cut_prep(plan_roll_of(std::vector<std::int64_t>(40, 20 * plan_ft)), std::nullopt);
   EXPECT_EQ(prep.fit, Fit{Fit::OneInch{96}});
   ASSERT_GT(prep.pages.size(), 1u);
   std::size_t next = 0;
@@ -85,7 +87,7 @@ TEST_F(CutPlan, ARollTooLongForFourWindowsIsDealtOntoPagesAtEightFeetAnInch) {
   std::size_t total = 0;
   for (const CutPage& page : prep.pages) total += page.windows.size();
   EXPECT_EQ(total, prep.windows);
-  EXPECT_EQ(prep.pages.back().windows.back().second.second, Length{800 * ft});
+  EXPECT_EQ(prep.pages.back().windows.back().second.second, Length{800 * plan_ft});
 }
 
 TEST_F(CutPlan, SlackIsTheLeastThatKeepsTheFullSlacksDrawing) {
@@ -93,7 +95,7 @@ TEST_F(CutPlan, SlackIsTheLeastThatKeepsTheFullSlacksDrawing) {
   // needs some of the slack, and every one takes the least that does.
   bool some_between = false;
   for (std::int64_t feet = 100; feet <= 160 && !some_between; ++feet) {
-    const cut::CutList list = roll_of({feet * ft});
+    const cut::CutList list = plan_roll_of({feet * plan_ft});
     const CutPrep prep = ctx.cut_prep(list, std::nullopt);
     const std::vector<std::string> none;
     const std::string head = "12'0 roll \u00B7 Scale 1\" = 7'10\"";
@@ -116,7 +118,7 @@ TEST_F(CutPlan, SlackIsTheLeastThatKeepsTheFullSlacksDrawing) {
 }
 
 TEST_F(CutPlan, CutsThatCantShowTheirSizeAreListedInASizesNote) {
-  cut::CutList list = roll_of({10 * ft});
+  cut::CutList list = plan_roll_of({10 * plan_ft});
   EXPECT_EQ(notes_of(ctx.cut_prep(list, std::nullopt)), "");
   // A 4-inch square fill cut in the big piece: no form with its size fits it.
   cut::Slot small = slot("1.2", 100, 100, 64, 64);
@@ -139,7 +141,7 @@ TEST_F(CutPlan, ContinuesWidensTheLabelColumnOnlyWhenADropOutrunsTheWindow) {
     bool outruns;
   };
   for (const Case c : {Case{1, false}, Case{100, true}}) {
-    const cut::CutList list = roll_of({c.feet * ft});
+    const cut::CutList list = plan_roll_of({c.feet * plan_ft});
     const float fig =
         ctx.measure(Ctx::run_of(figure, fmt::format("{}'0", c.feet), look.ink, true)).width;
     const CutPrep prep = ctx.cut_prep(list, std::nullopt);

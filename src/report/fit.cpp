@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<std::int64_t, 13> ratios{24,  32,  48,  64,  96,   128, 160,
                                               192, 256, 384, 768, 1536, 2400};
 // Inches of paper per foot, in the order tried.
-constexpr std::array<std::pair<std::int64_t, std::int64_t>, 7> fractions{
+constexpr std::array<std::pair<std::int64_t, std::int64_t>, 7> fit_fractions{
     {{1, 2}, {3, 8}, {1, 4}, {3, 16}, {1, 8}, {3, 32}, {1, 16}}};
 
 struct Tester {
@@ -72,7 +72,7 @@ Fitted fit_scale_by(const Measure& measure, const Boxes& boxes) {
   }
   if (best) return {Fit{Fit::OneInch{*best}}, layout_tries[winner]};
 
-  for (const auto& [n, d] : fractions) {
+  for (const auto& [n, d] : fit_fractions) {
     for (std::size_t i = 0; i < layout_tries.size(); ++i) {
       if (t.fits(i, n, 2 * d)) return {Fit{Fit::Fraction{n, d}}, layout_tries[i]};
     }

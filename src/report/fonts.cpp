@@ -361,7 +361,7 @@ namespace {
 
 // A run's width in page units, as Fonts::glyphs would sum it, without building the list; notes
 // in `respell` whether a character needs respelling.
-float width_of(const FontFile& f, const Run& run, std::string_view text, bool& respell) {
+float fonts_width_of(const FontFile& f, const Run& run, std::string_view text, bool& respell) {
   float spacing = run.spacing / at_least_normal(run.size);
   float width = 0.0f;
   each_char(text, [&](UChar32 c, std::uint32_t, std::uint32_t) {
@@ -380,7 +380,7 @@ Measured Fonts::measure(std::span<const Run> runs) const {
   bool respell = false;
   for (const Run& run : runs) {
     const FontFile& f = file(run.face);
-    m.width += width_of(f, run, run.text, respell);
+    m.width += fonts_width_of(f, run, run.text, respell);
     m.ascent = std::max(m.ascent, run.size * f.ascent);
     descent = std::max(descent, run.size * f.descent);
   }
@@ -388,7 +388,7 @@ Measured Fonts::measure(std::span<const Run> runs) const {
     m.width = 0.0f;
     for (const Run& run : runs) {
       bool again = false;
-      m.width += width_of(file(run.face), run, spelled_in(run), again);
+      m.width += fonts_width_of(file(run.face), run, spelled_in(run), again);
     }
   }
   m.height = m.ascent + descent;

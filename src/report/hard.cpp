@@ -38,7 +38,7 @@ std::string_view laid_word(job::plank::Laid laid) {
   return {};
 }
 
-std::string joined(const std::vector<std::string>& parts, std::string_view by) {
+std::string hard_joined(const std::vector<std::string>& parts, std::string_view by) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += by;
@@ -167,7 +167,7 @@ std::string no_product_line(const std::vector<std::string>& names) {
                        names[0]);
   }
   return fmt::format("{}: {}. Click a room, then its Product line.", "No product yet",
-                     joined(names, ", "));
+                     hard_joined(names, ", "));
 }
 
 std::vector<std::string> no_product_rooms(const job::Job& job, const plan::Plan& plan) {
@@ -386,7 +386,7 @@ std::string HardSurface::sf_text() const { return plan::sf_text(cartons.floor_hu
 std::string HardSurface::room_names() const {
   std::vector<std::string> names;
   for (const auto& room : rooms) names.push_back(room.first);
-  return joined(names, ", ");
+  return hard_joined(names, ", ");
 }
 
 std::string HardSurface::plank_text() const {
@@ -431,9 +431,9 @@ std::string HardSurface::waste_words() const {
     for (const FloorOf* floor : laid_floors) {
       parts.push_back(fmt::format("{} ({})",
                                   floor->waste ? percent(*floor->waste) : std::string("NOT SET"),
-                                  joined(floor->names, ", ")));
+                                  hard_joined(floor->names, ", ")));
     }
-    return fmt::format("Herringbone, waste by floor: {}", joined(parts, ", "));
+    return fmt::format("Herringbone, waste by floor: {}", hard_joined(parts, ", "));
   }
   const auto shared = waste();
   if (!shared) return "Waste not set";

@@ -37,7 +37,7 @@ std::vector<Floor> floors_of(const job::Job& job, const plan::Plan& plan) {
   return floors;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+std::string look_load_joined(const std::vector<std::string>& parts) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += ", ";
@@ -78,7 +78,8 @@ std::vector<std::pair<Swatch, std::string>> legend_for(const job::Job& job,
       all_named = all_named && i < job.layout->products.size() &&
                   job.layout->products[i].named().has_value();
     }
-    hard_words = all_named ? joined(names) : fmt::format("{} (planks shown)", joined(names));
+    hard_words = all_named ? look_load_joined(names)
+                           : fmt::format("{} (planks shown)", look_load_joined(names));
   }
   legend.emplace_back(Swatch::of(Swatch::Kind::HardSurface), std::move(hard_words));
   return legend;
@@ -110,7 +111,8 @@ std::expected<Look, std::string> Look::load_from(std::string_view tokens, const 
   look.dimension = reader.style("dimension");
   look.start = reader.style("start");
   if (!reader.errors.empty()) {
-    return std::unexpected("tokens.json: missing or unreadable: " + joined(reader.errors));
+    return std::unexpected("tokens.json: missing or unreadable: " +
+                           look_load_joined(reader.errors));
   }
   // Dimensions print larger than the plan's screen style; the spacing stays as the file's.
   look.dimension.size = 15.0f;

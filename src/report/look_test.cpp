@@ -187,7 +187,7 @@ TEST(PaperLook, NineCarpetLooksKeptFromTheElevenCandidates) {
   }
 }
 
-job::Product product(std::optional<std::string> name, bool boxed) {
+job::Product look_product(std::optional<std::string> name, bool boxed) {
   job::Product p;
   p.name = std::move(name);
   if (boxed) p.kind = job::ProductKind::boxed;
@@ -220,8 +220,8 @@ TEST(PaperLook, FloorsFollowTheDrawnCarpetsAndWrapAfterNine) {
   // Eleven carpets, the last never drawn, and a hard surface between them.
   job::Job j;
   j.layout.emplace();
-  for (int i = 0; i < 11; ++i) j.layout->products.push_back(product(std::nullopt, false));
-  j.layout->products.insert(j.layout->products.begin() + 5, product("Oak", true));
+  for (int i = 0; i < 11; ++i) j.layout->products.push_back(look_product(std::nullopt, false));
+  j.layout->products.insert(j.layout->products.begin() + 5, look_product("Oak", true));
   const plan::Plan p = laid({0, 1, 2, 3, 4, 6, 7, 8, 9, 10});
   const std::expected<Look, std::string> look = Look::load(j, p);
   ASSERT_TRUE(look.has_value());
@@ -235,8 +235,8 @@ TEST(PaperLook, FloorsFollowTheDrawnCarpetsAndWrapAfterNine) {
 TEST(PaperLook, LegendNamesProductsOnlyWhenSeveralAreDrawn) {
   job::Job j;
   j.layout.emplace();
-  j.layout->products = {product("Berber", false), product(std::nullopt, false),
-                        product(std::nullopt, true), product("Oak", true)};
+  j.layout->products = {look_product("Berber", false), look_product(std::nullopt, false),
+                        look_product(std::nullopt, true), look_product("Oak", true)};
   plan::Plan p = laid({std::nullopt, 1, std::nullopt, std::nullopt});
   p.hard.push_back(plan::HardRoom{.id = "r2", .product = 2});
   p.hard.push_back(plan::HardRoom{.id = "r3", .product = 3});

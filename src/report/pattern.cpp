@@ -22,7 +22,7 @@ using plan::exact::i128;
 using plan::exact::sat_add;
 using plan::exact::sat_sub;
 
-std::optional<geom::Box> bounds_of(const geom::Shape& shape) {
+std::optional<geom::Box> pattern_bounds_of(const geom::Shape& shape) {
   std::optional<geom::Box> box;
   for (const auto ring : shape.rings()) {
     for (const geom::Point p : ring) {
@@ -94,7 +94,7 @@ std::optional<RoomGrid> grid_of(const plan::Plan& plan, const layout::Layout& la
   grid.alone = layout::alone(plan, saved, room.room);
   if (grid.alone || saved.room_grid(room.room)) {
     // The roll's edge as it lies on the plan for the first piece's cut.
-    const std::optional<geom::Box> box = bounds_of(pieces.front().outline);
+    const std::optional<geom::Box> box = pattern_bounds_of(pieces.front().outline);
     if (!box) return std::nullopt;
     const std::int64_t across = pieces.front().across.v;
     grid.origin =
@@ -110,7 +110,7 @@ std::optional<RoomGrid> grid_of(const plan::Plan& plan, const layout::Layout& la
   for (const GridPiece& piece : pieces) {
     // Where the head of the piece's drop lies on the plan: every drop is a whole number of
     // repeats from its head.
-    const std::optional<geom::Box> box = bounds_of(piece.outline);
+    const std::optional<geom::Box> box = pattern_bounds_of(piece.outline);
     const std::int64_t least = box ? (along_y ? box->least.y : box->least.x) : 0;
     piece_lines(piece.outline, axis, repeat, Length{sat_sub(least, piece.offset.v)}, grid.along);
   }
@@ -142,7 +142,7 @@ void piece_lines(const geom::Shape& outline, int axis, Length repeat, Length sta
                  std::vector<Segment>& out) {
   const std::int64_t p = repeat.v;
   if (p <= 0) return;
-  const std::optional<geom::Box> box = bounds_of(outline);
+  const std::optional<geom::Box> box = pattern_bounds_of(outline);
   if (!box) return;
   const std::int64_t lo = on_axis(box->least, axis), hi = on_axis(box->greatest, axis);
   // The first start + k * repeat strictly above lo: C++ division truncates, so floor by name.

@@ -24,7 +24,7 @@ using plan::exact::sat_sub;
 
 constexpr std::array<std::int64_t, 4> percents{100, 90, 80, 70};
 
-std::int64_t world(std::int64_t num, std::int64_t den, std::int64_t d) {
+std::int64_t piece_fit_world(std::int64_t num, std::int64_t den, std::int64_t d) {
   return plan::Scale{num, den}.world(d);
 }
 
@@ -72,7 +72,7 @@ std::pair<std::vector<Label>, std::int64_t> laid(const TextTry& lines, View at,
     label.look = line.look;
     label.subject = subject;
     label.text = line.text;
-    label.half = {world(num, den, w) / 2, world(num, den, h) / 2};
+    label.half = {piece_fit_world(num, den, w) / 2, piece_fit_world(num, den, h) / 2};
     label.ink = ink;
     halves = sat_add(halves, label.half.second);
     out.push_back(std::move(label));
@@ -181,9 +181,9 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, Bx box, int way,
                                    std::int64_t line_height, std::int64_t shorter, std::int64_t num,
                                    std::int64_t den) {
   if (way != 0 && way != 1) return std::nullopt;
-  const std::int64_t m = world(num, den, plan::exact::sat_mul(3, line_height));
-  const std::int64_t g = world(num, den, 4);
-  const std::int64_t t = world(num, den, 5);
+  const std::int64_t m = piece_fit_world(num, den, plan::exact::sat_mul(3, line_height));
+  const std::int64_t g = piece_fit_world(num, den, 4);
+  const std::int64_t t = piece_fit_world(num, den, 5);
   std::int64_t half = std::min(shorter / 6, m / 2);
   if (half < 2) half = 1;
   const std::int64_t hx = way == 0 ? half : t;
@@ -253,10 +253,7 @@ bool within(View a, View b, View p) {
 
 // One ring of a shape without repeated points, and the side of its sides the shape lies on: the
 // shape's inside is where side x turn(from, to, p) > 0, whichever way the ring was wound.
-struct Side {
-  std::vector<View> points;
-  int side = 0;
-};
+using Side = CrossRings::Ring;
 
 Side side_of(const geom::Ring& ring, bool hole) {
   Side out;
@@ -292,11 +289,23 @@ bool enters_at(const Side& r, std::size_t i, View u) {
 
 }  // namespace
 
-bool crosses(const geom::Shape& shape, Segment segment) {
-  std::vector<Side> rings{side_of(shape.outer, false)};
-  if (rings.front().side == 0) return false;  // an outline with no inside
+CrossRings CrossRings::of(const geom::Shape& shape) {
+  CrossRings out;
+  Side outer = side_of(shape.outer, false);
+  if (outer.side == 0) return out;  // an outline with no inside
+  out.rings.push_back(std::move(outer));
   for (const geom::Ring& hole : shape.holes)
-    if (Side r = side_of(hole, true); r.side != 0) rings.push_back(std::move(r));
+    if (Side r = side_of(hole, true); r.side != 0) out.rings.push_back(std::move(r));
+  return out;
+}
+
+bool crosses(const geom::Shape& shape, Segment segment) {
+  return crosses(CrossRings::of(shape), segment);
+}
+
+bool crosses(const CrossRings& shape, Segment segment) {
+  const std::vector<Side>& rings = shape.rings;
+  if (rings.empty()) return false;
   const auto [a, b] = segment;
   // Only a side whose box meets the segment's can touch it: the rest are passed over unturned.
   const Bx reach = Bx::of(std::array{a, b});

@@ -30,7 +30,7 @@ constexpr int rings = 30;
 constexpr std::array<std::pair<int, int>, 8> directions{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
-std::int64_t world(const Look& look, std::int64_t d) {
+std::int64_t piece_marks_world(const Look& look, std::int64_t d) {
   return plan::Scale{look.num, look.den}.world(d);
 }
 
@@ -93,6 +93,7 @@ struct Run {
   std::vector<Segment> walls;
   std::vector<Segment> obstacles;
   std::vector<Shaped> shapes;
+  std::vector<CrossRings> outlines;  // each of `shapes`, ready for the leaders' tests
   std::vector<Bx> taken;
   std::vector<Leftover> leftovers;
   PieceMarks out;
@@ -106,7 +107,10 @@ struct Run {
       if (!room.at) continue;
       for (const layout::Piece& piece : room.pieces) {
         if (!piece.shape) continue;
-        if (const auto b = geom::bounds({*piece.shape})) shapes.push_back({&*piece.shape, *b});
+        if (const auto b = geom::bounds({*piece.shape})) {
+          shapes.push_back({&*piece.shape, *b});
+          outlines.push_back(CrossRings::of(*piece.shape));
+        }
       }
     }
   }
@@ -201,26 +205,22 @@ struct Run {
       join(wide, box.grown(reach));
       join(led, box);
     }
-    const auto overlapping = [](const Bx& span, const Bx& b) {
-      return b.max_x > span.min_x && b.min_x < span.max_x && b.max_y > span.min_y &&
-             b.min_y < span.max_y;
-    };
     const auto reaching = [](const Bx& span, View a, View b) {
       return std::max(a.x, b.x) >= span.min_x && std::min(a.x, b.x) <= span.max_x &&
              std::max(a.y, b.y) >= span.min_y && std::min(a.y, b.y) <= span.max_y;
     };
     Near out;
     for (const Bx& t : taken)
-      if (overlapping(close, t)) out.taken.push_back(t);
+      if (close.overlaps(t)) out.taken.push_back(t);
     for (const Bx& t : texts)
-      if (overlapping(close, t)) out.texts.push_back(t);
+      if (close.overlaps(t)) out.texts.push_back(t);
     for (const auto& [lo, hi] : symbols)
       if (reaching(led, lo, hi)) out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
     for (const Segment& s : obstacles)
       if (reaching(wide, s.first, s.second)) out.obstacles.push_back(s);
     for (const Shaped& s : shapes) {
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
-      if (overlapping(close, b)) out.shapes.push_back(s);
+      if (close.overlaps(b)) out.shapes.push_back(s);
     }
     return out;
   }
@@ -228,12 +228,15 @@ struct Run {
   static bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
                     std::int64_t reach) {
     const Bx near = box.grown(g);
-    if (std::ranges::any_of(near_by.taken, [&](const Bx& t) { return near.overlaps(t); }))
-      return false;
+    // `Bx::overlaps`, written out here: this runs for every spot against every block near it.
+    const auto meets = [&near](const Bx& t) {
+      return near.min_x < t.max_x && t.min_x < near.max_x && near.min_y < t.max_y &&
+             t.min_y < near.max_y;
+    };
+    if (std::ranges::any_of(near_by.taken, meets)) return false;
     // A block over the plan's own words (a window's size, a threshold callout) leaves both
     // unreadable.
-    if (std::ranges::any_of(near_by.texts, [&](const Bx& t) { return near.overlaps(t); }))
-      return false;
+    if (std::ranges::any_of(near_by.texts, meets)) return false;
     const Segment leader{at, clamped(at, box)};
     for (const Bx& s : near_by.symbols) {
       if (!holds_point(s, at) && box_meets(s, leader)) return false;
@@ -251,18 +254,39 @@ struct Run {
 
   // Whether the leader from the piece's label point to `end` runs through another piece. Only
   // paper knows the pieces' shapes: on screen no leader crosses anything.
-  bool leader_crosses(const Leftover& left, View end) const {
+  // Only the pieces listed in `near` are looked at: those that some leader of the search can
+  // reach (see `near_leaders`).
+  bool leader_crosses(const Leftover& left, View end, std::span<const std::size_t> near) const {
     const Segment leader{left.at, end};
     const Bx span = Bx::of(std::array{left.at, end});
-    for (const Shaped& s : shapes) {
+    for (const std::size_t k : near) {
+      const Shaped& s = shapes[k];
       if (s.shape == left.shape) continue;
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
       if (span.max_x <= b.min_x || span.min_x >= b.max_x || span.max_y <= b.min_y ||
           span.min_y >= b.max_y)
         continue;
-      if (crosses(*s.shape, leader)) return true;
+      if (crosses(outlines[k], leader)) return true;
     }
     return false;
+  }
+
+  // The pieces that a leader from `at` to one of the ends can reach: `leader_crosses` passes
+  // over a piece whose bounds its span doesn't overlap, and every span lies within theirs.
+  std::vector<std::size_t> near_leaders(View at, std::span<const View> ends) const {
+    Bx led{at.x, at.y, at.x, at.y};
+    for (const View e : ends)
+      led = {std::min(led.min_x, e.x), std::min(led.min_y, e.y), std::max(led.max_x, e.x),
+             std::max(led.max_y, e.y)};
+    std::vector<std::size_t> out;
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      const geom::Box& b = shapes[k].bounds;
+      if (led.max_x <= b.least.x || led.min_x >= b.greatest.x || led.max_y <= b.least.y ||
+          led.min_y >= b.greatest.y)
+        continue;
+      out.push_back(k);
+    }
+    return out;
   }
 
   void beside(const Leftover& left) {
@@ -270,9 +294,9 @@ struct Run {
     const auto first = span_of(block(lines, left.at, look.measure, look.num, look.den));
     const std::int64_t hw = static_cast<std::int64_t>((i128{first->max_x} - first->min_x) / 2);
     const std::int64_t hh = static_cast<std::int64_t>((i128{first->max_y} - first->min_y) / 2);
-    const std::int64_t g = world(look, 3);
+    const std::int64_t g = piece_marks_world(look, 3);
     const std::int64_t reach = sat_add(g, plan.wall.v);
-    const std::int64_t w6 = world(look, 6);
+    const std::int64_t w6 = piece_marks_world(look, 6);
     const std::int64_t step = w6 < 2 ? 1 : w6;
     // A leader across another piece reads as that piece's: the first clear spot whose leader
     // crosses no other piece wins, and only when there is none, the first clear spot.
@@ -287,6 +311,10 @@ struct Run {
     boxes.reserve(around.size());
     for (const View centre : around) boxes.push_back(Bx::around(centre, hw, hh));
     const Near near_by = near_all(boxes, left.at, g, reach);
+    std::vector<View> ends;
+    ends.reserve(boxes.size());
+    for (const Bx& box : boxes) ends.push_back(clamped(left.at, box));
+    const std::vector<std::size_t> near_shapes = near_leaders(left.at, ends);
     const auto put = [&](std::size_t i) {
       place(left.key, *left.piece, *left.shape,
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
@@ -297,9 +325,9 @@ struct Run {
       const Bx& box = boxes[i];
       // Once a spot is in hand only a leader that crosses nothing can do better, and that
       // test is the cheaper one.
-      if (first_clear && leader_crosses(left, clamped(left.at, box))) continue;
+      if (first_clear && leader_crosses(left, ends[i], near_shapes)) continue;
       if (!clear(near_by, box, left.at, g, reach)) continue;
-      if (first_clear || !leader_crosses(left, clamped(left.at, box))) {
+      if (first_clear || !leader_crosses(left, ends[i], near_shapes)) {
         put(i);
         return;
       }
@@ -382,7 +410,7 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<View, View>> symbol_boxes,
                               std::span<const Bx> texts) {
-  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}};
+  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);

@@ -12,7 +12,7 @@ namespace {
 pdf::Point pt(V v) { return {v.x, v.y}; }
 
 // The least and greatest x and y of the points that are numbers; none when no point counts.
-std::optional<Span> bounds_of(std::span<const V> points) {
+std::optional<Span> primitives_bounds_of(std::span<const V> points) {
   std::optional<Span> b;
   for (V p : points) {
     if (std::isnan(p.x) || std::isnan(p.y)) continue;
@@ -51,7 +51,7 @@ std::optional<pdf::Path> polyline(std::span<const V> points, bool closed) {
 void line(pdf::Surface& surface, std::span<const V> points, const Brush& brush) {
   std::optional<pdf::Path> path = polyline(points, false);
   if (!path) return;
-  if (std::optional<Span> b = bounds_of(points)) {
+  if (std::optional<Span> b = primitives_bounds_of(points)) {
     const float half = brush.width / 2.0f;
     track(b->x0 - half, b->y0 - half, b->x1 + half, b->y1 + half);
   }
@@ -66,7 +66,7 @@ void line(pdf::Surface& surface, std::span<const V> points, const Brush& brush) 
 void fill_poly(pdf::Surface& surface, std::span<const V> points, Rgb colour) {
   std::optional<pdf::Path> path = polyline(points, true);
   if (!path) return;
-  if (std::optional<Span> b = bounds_of(points)) track(b->x0, b->y0, b->x1, b->y1);
+  if (std::optional<Span> b = primitives_bounds_of(points)) track(b->x0, b->y0, b->x1, b->y1);
   record(Op::Fill{{points.begin(), points.end()}, colour});
   surface.fill(*path, pdf::Paint::of(colour));
 }

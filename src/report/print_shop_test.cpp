@@ -43,7 +43,7 @@ TEST(PrintChoice, TheFirstRuleThatHoldsPicksTheDocument) {
   for (const Case& c : cases) EXPECT_EQ(choose(c.pages, c.merged, c.plan), c.doc) << c.what;
 }
 
-std::vector<std::string> titles_of(const PrintSet& set) {
+std::vector<std::string> shop_titles_of(const PrintSet& set) {
   std::vector<std::string> titles;
   for (const Page& page : set.pages)
     if (titles.empty() || titles.back() != page.title) titles.push_back(page.title);
@@ -88,7 +88,7 @@ TEST_F(PrintShop, EachJobGetsItsDocumentAndRoomPlanOnlyLeavesTheSheetOut) {
     const plan::Plan plan = c.laid.plan;
     auto set = print(c.laid, c.laid.job, c.pages);
     ASSERT_TRUE(set) << set.error();
-    EXPECT_EQ(titles_of(*set), c.titles);
+    EXPECT_EQ(shop_titles_of(*set), c.titles);
     EXPECT_FALSE(set->pdf.empty());
     EXPECT_EQ(job, c.laid.job);
     EXPECT_EQ(plan, c.laid.plan);

@@ -18,7 +18,7 @@ using testing::FakePress;
 using testing::has_text;
 using testing::Laid;
 
-const Laid& mbr() {
+const Laid& room_doc_mbr() {
   static const Laid l = testing::laid(solve::testing::sample("2026-10-23_mbr"));
   return l;
 }
@@ -44,7 +44,7 @@ struct RoomDoc : ::testing::Test {
 TEST_F(RoomDoc, RoomPlanPagesNumberThroughToTheMeasureSheetWhichCarriesTheCountTwice) {
   for (const bool with_sheet : {false, true}) {
     SCOPED_TRACE(with_sheet);
-    const Laid& l = mbr();
+    const Laid& l = room_doc_mbr();
     FakePress p(l);
     const std::string fits = fits_of(l, p);
     const auto sheet = with_sheet ? testing::small_sheet() : nullptr;
@@ -108,7 +108,7 @@ TEST_F(RoomDoc, EveryWriterFailureEndsTheDocumentWithOneSentence) {
       {"the finish", "finish", 0},
   };
   for (const bool no_carpet : {false, true}) {
-    const Laid& l = no_carpet ? mbr_off() : mbr();
+    const Laid& l = no_carpet ? mbr_off() : room_doc_mbr();
     for (const Case& c : cases) {
       SCOPED_TRACE(fmt::format("{} {}", no_carpet ? "no-carpet set" : "room plan", c.what));
       auto build = [&](FakePress& p) {

@@ -20,7 +20,7 @@ constexpr std::string_view filled_left_off =
 
 Key key_of(const plan::Group& g) { return {g.section, g.id}; }
 
-__int128 area_of(const plan::Group& g) {
+__int128 room_prep_area_of(const plan::Group& g) {
   const std::int64_t w = plan::exact::sat_sub(g.bounds.second.x, g.bounds.first.x);
   const std::int64_t h = plan::exact::sat_sub(g.bounds.second.y, g.bounds.first.y);
   return static_cast<__int128>(w) * static_cast<__int128>(h);
@@ -87,10 +87,10 @@ std::vector<RoomPrep> room_prep_by(const job::Job& job, const plan::Plan& plan,
     const auto at = std::find(keys.begin(), keys.end(), k);
     if (at == keys.end()) {
       keys.push_back(k);
-      areas.push_back(area_of(g));
+      areas.push_back(room_prep_area_of(g));
     } else {
       __int128& sum = areas[static_cast<std::size_t>(at - keys.begin())];
-      sum = geom::wide::sat_add(sum, area_of(g));
+      sum = geom::wide::sat_add(sum, room_prep_area_of(g));
     }
   }
   if (whole < 121 || keys.size() < 2 || !plan::flows(job, plan.groups)) return pages;

@@ -25,7 +25,8 @@ using plan::exact::sat_sub;
 
 // Where along the shared span a line is tried, in order: the quarters first, the middle last,
 // so that the text rarely lands on a piece label centred in the room.
-constexpr std::array<std::pair<int, int>, 5> fractions{{{1, 4}, {3, 4}, {1, 8}, {7, 8}, {1, 2}}};
+constexpr std::array<std::pair<int, int>, 5> seam_dims_fractions{
+    {{1, 4}, {3, 4}, {1, 8}, {7, 8}, {1, 2}}};
 
 std::int64_t at_fraction(std::int64_t low, std::int64_t length, std::pair<int, int> f) {
   return plan::exact::clamp64(i128{low} + i128{length} * f.first / f.second);
@@ -46,7 +47,7 @@ struct Wall {
   std::int64_t high;
 };
 
-struct Entry {
+struct SeamDimsEntry {
   Segment line;
   Label label;
 };
@@ -58,7 +59,7 @@ struct Room {
   std::vector<Segment> edges;
   std::vector<Segment> lines;  // the room's seams, then its butt seams
   std::vector<Bx> boxes;
-  std::vector<Entry> entries;
+  std::vector<SeamDimsEntry> entries;
   std::int64_t g;
   plan::draw::TextLook text_look;
 
@@ -148,7 +149,7 @@ struct Room {
     for (const Wall& w : walls) {
       const std::int64_t from = std::max(low, w.low);
       const std::int64_t length = plan::exact::clamp64(i128{std::min(high, w.high)} - from);
-      for (const auto& f : fractions) {
+      for (const auto& f : seam_dims_fractions) {
         const std::int64_t t = at_fraction(from, length, f);
         const View wall_at = upright ? View{w.position, t} : View{t, w.position};
         const View seam_at = upright ? View{pos, t} : View{t, pos};
@@ -181,7 +182,7 @@ struct Room {
     const std::int64_t high = along_x ? std::max(butt.a.y, butt.b.y) : std::max(butt.a.x, butt.b.x);
     const std::int64_t pos = along_x ? butt.a.x : butt.a.y;
     const std::int64_t length = plan::exact::clamp64(i128{high} - low);
-    for (const auto& f : fractions) {
+    for (const auto& f : seam_dims_fractions) {
       const std::int64_t t = at_fraction(low, length, f);
       if (along_x ? spot({e, t}, {pos, t}) : spot({t, e}, {t, pos})) return;
     }
@@ -209,7 +210,7 @@ void seam_dims(const plan::Plan& plan, const layout::Layout& layout, const Look&
     for (const layout::Butt& b : lay.butts) room.lines.emplace_back(b.a, b.b);
     for (const layout::Seam& s : lay.seams) room.seam(s.a, s.b);
     for (const layout::Butt& b : lay.butts) room.butt(lay, b);
-    for (Entry& entry : room.entries) {
+    for (SeamDimsEntry& entry : room.entries) {
       taken.push_back(Bx::of_label(entry.label));
       marks.dims.push_back(entry.line);
       marks.labels.push_back(std::move(entry.label));

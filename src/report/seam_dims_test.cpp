@@ -14,9 +14,9 @@ using namespace testing;
 using plan::View;
 using plan::draw::Bx;
 
-const FakeMeasure fake;
+const FakeMeasure dims_fake;
 
-Look paper_look() { return {fake, 1, 1, plan::draw::Setup::seam_sheet()}; }
+Look dims_paper_look() { return {dims_fake, 1, 1, plan::draw::Setup::seam_sheet()}; }
 
 layout::RoomLay room_with(std::vector<layout::Seam> seams, job::Axis way = job::Axis::x) {
   auto r = drawn("Den", {}, way);
@@ -27,7 +27,7 @@ layout::RoomLay room_with(std::vector<layout::Seam> seams, job::Axis way = job::
 PieceMarks dims_of(const plan::Plan& plan, const layout::Layout& layout,
                    std::vector<Bx> taken = {}) {
   PieceMarks marks;
-  seam_dims(plan, layout, paper_look(), taken, marks);
+  seam_dims(plan, layout, dims_paper_look(), taken, marks);
   return marks;
 }
 
@@ -200,7 +200,7 @@ TEST(SeamDims, EachDimensionTextIsTakenForTheRoomsAfterIt) {
   outside.at = std::pair<std::size_t, std::size_t>{0, 7};  // not on the plan: passed over
   std::vector<Bx> taken;
   PieceMarks marks;
-  seam_dims(plan, layout_of({first, second, outside}), paper_look(), taken, marks);
+  seam_dims(plan, layout_of({first, second, outside}), dims_paper_look(), taken, marks);
   ASSERT_EQ(marks.dims.size(), 2u);
   EXPECT_EQ(marks.dims[0], (Segment{{0, 384}, {576, 384}}));
   EXPECT_EQ(marks.dims[1], (Segment{{0, 384}, {576, 384}}));

@@ -30,7 +30,7 @@ bool under_tints(const plan::draw::Item& item) {
   return r == Role::Carpet || r == Role::NoFloor || r == Role::HardFloor || r == Role::Product;
 }
 
-Rgb grey(std::uint8_t level) { return Rgb{level, level, level}; }
+Rgb seam_page_grey(std::uint8_t level) { return Rgb{level, level, level}; }
 
 // A dimension line shorter than this on the page draws nothing, ticks included.
 constexpr float shortest_dim = 1.1920929e-7f;
@@ -89,7 +89,7 @@ std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, co
       std::vector<V> polygon;
       polygon.reserve(tinted.ring.size());
       for (const plan::View& p : tinted.ring) polygon.push_back(place.at(p));
-      fill_poly(surface, polygon, grey(seams::tint_grey[tinted.tint % 3]));
+      fill_poly(surface, polygon, seam_page_grey(seams::tint_grey[tinted.tint % 3]));
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (!first_pass(i)) ctx.item_with(surface, place, items[i], 1.0f);

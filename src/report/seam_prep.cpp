@@ -42,7 +42,7 @@ struct Grouped {
   }
 };
 
-std::string joined(const std::vector<std::string>& entries) {
+std::string seam_prep_joined(const std::vector<std::string>& entries) {
   return fmt::format("{}", fmt::join(entries, " · "));
 }
 
@@ -98,12 +98,12 @@ std::vector<std::string> seam_notes(const job::Job& job, const plan::Plan& plan,
   std::vector<std::string> out;
   for (const auto& [key, entries] : drawn.groups) {
     const std::string label = key ? fmt::format("{} rooms", *key) : std::string("Rooms");
-    out.push_back(fmt::format("{}: {}.", label, joined(entries)));
+    out.push_back(fmt::format("{}: {}.", label, seam_prep_joined(entries)));
   }
   for (const auto& [key, entries] : undrawn.groups) {
     const std::string label = key ? fmt::format("{} stairs", *key) : std::string("Stairs");
-    out.push_back(
-        fmt::format("{}, cut on the roll but not drawn here: {}.", label, joined(entries)));
+    out.push_back(fmt::format("{}, cut on the roll but not drawn here: {}.", label,
+                              seam_prep_joined(entries)));
   }
   for (const layout::RoomCheck& check : layout.checks())
     out.push_back(fmt::format("Check (!): {}: {}.", check.room->name, check.check->text));
@@ -111,7 +111,7 @@ std::vector<std::string> seam_notes(const job::Job& job, const plan::Plan& plan,
   if (any_seam(layout)) out.emplace_back(dims_note);
   if (any_furniture(plan)) out.emplace_back(furniture_note);
   if (std::optional<std::string> note = no_carpet_note(plan)) out.push_back(std::move(*note));
-  if (!sizes.empty()) out.push_back(fmt::format("Sizes: {}.", joined(sizes)));
+  if (!sizes.empty()) out.push_back(fmt::format("Sizes: {}.", seam_prep_joined(sizes)));
   return out;
 }
 

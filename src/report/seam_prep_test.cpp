@@ -328,11 +328,11 @@ TEST(SeamFit, ALaterPassDrawsOnlyTheScaleItKeeps) {
             (plan::Scale{fake.drawn.back().second.first, fake.drawn.back().second.second}));
 }
 
-struct Sample : layout::testing::Planned {
+struct SeamSample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };
 
-Sample laid_out(std::string_view stem) {
+SeamSample seam_laid_out(std::string_view stem) {
   auto p = layout::testing::planned(solve::testing::sample(stem));
   EXPECT_TRUE(p.has_value()) << stem;
   if (!p) return {};
@@ -391,7 +391,7 @@ struct SeamPrepKit : ::testing::Test {
 TEST_F(SeamPrepKit, TheKitsDrawingsEqualSeamDrawingsMadeAfreshWhateverTheOrder) {
   // The kit works each layout's piece tints out once: drawing another layout in between, or the
   // first one again at another scale, must give what a fresh drawing gives.
-  const Sample s = laid_out("2026-10-20_bsmt");
+  const SeamSample s = seam_laid_out("2026-10-20_bsmt");
   layout::Layout other = s.rolls.merged;
   ASSERT_FALSE(other.rooms.empty());
   other.rooms.pop_back();
@@ -410,8 +410,8 @@ TEST_F(SeamPrepKit, TheKitsDrawingsEqualSeamDrawingsMadeAfreshWhateverTheOrder) 
 }
 
 TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {
-  const Sample s = laid_out("2026-10-20_bsmt");
-  const Sample before = s;
+  const SeamSample s = seam_laid_out("2026-10-20_bsmt");
+  const SeamSample before = s;
   const SeamPrep prep =
       ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
   EXPECT_EQ(s.job, before.job);
@@ -461,7 +461,7 @@ geom::Shape piece_shape(const seams::PieceBlock& block) {
 TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const Sample s = laid_out(stem);
+    const SeamSample s = seam_laid_out(stem);
     const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
                                         s.values, std::nullopt);
     // Each block set outside has its leader, in the same order.
@@ -493,7 +493,7 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
 TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
   for (std::string_view stem : solve::testing::sample_stems) {
     SCOPED_TRACE(stem);
-    const Sample s = laid_out(stem);
+    const SeamSample s = seam_laid_out(stem);
     const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
                                         s.values, std::nullopt);
     for (const seams::PieceBlock& block : prep.drawing.blocks) {

@@ -45,14 +45,14 @@ struct FakeDraw {
   }
 };
 
-const job::Job& no_job() {
+const job::Job& no_sheet_job() {
   static const job::Job j;
   return j;
 }
 
 TEST(SheetFit, EmptyDrawingFitsUprightAtTheFirstProbeAndSitsInTheMiddle) {
   FakeDraw fake;
-  const RoomPrep prep = fit_on({area(744, 700), area(600, 500), area(984, 400)}, no_job(),
+  const RoomPrep prep = fit_on({area(744, 700), area(600, 500), area(984, 400)}, no_sheet_job(),
                                plan::Plan{}, fake.fn(), std::nullopt, nullptr);
   EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{24}}));
   EXPECT_EQ(prep.fit.layout, layout_tries[0]);
@@ -66,7 +66,7 @@ TEST(SheetFit, EqualCopiesShareProbesAndPortraitWinsTheTie) {
   // 2400 sixteenths at 6/t px a sixteenth is 14400 / t px: 500 px first fit at t = 29.
   FakeDraw fake;
   fake.extent = std::pair{View{0, 0}, View{2400, 2400}};
-  const RoomPrep prep = fit_on({area(500, 500), area(500, 500), area(500, 500)}, no_job(),
+  const RoomPrep prep = fit_on({area(500, 500), area(500, 500), area(500, 500)}, no_sheet_job(),
                                plan::Plan{}, fake.fn(), std::nullopt, nullptr);
   EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{29}}));
   EXPECT_EQ(prep.fit.layout, layout_tries[0]);
@@ -80,8 +80,8 @@ TEST(SheetFit, TheLayoutWithTheLargestScaleGivesItsFrameAndOffset) {
   FakeDraw fake;
   fake.extent = std::pair{View{-100, 200}, View{2300, 2600}};
   const RoomPrep prep =
-      fit_on({area(300, 300), area(500, 500), area(400, 400)}, no_job(), plan::Plan{}, fake.fn(),
-             RoomTable{{}, {"Total", "1", "2", "3"}}, nullptr);
+      fit_on({area(300, 300), area(500, 500), area(400, 400)}, no_sheet_job(), plan::Plan{},
+             fake.fn(), RoomTable{{}, {"Total", "1", "2", "3"}}, nullptr);
   EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{29}}));
   EXPECT_EQ(prep.fit.layout, layout_tries[1]);
   EXPECT_EQ(prep.frame, area(500, 500));
@@ -112,7 +112,7 @@ TEST(SheetFit, NotToScaleAndTheFallbackDrawing) {
     FakeDraw fake;
     fake.extent = std::pair{View{0, 0}, View{2'000'000, 10}};
     const RoomPrep prep = fit_on({area(100, c.height), area(100, c.height), area(100, c.height)},
-                                 no_job(), plan::Plan{}, fake.fn(), std::nullopt, nullptr);
+                                 no_sheet_job(), plan::Plan{}, fake.fn(), std::nullopt, nullptr);
     EXPECT_EQ(prep.fit.fit, c.fit);
     EXPECT_EQ(prep.fit.fit.text(), "Not to scale");
     EXPECT_EQ(prep.fit.layout, layout_tries[0]);
@@ -166,7 +166,7 @@ using SheetPrep = testing::KitPage;
 
 TEST_F(SheetPrep, AnEmptyPlanPrintsUprightAtTheFirstScaleInTheKitsFrame) {
   const RoomTable table = rows(plan::Plan{});
-  const RoomPrep prep = sheet_prep_at(ctx, no_job(), plan::Plan{}, plan::draw::Mode::Running,
+  const RoomPrep prep = sheet_prep_at(ctx, no_sheet_job(), plan::Plan{}, plan::draw::Mode::Running,
                                       {"A note."}, table, std::nullopt);
   const Frame want = ctx.frame(false, false, {"A note."}, table, {});
   EXPECT_EQ(prep.frame, want);

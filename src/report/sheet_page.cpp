@@ -10,7 +10,7 @@ namespace report::draw {
 
 namespace {
 
-std::int64_t area_of(const Area& a) {
+std::int64_t sheet_page_area_of(const Area& a) {
   // Both sides are at most the box's, so the product can't overflow.
   return a.width * a.height;
 }
@@ -20,7 +20,7 @@ std::int64_t area_of(const Area& a) {
 SheetFit sheet_fit(PixelSize size) {
   const Area upright = fit_in({36, 134, 744, 848}, size);
   const Area sideways = fit_in({36, 134, 984, 608}, size);
-  if (area_of(sideways) > area_of(upright)) return {true, sideways};
+  if (sheet_page_area_of(sideways) > sheet_page_area_of(upright)) return {true, sideways};
   return {false, upright};
 }
 

@@ -42,12 +42,12 @@ bool operator==(const Summary&, const Summary&) = default;
 
 namespace {
 
-constexpr std::string_view dot = " \xC2\xB7 ";  // " · "
+constexpr std::string_view summary_dot = " \xC2\xB7 ";  // " · "
 constexpr std::int64_t foot = 192;
 
 using plan::exact::sat_add;
 
-std::string join(const std::vector<std::string>& parts, std::string_view with) {
+std::string summary_join(const std::vector<std::string>& parts, std::string_view with) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += with;
@@ -58,7 +58,7 @@ std::string join(const std::vector<std::string>& parts, std::string_view with) {
 
 std::string dotted(std::string_view a, std::string_view b) {
   std::string out(a);
-  out += dot;
+  out += summary_dot;
   out += b;
   return out;
 }
@@ -88,7 +88,7 @@ std::string drop_room_name(const layout::RoomLay& room) {
   return room.name;
 }
 
-struct Entry {
+struct SummaryEntry {
   std::string key;
   std::string name;
   bool stairs = false;
@@ -96,8 +96,8 @@ struct Entry {
 
 // Rooms first, then measured flights, then drawn flights; measured flights' own plan rooms are
 // listed once, as flights.
-std::vector<Entry> entries_of(const plan::Plan& plan) {
-  std::vector<Entry> out;
+std::vector<SummaryEntry> entries_of(const plan::Plan& plan) {
+  std::vector<SummaryEntry> out;
   for (const plan::Group& g : plan.groups)
     for (const plan::RoomShape& r : g.rooms)
       if (!r.flight) out.push_back({r.id, r.name, false});
@@ -128,7 +128,7 @@ std::string sf_of(const plan::Plan& plan, const std::string& key) {
 
 std::array<std::string, 3> room_row(const job::Job& job, const plan::Plan& plan,
                                     const layout::Layout& layout, const Summary& s,
-                                    const Entry& e) {
+                                    const SummaryEntry& e) {
   const layout::RoomLay* lay = layout.room(e.key);
   std::string name = lay ? lay->name : e.name;
   if (e.stairs && !says_stairs(name)) name = "Stairs " + name;
@@ -136,7 +136,7 @@ std::array<std::string, 3> room_row(const job::Job& job, const plan::Plan& plan,
   if (lay) {
     std::vector<std::string> labels;
     for (const layout::Piece& p : lay->pieces) labels.push_back(p.name);
-    third = join(labels, ", ");
+    third = summary_join(labels, ", ");
   }
   if (job.layout && job.layout->room_unfloored(e.key))
     return {fmt::format("{} (no product yet)", name), sf_of(plan, e.key), "No product yet"};
@@ -197,9 +197,9 @@ std::optional<std::string> trimmed_name(const job::Product* p) {
 void titles(const job::Job& job, std::string_view printed, Summary& s) {
   s.title = plan::job_title(job).title;
   const std::string case_title = plan::case_title(job.case_);
-  if (const std::size_t cut = case_title.find(dot); cut != std::string::npos) {
+  if (const std::size_t cut = case_title.find(summary_dot); cut != std::string::npos) {
     s.case_date = case_title.substr(0, cut);
-    s.case_area = case_title.substr(cut + dot.size());
+    s.case_area = case_title.substr(cut + summary_dot.size());
   } else {
     s.case_area = case_title;
   }
@@ -268,7 +268,7 @@ std::vector<DropRow> drops(const layout::Layout& layout) {
         break;
       }
     }
-    out.push_back({layout::drop_figure(g.length), join(names, ", "), g.number});
+    out.push_back({layout::drop_figure(g.length), summary_join(names, ", "), g.number});
   }
   return out;
 }
@@ -285,7 +285,7 @@ Summary summary_on(const job::Job& job, const plan::Plan& plan, const layout::La
   }
   s.no_product = hard::no_product_rooms(job, plan);
 
-  for (const Entry& e : entries_of(plan)) {
+  for (const SummaryEntry& e : entries_of(plan)) {
     if (e.stairs) {
       if (const auto steps = steps_of(plan, layout, e.key)) {
         const layout::RoomLay* lay = layout.room(e.key);
@@ -375,20 +375,20 @@ Summary summary_of(const job::Job& job, const plan::Plan& plan, const layout::ro
     s.rolls.push_back(std::move(r));
   }
   const std::size_t count = rolls.rolls.size();
-  s.product_name = join(names, ", ");
-  s.product_line = join(names, dot);
+  s.product_name = summary_join(names, ", ");
+  s.product_line = summary_join(names, summary_dot);
   s.pattern.reset();
   s.maker.reset();
   s.waste.reset();
   s.strip.reset();
   s.stock_line.clear();
   s.sy = rolls.sy_text();
-  s.roll_length = join(lengths, " + ");
-  s.roll_width = join(widths, ", ");
+  s.roll_length = summary_join(lengths, " + ");
+  s.roll_width = summary_join(widths, ", ");
   s.roll_size = fmt::format("{} rolls: {}", count, s.roll_length);
   s.cuts = cut_words(all.size());
   s.drops = std::move(all);
-  s.length_sy = fmt::format("{} rolls{}{}", count, dot, s.sy);
+  s.length_sy = fmt::format("{} rolls{}{}", count, summary_dot, s.sy);
   return s;
 }
 

@@ -15,13 +15,13 @@ namespace report::draw {
 
 namespace {
 
-constexpr Rgb white{0xFF, 0xFF, 0xFF};
+constexpr Rgb wo_page_white{0xFF, 0xFF, 0xFF};
 
 // A style at another size, its letter spacing scaled with it.
 Style at(const Style& s, float size, std::optional<fonts::Face> face = std::nullopt) {
   return Style{face.value_or(s.face), size, s.size > 0.0f ? s.spacing * size / s.size : 0.0f};
 }
-Style bold(const Style& s) { return Style{fonts::Face::bold, s.size, s.spacing}; }
+Style wo_page_bold(const Style& s) { return Style{fonts::Face::bold, s.size, s.spacing}; }
 
 struct Pen {
   Ctx& ctx;
@@ -83,7 +83,7 @@ void line_block(Pen& pen, const wo::Line& l, float x, float w, float y) {
   const Style& sm = lk.paper_small;
   std::vector<Run> first;
   if (!l.lead.empty())
-    first.push_back(Ctx::run_of(bold(sm), l.lead, l.warn ? lk.strong : lk.ink, false));
+    first.push_back(Ctx::run_of(wo_page_bold(sm), l.lead, l.warn ? lk.strong : lk.ink, false));
   if (!l.lines[0].empty()) {
     first.push_back(Ctx::run_of(sm, l.lead.empty() ? l.lines[0] : " " + l.lines[0], lk.ink, true));
   }
@@ -117,7 +117,7 @@ void table_block(Pen& pen, const wo::Table& table, float x, float w, float y) {
     }
   };
   for (std::size_t c = 0; c < cols.headings.size(); ++c) {
-    cell(c, cols.headings[c], bold(sm), y + 13.0f, false);
+    cell(c, cols.headings[c], wo_page_bold(sm), y + 13.0f, false);
   }
   float top = y + 26.0f;
   for (const ThRow& row : table.rows) {
@@ -153,7 +153,7 @@ struct BoxWords {
 
 void roll_box(Pen& pen, const BoxWords& b, float x, float w, float top, float height) {
   const Look& lk = *pen.ctx.look;
-  Ctx::card(pen.surface, {x, top, w, height}, white, lk.ink, 0.0f, 1.25f);
+  Ctx::card(pen.surface, {x, top, w, height}, wo_page_white, lk.ink, 0.0f, 1.25f);
   if (b.swatch) Ctx::swatch(pen.surface, {x + 18.0f, top + 16.0f, 72.0f, height - 32.0f});
   const float tx = b.swatch ? x + 110.0f : x + 18.0f;
   const float fx = x + w - 18.0f;
@@ -192,7 +192,7 @@ std::expected<void, std::string> page_one_top(Pen& pen, const Heading& heading,
   const Look& lk = *ctx.look;
   const float pw = prep.frame.page_width;
   const Style& body = lk.paper_body;
-  const Style body_bold = bold(body);
+  const Style body_bold = wo_page_bold(body);
 
   // The job lines, first, for their width.
   std::vector<std::vector<Run>> job_lines;
@@ -292,7 +292,7 @@ std::expected<void, std::string> page_one_top(Pen& pen, const Heading& heading,
   float jy = tb.y;
   if (!s.place) {
     const Bx box{r_edge - card.width, tb.y, card.width, card.height};
-    Ctx::card(pen.surface, box, white, lk.ink, 0.0f, 1.5f);
+    Ctx::card(pen.surface, box, wo_page_white, lk.ink, 0.0f, 1.5f);
     const Measured m = pen.size(body_bold, no_address, false);
     pen.put(body_bold, no_address, lk.ink, false, box.x + (box.w - m.width) / 2.0f,
             box.y + (box.h - m.height) / 2.0f);
@@ -338,7 +338,7 @@ void closing(Pen& pen, float x, float w, float used, float bottom) {
   const Look& lk = *pen.ctx.look;
   float c = used + 20.0f;
   if (bottom - c >= 140.0f) {
-    pen.put(at(bold(lk.paper_body), 16.0f), "Notes for the installer", lk.ink, false, x, c);
+    pen.put(at(wo_page_bold(lk.paper_body), 16.0f), "Notes for the installer", lk.ink, false, x, c);
     const float h = std::min(bottom - c - 28.0f - 12.0f - 40.0f, 150.0f);
     Ctx::card(pen.surface, {x, c + 28.0f, w, h}, std::nullopt, lk.ink, 0.0f, 1.25f);
     c = c + 28.0f + h + 12.0f;
@@ -364,7 +364,7 @@ float check(Ctx& ctx, pdf::Surface& surface, std::string_view lead,
   if (last) pen.rule({x + 1.25f, top + h - 1.25f}, {x + w - 1.25f, top + h - 1.25f}, 2.5f, lk.ink);
   if (!lines.empty()) {
     const Style& sm = lk.paper_small;
-    std::vector<Run> row{Ctx::run_of(bold(sm), std::string(lead), lk.ink, false)};
+    std::vector<Run> row{Ctx::run_of(wo_page_bold(sm), std::string(lead), lk.ink, false)};
     if (!lines[0].empty()) row.push_back(Ctx::run_of(sm, " " + lines[0], lk.ink, true));
     ctx.text(surface, row, x + 14.0f, top + 6.25f);
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -409,13 +409,13 @@ void roll_strip(Ctx& ctx, pdf::Surface& surface, const strip::Strip& strip, floa
     }
   }
   pen.rule({x, y + 16.0f}, {x + w, y + 16.0f}, 0.75f, lk.muted);
-  const Style num = at(bold(lk.paper_label), 9.5f);
-  const Style fig = at(bold(lk.paper_body), 13.0f);
+  const Style num = at(wo_page_bold(lk.paper_label), 9.5f);
+  const Style fig = at(wo_page_bold(lk.paper_body), 13.0f);
   for (const strip::StripCut& cut : strip.cuts) {
     const float a = x + w * static_cast<float>(cut.start.v) / len + 0.75f;
     const float b = x + w * static_cast<float>(cut.start.v + cut.length.v) / len - 0.75f;
     const float bw = std::max(b - a, 0.5f);
-    Ctx::card(surface, {a, y + 18.0f, bw, 30.0f}, white, lk.ink, 0.0f, 1.0f);
+    Ctx::card(surface, {a, y + 18.0f, bw, 30.0f}, wo_page_white, lk.ink, 0.0f, 1.0f);
     const std::string number = fmt::format("{}", cut.number);
     const Measured nm = pen.size(num, number, true);
     if (bw < nm.width + 4.0f) continue;
@@ -435,7 +435,7 @@ float wo_block(Ctx& ctx, pdf::Surface& surface, const summary::Summary& s, const
   Pen pen{ctx, surface};
   const Look& lk = *ctx.look;
   const Style& sm = lk.paper_small;
-  const Style bb = bold(lk.paper_body);
+  const Style bb = wo_page_bold(lk.paper_body);
   auto total = [&](const std::string& length_sy, const std::optional<std::string>& waste) {
     pen.mid(bb, length_sy, lk.ink, true, x + 60.0f, y + 18.0f);
     if (waste) pen.mid_right(sm, *waste, lk.muted, true, x + w, y + 18.0f);

@@ -16,9 +16,9 @@ namespace {
 constexpr float head_h = 28.0f;
 constexpr std::string_view continued_notes = "Job notes, continued:";
 
-Style bold(const Style& s) { return Style{fonts::Face::bold, s.size, s.spacing}; }
+Style wo_prep_bold(const Style& s) { return Style{fonts::Face::bold, s.size, s.spacing}; }
 
-float width_of(const Ctx& ctx, const Style& style, std::string_view text) {
+float wo_prep_width_of(const Ctx& ctx, const Style& style, std::string_view text) {
   return ctx.measure(Ctx::run_of(style, std::string(text), ctx.look->ink, false)).width;
 }
 
@@ -30,9 +30,9 @@ Style figure_style(const Ctx& ctx) {
 
 float figure_w(const Ctx& ctx, std::string_view figure, std::string_view label,
                std::string_view sy) {
-  return std::max({width_of(ctx, figure_style(ctx), figure),
-                   width_of(ctx, ctx.look->paper_label, label),
-                   width_of(ctx, ctx.look->paper_body, sy)});
+  return std::max({wo_prep_width_of(ctx, figure_style(ctx), figure),
+                   wo_prep_width_of(ctx, ctx.look->paper_label, label),
+                   wo_prep_width_of(ctx, ctx.look->paper_body, sy)});
 }
 
 char32_t upper(char32_t c) { return static_cast<char32_t>(u_toupper(static_cast<UChar32>(c))); }
@@ -47,7 +47,7 @@ bool ends_with_any(std::string_view s, std::string_view ends) {
   return !s.empty() && ends.find(s.back()) != std::string_view::npos;
 }
 
-std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
+std::string wo_prep_joined(const std::vector<std::string>& parts, std::string_view sep) {
   std::string out;
   for (const std::string& p : parts) {
     if (!out.empty()) out += sep;
@@ -66,7 +66,7 @@ float sum_h(const std::vector<Wo>& blocks) {
 wo::Line small_line(const Ctx& ctx, std::string lead, std::string_view body, float width, bool warn,
                     bool sub) {
   const Style& s = ctx.look->paper_small;
-  std::vector<std::string> lines = lead_wrap(ctx, lead, body, bold(s), s, width);
+  std::vector<std::string> lines = lead_wrap(ctx, lead, body, wo_prep_bold(s), s, width);
   return wo::Line{std::move(lead), std::move(lines), warn, sub};
 }
 
@@ -102,7 +102,8 @@ std::vector<Wo> order_block(const Ctx& ctx, const summary::Summary& s, float rig
       }
       const bool warn = !missing.empty();
       out.push_back(small_line(ctx, fmt::format("{}, {}.", h.name, h.cartons_text()),
-                               joined(body, " "), warn ? right_w - 33.0f : right_w, warn, false));
+                               wo_prep_joined(body, " "), warn ? right_w - 33.0f : right_w, warn,
+                               false));
       for (const auto& [room, line] : h.fastened) {
         out.push_back(small_line(ctx, room, fmt::format("- {}", line), right_w, false, true));
       }
@@ -165,7 +166,8 @@ std::vector<Wo> needs_look(const Ctx& ctx, const std::vector<std::string>& probl
       lead = "Check:";
       words = p;
     }
-    std::vector<std::string> lines = lead_wrap(ctx, lead, check_words(words), bold(s), s, width);
+    std::vector<std::string> lines =
+        lead_wrap(ctx, lead, check_words(words), wo_prep_bold(s), s, width);
     out.push_back(wo::Check{std::move(lead), std::move(lines)});
   }
   return out;
@@ -258,7 +260,7 @@ std::optional<wo::Line> job_notes(const Ctx& ctx, const std::vector<std::string>
     kept.push_back(std::move(note));
   }
   if (kept.empty()) return std::nullopt;
-  return small_line(ctx, "Job notes:", joined(kept, " "), w, false, false);
+  return small_line(ctx, "Job notes:", wo_prep_joined(kept, " "), w, false, false);
 }
 
 // Lays the blocks into pages.
@@ -381,11 +383,12 @@ std::vector<std::string> lead_wrap(const Ctx& ctx, std::string_view lead, std::s
     }
   }
   std::vector<std::string> rows;
-  float room = width - width_of(ctx, lead_style, lead) - width_of(ctx, body_style, " ");
+  float room =
+      width - wo_prep_width_of(ctx, lead_style, lead) - wo_prep_width_of(ctx, body_style, " ");
   std::string line;
   for (std::string& word : words) {
     if (line.empty()) {
-      if (rows.empty() && width_of(ctx, body_style, word) > room) {
+      if (rows.empty() && wo_prep_width_of(ctx, body_style, word) > room) {
         // Not even the first word fits beside the lead: the lead stands alone.
         rows.emplace_back();
         room = width;
@@ -394,7 +397,7 @@ std::vector<std::string> lead_wrap(const Ctx& ctx, std::string_view lead, std::s
       continue;
     }
     std::string candidate = line + " " + word;
-    if (width_of(ctx, body_style, candidate) <= room) {
+    if (wo_prep_width_of(ctx, body_style, candidate) <= room) {
       line = std::move(candidate);
     } else {
       rows.push_back(std::move(line));
@@ -595,7 +598,7 @@ WoPrep wo_prep(const Ctx& ctx, const summary::Summary& s) {
       if (lead != continued_notes) {
         lead = continued_notes;
         const Style& sm = ctx.look->paper_small;
-        lines = lead_wrap(ctx, lead, joined(rest, " "), bold(sm), sm, w);
+        lines = lead_wrap(ctx, lead, wo_prep_joined(rest, " "), wo_prep_bold(sm), sm, w);
       } else {
         lines = std::move(rest);
       }

@@ -15,9 +15,9 @@ namespace report {
 
 namespace {
 
-constexpr std::string_view dot = " \xC2\xB7 ";  // " · "
+constexpr std::string_view words_dot = " \xC2\xB7 ";  // " · "
 
-std::string join(const std::vector<std::string>& parts, std::string_view with) {
+std::string words_join(const std::vector<std::string>& parts, std::string_view with) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += with;
@@ -68,14 +68,14 @@ std::string stairs_row_name(const std::string& name) {
 
 std::string paper_title(const job::Job& job) {
   if (job.named_by_last_name) {
-    return units::text::replace_all(plan::job_title(job).title, dot, ", ");
+    return units::text::replace_all(plan::job_title(job).title, words_dot, ", ");
   }
   const std::string case_title = plan::case_title(job.case_);
   const std::optional<std::string> last =
       job.customer ? job::Customer::last(*job.customer) : std::nullopt;
-  const std::size_t at = case_title.find(dot);
+  const std::size_t at = case_title.find(words_dot);
   if (at != std::string::npos) {
-    if (!last) return case_title.substr(0, at) + ", " + case_title.substr(at + dot.size());
+    if (!last) return case_title.substr(0, at) + ", " + case_title.substr(at + words_dot.size());
     const std::size_t cut = job.case_.find('_');
     if (cut == std::string::npos) return *last;
     const std::optional<std::string> area =
@@ -100,7 +100,7 @@ std::optional<std::string> measured_by(const job::Job& job) {
   if (names.size() > 1) {
     const std::string last = names.back();
     names.pop_back();
-    return fmt::format("Measured by {} and {}", join(names, ", "), last);
+    return fmt::format("Measured by {} and {}", words_join(names, ", "), last);
   }
   const bool measured = std::any_of(job.sections.begin(), job.sections.end(),
                                     [](const job::Section& s) { return !s.rooms.empty(); });
@@ -117,7 +117,7 @@ std::string paper_sub(const job::Job& job, std::string_view printed, bool custom
     std::vector<std::string> who;
     if (auto w = job::Customer::who(*job.customer)) who.push_back(*w);
     if (auto p = job::Customer::place(*job.customer)) who.push_back(*p);
-    if (!who.empty()) parts.push_back(join(who, ", ") + ".");
+    if (!who.empty()) parts.push_back(words_join(who, ", ") + ".");
   }
   if (std::optional<std::string> m = measured_by(job)) {
     constexpr std::string_view by = "Measured by ";
@@ -128,7 +128,7 @@ std::string paper_sub(const job::Job& job, std::string_view printed, bool custom
     parts.push_back(*m + ".");
   }
   parts.push_back(fmt::format("Printed {}.", plan::date::date_text(printed)));
-  return join(parts, " ");
+  return words_join(parts, " ");
 }
 
 bool says_stairs(std::string_view name) {
@@ -149,7 +149,7 @@ std::optional<std::string> no_carpet_note(const plan::Plan& plan) {
     push_once(names, name ? *name : "Stairs " + id);
   }
   if (names.empty()) return std::nullopt;
-  return fmt::format("No carpet (grey): {}.", join(names, ", "));
+  return fmt::format("No carpet (grey): {}.", words_join(names, ", "));
 }
 
 RoomTable rows(const plan::Plan& plan) {
@@ -194,7 +194,8 @@ std::vector<std::string> notes(const plan::Plan& plan) {
     }
   }
   if (!estimates.empty()) {
-    out.push_back(fmt::format("{} {}.", "Estimates (ISH); check on site:", join(estimates, ", ")));
+    out.push_back(
+        fmt::format("{} {}.", "Estimates (ISH); check on site:", words_join(estimates, ", ")));
   }
   if (std::optional<std::string> n = no_carpet_note(plan)) out.push_back(*n);
   return out;

@@ -27,17 +27,17 @@ std::vector<std::string> words_of(const std::vector<job::Problem>& ps) {
   return out;
 }
 
-constexpr std::string_view rect =
+constexpr std::string_view drawn_rect =
     R"("corners": [["0'0", "0'0"], ["12'0", "0'0"], ["12'0", "10'0"], ["0'0", "10'0"]])";
 
-std::string room(std::string_view id, std::string_view corners, std::string_view rest = "") {
+std::string drawn_room(std::string_view id, std::string_view corners, std::string_view rest = "") {
   return fmt::format(R"({{"id": "{}", "name": "{}", "measured_by": "", {}{}}})", id, id, corners,
                      rest);
 }
 
 TEST(SolveDrawn, RectangleWithDoors) {
-  const job::Job job = drawn_job(room(
-      "Kitchen", rect,
+  const job::Job job = drawn_job(drawn_room(
+      "Kitchen", drawn_rect,
       R"(, "doors": [{"wall": 0, "from_corner": "2'0", "width": "3'0", "to": "H/W", "into": "0'2"},
                      {"wall": 0, "from_corner": "9'6", "width": "3'0"},
                      {"wall": 1, "from_corner": "nope", "width": "3'0"},
@@ -70,8 +70,8 @@ TEST(SolveDrawn, RectangleWithDoors) {
 
 TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
   const auto hole = [](std::string_view corners) {
-    return room(
-        "Den", rect,
+    return drawn_room(
+        "Den", drawn_rect,
         fmt::format(
             R"(, "holes": [[["1'0", "1'0"], ["2'0", "1'0"], ["2'0", "2'0"], ["1'0", "2'0"]], {}])",
             corners));
@@ -89,10 +89,11 @@ TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
        {"Den, hole 2: it isn't inside the room, or it touches a wall or another hole."}},
       {hole(R"([["5'0", "5'0"], ["6'0", "5'0"], ["7'0", "5'0"]])"),  // on one line
        {"Den, hole 2: it isn't inside the room, or it touches a wall or another hole."}},
-      {room("Den",
-            R"("corners": [["0'0", "0'0"], ["12'0", "10'0"], ["12'0", "0'0"], ["0'0", "10'0"]])"),
+      {drawn_room(
+           "Den",
+           R"("corners": [["0'0", "0'0"], ["12'0", "10'0"], ["12'0", "0'0"], ["0'0", "10'0"]])"),
        {"Den: two of its walls cross."}},
-      {room(
+      {drawn_room(
            "Den",
            R"("corners": [["0'0", "0'0"], ["99999999999'0", "0'0"], ["99999999999'0", "99999999999'0"], ["0'0", "99999999999'0"]])"),
        {"Den: too big to work out."}},
@@ -112,7 +113,7 @@ TEST(SolveDrawn, HolesThatArentInsideAndShapesThatArentFloors) {
 
 TEST(SolveDrawn, StairsBox) {
   const auto stairs = [](std::string_view run, std::string_view extra = "") {
-    return room(
+    return drawn_room(
         "Stairs1",
         fmt::format(R"("corners": [["0'0", "0'0"], ["3'0", "0'0"], ["3'0", "{}"], ["0'0", "{}"]])",
                     run, run),
@@ -144,9 +145,11 @@ TEST(DrawnRooms, NamesAlreadyTakenAreSkipped) {
   const std::string sections = R"({"id": "A", "origins": [], "marks": [], "rooms": [],
       "flights": [{"id": "S1", "at": "", "width": "3'0", "step": "0'10", "steps": 3}]})";
   const job::Job job = drawn_job(
-      room("Den", rect) + "," + room("Den", rect) + "," + room("S1", rect) + "," +
-          room("Bad",
-               R"("corners": [["0'0", "0'0"], ["1'0", "1'0"], ["1'0", "0'0"], ["0'0", "1'0"]])"),
+      drawn_room("Den", drawn_rect) + "," + drawn_room("Den", drawn_rect) + "," +
+          drawn_room("S1", drawn_rect) + "," +
+          drawn_room(
+              "Bad",
+              R"("corners": [["0'0", "0'0"], ["1'0", "1'0"], ["1'0", "0'0"], ["0'0", "1'0"]])"),
       sections);
   const DrawnRooms got = drawn_rooms_with(job, job::settings::Values::builtin());
   ASSERT_EQ(got.rooms.size(), 1u);

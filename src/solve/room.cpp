@@ -45,7 +45,7 @@ bool uses(const job::Ref& ref, std::string_view mark) {
 
 namespace {
 
-using P = Problem;
+using SP = Problem;
 using Span = std::pair<units::Length, units::Length>;
 
 enum class SpanState { not_needed, settled, unsettled };
@@ -167,7 +167,7 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
       width = typed[d]->v;
       if (width > wall) {
         out.problems.push_back(
-            P{P::DoorTooWide{ctx.section, ctx.room, d, *typed[d], units::Length{wall}}});
+            SP{SP::DoorTooWide{ctx.section, ctx.room, d, *typed[d], units::Length{wall}}});
       }
     } else {
       const std::int64_t dflt =
@@ -201,7 +201,7 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     if (a.x == b.x) {
       if (edge.axis != job::Axis::x) {
         out.problems.push_back(
-            P{P::EdgeAlongWall{ctx.section, ctx.room, d, job::Axis::x, edge.axis}});
+            SP{SP::EdgeAlongWall{ctx.section, ctx.room, d, job::Axis::x, edge.axis}});
         continue;
       }
       p = Point{edge.value.v, a.y};
@@ -209,20 +209,20 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     } else if (a.y == b.y) {
       if (edge.axis != job::Axis::y) {
         out.problems.push_back(
-            P{P::EdgeAlongWall{ctx.section, ctx.room, d, job::Axis::y, edge.axis}});
+            SP{SP::EdgeAlongWall{ctx.section, ctx.room, d, job::Axis::y, edge.axis}});
         continue;
       }
       p = Point{a.x, edge.value.v};
       line = a.y;
     } else {
-      out.problems.push_back(P{P::EdgeOnAngledWall{ctx.section, ctx.room, d}});
+      out.problems.push_back(SP{SP::EdgeOnAngledWall{ctx.section, ctx.room, d}});
       continue;
     }
     const auto side = checked::cross(a, b, p);
     if (!side) return std::nullopt;
     if (checked::sign(*side) * orientation > 0) {
       out.problems.push_back(
-          P{P::EdgeInsideRoom{ctx.section, ctx.room, std::string(edge.mark), d}});
+          SP{SP::EdgeInsideRoom{ctx.section, ctx.room, std::string(edge.mark), d}});
       continue;
     }
     const auto gap = checked::sub(edge.value.v, line);
@@ -232,12 +232,12 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
 
   for (const auto& [w, t] : tally) {
     if (t.typed >= 2 && t.typed_sum > walls[w]) {
-      out.problems.push_back(P{
-          P::DoorsOverfillWall{ctx.section,
-                               ctx.room,
-                               {static_cast<std::size_t>(w), static_cast<std::size_t>((w + 1) % n)},
-                               units::Length{t.typed_sum},
-                               units::Length{walls[w]}}});
+      out.problems.push_back(SP{SP::DoorsOverfillWall{
+          ctx.section,
+          ctx.room,
+          {static_cast<std::size_t>(w), static_cast<std::size_t>((w + 1) % n)},
+          units::Length{t.typed_sum},
+          units::Length{walls[w]}}});
     }
   }
   for (const auto& [w, t] : tally) {
@@ -254,7 +254,7 @@ void settle_door(Resolver& res, const Frame& frame, ClosetEntry& entry, Point a,
   const std::size_t k = entry.index;
   const Ctx& ctx = res.ctx;
   if (a.y != b.y && a.x != b.x) {
-    res.problems.push_back(P{P::ClosetAngledWall{ctx.section, ctx.room, k}});
+    res.problems.push_back(SP{SP::ClosetAngledWall{ctx.section, ctx.room, k}});
     return;
   }
   const job::Axis axis = a.y == b.y ? job::Axis::x : job::Axis::y;
@@ -278,7 +278,7 @@ void settle_door(Resolver& res, const Frame& frame, ClosetEntry& entry, Point a,
     for (job::Axis used : found) {
       if (used != axis) {
         res.problems.push_back(
-            P{P::DoorSideWrongAxis{ctx.section, ctx.room, std::string(word), k, axis, used}});
+            SP{SP::DoorSideWrongAxis{ctx.section, ctx.room, std::string(word), k, axis, used}});
         fits = false;
         break;
       }
@@ -306,7 +306,7 @@ std::vector<ClosetEntry> closet_entries(Resolver& res, const Frame& frame, const
   for (std::size_t k = 0; k < room.closets->size(); ++k) {
     const job::Closet& c = (*room.closets)[k];
     if (!c.bifold && !c.door) {
-      problems.push_back(P{P::ClosetKindNotRuled{ctx.section, ctx.room, k}});
+      problems.push_back(SP{SP::ClosetKindNotRuled{ctx.section, ctx.room, k}});
       continue;
     }
     res.closet = k;
@@ -380,7 +380,7 @@ bool check_overlaps(const Ctx& ctx, const std::vector<ClosetEntry>& entries,
       if (o == 2) return false;
       if (o == 1) {
         problems.push_back(
-            P{P::ClosetsOverlap{ctx.section, ctx.room, entries[i].index, entries[j].index}});
+            SP{SP::ClosetsOverlap{ctx.section, ctx.room, entries[i].index, entries[j].index}});
       }
     }
   }
@@ -435,7 +435,8 @@ std::vector<Nose> stair_noses(const Ctx& ctx, const job::Room& room, const Frame
         added = true;
       }
     }
-    if (!added) problems.push_back(P{P::OnMarkNotOnWall{ctx.section, ctx.room, std::string(mark)}});
+    if (!added)
+      problems.push_back(SP{SP::OnMarkNotOnWall{ctx.section, ctx.room, std::string(mark)}});
   }
   std::stable_sort(noses.begin(), noses.end(),
                    [](const Nose& a, const Nose& b) { return a.corners < b.corners; });
@@ -495,7 +496,7 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
   // The resolver's problems follow the closet-kind ones, then one for several start points.
   if (res.origins_used.size() > 1) {
     std::vector<std::string> starts(res.origins_used.begin(), res.origins_used.end());
-    res.problems.push_back(P{P::SeveralStartPoints{ctx.section, ctx.room, std::move(starts)}});
+    res.problems.push_back(SP{SP::SeveralStartPoints{ctx.section, ctx.room, std::move(starts)}});
   }
   for (Problem& p : res.problems) problems.push_back(std::move(p));
   res.problems.clear();

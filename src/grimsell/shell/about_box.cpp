@@ -33,7 +33,7 @@ float about_margin(float stroke) {
   return 20.0f - std::round(std::clamp(stroke - 1.0f, 0.0f, 8.0f));
 }
 
-void line(ImFont* font, app::theme::Rgba colour, std::string_view words, bool wrap) {
+void about_box_line(ImFont* font, app::theme::Rgba colour, std::string_view words, bool wrap) {
   ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
   ui::text(words, wrap);
@@ -75,8 +75,9 @@ void Shell::about_box() {
     ImGui::SameLine(0.0f, zoom.px(ui::gap(look.space_3)));
   }
   ImGui::BeginGroup();
-  line(installed.heading, p.ink, app::edition::title(), false);
-  line(installed.body, p.muted, fmt::format("Version {}", app::start::long_version()), false);
+  about_box_line(installed.heading, p.ink, app::edition::title(), false);
+  about_box_line(installed.body, p.muted, fmt::format("Version {}", app::start::long_version()),
+                 false);
   ImGui::EndGroup();
   ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_2))));
 
@@ -86,9 +87,9 @@ void Shell::about_box() {
                                        std::chrono::duration_cast<std::chrono::seconds>(
                                            std::chrono::system_clock::now().time_since_epoch())
                                            .count()));
-  line(installed.body, p.ink, report::about::copyright(date), false);
-  line(installed.body, p.ink, what_for, true);
-  line(installed.small, p.muted, built_with, true);
+  about_box_line(installed.body, p.ink, report::about::copyright(date), false);
+  about_box_line(installed.body, p.ink, what_for, true);
+  about_box_line(installed.small, p.muted, built_with, true);
   if (about_licenses) {
     ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_2))));
     const std::string notices = report::about::notices();

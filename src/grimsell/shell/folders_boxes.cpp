@@ -35,7 +35,7 @@ namespace grimsell::shell {
 namespace {
 
 // A line of the box, noted for tests by its text.
-void line(const std::string& text, float gap, ui::Zoom zoom) {
+void folders_boxes_line(const std::string& text, float gap, ui::Zoom zoom) {
   ui::text(text, true);
   ImGui::Dummy(ImVec2(0, zoom.px(gap)));
 }
@@ -63,15 +63,17 @@ void Shell::folder_ask_box() {
   const float gap = std::max(look.space_2, 1.0f);
   if (!begin_folder_box("jobs folder ask", p, zoom)) return;
   const fs::path picked = *folders.ask;
-  line("Use this jobs folder?", gap, zoom);
+  folders_boxes_line("Use this jobs folder?", gap, zoom);
   folders_ui::path_line(installed.body, p, picked.string());
   ImGui::Dummy(ImVec2(0, zoom.px(gap)));
-  line(fmt::format("Move: everything in {} goes there, and that folder is the jobs folder. Nothing "
-                   "is deleted.",
-                   jobs_folder.string()),
-       gap, zoom);
-  line("Just look there: the jobs stay where they are, and the jobs list shows that folder's.", gap,
-       zoom);
+  folders_boxes_line(
+      fmt::format("Move: everything in {} goes there, and that folder is the jobs folder. Nothing "
+                  "is deleted.",
+                  jobs_folder.string()),
+      gap, zoom);
+  folders_boxes_line(
+      "Just look there: the jobs stay where they are, and the jobs list shows that folder's.", gap,
+      zoom);
   std::optional<folders_ui::Change> change;
   bool cancel = false;
   if (controls::primary("Move my jobs there", true, p)) change = folders_ui::Change::Move;
@@ -95,10 +97,11 @@ void Shell::seed_ask_box() {
   const float gap = std::max(look.space_2, 1.0f);
   if (!begin_folder_box("shared folder seed ask", p, zoom)) return;
   const auto [folder, lacks] = *folders.seed;
-  line(fmt::format("{} has no {} yet. Copy this computer's there? If it's a cloud folder still "
-                   "syncing, wait until it's done.",
-                   folder.string(), lacks),
-       gap, zoom);
+  folders_boxes_line(
+      fmt::format("{} has no {} yet. Copy this computer's there? If it's a cloud folder still "
+                  "syncing, wait until it's done.",
+                  folder.string(), lacks),
+      gap, zoom);
   const bool copy = controls::primary("Copy", true, p);
   ui::next_in_row("Not now");
   bool not_now = ui::button("Not now");

@@ -43,7 +43,7 @@ namespace grimsell::shell {
 namespace {
 
 // Component by component: `inner` is `outer` or lies below it.
-bool inside(const fs::path& inner, const fs::path& outer) {
+bool folders_choice_inside(const fs::path& inner, const fs::path& outer) {
   auto i = inner.begin();
   for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
     if (o->empty()) continue;
@@ -177,7 +177,7 @@ void Shell::change_jobs(const fs::path& picked, folders_ui::Change how) {
     if (screen == Screen::Job && viewer) {
       const fs::path file = app::folders::real(viewer->top.path);
       const fs::path from = app::folders::real(old);
-      if (inside(file, from) && file != from) {
+      if (folders_choice_inside(file, from) && file != from) {
         if (viewer->dirty()) {
           folder_say("Save this job first: its file is in the jobs folder. Nothing was moved.",
                      true);

@@ -33,7 +33,7 @@ void note(std::vector<Drawn>* drawn, std::string text, ui::Role role = ui::Role:
   drawn->push_back({std::move(text), a.x, a.y, b.x, b.y, role});
 }
 
-void line(std::vector<Drawn>* drawn, const std::string& text, float gap) {
+void recover_prompt_line(std::vector<Drawn>* drawn, const std::string& text, float gap) {
   ImGui::TextWrapped("%s", text.c_str());
   note(drawn, text);
   ImGui::Dummy(ImVec2(0, gap));
@@ -77,31 +77,34 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
   std::optional<Answer> out;
   const std::string not_now = fmt::format("{} ({})", not_now_tip, "Esc");
   if (readable(offer)) {
-    line(drawn, "Unsaved work was found for this job", gap);
-    line(drawn, fmt::format("It was last written {}.", offer.when_words), gap);
-    line(drawn,
-         "Restoring opens it with its changes still unsaved. Discarding removes it for good.", gap);
+    recover_prompt_line(drawn, "Unsaved work was found for this job", gap);
+    recover_prompt_line(drawn, fmt::format("It was last written {}.", offer.when_words), gap);
+    recover_prompt_line(
+        drawn, "Restoring opens it with its changes still unsaved. Discarding removes it for good.",
+        gap);
     if (offer.saved_since) {
       ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.warn_text));
-      line(drawn,
-           "The job was saved after this work was begun, here or at another desk. If you restore "
-           "it, Save will ask before writing over that.",
-           gap);
+      recover_prompt_line(
+          drawn,
+          "The job was saved after this work was begun, here or at another desk. If you restore "
+          "it, Save will ask before writing over that.",
+          gap);
       ImGui::PopStyleColor();
     }
     if (button(drawn, "Restore it", restore_tip, true, p)) out = Answer::Restore;
     ui::next_in_row("Discard it");
     if (button(drawn, "Discard it", discard_tip, false, p)) out = Answer::Discard;
   } else {
-    line(drawn, "Unsaved work for this job can't be opened", gap);
-    line(drawn,
-         fmt::format("{} It was last written {}.", std::get<std::string>(offer.job),
-                     offer.when_words),
-         gap);
-    line(drawn,
-         "Setting it aside keeps the file beside the job under another name and stops this "
-         "question. The job opens as it was last saved.",
-         gap);
+    recover_prompt_line(drawn, "Unsaved work for this job can't be opened", gap);
+    recover_prompt_line(drawn,
+                        fmt::format("{} It was last written {}.", std::get<std::string>(offer.job),
+                                    offer.when_words),
+                        gap);
+    recover_prompt_line(
+        drawn,
+        "Setting it aside keeps the file beside the job under another name and stops this "
+        "question. The job opens as it was last saved.",
+        gap);
     if (button(drawn, "Set it aside", aside_tip, true, p)) out = Answer::SetAside;
   }
   ui::next_in_row("Not now");

@@ -45,7 +45,7 @@ std::optional<fs::path> copy_folder(const folders_ui::Folders& folders) {
   return folders.choice_file->parent_path() / "shared-copy";
 }
 
-std::string joined(std::string sentence, const std::optional<std::string>& more) {
+std::string shared_folder_joined(std::string sentence, const std::optional<std::string>& more) {
   return more ? fmt::format("{} {}", sentence, *more) : sentence;
 }
 
@@ -125,7 +125,7 @@ void Shell::use_shared_folder(const std::optional<fs::path>& folder) {
     const auto note = folders_ui::keep_choice(
         folders, [](app::folders::Choice& c) { c.shared_folder = std::nullopt; });
     list();
-    say_after_hand_on(*this, before, joined(sentence, note));
+    say_after_hand_on(*this, before, shared_folder_joined(sentence, note));
     return;
   }
   if (!app::paths::is_folder(*folder)) {
@@ -170,14 +170,15 @@ void Shell::share_from(const fs::path& folder) {
                     "Products and shop settings: from {}. This computer's own are kept as "
                     "they were.",
                     folder.string());
-  const std::string sentence = opened.away ? *opened.away : joined(note, opened.said());
+  const std::string sentence =
+      opened.away ? *opened.away : shared_folder_joined(note, opened.said());
   store = std::move(opened);
   const Said before = said_now(*this);
   take_shared();
   const auto addition =
       folders_ui::keep_choice(folders, [&](app::folders::Choice& c) { c.shared_folder = folder; });
   list();
-  say_after_hand_on(*this, before, joined(sentence, addition));
+  say_after_hand_on(*this, before, shared_folder_joined(sentence, addition));
 }
 
 void Shell::open_shared(const fs::path& folder) {

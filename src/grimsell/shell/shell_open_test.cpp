@@ -18,7 +18,7 @@ using testing::line_of;
 using testing::missing_products;
 
 // A drawn room, 10'0 square: it solves with any settings.
-constexpr std::string_view den =
+constexpr std::string_view den_job =
     R"({"format": 6, "case": "2026-01-01_ames", "turn": 0, "customer": {"last_name": "Ames"},)"
     R"( "sections": [], "drawn": [{"id": "Den", "name": "Den", "measured_by": "Dana",)"
     R"( "corners": [["0'0", "0'0"],)"
@@ -86,7 +86,7 @@ TEST_F(ShellOpen, TheHomeLineAndTheChecksMakeTheWindowsFirstMessage) {
 }
 
 TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindow) {
-  const auto p = job("ames.json", den);
+  const auto p = job("ames.json", den_job);
   shell->products = {job::Product{}};
   shell->products[0].name = "Berber";
   shell->library_locked = true;
@@ -106,7 +106,7 @@ TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
   EXPECT_FALSE(shell->open_on_quote);
   EXPECT_TRUE(first->quote_view);
   EXPECT_EQ(first->top.path, p);
-  EXPECT_EQ(first->opened_bytes, den);
+  EXPECT_EQ(first->opened_bytes, den_job);
   EXPECT_EQ(first->products, shell->products);
   EXPECT_TRUE(first->library_locked);
   EXPECT_EQ(first->own_folder, root);
@@ -125,11 +125,11 @@ TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
 }
 
 TEST_F(ShellOpen, ARestoredJobIsUnsavedAtOnceAndSaysSo) {
-  const auto p = job("ames.json", den);
+  const auto p = job("ames.json", den_job);
   const std::string desk = "d00d00d00d";
-  std::string changed(den);
+  std::string changed(den_job);
   changed.replace(changed.find("Ames"), 4, "Bell");
-  write(app::recover::numbered(p, desk, app::recover::base_of(den), 0), changed);
+  write(app::recover::numbered(p, desk, app::recover::base_of(den_job), 0), changed);
   shell->desk = desk;
   shell->message = "Hello.";
 
@@ -141,16 +141,16 @@ TEST_F(ShellOpen, ARestoredJobIsUnsavedAtOnceAndSaysSo) {
       << *shell->viewer->message;
   EXPECT_TRUE(shell->viewer->message->ends_with(" It isn't saved yet. Hello."))
       << *shell->viewer->message;
-  EXPECT_EQ(shell->viewer->opened_bytes, den);
+  EXPECT_EQ(shell->viewer->opened_bytes, den_job);
   EXPECT_EQ(shell->viewer->autosave.snapshot, shell->viewer->editor->job)
       << "nothing is written again until the restored job changes";
   EXPECT_FALSE(shell->viewer->autosave.offer.has_value());
 }
 
 TEST_F(ShellOpen, ACopyNotRestoredWaitsInTheWindowsPrompt) {
-  const auto p = job("ames.json", den);
+  const auto p = job("ames.json", den_job);
   const std::string desk = "d00d00d00d";
-  std::string changed(den);
+  std::string changed(den_job);
   changed.replace(changed.find("Ames"), 4, "Bell");
   const auto copy = app::recover::numbered(p, desk, app::recover::base_of("older bytes"), 0);
   write(copy, changed);
@@ -185,7 +185,7 @@ TEST_F(ShellOpen, TheSharedFolderIsReadAgainEvenWhenTheFileWontOpen) {
 // ---- The shop's files ----------------------------------------------------------------------
 
 TEST_F(ShellOpen, ShopSettingsThatChangeNothingDontListTheJobsAgain) {
-  job("ames.json", den);  // written after the shell's first list read
+  job("ames.json", den_job);  // written after the shell's first list read
   ASSERT_TRUE(shell->rows.empty());
   shell->use_shop_file(root / "settings.json");  // missing: the same empty settings
   EXPECT_TRUE(shell->rows.empty());
@@ -245,7 +245,7 @@ TEST_F(ShellOpen, BackToTheJobWithTheLibraryAsItIsNow) {
   EXPECT_FALSE(shell->back_to_job());
   EXPECT_EQ(shell->screen, Screen::Home);
 
-  ASSERT_TRUE(shell->open_as(job("ames.json", den), std::nullopt, false).has_value());
+  ASSERT_TRUE(shell->open_as(job("ames.json", den_job), std::nullopt, false).has_value());
   shell->viewer->asked_rooms = {"Den"};
   shell->viewer->title_sent = "ames";
   shell->parked = std::move(shell->viewer);

@@ -224,6 +224,14 @@ void Harness::press_at(Vec at) {
 void Harness::click(std::string_view label) {
   for (int i = 0; i < frames_before_click; ++i) frame();
   const Drawn* d = find(label);
+  // A box sized to its content is centred once its height is known: the control may move in
+  // the frame after it first shows, so it is pressed where it settles.
+  for (int i = 0; i < 4 && d != nullptr; ++i) {
+    const Rect was = d->rect;
+    frame();
+    d = find(label);
+    if (d != nullptr && d->rect.min.x == was.min.x && d->rect.min.y == was.min.y) break;
+  }
   if (d == nullptr) {
     ADD_FAILURE() << "no control " << label;
     return;

@@ -24,7 +24,7 @@ namespace grimsell {
 
 namespace {
 
-ImU32 u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImU32 bars_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
 // Words laid out on one line in the current font, in points.
 float width_of(std::string_view words, ui::Zoom zoom) {
@@ -71,7 +71,7 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   // Right to left: the title at the right edge, a 12-point gap, Redo, then Undo.
   float x = at.x + room.x - title_w;
   ImGui::SetCursorScreenPos({x, middle - ImGui::GetTextLineHeight() / 2.0f});
-  ImGui::PushStyleColor(ImGuiCol_Text, u32(palette.muted));
+  ImGui::PushStyleColor(ImGuiCol_Text, bars_u32(palette.muted));
   ImGui::PushClipRect({x, at.y}, {x + title_w, at.y + room.y}, true);
   ui::text(t, false);
   ImGui::PopClipRect();
@@ -103,7 +103,7 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const float bottom = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y - zoom.px(rule) / 2.0f;
   ImGui::GetWindowDrawList()->AddLine({ImGui::GetWindowPos().x, bottom},
                                       {ImGui::GetWindowPos().x + ImGui::GetWindowSize().x, bottom},
-                                      u32(palette.border), zoom.px(rule));
+                                      bars_u32(palette.border), zoom.px(rule));
   if (undo_clicked && undo_on) undo();
   if (redo_clicked && redo_on) redo();
   // Clicking the title edits the customer, which the customer form brings.
@@ -175,7 +175,7 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   ImGui::EndChild();
   ImGui::GetWindowDrawList()->AddRectFilled({plan.min.x, plan.min.y},
                                             {plan.min.x + plan.size.x, plan.min.y + plan.size.y},
-                                            u32(palette.plan));
+                                            bars_u32(palette.plan));
   begin_child_at("plan pane", plan);
   plan_pane(palette);
   ImGui::EndChild();

@@ -5,11 +5,13 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "grimsell/window/rooms.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -715,6 +717,141 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   key(Key::F, ctrl);
   EXPECT_EQ(v->go_out, shell::Go::home());
   EXPECT_TRUE(v->find_after);
+}
+
+// ---- Commands on the picked rooms ----------------------------------------------------------
+
+// What stops each command, by the pick: one sentence, and the pick as it was.
+TEST_F(JobKeys, RoomCommandsSayWhatStopsThem) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 300, 200, 306, 204));
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    std::function<void(Viewer&)> command;
+    std::optional<std::string> words;
+  } cases[] = {
+      {"duplicate measured",
+       {"FAM"},
+       [](Viewer& v) { v.duplicate(); },
+       "Only rooms you drew are duplicated, not measured ones."},
+      {"flip two",
+       {"X1", "X2"},
+       [](Viewer& v) { v.flip(true); },
+       "Flip works on one room at a time: select one."},
+      {"flip measured",
+       {"FAM"},
+       [](Viewer& v) { v.flip(false); },
+       "Measured rooms turn (R) but don't flip: their numbers run from their start point."},
+      {"turn two groups",
+       {"X1", "X2"},
+       [](Viewer& v) { v.turn(); },
+       "Turn works on one room at a time: select one."},
+      {"cut out apart",
+       {"X1", "X2"},
+       [](Viewer& v) { v.punch_out(); },
+       "Not done: they don't overlap. Hold Alt as you drag to place a room over another."},
+      {"lock nothing", {}, [](Viewer& v) { v.lock(true); }, "as it was"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(basement);
+    v->message = "as it was";
+    pick(c.pick);
+    const std::size_t steps = editor().undo_steps.size();
+    c.command(*v);
+    EXPECT_EQ(v->message, c.words);
+    EXPECT_EQ(v->selection.ids(), c.pick);
+    EXPECT_EQ(editor().undo_steps.size(), steps);
+  }
+}
+
+TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 300, 210, 306, 214));
+  open(basement);
+  pick({"X1"});
+  EXPECT_EQ(v->align_off(), "Pick two or more rooms first (Shift+click).");
+  v->quote_view = true;
+  EXPECT_EQ(v->align_off(), "Go to the Plan first: this works on the plan.");
+  v->quote_view = false;
+  pick({"X1", "X2"});
+  EXPECT_EQ(v->align_off(), std::nullopt);
+  v->align(plan::pick::AlignTo::Top);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST(RoomWords, AlignStopsAndTheCutOutTip) {
+  using Stop = plan::pick::AlignStop;
+  EXPECT_EQ(align::stop_words({Stop::Kind::NotDrawn, "Den", plan::Refused::NotMovable}),
+            "Den wasn't drawn here: Align moves rooms you drew.");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::Locked}),
+            "Den is locked: unlock it first (Edit > Lock or unlock).");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::MergedRoom}),
+            "Den: It's a merged room: Unmerge it, or Edit parts, first.");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::NotMovable}), "Den: ");
+  EXPECT_EQ(context::cut_out_says(),
+            "Cut the smaller room out of the bigger one; the smaller stays. Hold Alt as you drag "
+            "to place a room over another.");
+}
+
+// ---- Start points and the Box tool switch -------------------------------------------------
+
+TEST_F(JobKeys, StartCommandsSayWhereTheNumbersCountFrom) {
+  open(sample("2026-10-20_bsmt"));
+  const auto at = plan::pick::room_of(editor().plan, "FAM");
+  ASSERT_TRUE(at);
+  const std::string name = editor().plan.groups[at->first].rooms[at->second].name;
+  const std::optional<std::size_t> measured = plan::pick::measured_corner(editor().plan, *at);
+  ASSERT_TRUE(measured);
+  const std::size_t corners = editor().plan.groups[at->first].rooms[at->second].outline.size();
+  const std::size_t other = (*measured + 1) % corners;
+
+  v->set_start_corner("FAM", *measured);
+  EXPECT_EQ(v->message, name + ": its numbers count from this corner already.");
+  EXPECT_TRUE(editor().undo_steps.empty());
+
+  v->set_start_corner("FAM", other);
+  EXPECT_EQ(v->message, fmt::format("{}: its numbers now count from corner {}.", name, other + 1));
+  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+
+  v->undo_offer = 2;
+  v->set_start_corner("FAM", *measured);
+  EXPECT_EQ(v->message, name + ": its numbers count from the measured start again.");
+  EXPECT_EQ(v->undo_offer, 0);
+
+  // Past the room's corners, or a room that isn't there: nothing, and nothing said.
+  v->message.reset();
+  v->set_start_corner("FAM", corners);
+  v->set_start_corner("Nowhere", 0);
+  EXPECT_FALSE(v->message);
+
+  v->set_box_start_corner("FAM", 2);
+  EXPECT_EQ(v->message,
+            "A start outside the room is for rooms you drew: a measured room counts from a corner "
+            "of its own.");
+
+  // The next corner needs exactly one picked room.
+  const std::size_t steps = editor().undo_steps.size();
+  v->message.reset();
+  pick({"FAM", "Bar"});
+  v->next_start_corner();
+  EXPECT_EQ(editor().undo_steps.size(), steps);
+  EXPECT_FALSE(v->message);
+}
+
+TEST_F(JobKeys, PickDrawTurnsTheBoxToolOnWithItsHint) {
+  open(sample("2026-10-02_main-floor"));
+  pick({"Living"});
+  v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
+  v->pick_draw();
+  EXPECT_EQ(v->tool, 3);
+  EXPECT_FALSE(v->door_pick);
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Living"});
+  EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace grimsell {
 
 namespace {
 
-constexpr std::uint16_t rooms_layer = 1u << 0;
+constexpr std::uint16_t frame_rooms_layer = 1u << 0;
 constexpr std::uint16_t seams_layer = 1u << 2;
 constexpr std::uint16_t doors_layer = 1u << 3;
 constexpr std::uint16_t windows_layer = 1u << 6;
@@ -95,7 +95,7 @@ void Viewer::keep_picks() {
       (!selection.ids().empty() || door_pick || window_pick || (layers & furniture_layer)))
     furniture_pick.reset();
   if (leftover_pick && (!selection.ids().empty() || door_pick || window_pick || furniture_pick ||
-                        (layers & rooms_layer)))
+                        (layers & frame_rooms_layer)))
     leftover_pick.reset();
   if (furnish_at && (tool != 10 || (layers & furniture_layer))) furnish_at.reset();
   selection.prune(editor->plan);
@@ -106,7 +106,8 @@ void Viewer::show(ui::Window& window) {
   const ui::Zoom zoom = window.zoom();
   // 1. The doors to light are the plan pane's, filled again by the panels (stand-in: none yet).
   // 2. A pick brings its layer back.
-  if (!selection.ids().empty() || flight_pick) layers &= static_cast<std::uint16_t>(~rooms_layer);
+  if (!selection.ids().empty() || flight_pick)
+    layers &= static_cast<std::uint16_t>(~frame_rooms_layer);
   if (door_pick) layers &= static_cast<std::uint16_t>(~doors_layer);
   // 3. The text size keys.
   if (!order_view)

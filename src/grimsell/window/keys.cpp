@@ -35,7 +35,7 @@ std::uint8_t tool_of(Act act) {
   }
 }
 
-constexpr std::uint16_t rooms_layer = 1u << 0;
+constexpr std::uint16_t keys_rooms_layer = 1u << 0;
 
 // A prompt waits: the recovery offer, the close prompt or the "saved somewhere else" one.
 bool prompt_waiting(const Viewer& v) {
@@ -124,7 +124,7 @@ void Viewer::keys(ui::Window& window) {
   // same, so a Delete pressed mid-drag doesn't act once the drag ends.
   if (drag || press) return;
   if (pressed.has(Act::SelectAll)) {
-    if (layers & rooms_layer) {
+    if (layers & keys_rooms_layer) {
       message = "The rooms are hidden: tick Rooms in Contents first.";
     } else if (editor) {
       selection.all(editor->plan);

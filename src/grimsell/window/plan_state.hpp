@@ -124,6 +124,14 @@ struct FurnishAt {
   friend bool operator==(const FurnishAt&, const FurnishAt&) = default;
 };
 
+// The mark a toast offers beside its message.
+struct MarkOffer {
+  enum class Kind : std::uint8_t { Quoted, HandedOff };
+  Kind kind = Kind::HandedOff;
+  bool on = true;
+  friend bool operator==(const MarkOffer&, const MarkOffer&) = default;
+};
+
 // The toast made from the message line's newest sentence.
 struct Toast {
   std::string text;
@@ -133,6 +141,7 @@ struct Toast {
   std::size_t redo_len = 0;
   bool failed = false;
   std::optional<std::uint8_t> step;  // 0 Undo, 1 Redo
+  std::optional<MarkOffer> mark;
   friend bool operator==(const Toast&, const Toast&) = default;
 };
 

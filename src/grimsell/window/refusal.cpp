@@ -1,5 +1,7 @@
 #include "grimsell/window/refusal.hpp"
 
+#include "job/problem.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +9,6 @@
 namespace grimsell {
 
 namespace {
-
-// The most steps a flight takes; the editor refuses more.
-constexpr std::uint32_t most_steps = 99;
 
 // In the order of the reasons' values; an empty entry has no sentence.
 constexpr std::array<std::string_view, 27> sentences = {
@@ -54,7 +53,7 @@ static_assert(sentences.size() == static_cast<std::size_t>(plan::Refused::Change
 std::optional<std::string> refusal(plan::Refused reason) {
   if (reason == plan::Refused::FlightNeedsSteps) {
     std::string words = "Not done: a flight needs 1 to ";
-    words += std::to_string(most_steps);
+    words += std::to_string(job::most_steps);
     words += " steps, some width and a tread.";
     return words;
   }

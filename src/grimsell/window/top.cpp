@@ -14,20 +14,6 @@
 
 namespace grimsell {
 
-namespace {
-
-// "A", "A and B", "A, B and C".
-std::string joined(const std::vector<std::string>& names) {
-  std::string words;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) words += i + 1 == names.size() ? " and " : ", ";
-    words += names[i];
-  }
-  return words;
-}
-
-}  // namespace
-
 void Top::sync(const job::Job& job) {
   const plan::JobTitle named = plan::job_title(job);
   title = app::jobs::ui_title(named.title);
@@ -48,9 +34,9 @@ void Top::sync(const job::Job& job) {
         names.emplace_back(name);
     }
   if (!names.empty() && date) {
-    measured = fmt::format("Measured {} by {}", *date, joined(names));
+    measured = fmt::format("Measured {} by {}", *date, app::jobs::listed_words(names));
   } else if (!names.empty()) {
-    measured = fmt::format("Measured by {}", joined(names));
+    measured = fmt::format("Measured by {}", app::jobs::listed_words(names));
   } else if (date) {
     measured = fmt::format("Measured {}", *date);
   } else {

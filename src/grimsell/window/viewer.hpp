@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/look.hpp"
+#include "app/progress.hpp"
 #include "app/shop.hpp"
 #include "app/start_plan.hpp"
 #include "app/store.hpp"
@@ -17,11 +18,13 @@
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/plan_state.hpp"
+#include "grimsell/window/printing.hpp"
 #include "job/job.hpp"
 #include "job/north.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
+#include "plan/edit/pick_moves.hpp"
 #include "plan/furniture.hpp"
 #include "plan/refused.hpp"
 #include "plan/windows.hpp"
@@ -116,6 +119,8 @@ void forget_sheet_texture();
 
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
 enum class SaveHow : std::uint8_t { Save, Over, Copy };
+enum class DiffersAnswer : std::uint8_t;
+enum class CloseAnswer : std::uint8_t;
 
 namespace furnish {
 // The sentence for a refused furniture command: the furniture's own words for three reasons,
@@ -209,6 +214,9 @@ public:
   bool message_failed = false;  // a failure went to the message line this frame
   std::size_t undo_seen = 0;
   std::optional<Toast> toast;
+  std::optional<std::filesystem::path> last_pdf;  // the PDF Save as PDF wrote; the toast takes it
+  std::optional<MarkOffer> mark_offer;            // the mark the toast offers; the toast takes it
+  std::unique_ptr<SheetPicture> sheet_picture = std::make_unique<SheetPicture>();
 
   // ---- The Properties panel's open forms ----
   bool product_open = false;
@@ -289,6 +297,7 @@ public:
 
   // ---- Steps of the frame other parts of the window own (stand-ins) ----
   bool fields();  // the typed fields; whether one took the keys
+  // The "saved somewhere else" prompt while `differs` is open, and its answer carried out.
   void differs_prompt(ui::Window& window);
   void flip_lay();
   // Shifts the picked room's seams, or queues the nudge while its layout is being made.
@@ -334,15 +343,63 @@ public:
 
   // ---- Commands later parts own (stand-ins), as the keys call them ----
   void toggle_sheet();
-  void save_how(SaveHow how);
-  void print();
+  // ---- Commands on the picked rooms (rooms.cpp) ----
   void turn();
   void flip(bool down);  // top to bottom, else side to side
   void lock(bool on);    // lock, else unlock, the picked rooms
   void duplicate();
   void merge();
+  // Why Align can't run now, none when it can.
+  std::optional<std::string> align_off() const;
+  void align(plan::pick::AlignTo side);
+  void punch_out();  // Cut out
 
-  // ---- Leaving (the close prompt stands in) ----
+  // ---- Start points and the Box tool switch (starts.cpp) ----
+  // The room's numbers count from its corner `corner`.
+  void set_start_corner(std::string_view id, std::size_t corner);
+  // The drawn room's numbers count from a corner of its box (0 lower left to 3 upper left).
+  void set_box_start_corner(std::string_view id, std::uint8_t box_corner);
+  // The one picked room's start moves to its next corner.
+  void next_start_corner();
+  // Says where the room's numbers count from now, given the editor's undo and redo step counts
+  // taken before the command.
+  void start_said(std::string_view id, std::size_t undos, std::size_t redos);
+  // The Box tool, with its hint on the message line.
+  void pick_draw();
+
+  // ---- Saving (save.cpp) ----
+  // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
+  // opens the "saved somewhere else" prompt instead of writing.
+  void save_how(SaveHow how);
+  // Saves new shop default settings; whether the store took them.
+  bool set_shop(const job::settings::Settings& settings);
+  // The "saved somewhere else" prompt, drawn: its answer this frame, if any.
+  std::optional<DiffersAnswer> differs_box(ui::Zoom zoom);
+  // Copies the measure-sheet photo beside a new job path: an empty note, or the words that say
+  // it didn't copy.
+  std::string copy_photo(const std::filesystem::path& job_path);
+
+  // ---- Printing (print.cpp) ----
+  // Print: the printed set into the private folder, opened in the PDF viewer.
+  void print();
+  // Save as PDF: the printed set beside the job, or in the jobs folder for a testdata job.
+  void save_pdf();
+  // The printed set with the measure sheet of `sheet` (none: without it), or why not; and the
+  // note when the sheet had to be left out.
+  std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>
+  print_set_with(const std::optional<SheetKey>& sheet);
+  // The printed set's PDF bytes, or why not; and the sheet's note.
+  std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
+  printout_said();
+  // The key of the measure-sheet picture when the sheet prints as the last page.
+  std::optional<SheetKey> sheet_key_now() const;
+  // The job's progress facts (the view tabs' badges, the handed-off offer).
+  app::progress::Facts facts() const;
+  // After the pages were made: a quoted job, not handed off, without problems, whose file opens
+  // is offered the handed-off mark.
+  void offer_handed_off();
+
+  // ---- Leaving (leave.cpp) ----
   bool dirty() const;
   // With unsaved changes keeps the request behind the prompt; otherwise carries it out.
   void leave(ui::Window& window, const shell::Go& request);
@@ -351,6 +408,11 @@ public:
   void gone(ui::Window& window, const shell::Go& request);
   // The close prompt "Save your changes?", while `pending_go` waits.
   void window(ui::Window& window);
+  // The close prompt's answer: the request waiting is dropped, carried out, or left waiting
+  // behind the "saved somewhere else" prompt when the save opened it.
+  void answer_close(ui::Window& window, CloseAnswer answer);
+  // The "saved somewhere else" prompt's answer, with the request waiting behind it.
+  void answer_differs(ui::Window& window, DiffersAnswer answer);
 
   // ---- Screens and panel switches (views.cpp) ----
   // The screen shown, from the two screen flags.

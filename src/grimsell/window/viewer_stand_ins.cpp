@@ -1,7 +1,6 @@
-// Stand-ins for what later work builds into the job window: the close prompt and leaving, the
-// plan's painting (the plan fitted to its pane), and the commands other panels own, the keys'
-// among them. The text-size menu's pieces and the work order's picture memory stand in here with
-// them.
+// Stand-ins for what later work builds into the job window: the plan's painting (the plan fitted
+// to its pane), and the commands other panels own, the keys' among them. The text-size menu's
+// pieces and the work order's picture memory stand in here with them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
@@ -22,31 +21,6 @@
 #include <fmt/core.h>
 
 namespace grimsell {
-
-// ---- Leaving and the close prompt ----
-
-bool Viewer::dirty() const {
-  if (discarded) return false;
-  return extra_change || restored || new_name.has_value() || (editor && editor->dirty());
-}
-
-void Viewer::gone(ui::Window& window, const shell::Go& request) {
-  autosave_done();
-  if (request.kind == shell::Go::Kind::Quit) {
-    closing = true;
-    window.close();
-  } else {
-    go_out = request;
-  }
-}
-
-void Viewer::leave(ui::Window& window, const shell::Go& request) {
-  if (dirty()) {
-    pending_go = request;
-    return;
-  }
-  gone(window, request);
-}
 
 // ---- Overlays ----
 
@@ -76,20 +50,6 @@ void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&
 // ---- Commands other panels own ----
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
-void Viewer::save_how(SaveHow) {}
-void Viewer::print() {}
-void Viewer::turn() {}
-void Viewer::flip(bool) {}
-void Viewer::duplicate() {}
-void Viewer::merge() {}
-
-// Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
-// the commands on the picked rooms.
-void Viewer::lock(bool on) {
-  if (!editor || selection.ids().empty()) return;
-  message.reset();
-  editor->set_locked_all(selection.ids(), on);
-}
 
 std::string furnish::furniture_refusal(plan::Refused reason) {
   switch (reason) {
@@ -103,6 +63,7 @@ std::string furnish::furniture_refusal(plan::Refused reason) {
 
 void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
+std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
 void Viewer::apply_typed() {}
@@ -135,17 +96,17 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
 
 namespace {
 
-ImU32 u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImU32 stand_ins_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
 ImU32 fill_of(const app::theme::Palette& p, plan::draw::Ink ink) {
   using Role = plan::draw::Ink::Role;
   switch (ink.role) {
-  case Role::Carpet: return u32(p.carpet);
-  case Role::HardFloor: return u32(p.room_fill_hard);
-  case Role::NoFloor: return u32(p.room_fill_none);
-  case Role::Wall: return u32(p.wall);
-  case Role::Paper: return u32(p.plan);
-  default: return u32(p.room_fill);
+  case Role::Carpet: return stand_ins_u32(p.carpet);
+  case Role::HardFloor: return stand_ins_u32(p.room_fill_hard);
+  case Role::NoFloor: return stand_ins_u32(p.room_fill_none);
+  case Role::Wall: return stand_ins_u32(p.wall);
+  case Role::Paper: return stand_ins_u32(p.plan);
+  default: return stand_ins_u32(p.room_fill);
   }
 }
 
@@ -153,7 +114,7 @@ double cross(ImVec2 o, ImVec2 a, ImVec2 b) {
   return double(a.x - o.x) * (b.y - o.y) - double(a.y - o.y) * (b.x - o.x);
 }
 
-bool inside(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
+bool stand_ins_inside(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
   const double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
   return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
@@ -174,7 +135,7 @@ void fill_ring(ImDrawList& list, std::vector<ImVec2> ring, ImU32 colour) {
       bool ear = true;
       for (const ImVec2& p : ring)
         if ((p.x != a.x || p.y != a.y) && (p.x != b.x || p.y != b.y) &&
-            (p.x != c.x || p.y != c.y) && inside(p, a, b, c)) {
+            (p.x != c.x || p.y != c.y) && stand_ins_inside(p, a, b, c)) {
           ear = false;
           break;
         }
@@ -213,14 +174,14 @@ void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& p
                   origin.y + float(double(v.y - bounds->first.y) * scale)};
   };
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  list.AddRectFilled(at, {at.x + room.x, at.y + room.y}, u32(palette.plan));
+  list.AddRectFilled(at, {at.x + room.x, at.y + room.y}, stand_ins_u32(palette.plan));
   for (const plan::draw::Item& item : drawing.items) {
     if (const auto* fill = std::get_if<plan::draw::Item::Fill>(&item.what)) {
       std::vector<ImVec2> ring;
       for (const plan::View& v : fill->ring) ring.push_back(to(v));
       if (ring.size() >= 3) fill_ring(list, std::move(ring), fill_of(palette, fill->ink));
     } else if (const auto* line = std::get_if<plan::draw::Item::Line>(&item.what)) {
-      list.AddLine(to(line->a), to(line->b), u32(palette.wall), 1.0f);
+      list.AddLine(to(line->a), to(line->b), stand_ins_u32(palette.wall), 1.0f);
     }
   }
 }
@@ -230,10 +191,12 @@ void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& p
 // ---- Steps of the frame that other parts of the window own ----
 
 bool Viewer::fields() { return false; }
-void Viewer::differs_prompt(ui::Window&) {}
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
+// The measure sheet prints as the last page once its pane lands; until then it never does.
+std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
+app::progress::Facts Viewer::facts() const { return {}; }
 
 // The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
 void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
@@ -275,38 +238,6 @@ void Viewer::plan_pane(const app::theme::Palette& palette) {
   } else {
     for (const std::string& s : problems) ui::text(s, true);
   }
-}
-
-void Viewer::window(ui::Window& w) {
-  const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
-  ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
-  ImGui::Begin("Save your changes?", nullptr,
-               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-  const shell::Go request = *pending_go;
-  // Escape answers the prompt alone: taken, so the window under it doesn't also see it.
-  const bool escape = ui::take_key(ImGuiKey_Escape);
-  if (ui::button("Save")) {
-    const job::Job& job = editor ? editor->job : job::Job{};
-    if (auto saved = app::jobs::save_job(top.path, job, app::jobs::Unchecked{}); saved) {
-      opened_bytes = saved->text;
-      if (editor) editor->last_saved = plan::Yours::of(editor->job);
-      extra_change = restored = false;
-      pending_go.reset();
-      gone(w, request);
-    } else {
-      fail(saved.error().words());
-      pending_go.reset();
-    }
-  }
-  ImGui::SameLine();
-  if (pending_go && ui::button("Don't save")) {
-    discarded = true;
-    pending_go.reset();
-    gone(w, request);
-  }
-  ImGui::SameLine();
-  if (pending_go && (ui::button("Cancel") || escape)) pending_go.reset();
-  ImGui::End();
 }
 
 namespace viewmenu {

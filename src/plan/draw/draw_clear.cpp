@@ -15,7 +15,7 @@ using exact::sat_add;
 using exact::sat_sub;
 
 // k page units as a plan length at (num, den).
-std::int64_t page(std::int64_t k, std::int64_t num, std::int64_t den) {
+std::int64_t draw_clear_page(std::int64_t k, std::int64_t num, std::int64_t den) {
   return Scale{num, den}.world(k);
 }
 
@@ -93,7 +93,7 @@ struct Light {
   Ink floor;
 };
 
-bool touches(const Light& light, const Bx& box) {
+bool draw_clear_touches(const Light& light, const Bx& box) {
   const View corners[] = {{box.min_x, box.min_y},
                           {box.max_x, box.min_y},
                           {box.max_x, box.max_y},
@@ -299,14 +299,14 @@ void clear_light(std::vector<Item>& items, std::int64_t num, std::int64_t den) {
     }
   }
   if (lights.empty()) return;
-  const std::int64_t m = page(3, num, den);
+  const std::int64_t m = draw_clear_page(3, num, den);
   std::vector<Item> out;
   out.reserve(items.size());
   for (Item& item : items) {
     if (const Label* label = item.label()) {
       const Bx box = Bx::of_label(*label).grown(m);
       for (const Light& light : lights) {
-        if (!touches(light, box)) continue;
+        if (!draw_clear_touches(light, box)) continue;
         out.push_back(Item::Fill{{{box.min_x, box.min_y},
                                   {box.max_x, box.min_y},
                                   {box.max_x, box.max_y},
@@ -322,8 +322,8 @@ void clear_light(std::vector<Item>& items, std::int64_t num, std::int64_t den) {
 
 void clear_planks(std::vector<Item>& items, std::int64_t num, std::int64_t den) {
   clear_light(items, num, den);
-  const std::int64_t m3 = page(3, num, den);
-  const std::int64_t m4 = page(4, num, den);
+  const std::int64_t m3 = draw_clear_page(3, num, den);
+  const std::int64_t m4 = draw_clear_page(4, num, den);
   std::vector<Bx> boxes;
   std::vector<Bx> clusters;
   for (const Item& item : items) {
@@ -353,7 +353,7 @@ void clear_furniture(std::vector<Item>& items, std::span<const Label> labels, st
     return line && line->stroke == Stroke::Furniture;
   });
   if (!any) return;
-  const std::int64_t m = page(3, num, den);
+  const std::int64_t m = draw_clear_page(3, num, den);
   std::vector<Bx> boxes;
   boxes.reserve(labels.size());
   for (const Label& label : labels) boxes.push_back(Bx::of_label(label).grown(m));

@@ -27,14 +27,14 @@ using plan::draw::Stroke;
 using plan::draw::Subject;
 using Segments = std::vector<Segment>;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t draw_clear_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t draw_clear_least = std::numeric_limits<std::int64_t>::min();
 
 std::vector<View> box_ring(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-Label text(View centre, std::int64_t hx, std::int64_t hy, Subject subject = {}) {
+Label draw_clear_text(View centre, std::int64_t hx, std::int64_t hy, Subject subject = {}) {
   Label l;
   l.text = "12'0";
   l.subject = subject;
@@ -49,8 +49,10 @@ TEST(DrawBx, OfTakesTheSmallestBoxAroundThePoints) {
   EXPECT_EQ(Bx::of(one), (Bx{7, -3, 7, -3}));
   const std::vector<View> some{{5, 9}, {-2, 4}, {3, 12}};
   EXPECT_EQ(Bx::of(some), (Bx{-2, 4, 5, 12}));
-  EXPECT_EQ(Bx::around({most, least}, 5, 5), (Bx{most - 5, least, most, least + 5}));
-  EXPECT_EQ((Bx{least, 0, most, 0}).grown(1), (Bx{least, -1, most, 1}));
+  EXPECT_EQ(Bx::around({draw_clear_most, draw_clear_least}, 5, 5),
+            (Bx{draw_clear_most - 5, draw_clear_least, draw_clear_most, draw_clear_least + 5}));
+  EXPECT_EQ((Bx{draw_clear_least, 0, draw_clear_most, 0}).grown(1),
+            (Bx{draw_clear_least, -1, draw_clear_most, 1}));
 }
 
 TEST(DrawBx, CrossedByCountsTouching) {
@@ -79,7 +81,11 @@ TEST(DrawBx, CrossedByCountsTouching) {
        {5, 5},
        {5, 5},
        false},
-      {"at the limits", {most - 1, least, most, least + 1}, {0, 0}, {most, least}, true},
+      {"at the limits",
+       {draw_clear_most - 1, draw_clear_least, draw_clear_most, draw_clear_least + 1},
+       {0, 0},
+       {draw_clear_most, draw_clear_least},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,7 +111,8 @@ TEST(DrawBx, CrossedByAgreesWithTestingTheFourSides) {
   std::mt19937_64 random(46);
   // Small coordinates give many touching and lined-up cases; offsets near 2^62 and the limits
   // reach past the exact shortcut.
-  for (const std::int64_t base : {std::int64_t{0}, (std::int64_t{1} << 62) - 10, most - 30}) {
+  for (const std::int64_t base :
+       {std::int64_t{0}, (std::int64_t{1} << 62) - 10, draw_clear_most - 30}) {
     std::uniform_int_distribution<std::int64_t> at(-12, 12);
     for (int i = 0; i < 20000; ++i) {
       const auto v = [&] { return base + at(random); };
@@ -148,7 +155,11 @@ TEST(DrawBoxInPolygon, CornersHeldAndNoSideReachingIn) {
        true},
       {"a ring folded flat", {{0, 0}, {100, 0}, {0, 0}}, {10, 0, 20, 0}, 0, true},
       {"a ring folded flat, with a margin", {{0, 0}, {100, 0}, {0, 0}}, {10, 0, 20, 0}, 1, false},
-      {"at the limits", box_ring(least, least, most, most), {-5, -5, 5, 5}, most, true},
+      {"at the limits",
+       box_ring(draw_clear_least, draw_clear_least, draw_clear_most, draw_clear_most),
+       {-5, -5, 5, 5},
+       draw_clear_most,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -235,10 +246,10 @@ TEST(DrawClipOut, CutsAxisLinesOutOfBoxes) {
        {{0, 40, 20, 60}, {0, 70, 20, 80}},
        {{{10, 0}, {10, 40}}}},
       {"at the limits",
-       {least, 0},
-       {most, 0},
+       {draw_clear_least, 0},
+       {draw_clear_most, 0},
        {{-1, -1, 1, 1}},
-       {{{least, 0}, {-1, 0}}, {{1, 0}, {most, 0}}}},
+       {{{draw_clear_least, 0}, {-1, 0}}, {{1, 0}, {draw_clear_most, 0}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -285,10 +296,10 @@ TEST(DrawClipOutSlanted, CutsWholeStepsOfAnySlant) {
       {"a box at the start", {0, 0}, {7, 3}, {{0, 0, 1, 1}}, {{{1, 0}, {7, 3}}}},
       // The difference saturates, so the steps stop short of b; the last piece still ends on it.
       {"saturated ends",
-       {least, least},
-       {most, most},
-       {{least, least, least + 10, least + 10}},
-       {{{least + 10, least + 10}, {most, most}}}},
+       {draw_clear_least, draw_clear_least},
+       {draw_clear_most, draw_clear_most},
+       {{draw_clear_least, draw_clear_least, draw_clear_least + 10, draw_clear_least + 10}},
+       {{{draw_clear_least + 10, draw_clear_least + 10}, {draw_clear_most, draw_clear_most}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -304,11 +315,11 @@ std::vector<Item> lit_rooms() {
           Item::Fill{box_ring(200, 0, 300, 100), Ink::product_at(2)},
           Item::Fill{box_ring(196, 0, 200, 100), Ink::Wall},
           Item::Fill{{{200, 0}, {220, 0}, {200, 20}}, Ink::WindowLight},
-          Item::Text{text({10, 5}, 2, 2)},
-          Item::Text{text({50, 50}, 2, 2)},
-          Item::Text{text({50, 5}, 48, 2)},
+          Item::Text{draw_clear_text({10, 5}, 2, 2)},
+          Item::Text{draw_clear_text({50, 50}, 2, 2)},
+          Item::Text{draw_clear_text({50, 5}, 48, 2)},
           Item::Line{{0, 5}, {300, 5}, Stroke::Plank},
-          Item::Text{text({205, 5}, 2, 2)}};
+          Item::Text{draw_clear_text({205, 5}, 2, 2)}};
 }
 
 TEST(DrawClearLight, APatchOfTheFloorUnderTextsOnLight) {
@@ -323,7 +334,7 @@ TEST(DrawClearLight, APatchOfTheFloorUnderTextsOnLight) {
 
   // Light drawn before any floor fill is not recorded, and with no light nothing changes.
   std::vector<Item> unlit{Item::Fill{{{0, 0}, {20, 0}, {0, 20}}, Ink::WindowLight},
-                          Item::Text{text({10, 5}, 2, 2)}};
+                          Item::Text{draw_clear_text({10, 5}, 2, 2)}};
   const std::vector<Item> before = unlit;
   plan::draw::clear_light(unlit, 1, 1);
   EXPECT_EQ(unlit, before);
@@ -341,9 +352,9 @@ TEST(DrawClearPlanks, CutsPlankAndFurnitureLinesUnderTexts) {
       Item::Line{{0, 50}, {300, 50}, Stroke::Plank},
       Item::Line{{0, 50}, {300, 50}, Stroke::Wall},
       Item::Line{{0, 0}, {300, 100}, Stroke::Plank},
-      Item::Text{text({100, 50}, 10, 5)},
+      Item::Text{draw_clear_text({100, 50}, 10, 5)},
       Item::Line{{200, 0}, {200, 100}, Stroke::Furniture},
-      Item::Text{text({200, 50}, 10, 5)},
+      Item::Text{draw_clear_text({200, 50}, 10, 5)},
   };
   // At 1/2 page unit per sixteenth, 3 page units are 6 sixteenths.
   plan::draw::clear_planks(items, 1, 2);
@@ -353,10 +364,10 @@ TEST(DrawClearPlanks, CutsPlankAndFurnitureLinesUnderTexts) {
       Item::Line{{216, 50}, {300, 50}, Stroke::Plank},
       Item::Line{{0, 50}, {300, 50}, Stroke::Wall},
       Item::Line{{0, 0}, {300, 100}, Stroke::Plank},
-      Item::Text{text({100, 50}, 10, 5)},
+      Item::Text{draw_clear_text({100, 50}, 10, 5)},
       Item::Line{{200, 0}, {200, 39}, Stroke::Furniture},
       Item::Line{{200, 61}, {200, 100}, Stroke::Furniture},
-      Item::Text{text({200, 50}, 10, 5)},
+      Item::Text{draw_clear_text({200, 50}, 10, 5)},
   };
   EXPECT_EQ(items, want);
 }
@@ -366,15 +377,16 @@ TEST(DrawClearPlanks, JoistMarkingsCloserThanFourUnitsGatherIntoOneBlock) {
   // A tall joist label from x 0 to 10 and y 0 to 100, and a short joist line g to its right: a
   // plank line past the short one is cut to the tall one's height only when the two gather.
   const auto beside = [&](std::int64_t g) {
-    return std::vector<Item>{Item::Text{text({5, 50}, 5, 50, joist)},
+    return std::vector<Item>{Item::Text{draw_clear_text({5, 50}, 5, 50, joist)},
                              Item::Line{{10 + g, 5}, {20 + g, 5}, Stroke::Joist},
                              Item::Line{{15 + g, -50}, {15 + g, 150}, Stroke::Plank}};
   };
   // A short label from x 30 to 40 too far for the tall one, then a joist line between them that
   // reaches both: the look-through starts again after each join, so all three gather.
-  const std::vector<Item> bridged{
-      Item::Text{text({5, 50}, 5, 50, joist)}, Item::Text{text({35, 5}, 5, 5, joist)},
-      Item::Line{{13, 5}, {27, 5}, Stroke::Joist}, Item::Line{{35, -50}, {35, 150}, Stroke::Plank}};
+  const std::vector<Item> bridged{Item::Text{draw_clear_text({5, 50}, 5, 50, joist)},
+                                  Item::Text{draw_clear_text({35, 5}, 5, 5, joist)},
+                                  Item::Line{{13, 5}, {27, 5}, Stroke::Joist},
+                                  Item::Line{{35, -50}, {35, 150}, Stroke::Plank}};
   const struct {
     const char* what;
     std::vector<Item> items;
@@ -402,16 +414,16 @@ TEST(DrawClearFurniture, CutsOnlyFurnitureLinesUnderTheGivenTexts) {
   const std::vector<Item> items{
       Item::Line{{0, 50}, {300, 50}, Stroke::Furniture},
       Item::Line{{0, 50}, {300, 50}, Stroke::Plank},
-      Item::Text{text({200, 50}, 10, 5)},
+      Item::Text{draw_clear_text({200, 50}, 10, 5)},
   };
   std::vector<Item> cut = items;
-  const std::vector<Label> marks{text({100, 50}, 10, 5)};
+  const std::vector<Label> marks{draw_clear_text({100, 50}, 10, 5)};
   plan::draw::clear_furniture(cut, marks, 1, 1);
   const std::vector<Item> want{
       Item::Line{{0, 50}, {87, 50}, Stroke::Furniture},
       Item::Line{{113, 50}, {300, 50}, Stroke::Furniture},
       Item::Line{{0, 50}, {300, 50}, Stroke::Plank},
-      Item::Text{text({200, 50}, 10, 5)},
+      Item::Text{draw_clear_text({200, 50}, 10, 5)},
   };
   EXPECT_EQ(cut, want);
 
@@ -440,19 +452,20 @@ TEST(DrawPostsUnder, TheBoxesOfHolesUnderAText) {
     Boxes boxes;
   } cases[] = {
       {"two holes of one room, overlapping, in order",
-       Item::Text{text({115, 110}, 10, 5)},
+       Item::Text{draw_clear_text({115, 110}, 10, 5)},
        {{{100, 100}, {120, 120}}, {{110, 90}, {130, 115}}}},
       {"a box only touching a hole's side",
-       Item::Text{text({490, 115}, 10, 5)},
+       Item::Text{draw_clear_text({490, 115}, 10, 5)},
        {{{500, 100}, {520, 130}}}},
-      {"clear of every hole", Item::Text{text({300, 300}, 10, 5)}, {}},
+      {"clear of every hole", Item::Text{draw_clear_text({300, 300}, 10, 5)}, {}},
       {"not a text", Item::Line{{0, 0}, {800, 400}, Stroke::Wall}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(plan::draw::posts_under(plan, c.item), c.boxes);
   }
-  EXPECT_EQ(plan::draw::posts_under(plan::Plan{}, Item::Text{text({0, 0}, 1000, 1000)}), Boxes{});
+  EXPECT_EQ(plan::draw::posts_under(plan::Plan{}, Item::Text{draw_clear_text({0, 0}, 1000, 1000)}),
+            Boxes{});
 }
 
 }  // namespace
@@ -464,7 +477,16 @@ namespace {
 // stay on their lines.
 TEST(DrawClearLimits, ExtremeCoordinatesAndDegenerateRings) {
   const std::int64_t big = std::int64_t{1} << 62;
-  const std::int64_t values[] = {0, 1, -1, big, -big, big + 3, -big - 3, most, least, most - 1};
+  const std::int64_t values[] = {0,
+                                 1,
+                                 -1,
+                                 big,
+                                 -big,
+                                 big + 3,
+                                 -big - 3,
+                                 draw_clear_most,
+                                 draw_clear_least,
+                                 draw_clear_most - 1};
   std::uint64_t state = 12345;
   const auto pick = [&] {
     state = state * 6364136223846793005u + 1442695040888963407u;
@@ -503,11 +525,11 @@ TEST(DrawClearLimits, ExtremeCoordinatesAndDegenerateRings) {
         Item::Line{a, b, Stroke::Plank},
         Item::Line{a, {a.x, b.y}, Stroke::Furniture},
         Item::Line{point(), point(), Stroke::Joist},
-        Item::Text{text(point(), pick(), pick(), Subject::Joist{})},
-        Item::Text{text(point(), pick(), pick())},
+        Item::Text{draw_clear_text(point(), pick(), pick(), Subject::Joist{})},
+        Item::Text{draw_clear_text(point(), pick(), pick())},
     };
     plan::draw::clear_planks(items, pick(), pick());
-    const std::vector<Label> labels{text(point(), pick(), pick())};
+    const std::vector<Label> labels{draw_clear_text(point(), pick(), pick())};
     plan::draw::clear_furniture(items, labels, pick(), pick());
     plan::Plan plan;
     plan.groups.resize(1);

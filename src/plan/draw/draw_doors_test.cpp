@@ -21,14 +21,14 @@ using plan::draw::Item;
 using plan::draw::Stroke;
 using Segment = std::pair<View, View>;
 
-std::vector<std::string> texts(const std::vector<Item>& items) {
+std::vector<std::string> draw_doors_texts(const std::vector<Item>& items) {
   std::vector<std::string> out;
   for (const Item& item : items) out.push_back(plan::testing::item_text(item));
   return out;
 }
 
 // An opening on the top wall of a room below it, from x = 320 to 640.
-plan::OpeningShape opening() {
+plan::OpeningShape draw_doors_opening() {
   plan::OpeningShape o;
   o.wall_start = {0, 0};
   o.wall_end = {960, 0};
@@ -38,16 +38,16 @@ plan::OpeningShape opening() {
 }
 
 TEST(Door, OneBarHalfABandOutSolidWhenFixedFilledWhenPutThereByTheUser) {
-  plan::OpeningShape fixed = opening();
+  plan::OpeningShape fixed = draw_doors_opening();
   fixed.from_corner = units::Length{320};
-  plan::OpeningShape yours = opening();
+  plan::OpeningShape yours = draw_doors_opening();
   yours.door = plan::OpeningRef{};
   yours.door->yours = true;
-  plan::OpeningShape unplaced = opening();
+  plan::OpeningShape unplaced = draw_doors_opening();
   unplaced.ends.reset();
-  plan::OpeningShape doorwall = opening();
+  plan::OpeningShape doorwall = draw_doors_opening();
   doorwall.kind = job::DoorKind::doorwall;
-  plan::OpeningShape slanted = opening();
+  plan::OpeningShape slanted = draw_doors_opening();
   slanted.inward = {3, 4};  // not of unit length: made one first
   const struct {
     const char* what;
@@ -56,7 +56,7 @@ TEST(Door, OneBarHalfABandOutSolidWhenFixedFilledWhenPutThereByTheUser) {
     std::vector<std::string> items;
   } cases[] = {
       {"spot worked out by the plan: dashed",
-       opening(),
+       draw_doors_opening(),
        96,
        {"line door-bar dashed (320, -48) (640, -48)"}},
       {"spot stored: solid", fixed, 96, {"line door-bar solid (320, -48) (640, -48)"}},
@@ -64,8 +64,14 @@ TEST(Door, OneBarHalfABandOutSolidWhenFixedFilledWhenPutThereByTheUser) {
        yours,
        96,
        {"line door-bar dashed filled (320, -48) (640, -48)"}},
-      {"band 0: on the floor edge", opening(), 0, {"line door-bar dashed (320, 0) (640, 0)"}},
-      {"odd band: half truncated", opening(), 5, {"line door-bar dashed (320, -2) (640, -2)"}},
+      {"band 0: on the floor edge",
+       draw_doors_opening(),
+       0,
+       {"line door-bar dashed (320, 0) (640, 0)"}},
+      {"odd band: half truncated",
+       draw_doors_opening(),
+       5,
+       {"line door-bar dashed (320, -2) (640, -2)"}},
       {"slanted normal", slanted, 100, {"line door-bar dashed (291, -39) (611, -39)"}},
       {"not placed on its wall", unplaced, 96, {}},
       {"doorwall: drawn with the symbols", doorwall, 96, {}},
@@ -73,7 +79,7 @@ TEST(Door, OneBarHalfABandOutSolidWhenFixedFilledWhenPutThereByTheUser) {
   for (const auto& c : cases) {
     std::vector<Item> items;
     plan::draw::door(c.o, c.band, items);
-    EXPECT_EQ(texts(items), c.items) << c.what;
+    EXPECT_EQ(draw_doors_texts(items), c.items) << c.what;
   }
 }
 

@@ -37,18 +37,19 @@ std::vector<Segment> rows_of(std::vector<View> ring, bool across, std::int64_t p
   return plank_lines(items);
 }
 
-std::vector<View> box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+std::vector<View> draw_fills_box(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                 std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
 TEST(FillRings, OutlineOrHoleFreePiecesThenClosetsThenDoorwayFloors) {
   plan::RoomShape room = plan::testing::rect("A", 0, 0, 960, 768);
-  room.closets.push_back(box(960, 0, 1152, 192));
-  room.connectors.push_back(box(320, -96, 640, 0));
+  room.closets.push_back(draw_fills_box(960, 0, 1152, 192));
+  room.connectors.push_back(draw_fills_box(320, -96, 640, 0));
   EXPECT_EQ(plan::draw::fill_rings(room),
             (std::vector<std::vector<View>>{room.outline, room.closets[0], room.connectors[0]}));
 
-  room.holes.push_back(box(384, 384, 576, 576));
+  room.holes.push_back(draw_fills_box(384, 384, 576, 576));
   const auto rings = plan::draw::fill_rings(room);
   // Strips cut at the hole's x values; the middle one gives a piece each side of the hole.
   ASSERT_EQ(rings.size(), 4u + 2u);
@@ -65,7 +66,7 @@ TEST(FillRings, OutlineOrHoleFreePiecesThenClosetsThenDoorwayFloors) {
 
   // Past the booleans' range the hole can't be cut out: the outline stands whole.
   plan::RoomShape far = plan::testing::rect("F", 0, 0, std::int64_t{1} << 50, 768);
-  far.holes.push_back(box(384, 384, 576, 576));
+  far.holes.push_back(draw_fills_box(384, 384, 576, 576));
   EXPECT_EQ(plan::draw::fill_rings(far), std::vector<std::vector<View>>{far.outline});
 }
 
@@ -98,7 +99,7 @@ TEST(Rows, LinesOnMultiplesOfThePitchStrictlyBetweenTheExtremes) {
   };
   for (const auto& c : cases) {
     std::vector<std::int64_t> ys;
-    for (const auto& [a, b] : rows_of(box(0, c.y0, 500, c.y1), false, 128, false)) {
+    for (const auto& [a, b] : rows_of(draw_fills_box(0, c.y0, 500, c.y1), false, 128, false)) {
       EXPECT_EQ(a.y, b.y);
       EXPECT_EQ(std::pair(a.x, b.x), std::pair(std::int64_t{0}, std::int64_t{500}));
       ys.push_back(a.y);
@@ -106,7 +107,7 @@ TEST(Rows, LinesOnMultiplesOfThePitchStrictlyBetweenTheExtremes) {
     EXPECT_EQ(ys, c.ys) << c.y0 << " to " << c.y1;
   }
   // Across: the same lines with x and y exchanged.
-  EXPECT_EQ(rows_of(box(0, 0, 256, 500), true, 128, false),
+  EXPECT_EQ(rows_of(draw_fills_box(0, 0, 256, 500), true, 128, false),
             (std::vector<Segment>{{{128, 0}, {128, 500}}}));
 }
 
@@ -124,7 +125,7 @@ TEST(Rows, JointsEvery48InchesStaggeredOverThreeRows) {
       {-128, {512, 1280}},  // the row before the origin: 512
   };
   for (const auto& c : cases) {
-    const auto got = rows_of(box(0, c.y - 1, 1600, c.y + 200), false, 128, true);
+    const auto got = rows_of(draw_fills_box(0, c.y - 1, 1600, c.y + 200), false, 128, true);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0], (Segment{{0, c.y}, {1600, c.y}}));
     std::vector<std::int64_t> xs;
@@ -137,7 +138,7 @@ TEST(Rows, JointsEvery48InchesStaggeredOverThreeRows) {
   }
   // A joint never stands on a segment's end, and none reaches past the ring.
   EXPECT_EQ(
-      rows_of(box(0, -1, 1536, 200), false, 128, true),
+      rows_of(draw_fills_box(0, -1, 1536, 200), false, 128, true),
       (std::vector<Segment>{{{0, 0}, {1536, 0}}, {{768, 0}, {768, 128}}, {{0, 128}, {1536, 128}}}));
 }
 

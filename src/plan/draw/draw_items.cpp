@@ -15,7 +15,7 @@ namespace {
 using exact::i128;
 using exact::u128;
 
-std::int64_t at_least_one(std::int64_t v) { return std::max<std::int64_t>(1, v); }
+std::int64_t draw_items_at_least_one(std::int64_t v) { return std::max<std::int64_t>(1, v); }
 
 constexpr u128 most_u = static_cast<u128>(exact::most);
 
@@ -125,8 +125,8 @@ Label* Item::label() {
 
 std::int64_t TextRule::at(std::int64_t num, std::int64_t den) const {
   check(*this);
-  const i128 n = at_least_one(num);
-  const i128 d = at_least_one(den);
+  const i128 n = draw_items_at_least_one(num);
+  const i128 d = draw_items_at_least_one(den);
   // base x n fits in 128 bits; the factor 100 may not, and then the size is past any maximum.
   i128 p = 0;
   std::int64_t v = 0;
@@ -183,8 +183,8 @@ Setup Setup::room_sheet() {
 }
 
 std::pair<std::int64_t, std::int64_t> half_of(TextSize size, std::int64_t num, std::int64_t den) {
-  const u128 n = static_cast<u128>(at_least_one(num));
-  const u128 d = static_cast<u128>(at_least_one(den));
+  const u128 n = static_cast<u128>(draw_items_at_least_one(num));
+  const u128 d = static_cast<u128>(draw_items_at_least_one(den));
   const auto half = [&](std::int64_t v) {
     const std::int64_t m = ceil_held(magnitude(v) * d, n);
     return exact::sat_add(v < 0 ? -m : m, 1) / 2;
@@ -193,8 +193,8 @@ std::pair<std::int64_t, std::int64_t> half_of(TextSize size, std::int64_t num, s
 }
 
 std::int64_t grid_step(std::int64_t num, std::int64_t den) {
-  const u128 n = static_cast<u128>(at_least_one(num));
-  const u128 d = static_cast<u128>(at_least_one(den));
+  const u128 n = static_cast<u128>(draw_items_at_least_one(num));
+  const u128 d = static_cast<u128>(draw_items_at_least_one(den));
   for (const std::int64_t s : {192, 384, 960, 1920, 3840, 9600})
     if (static_cast<u128>(s) * n >= 8 * d) return s;
   return 19200;
@@ -246,8 +246,8 @@ std::optional<std::pair<View, View>> Drawing::bounds() const {
 TextSize Drawing::size() const {
   const auto b = bounds();
   if (!b) return {0, 0};
-  const u128 n = static_cast<u128>(at_least_one(scale.pixels));
-  const u128 d = static_cast<u128>(at_least_one(scale.units));
+  const u128 n = static_cast<u128>(draw_items_at_least_one(scale.pixels));
+  const u128 d = static_cast<u128>(draw_items_at_least_one(scale.units));
   const auto page = [&](std::int64_t lo, std::int64_t hi) {
     const std::int64_t v = std::max<std::int64_t>(exact::sat_sub(hi, lo), 0);
     return ceil_held(static_cast<u128>(v) * n, d);

@@ -18,8 +18,8 @@ namespace {
 using plan::View;
 using namespace plan::draw;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t draw_items_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t draw_items_least = std::numeric_limits<std::int64_t>::min();
 
 TEST(DrawTextRule, AtFollowsTheScaleWithinItsBounds) {
   const struct {
@@ -31,8 +31,16 @@ TEST(DrawTextRule, AtFollowsTheScaleWithinItsBounds) {
       {"1/192: 37 raised to the minimum", {72, 900, 1600}, 1, 192, 900},
       {"inside the bounds, truncated", {72, 900, 1600}, 1, 7, 1028},
       {"zero and negative scales read as 1", {72, 900, 1600}, 0, -5, 1600},
-      {"a product past 128 bits holds at the maximum", {most, 0, 5000}, most, 1, 5000},
-      {"a negative base past 128 bits holds at the minimum", {least, -7, 5000}, most, 1, -7},
+      {"a product past 128 bits holds at the maximum",
+       {draw_items_most, 0, 5000},
+       draw_items_most,
+       1,
+       5000},
+      {"a negative base past 128 bits holds at the minimum",
+       {draw_items_least, -7, 5000},
+       draw_items_most,
+       1,
+       -7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,7 +58,7 @@ TEST(DrawTextRule, ShrunkCutsToAPercentButNeverBelowTheMinimum) {
       {"1600 at 70 percent", {72, 900, 1600}, 1, 1, 70, 1120},
       {"1600 at 50 percent floors at 900", {72, 900, 1600}, 1, 1, 50, 900},
       {"the maximum is not applied again", {72, 900, 1600}, 1, 1, 150, 2400},
-      {"a huge percent saturates", {72, 900, 1600}, 1, 1, most, most / 100},
+      {"a huge percent saturates", {72, 900, 1600}, 1, 1, draw_items_most, draw_items_most / 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +86,11 @@ TEST(DrawHalfOf, HalvesAPageSizeInPlanUnitsRoundingUp) {
       {"page units to plan units round up", {10, 3}, 3, 1, {2, 1}},
       {"two plan units per page unit", {9, 5}, 1, 2, {9, 5}},
       {"a scale of zero reads as 1", {9, 5}, 0, 0, {5, 3}},
-      {"past 64 bits holds at the limit", {most, least}, 1, 2, {most / 2, -(most / 2)}},
+      {"past 64 bits holds at the limit",
+       {draw_items_most, draw_items_least},
+       1,
+       2,
+       {draw_items_most / 2, -(draw_items_most / 2)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,7 +103,7 @@ TEST(DrawGridStep, TakesTheFirstSpacingOfAtLeastEightPageUnits) {
     std::int64_t num, den, step;
   } cases[] = {
       {1, 24, 192}, {1, 25, 384}, {1, 48, 384},    {1, 49, 960},     {1, 10000, 19200},
-      {1, 1, 192},  {0, -3, 192}, {1, 1199, 9600}, {1, 1201, 19200}, {most, 1, 192},
+      {1, 1, 192},  {0, -3, 192}, {1, 1199, 9600}, {1, 1201, 19200}, {draw_items_most, 1, 192},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.num << "/" << c.den);
@@ -185,7 +197,7 @@ TEST(DrawSetup, TheBuiltInSetups) {
   }
 }
 
-Label text_at(View centre, std::int64_t hx, std::int64_t hy) {
+Label draw_items_text_at(View centre, std::int64_t hx, std::int64_t hy) {
   Label l;
   l.text = "Den";
   l.centre = centre;
@@ -212,20 +224,21 @@ TEST(DrawDrawing, BoundsAndSizeCountEveryPointOfEveryItem) {
        {14, 14}},
       {"a ring, a line and a text",
        {Item::Fill{{{0, 0}, {100, 0}, {100, 50}}, Ink::Carpet},
-        Item::Line{{-20, 10}, {30, 10}, Stroke::Wall}, Item::Text{text_at({50, 60}, 10, 5)}},
+        Item::Line{{-20, 10}, {30, 10}, Stroke::Wall},
+        Item::Text{draw_items_text_at({50, 60}, 10, 5)}},
        {1, 3},
        Box{{{-20, 0}, {100, 65}}},
        {40, 22}},
       {"boxes at the limits saturate",
-       {Item::Circle{{most, least}, 5}},
+       {Item::Circle{{draw_items_most, draw_items_least}, 5}},
        {1, 1},
-       Box{{{most - 5, least}, {most, least + 5}}},
+       Box{{{draw_items_most - 5, draw_items_least}, {draw_items_most, draw_items_least + 5}}},
        {5, 5}},
       {"a page size past 64 bits holds",
-       {Item::Line{{least, 0}, {most, 0}, Stroke::Wall}},
+       {Item::Line{{draw_items_least, 0}, {draw_items_most, 0}, Stroke::Wall}},
        {2, 1},
-       Box{{{least, 0}, {most, 0}}},
-       {most, 0}},
+       Box{{{draw_items_least, 0}, {draw_items_most, 0}}},
+       {draw_items_most, 0}},
       {"a scale of zero reads as 1",
        {Item::Line{{0, 0}, {9, 4}, Stroke::Wall}},
        {0, -1},
@@ -268,7 +281,7 @@ TEST(DrawItem, ItemsCompareByKindAndContent) {
   b.as<Item::Line>()->stroke = Stroke::Furniture;
   EXPECT_NE(a, b);
   EXPECT_NE(Item(Item::Grid{0}), Item(Item::Circle{}));
-  Item t = Item::Text{text_at({1, 2}, 3, 4)};
+  Item t = Item::Text{draw_items_text_at({1, 2}, 3, 4)};
   ASSERT_NE(t.label(), nullptr);
   t.label()->text = "Hall";
   EXPECT_EQ(t.as<Item::Text>()->label.text, "Hall");
@@ -304,11 +317,11 @@ TEST(DrawExact, NamedDivisionRules) {
     EXPECT_TRUE(plan::exact::ceil_div(c.n, c.d) == c.ceil);
     EXPECT_TRUE(plan::exact::rem_euclid(c.n, c.d) == c.rem);
   }
-  const i128 big = i128{most} * 4;
+  const i128 big = i128{draw_items_most} * 4;
   EXPECT_EQ(plan::exact::quotient_or_none(big, 2), std::nullopt);
-  EXPECT_EQ(plan::exact::quotient_or_none(big, 4), most);
-  EXPECT_EQ(plan::exact::quotient_clamped(big, 2), most);
-  EXPECT_EQ(plan::exact::quotient_clamped(-big, 2), least);
+  EXPECT_EQ(plan::exact::quotient_or_none(big, 4), draw_items_most);
+  EXPECT_EQ(plan::exact::quotient_clamped(big, 2), draw_items_most);
+  EXPECT_EQ(plan::exact::quotient_clamped(-big, 2), draw_items_least);
 }
 
 }  // namespace

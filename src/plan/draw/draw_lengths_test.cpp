@@ -16,14 +16,14 @@ using plan::draw::Item;
 using plan::draw::Label;
 
 // Every text measures 80 by 20 page units: half extents 40 and 10 at num = den = 1.
-struct Fixed {
+struct DrawLengthsFixed {
   plan::draw::TextSize operator()(std::string_view, const plan::draw::TextLook&) const {
     return {80, 20};
   }
 };
 
 // The worked example's room: a 1'0 square, its walls top, right, bottom, left.
-plan::Plan square() {
+plan::Plan draw_lengths_square() {
   plan::RoomShape room = plan::testing::walled_rect("A", 0, 0, 192, 192);
   for (plan::Wall& w : room.walls) w.text = "1'0";
   return plan::testing::one_group({room});
@@ -37,9 +37,9 @@ std::vector<View> centres(const std::vector<Item>& items) {
   return out;
 }
 
-plan::draw::GroupLengths run(const plan::Plan& p, std::vector<Item>& items,
-                             plan::draw::Setup setup = plan::draw::Setup::screen()) {
-  Fixed fixed;
+plan::draw::GroupLengths draw_lengths_run(const plan::Plan& p, std::vector<Item>& items,
+                                          plan::draw::Setup setup = plan::draw::Setup::screen()) {
+  DrawLengthsFixed fixed;
   return plan::draw::wall_lengths(p, 0, 1, 1, setup, fixed, items);
 }
 
@@ -48,7 +48,7 @@ Item end_block(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y
 }
 
 TEST(LengthSpot, WorkedExample) {
-  const plan::Plan p = square();
+  const plan::Plan p = draw_lengths_square();
   const plan::RoomShape& room = p.groups[0].rooms[0];
   const auto [base, n] = plan::draw::length_spot(room, room.walls[0], 40, 10, 0, 1, 1, 0);
   EXPECT_EQ(base, (View{96, 14}));
@@ -88,10 +88,10 @@ TEST(WallLengths, BaseSpotsAndTheSearches) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    plan::Plan p = square();
+    plan::Plan p = draw_lengths_square();
     p.groups[0].rooms[0].holes = c.holes;
     std::vector<Item> items = c.before;
-    const plan::draw::GroupLengths got = run(p, items);
+    const plan::draw::GroupLengths got = draw_lengths_run(p, items);
     EXPECT_EQ(centres(items), c.placed);
     EXPECT_EQ(got.left_out, 0u);
     ASSERT_EQ(got.spots.size(), 4u);
@@ -101,23 +101,23 @@ TEST(WallLengths, BaseSpotsAndTheSearches) {
 }
 
 TEST(WallLengths, ATakenBaseSpotIsLeftOutAndCountedUnlessItsTextIsEmpty) {
-  plan::Plan p = square();
+  plan::Plan p = draw_lengths_square();
   Label name;
   name.centre = {96, 30};
   name.half = {10, 10};
   std::vector<Item> items{Item(Item::Text{name})};
-  EXPECT_EQ(run(p, items).left_out, 1u);
+  EXPECT_EQ(draw_lengths_run(p, items).left_out, 1u);
   EXPECT_EQ(centres(items), (std::vector<View>{{148, 96}, {96, 178}, {44, 96}}));
 
   p.groups[0].rooms[0].walls[0].text.clear();
   items = {Item(Item::Text{name})};
-  const plan::draw::GroupLengths got = run(p, items);
+  const plan::draw::GroupLengths got = draw_lengths_run(p, items);
   EXPECT_EQ(got.left_out, 0u);
   EXPECT_EQ(got.spots.size(), 3u);
 }
 
 TEST(WallLengths, InkFollowsTheSetupAndAChangedWall) {
-  plan::Plan p = square();
+  plan::Plan p = draw_lengths_square();
   p.groups[0].rooms[0].walls[1].overridden = true;
   plan::draw::Setup paper = plan::draw::Setup::screen();
   paper.length_ink = 1;
@@ -125,7 +125,7 @@ TEST(WallLengths, InkFollowsTheSetupAndAChangedWall) {
        {std::tuple{plan::draw::Setup::screen(), plan::draw::Ink::Muted, false},
         std::tuple{paper, plan::draw::Ink::Measured, true}}) {
     std::vector<Item> items;
-    run(p, items, setup);
+    draw_lengths_run(p, items, setup);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].label()->ink, ink);
     EXPECT_EQ(items[0].label()->look.tabular, tabular);

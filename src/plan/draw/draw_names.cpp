@@ -39,7 +39,7 @@ constexpr std::array<View, 16> directions{{{1024, 0},
                                            {724, -724},
                                            {946, -392}}};
 
-std::int64_t page(std::int64_t k, std::int64_t num, std::int64_t den) {
+std::int64_t draw_names_page(std::int64_t k, std::int64_t num, std::int64_t den) {
   return Scale{num, den}.world(k);
 }
 
@@ -148,7 +148,7 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
                 std::vector<Label>& later) {
   const RoomShape& room = plan.groups[g].rooms[r];
-  const std::int64_t m = page(3, num, den);
+  const std::int64_t m = draw_names_page(3, num, den);
   const View spot = room.label_at;
 
   std::optional<std::string> stair_text;
@@ -263,8 +263,9 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   const auto [low, high] = span(points).value_or(std::pair<View, View>{});
 
   const std::int64_t x0 = mid(low.x, high.x);
-  const std::int64_t y0 = sat_sub(low.y, sat_add(sat_add(page(3, num, den), plan.wall.v), hh));
-  const std::int64_t step = std::max<std::int64_t>(page(4, num, den), 1);
+  const std::int64_t y0 =
+      sat_sub(low.y, sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), hh));
+  const std::int64_t step = std::max<std::int64_t>(draw_names_page(4, num, den), 1);
   const auto box_at = [&](View c) {
     return Bx{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
               sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};

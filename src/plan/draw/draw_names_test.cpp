@@ -20,7 +20,7 @@ using plan::draw::Label;
 using plan::draw::Subject;
 
 // Texts as "text size (x, y)", for comparing what a room got.
-std::vector<std::string> texts(const std::vector<Item>& items) {
+std::vector<std::string> draw_names_texts(const std::vector<Item>& items) {
   std::vector<std::string> out;
   for (const Item& item : items)
     if (const Label* l = item.label())
@@ -29,7 +29,7 @@ std::vector<std::string> texts(const std::vector<Item>& items) {
   return out;
 }
 
-plan::RoomShape room(std::int64_t w, std::int64_t h, std::string name = "Den") {
+plan::RoomShape draw_names_room(std::int64_t w, std::int64_t h, std::string name = "Den") {
   plan::RoomShape r = plan::testing::rect("A", 0, 0, w, h);
   r.name = std::move(name);
   r.area_text = "12.00 SF";
@@ -50,7 +50,7 @@ Labelled label(const plan::RoomShape& r) {
   std::vector<Item> items;
   std::vector<Label> later;
   plan::draw::room_label(p, 0, 0, plan::draw::Setup::screen(), fake, 1, 1, items, later);
-  Labelled out{texts(items), {}};
+  Labelled out{draw_names_texts(items), {}};
   for (const Label& l : later) {
     EXPECT_EQ(l.subject, (Subject{Subject::RoomName{0, 0, true}}));
     out.later.push_back(fmt::format("{} {}", l.text, l.look.size.value_or(0)));
@@ -71,7 +71,7 @@ TEST(RoomLabel, TakesTheLargestRungOfTheLadderThatFits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
-    const Labelled got = label(room(c.width, 400));
+    const Labelled got = label(draw_names_room(c.width, 400));
     EXPECT_EQ(got.inside, c.inside);
     EXPECT_TRUE(got.later.empty());
   }
@@ -89,21 +89,21 @@ TEST(RoomLabel, TooSmallForABlockKeepsTheAreaInsideAndTheNameForAbove) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Labelled got = label(room(400, c.height));
+    const Labelled got = label(draw_names_room(400, c.height));
     EXPECT_EQ(got.inside, c.inside);
     EXPECT_EQ(got.later, std::vector<std::string>{"Den 2000"});
   }
 }
 
 TEST(RoomLabel, ASecondNameFitsWhereTheNameDoesNot) {
-  plan::RoomShape r = room(100, 400, "Living room and dining");
+  plan::RoomShape r = draw_names_room(100, 400, "Living room and dining");
   r.sheet_name = "LR";
   EXPECT_EQ(label(r).inside,
             (std::vector<std::string>{"LR 2000 (50, 190)", "12.00 SF 1600 (50, 212)"}));
 }
 
 TEST(RoomLabel, StairsCountStepsAndKeepClearOfTheArrow) {
-  plan::RoomShape r = room(200, 400, "Stairs to the basement level");
+  plan::RoomShape r = draw_names_room(200, 400, "Stairs to the basement level");
   r.sheet_name = "Stairs";
   r.flight.emplace();
   r.flight->solved.steps = 13;
@@ -162,7 +162,7 @@ Label name(std::int64_t hw, std::int64_t hh) {
   return l;
 }
 
-Item text_at(View centre, std::int64_t hw, std::int64_t hh) {
+Item draw_names_text_at(View centre, std::int64_t hw, std::int64_t hh) {
   Label l;
   l.centre = centre;
   l.half = {hw, hh};
@@ -170,12 +170,12 @@ Item text_at(View centre, std::int64_t hw, std::int64_t hh) {
 }
 
 TEST(NameAbove, TakesTheFirstClearSpotAboveTheRoom) {
-  const plan::Plan p = plan::testing::one_group({room(400, 400)});
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400)});
   // pad 8; the first spot is 3 + 0 (no wall) + 8 above the room's top, in its middle, but its
   // padded box reaches the top side until two steps (4 each) up.
   EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -19}));
   // A text under that box moves it one step more; a box only touching the text is clear.
-  const std::vector<Item> items{text_at({200, -4}, 5, 1)};
+  const std::vector<Item> items{draw_names_text_at({200, -4}, 5, 1)};
   EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -23}));
   // A label that is not a room name, or names no room, comes back as it was.
   Label other = name(20, 8);
@@ -190,17 +190,17 @@ TEST(NameAbove, ASpotOverAnotherRoomsFloorLosesToALaterFreeOne) {
   // A small room sits just above the middle of the big one: spots inside it are free of lines
   // but on its floor; the first spot whose box clears its top side wins.
   plan::RoomShape above = plan::testing::rect("B", 150, -60, 250, 0);
-  const plan::Plan p = plan::testing::one_group({room(400, 400), above});
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), above});
   EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -79}));
 }
 
 TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
   // Inside a far larger room every spot is on a floor: the first one clear of texts and lines.
   plan::RoomShape around = plan::testing::rect("B", -50000, -50000, 50000, 50000);
-  const plan::Plan p = plan::testing::one_group({room(400, 400), around});
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), around});
   EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -19}));
   // A text over every spot leaves the first spot itself.
-  const std::vector<Item> items{text_at({0, 0}, 100000, 100000)};
+  const std::vector<Item> items{draw_names_text_at({0, 0}, 100000, 100000)};
   EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -11}));
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
 
-std::int64_t page(std::int64_t k, std::int64_t num, std::int64_t den) {
+std::int64_t draw_openings_page(std::int64_t k, std::int64_t num, std::int64_t den) {
   return Scale{num, den}.world(k);
 }
 
@@ -84,7 +84,7 @@ void window(const windows::WindowShape& shape, std::size_t index, std::int64_t b
                     draw::Stroke::Window);
   items.push_back(label_out(dimension_look(setup, num, den), shape.label(), draw::Ink::RoomName,
                             shape.wall, shape.inward, {mid(a.x, b.x), mid(a.y, b.y)},
-                            sat_add(band, page(4, num, den)), measure, num, den,
+                            sat_add(band, draw_openings_page(4, num, den)), measure, num, den,
                             draw::Subject::Window{index}));
 }
 
@@ -99,7 +99,7 @@ std::optional<draw::Bx> opening_marks(const OpeningShape& opening, std::int64_t 
   const std::int64_t w = opening.width.v;
   const View n = unit(opening.inward.first, opening.inward.second);
   const View d = unit(sat_sub(b.x, a.x), sat_sub(b.y, a.y));
-  const std::int64_t w4 = page(4, num, den);
+  const std::int64_t w4 = draw_openings_page(4, num, den);
 
   View leader_start = moved(m, sat_neg(band), n);
   std::int64_t base = sat_add(w4, band);
@@ -110,7 +110,7 @@ std::optional<draw::Bx> opening_marks(const OpeningShape& opening, std::int64_t 
       draw::push_line(items, moved(moved(a, from, d), sat_neg(depth), n),
                       moved(moved(a, to, d), sat_neg(depth), n), draw::Stroke::Doorwall);
     const std::int64_t e = sat_add(band, w4);
-    const std::int64_t k = page(3, num, den);
+    const std::int64_t k = draw_openings_page(3, num, den);
     const View c = moved(a, sat_neg(e), n), dd = moved(b, sat_neg(e), n);
     draw::push_line(items, c, dd, draw::Stroke::Dimension);
     for (const View end : {c, dd})

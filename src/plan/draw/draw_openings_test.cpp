@@ -24,14 +24,14 @@ using plan::draw::Item;
 constexpr std::int64_t band = 96;
 const plan::draw::Setup setup = plan::draw::Setup::screen();
 
-std::vector<std::string> texts(const std::vector<Item>& items) {
+std::vector<std::string> draw_openings_texts(const std::vector<Item>& items) {
   std::vector<std::string> out;
   for (const Item& item : items) out.push_back(plan::testing::item_text(item));
   return out;
 }
 
 // A door on the top wall (y = 0) from x = 0 to `width`, opening down into the room.
-plan::OpeningShape door(std::int64_t width, bool doorwall) {
+plan::OpeningShape draw_openings_door(std::int64_t width, bool doorwall) {
   plan::OpeningShape o;
   o.wall_start = {-192, 0};
   o.wall_end = {2000, 0};
@@ -49,7 +49,7 @@ std::vector<std::string> marks(const plan::OpeningShape& o,
   std::vector<Item> items;
   const auto got = plan::symbols::opening_marks(o, band, fake, 1, 1, setup, room, items);
   if (box) *box = got;
-  return texts(items);
+  return draw_openings_texts(items);
 }
 
 TEST(WindowSymbol, ThreeLinesAcrossTheBandAndItsLabelOutside) {
@@ -61,12 +61,12 @@ TEST(WindowSymbol, ThreeLinesAcrossTheBandAndItsLabelOutside) {
   w.inward = {0, 1024};
   std::vector<Item> items;
   plan::symbols::window(w, 3, band, fake, 1, 1, setup, items);
-  EXPECT_EQ(texts(items), (std::vector<std::string>{
-                              "line window (0, 0) (576, 0)",
-                              "line window (0, -48) (576, -48)",
-                              "line window (0, -96) (576, -96)",
-                              "text \"W 3'0\" (288, -110) half (22, 10) room-name",
-                          }));
+  EXPECT_EQ(draw_openings_texts(items), (std::vector<std::string>{
+                                            "line window (0, 0) (576, 0)",
+                                            "line window (0, -48) (576, -48)",
+                                            "line window (0, -96) (576, -96)",
+                                            "text \"W 3'0\" (288, -110) half (22, 10) room-name",
+                                        }));
   EXPECT_EQ(items[3].label()->subject, (plan::draw::Subject{plan::draw::Subject::Window{3}}));
   EXPECT_FALSE(items[3].label()->turned);
 
@@ -76,13 +76,14 @@ TEST(WindowSymbol, ThreeLinesAcrossTheBandAndItsLabelOutside) {
   w.inward = {1024, 0};
   items.clear();
   plan::symbols::window(w, 0, band, fake, 1, 1, setup, items);
-  EXPECT_EQ(texts(items).back(), "text \"W 3'0\" (-110, 288) half (10, 22) room-name");
+  EXPECT_EQ(draw_openings_texts(items).back(),
+            "text \"W 3'0\" (-110, 288) half (10, 22) room-name");
   EXPECT_TRUE(items.back().label()->turned);
 }
 
 TEST(DoorwallSymbol, PanelsDimensionAndLabel) {
   std::optional<plan::draw::Bx> box;
-  EXPECT_EQ(marks(door(1152, true), std::nullopt, &box),
+  EXPECT_EQ(marks(draw_openings_door(1152, true), std::nullopt, &box),
             (std::vector<std::string>{
                 "line doorwall (0, -32) (633, -32)",
                 "line doorwall (518, -64) (1152, -64)",
@@ -109,7 +110,7 @@ TEST(DoorwallSymbol, LabelNamesWhereItLeads) {
       {blank, std::nullopt, "DW 6'0"},
   };
   for (const auto& c : cases) {
-    plan::OpeningShape o = door(1152, true);
+    plan::OpeningShape o = draw_openings_door(1152, true);
     o.exterior = c.exterior;
     o.to = c.to;
     EXPECT_EQ(plan::symbols::doorwall_label(o), c.label);
@@ -117,7 +118,7 @@ TEST(DoorwallSymbol, LabelNamesWhereItLeads) {
 }
 
 TEST(ExteriorDoor, ThresholdLineAndCallout) {
-  plan::OpeningShape o = door(576, false);
+  plan::OpeningShape o = draw_openings_door(576, false);
   o.exterior = job::Threshold{};
   std::optional<plan::draw::Bx> box;
   // The box: half width 88 + 4, half height 10 + 9 + 9 + 4, its near side 2 x 4 past the base
@@ -139,7 +140,7 @@ TEST(ExteriorDoor, ThresholdLineAndCallout) {
 }
 
 TEST(ExteriorDoor, ADoorwallsLeaderStartsBeyondItsLabel) {
-  plan::OpeningShape o = door(1152, true);
+  plan::OpeningShape o = draw_openings_door(1152, true);
   o.exterior = job::Threshold{};
   const std::vector<std::string> got = marks(o, std::nullopt);
   // The label's far side is 123 out; the callout's near side 4 + 8 beyond it.
@@ -149,7 +150,7 @@ TEST(ExteriorDoor, ADoorwallsLeaderStartsBeyondItsLabel) {
 }
 
 TEST(ExteriorDoor, APlacedCalloutKeepsLaterOnesOff) {
-  plan::OpeningShape o = door(576, false);
+  plan::OpeningShape o = draw_openings_door(576, false);
   o.exterior = job::Threshold{};
   std::optional<plan::draw::Bx> first;
   const plan::symbols::CalloutRoom open{{}, {-10000, -10000, 10000, 10000}};
@@ -163,10 +164,10 @@ TEST(ExteriorDoor, APlacedCalloutKeepsLaterOnesOff) {
 }
 
 TEST(OpeningMarks, PlainAndUnplacedOpeningsDrawNothing) {
-  plan::OpeningShape unplaced = door(1152, true);
+  plan::OpeningShape unplaced = draw_openings_door(1152, true);
   unplaced.exterior = job::Threshold{};
   unplaced.ends.reset();
-  for (const plan::OpeningShape& o : {door(576, false), unplaced}) {
+  for (const plan::OpeningShape& o : {draw_openings_door(576, false), unplaced}) {
     std::optional<plan::draw::Bx> box{plan::draw::Bx{}};
     EXPECT_TRUE(marks(o, std::nullopt, &box).empty());
     EXPECT_EQ(box, std::nullopt);
@@ -195,9 +196,9 @@ TEST(SymbolBoxes, LabelsCalloutBackingsAndFurnitureLabels) {
 
   // The whole plan's symbols, drawn with the wall thickness as band.
   plan::RoomShape room = plan::testing::rect("A", 0, 0, 2000, 2000);
-  plan::OpeningShape o = door(576, false);
+  plan::OpeningShape o = draw_openings_door(576, false);
   o.exterior = job::Threshold{};
-  room.openings = {o, door(576, false)};
+  room.openings = {o, draw_openings_door(576, false)};
   plan::Plan p = plan::testing::one_group({room});
   p.wall = units::Length{96};
   plan::testing::FakeMeasure fake;

@@ -33,10 +33,10 @@ namespace {
 using plan::View;
 using plan::draw::Item;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t draw_shapes_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t draw_shapes_least = std::numeric_limits<std::int64_t>::min();
 
-plan::Plan plan_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = 96) {
+plan::Plan draw_shapes_plan_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = 96) {
   plan::Plan plan;
   plan.wall = units::Length{wall};
   plan.groups.emplace_back();
@@ -85,7 +85,7 @@ plan::RoomShape room_with_door_and_window() {
 }
 
 TEST(DrawnShapes, RectangleRoomWithADoorAndAWindow) {
-  const plan::Plan plan = plan_of({room_with_door_and_window()});
+  const plan::Plan plan = draw_shapes_plan_of({room_with_door_and_window()});
   plan::testing::expect_golden("rect_door_window_screen", shapes(plan, 1, 16, false));
   plan::testing::expect_golden("rect_door_window_sheet", shapes(plan, 1, 8, true));
 }
@@ -95,7 +95,7 @@ TEST(DrawnShapes, LRoomWithAHoleFillsAroundItAndLaysPlanks) {
   room.id = "L";
   room.outline = {{0, 0}, {1536, 0}, {1536, 768}, {768, 768}, {768, 1536}, {0, 1536}};
   room.holes.push_back({{256, 256}, {512, 256}, {512, 512}, {256, 512}});
-  plan::Plan plan = plan_of({room});
+  plan::Plan plan = draw_shapes_plan_of({room});
   plan.hard.emplace_back();
   plan.hard.back().id = "L";
   plan.hard.back().lay = job::Axis::x;
@@ -104,7 +104,7 @@ TEST(DrawnShapes, LRoomWithAHoleFillsAroundItAndLaysPlanks) {
 
 TEST(DrawnShapes, TwoRoomsFacingAcrossAWallShareOneBandOnASheet) {
   // T = 96, and 3 page units are 24: one band 24 wide, 36 from each room, with end blocks.
-  const plan::Plan plan = plan_of(
+  const plan::Plan plan = draw_shapes_plan_of(
       {plan::testing::rect("A", 0, 0, 960, 768), plan::testing::rect("B", 1056, 0, 2016, 768)});
   const auto items = shapes(plan, 1, 8, true);
   const std::vector<View> band{{996, 0}, {996, 768}, {1020, 768}, {1020, 0}};
@@ -127,7 +127,7 @@ TEST(DrawnShapes, StairFlightUnderItsLabelsGetsClippedTreadsAndASmallerHead) {
   flight.arrow = {{288, 80}, {288, 1840}};
   flight.head = {{{288, 1840}, {208, 1760}}, {{288, 1840}, {368, 1760}}};
   room.flight = flight;
-  const plan::Plan plan = plan_of({room});
+  const plan::Plan plan = draw_shapes_plan_of({room});
   // Name and area leave a gap too short for the whole head but long enough for three quarters.
   std::vector<Item> items;
   for (auto [subject, y, hh] : {std::tuple(plan::draw::Subject(plan::draw::Subject::RoomName{0, 0}),
@@ -153,7 +153,7 @@ TEST(DrawnShapes, StairFlightUnderItsLabelsGetsClippedTreadsAndASmallerHead) {
 }
 
 TEST(DrawnShapes, StartMarkWithTheSwitchOffAndOn) {
-  const plan::Plan plan = plan_of({room_with_door_and_window()});
+  const plan::Plan plan = draw_shapes_plan_of({room_with_door_and_window()});
   for (const bool search : {false, true}) {
     std::vector<Item> items;
     plan::draw::walls(plan, 1, 8, true, std::nullopt, items);
@@ -187,11 +187,15 @@ TEST(DrawnShapes, NearTheLimitsAndDegenerateRingsEveryBuilderFinishes) {
       {{far, far}, {far + 500, far}, {far + 500, far + 500}, {far, far + 500}},
       {{-far, -far}, {-far + 500, -far}, {-far + 500, -far + 500}, {-far, -far + 500}},
       {{-far, -far}, {far, -far}, {far, far}, {-far, far}},
-      {{least, least}, {most, least}, {most, most}, {least, most}},
-      {{least, 0}, {most, 1}, {least, 2}},
+      {{draw_shapes_least, draw_shapes_least},
+       {draw_shapes_most, draw_shapes_least},
+       {draw_shapes_most, draw_shapes_most},
+       {draw_shapes_least, draw_shapes_most}},
+      {{draw_shapes_least, 0}, {draw_shapes_most, 1}, {draw_shapes_least, 2}},
       {{-far, far}, {far, -far}, {far, far}},
   };
-  const std::int64_t scales[][2] = {{1, 1}, {1, std::int64_t{1} << 60}, {most, 1}, {0, 0}};
+  const std::int64_t scales[][2] = {
+      {1, 1}, {1, std::int64_t{1} << 60}, {draw_shapes_most, 1}, {0, 0}};
   for (std::size_t i = 0; i < rings.size(); ++i) {
     SCOPED_TRACE(i);
     const auto& ring = rings[i];
@@ -205,7 +209,7 @@ TEST(DrawnShapes, NearTheLimitsAndDegenerateRingsEveryBuilderFinishes) {
     o.wall_start = ring.empty() ? View{} : ring.front();
     o.wall_end = ring.empty() ? View{} : ring.back();
     o.ends = std::pair(o.wall_start, o.wall_end);
-    o.inward = {least, most};
+    o.inward = {draw_shapes_least, draw_shapes_most};
     room.openings.push_back(o);
     plan::stairs::FlightShape flight;
     if (!ring.empty()) {
@@ -218,13 +222,15 @@ TEST(DrawnShapes, NearTheLimitsAndDegenerateRingsEveryBuilderFinishes) {
     for (const auto& [num, den] : scales) {
       if (huge && !(num == 1 && den == std::int64_t{1} << 60)) continue;
       const bool coarse = num == 1 && den == std::int64_t{1} << 60;
-      for (const std::int64_t wall : {std::int64_t{0}, std::int64_t{96}, least, most}) {
+      for (const std::int64_t wall :
+           {std::int64_t{0}, std::int64_t{96}, draw_shapes_least, draw_shapes_most}) {
         // A band as thick as the whole range is hatched line by line: only where lines are few.
-        if (wall == most && !coarse) continue;
-        const plan::Plan plan = plan_of({room, plan::testing::rect("B", 0, 0, 100, 100)}, wall);
+        if (wall == draw_shapes_most && !coarse) continue;
+        const plan::Plan plan =
+            draw_shapes_plan_of({room, plan::testing::rect("B", 0, 0, 100, 100)}, wall);
         std::vector<Item> items;
         plan::draw::walls(plan, num, den, false, std::nullopt, items);
-        plan::draw::walls(plan, num, den, true, most, items);
+        plan::draw::walls(plan, num, den, true, draw_shapes_most, items);
         plan::draw::door(o, wall, items);
         plan::draw::stair_lines(plan, num, den, items);
       }

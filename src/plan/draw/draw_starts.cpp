@@ -12,7 +12,7 @@ using namespace exact;
 
 namespace {
 
-View times(std::pair<std::int64_t, std::int64_t> d, std::int64_t k) {
+View draw_starts_times(std::pair<std::int64_t, std::int64_t> d, std::int64_t k) {
   return {sat_mul(d.first, k), sat_mul(d.second, k)};
 }
 
@@ -53,13 +53,13 @@ struct Lengths {
   }
 };
 
-struct Box {
+struct DrawStartsBox {
   std::int64_t left, top, right, bottom;
 };
 
 // The boxes of the room names and areas among the items, which the arrows keep clear of.
-std::vector<Box> room_label_boxes(std::span<const Item> items) {
-  std::vector<Box> out;
+std::vector<DrawStartsBox> room_label_boxes(std::span<const Item> items) {
+  std::vector<DrawStartsBox> out;
   for (const Item& item : items) {
     const Label* label = item.label();
     if (label == nullptr || !names_a_room(*label)) continue;
@@ -86,7 +86,7 @@ u128 dist2(View a, View b) {
 }
 
 // Whether the circle at c with radius r reaches the segment p0-p1.
-bool touches(View c, std::int64_t r, View p0, View p1) {
+bool draw_starts_touches(View c, std::int64_t r, View p0, View p1) {
   const View v = sub(p1, p0), w = sub(c, p0);
   const u128 r2 = square(r);
   const u128 vv = dist2(p1, p0);
@@ -120,25 +120,25 @@ bool clear_at(View c, StartDirs dirs, const Arrows& arrows, const Lengths& len,
               const Obstacles& obs) {
   auto circle_clear = [&](View at, std::int64_t r) {
     for (const auto& [a, b] : obs.walls)
-      if (touches(at, r, a, b)) return false;
+      if (draw_starts_touches(at, r, a, b)) return false;
     return true;
   };
   if (!circle_clear(c, len.keep_ring)) return false;
   for (const auto& [a, b] : obs.bars)
-    if (touches(c, len.keep_door, a, b)) return false;
+    if (draw_starts_touches(c, len.keep_door, a, b)) return false;
   if (!arrows) return true;
   for (int k = 0; k < 2; ++k) {
     const auto d = k == 0 ? dirs.first : dirs.second;
     const std::int64_t l = k == 0 ? arrows->first : arrows->second;
     if (l < len.gap) {
-      if (!circle_clear(add(c, times(d, l)), len.keep_arrow)) return false;
+      if (!circle_clear(add(c, draw_starts_times(d, l)), len.keep_arrow)) return false;
       continue;
     }
     for (std::int64_t t = len.gap; t <= l; t = sat_add(t, len.spacing)) {
-      if (!circle_clear(add(c, times(d, t)), len.keep_arrow)) return false;
+      if (!circle_clear(add(c, draw_starts_times(d, t)), len.keep_arrow)) return false;
       if (t == most) break;
     }
-    if (!circle_clear(add(c, times(d, l)), len.keep_arrow)) return false;
+    if (!circle_clear(add(c, draw_starts_times(d, l)), len.keep_arrow)) return false;
   }
   return true;
 }
@@ -159,20 +159,20 @@ View start_spot(View corner, StartDirs dirs, std::int64_t num, std::int64_t den,
                      {{sat_neg(sx), sy}, {sx, sat_neg(sy)}, {sat_neg(sx), sat_neg(sy)}});
   for (const auto& e : diagonals)
     for (std::int64_t k = 0; k < 12; ++k) {
-      const View c = add(corner, times(e, sat_add(len.step, sat_mul(k, len.spacing))));
+      const View c = add(corner, draw_starts_times(e, sat_add(len.step, sat_mul(k, len.spacing))));
       if (outline && !holds(*outline, c)) continue;
       if (clear_at(c, dirs, arrows, len, obs)) return c;
     }
-  return add(corner, times({sx, sy}, len.step));
+  return add(corner, draw_starts_times({sx, sy}, len.step));
 }
 
 Arrows start_arrows(View spot, StartDirs dirs, std::int64_t num, std::int64_t den,
                     std::int64_t size, std::span<const Item> items) {
   const Lengths len(num, den, size);
-  const std::vector<Box> boxes = room_label_boxes(items);
+  const std::vector<DrawStartsBox> boxes = room_label_boxes(items);
   auto length = [&](std::pair<std::int64_t, std::int64_t> d) {
     std::int64_t out = len.full;
-    for (const Box& b : boxes) {
+    for (const DrawStartsBox& b : boxes) {
       std::int64_t far = 0, near = 0;
       bool in = false;
       if (d.first == 0) {
@@ -207,13 +207,13 @@ void ring_arrows(View spot, StartDirs dirs, std::int64_t num, std::int64_t den, 
     const std::int64_t l = k == 0 ? arrows->first : arrows->second;
     const bool whole = !searched || (size == 1000 && l == len.full);
     const std::int64_t b = (whole ? len.head : sat_sub(len.full, len.gap)) / 4;
-    const View tip = add(spot, times({dx, dy}, l));
+    const View tip = add(spot, draw_starts_times({dx, dy}, l));
     // The barbs lean back 36 degrees either side of the shaft (cosine 809, sine 588 thousandths).
     const std::int64_t b1x = sat_mul(sat_sub(sat_mul(809, dx), sat_mul(588, dy)), b) / 1000;
     const std::int64_t b1y = sat_mul(sat_add(sat_mul(588, dx), sat_mul(809, dy)), b) / 1000;
     const std::int64_t b2x = sat_mul(sat_add(sat_mul(809, dx), sat_mul(588, dy)), b) / 1000;
     const std::int64_t b2y = sat_mul(sat_sub(sat_mul(809, dy), sat_mul(588, dx)), b) / 1000;
-    push_line(items, add(spot, times({dx, dy}, len.gap)), tip, Stroke::StartArrow);
+    push_line(items, add(spot, draw_starts_times({dx, dy}, len.gap)), tip, Stroke::StartArrow);
     push_line(items, tip, sub(tip, {b1x, b1y}), Stroke::StartArrow);
     push_line(items, tip, sub(tip, {b2x, b2y}), Stroke::StartArrow);
   }
@@ -230,7 +230,7 @@ StartSpot start_mark(View corner, StartDirs dirs, std::int64_t num, std::int64_t
   const std::int64_t sx = sat_add(dirs.first.first, dirs.second.first);
   const std::int64_t sy = sat_add(dirs.first.second, dirs.second.second);
   bool crowded = false;
-  for (const Box& b : room_label_boxes(items)) {
+  for (const DrawStartsBox& b : room_label_boxes(items)) {
     const std::int64_t gx = sx >= 0 ? sat_sub(b.left, corner.x) : sat_sub(corner.x, b.right);
     const std::int64_t gy = sy >= 0 ? sat_sub(b.top, corner.y) : sat_sub(corner.y, b.bottom);
     if (sat_sub(std::max(gx, gy), big.w4) < big.w32) {

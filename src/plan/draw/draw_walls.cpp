@@ -18,7 +18,7 @@ namespace {
 constexpr i128 one = 65536;            // a wall normal's unit
 constexpr i128 two32 = i128{1} << 32;  // one * one
 
-std::int64_t at_least_one(std::int64_t v) { return v < 1 ? 1 : v; }
+std::int64_t draw_walls_at_least_one(std::int64_t v) { return v < 1 ? 1 : v; }
 
 // ceil(a / b) for a >= 0 and b >= 1, held at the largest i64.
 std::int64_t ceil_capped(i128 a, i128 b) { return clamp64(ceil_div(a, b)); }
@@ -419,7 +419,8 @@ std::vector<View> outer_ring(const std::vector<View>& ring, const std::vector<Vi
 
 std::int64_t wall_band(std::int64_t thickness, std::int64_t num, std::int64_t den, bool thin) {
   if (!thin) return thickness;
-  return std::min(thickness, ceil_capped(i128{3} * at_least_one(den), at_least_one(num)));
+  return std::min(
+      thickness, ceil_capped(i128{3} * draw_walls_at_least_one(den), draw_walls_at_least_one(num)));
 }
 
 std::vector<View> outward(std::span<const View> ring) {
@@ -449,8 +450,8 @@ std::vector<WallPoly> wall_polys(const Plan& plan) {
 void walls(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
            std::optional<std::int64_t> thin_band, std::vector<Item>& items) {
   Walls w;
-  w.num = at_least_one(num);
-  w.den = at_least_one(den);
+  w.num = draw_walls_at_least_one(num);
+  w.den = draw_walls_at_least_one(den);
   w.wall = plan.wall.v;
   w.thin = thin;
   w.items = &items;

@@ -18,7 +18,7 @@ namespace {
 using plan::View;
 using plan::exact::i128;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t draw_walls_most = std::numeric_limits<std::int64_t>::max();
 
 TEST(ExactSaturation, ProductsAndSumsPast128BitsHeldAtTheLimits) {
   const i128 top = plan::exact::mul_sat128(i128{1} << 100, i128{1} << 100);
@@ -30,8 +30,8 @@ TEST(ExactSaturation, ProductsAndSumsPast128BitsHeldAtTheLimits) {
 
 TEST(ExactChecked, NoneOnceAnyStepLeaves128Bits) {
   using plan::exact::Checked;
-  const i128 half = i128{1} << 63;   // from 0 to the least 64-bit coordinate
-  const i128 span = i128{most} * 2;  // from the least to the most, less one
+  const i128 half = i128{1} << 63;              // from 0 to the least 64-bit coordinate
+  const i128 span = i128{draw_walls_most} * 2;  // from the least to the most, less one
   const i128 top = std::numeric_limits<i128>::max();
   const struct {
     const char* what;
@@ -39,8 +39,9 @@ TEST(ExactChecked, NoneOnceAnyStepLeaves128Bits) {
   } cases[] = {
       {"small", plan::exact::cross_checked(3, 4, -2, 5), plan::exact::dot_checked(3, 4, -2, 5), 23,
        14},
-      {"a 64-bit square", plan::exact::cross_checked(most, 0, 0, most),
-       plan::exact::dot_checked(most, 0, most, 0), i128{most} * most, i128{most} * most},
+      {"a 64-bit square", plan::exact::cross_checked(draw_walls_most, 0, 0, draw_walls_most),
+       plan::exact::dot_checked(draw_walls_most, 0, draw_walls_most, 0),
+       i128{draw_walls_most} * draw_walls_most, i128{draw_walls_most} * draw_walls_most},
       {"a product past 128 bits", plan::exact::cross_checked(span, 0, 0, span),
        plan::exact::dot_checked(span, 0, span, 0), std::nullopt, std::nullopt},
       {"two products that fit, their sum past 128 bits",
@@ -64,10 +65,12 @@ TEST(WallBand, WallThicknessOrThreePageUnitsWhenThin) {
     bool thin;
     std::int64_t band;
   } cases[] = {
-      {96, 1, 4, true, 12},    {96, 1, 4, false, 96},
-      {8, 1, 4, true, 8},      {96, 0, -3, true, 3},  // a scale below 1 reads as 1
-      {96, 3, 4, true, 4},                            // ceil(12 / 3)
-      {96, 1, most, true, 96},
+      {96, 1, 4, true, 12},
+      {96, 1, 4, false, 96},
+      {8, 1, 4, true, 8},
+      {96, 0, -3, true, 3},  // a scale below 1 reads as 1
+      {96, 3, 4, true, 4},   // ceil(12 / 3)
+      {96, 1, draw_walls_most, true, 96},
   };
   for (const auto& c : cases)
     EXPECT_EQ(plan::draw::wall_band(c.thickness, c.num, c.den, c.thin), c.band)
@@ -107,7 +110,7 @@ namespace {
 using plan::draw::Item;
 using plan::draw::Stroke;
 
-plan::Plan plan_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = 96) {
+plan::Plan draw_walls_plan_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = 96) {
   plan::Plan plan;
   plan.wall = units::Length{wall};
   plan.groups.emplace_back();
@@ -115,8 +118,8 @@ plan::Plan plan_of(std::vector<plan::RoomShape> rooms, std::int64_t wall = 96) {
   return plan;
 }
 
-std::vector<Item> walls_of(const plan::Plan& plan, std::int64_t num, std::int64_t den,
-                           bool thin = false) {
+std::vector<Item> draw_walls_walls_of(const plan::Plan& plan, std::int64_t num, std::int64_t den,
+                                      bool thin = false) {
   std::vector<Item> items;
   plan::draw::walls(plan, num, den, thin, std::nullopt, items);
   return items;
@@ -148,7 +151,8 @@ plan::OpeningShape door_on_top(std::int64_t x0, std::int64_t x1, std::int64_t ri
 }
 
 TEST(Walls, LoneRoomOuterLinesMeetAtTheMitrePoints) {
-  const auto items = walls_of(plan_of({plan::testing::rect("A", 0, 0, 960, 768)}), 1, 16);
+  const auto items =
+      draw_walls_walls_of(draw_walls_plan_of({plan::testing::rect("A", 0, 0, 960, 768)}), 1, 16);
   const std::vector<std::pair<View, View>> inner{
       {{0, 0}, {960, 0}}, {{960, 0}, {960, 768}}, {{960, 768}, {0, 768}}, {{0, 768}, {0, 0}}};
   const std::vector<std::pair<View, View>> outer{{{-96, -96}, {1056, -96}},
@@ -174,10 +178,10 @@ TEST(Walls, HatchOuterLinesOrInnerLinesOnlyByThePageSizeOfTheWall) {
       {"under 1.5 page units: inner lines alone", 200, false, 0, 0, false},
       {"thin on a sheet: filled bands", 16, true, 4, 4, false},
   };
-  const plan::Plan plan = plan_of({plan::testing::rect("A", 0, 0, 960, 768)});
+  const plan::Plan plan = draw_walls_plan_of({plan::testing::rect("A", 0, 0, 960, 768)});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto items = walls_of(plan, 1, c.den, c.thin);
+    const auto items = draw_walls_walls_of(plan, 1, c.den, c.thin);
     EXPECT_EQ(lines(items, Stroke::WallThin).size(), 4u);
     EXPECT_EQ(lines(items, Stroke::Wall).size(), c.outer);
     EXPECT_EQ(fills(items), c.fills);
@@ -189,8 +193,8 @@ TEST(Walls, DoorCutsItsWallAndTheWallOfTheRoomBehind) {
   plan::RoomShape a = plan::testing::rect("A", 0, 0, 960, 768);
   a.openings.push_back(door_on_top(320, 640, 960));
   // B lies one wall thickness above A.
-  const plan::Plan plan = plan_of({a, plan::testing::rect("B", 0, -864, 960, -96)});
-  const auto items = walls_of(plan, 1, 40);
+  const plan::Plan plan = draw_walls_plan_of({a, plan::testing::rect("B", 0, -864, 960, -96)});
+  const auto items = draw_walls_walls_of(plan, 1, 40);
   const auto inner = lines(items, Stroke::WallThin);
   auto has = [&](View p, View q) {
     return std::find(inner.begin(), inner.end(), std::pair(p, q)) != inner.end();
@@ -211,8 +215,8 @@ TEST(Walls, DoorCutsItsWallAndTheWallOfTheRoomBehind) {
 TEST(Walls, NoWallWhereRoomsTouchOrADoorwayFloorLiesAgainstIt) {
   plan::RoomShape a = plan::testing::rect("A", 0, 0, 960, 768);
   a.connectors.push_back({{320, -96}, {640, -96}, {640, 0}, {320, 0}});
-  const plan::Plan plan = plan_of({a, plan::testing::rect("B", 960, 0, 1920, 768)});
-  const auto inner = lines(walls_of(plan, 1, 40), Stroke::WallThin);
+  const plan::Plan plan = draw_walls_plan_of({a, plan::testing::rect("B", 960, 0, 1920, 768)});
+  const auto inner = lines(draw_walls_walls_of(plan, 1, 40), Stroke::WallThin);
   for (const auto& [p, q] : inner) {
     EXPECT_FALSE(p.x == 960 && q.x == 960) << "shared wall drawn";
     EXPECT_FALSE(p.y == 0 && q.y == 0 && std::max(p.x, q.x) > 320 && std::min(p.x, q.x) < 640)
@@ -224,15 +228,15 @@ TEST(Walls, NoWallWhereRoomsTouchOrADoorwayFloorLiesAgainstIt) {
 TEST(Walls, HoleBandLiesInsideTheHoleAndSharpCornersTakeNoMitre) {
   plan::RoomShape a = plan::testing::rect("A", 0, 0, 1920, 1920);
   a.holes.push_back({{768, 768}, {1152, 768}, {1152, 1152}, {768, 1152}});
-  const auto outer = lines(walls_of(plan_of({a}), 1, 40), Stroke::Wall);
+  const auto outer = lines(draw_walls_walls_of(draw_walls_plan_of({a}), 1, 40), Stroke::Wall);
   const std::pair<View, View> hole_top{{864, 864}, {1056, 864}};
   EXPECT_NE(std::find(outer.begin(), outer.end(), hole_top), outer.end());
 
   // A spike: at its tip the normals turn almost back on themselves.
-  const plan::Plan spike = plan_of({plan::RoomShape{}});
+  const plan::Plan spike = draw_walls_plan_of({plan::RoomShape{}});
   plan::Plan p = spike;
   p.groups[0].rooms[0].outline = {{0, 0}, {3840, 96}, {0, 192}};
-  const auto spike_outer = lines(walls_of(p, 1, 40), Stroke::Wall);
+  const auto spike_outer = lines(draw_walls_walls_of(p, 1, 40), Stroke::Wall);
   ASSERT_FALSE(spike_outer.empty());
   // The tip's outer point lies straight out along the second edge's normal, band away.
   const View tip = spike_outer[0].second;
@@ -244,7 +248,7 @@ TEST(Walls, HoleBandLiesInsideTheHoleAndSharpCornersTakeNoMitre) {
 namespace {
 
 TEST(Walls, ThinBandWidthFromTheSetupInHundredthsOfAPageUnit) {
-  const plan::Plan plan = plan_of({plan::testing::rect("A", 0, 0, 960, 768)});
+  const plan::Plan plan = draw_walls_plan_of({plan::testing::rect("A", 0, 0, 960, 768)});
   const struct {
     std::optional<std::int64_t> thin_band;
     std::int64_t band;

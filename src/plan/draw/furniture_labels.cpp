@@ -17,9 +17,9 @@ namespace {
 
 using exact::sat_add;
 using exact::sat_sub;
-using Box = std::pair<View, View>;
+using FurnitureLabelsBox = std::pair<View, View>;
 
-Box box_of(const draw::Label& label) {
+FurnitureLabelsBox box_of(const draw::Label& label) {
   return {{sat_sub(label.centre.x, label.half.first), sat_sub(label.centre.y, label.half.second)},
           {sat_add(label.centre.x, label.half.first), sat_add(label.centre.y, label.half.second)}};
 }
@@ -27,7 +27,7 @@ Box box_of(const draw::Label& label) {
 // Whether the block of width w and height h, centred on x with its top at `top`, keeps m clear
 // of the box; a gap of exactly m is clear.
 bool clear_of(std::int64_t x, std::int64_t top, std::int64_t w, std::int64_t h, std::int64_t m,
-              const Box& b) {
+              const FurnitureLabelsBox& b) {
   return sat_add(sat_add(x, w / 2), m) <= b.first.x ||
          sat_add(b.second.x, m) <= sat_sub(x, w / 2) || sat_add(sat_add(top, h), m) <= b.first.y ||
          sat_add(b.second.y, m) <= top;
@@ -41,7 +41,7 @@ struct Line {
 // The lines of one piece's label at the first size, wording and spot that fit, appended to
 // `items` and `obstacles`; nothing when none fits.
 void label_piece(const FurnitureShape& f, std::size_t number, const LabelContext& c, std::int64_t m,
-                 std::vector<draw::Item>& items, std::vector<Box>& obstacles) {
+                 std::vector<draw::Item>& items, std::vector<FurnitureLabelsBox>& obstacles) {
   const std::string name(units::text::trim(f.piece.name));
   const std::string sizes = fmt::format("{} x {}", f.piece.width.text, f.piece.depth.text);
   std::vector<std::vector<std::string>> wordings{{f.label()}};
@@ -77,9 +77,9 @@ void label_piece(const FurnitureShape& f, std::size_t number, const LabelContext
                                            sat_sub(x1, w / 2)};
       for (const std::int64_t top : tops) {
         for (const std::int64_t x : xs) {
-          const bool clear = std::all_of(obstacles.begin(), obstacles.end(), [&](const Box& b) {
-            return clear_of(x, top, w, h, m, b);
-          });
+          const bool clear = std::all_of(
+              obstacles.begin(), obstacles.end(),
+              [&](const FurnitureLabelsBox& b) { return clear_of(x, top, w, h, m, b); });
           if (!clear) continue;
           std::int64_t y = top;
           for (Line& line : lines) {
@@ -124,7 +124,7 @@ void furniture_boxes(const std::vector<Group>& groups, std::vector<draw::Item>& 
 void furniture_labels_avoiding(const std::vector<Group>& groups, const LabelContext& context,
                                std::vector<draw::Item>& items,
                                const std::vector<std::pair<View, View>>& boxes) {
-  std::vector<Box> obstacles;
+  std::vector<FurnitureLabelsBox> obstacles;
   for (const draw::Item& item : items) {
     if (const draw::Label* label = item.label()) obstacles.push_back(box_of(*label));
   }

@@ -27,7 +27,7 @@ LabelContext context() {
   return {draw::Measure(kFake), Scale{1, 1}, draw::TextRule{75, 900, 1600}};
 }
 
-FurnitureShape shape(std::string name, View min, View max) {
+FurnitureShape furniture_labels_shape(std::string name, View min, View max) {
   const Furniture sofa{std::move(name),
                        Size::of(units::Length{1344}),
                        Size::of(units::Length{576}),
@@ -36,7 +36,7 @@ FurnitureShape shape(std::string name, View min, View max) {
   return {{"R", 0, true}, sofa, min, max, false};
 }
 
-std::vector<Group> groups_of(std::vector<FurnitureShape> pieces) {
+std::vector<Group> furniture_labels_groups_of(std::vector<FurnitureShape> pieces) {
   std::vector<Group> groups(1);
   groups[0].rooms.resize(1);
   groups[0].rooms[0].furniture = std::move(pieces);
@@ -52,7 +52,7 @@ std::vector<draw::Label> labels_in(const std::vector<draw::Item>& items) {
   return out;
 }
 
-draw::Label text_at(View centre, std::pair<std::int64_t, std::int64_t> half) {
+draw::Label furniture_labels_text_at(View centre, std::pair<std::int64_t, std::int64_t> half) {
   draw::Label l;
   l.text = "X";
   l.centre = centre;
@@ -79,7 +79,9 @@ TEST(FurnitureLabels, WordingsAreTriedBeforeSmallerSizes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<draw::Item> items;
-    furniture_labels_avoiding(groups_of({shape(c.name, {0, 0}, c.max)}), context(), items, {});
+    furniture_labels_avoiding(
+        furniture_labels_groups_of({furniture_labels_shape(c.name, {0, 0}, c.max)}), context(),
+        items, {});
     const auto got = labels_in(items);
     ASSERT_EQ(got.size(), c.lines.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -94,8 +96,9 @@ TEST(FurnitureLabels, WordingsAreTriedBeforeSmallerSizes) {
 TEST(FurnitureLabels, ALabelSitsInTheMiddleAndTwoLinesStackFromTheBlocksTop) {
   std::vector<draw::Item> items;
   furniture_labels_avoiding(
-      groups_of({shape("Sofa", {0, 0}, {1344, 576}), shape("Sofa", {0, 0}, {80, 400})}), context(),
-      items, {});
+      furniture_labels_groups_of({furniture_labels_shape("Sofa", {0, 0}, {1344, 576}),
+                                  furniture_labels_shape("Sofa", {0, 0}, {80, 400})}),
+      context(), items, {});
   const auto got = labels_in(items);
   ASSERT_EQ(got.size(), 3u);
   // 14 characters at 8 units: 112 by 16, centred in the room (3, 3)-(1341, 573).
@@ -111,8 +114,9 @@ TEST(FurnitureLabels, ALabelSitsInTheMiddleAndTwoLinesStackFromTheBlocksTop) {
 TEST(FurnitureLabels, APieceWithoutALabelStillTakesItsNumber) {
   std::vector<draw::Item> items;
   furniture_labels_avoiding(
-      groups_of({shape("Sofa", {0, 0}, {20, 20}), shape("Sofa", {0, 0}, {1344, 576})}), context(),
-      items, {});
+      furniture_labels_groups_of({furniture_labels_shape("Sofa", {0, 0}, {20, 20}),
+                                  furniture_labels_shape("Sofa", {0, 0}, {1344, 576})}),
+      context(), items, {});
   const auto got = labels_in(items);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].subject, draw::Subject(draw::Subject::Furniture{1}));
@@ -126,9 +130,11 @@ TEST(FurnitureLabels, AGapOfExactlyTheMarginIsClear) {
   };
   const Case cases[] = {{731 + 10, {672, 288}}, {730 + 10, {3 + 56, 288}}};
   for (const Case& c : cases) {
-    std::vector<draw::Item> items{draw::Item::Text{text_at({c.obstacle_x, 288}, {10, 8})}};
-    furniture_labels_avoiding(groups_of({shape("Sofa", {0, 0}, {1344, 576})}), context(), items,
-                              {});
+    std::vector<draw::Item> items{
+        draw::Item::Text{furniture_labels_text_at({c.obstacle_x, 288}, {10, 8})}};
+    furniture_labels_avoiding(
+        furniture_labels_groups_of({furniture_labels_shape("Sofa", {0, 0}, {1344, 576})}),
+        context(), items, {});
     const auto got = labels_in(items);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].centre, c.want) << c.obstacle_x;
@@ -137,8 +143,9 @@ TEST(FurnitureLabels, AGapOfExactlyTheMarginIsClear) {
 
 TEST(FurnitureLabels, TheSecondPlacementMatchesTheFirstAndKeepsClearOfSegments) {
   Plan plan;
-  plan.groups = groups_of({shape("Sofa", {0, 0}, {1344, 576}), shape("Desk", {0, 0}, {1344, 576})});
-  std::vector<draw::Item> items{draw::Item::Text{text_at({1200, 100}, {20, 8})}};
+  plan.groups = furniture_labels_groups_of({furniture_labels_shape("Sofa", {0, 0}, {1344, 576}),
+                                            furniture_labels_shape("Desk", {0, 0}, {1344, 576})});
+  std::vector<draw::Item> items{draw::Item::Text{furniture_labels_text_at({1200, 100}, {20, 8})}};
   furniture_labels_avoiding(plan.groups, context(), items, {});
   const auto first = labels_in(items);
   ASSERT_EQ(first.size(), 2u);

@@ -19,7 +19,7 @@ Box around(View p, std::int64_t half) {
 }
 
 // A stretch of `by` (a unit step, or the sum of two) times `length`, held at the 64-bit limits.
-std::int64_t times(std::int64_t by, std::int64_t length) {
+std::int64_t handles_times(std::int64_t by, std::int64_t length) {
   return exact::clamp64(i128{by} * length);
 }
 
@@ -36,8 +36,10 @@ bool is_drawn_room(const RoomShape& room) {
 // The arm along one direction: from 8 to 23 pixels out, grown by 5.
 Box arm(View p, std::pair<std::int64_t, std::int64_t> dir, Scale scale) {
   const std::int64_t near = scale.world(8), far = scale.world(23), grow = scale.world(5);
-  const View a{sat_add(p.x, times(dir.first, near)), sat_add(p.y, times(dir.second, near))};
-  const View b{sat_add(p.x, times(dir.first, far)), sat_add(p.y, times(dir.second, far))};
+  const View a{sat_add(p.x, handles_times(dir.first, near)),
+               sat_add(p.y, handles_times(dir.second, near))};
+  const View b{sat_add(p.x, handles_times(dir.first, far)),
+               sat_add(p.y, handles_times(dir.second, far))};
   return {sat_sub(std::min(a.x, b.x), grow), sat_sub(std::min(a.y, b.y), grow),
           sat_add(std::max(a.x, b.x), grow), sat_add(std::max(a.y, b.y), grow)};
 }
@@ -70,8 +72,8 @@ void grips_in(const Plan& plan, std::size_t g, Scale scale, std::vector<StartGri
       // Moved into the room, where it doesn't sit on the corner's own grip.
       if (too_small(room.outline, scale)) continue;
       const std::int64_t in = scale.world(24);
-      grip.at = {sat_add(frame.at.x, times(frame.x_axis.first + frame.y_axis.first, in)),
-                 sat_add(frame.at.y, times(frame.x_axis.second + frame.y_axis.second, in))};
+      grip.at = {sat_add(frame.at.x, handles_times(frame.x_axis.first + frame.y_axis.first, in)),
+                 sat_add(frame.at.y, handles_times(frame.x_axis.second + frame.y_axis.second, in))};
       // Exactly when the plan's room finder would list this room at the point.
       if (!in_room(room, grip.at)) continue;
     }

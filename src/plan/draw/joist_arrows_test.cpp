@@ -27,7 +27,7 @@ const auto fake = [](std::string_view text, const draw::TextLook& look) -> draw:
 const std::pair<draw::TextLook, View> kOwnSize{
     draw::TextLook{std::nullopt, false, false, draw::TextStyle::Small}, View{60, 20}};
 
-Asked box_room(std::int64_t side, job::Axis axis) {
+Asked joist_arrows_box_room(std::int64_t side, job::Axis axis) {
   Asked a;
   a.outline = {{0, 0}, {side, 0}, {side, side}, {0, side}};
   a.looks = {kOwnSize};
@@ -38,7 +38,8 @@ Asked box_room(std::int64_t side, job::Axis axis) {
 }
 
 // A plan of box rooms in one group, each fastened nail-down with the given joists.
-Plan plan_of(const std::vector<std::pair<RoomShape, std::optional<job::joists::Joists>>>& rooms) {
+Plan joist_arrows_plan_of(
+    const std::vector<std::pair<RoomShape, std::optional<job::joists::Joists>>>& rooms) {
   Plan p;
   p.groups.resize(1);
   for (const auto& [room, joists] : rooms) {
@@ -52,13 +53,13 @@ Plan plan_of(const std::vector<std::pair<RoomShape, std::optional<job::joists::J
   return p;
 }
 
-RoomShape box(std::string id, std::int64_t x0, std::int64_t side) {
+RoomShape joist_arrows_box(std::string id, std::int64_t x0, std::int64_t side) {
   RoomShape r = testing::rect(std::move(id), x0, 0, x0 + side, side);
   r.label_at = {x0 + side / 2, side / 2};
   return r;
 }
 
-draw::Drawing drawing() {
+draw::Drawing joist_arrows_drawing() {
   draw::Drawing d;
   d.setup = draw::Setup::screen();
   d.scale = kScale;
@@ -102,7 +103,7 @@ TEST(JoistArrows, AnEmptyRoomGetsTheLongestArrowAtItsInsidePoint) {
        {1920 + 20 + 12 + 60, 1920}},
   };
   for (const Case& c : cases) {
-    const std::optional<Arrow> arrow = place(box_room(3840, c.axis));
+    const std::optional<Arrow> arrow = place(joist_arrows_box_room(3840, c.axis));
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->lines, c.lines);
     EXPECT_EQ(arrow->label_at, c.label_at);
@@ -116,7 +117,7 @@ TEST(JoistArrows, TheWiderClearanceWinsOverEveryShorterArrow) {
   // candidate at x 1100. At 8 pu (32) nothing fits; at 4 pu (16) a 30 pu shaft (120, as wide as
   // the word) fits the 152 slot with exactly 16 on each side. One sixteenth less and nothing fits:
   // the word is as wide as that shaft whatever the shaft.
-  Asked a = box_room(4000, job::Axis::x);
+  Asked a = joist_arrows_box_room(4000, job::Axis::x);
   a.blocks = {{{-1000, -1000}, {1024, 5000}}, {{1176, -1000}, {5000, 5000}}};
   const std::optional<Arrow> arrow = place(a);
   ASSERT_TRUE(arrow);
@@ -124,14 +125,14 @@ TEST(JoistArrows, TheWiderClearanceWinsOverEveryShorterArrow) {
   a.blocks[1].first.x = 1175;
   EXPECT_EQ(place(a), std::nullopt);
 
-  Asked open = box_room(4000, job::Axis::x);
+  Asked open = joist_arrows_box_room(4000, job::Axis::x);
   open.blocks = {{{-1000, -1000}, {1024, 5000}}};
   EXPECT_EQ(place(open)->lines[0].second.x - place(open)->lines[0].first.x, 208)
       << "with room to spare the longest shaft at 8 pu";
 }
 
 TEST(JoistArrows, InsideMeansClearOfTheWallsAndTheHoles) {
-  Asked a = box_room(1000, job::Axis::x);
+  Asked a = joist_arrows_box_room(1000, job::Axis::x);
   a.holes = {{{600, 600}, {800, 600}, {800, 800}, {600, 800}}};
   struct Case {
     const char* name;
@@ -148,12 +149,13 @@ TEST(JoistArrows, InsideMeansClearOfTheWallsAndTheHoles) {
   };
   for (const Case& c : cases) EXPECT_EQ(inside(a, c.box), c.in) << c.name;
 
-  EXPECT_EQ(place(box_room(120, job::Axis::x)), std::nullopt) << "too small for any arrow";
+  EXPECT_EQ(place(joist_arrows_box_room(120, job::Axis::x)), std::nullopt)
+      << "too small for any arrow";
 }
 
 TEST(JoistArrows, CandidatesAtTheSameDistanceGoTopRowFirstThenLeftToRight) {
   // The spot lies amid four candidates of the 100 grid, all equally near.
-  Asked a = box_room(4000, job::Axis::x);
+  Asked a = joist_arrows_box_room(4000, job::Axis::x);
   a.spot = {1950, 1950};
   EXPECT_EQ(place(a)->lines[0], (Stroke{{1900 - 104, 1900}, {1900 + 104, 1900}}));
   // A furniture piece near the spot: the nearest candidate 8 pu clear of it wins.
@@ -168,13 +170,13 @@ TEST(JoistArrows, CandidatesAtTheSameDistanceGoTopRowFirstThenLeftToRight) {
 TEST(JoistArrows, AddJoistsDrawsAnsweredRoomsInPlanOrderClearOfTexts) {
   on_fresh_thread([] {
     using J = job::joists::Joists;
-    RoomShape stairs = box("S", 8000, 3840);
+    RoomShape stairs = joist_arrows_box("S", 8000, 3840);
     stairs.flight = stairs::FlightShape{};
-    const Plan p = plan_of({{box("A", 0, 3840), J::x},
-                            {box("U", 4000, 3840), J::unknown},
-                            {stairs, J::x},
-                            {box("B", 12000, 3840), J::y}});
-    draw::Drawing d = drawing();
+    const Plan p = joist_arrows_plan_of({{joist_arrows_box("A", 0, 3840), J::x},
+                                         {joist_arrows_box("U", 4000, 3840), J::unknown},
+                                         {stairs, J::x},
+                                         {joist_arrows_box("B", 12000, 3840), J::y}});
+    draw::Drawing d = joist_arrows_drawing();
     draw::Label name;
     name.centre = {1920, 1920};
     name.half = {200, 50};
@@ -200,8 +202,8 @@ TEST(JoistArrows, AddJoistsDrawsAnsweredRoomsInPlanOrderClearOfTexts) {
     EXPECT_EQ(d.items[10].as<draw::Item::Line>()->a.x, d.items[10].as<draw::Item::Line>()->b.x)
         << "B's joists run up and down";
 
-    draw::Drawing none = drawing();
-    add_joists(none, plan_of({{box("U", 0, 3840), J::unknown}}), fake);
+    draw::Drawing none = joist_arrows_drawing();
+    add_joists(none, joist_arrows_plan_of({{joist_arrows_box("U", 0, 3840), J::unknown}}), fake);
     EXPECT_TRUE(none.items.empty());
   });
 }
@@ -210,8 +212,11 @@ TEST(JoistArrows, ALaterRoomKeepsClearOfTheArrowsPlacedBefore) {
   on_fresh_thread([] {
     using J = job::joists::Joists;
     // Two rooms over the same floor, as a room and a copy of it would lie.
-    draw::Drawing d = drawing();
-    add_joists(d, plan_of({{box("A", 0, 3840), J::x}, {box("B", 0, 3840), J::x}}), fake);
+    draw::Drawing d = joist_arrows_drawing();
+    add_joists(d,
+               joist_arrows_plan_of({{joist_arrows_box("A", 0, 3840), J::x},
+                                     {joist_arrows_box("B", 0, 3840), J::x}}),
+               fake);
     ASSERT_EQ(d.items.size(), 18u);
     const draw::Bx first = draw::Bx::of_label(*d.items[8].label());
     const draw::Bx second = draw::Bx::of_label(*d.items[17].label());
@@ -225,7 +230,7 @@ TEST(JoistArrows, TheTableKeepsFourStatesPerRoomMostRecentFirst) {
   on_fresh_thread([] {
     std::vector<Asked> states;
     for (std::int64_t i = 0; i < 5; ++i) {
-      Asked a = box_room(300, job::Axis::x);
+      Asked a = joist_arrows_box_room(300, job::Axis::x);
       a.spot.x += i;
       states.push_back(a);
     }
@@ -242,7 +247,7 @@ TEST(JoistArrows, TheTableKeepsFourStatesPerRoomMostRecentFirst) {
     const Asked nothing{};
     for (int i = 1; i < 1024; ++i) placed("R" + std::to_string(i), nothing);
     EXPECT_EQ(known_rooms(), 1024u);
-    placed("R1", box_room(300, job::Axis::y));
+    placed("R1", joist_arrows_box_room(300, job::Axis::y));
     EXPECT_EQ(known_rooms(), 1024u) << "a room already held doesn't empty the table";
     placed("another", nothing);
     EXPECT_EQ(known_rooms(), 1u);
@@ -252,7 +257,7 @@ TEST(JoistArrows, TheTableKeepsFourStatesPerRoomMostRecentFirst) {
 
 TEST(JoistArrows, AStoredAnswerIsTheSearchsAnswer) {
   on_fresh_thread([] {
-    const Asked a = box_room(3840, job::Axis::y);
+    const Asked a = joist_arrows_box_room(3840, job::Axis::y);
     const std::optional<Arrow> first = placed("A", a);
     EXPECT_EQ(first, place(a));
     EXPECT_EQ(placed("A", a), first);

@@ -24,7 +24,7 @@ using testing::sample;
 // my1), with Dining DR and Family room FR past a wall from mx1; section Upstairs placed apart.
 Editor whole_house() { return open(sample("2026-06-22_whole-house")); }
 
-const RoomShape& shape(const Editor& e, std::string_view id) {
+const RoomShape& al_edit_shape(const Editor& e, std::string_view id) {
   for (const Group& g : e.plan.groups) {
     for (const RoomShape& r : g.rooms) {
       if (r.id == id) return r;
@@ -38,14 +38,14 @@ const RoomShape& shape(const Editor& e, std::string_view id) {
 // The room's outline with the listed corners moved by (dx, dy).
 std::vector<View> moved(const Editor& e, std::string_view id, std::vector<std::size_t> corners,
                         std::int64_t dx, std::int64_t dy) {
-  std::vector<View> out = shape(e, id).outline;
+  std::vector<View> out = al_edit_shape(e, id).outline;
   for (const std::size_t i : corners) out[i] = {out[i].x + dx, out[i].y + dy};
   return out;
 }
 
 TEST(MeasuredReshape, ACornerDraggedRightAddsToItsNumberAndTheRoomsSharingItAreTold) {
   Editor e = whole_house();
-  const std::vector<View> before = shape(e, "LR").outline;
+  const std::vector<View> before = al_edit_shape(e, "LR").outline;
   ASSERT_EQ(e.set_measured_corners("LR", moved(e, "LR", {1}, 16, 0)), std::nullopt);
 
   ASSERT_TRUE(e.job.overrides.has_value());
@@ -54,7 +54,7 @@ TEST(MeasuredReshape, ACornerDraggedRightAddsToItsNumberAndTheRoomsSharingItAreT
   EXPECT_EQ(e.undo_steps.back().name, "a measured number on Living room");
   EXPECT_EQ(e.note, "Changed a measured number that DR, FR uses too: it changed with it.");
   // Corner 2 stands on the same x number: the solve moved it too.
-  const std::vector<View>& after = shape(e, "LR").outline;
+  const std::vector<View>& after = al_edit_shape(e, "LR").outline;
   EXPECT_EQ(after[1].x, before[1].x + 16);
   EXPECT_EQ(after[2].x, before[2].x + 16);
   EXPECT_EQ(after[0], before[0]);
@@ -67,7 +67,7 @@ TEST(MeasuredReshape, ACornerDraggedRightAddsToItsNumberAndTheRoomsSharingItAreT
   ASSERT_EQ(e.set_measured_corners("LR", before), std::nullopt);
   EXPECT_FALSE(e.job.overrides.has_value());
   EXPECT_EQ(e.note, std::nullopt);
-  EXPECT_EQ(shape(e, "LR").outline, before);
+  EXPECT_EQ(al_edit_shape(e, "LR").outline, before);
   EXPECT_TRUE(e.measured_changes("LR").empty());
 }
 
@@ -130,7 +130,7 @@ TEST(MeasuredReshape, RefusalsSayWhyAndChangeNothing) {
     Refused reason;
     std::optional<std::string> note;
   };
-  const auto same = [](const Editor& e) { return shape(e, "LR").outline; };
+  const auto same = [](const Editor& e) { return al_edit_shape(e, "LR").outline; };
   const std::vector<Case> cases = {
       {"locked", [](job::Job& j) { j.locked = std::vector<std::string>{"LR"}; }, "LR", same,
        Refused::Locked, std::nullopt},
@@ -139,7 +139,7 @@ TEST(MeasuredReshape, RefusalsSayWhyAndChangeNothing) {
        {},
        "LR",
        [](const Editor& e) {
-         auto c = shape(e, "LR").outline;
+         auto c = al_edit_shape(e, "LR").outline;
          c.push_back(c.back());
          return c;
        },
@@ -228,12 +228,12 @@ TEST(MeasuredReshape, AZeroNumberIsTakenAndDrawnRoomsAreNotMeasured) {
   EXPECT_EQ(*zero->overrides, (std::vector<job::Override>{{"Main", "mx1", "0'0"}}));
 
   Editor drawn = open(sample("2026-10-02_main-floor"));
-  const auto corners = shape(drawn, "Living").outline;
+  const auto corners = al_edit_shape(drawn, "Living").outline;
   EXPECT_EQ(al_edit::measured_reshape(drawn.job, drawn.plan, "Living", corners).error().reason,
             Refused::NotMovable);
   EXPECT_TRUE(drawn.measured_changes("Living").empty());
   EXPECT_EQ(drawn.shape_corners("Living"), corners);
-  EXPECT_EQ(e.shape_corners("LR"), shape(e, "LR").outline);
+  EXPECT_EQ(e.shape_corners("LR"), al_edit_shape(e, "LR").outline);
   EXPECT_EQ(e.shape_corners("nothing").error(), Refused::NotMovable);
 }
 

@@ -19,7 +19,7 @@ using between::Between;
 using between::Offer;
 using between::Refusal;
 
-Editor sample(std::string_view stem) {
+Editor sample_editor(std::string_view stem) {
   std::ifstream in(solve::testing::sample_path(stem), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -30,10 +30,10 @@ Editor sample(std::string_view stem) {
 
 // Living, Dining, Den and Coat closet, drawn with 4 inch walls: Dining's 5'0 door and Den's door
 // lead through walls into Living; Living's exterior door and its door coded VP lead nowhere.
-const char* const kMainFloor = "2026-10-02_main-floor";
+const char* const kBetweenMainFloor = "2026-10-02_main-floor";
 
 TEST(DoorBetween, ADoorThroughAWallIntoAnotherRoom) {
-  const Editor e = sample(kMainFloor);
+  const Editor e = sample_editor(kBetweenMainFloor);
   const auto card = e.door_between("Dining", 0);
   ASSERT_TRUE(card.has_value());
   EXPECT_EQ(card->ids, (std::array<std::string, 2>{"Living", "Dining"}));
@@ -69,7 +69,7 @@ TEST(DoorBetween, ADoorDrawnOnBothRooms) {
       {"one sixteenth along", false, 1, false},
   };
   for (const auto& c : cases) {
-    Editor e = sample(kMainFloor);
+    Editor e = sample_editor(kBetweenMainFloor);
     const auto dining = pick::room_of(e.plan, "Dining");
     const auto living = pick::room_of(e.plan, "Living");
     ASSERT_TRUE(dining && living);
@@ -101,14 +101,14 @@ TEST(DoorBetween, DoorsThatGetNoCard) {
       {"an opening past the list", "Dining", 1, false}, {"no such room", "Attic", 0, false},
   };
   for (const auto& c : cases) {
-    Editor e = sample(kMainFloor);
+    Editor e = sample_editor(kBetweenMainFloor);
     if (c.no_walls) e.plan.wall = units::Length{0};
     EXPECT_EQ(e.door_between(c.room, c.opening), std::nullopt) << c.name;
   }
 }
 
 TEST(OpenDoor, RefusedWithoutACardAndOneMergeStepWithIt) {
-  Editor e = sample(kMainFloor);
+  Editor e = sample_editor(kBetweenMainFloor);
   e.note = "as it was";
   const testing::Kept kept(e);
   EXPECT_EQ(e.open_door("Living", 0), std::unexpected(Refused::NotMovable));

@@ -32,7 +32,9 @@ constexpr const char* kCloseCrosses =
     "Closing here would cross or run back over another wall. Fix a wall, or take one back.";
 constexpr const char* kTooFew = "Draw two walls or more first: then C closes the room.";
 
-WallPut refusal(std::string words) { return WallPut{WallPut::Kind::Refusal, std::move(words), {}}; }
+WallPut by_wall_refusal(std::string words) {
+  return WallPut{WallPut::Kind::Refusal, std::move(words), {}};
+}
 WallPut put_kind(WallPut::Kind k) { return WallPut{k, {}, {}}; }
 
 bool clear(const std::vector<Point>& corners, bool closed) {
@@ -88,51 +90,53 @@ std::expected<Walls, std::string> Walls::among(Point start, std::vector<Other> o
 }
 
 WallPut Walls::put(Length dx, Length dy) {
-  if (dx.v == 0 && dy.v == 0) return refusal(kNoLength);
+  if (dx.v == 0 && dy.v == 0) return by_wall_refusal(kNoLength);
   const Point start = corners.front();
   const Point last = corners.back();
   const Point next = after(last, dx, dy);
-  if (beyond(start, next)) return refusal(too_far_words());
+  if (beyond(start, next)) return by_wall_refusal(too_far_words());
   if (next != start) {
     std::vector<Point> path = corners;
     path.push_back(next);
-    if (!clear(path, false)) return refusal(kCrosses);
+    if (!clear(path, false)) return by_wall_refusal(kCrosses);
     if (std::optional<RunInto> into = runs_into(last, next))
       return WallPut{WallPut::Kind::RunsInto, {}, *std::move(into)};
     corners.push_back(next);
     return put_kind(WallPut::Kind::Put);
   }
-  if (corners.size() <= 2) return refusal(kTooFew);
-  if (!clear(corners, true)) return refusal(kCloseCrosses);
+  if (corners.size() <= 2) return by_wall_refusal(kTooFew);
+  if (!clear(corners, true)) return by_wall_refusal(kCloseCrosses);
   if (std::optional<RunInto> into = runs_into(last, start))
     return WallPut{WallPut::Kind::RunsInto, {}, *std::move(into)};
-  if (std::optional<std::string> cover = covers(others, corners)) return refusal(*std::move(cover));
+  if (std::optional<std::string> cover = covers(others, corners))
+    return by_wall_refusal(*std::move(cover));
   return put_kind(WallPut::Kind::Closed);
 }
 
 WallPut Walls::set_run(std::size_t i, Length dx, Length dy) {
   std::vector<Run> rs = runs();
-  if (i >= rs.size()) return refusal("There's no such wall.");
-  if (dx.v == 0 && dy.v == 0) return refusal(kNoLength);
+  if (i >= rs.size()) return by_wall_refusal("There's no such wall.");
+  if (dx.v == 0 && dy.v == 0) return by_wall_refusal(kNoLength);
   rs[i] = Run{dx, dy};
   const Point start = corners.front();
   std::vector<Point> laid{start};
   for (const Run& r : rs) {
     laid.push_back(after(laid.back(), r.dx, r.dy));
-    if (beyond(start, laid.back())) return refusal(too_far_words());
+    if (beyond(start, laid.back())) return by_wall_refusal(too_far_words());
   }
   const bool closed = laid.back() == start;
   if (closed) laid.pop_back();
-  if (!clear(laid, closed)) return refusal(closed ? kCloseCrosses : kCrosses);
+  if (!clear(laid, closed)) return by_wall_refusal(closed ? kCloseCrosses : kCrosses);
   const std::size_t sides = closed ? laid.size() : laid.size() - 1;
   for (std::size_t k = 0; k < sides; ++k) {
     if (auto in = first_into(others, laid[k], laid[(k + 1) % laid.size()])) {
       const Other& o = others[in->first];
-      return refusal(fix_into_words(k, o.name, o.wall));
+      return by_wall_refusal(fix_into_words(k, o.name, o.wall));
     }
   }
   if (closed)
-    if (std::optional<std::string> cover = covers(others, laid)) return refusal(*std::move(cover));
+    if (std::optional<std::string> cover = covers(others, laid))
+      return by_wall_refusal(*std::move(cover));
   corners = std::move(laid);
   return put_kind(closed ? WallPut::Kind::Closed : WallPut::Kind::Put);
 }

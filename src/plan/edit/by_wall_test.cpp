@@ -29,12 +29,12 @@ constexpr const char* kCrosses =
 constexpr const char* kTooFew = "Draw two walls or more first: then C closes the room.";
 
 // Hall's floor is the box 0..320 on both axes; with its 4 1/2 inch walls it stands on -72..392.
-std::vector<w::Other> hall(std::int64_t wall = 72) {
+std::vector<w::Other> by_wall_hall(std::int64_t wall = 72) {
   return w::others(plan::testing::one_group({frame_box("Hall", 0, 0, 320, 320)}), Length{wall});
 }
 
 w::Walls tool(Point start, std::int64_t wall = 72) {
-  auto t = w::Walls::among(start, hall(wall));
+  auto t = w::Walls::among(start, by_wall_hall(wall));
   EXPECT_TRUE(t.has_value()) << t.error();
   return t ? *std::move(t) : w::Walls{};
 }
@@ -48,13 +48,13 @@ const WallPut kPut{Kind::Put, {}, {}};
 const WallPut kClosed{Kind::Closed, {}, {}};
 
 TEST(ByWallStart, InsideARoomOrItsWallIsRefusedItsOuterFaceIsAStart) {
-  EXPECT_EQ(w::Walls::among({100, 100}, hall()).error(),
+  EXPECT_EQ(w::Walls::among({100, 100}, by_wall_hall()).error(),
             "That's inside Hall. Start past its wall, or outside it.");
-  EXPECT_EQ(w::Walls::among({100, 100}, hall(0)).error(),
+  EXPECT_EQ(w::Walls::among({100, 100}, by_wall_hall(0)).error(),
             "That's inside Hall. Start on its wall, or outside it.");
-  EXPECT_EQ(w::Walls::among({100, 330}, hall()).error(),
+  EXPECT_EQ(w::Walls::among({100, 330}, by_wall_hall()).error(),
             "That's in Hall's wall (4 1/2\"). Start past it, or outside it.");
-  const auto on_face = w::Walls::among({100, 392}, hall());
+  const auto on_face = w::Walls::among({100, 392}, by_wall_hall());
   ASSERT_TRUE(on_face.has_value());
   EXPECT_EQ(on_face->corners, (std::vector<Point>{{100, 392}}));
 }
@@ -153,8 +153,8 @@ TEST(ByWallWords, RunsAndShownLengths) {
 }
 
 // Walls from (0, -1000), well clear of Hall: the moves, in (dx, dy) with dy downward.
-w::Walls drawn(const std::vector<std::pair<std::int64_t, std::int64_t>>& moves,
-               Point start = {0, -1000}) {
+w::Walls by_wall_drawn(const std::vector<std::pair<std::int64_t, std::int64_t>>& moves,
+                       Point start = {0, -1000}) {
   w::Walls t = tool(start);
   for (const auto& [dx, dy] : moves) EXPECT_EQ(t.put(Length{dx}, Length{dy}), kPut);
   return t;
@@ -162,26 +162,26 @@ w::Walls drawn(const std::vector<std::pair<std::int64_t, std::int64_t>>& moves,
 
 TEST(ByWallClose, ClosingSquareOffOrTooFew) {
   using CK = w::ClosingRun::Kind;
-  EXPECT_EQ(drawn({{100, 0}}).closing(), w::ClosingRun{});
-  EXPECT_EQ(drawn({{100, 0}}).close(), kTooFew);
-  EXPECT_EQ(drawn({{100, 0}}).close_with_one_more(), kTooFew);
-  const w::Walls square = drawn({{100, 0}, {0, 100}, {-100, 0}});
+  EXPECT_EQ(by_wall_drawn({{100, 0}}).closing(), w::ClosingRun{});
+  EXPECT_EQ(by_wall_drawn({{100, 0}}).close(), kTooFew);
+  EXPECT_EQ(by_wall_drawn({{100, 0}}).close_with_one_more(), kTooFew);
+  const w::Walls square = by_wall_drawn({{100, 0}, {0, 100}, {-100, 0}});
   EXPECT_EQ(square.closing(), (w::ClosingRun{CK::Square, Length{0}, Length{-100}}));
   EXPECT_EQ(square.close(), std::nullopt);
   // Square but carrying on the last wall, or the first: Off, though short.
-  const w::Walls on_last = drawn({{100, 0}, {0, 100}, {-100, 0}, {0, -50}});
+  const w::Walls on_last = by_wall_drawn({{100, 0}, {0, 100}, {-100, 0}, {0, -50}});
   EXPECT_EQ(on_last.closing(), (w::ClosingRun{CK::Off, Length{0}, Length{-50}}));
   EXPECT_EQ(on_last.close(),
             "The last corner isn't on the start: 3 1/8\" short down. Fix a wall, or close with one "
             "more wall.");
-  const w::Walls on_first = drawn({{0, 50}, {100, 0}, {0, -100}, {-100, 0}});
+  const w::Walls on_first = by_wall_drawn({{0, 50}, {100, 0}, {0, -100}, {-100, 0}});
   EXPECT_EQ(on_first.closing().kind, CK::Off);
-  const w::Walls angled = drawn({{100, 0}, {0, 100}, {-50, 0}});
+  const w::Walls angled = by_wall_drawn({{100, 0}, {0, 100}, {-50, 0}});
   EXPECT_EQ(angled.closing(), (w::ClosingRun{CK::Off, Length{-50}, Length{-100}}));
   EXPECT_EQ(angled.close_with_one_more(), std::nullopt);
   // The last corner lies past wall 2, so the wall back to the start would cross it.
   const w::Walls crossed =
-      drawn({{100, 0}, {0, -100}, {100, 0}, {0, 200}, {-50, 0}, {0, -150}}, {0, -2000});
+      by_wall_drawn({{100, 0}, {0, -100}, {100, 0}, {0, 200}, {-50, 0}, {0, -150}}, {0, -2000});
   EXPECT_EQ(
       crossed.close_with_one_more(),
       "Closing here would cross or run back over another wall. Fix a wall, or take one back.");
@@ -189,12 +189,12 @@ TEST(ByWallClose, ClosingSquareOffOrTooFew) {
 
 TEST(ByWallClose, TheClosingWallAndTheOutlineMustKeepClearOfRooms) {
   // Around Hall's top: the closing wall from (600, 200) back to (-200, 200) runs through it.
-  const w::Walls through = drawn({{0, -400}, {800, 0}, {0, 400}}, {-200, 200});
+  const w::Walls through = by_wall_drawn({{0, -400}, {800, 0}, {0, 400}}, {-200, 200});
   EXPECT_EQ(through.close(), "That runs into Hall's wall (4 1/2\"). Rooms never overlap.");
   w::Walls put_through = through;
   EXPECT_EQ(put_through.put(Length{-800}, Length{0}).kind, Kind::RunsInto);
   // All round Hall: no wall enters it, but the room would cover it.
-  const w::Walls around = drawn({{0, -800}, {800, 0}, {0, 800}}, {-200, -200});
+  const w::Walls around = by_wall_drawn({{0, -800}, {800, 0}, {0, 800}}, {-200, -200});
   EXPECT_EQ(around.close(), "That room would cover Hall. Rooms never overlap.");
   w::Walls put_around = around;
   EXPECT_EQ(put_around.put(Length{-800}, Length{0}),
@@ -202,7 +202,7 @@ TEST(ByWallClose, TheClosingWallAndTheOutlineMustKeepClearOfRooms) {
 }
 
 TEST(ByWallSetRun, ChangedWallsAreLaidOutAgainFromTheStart) {
-  w::Walls t = drawn({{100, 0}, {0, -100}, {-150, 0}}, {500, 100});
+  w::Walls t = by_wall_drawn({{100, 0}, {0, -100}, {-150, 0}}, {500, 100});
   const w::Walls before = t;
   EXPECT_EQ(t.set_run(3, Length{1}, Length{0}), refusal("There's no such wall."));
   EXPECT_EQ(t.set_run(0, Length{0}, Length{0}), refusal(kNoLength));
@@ -214,7 +214,7 @@ TEST(ByWallSetRun, ChangedWallsAreLaidOutAgainFromTheStart) {
   EXPECT_EQ(t.set_run(2, Length{-50}, Length{0}), kPut);
   EXPECT_EQ(t.corners.back(), (Point{550, 200}));
 
-  w::Walls open = drawn({{100, 0}, {0, 100}, {-100, 0}, {0, -50}});
+  w::Walls open = by_wall_drawn({{100, 0}, {0, 100}, {-100, 0}, {0, -50}});
   EXPECT_EQ(open.set_run(3, Length{0}, Length{-100}), kClosed);
   EXPECT_EQ(open.corners, (std::vector<Point>{{0, -1000}, {100, -1000}, {100, -1100}, {0, -1100}}));
   EXPECT_EQ(open.runs().size(), 3u);

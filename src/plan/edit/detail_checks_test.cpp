@@ -20,7 +20,7 @@ using plan::testing::lay_hard;
 using plan::testing::open;
 using plan::testing::sample;
 
-constexpr const char* kMainFloor = "2026-10-02_main-floor";
+constexpr const char* kDetailChecksMainFloor = "2026-10-02_main-floor";
 
 std::vector<std::string> words_of(const std::vector<DetailCheck>& checks) {
   std::vector<std::string> words;
@@ -29,7 +29,7 @@ std::vector<std::string> words_of(const std::vector<DetailCheck>& checks) {
 }
 
 TEST(DetailChecks, ARoomsQuestionsComeInThePanelsOrder) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kDetailChecksMainFloor);
   lay_hard(j, {"Den"}, Install::nail_down);
   RoomDetails& d = (*j.drawn)[2].details.emplace();
   d.subfloor_problems = {{job::subfloor::ProblemKind::squeaks, "by the door", std::nullopt},
@@ -80,7 +80,7 @@ TEST(DetailChecks, DrainsAndJoistsAskOnlyWhenTheyMatter) {
       {"floating never asks", std::nullopt, false, Install::floating, std::nullopt, {}},
   };
   for (const Case& c : cases) {
-    job::Job j = sample(kMainFloor);
+    job::Job j = sample(kDetailChecksMainFloor);
     if (c.install) lay_hard(j, {"Den"}, c.install);
     RoomDetails& d = (*j.drawn)[2].details.emplace();
     if (c.subfloor) d.subfloor = Subfloor::named(*c.subfloor);
@@ -92,7 +92,7 @@ TEST(DetailChecks, DrainsAndJoistsAskOnlyWhenTheyMatter) {
 }
 
 TEST(DetailChecks, AMergesPartsAreAskedAboutOnTheMergedRoom) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kDetailChecksMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Suite", {"Living", "Dining"}, std::nullopt}};
   (*j.drawn)[0].details.emplace().subfloor_problems = {{}};
   j.details = std::vector{job::details::PlacedDetails::for_room("M1")};

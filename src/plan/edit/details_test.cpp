@@ -27,8 +27,8 @@ using plan::testing::lay_hard;
 using plan::testing::open;
 using plan::testing::sample;
 
-constexpr const char* kMainFloor = "2026-10-02_main-floor";
-constexpr const char* kWholeHouse = "2026-06-22_whole-house";
+constexpr const char* kDetailsMainFloor = "2026-10-02_main-floor";
+constexpr const char* kDetailsWholeHouse = "2026-06-22_whole-house";
 
 RoomDetails with_subfloor(Subfloor::Kind kind) {
   RoomDetails d;
@@ -36,10 +36,10 @@ RoomDetails with_subfloor(Subfloor::Kind kind) {
   return d;
 }
 
-job::Thick thick(const char* text) { return *job::Thick::parse(text); }
+job::Thick details_thick(const char* text) { return *job::Thick::parse(text); }
 
 TEST(RoomDetails, ReadByIdFromTheDrawnRoomOrTheFiledRecord) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kDetailsMainFloor);
   // "Coat" is the id of the drawn room named "Coat closet"; a record filed under the name must
   // not be read for it.
   (*j.drawn)[3].details = with_subfloor(Subfloor::Kind::plywood);
@@ -47,17 +47,17 @@ TEST(RoomDetails, ReadByIdFromTheDrawnRoomOrTheFiledRecord) {
                                          PlacedDetails::for_room("LR")};
   (*j.details)[0].subfloor = Subfloor::named(Subfloor::Kind::osb);
   (*j.details)[1].subfloor = Subfloor::named(Subfloor::Kind::concrete);
-  (*j.details)[1].tread_thickness = thick("3/4");
+  (*j.details)[1].tread_thickness = details_thick("3/4");
 
   EXPECT_EQ(room_details(j, "Coat"), with_subfloor(Subfloor::Kind::plywood));
   EXPECT_EQ(room_details(j, "LR"), with_subfloor(Subfloor::Kind::concrete));
   EXPECT_EQ(room_details(j, "Den"), RoomDetails{}) << "a drawn room with none";
   EXPECT_EQ(room_details(j, "nowhere"), RoomDetails{});
-  EXPECT_EQ(tread_thickness(j, "LR"), thick("3/4"));
+  EXPECT_EQ(tread_thickness(j, "LR"), details_thick("3/4"));
   EXPECT_EQ(tread_thickness(j, "Coat"), std::nullopt) << "a drawn room without a flight";
   (*j.drawn)[3].flight = job::DrawnFlight{.steps = 3, .tread = "0'10", .riser = "0'7"};
-  (*j.drawn)[3].flight->tread_thickness = thick("1");
-  EXPECT_EQ(tread_thickness(j, "Coat"), thick("1"));
+  (*j.drawn)[3].flight->tread_thickness = details_thick("1");
+  EXPECT_EQ(tread_thickness(j, "Coat"), details_thick("1"));
 }
 
 TEST(RoomDetails, TakingLeavesTreadThicknessesWhereTheyAre) {
@@ -69,12 +69,13 @@ TEST(RoomDetails, TakingLeavesTreadThicknessesWhereTheyAre) {
     std::optional<std::vector<PlacedDetails>> left;
   };
   PlacedDetails tread_only = PlacedDetails::for_room("LR");
-  tread_only.tread_thickness = thick("3/4");
+  tread_only.tread_thickness = details_thick("3/4");
   const RoomDetails plywood = with_subfloor(Subfloor::Kind::plywood);
   const std::vector<Case> cases = {
-      {"only a tread thickness: nothing taken", thick("3/4"), std::nullopt, std::nullopt,
+      {"only a tread thickness: nothing taken", details_thick("3/4"), std::nullopt, std::nullopt,
        std::vector{tread_only}},
-      {"details and a tread thickness", thick("3/4"), plywood, plywood, std::vector{tread_only}},
+      {"details and a tread thickness", details_thick("3/4"), plywood, plywood,
+       std::vector{tread_only}},
       {"details alone: the record and the list go", std::nullopt, plywood, plywood, std::nullopt},
       {"nothing filed", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
   };
@@ -90,7 +91,7 @@ TEST(RoomDetails, TakingLeavesTreadThicknessesWhereTheyAre) {
     EXPECT_EQ(j.details, c.left) << c.name;
   }
 
-  job::Job drawn = sample(kMainFloor);
+  job::Job drawn = sample(kDetailsMainFloor);
   (*drawn.drawn)[2].details = plywood;
   EXPECT_EQ(take_details(drawn, "Den"), plywood);
   EXPECT_EQ((*drawn.drawn)[2].details, std::nullopt);
@@ -127,7 +128,7 @@ TEST(RoomDetails, AddedSumsCountsUpToNinetyNineAndKeepsTheFirstsChoices) {
 }
 
 TEST(RoomDetails, GatherTakesEveryRoomsDetailsOntoTheFirstThatHadAny) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kDetailsMainFloor);
   (*j.drawn)[1].details = with_subfloor(Subfloor::Kind::osb);
   (*j.drawn)[2].details = with_subfloor(Subfloor::Kind::concrete);
   (*j.drawn)[2].details->wall_base = WallBase::named(WallBase::Kind::wood);
@@ -205,7 +206,7 @@ TEST(MergeKeeps, KeepsTheStartPartsChoicesAndSaysWhatWasLost) {
        {.planks = Planks::along}},
   };
   for (const Case& c : cases) {
-    job::Job j = sample(kMainFloor);
+    job::Job j = sample(kDetailsMainFloor);
     lay_hard(j, {"Living", "Den"}, c.install);
     const auto put = [&](std::size_t at, const Part& p) {
       RoomDetails d;
@@ -219,7 +220,7 @@ TEST(MergeKeeps, KeepsTheStartPartsChoicesAndSaysWhatWasLost) {
     EXPECT_EQ(merge_keeps(j, {{"Living", "Living"}, {"Den", "Dens"}}, "Den"), c.keeps) << c.name;
   }
 
-  job::Job walls = sample(kMainFloor);
+  job::Job walls = sample(kDetailsMainFloor);
   (*walls.drawn)[0].details.emplace().wall_base = WallBase::named(WallBase::Kind::wood);
   (*walls.drawn)[2].details.emplace().wall_base = WallBase::named(WallBase::Kind::none);
   EXPECT_EQ(merge_keeps(walls, {{"Living", "Living"}, {"Den", "Dens"}}, "Den").lost,
@@ -232,7 +233,7 @@ TEST(MergeKeeps, KeepsTheStartPartsChoicesAndSaysWhatWasLost) {
 }
 
 TEST(NamedPart, ThePartNamedLikeTheMergeElseTheFirst) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kDetailsWholeHouse);
   j.merges = std::vector<job::Merge>{{"M1", "DR", {"LR", "DR"}, std::nullopt},
                                      {"M2", "Great room", {"LR", "DR"}, std::nullopt},
                                      {"M3", "Empty", {}, std::nullopt}};
@@ -240,13 +241,13 @@ TEST(NamedPart, ThePartNamedLikeTheMergeElseTheFirst) {
   EXPECT_EQ(named_part(j, 1), "LR");
   EXPECT_EQ(named_part(j, 2), std::nullopt);
   EXPECT_EQ(named_part(j, 3), std::nullopt);
-  job::Job drawn = sample(kMainFloor);
+  job::Job drawn = sample(kDetailsMainFloor);
   drawn.merges = std::vector<job::Merge>{{"M1", "Coat closet", {"Den", "Coat"}, std::nullopt}};
   EXPECT_EQ(named_part(drawn, 0), "Coat") << "a drawn part by its name, not its id";
 }
 
 job::Job merged_main_floor() {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kDetailsMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Suite", {"Living", "Dining"}, std::nullopt}};
   (*j.drawn)[3].flight = job::DrawnFlight{.steps = 3, .tread = "0'10", .riser = "0'7"};
   return j;
@@ -254,7 +255,7 @@ job::Job merged_main_floor() {
 
 // The merged room as the plan shows it, put on the plan by hand so that the test doesn't hang on
 // how merged outlines are built.
-void show_merged(Editor& e, const char* id, const char* name) {
+void details_show_merged(Editor& e, const char* id, const char* name) {
   RoomShape merged;
   merged.id = id;
   merged.name = name;
@@ -266,7 +267,7 @@ void set_plywood(RoomDetails& d) { d.subfloor = Subfloor::named(Subfloor::Kind::
 
 TEST(SetDetails, RefusedOffThePlanOnAFlightAndOnAPartOfAMerge) {
   Editor e = open(merged_main_floor());
-  show_merged(e, "M1", "Suite");
+  details_show_merged(e, "M1", "Suite");
   const Kept kept(e);
   EXPECT_EQ(e.set_details("nowhere", set_plywood), std::unexpected(Refused::NotMovable));
   EXPECT_EQ(e.set_details("Coat", set_plywood), std::unexpected(Refused::NotMovable));
@@ -276,7 +277,7 @@ TEST(SetDetails, RefusedOffThePlanOnAFlightAndOnAPartOfAMerge) {
   EXPECT_EQ(e.set_details("M1", set_plywood), true);
   EXPECT_EQ(e.undo_steps.back().name, "details on Suite");
   EXPECT_EQ(e.job.placed_details("M1")->subfloor, Subfloor::named(Subfloor::Kind::plywood));
-  show_merged(e, "M1", "Suite");
+  details_show_merged(e, "M1", "Suite");
   EXPECT_EQ(e.set_details("M1", set_plywood), false) << "the same again";
   EXPECT_EQ(e.undo_steps.size(), 1u);
 
@@ -289,19 +290,21 @@ TEST(SetDetails, RefusedOffThePlanOnAFlightAndOnAPartOfAMerge) {
 TEST(SetTreadThickness, OnFlightsOnlyAndNoStepForTheSameValue) {
   Editor e = open(merged_main_floor());
   const Kept kept(e);
-  EXPECT_EQ(e.set_tread_thickness("Den", thick("3/4")), std::unexpected(Refused::NotMovable));
-  EXPECT_EQ(e.set_tread_thickness("nowhere", thick("3/4")), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.set_tread_thickness("Den", details_thick("3/4")),
+            std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.set_tread_thickness("nowhere", details_thick("3/4")),
+            std::unexpected(Refused::NotMovable));
   kept.expect_same(e);
-  EXPECT_EQ(e.set_tread_thickness("Coat", thick("3/4")), true);
+  EXPECT_EQ(e.set_tread_thickness("Coat", details_thick("3/4")), true);
   EXPECT_EQ(e.undo_steps.back().name, "tread thickness on Coat closet");
-  EXPECT_EQ(e.set_tread_thickness("Coat", thick("3/4")), false);
+  EXPECT_EQ(e.set_tread_thickness("Coat", details_thick("3/4")), false);
   EXPECT_EQ(e.undo_steps.size(), 1u);
-  EXPECT_EQ(tread_thickness(e.job, "Coat"), thick("3/4"));
+  EXPECT_EQ(tread_thickness(e.job, "Coat"), details_thick("3/4"));
 
-  Editor house = open(sample(kWholeHouse));
-  EXPECT_EQ(house.set_tread_thickness("Stairs", thick("1")), true);
+  Editor house = open(sample(kDetailsWholeHouse));
+  EXPECT_EQ(house.set_tread_thickness("Stairs", details_thick("1")), true);
   EXPECT_EQ(house.undo_steps.back().name, "tread thickness on Stairs");
-  EXPECT_EQ(tread_thickness(house.job, "Stairs"), thick("1"));
+  EXPECT_EQ(tread_thickness(house.job, "Stairs"), details_thick("1"));
   EXPECT_EQ(house.set_tread_thickness("Stairs", std::nullopt), true);
   EXPECT_EQ(house.job.details, std::nullopt) << "an emptied record and list are dropped";
 }

@@ -15,7 +15,7 @@ namespace {
 using testing::open;
 using namespace door_fields;
 
-job::Job main_floor() {
+job::Job door_fields_main_floor() {
   std::ifstream in(solve::testing::sample_path("2026-10-02_main-floor"), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -29,7 +29,7 @@ const job::DrawnDoor& living_door(const Editor& e, std::size_t i) {
   return (*(*e.job.drawn)[0].doors)[i];
 }
 
-job::Thick thick(std::string_view text) {
+job::Thick door_fields_thick(std::string_view text) {
   auto t = job::Thick::parse(text);
   EXPECT_TRUE(t.has_value()) << text;
   return t ? *t : job::Thick{};
@@ -40,13 +40,13 @@ const OpeningRef kExterior{"Living", 0, 0, true, false};
 const OpeningRef kInside{"Living", 1, 0, true, false};
 
 TEST(SetThreshold, OneFieldOfAnExteriorDoorIsOneStep) {
-  job::Job j = main_floor();
+  job::Job j = door_fields_main_floor();
   living_door(j, 0).exterior->leads_to = "garage";
   living_door(j, 0).kind = job::DoorKind::door;
   Editor e = open(std::move(j));
-  EXPECT_EQ(e.set_threshold(kExterior, Rise{thick("1/2")}), true);
+  EXPECT_EQ(e.set_threshold(kExterior, Rise{door_fields_thick("1/2")}), true);
   const job::Threshold& t = *living_door(e, 0).exterior;
-  EXPECT_EQ(t.rise, thick("1/2"));
+  EXPECT_EQ(t.rise, door_fields_thick("1/2"));
   EXPECT_EQ(t.leads_to, "garage");
   // The stored kind "door" goes in the same step.
   EXPECT_EQ(living_door(e, 0).kind, std::nullopt);
@@ -66,25 +66,29 @@ TEST(SetThreshold, OneFieldOfAnExteriorDoorIsOneStep) {
 // A door with no threshold is refused, but a stored kind "door" is still dropped, and that
 // change is recorded as the command's step before the refusal.
 TEST(SetThreshold, ADoorWithoutAThresholdRecordsItsKindThenRefuses) {
-  job::Job j = main_floor();
+  job::Job j = door_fields_main_floor();
   living_door(j, 1).kind = job::DoorKind::door;
   Editor e = open(std::move(j));
-  EXPECT_EQ(e.set_threshold(kInside, Rise{thick("1/2")}), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.set_threshold(kInside, Rise{door_fields_thick("1/2")}),
+            std::unexpected(Refused::NotMovable));
   EXPECT_EQ(living_door(e, 1).kind, std::nullopt);
   EXPECT_FALSE(living_door(e, 1).exterior.has_value());
   ASSERT_EQ(e.undo_steps.size(), 1u);
   EXPECT_EQ(e.undo_steps.back().name, "threshold on Living");
 
   // With nothing to tidy it records nothing.
-  EXPECT_EQ(e.set_threshold(kInside, Rise{thick("1/2")}), std::unexpected(Refused::NotMovable));
+  EXPECT_EQ(e.set_threshold(kInside, Rise{door_fields_thick("1/2")}),
+            std::unexpected(Refused::NotMovable));
   EXPECT_EQ(e.undo_steps.size(), 1u);
 }
 
 TEST(SetHeights, PartsAreMadeAndTidiedAway) {
-  Editor e = open(main_floor());
-  EXPECT_EQ(e.set_heights(kInside, {HeightsPart::other_side_thickness, {}, thick("3/4")}), true);
+  Editor e = open(door_fields_main_floor());
+  EXPECT_EQ(
+      e.set_heights(kInside, {HeightsPart::other_side_thickness, {}, door_fields_thick("3/4")}),
+      true);
   job::heights::Heights want;
-  want.other_side = job::heights::Noted{std::nullopt, thick("3/4")};
+  want.other_side = job::heights::Noted{std::nullopt, door_fields_thick("3/4")};
   EXPECT_EQ(living_door(e, 1).heights, want);
   EXPECT_EQ(e.undo_steps.back().name, "heights on Living");
 
@@ -113,12 +117,12 @@ TEST(SetHeights, TableOfParts) {
        {HeightsPart::there_now_words, "vinyl", {}},
        {{}, job::heights::Noted{"vinyl", {}}, {}}},
       {"there now thickness",
-       {HeightsPart::there_now_thickness, {}, thick("1/8")},
-       {{}, job::heights::Noted{{}, thick("1/8")}, {}}},
+       {HeightsPart::there_now_thickness, {}, door_fields_thick("1/8")},
+       {{}, job::heights::Noted{{}, door_fields_thick("1/8")}, {}}},
       {"molding", {HeightsPart::molding, "T-mold", {}}, {{}, {}, "T-mold"}},
   };
   for (const auto& c : cases) {
-    Editor e = open(main_floor());
+    Editor e = open(door_fields_main_floor());
     EXPECT_EQ(e.set_heights(kInside, c.change), true) << c.name;
     EXPECT_EQ(living_door(e, 1).heights, c.want) << c.name;
   }
@@ -148,7 +152,7 @@ TEST(SetThreshold, AMeasuredDoorwayTakesBothEdits) {
 }
 
 TEST(SetDoorCode, ADrawnRoomsDoorGoesThroughTheRoomsOwnSolve) {
-  Editor e = open(main_floor());
+  Editor e = open(door_fields_main_floor());
   EXPECT_EQ(e.set_door_code(kInside, "CER"), true);
   EXPECT_EQ(living_door(e, 1).to, "CER");
   EXPECT_EQ(e.undo_steps.back().name, "door code on Living");

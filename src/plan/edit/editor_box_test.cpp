@@ -31,7 +31,7 @@ using testing::open;
 using testing::sample;
 
 // Drawn rooms Living, Dining, Den (an L) and Coat closet; no measured rooms.
-const char* const kMainFloor = "2026-10-02_main-floor";
+const char* const kEditorBoxMainFloor = "2026-10-02_main-floor";
 
 // A plan of one group: a box room "B" from (0, 0) to (192, 96) with its start mark at `at`.
 Plan one_box(View at) {
@@ -113,7 +113,7 @@ TEST(StartPoints, BoxCornersFollowMirrorsAndTurnsBackToWhereTheyStarted) {
 }
 
 TEST(DrawRect, EitherDragGivesTheSameBoxFromWhereTheDragBegan) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorBoxMainFloor));
   const auto forward = e.draw_rect(0, 3072, 960, 3840);
   ASSERT_TRUE(forward.has_value());
   EXPECT_EQ(*forward, "D1");
@@ -146,7 +146,7 @@ TEST(DrawRect, EitherDragGivesTheSameBoxFromWhereTheDragBegan) {
 }
 
 TEST(DrawRect, ABoxOfNoAreaIsRefusedAndLeavesItsNumberFree) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorBoxMainFloor));
   const job::Job job = e.job;
   const std::uint64_t revision = e.revision;
   EXPECT_EQ(e.draw_rect(0, 3072, 0, 3840), std::unexpected(Refused::WallsWouldCross));
@@ -160,7 +160,7 @@ TEST(DrawRect, ABoxOfNoAreaIsRefusedAndLeavesItsNumberFree) {
 }
 
 TEST(SizeNew, GrowsTowardTheDragAndOneUndoTakesBackTheBoxWithItsSize) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorBoxMainFloor));
   const job::Job before = e.job;
   // Drawn right to left and upward: corner 0 stays, the size grows the same way.
   ASSERT_EQ(e.draw_rect(960, 3840, 0, 3072), "D1");
@@ -186,7 +186,7 @@ TEST(SizeNew, GrowsTowardTheDragAndOneUndoTakesBackTheBoxWithItsSize) {
 }
 
 TEST(SizeNew, WithNothingToUndoItIsAStepOfItsOwnAndCarriesTheDoors) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorBoxMainFloor));
   // The Coat closet, 2'8 x 5'8, has a 2'0 door 1'0 along its left wall: at 2'0 x 2'0 the door
   // would run past that wall's end, so it is seated back onto it, its width kept.
   EXPECT_EQ(e.size_new("Coat", units::Length{384}, units::Length{384}), std::nullopt);
@@ -203,7 +203,7 @@ TEST(SizeNew, WithNothingToUndoItIsAStepOfItsOwnAndCarriesTheDoors) {
 }
 
 TEST(SetBoxStart, TheNotchedCornerOfAnLIsStoredOnTheNearestCornerWithTheBoxCorner) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorBoxMainFloor));
   // The Den's notch cuts away its upper right box corner (12'0, 24'0 stored, y up): corner 4
   // (9'0, 24'0) is 3'0 from it, corner 2 (12'0, 18'0) 6'0.
   const auto unreached = box_start::box_corners_not_reached(*e.drawn_corners("Den"));

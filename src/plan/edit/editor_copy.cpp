@@ -33,7 +33,7 @@ std::optional<Refused> delete_refused(const job::Job& job, std::string_view id) 
   return std::nullopt;
 }
 
-bool listed(const std::vector<std::string>& ids, std::string_view id) {
+bool editor_copy_listed(const std::vector<std::string>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -55,11 +55,13 @@ pick::Deleted Editor::delete_(const std::vector<std::string>& ids) {
     std::string name = "delete " + e.rooms_word(out.deleted);
     const std::vector<std::string>& gone = out.deleted;
     e.change_as(std::move(name), [&gone](job::Job& j) {
-      lists::remove_if(j.drawn, [&](const job::DrawnRoom& r) { return listed(gone, r.id); });
-      lists::remove_if(j.starts, [&](const job::Start& s) { return listed(gone, s.room); });
+      lists::remove_if(j.drawn,
+                       [&](const job::DrawnRoom& r) { return editor_copy_listed(gone, r.id); });
+      lists::remove_if(j.starts,
+                       [&](const job::Start& s) { return editor_copy_listed(gone, s.room); });
       if (j.layout) {
         std::erase_if(j.layout->rooms,
-                      [&](const job::RoomLayout& r) { return listed(gone, r.room); });
+                      [&](const job::RoomLayout& r) { return editor_copy_listed(gone, r.room); });
         job::reset_if_empty(j.layout);
       }
     });

@@ -21,23 +21,23 @@ using testing::Kept;
 using testing::box;
 using testing::ft;
 
-job::Job with_rooms(std::vector<job::DrawnRoom> rooms) {
+job::Job editor_cut_out_with_rooms(std::vector<job::DrawnRoom> rooms) {
   job::Job j;
   j.drawn = std::move(rooms);
   return j;
 }
 
 // A plan point at (x, y) feet in drawn coordinates.
-View at(const Editor& e, int x, int y) {
+View editor_cut_out_at(const Editor& e, int x, int y) {
   return {e.plan.origin.x + x * 192, e.plan.origin.y - y * 192};
 }
 
-const job::DrawnRoom* drawn(const Editor& e, std::string_view id) {
+const job::DrawnRoom* editor_cut_out_drawn(const Editor& e, std::string_view id) {
   const auto i = e.job.drawn_index(id);
   return i ? &e.job.drawn->at(*i) : nullptr;
 }
 
-const RoomShape* shown(const Editor& e, std::string_view id) {
+const RoomShape* editor_cut_out_shown(const Editor& e, std::string_view id) {
   for (const Group& g : e.plan.groups) {
     for (const RoomShape& r : g.rooms) {
       if (r.id == id) return &r;
@@ -55,7 +55,7 @@ void set_up(Editor& e, Extra extra) {
   switch (extra) {
   case Extra::none: break;
   case Extra::stairs: {
-    const View top = at(e, 30, 10);
+    const View top = editor_cut_out_at(e, 30, 10);
     const std::vector<View> corners = {
         top, {top.x + 576, top.y}, {top.x + 576, top.y + 2080}, {top.x, top.y + 2080}};
     EXPECT_EQ(e.add_flight(corners, 13, units::Length{160}, units::Length{128}), "S1");
@@ -78,16 +78,17 @@ void set_up(Editor& e, Extra extra) {
 }
 
 TEST(PunchOut, AHearthInsideADrawnRoomBecomesItsHoleInOneStep) {
-  job::Job j = with_rooms({box("D1", "Den", 0, 0, 20, 10), box("D2", "Hearth", 8, 4, 12, 6)});
+  job::Job j =
+      editor_cut_out_with_rooms({box("D1", "Den", 0, 0, 20, 10), box("D2", "Hearth", 8, 4, 12, 6)});
   j.drawn->at(0).doors = std::vector<job::DrawnDoor>{{0, "2'0", "3'0"}};
   Editor e = testing::open(j);
-  const job::DrawnRoom hearth = *drawn(e, "D2");
+  const job::DrawnRoom hearth = *editor_cut_out_drawn(e, "D2");
 
   EXPECT_EQ(e.punch_out({"D2", "D1"}), "D1");
   ASSERT_EQ(e.undo_steps.size(), 1U);
   EXPECT_EQ(e.undo_steps[0].name, "punch Hearth out of Den");
   EXPECT_EQ(e.note, std::nullopt);
-  const job::DrawnRoom* den = drawn(e, "D1");
+  const job::DrawnRoom* den = editor_cut_out_drawn(e, "D1");
   ASSERT_NE(den, nullptr);
   EXPECT_EQ(den->name, "Den");
   ASSERT_TRUE(den->holes.has_value());
@@ -95,14 +96,15 @@ TEST(PunchOut, AHearthInsideADrawnRoomBecomesItsHoleInOneStep) {
   EXPECT_EQ(den->holes->at(0).size(), 4U);
   ASSERT_TRUE(den->doors.has_value());
   EXPECT_EQ(den->doors->size(), 1U);
-  EXPECT_EQ(*drawn(e, "D2"), hearth);
+  EXPECT_EQ(*editor_cut_out_drawn(e, "D2"), hearth);
 
   EXPECT_TRUE(e.undo());
   EXPECT_EQ(e.job, j);
 }
 
 TEST(PunchOut, ABoxOverTheEdgeLeavesANotchAndDropsTheDoorOnTheCutStretch) {
-  job::Job j = with_rooms({box("D1", "Den", 0, 0, 20, 10), box("D2", "Hearth", 8, -2, 12, 3)});
+  job::Job j = editor_cut_out_with_rooms(
+      {box("D1", "Den", 0, 0, 20, 10), box("D2", "Hearth", 8, -2, 12, 3)});
   j.drawn->at(0).doors = std::vector<job::DrawnDoor>{
       {0, "9'0", "2'0"},  // on the stretch the hearth takes away
       {2, "4'0", "3'0"},  // on the upper side, which stays
@@ -111,7 +113,7 @@ TEST(PunchOut, ABoxOverTheEdgeLeavesANotchAndDropsTheDoorOnTheCutStretch) {
 
   EXPECT_EQ(e.punch_out({"D1", "D2"}), "D1");
   EXPECT_EQ(e.note, "1 door dropped: it no longer sits on a wall.");
-  const job::DrawnRoom* den = drawn(e, "D1");
+  const job::DrawnRoom* den = editor_cut_out_drawn(e, "D1");
   ASSERT_NE(den, nullptr);
   EXPECT_FALSE(den->holes.has_value());
   EXPECT_EQ(den->corners.size(), 8U);
@@ -126,7 +128,7 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnRoomWithTheHole) {
   noted.subfloor = job::subfloor::Subfloor::named(job::subfloor::Subfloor::Kind::plywood);
   details::put_details(j, "DR", noted);
   Editor e = testing::open(j);
-  const RoomShape dining = *shown(e, "DR");
+  const RoomShape dining = *editor_cut_out_shown(e, "DR");
   ASSERT_FALSE(dining.measured_by.has_value());
   ASSERT_EQ(dining.outline.size(), 4U);
   std::vector<View> inset = dining.outline;
@@ -135,7 +137,7 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnRoomWithTheHole) {
   inset = {{lx + 32, ly + 32}, {hx - 32, ly + 32}, {hx - 32, hy - 32}, {lx + 32, hy - 32}};
   const auto hearth = e.draw_shape(inset, "Hearth");
   ASSERT_TRUE(hearth.has_value());
-  const job::DrawnRoom kept_hearth = *drawn(e, *hearth);
+  const job::DrawnRoom kept_hearth = *editor_cut_out_drawn(e, *hearth);
   const std::size_t steps = e.undo_steps.size();
 
   const auto made = e.punch_out({"DR", *hearth});
@@ -145,24 +147,25 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnRoomWithTheHole) {
   EXPECT_EQ(e.undo_steps.back().name, fmt::format("punch Hearth out of {}", dining.name));
   ASSERT_TRUE(e.job.baked.has_value());
   EXPECT_NE(std::find(e.job.baked->begin(), e.job.baked->end(), "DR"), e.job.baked->end());
-  EXPECT_EQ(shown(e, "DR"), nullptr);
-  const job::DrawnRoom* now = drawn(e, *made);
+  EXPECT_EQ(editor_cut_out_shown(e, "DR"), nullptr);
+  const job::DrawnRoom* now = editor_cut_out_drawn(e, *made);
   ASSERT_NE(now, nullptr);
   EXPECT_EQ(now->name, dining.name);
   ASSERT_TRUE(now->details.has_value());
   EXPECT_EQ(now->details->subfloor, noted.subfloor);
   ASSERT_TRUE(now->holes.has_value());
   EXPECT_EQ(now->holes->size(), 1U);
-  EXPECT_EQ(*drawn(e, *hearth), kept_hearth);
+  EXPECT_EQ(*editor_cut_out_drawn(e, *hearth), kept_hearth);
 }
 
 TEST(PunchOut, OnATieTheFirstPickedRoomIsCutInto) {
-  const job::Job j = with_rooms({box("D1", "West", 0, 0, 10, 10), box("D2", "East", 5, 0, 15, 10)});
+  const job::Job j =
+      editor_cut_out_with_rooms({box("D1", "West", 0, 0, 10, 10), box("D2", "East", 5, 0, 15, 10)});
   for (const auto& [picks, outer] :
        {std::pair{std::vector<std::string>{"D1", "D2"}, "D1"}, {{"D2", "D1"}, "D2"}}) {
     Editor e = testing::open(j);
     EXPECT_EQ(e.punch_out(picks), outer);
-    EXPECT_EQ(drawn(e, outer)->corners.size(), 4U);  // a 5'0 by 10'0 box is left
+    EXPECT_EQ(editor_cut_out_drawn(e, outer)->corners.size(), 4U);  // a 5'0 by 10'0 box is left
   }
 }
 
@@ -233,7 +236,7 @@ TEST(PunchOut, RefusalsLeaveEverythingAsItWas) {
        Extra::unplaced},
   };
   for (const Case& c : cases) {
-    job::Job j = with_rooms(c.rooms);
+    job::Job j = editor_cut_out_with_rooms(c.rooms);
     if (c.lock_outer) testing::lock(j, "D1");
     Editor e = testing::open(j);
     set_up(e, c.extra);
@@ -267,43 +270,47 @@ TEST(PunchOut, TheInnerRoomMayBeLockedStairsOrAPartOfAMergeAndStaysAsItWas) {
        Extra::open_merge},
   };
   for (const Case& c : cases) {
-    job::Job j = with_rooms(c.rooms);
+    job::Job j = editor_cut_out_with_rooms(c.rooms);
     testing::lock(j, c.inner);
     Editor e = testing::open(j);
     set_up(e, c.extra);
     const std::optional<job::DrawnRoom> inner =
-        drawn(e, c.inner) ? std::optional(*drawn(e, c.inner)) : std::nullopt;
+        editor_cut_out_drawn(e, c.inner) ? std::optional(*editor_cut_out_drawn(e, c.inner))
+                                         : std::nullopt;
     const std::size_t steps = e.undo_steps.size();
     const auto made = e.punch_out(c.picks);
     ASSERT_TRUE(made.has_value()) << c.name;
     EXPECT_EQ(e.undo_steps.size(), steps + 1) << c.name;
-    ASSERT_NE(drawn(e, *made), nullptr) << c.name;
-    EXPECT_TRUE(drawn(e, *made)->holes.has_value()) << c.name;
-    EXPECT_EQ(drawn(e, c.inner) ? std::optional(*drawn(e, c.inner)) : std::nullopt, inner)
+    ASSERT_NE(editor_cut_out_drawn(e, *made), nullptr) << c.name;
+    EXPECT_TRUE(editor_cut_out_drawn(e, *made)->holes.has_value()) << c.name;
+    EXPECT_EQ(editor_cut_out_drawn(e, c.inner) ? std::optional(*editor_cut_out_drawn(e, c.inner))
+                                               : std::nullopt,
+              inner)
         << c.name;
   }
 }
 
 TEST(PunchOut, AMergedRoomIsReplacedByADrawnRoomAndItsPartsGo) {
-  job::Job j = with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Nook", 10, 0, 20, 10),
-                           box("D3", "Hearth", 4, 4, 6, 6)});
+  job::Job j =
+      editor_cut_out_with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Nook", 10, 0, 20, 10),
+                                 box("D3", "Hearth", 4, 4, 6, 6)});
   j.merges = std::vector{job::Merge{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
   Editor e = testing::open(j);
-  const job::DrawnRoom hearth = *drawn(e, "D3");
+  const job::DrawnRoom hearth = *editor_cut_out_drawn(e, "D3");
 
   const auto made = e.punch_out({"M1", "D3"});
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(e.undo_steps.size(), 1U);
   EXPECT_EQ(e.undo_steps[0].name, "punch Hearth out of Great room");
-  const job::DrawnRoom* now = drawn(e, *made);
+  const job::DrawnRoom* now = editor_cut_out_drawn(e, *made);
   ASSERT_NE(now, nullptr);
   EXPECT_EQ(now->name, "Great room");
   ASSERT_TRUE(now->holes.has_value());
   EXPECT_EQ(now->holes->size(), 1U);
   EXPECT_FALSE(e.job.merges.has_value());
-  EXPECT_EQ(drawn(e, "D1"), nullptr);
-  EXPECT_EQ(drawn(e, "D2"), nullptr);
-  EXPECT_EQ(*drawn(e, "D3"), hearth);
+  EXPECT_EQ(editor_cut_out_drawn(e, "D1"), nullptr);
+  EXPECT_EQ(editor_cut_out_drawn(e, "D2"), nullptr);
+  EXPECT_EQ(*editor_cut_out_drawn(e, "D3"), hearth);
 
   EXPECT_TRUE(e.undo());
   EXPECT_EQ(e.job, j);
@@ -332,7 +339,7 @@ job::Job den_to_split() {
     return f;
   };
   den.furniture = std::vector{piece(1, 7), piece(10, 1), piece(14, 4)};
-  job::Job j = with_rooms({den});
+  job::Job j = editor_cut_out_with_rooms({den});
   job::RoomLayout no_carpet = job::RoomLayout::make("D1");
   no_carpet.carpet = false;
   j.layout.emplace();
@@ -352,13 +359,13 @@ std::optional<std::optional<bool>> carpet_of(const job::Job& j, std::string_view
 TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
   const job::Job j = den_to_split();
   Editor e = testing::open(j);
-  const auto made = e.split("D1", at(e, -1, 5), at(e, 21, 5));
+  const auto made = e.split("D1", editor_cut_out_at(e, -1, 5), editor_cut_out_at(e, 21, 5));
   ASSERT_TRUE(made.has_value());
   ASSERT_EQ(e.undo_steps.size(), 1U);
   EXPECT_EQ(e.undo_steps[0].name, "split Den");
-  EXPECT_EQ(drawn(e, "D1"), nullptr);
-  const job::DrawnRoom* a = drawn(e, made->first);
-  const job::DrawnRoom* b = drawn(e, made->second);
+  EXPECT_EQ(editor_cut_out_drawn(e, "D1"), nullptr);
+  const job::DrawnRoom* a = editor_cut_out_drawn(e, made->first);
+  const job::DrawnRoom* b = editor_cut_out_drawn(e, made->second);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(a->name, "Den A");
@@ -370,7 +377,8 @@ TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
                             [](View p, View q) { return p.y < q.y; })
         ->y;
   };
-  EXPECT_LT(least_y(shown(e, a->id)), least_y(shown(e, b->id)));  // A is the upper piece
+  EXPECT_LT(least_y(editor_cut_out_shown(e, a->id)),
+            least_y(editor_cut_out_shown(e, b->id)));  // A is the upper piece
 
   // One door on each side; the one across the line is dropped and said.
   ASSERT_TRUE(a->doors && b->doors);
@@ -404,11 +412,11 @@ TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
 }
 
 TEST(Split, AVerticalCutGivesTheLeftPieceAsA) {
-  Editor e = testing::open(with_rooms({box("D1", "Den", 0, 0, 20, 10)}));
-  const auto made = e.split("D1", at(e, 8, 11), at(e, 8, -1));
+  Editor e = testing::open(editor_cut_out_with_rooms({box("D1", "Den", 0, 0, 20, 10)}));
+  const auto made = e.split("D1", editor_cut_out_at(e, 8, 11), editor_cut_out_at(e, 8, -1));
   ASSERT_TRUE(made.has_value());
-  const RoomShape* a = shown(e, made->first);
-  const RoomShape* b = shown(e, made->second);
+  const RoomShape* a = editor_cut_out_shown(e, made->first);
+  const RoomShape* b = editor_cut_out_shown(e, made->second);
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->name, "Den A");
   const auto least_x = [](const RoomShape& r) {
@@ -421,20 +429,21 @@ TEST(Split, AVerticalCutGivesTheLeftPieceAsA) {
 }
 
 TEST(Split, AMergedRoomIsReplacedByTheTwoPiecesAndItsPartsGo) {
-  job::Job j = with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Nook", 10, 0, 20, 10)});
+  job::Job j =
+      editor_cut_out_with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Nook", 10, 0, 20, 10)});
   j.merges = std::vector{job::Merge{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
   Editor e = testing::open(j);
-  const auto made = e.split("M1", at(e, 5, 11), at(e, 5, -1));
+  const auto made = e.split("M1", editor_cut_out_at(e, 5, 11), editor_cut_out_at(e, 5, -1));
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(e.undo_steps.size(), 1U);
   EXPECT_EQ(e.undo_steps[0].name, "split Great room");
-  ASSERT_NE(drawn(e, made->first), nullptr);
-  ASSERT_NE(drawn(e, made->second), nullptr);
-  EXPECT_EQ(drawn(e, made->first)->name, "Great room A");
-  EXPECT_EQ(drawn(e, made->second)->name, "Great room B");
+  ASSERT_NE(editor_cut_out_drawn(e, made->first), nullptr);
+  ASSERT_NE(editor_cut_out_drawn(e, made->second), nullptr);
+  EXPECT_EQ(editor_cut_out_drawn(e, made->first)->name, "Great room A");
+  EXPECT_EQ(editor_cut_out_drawn(e, made->second)->name, "Great room B");
   EXPECT_FALSE(e.job.merges.has_value());
-  EXPECT_EQ(drawn(e, "D1"), nullptr);
-  EXPECT_EQ(drawn(e, "D2"), nullptr);
+  EXPECT_EQ(editor_cut_out_drawn(e, "D1"), nullptr);
+  EXPECT_EQ(editor_cut_out_drawn(e, "D2"), nullptr);
   EXPECT_EQ(e.job.drawn->size(), 2U);
 
   EXPECT_TRUE(e.undo());
@@ -464,13 +473,14 @@ TEST(Split, RefusalsLeaveEverythingAsItWas) {
       {"the line crosses the hole", "D1", {-1, 5}, {21, 5}, false, Refused::SplitCrossesHole},
   };
   for (const Case& c : cases) {
-    job::Job j = with_rooms({den, box("D3", "Nook", 20, 0, 30, 10)});
+    job::Job j = editor_cut_out_with_rooms({den, box("D3", "Nook", 20, 0, 30, 10)});
     if (c.locked) testing::lock(j, "D1");
     Editor e = testing::open(j);
     set_up(e, c.extra);
     e.note = "before";
     const Kept kept(e);
-    EXPECT_EQ(e.split(c.id, at(e, c.a.first, c.a.second), at(e, c.b.first, c.b.second)),
+    EXPECT_EQ(e.split(c.id, editor_cut_out_at(e, c.a.first, c.a.second),
+                      editor_cut_out_at(e, c.b.first, c.b.second)),
               std::unexpected(c.refused))
         << c.name;
     kept.expect_same(e);

@@ -19,11 +19,11 @@ using testing::open;
 using testing::piece;
 using testing::sample;
 
-const char* const kMainFloor = "2026-10-02_main-floor";
-const char* const kWholeHouse = "2026-06-22_whole-house";
+const char* const kEditorFurnitureMainFloor = "2026-10-02_main-floor";
+const char* const kEditorFurnitureWholeHouse = "2026-06-22_whole-house";
 
-job::DrawnRoom box_room(std::string id, std::string_view x0, std::string_view y0,
-                        std::string_view x1, std::string_view y1) {
+job::DrawnRoom editor_furniture_box_room(std::string id, std::string_view x0, std::string_view y0,
+                                         std::string_view x1, std::string_view y1) {
   job::DrawnRoom room;
   room.id = id;
   room.name = std::move(id);
@@ -36,17 +36,17 @@ job::DrawnRoom box_room(std::string id, std::string_view x0, std::string_view y0
 
 // The main floor (drawn origin at the plan's (0, 0), Living from (0, -2592) to (3072, 0)) with a
 // closet and a short flight of stairs drawn inside Living.
-Editor main_floor(std::vector<Furniture> living = {}) {
-  job::Job j = sample(kMainFloor);
+Editor editor_furniture_main_floor(std::vector<Furniture> living = {}) {
+  job::Job j = sample(kEditorFurnitureMainFloor);
   if (!living.empty()) (*j.drawn)[*j.drawn_index("Living")].furniture = std::move(living);
-  j.drawn->push_back(box_room("Closet", "1'0", "1'0", "4'0", "4'0"));
-  job::DrawnRoom stairs = box_room("St", "8'0", "1'0", "11'0", "4'4");
+  j.drawn->push_back(editor_furniture_box_room("Closet", "1'0", "1'0", "4'0", "4'0"));
+  job::DrawnRoom stairs = editor_furniture_box_room("St", "8'0", "1'0", "11'0", "4'4");
   stairs.flight = job::DrawnFlight{4, "0'10", "0'7 1/2"};
   j.drawn->push_back(std::move(stairs));
   return open(std::move(j));
 }
 
-const RoomShape& shape_of(const Editor& e, std::string_view id) {
+const RoomShape& editor_furniture_shape_of(const Editor& e, std::string_view id) {
   for (const RoomShape& r : e.plan.groups[group_of(e, id)].rooms) {
     if (r.id == id) return r;
   }
@@ -62,7 +62,7 @@ std::size_t room_in_group(const Editor& e, std::string_view id) {
 }
 
 TEST(AddFurniture, TheSofaIsCentredOnTheClickWithItsCornerOnAWholeInch) {
-  Editor e = main_floor();
+  Editor e = editor_furniture_main_floor();
   ASSERT_EQ(e.plan.origin, (View{0, 0}));
   const auto made = e.add_furniture(group_of(e, "Living"), room_in_group(e, "Living"), {1000, 1000},
                                     "Sofa", units::Length{1344}, units::Length{576});
@@ -83,12 +83,12 @@ TEST(AddFurniture, TheSofaIsCentredOnTheClickWithItsCornerOnAWholeInch) {
 }
 
 TEST(AddFurniture, StairsPartsOfAMergeAndMissingRoomsAreRefused) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorFurnitureMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Suite", {"Living", "Dining"}, std::nullopt}};
   Editor e = open(std::move(j));
   e.open_merge = "M1";
   e.rebuild();
-  Editor with_stairs = main_floor();
+  Editor with_stairs = editor_furniture_main_floor();
   struct Case {
     const char* what;
     Editor* editor;
@@ -106,7 +106,7 @@ TEST(AddFurniture, StairsPartsOfAMergeAndMissingRoomsAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(shape_of(with_stairs, "St").flight);
+    ASSERT_TRUE(editor_furniture_shape_of(with_stairs, "St").flight);
     const Kept kept(*c.editor);
     const auto made = c.editor->add_furniture(c.group, c.room, {100, -100}, "Sofa",
                                               units::Length{1344}, units::Length{576});
@@ -116,8 +116,9 @@ TEST(AddFurniture, StairsPartsOfAMergeAndMissingRoomsAreRefused) {
 }
 
 TEST(FurnitureCommands, StepsAreNamedByThePiecesWordAndNoOpsRecordNothing) {
-  Editor e = main_floor({piece("Sofa", 1344, 576, 0, 1000), piece("TV", 576, 192, 2000, 1000),
-                         piece("  ", 576, 576, 2000, 2000)});
+  Editor e = editor_furniture_main_floor({piece("Sofa", 1344, 576, 0, 1000),
+                                          piece("TV", 576, 192, 2000, 1000),
+                                          piece("  ", 576, 576, 2000, 2000)});
   const FurnitureRef sofa{"Living", 0, true};
   const FurnitureRef tv{"Living", 1, true};
   const FurnitureRef blank{"Living", 2, true};
@@ -147,7 +148,7 @@ TEST(FurnitureCommands, StepsAreNamedByThePiecesWordAndNoOpsRecordNothing) {
 
 TEST(FurnitureCommands, TurningTurnsTheBoxAboutItsMiddleAndBack) {
   // Plan box (0, 0)-(1344, 576): drawn spot (0, -576).
-  Editor e = main_floor({piece("Sofa", 1344, 576, 0, -576)});
+  Editor e = editor_furniture_main_floor({piece("Sofa", 1344, 576, 0, -576)});
   const FurnitureRef sofa{"Living", 0, true};
   ASSERT_EQ(e.turn_furniture(sofa), std::nullopt);
   auto now = e.furniture_now(sofa);
@@ -179,7 +180,7 @@ TEST(FurnitureCommands, GripSizesAreHeldAndTypedSizesTakenAsTyped) {
     SCOPED_TRACE(c.what);
     Furniture p = piece("Bed", 960, 1280, 100, -1000);
     if (c.turned) p.turned = Turned::quarter;
-    Editor e = main_floor({p});
+    Editor e = editor_furniture_main_floor({p});
     const FurnitureRef bed{"Living", 0, true};
     const auto sized = e.size_furniture(bed, {100, -2000}, c.dragged);
     ASSERT_TRUE(sized);
@@ -189,7 +190,7 @@ TEST(FurnitureCommands, GripSizesAreHeldAndTypedSizesTakenAsTyped) {
     EXPECT_EQ(record->depth.length.v, c.depth);
     EXPECT_EQ(e.undo_steps.back().name, "size bed");
   }
-  Editor e = main_floor({piece("Bed", 960, 1280, 100, -1000)});
+  Editor e = editor_furniture_main_floor({piece("Bed", 960, 1280, 100, -1000)});
   const Size tiny{"1/16\"", units::Length{1}};
   EXPECT_EQ(e.set_furniture_size({"Living", 0, true}, tiny, *Size::parse("6'8")), std::nullopt);
   EXPECT_EQ(e.furniture({"Living", 0, true})->width, tiny);
@@ -197,7 +198,7 @@ TEST(FurnitureCommands, GripSizesAreHeldAndTypedSizesTakenAsTyped) {
 
 TEST(FurnitureCommands, AMovedPieceIsFiledUnderTheSmallestRoomHoldingItsMiddle) {
   // A 2'0 square piece in Living, its plan box from (1000, -1000) to (1384, -616).
-  Editor e = main_floor({piece("Chair", 384, 384, 1000, 616)});
+  Editor e = editor_furniture_main_floor({piece("Chair", 384, 384, 1000, 616)});
   const FurnitureRef chair{"Living", 0, true};
   // Into the closet (plan (192, -768) to (768, -192)): filed at the end of its own list.
   const auto in_closet = e.move_furniture(chair, 300, -600);
@@ -217,11 +218,11 @@ TEST(FurnitureCommands, AMovedPieceIsFiledUnderTheSmallestRoomHoldingItsMiddle) 
 }
 
 TEST(FurnitureCommands, AMeasuredRoomsPieceMovedIntoADrawnRoomIsReframed) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kEditorFurnitureWholeHouse);
   j.furniture = std::vector{piece("Sofa", 1344, 576, 96, 96).placed("LR")};
-  j.drawn = std::vector{box_room("Den", "200'0", "0'0", "210'0", "10'0")};
+  j.drawn = std::vector{editor_furniture_box_room("Den", "200'0", "0'0", "210'0", "10'0")};
   Editor e = open(std::move(j));
-  const RoomShape& den = shape_of(e, "Den");
+  const RoomShape& den = editor_furniture_shape_of(e, "Den");
   const View den_min = *std::min_element(den.outline.begin(), den.outline.end(),
                                          [](View a, View b) { return a.x + a.y < b.x + b.y; });
   const View to{den_min.x + 192, den_min.y + 192};
@@ -237,7 +238,7 @@ TEST(FurnitureCommands, AMeasuredRoomsPieceMovedIntoADrawnRoomIsReframed) {
 }
 
 TEST(FurnitureCommands, AStaleReferenceIsRefusedByEveryCommand) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kEditorFurnitureWholeHouse);
   j.furniture =
       std::vector{piece("Sofa", 1344, 576).placed("LR"), piece("Bed", 960, 1280).placed("LR")};
   Editor e = open(std::move(j));
@@ -261,7 +262,7 @@ TEST(FurnitureCommands, AStaleReferenceIsRefusedByEveryCommand) {
 }
 
 TEST(FurnitureCommands, RemovingTheOnlyPieceOfADrawnRoomRemovesItsList) {
-  Editor e = main_floor({piece("Sofa", 1344, 576)});
+  Editor e = editor_furniture_main_floor({piece("Sofa", 1344, 576)});
   ASSERT_EQ(e.delete_furniture({"Living", 0, true}), std::nullopt);
   EXPECT_FALSE((*e.job.drawn)[*e.job.drawn_index("Living")].furniture.has_value());
   EXPECT_EQ(e.undo_steps.back().name, "remove sofa");

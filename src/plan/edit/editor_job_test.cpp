@@ -20,8 +20,8 @@ namespace {
 using testing::open;
 using testing::sample;
 
-const char* const kMainFloor = "2026-10-02_main-floor";
-const char* const kWholeHouse = "2026-06-22_whole-house";
+const char* const kEditorJobMainFloor = "2026-10-02_main-floor";
+const char* const kEditorJobWholeHouse = "2026-06-22_whole-house";
 
 // Whether the editor is exactly as it was: job, steps, plan, revision and note.
 void expect_untouched(const Editor& e, const Editor& was) {
@@ -34,7 +34,7 @@ void expect_untouched(const Editor& e, const Editor& was) {
 }
 
 TEST(JobCommands, CarpetSwitchesNeverStoreOnAndDropEmptyRecords) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   EXPECT_FALSE(e.set_carpet(true));
   EXPECT_FALSE(e.job.layout.has_value());
   EXPECT_TRUE(e.set_carpet(false));
@@ -61,7 +61,7 @@ TEST(JobCommands, CarpetSwitchesNeverStoreOnAndDropEmptyRecords) {
 }
 
 TEST(JobCommands, NumbersShownAndThePhotoTurn) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   EXPECT_FALSE(e.set_numbers(false));
   EXPECT_TRUE(e.set_numbers(true));
   EXPECT_EQ(e.undo_steps.back().name, "show wall lengths");
@@ -94,7 +94,7 @@ TEST(JobCommands, ThePhotoStopsTurningOnceMeasuringBegins) {
       {"a proposal", [](job::Job& j) { j.reader.emplace().proposals.emplace_back(); }, false},
   };
   for (const Case& c : cases) {
-    job::Job j = sample(kMainFloor);
+    job::Job j = sample(kEditorJobMainFloor);
     c.edit(j);
     Editor e = Editor::with_shop(j, {}, {});
     const Editor was = e;
@@ -107,7 +107,7 @@ TEST(JobCommands, ThePhotoStopsTurningOnceMeasuringBegins) {
       expect_untouched(e, was);
     }
   }
-  Editor measured = open(sample(kWholeHouse));
+  Editor measured = open(sample(kEditorJobWholeHouse));
   EXPECT_EQ(measured.turn_photo(), Refused::MeasuredRoom);
 }
 
@@ -116,7 +116,7 @@ TEST(JobCommands, ASettingEqualToTheShopsIsNotStored) {
   using job::settings::Value;
   job::settings::Settings shop;
   shop.wall = units::Length{96};
-  Editor e = open(sample(kMainFloor), shop);
+  Editor e = open(sample(kEditorJobMainFloor), shop);
   EXPECT_EQ(e.shop_value(Key::wall), Value::length(units::Length{96}));
   EXPECT_EQ(e.shop_value(Key::door), Value::length(units::Length{576}));  // built in
 
@@ -155,7 +155,7 @@ TEST(JobCommands, ASettingOutsideItsRangeIsRefusedAndEveryStoredOneReadsBack) {
     ASSERT_TRUE(back.has_value()) << what << ": " << back.error().words();
     EXPECT_EQ(*back, e.job) << what;
   };
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   for (const Key key : Key::all()) {
     const std::string name(key.name());
     std::vector<Value> refused, taken;
@@ -218,7 +218,7 @@ TEST(JobCommands, ASettingOutsideItsRangeIsRefusedAndEveryStoredOneReadsBack) {
 TEST(JobCommands, ASettingTheRoomsDontSolveWithIsRefused) {
   using job::settings::Key;
   using job::settings::Value;
-  Editor e = open(sample(kWholeHouse));
+  Editor e = open(sample(kEditorJobWholeHouse));
   const Editor was = e;
   // With no walls, a carpet edge measured past a wall falls inside the room.
   const auto bad = Value::length(units::Length{0});
@@ -244,7 +244,7 @@ TEST(JobCommands, ASettingTheRoomsDontSolveWithIsRefused) {
 }
 
 TEST(JobCommands, UserTextIsNeverATemplate) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorJobMainFloor);
   (*j.drawn)[3].name = "{}{:x}";
   Editor e = open(std::move(j));
   ASSERT_EQ(e.room_word("Coat"), "{}{:x}");
@@ -259,7 +259,7 @@ TEST(JobCommands, UserTextIsNeverATemplate) {
 }
 
 // Two drawn rooms side by side, 10'0 square, `apart` sixteenths between them.
-job::Job two_rooms(std::int64_t apart) {
+job::Job editor_job_two_rooms(std::int64_t apart) {
   const auto ft = [](std::int64_t v) { return units::Length{v}.fmt_sheet(); };
   job::Job j;
   j.drawn.emplace();
@@ -288,7 +288,7 @@ TEST(JobCommands, ADoorNeedsAWallBehindIt) {
       {0, units::Length{0}, std::nullopt},  // no walls drawn: nothing to check
   };
   for (const Case& c : cases) {
-    job::Job j = two_rooms(c.apart);
+    job::Job j = editor_job_two_rooms(c.apart);
     if (c.wall) j.settings.emplace().wall = *c.wall;
     Editor e = open(std::move(j));
     std::optional<std::size_t> a;
@@ -324,14 +324,14 @@ TEST(LayoutSteps, ResetLayKeepsWhatIsNotTheLay) {
   job::RoomLayout named = plain;
   named.product = "Berber";
   {
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorJobMainFloor));
     e.job.layout = entries({plain});
     EXPECT_TRUE(e.reset_lay("Den"));
     EXPECT_EQ(e.undo_steps.back().name, "reset lay on Den");
     EXPECT_FALSE(e.job.layout.has_value());
   }
   {
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorJobMainFloor));
     // Every entry of the room, not only the first.
     e.job.layout = entries({named, plain});
     EXPECT_TRUE(e.reset_lay("Den"));
@@ -342,7 +342,7 @@ TEST(LayoutSteps, ResetLayKeepsWhatIsNotTheLay) {
 }
 
 TEST(LayoutSteps, PatternStartLinedUpMakesNoEntries) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   EXPECT_FALSE(e.set_pattern_start({"Den", "Coat"}, false));
   EXPECT_TRUE(e.set_pattern_start({"Den", "Coat"}, true));
   EXPECT_EQ(e.undo_steps.back().name, "pattern start in Den and Coat closet");
@@ -353,7 +353,7 @@ TEST(LayoutSteps, PatternStartLinedUpMakesNoEntries) {
 }
 
 TEST(LayoutSteps, FillEditsReplaceByPieceAndKeepTheWayTheyWereMadeOn) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   EXPECT_TRUE(e.set_fill("Den", 3, 2, {units::Length{576}}, job::Axis::y));
   EXPECT_EQ(e.undo_steps.back().name, "fill pieces in Den");
   EXPECT_TRUE(e.set_fill("Den", 1, 3, {units::Length{192}, units::Length{200}}, job::Axis::x));
@@ -381,7 +381,7 @@ TEST(LayoutSteps, FlipStoresOnlyAWayOtherThanTheLayoutsOwn) {
       {std::nullopt, job::Axis::y, std::nullopt, job::Axis::x},
   };
   for (const Case& c : cases) {
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorJobMainFloor));
     if (c.stored) {
       job::RoomLayout r = job::RoomLayout::make("Den");
       r.lay = c.stored;
@@ -407,7 +407,7 @@ TEST(LayoutSteps, SeamShiftWritesZeroOnlyWithTheZeroMark) {
       {std::nullopt, 200, false, "1'0 1/2"},
   };
   for (const Case& c : cases) {
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorJobMainFloor));
     if (c.stored) {
       job::RoomLayout r = job::RoomLayout::make("Den");
       r.shift = c.stored;
@@ -423,7 +423,7 @@ TEST(LayoutSteps, SeamShiftWritesZeroOnlyWithTheZeroMark) {
 }
 
 TEST(LayoutSteps, FlightPiecesAndTheGap) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   EXPECT_TRUE(e.set_flight_pieces("S1", {4, 8}));
   EXPECT_EQ(e.undo_steps.back().name, "pieces on S1");
   EXPECT_EQ(e.job.layout->rooms.at(0).split, (std::vector<std::uint32_t>{4, 8}));
@@ -462,7 +462,7 @@ bool measured_door(const RoomShape&, const OpeningShape& o) {
 }
 
 TEST(PlaceDoor, AMeasuredDoorMovesAsOneNamedStep) {
-  Editor e = open(sample(kWholeHouse));
+  Editor e = open(sample(kEditorJobWholeHouse));
   const auto at = find_opening(e.plan, measured_door);
   ASSERT_TRUE(at.has_value());
   const auto [g, r, d] = *at;
@@ -471,11 +471,11 @@ TEST(PlaceDoor, AMeasuredDoorMovesAsOneNamedStep) {
   EXPECT_EQ(e.place_door(g, r, d, 16), std::nullopt);
   ASSERT_EQ(e.undo_steps.size(), 1u);
   EXPECT_EQ(e.undo_steps.back().name, "move door on " + name);
-  EXPECT_NE(e.job.placement, sample(kWholeHouse).placement);
+  EXPECT_NE(e.job.placement, sample(kEditorJobWholeHouse).placement);
   EXPECT_FALSE(e.busy);
 
   // Locked, or indexes that name no opening: nothing changes.
-  Editor locked = open(sample(kWholeHouse));
+  Editor locked = open(sample(kEditorJobWholeHouse));
   locked.job.locked = std::vector<std::string>{id};
   const Editor was = locked;
   EXPECT_EQ(locked.place_door(g, r, d, 16), Refused::Locked);
@@ -491,7 +491,7 @@ TEST(PlaceDoor, AMeasuredDoorMovesAsOneNamedStep) {
 }
 
 TEST(PlaceDoor, ADrawnRoomsDoorGoesToItsOwnRecord) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorJobMainFloor));
   const auto at = find_opening(
       e.plan, [](const RoomShape&, const OpeningShape& o) { return o.door && o.door->drawn; });
   ASSERT_TRUE(at.has_value());

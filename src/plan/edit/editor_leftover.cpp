@@ -28,7 +28,7 @@ using exact::i128;
 using Refusal = std::pair<Refused, std::string>;
 
 constexpr std::string_view gone_words = "Wall not removed: that wall isn't there any more.";
-constexpr std::string_view crossing_words =
+constexpr std::string_view editor_leftover_crossing_words =
     "Wall not removed: without it the room's outline would touch or cross itself.";
 
 // Whether c lies on the line through a and b.
@@ -38,7 +38,7 @@ bool in_line(View a, View c, View b) {
   return exact::compare(exact::product(ax, by), exact::product(ay, bx)) == 0;
 }
 
-bool strictly_on(View a, View b, View p) {
+bool editor_leftover_strictly_on(View a, View b, View p) {
   return p != a && p != b && in_line(a, p, b) && p.x >= std::min(a.x, b.x) &&
          p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
 }
@@ -57,7 +57,7 @@ std::vector<View> redrawn(const std::vector<View>& old, const geom::Ring& outer)
   for (const geom::Point& k : keep) {
     const View p{k.x, k.y};
     for (std::size_t e = 0; e < out.size(); ++e) {
-      if (!strictly_on(out[e], out[(e + 1) % out.size()], p)) continue;
+      if (!editor_leftover_strictly_on(out[e], out[(e + 1) % out.size()], p)) continue;
       out.insert(out.begin() + static_cast<std::ptrdiff_t>(e + 1), p);
       break;
     }
@@ -70,7 +70,7 @@ std::optional<std::int64_t> distance_of(const job::DrawnDoor& seated) {
   return d ? std::optional(d->v) : std::nullopt;
 }
 
-struct Carried {
+struct EditorLeftoverCarried {
   std::vector<job::DrawnDoor> doors{};
   std::size_t dropped = 0;
   std::vector<job::Window> windows{};
@@ -79,9 +79,9 @@ struct Carried {
 
 // The drawn room's doors and windows seated on the new outline where they stood; those that find
 // no wall or another spot are counted.
-Carried carried(const job::DrawnRoom& drawn, const std::vector<View>& old,
-                const std::vector<View>& outline) {
-  Carried out;
+EditorLeftoverCarried carried(const job::DrawnRoom& drawn, const std::vector<View>& old,
+                              const std::vector<View>& outline) {
+  EditorLeftoverCarried out;
   const std::size_t n = old.size();
   for (std::size_t i = 0; drawn.doors && i < drawn.doors->size(); ++i) {
     const job::DrawnDoor& door = (*drawn.doors)[i];
@@ -171,7 +171,8 @@ std::expected<Editor::LeftoverTrial, std::pair<Refused, std::string>> Editor::le
   }
 
   const auto crossing = [] {
-    return std::unexpected(Refusal{Refused::WallsWouldCross, std::string(crossing_words)});
+    return std::unexpected(
+        Refusal{Refused::WallsWouldCross, std::string(editor_leftover_crossing_words)});
   };
   std::vector<geom::Shape> floor = merge::room_geom(room);
   floor.push_back(now->strip());
@@ -183,7 +184,7 @@ std::expected<Editor::LeftoverTrial, std::pair<Refused, std::string>> Editor::le
   shape.outline = redrawn(room.outline, piece->outer);
   for (const geom::Ring& hole : piece->holes) shape.holes.push_back(merge::view_ring(hole));
   const job::DrawnRoom& drawn = (*job.drawn)[*index];
-  Carried moved = carried(drawn, room.outline, shape.outline);
+  EditorLeftoverCarried moved = carried(drawn, room.outline, shape.outline);
   const merge::Rings rings = merge::frame_rings(plan, shape);
 
   job::Job working = job;

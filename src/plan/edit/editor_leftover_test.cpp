@@ -12,7 +12,8 @@ namespace {
 
 using testing::Kept;
 
-job::DrawnRoom room(std::string id, std::string name, std::vector<job::CornerText> corners) {
+job::DrawnRoom editor_leftover_room(std::string id, std::string name,
+                                    std::vector<job::CornerText> corners) {
   job::DrawnRoom r;
   r.id = std::move(id);
   r.name = std::move(name);
@@ -22,16 +23,16 @@ job::DrawnRoom room(std::string id, std::string name, std::vector<job::CornerTex
 
 // A 20'0 by 10'0 room with a slot 4" wide and 3'0 deep in from its lower side: the old wall
 // between two merged rooms, beside a doorway.
-job::DrawnRoom notched() {
-  return room("D1", "Den",
-              {{"0'0", "0'0"},
-               {"10'0", "0'0"},
-               {"10'0", "3'0"},
-               {"10'4", "3'0"},
-               {"10'4", "0'0"},
-               {"20'0", "0'0"},
-               {"20'0", "10'0"},
-               {"0'0", "10'0"}});
+job::DrawnRoom editor_leftover_notched() {
+  return editor_leftover_room("D1", "Den",
+                              {{"0'0", "0'0"},
+                               {"10'0", "0'0"},
+                               {"10'0", "3'0"},
+                               {"10'4", "3'0"},
+                               {"10'4", "0'0"},
+                               {"20'0", "0'0"},
+                               {"20'0", "10'0"},
+                               {"0'0", "10'0"}});
 }
 
 std::optional<leftover::Leftover> first_wall(const Editor& e) {
@@ -41,7 +42,7 @@ std::optional<leftover::Leftover> first_wall(const Editor& e) {
 }
 
 TEST(DeleteLeftover, TheNotchFillsInAndIsWorded) {
-  job::DrawnRoom den = notched();
+  job::DrawnRoom den = editor_leftover_notched();
   den.doors = std::vector<job::DrawnDoor>{
       {1, "0'6", "2'0"},  // on the slot's side: no wall once the slot is floor
       {6, "2'0", "2'8"},  // on the upper side, which stays
@@ -94,7 +95,7 @@ TEST(DeleteLeftover, TheNotchFillsInAndIsWorded) {
 }
 
 TEST(DeleteLeftover, OneDoorDroppedIsCountedInTheSingular) {
-  job::DrawnRoom den = notched();
+  job::DrawnRoom den = editor_leftover_notched();
   den.doors = std::vector<job::DrawnDoor>{{1, "0'6", "2'0"}};
   job::Job job;
   job.drawn = std::vector{den};
@@ -109,18 +110,19 @@ TEST(DeleteLeftover, RefusalsInOrderLeaveTheJobAlone) {
   // Two rooms that, merged keeping their parts, leave the same slot between them.
   job::Job parts;
   parts.drawn = std::vector{
-      room("D1", "Den", {{"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "10'0"}, {"0'0", "10'0"}}),
-      room("D2", "Hall",
-           {{"10'4", "0'0"},
-            {"20'0", "0'0"},
-            {"20'0", "10'0"},
-            {"10'0", "10'0"},
-            {"10'0", "3'0"},
-            {"10'4", "3'0"}}),
+      editor_leftover_room("D1", "Den",
+                           {{"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "10'0"}, {"0'0", "10'0"}}),
+      editor_leftover_room("D2", "Hall",
+                           {{"10'4", "0'0"},
+                            {"20'0", "0'0"},
+                            {"20'0", "10'0"},
+                            {"10'0", "10'0"},
+                            {"10'0", "3'0"},
+                            {"10'4", "3'0"}}),
   };
   parts.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
   job::Job locked_den;
-  locked_den.drawn = std::vector{notched()};
+  locked_den.drawn = std::vector{editor_leftover_notched()};
   testing::lock(locked_den, "D1");
   job::Job locked_part = parts;
   testing::lock(locked_part, "D2");
@@ -155,7 +157,7 @@ TEST(DeleteLeftover, RefusalsInOrderLeaveTheJobAlone) {
       "describe it.";
   for (const bool in_job : {true, false}) {
     job::Job j;
-    j.drawn = std::vector{notched()};
+    j.drawn = std::vector{editor_leftover_notched()};
     Editor e = testing::open(j);
     const auto wall = first_wall(e);
     ASSERT_TRUE(wall.has_value());

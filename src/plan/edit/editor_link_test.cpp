@@ -21,11 +21,11 @@ using testing::box;
 using testing::ft;
 
 // A plan point at (x, y) feet in drawn coordinates.
-View at(const Editor& e, int x, int y) {
+View editor_link_at(const Editor& e, int x, int y) {
   return {e.plan.origin.x + x * 192, e.plan.origin.y - y * 192};
 }
 
-const RoomShape* shown(const Editor& e, std::string_view id) {
+const RoomShape* editor_link_shown(const Editor& e, std::string_view id) {
   for (const Group& g : e.plan.groups) {
     for (const RoomShape& r : g.rooms) {
       if (r.id == id) return &r;
@@ -76,11 +76,11 @@ Absorbed den_nook_and_hall() {
   j.drawn->at(2).furniture = std::vector{testing::piece("Lamp", 192, 192, 21 * 192, 192)};
 
   Editor e = testing::open(j);
-  const RoomShape* merged = shown(e, "M1");
+  const RoomShape* merged = editor_link_shown(e, "M1");
   EXPECT_NE(merged, nullptr);
   if (merged) {
-    const auto upper = wall_on(*merged, false, at(e, 0, 10).y);
-    const auto right = wall_on(*merged, true, at(e, 20, 0).x);
+    const auto upper = wall_on(*merged, false, editor_link_at(e, 0, 10).y);
+    const auto right = wall_on(*merged, true, editor_link_at(e, 20, 0).x);
     EXPECT_LT(upper, merged->outline.size());
     EXPECT_LT(right, merged->outline.size());
     j.windows = std::vector<job::PlacedWindow>{
@@ -100,8 +100,8 @@ TEST(LinkMerge, AMergedRoomAndOneMoreBecomeOneNewMergeInOneStep) {
   ASSERT_EQ(e.job.merges->size(), 1U);
   const job::Merge& made = e.job.merges->at(0);
   EXPECT_EQ(made, (job::Merge{"M2", "Den", {"D1", "D2", "D3"}, job::MergeStart{"D2", 1}}));
-  EXPECT_EQ(shown(e, "M1"), nullptr);
-  const RoomShape* merged = shown(e, "M2");
+  EXPECT_EQ(editor_link_shown(e, "M1"), nullptr);
+  const RoomShape* merged = editor_link_shown(e, "M2");
   ASSERT_NE(merged, nullptr);
 
   // The window on the upper wall comes back on the new outline; the other two are gone.
@@ -109,7 +109,7 @@ TEST(LinkMerge, AMergedRoomAndOneMoreBecomeOneNewMergeInOneStep) {
   ASSERT_EQ(e.job.windows->size(), 1U);
   const job::PlacedWindow& window = e.job.windows->at(0);
   EXPECT_EQ(window.room, "M2");
-  EXPECT_EQ(window.wall, wall_on(*merged, false, at(e, 0, 10).y));
+  EXPECT_EQ(window.wall, wall_on(*merged, false, editor_link_at(e, 0, 10).y));
   EXPECT_EQ(window.width, "3'0");
   ASSERT_EQ(merged->windows.size(), 1U);
 
@@ -329,8 +329,8 @@ TEST(Unmerge, DetailsGoToTheNamedPartFurnitureByItsMiddleAndWindowsGo) {
     EXPECT_FALSE(e.job.windows.has_value()) << c.name;
     EXPECT_FALSE(e.job.furniture.has_value()) << c.name;
     EXPECT_EQ(e.job.placed_details("M1"), nullptr) << c.name;
-    ASSERT_NE(shown(e, "D1"), nullptr);
-    ASSERT_NE(shown(e, "D2"), nullptr);
+    ASSERT_NE(editor_link_shown(e, "D1"), nullptr);
+    ASSERT_NE(editor_link_shown(e, "D2"), nullptr);
 
     const job::details::RoomDetails got = details::room_details(e.job, c.receiving);
     EXPECT_EQ(got.vents.size(), 1U) << c.name;
@@ -397,8 +397,8 @@ TEST(EditParts, OpeningShowsThePartsAndClosingTheMergedRoomWithNoStep) {
 
   EXPECT_EQ(e.edit_parts("M1"), std::nullopt);
   EXPECT_EQ(e.open_merge, "M1");
-  EXPECT_EQ(shown(e, "M1"), nullptr);
-  EXPECT_NE(shown(e, "D1"), nullptr);
+  EXPECT_EQ(editor_link_shown(e, "M1"), nullptr);
+  EXPECT_NE(editor_link_shown(e, "D1"), nullptr);
   ASSERT_TRUE(e.plan.open_merge.has_value());
   EXPECT_EQ(e.plan.open_merge->id, "M1");
   EXPECT_EQ(e.plan.open_merge->outline.size(), 4U);
@@ -406,7 +406,7 @@ TEST(EditParts, OpeningShowsThePartsAndClosingTheMergedRoomWithNoStep) {
 
   e.close_parts();
   EXPECT_EQ(e.open_merge, std::nullopt);
-  EXPECT_NE(shown(e, "M1"), nullptr);
+  EXPECT_NE(editor_link_shown(e, "M1"), nullptr);
   EXPECT_FALSE(e.plan.open_merge.has_value());
   const std::uint64_t revision = e.revision;
   e.close_parts();  // nothing open: no rebuild

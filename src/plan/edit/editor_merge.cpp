@@ -23,7 +23,7 @@ namespace {
 
 using i128 = __int128;
 
-constexpr std::string_view crossing_words =
+constexpr std::string_view editor_merge_crossing_words =
     "Not merged: the room these would make has two walls that meet at a point, or cross, and a "
     "room's outline can't. Drag one of the rooms where you want it first, then merge.";
 
@@ -109,7 +109,7 @@ std::expected<merge::Tried, merge::TrialRefused> Editor::merge_tried(
   if (!made) {
     std::optional<std::string> sentence = copy.note;
     if (made.error() == Refused::WallsWouldCross && !sentence)
-      sentence = std::string(crossing_words);
+      sentence = std::string(editor_merge_crossing_words);
     return std::unexpected(merge::TrialRefused{made.error(), std::move(sentence)});
   }
 

@@ -39,7 +39,7 @@ constexpr std::string_view wall_piece_words =
     "once, or leave them as they are.";
 
 // Whether p lies on the side a-b, short of both its ends.
-bool strictly_on(View a, View b, View p) {
+bool editor_merge_drawn_strictly_on(View a, View b, View p) {
   return p != a && p != b && on_line(a, b, p) && p.x >= std::min(a.x, b.x) &&
          p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
 }
@@ -62,7 +62,7 @@ geom::Ring outline_of(const geom::Ring& outer, const std::vector<const RoomShape
     for (std::size_t e = 0; e < ring.size(); ++e) {
       const geom::Point& a = ring[e];
       const geom::Point& b = ring[(e + 1) % ring.size()];
-      if (!strictly_on({a.x, a.y}, {b.x, b.y}, p)) continue;
+      if (!editor_merge_drawn_strictly_on({a.x, a.y}, {b.x, b.y}, p)) continue;
       ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(e + 1), k);
       break;
     }
@@ -94,7 +94,7 @@ std::optional<Seat> reseat(std::span<const View> outline, const doors::Gap& gap,
   return out;
 }
 
-struct Carried {
+struct EditorMergeDrawnCarried {
   std::vector<job::DrawnDoor> doors{};
   std::vector<job::Window> windows{};
   std::size_t dropped = 0;
@@ -104,7 +104,8 @@ struct Carried {
 // The picked room's doors (those that became openings left out) and windows, carried onto the
 // new outline; what finds no wall is counted.
 void carry_openings(const job::DrawnRoom& record, const RoomShape& room,
-                    const merge::Joined& joined, std::span<const View> outline, Carried& out) {
+                    const merge::Joined& joined, std::span<const View> outline,
+                    EditorMergeDrawnCarried& out) {
   const std::vector<View>& old = room.outline;
   const std::size_t n = old.size();
   const auto opened = [&](std::size_t k) {
@@ -240,7 +241,7 @@ std::expected<std::string, Refused> Editor::merge_drawn(const std::vector<std::s
   // The outline as stored, which may run the other way round from the union's.
   const std::vector<View> outline = replace::shaped(shape).outline;
 
-  Carried carried;
+  EditorMergeDrawnCarried carried;
   for (const RoomShape* room : rooms) {
     const auto index = job.drawn_index(room->id);
     if (!index || !job.drawn || *index >= job.drawn->size()) continue;

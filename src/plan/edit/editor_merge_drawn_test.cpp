@@ -22,10 +22,10 @@ using testing::Kept;
 using testing::box;
 using testing::ft;
 
-job::DrawnRoom den() { return box("D1", "Den", 0, 0, 10, 10); }
-job::DrawnRoom hall(double x0 = 10) { return box("D2", "Hall", x0, 0, 20, 10); }
+job::DrawnRoom editor_merge_drawn_den() { return box("D1", "Den", 0, 0, 10, 10); }
+job::DrawnRoom editor_merge_drawn_hall(double x0 = 10) { return box("D2", "Hall", x0, 0, 20, 10); }
 
-Editor editor_of(std::vector<job::DrawnRoom> rooms, std::int64_t wall = 0) {
+Editor editor_merge_drawn_editor_of(std::vector<job::DrawnRoom> rooms, std::int64_t wall = 0) {
   job::Job j;
   j.drawn = std::move(rooms);
   Editor e = testing::open(j);
@@ -36,14 +36,14 @@ Editor editor_of(std::vector<job::DrawnRoom> rooms, std::int64_t wall = 0) {
   return e;
 }
 
-const job::DrawnRoom* drawn(const Editor& e, std::string_view id) {
+const job::DrawnRoom* editor_merge_drawn_drawn(const Editor& e, std::string_view id) {
   const auto i = e.job.drawn_index(id);
   return i ? &e.job.drawn->at(*i) : nullptr;
 }
 
 // The new room's corners as drawn texts, from its first corner.
-std::vector<job::CornerText> corners_of(const Editor& e, std::string_view id) {
-  const job::DrawnRoom* r = drawn(e, id);
+std::vector<job::CornerText> editor_merge_drawn_corners_of(const Editor& e, std::string_view id) {
+  const job::DrawnRoom* r = editor_merge_drawn_drawn(e, id);
   return r ? r->corners : std::vector<job::CornerText>{};
 }
 
@@ -52,24 +52,25 @@ bool has_corner(const std::vector<job::CornerText>& corners, double x, double y)
 }
 
 TEST(MergeDrawn, TwoBoxesSharingAWallBecomeOneRoomInOneStep) {
-  job::DrawnRoom d = den();
+  job::DrawnRoom d = editor_merge_drawn_den();
   d.furniture = std::vector{testing::piece("Sofa", 96, 48, 192, 192)};
-  Editor e = editor_of({d, hall()});
+  Editor e = editor_merge_drawn_editor_of({d, editor_merge_drawn_hall()});
   const job::Job before = e.job;
 
   const auto made = e.merge_drawn({"D1", "D2"}, {});
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(*made, "D3");
-  const std::vector<job::CornerText> c = corners_of(e, "D3");
+  const std::vector<job::CornerText> c = editor_merge_drawn_corners_of(e, "D3");
   EXPECT_EQ(c.size(), 4U);
   for (const auto& [x, y] : {std::pair{0, 0}, {20, 0}, {20, 10}, {0, 10}}) {
     EXPECT_TRUE(has_corner(c, x, y)) << x << "," << y;
   }
-  EXPECT_EQ(drawn(e, "D1"), nullptr);
-  EXPECT_EQ(drawn(e, "D2"), nullptr);
-  EXPECT_EQ(drawn(e, "D3")->name, "Den");  // equal areas: the first picked names it
-  ASSERT_TRUE(drawn(e, "D3")->furniture.has_value());
-  EXPECT_EQ(drawn(e, "D3")->furniture->size(), 1U);
+  EXPECT_EQ(editor_merge_drawn_drawn(e, "D1"), nullptr);
+  EXPECT_EQ(editor_merge_drawn_drawn(e, "D2"), nullptr);
+  EXPECT_EQ(editor_merge_drawn_drawn(e, "D3")->name,
+            "Den");  // equal areas: the first picked names it
+  ASSERT_TRUE(editor_merge_drawn_drawn(e, "D3")->furniture.has_value());
+  EXPECT_EQ(editor_merge_drawn_drawn(e, "D3")->furniture->size(), 1U);
   EXPECT_EQ(e.note, std::nullopt);
   ASSERT_EQ(e.undo_steps.size(), 1U);
   EXPECT_EQ(e.undo_steps[0].name, "merge Den and Hall");
@@ -86,22 +87,23 @@ TEST(MergeDrawn, OutlineDropsStraightCornersButKeepsTheUsersOwn) {
     std::vector<std::pair<double, double>> kept;
     std::vector<std::pair<double, double>> gone;
   };
-  job::DrawnRoom pointed = den();  // a corner the user put half-way along the bottom wall
+  job::DrawnRoom pointed =
+      editor_merge_drawn_den();  // a corner the user put half-way along the bottom wall
   pointed.corners.insert(pointed.corners.begin() + 1, job::CornerText{ft(5), ft(0)});
   const std::vector<Case> cases = {
       {"an L on one bottom line",
-       {den(), box("D2", "Hall", 10, 0, 20, 5)},
+       {editor_merge_drawn_den(), box("D2", "Hall", 10, 0, 20, 5)},
        6,
        {{20, 5}, {10, 5}},
        {{10, 0}}},
-      {"a kept corner", {pointed, hall()}, 5, {{5, 0}}, {{10, 0}, {10, 10}}},
+      {"a kept corner", {pointed, editor_merge_drawn_hall()}, 5, {{5, 0}}, {{10, 0}, {10, 10}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Editor e = editor_of(c.rooms);
+    Editor e = editor_merge_drawn_editor_of(c.rooms);
     const auto made = e.merge_drawn({"D1", "D2"}, {});
     ASSERT_TRUE(made.has_value());
-    const std::vector<job::CornerText> got = corners_of(e, *made);
+    const std::vector<job::CornerText> got = editor_merge_drawn_corners_of(e, *made);
     EXPECT_EQ(got.size(), c.corners);
     for (const auto& [x, y] : c.kept) EXPECT_TRUE(has_corner(got, x, y)) << x << "," << y;
     for (const auto& [x, y] : c.gone) EXPECT_FALSE(has_corner(got, x, y)) << x << "," << y;
@@ -116,11 +118,12 @@ TEST(MergeDrawn, DoorsKeepTheirTypedOffsetOnlyWhereTheirWallStillStartsThere) {
     r.doors = std::vector<DrawnDoor>{{3, "24\"", "3'0"}};
     return r;
   };
-  Editor e = editor_of({turned(den()), turned(hall())});
+  Editor e = editor_merge_drawn_editor_of(
+      {turned(editor_merge_drawn_den()), turned(editor_merge_drawn_hall())});
 
   const auto made = e.merge_drawn({"D1", "D2"}, {});
   ASSERT_TRUE(made.has_value());
-  const job::DrawnRoom* r = drawn(e, *made);
+  const job::DrawnRoom* r = editor_merge_drawn_drawn(e, *made);
   ASSERT_TRUE(r->doors.has_value());
   ASSERT_EQ(r->doors->size(), 2U);
   EXPECT_EQ(r->doors->at(0).from_corner, "12'0");
@@ -148,8 +151,8 @@ TEST(MergeDrawn, DoorsAndWindowsLeftOffEveryWallAreCountedInTheNote) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note.value_or(""));
-    job::DrawnRoom d = den();
-    job::DrawnRoom h = hall();
+    job::DrawnRoom d = editor_merge_drawn_den();
+    job::DrawnRoom h = editor_merge_drawn_hall();
     std::vector<DrawnDoor> doors;
     for (std::size_t i = 0; i < c.doors; ++i) doors.push_back({1, ft(1 + 4.0 * i), "3'0"});
     if (!doors.empty()) d.doors = doors;
@@ -158,12 +161,12 @@ TEST(MergeDrawn, DoorsAndWindowsLeftOffEveryWallAreCountedInTheNote) {
     for (std::size_t i = 0; i < c.hall_windows; ++i) hw.push_back({3, "1'0", "2'0"});
     if (!dw.empty()) d.windows = dw;
     if (!hw.empty()) h.windows = hw;
-    Editor e = editor_of({d, h});
+    Editor e = editor_merge_drawn_editor_of({d, h});
     const auto made = e.merge_drawn({"D1", "D2"}, {});
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(e.note, c.note);
-    EXPECT_FALSE(drawn(e, *made)->doors.has_value());
-    EXPECT_FALSE(drawn(e, *made)->windows.has_value());
+    EXPECT_FALSE(editor_merge_drawn_drawn(e, *made)->doors.has_value());
+    EXPECT_FALSE(editor_merge_drawn_drawn(e, *made)->windows.has_value());
   }
 }
 
@@ -173,14 +176,14 @@ TEST(MergeDrawn, TheLargerRoomsDetailsWinAndTheNoteSaysSoBeforeTheDroppedDoors) 
   d.details.emplace();
   d.details->subfloor = Subfloor::named(Subfloor::Kind::concrete);
   d.doors = std::vector<DrawnDoor>{{1, "2'0", "3'0"}};  // on the shared wall
-  job::DrawnRoom h = hall();
+  job::DrawnRoom h = editor_merge_drawn_hall();
   h.details.emplace();
   h.details->subfloor = Subfloor::named(Subfloor::Kind::plywood);
-  Editor e = editor_of({d, h});
+  Editor e = editor_merge_drawn_editor_of({d, h});
 
   const auto made = e.merge_drawn({"D2", "D1"}, {});
   ASSERT_TRUE(made.has_value());
-  const job::DrawnRoom* r = drawn(e, *made);
+  const job::DrawnRoom* r = editor_merge_drawn_drawn(e, *made);
   EXPECT_EQ(r->name, "Den");
   ASSERT_TRUE(r->details.has_value());
   EXPECT_EQ(r->details->subfloor, Subfloor::named(Subfloor::Kind::concrete));
@@ -190,11 +193,11 @@ TEST(MergeDrawn, TheLargerRoomsDetailsWinAndTheNoteSaysSoBeforeTheDroppedDoors) 
 }
 
 TEST(MergeDrawn, CraftedIndexesAreDroppedAndCountedNeverACrash) {
-  job::DrawnRoom d = den();
+  job::DrawnRoom d = editor_merge_drawn_den();
   d.doors = std::vector<DrawnDoor>{{99, "2'0", "3'0"}, {0, "x", "3'0"}};
   d.windows = std::vector<job::Window>{{7, "1'0", "2'0"}};
   job::Job j;
-  j.drawn = std::vector{d, hall()};
+  j.drawn = std::vector{d, editor_merge_drawn_hall()};
   j.starts = std::vector<job::Start>{{"D1", 40, std::nullopt}};
   Editor e = testing::open(j);
 
@@ -210,17 +213,17 @@ TEST(MergeDrawn, WallBetweenTwoDoorwaysStaysAsAHole) {
   // Hall 6" to Den's right, one or two doors through Den's right wall.
   for (const std::size_t count : {1U, 2U}) {
     SCOPED_TRACE(count);
-    job::DrawnRoom d = den();
+    job::DrawnRoom d = editor_merge_drawn_den();
     std::vector<DrawnDoor> doors{{1, "2'0", "2'0"}};
     if (count == 2) doors.push_back({1, "6'0", "2'0"});
     d.doors = doors;
-    Editor e = editor_of({d, hall(10.5)}, 96);
+    Editor e = editor_merge_drawn_editor_of({d, editor_merge_drawn_hall(10.5)}, 96);
     const auto joined = e.joined({"D1", "D2"});
     ASSERT_TRUE(joined.has_value()) << e.note.value_or("");
     ASSERT_EQ(joined->opened.size(), count);
     const auto made = e.merge_drawn({"D1", "D2"}, *joined);
     ASSERT_TRUE(made.has_value());
-    const job::DrawnRoom* r = drawn(e, *made);
+    const job::DrawnRoom* r = editor_merge_drawn_drawn(e, *made);
     EXPECT_EQ(r->holes.has_value(), count == 2);
     if (count == 2) {
       ASSERT_EQ(r->holes->size(), 1U);
@@ -238,7 +241,7 @@ TEST(MergeDrawn, RefusalsLeaveTheJobAsItWas) {
     return std::vector{box("D1", "A", 0, 0, 10, m), box("D2", "B", 10, 0, 20, 10),
                        box("D3", "C", m, 10, 20, 20), box("D4", "D", 0, m, m, 20)};
   };
-  job::DrawnRoom hearth = den();
+  job::DrawnRoom hearth = editor_merge_drawn_den();
   hearth.holes = std::vector<std::vector<job::CornerText>>{
       {{ft(4), ft(4)}, {ft(6), ft(4)}, {ft(6), ft(6)}, {ft(4), ft(6)}}};
   const std::vector<std::string> all{"D1", "D2", "D3", "D4"};
@@ -251,9 +254,24 @@ TEST(MergeDrawn, RefusalsLeaveTheJobAsItWas) {
     std::optional<std::string> note;
   };
   const std::vector<Case> cases = {
-      {"an id not on the plan", {den(), hall()}, 0, {"D1", "D9"}, Refused::NotMovable, {}},
-      {"one room twice", {den(), hall()}, 0, {"D1", "D1"}, Refused::SelectTwoOrMore, {}},
-      {"rooms apart", {den(), hall(12)}, 0, {"D1", "D2"}, Refused::DontTouch, {}},
+      {"an id not on the plan",
+       {editor_merge_drawn_den(), editor_merge_drawn_hall()},
+       0,
+       {"D1", "D9"},
+       Refused::NotMovable,
+       {}},
+      {"one room twice",
+       {editor_merge_drawn_den(), editor_merge_drawn_hall()},
+       0,
+       {"D1", "D1"},
+       Refused::SelectTwoOrMore,
+       {}},
+      {"rooms apart",
+       {editor_merge_drawn_den(), editor_merge_drawn_hall(12)},
+       0,
+       {"D1", "D2"},
+       Refused::DontTouch,
+       {}},
       {"a hearth another room reaches",
        {hearth, box("D2", "Hall", 5, 0, 15, 10)},
        0,
@@ -277,7 +295,7 @@ TEST(MergeDrawn, RefusalsLeaveTheJobAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Editor e = editor_of(c.rooms, c.wall);
+    Editor e = editor_merge_drawn_editor_of(c.rooms, c.wall);
     const Kept kept(e);
     EXPECT_EQ(e.merge_drawn(c.ids, {}), std::unexpected(c.refused));
     EXPECT_EQ(e.job, kept.job);
@@ -288,7 +306,7 @@ TEST(MergeDrawn, RefusalsLeaveTheJobAsItWas) {
 }
 
 TEST(MergeDrawn, OpenWallsLockAndStartPassToTheNewRoom) {
-  job::DrawnRoom h = hall();
+  job::DrawnRoom h = editor_merge_drawn_hall();
   h.open = std::vector<job::OpenWall>{{1, "D3"}, {3, "D1"}};
   job::DrawnRoom porch = box("D3", "Porch", 20, 0, 25, 10);
   porch.open = std::vector<job::OpenWall>{{3, "D2"}};
@@ -302,7 +320,7 @@ TEST(MergeDrawn, OpenWallsLockAndStartPassToTheNewRoom) {
   const auto made = e.merge_drawn({"D2", "D1"}, {});
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(*made, "D4");
-  const job::DrawnRoom* r = drawn(e, "D4");
+  const job::DrawnRoom* r = editor_merge_drawn_drawn(e, "D4");
   EXPECT_EQ(r->name, "Den");  // the larger room names it
   ASSERT_TRUE(r->open.has_value());
   ASSERT_EQ(r->open->size(), 1U);
@@ -311,7 +329,7 @@ TEST(MergeDrawn, OpenWallsLockAndStartPassToTheNewRoom) {
   ASSERT_LT(w, r->corners.size());
   EXPECT_EQ(r->corners[w][0], ft(20));
   EXPECT_EQ(r->corners[(w + 1) % r->corners.size()][0], ft(20));
-  EXPECT_EQ(drawn(e, "D3")->open, (std::vector<job::OpenWall>{{3, "D4"}}));
+  EXPECT_EQ(editor_merge_drawn_drawn(e, "D3")->open, (std::vector<job::OpenWall>{{3, "D4"}}));
   EXPECT_EQ(e.job.locked, std::vector<std::string>{"D4"});
   // Den's start stood on its corner (10, 12), which is a corner of the new room too.
   ASSERT_TRUE(e.job.starts.has_value());

@@ -18,15 +18,15 @@ using job::DrawnDoor;
 using testing::box;
 using testing::ft;
 
-job::DrawnRoom den(std::vector<DrawnDoor> doors = {}) {
+job::DrawnRoom editor_merge_den(std::vector<DrawnDoor> doors = {}) {
   job::DrawnRoom r = box("D1", "Den", 0, 0, 10, 10);
   if (!doors.empty()) r.doors = std::move(doors);
   return r;
 }
-job::DrawnRoom hall(double x0 = 10) { return box("D2", "Hall", x0, 0, 20, 10); }
+job::DrawnRoom editor_merge_hall(double x0 = 10) { return box("D2", "Hall", x0, 0, 20, 10); }
 
 // An editor on the rooms with 6" walls; setting them is the one step already recorded.
-Editor editor_of(std::vector<job::DrawnRoom> rooms) {
+Editor editor_merge_editor_of(std::vector<job::DrawnRoom> rooms) {
   job::Job j;
   j.drawn = std::move(rooms);
   Editor e = testing::open(j);
@@ -79,7 +79,8 @@ constexpr const char* opening_2ft =
     "added.";
 
 TEST(MergeTried, TwoTrialsAgreeAndLeaveTheEditorAsItWas) {
-  Editor e = editor_of({den({{1, "2'0", "2'0"}}), hall(10.5)});
+  Editor e =
+      editor_merge_editor_of({editor_merge_den({{1, "2'0", "2'0"}}), editor_merge_hall(10.5)});
   e.note = "earlier";
   const Whole before(e);
 
@@ -102,7 +103,8 @@ TEST(MergeTried, TwoTrialsAgreeAndLeaveTheEditorAsItWas) {
 }
 
 TEST(Merge, TakesTheTrialAsOneUndoStep) {
-  Editor e = editor_of({den({{1, "2'0", "2'0"}}), hall(10.5)});
+  Editor e =
+      editor_merge_editor_of({editor_merge_den({{1, "2'0", "2'0"}}), editor_merge_hall(10.5)});
   const job::Job before = e.job;
   const std::size_t steps = e.undo_steps.size();
 
@@ -122,7 +124,7 @@ TEST(Merge, TakesTheTrialAsOneUndoStep) {
 }
 
 TEST(Merge, UnderAPendingNameTheStepTakesIt) {
-  Editor e = editor_of({den(), hall()});
+  Editor e = editor_merge_editor_of({editor_merge_den(), editor_merge_hall()});
   const auto made = e.step_named("open the door", [](Editor& ed) {
     return ed.merge({"D1", "D2"});
   });
@@ -132,7 +134,7 @@ TEST(Merge, UnderAPendingNameTheStepTakesIt) {
 
 TEST(Merge, AMergedRoomAmongThePickedLinksThemIntoAMergeThatKeepsItsParts) {
   job::Job j;
-  j.drawn = std::vector{den(), hall(), box("D3", "Porch", 20, 0, 25, 10)};
+  j.drawn = std::vector{editor_merge_den(), editor_merge_hall(), box("D3", "Porch", 20, 0, 25, 10)};
   j.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
   Editor e = testing::open(j);
 
@@ -149,13 +151,13 @@ TEST(Merge, AMergedRoomAmongThePickedLinksThemIntoAMergeThatKeepsItsParts) {
 }
 
 TEST(Merge, OverlappingRoomsSayHowMuchFloorTheyShared) {
-  Editor e = editor_of({den(), hall(8)});
+  Editor e = editor_merge_editor_of({editor_merge_den(), editor_merge_hall(8)});
   const auto tried = e.merge_tried({"D1", "D2"});
   ASSERT_TRUE(tried.has_value());
   EXPECT_EQ(tried->note,
             "These rooms overlapped as drawn: 220.00 SF drawn, 200.00 SF as one room.");
   // Rooms that only touch say nothing.
-  Editor touching = editor_of({den(), hall()});
+  Editor touching = editor_merge_editor_of({editor_merge_den(), editor_merge_hall()});
   const auto plain = touching.merge_tried({"D1", "D2"});
   ASSERT_TRUE(plain.has_value());
   EXPECT_EQ(plain->note, std::nullopt);
@@ -171,16 +173,20 @@ TEST(Merge, RefusalsChangeOnlyTheNote) {
     std::optional<std::string> note;
   };
   const std::vector<Case> cases = {
-      {"one room twice", {den(), hall()}, {"D1", "D1"}, Refused::SelectTwoOrMore, std::nullopt},
+      {"one room twice",
+       {editor_merge_den(), editor_merge_hall()},
+       {"D1", "D1"},
+       Refused::SelectTwoOrMore,
+       std::nullopt},
       {"a wall with no door",
-       {den(), hall(10.25)},
+       {editor_merge_den(), editor_merge_hall(10.25)},
        {"D1", "D2"},
        Refused::WallApart,
        "Not merged: Den and Hall are 3\" apart across a wall with no door in it. Merge doesn't "
        "move rooms: drag one against the other with Ctrl held, or put a door on that wall, then "
        "merge."},
       {"a room outside the merge the opening would end against",
-       {den({{1, "2'0", "2'0"}}), hall(10.5), post},
+       {editor_merge_den({{1, "2'0", "2'0"}}), editor_merge_hall(10.5), post},
        {"D1", "D2"},
        Refused::ChangesOtherRoom,
        "Not merged: this would change Post, which isn't in the merge: the merged room would end "
@@ -189,7 +195,7 @@ TEST(Merge, RefusalsChangeOnlyTheNote) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Editor e = editor_of(c.rooms);
+    Editor e = editor_merge_editor_of(c.rooms);
     e.note = "earlier";
     const Whole before(e);
     const auto tried = e.merge_tried(c.ids);

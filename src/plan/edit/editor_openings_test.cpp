@@ -21,10 +21,10 @@ using testing::sample;
 using units::Length;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin, three doors), Dining, Den and Coat closet.
-const char* const kMainFloor = "2026-10-02_main-floor";
+const char* const kEditorOpeningsMainFloor = "2026-10-02_main-floor";
 
 // One drawn room "Box", `width` along wall 0 and `depth` along wall 1.
-job::Job box_job(std::string width, std::string depth = "10'0") {
+job::Job editor_openings_box_job(std::string width, std::string depth = "10'0") {
   job::DrawnRoom room;
   room.id = "Box";
   room.name = "Box";
@@ -34,18 +34,18 @@ job::Job box_job(std::string width, std::string depth = "10'0") {
   return j;
 }
 
-const job::DrawnRoom& box(const Editor& e) { return (*e.job.drawn)[0]; }
+const job::DrawnRoom& editor_openings_box(const Editor& e) { return (*e.job.drawn)[0]; }
 
 Length len(std::string_view text) { return *Length::parse(text); }
 
 // What a refused command must leave alone.
-struct Kept {
+struct OpeningsKept {
   job::Job job;
   std::size_t undo;
   std::uint64_t revision;
   std::optional<std::string> note;
   std::optional<std::string> step_name;
-  explicit Kept(const Editor& e)
+  explicit OpeningsKept(const Editor& e)
       : job(e.job),
         undo(e.undo_steps.size()),
         revision(e.revision),
@@ -88,8 +88,8 @@ TEST(NewOpening, WidthAndSpotFollowTheWallAndTheClick) {
       {"window clicked near the end", true, "20'0", 3840, {}, "16'8", "3'0"},
   };
   for (const NewCase& c : cases) {
-    Editor e = open(box_job(c.wall));
-    const Kept kept(e);
+    Editor e = open(editor_openings_box_job(c.wall));
+    const OpeningsKept kept(e);
     if (c.window) {
       const auto made = e.add_window("Box", 0, c.click);
       if (c.refused) {
@@ -99,7 +99,8 @@ TEST(NewOpening, WidthAndSpotFollowTheWallAndTheClick) {
       }
       ASSERT_TRUE(made.has_value()) << c.what;
       EXPECT_EQ(*made, (windows::WindowRef{"Box", 0, {}, true})) << c.what;
-      EXPECT_EQ(box(e).windows, (std::vector<job::Window>{{0, c.from, c.width}})) << c.what;
+      EXPECT_EQ(editor_openings_box(e).windows, (std::vector<job::Window>{{0, c.from, c.width}}))
+          << c.what;
       EXPECT_EQ(e.undo_steps.back().name, "window on Box") << c.what;
       EXPECT_EQ(e.note, kept.note) << c.what;  // window commands leave no sentence
     } else {
@@ -110,8 +111,8 @@ TEST(NewOpening, WidthAndSpotFollowTheWallAndTheClick) {
         continue;
       }
       EXPECT_EQ(made, 0u) << c.what;
-      ASSERT_TRUE(box(e).doors.has_value()) << c.what;
-      const job::DrawnDoor& d = box(e).doors->front();
+      ASSERT_TRUE(editor_openings_box(e).doors.has_value()) << c.what;
+      const job::DrawnDoor& d = editor_openings_box(e).doors->front();
       EXPECT_EQ((std::pair<std::string, std::string>(d.from_corner, d.width)),
                 (std::pair<std::string, std::string>(c.from, c.width)))
           << c.what;
@@ -123,12 +124,12 @@ TEST(NewOpening, WidthAndSpotFollowTheWallAndTheClick) {
 
 TEST(NewOpening, LandsBesideWhatTheWallAlreadyHolds) {
   // A 3'0 door at 2'0 on a 10'0 wall; a click over it goes to the nearer free side, touching it.
-  job::Job j = box_job("10'0");
+  job::Job j = editor_openings_box_job("10'0");
   (*j.drawn)[0].doors =
       std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "2'0", .width = "3'0"}};
   Editor e = open(j);
   EXPECT_EQ(e.add_window("Box", 0, 500), (windows::WindowRef{"Box", 0, {}, true}));
-  EXPECT_EQ(box(e).windows->front().from_corner, "5'0");
+  EXPECT_EQ(editor_openings_box(e).windows->front().from_corner, "5'0");
   // Between the door and the window's left edge there's no room for another door now; the
   // doorwall setting's 6'0 leaves nowhere on the wall at all.
   EXPECT_EQ(e.add_door_as("Box", 0, 400, Length{1152}, true),
@@ -193,17 +194,17 @@ TEST(DoorEdits, MoveAndResizeAboutTheMiddleWithinTheWall) {
        "2'6"},
   };
   for (const DoorEdit& c : cases) {
-    job::Job j = box_job("10'0");
+    job::Job j = editor_openings_box_job("10'0");
     (*j.drawn)[0].doors =
         std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = c.from, .width = "2'6"}};
     Editor e = open(j);
-    const Kept kept(e);
+    const OpeningsKept kept(e);
     EXPECT_EQ(c.edit(e), c.refused) << c.what;
     if (c.refused) {
       kept.expect_same(e, c.what);
       continue;
     }
-    const job::DrawnDoor& d = box(e).doors->front();
+    const job::DrawnDoor& d = editor_openings_box(e).doors->front();
     EXPECT_EQ(d.from_corner, c.new_from) << c.what;
     EXPECT_EQ(d.width, c.new_width) << c.what;
     EXPECT_EQ(e.undo_steps.size(), 1u) << c.what;
@@ -212,7 +213,7 @@ TEST(DoorEdits, MoveAndResizeAboutTheMiddleWithinTheWall) {
 }
 
 TEST(DoorEdits, StepNamesAndNoStepForNoChange) {
-  job::Job j = box_job("10'0");
+  job::Job j = editor_openings_box_job("10'0");
   (*j.drawn)[0].doors =
       std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "1'0", .width = "2'6"},
                                   {.wall = 0, .from_corner = "5'0", .width = "2'6"}};
@@ -231,11 +232,11 @@ TEST(DoorEdits, StepNamesAndNoStepForNoChange) {
   EXPECT_EQ(e.undo_steps[1].name, "door width on Box");
   EXPECT_EQ(e.undo_steps[2].name, "delete door on Box");
   // The later door moved down a place; deleting the last one removes the list.
-  EXPECT_EQ(box(e).doors->front().from_corner, "5'0");
+  EXPECT_EQ(editor_openings_box(e).doors->front().from_corner, "5'0");
   EXPECT_EQ(e.delete_door("Box", 0), std::nullopt);
-  EXPECT_FALSE(box(e).doors.has_value());
+  EXPECT_FALSE(editor_openings_box(e).doors.has_value());
   // An enclosing command's name stays.
-  job::Job k = box_job("10'0");
+  job::Job k = editor_openings_box_job("10'0");
   Editor named = open(k);
   named.step_named("doorwall on Box", [](Editor& ed) { return ed.add_door("Box", 0, 500); });
   EXPECT_EQ(named.undo_steps.back().name, "doorwall on Box");
@@ -313,7 +314,7 @@ TEST(WindowEdits, ResizeAboutTheMiddleAndStayOnTheWall) {
        "3'0"},
   };
   for (const WindowEdit& c : cases) {
-    job::Job j = box_job(c.wall);
+    job::Job j = editor_openings_box_job(c.wall);
     (*j.drawn)[0].windows = std::vector<job::Window>{{0, c.from, "3'0"}};
     // A door from 7'0 on wall 0 of the longer box, for the overlap cases.
     if (std::string_view(c.wall) == "10'0")
@@ -322,32 +323,34 @@ TEST(WindowEdits, ResizeAboutTheMiddleAndStayOnTheWall) {
     Editor e = open(j);
     const windows::WindowRef ref{"Box", 0, {}, true};
     ASSERT_TRUE(e.window_shape(ref).has_value()) << c.what;
-    const Kept kept(e);
+    const OpeningsKept kept(e);
     EXPECT_EQ(c.edit(e, ref), c.refused) << c.what;
     if (c.refused) {
       kept.expect_same(e, c.what);
       continue;
     }
-    EXPECT_EQ(box(e).windows, (std::vector<job::Window>{{0, c.new_from, c.new_width}})) << c.what;
+    EXPECT_EQ(editor_openings_box(e).windows,
+              (std::vector<job::Window>{{0, c.new_from, c.new_width}}))
+        << c.what;
     EXPECT_EQ(e.undo_steps.back().name, "window on Box") << c.what;
   }
 }
 
 TEST(WindowEdits, DeletingRenumbersAndRemovesTheEmptyList) {
-  job::Job j = box_job("20'0");
+  job::Job j = editor_openings_box_job("20'0");
   (*j.drawn)[0].windows =
       std::vector<job::Window>{{0, "1'0", "3'0"}, {0, "6'0", "3'0"}, {1, "1'0", "3'0"}};
   Editor e = open(j);
   EXPECT_EQ(e.delete_window({"Box", 0, {}, true}), std::nullopt);
   EXPECT_EQ(e.undo_steps.back().name, "delete window on Box");
-  ASSERT_EQ(box(e).windows->size(), 2u);
+  ASSERT_EQ(editor_openings_box(e).windows->size(), 2u);
   const auto second = e.window_shape({"Box", 1, {}, true});
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(second->wall.first, e.plan.groups[0].rooms[0].outline[1]);  // wall 1's window
   EXPECT_EQ(second->from, len("1'0"));
   EXPECT_EQ(e.delete_window({"Box", 0, {}, true}), std::nullopt);
   EXPECT_EQ(e.delete_window({"Box", 0, {}, true}), std::nullopt);
-  EXPECT_FALSE(box(e).windows.has_value());
+  EXPECT_FALSE(editor_openings_box(e).windows.has_value());
   EXPECT_EQ(e.delete_window({"Box", 0, {}, true}), Refused::NotMovable);
 }
 
@@ -503,11 +506,11 @@ TEST(OpeningRefusals, LeaveJobStepsAndNoteAsTheyWere) {
        Refused::Locked},
   };
   for (const RefusalCase& c : cases) {
-    job::Job j = sample(kMainFloor);
+    job::Job j = sample(kEditorOpeningsMainFloor);
     c.setup(j);
     Editor e = open(j);
     e.note = "as it was";
-    const Kept kept(e);
+    const OpeningsKept kept(e);
     EXPECT_EQ(c.command(e), c.refused) << c.what;
     kept.expect_same(e, c.what);
   }
@@ -526,16 +529,16 @@ OpeningRef drawn_ref(std::string room, std::size_t index) {
 }
 
 TEST(Doorwall, GetsTheDoubleDoorWidthAndItsKind) {
-  Editor e = open(box_job("20'0"));
+  Editor e = open(editor_openings_box_job("20'0"));
   const auto made = e.add_doorwall("Box", 0, 960);
   EXPECT_EQ(made, drawn_ref("Box", 0));
-  const job::DrawnDoor& d = box(e).doors->front();
+  const job::DrawnDoor& d = editor_openings_box(e).doors->front();
   EXPECT_EQ(d.width, "6'0");
   EXPECT_EQ(d.kind, job::DoorKind::doorwall);
   EXPECT_EQ(e.undo_steps.back().name, "doorwall on Box");
   EXPECT_FALSE(e.step_name.has_value());
   // A wall too short for any door refuses as the door command does.
-  Editor small = open(box_job("0'8"));
+  Editor small = open(editor_openings_box_job("0'8"));
   EXPECT_EQ(small.add_doorwall("Box", 0, 50), std::unexpected(Refused::DoorDoesntFit));
   EXPECT_TRUE(small.undo_steps.empty());
 }
@@ -555,26 +558,26 @@ TEST(DoorSpan, AnInchWideUpToTheWallsEnd) {
       {"over the other door", len("4'0"), len("3'0"), Refused::DoorDoesntFit},
   };
   for (const Case& c : cases) {
-    job::Job j = box_job("10'0");
+    job::Job j = editor_openings_box_job("10'0");
     (*j.drawn)[0].doors =
         std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "2'0", .width = "2'6"},
                                     {.wall = 0, .from_corner = "5'0", .width = "2'0"}};
     if (!c.refused && c.from == len("7'0")) (*j.drawn)[0].doors->pop_back();
     Editor e = open(j);
-    const Kept kept(e);
+    const OpeningsKept kept(e);
     EXPECT_EQ(e.set_door_span(drawn_ref("Box", 0), c.from, c.width), c.refused) << c.what;
     if (c.refused) {
       kept.expect_same(e, c.what);
       continue;
     }
-    EXPECT_EQ(box(e).doors->front().from_corner, c.from.fmt_sheet()) << c.what;
-    EXPECT_EQ(box(e).doors->front().width, c.width.fmt_sheet()) << c.what;
+    EXPECT_EQ(editor_openings_box(e).doors->front().from_corner, c.from.fmt_sheet()) << c.what;
+    EXPECT_EQ(editor_openings_box(e).doors->front().width, c.width.fmt_sheet()) << c.what;
     EXPECT_EQ(e.undo_steps.back().name, "door width on Box") << c.what;
   }
 }
 
 TEST(DoorKinds, KindAndExteriorMarks) {
-  job::Job j = box_job("10'0");
+  job::Job j = editor_openings_box_job("10'0");
   job::Threshold sill;
   sill.leads_to = "Patio";
   (*j.drawn)[0].doors = std::vector<job::DrawnDoor>{
@@ -587,29 +590,29 @@ TEST(DoorKinds, KindAndExteriorMarks) {
   Editor e = open(j);
   // A doorwall made a door loses its kind; asking again changes nothing.
   EXPECT_EQ(e.set_door_kind(drawn_ref("Box", 0), job::DoorKind::door), true);
-  EXPECT_FALSE(box(e).doors->at(0).kind.has_value());
+  EXPECT_FALSE(editor_openings_box(e).doors->at(0).kind.has_value());
   EXPECT_EQ(e.undo_steps.back().name, "door kind on Box");
   EXPECT_EQ(e.set_door_kind(drawn_ref("Box", 0), job::DoorKind::door), false);
   // Exterior again keeps the threshold but drops the stored door kind; a second time is nothing.
   EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), true), true);
-  EXPECT_EQ(box(e).doors->at(1).exterior, sill);
-  EXPECT_FALSE(box(e).doors->at(1).kind.has_value());
+  EXPECT_EQ(editor_openings_box(e).doors->at(1).exterior, sill);
+  EXPECT_FALSE(editor_openings_box(e).doors->at(1).kind.has_value());
   EXPECT_EQ(e.undo_steps.back().name, "exterior on Box");
   EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), true), false);
   // Off removes the whole threshold; on again starts an empty one.
   EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), false), true);
-  EXPECT_FALSE(box(e).doors->at(1).exterior.has_value());
+  EXPECT_FALSE(editor_openings_box(e).doors->at(1).exterior.has_value());
   EXPECT_EQ(e.set_exterior(drawn_ref("Box", 1), true), true);
-  EXPECT_EQ(box(e).doors->at(1).exterior, job::Threshold{});
+  EXPECT_EQ(editor_openings_box(e).doors->at(1).exterior, job::Threshold{});
   EXPECT_EQ(e.undo_steps.size(), 4u);
   EXPECT_FALSE(e.step_name.has_value());
 
   // Refusals: out of range, locked, and a room whose solved form already reports a problem.
-  job::Job bad = box_job("10'0");
+  job::Job bad = editor_openings_box_job("10'0");
   (*bad.drawn)[0].doors =
       std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "9'0", .width = "3'0"}};
   Editor past = open(bad);
-  const Kept kept(past);
+  const OpeningsKept kept(past);
   EXPECT_EQ(past.set_door_kind(drawn_ref("Box", 0), job::DoorKind::doorwall),
             std::unexpected(Refused::DoorDoesntFit));
   EXPECT_EQ(past.set_exterior(drawn_ref("Box", 1), true), std::unexpected(Refused::NotMovable));
@@ -644,7 +647,7 @@ TEST(DoorKinds, AMeasuredDoorwaysMarksAreOneStep) {
 }
 
 TEST(Compass, RecordsOnlyAChange) {
-  Editor e = open(box_job("10'0"));
+  Editor e = open(editor_openings_box_job("10'0"));
   EXPECT_FALSE(e.set_north(std::nullopt));  // no compass to remove
   EXPECT_TRUE(e.set_north(job::North::of(45)));
   EXPECT_EQ(e.undo_steps.back().name, "set north");
@@ -679,7 +682,7 @@ TEST(DoorLessDoors, TheNoteTellsOfTheNeighboursLessDoors) {
        "before"},
   };
   for (const Case& c : cases) {
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorOpeningsMainFloor));
     e.note = "before";
     EXPECT_TRUE(c.command(e)) << c.what;
     EXPECT_EQ(e.note, c.note) << c.what;
@@ -695,16 +698,16 @@ TEST(OpeningRefusals, StairsTakeNoDoorOrWindow) {
       if (r.flight && flight.empty()) flight = r.id;
   ASSERT_FALSE(flight.empty());
   e.note = "as it was";
-  const Kept kept(e);
+  const OpeningsKept kept(e);
   // A measured flight is no drawn room for the door command.
   EXPECT_EQ(e.add_door(flight, 0, 100), std::unexpected(Refused::NotMovable));
   EXPECT_EQ(e.add_window(flight, 0, 100), std::unexpected(Refused::StairsNotShaped));
   kept.expect_same(e, "measured stairs");
 
-  job::Job j = box_job("3'0", "10'0");
+  job::Job j = editor_openings_box_job("3'0", "10'0");
   (*j.drawn)[0].flight = job::DrawnFlight{.steps = 12, .tread = "0'10", .riser = "0'7"};
   Editor drawn = open(j);
-  const Kept drawn_kept(drawn);
+  const OpeningsKept drawn_kept(drawn);
   EXPECT_EQ(drawn.add_door("Box", 0, 100), std::unexpected(Refused::StairsNotShaped));
   EXPECT_EQ(drawn.add_window("Box", 0, 100), std::unexpected(Refused::StairsNotShaped));
   drawn_kept.expect_same(drawn, "drawn stairs");

@@ -29,13 +29,13 @@ using testing::sample;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin), Dining, Den (an L of six corners with a
 // hole, open to the closet on wall 3) and Coat closet.
-const char* const kMainFloor = "2026-10-02_main-floor";
+const char* const kEditorOutlineMainFloor = "2026-10-02_main-floor";
 // Measured rooms only: Living room LR (named), Dining DR, ... in two sections.
-const char* const kWholeHouse = "2026-06-22_whole-house";
+const char* const kEditorOutlineWholeHouse = "2026-06-22_whole-house";
 
 using testing::group_of;
 
-const job::DrawnRoom& drawn(const Editor& e, std::string_view id) {
+const job::DrawnRoom& editor_outline_drawn(const Editor& e, std::string_view id) {
   return (*e.job.drawn)[*e.job.drawn_index(id)];
 }
 
@@ -93,7 +93,7 @@ TEST(PathChecked, TellsClearPathsFromCrossingTouchingAndDoublingBackOnes) {
 // ---- Renaming -----------------------------------------------------------------------------------
 
 TEST(RenameRoom, AMeasuredRoomsOwnNameClearsNamedAndOtherTextIsStoredTrimmed) {
-  Editor e = open(sample(kWholeHouse));
+  Editor e = open(sample(kEditorOutlineWholeHouse));
   const auto named = [&] { return e.job.sections[0].rooms[0].named; };
   // LR shows its id by itself (it has a capital letter).
   EXPECT_EQ(e.rename_room("LR", "  LR\u3000"), true);
@@ -113,23 +113,23 @@ TEST(RenameRoom, AMeasuredRoomsOwnNameClearsNamedAndOtherTextIsStoredTrimmed) {
 }
 
 TEST(RenameRoom, DrawnRoomsAndMergesTakeTheNameAndAMeasuredRoomComesFirst) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorOutlineMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Great room", {"Living", "Dining"}, std::nullopt}};
   Editor e = open(j);
   EXPECT_EQ(e.rename_room("Den", " Study "), true);
-  EXPECT_EQ(drawn(e, "Den").name, "Study");
+  EXPECT_EQ(editor_outline_drawn(e, "Den").name, "Study");
   EXPECT_EQ(e.rename_room("M1", "Open plan"), true);
   EXPECT_EQ((*e.job.merges)[0].name, "Open plan");
   EXPECT_EQ(e.undo_steps.back().name, "rename M1");
 
-  job::Job both = sample(kWholeHouse);
-  job::DrawnRoom twin = sample(kMainFloor).drawn->front();
+  job::Job both = sample(kEditorOutlineWholeHouse);
+  job::DrawnRoom twin = sample(kEditorOutlineMainFloor).drawn->front();
   twin.id = "LR";
   both.drawn = std::vector<job::DrawnRoom>{twin};
   Editor b = open(both);
   EXPECT_EQ(b.rename_room("LR", "Front room"), true);
   EXPECT_EQ(b.job.sections[0].rooms[0].named, "Front room");
-  EXPECT_EQ(drawn(b, "LR").name, "Living");
+  EXPECT_EQ(editor_outline_drawn(b, "LR").name, "Living");
 }
 
 // ---- New rooms ----------------------------------------------------------------------------------
@@ -139,8 +139,8 @@ TEST(DrawShape, CornersAreStoredClockwiseFromTheFirstUnderTheNextNumbers) {
   const auto d1 = e.draw_shape({{0, 0}, {0, 192}, {192, 192}, {192, 0}}, std::nullopt);
   ASSERT_EQ(d1, "D1");
   EXPECT_EQ(e.drawn_corners("D1"), (std::vector<View>{{0, 0}, {192, 0}, {192, 192}, {0, 192}}));
-  EXPECT_EQ(drawn(e, "D1").name, "Room 1");
-  EXPECT_EQ(drawn(e, "D1").measured_by, "");
+  EXPECT_EQ(editor_outline_drawn(e, "D1").name, "Room 1");
+  EXPECT_EQ(editor_outline_drawn(e, "D1").measured_by, "");
   EXPECT_EQ(e.undo_steps.back().name, "draw Room 1");
 
   // Refused: nothing of it remains, and the number stays free.
@@ -150,18 +150,18 @@ TEST(DrawShape, CornersAreStoredClockwiseFromTheFirstUnderTheNextNumbers) {
 
   e.new_rooms_no_product = true;
   ASSERT_EQ(e.draw_shape({{384, 0}, {576, 0}, {576, 192}, {384, 192}}, "{}{:x}"), "D2");
-  const job::DrawnRoom& d2 = drawn(e, "D2");
+  const job::DrawnRoom& d2 = editor_outline_drawn(e, "D2");
   EXPECT_EQ(d2.name, "{}{:x}");
   EXPECT_EQ(e.undo_steps.back().name, "draw {}{:x}");
   EXPECT_TRUE(e.job.layout && e.job.layout->room_no_product("D2"));
   EXPECT_FALSE(d2.holes || d2.doors || d2.flight || d2.open || d2.windows || d2.details ||
                d2.furniture);
   ASSERT_EQ(e.draw_shape({{0, 384}, {192, 384}, {192, 576}, {0, 576}}, std::nullopt), "D3");
-  EXPECT_EQ(drawn(e, "D3").name, "Room 3");
+  EXPECT_EQ(editor_outline_drawn(e, "D3").name, "Room 3");
 }
 
 TEST(PutDrawnRoom, ReplacesTheRoomWithThatIdAndNothingElse) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorOutlineMainFloor);
   job::DrawnRoom study = (*j.drawn)[2];
   study.name = "Study";
   edit::put(j, "Den", study);
@@ -202,38 +202,39 @@ TEST(FlipGroup, StartsBoxCornersAndOpenWallsFollowTheMirror) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    job::Job j = sample(kMainFloor);
+    job::Job j = sample(kEditorOutlineMainFloor);
     j.starts = std::vector<job::Start>{c.start, {"Dining", 1}};
     (*j.drawn)[0].open = std::vector<job::OpenWall>{{0, "Dining"}, {3, "Den"}};
     Editor e = open(j);
     ASSERT_EQ(e.flip_group(group_of(e, "Living"), c.top_to_bottom), std::nullopt);
     EXPECT_EQ(*e.job.starts, (std::vector<job::Start>{c.after, {"Dining", 1}}));
-    EXPECT_EQ(drawn(e, "Living").open, (std::vector<job::OpenWall>{{3, "Dining"}, {0, "Den"}}));
+    EXPECT_EQ(editor_outline_drawn(e, "Living").open,
+              (std::vector<job::OpenWall>{{3, "Dining"}, {0, "Den"}}));
     EXPECT_EQ(e.undo_steps.back().name, "flip Living");
   }
 }
 
 TEST(FlipGroup, TwiceTheSameWayGivesTheRoomBackWithItsHoleDoorsAndOpenWall) {
-  Editor e = open(sample(kMainFloor));
-  const job::DrawnRoom den = drawn(e, "Den");
+  Editor e = open(sample(kEditorOutlineMainFloor));
+  const job::DrawnRoom den = editor_outline_drawn(e, "Den");
   const std::vector<View> corners = *e.drawn_corners("Den");
   ASSERT_EQ(e.flip_group(group_of(e, "Den"), false), std::nullopt);
   const std::vector<View> once = *e.drawn_corners("Den");
   EXPECT_EQ(once.front(), (View{corners[1].x, corners[0].y}));  // (minx + maxx - x) of corner 0
-  EXPECT_EQ(drawn(e, "Den").open, (std::vector<job::OpenWall>{{2, "Coat"}}));
+  EXPECT_EQ(editor_outline_drawn(e, "Den").open, (std::vector<job::OpenWall>{{2, "Coat"}}));
   ASSERT_EQ(e.flip_group(group_of(e, "Den"), false), std::nullopt);
-  EXPECT_EQ(drawn(e, "Den"), den);
+  EXPECT_EQ(editor_outline_drawn(e, "Den"), den);
   EXPECT_EQ(e.note, std::nullopt);
 }
 
 // Side to side, a wall's far end becomes its first: an opening keeps its place on the same side
 // of the room, measured from the other end, on the wall that now runs there.
 TEST(FlipGroup, DoorsAndWindowsStayOnTheirWallsMeasuredFromTheOtherEnd) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorOutlineMainFloor);
   (*j.drawn)[0].windows = std::vector<job::Window>{{0, "2'0", "3'0"}};
   Editor e = open(j);
   ASSERT_EQ(e.flip_group(group_of(e, "Living"), false), std::nullopt);
-  const job::DrawnRoom& living = drawn(e, "Living");
+  const job::DrawnRoom& living = editor_outline_drawn(e, "Living");
   ASSERT_TRUE(living.doors.has_value());
   std::vector<std::tuple<std::uint64_t, std::string, std::string>> doors;
   for (const job::DrawnDoor& d : *living.doors) doors.emplace_back(d.wall, d.from_corner, d.width);
@@ -247,7 +248,7 @@ TEST(FlipGroup, DoorsAndWindowsStayOnTheirWallsMeasuredFromTheOtherEnd) {
 
 // A room whose hole doesn't read would have been stored without any of its holes.
 TEST(FlipGroup, ARoomWhoseHoleDoesntReadIsNotFlipped) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorOutlineMainFloor));
   (*e.job.drawn)[*e.job.drawn_index("Den")].holes->front()[1][0] = "3 feet";
   const job::Job before = e.job;
   EXPECT_EQ(e.flip_group(group_of(e, "Den"), true), Refused::NotMovable);
@@ -258,7 +259,7 @@ TEST(FlipGroup, ARoomWhoseHoleDoesntReadIsNotFlipped) {
 // ---- Cut-outs -----------------------------------------------------------------------------------
 
 TEST(CutHole, TheRoomUnderTheHolesMiddleDecidesBeforeTheCut) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorOutlineMainFloor));
   // Over bare floor far from every room.
   const auto far = e.draw_shape(
       {{100000, 100000}, {100576, 100000}, {100576, 100576}, {100000, 100576}}, "Hole");
@@ -284,7 +285,7 @@ TEST(CutHole, TheRoomUnderTheHolesMiddleDecidesBeforeTheCut) {
 // ---- The job's marks ----------------------------------------------------------------------------
 
 TEST(JobMarks, EachMarkIsOneStepAndTheSameValueAgainRecordsNothing) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorOutlineMainFloor));
   EXPECT_TRUE(e.set_quoted("2026-12-16"));
   EXPECT_FALSE(e.set_quoted("2026-12-16"));
   EXPECT_TRUE(e.set_quoted(std::nullopt));
@@ -307,7 +308,7 @@ TEST(JobMarks, EachMarkIsOneStepAndTheSameValueAgainRecordsNothing) {
 }
 
 TEST(JobMarks, AMergeLocksAsItsPartsAndUnlockingRemovesTheList) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorOutlineMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Great room", {"Living", "Dining"}, std::nullopt}};
   j.locked = std::vector<std::string>{"Dining"};
   Editor e = open(j);
@@ -320,7 +321,7 @@ TEST(JobMarks, AMergeLocksAsItsPartsAndUnlockingRemovesTheList) {
 }
 
 TEST(JobMarks, MarkingTheUnplacedMarksIssueDropsItsOlderCountsOnly) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorOutlineMainFloor);
   j.looked = std::vector<std::string>{"The reader found 3 numbers on the photo", "Den has no door"};
   Editor e = open(j);
   // Another issue leaves the counted key alone.
@@ -359,129 +360,129 @@ TEST(OutlineRefusals, LeaveTheEditorUntouched) {
   const auto square = std::vector<View>{{0, 0}, {192, 0}, {192, 192}, {0, 192}};
   const std::vector<Case> cases = {
       {"rename: no such room",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return error_of(e.rename_room("Attic", "Loft")); },
        Refused::NotMovable},
       {"rename: white space only",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return error_of(e.rename_room("Den", " \u2003\n")); },
        Refused::NeedsName},
       {"draw: walls cross",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) {
          return error_of(e.draw_shape({{0, 0}, {192, 192}, {192, 0}, {0, 192}}, std::nullopt));
        },
        Refused::WallsWouldCross},
       {"draw: too few corners",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) {
          return error_of(e.draw_shape({{0, 0}, {192, 0}}, std::nullopt));
        },
        Refused::WallsWouldCross},
       {"flip: no such group",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.flip_group(e.plan.groups.size(), false); },
        Refused::NotMovable},
       {"flip: a measured group",
-       kWholeHouse,
+       kEditorOutlineWholeHouse,
        {},
        [&](Editor& e) { return e.flip_group(0, false); },
        Refused::NotMovable},
-      {"flip: locked", kMainFloor, lock("Living"),
+      {"flip: locked", kEditorOutlineMainFloor, lock("Living"),
        [&](Editor& e) { return e.flip_group(group_of(e, "Living"), true); }, Refused::Locked},
-      {"flip: corners that don't read", kMainFloor,
+      {"flip: corners that don't read", kEditorOutlineMainFloor,
        [](Editor& e) { (*e.job.drawn)[0].corners[1][0] = "x"; },
        [&](Editor& e) { return e.flip_group(group_of(e, "Living"), false); }, Refused::NotMovable},
       {"cut: not drawn",
-       kWholeHouse,
+       kEditorOutlineWholeHouse,
        {},
        [&](Editor& e) { return error_of(e.cut_hole("LR")); },
        Refused::NotMovable},
-      {"cut: locked", kMainFloor, lock("Coat"),
+      {"cut: locked", kEditorOutlineMainFloor, lock("Coat"),
        [&](Editor& e) { return error_of(e.cut_hole("Coat")); }, Refused::Locked},
       {"cut: over bare floor",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return error_of(e.cut_hole("Coat")); },
        Refused::DontOverlap},
-      {"measured: locked", kWholeHouse, lock("LR"),
+      {"measured: locked", kEditorOutlineWholeHouse, lock("LR"),
        [&](Editor& e) {
          return e.set_measured_corners("LR", e.plan.groups[group_of(e, "LR")].rooms[0].outline);
        },
        Refused::Locked},
       {"measured: a drawn room",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.set_measured_corners("Living", square); },
        Refused::NotMovable},
       {"box start: a measured room",
-       kWholeHouse,
+       kEditorOutlineWholeHouse,
        {},
        [&](Editor& e) { return e.set_box_start("BR1", Box::upper_left); },
        Refused::MeasuredRoom},
-      {"box start: locked", kMainFloor, lock("Den"),
+      {"box start: locked", kEditorOutlineMainFloor, lock("Den"),
        [&](Editor& e) { return e.set_box_start("Den", Box::upper_left); }, Refused::Locked},
       {"draw a box: no floor",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return error_of(e.draw_rect(0, 0, 192, 0)); },
        Refused::WallsWouldCross},
       {"corners: walls cross",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) {
          return e.set_corners("Living", {{0, 0}, {192, 192}, {192, 0}, {0, 192}});
        },
        Refused::WallsWouldCross},
-      {"corners: locked", kMainFloor, lock("Living"),
+      {"corners: locked", kEditorOutlineMainFloor, lock("Living"),
        [&](Editor& e) { return e.set_corners("Living", square); }, Refused::Locked},
       {"corners: no such room",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.set_corners("Attic", square); },
        Refused::NotMovable},
       {"wall drag: no such wall",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) {
          return e.drag_wall("Living", 4, {0, 16});
        },
        Refused::NotMovable},
-      {"wall drag: locked", kMainFloor, lock("Den"),
+      {"wall drag: locked", kEditorOutlineMainFloor, lock("Den"),
        [&](Editor& e) {
          return e.drag_wall("Den", 1, {16, 0});
        },
        Refused::Locked},
       {"wall length: no such wall",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.set_wall("Living", 9, units::Length{192}, true); },
        Refused::NotMovable},
       {"add a corner: no such wall",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.add_point("Den", 6); },
        Refused::NotMovable},
-      {"delete a corner: a triangle's", kMainFloor,
+      {"delete a corner: a triangle's", kEditorOutlineMainFloor,
        [](Editor& e) { (*e.job.drawn)[0].corners.pop_back(); },
        [&](Editor& e) { return e.delete_point("Living", 0); }, Refused::WallsWouldCross},
       {"delete a corner: no such corner",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.delete_point("Den", 6); },
        Refused::WallsWouldCross},
       {"size: not a box",
-       kMainFloor,
+       kEditorOutlineMainFloor,
        {},
        [&](Editor& e) { return e.size_new("Den", units::Length{192}, units::Length{192}); },
        Refused::WallsWouldCross},
       {"size: not drawn",
-       kWholeHouse,
+       kEditorOutlineWholeHouse,
        {},
        [&](Editor& e) { return e.size_new("LR", units::Length{192}, units::Length{192}); },
        Refused::NotMovable},
@@ -509,7 +510,7 @@ TEST(OutlineRefusals, LeaveTheEditorUntouched) {
 // Random commands, some refused, on a sample job: undone, the job's bytes come back; redone, the
 // same steps under the same names and the same job.
 TEST(OutlineUndo, RandomCommandsUndoToTheSameBytesAndRedoToTheSameSteps) {
-  for (const char* stem : {kMainFloor, kWholeHouse}) {
+  for (const char* stem : {kEditorOutlineMainFloor, kEditorOutlineWholeHouse}) {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
       SCOPED_TRACE(fmt::format("{} seed {}", stem, seed));
       Editor e = open(sample(stem));

@@ -24,14 +24,14 @@ using testing::sample;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin), Dining, Den (an L with a hole, open to the
 // closet) and Coat closet; no measured rooms.
-const char* const kMainFloor = "2026-10-02_main-floor";
+const char* const kEditorRoomsMainFloor = "2026-10-02_main-floor";
 // Two measured sections: the frame's rooms and a placed section's, each room on its own, and a
 // measured flight.
-const char* const kWholeHouse = "2026-06-22_whole-house";
+const char* const kEditorRoomsWholeHouse = "2026-06-22_whole-house";
 
 using testing::group_of;
 
-const RoomShape& room_of(const Editor& e, std::string_view id) {
+const RoomShape& editor_rooms_room_of(const Editor& e, std::string_view id) {
   return e.plan.groups[group_of(e, id)].rooms.front();
 }
 
@@ -45,7 +45,7 @@ void spoil_hole(job::Job& j, std::string_view id) {
 }
 
 TEST(TurnGroup, ADrawnRoomTurnsAQuarterClockwiseAboutItsCentre) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   j.starts = std::vector<job::Start>{{"Living", 1, Box::lower_left}};
   Editor e = open(std::move(j));
   const std::size_t g = group_of(e, "Living");
@@ -66,8 +66,8 @@ TEST(TurnGroup, ADrawnRoomTurnsAQuarterClockwiseAboutItsCentre) {
 }
 
 TEST(TurnGroup, AMeasuredRoomPlacedOnItsOwnTurnsInPlaceAndFourTurnsBringItBack) {
-  Editor e = open(sample(kWholeHouse));
-  const std::vector<View> first = room_of(e, "BR1").outline;
+  Editor e = open(sample(kEditorRoomsWholeHouse));
+  const std::vector<View> first = editor_rooms_room_of(e, "BR1").outline;
   const auto box = [](const std::vector<View>& o) {
     const auto [low, high] = pick::outline_box(o);
     return std::pair{high.x - low.x, high.y - low.y};
@@ -75,14 +75,14 @@ TEST(TurnGroup, AMeasuredRoomPlacedOnItsOwnTurnsInPlaceAndFourTurnsBringItBack) 
   const auto [w, h] = box(first);
   ASSERT_NE(w, h);
   EXPECT_EQ(e.turn_group(group_of(e, "BR1")), std::nullopt);
-  EXPECT_EQ(box(room_of(e, "BR1").outline), (std::pair{h, w}));
+  EXPECT_EQ(box(editor_rooms_room_of(e, "BR1").outline), (std::pair{h, w}));
   for (int k = 0; k < 3; ++k) EXPECT_EQ(e.turn_group(group_of(e, "BR1")), std::nullopt);
-  EXPECT_EQ(room_of(e, "BR1").outline, first);
+  EXPECT_EQ(editor_rooms_room_of(e, "BR1").outline, first);
   EXPECT_EQ(e.undo_steps.size(), 4u);
 }
 
 TEST(TurnGroup, ANeighboursChangedLessDoorsFollowsTurned) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   EXPECT_EQ(e.turn_group(group_of(e, "Dining")), std::nullopt);
   EXPECT_EQ(e.note, "Turned. Living's Less doors went from 39'4 to 44'4.");
 }
@@ -90,7 +90,7 @@ TEST(TurnGroup, ANeighboursChangedLessDoorsFollowsTurned) {
 // Living's group made a merged room of Living and Dining: the plan builder takes no merge out
 // yet, so the plan is edited by hand after opening.
 Editor with_suite() {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   Group& g = e.plan.groups[group_of(e, "Living")];
   g.kind.tag = GroupKind::Tag::Merged;
   g.rooms[0].merged = merge::Merged{};
@@ -129,7 +129,7 @@ TEST(TurnGroup, ASectionTurnsAboutItsCentreOnThePlan) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Editor e = open(sample(kWholeHouse));
+    Editor e = open(sample(kEditorRoomsWholeHouse));
     const std::size_t g = group_of(e, "BR1");
     Group& group = e.plan.groups[g];
     group.alone.reset();
@@ -154,7 +154,7 @@ TEST(TurnGroup, ASectionTurnsAboutItsCentreOnThePlan) {
     };
     EXPECT_EQ(on_plan(moved, v, c.turned), on_plan(p, v, c.kind.turn));
   }
-  Editor e = open(sample(kWholeHouse));
+  Editor e = open(sample(kEditorRoomsWholeHouse));
   EXPECT_EQ(turned_once(e.job, e.plan, e.plan.groups.size()), std::unexpected(Refused::NotMovable));
 }
 
@@ -181,7 +181,7 @@ TEST(TurnGroup, RefusalsChangeNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorRoomsMainFloor));
     c.setup(e);
     const Kept kept(e);
     EXPECT_EQ(e.turn_group(c.group(e)), c.refused);
@@ -190,7 +190,7 @@ TEST(TurnGroup, RefusalsChangeNothing) {
 }
 
 TEST(MoveGroups, DrawnRoomsMoveWithTheirHolesAsOneStep) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   const auto den = *e.drawn_corners("Den");
   const auto hole = *e.drawn_holes("Den");
   EXPECT_EQ(e.move_groups({group_of(e, "Den"), group_of(e, "Coat")}, 192, -384), std::nullopt);
@@ -208,7 +208,7 @@ TEST(MoveGroups, DrawnRoomsMoveWithTheirHolesAsOneStep) {
 }
 
 TEST(MoveGroups, ANeighboursLessDoorsChangeIsToldTheMovedRoomsOwnIsNot) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   // Living's Less doors depends on whether Dining meets it; Dining's own changes too, untold.
   EXPECT_EQ(e.move_groups({group_of(e, "Dining")}, 192, 0), std::nullopt);
   EXPECT_EQ(e.note, "Moved. Living's Less doors went from 39'4 to 44'4.");
@@ -216,7 +216,7 @@ TEST(MoveGroups, ANeighboursLessDoorsChangeIsToldTheMovedRoomsOwnIsNot) {
   EXPECT_EQ(e.align({"Living", "Dining"}, pick::AlignTo::Left), 1u);
   EXPECT_EQ(e.note, std::nullopt) << "only the moved room changed";
 
-  Editor d = open(sample(kMainFloor));
+  Editor d = open(sample(kEditorRoomsMainFloor));
   EXPECT_EQ(d.delete_({"Dining"}).deleted, std::vector<std::string>{"Dining"});
   EXPECT_EQ(d.note, "Deleted. Living's Less doors went from 39'4 to 44'4.");
 }
@@ -256,7 +256,7 @@ TEST(MoveGroups, ARefusalForOneGroupMovesNone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Editor e = open(sample(kMainFloor));
+    Editor e = open(sample(kEditorRoomsMainFloor));
     c.setup(e);
     const Kept kept(e);
     const std::vector<std::size_t> both{group_of(e, "Living"), group_of(e, "Den")};
@@ -267,25 +267,25 @@ TEST(MoveGroups, ARefusalForOneGroupMovesNone) {
 }
 
 TEST(MoveGroups, AMeasuredRoomOnItsOwnMovesByItsPlacement) {
-  Editor e = open(sample(kWholeHouse));
-  const std::vector<View> before = room_of(e, "BR2").outline;
+  Editor e = open(sample(kEditorRoomsWholeHouse));
+  const std::vector<View> before = editor_rooms_room_of(e, "BR2").outline;
   const auto preview = e.preview_move({group_of(e, "BR2")}, 384, 192);
   ASSERT_TRUE(preview);
   EXPECT_EQ(e.move_groups({group_of(e, "BR2")}, 384, 192), std::nullopt);
   std::vector<View> expected = before;
   for (View& p : expected) p = {p.x + 384, p.y + 192};
-  EXPECT_EQ(room_of(e, "BR2").outline, expected);
+  EXPECT_EQ(editor_rooms_room_of(e, "BR2").outline, expected);
   EXPECT_EQ(*preview, e.plan) << "the preview is the plan the move makes";
 }
 
 TEST(Align, LinesRoomsUpOnTheFirstOnesSide) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   // Living's right side is at 16'0, Dining's left at 16'4, Coat's right at 12'0.
   const auto moved = e.align({"Living", "Dining", "Coat"}, pick::AlignTo::Right);
   ASSERT_EQ(moved, 2u);
-  EXPECT_EQ(pick::outline_box(room_of(e, "Dining").outline).second.x, 3072);
-  EXPECT_EQ(pick::outline_box(room_of(e, "Coat").outline).second.x, 3072);
-  EXPECT_EQ(pick::outline_box(room_of(e, "Coat").outline).first.y,
+  EXPECT_EQ(pick::outline_box(editor_rooms_room_of(e, "Dining").outline).second.x, 3072);
+  EXPECT_EQ(pick::outline_box(editor_rooms_room_of(e, "Coat").outline).second.x, 3072);
+  EXPECT_EQ(pick::outline_box(editor_rooms_room_of(e, "Coat").outline).first.y,
             pick::outline_box(*e.drawn_corners("Coat")).first.y)
       << "Right moves only sideways";
   ASSERT_EQ(e.undo_steps.size(), 1u);
@@ -297,7 +297,7 @@ TEST(Align, LinesRoomsUpOnTheFirstOnesSide) {
 
 TEST(Align, StopsBeforeAnythingMoves) {
   using Stop = pick::AlignStop;
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   lock(j, "Coat");
   lock(j, "Living");
   Editor e = open(std::move(j));
@@ -307,12 +307,12 @@ TEST(Align, StopsBeforeAnythingMoves) {
   kept.expect_same(e);
   EXPECT_EQ(e.align_stop({"Living", "Dining"}), std::nullopt) << "a locked first room stays put";
 
-  Editor house = open(sample(kWholeHouse));
+  Editor house = open(sample(kEditorRoomsWholeHouse));
   EXPECT_EQ(house.align_stop({"nowhere", "BR1"}), (Stop{Stop::Kind::NotDrawn, "BR1"}));
 }
 
 TEST(Delete, DrawnRoomsGoWithTheirStartsAndLayoutEntries) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   j.starts = std::vector<job::Start>{{"Coat", 2, std::nullopt}};
   j.layout = job::Layout{};
   j.layout->rooms.push_back(job::RoomLayout::make("Coat"));
@@ -339,7 +339,7 @@ TEST(Delete, DrawnRoomsGoWithTheirStartsAndLayoutEntries) {
 }
 
 TEST(Delete, TheLastRoomTakesTheListAndALayoutWithARollStays) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   j.drawn->resize(1);
   j.layout = job::Layout{};
   j.layout->roll = "12'0";
@@ -353,7 +353,7 @@ TEST(Delete, TheLastRoomTakesTheListAndALayoutWithARollStays) {
 }
 
 TEST(Duplicate, CopiesStandAFootRightAndDownUnderTheNextNumbers) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   j.starts = std::vector<job::Start>{{"Den", 5, Box::upper_right}};
   Editor e = open(std::move(j));
   e.new_rooms_no_product = true;
@@ -374,7 +374,7 @@ TEST(Duplicate, CopiesStandAFootRightAndDownUnderTheNextNumbers) {
 }
 
 TEST(Duplicate, AFlightOfStairsIsCopiedAsStairs) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   job::DrawnFlight flight;
   flight.steps = 8;  // eight treads make the closet's 5'8 run
   flight.tread = "0'8 1/2";
@@ -389,12 +389,12 @@ TEST(Duplicate, AFlightOfStairsIsCopiedAsStairs) {
 }
 
 TEST(Duplicate, PassesOverWhatCantBeCopiedAndRecordsNothingForNone) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   spoil_hole(e.job, "Den");  // the plan still shows the room as it was
   const Kept kept(e);
   EXPECT_EQ(e.duplicate({"Den", "M1"}), std::vector<std::string>{});
   kept.expect_same(e);
-  Editor house = open(sample(kWholeHouse));
+  Editor house = open(sample(kEditorRoomsWholeHouse));
   EXPECT_EQ(house.duplicate({"BR1"}), std::vector<std::string>{}) << "measured rooms stay";
   EXPECT_TRUE(house.undo_steps.empty());
 }
@@ -419,18 +419,19 @@ TEST(StartCorners, TheCommandStepsThroughCornersThenUnreachedBoxCorners) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    job::Job j = sample(kMainFloor);
+    job::Job j = sample(kEditorRoomsMainFloor);
     if (c.start) j.starts = std::vector<job::Start>{*c.start};
     Editor e = open(std::move(j));
     e.next_corner(c.next.room);
     EXPECT_EQ(e.job.starts, std::vector<job::Start>{c.next});
     ASSERT_EQ(e.undo_steps.size(), 1u);
-    EXPECT_EQ(e.undo_steps.back().name, "start corner on " + room_of(e, c.next.room).name);
+    EXPECT_EQ(e.undo_steps.back().name,
+              "start corner on " + editor_rooms_room_of(e, c.next.room).name);
   }
 }
 
 TEST(StartCorners, ALockedRoomKeepsItsStart) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   lock(j, "Den");
   Editor e = open(std::move(j));
   const Kept kept(e);
@@ -442,7 +443,7 @@ TEST(StartCorners, ALockedRoomKeepsItsStart) {
 }
 
 TEST(StartCorners, WriteKeepsOneEntryAndClearRemovesTheList) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   j.starts = std::vector<job::Start>{{"Den", 1, std::nullopt}, {"Den", 4, Box::upper_right}};
   Editor e = open(std::move(j));
   e.pick_start("Den", 3);
@@ -457,7 +458,7 @@ TEST(StartCorners, WriteKeepsOneEntryAndClearRemovesTheList) {
 }
 
 TEST(StartCorners, BoxStartsAreRefusedForMergesStairsPartsAndMeasuredRooms) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Suite", {"Living", "Dining"}, std::nullopt}};
   (*j.drawn)[3].flight = job::DrawnFlight{};
   Editor e = open(std::move(j));
@@ -466,7 +467,7 @@ TEST(StartCorners, BoxStartsAreRefusedForMergesStairsPartsAndMeasuredRooms) {
   EXPECT_EQ(e.box_start_refused("Coat"), Refused::StairsNotShaped);
   EXPECT_EQ(e.box_start_refused("Den"), std::nullopt);
   EXPECT_EQ(e.box_start_refused("Nowhere"), Refused::NotMovable);
-  EXPECT_EQ(open(sample(kWholeHouse)).box_start_refused("BR1"), Refused::MeasuredRoom);
+  EXPECT_EQ(open(sample(kEditorRoomsWholeHouse)).box_start_refused("BR1"), Refused::MeasuredRoom);
 }
 
 TEST(StartCorners, AMeasuredRoomCyclesFromAfterItsZeroCornerBackToTheMeasuredStart) {
@@ -490,7 +491,7 @@ TEST(StartCorners, AMeasuredRoomCyclesFromAfterItsZeroCornerBackToTheMeasuredSta
 }
 
 TEST(SnapGroups, AFreeMoveTakesTheDeltaOnWholeInches) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   const Tried free =
       pick::snap_groups_to(e.plan, {group_of(e, "Coat")}, 7, -25, 192, true, true, 1);
   EXPECT_EQ(std::pair(free.dx, free.dy), (std::pair<std::int64_t, std::int64_t>{0, -32}));
@@ -502,7 +503,7 @@ TEST(SnapGroups, AFreeMoveTakesTheDeltaOnWholeInches) {
 
 TEST(SnapGroups, ASnapAtTheFreeDeltaShowsOnlyAsTheSecondPart) {
   // Dining stands one wall thickness right of Living: a small drag left snaps back to it.
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorRoomsMainFloor));
   const std::size_t dining = group_of(e, "Dining");
   const Tried away = pick::snap_groups_to(e.plan, {dining}, -10, 5, 192, false, true, 1);
   EXPECT_EQ(std::pair(away.dx, away.dy), (std::pair<std::int64_t, std::int64_t>{0, 0}));
@@ -521,7 +522,7 @@ TEST(SnapGroups, ASnapAtTheFreeDeltaShowsOnlyAsTheSecondPart) {
 }
 
 TEST(RoomWords, ANameWithBracesComesThroughStepNamesAndNotesUnchanged) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kEditorRoomsMainFloor);
   (*j.drawn)[0].name = "{}{:x}";
   Editor e = open(std::move(j));
   EXPECT_EQ(e.move_groups({group_of(e, "Dining")}, 192, 0), std::nullopt);

@@ -18,7 +18,7 @@ namespace plan {
 
 namespace {
 
-Refused refusal(geom::SplitFail fail) {
+Refused editor_split_refusal(geom::SplitFail fail) {
   switch (fail) {
   case geom::SplitFail::CrossesHole: return Refused::SplitCrossesHole;
   case geom::SplitFail::NotAcross: return Refused::SplitLineNotAcross;
@@ -72,7 +72,7 @@ std::expected<std::pair<std::string, std::string>, Refused> split_now(Editor& e,
   if (replace::unplaced(*group, room)) return std::unexpected(Refused::NotPlacedYet);
 
   const auto sides = geom::split_chord(merge::room_geom(room), {a.x, a.y}, {b.x, b.y});
-  if (!sides) return std::unexpected(refusal(sides.error()));
+  if (!sides) return std::unexpected(editor_split_refusal(sides.error()));
   if (sides->positive.empty() || sides->negative.empty()) {
     return std::unexpected(Refused::DontOverlap);
   }

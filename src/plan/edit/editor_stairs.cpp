@@ -26,7 +26,7 @@ using exact::sat_abs;
 using exact::sat_add;
 using exact::sat_sub;
 
-std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
+std::int64_t editor_stairs_sign(std::int64_t v) { return (v > 0) - (v < 0); }
 
 // p moved `by` times the unit step (sx, sy), saturating.
 View stepped(View p, std::int64_t by, std::int64_t sx, std::int64_t sy) {
@@ -136,8 +136,10 @@ std::optional<Refused> Editor::set_flight(std::string_view id, const stairs::Fli
 
   // The rectangle again from corner 0, its directions kept, its run steps times tread.
   const std::int64_t run = clamp64(i128{treads->tread.v} * flight.steps);
-  const std::int64_t ex = sign(sat_sub(old[1].x, old[0].x)), ey = sign(sat_sub(old[1].y, old[0].y));
-  const std::int64_t dx = sign(sat_sub(old[2].x, old[1].x)), dy = sign(sat_sub(old[2].y, old[1].y));
+  const std::int64_t ex = editor_stairs_sign(sat_sub(old[1].x, old[0].x)),
+                     ey = editor_stairs_sign(sat_sub(old[1].y, old[0].y));
+  const std::int64_t dx = editor_stairs_sign(sat_sub(old[2].x, old[1].x)),
+                     dy = editor_stairs_sign(sat_sub(old[2].y, old[1].y));
   const View c1 = stepped(old[0], width, ex, ey);
   const std::vector<View> corners = {old[0], c1, stepped(c1, run, dx, dy),
                                      stepped(old[0], run, dx, dy)};

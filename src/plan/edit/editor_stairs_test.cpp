@@ -21,7 +21,7 @@ using E = stairs::FlightEdit;
 using T = stairs::TopRiser;
 
 // Two measured sections, the second holding a measured flight "Stairs" with a measured riser.
-const char* const kWholeHouse = "2026-06-22_whole-house";
+const char* const kEditorStairsWholeHouse = "2026-06-22_whole-house";
 
 // A 3'0 x 10'10 flight of 13 ten-inch steps, its top along y = 0 and its steps running down the
 // plan, placed in an empty job as Stairs 1.
@@ -32,7 +32,7 @@ Editor one_flight() {
   return e;
 }
 
-std::vector<View> corners_of(const Editor& e, std::string_view id) {
+std::vector<View> editor_stairs_corners_of(const Editor& e, std::string_view id) {
   const auto corners = e.drawn_corners(id);
   EXPECT_TRUE(corners.has_value());
   return corners.value_or(std::vector<View>{});
@@ -48,7 +48,7 @@ TEST(AddFlight, ADroppedFlightTakesTheSettingsAndTheFirstFreeNumber) {
   EXPECT_EQ(room.name, "Stairs 1");
   EXPECT_EQ(room.measured_by, "");
   EXPECT_EQ(room.flight, (job::DrawnFlight{.steps = 13, .tread = "0'10", .riser = "0'8"}));
-  const std::vector<View> c = corners_of(e, "S1");
+  const std::vector<View> c = editor_stairs_corners_of(e, "S1");
   ASSERT_EQ(c.size(), 4u);
   EXPECT_EQ(c[1].x - c[0].x, 576);   // 3'0 across the top
   EXPECT_EQ(c[2].y - c[1].y, 2080);  // 10'10 down the steps
@@ -109,7 +109,8 @@ TEST(SetFlight, EachChangeIsTakenWithinItsRangeAndNamesItsStep) {
   ASSERT_EQ(e.set_flight("S1", {E::Rename{"  Back stairs\u00a0"}}), std::nullopt);
   EXPECT_EQ(e.job.drawn->front().name, "Back stairs");
   ASSERT_EQ(e.set_flight("S1", {E::Steps{12}}), std::nullopt);
-  EXPECT_EQ(corners_of(e, "S1"), (std::vector<View>{{0, 0}, {576, 0}, {576, 1920}, {0, 1920}}));
+  EXPECT_EQ(editor_stairs_corners_of(e, "S1"),
+            (std::vector<View>{{0, 0}, {576, 0}, {576, 1920}, {0, 1920}}));
   EXPECT_EQ(e.flight_of("S1")->steps, 12u);
   // The same value again records nothing.
   const std::size_t steps = e.undo_steps.size();
@@ -174,7 +175,7 @@ TEST(SetFlight, TheRectangleIsRebuiltFromCornerZero) {
     Editor e = open(job);
     ASSERT_EQ(e.plan.origin, (View{0, 0}));
     EXPECT_EQ(e.set_flight("S1", {E::Style{job::StairStyle::waterfall}}), std::nullopt) << c.name;
-    EXPECT_EQ(corners_of(e, "S1"), c.after) << c.name;
+    EXPECT_EQ(editor_stairs_corners_of(e, "S1"), c.after) << c.name;
   }
 }
 
@@ -243,7 +244,7 @@ TEST(SetRiser, AMeasuredRiserWinsOverATypedTopRiser) {
       {"ticked on with nothing to add", false, {T::Add{true}}, std::nullopt, std::nullopt, true},
   };
   for (const Case& c : cases) {
-    job::Job job = sample(kWholeHouse);
+    job::Job job = sample(kEditorStairsWholeHouse);
     job::Flight& flight = job.sections[1].flights->front();
     ASSERT_EQ(flight.id, "Stairs");
     if (!c.measured_riser) flight.riser.reset();
@@ -259,13 +260,13 @@ TEST(SetRiser, AMeasuredRiserWinsOverATypedTopRiser) {
     EXPECT_EQ(e.measured_flight("Stairs")->top_riser, c.top_riser) << c.name;
     EXPECT_EQ(e.measured_flight("Stairs")->add_riser, c.add) << c.name;
   }
-  Editor e = open(sample(kWholeHouse));
+  Editor e = open(sample(kEditorStairsWholeHouse));
   EXPECT_EQ(e.set_riser("Nowhere", {T::Add{true}}), Refused::NotMovable);
   EXPECT_FALSE(e.measured_flight("Nowhere"));
   EXPECT_FALSE(e.flight_of("Stairs"));
 }
 
-const RoomShape& shape_of(const Editor& e, std::string_view id) {
+const RoomShape& editor_stairs_shape_of(const Editor& e, std::string_view id) {
   return e.plan.groups[group_of(e, id)].rooms.front();
 }
 
@@ -280,26 +281,26 @@ TEST(TurnGroup, ADrawnFlightTurnsAboutItsOwnMiddle) {
   Editor e = open(job::Job{});
   const std::vector<View> corners = {{3712, 1536}, {4288, 1536}, {4288, 3616}, {3712, 3616}};
   ASSERT_EQ(e.add_flight(corners, 13, units::Length{160}, units::Length{128}), "S1");
-  const auto [lo, hi] = box_of(shape_of(e, "S1").outline);
+  const auto [lo, hi] = box_of(editor_stairs_shape_of(e, "S1").outline);
   ASSERT_EQ(e.turn_group(group_of(e, "S1")), std::nullopt);
-  const auto [l, h] = box_of(shape_of(e, "S1").outline);
+  const auto [l, h] = box_of(editor_stairs_shape_of(e, "S1").outline);
   EXPECT_EQ((View{l.x + h.x, l.y + h.y}), (View{lo.x + hi.x, lo.y + hi.y}));
   EXPECT_EQ((View{h.x - l.x, h.y - l.y}), (View{hi.y - lo.y, hi.x - lo.x}));
 }
 
 // The measured flight lands where its group was moved or turned to.
 TEST(MeasuredFlightPlaced, MovedAndTurnedFlightsLandWhereTheirGroupWent) {
-  Editor e = open(sample(kWholeHouse));
-  const auto [lo, hi] = box_of(shape_of(e, "Stairs").outline);
+  Editor e = open(sample(kEditorStairsWholeHouse));
+  const auto [lo, hi] = box_of(editor_stairs_shape_of(e, "Stairs").outline);
   ASSERT_EQ(e.move_groups({group_of(e, "Stairs")}, 192, -384), std::nullopt);
-  EXPECT_EQ(box_of(shape_of(e, "Stairs").outline),
+  EXPECT_EQ(box_of(editor_stairs_shape_of(e, "Stairs").outline),
             (std::pair{View{lo.x + 192, lo.y - 384}, View{hi.x + 192, hi.y - 384}}));
 
-  const auto [lo2, hi2] = box_of(shape_of(e, "Stairs").outline);
+  const auto [lo2, hi2] = box_of(editor_stairs_shape_of(e, "Stairs").outline);
   const std::int64_t hw = (hi2.x - lo2.x) / 2, hh = (hi2.y - lo2.y) / 2;
   for (int quarter = 1; quarter <= 4; ++quarter) {
     ASSERT_EQ(e.turn_group(group_of(e, "Stairs")), std::nullopt);
-    const auto [l, h] = box_of(shape_of(e, "Stairs").outline);
+    const auto [l, h] = box_of(editor_stairs_shape_of(e, "Stairs").outline);
     const std::int64_t shift = quarter % 2 == 1 ? hw - hh : 0;
     EXPECT_EQ(l, (View{lo2.x + shift, lo2.y - shift})) << quarter;
     EXPECT_EQ(h.x - l.x, quarter % 2 == 1 ? hi2.y - lo2.y : hi2.x - lo2.x) << quarter;
@@ -312,7 +313,7 @@ TEST(MeasuredFlightPlaced, MovedAndTurnedFlightsLandWhereTheirGroupWent) {
 }
 
 TEST(MeasuredFlightPlaced, OnlyAGroupOfOneMeasuredFlightIsPlaced) {
-  job::Job job = sample(kWholeHouse);
+  job::Job job = sample(kEditorStairsWholeHouse);
   Editor flights = one_flight();
   job.drawn = flights.job.drawn;
   Editor e = open(job);

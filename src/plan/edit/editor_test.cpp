@@ -26,9 +26,9 @@ namespace {
 using testing::open;
 using testing::sample;
 
-const char* const kMainFloor = "2026-10-02_main-floor";    // drawn rooms only
-const char* const kWholeHouse = "2026-06-22_whole-house";  // two sections, a flight
-const char* const kMasterBedroom = "2026-10-23_mbr";       // one override
+const char* const kEditorMainFloor = "2026-10-02_main-floor";    // drawn rooms only
+const char* const kEditorWholeHouse = "2026-06-22_whole-house";  // two sections, a flight
+const char* const kMasterBedroom = "2026-10-23_mbr";             // one override
 
 void add_note(job::Job& j, std::string text) {
   if (!j.notes) j.notes.emplace();
@@ -36,7 +36,7 @@ void add_note(job::Job& j, std::string text) {
 }
 
 TEST(Editor, AnEditThatChangesNothingRecordsNothingAndKeepsRedo) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   EXPECT_TRUE(e.change([](job::Job& j) { add_note(j, "a"); }));
   ASSERT_TRUE(e.undo());
   const std::uint64_t revision = e.revision;
@@ -47,14 +47,14 @@ TEST(Editor, AnEditThatChangesNothingRecordsNothingAndKeepsRedo) {
     j.named_by_last_name = !j.named_by_last_name;
     j.header = json::Value{};
   }));
-  EXPECT_EQ(e.job, sample(kMainFloor));
+  EXPECT_EQ(e.job, sample(kEditorMainFloor));
   EXPECT_TRUE(e.undo_steps.empty());
   EXPECT_EQ(e.redo_steps.size(), 1u);
   EXPECT_EQ(e.revision, revision);
 }
 
 TEST(Editor, TheOutermostNameWinsAndTwoChangesAreTwoSteps) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   const int got = e.step_named("outer", [](Editor& ed) {
     ed.step_named("inner", [](Editor& in) { in.change([](job::Job& j) { add_note(j, "a"); }); });
     ed.change_as("given", [](job::Job& j) { add_note(j, "b"); });
@@ -80,7 +80,7 @@ TEST(Editor, TheOutermostNameWinsAndTwoChangesAreTwoSteps) {
 }
 
 TEST(Editor, AnAmendmentFoldsIntoTheLastStep) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   // With no step yet it is a change.
   e.amend([](job::Job& j) { add_note(j, "first"); });
   ASSERT_EQ(e.undo_steps.size(), 1u);
@@ -106,7 +106,7 @@ TEST(Editor, AnAmendmentFoldsIntoTheLastStep) {
 }
 
 TEST(Editor, DropLastLeavesNoTrace) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   EXPECT_FALSE(e.drop_last());
   ASSERT_TRUE(e.change([](job::Job& j) { add_note(j, "a"); }));
   ASSERT_TRUE(e.change([](job::Job& j) { add_note(j, "b"); }));
@@ -120,7 +120,7 @@ TEST(Editor, DropLastLeavesNoTrace) {
 }
 
 TEST(Editor, DirtyFollowsTheSavedState) {
-  const job::Job on_disk = sample(kMainFloor);
+  const job::Job on_disk = sample(kEditorMainFloor);
   Editor e = open(on_disk);
   EXPECT_FALSE(e.dirty());
   ASSERT_TRUE(e.change([](job::Job& j) { add_note(j, "a"); }));
@@ -144,7 +144,7 @@ TEST(Editor, DirtyFollowsTheSavedState) {
 }
 
 TEST(Editor, RenumberDayRewritesEverySnapshotWithoutAStep) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   ASSERT_TRUE(e.change([](job::Job& j) { add_note(j, "a"); }));
   ASSERT_TRUE(e.change([](job::Job& j) { add_note(j, "b"); }));
   ASSERT_TRUE(e.undo());
@@ -163,7 +163,7 @@ TEST(Editor, RenumberDayRewritesEverySnapshotWithoutAStep) {
 }
 
 TEST(Editor, AbsentAndEmptyOverridesAreDifferentSolveKeys) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   ASSERT_FALSE(e.solve_key.overrides.has_value());
   ASSERT_TRUE(e.change([](job::Job& j) { j.overrides.emplace(); }));
   EXPECT_EQ(e.undo_steps.back().name, "a measured number");
@@ -194,7 +194,7 @@ TEST(Editor, NumbersThatStopSolvingKeepTheLastOutlines) {
 }
 
 TEST(Editor, RoomWordsComeFromThePlan) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   EXPECT_EQ(e.room_word("Coat"), "Coat closet");
   EXPECT_EQ(e.room_word("coat"), "coat");
   EXPECT_EQ(e.rooms_word({"Coat", "Den", "Nowhere"}), "Coat closet, Den and Nowhere");
@@ -205,7 +205,7 @@ TEST(Editor, RoomWordsComeFromThePlan) {
 }
 
 TEST(Editor, PrintPlanClosesAnOpenMergeAndARebuildForgetsAMissingOne) {
-  Editor e = open(sample(kMainFloor));
+  Editor e = open(sample(kEditorMainFloor));
   EXPECT_EQ(e.print_plan(), e.plan);
   e.open_merge = "M1";
   EXPECT_EQ(e.print_plan(), plan_values(e.job, e.solved, std::nullopt, e.values()));
@@ -217,7 +217,7 @@ TEST(Editor, PrintPlanClosesAnOpenMergeAndARebuildForgetsAMissingOne) {
 
 // A drawn box D1 from (0, 0) to (w, h) feet, a door and a window on its first wall and a
 // 1'0 square piece of furniture at its corner, alone in a job: the plan's origin is (0, 0).
-job::Job box_job(double w, double h) {
+job::Job editor_box_job(double w, double h) {
   job::Job j;
   job::DrawnRoom room = testing::box("D1", "Room 1", 0, 0, w, h);
   room.doors = std::vector<job::DrawnDoor>{{.wall = 0, .from_corner = "0'0", .width = "3'0"}};
@@ -251,14 +251,14 @@ TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
        [](Editor& e, std::int64_t v) { return e.draw_rect(0, 0, v, -192).has_value(); },
        reach},
       {"a corner set",
-       box_job(10, 10),
+       editor_box_job(10, 10),
        {},
        [](Editor& e, std::int64_t v) {
          return !e.set_corners("D1", {{0, 0}, {v, 0}, {v, -1920}, {0, -1920}});
        },
        reach},
       {"a wall dragged",
-       box_job(10, 10),
+       editor_box_job(10, 10),
        {},
        [](Editor& e, std::int64_t v) {
          return !e.drag_wall("D1", 1, {exact::sat_sub(v, 1920), 0});
@@ -270,38 +270,38 @@ TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
        },
        reach},
       {"a room moved",
-       box_job(10, 10),
+       editor_box_job(10, 10),
        {},
        [](Editor& e, std::int64_t v) {
          return !e.move_groups({testing::group_of(e, "D1")}, exact::sat_sub(v, 1920), 0);
        },
        reach},
       {"furniture moved across",
-       box_job(10, 10),
+       editor_box_job(10, 10),
        {},
        [chair](Editor& e, std::int64_t v) { return e.move_furniture(chair, v, 0).has_value(); },
        reach},
       // The spot stores the box's lower edge, y upward: a piece a foot deep at plan y stands at
       // -(y + 1'0).
       {"furniture moved down",
-       box_job(10, 10),
+       editor_box_job(10, 10),
        {},
        [chair](Editor& e, std::int64_t v) { return e.move_furniture(chair, 0, v).has_value(); },
        reach - 192},
       {"a door moved",
-       box_job(1000, 10),
+       editor_box_job(1000, 10),
        {},
        [](Editor& e, std::int64_t v) { return !e.set_door_from("D1", 0, units::Length{v}); },
        reach - 576},
       {"a window moved",
-       box_job(1000, 10),
+       editor_box_job(1000, 10),
        {},
        [window](Editor& e, std::int64_t v) {
          return !e.set_window(window, units::Length{v}, units::Length{576});
        },
        reach - 576},
       {"seams shifted",
-       box_job(10, 10),
+       editor_box_job(10, 10),
        {},
        [](Editor& e, std::int64_t v) {
          const std::size_t steps = e.undo_steps.size();
@@ -349,14 +349,14 @@ TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
 // right of a room that reaches it is refused with the sentence, nothing changed. The user's
 // numbers are held to it before they are solved: a huge one is refused, never worked out.
 TEST(Reach, WhatACommandWorksOutIsHeldToTheBoundToo) {
-  Editor e = open(box_job(1000, 10));
+  Editor e = open(editor_box_job(1000, 10));
   const testing::Kept kept(e);
   EXPECT_EQ(e.duplicate({"D1"}), std::vector<std::string>{});
   EXPECT_EQ(e.note, job::reach_refusal(true));
   EXPECT_EQ(e.job, kept.job);
   EXPECT_EQ(e.undo_steps.size(), kept.undo);
 
-  Editor m = open(sample(kWholeHouse));
+  Editor m = open(sample(kEditorWholeHouse));
   const testing::Kept was(m);
   job::Job given = m.job;
   const job::Section& section = given.sections.front();
@@ -371,10 +371,10 @@ TEST(Reach, WhatACommandWorksOutIsHeldToTheBoundToo) {
 // ---- The user-owned part ------------------------------------------------------------------------
 
 TEST(Yours, OfThenPutGivesTheJobBack) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kEditorWholeHouse);
   j.header = json::Value{};
   j.named_by_last_name = true;
-  job::Job other = sample(kMainFloor);
+  job::Job other = sample(kEditorMainFloor);
   const job::Job before = other;
   Yours::of(j).put(other);
   EXPECT_EQ(other.case_, before.case_);
@@ -387,7 +387,7 @@ TEST(Yours, OfThenPutGivesTheJobBack) {
 }
 
 TEST(Yours, TopRisersWalkTheFlightsAndIsOfAgreesWithOf) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kEditorWholeHouse);
   const Yours y = Yours::of(j);
   ASSERT_EQ(y.top_risers.size(), 1u);
   EXPECT_TRUE(y.is_of(j));
@@ -406,7 +406,7 @@ TEST(Yours, TopRisersWalkTheFlightsAndIsOfAgreesWithOf) {
   EXPECT_TRUE(Yours::of(j).top_risers.empty());
   EXPECT_TRUE(Yours::of(j).is_of(j));
   // Absent notes and empty notes differ.
-  job::Job k = sample(kMainFloor);
+  job::Job k = sample(kEditorMainFloor);
   const Yours absent = Yours::of(k);
   k.notes.emplace();
   EXPECT_NE(Yours::of(k), absent);
@@ -414,7 +414,7 @@ TEST(Yours, TopRisersWalkTheFlightsAndIsOfAgreesWithOf) {
 }
 
 TEST(Yours, StepWordNamesTheFirstFieldThatDiffers) {
-  const job::Job base = sample(kWholeHouse);
+  const job::Job base = sample(kEditorWholeHouse);
   struct Case {
     const char* word;
     std::function<void(job::Job&)> edit;
@@ -468,7 +468,7 @@ TEST(Yours, StepWordNamesTheFirstFieldThatDiffers) {
 // ---- Random command sequences -------------------------------------------------------------------
 
 TEST(Editor, RandomCommandSequencesUndoAndRedoWhole) {
-  const job::Job first = sample(kMainFloor);
+  const job::Job first = sample(kEditorMainFloor);
   const std::vector<std::string> rooms = {"Living", "Dining", "Den", "Coat", "{}{:x}"};
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     std::mt19937 random(seed);

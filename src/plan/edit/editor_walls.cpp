@@ -12,13 +12,13 @@ using wide::W256;
 using i128 = __int128;
 
 // A side of some room of the plan, with the room it belongs to.
-struct Side {
+struct WallSide {
   View a{};
   View b{};
   const RoomShape* room = nullptr;
 };
 
-void add_sides(std::vector<Side>& out, const std::vector<View>& ring, const RoomShape& room) {
+void add_sides(std::vector<WallSide>& out, const std::vector<View>& ring, const RoomShape& room) {
   for (std::size_t i = 0; i < ring.size(); ++i)
     out.push_back({ring[i], ring[(i + 1) % ring.size()], &room});
 }
@@ -62,7 +62,7 @@ std::expected<std::string, Refused> Editor::draw_walls(const walls_::Walls& wall
   // run along; with a thickness the rooms stand apart and nothing is open.
   if (walls.wall().v != 0 || plan.wall.v <= 0 || plan.groups.empty()) return id;
   const RoomShape* made = nullptr;
-  std::vector<Side> sides;
+  std::vector<WallSide> sides;
   for (const Group& g : plan.groups) {
     for (const RoomShape& r : g.rooms) {
       if (!made && r.id == *id) made = &r;
@@ -77,7 +77,7 @@ std::expected<std::string, Refused> Editor::draw_walls(const walls_::Walls& wall
   for (std::size_t k = 0; k < outline.size(); ++k) {
     const View p = outline[k], q = outline[(k + 1) % outline.size()];
     if (p == q) continue;
-    for (const Side& s : sides) {
+    for (const WallSide& s : sides) {
       if (s.room == made || s.room->flight || s.a == s.b || !shared(p, q, s.a, s.b)) continue;
       const job::OpenWall w{k, s.room->id};
       if (std::ranges::find(open, w) == open.end()) open.push_back(w);

@@ -23,8 +23,8 @@ using testing::open;
 using testing::piece;
 using testing::sample;
 
-const char* const kMainFloor = "2026-10-02_main-floor";
-const char* const kWholeHouse = "2026-06-22_whole-house";
+const char* const kFurnitureMainFloor = "2026-10-02_main-floor";
+const char* const kFurnitureWholeHouse = "2026-06-22_whole-house";
 
 Furniture sofa(Turned turned = Turned::no) { return piece("Sofa", 1344, 576, 0, 0, turned); }
 
@@ -131,7 +131,7 @@ TEST(FurnitureMapped, TurnsThePieceWithItsRoomAndFlipsTurned) {
 }
 
 job::Job with_placed(std::vector<job::furniture::PlacedFurniture> list) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kFurnitureWholeHouse);
   j.furniture = std::move(list);
   return j;
 }
@@ -151,7 +151,7 @@ TEST(FurnitureWritten, PlacedPiecesKeepTheirPlaceInTheWholeList) {
 }
 
 TEST(FurniturePutIn, DrawnAndMeasuredPiecesShowInTheirRoomsFrames) {
-  job::Job j = sample(kWholeHouse);
+  job::Job j = sample(kFurnitureWholeHouse);
   // The upstairs section turned a quarter: its pieces follow the group's turned frame.
   j.placement->origins.front().turn = 90;
   j.furniture = std::vector{piece("Bed", 960, 1280, 192, 96).placed("BR1")};
@@ -182,7 +182,7 @@ TEST(FurniturePutIn, DrawnAndMeasuredPiecesShowInTheirRoomsFrames) {
 }
 
 TEST(FurniturePutIn, ADrawnRoomsPieceSitsInDrawnCoordinates) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kFurnitureMainFloor);
   (*j.drawn)[*j.drawn_index("Living")].furniture =
       std::vector{sofa(), piece("", 576, 576, 192, 192)};
   const plan::Editor e = open(std::move(j));
@@ -236,7 +236,7 @@ TEST(FurnitureAt, AStaleReferenceFindsTheNextPieceOrNone) {
 }
 
 TEST(FurnitureHandOver, GiveByMiddleTakesTheFirstRoomHoldingTheMiddleElseTheFallback) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kFurnitureMainFloor);
   const Frame drawn = Frame::drawn({0, 0});
   // A box from x = -3 to 0 has its middle at -1: on Dining's edge, not on Living's at -2.
   const std::vector<RoomFrame> rooms{
@@ -263,7 +263,7 @@ TEST(FurnitureHandOver, GiveByMiddleTakesTheFirstRoomHoldingTheMiddleElseTheFall
 }
 
 TEST(FurnitureHandOver, DropAllRemovesEmptiedLists) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kFurnitureMainFloor);
   (*j.drawn)[*j.drawn_index("Den")].furniture = std::vector{sofa()};
   j.furniture = std::vector{sofa().placed("M1"), sofa().placed("M2")};
   drop_all(j, {});
@@ -276,7 +276,7 @@ TEST(FurnitureHandOver, DropAllRemovesEmptiedLists) {
 }
 
 TEST(FurnitureHandOver, LeavingOfAndFramesOfReadThePlan) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kFurnitureMainFloor);
   (*j.drawn)[*j.drawn_index("Den")].furniture = std::vector{sofa()};
   const plan::Editor e = open(std::move(j));
   const auto leaving = leaving_of(e.plan.groups, {"Coat", "Den"});
@@ -293,7 +293,7 @@ TEST(FurnitureHandOver, LeavingOfAndFramesOfReadThePlan) {
 }
 
 TEST(FurnitureFollows, PiecesTurnAndMoveWithTheirDrawnRoom) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kFurnitureMainFloor);
   (*j.drawn)[*j.drawn_index("Living")].furniture = std::vector{sofa()};
   plan::Editor e = open(std::move(j));
   const auto box = [&] {

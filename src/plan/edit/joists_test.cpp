@@ -22,12 +22,12 @@ using plan::testing::lay_hard;
 using plan::testing::open;
 using plan::testing::sample;
 
-constexpr const char* kMainFloor = "2026-10-02_main-floor";
+constexpr const char* kJoistsMainFloor = "2026-10-02_main-floor";
 
 // The main floor with Living and Dining merged, the coat closet a flight, Den nail-down oak and
 // Dining on a floor given by `dining`.
-job::Job floors(std::optional<Install> dining = Install::floating) {
-  job::Job j = sample(kMainFloor);
+job::Job joists_floors(std::optional<Install> dining = Install::floating) {
+  job::Job j = sample(kJoistsMainFloor);
   j.merges = std::vector<job::Merge>{{"M1", "Suite", {"Living", "Dining"}, std::nullopt}};
   (*j.drawn)[3].flight = job::DrawnFlight{};
   lay_hard(j, {"Den", "Living", "Coat", "M1"}, Install::nail_down);
@@ -36,7 +36,7 @@ job::Job floors(std::optional<Install> dining = Install::floating) {
 }
 
 // The merged room as the plan shows it, put on the plan by hand.
-void show_merged(Editor& e) {
+void joists_show_merged(Editor& e) {
   RoomShape merged;
   merged.id = "M1";
   merged.name = "Suite";
@@ -49,18 +49,18 @@ void show_merged(Editor& e) {
 }
 
 TEST(Joists, WhoIsAskedAndWhoIsRefused) {
-  job::Job no_layout = sample(kMainFloor);
-  job::Job floating = sample(kMainFloor);
+  job::Job no_layout = sample(kJoistsMainFloor);
+  job::Job floating = sample(kJoistsMainFloor);
   lay_hard(floating, {"Den"}, Install::floating);
-  job::Job glued = sample(kMainFloor);
+  job::Job glued = sample(kJoistsMainFloor);
   lay_hard(glued, {"Den"}, Install::glue_down);
-  job::Job no_install = sample(kMainFloor);
+  job::Job no_install = sample(kJoistsMainFloor);
   lay_hard(no_install, {"Den"}, std::nullopt);
-  job::Job carpet = floors();
+  job::Job carpet = joists_floors();
   carpet.layout->rooms.push_back(job::RoomLayout::make("Den"));
   carpet.layout->rooms.back().product = carpet.layout->products[0].name;
   carpet.layout->rooms.erase(carpet.layout->rooms.begin());  // Den's oak entry
-  job::Job locked = floors();
+  job::Job locked = joists_floors();
   plan::testing::lock(locked, "Den");
   struct Case {
     const char* name;
@@ -69,13 +69,13 @@ TEST(Joists, WhoIsAskedAndWhoIsRefused) {
     std::expected<Install, Refused> answer;
   };
   const std::vector<Case> cases = {
-      {"nail-down", floors(), "Den", Install::nail_down},
-      {"a staple-down part", floors(Install::staple_down), "Dining",
+      {"nail-down", joists_floors(), "Den", Install::nail_down},
+      {"a staple-down part", joists_floors(Install::staple_down), "Dining",
        std::unexpected(Refused::PartOfMerge)},
       {"locked rooms answer too", locked, "Den", Install::nail_down},
-      {"no such room", floors(), "nowhere", std::unexpected(Refused::NotMovable)},
-      {"stairs", floors(), "Coat", std::unexpected(Refused::NotMovable)},
-      {"a part of a merge", floors(), "Living", std::unexpected(Refused::PartOfMerge)},
+      {"no such room", joists_floors(), "nowhere", std::unexpected(Refused::NotMovable)},
+      {"stairs", joists_floors(), "Coat", std::unexpected(Refused::NotMovable)},
+      {"a part of a merge", joists_floors(), "Living", std::unexpected(Refused::PartOfMerge)},
       {"no carpet layout", no_layout, "Den", std::unexpected(Refused::JoistsNotAsked)},
       {"floating", floating, "Den", std::unexpected(Refused::JoistsNotAsked)},
       {"glue-down", glued, "Den", std::unexpected(Refused::JoistsNotAsked)},
@@ -94,7 +94,7 @@ TEST(Joists, WhoIsAskedAndWhoIsRefused) {
 }
 
 TEST(Joists, EachAnswerIsOneStepAndTheSameAnswerNone) {
-  Editor e = open(floors());
+  Editor e = open(joists_floors());
   EXPECT_EQ(e.set_planks("Den", false), false) << "across is the default, stored as nothing";
   EXPECT_EQ(e.set_joists("Den", std::nullopt), false);
   EXPECT_EQ(e.set_joists("Den", Joists::x), true);
@@ -111,7 +111,7 @@ TEST(Joists, EachAnswerIsOneStepAndTheSameAnswerNone) {
   EXPECT_EQ(e.set_joists("Den", std::nullopt), true);
   EXPECT_EQ((*e.job.drawn)[2].details, std::nullopt) << "nothing left: the record goes";
 
-  show_merged(e);
+  joists_show_merged(e);
   EXPECT_EQ(e.set_joists("M1", Joists::unknown), true);
   EXPECT_EQ(e.undo_steps.back().name, "joists in Suite");
   EXPECT_EQ(e.job.placed_details("M1")->joists, Joists::unknown);
@@ -129,7 +129,7 @@ TEST(Joists, PlankRowsRunAcrossTheJoistsUnlessAlong) {
       {Joists::unknown, true, std::nullopt}, {std::nullopt, false, std::nullopt},
   };
   for (const Case& c : cases) {
-    Editor e = open(floors());
+    Editor e = open(joists_floors());
     ASSERT_TRUE(e.set_joists("Den", c.joists));
     ASSERT_TRUE(e.set_planks("Den", c.along));
     EXPECT_EQ(e.plan.hard_of("Den")->lay, c.rows)
@@ -150,9 +150,9 @@ TEST(Joists, AMeasuredRoomsAnswersTurnItsRowsUnderAnyName) {
 }
 
 TEST(Joists, JoistRoomsListsEveryAskingRoomInPlanOrder) {
-  Editor e = open(floors(Install::staple_down));
+  Editor e = open(joists_floors(Install::staple_down));
   ASSERT_TRUE(e.set_joists("Den", Joists::y));
-  show_merged(e);
+  joists_show_merged(e);
   std::vector<std::string> ids;
   for (const auto& [shape, hard] : joist_rooms(e.plan, e.job)) {
     EXPECT_EQ(shape->id, hard->id);

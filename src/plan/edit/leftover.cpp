@@ -59,13 +59,13 @@ geom::Shape rect(View min, View max) {
   return geom::Shape::simple({{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}});
 }
 
-bool unplaced(const Group& g) { return g.kind.tag == GroupKind::Tag::Free; }
+bool leftover_unplaced(const Group& g) { return g.kind.tag == GroupKind::Tag::Free; }
 
 // Whether another room's floor reaches into the band, its box looked at first.
 bool others_reach(const Plan& plan, Ref self, View min, View max) {
   const geom::Shape band = rect(min, max);
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (unplaced(plan.groups[g])) continue;
+    if (leftover_unplaced(plan.groups[g])) continue;
     for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
       if (Ref{g, r} == self) continue;
       const RoomShape& other = plan.groups[g].rooms[r];
@@ -103,7 +103,7 @@ units::area::Area Leftover::area() const {
 std::vector<Leftover> leftovers_of(const Plan& plan, Ref at) {
   if (at.first >= plan.groups.size() || plan.wall.v <= 0) return {};
   const Group& group = plan.groups[at.first];
-  if (at.second >= group.rooms.size() || unplaced(group)) return {};
+  if (at.second >= group.rooms.size() || leftover_unplaced(group)) return {};
   const RoomShape& room = group.rooms[at.second];
   if (room.flight) return {};
 

@@ -14,7 +14,7 @@ using leftover::Leftover;
 
 // A 20'0 by 10'0 drawn room with a notch 4" wide and 3'0 deep cut in from its top side, as the
 // old wall between two merged rooms leaves beside a doorway: floor on both sides of it.
-std::vector<View> notched(std::int64_t width) {
+std::vector<View> leftover_notched(std::int64_t width) {
   return {{0, 0},    {1920, 0},    {1920, 576}, {1920 + width, 576}, {1920 + width, 0},
           {3840, 0}, {3840, 1920}, {0, 1920}};
 }
@@ -28,7 +28,7 @@ RoomShape drawn_room(std::vector<View> outline) {
   return r;
 }
 
-Plan plan_of(std::vector<RoomShape> rooms, std::int64_t wall = 64) {
+Plan leftover_plan_of(std::vector<RoomShape> rooms, std::int64_t wall = 64) {
   Plan p = testing::one_group(std::move(rooms));
   p.groups[0].kind = GroupKind{GroupKind::Tag::Drawn, 0};
   p.wall = units::Length{wall};
@@ -55,20 +55,20 @@ std::vector<Band> bands_of(const Plan& plan) {
 
 TEST(LeftoversOf, WhichBandsAreLeftoverWalls) {
   const Band notch{{1920, 0}, {1984, 576}, true};
-  RoomShape extra_corner = drawn_room(notched(64));
+  RoomShape extra_corner = drawn_room(leftover_notched(64));
   extra_corner.outline.insert(extra_corner.outline.begin() + 2, View{1920, 288});
-  RoomShape with_post = drawn_room(notched(0));
+  RoomShape with_post = drawn_room(leftover_notched(0));
   with_post.outline = {{0, 0}, {3840, 0}, {3840, 1920}, {0, 1920}};
   with_post.holes = {{{960, 960}, {1024, 960}, {1024, 1024}, {960, 1024}}};
   RoomShape with_chase = with_post;
   with_chase.holes = {{{960, 0}, {960, 1920}, {1024, 1920}, {1024, 0}}};  // the other winding
   with_chase.outline = {{0, -192}, {3840, -192}, {3840, 2112}, {0, 2112}};
-  RoomShape closet_in_it = drawn_room(notched(64));
+  RoomShape closet_in_it = drawn_room(leftover_notched(64));
   closet_in_it.closets = {{{1920, 0}, {1984, 0}, {1984, 100}, {1920, 100}}};
-  RoomShape stairs = drawn_room(notched(64));
+  RoomShape stairs = drawn_room(leftover_notched(64));
   stairs.flight.emplace();
   // A second notch in from the left side runs across the plan: it comes after the upright one.
-  RoomShape two = drawn_room(notched(64));
+  RoomShape two = drawn_room(leftover_notched(64));
   two.outline.insert(two.outline.end(), {{0, 1024}, {576, 1024}, {576, 960}, {0, 960}});
 
   const struct {
@@ -76,35 +76,41 @@ TEST(LeftoversOf, WhichBandsAreLeftoverWalls) {
     Plan plan;
     std::vector<Band> want;
   } cases[] = {
-      {"a notch as thick as the wall", plan_of({drawn_room(notched(64))}), {notch}},
-      {"a sixteenth thicker", plan_of({drawn_room(notched(65))}), {}},
-      {"the wall setting at 0", plan_of({drawn_room(notched(64))}, 0), {}},
-      {"collinear faces joined", plan_of({extra_corner}), {notch}},
+      {"a notch as thick as the wall",
+       leftover_plan_of({drawn_room(leftover_notched(64))}),
+       {notch}},
+      {"a sixteenth thicker", leftover_plan_of({drawn_room(leftover_notched(65))}), {}},
+      {"the wall setting at 0", leftover_plan_of({drawn_room(leftover_notched(64))}, 0), {}},
+      {"collinear faces joined", leftover_plan_of({extra_corner}), {notch}},
       {"a square hole gives one upright wall",
-       plan_of({with_post}),
+       leftover_plan_of({with_post}),
        {{{960, 960}, {1024, 1024}, true}}},
-      {"a long thin hole, either winding", plan_of({with_chase}), {{{960, 0}, {1024, 1920}, true}}},
-      {"the room's own floor in the band", plan_of({closet_in_it}), {}},
+      {"a long thin hole, either winding",
+       leftover_plan_of({with_chase}),
+       {{{960, 0}, {1024, 1920}, true}}},
+      {"the room's own floor in the band", leftover_plan_of({closet_in_it}), {}},
       {"another room's floor in the band",
-       plan_of({drawn_room(notched(64)), testing::rect("R1", 1900, -100, 2000, 10)}),
+       leftover_plan_of(
+           {drawn_room(leftover_notched(64)), testing::rect("R1", 1900, -100, 2000, 10)}),
        {}},
       {"another room touching the band",
-       plan_of({drawn_room(notched(64)), testing::rect("R1", 1900, -100, 2000, 0)}),
+       leftover_plan_of(
+           {drawn_room(leftover_notched(64)), testing::rect("R1", 1900, -100, 2000, 0)}),
        {notch}},
-      {"stairs", plan_of({stairs}), {}},
-      {"upright walls first", plan_of({two}), {notch, {{0, 960}, {576, 1024}, false}}},
+      {"stairs", leftover_plan_of({stairs}), {}},
+      {"upright walls first", leftover_plan_of({two}), {notch, {{0, 960}, {576, 1024}, false}}},
   };
   for (const auto& c : cases) EXPECT_EQ(bands_of(c.plan), c.want) << c.what;
 
   // A measured group not yet placed shows none.
-  Plan unplaced = plan_of({drawn_room(notched(64))});
+  Plan unplaced = leftover_plan_of({drawn_room(leftover_notched(64))});
   unplaced.groups[0].kind.tag = GroupKind::Tag::Free;
   EXPECT_TRUE(leftover::leftovers_of(unplaced, {0, 0}).empty());
   EXPECT_TRUE(leftover::leftovers_of(unplaced, {3, 0}).empty());
 }
 
 TEST(Leftover, SizeStripAndArea) {
-  const Plan plan = plan_of({drawn_room(notched(64))});
+  const Plan plan = leftover_plan_of({drawn_room(leftover_notched(64))});
   const Leftover wall = leftover::leftovers_of(plan, {0, 0}).at(0);
   EXPECT_EQ(wall.length(), 576);
   EXPECT_EQ(wall.thickness(), 64);
@@ -115,7 +121,7 @@ TEST(Leftover, SizeStripAndArea) {
 
 TEST(LeftoverAt, AThinWallIsGrabbedAboutTheReachWide) {
   // Two groups: the wall is found in the second, with its positions.
-  Plan plan = plan_of({drawn_room(notched(64))});
+  Plan plan = leftover_plan_of({drawn_room(leftover_notched(64))});
   plan.groups.insert(plan.groups.begin(), Group{});
   const struct {
     View point;
@@ -137,7 +143,7 @@ TEST(LeftoverAt, AThinWallIsGrabbedAboutTheReachWide) {
 }
 
 TEST(LeftoverNow, FindsTheHeldWallAgainOrSaysItIsGone) {
-  const Plan plan = plan_of({drawn_room(notched(64))});
+  const Plan plan = leftover_plan_of({drawn_room(leftover_notched(64))});
   Leftover held = leftover::leftovers_of(plan, {0, 0}).at(0);
   held.group = 7;  // stale positions
   Plan moved = plan;
@@ -147,7 +153,7 @@ TEST(LeftoverNow, FindsTheHeldWallAgainOrSaysItIsGone) {
   EXPECT_EQ(now->group, 1U);
   EXPECT_EQ(now->min, held.min);
 
-  const Plan filled = plan_of({drawn_room({{0, 0}, {3840, 0}, {3840, 1920}, {0, 1920}})});
+  const Plan filled = leftover_plan_of({drawn_room({{0, 0}, {3840, 0}, {3840, 1920}, {0, 1920}})});
   EXPECT_FALSE(leftover::leftover_now(filled, held).has_value());
   Leftover other = held;
   other.room = "D9";
@@ -155,7 +161,7 @@ TEST(LeftoverNow, FindsTheHeldWallAgainOrSaysItIsGone) {
 }
 
 TEST(LeftoverOfWall, AWallAlongTheBandsFace) {
-  const Plan plan = plan_of({drawn_room(notched(64))});
+  const Plan plan = leftover_plan_of({drawn_room(leftover_notched(64))});
   const struct {
     std::size_t wall;
     bool found;
@@ -206,7 +212,7 @@ TEST(LeftoverWords, EachReasonWithTheRoomNameLiteral) {
 }
 
 TEST(LeftoverWords, StayReasonLockBeforeTheOthers) {
-  RoomShape room = drawn_room(notched(64));
+  RoomShape room = drawn_room(leftover_notched(64));
   EXPECT_EQ(leftover::stay_reason(room), std::nullopt);
   room.measured_by.reset();
   EXPECT_EQ(leftover::stay_reason(room), Refused::MeasuredRoom);
@@ -217,14 +223,14 @@ TEST(LeftoverWords, StayReasonLockBeforeTheOthers) {
 }
 
 TEST(LessDoors, EveryRoomButTheOneNamed) {
-  RoomShape a = drawn_room(notched(64));
+  RoomShape a = drawn_room(leftover_notched(64));
   a.less_doors = units::Length{100};
   a.less_doors_text = "0'6";
   RoomShape b = testing::rect("R1", 0, 0, 10, 10);
   b.name = "Hall";
   b.less_doors = units::Length{-5};
   b.less_doors_text = "-0'0";
-  const Plan plan = plan_of({a, b, a});
+  const Plan plan = leftover_plan_of({a, b, a});
   using Row = std::tuple<std::string, std::string, std::int64_t, std::string>;
   EXPECT_EQ(leftover::less_doors(plan, "D1"), (std::vector<Row>{{"R1", "Hall", -5, "-0'0"}}));
   EXPECT_EQ(leftover::less_doors(plan, "R1"),

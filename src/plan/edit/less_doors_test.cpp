@@ -19,7 +19,7 @@
 namespace plan::pick {
 namespace {
 
-Stood room(std::string id, std::string name, std::int64_t length) {
+Stood less_doors_room(std::string id, std::string name, std::int64_t length) {
   Stood s;
   s.room = std::move(id);
   s.name = std::move(name);
@@ -30,9 +30,10 @@ Stood room(std::string id, std::string name, std::int64_t length) {
 }
 
 TEST(LessDoorsWords, Sentences) {
-  const std::vector<Stood> before = {room("1", "Hall", 100), room("2", "Bass", 200),
-                                     room("3", "Den", 300), room("4", "Nook", 400),
-                                     room("5", "{}{:x}", 500)};
+  const std::vector<Stood> before = {
+      less_doors_room("1", "Hall", 100), less_doors_room("2", "Bass", 200),
+      less_doors_room("3", "Den", 300), less_doors_room("4", "Nook", 400),
+      less_doors_room("5", "{}{:x}", 500)};
   const auto with = [&](std::vector<std::pair<std::size_t, std::int64_t>> changes) {
     std::vector<Stood> after = before;
     for (const auto& [i, v] : changes) {
@@ -59,8 +60,9 @@ TEST(LessDoorsWords, Sentences) {
 }
 
 TEST(LessDoorsWords, OwnChangesGoneRoomsAndSkips) {
-  const std::vector<Stood> before = {room("1", "Hall", 100), room("2", "Den", 200),
-                                     room("3", "Nook", 300)};
+  const std::vector<Stood> before = {less_doors_room("1", "Hall", 100),
+                                     less_doors_room("2", "Den", 200),
+                                     less_doors_room("3", "Nook", 300)};
   std::vector<Stood> after = before;
   after[0].length = units::Length{1};  // reshaped, so its own outline changed too
   after[0].less_doors = "one";
@@ -111,7 +113,7 @@ TEST(Stood, OneRecordPerRoomInPlanOrder) {
 
 // Living and Dining share a wall; Dining's door through it takes its width off Living's Less
 // doors.
-Editor main_floor() {
+Editor less_doors_main_floor() {
   std::ifstream in(solve::testing::sample_path("2026-10-02_main-floor"), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -127,7 +129,7 @@ const RoomShape& living(const Editor& e) {
 }
 
 TEST(WithLessDoors, NamesTheRoomADoorChangedBeyondItsWall) {
-  Editor e = main_floor();
+  Editor e = less_doors_main_floor();
   const std::string was = living(e).less_doors_text;
   const auto narrower = [](Editor& ed) {
     return ed.change([](job::Job& j) { j.drawn->at(1).doors->at(0).width = "4'0"; });
@@ -162,11 +164,11 @@ TEST(WithLessDoors, WhoseWordsLead) {
   for (const Case& c : cases) {
     Editor e;
     e.plan.groups.resize(1);
-    RoomShape room = testing::rect("r", 0, 0, 10, 10);
-    room.name = "{}{:x}";
-    room.less_doors = units::Length{192};
-    room.less_doors_text = "1'0";
-    e.plan.groups[0].rooms = {room};
+    RoomShape less_doors_room = testing::rect("r", 0, 0, 10, 10);
+    less_doors_room.name = "{}{:x}";
+    less_doors_room.less_doors = units::Length{192};
+    less_doors_room.less_doors_text = "1'0";
+    e.plan.groups[0].rooms = {less_doors_room};
     e.note = c.note_before;
     const int got = e.with_less_doors("Deleted.", [&c](Editor& ed) {
       // A wrapped command run inside adds nothing of its own.

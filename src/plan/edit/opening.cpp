@@ -62,7 +62,7 @@ std::optional<std::string_view> code_word(std::string_view word) {
   return std::nullopt;
 }
 
-int sign(i128 v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+int opening_sign(i128 v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 }  // namespace
 
@@ -117,18 +117,18 @@ std::vector<EdgeOffer> edge_offers(const job::Job& job, const solve::Solved& sol
     const solve::Point q = corners[(i + 1) % corners.size()];
     twice = exact::add_sat128(twice, exact::sub_sat128(i128{p.x} * q.y, i128{q.x} * p.y));
   }
-  const int s = sign(twice);
+  const int s = opening_sign(twice);
   job::Axis axis{};
   std::int64_t line = 0;
   int outward = 0;
   if (a.x == b.x && a.y != b.y) {
     axis = job::Axis::x;
     line = a.x;
-    outward = s * sign(i128{b.y} - a.y);
+    outward = s * opening_sign(i128{b.y} - a.y);
   } else if (a.y == b.y && a.x != b.x) {
     axis = job::Axis::y;
     line = a.y;
-    outward = s * sign(i128{a.x} - b.x);
+    outward = s * opening_sign(i128{a.x} - b.x);
   } else {
     return out;
   }
@@ -137,7 +137,7 @@ std::vector<EdgeOffer> edge_offers(const job::Job& job, const solve::Solved& sol
     const auto v = units::Length::parse(text);
     if (!v || v->v == line) return std::nullopt;
     const std::int64_t d = exact::sat_sub(v->v, line);
-    if (sign(d) != outward || exact::sat_abs(d) > kFurthestEdge) return std::nullopt;
+    if (opening_sign(d) != outward || exact::sat_abs(d) > kFurthestEdge) return std::nullopt;
     return units::Length{exact::sat_abs(d)};
   };
   if (job.reader) {

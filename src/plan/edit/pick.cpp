@@ -56,7 +56,7 @@ Cursor along_or_across(View a, View b, bool across) {
   return same != across ? Cursor::ResizeNwSe : Cursor::ResizeNeSw;
 }
 
-const RoomShape* room_at(const Plan& plan, std::size_t group, std::size_t room) {
+const RoomShape* pick_room_at(const Plan& plan, std::size_t group, std::size_t room) {
   if (group >= plan.groups.size() || room >= plan.groups[group].rooms.size()) return nullptr;
   return &plan.groups[group].rooms[room];
 }
@@ -184,7 +184,7 @@ std::vector<RoomRef> rooms_touching(const Plan& plan, View min, View max) {
 }
 
 std::optional<std::size_t> measured_corner(const Plan& plan, RoomRef at) {
-  const RoomShape* room = room_at(plan, at.first, at.second);
+  const RoomShape* room = pick_room_at(plan, at.first, at.second);
   if (room == nullptr || room->measured_by || room->merged) return std::nullopt;
   const View zero = plan.groups[at.first].zero.at;
   const auto it = std::find(room->outline.begin(), room->outline.end(), zero);
@@ -238,7 +238,7 @@ Grab grab_at(const Plan& plan, const Selection& selection, View point, std::int6
 
 Cursor cursor_for(const Plan& plan, const Grab& grab) {
   using Tag = Grab::Tag;
-  const RoomShape* room = room_at(plan, grab.group, grab.room);
+  const RoomShape* room = pick_room_at(plan, grab.group, grab.room);
   switch (grab.tag) {
   case Tag::Nothing: return Cursor::Grab;
   case Tag::Room: {

@@ -20,7 +20,7 @@ void shift_groups(Plan& plan, const std::vector<std::size_t>& groups, std::int64
 namespace {
 
 // A measured section or measured flight with no place on the plan yet.
-bool unplaced(const Group& group) { return group.kind.tag == GroupKind::Tag::Free; }
+bool pick_moves_unplaced(const Group& group) { return group.kind.tag == GroupKind::Tag::Free; }
 
 // The two axes of a try seen alike.
 struct Axis {
@@ -105,9 +105,9 @@ Tried snap_groups_to(const Plan& plan, const std::vector<std::size_t>& groups, s
   for (const std::size_t g : groups) {
     const GroupFilter counts = [&groups, g, all_kinds](std::size_t i, const Group& other) {
       if (std::find(groups.begin(), groups.end(), i) == groups.end()) {
-        return all_kinds || !unplaced(other);
+        return all_kinds || !pick_moves_unplaced(other);
       }
-      return i == g && !unplaced(other);
+      return i == g && !pick_moves_unplaced(other);
     };
     tries.push_back(
         snap_group_to(plan, g, dx, dy, reach, counts, SnapOptions{preference, {dx, dy}}));
@@ -172,7 +172,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> align_moves(
 
 namespace {
 
-const RoomShape* room_at(const Plan& plan, std::pair<std::size_t, std::size_t> at) {
+const RoomShape* pick_moves_room_at(const Plan& plan, std::pair<std::size_t, std::size_t> at) {
   if (at.first >= plan.groups.size()) return nullptr;
   const Group& g = plan.groups[at.first];
   return at.second < g.rooms.size() ? &g.rooms[at.second] : nullptr;
@@ -181,7 +181,7 @@ const RoomShape* room_at(const Plan& plan, std::pair<std::size_t, std::size_t> a
 }  // namespace
 
 CycleStop next_round_stop(const Plan& plan, std::pair<std::size_t, std::size_t> at) {
-  const RoomShape* room = room_at(plan, at);
+  const RoomShape* room = pick_moves_room_at(plan, at);
   if (!room) return std::monostate{};
   const std::size_t n = std::max<std::size_t>(room->outline.size(), 1);
   const auto unreached = box_start::box_corners_not_reached(room->outline);
@@ -199,7 +199,7 @@ CycleStop next_round_stop(const Plan& plan, std::pair<std::size_t, std::size_t> 
 }
 
 std::optional<std::size_t> next_start(const Plan& plan, std::pair<std::size_t, std::size_t> at) {
-  const RoomShape* room = room_at(plan, at);
+  const RoomShape* room = pick_moves_room_at(plan, at);
   if (!room) return std::nullopt;
   const std::size_t n = std::max<std::size_t>(room->outline.size(), 1);
   if (room->measured_by) return room->start ? (*room->start + 1) % n : 0;

@@ -16,10 +16,10 @@ namespace {
 using plan::testing::rect;
 using Tag = Grab::Tag;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t pick_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t pick_least = std::numeric_limits<std::int64_t>::min();
 
-Group group_of(std::vector<RoomShape> rooms, GroupKind::Tag kind = GroupKind::Tag::Drawn) {
+Group pick_group_of(std::vector<RoomShape> rooms, GroupKind::Tag kind = GroupKind::Tag::Drawn) {
   Group g;
   g.id = rooms.empty() ? std::string{} : rooms.front().id;
   g.kind.tag = kind;
@@ -27,7 +27,7 @@ Group group_of(std::vector<RoomShape> rooms, GroupKind::Tag kind = GroupKind::Ta
   return g;
 }
 
-Plan plan_of(std::vector<Group> groups) {
+Plan pick_plan_of(std::vector<Group> groups) {
   Plan p;
   p.groups = std::move(groups);
   return p;
@@ -39,7 +39,7 @@ Selection picked(std::vector<std::string> ids) {
   return s;
 }
 
-OpeningShape opening(View a, View b) {
+OpeningShape pick_opening(View a, View b) {
   OpeningShape o;
   o.wall_start = a;
   o.wall_end = b;
@@ -57,9 +57,9 @@ furniture::FurnitureShape piece(View min, View max) {
 // A 100 by 100 room "Big" holding a 20 by 20 room "Small" at (10, 10), and "Side" of the same size
 // as Big sharing Big's right wall.
 Plan nested() {
-  return plan_of({group_of({rect("Big", 0, 0, 100, 100)}),
-                  group_of({rect("Small", 10, 10, 30, 30)}),
-                  group_of({rect("Side", 100, 0, 200, 100)})});
+  return pick_plan_of({pick_group_of({rect("Big", 0, 0, 100, 100)}),
+                       pick_group_of({rect("Small", 10, 10, 30, 30)}),
+                       pick_group_of({rect("Side", 100, 0, 200, 100)})});
 }
 
 TEST(RoomsAt, SmallestFirstThenPlanOrder) {
@@ -76,7 +76,7 @@ TEST(RoomsAt, HolesAndClosets) {
   // A closet makes the smaller outline the larger floor.
   RoomShape closet = rect("Closet", 0, 0, 90, 90);
   closet.closets = {{{90, 0}, {190, 0}, {190, 90}, {90, 90}}};
-  const Plan p = plan_of({group_of({holed}), group_of({closet})});
+  const Plan p = pick_plan_of({pick_group_of({holed}), pick_group_of({closet})});
   EXPECT_EQ(twice_size(p.groups[1].rooms[0]), 2 * (8100 + 9000));
   // Inside the hole only the other room holds the point; on the hole's edge both do.
   EXPECT_EQ(rooms_at(p, {50, 50}), (std::vector<RoomRef>{{1, 0}}));
@@ -108,7 +108,7 @@ TEST(Touches, BoxAgainstPolygon) {
       {"a point on a corner", &square, {100, 100}, {100, 100}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(touches(*c.polygon, c.min, c.max), c.touch) << c.name;
-  EXPECT_FALSE(touches(std::vector<View>{}, {least, least}, {most, most}));
+  EXPECT_FALSE(touches(std::vector<View>{}, {pick_least, pick_least}, {pick_most, pick_most}));
 }
 
 TEST(NearSegment, ExactDistances) {
@@ -128,12 +128,22 @@ TEST(NearSegment, ExactDistances) {
       {"slanted, within", {0, 0}, {100, 100}, {52, 48}, 3, true},
       {"slanted, outside", {0, 0}, {100, 100}, {53, 47}, 3, false},
       // Points 2^64 apart: their squared distance leaves 128 bits and must not wrap into a hit.
-      {"far end of the plane", {least, least}, {least, least}, {most, most}, 1, false},
-      {"far end, widest radius", {least, 0}, {least, 0}, {most, 0}, most, false},
-      {"widest radius reaches", {0, 0}, {0, 0}, {most, 0}, most, true},
+      {"far end of the plane",
+       {pick_least, pick_least},
+       {pick_least, pick_least},
+       {pick_most, pick_most},
+       1,
+       false},
+      {"far end, widest radius",
+       {pick_least, 0},
+       {pick_least, 0},
+       {pick_most, 0},
+       pick_most,
+       false},
+      {"widest radius reaches", {0, 0}, {0, 0}, {pick_most, 0}, pick_most, true},
       // The cross product across the widest segment is held at the 128-bit limit.
-      {"widest segment, one off", {least, 0}, {most, 0}, {-2, 1}, 1, true},
-      {"widest segment, two off", {least, 0}, {most, 0}, {-2, 2}, 1, false},
+      {"widest segment, one off", {pick_least, 0}, {pick_most, 0}, {-2, 1}, 1, true},
+      {"widest segment, two off", {pick_least, 0}, {pick_most, 0}, {-2, 2}, 1, false},
   };
   for (const Case& c : cases) EXPECT_EQ(near_segment(c.a, c.b, c.p, c.r), c.hit) << c.name;
 }
@@ -143,21 +153,21 @@ TEST(NearSegment, ExactDistances) {
 // group last with one piece over A's floor.
 Plan grab_plan() {
   RoomShape a = rect("A", 0, 0, 160, 160);
-  a.openings = {opening({40, 0}, {80, 0})};
+  a.openings = {pick_opening({40, 0}, {80, 0})};
   a.windows.resize(1);
   a.windows[0].wall = {{0, 0}, {0, 160}};
   a.windows[0].ends = {{0, 100}, {0, 140}};
   a.furniture = {piece({40, 40}, {80, 80}), piece({60, 60}, {100, 100})};
   RoomShape locked = rect("L", 160, 0, 320, 160);
   locked.locked = true;
-  locked.openings = {opening({200, 0}, {240, 0})};
+  locked.openings = {pick_opening({200, 0}, {240, 0})};
   locked.furniture = {piece({200, 100}, {220, 120})};
   RoomShape measured = rect("M", 0, 160, 160, 320);
-  measured.openings = {opening({40, 320}, {80, 320})};
+  measured.openings = {pick_opening({40, 320}, {80, 320})};
   measured.openings[0].spot_measured = true;
   RoomShape last = rect("Z", 1000, 1000, 1100, 1100);
   last.furniture = {piece({90, 90}, {95, 95})};
-  return plan_of({group_of({a, locked, measured}), group_of({last})});
+  return pick_plan_of({pick_group_of({a, locked, measured}), pick_group_of({last})});
 }
 
 TEST(GrabAt, FirstHitInOrder) {
@@ -193,7 +203,8 @@ TEST(GrabAt, OnlyAPlainPickedRoomOffersCorners) {
   merged.merged.emplace();
   RoomShape stairs = rect("S", 200, 0, 300, 100);
   stairs.flight.emplace();
-  const Plan p = plan_of({group_of({merged}, GroupKind::Tag::Merged), group_of({stairs})});
+  const Plan p =
+      pick_plan_of({pick_group_of({merged}, GroupKind::Tag::Merged), pick_group_of({stairs})});
   EXPECT_EQ(grab_at(p, picked({"M"}), {1, 1}, 5, 5), (Grab{Tag::Room, 0, 0, 0, 0}));
   EXPECT_EQ(grab_at(p, picked({"S"}), {201, 1}, 5, 5), (Grab{Tag::Room, 0, 0, 1, 0}));
 }
@@ -201,9 +212,9 @@ TEST(GrabAt, OnlyAPlainPickedRoomOffersCorners) {
 TEST(GrabAt, MergedRoomOnlyOffersItsPartsDoors) {
   RoomShape merged = rect("M", 0, 0, 100, 100);
   merged.merged.emplace();
-  merged.openings = {opening({10, 0}, {30, 0}), opening({60, 0}, {90, 0})};
+  merged.openings = {pick_opening({10, 0}, {30, 0}), pick_opening({60, 0}, {90, 0})};
   merged.openings[1].door = OpeningRef{"part", 0, 0, true, false};
-  const Plan p = plan_of({group_of({merged}, GroupKind::Tag::Merged)});
+  const Plan p = pick_plan_of({pick_group_of({merged}, GroupKind::Tag::Merged)});
   EXPECT_EQ(grab_at(p, {}, {20, 1}, 3, 3).tag, Tag::Room);
   EXPECT_EQ(grab_at(p, {}, {75, 1}, 3, 3), (Grab{Tag::Opening, 0, 1, 0, 0}));
 }
@@ -211,9 +222,9 @@ TEST(GrabAt, MergedRoomOnlyOffersItsPartsDoors) {
 // A corner at the far end of the plane from the pointer: the squared distance of 2^128 must not
 // wrap into a hit.
 TEST(GrabAt, FarCornerIsNotGrabbed) {
-  RoomShape far = rect("F", least, least, most, most);
-  const Plan p = plan_of({group_of({far})});
-  const Grab g = grab_at(p, picked({"F"}), {most, least + 1}, 1, 1);
+  RoomShape far = rect("F", pick_least, pick_least, pick_most, pick_most);
+  const Plan p = pick_plan_of({pick_group_of({far})});
+  const Grab g = grab_at(p, picked({"F"}), {pick_most, pick_least + 1}, 1, 1);
   EXPECT_EQ(g, (Grab{Tag::Corner, 0, 1, 0, 0}));
   EXPECT_EQ(grab_at(p, picked({"F"}), {0, 0}, 4, 4).tag, Tag::Room);
 }
@@ -221,16 +232,17 @@ TEST(GrabAt, FarCornerIsNotGrabbed) {
 TEST(CursorFor, EveryGrab) {
   RoomShape room = rect("R", 0, 0, 100, 50);
   room.outline.push_back({0, 50});  // a zero-length last wall
-  room.openings = {opening({0, 0}, {100, 0}), opening({100, 0}, {100, 50}),
-                   opening({0, 0}, {10, 10}), opening({0, 10}, {10, 0}), opening({5, 5}, {5, 5})};
+  room.openings = {pick_opening({0, 0}, {100, 0}), pick_opening({100, 0}, {100, 50}),
+                   pick_opening({0, 0}, {10, 10}), pick_opening({0, 10}, {10, 0}),
+                   pick_opening({5, 5}, {5, 5})};
   room.windows.resize(1);
   room.windows[0].wall = {{0, 50}, {0, 0}};
   RoomShape slanted = rect("T", 0, 0, 0, 0);
   slanted.outline = {{0, 0}, {10, 10}, {0, 20}};
-  Group frame = group_of({rect("F", 0, 0, 1, 1)}, GroupKind::Tag::Frame);
-  Group placed = group_of({rect("P", 0, 0, 1, 1)}, GroupKind::Tag::Frame);
+  Group frame = pick_group_of({rect("F", 0, 0, 1, 1)}, GroupKind::Tag::Frame);
+  Group placed = pick_group_of({rect("P", 0, 0, 1, 1)}, GroupKind::Tag::Frame);
   placed.alone = Alone{};
-  const Plan p = plan_of({group_of({room, slanted}), frame, placed});
+  const Plan p = pick_plan_of({pick_group_of({room, slanted}), frame, placed});
   struct Case {
     const char* name;
     Grab grab;
@@ -274,9 +286,9 @@ TEST(MeasuredCorner, FirstCornerOnTheGroupZero) {
   RoomShape measured = rect("M", 0, 0, 100, 100);
   RoomShape drawn = measured;
   drawn.measured_by = "D";
-  Group g = group_of({measured, drawn, RoomShape{}}, GroupKind::Tag::Frame);
+  Group g = pick_group_of({measured, drawn, RoomShape{}}, GroupKind::Tag::Frame);
   g.zero.at = {100, 100};
-  const Plan p = plan_of({g});
+  const Plan p = pick_plan_of({g});
   EXPECT_EQ(measured_corner(p, {0, 0}), 2u);
   EXPECT_EQ(measured_corner(p, {0, 1}), std::nullopt);
   EXPECT_EQ(measured_corner(p, {0, 2}), std::nullopt);
@@ -348,8 +360,8 @@ TEST(Selection, BoxPruneOneAndGroups) {
   merged.merged.emplace();
   merged.merged->homes = {3, 0, 3};
   Plan p = nested();
-  p.groups.push_back(group_of({closet}));
-  p.groups.push_back(group_of({merged}, GroupKind::Tag::Merged));
+  p.groups.push_back(pick_group_of({closet}));
+  p.groups.push_back(pick_group_of({merged}, GroupKind::Tag::Merged));
 
   Selection s;
   s.add_box(p, {450, 50}, {450, 50});
@@ -377,9 +389,10 @@ TEST(Selection, BoxPruneOneAndGroups) {
 
 TEST(OnlyRooms, ListedRoomsAndTheirNeighbours) {
   // Listed: B. Across a 4-sixteenth wall: W. Touching: T. Farther: F.
-  Plan p = plan_of({group_of({rect("A", -500, -500, -400, -400)}),
-                    group_of({rect("B", 0, 0, 100, 100), rect("W", 104, 0, 200, 100),
-                              rect("T", 0, 100, 100, 200), rect("F", 0, 205, 100, 300)})});
+  Plan p =
+      pick_plan_of({pick_group_of({rect("A", -500, -500, -400, -400)}),
+                    pick_group_of({rect("B", 0, 0, 100, 100), rect("W", 104, 0, 200, 100),
+                                   rect("T", 0, 100, 100, 200), rect("F", 0, 205, 100, 300)})});
   p.groups[1].marks.resize(2);
   p.groups[1].starts.resize(1);
   p.wall = units::Length{4};
@@ -417,7 +430,7 @@ TEST(SelectionTotal, CountsAndArea) {
   flight.sf_hundredths = 12200;
   RoomShape big = a;
   big.sf_hundredths = 12245;
-  const Plan p = plan_of({group_of({a, small, flight, big})});
+  const Plan p = pick_plan_of({pick_group_of({a, small, flight, big})});
   struct Case {
     std::vector<RoomRef> rooms;
     const char* words;

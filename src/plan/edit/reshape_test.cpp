@@ -23,17 +23,17 @@ using testing::sample;
 
 // Drawn rooms Living (16'0 x 13'6 from the origin, three doors), Dining, Den (an L with a hole,
 // one door, wall 3 open to the closet) and Coat closet.
-const char* const kMainFloor = "2026-10-02_main-floor";
-const char* const kWholeHouse = "2026-06-22_whole-house";  // measured rooms only
+const char* const kReshapeMainFloor = "2026-10-02_main-floor";
+const char* const kReshapeWholeHouse = "2026-06-22_whole-house";  // measured rooms only
 
 // The main floor with these start corners.
-Editor main_floor(std::vector<job::Start> starts = {}) {
-  job::Job j = sample(kMainFloor);
+Editor reshape_main_floor(std::vector<job::Start> starts = {}) {
+  job::Job j = sample(kReshapeMainFloor);
   if (!starts.empty()) j.starts = std::move(starts);
   return open(std::move(j));
 }
 
-const job::DrawnRoom& drawn(const Editor& e, std::string_view id) {
+const job::DrawnRoom& reshape_drawn(const Editor& e, std::string_view id) {
   return (*e.job.drawn)[*e.job.drawn_index(id)];
 }
 
@@ -44,9 +44,9 @@ std::string last_step(const Editor& e) {
 using Corners = std::vector<job::CornerText>;
 
 TEST(CornerEdits, AddingACornerSplitsTheWallAndRenumbersStartsAndOpenWalls) {
-  Editor e = main_floor({{"Den", 3, {}}, {"Den", 4, {}}});
+  Editor e = reshape_main_floor({{"Den", 3, {}}, {"Den", 4, {}}});
   EXPECT_EQ(e.add_point("Den", 3), std::nullopt);
-  const job::DrawnRoom& den = drawn(e, "Den");
+  const job::DrawnRoom& den = reshape_drawn(e, "Den");
   EXPECT_EQ(den.corners, (Corners{{"0'0", "13'10"},
                                   {"12'0", "13'10"},
                                   {"12'0", "18'0"},
@@ -59,20 +59,20 @@ TEST(CornerEdits, AddingACornerSplitsTheWallAndRenumbersStartsAndOpenWalls) {
   EXPECT_EQ(den.doors, (std::vector<job::DrawnDoor>{{0, "1'0", "2'8"}}));
   EXPECT_TRUE(den.holes);
   EXPECT_EQ(last_step(e), "add a corner to Den");
-  const job::Job before = open(sample(kMainFloor)).job;
+  const job::Job before = open(sample(kReshapeMainFloor)).job;
   EXPECT_TRUE(e.undo());
   EXPECT_EQ(e.job.drawn, before.drawn);
 }
 
 TEST(CornerEdits, DeletingACornerDropsTheDoorsItLeavesOffAndSaysSo) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kReshapeMainFloor);
   j.starts = std::vector<job::Start>{{"Living", 0, {}}, {"Living", 3, {}}};
   // A door on the last wall, which the triangle no longer has.
   (*j.drawn)[*j.drawn_index("Living")].doors->push_back({3, "1'0", "3'0"});
   Editor e = open(std::move(j));
-  const std::vector<job::DrawnDoor> before = *drawn(e, "Living").doors;
+  const std::vector<job::DrawnDoor> before = *reshape_drawn(e, "Living").doors;
   EXPECT_EQ(e.delete_point("Living", 0), std::nullopt);
-  const job::DrawnRoom& living = drawn(e, "Living");
+  const job::DrawnRoom& living = reshape_drawn(e, "Living");
   EXPECT_EQ(living.corners, (Corners{{"16'0", "0'0"}, {"16'0", "13'6"}, {"0'0", "13'6"}}));
   job::DrawnDoor side = before[1], top = before[2];
   side.wall = 0;
@@ -86,9 +86,9 @@ TEST(CornerEdits, DeletingACornerDropsTheDoorsItLeavesOffAndSaysSo) {
 }
 
 TEST(WallLength, TheBoxStaysABoxAndTheStepTakesAnOuterName) {
-  Editor e = main_floor();
+  Editor e = reshape_main_floor();
   EXPECT_EQ(e.set_wall("Living", 0, units::Length{3840}, true), std::nullopt);
-  EXPECT_EQ(drawn(e, "Living").corners,
+  EXPECT_EQ(reshape_drawn(e, "Living").corners,
             (Corners{{"0'0", "0'0"}, {"20'0", "0'0"}, {"20'0", "13'6"}, {"0'0", "13'6"}}));
   EXPECT_EQ(last_step(e), "wall length on Living");
 
@@ -96,21 +96,21 @@ TEST(WallLength, TheBoxStaysABoxAndTheStepTakesAnOuterName) {
       e.step_named(
           "size", [](Editor& ed) { return ed.set_wall("Living", 1, units::Length{192000}, true); }),
       std::nullopt);
-  EXPECT_EQ(drawn(e, "Living").corners[2], (job::CornerText{"20'0", "1000'0"}));
+  EXPECT_EQ(reshape_drawn(e, "Living").corners[2], (job::CornerText{"20'0", "1000'0"}));
   EXPECT_EQ(last_step(e), "size");
 }
 
 TEST(WallDrag, AWallKeepingItsCornersGoesThroughSetCorners) {
-  Editor e = main_floor();
+  Editor e = reshape_main_floor();
   EXPECT_EQ(e.drag_wall("Living", 1, {384, 100}), std::nullopt);
-  EXPECT_EQ(drawn(e, "Living").corners,
+  EXPECT_EQ(reshape_drawn(e, "Living").corners,
             (Corners{{"0'0", "0'0"}, {"18'0", "0'0"}, {"18'0", "13'6"}, {"0'0", "13'6"}}));
   EXPECT_EQ(last_step(e), "reshape Living");
   EXPECT_EQ(e.undo_steps.size(), 1U);
 }
 
 TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
-  job::Job j = sample(kMainFloor);
+  job::Job j = sample(kReshapeMainFloor);
   j.starts = std::vector<job::Start>{{"Den", 4, {}}, {"Den", 2, {}}};
   // One window on the wall the drag makes vanish, one on the wall after the dragged one.
   (*j.drawn)[*j.drawn_index("Den")].windows =
@@ -135,7 +135,7 @@ TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
   EXPECT_EQ(edit::reshaped_wall(e.job, e.plan, e.plan.groups.size(), *drag), std::nullopt);
 
   EXPECT_EQ(e.drag_wall("Den", 3, {576, 0}), std::nullopt);
-  const job::DrawnRoom& den = drawn(e, "Den");
+  const job::DrawnRoom& den = reshape_drawn(e, "Den");
   EXPECT_EQ(den.corners, (Corners{{"0'0", "13'10"},
                                   {"12'0", "13'10"},
                                   {"12'0", "18'0"},
@@ -151,18 +151,18 @@ TEST(WallDrag, AVanishedWallTakesItsCornerOpenWallAndWindowsAlong) {
 }
 
 TEST(CornerDrag, DoorsLeftOffEveryWallAreDroppedAndSaidFirst) {
-  Editor e = main_floor();
+  Editor e = reshape_main_floor();
   std::vector<View> narrow = *e.drawn_corners("Living");
   narrow[1].x = narrow[0].x + 384;  // 2'0 wide: too short for the 3'0 and 6'0 doors across it
   narrow[2].x = narrow[0].x + 384;
   EXPECT_EQ(e.set_corners("Living", narrow), std::nullopt);
   ASSERT_TRUE(e.note);
   EXPECT_TRUE(e.note->starts_with("2 doors dropped: they no longer sit on a wall.")) << *e.note;
-  EXPECT_EQ(drawn(e, "Living").doors->size(), 1U);
+  EXPECT_EQ(reshape_drawn(e, "Living").doors->size(), 1U);
   EXPECT_EQ(last_step(e), "reshape Living");
 
   // The preview of moved corners carries the doors the same way.
-  Editor f = main_floor();
+  Editor f = reshape_main_floor();
   const std::optional<Plan> preview =
       edit::reshaped(f.job, f.plan, *f.drawn_room("Living"), narrow);
   ASSERT_TRUE(preview);
@@ -217,7 +217,7 @@ TEST(ReshapeRefusals, LeaveTheJobStepsPlanAndRevisionAsTheyWere) {
        Refused::WallsWouldCross, std::nullopt},
   };
   for (const Case& c : cases) {
-    Editor e = main_floor();
+    Editor e = reshape_main_floor();
     e.change([](job::Job& j) { j.locked = std::vector<std::string>{"Dining"}; });
     const job::Job job = e.job;
     const Plan plan = e.plan;
@@ -233,7 +233,7 @@ TEST(ReshapeRefusals, LeaveTheJobStepsPlanAndRevisionAsTheyWere) {
 }
 
 TEST(ReshapeRefusals, AMeasuredRoomGetsNoCornersAddedOrTakenAway) {
-  Editor e = open(sample(kWholeHouse));
+  Editor e = open(sample(kReshapeWholeHouse));
   const std::string id = e.plan.groups.front().rooms.front().id;
   const job::Job job = e.job;
   const std::string sentence =

@@ -55,7 +55,7 @@ bool wall_shared(const AxisPick& p) {
   return p.state == State::Snapped && p.kind == SnapKind::SharedWall;
 }
 
-bool listed(const std::vector<std::size_t>& groups, std::size_t g) {
+bool snap_move_listed(const std::vector<std::size_t>& groups, std::size_t g) {
   return std::find(groups.begin(), groups.end(), g) != groups.end();
 }
 
@@ -89,7 +89,7 @@ RoomAt room_on_line(const Plan& plan, const std::vector<std::size_t>& groups, st
   RoomAt best;
   i128 most = 0;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (listed(groups, g)) continue;
+    if (snap_move_listed(groups, g)) continue;
     const auto& rooms = plan.groups[g].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r)
       for (const Square& s : squares(rooms[r], {0, 0})) {
@@ -178,7 +178,7 @@ MoveSnap snap_move_as(const Plan& plan, const std::vector<std::size_t>& groups, 
   const std::array<bool, 2> locked{stop && wall_shared(pick[0]), stop && wall_shared(pick[1])};
   const std::vector<Square> moving = moving_squares(plan, groups, {dx, dy});
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (listed(groups, g)) continue;
+    if (snap_move_listed(groups, g)) continue;
     const auto& rooms = plan.groups[g].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r)
       for (const Square& o : squares(rooms[r], {0, 0}))
@@ -325,7 +325,7 @@ MoveSnap snap_move_as(const Plan& plan, const std::vector<std::size_t>& groups, 
         const std::int64_t out_at = sat_add(m.at, times(m.side, wall));
         if (m.at != *line && out_at != *line) continue;
         for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-          if (listed(groups, g)) continue;
+          if (snap_move_listed(groups, g)) continue;
           for (const RoomShape& room : plan.groups[g].rooms)
             for (const Square& o : squares(room, {0, 0})) {
               if (o.axis != axis || o.side + m.side != 0 || o.at != out_at) continue;

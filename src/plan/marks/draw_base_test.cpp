@@ -29,7 +29,7 @@ using plan::draw::Mode;
 using plan::draw::Subject;
 
 // A 10'0 square room with its walls, name and area, its label spot in the middle.
-plan::RoomShape square(std::string id, std::int64_t x, std::int64_t y) {
+plan::RoomShape draw_base_square(std::string id, std::int64_t x, std::int64_t y) {
   plan::RoomShape room = plan::testing::walled_rect(std::move(id), x, y, x + 1920, y + 1920);
   for (plan::Wall& w : room.walls) w.text = "10'0";
   room.name = "Den";
@@ -60,8 +60,8 @@ plan::OpeningShape exterior_door(std::int64_t x0, std::int64_t y) {
 
 // One measured group: the room with a window and an exterior door on its top wall, its start at
 // its top left corner.
-plan::Plan one_room() {
-  plan::RoomShape room = square("A", 0, 0);
+plan::Plan draw_base_one_room() {
+  plan::RoomShape room = draw_base_square("A", 0, 0);
   room.windows = {window_on_top(1152, 0)};
   room.openings = {exterior_door(192, 0)};
   plan::Plan p = plan::testing::one_group({room});
@@ -92,15 +92,16 @@ std::size_t circles(const plan::draw::Drawing& d) {
 }
 
 TEST(BaseIn, GoldenDrawingsOfSmallPlans) {
-  plan::Plan two = one_room();
+  plan::Plan two = draw_base_one_room();
   two.groups.push_back(two.groups[0]);
-  two.groups[1].rooms = {square("B", 2400, 0)};
+  two.groups[1].rooms = {draw_base_square("B", 2400, 0)};
   two.groups[1].rooms[0].name = "Hall";
   two.groups[1].zero.at = {2400, 0};
   two.groups[1].name = "B";
   two.groups[1].starts.clear();
   two.hard = {plan::HardRoom{.id = "B", .lay = job::Axis::x}};
-  for (const auto& [name, p] : {std::pair{"base_one_room", one_room()}, std::pair{"base_two", two}})
+  for (const auto& [name, p] :
+       {std::pair{"base_one_room", draw_base_one_room()}, std::pair{"base_two", two}})
     for (const auto& [mode, suffix] :
          {std::pair{Mode::Running, "running"}, std::pair{Mode::Walls, "walls"}}) {
       const plan::draw::Drawing d =
@@ -120,7 +121,7 @@ TEST(BaseIn, NoGroupsGivesTheGridAlone) {
 }
 
 TEST(BaseIn, FillInkOfAnotherProductIsHeldAt255) {
-  plan::Plan p = one_room();
+  plan::Plan p = draw_base_one_room();
   p.other_products = {{"A", 300}};
   const plan::draw::Drawing d = build(p, Mode::Running);
   ASSERT_TRUE(d.items[1].as<Item::Fill>());
@@ -128,8 +129,8 @@ TEST(BaseIn, FillInkOfAnotherProductIsHeldAt255) {
 }
 
 TEST(BaseIn, WindowsAreNumberedAcrossRooms) {
-  plan::Plan p = one_room();
-  plan::RoomShape second = square("B", 0, 2400);
+  plan::Plan p = draw_base_one_room();
+  plan::RoomShape second = draw_base_square("B", 0, 2400);
   second.windows = {window_on_top(192, 2400), window_on_top(960, 2400)};
   p.groups[0].rooms[0].windows.push_back(window_on_top(192, 0));
   p.groups[0].rooms.push_back(second);
@@ -141,7 +142,7 @@ TEST(BaseIn, WindowsAreNumberedAcrossRooms) {
 }
 
 TEST(BaseIn, CalloutsKeepClearOfEachOtherOnlyWithAnArea) {
-  plan::Plan p = one_room();
+  plan::Plan p = draw_base_one_room();
   p.groups[0].rooms[0].openings.push_back(exterior_door(192, 0));
   const auto heads = [&](std::optional<plan::draw::Bx> area) {
     std::size_t n = 0;
@@ -154,7 +155,7 @@ TEST(BaseIn, CalloutsKeepClearOfEachOtherOnlyWithAnArea) {
 }
 
 TEST(BaseIn, WallLengthsByModeAndSetup) {
-  const plan::Plan p = one_room();
+  const plan::Plan p = draw_base_one_room();
   plan::draw::Setup placed = plan::draw::Setup::screen();
   placed.lengths_placed = true;
   const struct {
@@ -183,18 +184,19 @@ TEST(BaseIn, WallLengthsByModeAndSetup) {
 TEST(BaseIn, StartPointsAndLetters) {
   // The screen: the group's own start and its start mark, the letter up and to the left by
   // w / 2 + 11 and h / 2 + 11 page units (7 by 15 for "A"): 14 and 18 units, 56 and 72 here.
-  const plan::draw::Drawing screen = build(one_room(), Mode::Walls);
+  const plan::draw::Drawing screen = build(draw_base_one_room(), Mode::Walls);
   EXPECT_EQ(circles(screen), 2u);
   ASSERT_EQ(labels<Subject::StartLetter>(screen).size(), 1u);
   EXPECT_EQ(labels<Subject::StartLetter>(screen)[0]->centre, (View{-56, -72}));
 
   // Seam setup in the walls view: no start ring, arrow or letter at all.
-  const plan::draw::Drawing seam = build(one_room(), Mode::Walls, plan::draw::Setup::seam_sheet());
+  const plan::draw::Drawing seam =
+      build(draw_base_one_room(), Mode::Walls, plan::draw::Setup::seam_sheet());
   EXPECT_EQ(circles(seam), 0u);
   EXPECT_TRUE(labels<Subject::StartLetter>(seam).empty());
 
   // Two groups on one start point: the second letter would cover the first and is dropped.
-  plan::Plan twice = one_room();
+  plan::Plan twice = draw_base_one_room();
   twice.groups.push_back(twice.groups[0]);
   EXPECT_EQ(labels<Subject::StartLetter>(build(twice, Mode::Running)).size(), 1u);
 
@@ -203,13 +205,13 @@ TEST(BaseIn, StartPointsAndLetters) {
     return std::pair{circles(build(p, Mode::Running)),
                      labels<Subject::StartLetter>(build(p, Mode::Running)).size()};
   };
-  plan::Plan flight = one_room();
+  plan::Plan flight = draw_base_one_room();
   flight.groups[0].rooms[0].flight.emplace();
   flight.groups[0].rooms[0].flight->arrow = {{100, 100}, {100, 200}};
   EXPECT_EQ(kinds(flight), (std::pair<std::size_t, std::size_t>{1, 0}));
   flight.groups[0].rooms[0].measured_by = "S1";
   EXPECT_EQ(kinds(flight), (std::pair<std::size_t, std::size_t>{2, 1}));
-  plan::Plan drawn = one_room();
+  plan::Plan drawn = draw_base_one_room();
   drawn.groups[0].kind.tag = plan::GroupKind::Tag::Drawn;
   EXPECT_EQ(kinds(drawn), (std::pair<std::size_t, std::size_t>{1, 0}));
 }
@@ -218,7 +220,8 @@ TEST(BaseIn, OnPaperTheLetterFollowsAMovedRing) {
   // The start sits on the room's corner, where the walls push the ring inward along the
   // diagonal; the letter then goes beside the ring, inside the room: radius + 3 page units (12)
   // + its half extents past the ring's centre.
-  const plan::draw::Drawing d = build(one_room(), Mode::Running, plan::draw::Setup::seam_sheet());
+  const plan::draw::Drawing d =
+      build(draw_base_one_room(), Mode::Running, plan::draw::Setup::seam_sheet());
   const Item::Circle* ring = nullptr;
   for (const Item& item : d.items)
     if (!ring) ring = item.as<Item::Circle>();
@@ -232,7 +235,7 @@ TEST(BaseIn, OnPaperTheLetterFollowsAMovedRing) {
 }
 
 TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
-  plan::Plan p = one_room();
+  plan::Plan p = draw_base_one_room();
   plan::RoomShape small = plan::testing::walled_rect("S", 2400, 0, 2440, 40);
   small.name = "Closet";
   small.area_text = "0.10 SF";
@@ -252,7 +255,7 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
 // A sofa in the room: its outline goes in over the floor and under the walls, its words near the
 // end, after the room's own texts, sized by the setup's area rule.
 TEST(BaseIn, FurnitureShowsItsBoxAndItsWords) {
-  plan::Plan p = one_room();
+  plan::Plan p = draw_base_one_room();
   const job::furniture::Furniture sofa{"Sofa",
                                        job::furniture::Size::of(units::Length{1344}),
                                        job::furniture::Size::of(units::Length{576}),

@@ -21,7 +21,7 @@ struct Line {
 };
 
 // A computed number counts from its room's start corner; every other one from the group's zero.
-View zero_of(const Group& group, const RunMark& mark) {
+View draw_ranks_zero_of(const Group& group, const RunMark& mark) {
   if (mark.kind == MarkKind::Computed && mark.room) {
     for (const StartMark& s : group.starts)
       if (s.room == *mark.room) return s.frame.at;
@@ -88,7 +88,7 @@ std::vector<RunRank> running_ranks(const Plan& plan, const Setup& setup) {
       r.group = g;
       r.mark = m;
       r.axis = mark.plan_axis;
-      const View zero = zero_of(group, mark);
+      const View zero = draw_ranks_zero_of(group, mark);
       r.distance =
           exact::sat_abs(exact::sat_sub(mark.value.v, r.axis == job::Axis::x ? zero.x : zero.y));
       r.held = held_kind(mark.kind) || mark.pin.kind == PinKind::Opening;

@@ -25,7 +25,7 @@ RunMark mark_at(std::int64_t value, MarkKind kind = MarkKind::Plain,
   return m;
 }
 
-Group group_of(std::vector<std::int64_t> values) {
+Group draw_ranks_group_of(std::vector<std::int64_t> values) {
   Group g;
   for (const std::int64_t v : values) g.marks.push_back(mark_at(v));
   return g;
@@ -56,15 +56,15 @@ TEST(RunningRanks, OneLineRanksTheTotalThenTheBiggestSteps) {
   };
   for (const Case& c : cases) {
     Plan plan;
-    plan.groups.push_back(group_of(c.values));
+    plan.groups.push_back(draw_ranks_group_of(c.values));
     EXPECT_EQ(summary(running_ranks(plan, draw::Setup{})), c.want) << c.values.size();
   }
 }
 
 TEST(RunningRanks, EveryLineTotalComesBeforeAnySecondNumber) {
   Plan plan;
-  plan.groups.push_back(group_of({1200, 600}));
-  plan.groups.push_back(group_of({2000, 100}));
+  plan.groups.push_back(draw_ranks_group_of({1200, 600}));
+  plan.groups.push_back(draw_ranks_group_of({2000, 100}));
   plan.groups[0].marks.push_back(mark_at(50, MarkKind::Plain, 0, PinKind::Wall, job::Axis::y));
   const std::vector<Want> want = {
       {1, 0, 1, 1900, 0}, {0, 0, 1, 600, 0}, {0, 2, 1, 50, 0}, {0, 1, 2, 600, 1}, {1, 1, 2, 100, 2},
@@ -169,7 +169,7 @@ TEST(ByImportance, Level4MovesOnlyTheMinorNumbersBack) {
   EXPECT_EQ(marks(ranks), (std::vector<std::size_t>{1, 2, 3, 0}));
 }
 
-RoomShape square(std::int64_t x0, std::int64_t y0, std::int64_t side) {
+RoomShape draw_ranks_square(std::int64_t x0, std::int64_t y0, std::int64_t side) {
   RoomShape r;
   r.outline = {{x0, y0}, {x0 + side, y0}, {x0 + side, y0 + side}, {x0, y0 + side}};
   return r;
@@ -230,8 +230,8 @@ TEST(RunFloor, OwnOtherOrNone) {
   // Group 0: room 0 at (0,0)-(100,100), room 1 right of it with a gap, at (120,0)-(220,100).
   // Group 1: room 0 with a closet (300,0)-(340,40) standing apart from its outline.
   std::vector<Group> groups(2);
-  groups[0].rooms = {square(0, 0, 100), square(120, 0, 100)};
-  groups[1].rooms = {square(500, 500, 50)};
+  groups[0].rooms = {draw_ranks_square(0, 0, 100), draw_ranks_square(120, 0, 100)};
+  groups[1].rooms = {draw_ranks_square(500, 500, 50)};
   groups[1].rooms[0].closets = {{{300, 0}, {340, 0}, {340, 40}, {300, 40}}};
   groups[1].rooms[0].connectors = {{{0, 300}, {40, 300}, {40, 340}, {0, 340}}};
   using K = RunFloor::Kind;
@@ -265,7 +265,7 @@ TEST(RunFloor, OwnOtherOrNone) {
 TEST(RunOffer, JudgesTheOfferedSpotAsARunSpot) {
   Plan plan;
   plan.groups.resize(1);
-  plan.groups[0].rooms = {square(0, 0, 1000), square(1100, 0, 1000)};
+  plan.groups[0].rooms = {draw_ranks_square(0, 0, 1000), draw_ranks_square(1100, 0, 1000)};
   RunOffer judge;
   judge.level = 4;
   judge.rank.importance = 2;
@@ -328,7 +328,7 @@ TEST(FilledNumbers, HiddenInACopyAndCounted) {
   EXPECT_EQ(copy, expected);
 
   Plan none;
-  none.groups.push_back(group_of({5, 6}));
+  none.groups.push_back(draw_ranks_group_of({5, 6}));
   EXPECT_EQ(filled_count(none), 0u);
   EXPECT_EQ(filled_count(without_filled(none)), 0u);
   EXPECT_EQ(without_filled(none), none);

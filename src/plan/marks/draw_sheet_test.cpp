@@ -84,8 +84,8 @@ std::vector<const Label*> numbers(const plan::draw::Drawing& d) {
   return out;
 }
 
-plan::draw::Drawing sheet(const plan::Plan& p, plan::draw::Setup setup, Mode mode = Mode::Running,
-                          std::int64_t den = 4) {
+plan::draw::Drawing draw_sheet_sheet(const plan::Plan& p, plan::draw::Setup setup,
+                                     Mode mode = Mode::Running, std::int64_t den = 4) {
   OneTooBig measure;
   return plan::draw::drawing_as(p, mode, measure, 1, den, setup);
 }
@@ -100,7 +100,7 @@ TEST(DrawingAs, EveryNumberOfARoomyLineShownInRankOrder) {
   plan::Plan p = line_of_four();
   // A filled-in number is hidden from the sheet: neither drawn, tried nor counted.
   p.groups[0].marks.push_back(on_top_wall("12'6", 2400, plan::MarkKind::Filled));
-  const plan::draw::Drawing d = sheet(p, room_sheet());
+  const plan::draw::Drawing d = draw_sheet_sheet(p, room_sheet());
   EXPECT_EQ(marks_of(d), (std::vector<std::size_t>{3, 2, 1, 0}));
   for (const plan::draw::RunSpot& r : d.runs) EXPECT_TRUE(r.shown) << r.rank.mark;
   EXPECT_EQ(d.dropped, (std::array<std::uint64_t, 3>{0, 0, 0}));
@@ -117,7 +117,7 @@ TEST(DrawingAs, EveryNumberOfARoomyLineShownInRankOrder) {
       EXPECT_FALSE(
           plan::draw::Bx::of_label(*drawn[i]).overlaps(plan::draw::Bx::of_label(*drawn[j])));
   // The same arguments give the same drawing.
-  EXPECT_EQ(sheet(p, room_sheet()), d);
+  EXPECT_EQ(draw_sheet_sheet(p, room_sheet()), d);
 }
 
 // A 12'0 by 10'0 room with a closet below it and eight running numbers, four along each axis
@@ -155,7 +155,7 @@ plan::Plan eight_numbers() {
 TEST(DrawingAs, LevelFourTriesAMinorNumberAgainForAShortLeader) {
   // The two 1'0s are minor (class 2): their first spots, on a far ring with a long leader, are
   // refused; placed again with the judge, each finds a short leader off the floor and is kept.
-  const plan::draw::Drawing d = sheet(eight_numbers(), room_sheet(), Mode::Running, 16);
+  const plan::draw::Drawing d = draw_sheet_sheet(eight_numbers(), room_sheet(), Mode::Running, 16);
   EXPECT_EQ(d.dropped, (std::array<std::uint64_t, 3>{0, 0, 0}));
   ASSERT_EQ(d.runs.size(), 8u);
   for (const std::size_t mark : {0u, 4u}) {
@@ -172,14 +172,14 @@ TEST(DrawingAs, LevelFourTriesAMinorNumberAgainForAShortLeader) {
   // At level 3 no minor number may keep a leader, so both are left off.
   plan::draw::Setup three = room_sheet();
   three.thinning = 3;
-  const plan::draw::Drawing d3 = sheet(eight_numbers(), three, Mode::Running, 16);
+  const plan::draw::Drawing d3 = draw_sheet_sheet(eight_numbers(), three, Mode::Running, 16);
   EXPECT_EQ(d3.dropped, (std::array<std::uint64_t, 3>{0, 0, 2}));
 }
 
 TEST(DrawingAs, LevelOneTriesOnlyTheTotalOfALine) {
   plan::draw::Setup setup = room_sheet();
   setup.thinning = 1;
-  const plan::draw::Drawing d = sheet(line_of_four(), setup);
+  const plan::draw::Drawing d = draw_sheet_sheet(line_of_four(), setup);
   EXPECT_EQ(marks_of(d), std::vector<std::size_t>{3});
   ASSERT_EQ(d.runs.size(), 1u);
   EXPECT_TRUE(d.runs[0].shown);
@@ -194,7 +194,7 @@ TEST(DrawingAs, LevelOneTriesOnlyTheTotalOfALine) {
 TEST(DrawingAs, LevelTwoLeavesClassTwoUntried) {
   plan::draw::Setup setup = room_sheet();
   setup.thinning = 2;
-  const plan::draw::Drawing d = sheet(line_of_four(), setup);
+  const plan::draw::Drawing d = draw_sheet_sheet(line_of_four(), setup);
   EXPECT_EQ(marks_of(d), (std::vector<std::size_t>{3, 2, 1}));
   EXPECT_EQ(d.dropped, (std::array<std::uint64_t, 3>{0, 0, 1}));
   EXPECT_EQ(d.held_dropped, 1u);
@@ -217,7 +217,7 @@ TEST(DrawingAs, ACrowdedNumberIsDroppedButKeptInRuns) {
                                  {4100, 2600},
                                  {4100, -1000},
                                  {-1000, -1000}}};
-  const plan::draw::Drawing d = sheet(p, room_sheet());
+  const plan::draw::Drawing d = draw_sheet_sheet(p, room_sheet());
   ASSERT_EQ(marks_of(d), (std::vector<std::size_t>{3, 2, 1, 0}));
   EXPECT_FALSE(d.runs[1].shown);
   EXPECT_TRUE(d.runs[0].shown);
@@ -232,7 +232,7 @@ TEST(DrawingAs, ACrowdedNumberIsDroppedButKeptInRuns) {
 TEST(DrawingAs, ThinningNoneDrawsEveryPlacedNumberAndCountsNothing) {
   plan::draw::Setup setup = room_sheet();
   setup.thinning = 255;
-  const plan::draw::Drawing d = sheet(line_of_four(), setup);
+  const plan::draw::Drawing d = draw_sheet_sheet(line_of_four(), setup);
   EXPECT_TRUE(d.runs.empty());
   EXPECT_EQ(d.dropped, (std::array<std::uint64_t, 3>{0, 0, 0}));
   EXPECT_EQ(numbers(d).size(), 4u);
@@ -240,7 +240,7 @@ TEST(DrawingAs, ThinningNoneDrawsEveryPlacedNumberAndCountsNothing) {
 
 TEST(DrawingAs, WallsViewPlacesNoRunningNumbers) {
   const plan::Plan p = line_of_four();
-  const plan::draw::Drawing d = sheet(p, room_sheet(), Mode::Walls);
+  const plan::draw::Drawing d = draw_sheet_sheet(p, room_sheet(), Mode::Walls);
   EXPECT_TRUE(d.runs.empty());
   EXPECT_TRUE(numbers(d).empty());
   EXPECT_EQ(d.dropped, (std::array<std::uint64_t, 3>{0, 0, 0}));
@@ -264,7 +264,7 @@ TEST(FurnitureWordsAgain, PlacedAfterTheNumbersAndOnlyWhenThereAreAny) {
                                        job::furniture::Turned::no};
   p.groups[0].rooms[0].furniture = {
       plan::furniture::FurnitureShape{{"A", 0, true}, sofa, {96, 192}, {1440, 768}}};
-  const plan::draw::Drawing d = sheet(p, room_sheet());
+  const plan::draw::Drawing d = draw_sheet_sheet(p, room_sheet());
   const auto is_furniture = [](const Item& item) {
     return item.label() && item.label()->subject.is<Subject::Furniture>();
   };
@@ -440,10 +440,11 @@ TEST(NumbersGolden, TwoSmallPlansOnTheCanvasAndTheSheet) {
         fmt::format("{}/draw/numbers_canvas_{}.txt", GRIMSELL_TESTDATA, stem),
         marks_text(p, plan::marks::place_marks(p, canvas, fake)));
 
-    const plan::draw::Drawing sheet =
+    const plan::draw::Drawing draw_sheet_sheet =
         plan::draw::numbers_at(p, Mode::Running, fake, 1, 24, room_sheet());
     solve::testing::expect_golden(
-        fmt::format("{}/draw/numbers_sheet_{}.txt", GRIMSELL_TESTDATA, stem), runs_text(sheet));
+        fmt::format("{}/draw/numbers_sheet_{}.txt", GRIMSELL_TESTDATA, stem),
+        runs_text(draw_sheet_sheet));
   }
 }
 

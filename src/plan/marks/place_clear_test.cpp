@@ -18,7 +18,7 @@ using plan::marks::MarkSpot;
 
 using Rooms = std::vector<std::pair<std::size_t, std::size_t>>;
 
-plan::Plan square() {
+plan::Plan place_clear_square() {
   plan::RoomShape room = plan::testing::walled_rect("A", 0, 0, 192, 192);
   for (plan::Wall& w : room.walls) w.text = "1'0";
   plan::Plan p = plan::testing::one_group({room});
@@ -40,7 +40,7 @@ plan::draw::Item length_text(View c) {
 }
 
 TEST(LengthsClearOf, MovesOnlyWhatLiesUnderTheGrips) {
-  const plan::Plan p = square();
+  const plan::Plan p = place_clear_square();
   plan::draw::Drawing d;
   d.scale = plan::Scale{1, 1};
   // Top wall under its middle grip; the bottom wall clear; a spot whose wall is gone, under the
@@ -72,7 +72,7 @@ TEST(LengthsClearOf, MovesOnlyWhatLiesUnderTheGrips) {
 }
 
 TEST(MarksClearOf, MovesNumbersOffTheGrips) {
-  const plan::Plan p = square();
+  const plan::Plan p = place_clear_square();
   plan::draw::Drawing d;
   d.scale = plan::Scale{1, 1};
   Marks m;

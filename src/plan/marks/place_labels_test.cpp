@@ -21,10 +21,10 @@ using plan::marks::Try;
 using plan::marks::Want;
 using plan::marks::What;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t place_labels_most = std::numeric_limits<std::int64_t>::max();
 
 // One 1'0 square room with 4" walls; a closet on its right, a hole in its middle when asked.
-plan::Plan square(bool hole = false) {
+plan::Plan place_labels_square(bool hole = false) {
   plan::RoomShape room = plan::testing::walled_rect("A", 0, 0, 192, 192);
   room.closets = {{{192, 64}, {256, 64}, {256, 128}, {192, 128}}};
   if (hole) room.holes = {{{80, 80}, {112, 80}, {112, 112}, {80, 112}}};
@@ -33,14 +33,15 @@ plan::Plan square(bool hole = false) {
   return p;
 }
 
-plan::draw::Drawing drawing(std::int64_t num, std::int64_t den, std::vector<Item> items = {}) {
+plan::draw::Drawing place_labels_drawing(std::int64_t num, std::int64_t den,
+                                         std::vector<Item> items = {}) {
   plan::draw::Drawing d;
   d.scale = plan::Scale{num, den};
   d.items = std::move(items);
   return d;
 }
 
-Item text(plan::draw::Subject subject, View centre) {
+Item place_labels_text(plan::draw::Subject subject, View centre) {
   plan::draw::Label l;
   l.subject = subject;
   l.text = "x";
@@ -60,15 +61,17 @@ TEST(PlacerPx, PageUnitsToPlanUnits) {
   const struct {
     std::int64_t n, num, den, want;
   } cases[] = {
-      {5, 1, 1, 5},   {5, 2, 1, 3},  {5, 1, 3, 15}, {5, 0, 0, 5},
-      {5, -4, 2, 10}, {-3, 1, 2, 6}, {0, 7, 9, 0},  {most, 1, most, most},
+      {5, 1, 1, 5},   {5, 2, 1, 3},
+      {5, 1, 3, 15},  {5, 0, 0, 5},
+      {5, -4, 2, 10}, {-3, 1, 2, 6},
+      {0, 7, 9, 0},   {place_labels_most, 1, place_labels_most, place_labels_most},
   };
   for (const auto& c : cases)
     EXPECT_EQ(plan::marks::px(c.n, c.num, c.den), c.want) << c.n << " " << c.num << "/" << c.den;
 }
 
 TEST(Placer, GathersWhatLabelsKeepClearOf) {
-  const plan::Plan p = square();
+  const plan::Plan p = place_labels_square();
   std::vector<Item> items = {
       Item(Item::Grid{192}),
       Item(Item::Line{{0, 0}, {192, 0}, Stroke::WallThin}),
@@ -80,14 +83,14 @@ TEST(Placer, GathersWhatLabelsKeepClearOf) {
       Item(Item::Line{{0, 12}, {192, 12}, Stroke::Furniture}),
       Item(Item::Line{{0, 13}, {192, 13}, Stroke::Window}),
       Item(Item::Circle{{50, 50}, 7}),
-      text(plan::draw::Subject::RoomName{}, {96, 96}),
-      text(plan::draw::Subject::Furniture{}, {20, 20}),
-      text(plan::draw::Subject::WallLength{}, {96, 20}),
+      place_labels_text(plan::draw::Subject::RoomName{}, {96, 96}),
+      place_labels_text(plan::draw::Subject::Furniture{}, {20, 20}),
+      place_labels_text(plan::draw::Subject::WallLength{}, {96, 20}),
       // A wall end: shares no side with a line.
       Item(Item::Fill{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, plan::draw::Ink::Wall}),
   };
   // At num 1, den 2 every page unit is two plan units.
-  const Placer placer = Placer::of(p, drawing(1, 2, items));
+  const Placer placer = Placer::of(p, place_labels_drawing(1, 2, items));
   EXPECT_EQ(placer.lines.size(), 3u);  // the two wall lines and the window
   ASSERT_EQ(placer.heavy_lines.size(), 2u);
   EXPECT_EQ(placer.heavy_lines[1], (plan::draw::Segment{{0, 4}, {192, 4}}));
@@ -108,25 +111,26 @@ TEST(Placer, GathersWhatLabelsKeepClearOf) {
   // Placing lengths again for named rooms: the lengths drawn are no obstacles, the rooms' grips
   // are (a corner and a wall middle per corner).
   const std::pair<std::size_t, std::size_t> rooms[] = {{0, 0}};
-  const Placer again = Placer::with(p, drawing(1, 2, items), rooms);
+  const Placer again = Placer::with(p, place_labels_drawing(1, 2, items), rooms);
   EXPECT_EQ(again.label_boxes.size(), 2u);
   ASSERT_GE(again.grip_boxes.size(), 8u);
   EXPECT_EQ(again.grip_boxes[0], (plan::marks::Ob{{-12, -12, 12, 12}, 12}));
   EXPECT_EQ(again.grip_gap, 24);
   // A room list naming no room on the plan gathers no grip but still keeps the grip ring.
   const std::pair<std::size_t, std::size_t> nowhere[] = {{3, 0}};
-  const Placer none = Placer::with(p, drawing(1, 2, items), nowhere);
+  const Placer none = Placer::with(p, place_labels_drawing(1, 2, items), nowhere);
   EXPECT_TRUE(none.grip_boxes.empty());
   EXPECT_EQ(none.grip_gap, 24);
 }
 
 TEST(Placer, FollowingADrawingMatchesAPlacerMadeAfresh) {
-  const plan::Plan p = square();
+  const plan::Plan p = place_labels_square();
   const Item end = Item(Item::Fill{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, plan::draw::Ink::Wall});
   const std::vector<std::vector<Item>> appended = {
-      {text(plan::draw::Subject::RoomName{}, {96, 96}), Item(Item::Circle{{50, 50}, 7}),
-       text(plan::draw::Subject::Furniture{}, {20, 20}),
-       text(plan::draw::Subject::WallLength{}, {96, 20})},
+      {place_labels_text(plan::draw::Subject::RoomName{}, {96, 96}),
+       Item(Item::Circle{{50, 50}, 7}),
+       place_labels_text(plan::draw::Subject::Furniture{}, {20, 20}),
+       place_labels_text(plan::draw::Subject::WallLength{}, {96, 20})},
       // Lines, one heavy, one ignored: the wall piece then shares two sides with lines (one
       // given end first) and is no wall end any more.
       {Item(Item::Line{{0, 0}, {4, 0}, Stroke::Leader}),
@@ -136,7 +140,7 @@ TEST(Placer, FollowingADrawingMatchesAPlacerMadeAfresh) {
   };
   const std::pair<std::size_t, std::size_t> rooms[] = {{0, 0}};
   for (const bool some : {false, true}) {
-    plan::draw::Drawing d = drawing(1, 2, {end});
+    plan::draw::Drawing d = place_labels_drawing(1, 2, {end});
     const auto made = [&] { return some ? Placer::with(p, d, rooms) : Placer::of(p, d); };
     Placer followed = made();
     for (const std::vector<Item>& more : appended) {
@@ -156,8 +160,8 @@ TEST(Placer, FollowingADrawingMatchesAPlacerMadeAfresh) {
 }
 
 TEST(Placer, SetupSwitches) {
-  const plan::Plan p = square(true);
-  plan::draw::Drawing d = drawing(1, 1);
+  const plan::Plan p = place_labels_square(true);
+  plan::draw::Drawing d = place_labels_drawing(1, 1);
   d.setup.thin = true;
   d.setup.no_minimum = true;
   d.setup.grips = true;
@@ -179,8 +183,8 @@ Want free_wish(What what, View spot, std::pair<std::int64_t, std::int64_t> out) 
 }
 
 TEST(PlacerTries, FreeWishRingsAndSlides) {
-  const plan::Plan p = square();
-  Placer placer = Placer::of(p, drawing(1, 1));
+  const plan::Plan p = place_labels_square();
+  Placer placer = Placer::of(p, place_labels_drawing(1, 1));
 
   // No direction: the one try at the spot.
   EXPECT_EQ(placer.tries(free_wish(What::zero(0), {7, 9}, {0, 0}), 10, 5),
@@ -215,8 +219,8 @@ TEST(PlacerTries, FreeWishRingsAndSlides) {
 }
 
 TEST(PlacerTries, FirstDistance) {
-  const plan::Plan p = square();
-  const Placer placer = Placer::of(p, drawing(1, 1));
+  const plan::Plan p = place_labels_square();
+  const Placer placer = Placer::of(p, place_labels_drawing(1, 1));
   const struct {
     const char* what;
     std::optional<std::size_t> room;
@@ -248,8 +252,8 @@ Want on_wall(What what, View a, View b, View spot) {
 }
 
 TEST(PlacerTries, SlidingAlongASegment) {
-  const plan::Plan p = square();
-  const Placer placer = Placer::of(p, drawing(1, 1));
+  const plan::Plan p = place_labels_square();
+  const Placer placer = Placer::of(p, place_labels_drawing(1, 1));
 
   // A wall length slides at most 16 either way: 17 tries, and ring 1 (27 out) is dropped.
   Want length = on_wall(What::length(0), {0, 0}, {192, 0}, {96, 0});
@@ -289,8 +293,8 @@ TEST(PlacerTries, SlidingAlongASegment) {
 }
 
 TEST(PlacerRoomTest, FloorAndOffTheFloor) {
-  const plan::Plan p = square();
-  const Placer placer = Placer::of(p, drawing(1, 1));
+  const plan::Plan p = place_labels_square();
+  const Placer placer = Placer::of(p, place_labels_drawing(1, 1));
   Want in = free_wish(What::zero(0), {0, 0}, {0, 1});
   in.room = 0;
   Want off = in;
@@ -318,8 +322,8 @@ TEST(PlacerRoomTest, FloorAndOffTheFloor) {
 }
 
 TEST(PlacerFirst, SkipsTriesOverHoles) {
-  const plan::Plan p = square(true);
-  const Placer placer = Placer::of(p, drawing(1, 1));
+  const plan::Plan p = place_labels_square(true);
+  const Placer placer = Placer::of(p, place_labels_drawing(1, 1));
   // Only touching the hole's edge counts as over it.
   EXPECT_TRUE(Placer::over_a_hole(placer.holes, {60, 60, 80, 80}));
   EXPECT_FALSE(Placer::over_a_hole(placer.holes, {60, 60, 79, 80}));

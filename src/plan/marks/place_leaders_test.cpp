@@ -213,7 +213,7 @@ TEST(PlaceLeader, AnchorsAndEnds) {
   for (const auto& c : cases) EXPECT_EQ(Placer::leader(p, 8, *c.want, c.box), c.leader) << c.what;
 }
 
-Want wish(What what) {
+Want place_leaders_wish(What what) {
   Want w;
   w.what = what;
   w.spot = {100, 100};
@@ -225,17 +225,19 @@ TEST(PlaceOne, TriesThenTheRingSearch) {
   const plan::Plan p = empty_plan();
   Placer placer = bare(p);
   // Nothing in the way: the first try.
-  EXPECT_EQ(placer.one_kept(wish(What::zero(0)), 10, 5, {}, {}, 0),
+  EXPECT_EQ(placer.one_kept(place_leaders_wish(What::zero(0)), 10, 5, {}, {}, 0),
             (Kept{Kept::State::Plain, {}, {100, 108}, {Stage::Tried, 0}}));
   // A placed label over the first try: the first slide clear of it (+x slides go left).
   const std::vector<Placed> placed = {{{100, 100, 120, 110}, What::zero(1)}};
-  EXPECT_EQ(placer.one_kept(wish(What::zero(0)), 10, 5, placed, {}, 0).spot, (View{84, 108}));
+  EXPECT_EQ(placer.one_kept(place_leaders_wish(What::zero(0)), 10, 5, placed, {}, 0).spot,
+            (View{84, 108}));
 
   // Everything below the spot taken: a "0" is not placed, a running number goes round with a
   // leader to the first clear ring spot.
   placer.label_boxes = {{{0, 100, 200, 300}, 0}};
-  EXPECT_EQ(placer.one_kept(wish(What::zero(0)), 10, 5, {}, {}, 0).state, Kept::State::NotPlaced);
-  const Kept run = placer.one_kept(wish(What::run(0, 0)), 10, 5, {}, {}, 0);
+  EXPECT_EQ(placer.one_kept(place_leaders_wish(What::zero(0)), 10, 5, {}, {}, 0).state,
+            Kept::State::NotPlaced);
+  const Kept run = placer.one_kept(place_leaders_wish(What::run(0, 0)), 10, 5, {}, {}, 0);
   EXPECT_EQ(run, (Kept{Kept::State::Led, {{100, 100}, {94, 99}}, {84, 94}, {Stage::Around, 0}}));
 
   // The judge sees only running numbers' spots.
@@ -246,9 +248,10 @@ TEST(PlaceOne, TriesThenTheRingSearch) {
   };
   Placer judged = bare(p);
   judged.told = judge;
-  EXPECT_EQ(judged.one_kept(wish(What::zero(0)), 10, 5, {}, {}, 0).how, (SpotTry{Stage::Tried, 0}));
+  EXPECT_EQ(judged.one_kept(place_leaders_wish(What::zero(0)), 10, 5, {}, {}, 0).how,
+            (SpotTry{Stage::Tried, 0}));
   EXPECT_TRUE(seen.empty());
-  const Kept told = judged.one_kept(wish(What::run(0, 4)), 10, 5, {}, {}, 0);
+  const Kept told = judged.one_kept(place_leaders_wish(What::run(0, 4)), 10, 5, {}, {}, 0);
   EXPECT_EQ(told.how, (SpotTry{Stage::Around, 0}));
   EXPECT_EQ(told.spot, (View{116, 100}));
   ASSERT_FALSE(seen.empty());
@@ -261,12 +264,12 @@ TEST(PlaceOne, EndBlocksAndGrips) {
   // A wall end under every try: kept clear of it the number goes round with a leader; without it
   // the first try is plain, but a plain retry never replaces a leader.
   placer.end_boxes = {{{0, 100, 200, 300}, 4}};
-  const Kept led = placer.one_told(wish(What::run(0, 0)), 10, 5, {}, {}, 1);
+  const Kept led = placer.one_told(place_leaders_wish(What::run(0, 0)), 10, 5, {}, {}, 1);
   EXPECT_EQ(led.state, Kept::State::Led);
   // A "0" finds nothing clear of it and takes the retry.
-  EXPECT_EQ(placer.one_told(wish(What::zero(0)), 10, 5, {}, {}, 1),
+  EXPECT_EQ(placer.one_told(place_leaders_wish(What::zero(0)), 10, 5, {}, {}, 1),
             (Kept{Kept::State::Plain, {}, {100, 108}, {Stage::Tried, 0}}));
-  const auto with = placer.one_with(wish(What::run(0, 0)), 10, 5, {}, {}, 1);
+  const auto with = placer.one_with(place_leaders_wish(What::run(0, 0)), 10, 5, {}, {}, 1);
   ASSERT_TRUE(with);
   EXPECT_EQ(with->first, led.spot);
   EXPECT_EQ(with->second, std::optional<Segment>{led.leader});
@@ -274,16 +277,16 @@ TEST(PlaceOne, EndBlocksAndGrips) {
   // Grips over every try of a "0": placed over them, and said so.
   Placer gripped = bare(p);
   gripped.grip_boxes = {{{0, 100, 200, 300}, 0}};
-  const auto over = gripped.one(wish(What::zero(0)), 10, 5, {}, {});
+  const auto over = gripped.one(place_leaders_wish(What::zero(0)), 10, 5, {}, {});
   EXPECT_TRUE(over.over_grips);
   EXPECT_EQ(over.kept.spot, (View{100, 108}));
   // No grips: never retried, so the same obstacle as a label leaves it unplaced.
   Placer blocked = bare(p);
   blocked.label_boxes = {{{0, 100, 200, 300}, 0}};
-  EXPECT_EQ(blocked.one(wish(What::zero(0)), 10, 5, {}, {}), Placer::OneKept{});
-  EXPECT_FALSE(blocked.one_with(wish(What::zero(0)), 10, 5, {}, {}, 1));
+  EXPECT_EQ(blocked.one(place_leaders_wish(What::zero(0)), 10, 5, {}, {}), Placer::OneKept{});
+  EXPECT_FALSE(blocked.one_with(place_leaders_wish(What::zero(0)), 10, 5, {}, {}, 1));
   // Clear of the grips: no flag.
-  EXPECT_FALSE(bare(p).one(wish(What::zero(0)), 10, 5, {}, {}).over_grips);
+  EXPECT_FALSE(bare(p).one(place_leaders_wish(What::zero(0)), 10, 5, {}, {}).over_grips);
 }
 
 TEST(PlaceOne, NearSearchOffTheFloor) {
@@ -291,7 +294,7 @@ TEST(PlaceOne, NearSearchOffTheFloor) {
   p.wall.v = 64;
   // A number at the room's corner whose near tries the judge turns down: its first far try
   // passes, and with wide rings the near search finds a spot off every floor, its leader too.
-  Want corner = wish(What::run(0, 0));
+  Want corner = place_leaders_wish(What::run(0, 0));
   corner.spot = {0, 0};
   corner.out = {1000, 1000};
   corner.room = 0;

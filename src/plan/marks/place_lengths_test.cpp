@@ -16,13 +16,13 @@ using plan::draw::Item;
 using plan::marks::LengthSpot;
 
 // Every text measures 20 by 8 page units: half extents 10 and 4 at num = den = 1.
-struct Fixed {
+struct PlaceLengthsFixed {
   plan::draw::TextSize operator()(std::string_view, const plan::draw::TextLook&) const {
     return {20, 8};
   }
 };
 
-plan::Plan room(std::int64_t w, std::int64_t h) {
+plan::Plan place_lengths_room(std::int64_t w, std::int64_t h) {
   plan::RoomShape r = plan::testing::walled_rect("A", 0, 0, w, h);
   for (plan::Wall& wall : r.walls) wall.text = "x";
   plan::Plan p = plan::testing::one_group({r});
@@ -34,12 +34,12 @@ plan::marks::LengthsPlaced place(const plan::Plan& p, std::vector<Item> items = 
   plan::draw::Drawing d;
   d.scale = plan::Scale{1, 1};
   d.items = std::move(items);
-  Fixed fixed;
+  PlaceLengthsFixed fixed;
   return plan::marks::wall_lengths_placed(p, d, fixed);
 }
 
 TEST(PlaceLengths, ShortestFirstEachAtItsGap) {
-  plan::Plan p = room(192, 160);
+  plan::Plan p = place_lengths_room(192, 160);
   p.groups[0].rooms[0].walls[0].overridden = true;
   const auto got = place(p);
   // The two 160 walls (right, left), then the two 192 ones (top, bottom), 12 off the wall plus
@@ -59,7 +59,7 @@ TEST(PlaceLengths, ShortestFirstEachAtItsGap) {
 
   // A locked room's walls and a hole's walls start 4 off; a wall without text or length has no
   // label and isn't counted.
-  plan::Plan locked = room(192, 160);
+  plan::Plan locked = place_lengths_room(192, 160);
   plan::RoomShape& r = locked.groups[0].rooms[0];
   r.locked = true;
   r.walls[1].text.clear();
@@ -69,7 +69,7 @@ TEST(PlaceLengths, ShortestFirstEachAtItsGap) {
   EXPECT_EQ(close.spots, (std::vector<LengthSpot>{{{0, 0}, 0, {96, 8}, {10, 4}, false}}));
   EXPECT_EQ(close.not_shown, 0u);
 
-  plan::Plan holed = room(192, 192);
+  plan::Plan holed = place_lengths_room(192, 192);
   plan::RoomShape& h = holed.groups[0].rooms[0];
   for (std::size_t i = 0; i < 4; ++i) h.walls[i].text.clear();
   h.holes = {{{80, 120}, {112, 120}, {112, 152}, {80, 152}}};
@@ -82,7 +82,7 @@ TEST(PlaceLengths, ShortestFirstEachAtItsGap) {
   EXPECT_EQ(place(plan::Plan{}), plan::marks::LengthsPlaced{});
 }
 
-Item text_at(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+Item place_lengths_text_at(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   plan::draw::Label l;
   l.subject = plan::draw::Subject::RoomName{};
   l.centre = {(x0 + x1) / 2, (y0 + y1) / 2};
@@ -101,12 +101,12 @@ TEST(PlaceLengths, StraightOffTheWallWhenNothingElseFits) {
     bool shown;
   } cases[] = {
       {"nothing else", {}, false, true},
-      {"a label touching its box", {text_at(106, 0, 130, 12)}, false, true},
-      {"a label one unit into it", {text_at(105, 0, 130, 12)}, false, false},
+      {"a label touching its box", {place_lengths_text_at(106, 0, 130, 12)}, false, true},
+      {"a label one unit into it", {place_lengths_text_at(105, 0, 130, 12)}, false, false},
       {"a hole under it", {}, true, false},
   };
   for (const auto& c : cases) {
-    plan::Plan p = room(192, 192);
+    plan::Plan p = place_lengths_room(192, 192);
     plan::RoomShape& r = p.groups[0].rooms[0];
     for (std::size_t i = 1; i < 4; ++i) r.walls[i].text.clear();
     if (c.hole) r.holes = {{{90, 6}, {100, 6}, {100, 10}, {90, 10}}};

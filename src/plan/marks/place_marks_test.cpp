@@ -20,13 +20,13 @@ using plan::marks::Want;
 using plan::marks::What;
 
 // Every text measures 20 by 8 page units: half extents 10 and 4 at num = den = 1.
-struct Fixed {
+struct PlaceMarksFixed {
   plan::draw::TextSize operator()(std::string_view, const plan::draw::TextLook&) const {
     return {20, 8};
   }
 };
 
-Want wish(What what, View spot) {
+Want place_marks_wish(What what, View spot) {
   Want w;
   w.what = what;
   w.spot = spot;
@@ -35,28 +35,29 @@ Want wish(What what, View spot) {
   return w;
 }
 
-plan::draw::Drawing sheet(std::vector<plan::draw::Item> items = {}) {
+plan::draw::Drawing place_marks_sheet(std::vector<plan::draw::Item> items = {}) {
   plan::draw::Drawing d;
   d.scale = plan::Scale{1, 1};
   d.items = std::move(items);
   return d;
 }
 
-Marks run(const std::vector<Want>& wants, std::vector<Told>& told, Marks before = {},
-          const plan::draw::Drawing& d = sheet()) {
+Marks place_marks_run(const std::vector<Want>& wants, std::vector<Told>& told, Marks before = {},
+                      const plan::draw::Drawing& d = place_marks_sheet()) {
   const plan::Plan p = plan::testing::one_group({});
-  Fixed fixed;
+  PlaceMarksFixed fixed;
   return plan::marks::place_told(p, d, fixed, wants, std::move(before), told, std::nullopt);
 }
 
 TEST(PlaceTold, SortedMarksZerosInOrderAndLengthsAsObstacles) {
   std::vector<Told> told;
-  Want turned = wish(What::run(1, 0), {2000, 2000});
+  Want turned = place_marks_wish(What::run(1, 0), {2000, 2000});
   turned.turned = true;
-  const Marks got = run({wish(What::length(0), {100, 100}), wish(What::run(0, 5), {100, 100}),
-                         wish(What::zero(0), {500, 500}), wish(What::run(0, 2), {500, 600}),
-                         wish(What::zero(1), {900, 900}), turned},
-                        told);
+  const Marks got = place_marks_run(
+      {place_marks_wish(What::length(0), {100, 100}), place_marks_wish(What::run(0, 5), {100, 100}),
+       place_marks_wish(What::zero(0), {500, 500}), place_marks_wish(What::run(0, 2), {500, 600}),
+       place_marks_wish(What::zero(1), {900, 900}), turned},
+      told);
   ASSERT_EQ(got.marks.size(), 3u);
   EXPECT_EQ(got.marks[0].mark, (std::pair<std::size_t, std::size_t>{0, 2}));
   EXPECT_EQ(got.marks[1].mark, (std::pair<std::size_t, std::size_t>{0, 5}));
@@ -86,9 +87,10 @@ TEST(PlaceTold, CrowdedNumbersAtTheFallbackAndNoObstacle) {
   plan::draw::Label huge;
   huge.subject = plan::draw::Subject::RoomName{};
   huge.half = {100000, 100000};
-  const plan::draw::Drawing crowded_sheet = sheet({plan::draw::Item::Text{huge}});
+  const plan::draw::Drawing crowded_sheet = place_marks_sheet({plan::draw::Item::Text{huge}});
   std::vector<Told> told;
-  const Marks got = run({wish(What::run(0, 0), {100, 100})}, told, {}, crowded_sheet);
+  const Marks got =
+      place_marks_run({place_marks_wish(What::run(0, 0), {100, 100})}, told, {}, crowded_sheet);
   ASSERT_EQ(got.marks.size(), 1u);
   EXPECT_EQ(got.marks[0],
             (MarkSpot{std::nullopt, {0, 0}, {100, 107}, {10, 4}, false, true, false}));
@@ -96,21 +98,23 @@ TEST(PlaceTold, CrowdedNumbersAtTheFallbackAndNoObstacle) {
 
   // Marks placed before: a crowded one is no obstacle, a placed one is, and both are kept.
   std::vector<Told> again;
-  const Marks over = run({wish(What::run(0, 1), {100, 100})}, again, got);
+  const Marks over = place_marks_run({place_marks_wish(What::run(0, 1), {100, 100})}, again, got);
   ASSERT_EQ(over.marks.size(), 2u);
   EXPECT_EQ(over.marks[1].centre, (View{100, 107}));
   Marks placed_before = got;
   placed_before.marks[0].crowded = false;
   std::vector<Told> third;
-  EXPECT_NE(run({wish(What::run(0, 1), {100, 100})}, third, placed_before).marks[1].centre,
+  EXPECT_NE(place_marks_run({place_marks_wish(What::run(0, 1), {100, 100})}, third, placed_before)
+                .marks[1]
+                .centre,
             (View{100, 107}));
 }
 
 TEST(PlaceMarks, EmptyPlan) {
-  Fixed fixed;
+  PlaceMarksFixed fixed;
   const plan::Plan p;
-  EXPECT_EQ(plan::marks::place_marks(p, sheet(), fixed), Marks{});
-  const auto [marks, told] = plan::marks::place_marks_told(p, sheet(), fixed);
+  EXPECT_EQ(plan::marks::place_marks(p, place_marks_sheet(), fixed), Marks{});
+  const auto [marks, told] = plan::marks::place_marks_told(p, place_marks_sheet(), fixed);
   EXPECT_EQ(marks, Marks{});
   EXPECT_TRUE(told.empty());
 }
@@ -129,8 +133,8 @@ TEST(PlaceMarks, TheJudgeTurnsSpotsDown) {
   m.pin.toward = {0, 1};
   m.pin.kind = plan::PinKind::Crossing;
   p.groups[0].marks = {m};
-  Fixed fixed;
-  const auto [plain, plain_told] = plan::marks::place_marks_told(p, sheet(), fixed);
+  PlaceMarksFixed fixed;
+  const auto [plain, plain_told] = plan::marks::place_marks_told(p, place_marks_sheet(), fixed);
   ASSERT_EQ(plain.marks.size(), 1u);
   EXPECT_EQ(plain.zeros.size(), 1u);  // numbers on x only: on the left wall
   ASSERT_EQ(plain_told.size(), 1u);
@@ -142,7 +146,7 @@ TEST(PlaceMarks, TheJudgeTurnsSpotsDown) {
     return o.how.stage != SpotTry::Stage::Tried;
   };
   const auto [judged, judged_told] =
-      plan::marks::place_marks_told_if(p, sheet(), fixed, refuse_near);
+      plan::marks::place_marks_told_if(p, place_marks_sheet(), fixed, refuse_near);
   ASSERT_EQ(judged_told.size(), 1u);
   ASSERT_TRUE(judged_told[0].how);
   EXPECT_NE(judged_told[0].how->stage, SpotTry::Stage::Tried);
@@ -151,9 +155,9 @@ TEST(PlaceMarks, TheJudgeTurnsSpotsDown) {
 
   // A judge that takes every spot places as no judge does.
   auto take_all = [](const plan::marks::Offer&) { return true; };
-  EXPECT_EQ(plan::marks::place_marks_told_if(p, sheet(), fixed, take_all),
-            plan::marks::place_marks_told(p, sheet(), fixed));
-  EXPECT_EQ(plan::marks::place_marks(p, sheet(), fixed), plain);
+  EXPECT_EQ(plan::marks::place_marks_told_if(p, place_marks_sheet(), fixed, take_all),
+            plan::marks::place_marks_told(p, place_marks_sheet(), fixed));
+  EXPECT_EQ(plan::marks::place_marks(p, place_marks_sheet(), fixed), plain);
 }
 
 plan::Plan two_marks() {
@@ -227,12 +231,12 @@ TEST(PlaceGroupMarks, OtherGroupsKept) {
   before.marks = {{std::nullopt, {1, 0}, {500, 500}, {3, 2}, false, false, false},
                   {std::nullopt, {0, 0}, {10, 10}, {3, 2}, false, false, false}};
   before.zeros = {zero_at(1, {40, 40}, false)};
-  Fixed fixed;
-  const Marks none = plan::marks::place_group_marks(p, sheet(), fixed, 1, before);
+  PlaceMarksFixed fixed;
+  const Marks none = plan::marks::place_group_marks(p, place_marks_sheet(), fixed, 1, before);
   EXPECT_EQ(none.marks.size(), 1u);
   EXPECT_EQ(none.marks[0].mark, (std::pair<std::size_t, std::size_t>{0, 0}));
   EXPECT_TRUE(none.zeros.empty());
-  const Marks again = plan::marks::place_group_marks(p, sheet(), fixed, 0, before);
+  const Marks again = plan::marks::place_group_marks(p, place_marks_sheet(), fixed, 0, before);
   ASSERT_EQ(again.marks.size(), 3u);  // group 1's old mark kept, group 0's two placed afresh
   EXPECT_EQ(again.marks[2].mark, (std::pair<std::size_t, std::size_t>{1, 0}));
   EXPECT_EQ(again.marks[2].centre, (View{500, 500}));

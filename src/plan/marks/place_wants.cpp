@@ -22,7 +22,7 @@ std::pair<std::int64_t, std::int64_t> negated(std::pair<std::int64_t, std::int64
   return {sat_neg(d.first), sat_neg(d.second)};
 }
 
-std::int64_t on(View p, job::Axis axis) { return axis == job::Axis::x ? p.x : p.y; }
+std::int64_t place_wants_on(View p, job::Axis axis) { return axis == job::Axis::x ? p.x : p.y; }
 
 // |a - b| without overflow.
 u128 apart(std::int64_t a, std::int64_t b) {
@@ -34,7 +34,7 @@ std::uint64_t to_u64(u128 v) { return v > UINT64_MAX ? UINT64_MAX : static_cast<
 
 // The point of a-b whose coordinate on the axis is `line`, when the segment spans it.
 std::optional<View> crossing(View a, View b, std::int64_t line, job::Axis axis) {
-  const std::int64_t av = on(a, axis), bv = on(b, axis);
+  const std::int64_t av = place_wants_on(a, axis), bv = place_wants_on(b, axis);
   if (av == bv || line < std::min(av, bv) || line > std::max(av, bv)) return std::nullopt;
   const i128 share = i128{line} - av, whole = i128{bv} - av;
   const auto at = [&](std::int64_t from, std::int64_t to) {
@@ -102,7 +102,7 @@ Want want(std::span<const RoomShape> rooms, const RunMark& mark, What what, std:
     w.along = opening ? *room->openings[*pin.opening].ends : std::pair{a, b};
     w.spot = crossing(a, b, line, axis).value_or(pin.spot);
     // Behind the spot as the pin sees it: only the component on the axis counts.
-    const std::int64_t e = exact::sat_sub(line, on(w.spot, axis));
+    const std::int64_t e = exact::sat_sub(line, place_wants_on(w.spot, axis));
     const std::int64_t d = axis == job::Axis::x ? pin.toward.first : pin.toward.second;
     w.flip = (e < 0 && d > 0) || (e > 0 && d < 0);
     break;

@@ -23,8 +23,8 @@ using plan::marks::Want;
 using plan::marks::What;
 using Seg = std::pair<View, View>;
 
-constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t place_wants_most = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t place_wants_least = std::numeric_limits<std::int64_t>::min();
 
 // A 1'0 square, corners clockwise on the plan from the top left; a hole in the middle, a door
 // on the top wall from 64 to 128 and a closet on the right.
@@ -254,8 +254,10 @@ TEST(PlaceCornerWall, KeysAndTies) {
       {"a wall of no length is never taken", Axis::y, none, vertical, vertical},
       {"nor after", Axis::x, flat, none, flat},
       {"both of no length", Axis::x, none, none, std::nullopt},
-      {"the longest walls", Axis::x, Side{{least, least}, {most, most}, {}},
-       Side{{0, 0}, {most, 0}, {}}, Side{{least, least}, {most, most}, {}}},
+      {"the longest walls", Axis::x,
+       Side{{place_wants_least, place_wants_least}, {place_wants_most, place_wants_most}, {}},
+       Side{{0, 0}, {place_wants_most, 0}, {}},
+       Side{{place_wants_least, place_wants_least}, {place_wants_most, place_wants_most}, {}}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(plan::marks::corner_wall(c.axis, c.before, c.after), c.want) << c.what;
@@ -309,7 +311,9 @@ TEST(PlaceRank, ClassesLengthsAndStableOrder) {
       {wish(What::run(0, 0), 4, {0, 0}, {0, 0}, ""), {3, 0}},
       {wish(What::run(0, 0), 9, {0, 0}, {0, 0}, ""), {0, 0}},
       {wish(What::length(0), 1, {0, 0}, {0, 5}, ""), {2, 5}},
-      {wish(What::run(0, 0), 1, {least, least}, {most, most}, ""), {2, most}},
+      {wish(What::run(0, 0), 1, {place_wants_least, place_wants_least},
+            {place_wants_most, place_wants_most}, ""),
+       {2, place_wants_most}},
   };
   for (const auto& c : cases) EXPECT_EQ(plan::marks::rank(c.w), c.rank) << c.w.what.group;
 

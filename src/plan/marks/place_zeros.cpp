@@ -19,7 +19,7 @@ namespace {
 // 2 feet, squared: 384 sixteenths.
 constexpr u128 reach = 384 * 384;
 
-std::int64_t on(View p, job::Axis axis) { return axis == job::Axis::x ? p.x : p.y; }
+std::int64_t place_zeros_on(View p, job::Axis axis) { return axis == job::Axis::x ? p.x : p.y; }
 
 View nearest(View z, View a, View b) {
   const i128 dx = i128{b.x} - a.x, dy = i128{b.y} - a.y;
@@ -55,9 +55,10 @@ bool has_numbers(const Group& group, const Corner& z, job::Axis axis) {
   return false;
 }
 
-std::optional<Want> zero_of(const Group& group, std::size_t g, const Corner& z, job::Axis axis) {
+std::optional<Want> place_zeros_zero_of(const Group& group, std::size_t g, const Corner& z,
+                                        job::Axis axis) {
   if (!has_numbers(group, z, axis)) return std::nullopt;
-  const std::int64_t u = on(z.at, axis);
+  const std::int64_t u = place_zeros_on(z.at, axis);
   const bool own = z.room && *z.room < group.rooms.size();
   const bool off_corner =
       own && std::find(group.rooms[*z.room].outline.begin(), group.rooms[*z.room].outline.end(),
@@ -73,7 +74,7 @@ std::optional<Want> zero_of(const Group& group, std::size_t g, const Corner& z, 
   for (std::size_t r = 0; r < group.rooms.size(); ++r) {
     if (z.room && r != *z.room) continue;
     for (const Wall& w : group.rooms[r].walls) {
-      if (on(w.a, axis) != u || on(w.b, axis) != u || w.a == w.b) continue;
+      if (place_zeros_on(w.a, axis) != u || place_zeros_on(w.b, axis) != u || w.a == w.b) continue;
       const View p = nearest(z.at, w.a, w.b);
       const u128 d = squared(p, z.at);
       if (!off_corner && d > reach) continue;
@@ -115,7 +116,7 @@ std::vector<Want> zeros_and(const Group& group, std::size_t g) {
   std::vector<Want> out;
   for (const Corner& z : corners)
     for (const job::Axis axis : {job::Axis::x, job::Axis::y})
-      if (auto w = zero_of(group, g, z, axis)) out.push_back(std::move(*w));
+      if (auto w = place_zeros_zero_of(group, g, z, axis)) out.push_back(std::move(*w));
   return out;
 }
 

@@ -20,8 +20,8 @@ using plan::marks::Want;
 using plan::marks::What;
 using Seg = std::pair<View, View>;
 
-plan::RunMark run(Axis axis, MarkKind kind = MarkKind::Plain,
-                  std::optional<std::size_t> room = std::nullopt, bool hidden = false) {
+plan::RunMark place_zeros_run(Axis axis, MarkKind kind = MarkKind::Plain,
+                              std::optional<std::size_t> room = std::nullopt, bool hidden = false) {
   plan::RunMark m;
   m.label = "5'0";
   m.plan_axis = axis;
@@ -32,7 +32,7 @@ plan::RunMark run(Axis axis, MarkKind kind = MarkKind::Plain,
 }
 
 // A measured group with its origin at `zero` and a 1'0 square room.
-plan::Group group(View zero, std::vector<plan::RunMark> marks) {
+plan::Group place_zeros_group(View zero, std::vector<plan::RunMark> marks) {
   plan::Plan p = plan::testing::one_group({plan::testing::walled_rect("A", 0, 0, 192, 192)});
   plan::Group g = p.groups[0];
   g.zero.at = zero;
@@ -69,25 +69,35 @@ TEST(PlaceZeros, TheOriginByAxis) {
     plan::Group g;
     std::vector<Zero> want;
   } cases[] = {
-      {"no numbers", group({0, 0}, {}), {}},
-      {"hidden numbers only", group({0, 0}, {run(Axis::x, MarkKind::Plain, {}, true)}), {}},
-      {"computed numbers only", group({0, 0}, {run(Axis::x, MarkKind::Computed, 0)}), {}},
-      {"numbers along x: a wall along y", group({0, 0}, {run(Axis::x)}), {{left, {0, 0}, 0}}},
+      {"no numbers", place_zeros_group({0, 0}, {}), {}},
+      {"hidden numbers only",
+       place_zeros_group({0, 0}, {place_zeros_run(Axis::x, MarkKind::Plain, {}, true)}),
+       {}},
+      {"computed numbers only",
+       place_zeros_group({0, 0}, {place_zeros_run(Axis::x, MarkKind::Computed, 0)}),
+       {}},
+      {"numbers along x: a wall along y",
+       place_zeros_group({0, 0}, {place_zeros_run(Axis::x)}),
+       {{left, {0, 0}, 0}}},
       {"both axes, x first",
-       group({0, 0}, {run(Axis::y), run(Axis::x)}),
+       place_zeros_group({0, 0}, {place_zeros_run(Axis::y), place_zeros_run(Axis::x)}),
        {{left, {0, 0}, 0}, {top, {0, 0}, 0}}},
-      {"2 feet off the wall's end", group({0, -384}, {run(Axis::x)}), {{left, {0, 0}, 0}}},
-      {"one more: the pin search refuses it too", group({0, -385}, {run(Axis::x)}), {}},
+      {"2 feet off the wall's end",
+       place_zeros_group({0, -384}, {place_zeros_run(Axis::x)}),
+       {{left, {0, 0}, 0}}},
+      {"one more: the pin search refuses it too",
+       place_zeros_group({0, -385}, {place_zeros_run(Axis::x)}),
+       {}},
   };
   for (const auto& c : cases) EXPECT_EQ(zeros(c.g), c.want) << c.what;
 
-  plan::Group drawn = group({0, 0}, {run(Axis::x)});
+  plan::Group drawn = place_zeros_group({0, 0}, {place_zeros_run(Axis::x)});
   drawn.kind.tag = plan::GroupKind::Tag::Drawn;
   EXPECT_TRUE(zeros(drawn).empty());
-  plan::Group hidden = group({0, 0}, {run(Axis::x)});
+  plan::Group hidden = place_zeros_group({0, 0}, {place_zeros_run(Axis::x)});
   hidden.zero_hidden = true;
   EXPECT_TRUE(zeros(hidden).empty());
-  plan::Group flight = group({0, 0}, {run(Axis::x)});
+  plan::Group flight = place_zeros_group({0, 0}, {place_zeros_run(Axis::x)});
   flight.rooms[0].flight.emplace();
   EXPECT_TRUE(zeros(flight).empty());
   // A measured flight beside another room still has its origin's "0".
@@ -97,20 +107,20 @@ TEST(PlaceZeros, TheOriginByAxis) {
 
 TEST(PlaceZeros, StartPoints) {
   // Room 0's computed numbers on y only: its start's "0" on y only; the origin has none.
-  plan::Group g = group({0, 0}, {run(Axis::y, MarkKind::Computed, 0)});
+  plan::Group g = place_zeros_group({0, 0}, {place_zeros_run(Axis::y, MarkKind::Computed, 0)});
   g.starts.push_back({{{192, 192}}, 0, 2});
   EXPECT_EQ(zeros(g), (std::vector<Zero>{{bottom, {192, 192}, 0}}));
   // Numbers of another room don't count.
   g.marks[0].room = 1;
   EXPECT_TRUE(zeros(g).empty());
   // A start away from every corner takes its wall however far.
-  plan::Group off = group({0, 0}, {run(Axis::x, MarkKind::Computed, 0)});
+  plan::Group off = place_zeros_group({0, 0}, {place_zeros_run(Axis::x, MarkKind::Computed, 0)});
   off.starts.push_back({{{0, 1000}}, 0, 0});
   EXPECT_EQ(zeros(off), (std::vector<Zero>{{left, {0, 192}, 0}}));
 }
 
 TEST(PlaceZeros, TiesGoToTheFirstRoom) {
-  plan::Group g = group({0, 0}, {run(Axis::x)});
+  plan::Group g = place_zeros_group({0, 0}, {place_zeros_run(Axis::x)});
   g.rooms.insert(g.rooms.begin(), plan::testing::walled_rect("B", 0, -192, 192, 0));
   const auto got = zeros(g);
   ASSERT_EQ(got.size(), 1u);
@@ -120,8 +130,10 @@ TEST(PlaceZeros, TiesGoToTheFirstRoom) {
 
 TEST(PlaceWants, RunMarksThenZeros) {
   plan::Plan p;
-  p.groups = {group({0, 0}, {run(Axis::x), run(Axis::y, MarkKind::Plain, {}, true), run(Axis::y)}),
-              group({0, 0}, {run(Axis::x)})};
+  p.groups = {place_zeros_group({0, 0}, {place_zeros_run(Axis::x),
+                                         place_zeros_run(Axis::y, MarkKind::Plain, {}, true),
+                                         place_zeros_run(Axis::y)}),
+              place_zeros_group({0, 0}, {place_zeros_run(Axis::x)})};
   p.groups[0].marks[2].label = "7'0";
   p.groups[0].marks[2].kind = MarkKind::Filled;
   std::vector<What> whats;
