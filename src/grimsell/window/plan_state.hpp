@@ -5,6 +5,7 @@
 // the records carry the fields the job window's frame and commands read, and nothing more.
 #pragma once
 
+#include "grimsell/canvas/camera.hpp"
 #include "grimsell/ui/window.hpp"
 #include "plan/edit/by_wall.hpp"
 #include "plan/edit/pick.hpp"
@@ -43,15 +44,6 @@ struct Drag {
   ui::Vec from;
   ui::Vec to;
   friend bool operator==(const Drag&, const Drag&) = default;
-};
-
-// The plan's view: the offset and scale of the plan on the screen, the rectangle it was last
-// fitted to, and whether it still is (a plan not fitted is fitted on the canvas's next frame).
-struct Camera {
-  ui::Vec offset;
-  float scale = 0.0f;
-  std::optional<ui::Rect> fitted_to;
-  bool fitted = false;
 };
 
 namespace measure {
