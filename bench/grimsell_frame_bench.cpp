@@ -35,7 +35,7 @@ void JobWindowFrame(benchmark::State& state) {
   // As the program's OpenGL 3 renderer says: a large plan takes more than 65,536 vertices.
   ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   const app::theme::Look look = app::theme::Look::load().value();
-  grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   grimsell::ui::FakeWindow window;
   {
     grimsell::Top top;
@@ -45,6 +45,7 @@ void JobWindowFrame(benchmark::State& state) {
         window, look, std::move(top),
         std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
         std::nullopt, job::Turn{});
+    v->fonts = &installed.fonts;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
     io.DeltaTime = 1.0f / 60.0f;
@@ -59,6 +60,7 @@ void JobWindowFrame(benchmark::State& state) {
       ImGui::Render();
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
   }
   ImGui::DestroyContext(context);
 }

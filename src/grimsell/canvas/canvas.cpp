@@ -95,21 +95,17 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   // 12. The plan.
   const std::optional<RoomAt> one = in.selection.one(in.plan);
   const std::vector<RoomAt> emphasised = in.selection.rooms(in.plan);
-  DrawingAsk ask{in.plan,
-                 nullptr,
-                 in.revision,
-                 zoom,
-                 in.pixels_per_point,
-                 in.numbers,
-                 in.seams_cuts,
-                 in.seams_cuts && !(in.layers & layer_bit::seams),
-                 in.layers,
-                 one,
-                 std::nullopt,
-                 std::nullopt,
-                 in.pattern,
-                 std::nullopt,
-                 measure};
+  const DrawingAsk ask{.committed = in.plan,
+                       .preview = nullptr,
+                       .revision = in.revision,
+                       .zoom = zoom,
+                       .pixels_per_point = in.pixels_per_point,
+                       .numbers = in.numbers,
+                       .seams_cuts = in.seams_cuts,
+                       .layers = in.layers,
+                       .one_room = one,
+                       .pattern = in.pattern,
+                       .measure = measure};
   const FrameDrawing drawing = frame_drawing(ask, in.caches);
 
   // 6 of the drawing: the start point's and the "0"s' sentences where the hover gave none.

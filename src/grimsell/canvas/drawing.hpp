@@ -48,20 +48,19 @@ struct Badge {
 
 // What the frame's drawing is built from.
 struct DrawingAsk {
-  const plan::Plan& committed;  // the editor's plan
-  const plan::Plan* preview;    // a drag's preview plan, when one is drawn
-  std::uint64_t revision = 0;   // the editor's
-  Fraction zoom{1, 1};          // the camera's zoom fraction
+  const plan::Plan& committed;          // the editor's plan
+  const plan::Plan* preview = nullptr;  // a drag's preview plan, when one is drawn
+  std::uint64_t revision = 0;           // the editor's
+  Fraction zoom{1, 1};                  // the camera's zoom fraction
   float pixels_per_point = 1.0f;
-  bool numbers = false;            // wall lengths (or the Seams view) rather than running numbers
-  bool seams_cuts = false;         // the Seams view's layout is handed in
-  bool seams_shown = false;        // ... and the Seams switch shows its seams
-  std::uint16_t layers = 0;        // the Contents switches
-  std::optional<RoomAt> one_room;  // the one picked room, no room move running
-  std::optional<plan::marks::Shift> move;  // a room move: its groups and snapped offset
-  std::optional<std::size_t> reshaped;     // the group a measured reshape places again
+  bool numbers = false;              // wall lengths (or the Seams view) rather than running numbers
+  bool seams_cuts = false;           // the Seams view's layout is handed in
+  std::uint16_t layers = 0;          // the Contents switches
+  std::optional<RoomAt> one_room{};  // the one picked room, no room move running
+  std::optional<plan::marks::Shift> move{};  // a room move: its groups and snapped offset
+  std::optional<std::size_t> reshaped{};     // the group a measured reshape places again
   const report::pattern::PatternGrid* pattern = nullptr;
-  std::optional<Badge> badge;  // the start drawn as a badge, when its plain marks go
+  std::optional<Badge> badge{};  // the start drawn as a badge, when its plain marks go
   plan::draw::Measure measure;
 
   const plan::Plan& drawn() const { return preview ? *preview : committed; }

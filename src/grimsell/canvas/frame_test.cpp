@@ -10,7 +10,9 @@
 #include "grimsell/ui/widgets.hpp"
 #include "job/job.hpp"
 #include "plan/build.hpp"
+#include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/draw/handles.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
@@ -126,9 +128,8 @@ TEST(FrameDrawing, TheSeamsViewKeepsOnlyTheNamesOfRoomsWithoutCarpet) {
   ASSERT_FALSE(plan.groups.empty());
   auto measure = canvas_frame_size;
   Caches caches;
-  DrawingAsk ask{plan,    nullptr,      1,      {1, 8},       1.0f,         true,
-                 false,   false,        0,      std::nullopt, std::nullopt, std::nullopt,
-                 nullptr, std::nullopt, measure};
+  DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = true, .measure = measure};
   const FrameDrawing plain = frame_drawing(ask, caches);
   EXPECT_GT(canvas_frame_count<Subject::WallLength>(plain.drawing), 0u);
   EXPECT_GT(canvas_frame_count<Subject::RoomName>(plain.drawing), 0u);
@@ -154,9 +155,8 @@ TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {
   const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
   auto measure = canvas_frame_size;
   Caches caches;
-  DrawingAsk ask{plan,    nullptr,      1,      {1, 8},       1.0f,         false,
-                 false,   false,        0,      std::nullopt, std::nullopt, std::nullopt,
-                 nullptr, std::nullopt, measure};
+  DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = false, .measure = measure};
   const FrameDrawing d = frame_drawing(ask, caches);
   ASSERT_TRUE(caches.marks);
   EXPECT_GT(canvas_frame_count<Subject::Number>(d.drawing), 0u);
@@ -169,6 +169,54 @@ TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {
   EXPECT_EQ(d.hidden_numbers, caches.marks->value.crowded());
   ask.layers = layer_bit::dimensions;
   EXPECT_EQ(frame_drawing(ask, caches).hidden_numbers, 0u) << "hidden Dimensions count nothing";
+}
+
+TEST(FrameDrawing, NoNumberOrOwnWordsOfThePickedRoomStayUnderItsGrips) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  auto measure = canvas_frame_size;
+  // The labels a room's grips keep clear of, crowding them in the drawing.
+  const auto crowding = [](const plan::draw::Drawing& d, const plan::handles::HandleBoxes& grips,
+                           RoomAt room) {
+    std::size_t n = 0;
+    for (const Item& item : d.items) {
+      const Label* l = item.label();
+      if (!l) continue;
+      const auto* name = l->subject.as<Subject::RoomName>();
+      const auto* area = l->subject.as<Subject::RoomArea>();
+      const bool own = (name && RoomAt{name->group, name->room} == room) ||
+                       (area && RoomAt{area->group, area->room} == room);
+      if ((own || l->subject.is<Subject::Number>() || l->subject.is<Subject::ZeroCorner>() ||
+           l->subject.is<Subject::WallLength>()) &&
+          grips.crowd(plan::draw::Bx::of_label(*l)))
+        ++n;
+    }
+    return n;
+  };
+  std::size_t crowded_before = 0;
+  for (const bool numbers : {false, true}) {
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "numbers " << numbers << " room " << g << "," << r);
+        Caches caches;
+        // Zoomed out, so that the grips crowd the room's words.
+        DrawingAsk ask{.committed = plan,
+                       .revision = 1,
+                       .zoom = {1, 16},
+                       .numbers = numbers,
+                       .measure = measure};
+        const plan::handles::HandleBoxes grips =
+            plan::handles::handles_of(plan, {g, r}, plan::Scale{1, 16});
+        crowded_before += crowding(frame_drawing(ask, caches).drawing, grips, {g, r});
+        ask.one_room = RoomAt{g, r};
+        const FrameDrawing d = frame_drawing(ask, caches);
+        EXPECT_EQ(crowding(d.drawing, grips, {g, r}), 0u);
+        if (!numbers) {
+          EXPECT_GE(d.hidden_numbers, caches.marks->value.crowded());
+        }
+      }
+    }
+  }
+  EXPECT_GT(crowded_before, 0u) << "some grips crowd the whole plan's words";
 }
 
 // Frames of the canvas over a pane of 800 by 600 at (100, 50), on the main-floor sample.
