@@ -208,7 +208,7 @@ void Viewer::set_ribbon_folded(bool folded) { ribbon_folded = folded; }
 void Viewer::set_text_size(app::shop::TextSize size) {
   if (size == text_size) return;
   text_size = size;
-  if (camera.fitted_to) camera.fitted = false;
+  if (camera.fitted_rect) camera.fitted = false;
   auto [words, failed] = viewmenu::saved_words(own_folder, size);
   if (failed) {
     fail(std::move(words));

@@ -348,7 +348,7 @@ TEST_F(Frame, ANewSizeRefitsThePlanOnlyWhenItWasFitted) {
   EXPECT_EQ(v->message, std::nullopt);
   v->set_text_size(app::shop::TextSize::Large);
   EXPECT_TRUE(v->camera.fitted) << "fitted to no rectangle yet";
-  v->camera.fitted_to = ui::Rect{{0, 0}, {100, 100}};
+  v->camera.fitted_rect = ui::Rect{{0, 0}, {100, 100}};
   v->set_text_size(app::shop::TextSize::Larger);
   EXPECT_FALSE(v->camera.fitted);
 }
