@@ -5,6 +5,7 @@
 // when a job opens.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,29 +16,52 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
-#include "plan/build.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/plan.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
 
+namespace grimsell {
+// The job window's view state the canvas changes, as the benchmark holds it.
+struct ViewState {
+  plan::pick::Selection selection;
+  std::optional<DoorPick> door;
+  std::optional<plan::windows::WindowRef> window;
+  std::optional<plan::furniture::FurnitureRef> piece;
+  std::optional<plan::leftover::Leftover> leftover;
+  std::optional<Press> press;
+  std::optional<Drag> drag;
+  std::optional<Editing> editing;
+  std::optional<SplitLine> split;
+  std::uint8_t tool = 0;
+  Camera camera;
+  Caches caches;
+  std::uint64_t hidden = 0;
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> tip;
+  std::string status;
+};
+}  // namespace grimsell
+
 namespace {
 
-std::optional<plan::Plan> canvas_plan(int which) {
+std::unique_ptr<plan::Editor> canvas_editor(int which) {
   std::optional<job::Job> job = which == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
                                            : std::optional<job::Job>(bench::grid(10, 6));
-  if (!job) return std::nullopt;
-  const job::settings::Values values = job->values({});
-  auto solved = solve::solve_with(*job, values);
-  if (!solved) return std::nullopt;
-  return plan::plan_values(*job, *solved, std::nullopt, values);
+  if (!job) return nullptr;
+  auto solved = solve::solve_with(*job, job->values({}));
+  if (!solved) return nullptr;
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
 }
 
 enum Motion { Idle, Pan, Wheel };
 
 void CanvasFrame(benchmark::State& state) {
-  const std::optional<plan::Plan> plan = canvas_plan(static_cast<int>(state.range(0)));
-  if (!plan) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
     state.SkipWithError("the job doesn't solve");
     return;
   }
@@ -55,40 +79,33 @@ void CanvasFrame(benchmark::State& state) {
   const app::theme::Look look = app::theme::Look::load().value();
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   {
-    plan::pick::Selection selection;
-    grimsell::Camera camera;
-    grimsell::Caches caches;
-    std::uint64_t hidden = 0;
-    std::optional<std::string> tip;
+    grimsell::ViewState view;
     const auto frame = [&] {
       ImGui::NewFrame();
       ImGui::SetNextWindowPos({300, 100});
       ImGui::SetNextWindowSize({1000, 800});
       ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
-      grimsell::CanvasInputs in{look,
-                                look.light,
-                                installed.fonts,
-                                grimsell::ui::Zoom{},
-                                1.0f,
-                                *plan,
-                                1,
-                                false,
-                                false,
-                                0,
-                                0,
-                                selection,
-                                {},
-                                {},
-                                nullptr,
-                                std::nullopt,
-                                0.0f,
-                                true,
-                                false,
-                                false,
-                                camera,
-                                caches,
-                                hidden,
-                                tip};
+      grimsell::CanvasInputs in{.look = look,
+                                .palette = look.light,
+                                .fonts = installed.fonts,
+                                .zoom = grimsell::ui::Zoom{},
+                                .editor = *editor,
+                                .selection = view.selection,
+                                .door = view.door,
+                                .window = view.window,
+                                .piece = view.piece,
+                                .leftover = view.leftover,
+                                .press = view.press,
+                                .drag = view.drag,
+                                .editing = view.editing,
+                                .split = view.split,
+                                .tool = view.tool,
+                                .camera = view.camera,
+                                .caches = view.caches,
+                                .numbers_hidden = view.hidden,
+                                .hovered_room = view.hovered_room,
+                                .hover_tip = view.tip,
+                                .hover_status = view.status};
       grimsell::canvas(in);
       ImGui::End();
       ImGui::Render();
@@ -110,7 +127,7 @@ void CanvasFrame(benchmark::State& state) {
     }
     io.MouseDown[ImGuiMouseButton_Middle] = false;
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
-    state.counters["scale"] = camera.scale;
+    state.counters["scale"] = view.camera.scale;
   }
   ImGui::DestroyContext(context);
 }
@@ -121,11 +138,12 @@ BENCHMARK(CanvasFrame)
 
 // The fit of a job as it opens: up to four fits, each drawing the plan up to three times.
 void CanvasFitOnOpen(benchmark::State& state) {
-  const std::optional<plan::Plan> plan = canvas_plan(static_cast<int>(state.range(0)));
-  if (!plan) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
     state.SkipWithError("the job doesn't solve");
     return;
   }
+  const plan::Plan* plan = &editor->plan;
   state.SetLabel(state.range(0) == 0 ? "two floors" : "grid 10 x 6");
   ImGuiContext* context = ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;

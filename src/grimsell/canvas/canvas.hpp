@@ -7,6 +7,7 @@
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/canvas/records.hpp"
 #include "grimsell/ui/look.hpp"
 
 #include <cstdint>
@@ -19,11 +20,15 @@ namespace app::theme {
 struct Look;
 struct Palette;
 }  // namespace app::theme
-namespace plan {
-struct Plan;
+namespace layout {
+struct RoomLay;
 }
-namespace plan::pick {
-class Selection;
+namespace plan {
+class Editor;
+enum class Refused : std::uint8_t;
+}  // namespace plan
+namespace plan::leftover {
+struct Leftover;
 }
 namespace report::pattern {
 struct PatternGrid;
@@ -40,26 +45,39 @@ struct CanvasInputs {
   ui::Zoom zoom;
   float pixels_per_point = 1.0f;
 
-  const plan::Plan& plan;  // the editor's
-  std::uint64_t revision = 0;
-  bool numbers = false;     // wall lengths shown, or the Seams view
-  bool seams_cuts = false;  // the Seams view with a layout to paint
-  std::uint8_t tool = 0;
+  const plan::Editor& editor;  // its plan is the one shown
+  bool numbers = false;        // wall lengths shown, or the Seams view
+  bool seams_view = false;
+  const std::vector<layout::RoomLay>* layout = nullptr;  // the Seams view's layout to paint
   std::uint16_t layers = 0;
-  const plan::pick::Selection& selection;
-  std::span<const RoomAt> lit_rooms;
-  std::span<const std::vector<plan::View>> lit_shapes;
+  std::span<const RoomAt> lit_rooms{};
+  std::span<const std::vector<plan::View>> lit_shapes{};
   const report::pattern::PatternGrid* pattern = nullptr;
-  std::optional<ui::Rect> legend;  // the legend's box over the canvas, as last drawn
-  float legend_reserve = 0.0f;     // the legend's room at the canvas's foot
-  bool keyboard = true;            // the plan has the keys: nothing else takes them this frame
-  bool sizing = false;             // a size box is open
-  bool typing_length = false;      // a wall's length is being typed
+  std::optional<ui::Rect> legend{};  // the legend's box over the canvas, as last drawn
+  float legend_reserve = 0.0f;       // the legend's room at the canvas's foot
+  bool keyboard = true;              // the plan has the keys: nothing else takes them this frame
+  bool sizing = false;               // a size box is open
+  // The sentence for a refusal, from the job window; none for one it has no words for.
+  std::optional<std::string> (*refusal)(plan::Refused) = nullptr;
 
+  // The picks, the press and the drag, the typed wall, the split line, the tool and the camera.
+  plan::pick::Selection& selection;
+  std::optional<DoorPick>& door;
+  std::optional<plan::windows::WindowRef>& window;
+  std::optional<plan::furniture::FurnitureRef>& piece;
+  std::optional<plan::leftover::Leftover>& leftover;
+  std::optional<Press>& press;
+  std::optional<Drag>& drag;
+  std::optional<Editing>& editing;
+  std::optional<SplitLine>& split;
+  std::uint8_t& tool;
   Camera& camera;
   Caches& caches;
   std::uint64_t& numbers_hidden;
-  std::optional<std::string>& hover_tip;  // the hover's sentence this frame, when it has one
+  // The hover slots, filled every frame: the room under the pointer, the tip, the status words.
+  std::optional<plan::pick::RoomRef>& hovered_room;
+  std::optional<std::string>& hover_tip;
+  std::string& hover_status;
 };
 
 // Whether the pointer may act on the plan: over the canvas and off the legend.

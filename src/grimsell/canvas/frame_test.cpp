@@ -13,7 +13,10 @@
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/handles.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
+#include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
 
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace grimsell {
@@ -43,6 +47,19 @@ plan::Plan canvas_frame_sample(std::string_view stem) {
   EXPECT_TRUE(solved.has_value()) << stem;
   if (!solved) return {};
   return plan::plan_values(*job, *solved, std::nullopt, values);
+}
+
+std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem) {
+  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                   std::ios::binary);
+  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_TRUE(job.has_value()) << stem;
+  if (!job) return std::make_unique<plan::Editor>();
+  auto solved = solve::solve_with(*job, job->values({}));
+  EXPECT_TRUE(solved.has_value()) << stem;
+  if (!solved) return std::make_unique<plan::Editor>();
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
 }
 
 plan::draw::TextSize canvas_frame_size(std::string_view text, const plan::draw::TextLook&) {
@@ -223,14 +240,27 @@ TEST(FrameDrawing, NoNumberOrOwnWordsOfThePickedRoomStayUnderItsGrips) {
 struct CanvasFrames : ::testing::Test, ui::testing::Harness {
   app::theme::Look look = app::theme::Look::load().value();
   ui::Installed installed = ui::install(look, ui::Zoom{});
-  plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  std::unique_ptr<plan::Editor> editor = canvas_frame_editor("2026-10-02_main-floor");
+  const plan::Plan& plan = editor->plan;
   plan::pick::Selection selection;
+  std::optional<DoorPick> door;
+  std::optional<plan::windows::WindowRef> window;
+  std::optional<plan::furniture::FurnitureRef> piece;
+  std::optional<plan::leftover::Leftover> leftover;
+  std::optional<Press> press;
+  std::optional<Drag> held_drag;
+  std::optional<Editing> editing;
+  std::optional<SplitLine> split;
+  std::uint8_t tool = 0;
   Camera camera;
   Caches caches;
   std::uint64_t hidden = 0;
+  std::optional<plan::pick::RoomRef> hovered_room;
   std::optional<std::string> hover_tip;
+  std::string hover_status;
   std::optional<ui::Rect> legend;
-  int base_builds = 0;  // base drawings made, told by their keys
+  std::vector<Edit> edits;  // every request the frames returned
+  int base_builds = 0;      // base drawings made, told by their keys
   BaseKey last_base{};
   ui::Vec pane{800, 600};
 
@@ -243,11 +273,29 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                        ImGuiWindowFlags_NoScrollWithMouse);
       ImGui::PopStyleVar();
-      CanvasInputs in{look,  look.light, installed.fonts, ui::Zoom{}, 1.0f,   plan,
-                      3,     false,      false,           0,          0,      selection,
-                      {},    {},         nullptr,         legend,     0.0f,   true,
-                      false, false,      camera,          caches,     hidden, hover_tip};
-      canvas(in);
+      CanvasInputs in{.look = look,
+                      .palette = look.light,
+                      .fonts = installed.fonts,
+                      .zoom = ui::Zoom{},
+                      .editor = *editor,
+                      .legend = legend,
+                      .selection = selection,
+                      .door = door,
+                      .window = window,
+                      .piece = piece,
+                      .leftover = leftover,
+                      .press = press,
+                      .drag = held_drag,
+                      .editing = editing,
+                      .split = split,
+                      .tool = tool,
+                      .camera = camera,
+                      .caches = caches,
+                      .numbers_hidden = hidden,
+                      .hovered_room = hovered_room,
+                      .hover_tip = hover_tip,
+                      .hover_status = hover_status};
+      if (auto edit = canvas(in)) edits.push_back(*std::move(edit));
       if (caches.base && (base_builds == 0 || !(last_base == caches.base->key))) {
         ++base_builds;
         last_base = caches.base->key;
@@ -256,6 +304,15 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
     };
   }
   ui::Vec middle() const { return {500, 350}; }
+  // Where a room of this name shows on the screen: a point inside its outline.
+  ui::Vec room_at(std::string_view name) const {
+    for (const plan::Group& g : plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == name)
+          return screen_from_plan(camera, {100, 50}, plan::inside_point(r.outline));
+    ADD_FAILURE() << "no room " << name;
+    return {};
+  }
   void middle_drag(ui::Vec from, ui::Vec to) {
     ImGuiIO& io = ImGui::GetIO();
     io.MousePos = {from.x, from.y};
@@ -334,6 +391,25 @@ TEST_F(CanvasFrames, ResizingRefitsUntilTheUserZooms) {
   pane.x = 800;
   frame();
   EXPECT_EQ(camera, zoomed) << "the user's zoom stays";
+}
+
+TEST_F(CanvasFrames, AClickPicksARoomAndADragOfItAsksForOneMove) {
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  const std::vector<plan::pick::RoomRef> picked = selection.rooms(plan);
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(plan.groups[picked[0].first].rooms[picked[0].second].name, "Dining");
+  EXPECT_TRUE(edits.empty()) << "a click on a room asks for nothing";
+  const ui::Vec to{dining.x + 120, dining.y};
+  drag(dining, to, 6);
+  ASSERT_EQ(edits.size(), 1u);
+  const auto* moved = std::get_if<edit::MoveGroups>(&edits[0]);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->groups, (std::vector<std::size_t>{picked[0].first}));
+  EXPECT_GT(moved->dx, 0);
+  EXPECT_FALSE(held_drag) << "the drag ends with the button";
+  EXPECT_FALSE(camera.moved) << "a room move is no pan";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/refusal.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace grimsell {
 
@@ -80,34 +82,46 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   bring_into_view(*pane_rect);
   if (fonts == nullptr || fonts->baked.empty()) return;  // nothing to set the plan's texts in
 
-  const std::optional<std::string> tip_was = hover_tip;
-  CanvasInputs in{look,
-                  palette,
-                  *fonts,
-                  zoom,
-                  pixels_per_point,
-                  editor->plan,
-                  editor->revision,
-                  wall_lengths || seams_view,
-                  false,
-                  tool,
-                  layers,
-                  selection,
-                  {},
-                  {},
-                  nullptr,
-                  legend_box,
-                  legend_reserve,
-                  !typed,
-                  sizing.has_value(),
-                  editing && !editing->typed.empty(),
-                  camera,
-                  canvas_caches,
-                  numbers_hidden,
-                  hover_tip};
+  const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
+  const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
+      before = hover_was;
+  CanvasInputs in{.look = look,
+                  .palette = palette,
+                  .fonts = *fonts,
+                  .zoom = zoom,
+                  .pixels_per_point = pixels_per_point,
+                  .editor = *editor,
+                  .numbers = wall_lengths || seams_view,
+                  .seams_view = seams_view,
+                  .layout = nullptr,  // the Seams view's layout comes with the layout refresh
+                  .layers = layers,
+                  .lit_rooms = {},
+                  .lit_shapes = {},
+                  .pattern = nullptr,
+                  .legend = legend_box,
+                  .legend_reserve = legend_reserve,
+                  .keyboard = !typed && !shell_box_up,
+                  .sizing = sizing.has_value(),
+                  .refusal = static_cast<std::optional<std::string> (*)(plan::Refused)>(&refusal),
+                  .selection = selection,
+                  .door = door_pick,
+                  .window = window_pick,
+                  .piece = furniture_pick,
+                  .leftover = leftover_pick,
+                  .press = press,
+                  .drag = drag,
+                  .editing = editing,
+                  .split = split,
+                  .tool = tool,
+                  .camera = camera,
+                  .caches = canvas_caches,
+                  .numbers_hidden = numbers_hidden,
+                  .hovered_room = hovered_room,
+                  .hover_tip = hover_tip,
+                  .hover_status = hover_status};
   const std::optional<Edit> edit = canvas(in);
-  if (hover_tip != tip_was) pane_repaint = true;
-  (void)edit;  // applied once the canvas makes requests
+  if (hover_was != before) pane_repaint = true;
+  (void)edit;  // carried out once the job window applies the canvas's requests
 
   // The empty plan's card.
   if (editor->plan.groups.empty() && !drag && !sizing && !walls) {

@@ -232,10 +232,13 @@ public:
   // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
   // per edit and zoom.
   Caches canvas_caches;
-  std::uint64_t numbers_hidden = 0;      // numbers left off the plan for want of room
-  std::optional<std::string> hover_tip;  // the canvas's hover sentence of the frame
-  float pixels_per_point = 1.0f;         // the window's, for the frame
-  bool pane_repaint = false;  // the pane showed a change the next frame must catch up with
+  std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
+  // The canvas's hover of the frame: the room under the pointer, its tip and the status words.
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> hover_tip;
+  std::string hover_status;
+  float pixels_per_point = 1.0f;  // the window's, for the frame
+  bool pane_repaint = false;      // the pane showed a change the next frame must catch up with
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;         // one of the shell's boxes covers the job
