@@ -15,6 +15,7 @@
 #include "app/start_plan.hpp"
 #include "app/store.hpp"
 #include "app/view.hpp"
+#include "grimsell/canvas/edit.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/plan_state.hpp"
@@ -225,6 +226,8 @@ public:
 
   // ---- The plan pane ----
   std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
+  // Carries out the canvas's request of a frame as one editor command (window/apply.cpp).
+  void apply(const Edit& edit);
   // The plan's drawing as the pane last painted it, with the editor's revision it was made at;
   // made again only when the plan changes.
   std::shared_ptr<const void> plan_drawing;
