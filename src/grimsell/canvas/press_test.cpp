@@ -357,31 +357,31 @@ TEST_F(OnPlan, WhileAPressOnAPickedRoomWaitsTheHintNamesTheRoomsMovingWithIt) {
     selection.set(c.picked);
     const ui::Vec at = screen(inside("Dining"));
     frame(at, true);
-    EXPECT_EQ(hover(scene(), held(), marks()).status, c.words);
+    EXPECT_EQ(hover_of(scene(), held(), marks()).status, c.words);
     frame({at.x + 2, at.y}, true);
-    EXPECT_EQ(hover(scene(), held(), marks()).status, c.words) << "still a press";
+    EXPECT_EQ(hover_of(scene(), held(), marks()).status, c.words) << "still a press";
     frame(at, false);
-    EXPECT_EQ(hover(scene(), held(), marks()).status, "");
+    EXPECT_EQ(hover_of(scene(), held(), marks()).status, "");
   }
 }
 
 TEST_F(OnPlan, TheHoverShowsTheShapeAndTipOfWhatIsUnderThePointer) {
   const ui::Vec on_door = screen(*shape(room("Dining")).openings[0].middle);
   input.pointer = on_door;
-  Hover h = hover(scene(), held(), marks());
+  Hover h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.grab.tag, Tag::Opening);
   EXPECT_TRUE(h.cursor == ui::Cursor::ResizeHorizontal || h.cursor == ui::Cursor::ResizeVertical);
   EXPECT_EQ(h.tip, "Drag the door along its wall, or click it to pick it. Alt drags free.");
 
   input.space_pan = true;
-  h = hover(scene(), held(), marks());
+  h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.cursor, ui::Cursor::Grab);
   EXPECT_FALSE(h.tip) << "no grab tip while Space pans";
   input.space_pan = false;
 
   tool = 6;
   input.pointer = screen(inside("Den"));
-  h = hover(scene(), held(), marks());
+  h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.cursor, ui::Cursor::Crosshair);
   EXPECT_EQ(h.tip, "Click a wall to put a doorway there. Esc: back to Select.");
   EXPECT_TRUE(h.room);

@@ -1,9 +1,11 @@
 // The canvas's requests carried out by the job window on a sample job: each is one editor
 // command and at most one undo step, with the picks, the tool, the size box and the message line
 // set as the request says, and a refusal said in words with the job left as it was.
+#include "grimsell/canvas/press.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/geometry.hpp"
 #include "solve/solve.hpp"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,51 @@ TEST_F(Applying, SayIsWordsAloneAndNothingHappensWithoutAnEditor) {
   v->apply(edit::Say{"words"});
   v->apply(edit::MoveGroups{16, 0, {0}});
   EXPECT_FALSE(v->message);
+}
+
+TEST_F(Applying, APressDragAndReleaseOnARoomIsOneMoveAndOneUndoStep) {
+  v->camera = Camera{std::nullopt, {400, 300}, std::nullopt, 0.25f, true, false, false};
+  Snapshot input;
+  const auto frame = [&](ui::Vec at, bool down) {
+    input.primary_pressed = down && !input.primary_down;
+    input.primary_down = down;
+    input.pointer = at;
+    const Scene scene{ed().plan,
+                      ed(),
+                      nullptr,
+                      v->tool,
+                      v->layers,
+                      false,
+                      true,
+                      false,
+                      v->camera,
+                      {0, 0},
+                      {400, 300},
+                      reach_of(v->camera, false),
+                      input,
+                      true,
+                      static_cast<std::optional<std::string> (*)(plan::Refused)>(&refusal)};
+    Held held{v->selection,     v->door_pick, v->window_pick, v->furniture_pick,
+              v->leftover_pick, v->press,     v->drag,        v->editing,
+              v->split,         v->tool,      v->camera};
+    const Marks marks =
+        start_marks_of(ed().plan, ed(), v->selection, v->tool, v->layers, false, 0.25f);
+    Outcome o = interact(scene, held, marks);
+    if (o.edit) v->apply(*o.edit);
+    return o.edit.has_value();
+  };
+  const plan::View inside = plan::inside_point(shape("Dining").outline);
+  const plan::View was = shape("Dining").outline[0];
+  const ui::Vec at = screen_from_plan(v->camera, {0, 0}, inside);
+  int asked = 0;
+  asked += frame(at, true);
+  for (const float x : {30.0f, 60.0f, 90.0f, 120.0f}) asked += frame({at.x + x, at.y}, true);
+  asked += frame({at.x + 120, at.y}, false);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(steps(), 1u);
+  EXPECT_GT(shape("Dining").outline[0].x, was.x + 400);
+  EXPECT_TRUE(ed().undo());
+  EXPECT_EQ(shape("Dining").outline[0], was) << "one undo puts it back";
 }
 
 }  // namespace
