@@ -10,6 +10,7 @@
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
 #include "plan/edit/editor.hpp"
@@ -113,7 +114,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   Outcome outcome = interact(scene, held, marks);
 
   // 11. What the pointer is over: the shape, the tip, the hovered room and the status words.
-  const Hover over = hover(scene, held, marks);
+  const Hover over = hover_of(scene, held, marks);
   in.hovered_room = over.room;
   in.hover_tip = over.tip;
   in.hover_status = over.status;
@@ -177,11 +178,11 @@ std::optional<Edit> canvas(CanvasInputs& in) {
 
   // The start's and the "0"s' sentences where the hover gave none.
   if (in.hover_tip) {
-    canvas_tip(*in.hover_tip);
+    hover::tip(*in.hover_tip);
   } else if (free && !held.drag && !held.press) {
     if (auto tip = label_tip(drawing.drawing, drawn.groups,
                              plan_from_screen(camera, rect.min, *input.pointer)))
-      canvas_tip(*tip);
+      hover::tip(*tip);
   }
 
   // The rooms drawn emphasised: a box being dragged out, the rooms a move takes, or the picked.

@@ -2,7 +2,6 @@
 
 #include "grimsell/canvas/grid.hpp"
 #include "grimsell/canvas/start_marks.hpp"
-#include "grimsell/ui/hover.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/handles.hpp"
@@ -312,8 +311,6 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
   out.hidden_numbers = hidden + grip_hidden;
   return out;
 }
-
-void canvas_tip(std::string_view text) { hover::tip(text); }
 
 void paint_base(const Pen& pen, const FrameDrawing& frame, const plan::Plan& drawn,
                 const Lights& lights, std::uint16_t layers, float pixels_per_point,

@@ -15,7 +15,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,10 +89,6 @@ void plain_start_off(std::vector<plan::draw::Item>& items, const Badge& badge, F
 // none over any other label or none.
 std::optional<std::string> label_tip(const plan::draw::Drawing& drawing,
                                      std::span<const plan::Group> groups, plan::View at);
-
-// Shows the sentence as the tip of the control drawn last (the canvas). The tips' namespace and
-// the canvas's `hover` share a name, so the canvas's frame reaches the tips through here.
-void canvas_tip(std::string_view text);
 
 // What the base layers light besides the drawing.
 struct Lights {

@@ -778,7 +778,7 @@ ui::Cursor drag_cursor(const plan::Plan& plan, const Drag& drag) {
       drag.kind);
 }
 
-Hover hover(const Scene& scene, const Held& held, const Marks& marks) {
+Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
   Hover out;
   const plan::Plan& plan = scene.plan;
   const Snapshot& input = scene.input;

@@ -2,7 +2,7 @@
 // a drag, which follows the pointer every frame while the button is down; letting go ends the drag
 // with at most one request, or, when the pointer never went that far, is a click the tool
 // handles. The canvas frame fills a `Scene` and a `Held` once a frame and calls `interact`,
-// `hover` and `preview_plan` in that order.
+// `hover_of` and `preview_plan` in that order.
 #pragma once
 
 #include "grimsell/canvas/camera.hpp"
@@ -100,7 +100,7 @@ struct Hover {
   std::optional<std::string> tip;
   std::string status;
 };
-Hover hover(const Scene& scene, const Held& held, const Marks& marks);
+Hover hover_of(const Scene& scene, const Held& held, const Marks& marks);
 
 // The shape shown while a drag runs.
 ui::Cursor drag_cursor(const plan::Plan& plan, const Drag& drag);

@@ -357,31 +357,31 @@ TEST_F(OnPlan, WhileAPressOnAPickedRoomWaitsTheHintNamesTheRoomsMovingWithIt) {
     selection.set(c.picked);
     const ui::Vec at = screen(inside("Dining"));
     frame(at, true);
-    EXPECT_EQ(hover(scene(), held(), marks()).status, c.words);
+    EXPECT_EQ(hover_of(scene(), held(), marks()).status, c.words);
     frame({at.x + 2, at.y}, true);
-    EXPECT_EQ(hover(scene(), held(), marks()).status, c.words) << "still a press";
+    EXPECT_EQ(hover_of(scene(), held(), marks()).status, c.words) << "still a press";
     frame(at, false);
-    EXPECT_EQ(hover(scene(), held(), marks()).status, "");
+    EXPECT_EQ(hover_of(scene(), held(), marks()).status, "");
   }
 }
 
 TEST_F(OnPlan, TheHoverShowsTheShapeAndTipOfWhatIsUnderThePointer) {
   const ui::Vec on_door = screen(*shape(room("Dining")).openings[0].middle);
   input.pointer = on_door;
-  Hover h = hover(scene(), held(), marks());
+  Hover h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.grab.tag, Tag::Opening);
   EXPECT_TRUE(h.cursor == ui::Cursor::ResizeHorizontal || h.cursor == ui::Cursor::ResizeVertical);
   EXPECT_EQ(h.tip, "Drag the door along its wall, or click it to pick it. Alt drags free.");
 
   input.space_pan = true;
-  h = hover(scene(), held(), marks());
+  h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.cursor, ui::Cursor::Grab);
   EXPECT_FALSE(h.tip) << "no grab tip while Space pans";
   input.space_pan = false;
 
   tool = 6;
   input.pointer = screen(inside("Den"));
-  h = hover(scene(), held(), marks());
+  h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.cursor, ui::Cursor::Crosshair);
   EXPECT_EQ(h.tip, "Click a wall to put a doorway there. Esc: back to Select.");
   EXPECT_TRUE(h.room);
@@ -422,6 +422,204 @@ TEST_F(OnPlan, ASideDraggedWhileTheShapeIsEditedAsksForTheWallMove) {
   const Outcome o = frame({at.x + 3, at.y + 10}, false);
   ASSERT_TRUE(o.edit);
   EXPECT_EQ(std::get<edit::DragWall>(*o.edit), (edit::DragWall{wall, 0, dy, "Den"}));
+}
+
+TEST_F(OnPlan, WhatADragStartsFollowsTheToolTheLayersAndTheKeys) {
+  struct Case {
+    const char* what;
+    std::uint8_t tool;
+    std::uint16_t layers;
+    bool shift;
+    bool space;
+    std::size_t kind;  // the drag's kind, by its place in `Drag::Kind`
+    bool add;          // for a box select
+  };
+  constexpr std::size_t pan = 0, box_select = 2, tape = 3, new_box = 11;
+  const Case cases[] = {
+      {"Select", 0, 0, false, false, box_select, false},
+      {"Select with Shift", 0, 0, true, false, box_select, true},
+      {"Select, rooms hidden", 0, layer::rooms, true, false, pan, false},
+      {"Box select", 2, 0, false, false, box_select, true},
+      {"Door", 6, 0, false, false, pan, false},
+      {"Door with Shift", 6, 0, true, false, box_select, true},
+      {"Measure", 1, 0, false, false, tape, false},
+      {"Box", 3, 0, false, false, new_box, false},
+      {"Space in Select", 0, 0, false, true, pan, false},
+  };
+  const ui::Vec at = screen({-40000, -40000});
+  for (const Case& c : cases) {
+    tool = c.tool;
+    layers = c.layers;
+    input.shift = c.shift;
+    input.space_pan = c.space;
+    const ui::Vec was = camera.offset;
+    frame(at, true);
+    frame({at.x + 6, at.y + 8}, true);
+    ASSERT_TRUE(drag) << c.what;
+    EXPECT_EQ(drag->kind.index(), c.kind) << c.what;
+    if (const auto* box = std::get_if<drag::BoxSelect>(&drag->kind)) {
+      EXPECT_EQ(box->add, c.add) << c.what;
+    }
+    if (c.space) {
+      EXPECT_EQ(camera.offset, (ui::Vec{was.x + 6, was.y + 8})) << "the view follows at once";
+      EXPECT_TRUE(camera.moved);
+    }
+    frame({at.x + 6, at.y + 8}, false);
+    EXPECT_FALSE(drag) << c.what;
+    camera.offset = was;
+  }
+}
+
+TEST_F(OnPlan, ASeamDragAsksForWholeInchesOnly) {
+  struct Case {
+    float points;  // across, at a quarter point a sixteenth
+    std::optional<std::int64_t> asked;
+  };
+  const Case cases[] = {{1.75f, std::nullopt}, {2.0f, 16}, {-2.0f, -16}, {12.0f, 48}};
+  const ui::Vec at{100, 100};
+  for (const Case& c : cases) {
+    const plan::View from = plan_from_screen(camera, {0, 0}, at);
+    press = Press{SeamPress{1, 2, 3, 4}, {}, at, from, false, false, true};
+    drag = Drag{drag::Seam{SeamPress{1, 2, 3, 4}, from, 0, true}};
+    down = true;
+    frame({at.x + c.points, at.y + 30}, true);
+    const Outcome o = frame({at.x + c.points, at.y + 30}, false);
+    if (!c.asked) {
+      EXPECT_FALSE(o.edit) << c.points;
+    } else {
+      ASSERT_TRUE(o.edit) << c.points;
+      EXPECT_EQ(std::get<edit::SeamDrag>(*o.edit), (edit::SeamDrag{*c.asked, 1, 2, 3, 4}));
+    }
+  }
+}
+
+TEST_F(OnPlan, AWindowSlidesNoFurtherThanItsWallAndAnEndStopsSixInchesShort) {
+  const plan::pick::RoomRef dining = room("Dining");
+  const auto& wall = shape(dining).outline;
+  ASSERT_TRUE(editor.add_window("Dining", 0, (wall[1].x - wall[0].x) / 2));
+  const plan::windows::WindowShape w = shape(room("Dining")).windows.at(0);
+  const ui::Vec mid =
+      screen({(w.ends.first.x + w.ends.second.x) / 2, (w.ends.first.y + w.ends.second.y) / 2});
+  const ui::Vec far = screen({w.wall.second.x + 4000, w.wall.second.y + 4000 * 0});
+  frame(mid, true);
+  ASSERT_EQ(press->grab.tag, Tag::Window);
+  frame({mid.x + (far.x - mid.x) / 2, mid.y + (far.y - mid.y) / 2}, true);
+  frame(far, true);
+  EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::ResizeHorizontal);
+  EXPECT_TRUE(window) << "the slid window is picked";
+  const Outcome slid = frame(far, false);
+  ASSERT_TRUE(slid.edit);
+  EXPECT_EQ(std::get<edit::SlideWindow>(*slid.edit),
+            (edit::SlideWindow{0, w.wall_len.v - w.width.v, dining.first, dining.second}));
+
+  // Its far end dragged back past its start leaves it six inches wide.
+  const ui::Vec end = screen(w.ends.second);
+  frame(end, true);
+  ASSERT_EQ(press->grab.tag, Tag::WindowEnd);
+  EXPECT_EQ(press->grab.second, 1);
+  frame(screen({w.wall.first.x - 4000, w.wall.first.y}), true);
+  const Outcome narrowed = frame(screen({w.wall.first.x - 4000, w.wall.first.y}), false);
+  ASSERT_TRUE(narrowed.edit);
+  EXPECT_EQ(std::get<edit::DragOpeningEnd>(*narrowed.edit),
+            (edit::DragOpeningEnd{1, dining.first, dining.second, 0, w.from.v, 96}));
+}
+
+TEST_F(OnPlan, APieceLandsOnWholeInchesUnlessAltFreesIt) {
+  const plan::pick::RoomRef den = room("Den");
+  ASSERT_TRUE(editor.add_furniture(den.first, den.second, {800, -3900}, "Sofa", units::Length{1344},
+                                   units::Length{576}));
+  const plan::furniture::FurnitureShape sofa = shape(room("Den")).furniture.at(0);
+  const plan::View middle{(sofa.min.x + sofa.max.x) / 2, (sofa.min.y + sofa.max.y) / 2};
+  for (const bool alt : {false, true}) {
+    input.alt = alt;
+    selection.add("Den");
+    const ui::Vec at = screen(middle);
+    frame(at, true);
+    ASSERT_EQ(press->grab.tag, Tag::Furniture);
+    frame({at.x + 10.25f, at.y + 5.5f}, true);  // 41 and 22 sixteenths
+    EXPECT_TRUE(selection.ids().empty());
+    EXPECT_TRUE(piece);
+    const Outcome o = frame({at.x + 10.25f, at.y + 5.5f}, false);
+    ASSERT_TRUE(o.edit);
+    const auto moved = std::get<edit::MoveFurniture>(*o.edit);
+    if (alt) {
+      EXPECT_EQ(moved.x0, sofa.min.x + 41);
+      EXPECT_EQ(moved.y0, sofa.min.y + 22);
+    } else {
+      EXPECT_EQ((moved.x0 - plan().origin.x) % 16, 0);
+      EXPECT_EQ((moved.y0 - plan().origin.y) % 16, 0);
+      EXPECT_LE(std::abs(moved.x0 - (sofa.min.x + 41)), 8);
+      EXPECT_LE(std::abs(moved.y0 - (sofa.min.y + 22)), 8);
+    }
+  }
+}
+
+TEST_F(OnPlan, AStartMarkLetGoOnACornerMovesTheStartAndElsewhereSaysWhy) {
+  selection.add("Living");
+  const Marks found = marks();
+  ASSERT_TRUE(found.start);
+  const std::size_t own = found.start->corner;
+  const auto& outline = shape(room("Living")).outline;
+  const std::size_t other = (own + 2) % outline.size();
+  struct Case {
+    const char* what;
+    ui::Vec to;
+    std::optional<Edit> asked;
+  };
+  const Case cases[] = {
+      {"another corner", screen({outline[other].x + 80, outline[other].y}),
+       edit::StartCorner{other, "Living"}},
+      {"bare floor", screen({-40000, -40000}), edit::Say{std::string(start_stays_words)}},
+      {"its own corner", screen(outline[own]), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const ui::Vec at = screen(badge_spot(*found.start, camera.scale));
+    frame(at, true);
+    ASSERT_EQ(press->grab.tag, Tag::StartMark) << c.what;
+    frame(c.to, true);
+    EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::Grabbing);
+    EXPECT_EQ(frame(c.to, false).edit, c.asked) << c.what;
+  }
+}
+
+TEST_F(OnPlan, TheSplitLineIsDrawnInOneSlideOrTwoClicksOrFinishedByEnter) {
+  selection.add("Living");
+  tool = 5;
+  const auto& o = shape(room("Living")).outline;
+  const ui::Vec a = screen({(o[0].x + o[1].x) / 2, (o[0].y + o[1].y) / 2});
+  const ui::Vec b = screen({(o[2].x + o[3].x) / 2, (o[2].y + o[3].y) / 2});
+
+  frame(a, true);
+  frame({a.x + 20, a.y}, true);
+  frame(b, true);
+  EXPECT_FALSE(drag) << "the line is no drag";
+  const Outcome slide = frame(b, false);
+  ASSERT_TRUE(slide.edit);
+  const auto one = std::get<edit::Split>(*slide.edit);
+  EXPECT_EQ(one.room, "Living");
+
+  split.reset();
+  frame(a, true);
+  EXPECT_FALSE(frame(a, false).edit);
+  ASSERT_TRUE(split);
+  ASSERT_TRUE(split->start);
+  EXPECT_EQ(*split->start, (plan::View{one.x0, one.y0}));
+  frame(b, true);
+  const Outcome second = frame(b, false);
+  ASSERT_TRUE(second.edit);
+  EXPECT_EQ(std::get<edit::Split>(*second.edit), one);
+
+  // Enter finishes it only while the plan has the keyboard.
+  Held h = held();
+  input.pointer = b;
+  Scene keys = scene();
+  keys.enter = true;
+  keys.keyboard = false;
+  EXPECT_FALSE(interact(keys, h, marks()).edit);
+  keys.keyboard = true;
+  const Outcome entered = interact(keys, h, marks());
+  ASSERT_TRUE(entered.edit);
+  EXPECT_EQ(std::get<edit::Split>(*entered.edit), one);
 }
 
 }  // namespace

@@ -263,10 +263,15 @@ struct Editing {
   friend bool operator==(const Editing&, const Editing&) = default;
 };
 
-// A size being typed for a new box or hole.
+// A size being typed for a new box or hole: the room it sizes, where the box opened and the
+// editor's undo and redo step counts when it opened.
 struct Sizing {
   std::string typed;
   bool hole = false;
+  std::string pending;
+  ui::Vec at;
+  std::size_t undo_len = 0;
+  std::size_t redo_len = 0;
   friend bool operator==(const Sizing&, const Sizing&) = default;
 };
 

@@ -511,6 +511,38 @@ TEST_F(PlanPane, ARoomIsBroughtIntoViewByAPanOrByFittingThePlan) {
   EXPECT_EQ(v->camera.scale, fitted.scale);
 }
 
+TEST_F(PlanPane, ARoomDraggedOnThePlanMovesInOneStepThatUndoTakesBack) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const std::string dining = [&] {
+    for (const plan::Group& g : v->editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == "Dining") return r.id;
+    return std::string();
+  }();
+  ASSERT_FALSE(dining.empty());
+  const ui::Rect box = room_box(dining);
+  const ui::Vec from{box.min.x + box.size.x / 2, box.min.y + box.size.y / 2};
+  const auto was = *plan::pick::room_of(v->editor->plan, dining);
+  const std::vector<plan::View> outline =
+      v->editor->plan.groups[was.first].rooms[was.second].outline;
+  const std::size_t steps = v->editor->undo_steps.size();
+  drag(from, {from.x + 120, from.y}, 6);
+  frame();
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << "one step";
+  const auto at = plan::pick::room_of(v->editor->plan, dining);
+  ASSERT_TRUE(at);
+  const plan::RoomShape& moved = v->editor->plan.groups[at->first].rooms[at->second];
+  EXPECT_GT(moved.outline.front().x, outline.front().x) << "to the right";
+  ASSERT_FALSE(w.commands.empty());
+  EXPECT_TRUE(w.commands.back().text.ends_with(" \u2022")) << w.commands.back().text;
+  press(ui::Key::Z, ui::ctrl);
+  frame();
+  const auto back = plan::pick::room_of(v->editor->plan, dining);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(v->editor->plan.groups[back->first].rooms[back->second].outline, outline);
+}
+
 TEST_F(PlanPane, AnEmptyPlanShowsItsCardAndAJobWithoutAPlanSaysWhy) {
   open();
   v->fonts = &installed.fonts;

@@ -121,7 +121,12 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .hover_status = hover_status};
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
-  (void)edit;  // carried out once the job window applies the canvas's requests
+
+  // The canvas's request, as one editor command.
+  if (edit) {
+    apply(*edit);
+    pane_repaint = true;
+  }
 
   // The empty plan's card.
   if (editor->plan.groups.empty() && !drag && !sizing && !walls) {

@@ -16,6 +16,7 @@
 #include "app/store.hpp"
 #include "app/view.hpp"
 #include "grimsell/canvas/caches.hpp"
+#include "grimsell/canvas/edit.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/plan_state.hpp"
@@ -225,7 +226,9 @@ public:
   bool notes_open = false;
 
   // ---- The plan pane ----
-  std::optional<ui::Rect> pane_rect;     // where the plan pane was last drawn
+  std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
+  // Carries out the canvas's request of a frame as one editor command (window/apply.cpp).
+  void apply(const Edit& edit);
   std::optional<std::string> into_view;  // a room's id to bring into view; the pane takes it
   std::optional<ui::Rect> legend_box;    // where the legend was drawn over the pane
   float legend_reserve = 0.0f;           // the room the legend keeps at the pane's foot
