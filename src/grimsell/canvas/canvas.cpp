@@ -156,8 +156,12 @@ std::optional<Edit> canvas(CanvasInputs& in) {
         shown_drag->kind);
     if (g < drawn.groups.size() && !drawn.groups[g].section.empty()) reshaped = g;
   }
+  // The badge stands in for the start's plain arrows, dot and "0" over the picked room. Nothing
+  // paints the badge over the plan yet, so the plain marks stay until something does; otherwise
+  // a picked room would lose its start point from view.
+  constexpr bool badge_painted = false;
   std::optional<Badge> badge;
-  if (marks.start && !rooms_move && !shape_drag)
+  if (badge_painted && marks.start && !rooms_move && !shape_drag)
     badge = Badge{marks.start->at, marks.start->x_dir, marks.start->y_dir, marks.start->group};
 
   const DrawingAsk ask{.committed = plan,
