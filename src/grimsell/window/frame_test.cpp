@@ -543,6 +543,17 @@ TEST_F(PlanPane, ARoomDraggedOnThePlanMovesInOneStepThatUndoTakesBack) {
   EXPECT_EQ(v->editor->plan.groups[back->first].rooms[back->second].outline, outline);
 }
 
+TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {
+  open_sample("2026-10-02_main-floor");
+  v->tool = 1;  // Measure
+  v->tape.start = plan::View{0, 0};
+  frame();
+  EXPECT_TRUE(v->tape.start);
+  v->tool = 0;
+  frame();
+  EXPECT_FALSE(v->tape.start);
+}
+
 TEST_F(PlanPane, AnEmptyPlanShowsItsCardAndAJobWithoutAPlanSaysWhy) {
   open();
   v->fonts = &installed.fonts;

@@ -82,6 +82,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   bring_into_view(*pane_rect);
   if (fonts == nullptr || fonts->baked.empty()) return;  // nothing to set the plan's texts in
 
+  // The tape measure lives with the job window, so the pane lets go of a tape being laid when
+  // another tool than Measure is chosen, as the canvas's frame would.
+  if (tool != 1) tape.drop_in_hand();
+
   const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
   const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
       before = hover_was;
