@@ -94,6 +94,16 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                                      in.seams_view, camera.scale);
 
   // 9, 10. Presses, drags and clicks.
+  // The running numbers placed for this zoom and plan, for the hover's words on them.
+  const MarksKey marks_key{zoom, in.editor.revision};
+  const plan::marks::Marks* numbers_marks =
+      !in.numbers && in.caches.marks && in.caches.marks->key == marks_key ? &in.caches.marks->value
+                                                                          : nullptr;
+  const plan::marks::Marks* room_marks = nullptr;
+  if (const auto one = held.selection.one(plan);
+      numbers_marks && one && in.caches.room_marks &&
+      in.caches.room_marks->key == RoomMarksKey{marks_key, *one})
+    room_marks = &in.caches.room_marks->value;
   const bool enter =
       in.keyboard && held.tool == 5 && held.split && held.split->start && ui::take_enter();
   const Scene scene{plan,
@@ -110,7 +120,9 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                     reach,
                     input,
                     free,
-                    in.refusal};
+                    in.refusal,
+                    numbers_marks,
+                    room_marks};
   Outcome outcome = interact(scene, held, marks);
 
   // 11. What the pointer is over: the shape, the tip, the hovered room and the status words.

@@ -22,8 +22,8 @@
 namespace grimsell {
 namespace {
 
-constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t drag_i64_max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t drag_i64_min = std::numeric_limits<std::int64_t>::min();
 
 // The frame's input as the canvas reads it, in a toolkit context with scripted input.
 struct Input : ::testing::Test, ui::testing::Harness {
@@ -109,8 +109,8 @@ TEST(WholeInch, RoundsToSixteenthsHalvesAwayAndSaturates) {
                {23, 16},
                {24, 32},
                {-40, -48},
-               {i64_max, i64_max},
-               {i64_min, i64_min}};
+               {drag_i64_max, drag_i64_max},
+               {drag_i64_min, drag_i64_min}};
   for (const Case& c : cases) EXPECT_EQ(whole_inch(c.d), c.want) << c.d;
 }
 
@@ -119,7 +119,7 @@ TEST(AlongWall, ProjectsThePointerInSinglePrecision) {
   EXPECT_EQ(along_wall({0, 0}, {0, 160}, {-3, -20.5f}), -21);  // unclamped before the start
   EXPECT_EQ(along_wall({0, 0}, {30, 40}, {30, 40}), 50);       // a slanted wall's length
   EXPECT_EQ(along_wall({5, 5}, {5, 5}, {6, 6}), 0);            // no length: divides by 2^-23, 0
-  EXPECT_EQ(along_wall({0, 0}, {1, 0}, {3e30f, 0}), i64_max);  // saturating
+  EXPECT_EQ(along_wall({0, 0}, {1, 0}, {3e30f, 0}), drag_i64_max);  // saturating
 }
 
 TEST(WindowOffset, StopsWithTheFarSideAtTheWallsEnd) {

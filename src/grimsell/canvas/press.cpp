@@ -14,6 +14,7 @@
 #include "plan/edit/pick_moves.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/exact.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/snap_points.hpp"
 #include "plan/split_line.hpp"
@@ -866,8 +867,12 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
             "then Delete takes it out.";
       out.tip = std::move(said);
     }
-  } else if (tag == Tag::Nothing) {
-    if (auto said = tool_tip(tool, scene.layers)) out.tip = std::string(*said);
+  } else if (tag == Tag::Nothing || tag == Tag::Room) {
+    if (tag == Tag::Nothing)
+      if (auto said = tool_tip(tool, scene.layers)) out.tip = std::string(*said);
+    const plan::marks::Marks* numbers =
+        scene.room_marks && held.selection.one(plan) ? scene.room_marks : scene.marks;
+    if (!out.tip && numbers) out.tip = number_tip(plan, *numbers, p);
   } else {
     const std::string piece = tag == Tag::Furniture && room && g.index < room->furniture.size()
                                   ? room->furniture[g.index].label()
@@ -875,6 +880,22 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
     out.tip = grab_tip(g, piece, scene.seams_view);
   }
   return out;
+}
+
+std::optional<std::string> number_tip(const plan::Plan& plan, const plan::marks::Marks& marks,
+                                      plan::View p) {
+  for (const plan::marks::MarkSpot& spot : marks.marks) {
+    const auto [g, m] = spot.mark;
+    if (g >= plan.groups.size() || m >= plan.groups[g].marks.size()) continue;
+    const plan::RunMark& mark = plan.groups[g].marks[m];
+    if (mark.hidden) continue;
+    const __int128 dx = __int128{p.x} - spot.centre.x, dy = __int128{p.y} - spot.centre.y;
+    if ((dx < 0 ? -dx : dx) > spot.half.first || (dy < 0 ? -dy : dy) > spot.half.second) continue;
+    if (auto words = mark_kind_words(static_cast<std::uint8_t>(mark.kind)))
+      return std::string(*words);
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 std::optional<plan::Plan> preview_plan(const Scene& scene, const Drag& drag) {

@@ -29,6 +29,9 @@ namespace leftover {
 struct Leftover;
 }
 }  // namespace plan
+namespace plan::marks {
+struct Marks;
+}
 namespace layout {
 struct RoomLay;
 }
@@ -53,6 +56,10 @@ struct Scene {
   bool free = false;  // the pointer is over the canvas and off the legend
   // The sentence for a refusal, from the job window; none for a refusal it has no words for.
   std::optional<std::string> (*refusal)(plan::Refused) = nullptr;
+  // The placed running numbers, while the numbers view shows them and they are cached: the whole
+  // plan's, and the one picked room's.
+  const plan::marks::Marks* marks = nullptr;
+  const plan::marks::Marks* room_marks = nullptr;
 };
 
 // The job window's view state the canvas changes in place.
@@ -101,6 +108,10 @@ struct Hover {
   std::string status;
 };
 Hover hover_of(const Scene& scene, const Held& held, const Marks& marks);
+
+// What kind of running number the first shown one whose box holds `p` is, in words.
+std::optional<std::string> number_tip(const plan::Plan& plan, const plan::marks::Marks& marks,
+                                      plan::View p);
 
 // The shape shown while a drag runs.
 ui::Cursor drag_cursor(const plan::Plan& plan, const Drag& drag);

@@ -10,6 +10,7 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/geometry.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
 
@@ -620,6 +621,46 @@ TEST_F(OnPlan, TheSplitLineIsDrawnInOneSlideOrTwoClicksOrFinishedByEnter) {
   const Outcome entered = interact(keys, h, marks());
   ASSERT_TRUE(entered.edit);
   EXPECT_EQ(std::get<edit::Split>(*entered.edit), one);
+}
+
+TEST_F(OnPlan, ARunningNumberUnderThePointerSaysWhatKindItIs) {
+  // A room's estimated number, placed in Den, with a box 40 by 12 sixteenths each way.
+  const plan::pick::RoomRef den = room("Den");
+  plan::RunMark mark;
+  mark.kind = plan::MarkKind::Approx;
+  editor.plan.groups[den.first].marks.push_back(mark);
+  const plan::View centre = inside("Den");
+  plan::marks::Marks placed;
+  placed.marks.push_back(
+      {std::nullopt, {den.first, plan().groups[den.first].marks.size() - 1}, centre, {40, 12}});
+  struct Case {
+    const char* what;
+    plan::View at;
+    bool hidden;
+    std::optional<std::string> tip;
+  };
+  const Case cases[] = {
+      {"on its box's corner", {centre.x + 40, centre.y - 12}, false, "An estimate (ISH)"},
+      {"past its box", {centre.x + 41, centre.y}, false, std::nullopt},
+      {"hidden", centre, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    editor.plan.groups[den.first].marks.back().hidden = c.hidden;
+    EXPECT_EQ(number_tip(plan(), placed, c.at), c.tip) << c.what;
+  }
+
+  // Over the room, the hover says it; the Door tool's own words come first.
+  editor.plan.groups[den.first].marks.back().hidden = false;
+  input.pointer = screen(centre);
+  Scene s = scene();
+  s.marks = &placed;
+  Held h = held();
+  EXPECT_EQ(hover_of(s, h, marks()).tip, "An estimate (ISH)");
+  tool = 6;
+  Scene door_tool = scene();
+  door_tool.marks = &placed;
+  EXPECT_EQ(hover_of(door_tool, h, marks()).tip,
+            "Click a wall to put a doorway there. Esc: back to Select.");
 }
 
 }  // namespace
