@@ -81,7 +81,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
     held.press.reset();
   }
   const bool panning = held.drag && std::holds_alternative<drag::Pan>(held.drag->kind);
-  steer(cam, steering_of(ui::scrolls().all(), free, input.pointer, rect.min,
+  steer(cam, steering_of(ui::scrolls().all(), hovered, input.pointer, rect.min,
                          panning ? std::optional<ui::Vec>(input.moved) : std::nullopt));
 
   // 6. The camera of the frame and the lengths its zoom gives.

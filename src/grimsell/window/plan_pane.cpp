@@ -3,6 +3,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/canvas/canvas.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
@@ -86,6 +87,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // another tool than Measure is chosen, as the canvas's frame would.
   if (tool != 1) tape.drop_in_hand();
 
+  // The plan has the keys unless a prompt, a dialog or a text field takes them this frame.
+  const bool plan_keys = !pending_go && !differs && !autosave.offer && !keys_open &&
+                         !shell_box_up && !picker_tab && !typed && !ui::typing();
+
   const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
   const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
       before = hover_was;
@@ -104,7 +109,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .pattern = nullptr,
                   .legend = legend_box,
                   .legend_reserve = legend_reserve,
-                  .keyboard = !typed && !shell_box_up,
+                  .keyboard = plan_keys,
                   .sizing = sizing.has_value(),
                   .refusal = static_cast<std::optional<std::string> (*)(plan::Refused)>(&refusal),
                   .selection = selection,
