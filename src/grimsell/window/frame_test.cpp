@@ -554,6 +554,26 @@ TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {
   EXPECT_FALSE(v->tape.start);
 }
 
+TEST_F(PlanPane, TheHoverChangingAsksForAFrameAndAStillPointerForNone) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const ui::Rect den = room_box([&] {
+    for (const plan::Group& g : v->editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == "Den") return r.id;
+    return std::string();
+  }());
+  w.repaints.clear();
+  move({den.min.x + den.size.x / 2, den.min.y + den.size.y / 2 + 20});
+  EXPECT_TRUE(v->hovered_room);
+  EXPECT_FALSE(w.repaints.empty()) << "the hover fill must show";
+  w.repaints.clear();
+  ui::take_repaint();
+  frame();
+  frame();
+  EXPECT_TRUE(w.repaints.empty());
+}
+
 TEST_F(PlanPane, AnEmptyPlanShowsItsCardAndAJobWithoutAPlanSaysWhy) {
   open();
   v->fonts = &installed.fonts;
