@@ -75,6 +75,7 @@ void frames(benchmark::State& state, bool toast) {
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
     if (toast && !(v->toast && v->toast->file)) state.SkipWithError("no toast was shown");
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
   }
   ImGui::DestroyContext(context);
 }

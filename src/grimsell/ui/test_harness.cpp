@@ -1,6 +1,7 @@
 #include "grimsell/ui/test_harness.hpp"
 
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/pointer.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -200,6 +201,12 @@ void Harness::type(std::string_view utf8) {
 
 void Harness::move(Vec at) {
   ImGui::GetIO().MousePos = {at.x, at.y};
+  frame();
+}
+
+void Harness::scroll(Vec at, double x, double y, Mods mods) {
+  ImGui::GetIO().MousePos = {at.x, at.y};
+  scrolls().feed(scroll_of(x, y, mods));
   frame();
 }
 

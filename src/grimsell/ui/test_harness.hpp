@@ -105,6 +105,9 @@ public:
   void click(std::string_view label);
   // Presses at `from`, moves to `to` in `steps` frames and lets go there.
   void drag(Vec from, Vec to, int steps = 4);
+  // Scrolls at a point by the window system's offsets (whole: wheel steps; fractional: a
+  // trackpad's pixels) with the modifiers held; one frame.
+  void scroll(Vec at, double x, double y, Mods mods = {});
 
 private:
   void hold_fed(Key key, Mods mods);

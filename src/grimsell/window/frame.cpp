@@ -104,6 +104,7 @@ void Viewer::keep_picks() {
 
 void Viewer::show(ui::Window& window) {
   const ui::Zoom zoom = window.zoom();
+  pixels_per_point = window.frame().pixels_per_point;
   // 1. The doors to light are the plan pane's, filled again by the panels (stand-in: none yet).
   // 2. A pick brings its layer back.
   if (!selection.ids().empty() || flight_pick)
@@ -264,6 +265,7 @@ void Viewer::show(ui::Window& window) {
     central_panel(palette, zoom,
                   std::max(w - sides::left_width(left, sides::widths(w)) - right, 0.0f));
     toasts_over = pane_rect;
+    if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   }
   // 31. The overlays.
   ribbon_drop_ui(palette);

@@ -15,6 +15,8 @@
 #include "app/start_plan.hpp"
 #include "app/store.hpp"
 #include "app/view.hpp"
+#include "grimsell/canvas/caches.hpp"
+#include "grimsell/canvas/edit.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/context.hpp"
@@ -229,10 +231,21 @@ public:
 
   // ---- The plan pane ----
   std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
-  // The plan's drawing as the pane last painted it, with the editor's revision it was made at;
-  // made again only when the plan changes.
-  std::shared_ptr<const void> plan_drawing;
-  std::uint64_t drawn_revision = 0;
+  // Carries out the canvas's request of a frame as one editor command (window/apply.cpp).
+  void apply(const Edit& edit);
+  std::optional<std::string> into_view;  // a room's id to bring into view; the pane takes it
+  std::optional<ui::Rect> legend_box;    // where the legend was drawn over the pane
+  float legend_reserve = 0.0f;           // the room the legend keeps at the pane's foot
+  // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
+  // per edit and zoom.
+  Caches canvas_caches;
+  std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
+  // The canvas's hover of the frame: the room under the pointer, its tip and the status words.
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> hover_tip;
+  std::string hover_status;
+  float pixels_per_point = 1.0f;  // the window's, for the frame
+  bool pane_repaint = false;      // the pane showed a change the next frame must catch up with
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
@@ -318,7 +331,11 @@ public:
   void view_tabs(const app::theme::Palette& palette);
   void quote_screen(const app::theme::Palette& palette);
   void work_order_screen(const app::theme::Palette& palette);
-  void plan_pane(const app::theme::Palette& palette);
+  // The plan pane: the canvas and what lies over it, or why there's no plan.
+  void plan_pane(const app::theme::Palette& palette, ui::Zoom zoom);
+  // Takes `into_view`: the room's floors brought inside the pane, 24 points from its edges, by a
+  // pan, or by fitting the whole plan on the next frame when the room is larger than that.
+  void bring_into_view(const ui::Rect& pane);
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
   void strip_body(const app::theme::Palette& palette);
   void cuts_dock(const app::theme::Palette& palette);

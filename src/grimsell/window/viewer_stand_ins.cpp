@@ -1,6 +1,6 @@
-// Stand-ins for what later work builds into the job window: the plan's painting (the plan fitted
-// to its pane), and the commands other panels own, the keys' among them. The text-size menu's
-// pieces and the work order's picture memory stand in here with them.
+// Stand-ins for what later work builds into the job window: the commands other panels own, the
+// keys' among them. The text-size menu's pieces and the work order's picture memory stand in here
+// with them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
@@ -10,7 +10,6 @@
 #include "grimsell/window/refusal.hpp"
 #include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/marks/draw_base.hpp"
 #include "units/text.hpp"
 
 #include <GLFW/glfw3.h>
@@ -91,100 +90,6 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
   return sheet;
 }
 
-namespace {
-
-ImU32 stand_ins_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
-
-ImU32 fill_of(const app::theme::Palette& p, plan::draw::Ink ink) {
-  using Role = plan::draw::Ink::Role;
-  switch (ink.role) {
-  case Role::Carpet: return stand_ins_u32(p.carpet);
-  case Role::HardFloor: return stand_ins_u32(p.room_fill_hard);
-  case Role::NoFloor: return stand_ins_u32(p.room_fill_none);
-  case Role::Wall: return stand_ins_u32(p.wall);
-  case Role::Paper: return stand_ins_u32(p.plan);
-  default: return stand_ins_u32(p.room_fill);
-  }
-}
-
-double cross(ImVec2 o, ImVec2 a, ImVec2 b) {
-  return double(a.x - o.x) * (b.y - o.y) - double(a.y - o.y) * (b.x - o.x);
-}
-
-bool stand_ins_inside(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
-  const double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
-}
-
-// The toolkit fills convex shapes only: a room's ring is cut into triangles by clipping ears.
-void fill_ring(ImDrawList& list, std::vector<ImVec2> ring, ImU32 colour) {
-  double area = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i)
-    area += cross({0, 0}, ring[i], ring[(i + 1) % ring.size()]);
-  if (area < 0) std::reverse(ring.begin(), ring.end());
-  std::size_t guard = ring.size() * ring.size();
-  while (ring.size() > 3 && guard-- > 0) {
-    bool cut = false;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      const ImVec2 a = ring[(i + ring.size() - 1) % ring.size()], b = ring[i],
-                   c = ring[(i + 1) % ring.size()];
-      if (cross(a, b, c) <= 0) continue;
-      bool ear = true;
-      for (const ImVec2& p : ring)
-        if ((p.x != a.x || p.y != a.y) && (p.x != b.x || p.y != b.y) &&
-            (p.x != c.x || p.y != c.y) && stand_ins_inside(p, a, b, c)) {
-          ear = false;
-          break;
-        }
-      if (!ear) continue;
-      list.AddTriangleFilled(a, b, c, colour);
-      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
-      cut = true;
-      break;
-    }
-    if (!cut) break;
-  }
-  if (ring.size() >= 3)
-    list.AddConvexPolyFilled(ring.data(), static_cast<int>(ring.size()), colour);
-}
-
-plan::draw::Drawing drawing_of(const plan::Plan& plan) {
-  // Texts aren't painted here, so a rough size keeps the labels' places apart.
-  auto measure = [](std::string_view text, const plan::draw::TextLook&) {
-    return plan::draw::TextSize{static_cast<std::int64_t>(text.size()) * 96, 192};
-  };
-  return plan::draw::base_in(plan, plan::draw::Mode::Walls, plan::draw::Measure(measure), 1, 1,
-                             plan::draw::Setup::screen(), plan::draw::canvas_area);
-}
-
-void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& palette, ImVec2 at,
-                ImVec2 room) {
-  const auto bounds = drawing.bounds();
-  if (!bounds || room.x <= 0 || room.y <= 0) return;
-  const double dx = std::max<double>(1, double(bounds->second.x - bounds->first.x));
-  const double dy = std::max<double>(1, double(bounds->second.y - bounds->first.y));
-  const double scale = std::min(room.x / dx, room.y / dy) * 0.95;
-  const ImVec2 origin{at.x + float((room.x - dx * scale) / 2),
-                      at.y + float((room.y - dy * scale) / 2)};
-  auto to = [&](plan::View v) {
-    return ImVec2{origin.x + float(double(v.x - bounds->first.x) * scale),
-                  origin.y + float(double(v.y - bounds->first.y) * scale)};
-  };
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  list.AddRectFilled(at, {at.x + room.x, at.y + room.y}, stand_ins_u32(palette.plan));
-  for (const plan::draw::Item& item : drawing.items) {
-    if (const auto* fill = std::get_if<plan::draw::Item::Fill>(&item.what)) {
-      std::vector<ImVec2> ring;
-      for (const plan::View& v : fill->ring) ring.push_back(to(v));
-      if (ring.size() >= 3) fill_ring(list, std::move(ring), fill_of(palette, fill->ink));
-    } else if (const auto* line = std::get_if<plan::draw::Item::Line>(&item.what)) {
-      list.AddLine(to(line->a), to(line->b), stand_ins_u32(palette.wall), 1.0f);
-    }
-  }
-}
-
-}  // namespace
-
 // ---- Steps of the frame that other parts of the window own ----
 
 bool Viewer::fields() { return false; }
@@ -222,25 +127,6 @@ void Viewer::ribbon_drop_ui(const app::theme::Palette&) {}
 void Viewer::library_picker(const app::theme::Palette&) {}
 void Viewer::north_dialog(const app::theme::Palette&) {}
 void Viewer::kind_ask_box(const app::theme::Palette&) {}
-
-// The plan fitted to its pane, or the sentences that say why the job can't be edited.
-void Viewer::plan_pane(const app::theme::Palette& palette) {
-  // The pane is a child window, which the toolkit names after its parent: its place is read
-  // from inside it.
-  const ImVec2 at = ImGui::GetWindowPos();
-  const ImVec2 size = ImGui::GetWindowSize();
-  pane_rect = ui::Rect{{at.x, at.y}, {size.x, size.y}};
-  if (editor) {
-    if (!plan_drawing || drawn_revision != editor->revision) {
-      plan_drawing = std::make_shared<const plan::draw::Drawing>(drawing_of(editor->plan));
-      drawn_revision = editor->revision;
-    }
-    paint_plan(*static_cast<const plan::draw::Drawing*>(plan_drawing.get()), palette,
-               ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail());
-  } else {
-    for (const std::string& s : problems) ui::text(s, true);
-  }
-}
 
 namespace viewmenu {
 

@@ -1,0 +1,164 @@
+// Frames of the plan canvas with no window system, on the largest sample (two floors) and on a
+// grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
+// (the paper's mesh made again), and a wheel step (the plan drawn and its numbers placed again
+// at the new zoom), each within the 16.7 ms a frame has at 60 frames a second; and the fit made
+// when a job opens.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/look.hpp"
+#include "grid_job.hpp"
+#include "grimsell/canvas/canvas.hpp"
+#include "grimsell/canvas/fit.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/pointer.hpp"
+#include "grimsell/ui/text.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
+#include "plan/edit/pick.hpp"
+#include "plan/plan.hpp"
+#include "samples.hpp"
+#include "solve/solve.hpp"
+
+namespace grimsell {
+// The job window's view state the canvas changes, as the benchmark holds it.
+struct ViewState {
+  plan::pick::Selection selection;
+  std::optional<DoorPick> door;
+  std::optional<plan::windows::WindowRef> window;
+  std::optional<plan::furniture::FurnitureRef> piece;
+  std::optional<plan::leftover::Leftover> leftover;
+  std::optional<Press> press;
+  std::optional<Drag> drag;
+  std::optional<Editing> editing;
+  std::optional<SplitLine> split;
+  std::uint8_t tool = 0;
+  Camera camera;
+  Caches caches;
+  std::uint64_t hidden = 0;
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> tip;
+  std::string status;
+};
+}  // namespace grimsell
+
+namespace {
+
+std::unique_ptr<plan::Editor> canvas_editor(int which) {
+  std::optional<job::Job> job = which == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
+                                           : std::optional<job::Job>(bench::grid(10, 6));
+  if (!job) return nullptr;
+  auto solved = solve::solve_with(*job, job->values({}));
+  if (!solved) return nullptr;
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+}
+
+enum Motion { Idle, Pan, Wheel };
+
+void CanvasFrame(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const auto motion = static_cast<Motion>(state.range(1));
+  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") +
+                 (motion == Idle  ? ", idle"
+                  : motion == Pan ? ", pan step"
+                                  : ", wheel step"));
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  io.DisplaySize = {1600, 1000};
+  io.DeltaTime = 1.0f / 60.0f;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  {
+    grimsell::ViewState view;
+    const auto frame = [&] {
+      ImGui::NewFrame();
+      ImGui::SetNextWindowPos({300, 100});
+      ImGui::SetNextWindowSize({1000, 800});
+      ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
+      grimsell::CanvasInputs in{.look = look,
+                                .palette = look.light,
+                                .fonts = installed.fonts,
+                                .zoom = grimsell::ui::Zoom{},
+                                .editor = *editor,
+                                .selection = view.selection,
+                                .door = view.door,
+                                .window = view.window,
+                                .piece = view.piece,
+                                .leftover = view.leftover,
+                                .press = view.press,
+                                .drag = view.drag,
+                                .editing = view.editing,
+                                .split = view.split,
+                                .tool = view.tool,
+                                .camera = view.camera,
+                                .caches = view.caches,
+                                .numbers_hidden = view.hidden,
+                                .hovered_room = view.hovered_room,
+                                .hover_tip = view.tip,
+                                .hover_status = view.status};
+      grimsell::canvas(in);
+      ImGui::End();
+      ImGui::Render();
+      benchmark::DoNotOptimize(ImGui::GetDrawData());
+    };
+    io.MousePos = {800, 500};
+    frame();  // the fit and the first drawing
+    frame();
+    int step = 0;
+    for (auto _ : state) {
+      const float sign = (step++ % 2 == 0) ? 1.0f : -1.0f;
+      if (motion == Pan) {
+        io.MouseDown[ImGuiMouseButton_Middle] = true;
+        io.MousePos = {800 + 3 * sign, 500};
+      } else if (motion == Wheel) {
+        grimsell::ui::scrolls().feed(grimsell::ui::scroll_of(0, sign, {}));
+      }
+      frame();
+    }
+    io.MouseDown[ImGuiMouseButton_Middle] = false;
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["scale"] = view.camera.scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFrame)
+    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel}})
+    ->ArgNames({"job", "motion"})
+    ->Unit(benchmark::kMillisecond);
+
+// The fit of a job as it opens: up to four fits, each drawing the plan up to three times.
+void CanvasFitOnOpen(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const plan::Plan* plan = &editor->plan;
+  state.SetLabel(state.range(0) == 0 ? "two floors" : "grid 10 x 6");
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  auto measure = [&](std::string_view text, const plan::draw::TextLook& how) {
+    return grimsell::ui::plan_text_size(installed.fonts, look, text, how, grimsell::ui::Zoom{});
+  };
+  for (auto _ : state) {
+    grimsell::Camera camera;
+    grimsell::fit_to_plan(camera, *plan, measure, false, {{0, 0}, {1000, 800}}, 0.0f);
+    benchmark::DoNotOptimize(camera);
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 1)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
+}  // namespace
