@@ -663,5 +663,51 @@ TEST_F(OnPlan, ARunningNumberUnderThePointerSaysWhatKindItIs) {
             "Click a wall to put a doorway there. Esc: back to Select.");
 }
 
+TEST_F(OnPlan, AWallDraggedNearItsNeighboursLineLinesUpWithItEvenWhenASnapIsAsNear) {
+  // Den's notch: wall 3 runs up and down at x = 1728; the corner before it (2) stands at x = 2304,
+  // so the wall dragged there closes the notch. The coat closet in the notch, moved 60 sixteenths
+  // right, puts a snap target at x = 2364. The snap reaches 48 sixteenths (8 points at a quarter
+  // point a sixteenth, at least 48).
+  ASSERT_FALSE(editor.move_groups({room("Coat closet").first}, 60, 0));
+  selection.add("Den");
+  editing = Editing{"Den", std::nullopt, "", false};
+  const std::vector<plan::View> o = shape(room("Den")).outline;
+  ASSERT_EQ(o.size(), 6u);
+  ASSERT_EQ(o[3].x, 1728);
+  ASSERT_EQ(o[2].x, 2304);
+  ASSERT_EQ(reach_of(camera, false).snap, 48);
+  const ui::Vec at = screen({o[3].x, (o[3].y + o[4].y) / 2});
+  struct Case {
+    const char* what;
+    bool alt;
+    std::int64_t to;  // the x the pointer asks for
+    std::int64_t x;   // the x the wall takes
+    bool snapped;     // with a snap kind and its guide
+  };
+  const Case cases[] = {
+      {"the neighbour alone in reach", false, 2314, 2304, false},
+      {"the neighbour and the snap as near", false, 2334, 2304, false},
+      {"the snap nearer", false, 2340, 2364, true},
+      {"the neighbour out of reach", false, 2390, 2364, true},
+      {"Alt: whole inches, no lining up", true, 2340, 2336, false},
+  };
+  for (const Case& c : cases) {
+    input.alt = c.alt;
+    frame(at, true);
+    ASSERT_EQ(press->grab.tag, Tag::Side) << c.what;
+    const ui::Vec to{at.x + static_cast<float>(c.to - o[3].x) / 4, at.y};
+    frame(to, true);
+    ASSERT_TRUE(drag);
+    const auto& moving = std::get<drag::WallMove>(drag->kind);
+    EXPECT_TRUE(moving.settle) << "a drawn room";
+    EXPECT_EQ(moving.dx, c.x - o[3].x) << c.what;
+    EXPECT_EQ(moving.dy, 0) << c.what;
+    EXPECT_EQ(moving.kind.has_value(), c.snapped) << c.what;
+    EXPECT_EQ(moving.guides.empty(), !c.snapped) << c.what;
+    EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::ResizeHorizontal);
+    frame(to, false);
+  }
+}
+
 }  // namespace
 }  // namespace grimsell
