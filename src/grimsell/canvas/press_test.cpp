@@ -7,6 +7,7 @@
 #include "grimsell/canvas/words.hpp"
 
 #include "job/job.hpp"
+#include "plan/door_drag.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/geometry.hpp"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -99,6 +101,11 @@ struct OnPlan : ::testing::Test {
   }
   const plan::RoomShape& shape(plan::pick::RoomRef at) const {
     return plan().groups[at.first].rooms[at.second];
+  }
+  // Whether the picked door is door `index` of the room.
+  bool door_pick_is(plan::pick::RoomRef at, std::size_t index) const {
+    const auto found = door ? door->find(plan()) : std::nullopt;
+    return found && found->first == at && found->second == index;
   }
   plan::View inside(std::string_view name) const {
     return plan::inside_point(shape(room(name)).outline);
@@ -707,6 +714,54 @@ TEST_F(OnPlan, AWallDraggedNearItsNeighboursLineLinesUpWithItEvenWhenASnapIsAsNe
     EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::ResizeHorizontal);
     frame(to, false);
   }
+}
+
+TEST_F(OnPlan, ADoorSlidAlongItsWallIsPickedAndAskedForAtItsNewSpot) {
+  const plan::pick::RoomRef dining = room("Dining");
+  const plan::OpeningShape door = shape(dining).openings[0];
+  const std::int64_t start = *plan::door_from_corner(door);
+  selection.add("Living");
+  const ui::Vec at = screen(*door.middle);
+  const ui::Vec a = screen(door.wall_start), b = screen(door.wall_end);
+  const float length = std::hypot(b.x - a.x, b.y - a.y);
+  // 12 points (48 sixteenths, 3 inches) toward the wall's start.
+  const ui::Vec to{at.x - 12 * (b.x - a.x) / length, at.y - 12 * (b.y - a.y) / length};
+  frame(at, true);
+  frame(to, true);
+  ASSERT_TRUE(drag);
+  const auto& sliding = std::get<drag::DoorSlide>(drag->kind);
+  ASSERT_TRUE(sliding.last);
+  const std::int64_t spot = sliding.last->offset;
+  EXPECT_NE(spot, start);
+  EXPECT_TRUE(selection.ids().empty());
+  ASSERT_TRUE(door_pick_is(dining, 0));
+  const std::optional<plan::Plan> shown = preview_plan(scene(), *drag);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(plan::door_from_corner(shown->groups[dining.first].rooms[dining.second].openings[0]),
+            spot);
+  const Outcome o = frame(to, false);
+  ASSERT_TRUE(o.edit);
+  EXPECT_EQ(std::get<edit::PlaceDoor>(*o.edit),
+            (edit::PlaceDoor{0, spot, dining.first, dining.second}));
+}
+
+TEST_F(OnPlan, ACornerDraggedWithAltAsksForTheOutlineWithItOnWholeInches) {
+  selection.add("Den");
+  editing = Editing{"Den", std::nullopt, "", false};
+  input.alt = true;
+  const std::vector<plan::View> o = shape(room("Den")).outline;
+  const ui::Vec at = screen(o[0]);
+  frame(at, true);
+  ASSERT_EQ(press->grab.tag, Tag::Corner);
+  frame({at.x - 10, at.y - 5}, true);  // 40 and 20 sixteenths: 48 and 16 on whole inches
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::Crosshair);
+  EXPECT_TRUE(preview_plan(scene(), *drag));
+  std::vector<plan::View> want = o;
+  want[0] = {o[0].x - 48, o[0].y - 16};
+  const Outcome let_go = frame({at.x - 10, at.y - 5}, false);
+  ASSERT_TRUE(let_go.edit);
+  EXPECT_EQ(std::get<edit::SetCorners>(*let_go.edit), (edit::SetCorners{"Den", want}));
 }
 
 }  // namespace
