@@ -764,5 +764,40 @@ TEST_F(OnPlan, ACornerDraggedWithAltAsksForTheOutlineWithItOnWholeInches) {
   EXPECT_EQ(std::get<edit::SetCorners>(*let_go.edit), (edit::SetCorners{"Den", want}));
 }
 
+TEST_F(OnPlan, TheMovingWordsNameTheRoomsTheMoveLandsTheRoomsMovingWithItAndTheSnap) {
+  const plan::pick::RoomRef living = room("Living"), dining = room("Dining"), den = room("Den"),
+                            coat = room("Coat closet");
+  struct Case {
+    const char* what;
+    std::vector<plan::pick::RoomRef> landed;
+    std::vector<std::size_t> groups;
+    std::uint8_t kind;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"nothing to say", {}, {dining.first}, 255, ""},
+      {"one room landed",
+       {coat},
+       {dining.first},
+       255,
+       "Let go here and Coat closet moves beside the plan: this lands on a start point not placed "
+       "yet."},
+      {"two landed, two moving with it, lined up",
+       {den, coat},
+       {living.first, dining.first, den.first},
+       7,
+       "Let go here and Den and Coat closet move beside the plan: this lands on a start point not "
+       "placed yet. Moves with Living and Den: they're picked too. Lined up with Living"},
+  };
+  for (const Case& c : cases) {
+    drag::Rooms moving;
+    moving.groups = c.groups;
+    moving.snap.kind = c.kind;
+    moving.snap.name = "Living";
+    moving.seen = drag::Rooms::Seen{16, 0, c.landed};
+    EXPECT_EQ(moving_status(plan(), c.groups, dining, &moving), c.words) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace grimsell
