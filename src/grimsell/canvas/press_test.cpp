@@ -799,5 +799,39 @@ TEST_F(OnPlan, TheMovingWordsNameTheRoomsTheMoveLandsTheRoomsMovingWithItAndTheS
   }
 }
 
+TEST_F(OnPlan, EachDragShowsItsOwnPointer) {
+  const auto wall = [](plan::View a, plan::View b) {
+    drag::WallMove d;
+    d.start = {a, b, {0, 50}};
+    d.wall = 0;
+    return Drag{d};
+  };
+  using C = ui::Cursor;
+  struct Case {
+    const char* what;
+    Drag drag;
+    C shape;
+  };
+  const Case cases[] = {
+      {"pan", Drag{drag::Pan{}}, C::Grabbing},
+      {"start mark", Drag{drag::StartMove{}}, C::Grabbing},
+      {"seam across", Drag{drag::Seam{{}, {}, 0, true}}, C::ResizeHorizontal},
+      {"seam down", Drag{drag::Seam{{}, {}, 0, false}}, C::ResizeVertical},
+      {"box select", Drag{drag::BoxSelect{}}, C::Crosshair},
+      {"tape", Drag{drag::Tape{}}, C::Crosshair},
+      {"new box", Drag{drag::NewBox{}}, C::Crosshair},
+      {"corner", Drag{drag::CornerMove{}}, C::Crosshair},
+      {"rooms", Drag{drag::Rooms{}}, C::Move},
+      {"piece", Drag{drag::PieceMove{}}, C::Move},
+      {"not allowed", Drag{drag::NotAllowed{}}, C::NotAllowed},
+      {"up-down wall", wall({0, 0}, {0, 10}), C::ResizeHorizontal},
+      {"left-right wall", wall({0, 0}, {10, 0}), C::ResizeVertical},
+      {"upper right to lower left", wall({10, 0}, {0, 10}), C::ResizeNwSe},
+      {"lower left to upper right", wall({0, 10}, {10, 0}), C::ResizeNwSe},
+      {"upper left to lower right", wall({0, 0}, {10, 10}), C::ResizeNeSw},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drag_cursor(plan(), c.drag), c.shape) << c.what;
+}
+
 }  // namespace
 }  // namespace grimsell
