@@ -620,6 +620,9 @@ TEST_F(OnPlan, TheSplitLineIsDrawnInOneSlideOrTwoClicksOrFinishedByEnter) {
   // Enter finishes it only while the plan has the keyboard.
   Held h = held();
   input.pointer = b;
+  const auto end = split_snap(scene(), h);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->at, (plan::View{one.x1, one.y1})) << "the line's end under the pointer";
   Scene keys = scene();
   keys.enter = true;
   keys.keyboard = false;
