@@ -723,18 +723,20 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
     held.drag.reset();
 
   // Enter finishes the split line.
-  if (held.tool == split_tool && scene.enter && scene.keyboard && held.split && held.split->start &&
-      input.pointer) {
-    if (const auto room = plan::pick::room_of(plan, held.split->room)) {
-      const plan::View p = press_plan_at(scene, *input.pointer);
-      const plan::View end = plan::merge::snap_split(plan, *room, p.x, p.y, held.split->start,
-                                                     scene.reach.snap, input.alt)
-                                 .at;
-      out.edit =
-          edit::Split{held.split->start->x, held.split->start->y, end.x, end.y, held.split->room};
-    }
-  }
+  if (scene.enter && scene.keyboard && held.split && held.split->start)
+    if (const auto end = split_snap(scene, held))
+      out.edit = edit::Split{held.split->start->x, held.split->start->y, end->at.x, end->at.y,
+                             held.split->room};
   return out;
+}
+
+std::optional<plan::merge::SplitSnap> split_snap(const Scene& scene, const Held& held) {
+  if (held.tool != split_tool || !held.split || !scene.input.pointer) return std::nullopt;
+  const auto room = plan::pick::room_of(scene.plan, held.split->room);
+  if (!room) return std::nullopt;
+  const plan::View p = press_plan_at(scene, *scene.input.pointer);
+  return plan::merge::snap_split(scene.plan, *room, p.x, p.y, held.split->start, scene.reach.snap,
+                                 scene.input.alt);
 }
 
 ui::Cursor drag_cursor(const plan::Plan& plan, const Drag& drag) {

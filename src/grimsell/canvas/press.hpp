@@ -14,6 +14,7 @@
 #include "plan/edit/pick.hpp"
 #include "plan/furniture.hpp"
 #include "plan/refused.hpp"
+#include "plan/split_line.hpp"
 #include "plan/view.hpp"
 #include "plan/windows.hpp"
 
@@ -84,6 +85,11 @@ struct Outcome {
   std::optional<Edit> edit;
   std::optional<Drag> finished;
 };
+
+// The Split tool's pointer snapped to the split line's room (from the line's start when it has
+// one), for the line drawn under the pointer and for Enter; none without the tool, a line whose
+// room is on the plan, or the pointer.
+std::optional<plan::merge::SplitSnap> split_snap(const Scene& scene, const Held& held);
 
 // A click in Select with the rooms shown, by what the press grabbed: a corner sets the room's
 // start there, a side becomes the typed wall, a ghost sets the start on its box corner, a start

@@ -7,6 +7,7 @@
 #include "grimsell/canvas/words.hpp"
 
 #include "job/job.hpp"
+#include "plan/door_drag.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/geometry.hpp"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -99,6 +101,11 @@ struct OnPlan : ::testing::Test {
   }
   const plan::RoomShape& shape(plan::pick::RoomRef at) const {
     return plan().groups[at.first].rooms[at.second];
+  }
+  // Whether the picked door is door `index` of the room.
+  bool door_pick_is(plan::pick::RoomRef at, std::size_t index) const {
+    const auto found = door ? door->find(plan()) : std::nullopt;
+    return found && found->first == at && found->second == index;
   }
   plan::View inside(std::string_view name) const {
     return plan::inside_point(shape(room(name)).outline);
@@ -613,6 +620,9 @@ TEST_F(OnPlan, TheSplitLineIsDrawnInOneSlideOrTwoClicksOrFinishedByEnter) {
   // Enter finishes it only while the plan has the keyboard.
   Held h = held();
   input.pointer = b;
+  const auto end = split_snap(scene(), h);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->at, (plan::View{one.x1, one.y1})) << "the line's end under the pointer";
   Scene keys = scene();
   keys.enter = true;
   keys.keyboard = false;
@@ -661,6 +671,169 @@ TEST_F(OnPlan, ARunningNumberUnderThePointerSaysWhatKindItIs) {
   door_tool.marks = &placed;
   EXPECT_EQ(hover_of(door_tool, h, marks()).tip,
             "Click a wall to put a doorway there. Esc: back to Select.");
+}
+
+TEST_F(OnPlan, AWallDraggedNearItsNeighboursLineLinesUpWithItEvenWhenASnapIsAsNear) {
+  // Den's notch: wall 3 runs up and down at x = 1728; the corner before it (2) stands at x = 2304,
+  // so the wall dragged there closes the notch. The coat closet in the notch, moved 60 sixteenths
+  // right, puts a snap target at x = 2364. The snap reaches 48 sixteenths (8 points at a quarter
+  // point a sixteenth, at least 48).
+  ASSERT_FALSE(editor.move_groups({room("Coat closet").first}, 60, 0));
+  selection.add("Den");
+  editing = Editing{"Den", std::nullopt, "", false};
+  const std::vector<plan::View> o = shape(room("Den")).outline;
+  ASSERT_EQ(o.size(), 6u);
+  ASSERT_EQ(o[3].x, 1728);
+  ASSERT_EQ(o[2].x, 2304);
+  ASSERT_EQ(reach_of(camera, false).snap, 48);
+  const ui::Vec at = screen({o[3].x, (o[3].y + o[4].y) / 2});
+  struct Case {
+    const char* what;
+    bool alt;
+    std::int64_t to;  // the x the pointer asks for
+    std::int64_t x;   // the x the wall takes
+    bool snapped;     // with a snap kind and its guide
+  };
+  const Case cases[] = {
+      {"the neighbour alone in reach", false, 2314, 2304, false},
+      {"the neighbour and the snap as near", false, 2334, 2304, false},
+      {"the snap nearer", false, 2340, 2364, true},
+      {"the neighbour out of reach", false, 2390, 2364, true},
+      {"Alt: whole inches, no lining up", true, 2340, 2336, false},
+  };
+  for (const Case& c : cases) {
+    input.alt = c.alt;
+    frame(at, true);
+    ASSERT_EQ(press->grab.tag, Tag::Side) << c.what;
+    const ui::Vec to{at.x + static_cast<float>(c.to - o[3].x) / 4, at.y};
+    frame(to, true);
+    ASSERT_TRUE(drag);
+    const auto& moving = std::get<drag::WallMove>(drag->kind);
+    EXPECT_TRUE(moving.settle) << "a drawn room";
+    EXPECT_EQ(moving.dx, c.x - o[3].x) << c.what;
+    EXPECT_EQ(moving.dy, 0) << c.what;
+    EXPECT_EQ(moving.kind.has_value(), c.snapped) << c.what;
+    EXPECT_EQ(moving.guides.empty(), !c.snapped) << c.what;
+    EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::ResizeHorizontal);
+    frame(to, false);
+  }
+}
+
+TEST_F(OnPlan, ADoorSlidAlongItsWallIsPickedAndAskedForAtItsNewSpot) {
+  const plan::pick::RoomRef dining = room("Dining");
+  const plan::OpeningShape door = shape(dining).openings[0];
+  const std::int64_t start = *plan::door_from_corner(door);
+  selection.add("Living");
+  const ui::Vec at = screen(*door.middle);
+  const ui::Vec a = screen(door.wall_start), b = screen(door.wall_end);
+  const float length = std::hypot(b.x - a.x, b.y - a.y);
+  // 12 points (48 sixteenths, 3 inches) toward the wall's start.
+  const ui::Vec to{at.x - 12 * (b.x - a.x) / length, at.y - 12 * (b.y - a.y) / length};
+  frame(at, true);
+  frame(to, true);
+  ASSERT_TRUE(drag);
+  const auto& sliding = std::get<drag::DoorSlide>(drag->kind);
+  ASSERT_TRUE(sliding.last);
+  const std::int64_t spot = sliding.last->offset;
+  EXPECT_NE(spot, start);
+  EXPECT_TRUE(selection.ids().empty());
+  ASSERT_TRUE(door_pick_is(dining, 0));
+  const std::optional<plan::Plan> shown = preview_plan(scene(), *drag);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(plan::door_from_corner(shown->groups[dining.first].rooms[dining.second].openings[0]),
+            spot);
+  const Outcome o = frame(to, false);
+  ASSERT_TRUE(o.edit);
+  EXPECT_EQ(std::get<edit::PlaceDoor>(*o.edit),
+            (edit::PlaceDoor{0, spot, dining.first, dining.second}));
+}
+
+TEST_F(OnPlan, ACornerDraggedWithAltAsksForTheOutlineWithItOnWholeInches) {
+  selection.add("Den");
+  editing = Editing{"Den", std::nullopt, "", false};
+  input.alt = true;
+  const std::vector<plan::View> o = shape(room("Den")).outline;
+  const ui::Vec at = screen(o[0]);
+  frame(at, true);
+  ASSERT_EQ(press->grab.tag, Tag::Corner);
+  frame({at.x - 10, at.y - 5}, true);  // 40 and 20 sixteenths: 48 and 16 on whole inches
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag_cursor(plan(), *drag), ui::Cursor::Crosshair);
+  EXPECT_TRUE(preview_plan(scene(), *drag));
+  std::vector<plan::View> want = o;
+  want[0] = {o[0].x - 48, o[0].y - 16};
+  const Outcome let_go = frame({at.x - 10, at.y - 5}, false);
+  ASSERT_TRUE(let_go.edit);
+  EXPECT_EQ(std::get<edit::SetCorners>(*let_go.edit), (edit::SetCorners{"Den", want}));
+}
+
+TEST_F(OnPlan, TheMovingWordsNameTheRoomsTheMoveLandsTheRoomsMovingWithItAndTheSnap) {
+  const plan::pick::RoomRef living = room("Living"), dining = room("Dining"), den = room("Den"),
+                            coat = room("Coat closet");
+  struct Case {
+    const char* what;
+    std::vector<plan::pick::RoomRef> landed;
+    std::vector<std::size_t> groups;
+    std::uint8_t kind;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"nothing to say", {}, {dining.first}, 255, ""},
+      {"one room landed",
+       {coat},
+       {dining.first},
+       255,
+       "Let go here and Coat closet moves beside the plan: this lands on a start point not placed "
+       "yet."},
+      {"two landed, two moving with it, lined up",
+       {den, coat},
+       {living.first, dining.first, den.first},
+       7,
+       "Let go here and Den and Coat closet move beside the plan: this lands on a start point not "
+       "placed yet. Moves with Living and Den: they're picked too. Lined up with Living"},
+  };
+  for (const Case& c : cases) {
+    drag::Rooms moving;
+    moving.groups = c.groups;
+    moving.snap.kind = c.kind;
+    moving.snap.name = "Living";
+    moving.seen = drag::Rooms::Seen{16, 0, c.landed};
+    EXPECT_EQ(moving_status(plan(), c.groups, dining, &moving), c.words) << c.what;
+  }
+}
+
+TEST_F(OnPlan, EachDragShowsItsOwnPointer) {
+  const auto wall = [](plan::View a, plan::View b) {
+    drag::WallMove d;
+    d.start = {a, b, {0, 50}};
+    d.wall = 0;
+    return Drag{d};
+  };
+  using C = ui::Cursor;
+  struct Case {
+    const char* what;
+    Drag drag;
+    C shape;
+  };
+  const Case cases[] = {
+      {"pan", Drag{drag::Pan{}}, C::Grabbing},
+      {"start mark", Drag{drag::StartMove{}}, C::Grabbing},
+      {"seam across", Drag{drag::Seam{{}, {}, 0, true}}, C::ResizeHorizontal},
+      {"seam down", Drag{drag::Seam{{}, {}, 0, false}}, C::ResizeVertical},
+      {"box select", Drag{drag::BoxSelect{}}, C::Crosshair},
+      {"tape", Drag{drag::Tape{}}, C::Crosshair},
+      {"new box", Drag{drag::NewBox{}}, C::Crosshair},
+      {"corner", Drag{drag::CornerMove{}}, C::Crosshair},
+      {"rooms", Drag{drag::Rooms{}}, C::Move},
+      {"piece", Drag{drag::PieceMove{}}, C::Move},
+      {"not allowed", Drag{drag::NotAllowed{}}, C::NotAllowed},
+      {"up-down wall", wall({0, 0}, {0, 10}), C::ResizeHorizontal},
+      {"left-right wall", wall({0, 0}, {10, 0}), C::ResizeVertical},
+      {"upper right to lower left", wall({10, 0}, {0, 10}), C::ResizeNwSe},
+      {"lower left to upper right", wall({0, 10}, {10, 0}), C::ResizeNwSe},
+      {"upper left to lower right", wall({0, 0}, {10, 10}), C::ResizeNeSw},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drag_cursor(plan(), c.drag), c.shape) << c.what;
 }
 
 }  // namespace
