@@ -101,8 +101,8 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          std::int64_t num, std::int64_t den) {
   SeamDrawing out;
   const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
-  out.base =
-      plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup, std::nullopt);
+  out.base = plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup,
+                                 std::nullopt, plan::draw::AboveNames::uncarpeted);
   std::vector<Item>& items = out.base.items;
   strip_base(plan, items);
   plan::joists::add_joists(out.base, plan, measure);
