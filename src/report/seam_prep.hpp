@@ -11,7 +11,8 @@
 // order from the cut plan's. Pieces whose label finds no place on the plan are listed in a sizes
 // note, which takes room from the drawing, so the fitting runs again until that note settles
 // (it stops adding once it names 65 pieces). Re-laying is the costly step: it runs at most once
-// per distinct re-laid plan in a call; every (plan, scale) drawing is made once per fitting.
+// per distinct re-laid plan in a call; every (plan, scale) drawing is made once per fitting, and
+// none whose plan's floors alone overflow the space probed.
 //
 // Nothing here fails and nothing is kept between calls; the job, plan and layout are only read.
 #pragma once
@@ -29,6 +30,7 @@
 #include "report/frame.hpp"
 #include "report/legend.hpp"
 #include "report/seam_drawing.hpp"
+#include "report/sheet_fit.hpp"
 
 namespace job {
 struct Job;
@@ -93,6 +95,9 @@ struct SeamMakers {
   std::function<seams::SeamDrawing(const plan::Plan& plan, const layout::Layout& layout,
                                    std::int64_t num, std::int64_t den)>
       draw{};
+  // A size no seam drawing of the plan at that scale is smaller than; a probe this shows can't
+  // fit its space is not drawn. None: every probe is drawn.
+  LeastAt least{};
 };
 
 // The fitting on these makers: the printed set's `plan` and its merged `layout`, the pattern

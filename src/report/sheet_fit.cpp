@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "plan/draw/draw_fills.hpp"
 #include "plan/marks/draw_sheet.hpp"
 #include "plan/sheet.hpp"
 #include "report/ctx.hpp"
@@ -15,7 +16,22 @@
 namespace report::draw {
 
 Size Tried::size(std::size_t layout, std::int64_t num, std::int64_t den, Size space) {
-  return probe(layout, num, den, space, [&] { return draw((*copies).at(layout), num, den); });
+  return probe(
+      layout, num, den, space, [&] { return draw((*copies).at(layout), num, den); },
+      [&]() -> std::optional<Size> {
+        if (!least) return std::nullopt;
+        return least((*copies).at(layout), num, den);
+      });
+}
+
+Size floors_size(const plan::Plan& plan, std::int64_t num, std::int64_t den) {
+  plan::draw::Drawing floors;
+  floors.scale = plan::Scale{num, den};
+  for (const plan::Group& group : plan.groups)
+    for (const plan::RoomShape& room : group.rooms)
+      for (std::vector<plan::View>& ring : plan::draw::fill_rings(room))
+        floors.items.emplace_back(plan::draw::Item::Fill{std::move(ring), plan::draw::Ink{}});
+  return floors.size();
 }
 
 Size space_of(const Frame& frame) {
@@ -59,13 +75,14 @@ std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
 
 RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
                 const DrawAt& draw, std::optional<RoomTable> rows,
-                const pattern::PatternGrid* pattern) {
+                const pattern::PatternGrid* pattern, const LeastAt& least) {
   const std::array<Size, 3> spaces{space_of(frames[0]), space_of(frames[1]), space_of(frames[2])};
   std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
 
   Tried tried;
   tried.copies = &copies;
   tried.draw = draw;
+  tried.least = least;
   tried.which[0] = 0;
   tried.which[1] = copies[1] == copies[0] ? 0 : 1;
   tried.which[2] = copies[2] == copies[0] ? 0 : copies[2] == copies[1] ? 1 : 2;
@@ -116,7 +133,8 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
   };
-  return fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern ? &*pattern : nullptr);
+  return fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern ? &*pattern : nullptr,
+                floors_size);
 }
 
 }  // namespace report::draw
