@@ -24,6 +24,23 @@ Size Tried::size(std::size_t layout, std::int64_t num, std::int64_t den, Size sp
       });
 }
 
+plan::draw::TextSize KnownSizes::operator()(std::string_view text,
+                                            const plan::draw::TextLook& look) {
+  constexpr std::size_t bucket_count = 1024;
+  if (buckets_.empty()) buckets_.resize(bucket_count);
+  std::size_t h = std::hash<std::string_view>{}(text);
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(look.size ? static_cast<std::size_t>(*look.size) : ~std::size_t{0});
+  mix(static_cast<std::size_t>(look.tabular) | static_cast<std::size_t>(look.italic) << 1 |
+      static_cast<std::size_t>(look.style) << 2);
+  std::vector<Known>& bucket = buckets_[h % bucket_count];
+  for (const Known& k : bucket)
+    if (k.look == look && k.text == text) return k.size;
+  const plan::draw::TextSize size = ctx_->text_size(text, look);
+  bucket.push_back({std::string(text), look, size});
+  return size;
+}
+
 Size floors_size(const plan::Plan& plan, std::int64_t num, std::int64_t den) {
   plan::draw::Drawing floors;
   floors.scale = plan::Scale{num, den};
@@ -126,9 +143,7 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
     frames[i] =
         ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, rows, legend);
   }
-  const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
-    return ctx.text_size(text, look);
-  };
+  KnownSizes measure{ctx};
   const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);

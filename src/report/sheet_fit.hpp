@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,24 @@ struct RoomPrep {
 // The plan drawing at num / den px a sixteenth: the printed sheet's builder, or a test's.
 using DrawAt =
     std::function<plan::draw::Drawing(const plan::Plan&, std::int64_t num, std::int64_t den)>;
+
+// The report fonts' text sizes, each text in each look measured once: a fitting's drawings
+// measure the same texts in the same looks at scale after scale, and a drawing tries the same
+// lines in many blocks. It refers to the context, which must outlive it.
+class KnownSizes {
+public:
+  explicit KnownSizes(const Ctx& ctx) : ctx_(&ctx) {}
+  plan::draw::TextSize operator()(std::string_view text, const plan::draw::TextLook& look);
+
+private:
+  struct Known {
+    std::string text;
+    plan::draw::TextLook look;
+    plan::draw::TextSize size;
+  };
+  const Ctx* ctx_;
+  std::vector<std::vector<Known>> buckets_{};
+};
 
 // A size no drawing of the plan at num / den px a sixteenth is smaller than on either axis.
 using LeastAt = std::function<Size(const plan::Plan&, std::int64_t num, std::int64_t den)>;

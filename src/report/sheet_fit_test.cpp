@@ -13,6 +13,7 @@
 #include "plan/marks/draw_sheet.hpp"
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
+#include "report/legend.hpp"
 #include "solve/testing.hpp"
 
 namespace report::draw {
@@ -264,6 +265,61 @@ TEST_F(SheetPrep, TheFloorsSpareProbesAndLeaveEverySamplesSheetAsItWas) {
     }
   }
   EXPECT_GT(spared, 0u);
+}
+
+TEST_F(SheetPrep, KnownSizesAnswerAsTheFontsDoWhateverWasAskedBefore) {
+  using plan::draw::TextLook;
+  using plan::draw::TextStyle;
+  // The same text in looks that differ in one field each, and texts that differ in one letter:
+  // each asked twice, in an order that mixes them.
+  const std::vector<std::pair<std::string, TextLook>> asks = {
+      {"3.2 Bedroom", {}},
+      {"3.2 Bedroom", {std::int64_t{900}, false, false, TextStyle::Mark}},
+      {"3.2 Bedroom", {std::nullopt, true, false, TextStyle::Mark}},
+      {"3.2 Bedroom", {std::nullopt, false, true, TextStyle::Mark}},
+      {"3.2 Bedroom", {std::nullopt, false, false, TextStyle::RoomName}},
+      {"3.2 Bedroon", {}},
+      {"", {}},
+      {"12'0 x 8'4", {std::int64_t{700}, true, false, TextStyle::Dimension}},
+  };
+  KnownSizes known{ctx};
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t k = 0; k < asks.size(); ++k) {
+      const auto& [text, look] = asks[round == 0 ? k : asks.size() - 1 - k];
+      EXPECT_EQ(known(text, look), ctx.text_size(text, look)) << text << " round " << round;
+    }
+}
+
+TEST_F(SheetPrep, ASamplesSheetIsTheOneItsFramesAndTheFontsGiveWithEveryProbeDrawn) {
+  // The printed sheet's fitting measures each text once and spares probes by the floors: neither
+  // may change the sheet a plain fitting on the same frames gives.
+  const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  for (std::string_view stem : {"2026-06-22_whole-house", "2026-11-09_two-floors"}) {
+    SCOPED_TRACE(stem);
+    const auto planned = layout::testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(planned);
+    const std::vector<std::string> notes{"A note."};
+    const RoomTable table = rows(planned->plan);
+    const RoomPrep prep = sheet_prep_at(ctx, planned->job, planned->plan, plan::draw::Mode::Running,
+                                        notes, table, std::nullopt);
+    const std::vector<Entry> legend = room_legend(planned->plan, ctx.look->legend);
+    std::array<Frame, 3> frames;
+    for (std::size_t i = 0; i < 3; ++i)
+      frames[i] =
+          ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, table, legend);
+    const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
+      return plan::draw::numbers_at(p, plan::draw::Mode::Running, plan::draw::Measure(measure), num,
+                                    den, plan::draw::Setup::room_sheet());
+    };
+    const RoomPrep want = fit_on(frames, planned->job, planned->plan, draw, table, nullptr);
+    EXPECT_EQ(prep.drawing, want.drawing);
+    EXPECT_EQ(prep.fit, want.fit);
+    EXPECT_EQ(prep.frame, want.frame);
+    EXPECT_EQ(prep.offset_x, want.offset_x);
+    EXPECT_EQ(prep.offset_y, want.offset_y);
+  }
 }
 
 }  // namespace
