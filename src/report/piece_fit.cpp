@@ -293,6 +293,7 @@ CrossRings CrossRings::of(const geom::Shape& shape) {
   CrossRings out;
   Side outer = side_of(shape.outer, false);
   if (outer.side == 0) return out;  // an outline with no inside
+  out.box = Bx::of(outer.points);
   out.rings.push_back(std::move(outer));
   for (const geom::Ring& hole : shape.holes)
     if (Side r = side_of(hole, true); r.side != 0) out.rings.push_back(std::move(r));
@@ -314,8 +315,12 @@ bool crosses(const CrossRings& shape, Segment segment) {
            std::max(c.y, d.y) >= reach.min_y && std::min(c.y, d.y) <= reach.max_y;
   };
 
-  // Strictly inside: on no ring, inside the outline and in no hole.
+  // Strictly inside: on no ring, inside the outline and in no hole. A point beyond the outline's
+  // bounds is inside none of it, and most points tried lie there.
+  const Bx& bounds = shape.box;
   const auto inside = [&](View p) {
+    if (p.x < bounds.min_x || p.x > bounds.max_x || p.y < bounds.min_y || p.y > bounds.max_y)
+      return false;
     for (const Side& r : rings) {
       const std::size_t n = r.points.size();
       for (std::size_t i = 0; i < n; ++i) {

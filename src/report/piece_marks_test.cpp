@@ -389,6 +389,9 @@ TEST(PieceMarks, CrossesCountsARunThroughTheInsideNotATouch) {
       {"from the notch's corner into the notch", l, {{4, 4}, {6, 6}}, false},
       {"from the notch's corner to the far corner", l, {{4, 4}, {0, 0}}, true},
       {"past the notch's corner, along a side's line", l, {{4, 7}, {4, 12}}, false},
+      {"a point in the notch, within the bounds", l, {{7, 7}, {7, 7}}, false},
+      {"a point beyond the bounds, on a side's line", holed, {{14, 12}, {14, 12}}, false},
+      {"from beyond the bounds to a point inside", l, {{-5, 20}, {2, 2}}, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(crosses(c.shape, c.segment), c.crosses) << c.what;
