@@ -227,8 +227,14 @@ bool box_meets(Bx box, Segment segment) { return box.crossed_by(segment.first, s
 
 namespace {
 
-// The sign of (b - o) x (c - o), exact for any 64-bit points.
+// The sign of (b - o) x (c - o), exact for any 64-bit points. A plan's points are near enough
+// to one another that both products nearly always fit 64 bits, which is tried first.
 int turn(View o, View b, View c) {
+  std::int64_t ux = 0, uy = 0, vx = 0, vy = 0, l = 0, r = 0;
+  if (!__builtin_sub_overflow(b.x, o.x, &ux) && !__builtin_sub_overflow(b.y, o.y, &uy) &&
+      !__builtin_sub_overflow(c.x, o.x, &vx) && !__builtin_sub_overflow(c.y, o.y, &vy) &&
+      !__builtin_mul_overflow(ux, vy, &l) && !__builtin_mul_overflow(uy, vx, &r))
+    return (l > r) - (l < r);
   using plan::exact::product;
   return plan::exact::compare(product(i128{b.x} - o.x, i128{c.y} - o.y),
                               product(i128{b.y} - o.y, i128{c.x} - o.x));
