@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plan/plan.hpp"
@@ -30,7 +31,6 @@
 #include "report/frame.hpp"
 #include "report/legend.hpp"
 #include "report/seam_drawing.hpp"
-#include "report/sheet_fit.hpp"
 
 namespace job {
 struct Job;
@@ -95,9 +95,12 @@ struct SeamMakers {
   std::function<seams::SeamDrawing(const plan::Plan& plan, const layout::Layout& layout,
                                    std::int64_t num, std::int64_t den)>
       draw{};
-  // A size no seam drawing of the plan at that scale is smaller than; a probe this shows can't
-  // fit its space is not drawn. None: every probe is drawn.
-  LeastAt least{};
+  // A width and height no seam drawing of the plan at num / den is smaller than
+  // (`floors_size`, sheet_fit.hpp); a probe this shows can't fit its space is not drawn. None:
+  // every probe is drawn.
+  std::function<std::pair<std::int64_t, std::int64_t>(const plan::Plan& plan, std::int64_t num,
+                                                      std::int64_t den)>
+      least{};
 };
 
 // The fitting on these makers: the printed set's `plan` and its merged `layout`, the pattern
