@@ -11,6 +11,7 @@
 #include "job/job.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "report/ctx.hpp"
 #include "report/pattern.hpp"
 #include "report/saturate.hpp"
@@ -273,16 +274,19 @@ SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layo
   makers.lay_out = [&flights, &stored, &values](const plan::Plan& p) {
     return layout::rolls::lay_out_rolls(p, flights, stored, values).merged;
   };
-  // The piece tints of each layout drawn, worked out at its first scale, and each text's size,
-  // measured once: the fitting draws the same few layouts at dozens of scales.
+  // The piece tints of each layout drawn, worked out at its first scale, each text's size,
+  // measured once, and the walls of each plan in each look: the fitting draws the same few
+  // layouts at dozens of scales.
   using Tinted = std::vector<std::pair<layout::Layout, std::vector<seams::TintedRing>>>;
-  makers.draw = [tinted = std::make_shared<Tinted>(), measure = std::make_shared<KnownSizes>(ctx)](
+  makers.draw = [tinted = std::make_shared<Tinted>(), measure = std::make_shared<KnownSizes>(ctx),
+                 walls = std::make_shared<plan::draw::WallsDrawn>()](
                     const plan::Plan& p, const layout::Layout& l, std::int64_t num,
                     std::int64_t den) {
     auto known = std::find_if(tinted->begin(), tinted->end(),
                               [&](const auto& entry) { return entry.first == l; });
     if (known == tinted->end()) known = tinted->insert(known, {l, seams::piece_tints(l)});
-    return seams::seam_drawing(p, l, known->second, plan::draw::Measure(*measure), num, den);
+    return seams::seam_drawing(p, l, known->second, plan::draw::Measure(*measure), num, den,
+                               walls.get());
   };
   return makers;
 }

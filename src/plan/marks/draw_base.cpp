@@ -108,7 +108,8 @@ bool own_start(const Group& group, Mode mode, const Setup& setup) {
 }  // namespace
 
 Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                const Setup& setup, const std::optional<Bx>& area, AboveNames names) {
+                const Setup& setup, const std::optional<Bx>& area, AboveNames names,
+                WallsDrawn* drawn) {
   Drawing drawing;
   drawing.setup = setup;
   drawing.scale = Scale{num, den};
@@ -126,7 +127,10 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
     }
 
   furniture::furniture_boxes(plan.groups, items);
-  walls(plan, num, den, setup.thin, setup.thin_band, items);
+  if (drawn != nullptr)
+    drawn->add(plan, num, den, setup.thin, setup.thin_band, items);
+  else
+    walls(plan, num, den, setup.thin, setup.thin_band, items);
   const std::int64_t thickness = plan.wall.v;
   const std::int64_t band = std::max(wall_band(thickness, num, den, setup.thin),
                                      std::min(thickness, Scale{num, den}.world(8)));

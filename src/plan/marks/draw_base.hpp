@@ -32,11 +32,13 @@ enum class AboveNames : std::uint8_t {
   uncarpeted,
 };
 
+class WallsDrawn;
+
 // The plan drawn at num/den. With `area`, exterior-door callouts keep inside it and clear of one
-// another.
+// another. With `drawn`, the walls come from it, which keeps them for the next drawing.
 Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
                 const Setup& setup, const std::optional<Bx>& area,
-                AboveNames names = AboveNames::all);
+                AboveNames names = AboveNames::all, WallsDrawn* drawn = nullptr);
 
 // The canvas's area: callouts anywhere within 2^40 of the origin.
 inline constexpr Bx canvas_area{-(std::int64_t{1} << 40), -(std::int64_t{1} << 40),
