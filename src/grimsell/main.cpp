@@ -114,6 +114,8 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     shell->ui();
+    // An input picked up by one of the polls gets its frames too, not only the rest of the run.
+    if (grimsell::ui::took_input()) frames_left = 2;
     grimsell::ui::pointing_hand();
     shown.show_cursor();
     if (const std::optional<double> in = grimsell::ui::take_repaint()) shown.repaint_after(*in);

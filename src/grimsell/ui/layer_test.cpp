@@ -2,8 +2,8 @@
 // repeats, consuming a press with the character it typed, the shortcut matching rule over a table
 // of presses on US and other keyboards, named keys taken by boxes, how a shortcut is written),
 // the per-id memory, who holds the keyboard, panels by id with their kept sizes, hover tips with
-// their delay and their glued keys, the user's words shown as they are, and the recorder's roles
-// and states.
+// their delay and their glued keys, the user's words shown as they are, whether a frame took
+// input, and the recorder's roles and states.
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
@@ -430,6 +430,50 @@ TEST_F(Layer, ATipShowsAfterTheDelayAlsoOnADisabledControlWithItsWhyNotUnchanged
 }
 
 // ---- The user's words ---------------------------------------------------------------------
+
+// Each frame notes whether it took input; one with none after it took none, also with a key
+// still held down.
+TEST_F(Layer, AFrameTookInputWhenAKeyTextOrThePointerActedInIt) {
+  std::vector<bool> took;
+  draw = [&] { took.push_back(took_input()); };
+  const struct {
+    const char* name;
+    std::function<void(Layer&)> act;
+    std::vector<bool> frames;  // the act's frames, then one more
+  } cases[] = {
+      {"nothing", [](Layer& t) { t.frame(); }, {false, false}},
+      {"key", [](Layer& t) { t.press(Key::O, ctrl); }, {true, false, false}},
+      {"held key", [](Layer& t) { t.hold(Key::LeftShift); }, {true, false}},
+      {"text", [](Layer& t) { t.type("é"); }, {true, false}},
+      {"pointer moves",
+       [](Layer& t) {
+         t.move({300, 200});
+       },
+       {true, false}},
+      // The harness takes the pointer to a corner after its press: a move of its own.
+      {"press and let go",
+       [](Layer& t) {
+         t.press_at({40, 50});
+       },
+       {true, true, true, true}},
+      {"wheel",
+       [](Layer& t) {
+         ImGui::GetIO().MouseWheel = 1.0f;
+         t.frame();
+       },
+       {true, false}},
+  };
+  move({10, 10});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame();
+    took.clear();
+    c.act(*this);
+    frame();
+    EXPECT_EQ(took, c.frames);
+    let_go(Key::LeftShift);
+  }
+}
 
 TEST_F(Layer, AUsersWordsShowAsTheyAreAndNeverMakeAnId) {
   // A room's name from another desk's file: a format directive and the toolkit's id marker.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace grimsell::ui::testing {
 
@@ -136,6 +137,13 @@ std::string Harness::tip_of(std::string_view label) const {
     if (t.rect == control->rect) return t.label;
   return "no tip";
 }
+
+bool Harness::on_screen(std::string_view name) const {
+  const ImGuiWindow* window = ImGui::FindWindowByName(std::string(name).c_str());
+  return window != nullptr && window->Active && !window->Hidden;
+}
+
+float Harness::backdrop() const { return ImGui::GetCurrentContext()->DimBgRatio; }
 
 void Harness::feed_key(Key key, Mods mods, bool repeat, char32_t typed) {
   Events& list = events();

@@ -1,7 +1,7 @@
 // The keyboard sheet and the marks legend: the lines as this desktop writes its keys, every
 // shortcut of the job window on the sheet, the split into columns, and (through the window's
 // frame, with the look's fonts installed) the dialog's width and columns at three window widths,
-// its scroll area, its buttons, Escape and the legend's rows.
+// its scroll area, its buttons, Escape and the legend's rows, and the first key after it closes.
 #include "grimsell/window/key_sheet.hpp"
 
 #include "grimsell/ui/fake_window.hpp"
@@ -9,6 +9,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/draw/draw_items.hpp"
@@ -186,6 +187,20 @@ struct KeySheet : ::testing::Test, ui::testing::Harness {
     EXPECT_TRUE(d) << words;
     return d ? *d : none;
   }
+  // The frames the program paints with no more input: as long as the window or the layer asks
+  // for one (a long run of asks would be a fault of its own).
+  void settle() {
+    for (int i = 0; i < 120; ++i) {
+      const std::optional<double> layer = ui::take_repaint();
+      const bool window = !w.repaints.empty();
+      w.repaints.clear();
+      if (!layer && !window) return;
+      frame(static_cast<float>(std::max(layer.value_or(0.0), 1.0 / 60.0)));
+    }
+    ADD_FAILURE() << "still asking for frames after 120";
+  }
+  // Whether the box of this id was drawn in the last frame: begun, and not only laid out.
+  bool shown(const char* id) const { return find(ui::Role::Box, id) != nullptr && on_screen(id); }
   float margin() const {
     return 20.0f - std::min(std::max(float(look.light.stroke_rule) - 1.0f, 0.0f), 8.0f);
   }
@@ -321,6 +336,45 @@ TEST_F(KeySheet, TheButtonsEscapeAndTheBackdropCloseIt) {
     EXPECT_EQ(v->tool, 3) << "the window's own Escape doesn't run behind the sheet";
     frame();
     EXPECT_FALSE(find(ui::Role::Box, "key-sheet"));
+  }
+}
+
+// However the sheet is closed, the next key is the window's again: Ctrl+O with unsaved changes
+// asks the close prompt, and the prompt is on screen in the frames the program paints with no
+// more input (those after the key's own, and those the window and the layer ask for).
+TEST_F(KeySheet, TheFirstCtrlOAfterTheSheetClosesShowsTheClosePrompt) {
+  const struct {
+    const char* name;
+    std::function<void(KeySheet&)> close;
+  } cases[] = {
+      {"Escape", [](KeySheet& t) { t.press(ui::Key::Escape); }},
+      {"Close", [](KeySheet& t) { t.click("Close"); }},
+      {"backdrop",
+       [](KeySheet& t) {
+         t.press_at({5, 5});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(1200, 800);
+    v->keys_open = false;
+    v->extra_change = true;
+    settle();
+    press(ui::Key::Slash, ui::shift);
+    EXPECT_TRUE(v->keys_open) << "? opens the sheet";
+    settle();
+    ASSERT_TRUE(shown("key-sheet"));
+    c.close(*this);
+    ASSERT_FALSE(v->keys_open);
+    settle();
+    EXPECT_FALSE(shown("key-sheet"));
+    press(ui::Key::O, ui::ctrl);
+    ASSERT_TRUE(v->pending_go.has_value()) << "the first Ctrl+O after the sheet asks";
+    EXPECT_EQ(v->pending_go->kind, shell::Go::Kind::Home);
+    settle();
+    EXPECT_TRUE(shown("unsaved"));
+    EXPECT_EQ(backdrop(), 1.0f) << "the backdrop fully darkened";
+    v.reset();
   }
 }
 
