@@ -374,5 +374,42 @@ TEST(StaleLayout, ARoomLosesItsCarpetWhenItsOutlineOrIdChangedOrItIsGoneInEither
   EXPECT_TRUE(stale_layout(held, short_laid, laid).rooms[2].pieces.empty());
 }
 
+TEST_F(ShownLayout, ASeamDragIsMarkedAcrossTheStripsAndAButtDragAlongThemUntilTheLayoutComes) {
+  ASSERT_GE(v->layout->rooms.size(), 2u);
+  v->layout->rooms[0].way = job::Axis::x;
+  v->layout->rooms[1].way = job::Axis::y;
+  const std::size_t past = v->layout->rooms.size();
+  struct Case {
+    edit::SeamDrag drag;
+    std::optional<SeamMark> mark;
+  };
+  const std::vector<Case> cases = {
+      {{.distance = 16, .kind = 0, .layout_room = 0}, SeamMark{.axis = 1, .distance = 16}},
+      {{.distance = -32, .kind = 1, .layout_room = 0, .fill = 2, .butt = 1},
+       SeamMark{.kind = 1, .fill = 2, .butt = 1, .axis = 0, .distance = -32}},
+      {{.distance = 48, .kind = 0, .layout_room = 1},
+       SeamMark{.layout_room = 1, .axis = 0, .distance = 48}},
+      {{.distance = 48, .kind = 1, .layout_room = 1},
+       SeamMark{.kind = 1, .layout_room = 1, .axis = 1, .distance = 48}},
+      {{.distance = 16, .kind = 2, .layout_room = 1}, std::nullopt},
+      {{.distance = 16, .kind = 0, .layout_room = past}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    v->seam_mark.reset();
+    v->message = "old words";
+    v->sizing = Sizing{};
+    v->apply(c.drag);
+    EXPECT_EQ(v->seam_mark, c.mark) << c.drag.kind << " in layout room " << c.drag.layout_room;
+    EXPECT_EQ(v->message, "old words") << "a seam drag says nothing here";
+    EXPECT_TRUE(v->sizing) << "nor does it close the size box";
+  }
+  EXPECT_EQ(steps(), 0u);
+
+  v->seam_mark.reset();
+  v->layout.reset();
+  v->apply(edit::SeamDrag{.distance = 16, .kind = 0, .layout_room = 0});
+  EXPECT_FALSE(v->seam_mark) << "no layout, no seams to drag";
+}
+
 }  // namespace
 }  // namespace grimsell
