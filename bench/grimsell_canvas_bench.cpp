@@ -2,17 +2,21 @@
 // grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
 // (the paper's mesh made again), and a wheel step (the plan drawn and its numbers placed again
 // at the new zoom), each within the 16.7 ms a frame has at 60 frames a second; and the fit made
-// when a job opens.
+// when a job opens; and the triangles of a 200-corner outline, which every filled shape goes
+// through.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/look.hpp"
 #include "grid_job.hpp"
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
@@ -160,5 +164,51 @@ void CanvasFitOnOpen(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 1)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
+enum Outline { Round, Star, Stairs };
+
+// 200 corners in screen points: a round room (every corner an ear), a star (every other corner
+// turns in, so half the corners are tried and fail before an ear is found) and a staircase of
+// square steps, the way a room drawn wall by wall turns.
+std::vector<grimsell::ui::Vec> outline_of(Outline shape) {
+  constexpr int corners = 200;
+  std::vector<grimsell::ui::Vec> points;
+  points.reserve(corners);
+  if (shape == Stairs) {
+    constexpr int steps = (corners - 2) / 2;  // 99 steps and the two corners closing them
+    for (int i = 0; i < steps; ++i) {
+      points.push_back({10.0f * static_cast<float>(i), 10.0f * static_cast<float>(i)});
+      points.push_back({10.0f * static_cast<float>(i + 1), 10.0f * static_cast<float>(i)});
+    }
+    points.push_back({10.0f * steps, 10.0f * steps});
+    points.push_back({0.0f, 10.0f * steps});
+    return points;
+  }
+  for (int i = 0; i < corners; ++i) {
+    const double angle = 2.0 * 3.14159265358979323846 * i / corners;
+    const double radius = (shape == Star && i % 2 == 1) ? 250.0 : 400.0;
+    points.push_back({static_cast<float>(500.0 + radius * std::cos(angle)),
+                      static_cast<float>(500.0 + radius * std::sin(angle))});
+  }
+  return points;
+}
+
+void TriangulateOutline(benchmark::State& state) {
+  const auto shape = static_cast<Outline>(state.range(0));
+  state.SetLabel(shape == Round ? "round" : shape == Star ? "star" : "stairs");
+  const std::vector<grimsell::ui::Vec> points = outline_of(shape);
+  std::size_t triangles = 0;
+  for (auto _ : state) {
+    const std::vector<grimsell::Triangle> cut = grimsell::triangulate(points);
+    triangles = cut.size();
+    benchmark::DoNotOptimize(cut.data());
+  }
+  state.counters["corners"] = static_cast<double>(points.size());
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(TriangulateOutline)
+    ->DenseRange(Round, Stairs)
+    ->ArgNames({"outline"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,10 +2,12 @@
 // or one action of the job window, with the picks, the tool and the message line set around it.
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,7 +33,25 @@ const plan::windows::WindowShape* apply_window(const plan::Plan& plan, std::size
 
 void Viewer::apply(const Edit& edit) {
   // Requests that don't need the editor, or don't need it first.
-  if (std::holds_alternative<edit::SeamDrag>(edit)) return;    // no seams to move without a layout
+  if (const auto* seam = std::get_if<edit::SeamDrag>(&edit)) {
+    if (!layout) return;  // no seams to move without a layout
+    // The dragged lines are shown at their new place until the layout is made again with them:
+    // seam lines move across the strips, a butt along them.
+    if (seam->layout_room < layout->rooms.size()) {
+      const auto way = static_cast<std::uint8_t>(layout->rooms[seam->layout_room].way);
+      const auto across = static_cast<std::uint8_t>(seam->kind ^ way);
+      if (across != 3)
+        seam_mark = SeamMark{.kind = seam->kind,
+                             .layout_room = seam->layout_room,
+                             .fill = seam->fill,
+                             .butt = seam->butt,
+                             .axis = static_cast<std::uint8_t>(across ^ 1),
+                             .distance = seam->distance};
+    }
+    // Holding the moved seams or butts in the job, as an undo step, is the carpet layout views'
+    // seam commands' (`shift_from`, `seams_moved`, `set_fill`), which aren't in the window yet.
+    return;
+  }
   if (std::holds_alternative<edit::WallsClick>(edit)) return;  // the By-wall tool isn't drawn yet
   if (!editor) return;
   plan::Editor& ed = *editor;

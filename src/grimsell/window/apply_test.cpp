@@ -4,6 +4,8 @@
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
+#include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/geometry.hpp"
 #include "solve/solve.hpp"
@@ -14,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell {
@@ -222,6 +225,190 @@ TEST_F(Applying, APressDragAndReleaseOnARoomIsOneMoveAndOneUndoStep) {
   EXPECT_GT(shape("Dining").outline[0].x, was.x + 400);
   EXPECT_TRUE(ed().undo());
   EXPECT_EQ(shape("Dining").outline[0], was) << "one undo puts it back";
+}
+
+// The main-floor sample laid out in carpet as the layout refresh holds it: made for the editor's
+// revision and settings from the plan as it is now.
+struct ShownLayout : Applying {
+  ShownLayout() {
+    if (!v->editor) return;
+    layout::rolls::Rolls rolls = layout::rolls::lay_out_rolls(ed().plan, ed().solved.flights,
+                                                              ed().job.layout, ed().values());
+    v->layout = std::make_unique<layout::Layout>(std::move(rolls.merged));
+    v->layout_at = ed().revision;
+    v->laid_groups = ed().plan.groups;
+  }
+  const layout::RoomLay& laid(const layout::Layout& l, std::string_view id) {
+    const layout::RoomLay* r = l.room(id);
+    EXPECT_TRUE(r) << id;
+    static const layout::RoomLay none;
+    return r ? *r : none;
+  }
+};
+
+TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeepTheirs) {
+  ASSERT_TRUE(v->layout_current());
+  const layout::Layout held = *v->layout;
+  ASSERT_FALSE(laid(held, "Dining").pieces.empty()) << "the sample has carpet in Dining";
+  const SeamMark mark{.kind = 0, .layout_room = 0, .fill = 0, .butt = 0, .axis = 1, .distance = 32};
+
+  // Current: the layout itself in the Seams view, none in the plan view; the drag's mark ends.
+  std::unique_ptr<layout::Layout> stale;
+  v->seam_mark = mark;
+  v->seams_view = false;
+  EXPECT_EQ(v->layout_to_paint(stale), nullptr);
+  EXPECT_FALSE(v->seam_mark);
+  v->seam_mark = mark;
+  v->seams_view = true;
+  EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
+  EXPECT_FALSE(stale);
+  EXPECT_FALSE(v->seam_mark);
+
+  // Dining moved: the layout is out of date, and a trimmed copy shows meanwhile.
+  v->seam_mark = mark;
+  v->apply(edit::MoveGroups{192, 0, {room("Dining").first}});
+  ASSERT_EQ(steps(), 1u);
+  EXPECT_FALSE(v->layout_current());
+  const layout::Layout* shown = v->layout_to_paint(stale);
+  ASSERT_TRUE(stale);
+  EXPECT_EQ(shown, stale.get());
+  EXPECT_EQ(v->seam_mark, mark) << "kept until the layout is current again";
+  EXPECT_EQ(*v->layout, held) << "the layout on show itself stays whole";
+  const layout::RoomLay& dining = laid(*shown, "Dining");
+  EXPECT_TRUE(dining.pieces.empty());
+  EXPECT_TRUE(dining.seams.empty());
+  EXPECT_TRUE(dining.butts.empty());
+  EXPECT_TRUE(dining.checks.empty());
+  EXPECT_EQ(dining.fills, laid(held, "Dining").fills);
+  EXPECT_EQ(dining.strips, laid(held, "Dining").strips);
+  ASSERT_EQ(shown->rooms.size(), held.rooms.size());
+  for (std::size_t i = 0; i < held.rooms.size(); ++i)
+    if (held.rooms[i].room != "Dining" && held.rooms[i].at) {
+      const auto [g, r] = *held.rooms[i].at;
+      if (ed().plan.groups[g].rooms[r].outline == v->laid_groups[g].rooms[r].outline) {
+        EXPECT_EQ(shown->rooms[i], held.rooms[i]) << held.rooms[i].room;
+      }
+    }
+  EXPECT_EQ(v->layout_to_paint(stale), stale.get()) << "made again each frame";
+
+  // Out of the Seams view nothing is painted and the mark waits.
+  v->seams_view = false;
+  EXPECT_EQ(v->layout_to_paint(stale), nullptr);
+  EXPECT_EQ(v->seam_mark, mark);
+
+  // The layout made again for the plan as it is now is shown as it is.
+  v->layout_at = ed().revision;
+  v->laid_groups = ed().plan.groups;
+  v->seams_view = true;
+  EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
+  EXPECT_FALSE(v->seam_mark);
+}
+
+TEST(StaleLayout, ARoomLosesItsCarpetWhenItsOutlineOrIdChangedOrItIsGoneInEitherPlan) {
+  layout::Layout held;
+  const auto carpeted = [](std::string id, std::optional<std::pair<std::size_t, std::size_t>> at) {
+    layout::RoomLay r;
+    r.room = std::move(id);
+    r.at = at;
+    r.pieces.resize(2);
+    r.seams.push_back({{0, 0}, {0, 160}});
+    r.butts.emplace_back();
+    r.checks.emplace_back();
+    r.fills.emplace_back();
+    r.strips.emplace_back();
+    return r;
+  };
+  held.rooms = {carpeted("A", std::pair{0u, 0u}), carpeted("B", std::pair{0u, 1u}),
+                carpeted("C", std::pair{1u, 0u}), carpeted("stairs", std::nullopt)};
+  const auto square = [](std::string id, std::int64_t x) {
+    plan::RoomShape s;
+    s.id = std::move(id);
+    s.outline = {{x, 0}, {x + 160, 0}, {x + 160, 160}, {x, 160}};
+    return s;
+  };
+  std::vector<plan::Group> laid(2);
+  laid[0].rooms = {square("A", 0), square("B", 200)};
+  laid[1].rooms = {square("C", 400)};
+
+  struct Case {
+    const char* what;
+    void (*change)(std::vector<plan::Group>&);
+    std::vector<bool> trimmed;  // A, B, C, stairs
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [](std::vector<plan::Group>&) {}, {false, false, false, false}},
+      {"B's corner moved",
+       [](std::vector<plan::Group>& g) { g[0].rooms[1].outline[2].x += 16; },
+       {false, true, false, false}},
+      {"B renamed in place",
+       [](std::vector<plan::Group>& g) { g[0].rooms[1].id = "B2"; },
+       {false, true, false, false}},
+      {"C's group gone",
+       [](std::vector<plan::Group>& g) { g.pop_back(); },
+       {false, false, true, false}},
+      {"a room added after C",
+       [](std::vector<plan::Group>& g) { g[1].rooms.push_back({}); },
+       {false, false, false, false}},
+      {"A's other fields changed",
+       [](std::vector<plan::Group>& g) { g[0].rooms[0].name = "Hall"; },
+       {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    std::vector<plan::Group> now = laid;
+    c.change(now);
+    const layout::Layout copy = stale_layout(held, laid, now);
+    ASSERT_EQ(copy.rooms.size(), held.rooms.size()) << c.what;
+    for (std::size_t i = 0; i < held.rooms.size(); ++i) {
+      const layout::RoomLay& r = copy.rooms[i];
+      EXPECT_EQ(r.pieces.empty(), c.trimmed[i]) << c.what << ", " << r.room;
+      EXPECT_EQ(r.seams.empty(), c.trimmed[i]) << c.what << ", " << r.room;
+      EXPECT_EQ(r.butts.empty(), c.trimmed[i]) << c.what << ", " << r.room;
+      EXPECT_EQ(r.checks.empty(), c.trimmed[i]) << c.what << ", " << r.room;
+      EXPECT_EQ(r.fills, held.rooms[i].fills) << c.what << ", " << r.room;
+      EXPECT_EQ(r.strips, held.rooms[i].strips) << c.what << ", " << r.room;
+    }
+  }
+  // The plan it was laid from, missing the room, counts as changed too.
+  std::vector<plan::Group> short_laid = laid;
+  short_laid.pop_back();
+  EXPECT_TRUE(stale_layout(held, short_laid, laid).rooms[2].pieces.empty());
+}
+
+TEST_F(ShownLayout, ASeamDragIsMarkedAcrossTheStripsAndAButtDragAlongThemUntilTheLayoutComes) {
+  ASSERT_GE(v->layout->rooms.size(), 2u);
+  v->layout->rooms[0].way = job::Axis::x;
+  v->layout->rooms[1].way = job::Axis::y;
+  const std::size_t past = v->layout->rooms.size();
+  struct Case {
+    edit::SeamDrag drag;
+    std::optional<SeamMark> mark;
+  };
+  const std::vector<Case> cases = {
+      {{.distance = 16, .kind = 0, .layout_room = 0}, SeamMark{.axis = 1, .distance = 16}},
+      {{.distance = -32, .kind = 1, .layout_room = 0, .fill = 2, .butt = 1},
+       SeamMark{.kind = 1, .fill = 2, .butt = 1, .axis = 0, .distance = -32}},
+      {{.distance = 48, .kind = 0, .layout_room = 1},
+       SeamMark{.layout_room = 1, .axis = 0, .distance = 48}},
+      {{.distance = 48, .kind = 1, .layout_room = 1},
+       SeamMark{.kind = 1, .layout_room = 1, .axis = 1, .distance = 48}},
+      {{.distance = 16, .kind = 2, .layout_room = 1}, std::nullopt},
+      {{.distance = 16, .kind = 0, .layout_room = past}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    v->seam_mark.reset();
+    v->message = "old words";
+    v->sizing = Sizing{};
+    v->apply(c.drag);
+    EXPECT_EQ(v->seam_mark, c.mark) << c.drag.kind << " in layout room " << c.drag.layout_room;
+    EXPECT_EQ(v->message, "old words") << "a seam drag says nothing here";
+    EXPECT_TRUE(v->sizing) << "nor does it close the size box";
+  }
+  EXPECT_EQ(steps(), 0u);
+
+  v->seam_mark.reset();
+  v->layout.reset();
+  v->apply(edit::SeamDrag{.distance = 16, .kind = 0, .layout_room = 0});
+  EXPECT_FALSE(v->seam_mark) << "no layout, no seams to drag";
 }
 
 }  // namespace

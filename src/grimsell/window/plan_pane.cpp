@@ -7,6 +7,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
 
@@ -41,6 +42,44 @@ void plan_pane_problems(const std::vector<std::string>& problems,
 }
 
 }  // namespace
+
+layout::Layout stale_layout(const layout::Layout& held, const std::vector<plan::Group>& laid,
+                            const std::vector<plan::Group>& now) {
+  const auto shape_in = [](const std::vector<plan::Group>& groups,
+                           std::pair<std::size_t, std::size_t> at) -> const plan::RoomShape* {
+    if (at.first >= groups.size() || at.second >= groups[at.first].rooms.size()) return nullptr;
+    return &groups[at.first].rooms[at.second];
+  };
+  layout::Layout copy = held;
+  for (layout::RoomLay& room : copy.rooms) {
+    if (!room.at) continue;  // not shown on the plan
+    const plan::RoomShape* was = shape_in(laid, *room.at);
+    const plan::RoomShape* is = shape_in(now, *room.at);
+    if (was && is && was->id == is->id && was->outline == is->outline) continue;
+    room.pieces.clear();
+    room.seams.clear();
+    room.checks.clear();
+    room.butts.clear();
+  }
+  return copy;
+}
+
+bool Viewer::layout_current() const {
+  return layout && editor && layout_at == editor->revision &&
+         layout->settings.values == editor->values();
+}
+
+const layout::Layout* Viewer::layout_to_paint(std::unique_ptr<layout::Layout>& stale) {
+  stale.reset();
+  if (editor && layout_current()) {
+    seam_mark.reset();
+  } else if (seams_view && layout && editor) {
+    stale =
+        std::make_unique<layout::Layout>(stale_layout(*layout, laid_groups, editor->plan.groups));
+  }
+  if (!seams_view) return nullptr;
+  return stale ? stale.get() : layout.get();
+}
 
 void Viewer::bring_into_view(const ui::Rect& pane) {
   const std::optional<std::string> id = std::exchange(into_view, std::nullopt);
@@ -92,6 +131,11 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   const bool plan_keys = !pending_go && !differs && !autosave.offer && !keys_open &&
                          !shell_box_up && !picker_tab && !typed && !ui::typing();
 
+  // The carpet shown in the Seams view; an out-of-date layout is trimmed of the rooms that changed
+  // since, never laid out again here.
+  std::unique_ptr<layout::Layout> stale;
+  const layout::Layout* laid_now = layout_to_paint(stale);
+
   const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
   const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
       before = hover_was;
@@ -103,7 +147,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .editor = *editor,
                   .numbers = wall_lengths || seams_view,
                   .seams_view = seams_view,
-                  .layout = nullptr,  // the Seams view's layout comes with the layout refresh
+                  .layout = laid_now ? &laid_now->rooms : nullptr,
                   .layers = layers,
                   .lit_rooms = {},
                   .lit_shapes = {},

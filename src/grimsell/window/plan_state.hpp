@@ -18,6 +18,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+namespace layout {
+struct Layout;
+}
 
 namespace grimsell {
 
@@ -70,6 +75,28 @@ struct FurnishAt {
   std::uint64_t revision = 0;
   friend bool operator==(const FurnishAt&, const FurnishAt&) = default;
 };
+
+// The last seam drag, kept until the carpet layout is made again with it: which lines moved (bit 0
+// of `kind` set: one butt of a fill; clear: every seam of the room), of which layout room, fill
+// and butt, along which axis (0 x, 1 y) and how far. Meanwhile the plan shows the dragged lines
+// at their new place over the old layout.
+struct SeamMark {
+  std::uint8_t kind = 0;
+  std::size_t layout_room = 0;
+  std::size_t fill = 0;
+  std::size_t butt = 0;
+  std::uint8_t axis = 0;
+  std::int64_t distance = 0;
+  friend bool operator==(const SeamMark&, const SeamMark&) = default;
+};
+
+// The carpet layout `held`, made from the plan groups `laid`, as it may still be shown over the
+// plan groups `now`: every laid room whose room (by its group and room indices) has another
+// outline or id now, or is missing from either, loses its pieces, seams, butts and warnings, so
+// an edited room shows no carpet until its new layout comes while the other rooms keep theirs.
+// Its fills and strips stay.
+layout::Layout stale_layout(const layout::Layout& held, const std::vector<plan::Group>& laid,
+                            const std::vector<plan::Group>& now);
 
 // The mark a toast offers beside its message.
 struct MarkOffer {

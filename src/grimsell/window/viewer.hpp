@@ -246,6 +246,18 @@ public:
   std::string hover_status;
   float pixels_per_point = 1.0f;  // the window's, for the frame
   bool pane_repaint = false;      // the pane showed a change the next frame must catch up with
+  // The carpet layout on show, the editor revision it was made for and the plan groups it was
+  // made from (kept by the layout refresh; none while nothing is laid), and the last seam drag.
+  std::unique_ptr<layout::Layout> layout;
+  std::uint64_t layout_at = 0;
+  std::vector<plan::Group> laid_groups;
+  std::optional<SeamMark> seam_mark;
+  // The layout is made from the plan and settings as they are now.
+  bool layout_current() const;
+  // The carpet the canvas paints this frame: none out of the Seams view; else the layout on show,
+  // or, while it is out of date, `stale` made from it by `stale_layout`. A current layout ends
+  // the seam drag's mark.
+  const layout::Layout* layout_to_paint(std::unique_ptr<layout::Layout>& stale);
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
