@@ -1,10 +1,13 @@
 // One frame of the job window with no window system: the record's frame in its order with the
 // panels, the top texts, autosave's look and the plan pane's painting, on the whole-house sample
-// and on a grid of 60 rooms with their closets. A frame has 16.7 ms at 60 frames a second.
+// and on a grid of 60 rooms with their closets, with the keyboard sheet shut and open over it; and
+// the same frame with a toast sliding in over the plan, its words and its Open and Show in file
+// manager buttons. A frame has 16.7 ms at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/look.hpp"
 #include "grid_job.hpp"
@@ -22,9 +25,10 @@ std::optional<job::Job> job_of(int which) {
   return bench::grid(10, 6);
 }
 
-void JobWindowFrame(benchmark::State& state) {
+void frames(benchmark::State& state, bool toast) {
   job::Job job = *job_of(static_cast<int>(state.range(0)));
-  state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
+  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
+                 (state.range(1) != 0 ? ", keyboard sheet open" : ""));
   auto solved = solve::solve_with(job, job.values({}));
   if (!solved) {
     state.SkipWithError("the job doesn't solve");
@@ -35,7 +39,7 @@ void JobWindowFrame(benchmark::State& state) {
   // As the program's OpenGL 3 renderer says: a large plan takes more than 65,536 vertices.
   ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   const app::theme::Look look = app::theme::Look::load().value();
-  grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   grimsell::ui::FakeWindow window;
   {
     grimsell::Top top;
@@ -45,23 +49,46 @@ void JobWindowFrame(benchmark::State& state) {
         window, look, std::move(top),
         std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
         std::nullopt, job::Turn{});
+    v->installed = &installed;
+    v->keys_open = state.range(1) != 0;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
     io.DeltaTime = 1.0f / 60.0f;
     // The first frame makes the plan's drawing, which later frames keep while the plan is as it
-    // was: timed are the frames after it.
-    ImGui::NewFrame();
-    v->show(window);
-    ImGui::Render();
+    // was, and the keyboard sheet takes two more to open and fit its groups: timed are the
+    // frames after them.
+    for (int i = 0; i < 3; ++i) {
+      ImGui::NewFrame();
+      v->show(window);
+      ImGui::Render();
+    }
+    if (toast) {
+      // The clock barely moves, so the toast is still sliding in at every timed frame.
+      io.DeltaTime = 1e-6f;
+      v->message = "Saved 2026-06-22_whole-house.pdf, next to the job.";
+      v->last_pdf = "/jobs/2026-06-22_whole-house.pdf";
+    }
     for (auto _ : state) {
       ImGui::NewFrame();
       v->show(window);
       ImGui::Render();
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
+    if (toast && !(v->toast && v->toast->file)) state.SkipWithError("no toast was shown");
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
   }
   ImGui::DestroyContext(context);
 }
-BENCHMARK(JobWindowFrame)->DenseRange(0, 1)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+void JobWindowFrame(benchmark::State& state) { frames(state, false); }
+BENCHMARK(JobWindowFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"job", "sheet"})
+    ->Unit(benchmark::kMillisecond);
+
+void JobWindowFrameToastSliding(benchmark::State& state) { frames(state, true); }
+BENCHMARK(JobWindowFrameToastSliding)
+    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgNames({"job", "sheet"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,25 @@
 // spread thin: the seam plan's drawings with their piece labels, the room names placed above
 // the rooms and the walls drawn for every scale tried.
 //
+// Then, in the default build, pinned likewise, "before" and "after" run by turns 24 times each
+// with the machine's load between 10 and 18 (the best of each is given; the medians at 60 rooms
+// were 1,347 and 1,783 before, 618 and 1,130 after):
+//                        10 rooms   30 rooms   60 rooms   seam drawings (10/30/60)
+//   before, warm            114        364      1,058        17 / 16 / 38
+//   before, cold            113        438      1,331
+//   after, warm              95        277        472        13 / 11 / 31
+//   after, cold              99        349        765
+//   layout search alone      15         82        308      (BM_LayOutRollsCold; not changed)
+// A probe at a scale where the plan's floors alone overflow the drawing area is answered without
+// drawing, as every room plan and seam drawing holds its floors: at 60 rooms the room plan draws
+// 7 probes instead of 19 (the upright page, whose room table leaves no height, took 13) and the
+// seam plan 31 instead of 38. The seam drawing no longer places carpeted rooms' names above
+// their rooms only to drop them, draws a plan's walls once for all the scales that give them the
+// same look, and each fitting measures a text in a look once; a leader is tested against a
+// piece's outline only when it meets the piece's bounds, with 64-bit turns first. Left: the seam
+// plan's labels set beside their pieces, the room plan's running numbers and the PDF's pages
+// written by cairo. Cold, a loaded machine can still take a 60-room set past a second.
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from

@@ -54,13 +54,14 @@ ORDER_WORDS = ("json, units, geom < job < solve < plan < plan_draw < plan_marks 
 GUI_ONLY_IN = "grimsell"
 
 # The folders of src/grimsell by rank, apart from ORDER: a folder includes only folders of a
-# lower or the same rank. The folders of rank 1 are source groups of one target (they use one
+# lower or the same rank. The folders of rank 2 are source groups of one target (they use one
 # another both ways today); a folder that becomes a target of its own gets a rank between.
 GRIMSELL_FOLDERS = {
     "ui": 0,
-    "shell": 1, "window": 1, "canvas": 1, "panels": 1, "views": 1, "home": 1, "library": 1,
+    "canvas": 1,
+    "shell": 2, "window": 2, "panels": 2, "views": 2, "home": 2, "library": 2,
 }
-GRIMSELL_FOLDER_WORDS = ("ui < shell, window, canvas, panels, views, home, library (one target) "
+GRIMSELL_FOLDER_WORDS = ("ui < canvas < shell, window, panels, views, home, library (one target) "
                          "< the files at the top")
 GRIMSELL_TOP = max(GRIMSELL_FOLDERS.values()) + 1
 INTERNALS = ("imgui_internal.h",)

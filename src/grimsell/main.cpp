@@ -81,6 +81,9 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   // Nothing is written beside the program.
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
+  // The window shows the pointer's shape itself (GlfwWindow::show_cursor): the back end would map
+  // the shapes GLFW 3.3 lacks to the arrow and undo the plan canvas's.
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   const std::unique_ptr<grimsell::shell::Shell> shell = grimsell::shell::launched(
       shown, start, card ? std::optional<std::string>(card) : std::nullopt);
   ImGui_ImplGlfw_InitForOpenGL(window, true);
@@ -111,7 +114,10 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     shell->ui();
+    // An input picked up by one of the polls gets its frames too, not only the rest of the run.
+    if (grimsell::ui::took_input()) frames_left = 2;
     grimsell::ui::pointing_hand();
+    shown.show_cursor();
     if (const std::optional<double> in = grimsell::ui::take_repaint()) shown.repaint_after(*in);
     ImGui::Render();
     int width = 0, height = 0;

@@ -227,8 +227,14 @@ bool box_meets(Bx box, Segment segment) { return box.crossed_by(segment.first, s
 
 namespace {
 
-// The sign of (b - o) x (c - o), exact for any 64-bit points.
+// The sign of (b - o) x (c - o), exact for any 64-bit points. A plan's points are near enough
+// to one another that both products nearly always fit 64 bits, which is tried first.
 int turn(View o, View b, View c) {
+  std::int64_t ux = 0, uy = 0, vx = 0, vy = 0, l = 0, r = 0;
+  if (!__builtin_sub_overflow(b.x, o.x, &ux) && !__builtin_sub_overflow(b.y, o.y, &uy) &&
+      !__builtin_sub_overflow(c.x, o.x, &vx) && !__builtin_sub_overflow(c.y, o.y, &vy) &&
+      !__builtin_mul_overflow(ux, vy, &l) && !__builtin_mul_overflow(uy, vx, &r))
+    return (l > r) - (l < r);
   using plan::exact::product;
   return plan::exact::compare(product(i128{b.x} - o.x, i128{c.y} - o.y),
                               product(i128{b.y} - o.y, i128{c.x} - o.x));
@@ -293,6 +299,7 @@ CrossRings CrossRings::of(const geom::Shape& shape) {
   CrossRings out;
   Side outer = side_of(shape.outer, false);
   if (outer.side == 0) return out;  // an outline with no inside
+  out.box = Bx::of(outer.points);
   out.rings.push_back(std::move(outer));
   for (const geom::Ring& hole : shape.holes)
     if (Side r = side_of(hole, true); r.side != 0) out.rings.push_back(std::move(r));
@@ -314,8 +321,12 @@ bool crosses(const CrossRings& shape, Segment segment) {
            std::max(c.y, d.y) >= reach.min_y && std::min(c.y, d.y) <= reach.max_y;
   };
 
-  // Strictly inside: on no ring, inside the outline and in no hole.
+  // Strictly inside: on no ring, inside the outline and in no hole. A point beyond the outline's
+  // bounds is inside none of it, and most points tried lie there.
+  const Bx& bounds = shape.box;
   const auto inside = [&](View p) {
+    if (p.x < bounds.min_x || p.x > bounds.max_x || p.y < bounds.min_y || p.y > bounds.max_y)
+      return false;
     for (const Side& r : rings) {
       const std::size_t n = r.points.size();
       for (std::size_t i = 0; i < n; ++i) {

@@ -266,6 +266,8 @@ struct Run {
       if (span.max_x <= b.min_x || span.min_x >= b.max_x || span.max_y <= b.min_y ||
           span.min_y >= b.max_y)
         continue;
+      // A leader that misses the piece's bounds runs through none of it.
+      if (!b.crossed_by(leader.first, leader.second)) continue;
       if (crosses(outlines[k], leader)) return true;
     }
     return false;

@@ -194,6 +194,7 @@ struct CrossRings {
     int side = 0;                    // the shape lies where side x turn(from, to, p) > 0
   };
   std::vector<Ring> rings;  // the outline first; none for an outline with no inside
+  plan::draw::Bx box{};     // the outline's bounds: no point beyond them is inside
   static CrossRings of(const geom::Shape& shape);
 };
 bool crosses(const CrossRings& shape, Segment segment);

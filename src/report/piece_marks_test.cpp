@@ -367,6 +367,10 @@ TEST(PieceMarks, CrossesCountsARunThroughTheInsideNotATouch) {
   // A 12-unit square with a 4-unit hole in its middle, and an L whose notch corner is (4, 4).
   const geom::Shape holed{{{0, 0}, {12, 0}, {12, 12}, {0, 12}}, {{{4, 4}, {4, 8}, {8, 8}, {8, 4}}}};
   const geom::Shape l = geom::Shape::simple({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}});
+  // A square whose turns no 64-bit product holds.
+  constexpr std::int64_t far = std::int64_t{1} << 62, most = INT64_MAX;
+  const geom::Shape huge =
+      geom::Shape::simple({{-far, -far}, {far, -far}, {far, far}, {-far, far}});
   struct Case {
     const char* what;
     const geom::Shape& shape;
@@ -389,6 +393,12 @@ TEST(PieceMarks, CrossesCountsARunThroughTheInsideNotATouch) {
       {"from the notch's corner into the notch", l, {{4, 4}, {6, 6}}, false},
       {"from the notch's corner to the far corner", l, {{4, 4}, {0, 0}}, true},
       {"past the notch's corner, along a side's line", l, {{4, 7}, {4, 12}}, false},
+      {"a point in the notch, within the bounds", l, {{7, 7}, {7, 7}}, false},
+      {"a point beyond the bounds, on a side's line", holed, {{14, 12}, {14, 12}}, false},
+      {"from beyond the bounds to a point inside", l, {{-5, 20}, {2, 2}}, true},
+      {"across a huge square", huge, {{-most, 1}, {most, -1}}, true},
+      {"past a huge square's corner", huge, {{far + 1, -most}, {most, far - 1}}, false},
+      {"along a huge square's side", huge, {{-most, far}, {most, far}}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(crosses(c.shape, c.segment), c.crosses) << c.what;

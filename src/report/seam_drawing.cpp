@@ -98,11 +98,11 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
 
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          std::vector<TintedRing> tints, plan::draw::Measure measure,
-                         std::int64_t num, std::int64_t den) {
+                         std::int64_t num, std::int64_t den, plan::draw::WallsDrawn* walls) {
   SeamDrawing out;
   const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
-  out.base =
-      plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup, std::nullopt);
+  out.base = plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup,
+                                 std::nullopt, plan::draw::AboveNames::uncarpeted, walls);
   std::vector<Item>& items = out.base.items;
   strip_base(plan, items);
   plan::joists::add_joists(out.base, plan, measure);

@@ -23,6 +23,9 @@ struct Layout;
 namespace plan {
 struct Plan;
 }
+namespace plan::draw {
+class WallsDrawn;
+}
 
 namespace report::seams {
 
@@ -66,10 +69,12 @@ struct SeamDrawing {
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          plan::draw::Measure measure, std::int64_t num, std::int64_t den);
 // The same with the layout's piece tints (`piece_tints`) given: they don't depend on the scale,
-// so a caller drawing one layout at many scales works them out once.
+// so a caller drawing one layout at many scales works them out once, and keeps the walls it drew
+// in `walls` when given.
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          std::vector<TintedRing> tints, plan::draw::Measure measure,
-                         std::int64_t num, std::int64_t den);
+                         std::int64_t num, std::int64_t den,
+                         plan::draw::WallsDrawn* walls = nullptr);
 
 // The plan drawing's items as the seam plan keeps them: room names (but a room without carpet
 // keeps its own), room areas, start letters, wall lengths and seam distances go, and so do the

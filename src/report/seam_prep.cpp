@@ -11,6 +11,7 @@
 #include "job/job.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "report/ctx.hpp"
 #include "report/pattern.hpp"
 #include "report/saturate.hpp"
@@ -158,6 +159,7 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     const layout::Layout* layout;
     std::int64_t num, den;
     Size size;
+    bool least;  // not drawn: only a least size
   };
   std::vector<Sized> sized;
 
@@ -190,10 +192,14 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
         }
       }
     }
-    for (const Sized& d : sized)
+    std::vector<std::size_t> seeded;  // the entry of `sized` each known try came from
+    for (std::size_t k = 0; k < sized.size(); ++k)
       for (std::size_t i = 0; i < 3; ++i)
-        if (memo.which[i] == i && variants[i] == std::pair{d.plan, d.layout})
-          memo.tries.push_back({std::nullopt, i, d.num, d.den, d.size});
+        if (const Sized& d = sized[k];
+            memo.which[i] == i && variants[i] == std::pair{d.plan, d.layout}) {
+          memo.tries.push_back({std::nullopt, i, d.num, d.den, d.size, d.least});
+          seeded.push_back(k);
+        }
     const std::size_t known = memo.tries.size();
     const auto draw = [&](std::size_t i, std::int64_t num, std::int64_t den) {
       return makers.draw(*variants[i].first, *variants[i].second, num, den);
@@ -201,12 +207,23 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
 
     const Fitted fitted = fit_scale_by(
         [&](std::size_t i, std::int64_t num, std::int64_t den) {
-          return memo.probe(i, num, den, spaces.at(i), [&] { return draw(i, num, den); });
+          return memo.probe(
+              i, num, den, spaces.at(i), [&] { return draw(i, num, den); },
+              [&]() -> std::optional<Size> {
+                if (!makers.least) return std::nullopt;
+                return makers.least(*variants[i].first, num, den);
+              });
         },
         Boxes{spaces[0], spaces[1], spaces[2]});
+    // A known least size may have been drawn after all, against a space it fitted.
+    for (std::size_t t = 0; t < known; ++t) {
+      sized[seeded[t]].size = memo.tries[t].size;
+      sized[seeded[t]].least = memo.tries[t].least;
+    }
     for (std::size_t t = known; t < memo.tries.size(); ++t) {
       const auto& [p, l] = variants[memo.tries[t].variant];
-      sized.push_back({p, l, memo.tries[t].num, memo.tries[t].den, memo.tries[t].size});
+      sized.push_back(
+          {p, l, memo.tries[t].num, memo.tries[t].den, memo.tries[t].size, memo.tries[t].least});
     }
     const auto at = std::find(layout_tries.begin(), layout_tries.end(), fitted.layout);
     const std::size_t index =
@@ -253,22 +270,23 @@ SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layo
         ctx.page_frame_with(false, notes, {}, legend, std::nullopt, true),
         ctx.page_frame_with(true, notes, {}, legend, std::nullopt, true)};
   };
+  makers.least = floors_size;
   makers.lay_out = [&flights, &stored, &values](const plan::Plan& p) {
     return layout::rolls::lay_out_rolls(p, flights, stored, values).merged;
   };
-  // The piece tints of each layout drawn, worked out at its first scale: the fitting draws the
-  // same few layouts at dozens of scales.
+  // The piece tints of each layout drawn, worked out at its first scale, each text's size,
+  // measured once, and the walls of each plan in each look: the fitting draws the same few
+  // layouts at dozens of scales.
   using Tinted = std::vector<std::pair<layout::Layout, std::vector<seams::TintedRing>>>;
-  makers.draw = [&ctx, tinted = std::make_shared<Tinted>()](const plan::Plan& p,
-                                                            const layout::Layout& l,
-                                                            std::int64_t num, std::int64_t den) {
-    const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
-      return ctx.text_size(text, look);
-    };
+  makers.draw = [tinted = std::make_shared<Tinted>(), measure = std::make_shared<KnownSizes>(ctx),
+                 walls = std::make_shared<plan::draw::WallsDrawn>()](
+                    const plan::Plan& p, const layout::Layout& l, std::int64_t num,
+                    std::int64_t den) {
     auto known = std::find_if(tinted->begin(), tinted->end(),
                               [&](const auto& entry) { return entry.first == l; });
     if (known == tinted->end()) known = tinted->insert(known, {l, seams::piece_tints(l)});
-    return seams::seam_drawing(p, l, known->second, plan::draw::Measure(measure), num, den);
+    return seams::seam_drawing(p, l, known->second, plan::draw::Measure(*measure), num, den,
+                               walls.get());
   };
   return makers;
 }

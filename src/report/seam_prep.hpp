@@ -11,7 +11,8 @@
 // order from the cut plan's. Pieces whose label finds no place on the plan are listed in a sizes
 // note, which takes room from the drawing, so the fitting runs again until that note settles
 // (it stops adding once it names 65 pieces). Re-laying is the costly step: it runs at most once
-// per distinct re-laid plan in a call; every (plan, scale) drawing is made once per fitting.
+// per distinct re-laid plan in a call; every (plan, scale) drawing is made once per fitting, and
+// none whose plan's floors alone overflow the space probed.
 //
 // Nothing here fails and nothing is kept between calls; the job, plan and layout are only read.
 #pragma once
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plan/plan.hpp"
@@ -93,6 +95,12 @@ struct SeamMakers {
   std::function<seams::SeamDrawing(const plan::Plan& plan, const layout::Layout& layout,
                                    std::int64_t num, std::int64_t den)>
       draw{};
+  // A width and height no seam drawing of the plan at num / den is smaller than
+  // (`floors_size`, sheet_fit.hpp); a probe this shows can't fit its space is not drawn. None:
+  // every probe is drawn.
+  std::function<std::pair<std::int64_t, std::int64_t>(const plan::Plan& plan, std::int64_t num,
+                                                      std::int64_t den)>
+      least{};
 };
 
 // The fitting on these makers: the printed set's `plan` and its merged `layout`, the pattern

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "job/job.hpp"
@@ -407,6 +408,53 @@ TEST_F(SeamPrepKit, TheKitsDrawingsEqualSeamDrawingsMadeAfreshWhateverTheOrder) 
               seams::seam_drawing(s.plan, *l, plan::draw::Measure(measure), num, den))
         << num << "/" << den;
   }
+}
+
+TEST_F(SeamPrepKit, TheFloorsSpareDrawingsAndLeaveEverySamplesPageAsItWas) {
+  // On the kit's frames cut to a third, so that many scales overflow, each sample fits with and
+  // without the floors' least size: the same page comes out, no seam drawing is ever smaller
+  // than its floors, and fewer drawings are made.
+  std::size_t spared = 0;
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const SeamSample s = seam_laid_out(stem);
+    SeamMakers some = kit_makers(ctx, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values);
+    ASSERT_TRUE(some.least);
+    const auto frames = some.frames;
+    some.frames = [&frames](const std::vector<std::string>& notes) {
+      std::array<PageFrame, 2> out = frames(notes);
+      for (PageFrame& f : out) {
+        f.content_width /= 3.0f;
+        f.content_height /= 3.0f;
+      }
+      return out;
+    };
+    std::size_t drawn = 0;
+    const auto draw = some.draw;
+    some.draw = [&](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
+                    std::int64_t den) {
+      ++drawn;
+      seams::SeamDrawing d = draw(p, l, num, den);
+      const Size floors = floors_size(p, num, den);
+      const plan::draw::TextSize size = d.size();
+      EXPECT_TRUE(floors.first <= size.first && floors.second <= size.second) << num << "/" << den;
+      return d;
+    };
+    SeamMakers all = some;
+    all.least = {};
+    const SeamPrep every = seam_fit(s.job, s.plan, s.rolls.merged, all, nullptr);
+    const std::size_t drawn_all = std::exchange(drawn, 0);
+    const SeamPrep prep = seam_fit(s.job, s.plan, s.rolls.merged, some, nullptr);
+    EXPECT_EQ(prep.drawing, every.drawing);
+    EXPECT_EQ(prep.fit, every.fit);
+    EXPECT_EQ(prep.frame, every.frame);
+    EXPECT_EQ(prep.scale, every.scale);
+    EXPECT_EQ(prep.offset_x, every.offset_x);
+    EXPECT_EQ(prep.offset_y, every.offset_y);
+    EXPECT_LE(drawn, drawn_all);
+    spared += drawn_all - drawn;
+  }
+  EXPECT_GT(spared, 0u);
 }
 
 TEST_F(SeamPrepKit, ASampleJobGetsItsPageAndNothingItReadsChanges) {

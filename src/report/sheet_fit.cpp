@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "plan/draw/draw_fills.hpp"
 #include "plan/marks/draw_sheet.hpp"
 #include "plan/sheet.hpp"
 #include "report/ctx.hpp"
@@ -15,7 +16,39 @@
 namespace report::draw {
 
 Size Tried::size(std::size_t layout, std::int64_t num, std::int64_t den, Size space) {
-  return probe(layout, num, den, space, [&] { return draw((*copies).at(layout), num, den); });
+  return probe(
+      layout, num, den, space, [&] { return draw((*copies).at(layout), num, den); },
+      [&]() -> std::optional<Size> {
+        if (!least) return std::nullopt;
+        return least((*copies).at(layout), num, den);
+      });
+}
+
+plan::draw::TextSize KnownSizes::operator()(std::string_view text,
+                                            const plan::draw::TextLook& look) {
+  constexpr std::size_t bucket_count = 1024;
+  if (buckets_.empty()) buckets_.resize(bucket_count);
+  std::size_t h = std::hash<std::string_view>{}(text);
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(look.size ? static_cast<std::size_t>(*look.size) : ~std::size_t{0});
+  mix(static_cast<std::size_t>(look.tabular) | static_cast<std::size_t>(look.italic) << 1 |
+      static_cast<std::size_t>(look.style) << 2);
+  std::vector<Known>& bucket = buckets_[h % bucket_count];
+  for (const Known& k : bucket)
+    if (k.look == look && k.text == text) return k.size;
+  const plan::draw::TextSize size = ctx_->text_size(text, look);
+  bucket.push_back({std::string(text), look, size});
+  return size;
+}
+
+Size floors_size(const plan::Plan& plan, std::int64_t num, std::int64_t den) {
+  plan::draw::Drawing floors;
+  floors.scale = plan::Scale{num, den};
+  for (const plan::Group& group : plan.groups)
+    for (const plan::RoomShape& room : group.rooms)
+      for (std::vector<plan::View>& ring : plan::draw::fill_rings(room))
+        floors.items.emplace_back(plan::draw::Item::Fill{std::move(ring), plan::draw::Ink{}});
+  return floors.size();
 }
 
 Size space_of(const Frame& frame) {
@@ -59,13 +92,14 @@ std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
 
 RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
                 const DrawAt& draw, std::optional<RoomTable> rows,
-                const pattern::PatternGrid* pattern) {
+                const pattern::PatternGrid* pattern, const LeastAt& least) {
   const std::array<Size, 3> spaces{space_of(frames[0]), space_of(frames[1]), space_of(frames[2])};
   std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
 
   Tried tried;
   tried.copies = &copies;
   tried.draw = draw;
+  tried.least = least;
   tried.which[0] = 0;
   tried.which[1] = copies[1] == copies[0] ? 0 : 1;
   tried.which[2] = copies[2] == copies[0] ? 0 : copies[2] == copies[1] ? 1 : 2;
@@ -109,14 +143,13 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
     frames[i] =
         ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, rows, legend);
   }
-  const auto measure = [&ctx](std::string_view text, const plan::draw::TextLook& look) {
-    return ctx.text_size(text, look);
-  };
+  KnownSizes measure{ctx};
   const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
   };
-  return fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern ? &*pattern : nullptr);
+  return fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern ? &*pattern : nullptr,
+                floors_size);
 }
 
 }  // namespace report::draw

@@ -5,15 +5,19 @@
 // Drawing a plan is the expensive step, so one fitting keeps a memo (`Tried`) of every (plan
 // copy, scale) it probed: a repeated probe is answered from the recorded size, layouts whose
 // reflowed copies are equal share their probes, and the drawing kept by the winning probe is the
-// one printed. The memo is plain state of one call on the printing thread.
+// one printed. A probe whose plan's floors alone (`floors_size`) already overflow the space is
+// answered without drawing: every drawing holds its floors, so it could not fit either. The memo
+// is plain state of one call on the printing thread.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +54,32 @@ struct RoomPrep {
 using DrawAt =
     std::function<plan::draw::Drawing(const plan::Plan&, std::int64_t num, std::int64_t den)>;
 
+// The report fonts' text sizes, each text in each look measured once: a fitting's drawings
+// measure the same texts in the same looks at scale after scale, and a drawing tries the same
+// lines in many blocks. It refers to the context, which must outlive it.
+class KnownSizes {
+public:
+  explicit KnownSizes(const Ctx& ctx) : ctx_(&ctx) {}
+  plan::draw::TextSize operator()(std::string_view text, const plan::draw::TextLook& look);
+
+private:
+  struct Known {
+    std::string text;
+    plan::draw::TextLook look;
+    plan::draw::TextSize size;
+  };
+  const Ctx* ctx_;
+  std::vector<std::vector<Known>> buckets_{};
+};
+
+// A size no drawing of the plan at num / den px a sixteenth is smaller than on either axis.
+using LeastAt = std::function<Size(const plan::Plan&, std::int64_t num, std::int64_t den)>;
+
+// The size of the plan's floors alone at num / den px a sixteenth: every room's fill, closets
+// and connectors included, rounded as `plan::draw::Drawing::size` rounds. Room plan and seam
+// drawings keep every floor fill, so neither is ever smaller.
+Size floors_size(const plan::Plan& plan, std::int64_t num, std::int64_t den);
+
 // One probe: the plan copy and scale drawn, the drawing's size in whole px, and the drawing
 // itself while it fitted the space it was probed against. `D` is the kind of drawing probed: a
 // plan drawing here, the seam drawing on the seam plan page.
@@ -60,6 +90,8 @@ struct TryOf {
   std::int64_t num = 0;
   std::int64_t den = 1;
   Size size{};
+  // Not drawn: `size` is only a least size, which overflowed the space it was probed against.
+  bool least = false;
 };
 
 // The memo of one fitting over drawings of kind `D`: which copy each layout index draws (layouts
@@ -74,15 +106,39 @@ struct Memo {
   // `space`.
   template <class Draw>
   Size probe(std::size_t layout, std::int64_t num, std::int64_t den, Size space, Draw&& draw) {
+    return probe(layout, num, den, space, std::forward<Draw>(draw),
+                 []() -> std::optional<Size> { return std::nullopt; });
+  }
+  // The same, but when `least()` gives a size that doesn't fit `space`, that size stands in for
+  // the drawing's, which can't fit either: nothing is drawn. Such a record answers later probes
+  // only while it still overflows theirs.
+  template <class Draw, class Least>
+  Size probe(std::size_t layout, std::int64_t num, std::int64_t den, Size space, Draw&& draw,
+             Least&& least) {
+    const auto within = [&space](Size s) {
+      return s.first <= space.first && s.second <= space.second;
+    };
     const std::size_t variant = which.at(layout);
-    for (const TryOf<D>& t : tries) {
-      if (t.variant == variant && t.num == num && t.den == den) return t.size;
+    auto known = std::find_if(tries.begin(), tries.end(), [&](const TryOf<D>& t) {
+      return t.variant == variant && t.num == num && t.den == den;
+    });
+    if (known != tries.end() && (!known->least || !within(known->size))) return known->size;
+    if (known == tries.end()) {
+      const std::optional<Size> floor = least();
+      if (floor && !within(*floor)) {
+        tries.push_back({std::nullopt, variant, num, den, *floor, true});
+        return *floor;
+      }
     }
     D drawing = draw();
     const Size size = drawing.size();
     TryOf<D> t{std::nullopt, variant, num, den, size};
-    if (size.first <= space.first && size.second <= space.second) t.kept = std::move(drawing);
-    tries.push_back(std::move(t));
+    if (within(size)) t.kept = std::move(drawing);
+    if (known != tries.end()) {
+      *known = std::move(t);
+    } else {
+      tries.push_back(std::move(t));
+    }
     return size;
   }
   // Takes out the kept drawing of that copy at that scale; none when it wasn't kept.
@@ -102,6 +158,7 @@ struct Memo {
 struct Tried : Memo<plan::draw::Drawing> {
   const std::array<plan::Plan, 3>* copies = nullptr;
   DrawAt draw{};
+  LeastAt least{};  // none: every probe is drawn
 
   // The drawing's size for `layout` (0 to 2) at num / den, drawn only when this copy was never
   // probed at that scale; the drawing is kept when it fits within `space`.
@@ -126,10 +183,11 @@ std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
                                  const std::array<Size, 3>& spaces);
 
 // The fitting on frames already built, one per layout in `layout_tries` order; `draw` makes every
-// drawing. The rows move into the result.
+// drawing, and `least` (when given) spares the probes it shows can't fit. The rows move into the
+// result.
 RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
                 const DrawAt& draw, std::optional<RoomTable> rows,
-                const pattern::PatternGrid* pattern);
+                const pattern::PatternGrid* pattern, const LeastAt& least = {});
 
 // The fitting of one sheet: frames from the kit with the sheet's notes, rows and the legend its
 // rooms call for, drawings by the printed sheet's builder measured in the report's fonts.

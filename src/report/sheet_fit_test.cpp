@@ -6,10 +6,15 @@
 #include <limits>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "job/job.hpp"
+#include "layout/samples_testing.hpp"
+#include "plan/marks/draw_sheet.hpp"
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
+#include "report/legend.hpp"
+#include "solve/testing.hpp"
 
 namespace report::draw {
 namespace {
@@ -145,6 +150,44 @@ TEST(SheetFit, TriedDrawsEachCopyAndScaleOnceAndKeepsOnlyWhatFits) {
   EXPECT_FALSE(tried.take(2, 1, 1));  // too big, never kept
 }
 
+TEST(SheetFit, AProbeWhoseLeastSizeOverflowsIsDrawnOnlyOnceASpaceCouldHoldIt) {
+  FakeDraw fake;
+  fake.extent = std::pair{View{0, 0}, View{100, 50}};
+  const std::array<plan::Plan, 3> copies{};
+  Tried tried;
+  tried.copies = &copies;
+  tried.draw = fake.fn();
+  tried.which = {0, 0, 0};
+  tried.least = [](const plan::Plan&, std::int64_t num, std::int64_t den) {
+    return Size{80 * num / den, 40 * num / den};
+  };
+  struct Step {
+    std::size_t layout;
+    std::int64_t den;
+    Size space;
+    Size want;
+    std::size_t drawn;  // drawings made so far
+  };
+  const Step steps[] = {
+      {0, 1, {60, 60}, {80, 40}, 0},   // the least size overflows: not drawn
+      {1, 1, {70, 70}, {80, 40}, 0},   // still overflows: answered from the record
+      {2, 1, {90, 60}, {100, 50}, 1},  // the least size fits: drawn, too wide all the same
+      {0, 1, {60, 60}, {100, 50}, 1},  // now the drawing's own size answers
+      {0, 2, {50, 25}, {50, 25}, 2},   // the least size fits and so does the drawing
+      {1, 4, {10, 10}, {20, 10}, 2},   // taller than the space at its least: not drawn
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << "layout " << s.layout << " at 1/" << s.den);
+    EXPECT_EQ(tried.size(s.layout, 1, s.den, s.space), s.want);
+    EXPECT_EQ(fake.calls.size(), s.drawn);
+  }
+  ASSERT_EQ(tried.tries.size(), 3u);
+  EXPECT_FALSE(tried.tries[0].least);  // the record drawn replaced the least one
+  EXPECT_TRUE(tried.tries[2].least);
+  EXPECT_TRUE(tried.take(0, 1, 2));
+  EXPECT_FALSE(tried.take(0, 1, 4));  // never drawn, nothing kept
+}
+
 TEST(SheetFit, SpacesAndScales) {
   const std::pair<float, std::int64_t> spaces[] = {
       {10.9f, 10},
@@ -175,6 +218,108 @@ TEST_F(SheetPrep, AnEmptyPlanPrintsUprightAtTheFirstScaleInTheKitsFrame) {
   EXPECT_FLOAT_EQ(prep.offset_x, want.content_x + want.drawing_width / 2.0f);
   EXPECT_FLOAT_EQ(prep.offset_y, want.content_y + want.drawing_height / 2.0f);
   EXPECT_EQ(prep.rows, table);
+}
+
+TEST_F(SheetPrep, TheFloorsSpareProbesAndLeaveEverySamplesSheetAsItWas) {
+  // Against tight drawing areas and none at all, each sample fits with and without the least
+  // size of its floors: the same sheet comes out, no drawing is ever smaller than its floors, and
+  // the tight areas draw fewer probes.
+  const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
+  std::size_t spared = 0;
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const auto planned = layout::testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(planned);
+    const job::Job& job = planned->job;
+    const plan::Plan& plan = planned->plan;
+    const std::array<Frame, 3> frame_sets[] = {
+        {area(300, 120), area(200, 200), area(150, 100)},
+        {area(744, -334), area(709, 558), area(984, 200)},
+    };
+    for (const std::array<Frame, 3>& frames : frame_sets) {
+      std::size_t drawn = 0;
+      const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
+        ++drawn;
+        plan::draw::Drawing d = plan::draw::numbers_at(
+            p, plan::draw::Mode::Running, plan::draw::Measure(measure), num, den, setup);
+        const Size floors = floors_size(p, num, den);
+        const plan::draw::TextSize size = d.size();
+        EXPECT_TRUE(floors.first <= size.first && floors.second <= size.second)
+            << num << "/" << den;
+        return d;
+      };
+      const RoomPrep all = fit_on(frames, job, plan, draw, std::nullopt, nullptr);
+      const std::size_t every = std::exchange(drawn, 0);
+      const RoomPrep some = fit_on(frames, job, plan, draw, std::nullopt, nullptr, floors_size);
+      EXPECT_EQ(some.drawing, all.drawing);
+      EXPECT_EQ(some.fit, all.fit);
+      EXPECT_EQ(some.frame, all.frame);
+      EXPECT_EQ(some.plan, all.plan);
+      EXPECT_EQ(some.offset_x, all.offset_x);
+      EXPECT_EQ(some.offset_y, all.offset_y);
+      EXPECT_LE(drawn, every);
+      spared += every - drawn;
+    }
+  }
+  EXPECT_GT(spared, 0u);
+}
+
+TEST_F(SheetPrep, KnownSizesAnswerAsTheFontsDoWhateverWasAskedBefore) {
+  using plan::draw::TextLook;
+  using plan::draw::TextStyle;
+  // The same text in looks that differ in one field each, and texts that differ in one letter:
+  // each asked twice, in an order that mixes them.
+  const std::vector<std::pair<std::string, TextLook>> asks = {
+      {"3.2 Bedroom", {}},
+      {"3.2 Bedroom", {std::int64_t{900}, false, false, TextStyle::Mark}},
+      {"3.2 Bedroom", {std::nullopt, true, false, TextStyle::Mark}},
+      {"3.2 Bedroom", {std::nullopt, false, true, TextStyle::Mark}},
+      {"3.2 Bedroom", {std::nullopt, false, false, TextStyle::RoomName}},
+      {"3.2 Bedroon", {}},
+      {"", {}},
+      {"12'0 x 8'4", {std::int64_t{700}, true, false, TextStyle::Dimension}},
+  };
+  KnownSizes known{ctx};
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t k = 0; k < asks.size(); ++k) {
+      const auto& [text, look] = asks[round == 0 ? k : asks.size() - 1 - k];
+      EXPECT_EQ(known(text, look), ctx.text_size(text, look)) << text << " round " << round;
+    }
+}
+
+TEST_F(SheetPrep, ASamplesSheetIsTheOneItsFramesAndTheFontsGiveWithEveryProbeDrawn) {
+  // The printed sheet's fitting measures each text once and spares probes by the floors: neither
+  // may change the sheet a plain fitting on the same frames gives.
+  const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  for (std::string_view stem : {"2026-06-22_whole-house", "2026-11-09_two-floors"}) {
+    SCOPED_TRACE(stem);
+    const auto planned = layout::testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(planned);
+    const std::vector<std::string> notes{"A note."};
+    const RoomTable table = rows(planned->plan);
+    const RoomPrep prep = sheet_prep_at(ctx, planned->job, planned->plan, plan::draw::Mode::Running,
+                                        notes, table, std::nullopt);
+    const std::vector<Entry> legend = room_legend(planned->plan, ctx.look->legend);
+    std::array<Frame, 3> frames;
+    for (std::size_t i = 0; i < 3; ++i)
+      frames[i] =
+          ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, table, legend);
+    const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
+      return plan::draw::numbers_at(p, plan::draw::Mode::Running, plan::draw::Measure(measure), num,
+                                    den, plan::draw::Setup::room_sheet());
+    };
+    const RoomPrep want = fit_on(frames, planned->job, planned->plan, draw, table, nullptr);
+    EXPECT_EQ(prep.drawing, want.drawing);
+    EXPECT_EQ(prep.fit, want.fit);
+    EXPECT_EQ(prep.frame, want.frame);
+    EXPECT_EQ(prep.offset_x, want.offset_x);
+    EXPECT_EQ(prep.offset_y, want.offset_y);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -258,13 +259,23 @@ TEST(ZoneOffset, OnlyASignAndFourDigitsRead) {
     EXPECT_EQ(zone_offset_of(c.text), c.minutes) << c.text;
 }
 
+// The offset is worked out once per run, so any test before this one may already have read it
+// under another zone: the reading runs in a fresh start of this test program (the "threadsafe"
+// style starts one for the statement), and only there the zone is changed.
 TEST(ZoneOffset, TheLocalOffsetComesFromTheSystemsTimeZone) {
-  ::setenv("TZ", "IST-5:30", 1);
-  ::tzset();
-  EXPECT_EQ(zone_offset(), 330);
-  ::setenv("TZ", "EST+5", 1);
-  ::tzset();
-  EXPECT_EQ(zone_offset(), 330);  // worked out once per run
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::setenv("TZ", "IST-5:30", 1);
+        ::tzset();
+        const std::optional<std::int32_t> first = zone_offset();
+        ::setenv("TZ", "EST+5", 1);
+        ::tzset();
+        const std::optional<std::int32_t> again = zone_offset();  // worked out once per run
+        std::fprintf(stderr, "first %d again %d\n", first.value_or(9999), again.value_or(9999));
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "first 330 again 330\n");
 }
 
 // ---- The recovery prompt --------------------------------------------------------------------

@@ -13,7 +13,8 @@
 
 namespace grimsell {
 
-// Today's date, YYYY-MM-DD, by the local clock; the UTC date when the local one can't be read.
+// Today's date, YYYY-MM-DD, by the local clock; the UTC date followed by " UTC" when the local
+// one can't be read (defined with printing, whose pages carry it too).
 std::string today();
 
 }  // namespace grimsell

@@ -19,23 +19,8 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include <fmt/core.h>
-
-namespace grimsell {
-
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  char text[16] = {};
-  if (localtime_r(&now, &local) != nullptr &&
-      std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 10 && app::is_date(text))
-    return text;
-  return app::utc_date(static_cast<std::uint64_t>(std::max<std::time_t>(now, 0)));
-}
-
-}  // namespace grimsell
 
 namespace grimsell::shell {
 

@@ -136,6 +136,7 @@ void Shell::show() {
   }
   case Screen::Job:
     viewer->shell_box_up = (guide && guide->open) || about_open;
+    viewer->installed = &installed;
     viewer->show(*window_);
     viewer->autosave_after(*window_);
     leave_job();

@@ -1,15 +1,19 @@
 #include "grimsell/ui/glfw_window.hpp"
 
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/pointer.hpp"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace grimsell::ui {
 
@@ -72,9 +76,14 @@ GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window), wakers_(std::make_
   glfwSetDropCallback(window_, &GlfwWindow::dropped);
   glfwSetKeyCallback(window_, &GlfwWindow::keyed);
   glfwSetCharCallback(window_, &GlfwWindow::typed);
+  glfwSetScrollCallback(window_, &GlfwWindow::scrolled);
 }
 
-GlfwWindow::~GlfwWindow() { shut(); }
+GlfwWindow::~GlfwWindow() {
+  shut();
+  for (GLFWcursor* c : cursors_)
+    if (c) glfwDestroyCursor(c);
+}
 
 void GlfwWindow::shut() {
   const std::lock_guard hold(wakers_->lock);
@@ -103,6 +112,18 @@ void GlfwWindow::typed(GLFWwindow*, unsigned int character) {
   events().feed(Event::text(static_cast<char32_t>(character)));
 }
 
+void GlfwWindow::scrolled(GLFWwindow* window, double x, double y) {
+  if (ImGui::GetCurrentContext() == nullptr) return;
+  const auto held = [window](int left, int right) {
+    return glfwGetKey(window, left) == GLFW_PRESS || glfwGetKey(window, right) == GLFW_PRESS;
+  };
+  const Mods mods{held(GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT),
+                  held(GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL),
+                  held(GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT),
+                  held(GLFW_KEY_LEFT_SUPER, GLFW_KEY_RIGHT_SUPER)};
+  scrolls().feed(scroll_of(x, y, mods));
+}
+
 void GlfwWindow::begin_frame(Zoom zoom) {
   zoom_ = zoom;
   const float z = zoom.factor > 0.0f ? zoom.factor : 1.0f;
@@ -123,7 +144,141 @@ void GlfwWindow::begin_frame(Zoom zoom) {
   frame_.fullscreen = glfwGetWindowMonitor(window_) != nullptr;
   frame_.close_requested = glfwWindowShouldClose(window_) == GLFW_TRUE;
   frame_.time = glfwGetTime();
+  float scale_x = 1.0f, scale_y = 1.0f;
+  glfwGetWindowContentScale(window_, &scale_x, &scale_y);
+  frame_.pixels_per_point = scale_x > 0.0f ? scale_x : 1.0f;
   frame_.dropped = std::exchange(drops_, {});
+}
+
+namespace {
+
+// A 16 by 16 pointer drawn in code, black strokes with a white rim, for the shapes GLFW 3.3 has
+// no standard cursor for.
+class Sketch {
+public:
+  // Thick strokes first in white, then thinner in black over them.
+  void line(int x0, int y0, int x1, int y1) { strokes_.push_back({x0, y0, x1, y1, false}); }
+  void ring(int cx, int cy, int r) { strokes_.push_back({cx, cy, r, 0, true}); }
+  GLFWcursor* made(int hot_x, int hot_y) {
+    for (const bool rim : {true, false})
+      for (const Stroke& s : strokes_) draw(s, rim);
+    GLFWimage image{16, 16, pixels_};
+    return glfwCreateCursor(&image, hot_x, hot_y);
+  }
+
+private:
+  struct Stroke {
+    int a, b, c, d;
+    bool ring;
+  };
+  std::vector<Stroke> strokes_;
+  unsigned char pixels_[16 * 16 * 4] = {};
+
+  void dot(int x, int y, bool rim) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (!rim && (dx != 0 || dy != 0)) continue;
+        const int px = x + dx, py = y + dy;
+        if (px < 0 || py < 0 || px > 15 || py > 15) continue;
+        unsigned char* p = pixels_ + (py * 16 + px) * 4;
+        const bool inked = p[3] == 255 && p[0] == 0;
+        if (rim && inked) continue;
+        const unsigned char v = rim ? 255 : 0;
+        p[0] = p[1] = p[2] = v;
+        p[3] = 255;
+      }
+  }
+  void draw(const Stroke& s, bool rim) {
+    if (s.ring) {
+      for (int k = 0; k < 64; ++k) {
+        const double t = k * 6.283185307179586 / 64;
+        dot(static_cast<int>(std::lround(s.a + s.c * std::cos(t))),
+            static_cast<int>(std::lround(s.b + s.c * std::sin(t))), rim);
+      }
+      return;
+    }
+    const int steps = std::max(std::abs(s.c - s.a), std::abs(s.d - s.b));
+    for (int k = 0; k <= steps; ++k) {
+      const int x = steps == 0 ? s.a : s.a + (s.c - s.a) * k / steps;
+      const int y = steps == 0 ? s.b : s.b + (s.d - s.b) * k / steps;
+      dot(x, y, rim);
+    }
+  }
+};
+
+GLFWcursor* make_cursor(Cursor shape) {
+  Sketch s;
+  switch (shape) {
+  case Cursor::Default: return glfwCreateStandardCursor(GLFW_ARROW_CURSOR);
+  case Cursor::Text: return glfwCreateStandardCursor(GLFW_IBEAM_CURSOR);
+  case Cursor::Crosshair: return glfwCreateStandardCursor(GLFW_CROSSHAIR_CURSOR);
+  case Cursor::PointingHand: return glfwCreateStandardCursor(GLFW_HAND_CURSOR);
+  case Cursor::ResizeHorizontal: return glfwCreateStandardCursor(GLFW_HRESIZE_CURSOR);
+  case Cursor::ResizeVertical: return glfwCreateStandardCursor(GLFW_VRESIZE_CURSOR);
+  case Cursor::Hidden: return nullptr;
+  case Cursor::Move:
+    s.line(8, 1, 8, 14);
+    s.line(1, 8, 14, 8);
+    for (const int k : {-2, 2}) {
+      s.line(8, 1, 8 + k, 3);
+      s.line(8, 14, 8 + k, 12);
+      s.line(1, 8, 3, 8 + k);
+      s.line(14, 8, 12, 8 + k);
+    }
+    return s.made(8, 8);
+  case Cursor::ResizeNeSw:
+    s.line(3, 12, 12, 3);
+    s.line(3, 12, 3, 9);
+    s.line(3, 12, 6, 12);
+    s.line(12, 3, 9, 3);
+    s.line(12, 3, 12, 6);
+    return s.made(8, 8);
+  case Cursor::ResizeNwSe:
+    s.line(3, 3, 12, 12);
+    s.line(3, 3, 6, 3);
+    s.line(3, 3, 3, 6);
+    s.line(12, 12, 9, 12);
+    s.line(12, 12, 12, 9);
+    return s.made(8, 8);
+  case Cursor::NotAllowed:
+    s.ring(8, 8, 6);
+    s.line(4, 4, 12, 12);
+    return s.made(8, 8);
+  case Cursor::Grab:  // four fingers up from an open palm
+    for (const int x : {4, 7, 10}) s.line(x, 2, x, 9);
+    s.line(13, 5, 13, 10);
+    s.line(1, 7, 4, 11);
+    s.line(4, 14, 12, 14);
+    s.line(4, 9, 4, 14);
+    s.line(13, 10, 12, 14);
+    return s.made(8, 8);
+  case Cursor::Grabbing:  // fingers folded over the palm
+    s.line(4, 6, 12, 6);
+    for (const int x : {4, 7, 10, 12}) s.line(x, 6, x, 8);
+    s.line(4, 8, 4, 13);
+    s.line(12, 8, 12, 13);
+    s.line(4, 13, 12, 13);
+    return s.made(8, 8);
+  }
+  return glfwCreateStandardCursor(GLFW_ARROW_CURSOR);
+}
+
+}  // namespace
+
+void GlfwWindow::show_cursor() {
+  if (ImGui::GetCurrentContext() == nullptr) return;
+  const Cursor shape = shown_cursor();
+  const int index = static_cast<int>(shape);
+  if (index == shown_) return;
+  shown_ = index;
+  if (shape == Cursor::Hidden) {
+    glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    return;
+  }
+  glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+  if (cursors_.size() <= static_cast<std::size_t>(index)) cursors_.resize(index + 1, nullptr);
+  if (!cursors_[index]) cursors_[index] = make_cursor(shape);
+  glfwSetCursor(window_, cursors_[index]);  // none made: the system's arrow
 }
 
 std::optional<double> GlfwWindow::take_wait() {

@@ -1,7 +1,8 @@
 // The window interface over a GLFW window. GLFW speaks in screen coordinates; the interface in
 // the toolkit's zoomed units, so every value is divided by the zoom on the way out and
 // multiplied by it on the way in. Its key and character callbacks feed the frame's events
-// (events.hpp); the toolkit's own back end, installed after it, chains to them.
+// (events.hpp), its scroll callback the frame's scrolls (pointer.hpp); the toolkit's own back end,
+// installed after it, chains to them.
 #pragma once
 
 #include "grimsell/ui/window.hpp"
@@ -12,6 +13,7 @@
 #include <vector>
 
 struct GLFWwindow;
+struct GLFWcursor;
 
 namespace grimsell::ui {
 
@@ -20,13 +22,17 @@ public:
   // Takes the files dropped on the window and the keys pressed from here on; the window must not
   // move.
   explicit GlfwWindow(GLFWwindow* window);
-  // Shuts the wakers.
+  // Shuts the wakers and lets go of the cursors made.
   ~GlfwWindow() override;
   GlfwWindow(const GlfwWindow&) = delete;
   GlfwWindow& operator=(const GlfwWindow&) = delete;
 
   // Reads the window's state for the frame about to be drawn.
   void begin_frame(Zoom zoom);
+  // Shows the frame's pointer shape (`shown_cursor`, cursor.hpp). The toolkit's back end must
+  // leave the cursor alone (ImGuiConfigFlags_NoMouseCursorChange): it maps the shapes GLFW 3.3
+  // lacks to the arrow, and would undo the canvas's.
+  void show_cursor();
   // How long the loop may sleep before the earliest repaint asked for; none: until an event.
   // Clears the requests.
   std::optional<double> take_wait();
@@ -57,10 +63,13 @@ private:
   Zoom zoom_;
   std::optional<double> repaint_at_;
   std::vector<std::filesystem::path> drops_;  // dropped since the frame began
+  std::vector<GLFWcursor*> cursors_;          // by shape, made when first shown
+  int shown_ = -1;                            // the shape shown, -1 none yet
 
   static void dropped(GLFWwindow* window, int count, const char** paths);
   static void keyed(GLFWwindow* window, int key, int scancode, int action, int mods);
   static void typed(GLFWwindow* window, unsigned int character);
+  static void scrolled(GLFWwindow* window, double x, double y);
 };
 
 }  // namespace grimsell::ui

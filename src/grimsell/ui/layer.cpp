@@ -25,7 +25,10 @@ Layer& layer() {
   ImGuiContextHook begin;
   begin.Type = ImGuiContextHookType_NewFramePre;
   begin.UserData = made;
-  begin.Callback = [](ImGuiContext*, ImGuiContextHook* hook) { of(hook)->events.begin_frame(); };
+  begin.Callback = [](ImGuiContext*, ImGuiContextHook* hook) {
+    of(hook)->events.begin_frame();
+    of(hook)->scrolls.begin_frame();
+  };
   ImGui::AddContextHook(context, &begin);
   ImGuiContextHook end;
   end.Type = ImGuiContextHookType_Shutdown;

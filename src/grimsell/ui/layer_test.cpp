@@ -2,24 +2,33 @@
 // repeats, consuming a press with the character it typed, the shortcut matching rule over a table
 // of presses on US and other keyboards, named keys taken by boxes, how a shortcut is written),
 // the per-id memory, who holds the keyboard, panels by id with their kept sizes, hover tips with
-// their delay and their glued keys, the user's words shown as they are, and the recorder's roles
-// and states.
+// their delay and their glued keys, the user's words shown as they are, whether a frame took
+// input, and the recorder's roles and states.
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/panels.hpp"
+#include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell::ui {
@@ -422,6 +431,50 @@ TEST_F(Layer, ATipShowsAfterTheDelayAlsoOnADisabledControlWithItsWhyNotUnchanged
 
 // ---- The user's words ---------------------------------------------------------------------
 
+// Each frame notes whether it took input; one with none after it took none, also with a key
+// still held down.
+TEST_F(Layer, AFrameTookInputWhenAKeyTextOrThePointerActedInIt) {
+  std::vector<bool> took;
+  draw = [&] { took.push_back(took_input()); };
+  const struct {
+    const char* name;
+    std::function<void(Layer&)> act;
+    std::vector<bool> frames;  // the act's frames, then one more
+  } cases[] = {
+      {"nothing", [](Layer& t) { t.frame(); }, {false, false}},
+      {"key", [](Layer& t) { t.press(Key::O, ctrl); }, {true, false, false}},
+      {"held key", [](Layer& t) { t.hold(Key::LeftShift); }, {true, false}},
+      {"text", [](Layer& t) { t.type("é"); }, {true, false}},
+      {"pointer moves",
+       [](Layer& t) {
+         t.move({300, 200});
+       },
+       {true, false}},
+      // The harness takes the pointer to a corner after its press: a move of its own.
+      {"press and let go",
+       [](Layer& t) {
+         t.press_at({40, 50});
+       },
+       {true, true, true, true}},
+      {"wheel",
+       [](Layer& t) {
+         ImGui::GetIO().MouseWheel = 1.0f;
+         t.frame();
+       },
+       {true, false}},
+  };
+  move({10, 10});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame();
+    took.clear();
+    c.act(*this);
+    frame();
+    EXPECT_EQ(took, c.frames);
+    let_go(Key::LeftShift);
+  }
+}
+
 TEST_F(Layer, AUsersWordsShowAsTheyAreAndNeverMakeAnId) {
   // A room's name from another desk's file: a format directive and the toolkit's id marker.
   const std::string name = "100% ##x";
@@ -448,6 +501,147 @@ TEST_F(Layer, AUsersWordsShowAsTheyAreAndNeverMakeAnId) {
   const Rect second = shown[2]->rect;
   press_at({second.min.x + 4, second.min.y + 4});
   EXPECT_EQ(clicked, (std::vector<bool>{false, true}));
+}
+
+// ---- Painter shapes -------------------------------------------------------------------------
+
+// What one frame painted on the background list from the painting's start.
+struct Painted : ::testing::Test, testing::Harness {
+  std::vector<ImDrawVert> vertices;
+  std::vector<ImDrawIdx> indexes;
+  void paint(const std::function<void(ImDrawList&)>& how) {
+    draw = [&] {
+      ImDrawList& list = *ImGui::GetBackgroundDrawList();
+      const int v = list.VtxBuffer.Size, i = list.IdxBuffer.Size;
+      const unsigned int base = list._VtxCurrentIdx;
+      how(list);
+      vertices.assign(list.VtxBuffer.begin() + v, list.VtxBuffer.end());
+      indexes.clear();
+      for (int k = i; k < list.IdxBuffer.Size; ++k)
+        indexes.push_back(static_cast<ImDrawIdx>(list.IdxBuffer[k] - base));
+    };
+    frame();
+  }
+};
+
+TEST_F(Painted, AMeshIsItsPointsAndTrianglesInOneUntexturedColour) {
+  const ImVec2 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::array<std::size_t, 3> triangles[] = {{3, 0, 1}, {1, 2, 3}};
+  paint([&](ImDrawList& l) { mesh(l, square, triangles, IM_COL32(1, 2, 3, 4)); });
+  ASSERT_EQ(vertices.size(), 4u);
+  EXPECT_EQ(indexes, (std::vector<ImDrawIdx>{3, 0, 1, 1, 2, 3}));
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(vertices[k].pos.x, square[k].x);
+    EXPECT_EQ(vertices[k].pos.y, square[k].y);
+    EXPECT_EQ(vertices[k].col, IM_COL32(1, 2, 3, 4));
+    EXPECT_EQ(vertices[k].uv.x, white.x);
+    EXPECT_EQ(vertices[k].uv.y, white.y);
+  }
+  // A triangle past the points paints nothing rather than read beyond them.
+  const std::array<std::size_t, 3> wrong[] = {{0, 1, 4}};
+  paint([&](ImDrawList& l) { mesh(l, square, wrong, IM_COL32_WHITE); });
+  EXPECT_TRUE(vertices.empty());
+}
+
+TEST(Dashes, StartWithADashAndRunOnRoundCornersAndInsideTheClip) {
+  using Piece = std::pair<ImVec2, ImVec2>;
+  const auto same = [](const std::vector<Piece>& got, const std::vector<Piece>& want) {
+    if (got.size() != want.size()) return false;
+    for (std::size_t k = 0; k < got.size(); ++k)
+      if (std::fabs(got[k].first.x - want[k].first.x) > 1e-4f ||
+          std::fabs(got[k].first.y - want[k].first.y) > 1e-4f ||
+          std::fabs(got[k].second.x - want[k].second.x) > 1e-4f ||
+          std::fabs(got[k].second.y - want[k].second.y) > 1e-4f)
+        return false;
+    return true;
+  };
+  const ImVec2 far_min{-1e6f, -1e6f}, far_max{1e6f, 1e6f};
+  const ImVec2 line[] = {{0, 0}, {20, 0}};
+  EXPECT_TRUE(same(dash_pieces(line, false, 4, 3, far_min, far_max),
+                   {{{0, 0}, {4, 0}}, {{7, 0}, {11, 0}}, {{14, 0}, {18, 0}}}));
+  // Round a corner: the dash from 7 to 11 turns at 10.
+  const ImVec2 corner[] = {{0, 0}, {10, 0}, {10, 10}};
+  EXPECT_TRUE(same(dash_pieces(corner, false, 4, 3, far_min, far_max),
+                   {{{0, 0}, {4, 0}}, {{7, 0}, {10, 0}}, {{10, 0}, {10, 1}}, {{10, 4}, {10, 8}}}));
+  // Only what shows is cut, in the pattern of the whole line.
+  const ImVec2 long_line[] = {{-1e6f, 5}, {1e6f, 5}};
+  const auto seen = dash_pieces(long_line, false, 2, 2, {0, 0}, {10, 10});
+  EXPECT_TRUE(same(seen, {{{0, 5}, {2, 5}}, {{4, 5}, {6, 5}}, {{8, 5}, {10, 5}}}));
+  // A pattern that isn't one gives no dashes (the painter strokes the path solid).
+  EXPECT_TRUE(dash_pieces(line, false, 0, 3, far_min, far_max).empty());
+  EXPECT_TRUE(dash_pieces(line, false, std::nanf(""), 3, far_min, far_max).empty());
+}
+
+TEST_F(Painted, TurnedUpTextReadsUpwardAboutItsPivot) {
+  paint([&](ImDrawList& l) {
+    const int from = l.VtxBuffer.Size;
+    l.AddRectFilled({10, 10}, {30, 14}, IM_COL32_WHITE);
+    turn_up(l, from, {10, 10});
+  });
+  ASSERT_FALSE(vertices.empty());
+  float least_y = 1e9f, greatest_x = -1e9f;
+  for (const ImDrawVert& v : vertices) {
+    least_y = std::min(least_y, v.pos.y);
+    greatest_x = std::max(greatest_x, v.pos.x);
+  }
+  EXPECT_EQ(least_y, -10.0f);    // 20 wide becomes 20 up from the pivot
+  EXPECT_EQ(greatest_x, 14.0f);  // 4 high becomes 4 to the right
+}
+
+TEST_F(Painted, AFadedScopeScalesTheOpacityOfWhatItPaintsOnly) {
+  paint([&](ImDrawList& l) {
+    l.AddRectFilled({0, 0}, {5, 5}, IM_COL32(10, 20, 30, 255));
+    const Faded faded(l, 0.35f);
+    l.AddRectFilled({0, 0}, {5, 5}, IM_COL32(10, 20, 30, 200));
+  });
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_EQ(vertices[0].col, IM_COL32(10, 20, 30, 255));
+  EXPECT_EQ(vertices[4].col, IM_COL32(10, 20, 30, 70));  // 200 × 0.35 = 70
+}
+
+// ---- Scrolls ------------------------------------------------------------------------------
+
+TEST(ScrollOf, WholeOffsetsAreWheelLinesAndFractionalOnesTrackpadPixels) {
+  EXPECT_EQ(scroll_of(0, 2, {}), (Scroll{{0, 2 * points_per_line}, false, {}}));
+  EXPECT_EQ(scroll_of(0, -1, ctrl), (Scroll{{0, -points_per_line}, false, ctrl}));
+  EXPECT_EQ(scroll_of(1.5, -0.25, {}), (Scroll{{1.5f, -0.25f}, true, {}}));
+  EXPECT_EQ(scroll_of(3, 0.5, {}), (Scroll{{3, 0.5f}, true, {}}));  // one fractional: a trackpad
+}
+
+TEST_F(Layer, AFrameSeesTheScrollsFedBeforeItAndTheNextNone) {
+  std::vector<std::vector<Scroll>> seen;
+  draw = [&] {
+    const auto all = scrolls().all();
+    seen.emplace_back(all.begin(), all.end());
+  };
+  scroll({10, 10}, 0, 1, ctrl);
+  frame();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::vector<Scroll>{{{0, points_per_line}, false, ctrl}}));
+  EXPECT_TRUE(seen[1].empty());
+}
+
+// ---- The pointer's shape ------------------------------------------------------------------
+
+TEST_F(Layer, AShapeSetStandsForItsFrameOverTheToolkitsAndThePointingHand) {
+  std::optional<Cursor> set;
+  Cursor shown = Cursor::Default;
+  bool set_this_frame = true;
+  draw = [&] {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
+    if (set_this_frame) set_cursor(Cursor::Grabbing);
+    pointing_hand();
+    set = cursor_set();
+    shown = shown_cursor();
+  };
+  frame();
+  EXPECT_EQ(set, Cursor::Grabbing);
+  EXPECT_EQ(shown, Cursor::Grabbing);
+  set_this_frame = false;
+  frame();
+  EXPECT_FALSE(set);
+  EXPECT_EQ(shown, Cursor::Text);  // the toolkit's own again
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "grimsell/ui/look.hpp"
 
+#include "grimsell/ui/cursor.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -194,6 +196,7 @@ void use_theme(const Installed& installed, bool light) {
 }
 
 void pointing_hand() {
+  if (cursor_set()) return;  // the canvas's shape stands
   if (ImGui::IsAnyItemHovered() && ImGui::GetMouseCursor() == ImGuiMouseCursor_Arrow) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   }

@@ -1,5 +1,6 @@
 #include "grimsell/ui/modal.hpp"
 
+#include "grimsell/ui/layer.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 
@@ -10,6 +11,21 @@
 #include <cmath>
 
 namespace grimsell::ui {
+
+namespace {
+
+// The program paints only a few frames after an input and then sleeps until the next one or a
+// repaint asked for. A box that opens in the last of those frames is only laid out there (the
+// toolkit hides a new window for a frame to measure it), and its backdrop darkens over several
+// frames: without asking for the frames it still needs, it would stay unseen, or half drawn,
+// until the user happened to press something else.
+void modal_frame_wanted() {
+  Layer& l = layer();
+  const double now = ImGui::GetTime();
+  l.repaint_at = l.repaint_at ? std::min(*l.repaint_at, now) : now;
+}
+
+}  // namespace
 
 float box_width(Zoom zoom, float least, float most) {
   const float content = zoom.pt(ImGui::GetMainViewport()->WorkSize.x);
@@ -37,6 +53,8 @@ bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom) {
   if (frame.width <= 0.0f) flags |= ImGuiWindowFlags_AlwaysAutoResize;
   const bool shown = ImGui::BeginPopupModal(id, nullptr, flags);
   if (frame.margin) ImGui::PopStyleVar();
+  if (shown && (ImGui::GetCurrentWindow()->Hidden || GImGui->DimBgRatio < 1.0f))
+    modal_frame_wanted();
   if (shown && recorder != nullptr) {
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();

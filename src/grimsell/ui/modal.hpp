@@ -40,8 +40,10 @@ float gap(float points);
 
 // Opens the modal with this fixed id when it isn't open, centres it in the work area and begins
 // it. False when the toolkit doesn't show it this frame (another box opened over it takes it
-// away; it opens again next frame): then draw nothing and don't call `end_box`. While a recorder
-// is set (widgets.hpp) the box notes its id and its window's rectangle.
+// away; it opens again next frame): then draw nothing and don't call `end_box`. While the box is
+// only laid out (its first frame) or its backdrop still darkens, it asks the layer for the next
+// frame (`take_repaint`), so that it shows without waiting for more input. While a recorder is set
+// (widgets.hpp) the box notes its id and its window's rectangle.
 bool begin_box(const char* id, const BoxFrame& frame, Zoom zoom);
 // Inside a box: whether the user cancelled it this frame, by Escape (taken out of the frame) or
 // a left click outside the box. Neither counts while a popup of the box's own is open over it.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <functional>
 #include <string_view>
@@ -108,6 +109,41 @@ TEST_F(Modal, TheBoxIsItsContentWidthPlusTheMarginsAtTheZoom) {
     EXPECT_NEAR(box->rect.min.x + box->rect.size.x / 2, 500, 1);
     frame([] {
       if (begin_box("box", {}, Zoom{})) end_box(true);
+    });
+  }
+}
+
+// The program sleeps after a few frames unless asked for more: a box asks for each frame it
+// still needs to be on screen (its first is only laid out) with its backdrop fully dark, and an
+// open box at rest asks for none.
+TEST_F(Modal, ABoxAsksForFramesUntilItIsDrawnOverAFullyDarkBackdrop) {
+  const struct {
+    const char* id;
+    float width;
+  } cases[] = {{"fixed width", 300.0f}, {"content width", 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto box = [&] {
+      if (!begin_box(c.id, {c.width, std::nullopt}, Zoom{})) return;
+      text("Some words in the box", true);
+      end_box(false);
+    };
+    // No box open, and the backdrop of the case before faded out.
+    for (int i = 0; i < 20; ++i) frame([] {});
+    take_repaint();
+    frame(box);
+    int asked = 0;
+    for (; asked < 60 && take_repaint(); ++asked) frame(box);
+    EXPECT_GT(asked, 0);
+    EXPECT_LT(asked, 60);
+    const ImGuiWindow* window = ImGui::FindWindowByName(c.id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Hidden);
+    EXPECT_EQ(GImGui->DimBgRatio, 1.0f);
+    frame(box);
+    EXPECT_FALSE(take_repaint());
+    frame([&] {
+      if (begin_box(c.id, {c.width, std::nullopt}, Zoom{})) end_box(true);
     });
   }
 }

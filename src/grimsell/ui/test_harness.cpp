@@ -1,9 +1,11 @@
 #include "grimsell/ui/test_harness.hpp"
 
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/pointer.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace grimsell::ui::testing {
 
@@ -136,6 +138,13 @@ std::string Harness::tip_of(std::string_view label) const {
   return "no tip";
 }
 
+bool Harness::on_screen(std::string_view name) const {
+  const ImGuiWindow* window = ImGui::FindWindowByName(std::string(name).c_str());
+  return window != nullptr && window->Active && !window->Hidden;
+}
+
+float Harness::backdrop() const { return ImGui::GetCurrentContext()->DimBgRatio; }
+
 void Harness::feed_key(Key key, Mods mods, bool repeat, char32_t typed) {
   Events& list = events();
   const char32_t plain = typed != 0 ? typed : us_typed(key, false);
@@ -203,6 +212,12 @@ void Harness::move(Vec at) {
   frame();
 }
 
+void Harness::scroll(Vec at, double x, double y, Mods mods) {
+  ImGui::GetIO().MousePos = {at.x, at.y};
+  scrolls().feed(scroll_of(x, y, mods));
+  frame();
+}
+
 void Harness::press_at(Vec at) {
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {at.x, at.y};
@@ -217,6 +232,14 @@ void Harness::press_at(Vec at) {
 void Harness::click(std::string_view label) {
   for (int i = 0; i < frames_before_click; ++i) frame();
   const Drawn* d = find(label);
+  // A box sized to its content is centred once its height is known: the control may move in
+  // the frame after it first shows, so it is pressed where it settles.
+  for (int i = 0; i < 4 && d != nullptr; ++i) {
+    const Rect was = d->rect;
+    frame();
+    d = find(label);
+    if (d != nullptr && d->rect.min.x == was.min.x && d->rect.min.y == was.min.y) break;
+  }
   if (d == nullptr) {
     ADD_FAILURE() << "no control " << label;
     return;

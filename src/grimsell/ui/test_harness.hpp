@@ -77,6 +77,12 @@ public:
   const Drawn* find(Role role, std::string_view name, const State& state) const;
   // The tip given to the control with this label, "no control" or "no tip".
   std::string tip_of(std::string_view label) const;
+  // Whether the toolkit window of this name (a box's id) was on screen in the last frame, not
+  // only laid out, as a box is in its first frame.
+  bool on_screen(std::string_view name) const;
+  // How dark the backdrop behind an open box was in the last frame, from 0 to 1: it darkens over
+  // several frames.
+  float backdrop() const;
 
   // ---- Input for the next frame, without drawing it ----
   // A key's press as the window system reports it: the press, then the character it types
@@ -105,6 +111,9 @@ public:
   void click(std::string_view label);
   // Presses at `from`, moves to `to` in `steps` frames and lets go there.
   void drag(Vec from, Vec to, int steps = 4);
+  // Scrolls at a point by the window system's offsets (whole: wheel steps; fractional: a
+  // trackpad's pixels) with the modifiers held; one frame.
+  void scroll(Vec at, double x, double y, Mods mods = {});
 
 private:
   void hold_fed(Key key, Mods mods);

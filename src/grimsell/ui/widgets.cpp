@@ -128,6 +128,16 @@ std::optional<double> take_repaint() {
   return in;
 }
 
+bool took_input() {
+  if (!events().all().empty()) return true;
+  const ImGuiIO& io = ImGui::GetIO();
+  if (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f) return true;
+  if (io.MouseWheel != 0.0f || io.MouseWheelH != 0.0f) return true;
+  for (int b = 0; b < IM_ARRAYSIZE(io.MouseDown); ++b)
+    if (io.MouseClicked[b] || io.MouseReleased[b]) return true;
+  return false;
+}
+
 void text(std::string_view words, bool wrap) {
   // Never a format string: the words are the user's or the program's, drawn as they are.
   if (wrap) ImGui::PushTextWrapPos(0.0f);

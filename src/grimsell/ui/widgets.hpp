@@ -62,6 +62,11 @@ Response user_button(std::string_view words, Id id);
 // How long after now the layer wants a frame painted (a tip's delay running out); none when it
 // wants none. Asked once a frame, after the screens: the wish is taken.
 std::optional<double> take_repaint();
+// Whether this frame took input: a key or text, or the pointer moving, pressing, letting go or
+// scrolling. The program paints a few frames after each frame that took some, so that what it
+// changed shows (a box it opened is only laid out in its first frame) however late in a run of
+// frames the input came.
+bool took_input();
 
 // ---- Texts, noted like controls so that a test can read what a box says ----
 // A line of text in the current font and text colour, as it is; `wrap` wraps it at the content's

@@ -38,6 +38,9 @@ struct Frame {
   bool minimized = false;
   bool close_requested = false;
   double time = 0.0;  // the frame clock, in seconds
+  // The screen's pixels per point where the window is (its content scale): how thin a line can
+  // be drawn. 1 where the window system doesn't say.
+  float pixels_per_point = 1.0f;
   // Files dropped on the window since the last frame, in the order the window system gave them.
   std::vector<std::filesystem::path> dropped;
   // Files dragged over the window, none for one offered without a path. GLFW 3.3 reports no

@@ -177,7 +177,7 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
                                             {plan.min.x + plan.size.x, plan.min.y + plan.size.y},
                                             bars_u32(palette.plan));
   begin_child_at("plan pane", plan);
-  plan_pane(palette);
+  plan_pane(palette, zoom);
   ImGui::EndChild();
 }
 
@@ -208,7 +208,7 @@ void Viewer::set_ribbon_folded(bool folded) { ribbon_folded = folded; }
 void Viewer::set_text_size(app::shop::TextSize size) {
   if (size == text_size) return;
   text_size = size;
-  if (camera.fitted_to) camera.fitted = false;
+  if (camera.fitted_rect) camera.fitted = false;
   auto [words, failed] = viewmenu::saved_words(own_folder, size);
   if (failed) {
     fail(std::move(words));

@@ -5,11 +5,14 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "grimsell/window/rooms.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -715,6 +718,321 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   key(Key::F, ctrl);
   EXPECT_EQ(v->go_out, shell::Go::home());
   EXPECT_TRUE(v->find_after);
+}
+
+// ---- Commands on the picked rooms ----------------------------------------------------------
+
+// What stops each command, by the pick: one sentence, and the pick as it was.
+TEST_F(JobKeys, RoomCommandsSayWhatStopsThem) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 300, 200, 306, 204));
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    std::function<void(Viewer&)> command;
+    std::optional<std::string> words;
+  } cases[] = {
+      {"duplicate measured",
+       {"FAM"},
+       [](Viewer& v) { v.duplicate(); },
+       "Only rooms you drew are duplicated, not measured ones."},
+      {"flip two",
+       {"X1", "X2"},
+       [](Viewer& v) { v.flip(true); },
+       "Flip works on one room at a time: select one."},
+      {"flip measured",
+       {"FAM"},
+       [](Viewer& v) { v.flip(false); },
+       "Measured rooms turn (R) but don't flip: their numbers run from their start point."},
+      {"turn two groups",
+       {"X1", "X2"},
+       [](Viewer& v) { v.turn(); },
+       "Turn works on one room at a time: select one."},
+      {"cut out apart",
+       {"X1", "X2"},
+       [](Viewer& v) { v.punch_out(); },
+       "Not done: they don't overlap. Hold Alt as you drag to place a room over another."},
+      {"lock nothing", {}, [](Viewer& v) { v.lock(true); }, "as it was"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(basement);
+    v->message = "as it was";
+    pick(c.pick);
+    const std::size_t steps = editor().undo_steps.size();
+    c.command(*v);
+    EXPECT_EQ(v->message, c.words);
+    EXPECT_EQ(v->selection.ids(), c.pick);
+    EXPECT_EQ(editor().undo_steps.size(), steps);
+  }
+}
+
+TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 300, 210, 306, 214));
+  open(basement);
+  pick({"X1"});
+  EXPECT_EQ(v->align_off(), "Pick two or more rooms first (Shift+click).");
+  v->quote_view = true;
+  EXPECT_EQ(v->align_off(), "Go to the Plan first: this works on the plan.");
+  v->quote_view = false;
+  pick({"X1", "X2"});
+  EXPECT_EQ(v->align_off(), std::nullopt);
+  v->align(plan::pick::AlignTo::Top);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+TEST_F(JobKeys, ThePickListsDeleteAndMergeWithWhyTheyreOff) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  basement.drawn->push_back(drawn_box("X3", "Shed", 300, 200, 306, 204));
+  basement.drawn->push_back(drawn_box("X4", "Shop", 400, 200, 406, 204));
+  basement.drawn->push_back(drawn_box("X1", "Closet", 200, 200, 206, 204));
+  basement.drawn->push_back(drawn_box("X2", "Pantry", 206, 200, 212, 204));
+  basement.merges = std::vector<job::Merge>{{"M1", "Storage", {"X1", "X2"}, std::nullopt}};
+  open(basement);
+  using context::CtxAct;
+  using context::CtxItem;
+  const std::string measured = "Measured rooms are the job's measure: they aren't deleted.";
+  const std::string unmerge =
+      "A merged room: Unmerge it in its panel first, then delete the parts you drew.";
+  struct Case {
+    const char* name;
+    std::vector<std::string> pick;
+    std::optional<DoorPick> door;
+    std::vector<CtxItem> items;
+  };
+  const auto check = [this](const Case& c) {
+    SCOPED_TRACE(c.name);
+    pick(c.pick);
+    v->door_pick = c.door;
+    EXPECT_EQ(v->context_items_for(false), c.items);
+    EXPECT_EQ(v->context_items_for(true), std::vector<CtxItem>{}) << "nothing is laid yet";
+  };
+  for (const Case& c : {
+           Case{"nothing", {}, std::nullopt, {}},
+           Case{"two measured",
+                {"FAM", "BR4"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, measured}}},
+           Case{"two drawn",
+                {"X3", "X4"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, std::nullopt}}},
+           Case{"measured and drawn",
+                {"FAM", "X3"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, std::nullopt}}},
+           Case{"a drawn door",
+                {},
+                DoorPick{"X3", "X3", 0, 0, true, false},
+                {{CtxAct::Delete, std::nullopt}}},
+           Case{"a measured door",
+                {},
+                DoorPick{"FAM", "FAM", 0, 0, false, true},
+                {{CtxAct::Delete, "A measured door is the job's measure: it isn't deleted."}}},
+           Case{"merged alone", {"M1"}, std::nullopt, {{CtxAct::Delete, unmerge}}},
+           Case{"one drawn and one merged",
+                {"X3", "M1"},
+                std::nullopt,
+                {{CtxAct::Merge, std::nullopt}, {CtxAct::Delete, std::nullopt}}},
+       })
+    check(c);
+  v->editor.reset();
+  EXPECT_EQ(v->context_items_for(false), std::vector<CtxItem>{});
+}
+
+TEST_F(JobKeys, TheCarpetItemsOfTheOnePickedRoomInTheLayout) {
+  job::Job basement = with_carpet(sample("2026-10-20_bsmt"));
+  basement.layout->rooms.push_back(job::RoomLayout::make("Family"));
+  basement.layout->rooms.back().lay = job::Axis::y;
+  basement.layout->rooms.push_back(job::RoomLayout::make("Bedroom 4"));
+  open(basement);
+  layout::Layout laid;
+  laid.rooms.resize(2);
+  laid.rooms[0].room = "FAM";
+  laid.rooms[0].name = "Family";
+  laid.rooms[1].room = "BR4";
+  laid.rooms[1].name = "Bedroom 4";
+  laid.rooms[1].flight = layout::FlightLay{};
+  using context::CtxAct;
+  using context::CtxItem;
+  const std::string stairs = "Stairs are cut down the steps: no turning, no seams to move.";
+  const std::string first = "Nothing to put back: this room's carpet is as it was first laid.";
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    std::vector<CtxItem> items;
+  } cases[] = {
+      {"a turned room",
+       {"FAM"},
+       {{CtxAct::TurnCarpet, std::nullopt}, {CtxAct::ResetLay, std::nullopt}}},
+      {"stairs as first laid", {"BR4"}, {{CtxAct::TurnCarpet, stairs}, {CtxAct::ResetLay, first}}},
+      {"two rooms", {"FAM", "BR4"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pick(c.pick);
+    EXPECT_EQ(context::items_for(v->editor.get(), v->selection, std::nullopt, &laid, true),
+              c.items);
+  }
+  laid.rooms.pop_back();
+  pick({"BR4"});
+  EXPECT_EQ(context::items_for(v->editor.get(), v->selection, std::nullopt, &laid, true),
+            std::vector<CtxItem>{})
+      << "a room not laid yet";
+}
+
+TEST(CommandIcons, ArcsHaveSeventeenPointsFromStartToEnd) {
+  const struct {
+    float start, end;
+    ui::Vec centre;
+    float radius;
+    ui::Vec first, last;
+  } cases[] = {
+      {0, 90, {10, 10}, 5, {15, 10}, {10, 15}},
+      {-90, 200, {10, 10.5f}, 6.5f, {10, 4}, {3.8919f, 8.2768f}},
+      {180, 450, {10, 11}, 6.5f, {3.5f, 11}, {10, 17.5f}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ui::Vec> points = context::icons::arc(c.start, c.end, c.centre, c.radius);
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_NEAR(points.front().x, c.first.x, 1e-3);
+    EXPECT_NEAR(points.front().y, c.first.y, 1e-3);
+    EXPECT_NEAR(points.back().x, c.last.x, 1e-3);
+    EXPECT_NEAR(points.back().y, c.last.y, 1e-3);
+  }
+  // Every icon stays in its 20 by 20 square.
+  for (const auto& icon :
+       {context::icons::hole(), context::icons::align(), context::icons::merge(),
+        context::icons::nudge(true), context::icons::nudge(false), context::icons::reset(),
+        context::icons::trash(), context::icons::rotate(), context::icons::cut_out(),
+        context::icons::flip_lay(), context::icons::duplicate()})
+    for (const auto& stroke : icon)
+      for (const ui::Vec p : stroke.points) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 20);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 20);
+      }
+  EXPECT_EQ(context::icons::nudge(true).size(), 6u) << "four dashes and an arrow of two strokes";
+  EXPECT_TRUE(context::icons::hole()[1].closed);
+  EXPECT_FALSE(context::icons::merge()[1].closed);
+}
+
+TEST_F(JobKeys, ABoxStartOfADrawnRoomSaysItsCornerAndStairsHaveNone) {
+  job::Job basement = sample("2026-10-20_bsmt");
+  // An L whose box's upper right corner lies outside the room.
+  job::DrawnRoom ell = drawn_box("X3", "Shed", 300, 200, 306, 204);
+  ell.corners = {{"300'0", "200'0"}, {"306'0", "200'0"}, {"306'0", "202'0"},
+                 {"303'0", "202'0"}, {"303'0", "204'0"}, {"300'0", "204'0"}};
+  basement.drawn->push_back(ell);
+  job::DrawnRoom stairs = drawn_box("X5", "Steps", 320, 200, 323, 210);
+  stairs.flight = job::DrawnFlight{12, "10\"", "7\""};
+  basement.drawn->push_back(stairs);
+  open(basement);
+  v->set_box_start_corner("X3", 2);
+  EXPECT_EQ(v->message,
+            "Shed: its numbers now count from the upper right of its box, outside the room.");
+  EXPECT_EQ(v->undo_offer, 0);
+  const std::size_t steps = editor().undo_steps.size();
+  EXPECT_EQ(steps, 1u);
+  v->undo_offer = 2;
+  v->set_box_start_corner("X3", 2);
+  EXPECT_EQ(v->message, "Shed: its numbers count from this corner already.");
+  EXPECT_EQ(editor().undo_steps.size(), steps) << "no editor command for the corner in use";
+  EXPECT_EQ(v->undo_offer, 2);
+  v->set_box_start_corner("X5", 0);
+  EXPECT_EQ(v->message, "Stairs have no start corner.");
+  EXPECT_EQ(editor().undo_steps.size(), steps);
+}
+
+TEST(CarpetEdges, TheChoiceTakesTheOfferOfItsKey) {
+  using plan::opening::EdgeOffer;
+  const std::vector<EdgeOffer> offers = {
+      {"n12", "3'4", std::nullopt, 16}, {"T2", "3'6", "CER", 32}, {"T2", "9'9", std::nullopt, 8}};
+  const struct {
+    const char* key;
+    std::optional<std::string> value;  // of the offer taken
+  } cases[] = {{"n12", "3'4"}, {"T2", "3'6"}, {"T9", std::nullopt}, {"", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::optional<EdgeOffer> got = edges::chosen(offers, c.key);
+    EXPECT_EQ(got ? std::optional(got->value) : std::nullopt, c.value);
+  }
+  EXPECT_EQ(edges::chosen({}, "n12"), std::nullopt);
+}
+
+TEST(RoomWords, AlignStopsAndTheCutOutTip) {
+  using Stop = plan::pick::AlignStop;
+  EXPECT_EQ(align::stop_words({Stop::Kind::NotDrawn, "Den", plan::Refused::NotMovable}),
+            "Den wasn't drawn here: Align moves rooms you drew.");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::Locked}),
+            "Den is locked: unlock it first (Edit > Lock or unlock).");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::MergedRoom}),
+            "Den: It's a merged room: Unmerge it, or Edit parts, first.");
+  EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::NotMovable}), "Den: ");
+  EXPECT_EQ(context::cut_out_says(),
+            "Cut the smaller room out of the bigger one; the smaller stays. Hold Alt as you drag "
+            "to place a room over another.");
+}
+
+// ---- Start points and the Box tool switch -------------------------------------------------
+
+TEST_F(JobKeys, StartCommandsSayWhereTheNumbersCountFrom) {
+  open(sample("2026-10-20_bsmt"));
+  const auto at = plan::pick::room_of(editor().plan, "FAM");
+  ASSERT_TRUE(at);
+  const std::string name = editor().plan.groups[at->first].rooms[at->second].name;
+  const std::optional<std::size_t> measured = plan::pick::measured_corner(editor().plan, *at);
+  ASSERT_TRUE(measured);
+  const std::size_t corners = editor().plan.groups[at->first].rooms[at->second].outline.size();
+  const std::size_t other = (*measured + 1) % corners;
+
+  v->set_start_corner("FAM", *measured);
+  EXPECT_EQ(v->message, name + ": its numbers count from this corner already.");
+  EXPECT_TRUE(editor().undo_steps.empty());
+
+  v->set_start_corner("FAM", other);
+  EXPECT_EQ(v->message, fmt::format("{}: its numbers now count from corner {}.", name, other + 1));
+  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+
+  v->undo_offer = 2;
+  v->set_start_corner("FAM", *measured);
+  EXPECT_EQ(v->message, name + ": its numbers count from the measured start again.");
+  EXPECT_EQ(v->undo_offer, 0);
+
+  // Past the room's corners, or a room that isn't there: nothing, and nothing said.
+  v->message.reset();
+  v->set_start_corner("FAM", corners);
+  v->set_start_corner("Nowhere", 0);
+  EXPECT_FALSE(v->message);
+
+  v->set_box_start_corner("FAM", 2);
+  EXPECT_EQ(v->message,
+            "A start outside the room is for rooms you drew: a measured room counts from a corner "
+            "of its own.");
+
+  // The next corner needs exactly one picked room.
+  const std::size_t steps = editor().undo_steps.size();
+  v->message.reset();
+  pick({"FAM", "Bar"});
+  v->next_start_corner();
+  EXPECT_EQ(editor().undo_steps.size(), steps);
+  EXPECT_FALSE(v->message);
+}
+
+TEST_F(JobKeys, PickDrawTurnsTheBoxToolOnWithItsHint) {
+  open(sample("2026-10-02_main-floor"));
+  pick({"Living"});
+  v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
+  v->pick_draw();
+  EXPECT_EQ(v->tool, 3);
+  EXPECT_FALSE(v->door_pick);
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Living"});
+  EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");
 }
 
 }  // namespace

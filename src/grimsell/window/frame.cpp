@@ -104,6 +104,7 @@ void Viewer::keep_picks() {
 
 void Viewer::show(ui::Window& window) {
   const ui::Zoom zoom = window.zoom();
+  pixels_per_point = window.frame().pixels_per_point;
   // 1. The doors to light are the plan pane's, filled again by the panels (stand-in: none yet).
   // 2. A pick brings its layer back.
   if (!selection.ids().empty() || flight_pick)
@@ -264,15 +265,15 @@ void Viewer::show(ui::Window& window) {
     central_panel(palette, zoom,
                   std::max(w - sides::left_width(left, sides::widths(w)) - right, 0.0f));
     toasts_over = pane_rect;
+    if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   }
   // 31. The overlays.
   ribbon_drop_ui(palette);
   library_picker(palette);
-  key_sheet(palette);
+  key_sheet(window, palette);
   north_dialog(palette);
   kind_ask_box(palette);
-  message_line(palette, toasts_over);
-  toast_ui(palette, toasts_over);
+  toast_ui(window, palette, toasts_over);
   // 32. Whether a value field is being typed in, for the next frame's Escape.
   field_typed = ui::typing();
 }

@@ -8,11 +8,14 @@
 #include "app/recover_writer.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/floors.hpp"
 #include "plan/titles.hpp"
+#include "solve/solve.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace grimsell {
 namespace {
@@ -348,7 +352,7 @@ TEST_F(Frame, ANewSizeRefitsThePlanOnlyWhenItWasFitted) {
   EXPECT_EQ(v->message, std::nullopt);
   v->set_text_size(app::shop::TextSize::Large);
   EXPECT_TRUE(v->camera.fitted) << "fitted to no rectangle yet";
-  v->camera.fitted_to = ui::Rect{{0, 0}, {100, 100}};
+  v->camera.fitted_rect = ui::Rect{{0, 0}, {100, 100}};
   v->set_text_size(app::shop::TextSize::Larger);
   EXPECT_FALSE(v->camera.fitted);
 }
@@ -397,6 +401,194 @@ TEST_F(Frame, EveryCloseIsCancelledWhileTheJobHasUnsavedChanges) {
   w.commands.clear();
   frame();
   EXPECT_TRUE(w.commands.empty()) << "once the user chose to close, the close goes through";
+}
+
+// ---- The plan pane ----
+
+// The job window on one of the program's samples, with the program's fonts to set the plan in.
+struct PlanPane : Frame {
+  app::theme::Look look = app::theme::Look::load().value();
+  ui::Installed installed = ui::install(look, ui::Zoom{});
+
+  void open_sample(std::string_view stem) {
+    std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                     std::ios::binary);
+    auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(job.has_value()) << stem;
+    auto solved = solve::solve_with(*job, job->values({}));
+    ASSERT_TRUE(solved.has_value()) << stem;
+    Top top;
+    top.path = "/jobs/" + std::string(stem) + ".json";
+    top.sync(*job);
+    v = Viewer::new_in(w, look, std::move(top),
+                       std::make_unique<plan::Editor>(
+                           plan::Editor::with_shop(*std::move(job), *std::move(solved), {})),
+                       std::nullopt, job::Turn{});
+    v->installed = &installed;
+  }
+  // The screen box of the room's floors with the camera as it is.
+  ui::Rect room_box(std::string_view id) const {
+    const plan::Plan& plan = v->editor->plan;
+    const auto room = plan::pick::room_of(plan, id);
+    EXPECT_TRUE(room) << id;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    if (room)
+      for (const auto polygon :
+           plan::pick::polygons_of(plan.groups[room->first].rooms[room->second]))
+        for (const plan::View& p : polygon) {
+          const ui::Vec at = screen_from_plan(v->camera, v->pane_rect->min, p);
+          x0 = std::min(x0, at.x);
+          y0 = std::min(y0, at.y);
+          x1 = std::max(x1, at.x);
+          y1 = std::max(y1, at.y);
+        }
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+  }
+  std::string first_room() const { return v->editor->plan.groups.front().rooms.front().id; }
+};
+
+bool pane_holds(const ui::Rect& pane, const ui::Rect& box, float margin) {
+  return box.min.x >= pane.min.x + margin && box.min.y >= pane.min.y + margin &&
+         box.min.x + box.size.x <= pane.min.x + pane.size.x - margin &&
+         box.min.y + box.size.y <= pane.min.y + pane.size.y - margin;
+}
+
+TEST_F(PlanPane, TheSampleFitsInThePaneAndAnIdlePaneAsksForNoFrames) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  ASSERT_TRUE(v->pane_rect);
+  EXPECT_TRUE(v->camera.fitted);
+  ASSERT_TRUE(v->canvas_caches.base);
+  for (const plan::Group& g : v->editor->plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      EXPECT_TRUE(pane_holds(*v->pane_rect, room_box(r.id), 0)) << r.id;
+  const BaseKey drawn = v->canvas_caches.base->key;
+  w.repaints.clear();
+  ui::take_repaint();
+  for (int i = 0; i < 4; ++i) frame(1.0f);
+  EXPECT_TRUE(w.repaints.empty());
+  EXPECT_EQ(ui::take_repaint(), std::nullopt);
+  EXPECT_EQ(v->canvas_caches.base->key, drawn);
+  // The wheel over the plan zooms it.
+  const ui::Rect pane = *v->pane_rect;
+  const float fitted = v->camera.scale;
+  scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 2);
+  EXPECT_GT(v->camera.scale, fitted);
+  EXPECT_TRUE(v->camera.moved);
+}
+
+TEST_F(PlanPane, ARoomIsBroughtIntoViewByAPanOrByFittingThePlan) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  ASSERT_TRUE(v->pane_rect);
+  const ui::Rect pane = *v->pane_rect;
+  const std::string id = first_room();
+  // Already inside: nothing moves.
+  const Camera fitted = v->camera;
+  v->into_view = id;
+  v->bring_into_view(pane);
+  EXPECT_FALSE(v->into_view) << "taken";
+  EXPECT_EQ(v->camera, fitted);
+  // A room gone is dropped.
+  v->into_view = "no such room";
+  v->bring_into_view(pane);
+  EXPECT_FALSE(v->into_view);
+  EXPECT_EQ(v->camera, fitted);
+  // Off the pane: a pan brings it to the middle, 24 points clear of the edges.
+  v->camera.offset.x += pane.size.x;
+  v->into_view = id;
+  v->bring_into_view(pane);
+  EXPECT_TRUE(pane_holds(pane, room_box(id), 24));
+  EXPECT_FALSE(v->camera.fitted_rect);
+  EXPECT_TRUE(v->camera.fitted);
+  // Larger than the pane less 48 points: the next frame fits the whole plan.
+  v->camera.scale *= 40;
+  v->into_view = id;
+  v->bring_into_view(pane);
+  EXPECT_FALSE(v->camera.fitted);
+  frame();
+  EXPECT_TRUE(v->camera.fitted);
+  EXPECT_EQ(v->camera.scale, fitted.scale);
+}
+
+TEST_F(PlanPane, ARoomDraggedOnThePlanMovesInOneStepThatUndoTakesBack) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const std::string dining = [&] {
+    for (const plan::Group& g : v->editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == "Dining") return r.id;
+    return std::string();
+  }();
+  ASSERT_FALSE(dining.empty());
+  const ui::Rect box = room_box(dining);
+  const ui::Vec from{box.min.x + box.size.x / 2, box.min.y + box.size.y / 2};
+  const auto was = *plan::pick::room_of(v->editor->plan, dining);
+  const std::vector<plan::View> outline =
+      v->editor->plan.groups[was.first].rooms[was.second].outline;
+  const std::size_t steps = v->editor->undo_steps.size();
+  drag(from, {from.x + 120, from.y}, 6);
+  frame();
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << "one step";
+  const auto at = plan::pick::room_of(v->editor->plan, dining);
+  ASSERT_TRUE(at);
+  const plan::RoomShape& moved = v->editor->plan.groups[at->first].rooms[at->second];
+  EXPECT_GT(moved.outline.front().x, outline.front().x) << "to the right";
+  ASSERT_FALSE(w.commands.empty());
+  EXPECT_TRUE(w.commands.back().text.ends_with(" \u2022")) << w.commands.back().text;
+  press(ui::Key::Z, ui::ctrl);
+  frame();
+  const auto back = plan::pick::room_of(v->editor->plan, dining);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(v->editor->plan.groups[back->first].rooms[back->second].outline, outline);
+}
+
+TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {
+  open_sample("2026-10-02_main-floor");
+  v->tool = 1;  // Measure
+  v->tape.start = plan::View{0, 0};
+  frame();
+  EXPECT_TRUE(v->tape.start);
+  v->tool = 0;
+  frame();
+  EXPECT_FALSE(v->tape.start);
+}
+
+TEST_F(PlanPane, TheHoverChangingAsksForAFrameAndAStillPointerForNone) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const ui::Rect den = room_box([&] {
+    for (const plan::Group& g : v->editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == "Den") return r.id;
+    return std::string();
+  }());
+  w.repaints.clear();
+  move({den.min.x + den.size.x / 2, den.min.y + den.size.y / 2 + 20});
+  EXPECT_TRUE(v->hovered_room);
+  EXPECT_FALSE(w.repaints.empty()) << "the hover fill must show";
+  w.repaints.clear();
+  ui::take_repaint();
+  frame();
+  frame();
+  EXPECT_TRUE(w.repaints.empty());
+}
+
+TEST_F(PlanPane, AnEmptyPlanShowsItsCardAndAJobWithoutAPlanSaysWhy) {
+  open();
+  v->installed = &installed;
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "No rooms yet"));
+  v->sizing = Sizing{};
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text, "No rooms yet")) << "a size being typed hides the card";
+  v->editor.reset();
+  v->problems = {"Kitchen: the walls don't meet."};
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text,
+                   "The measured numbers don't add up here, so there's no plan "
+                   "yet. Fix these in the job file:"));
+  EXPECT_TRUE(find(ui::Role::Text, "Kitchen: the walls don't meet."));
 }
 
 }  // namespace

@@ -183,27 +183,4 @@ void Viewer::escape() {
   }
 }
 
-void Viewer::message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane) {
-  if (!message) return;
-  // Without the plan pane's rectangle the line sits just above the status bar.
-  constexpr float status_bar_high = 26.0f;
-  const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  const ui::Rect area =
-      pane.value_or(ui::Rect{{viewport->WorkPos.x, viewport->WorkPos.y},
-                             {viewport->WorkSize.x, viewport->WorkSize.y - status_bar_high}});
-  const float high = ImGui::GetTextLineHeightWithSpacing() + 2 * ImGui::GetStyle().WindowPadding.y;
-  ImGui::SetNextWindowPos({area.min.x, area.min.y + area.size.y - high});
-  ImGui::SetNextWindowSize({area.size.x, high});
-  const app::theme::Rgba bg = palette.toast_bg, ink = palette.toast_ink;
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(bg.r, bg.g, bg.b, bg.a));
-  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(ink.r, ink.g, ink.b, ink.a));
-  ImGui::Begin("message", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                   ImGuiWindowFlags_NoNav);
-  ui::text(*message, false);
-  ImGui::End();
-  ImGui::PopStyleColor(2);
-}
-
 }  // namespace grimsell

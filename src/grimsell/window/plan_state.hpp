@@ -5,6 +5,8 @@
 // the records carry the fields the job window's frame and commands read, and nothing more.
 #pragma once
 
+#include "grimsell/canvas/camera.hpp"
+#include "grimsell/canvas/records.hpp"
 #include "grimsell/ui/window.hpp"
 #include "plan/edit/by_wall.hpp"
 #include "plan/edit/pick.hpp"
@@ -16,43 +18,16 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+namespace layout {
+struct Layout;
+}
 
 namespace grimsell {
 
-// The picked door, found again in the plan each frame: its room's id, the id under which the job
-// keeps the door, its index there and its place along the wall, and whether the user drew it.
-struct DoorPick {
-  std::string room;
-  std::string record;
-  std::int64_t index = 0;
-  std::int64_t corner_offset = 0;
-  bool drawn = false;
-  bool measured = false;
-  friend bool operator==(const DoorPick&, const DoorPick&) = default;
-};
-
-// A press of the pointer on the plan that hasn't become a drag yet: where it went down.
-struct Press {
-  ui::Vec at;
-  plan::View plan_at;
-  friend bool operator==(const Press&, const Press&) = default;
-};
-
-// A drag of plan things in progress: where it began and where the pointer is now.
-struct Drag {
-  ui::Vec from;
-  ui::Vec to;
-  friend bool operator==(const Drag&, const Drag&) = default;
-};
-
-// The plan's view: the offset and scale of the plan on the screen, the rectangle it was last
-// fitted to, and whether it still is (a plan not fitted is fitted on the canvas's next frame).
-struct Camera {
-  ui::Vec offset;
-  float scale = 0.0f;
-  std::optional<ui::Rect> fitted_to;
-  bool fitted = false;
-};
+// The picked door, the press, the drag, the camera, the Split line, the typed wall and the size
+// box are the canvas's own records (canvas/records.hpp, canvas/camera.hpp).
 
 namespace measure {
 // The tape measure: the point it starts at and the one it ends at, while it is laid.
@@ -63,13 +38,6 @@ struct Tape {
   bool drop_in_hand();
 };
 }  // namespace measure
-
-// The Split tool's line across the one picked room.
-struct SplitLine {
-  plan::View a;
-  plan::View b;
-  friend bool operator==(const SplitLine&, const SplitLine&) = default;
-};
 
 namespace walls {
 // A door answer waiting between a new wall and an old one.
@@ -91,22 +59,6 @@ struct WallDraw {
 };
 }  // namespace walls
 
-// The one picked room whose walls can be typed: the room, the wall chosen and the text typed.
-struct Editing {
-  std::string room;
-  std::optional<std::size_t> wall;
-  std::string typed;
-  bool moves_end = false;
-  friend bool operator==(const Editing&, const Editing&) = default;
-};
-
-// A size being typed for a new box or hole.
-struct Sizing {
-  std::string typed;
-  bool hole = false;
-  friend bool operator==(const Sizing&, const Sizing&) = default;
-};
-
 // A stair value being typed for a measured flight.
 struct FlightField {
   std::string flight;
@@ -124,6 +76,36 @@ struct FurnishAt {
   friend bool operator==(const FurnishAt&, const FurnishAt&) = default;
 };
 
+// The last seam drag, kept until the carpet layout is made again with it: which lines moved (bit 0
+// of `kind` set: one butt of a fill; clear: every seam of the room), of which layout room, fill
+// and butt, along which axis (0 x, 1 y) and how far. Meanwhile the plan shows the dragged lines
+// at their new place over the old layout.
+struct SeamMark {
+  std::uint8_t kind = 0;
+  std::size_t layout_room = 0;
+  std::size_t fill = 0;
+  std::size_t butt = 0;
+  std::uint8_t axis = 0;
+  std::int64_t distance = 0;
+  friend bool operator==(const SeamMark&, const SeamMark&) = default;
+};
+
+// The carpet layout `held`, made from the plan groups `laid`, as it may still be shown over the
+// plan groups `now`: every laid room whose room (by its group and room indices) has another
+// outline or id now, or is missing from either, loses its pieces, seams, butts and warnings, so
+// an edited room shows no carpet until its new layout comes while the other rooms keep theirs.
+// Its fills and strips stay.
+layout::Layout stale_layout(const layout::Layout& held, const std::vector<plan::Group>& laid,
+                            const std::vector<plan::Group>& now);
+
+// The mark a toast offers beside its message.
+struct MarkOffer {
+  enum class Kind : std::uint8_t { Quoted, HandedOff };
+  Kind kind = Kind::HandedOff;
+  bool on = true;
+  friend bool operator==(const MarkOffer&, const MarkOffer&) = default;
+};
+
 // The toast made from the message line's newest sentence.
 struct Toast {
   std::string text;
@@ -133,6 +115,7 @@ struct Toast {
   std::size_t redo_len = 0;
   bool failed = false;
   std::optional<std::uint8_t> step;  // 0 Undo, 1 Redo
+  std::optional<MarkOffer> mark;
   friend bool operator==(const Toast&, const Toast&) = default;
 };
 

@@ -10,18 +10,24 @@
 #pragma once
 
 #include "app/look.hpp"
+#include "app/progress.hpp"
 #include "app/shop.hpp"
 #include "app/start_plan.hpp"
 #include "app/store.hpp"
 #include "app/view.hpp"
+#include "grimsell/canvas/caches.hpp"
+#include "grimsell/canvas/edit.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/window/context.hpp"
 #include "grimsell/window/plan_state.hpp"
+#include "grimsell/window/printing.hpp"
 #include "job/job.hpp"
 #include "job/north.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
+#include "plan/edit/pick_moves.hpp"
 #include "plan/furniture.hpp"
 #include "plan/refused.hpp"
 #include "plan/windows.hpp"
@@ -39,6 +45,9 @@
 #include <utility>
 #include <vector>
 
+namespace layout {
+struct Layout;
+}
 namespace plan {
 class Editor;
 }
@@ -116,6 +125,8 @@ void forget_sheet_texture();
 
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
 enum class SaveHow : std::uint8_t { Save, Over, Copy };
+enum class DiffersAnswer : std::uint8_t;
+enum class CloseAnswer : std::uint8_t;
 
 namespace furnish {
 // The sentence for a refused furniture command: the furniture's own words for three reasons,
@@ -209,6 +220,9 @@ public:
   bool message_failed = false;  // a failure went to the message line this frame
   std::size_t undo_seen = 0;
   std::optional<Toast> toast;
+  std::optional<std::filesystem::path> last_pdf;  // the PDF Save as PDF wrote; the toast takes it
+  std::optional<MarkOffer> mark_offer;            // the mark the toast offers; the toast takes it
+  std::unique_ptr<SheetPicture> sheet_picture = std::make_unique<SheetPicture>();
 
   // ---- The Properties panel's open forms ----
   bool product_open = false;
@@ -217,13 +231,37 @@ public:
 
   // ---- The plan pane ----
   std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
-  // The plan's drawing as the pane last painted it, with the editor's revision it was made at;
-  // made again only when the plan changes.
-  std::shared_ptr<const void> plan_drawing;
-  std::uint64_t drawn_revision = 0;
+  // Carries out the canvas's request of a frame as one editor command (window/apply.cpp).
+  void apply(const Edit& edit);
+  std::optional<std::string> into_view;  // a room's id to bring into view; the pane takes it
+  std::optional<ui::Rect> legend_box;    // where the legend was drawn over the pane
+  float legend_reserve = 0.0f;           // the room the legend keeps at the pane's foot
+  // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
+  // per edit and zoom.
+  Caches canvas_caches;
+  std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
+  // The canvas's hover of the frame: the room under the pointer, its tip and the status words.
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> hover_tip;
+  std::string hover_status;
+  float pixels_per_point = 1.0f;  // the window's, for the frame
+  bool pane_repaint = false;      // the pane showed a change the next frame must catch up with
+  // The carpet layout on show, the editor revision it was made for and the plan groups it was
+  // made from (kept by the layout refresh; none while nothing is laid), and the last seam drag.
+  std::unique_ptr<layout::Layout> layout;
+  std::uint64_t layout_at = 0;
+  std::vector<plan::Group> laid_groups;
+  std::optional<SeamMark> seam_mark;
+  // The layout is made from the plan and settings as they are now.
+  bool layout_current() const;
+  // The carpet the canvas paints this frame: none out of the Seams view; else the layout on show,
+  // or, while it is out of date, `stale` made from it by `stale_layout`. A current layout ends
+  // the seam drag's mark.
+  const layout::Layout* layout_to_paint(std::unique_ptr<layout::Layout>& stale);
 
   // ---- Written by the shell before the frame ----
-  bool shell_box_up = false;  // one of the shell's boxes covers the job
+  bool shell_box_up = false;                 // one of the shell's boxes covers the job
+  const ui::Installed* installed = nullptr;  // the look's fonts, for the dialogs' text styles
 
   // ---- The shop's data, kept with the window and read back by the shell after the frame ----
   std::filesystem::path jobs_folder;
@@ -289,6 +327,7 @@ public:
 
   // ---- Steps of the frame other parts of the window own (stand-ins) ----
   bool fields();  // the typed fields; whether one took the keys
+  // The "saved somewhere else" prompt while `differs` is open, and its answer carried out.
   void differs_prompt(ui::Window& window);
   void flip_lay();
   // Shifts the picked room's seams, or queues the nudge while its layout is being made.
@@ -304,15 +343,24 @@ public:
   void view_tabs(const app::theme::Palette& palette);
   void quote_screen(const app::theme::Palette& palette);
   void work_order_screen(const app::theme::Palette& palette);
-  void plan_pane(const app::theme::Palette& palette);
+  // The plan pane: the canvas and what lies over it, or why there's no plan.
+  void plan_pane(const app::theme::Palette& palette, ui::Zoom zoom);
+  // Takes `into_view`: the room's floors brought inside the pane, 24 points from its edges, by a
+  // pan, or by fitting the whole plan on the next frame when the room is larger than that.
+  void bring_into_view(const ui::Rect& pane);
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
   void strip_body(const app::theme::Palette& palette);
   void cuts_dock(const app::theme::Palette& palette);
   void ribbon_drop_ui(const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
-  void key_sheet(const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
+
+  // ---- The keyboard sheet (key_sheet.cpp) ----
+  // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
+  // legend. Close, a click on the backdrop and Escape shut it; its guide button also asks the
+  // shell for the getting-started guide (`guide_asked`).
+  void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
   // The shortcut step of the frame, after the prompts and the typed fields.
@@ -321,9 +369,6 @@ public:
   void escape();
   // The editor's outcome sentence of the last command taken into the message line.
   void outcome();
-  // The message line, drawn over the plan pane (or over the window in the Quote and Work order
-  // views, `pane` none).
-  void message_line(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
   void undo();
   void redo();
   void delete_();
@@ -334,15 +379,72 @@ public:
 
   // ---- Commands later parts own (stand-ins), as the keys call them ----
   void toggle_sheet();
-  void save_how(SaveHow how);
-  void print();
+  // ---- Commands on the picked rooms (rooms.cpp) ----
   void turn();
   void flip(bool down);  // top to bottom, else side to side
   void lock(bool on);    // lock, else unlock, the picked rooms
   void duplicate();
   void merge();
+  // Why Align can't run now, none when it can.
+  std::optional<std::string> align_off() const;
+  void align(plan::pick::AlignTo side);
+  void punch_out();  // Cut out
 
-  // ---- Leaving (the close prompt stands in) ----
+  // ---- Start points and the Box tool switch (starts.cpp) ----
+  // The room's numbers count from its corner `corner`.
+  void set_start_corner(std::string_view id, std::size_t corner);
+  // The drawn room's numbers count from a corner of its box (0 lower left to 3 upper left).
+  void set_box_start_corner(std::string_view id, std::uint8_t box_corner);
+  // The one picked room's start moves to its next corner.
+  void next_start_corner();
+  // Says where the room's numbers count from now, given the editor's undo and redo step counts
+  // taken before the command.
+  void start_said(std::string_view id, std::size_t undos, std::size_t redos);
+  // The Box tool, with its hint on the message line.
+  void pick_draw();
+
+  // ---- What the pick allows (context.cpp) ----
+  // Delete and Merge (`carpet` off), or Turn the carpet and Reset the carpet (on), for the pick,
+  // each with the reason it is off; the menus and the ribbon read their availability from it.
+  std::vector<context::CtxItem> context_items_for(bool carpet) const;
+  // The carpet layout the window shows; none while nothing is laid.
+  const layout::Layout* laid() const;
+
+  // ---- Saving (save.cpp) ----
+  // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
+  // opens the "saved somewhere else" prompt instead of writing.
+  void save_how(SaveHow how);
+  // Saves new shop default settings; whether the store took them.
+  bool set_shop(const job::settings::Settings& settings);
+  // The "saved somewhere else" prompt, drawn: its answer this frame, if any.
+  std::optional<DiffersAnswer> differs_box(ui::Zoom zoom);
+  // Copies the measure-sheet photo beside a new job path: an empty note, or the words that say
+  // it didn't copy.
+  std::string copy_photo(const std::filesystem::path& job_path);
+
+  // ---- Printing (print.cpp) ----
+  // Print: the printed set into the private folder, opened in the PDF viewer.
+  void print();
+  // Save as PDF: the printed set beside the job, or in the jobs folder for a testdata job.
+  void save_pdf();
+  // The printed set with the measure sheet of `sheet` (none: without it), or why not; and the
+  // note when the sheet had to be left out.
+  std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>
+  print_set_with(const std::optional<SheetKey>& sheet);
+  // The printed set's PDF bytes, or why not; and the sheet's note.
+  std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
+  printout_said();
+  // The key of the measure-sheet picture when the sheet prints as the last page.
+  std::optional<SheetKey> sheet_key_now() const;
+  // The job's progress facts (the view tabs' badges, the handed-off offer).
+  app::progress::Facts facts() const;
+  // After the pages were made: a quoted job, not handed off, without problems, whose file opens
+  // is offered the handed-off mark.
+  void offer_handed_off();
+  // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
+  void mark(MarkOffer::Kind kind, bool on);
+
+  // ---- Leaving (leave.cpp) ----
   bool dirty() const;
   // With unsaved changes keeps the request behind the prompt; otherwise carries it out.
   void leave(ui::Window& window, const shell::Go& request);
@@ -351,6 +453,11 @@ public:
   void gone(ui::Window& window, const shell::Go& request);
   // The close prompt "Save your changes?", while `pending_go` waits.
   void window(ui::Window& window);
+  // The close prompt's answer: the request waiting is dropped, carried out, or left waiting
+  // behind the "saved somewhere else" prompt when the save opened it.
+  void answer_close(ui::Window& window, CloseAnswer answer);
+  // The "saved somewhere else" prompt's answer, with the request waiting behind it.
+  void answer_differs(ui::Window& window, DiffersAnswer answer);
 
   // ---- Screens and panel switches (views.cpp) ----
   // The screen shown, from the two screen flags.
@@ -368,8 +475,10 @@ public:
   void set_ribbon_folded(bool folded);
 
   // ---- Overlays other parts of the window own (stand-ins) ----
-  // The toast of the message line's newest sentence, over the plan pane (none: the window).
-  void toast_ui(const app::theme::Palette& palette, const std::optional<ui::Rect>& pane);
+  // The toast of the message line's newest sentence, over the plan pane (none: the window);
+  // a clicked button is carried out (toast.cpp).
+  void toast_ui(ui::Window& window, const app::theme::Palette& palette,
+                const std::optional<ui::Rect>& pane);
 
   // ---- Commands other parts of the window own (stand-ins) ----
   bool has_carpet() const;  // a plan editor whose job has carpet on

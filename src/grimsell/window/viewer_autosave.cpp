@@ -16,7 +16,8 @@ namespace {
 autosave::Seat seat_of(const Viewer& v) {
   std::optional<std::string_view> bytes;
   if (v.opened_bytes) bytes = *v.opened_bytes;
-  return {v.editor.get(), v.top.path, bytes, v.closing, v.drag.has_value()};
+  // A press on the plan that hasn't become a drag yet holds the snapshot back as a drag does.
+  return {v.editor.get(), v.top.path, bytes, v.closing, v.drag.has_value() || v.press.has_value()};
 }
 
 autosave::Gui gui_of(ui::Window& window) {

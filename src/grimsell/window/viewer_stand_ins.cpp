@@ -1,7 +1,6 @@
-// Stand-ins for what later work builds into the job window: the close prompt and leaving, the
-// plan's painting (the plan fitted to its pane), and the commands other panels own, the keys'
-// among them. The text-size menu's pieces and the work order's picture memory stand in here with
-// them.
+// Stand-ins for what later work builds into the job window: the commands other panels own, the
+// keys' among them. The text-size menu's pieces and the work order's picture memory stand in here
+// with them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
@@ -9,8 +8,8 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/refusal.hpp"
+#include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/marks/draw_base.hpp"
 #include "units/text.hpp"
 
 #include <GLFW/glfw3.h>
@@ -23,73 +22,30 @@
 
 namespace grimsell {
 
-// ---- Leaving and the close prompt ----
+// ---- Marks ----
 
-bool Viewer::dirty() const {
-  if (discarded) return false;
-  return extra_change || restored || new_name.has_value() || (editor && editor->dirty());
-}
-
-void Viewer::gone(ui::Window& window, const shell::Go& request) {
-  autosave_done();
-  if (request.kind == shell::Go::Kind::Quit) {
-    closing = true;
-    window.close();
+// The job's marks as the quote panel will set them: the date is today's, one undo step, and a
+// sentence only when the job changed.
+void Viewer::mark(MarkOffer::Kind kind, bool on) {
+  if (!editor) return;
+  std::optional<std::string> date;
+  if (on) date = today().substr(0, 10);
+  const bool quoted = kind == MarkOffer::Kind::Quoted;
+  if (!(quoted ? editor->set_quoted(date) : editor->set_handed_off(date))) return;
+  if (!on) {
+    message = quoted ? "Quoted mark taken off." : "Handed off mark taken off.";
+  } else if (quoted) {
+    message =
+        fmt::format("Marked quoted {}. Next: print the work order.", plan::date::date_text(*date));
   } else {
-    go_out = request;
+    message = fmt::format("Marked handed off {}. Jobs lists it under With someone else.",
+                          plan::date::date_text(*date));
   }
-}
-
-void Viewer::leave(ui::Window& window, const shell::Go& request) {
-  if (dirty()) {
-    pending_go = request;
-    return;
-  }
-  gone(window, request);
-}
-
-// ---- Overlays ----
-
-// The toast takes the message line's flags as each new sentence comes, so that a failure marks
-// only the frame that wrote it; the toast's own drawing and life come later.
-void Viewer::toast_ui(const app::theme::Palette&, const std::optional<ui::Rect>&) {
-  if (!message) {
-    toast.reset();
-    message_failed = false;
-    undo_offer = 2;
-    return;
-  }
-  if (toast && toast->text == *message && undo_offer == 2) return;
-  Toast made;
-  made.text = *message;
-  made.failed = std::exchange(message_failed, false);
-  if (undo_offer < 2) made.step = undo_offer;
-  undo_offer = 2;
-  made.shown_at = ImGui::GetTime();
-  if (editor) {
-    made.undo_len = editor->undo_steps.size();
-    made.redo_len = editor->redo_steps.size();
-  }
-  toast = std::move(made);
 }
 
 // ---- Commands other panels own ----
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
-void Viewer::save_how(SaveHow) {}
-void Viewer::print() {}
-void Viewer::turn() {}
-void Viewer::flip(bool) {}
-void Viewer::duplicate() {}
-void Viewer::merge() {}
-
-// Locks or unlocks the picked rooms as one step; the pick's own checks and sentences come with
-// the commands on the picked rooms.
-void Viewer::lock(bool on) {
-  if (!editor || selection.ids().empty()) return;
-  message.reset();
-  editor->set_locked_all(selection.ids(), on);
-}
 
 std::string furnish::furniture_refusal(plan::Refused reason) {
   switch (reason) {
@@ -103,6 +59,7 @@ std::string furnish::furniture_refusal(plan::Refused reason) {
 
 void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
+std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
 void Viewer::apply_typed() {}
@@ -133,107 +90,17 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
   return sheet;
 }
 
-namespace {
-
-ImU32 stand_ins_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
-
-ImU32 fill_of(const app::theme::Palette& p, plan::draw::Ink ink) {
-  using Role = plan::draw::Ink::Role;
-  switch (ink.role) {
-  case Role::Carpet: return stand_ins_u32(p.carpet);
-  case Role::HardFloor: return stand_ins_u32(p.room_fill_hard);
-  case Role::NoFloor: return stand_ins_u32(p.room_fill_none);
-  case Role::Wall: return stand_ins_u32(p.wall);
-  case Role::Paper: return stand_ins_u32(p.plan);
-  default: return stand_ins_u32(p.room_fill);
-  }
-}
-
-double cross(ImVec2 o, ImVec2 a, ImVec2 b) {
-  return double(a.x - o.x) * (b.y - o.y) - double(a.y - o.y) * (b.x - o.x);
-}
-
-bool stand_ins_inside(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
-  const double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
-}
-
-// The toolkit fills convex shapes only: a room's ring is cut into triangles by clipping ears.
-void fill_ring(ImDrawList& list, std::vector<ImVec2> ring, ImU32 colour) {
-  double area = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i)
-    area += cross({0, 0}, ring[i], ring[(i + 1) % ring.size()]);
-  if (area < 0) std::reverse(ring.begin(), ring.end());
-  std::size_t guard = ring.size() * ring.size();
-  while (ring.size() > 3 && guard-- > 0) {
-    bool cut = false;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      const ImVec2 a = ring[(i + ring.size() - 1) % ring.size()], b = ring[i],
-                   c = ring[(i + 1) % ring.size()];
-      if (cross(a, b, c) <= 0) continue;
-      bool ear = true;
-      for (const ImVec2& p : ring)
-        if ((p.x != a.x || p.y != a.y) && (p.x != b.x || p.y != b.y) &&
-            (p.x != c.x || p.y != c.y) && stand_ins_inside(p, a, b, c)) {
-          ear = false;
-          break;
-        }
-      if (!ear) continue;
-      list.AddTriangleFilled(a, b, c, colour);
-      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
-      cut = true;
-      break;
-    }
-    if (!cut) break;
-  }
-  if (ring.size() >= 3)
-    list.AddConvexPolyFilled(ring.data(), static_cast<int>(ring.size()), colour);
-}
-
-plan::draw::Drawing drawing_of(const plan::Plan& plan) {
-  // Texts aren't painted here, so a rough size keeps the labels' places apart.
-  auto measure = [](std::string_view text, const plan::draw::TextLook&) {
-    return plan::draw::TextSize{static_cast<std::int64_t>(text.size()) * 96, 192};
-  };
-  return plan::draw::base_in(plan, plan::draw::Mode::Walls, plan::draw::Measure(measure), 1, 1,
-                             plan::draw::Setup::screen(), plan::draw::canvas_area);
-}
-
-void paint_plan(const plan::draw::Drawing& drawing, const app::theme::Palette& palette, ImVec2 at,
-                ImVec2 room) {
-  const auto bounds = drawing.bounds();
-  if (!bounds || room.x <= 0 || room.y <= 0) return;
-  const double dx = std::max<double>(1, double(bounds->second.x - bounds->first.x));
-  const double dy = std::max<double>(1, double(bounds->second.y - bounds->first.y));
-  const double scale = std::min(room.x / dx, room.y / dy) * 0.95;
-  const ImVec2 origin{at.x + float((room.x - dx * scale) / 2),
-                      at.y + float((room.y - dy * scale) / 2)};
-  auto to = [&](plan::View v) {
-    return ImVec2{origin.x + float(double(v.x - bounds->first.x) * scale),
-                  origin.y + float(double(v.y - bounds->first.y) * scale)};
-  };
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  list.AddRectFilled(at, {at.x + room.x, at.y + room.y}, stand_ins_u32(palette.plan));
-  for (const plan::draw::Item& item : drawing.items) {
-    if (const auto* fill = std::get_if<plan::draw::Item::Fill>(&item.what)) {
-      std::vector<ImVec2> ring;
-      for (const plan::View& v : fill->ring) ring.push_back(to(v));
-      if (ring.size() >= 3) fill_ring(list, std::move(ring), fill_of(palette, fill->ink));
-    } else if (const auto* line = std::get_if<plan::draw::Item::Line>(&item.what)) {
-      list.AddLine(to(line->a), to(line->b), stand_ins_u32(palette.wall), 1.0f);
-    }
-  }
-}
-
-}  // namespace
-
 // ---- Steps of the frame that other parts of the window own ----
 
 bool Viewer::fields() { return false; }
-void Viewer::differs_prompt(ui::Window&) {}
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
+// The measure sheet prints as the last page once its pane lands; until then it never does.
+std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
+app::progress::Facts Viewer::facts() const { return {}; }
+// The carpet layout comes with the layout views; until then nothing is laid.
+const layout::Layout* Viewer::laid() const { return nullptr; }
 
 // The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
 void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
@@ -258,56 +125,8 @@ void Viewer::strip_body(const app::theme::Palette&) {}
 void Viewer::cuts_dock(const app::theme::Palette&) {}
 void Viewer::ribbon_drop_ui(const app::theme::Palette&) {}
 void Viewer::library_picker(const app::theme::Palette&) {}
-void Viewer::key_sheet(const app::theme::Palette&) {}
 void Viewer::north_dialog(const app::theme::Palette&) {}
 void Viewer::kind_ask_box(const app::theme::Palette&) {}
-
-// The plan fitted to its pane, or the sentences that say why the job can't be edited.
-void Viewer::plan_pane(const app::theme::Palette& palette) {
-  pane_rect = ui::window_rect("plan pane");
-  if (editor) {
-    if (!plan_drawing || drawn_revision != editor->revision) {
-      plan_drawing = std::make_shared<const plan::draw::Drawing>(drawing_of(editor->plan));
-      drawn_revision = editor->revision;
-    }
-    paint_plan(*static_cast<const plan::draw::Drawing*>(plan_drawing.get()), palette,
-               ImGui::GetCursorScreenPos(), ImGui::GetContentRegionAvail());
-  } else {
-    for (const std::string& s : problems) ui::text(s, true);
-  }
-}
-
-void Viewer::window(ui::Window& w) {
-  const ImVec2 at = ImGui::GetMainViewport()->WorkPos;
-  ImGui::SetNextWindowPos({at.x + 40, at.y + 40});
-  ImGui::Begin("Save your changes?", nullptr,
-               ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-  const shell::Go request = *pending_go;
-  // Escape answers the prompt alone: taken, so the window under it doesn't also see it.
-  const bool escape = ui::take_key(ImGuiKey_Escape);
-  if (ui::button("Save")) {
-    const job::Job& job = editor ? editor->job : job::Job{};
-    if (auto saved = app::jobs::save_job(top.path, job, app::jobs::Unchecked{}); saved) {
-      opened_bytes = saved->text;
-      if (editor) editor->last_saved = plan::Yours::of(editor->job);
-      extra_change = restored = false;
-      pending_go.reset();
-      gone(w, request);
-    } else {
-      fail(saved.error().words());
-      pending_go.reset();
-    }
-  }
-  ImGui::SameLine();
-  if (pending_go && ui::button("Don't save")) {
-    discarded = true;
-    pending_go.reset();
-    gone(w, request);
-  }
-  ImGui::SameLine();
-  if (pending_go && (ui::button("Cancel") || escape)) pending_go.reset();
-  ImGui::End();
-}
 
 namespace viewmenu {
 

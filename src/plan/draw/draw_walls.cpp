@@ -242,10 +242,15 @@ struct Along {
   }
 };
 
-void hatch(const Walls& w, View a, View b, View ob, View oa) {
+// The spacing of the hatch lines across a thick band.
+std::int64_t draw_walls_hatch_step(const Walls& w) {
   const i128 ceil5 = ceil_capped(i128{5} * w.den, w.num);
-  std::int64_t step = clamp64(mul_sat128(ceil5, 1448)) >> 10;
-  if (step < 1) step = 1;
+  const std::int64_t step = clamp64(mul_sat128(ceil5, 1448)) >> 10;
+  return step < 1 ? 1 : step;
+}
+
+void hatch(const Walls& w, View a, View b, View ob, View oa) {
+  const std::int64_t step = draw_walls_hatch_step(w);
   const View corner[4] = {a, b, ob, oa};
   std::int64_t sigma[4];
   for (int k = 0; k < 4; ++k) sigma[k] = sat_add(corner[k].x, corner[k].y);
@@ -447,14 +452,16 @@ std::vector<WallPoly> wall_polys(const Plan& plan) {
   return out;
 }
 
-void walls(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
-           std::optional<std::int64_t> thin_band, std::vector<Item>& items) {
+namespace {
+
+// The call's scale, thickness and look, with nothing drawn yet.
+Walls draw_walls_at(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
+                    std::optional<std::int64_t> thin_band) {
   Walls w;
   w.num = draw_walls_at_least_one(num);
   w.den = draw_walls_at_least_one(den);
   w.wall = plan.wall.v;
   w.thin = thin;
-  w.items = &items;
   if (!thin)
     w.band = w.wall;
   else if (thin_band)
@@ -465,6 +472,43 @@ void walls(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
   w.shown = i128{2} * w.num * w.band >= i128{3} * w.den;
   w.merging = thin && w.shown;
   w.hatching = !thin && i128{w.wall} * w.num >= i128{3} * w.den;
+  return w;
+}
+
+}  // namespace
+
+WallLook wall_look(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
+                   std::optional<std::int64_t> thin_band) {
+  const Walls w = draw_walls_at(plan, num, den, thin, thin_band);
+  return {w.thin, w.band, w.shown, w.hatching, w.hatching ? draw_walls_hatch_step(w) : 0};
+}
+
+struct WallsDrawn::Drawn {
+  Plan plan;
+  WallLook look;
+  std::vector<Item> items;
+};
+
+WallsDrawn::WallsDrawn() = default;
+WallsDrawn::~WallsDrawn() = default;
+
+void WallsDrawn::add(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
+                     std::optional<std::int64_t> thin_band, std::vector<Item>& items) {
+  const WallLook look = wall_look(plan, num, den, thin, thin_band);
+  auto known = std::find_if(drawn_.begin(), drawn_.end(),
+                            [&](const Drawn& d) { return d.look == look && d.plan == plan; });
+  if (known == drawn_.end()) {
+    std::vector<Item> fresh;
+    walls(plan, num, den, thin, thin_band, fresh);
+    known = drawn_.insert(drawn_.end(), Drawn{plan, look, std::move(fresh)});
+  }
+  items.insert(items.end(), known->items.begin(), known->items.end());
+}
+
+void walls(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
+           std::optional<std::int64_t> thin_band, std::vector<Item>& items) {
+  Walls w = draw_walls_at(plan, num, den, thin, thin_band);
+  w.items = &items;
 
   w.polys = wall_polys(plan);
   for (std::size_t pi = 0; pi < w.polys.size(); ++pi) {

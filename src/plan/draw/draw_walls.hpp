@@ -2,7 +2,8 @@
 // inside every hole, cut where openings and windows sit, left out where two rooms touch or a
 // doorway's floor lies against the wall, and on printed sheets merged into one band where two
 // rooms face each other across a wall. The canvas and the printed sheets rebuild the walls every
-// time they draw, so nothing here is kept between calls.
+// time they draw, so nothing here is kept between calls, but for `WallsDrawn`, which a caller
+// drawing one plan at many scales keeps for the walls it drew.
 //
 // Two fixed-point scales meet here and must not be mixed: the wall normals below are 65536 = 1,
 // while `plan::unit` directions are 1024 = 1. Square roots round down, so a short slanted edge
@@ -55,5 +56,35 @@ std::vector<WallPoly> wall_polys(const Plan& plan);
 // (printed sheets), `thin_band` sets their width in hundredths of a page unit (3 units unset).
 void walls(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
            std::optional<std::int64_t> thin_band, std::vector<Item>& items);
+
+// All that `walls` takes from the scale: at two scales with the same look one plan's walls are
+// the same items.
+struct WallLook {
+  bool thin = false;
+  std::int64_t band = 0;
+  bool shown = false;           // the band is drawn, not the inner line alone
+  bool hatching = false;        // thick bands are hatched
+  std::int64_t hatch_step = 0;  // 0 without hatching
+  friend bool operator==(const WallLook&, const WallLook&) = default;
+};
+WallLook wall_look(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
+                   std::optional<std::int64_t> thin_band);
+
+// The walls of the plans drawn so far, by plan and look: a plan drawn again in a look it was
+// drawn in gets a copy of the items drawn then. Plain state of one caller's thread.
+class WallsDrawn {
+public:
+  WallsDrawn();
+  WallsDrawn(const WallsDrawn&) = delete;
+  WallsDrawn& operator=(const WallsDrawn&) = delete;
+  ~WallsDrawn();
+  // Appends what `walls` appends.
+  void add(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
+           std::optional<std::int64_t> thin_band, std::vector<Item>& items);
+
+private:
+  struct Drawn;
+  std::vector<Drawn> drawn_;
+};
 
 }  // namespace plan::draw

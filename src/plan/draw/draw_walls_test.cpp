@@ -247,6 +247,52 @@ TEST(Walls, HoleBandLiesInsideTheHoleAndSharpCornersTakeNoMitre) {
 
 namespace {
 
+TEST(Walls, KeptWallsAreTheWallsDrawnAfreshAtEveryScale) {
+  // One keeper for a room with a door and for two rooms facing each other across a wall, asked
+  // in turn at scales whose looks repeat (so that it answers from what it kept) and at scales
+  // whose looks differ: hatched, bare, thin, thin and merged.
+  plan::RoomShape a = plan::testing::rect("A", 0, 0, 960, 768);
+  a.openings.push_back(door_on_top(320, 640, 960));
+  const plan::Plan door = draw_walls_plan_of({a});
+  const plan::Plan facing = draw_walls_plan_of(
+      {plan::testing::rect("A", 0, 0, 960, 768), plan::testing::rect("B", 0, -864, 960, -96)});
+  struct Ask {
+    const plan::Plan* plan;
+    std::int64_t den;
+    bool thin;
+    std::optional<std::int64_t> thin_band;
+  };
+  const Ask asks[] = {
+      {&door, 200, false, std::nullopt},   {&door, 400, false, std::nullopt},
+      {&facing, 400, false, std::nullopt}, {&door, 16, false, std::nullopt},
+      {&door, 17, false, std::nullopt},    {&facing, 8, true, 10000},
+      {&facing, 16, true, 10000},          {&door, 16, true, 10000},
+      {&door, 100, true, std::nullopt},    {&door, 200, true, std::nullopt},
+      {&facing, 16, false, std::nullopt},
+  };
+  plan::draw::WallsDrawn kept;
+  for (const Ask& ask : asks) {
+    SCOPED_TRACE(testing::Message() << "1/" << ask.den << (ask.thin ? " thin" : "")
+                                    << (ask.plan == &door ? " door" : " facing"));
+    const std::vector<Item> before{Item::Line{{1, 2}, {3, 4}, Stroke::Grid}};
+    std::vector<Item> want = before;
+    plan::draw::walls(*ask.plan, 1, ask.den, ask.thin, ask.thin_band, want);
+    std::vector<Item> got = before;
+    kept.add(*ask.plan, 1, ask.den, ask.thin, ask.thin_band, got);
+    EXPECT_EQ(got, want);
+  }
+  // The looks that repeat above, and two that don't.
+  const auto look = [&](std::int64_t den, bool thin, std::optional<std::int64_t> band) {
+    return plan::draw::wall_look(door, 1, den, thin, band);
+  };
+  EXPECT_EQ(look(200, false, std::nullopt), look(400, false, std::nullopt));
+  EXPECT_EQ(look(8, true, 10000), look(16, true, 10000));
+  EXPECT_TRUE(look(8, true, 10000).shown);
+  EXPECT_EQ(look(100, true, std::nullopt), look(200, true, std::nullopt));
+  EXPECT_NE(look(16, false, std::nullopt), look(17, false, std::nullopt));  // the hatch's step
+  EXPECT_NE(look(16, true, std::nullopt), look(17, true, std::nullopt));    // the band
+}
+
 TEST(Walls, ThinBandWidthFromTheSetupInHundredthsOfAPageUnit) {
   const plan::Plan plan = draw_walls_plan_of({plan::testing::rect("A", 0, 0, 960, 768)});
   const struct {

@@ -85,6 +85,16 @@ void start_letter(const Group& group, std::size_t g, StartSpot drawn, Measure me
   items.emplace_back(Item::Text{std::move(label)});
 }
 
+// A name of a carpeted room (or of no room the plan has): what a drawing asking for
+// `AboveNames::uncarpeted` drops.
+bool draw_base_carpeted_name(const Plan& plan, const Label& label) {
+  const auto* name = label.subject.as<Subject::RoomName>();
+  if (name == nullptr) return false;
+  if (name->group >= plan.groups.size() || name->room >= plan.groups[name->group].rooms.size())
+    return true;
+  return plan.carpeted(plan.groups[name->group].rooms[name->room].id);
+}
+
 StartDirs dirs_of(const StartFrame& frame) { return {frame.x_axis, frame.y_axis}; }
 
 // The group's own start point is drawn for measured groups that have one; a group that is a
@@ -98,7 +108,8 @@ bool own_start(const Group& group, Mode mode, const Setup& setup) {
 }  // namespace
 
 Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                const Setup& setup, const std::optional<Bx>& area) {
+                const Setup& setup, const std::optional<Bx>& area, AboveNames names,
+                WallsDrawn* drawn) {
   Drawing drawing;
   drawing.setup = setup;
   drawing.scale = Scale{num, den};
@@ -116,7 +127,10 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
     }
 
   furniture::furniture_boxes(plan.groups, items);
-  walls(plan, num, den, setup.thin, setup.thin_band, items);
+  if (drawn != nullptr)
+    drawn->add(plan, num, den, setup.thin, setup.thin_band, items);
+  else
+    walls(plan, num, den, setup.thin, setup.thin_band, items);
   const std::int64_t thickness = plan.wall.v;
   const std::int64_t band = std::max(wall_band(thickness, num, den, setup.thin),
                                      std::min(thickness, Scale{num, den}.world(8)));
@@ -178,6 +192,10 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   // Furniture words are sized by the area rule, the one text rule every setup gives them.
   furniture::furniture_labels_avoiding(plan.groups, {measure, Scale{num, den}, setup.area_rule},
                                        items, {});
+  // Setting a name that is dropped afterwards and that no later name keeps clear of changes
+  // nothing that stays, and the search for its spot is the costliest step of a large plan.
+  if (names == AboveNames::uncarpeted)
+    while (!above.empty() && draw_base_carpeted_name(plan, above.back())) above.pop_back();
   if (!above.empty()) {
     // Each name set is a text the next ones keep clear of.
     NamesAround around = NamesAround::of(plan, items, name_cell(above.front()));

@@ -7,7 +7,8 @@
 //
 // The consumers differ only in what they pass: the canvas its screen measurer and scale, the
 // screen setup and an area its callouts stay inside; zoom-to-fit no area; the seam sheet its page
-// measurer, the seam setup and `Mode::Running`. Each call builds a new drawing; nothing is kept.
+// measurer, the seam setup, `Mode::Running` and `AboveNames::uncarpeted`. Each call builds a new
+// drawing; nothing is kept.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,22 @@ struct Plan;
 
 namespace plan::draw {
 
+// Which room names that go above their rooms a drawing sets.
+enum class AboveNames : std::uint8_t {
+  all,
+  // For a drawing that drops the names of carpeted rooms afterwards: a carpeted room's name is
+  // set only when an uncarpeted room's name set after it must keep clear of it, so that every
+  // name kept lands where it would with `all`.
+  uncarpeted,
+};
+
+class WallsDrawn;
+
 // The plan drawn at num/den. With `area`, exterior-door callouts keep inside it and clear of one
-// another.
+// another. With `drawn`, the walls come from it, which keeps them for the next drawing.
 Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                const Setup& setup, const std::optional<Bx>& area);
+                const Setup& setup, const std::optional<Bx>& area,
+                AboveNames names = AboveNames::all, WallsDrawn* drawn = nullptr);
 
 // The canvas's area: callouts anywhere within 2^40 of the origin.
 inline constexpr Bx canvas_area{-(std::int64_t{1} << 40), -(std::int64_t{1} << 40),

@@ -10,6 +10,7 @@
 
 #include "job/threshold.hpp"
 #include "plan/build.hpp"
+#include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_golden_util.hpp"
 #include "plan/draw/draw_test_util.hpp"
 #include "plan/furniture.hpp"
@@ -250,6 +251,58 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   EXPECT_EQ(d.items[d.items.size() - 2].label()->text, "Closet");
   EXPECT_EQ(d.items.back().label()->text, "Pantry");
   EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
+}
+
+TEST(BaseIn, UncarpetedNamesAboveLandWhereAllNamesPutThem) {
+  // Three small rooms whose names all go above, each clear of the ones set before it. A drawing
+  // that drops carpeted rooms' names must still find every name it keeps at the same spot, and
+  // must not set a carpeted name that no kept name comes after.
+  plan::Plan p = draw_base_one_room();
+  const char* const names[] = {"Closet", "Pantry", "Nook"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::int64_t x = 2400 + 60 * static_cast<std::int64_t>(k);
+    plan::RoomShape small = plan::testing::walled_rect("S" + std::to_string(k), x, 0, x + 40, 40);
+    small.name = names[k];
+    small.area_text = "0.10 SF";
+    small.label_at = {x + 20, 20};
+    p.groups[0].rooms.push_back(small);
+  }
+  struct Case {
+    std::vector<std::string> off;  // rooms without carpet
+    std::vector<std::string> set;  // the names above the uncarpeted drawing sets, in order
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"S0"}, {"Closet"}},
+      {{"S1"}, {"Closet", "Pantry"}},
+      {{"S2"}, {"Closet", "Pantry", "Nook"}},
+      {{"S0", "S2"}, {"Closet", "Pantry", "Nook"}},
+  };
+  plan::testing::FakeMeasure fake;
+  const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.off));
+    p.no_carpet = c.off;
+    const auto kept = [&](const plan::draw::Drawing& d) {
+      std::vector<Item> out;
+      for (const Item& i : d.items)
+        if (i.label() == nullptr || !i.label()->subject.is<Subject::RoomName>() ||
+            plan::draw::no_carpet_name(p, i))
+          out.push_back(i);
+      return out;
+    };
+    const plan::draw::Drawing all =
+        plan::draw::base_in(p, Mode::Running, fake, 1, 4, setup, std::nullopt);
+    const plan::draw::Drawing some = plan::draw::base_in(
+        p, Mode::Running, fake, 1, 4, setup, std::nullopt, plan::draw::AboveNames::uncarpeted);
+    EXPECT_EQ(kept(some), kept(all));
+    std::vector<std::string> set;
+    for (const Item& i : some.items)
+      if (const auto* name = i.label() ? i.label()->subject.as<Subject::RoomName>() : nullptr;
+          name && name->above)
+        set.push_back(i.label()->text);
+    EXPECT_EQ(set, c.set);
+  }
 }
 
 // A sofa in the room: its outline goes in over the floor and under the walls, its words near the

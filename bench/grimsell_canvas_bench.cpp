@@ -1,0 +1,214 @@
+// Frames of the plan canvas with no window system, on the largest sample (two floors) and on a
+// grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
+// (the paper's mesh made again), and a wheel step (the plan drawn and its numbers placed again
+// at the new zoom), each within the 16.7 ms a frame has at 60 frames a second; and the fit made
+// when a job opens; and the triangles of a 200-corner outline, which every filled shape goes
+// through.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/look.hpp"
+#include "grid_job.hpp"
+#include "grimsell/canvas/canvas.hpp"
+#include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/triangulate.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/pointer.hpp"
+#include "grimsell/ui/text.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
+#include "plan/edit/pick.hpp"
+#include "plan/plan.hpp"
+#include "samples.hpp"
+#include "solve/solve.hpp"
+
+namespace grimsell {
+// The job window's view state the canvas changes, as the benchmark holds it.
+struct ViewState {
+  plan::pick::Selection selection;
+  std::optional<DoorPick> door;
+  std::optional<plan::windows::WindowRef> window;
+  std::optional<plan::furniture::FurnitureRef> piece;
+  std::optional<plan::leftover::Leftover> leftover;
+  std::optional<Press> press;
+  std::optional<Drag> drag;
+  std::optional<Editing> editing;
+  std::optional<SplitLine> split;
+  std::uint8_t tool = 0;
+  Camera camera;
+  Caches caches;
+  std::uint64_t hidden = 0;
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> tip;
+  std::string status;
+};
+}  // namespace grimsell
+
+namespace {
+
+std::unique_ptr<plan::Editor> canvas_editor(int which) {
+  std::optional<job::Job> job = which == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
+                                           : std::optional<job::Job>(bench::grid(10, 6));
+  if (!job) return nullptr;
+  auto solved = solve::solve_with(*job, job->values({}));
+  if (!solved) return nullptr;
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+}
+
+enum Motion { Idle, Pan, Wheel };
+
+void CanvasFrame(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const auto motion = static_cast<Motion>(state.range(1));
+  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") +
+                 (motion == Idle  ? ", idle"
+                  : motion == Pan ? ", pan step"
+                                  : ", wheel step"));
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  io.DisplaySize = {1600, 1000};
+  io.DeltaTime = 1.0f / 60.0f;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  {
+    grimsell::ViewState view;
+    const auto frame = [&] {
+      ImGui::NewFrame();
+      ImGui::SetNextWindowPos({300, 100});
+      ImGui::SetNextWindowSize({1000, 800});
+      ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
+      grimsell::CanvasInputs in{.look = look,
+                                .palette = look.light,
+                                .fonts = installed.fonts,
+                                .zoom = grimsell::ui::Zoom{},
+                                .editor = *editor,
+                                .selection = view.selection,
+                                .door = view.door,
+                                .window = view.window,
+                                .piece = view.piece,
+                                .leftover = view.leftover,
+                                .press = view.press,
+                                .drag = view.drag,
+                                .editing = view.editing,
+                                .split = view.split,
+                                .tool = view.tool,
+                                .camera = view.camera,
+                                .caches = view.caches,
+                                .numbers_hidden = view.hidden,
+                                .hovered_room = view.hovered_room,
+                                .hover_tip = view.tip,
+                                .hover_status = view.status};
+      grimsell::canvas(in);
+      ImGui::End();
+      ImGui::Render();
+      benchmark::DoNotOptimize(ImGui::GetDrawData());
+    };
+    io.MousePos = {800, 500};
+    frame();  // the fit and the first drawing
+    frame();
+    int step = 0;
+    for (auto _ : state) {
+      const float sign = (step++ % 2 == 0) ? 1.0f : -1.0f;
+      if (motion == Pan) {
+        io.MouseDown[ImGuiMouseButton_Middle] = true;
+        io.MousePos = {800 + 3 * sign, 500};
+      } else if (motion == Wheel) {
+        grimsell::ui::scrolls().feed(grimsell::ui::scroll_of(0, sign, {}));
+      }
+      frame();
+    }
+    io.MouseDown[ImGuiMouseButton_Middle] = false;
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["scale"] = view.camera.scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFrame)
+    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel}})
+    ->ArgNames({"job", "motion"})
+    ->Unit(benchmark::kMillisecond);
+
+// The fit of a job as it opens: up to four fits, each drawing the plan up to three times.
+void CanvasFitOnOpen(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const plan::Plan* plan = &editor->plan;
+  state.SetLabel(state.range(0) == 0 ? "two floors" : "grid 10 x 6");
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  auto measure = [&](std::string_view text, const plan::draw::TextLook& how) {
+    return grimsell::ui::plan_text_size(installed.fonts, look, text, how, grimsell::ui::Zoom{});
+  };
+  for (auto _ : state) {
+    grimsell::Camera camera;
+    grimsell::fit_to_plan(camera, *plan, measure, false, {{0, 0}, {1000, 800}}, 0.0f);
+    benchmark::DoNotOptimize(camera);
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 1)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
+enum Outline { Round, Star, Stairs };
+
+// 200 corners in screen points: a round room (every corner an ear), a star (every other corner
+// turns in, so half the corners are tried and fail before an ear is found) and a staircase of
+// square steps, the way a room drawn wall by wall turns.
+std::vector<grimsell::ui::Vec> outline_of(Outline shape) {
+  constexpr int corners = 200;
+  std::vector<grimsell::ui::Vec> points;
+  points.reserve(corners);
+  if (shape == Stairs) {
+    constexpr int steps = (corners - 2) / 2;  // 99 steps and the two corners closing them
+    for (int i = 0; i < steps; ++i) {
+      points.push_back({10.0f * static_cast<float>(i), 10.0f * static_cast<float>(i)});
+      points.push_back({10.0f * static_cast<float>(i + 1), 10.0f * static_cast<float>(i)});
+    }
+    points.push_back({10.0f * steps, 10.0f * steps});
+    points.push_back({0.0f, 10.0f * steps});
+    return points;
+  }
+  for (int i = 0; i < corners; ++i) {
+    const double angle = 2.0 * 3.14159265358979323846 * i / corners;
+    const double radius = (shape == Star && i % 2 == 1) ? 250.0 : 400.0;
+    points.push_back({static_cast<float>(500.0 + radius * std::cos(angle)),
+                      static_cast<float>(500.0 + radius * std::sin(angle))});
+  }
+  return points;
+}
+
+void TriangulateOutline(benchmark::State& state) {
+  const auto shape = static_cast<Outline>(state.range(0));
+  state.SetLabel(shape == Round ? "round" : shape == Star ? "star" : "stairs");
+  const std::vector<grimsell::ui::Vec> points = outline_of(shape);
+  std::size_t triangles = 0;
+  for (auto _ : state) {
+    const std::vector<grimsell::Triangle> cut = grimsell::triangulate(points);
+    triangles = cut.size();
+    benchmark::DoNotOptimize(cut.data());
+  }
+  state.counters["corners"] = static_cast<double>(points.size());
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(TriangulateOutline)
+    ->DenseRange(Round, Stairs)
+    ->ArgNames({"outline"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,80 @@
+// What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
+// a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
+// placing and the grid mesh. Each holds while its key is equal in every field; a pan changes only
+// the grid mesh's key. The job window holds one of these for its canvas.
+#pragma once
+
+#include "app/grid.hpp"
+#include "grimsell/canvas/camera.hpp"
+#include "grimsell/ui/painter.hpp"
+#include "plan/draw/draw_items.hpp"
+#include "plan/marks/place_marks.hpp"
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace grimsell {
+
+using RoomAt = std::pair<std::size_t, std::size_t>;  // (group, room)
+
+struct BaseKey {
+  std::uint64_t revision = 0;  // the editor's
+  Fraction zoom;
+  float pixels_per_point = 1.0f;
+  bool numbers = false;  // wall lengths (or seams) shown rather than running numbers
+  friend bool operator==(const BaseKey&, const BaseKey&) = default;
+};
+struct RoomLengthsKey {
+  BaseKey base;
+  RoomAt room;
+  friend bool operator==(const RoomLengthsKey&, const RoomLengthsKey&) = default;
+};
+struct MarksKey {
+  Fraction zoom;
+  std::uint64_t revision = 0;
+  friend bool operator==(const MarksKey&, const MarksKey&) = default;
+};
+struct RoomMarksKey {
+  MarksKey marks;
+  RoomAt room;
+  friend bool operator==(const RoomMarksKey&, const RoomMarksKey&) = default;
+};
+struct GridKey {
+  ui::Rect canvas;
+  app::grid::Paper paper;
+  ui::Vec offset;
+  ImU32 thin = 0;
+  ImU32 heavy = 0;
+  float scale = 0.0f;
+  float pixels_per_point = 1.0f;
+  friend bool operator==(const GridKey&, const GridKey&) = default;
+};
+
+// A value and the key it was made for.
+template <class Key, class Value>
+struct Cached {
+  Key key;
+  Value value;
+};
+
+// The value for the key: the kept one when its key is equal, else `make()`, kept.
+template <class Key, class Value, class Make>
+const Value& through(std::optional<Cached<Key, Value>>& slot, const Key& key, Make make) {
+  if (!slot || !(slot->key == key)) slot.emplace(Cached<Key, Value>{key, make()});
+  return slot->value;
+}
+
+struct Caches {
+  std::optional<Cached<BaseKey, plan::draw::Drawing>> base;
+  std::optional<Cached<RoomLengthsKey, plan::draw::Drawing>> room_lengths;
+  std::optional<Cached<MarksKey, plan::marks::Marks>> marks;
+  std::optional<Cached<RoomMarksKey, plan::marks::Marks>> room_marks;
+  std::optional<Cached<GridKey, std::shared_ptr<const ui::Mesh>>> grid;
+};
+
+}  // namespace grimsell

@@ -1,0 +1,235 @@
+#include "grimsell/canvas/canvas.hpp"
+
+#include "app/grid.hpp"
+#include "app/look.hpp"
+#include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/input.hpp"
+#include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/press.hpp"
+#include "grimsell/canvas/start_marks.hpp"
+#include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/pointer.hpp"
+#include "grimsell/ui/text.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/pick.hpp"
+#include "plan/plan.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <variant>
+
+namespace grimsell {
+
+namespace {
+
+// The canvas's text measurer: the plan's texts as the frame's fonts set them, in whole points.
+struct CanvasMeasurer {
+  const ui::Fonts& fonts;
+  const app::theme::Look& look;
+  ui::Zoom zoom;
+  plan::draw::TextSize operator()(std::string_view text, const plan::draw::TextLook& how) const {
+    return ui::plan_text_size(fonts, look, text, how, zoom);
+  }
+};
+
+}  // namespace
+
+bool pointer_free(bool hovered, std::optional<ui::Vec> pointer,
+                  const std::optional<ui::Rect>& legend) {
+  if (!hovered || !pointer) return false;
+  if (!legend) return true;
+  const ui::Vec p = *pointer;
+  const bool over = p.x >= legend->min.x && p.x < legend->min.x + legend->size.x &&
+                    p.y >= legend->min.y && p.y < legend->min.y + legend->size.y;
+  return !over;
+}
+
+std::optional<Edit> canvas(CanvasInputs& in) {
+  const plan::Plan& plan = in.editor.plan;
+  Held held{in.selection, in.door,    in.window, in.piece, in.leftover, in.press,
+            in.drag,      in.editing, in.split,  in.tool,  in.camera};
+  Camera& cam = held.camera;
+
+  // 1. The pane's space, sensing presses of the primary and middle buttons.
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const ImVec2 size{std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)};
+  ImGui::InvisibleButton("plan canvas", size,
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
+  const bool hovered = ImGui::IsItemHovered();
+  const ui::Rect rect{{at.x, at.y}, {size.x, size.y}};
+
+  CanvasMeasurer measurer{in.fonts, in.look, in.zoom};
+  const plan::draw::Measure measure(measurer);
+
+  // 2, 3. Fit when needed; keep the view near the plan.
+  if (needs_fit(cam, rect)) fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve);
+  keep_near(cam, rect.size, app::grid::extent(plan.groups));
+
+  // 4. The frame's input.
+  const bool typing_length = held.editing && !held.editing->typed.empty();
+  const Snapshot input = snapshot(in.sizing, held.tool, typing_length);
+  const bool free = pointer_free(hovered, input.pointer, in.legend);
+
+  // 5. A middle-button pan starts over the plan; a pan drag moves the view with the pointer.
+  if (input.middle_pressed && free && !held.drag) {
+    held.drag = Drag{drag::Pan{}};
+    held.press.reset();
+  }
+  const bool panning = held.drag && std::holds_alternative<drag::Pan>(held.drag->kind);
+  steer(cam, steering_of(ui::scrolls().all(), hovered, input.pointer, rect.min,
+                         panning ? std::optional<ui::Vec>(input.moved) : std::nullopt));
+
+  // 6. The camera of the frame and the lengths its zoom gives.
+  const Camera camera = cam;
+  const Fraction zoom = zoom_fraction(camera);
+  const Reach reach = reach_of(camera, input.alt);
+
+  // 8. The start mark and ghosts of the one picked room.
+  const Marks marks = start_marks_of(plan, in.editor, held.selection, held.tool, in.layers,
+                                     in.seams_view, camera.scale);
+
+  // 9, 10. Presses, drags and clicks.
+  // The running numbers placed for this zoom and plan, for the hover's words on them.
+  const MarksKey marks_key{zoom, in.editor.revision};
+  const plan::marks::Marks* numbers_marks =
+      !in.numbers && in.caches.marks && in.caches.marks->key == marks_key ? &in.caches.marks->value
+                                                                          : nullptr;
+  const plan::marks::Marks* room_marks = nullptr;
+  if (const auto one = held.selection.one(plan);
+      numbers_marks && one && in.caches.room_marks &&
+      in.caches.room_marks->key == RoomMarksKey{marks_key, *one})
+    room_marks = &in.caches.room_marks->value;
+  const bool enter =
+      in.keyboard && held.tool == 5 && held.split && held.split->start && ui::take_enter();
+  const Scene scene{plan,
+                    in.editor,
+                    in.seams_view ? in.layout : nullptr,
+                    held.tool,
+                    in.layers,
+                    in.seams_view,
+                    in.keyboard,
+                    enter,
+                    camera,
+                    rect.min,
+                    {rect.min.x + rect.size.x / 2, rect.min.y + rect.size.y / 2},
+                    reach,
+                    input,
+                    free,
+                    in.refusal,
+                    numbers_marks,
+                    room_marks};
+  Outcome outcome = interact(scene, held, marks);
+
+  // 11. What the pointer is over: the shape, the tip, the hovered room and the status words.
+  const Hover over = hover_of(scene, held, marks);
+  in.hovered_room = over.room;
+  in.hover_tip = over.tip;
+  in.hover_status = over.status;
+  if (held.drag)
+    ui::set_cursor(drag_cursor(plan, *held.drag));
+  else if (free)
+    ui::set_cursor(input.space_pan ? ui::Cursor::Grab : over.cursor);
+
+  // 12. The plan as the drag leaves it, painted.
+  const Drag* shown_drag = held.drag          ? &*held.drag
+                           : outcome.finished ? &*outcome.finished
+                                              : nullptr;
+  std::optional<plan::Plan> preview;
+  if (shown_drag) preview = preview_plan(scene, *shown_drag);
+  const plan::Plan& drawn = preview ? *preview : plan;
+
+  const auto* rooms_move = shown_drag ? std::get_if<drag::Rooms>(&shown_drag->kind) : nullptr;
+  const bool shape_drag =
+      shown_drag && (std::holds_alternative<drag::WallMove>(shown_drag->kind) ||
+                     std::holds_alternative<drag::CornerMove>(shown_drag->kind));
+  std::optional<RoomAt> one;
+  if (!rooms_move) one = held.selection.one(drawn);
+  std::optional<plan::marks::Shift> shift;
+  if (rooms_move) {
+    const std::int64_t dx = rooms_move->seen ? rooms_move->seen->dx : rooms_move->snap.dx;
+    const std::int64_t dy = rooms_move->seen ? rooms_move->seen->dy : rooms_move->snap.dy;
+    shift = plan::marks::Shift{rooms_move->groups, {dx, dy}};
+  }
+  // A measured room's reshape places its group's numbers again.
+  std::optional<std::size_t> reshaped;
+  if (preview && shape_drag) {
+    const std::size_t g = std::visit(
+        [](const auto& d) -> std::size_t {
+          if constexpr (requires { d.group; })
+            return d.group;
+          else
+            return 0;
+        },
+        shown_drag->kind);
+    if (g < drawn.groups.size() && !drawn.groups[g].section.empty()) reshaped = g;
+  }
+  // The badge stands in for the start's plain arrows, dot and "0" over the picked room. Nothing
+  // paints the badge over the plan yet, so the plain marks stay until something does; otherwise
+  // a picked room would lose its start point from view.
+  constexpr bool badge_painted = false;
+  std::optional<Badge> badge;
+  if (badge_painted && marks.start && !rooms_move && !shape_drag)
+    badge = Badge{marks.start->at, marks.start->x_dir, marks.start->y_dir, marks.start->group};
+
+  const DrawingAsk ask{.committed = plan,
+                       .preview = preview ? &*preview : nullptr,
+                       .revision = in.editor.revision,
+                       .zoom = zoom,
+                       .pixels_per_point = in.pixels_per_point,
+                       .numbers = in.numbers,
+                       .seams_cuts = in.seams_view && in.layout != nullptr,
+                       .layers = in.layers,
+                       .one_room = one,
+                       .move = shift,
+                       .reshaped = reshaped,
+                       .pattern = in.pattern,
+                       .badge = badge,
+                       .measure = measure};
+  const FrameDrawing drawing = frame_drawing(ask, in.caches);
+
+  // The start's and the "0"s' sentences where the hover gave none.
+  if (in.hover_tip) {
+    hover::tip(*in.hover_tip);
+  } else if (free && !held.drag && !held.press) {
+    if (auto tip = label_tip(drawing.drawing, drawn.groups,
+                             plan_from_screen(camera, rect.min, *input.pointer)))
+      hover::tip(*tip);
+  }
+
+  // The rooms drawn emphasised: a box being dragged out, the rooms a move takes, or the picked.
+  std::vector<RoomAt> emphasised;
+  const auto* boxing = held.drag ? std::get_if<drag::BoxSelect>(&held.drag->kind) : nullptr;
+  if (boxing && !(in.layers & layer_bit::rooms)) {
+    plan::pick::Selection working = boxing->add ? held.selection : plan::pick::Selection{};
+    working.add_box(drawn, boxing->from, boxing->to);
+    emphasised = working.rooms(drawn);
+  } else if (rooms_move) {
+    emphasised = rooms_of_groups(drawn.groups, rooms_move->groups);
+  } else if (held.press && !held.drag && held.tool == 0 &&
+             held.press->grab.tag == plan::pick::Grab::Tag::Room) {
+    const plan::pick::Selection moving =
+        moving_selection(drawn.groups, held.selection, held.press->grab.group,
+                         held.press->grab.room, held.press->shift);
+    std::vector<std::size_t> groups;
+    for (const RoomAt& r : moving.rooms(drawn)) groups.push_back(r.first);
+    emphasised = rooms_of_groups(drawn.groups, groups);
+  } else {
+    emphasised = held.selection.rooms(drawn);
+  }
+
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  painter.PushClipRect(at, {at.x + size.x, at.y + size.y}, true);
+  const Pen pen{camera, painter, in.look, in.palette, in.fonts, in.zoom, rect};
+  const Lights lights{emphasised, in.lit_rooms, in.lit_shapes, over.room};
+  paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
+  painter.PopClipRect();
+  in.numbers_hidden = drawing.hidden_numbers;
+  return std::move(outcome.edit);
+}
+
+}  // namespace grimsell

@@ -1,0 +1,416 @@
+// A frame of the canvas: the plan's drawing with the Seams view's words off, the start's sentences
+// under the pointer, a badge's plain start marks taken away, and scripted frames that fit, pan
+// and zoom the plan through the caches and ask for no frame while nothing happens.
+#include "grimsell/canvas/canvas.hpp"
+#include "grimsell/canvas/drawing.hpp"
+
+#include "app/look.hpp"
+#include "grimsell/ui/pointer.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "job/job.hpp"
+#include "plan/build.hpp"
+#include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_fills.hpp"
+#include "plan/draw/handles.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
+#include "plan/edit/pick.hpp"
+#include "plan/geometry.hpp"
+#include "plan/plan.hpp"
+#include "solve/solve.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace grimsell {
+namespace {
+
+using plan::draw::Item;
+using plan::draw::Label;
+using plan::draw::Subject;
+
+plan::Plan canvas_frame_sample(std::string_view stem) {
+  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                   std::ios::binary);
+  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_TRUE(job.has_value()) << stem;
+  if (!job) return {};
+  const job::settings::Values values = job->values({});
+  auto solved = solve::solve_with(*job, values);
+  EXPECT_TRUE(solved.has_value()) << stem;
+  if (!solved) return {};
+  return plan::plan_values(*job, *solved, std::nullopt, values);
+}
+
+std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem) {
+  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                   std::ios::binary);
+  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_TRUE(job.has_value()) << stem;
+  if (!job) return std::make_unique<plan::Editor>();
+  auto solved = solve::solve_with(*job, job->values({}));
+  EXPECT_TRUE(solved.has_value()) << stem;
+  if (!solved) return std::make_unique<plan::Editor>();
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+}
+
+plan::draw::TextSize canvas_frame_size(std::string_view text, const plan::draw::TextLook&) {
+  return {static_cast<std::int64_t>(text.size()) * 8, 12};
+}
+
+Item canvas_frame_label(Subject subject, plan::View centre, std::int64_t half) {
+  Label l;
+  l.subject = std::move(subject);
+  l.text = "x";
+  l.centre = centre;
+  l.half = {half, half};
+  return Item{Item::Text{l}};
+}
+
+template <class T>
+std::size_t canvas_frame_count(const plan::draw::Drawing& d) {
+  std::size_t n = 0;
+  for (const Item& item : d.items)
+    if (const Label* l = item.label(); l && l->subject.is<T>()) ++n;
+  return n;
+}
+
+TEST(LabelTip, TheStartsLabelAndItsZerosSayWhereTheNumbersCountFrom) {
+  std::vector<plan::Group> groups(2);
+  groups[0].name = "Start A";
+  groups[1].name = "Start B";
+  groups[1].marks.emplace_back();  // group 1 has run marks
+  plan::draw::Drawing d;
+  d.items = {canvas_frame_label(Subject::StartLetter{0}, {0, 0}, 10),
+             canvas_frame_label(Subject::ZeroCorner{0}, {100, 0}, 10),
+             canvas_frame_label(Subject::ZeroCorner{1}, {200, 0}, 10),
+             canvas_frame_label(Subject::RoomName{0, 0}, {300, 0}, 10),
+             // over the start's label, later, but of another kind: passed over
+             canvas_frame_label(Subject::WallLength{}, {0, 0}, 4)};
+  const struct {
+    plan::View at;
+    std::optional<std::string> want;
+  } cases[] = {
+      {{0, 0},
+       "Start point Start A: the measured numbers count from this corner, the way its arrows "
+       "point."},
+      {{10, -10},
+       "Start point Start A: the measured numbers count from this corner, the way its arrows "
+       "point."},  // the box's corner counts
+      {{11, 0}, std::nullopt},
+      {{95, 5}, "0: the measured numbers along this wall count from here (start point Start A)."},
+      {{200, 0}, "0: the numbers along this wall count from here."},
+      {{300, 0}, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(label_tip(d, groups, c.at), c.want) << c.at.x << "," << c.at.y;
+}
+
+TEST(PlainStartOff, TheBadgesArrowsDotAndOwnZeroGoTheRestStay) {
+  using Line = Item::Line;
+  const Badge badge{{1000, 1000}, {1, 0}, {0, 1}, 0};
+  // At 1:1, the arrows reach 26 sixteenths along each way and lie within 2 of it.
+  std::vector<Item> items{
+      Item{Line{{1010, 1000}, {1020, 1000}, plan::draw::Stroke::StartArrow}},  // along x: goes
+      Item{Line{{1020, 1000}, {1016, 996}, plan::draw::Stroke::StartArrow}},   // its head: goes
+      Item{Line{{1000, 1010}, {1000, 1020}, plan::draw::Stroke::StartArrow}},  // along y: goes
+      Item{Line{{990, 1000}, {980, 1000}, plan::draw::Stroke::StartArrow}},    // behind: stays
+      Item{Line{{1030, 1000}, {1040, 1000}, plan::draw::Stroke::StartArrow}},  // too far: stays
+      Item{Line{{1010, 1003}, {1020, 1003}, plan::draw::Stroke::StartArrow}},  // off the way
+      Item{Line{{1010, 1000}, {1020, 1000}, plan::draw::Stroke::Wall}},        // not an arrow
+      Item{Item::Circle{{1001, 1001}, 5}},                                     // the dot: goes
+      Item{Item::Circle{{1002, 1002}, 5}},                                     // another: stays
+  };
+  std::vector<plan::Group> groups(1);
+  groups[0].zero.at = {5000, 5000};
+  plain_start_off(items, badge, {1, 1}, groups);
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0].as<Line>()->a, (plan::View{990, 1000}));
+  EXPECT_EQ(items[1].as<Line>()->a, (plan::View{1030, 1000}));
+  EXPECT_EQ(items[2].as<Line>()->a, (plan::View{1010, 1003}));
+  EXPECT_EQ(items[3].as<Line>()->stroke, plan::draw::Stroke::Wall);
+  EXPECT_EQ(items[4].as<Item::Circle>()->centre, (plan::View{1002, 1002}));
+}
+
+TEST(FrameDrawing, TheSeamsViewKeepsOnlyTheNamesOfRoomsWithoutCarpet) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  ASSERT_FALSE(plan.groups.empty());
+  auto measure = canvas_frame_size;
+  Caches caches;
+  DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = true, .measure = measure};
+  const FrameDrawing plain = frame_drawing(ask, caches);
+  EXPECT_GT(canvas_frame_count<Subject::WallLength>(plain.drawing), 0u);
+  EXPECT_GT(canvas_frame_count<Subject::RoomName>(plain.drawing), 0u);
+  ask.seams_cuts = true;
+  const FrameDrawing seams = frame_drawing(ask, caches);
+  EXPECT_EQ(canvas_frame_count<Subject::WallLength>(seams.drawing), 0u);
+  EXPECT_EQ(canvas_frame_count<Subject::RoomArea>(seams.drawing), 0u);
+  for (const Item& item : seams.drawing.items) {
+    if (const auto* l = item.as<Item::Line>()) {
+      EXPECT_NE(l->stroke.kind, plan::draw::Stroke::Kind::Leader);
+    }
+    if (const Label* l = item.label(); l && l->subject.is<Subject::RoomName>()) {
+      EXPECT_TRUE(plan::draw::no_carpet_name(plan, item)) << l->text;
+    }
+  }
+  EXPECT_EQ(seams.hidden_numbers, 0u) << "the Seams view counts no wall lengths";
+  // The cached drawing is the plain one: the Seams view filters a copy.
+  ASSERT_TRUE(caches.base);
+  EXPECT_EQ(caches.base->value.items.size(), plain.drawing.items.size());
+}
+
+TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  auto measure = canvas_frame_size;
+  Caches caches;
+  DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = false, .measure = measure};
+  const FrameDrawing d = frame_drawing(ask, caches);
+  ASSERT_TRUE(caches.marks);
+  EXPECT_GT(canvas_frame_count<Subject::Number>(d.drawing), 0u);
+  EXPECT_EQ(d.floors.size() + d.rest.size() + 1, d.drawing.items.size()) << "all but the grid";
+  for (std::size_t i : d.floors) {
+    const auto* f = d.drawing.items[i].as<Item::Fill>();
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->ink.role, plan::draw::Ink::Role::Furniture);
+  }
+  EXPECT_EQ(d.hidden_numbers, caches.marks->value.crowded());
+  ask.layers = layer_bit::dimensions;
+  EXPECT_EQ(frame_drawing(ask, caches).hidden_numbers, 0u) << "hidden Dimensions count nothing";
+}
+
+TEST(FrameDrawing, NoNumberOrOwnWordsOfThePickedRoomStayUnderItsGrips) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  auto measure = canvas_frame_size;
+  // The labels a room's grips keep clear of, crowding them in the drawing.
+  const auto crowding = [](const plan::draw::Drawing& d, const plan::handles::HandleBoxes& grips,
+                           RoomAt room) {
+    std::size_t n = 0;
+    for (const Item& item : d.items) {
+      const Label* l = item.label();
+      if (!l) continue;
+      const auto* name = l->subject.as<Subject::RoomName>();
+      const auto* area = l->subject.as<Subject::RoomArea>();
+      const bool own = (name && RoomAt{name->group, name->room} == room) ||
+                       (area && RoomAt{area->group, area->room} == room);
+      if ((own || l->subject.is<Subject::Number>() || l->subject.is<Subject::ZeroCorner>() ||
+           l->subject.is<Subject::WallLength>()) &&
+          grips.crowd(plan::draw::Bx::of_label(*l)))
+        ++n;
+    }
+    return n;
+  };
+  std::size_t crowded_before = 0;
+  for (const bool numbers : {false, true}) {
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "numbers " << numbers << " room " << g << "," << r);
+        Caches caches;
+        // Zoomed out, so that the grips crowd the room's words.
+        DrawingAsk ask{.committed = plan,
+                       .revision = 1,
+                       .zoom = {1, 16},
+                       .numbers = numbers,
+                       .measure = measure};
+        const plan::handles::HandleBoxes grips =
+            plan::handles::handles_of(plan, {g, r}, plan::Scale{1, 16});
+        crowded_before += crowding(frame_drawing(ask, caches).drawing, grips, {g, r});
+        ask.one_room = RoomAt{g, r};
+        const FrameDrawing d = frame_drawing(ask, caches);
+        EXPECT_EQ(crowding(d.drawing, grips, {g, r}), 0u);
+        if (!numbers) {
+          EXPECT_GE(d.hidden_numbers, caches.marks->value.crowded());
+        }
+      }
+    }
+  }
+  EXPECT_GT(crowded_before, 0u) << "some grips crowd the whole plan's words";
+}
+
+// Frames of the canvas over a pane of 800 by 600 at (100, 50), on the main-floor sample.
+struct CanvasFrames : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  ui::Installed installed = ui::install(look, ui::Zoom{});
+  std::unique_ptr<plan::Editor> editor = canvas_frame_editor("2026-10-02_main-floor");
+  const plan::Plan& plan = editor->plan;
+  plan::pick::Selection selection;
+  std::optional<DoorPick> door;
+  std::optional<plan::windows::WindowRef> window;
+  std::optional<plan::furniture::FurnitureRef> piece;
+  std::optional<plan::leftover::Leftover> leftover;
+  std::optional<Press> press;
+  std::optional<Drag> held_drag;
+  std::optional<Editing> editing;
+  std::optional<SplitLine> split;
+  std::uint8_t tool = 0;
+  Camera camera;
+  Caches caches;
+  std::uint64_t hidden = 0;
+  std::optional<plan::pick::RoomRef> hovered_room;
+  std::optional<std::string> hover_tip;
+  std::string hover_status;
+  std::optional<ui::Rect> legend;
+  std::vector<Edit> edits;  // every request the frames returned
+  int base_builds = 0;      // base drawings made, told by their keys
+  BaseKey last_base{};
+  ui::Vec pane{800, 600};
+
+  CanvasFrames() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({100, 50});
+      ImGui::SetNextWindowSize({pane.x, pane.y});
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+      ImGui::Begin("pane", nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                       ImGuiWindowFlags_NoScrollWithMouse);
+      ImGui::PopStyleVar();
+      CanvasInputs in{.look = look,
+                      .palette = look.light,
+                      .fonts = installed.fonts,
+                      .zoom = ui::Zoom{},
+                      .editor = *editor,
+                      .legend = legend,
+                      .selection = selection,
+                      .door = door,
+                      .window = window,
+                      .piece = piece,
+                      .leftover = leftover,
+                      .press = press,
+                      .drag = held_drag,
+                      .editing = editing,
+                      .split = split,
+                      .tool = tool,
+                      .camera = camera,
+                      .caches = caches,
+                      .numbers_hidden = hidden,
+                      .hovered_room = hovered_room,
+                      .hover_tip = hover_tip,
+                      .hover_status = hover_status};
+      if (auto edit = canvas(in)) edits.push_back(*std::move(edit));
+      if (caches.base && (base_builds == 0 || !(last_base == caches.base->key))) {
+        ++base_builds;
+        last_base = caches.base->key;
+      }
+      ImGui::End();
+    };
+  }
+  ui::Vec middle() const { return {500, 350}; }
+  // Where a room of this name shows on the screen: a point inside its outline.
+  ui::Vec room_at(std::string_view name) const {
+    for (const plan::Group& g : plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == name)
+          return screen_from_plan(camera, {100, 50}, plan::inside_point(r.outline));
+    ADD_FAILURE() << "no room " << name;
+    return {};
+  }
+  void middle_drag(ui::Vec from, ui::Vec to) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {from.x, from.y};
+    frame();
+    io.MouseDown[ImGuiMouseButton_Middle] = true;
+    frame();
+    io.MousePos = {to.x, to.y};
+    frame();
+    io.MouseDown[ImGuiMouseButton_Middle] = false;
+    frame();
+  }
+};
+
+TEST_F(CanvasFrames, TheFirstFrameFitsAndAnIdleCanvasAsksNoFrameAndDrawsNothingAgain) {
+  ASSERT_FALSE(plan.groups.empty());
+  move(middle());
+  EXPECT_TRUE(camera.fitted);
+  EXPECT_FALSE(camera.moved);
+  ASSERT_TRUE(caches.base);
+  ASSERT_TRUE(caches.grid);
+  const auto mesh = caches.grid->value;
+  ui::take_repaint();
+  for (int i = 0; i < 5; ++i) frame(1.0f);
+  EXPECT_EQ(ui::take_repaint(), std::nullopt);
+  EXPECT_EQ(base_builds, 1);
+  EXPECT_EQ(caches.grid->value, mesh) << "the same mesh, not made again";
+}
+
+TEST_F(CanvasFrames, TheWheelZoomsAboutThePointerAndCtrlWheelToo) {
+  move(middle());
+  const Camera fitted = camera;
+  const plan::View under = plan_from_screen(camera, {100, 50}, {300, 200});
+  scroll({300, 200}, 0, 2);
+  EXPECT_GT(camera.scale, fitted.scale);
+  EXPECT_FALSE(camera.fit);
+  EXPECT_TRUE(camera.moved);
+  const plan::View still = plan_from_screen(camera, {100, 50}, {300, 200});
+  EXPECT_LE(std::llabs(still.x - under.x), 1);
+  EXPECT_LE(std::llabs(still.y - under.y), 1);
+  EXPECT_EQ(base_builds, 2) << "a zoom draws the plan again";
+  const float was = camera.scale;
+  scroll({300, 200}, 0, -1, ui::ctrl);
+  EXPECT_LT(camera.scale, was);
+  // A wheel off the canvas leaves it alone.
+  const Camera off = camera;
+  scroll({50, 20}, 0, 3);
+  EXPECT_EQ(camera, off);
+}
+
+TEST_F(CanvasFrames, AMiddleDragPansAndDrawsOnlyThePaperAgainButNotOverTheLegend) {
+  move(middle());
+  const Camera fitted = camera;
+  const auto mesh = caches.grid->value;
+  middle_drag({400, 300}, {460, 280});
+  EXPECT_EQ(camera.offset.x, fitted.offset.x + 60);
+  EXPECT_EQ(camera.offset.y, fitted.offset.y - 20);
+  EXPECT_EQ(camera.scale, fitted.scale);
+  EXPECT_TRUE(camera.moved);
+  EXPECT_FALSE(camera.fitted_rect);
+  EXPECT_EQ(base_builds, 1) << "a pan draws nothing of the plan again";
+  EXPECT_NE(caches.grid->value, mesh) << "but its paper";
+  legend = ui::Rect{{600, 500}, {200, 100}};
+  const Camera panned = camera;
+  middle_drag({700, 550}, {760, 580});
+  EXPECT_EQ(camera, panned) << "a press on the legend doesn't pan";
+}
+
+TEST_F(CanvasFrames, ResizingRefitsUntilTheUserZooms) {
+  move(middle());
+  const float first = camera.scale;
+  pane.x = 500;
+  frame();
+  EXPECT_LT(camera.scale, first) << "a narrower pane fits smaller";
+  scroll({300, 200}, 0, 1);
+  const Camera zoomed = camera;
+  pane.x = 800;
+  frame();
+  EXPECT_EQ(camera, zoomed) << "the user's zoom stays";
+}
+
+TEST_F(CanvasFrames, AClickPicksARoomAndADragOfItAsksForOneMove) {
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  const std::vector<plan::pick::RoomRef> picked = selection.rooms(plan);
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(plan.groups[picked[0].first].rooms[picked[0].second].name, "Dining");
+  EXPECT_TRUE(edits.empty()) << "a click on a room asks for nothing";
+  const ui::Vec to{dining.x + 120, dining.y};
+  drag(dining, to, 6);
+  ASSERT_EQ(edits.size(), 1u);
+  const auto* moved = std::get_if<edit::MoveGroups>(&edits[0]);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->groups, (std::vector<std::size_t>{picked[0].first}));
+  EXPECT_GT(moved->dx, 0);
+  EXPECT_FALSE(held_drag) << "the drag ends with the button";
+  EXPECT_FALSE(camera.moved) << "a room move is no pan";
+}
+
+}  // namespace
+}  // namespace grimsell
