@@ -4,6 +4,7 @@
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/edits.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
@@ -12,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -403,12 +407,134 @@ TEST_F(ShownLayout, ASeamDragIsMarkedAcrossTheStripsAndAButtDragAlongThemUntilTh
     EXPECT_EQ(v->message, "old words") << "a seam drag says nothing here";
     EXPECT_TRUE(v->sizing) << "nor does it close the size box";
   }
-  EXPECT_EQ(steps(), 0u);
 
   v->seam_mark.reset();
   v->layout.reset();
   v->apply(edit::SeamDrag{.distance = 16, .kind = 0, .layout_room = 0});
   EXPECT_FALSE(v->seam_mark) << "no layout, no seams to drag";
+}
+
+// Where each of the room's seam lines crosses the strips, in order.
+std::vector<std::int64_t> seams_across(const layout::RoomLay& r) {
+  std::vector<std::int64_t> at;
+  for (const layout::Seam& s : r.seams) at.push_back(r.way == job::Axis::x ? s.a.y : s.a.x);
+  std::ranges::sort(at);
+  return at;
+}
+
+TEST_F(ShownLayout,
+       ADraggedSeamOrButtIsOneNamedStepOnWholeInchesThatTheNextLayoutLaysAndUndoTakesBack) {
+  // Living as the sample lays it (its seams on the strips' edge, a drawn start of 0), and turned
+  // the other way, where its seams are drawn 4'3 in from the edge: a drag moves them from there.
+  const std::optional<job::Layout> as_laid = ed().job.layout;
+  ASSERT_FALSE(as_laid) << "the sample holds no layout choices";
+  const layout::RoomLay living = laid(*v->layout, "Living");
+  job::Layout turned;
+  turned.rooms.push_back(job::RoomLayout::make("Living"));
+  turned.rooms.back().lay = living.way == job::Axis::x ? job::Axis::y : job::Axis::x;
+  struct Case {
+    bool turned;
+    std::uint8_t kind;
+    std::int64_t distance;
+    std::int64_t moved;  // whole inches the lines move
+  };
+  const Case cases[] = {
+      // turned, kind, drag, moved
+      {false, 0, 39, 32},  // 2 7/16 in: 2 in
+      {false, 0, -41, -48}, {true, 0, 39, 32},    {true, 0, -41, -48},
+      {false, 1, 25, 32},   {false, 1, -23, -16},  // -1 7/16 in: -1 in
+  };
+  for (const Case& c : cases) {
+    ed().job.layout = c.turned ? std::optional(turned) : as_laid;
+    v->layout = std::make_unique<layout::Layout>(
+        layout::rolls::lay_out_rolls(ed().plan, ed().solved.flights, ed().job.layout, ed().values())
+            .merged);
+    const layout::Layout held = *v->layout;
+    const std::optional<job::Layout> record = ed().job.layout;
+    const auto at = std::ranges::find(held.rooms, "Living", &layout::RoomLay::room);
+    ASSERT_NE(at, held.rooms.end());
+    const std::size_t fill = 0;
+    ASSERT_FALSE(at->seams.empty());
+    ASSERT_FALSE(at->fills.empty());
+    ASSERT_FALSE(at->fills[fill].butts.empty()) << "Living's fill is cut end to end";
+    ASSERT_EQ(layout::drawn_shift(*at, held.settings).v == 0, !c.turned);
+    const edit::SeamDrag drag{.distance = c.distance,
+                              .kind = c.kind,
+                              .layout_room = static_cast<std::size_t>(at - held.rooms.begin()),
+                              .fill = fill,
+                              .butt = 0};
+    SCOPED_TRACE(testing::Message()
+                 << "kind " << int{c.kind} << " by " << c.distance << (c.turned ? " turned" : ""));
+    const layout::RoomLay& was = *at;
+    v->apply(drag);
+    ASSERT_EQ(steps(), 1u);
+    EXPECT_EQ(ed().undo_steps.back().name,
+              (c.kind ? "fill pieces in " : "move seams in ") + was.name);
+    EXPECT_TRUE(v->seam_mark);
+
+    // Laid again from the job as it is now, the dragged lines are where they were let go, on the
+    // inch, and nothing else of the room moved.
+    layout::rolls::Rolls again = layout::rolls::lay_out_rolls(ed().plan, ed().solved.flights,
+                                                              ed().job.layout, ed().values());
+    const layout::RoomLay& now = laid(again.merged, was.room);
+    EXPECT_EQ(now.way, was.way);
+    if (c.kind == 0) {
+      // Bands are a usable width apart: a line moved past the room's edge comes back in at the
+      // other side, so the lines are checked band by band.
+      const std::int64_t u = held.settings.usable().v;
+      const std::int64_t first = seams_across(was).front() + c.moved;
+      const std::vector<std::int64_t> lines = seams_across(now);
+      EXPECT_TRUE(std::ranges::find(lines, first) != lines.end()) << first;
+      for (const std::int64_t a : lines) EXPECT_EQ((a - first) % u, 0) << a;
+      EXPECT_EQ(v->seam_moves.size(), 1u) << "moved from where the seams were drawn";
+    } else {
+      ASSERT_LT(fill, now.fills.size());
+      std::vector<units::Length> want = was.fills[fill].butts;
+      want[0].v += c.moved;
+      EXPECT_EQ(now.fills[fill].butts, want);
+      EXPECT_TRUE(now.fills[fill].held);
+      EXPECT_EQ(seams_across(now), seams_across(was));
+    }
+
+    // Undo takes the whole drag back.
+    EXPECT_TRUE(ed().undo());
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(ed().job.layout, record);
+    v->seam_moves.clear();
+    v->seam_mark.reset();
+  }
+}
+
+TEST_F(ShownLayout, ASeamDragThatMovesNothingHoldsNothing) {
+  std::optional<std::size_t> plain;
+  for (std::size_t i = 0; i < v->layout->rooms.size() && !plain; ++i)
+    if (!v->layout->rooms[i].flight && v->layout->rooms[i].at) plain = i;
+  ASSERT_TRUE(plain);
+  const std::size_t r = *plain;
+  const std::size_t fills = v->layout->rooms[r].fills.size();
+  const std::size_t past = v->layout->rooms.size();
+  const edit::SeamDrag drags[] = {
+      {.distance = 160, .kind = 0, .layout_room = past},                      // no such layout room
+      {.distance = 160, .kind = 1, .layout_room = r, .fill = fills},          // no such fill
+      {.distance = 160, .kind = 1, .layout_room = r, .fill = 0, .butt = 99},  // no such butt
+      {.distance = 160,
+       .kind = static_cast<std::uint8_t>(3 ^ static_cast<std::uint8_t>(v->layout->rooms[r].way)),
+       .layout_room = r},  // neither a seam nor a butt
+  };
+  const std::optional<job::Layout> record = ed().job.layout;
+  for (const edit::SeamDrag& d : drags) {
+    v->apply(d);
+    EXPECT_EQ(steps(), 0u) << int{d.kind} << " fill " << d.fill << " butt " << d.butt;
+    EXPECT_EQ(ed().job.layout, record);
+    EXPECT_TRUE(v->seam_moves.empty());
+  }
+  // Without an editor the drag is marked but nothing is held.
+  std::unique_ptr<plan::Editor> kept = std::move(v->editor);
+  v->apply(edit::SeamDrag{.distance = 160, .kind = 0, .layout_room = r});
+  EXPECT_TRUE(v->seam_mark);
+  EXPECT_TRUE(v->seam_moves.empty());
+  v->editor = std::move(kept);
+  EXPECT_EQ(steps(), 0u);
 }
 
 }  // namespace

@@ -252,6 +252,18 @@ public:
   std::uint64_t layout_at = 0;
   std::vector<plan::Group> laid_groups;
   std::optional<SeamMark> seam_mark;
+  // Rooms whose seams were moved from the shift that lines them up with their drawn start: that
+  // starting shift, so the seams inspector can say how far they went (one pair a room, latest).
+  std::vector<std::pair<std::string, std::int64_t>> seam_moves;
+  // The shift the room's seams start from, and whether it came from the room's drawn start.
+  std::pair<std::int64_t, bool> shift_from(std::string_view room) const;
+  // Holds `shift` as the room's seam shift, one undo step named by `verb` ("move seams in"
+  // for a seam dragged on the plan, "shift seams in" otherwise).
+  void seams_moved(std::string_view room, std::int64_t start, bool from_drawn, std::int64_t shift,
+                   job::Axis way, std::string_view verb);
+  // Holds the room's fill `piece` cut in `count` pieces with butts at `at`, one undo step.
+  void set_fill(std::string_view room, std::uint64_t piece, std::uint64_t count,
+                const std::vector<units::Length>& at);
   // The layout is made from the plan and settings as they are now.
   bool layout_current() const;
   // The carpet the canvas paints this frame: none out of the Seams view; else the layout on show,
