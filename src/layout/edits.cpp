@@ -49,8 +49,8 @@ Length drawn_shift(const RoomLay& room, const Settings& settings) {
   return Length{mod(inch(sat_sub(c, m)), u)};
 }
 
-Length dragged_shift(const RoomLay& room, Length drag, const Settings& settings) {
-  return Length{sat_add(inch(drag.v), room.shift.v) % wrap_width(settings)};
+Length dragged_shift(Length from, Length drag, const Settings& settings) {
+  return Length{sat_add(inch(drag.v), from.v) % wrap_width(settings)};
 }
 
 std::optional<std::vector<Length>> dragged_butt(const Fill& fill, std::size_t index, Length drag) {

@@ -27,10 +27,11 @@ std::pair<std::optional<job::Axis>, Length> edits_for(const std::optional<job::L
 // part inch could never be applied.
 Length drawn_shift(const RoomLay& room, const Settings& settings);
 
-// The room's `shift` after its seams were dragged `drag` across: the drag on the nearest whole
-// inch plus the shift, wrapped by the whole-inch usable width with the sum's sign (a negative sum
-// stays negative; laying takes it mod the width alike).
-Length dragged_shift(const RoomLay& room, Length drag, const Settings& settings);
+// A room's `shift` after its seams, shifted `from`, were dragged `drag` across: the drag on the
+// nearest whole inch plus `from`, wrapped by the whole-inch usable width with the sum's sign (a
+// negative sum stays negative; laying takes it mod the width alike). `from` is where the seams
+// are, which a room laid from its drawn start doesn't hold in its own `shift`.
+Length dragged_shift(Length from, Length drag, const Settings& settings);
 
 // The fill's butt list with butt `index` dragged `drag` along, on the nearest whole inch and held
 // at least 6 inches from its neighbours and the fill's ends; unchanged when the butt has no room

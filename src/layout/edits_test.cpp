@@ -84,7 +84,7 @@ TEST(DraggedShift, NearestInchPlusTheShiftWrappedWithTheSumsSign) {
       {2208, 96, usable(2304, 40), 48},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(dragged_shift(seamed({}, c.shift), Length{c.drag}, c.settings), Length{c.result})
+    EXPECT_EQ(dragged_shift(Length{c.shift}, Length{c.drag}, c.settings), Length{c.result})
         << c.shift << " + " << c.drag;
   }
 }

@@ -91,10 +91,8 @@ void Viewer::apply(const Edit& edit) {
       // The drag moves the seams from where they are now, which the layout's own `shift` (the
       // held one, 0 when none) doesn't say while nothing is held: it starts from `shift_from`.
       const auto [start, from_drawn] = shift_from(id);
-      layout::RoomLay from = lay;
-      from.shift = units::Length{start};
-      const units::Length shift =
-          layout::dragged_shift(from, units::Length{seam->distance}, layout->settings);
+      const units::Length shift = layout::dragged_shift(
+          units::Length{start}, units::Length{seam->distance}, layout->settings);
       seams_moved(id, start, from_drawn, shift.v, lay.way, "move seams in");
     }
     return;
