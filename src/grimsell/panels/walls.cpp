@@ -14,9 +14,9 @@ namespace grimsell {
 
 namespace {
 
-// The wall thickness the drawing's start and its other rooms go by.
-units::Length walls_thickness(const Viewer& v) {
-  if (v.walls && v.walls->walls) return v.walls->walls->wall();
+// The wall thickness a start is placed with: none on open floor or without an editor, else the
+// job's.
+units::Length walls_start_thickness(const Viewer& v) {
   if (!v.editor || (v.walls && v.walls->open_floor)) return units::Length{0};
   return v.editor->values().wall;
 }
@@ -45,7 +45,7 @@ std::shared_ptr<const std::vector<plan::walls_::Other>> Viewer::walls_rooms(
 
 bool Viewer::walls_begin(geom::Point p) {
   if (!walls) return false;
-  std::vector<plan::walls_::Other> others = *walls_rooms(walls_thickness(*this));
+  std::vector<plan::walls_::Other> others = *walls_rooms(walls_start_thickness(*this));
   walls->asked.reset();
   auto started = plan::walls_::Walls::among(p, std::move(others));
   if (!started) {
@@ -119,7 +119,9 @@ std::optional<walls::Aim> Viewer::walls_aim() const {
   std::optional<std::pair<geom::Point, bool>> pointer;
   if (walls->pointer)
     pointer = std::pair{plan::walls_::to_frame(plan, walls->pointer->at), walls->pointer->square};
-  const auto others = walls_rooms(walls_thickness(*this));
+  // Once started, the walls keep the thickness they were started with.
+  const units::Length wall = walls->walls ? walls->walls->wall() : walls_start_thickness(*this);
+  const auto others = walls_rooms(wall);
   const auto corners = walls::plan_corners(plan);
   return walls::aim_of({.draw = *walls,
                         .others = *others,
