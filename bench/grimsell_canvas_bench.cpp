@@ -1,9 +1,9 @@
 // Frames of the plan canvas with no window system, on the largest sample (two floors) and on a
 // grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
-// (the paper's mesh made again), and a wheel step (the plan drawn and its numbers placed again
-// at the new zoom), each within the 16.7 ms a frame has at 60 frames a second; and the fit made
-// when a job opens; and the triangles of a 200-corner outline, which every filled shape goes
-// through.
+// (the paper's mesh made again), a wheel step (the plan drawn and its numbers placed again at the
+// new zoom) and a step of the pointer that a tape follows (its end snapped again), each within
+// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens; and the
+// triangles of a 200-corner outline, which every filled shape goes through.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,6 +41,7 @@ struct ViewState {
   std::optional<SplitLine> split;
   std::uint8_t tool = 0;
   Camera camera;
+  measure::Tape tape;
   Caches caches;
   std::uint64_t hidden = 0;
   std::optional<plan::pick::RoomRef> hovered_room;
@@ -61,7 +62,7 @@ std::unique_ptr<plan::Editor> canvas_editor(int which) {
       plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
 }
 
-enum Motion { Idle, Pan, Wheel };
+enum Motion { Idle, Pan, Wheel, Tape };
 
 void CanvasFrame(benchmark::State& state) {
   const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
@@ -71,9 +72,10 @@ void CanvasFrame(benchmark::State& state) {
   }
   const auto motion = static_cast<Motion>(state.range(1));
   state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") +
-                 (motion == Idle  ? ", idle"
-                  : motion == Pan ? ", pan step"
-                                  : ", wheel step"));
+                 (motion == Idle    ? ", idle"
+                  : motion == Pan   ? ", pan step"
+                  : motion == Wheel ? ", wheel step"
+                                    : ", tape following the pointer"));
   ImGuiContext* context = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
@@ -105,6 +107,7 @@ void CanvasFrame(benchmark::State& state) {
                                 .split = view.split,
                                 .tool = view.tool,
                                 .camera = view.camera,
+                                .tape = view.tape,
                                 .caches = view.caches,
                                 .numbers_hidden = view.hidden,
                                 .hovered_room = view.hovered_room,
@@ -115,9 +118,12 @@ void CanvasFrame(benchmark::State& state) {
       ImGui::Render();
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     };
+    // The Measure tool, its first point laid at the plan's origin after the fit.
+    if (motion == Tape) view.tool = 1;
     io.MousePos = {800, 500};
     frame();  // the fit and the first drawing
     frame();
+    if (motion == Tape) view.tape.start = grimsell::walls::TapeAim{};
     int step = 0;
     for (auto _ : state) {
       const float sign = (step++ % 2 == 0) ? 1.0f : -1.0f;
@@ -126,6 +132,8 @@ void CanvasFrame(benchmark::State& state) {
         io.MousePos = {800 + 3 * sign, 500};
       } else if (motion == Wheel) {
         grimsell::ui::scrolls().feed(grimsell::ui::scroll_of(0, sign, {}));
+      } else if (motion == Tape) {
+        io.MousePos = {800 + 3 * sign, 500};
       }
       frame();
     }
@@ -136,7 +144,7 @@ void CanvasFrame(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFrame)
-    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel}})
+    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel, Tape}})
     ->ArgNames({"job", "motion"})
     ->Unit(benchmark::kMillisecond);
 

@@ -40,6 +40,7 @@ struct Canvas {
   std::optional<SplitLine> split;
   std::uint8_t tool = 0;
   Camera camera{std::nullopt, {400, 300}, std::nullopt, 0.25f, true, false, false};
+  measure::Tape tape;
   Snapshot input;
 
   explicit Canvas(job::Job j) : editor(open(std::move(j))) {}
@@ -53,7 +54,8 @@ struct Canvas {
     const Scene scene{editor.plan, editor, nullptr, tool,   0,          false,
                       true,        false,  camera,  {0, 0}, {400, 300}, reach_of(camera, false),
                       input,       true,   nullptr};
-    Held held{selection, door, window, piece, leftover, press, drag, editing, split, tool, camera};
+    Held held{selection, door,    window, piece, leftover, press,
+              drag,      editing, split,  tool,  camera,   tape};
     const Marks marks =
         start_marks_of(editor.plan, editor, selection, tool, 0, false, camera.scale);
     const Outcome o = interact(scene, held, marks);

@@ -8,6 +8,7 @@
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/start_marks.hpp"
+#include "grimsell/canvas/tape_paint.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/hover.hpp"
@@ -36,6 +37,24 @@ struct CanvasMeasurer {
   }
 };
 
+// The tape measure while the Measure tool is on; its words replace the hover's status words.
+void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snapshot& input,
+                 std::int64_t reach) {
+  constexpr std::uint8_t measure_tool = 1;
+  if (in.tool != measure_tool) return;
+  std::optional<plan::View> at;
+  if (input.pointer) at = plan_from_screen(pen.camera, pen.view.min, *input.pointer);
+  const TapeFrame frame{.plan = in.editor.plan,
+                        .revision = in.editor.revision,
+                        .drag = drag,
+                        .pointer = input.pointer,
+                        .at = at,
+                        .reach = reach,
+                        .free = input.alt,
+                        .boxes = {}};
+  if (auto words = paint_tape_step(pen, in.tape, frame)) in.hover_status = *std::move(words);
+}
+
 }  // namespace
 
 bool pointer_free(bool hovered, std::optional<ui::Vec> pointer,
@@ -51,7 +70,7 @@ bool pointer_free(bool hovered, std::optional<ui::Vec> pointer,
 std::optional<Edit> canvas(CanvasInputs& in) {
   const plan::Plan& plan = in.editor.plan;
   Held held{in.selection, in.door,    in.window, in.piece, in.leftover, in.press,
-            in.drag,      in.editing, in.split,  in.tool,  in.camera};
+            in.drag,      in.editing, in.split,  in.tool,  in.camera,   in.tape};
   Camera& cam = held.camera;
 
   // 1. The pane's space, sensing presses of the primary and middle buttons.
@@ -227,6 +246,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   const Pen pen{camera, painter, in.look, in.palette, in.fonts, in.zoom, rect};
   const Lights lights{emphasised, in.lit_rooms, in.lit_shapes, over.room};
   paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
+  canvas_tape(pen, in, held.drag ? &*held.drag : nullptr, input, reach.edge);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;
   return std::move(outcome.edit);

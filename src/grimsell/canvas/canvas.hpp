@@ -8,6 +8,7 @@
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/canvas/records.hpp"
+#include "grimsell/canvas/tape.hpp"
 #include "grimsell/ui/look.hpp"
 
 #include <cstdint>
@@ -60,7 +61,8 @@ struct CanvasInputs {
   // The sentence for a refusal, from the job window; none for one it has no words for.
   std::optional<std::string> (*refusal)(plan::Refused) = nullptr;
 
-  // The picks, the press and the drag, the typed wall, the split line, the tool and the camera.
+  // The picks, the press and the drag, the typed wall, the split line, the tool, the camera and
+  // the tape measure.
   plan::pick::Selection& selection;
   std::optional<DoorPick>& door;
   std::optional<plan::windows::WindowRef>& window;
@@ -72,6 +74,7 @@ struct CanvasInputs {
   std::optional<SplitLine>& split;
   std::uint8_t& tool;
   Camera& camera;
+  measure::Tape& tape;
   Caches& caches;
   std::uint64_t& numbers_hidden;
   // The hover slots, filled every frame: the room under the pointer, the tip, the status words.

@@ -17,6 +17,7 @@
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/geometry.hpp"
+#include "plan/other_walls.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
 
@@ -253,6 +254,7 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
   std::optional<SplitLine> split;
   std::uint8_t tool = 0;
   Camera camera;
+  measure::Tape tape;
   Caches caches;
   std::uint64_t hidden = 0;
   std::optional<plan::pick::RoomRef> hovered_room;
@@ -290,6 +292,7 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                       .split = split,
                       .tool = tool,
                       .camera = camera,
+                      .tape = tape,
                       .caches = caches,
                       .numbers_hidden = hidden,
                       .hovered_room = hovered_room,
@@ -410,6 +413,36 @@ TEST_F(CanvasFrames, AClickPicksARoomAndADragOfItAsksForOneMove) {
   EXPECT_GT(moved->dx, 0);
   EXPECT_FALSE(held_drag) << "the drag ends with the button";
   EXPECT_FALSE(camera.moved) << "a room move is no pan";
+}
+
+TEST_F(CanvasFrames, MeasureClicksLayATapeTheStatusWordsReadAndADragLaysOneOnRelease) {
+  move(middle());
+  tool = 1;
+  const auto rooms = plan::walls_::others(plan, units::Length{0});
+  const std::int64_t reach = reach_of(camera, false).edge;
+  const auto aim = [&](ui::Vec at, std::optional<geom::Point> start) {
+    return walls::tape_aim(plan, rooms, reach, start, plan_from_screen(camera, {100, 50}, at),
+                           false);
+  };
+  const ui::Vec a{300, 500}, b{650, 480}, c{320, 250};
+  press_at(a);
+  ASSERT_TRUE(tape.start);
+  EXPECT_EQ(*tape.start, aim(a, std::nullopt));
+  EXPECT_FALSE(tape.end);
+  press_at(b);
+  ASSERT_TRUE(tape.end);
+  EXPECT_EQ(*tape.end, aim(b, tape.start->point));
+  move(middle());
+  const auto words = measure::tape_words(tape.start->point, tape.end->point);
+  ASSERT_TRUE(words);
+  EXPECT_EQ(hover_status, measure::tape_sentence(*words)) << "the laid tape's words";
+
+  drag(c, a, 6);
+  ASSERT_TRUE(tape.start && tape.end);
+  EXPECT_EQ(*tape.start, aim(c, std::nullopt));
+  EXPECT_EQ(*tape.end, aim(a, tape.start->point));
+  EXPECT_FALSE(held_drag);
+  EXPECT_TRUE(edits.empty()) << "the tape changes nothing in the job";
 }
 
 }  // namespace

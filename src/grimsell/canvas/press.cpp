@@ -441,8 +441,11 @@ struct PressRelease {
 
   void operator()(const drag::Pan&) const {}
   void operator()(const drag::NotAllowed&) const {}
-  void operator()(const drag::Tape&) const {
-    // The tape keeps its own ends; laying it is the tape's.
+  void operator()(const drag::Tape& d) const {
+    // The tape keeps its own ends: a drag lays a new one from the press to where it is let go.
+    const plan::View to = scene.input.pointer ? press_plan_at(scene, *scene.input.pointer) : d.from;
+    const measure::Rooms rooms = held.tape.rooms(scene.plan, scene.editor.revision);
+    held.tape.dragged(scene.plan, *rooms, scene.reach.edge, d.from, to, scene.input.alt);
   }
   void operator()(const drag::Seam& d) const {
     if (d.distance != 0)
@@ -538,7 +541,11 @@ void press_click(const Scene& scene, Held& held, const Press& press, std::option
     edit = edit::Split{start.x, start.y, end.x, end.y, held.split->room};
     return;
   }
-  if (tool == measure_tool) return;  // the tape keeps its own ends
+  if (tool == measure_tool) {
+    const measure::Rooms rooms = held.tape.rooms(plan, scene.editor.revision);
+    held.tape.click(plan, *rooms, scene.reach.edge, press.plan_at, alt);
+    return;
+  }
   if (tool == by_wall_tool) {
     edit = edit::WallsClick{press.shift, press.plan_at.x, press.plan_at.y};
     return;

@@ -10,6 +10,7 @@
 #include "grimsell/canvas/hit.hpp"
 #include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/records.hpp"
+#include "grimsell/canvas/tape.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/furniture.hpp"
@@ -76,6 +77,7 @@ struct Held {
   std::optional<SplitLine>& split;
   std::uint8_t& tool;
   Camera& camera;
+  measure::Tape& tape;
 };
 
 // What a frame's presses and drags leave: the request (a later one of the frame replaces an

@@ -52,6 +52,7 @@ struct OnPlan : ::testing::Test {
   std::optional<Editing> editing;
   std::optional<SplitLine> split;
   std::uint8_t tool = 0;
+  measure::Tape tape;
   std::uint16_t layers = 0;
   Camera camera{std::nullopt, {400, 300}, std::nullopt, 0.25f, true, false, false};
   Snapshot input;
@@ -77,7 +78,7 @@ struct OnPlan : ::testing::Test {
   }
   Held held() {
     return Held{selection, door,    window, piece, leftover, press,
-                drag,      editing, split,  tool,  camera};
+                drag,      editing, split,  tool,  camera,   tape};
   }
   Marks marks() const {
     return start_marks_of(plan(), editor, selection, tool, layers, false, camera.scale);

@@ -1,5 +1,6 @@
 // The canvas's request of a frame carried out: one editor command (one named undo step at most)
 // or one action of the job window, with the picks, the tool and the message line set around it.
+#include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/edits.hpp"
@@ -97,7 +98,28 @@ void Viewer::apply(const Edit& edit) {
     }
     return;
   }
-  if (std::holds_alternative<edit::WallsClick>(edit)) return;  // the By-wall tool isn't drawn yet
+  if (const auto* click = std::get_if<edit::WallsClick>(&edit)) {
+    // The click takes over from a start corner chosen with the keys.
+    if (walls) {
+      walls->pointer = walls::Pointer{{click->x, click->y}, click->shift};
+      walls->corner.reset();
+    }
+    const std::optional<walls::Aim> aim = walls_aim();
+    if (aim && aim->wall()) {
+      if (walls && walls->walls) {
+        walls->pair.reset();
+        walls_put(aim->run->dx.v, aim->run->dy.v);
+      }
+    } else if (aim) {
+      if (walls) {
+        walls->pair.reset();
+        walls_begin(aim->point);
+      }
+    } else if (walls && walls->fixing) {
+      walls_say("Type the wall's new length, then Enter.");
+    }
+    return;
+  }
   if (!editor) return;
   plan::Editor& ed = *editor;
   if (const auto* say = std::get_if<edit::Say>(&edit)) {

@@ -210,7 +210,7 @@ TEST_F(Applying, APressDragAndReleaseOnARoomIsOneMoveAndOneUndoStep) {
                       static_cast<std::optional<std::string> (*)(plan::Refused)>(&refusal)};
     Held held{v->selection,     v->door_pick, v->window_pick, v->furniture_pick,
               v->leftover_pick, v->press,     v->drag,        v->editing,
-              v->split,         v->tool,      v->camera};
+              v->split,         v->tool,      v->camera,      v->tape};
     const Marks marks =
         start_marks_of(ed().plan, ed(), v->selection, v->tool, v->layers, false, 0.25f);
     Outcome o = interact(scene, held, marks);

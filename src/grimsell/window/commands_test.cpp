@@ -556,7 +556,7 @@ TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
   EXPECT_EQ(v->tool, 0);
   // The Measure tool drops the point in hand first, then itself.
   v->tool = 1;
-  v->tape.start = plan::View{0, 0};
+  v->tape.start = walls::TapeAim{};
   key(Key::Escape);
   EXPECT_FALSE(v->tape.start);
   EXPECT_EQ(v->tool, 1);

@@ -546,7 +546,7 @@ TEST_F(PlanPane, ARoomDraggedOnThePlanMovesInOneStepThatUndoTakesBack) {
 TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {
   open_sample("2026-10-02_main-floor");
   v->tool = 1;  // Measure
-  v->tape.start = plan::View{0, 0};
+  v->tape.start = walls::TapeAim{};
   frame();
   EXPECT_TRUE(v->tape.start);
   v->tool = 0;

@@ -168,6 +168,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .split = split,
                   .tool = tool,
                   .camera = camera,
+                  .tape = tape,
                   .caches = canvas_caches,
                   .numbers_hidden = numbers_hidden,
                   .hovered_room = hovered_room,

@@ -7,6 +7,7 @@
 
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/records.hpp"
+#include "grimsell/canvas/tape.hpp"
 #include "grimsell/ui/window.hpp"
 #include "plan/edit/by_wall.hpp"
 #include "plan/edit/pick.hpp"
@@ -27,23 +28,26 @@ struct Layout;
 namespace grimsell {
 
 // The picked door, the press, the drag, the camera, the Split line, the typed wall and the size
-// box are the canvas's own records (canvas/records.hpp, canvas/camera.hpp).
-
-namespace measure {
-// The tape measure: the point it starts at and the one it ends at, while it is laid.
-struct Tape {
-  std::optional<plan::View> start;
-  std::optional<plan::View> end;
-  // Drops the tape being laid; whether one was.
-  bool drop_in_hand();
-};
-}  // namespace measure
+// box are the canvas's own records (canvas/records.hpp, canvas/camera.hpp), the tape measure
+// too (canvas/tape.hpp).
 
 namespace walls {
-// A door answer waiting between a new wall and an old one.
+// Which way a square wall, or one part of an angled one, goes.
+enum class Way : std::uint8_t { Right = 0, Left = 1, Up = 2, Down = 3 };
+// An angled wall typed as how far across and how far down, each with its way when picked.
 struct Pair {
-  std::size_t wall = 0;
+  std::string across;
+  std::string down;
+  bool on_down = false;  // typing goes into the down box
+  std::optional<Way> across_way;
+  std::optional<Way> down_way;
   friend bool operator==(const Pair&, const Pair&) = default;
+};
+// Where the pointer is on the plan while the tool draws, and whether Shift squares the wall.
+struct Pointer {
+  plan::View at;
+  bool square = false;
+  friend bool operator==(const Pointer&, const Pointer&) = default;
 };
 // The By-wall tool's drawing; its presence means the tool is drawing.
 struct WallDraw {
@@ -54,7 +58,9 @@ struct WallDraw {
   std::optional<Pair> pair;
   std::string typed;
   std::string said;
-  bool closing = false;  // the run is armed to close
+  std::optional<Way> way;          // picked for the typed length
+  std::optional<Pointer> pointer;  // none while the pointer is off the plan
+  bool closing = false;            // the run is armed to close
   bool open_floor = false;
 };
 }  // namespace walls

@@ -54,6 +54,10 @@ class Editor;
 
 namespace grimsell {
 
+namespace walls {
+struct Aim;
+}
+
 // The job's top texts, rebuilt from the job every frame while there is an editor.
 struct Top {
   std::string title;           // the job's title line, shown in the top bar
@@ -270,6 +274,24 @@ public:
   // or, while it is out of date, `stale` made from it by `stale_layout`. A current layout ends
   // the seam drag's mark.
   const layout::Layout* layout_to_paint(std::unique_ptr<layout::Layout>& stale);
+
+  // ---- The By-wall drawing (panels/walls.cpp) ----
+  // Makes By wall the tool with a fresh drawing, ending the other entries on the plan and the
+  // selection.
+  void start_walls();
+  // Places the drawing's start at the frame point; whether it could start there.
+  bool walls_begin(geom::Point p);
+  // Adds one wall; the room is written when it closes on the start.
+  void walls_put(std::int64_t dx, std::int64_t dy);
+  // Writes the closed outline as a new drawn room, picked, and starts the drawing afresh.
+  void walls_write(const plan::walls_::Walls& walls);
+  // The drawing's message.
+  void walls_say(std::string sentence);
+  // The other rooms the walls may join, for a wall thickness.
+  std::shared_ptr<const std::vector<plan::walls_::Other>> walls_rooms(units::Length wall) const;
+  // Where the next click would put the start or the next wall; none while there is no drawing,
+  // the start is offset from a corner, a wall is being fixed, or the job can't be edited.
+  std::optional<walls::Aim> walls_aim() const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job

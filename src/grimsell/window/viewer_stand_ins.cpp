@@ -75,13 +75,6 @@ bool Viewer::has_carpet() const {
   return layout && layout->carpet.value_or(false);
 }
 
-bool measure::Tape::drop_in_hand() {
-  const bool held = start || end;
-  start.reset();
-  end.reset();
-  return held;
-}
-
 sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> photo,
                                         job::Turn turn) {
   Sheet sheet;

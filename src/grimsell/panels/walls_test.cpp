@@ -1,0 +1,210 @@
+// The By-wall tool driven by clicks on the plan of a sample job, through the job window's
+// `apply`: the first click places the start, each next one puts a wall, a click on the start
+// writes the room as one undo step; Shift squares a wall; a click while a wall is being fixed
+// asks for its length; a start inside another room is refused in words. And the aim's own rules:
+// snapping to the step, squaring a run, and an angled wall typed across and down.
+#include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/geometry.hpp"
+#include "plan/plan.hpp"
+#include "solve/solve.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+namespace {
+
+using geom::Point;
+
+struct ByWall : ::testing::Test {
+  std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
+  ByWall() {
+    std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/2026-10-02_main-floor.json",
+                     std::ios::binary);
+    auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_TRUE(job.has_value());
+    if (!job) return;
+    auto solved = solve::solve_with(*job, job->values({}));
+    EXPECT_TRUE(solved.has_value());
+    if (!solved) return;
+    v->editor = std::make_unique<plan::Editor>(
+        plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+    v->camera.scale = 0.25f;  // a reach of 32 sixteenths
+    v->snap = 16;
+  }
+  const plan::Plan& plan() const { return v->editor->plan; }
+  std::size_t steps() const { return v->editor->undo_steps.size(); }
+  // Right of and below the whole plan, on whole inches: nothing there to snap to.
+  Point away() const {
+    const auto corners = walls::plan_corners(plan());
+    std::int64_t right = 0, low = 0;
+    for (const auto& [label, p] : corners) {
+      right = std::max(right, p.x);
+      low = std::min(low, p.y);
+    }
+    return {walls::to_step(right, 16) + 20 * 192, walls::to_step(low, 16) - 20 * 192};
+  }
+  void click(Point frame, bool shift = false) {
+    const plan::View at = plan::walls_::from_frame(plan(), frame);
+    v->apply(edit::WallsClick{shift, at.x, at.y});
+  }
+  const std::vector<Point>& corners() const { return v->walls->walls->corners; }
+};
+
+TEST_F(ByWall, ClicksStartARunPutWallsAndAClickOnTheStartWritesTheRoomInOneStep) {
+  v->start_walls();
+  EXPECT_EQ(v->tool, 4);
+  ASSERT_TRUE(v->walls);
+  const std::size_t before = steps();
+  const Point s = away();
+  click(s);
+  ASSERT_TRUE(v->walls->walls) << v->walls->said;
+  EXPECT_EQ(corners(), (std::vector<Point>{s}));
+  const Point b{s.x + 1920, s.y}, c{s.x + 1920, s.y - 1440}, d{s.x, s.y - 1440};
+  click(b);
+  click({c.x + 5, c.y - 4});  // rounds onto the inch
+  click(d);
+  EXPECT_EQ(corners(), (std::vector<Point>{s, b, c, d}));
+  EXPECT_EQ(steps(), before) << "nothing is written while the walls are drawn";
+
+  click({s.x + 3, s.y + 2});  // near the start: the last wall closes on it
+  ASSERT_EQ(steps(), before + 1);
+  ASSERT_EQ(v->selection.ids().size(), 1u);
+  const std::string id = *v->selection.ids().begin();
+  const auto at = plan::pick::room_of(plan(), id);
+  ASSERT_TRUE(at);
+  const plan::RoomShape& room = plan().groups[at->first].rooms[at->second];
+  EXPECT_EQ(v->editor->undo_steps.back().name, "draw " + room.name);
+  EXPECT_EQ(v->message, fmt::format("{} drawn: {}.", room.name, room.area_text));
+  EXPECT_EQ(room.outline.size(), 4u);
+  ASSERT_TRUE(v->walls) << "the tool goes on drawing";
+  EXPECT_FALSE(v->walls->walls) << "the next click starts the next room";
+  EXPECT_TRUE(v->walls->pointer);
+}
+
+TEST_F(ByWall, ShiftSquaresTheWallAlongItsLargerPart) {
+  const Point s = away();
+  struct Case {
+    bool shift;
+    Point at;
+    Point corner;
+  };
+  const Case cases[] = {
+      {false, {s.x + 1900, s.y - 1800}, {s.x + 1904, s.y - 1808}},
+      {true, {s.x + 1900, s.y - 1800}, {s.x + 1904, s.y}},
+      {true, {s.x + 1700, s.y - 1800}, {s.x, s.y - 1808}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.shift);
+    v->start_walls();
+    click(s);
+    click(k.at, k.shift);
+    ASSERT_TRUE(v->walls && v->walls->walls);
+    EXPECT_EQ(corners(), (std::vector<Point>{s, k.corner}));
+    ASSERT_TRUE(v->walls->pointer);
+    EXPECT_EQ(v->walls->pointer->square, k.shift);
+  }
+}
+
+TEST_F(ByWall, AClickWhileFixingAsksForTheLengthAndAStartInsideARoomIsRefused) {
+  v->start_walls();
+  const Point s = away();
+  click(s);
+  click({s.x + 1920, s.y});
+  v->walls->fixing = 0;
+  click({s.x + 1920, s.y - 960});
+  EXPECT_EQ(v->walls->said, "Type the wall's new length, then Enter.");
+  EXPECT_EQ(corners().size(), 2u) << "no wall is put while one is fixed";
+
+  // A start inside another room: the drawing says why, and stays without a start.
+  v->start_walls();
+  const plan::RoomShape& living = [&]() -> const plan::RoomShape& {
+    for (const plan::Group& g : plan().groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == "Living") return r;
+    return plan().groups[0].rooms[0];
+  }();
+  const plan::View inside = plan::inside_point(living.outline);
+  v->apply(edit::WallsClick{false, inside.x, inside.y});
+  EXPECT_FALSE(v->walls->walls);
+  const auto others = plan::walls_::others(plan(), v->editor->values().wall);
+  const auto in = plan::walls_::inside(others, plan::walls_::to_frame(plan(), inside));
+  ASSERT_TRUE(in);
+  EXPECT_EQ(v->walls->said, in->words());
+
+  // With no drawing a click does nothing.
+  v->walls.reset();
+  const std::size_t before = steps();
+  click(s);
+  EXPECT_FALSE(v->walls);
+  EXPECT_EQ(steps(), before);
+}
+
+TEST(WallsAim, AStepRoundsTheMagnitudeHalvesUpAndARunIsSquaredThenCleaned) {
+  const std::pair<std::int64_t, std::int64_t> steps[] = {{-8, -16}, {-7, 0},  {7, 0},
+                                                         {8, 16},   {24, 32}, {-40, -48}};
+  for (const auto& [in, want] : steps) EXPECT_EQ(walls::to_step(in, 16), want) << in;
+  EXPECT_EQ(walls::to_step(-7, 1), -7);
+
+  struct Case {
+    std::int64_t dx, dy;
+    bool square;
+    std::int64_t step, reach;
+    std::int64_t want_dx, want_dy;
+  };
+  const Case cases[] = {
+      {100, -100, true, 16, 8, 96, 0},       // a tie keeps dx
+      {90, -100, true, 16, 8, 0, -96},       // the larger part
+      {1072, 16, false, 192, 8, 1152, 0},    // 5'7 right and an inch down at a foot: 6'0 right
+      {1000, 20, false, 16, 32, 1008, 0},    // a part within the reach drops
+      {20, -1000, false, 16, 32, 0, -1008},  // across too
+      {40, 40, false, 16, 32, 48, 48},       // equal parts stay
+  };
+  for (const Case& k : cases) {
+    const auto run = walls::square_run(k.dx, k.dy, k.square, k.step, k.reach);
+    EXPECT_EQ(run.dx.v, k.want_dx) << k.dx << "," << k.dy;
+    EXPECT_EQ(run.dy.v, k.want_dy) << k.dx << "," << k.dy;
+  }
+}
+
+TEST(WallsAim, AnAngledWallTakesThePickedWaysElseThePointersElseAsks) {
+  using W = walls::Way;
+  using plan::walls_::Run;
+  const Run right_down{units::Length{10}, units::Length{10}};
+  struct Case {
+    walls::Pair pair;
+    std::optional<Run> pointer;
+    std::expected<Run, std::string> want;
+  };
+  const Case cases[] = {
+      {{"3", "4", false, std::nullopt, std::nullopt},
+       right_down,
+       Run{units::Length{576}, units::Length{768}}},
+      {{"3", "4", false, W::Left, W::Up},
+       right_down,
+       Run{units::Length{-576}, units::Length{-768}}},
+      {{"3", "4", false, std::nullopt, std::nullopt},
+       std::nullopt,
+       std::unexpected("Pick which way across: the left or right arrow.")},
+      {{"", "4", false, std::nullopt, std::nullopt},
+       Run{units::Length{10}, units::Length{0}},
+       std::unexpected("Pick which way down: the up or down arrow.")},
+      {{" ", "", false, std::nullopt, std::nullopt}, std::nullopt, Run{}},
+  };
+  for (const Case& k : cases) EXPECT_EQ(walls::pair_run(k.pair, k.pointer), k.want);
+  const auto bad = walls::pair_run({"3x", "", false, W::Right, std::nullopt}, std::nullopt);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error(), units::Length::parse_typed("3x", false).error());
+}
+
+}  // namespace
+}  // namespace grimsell
