@@ -330,6 +330,77 @@ TEST_F(Typed, ARefusedDoorKeepsItsTextAndADoneOneCloses) {
   v->door_typed.reset();
 }
 
+TEST_F(Typed, ADigitOpensTheSizeBoxOfTheBoxToolAndEnterDrawsTheBox) {
+  v->camera.scale = 1.0f / 16;  // a point an inch
+  v->tool = 3;
+  keys({Key::X});
+  frame();
+  EXPECT_FALSE(v->sizing) << "a letter opens nothing";
+  v->tool = 0;
+  keys({Key::D8});
+  frame();
+  EXPECT_FALSE(v->sizing) << "only with the Box tool";
+  v->tool = 3;
+  keys({Key::D8, Key::Space, Key::X, Key::Space, Key::D6});
+  frame();
+  ASSERT_TRUE(v->sizing);
+  EXPECT_EQ(v->sizing->typed, "8 x 6") << "the digit that opened it is its first";
+  EXPECT_EQ(v->sizing->pending, "");
+  ASSERT_TRUE(v->pane_rect);
+  EXPECT_EQ(v->sizing->at, (ui::Vec{v->pane_rect->min.x + v->pane_rect->size.x / 2 - 120,
+                                    v->pane_rect->min.y + v->pane_rect->size.y / 2 - 30}));
+  feed_key(Key::Enter);
+  frame();
+  EXPECT_FALSE(v->sizing);
+  EXPECT_EQ(steps(), 1u);
+  ASSERT_EQ(v->selection.ids().size(), 1u);
+  const std::string box = v->selection.ids().front();
+  EXPECT_EQ(wall_length(box, 0) + wall_length(box, 1), 14 * 192);
+  EXPECT_EQ(v->tool, 0);
+  // Escape in a box opened by typing draws nothing and clears the message line.
+  v->tool = 3;
+  v->message = "old words";
+  keys({Key::D5, Key::Escape});
+  frame();
+  EXPECT_FALSE(v->sizing);
+  EXPECT_FALSE(v->message);
+  EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(Typed, AStairsValueIsReadByItsKind) {
+  const auto made = ed().add_flight(
+      {{200 * 192, 0}, {204 * 192, 0}, {204 * 192, 10 * 192}, {200 * 192, 10 * 192}}, 12,
+      units::Length{160}, units::Length{112});
+  ASSERT_TRUE(made) << static_cast<int>(made.error());
+  const std::string id = *made;
+  const struct {
+    std::uint8_t kind;
+    const char* typed;
+    bool open;  // stays open, with a sentence
+    std::function<bool(const job::DrawnFlight&)> took;
+  } cases[] = {
+      {3, "10", false, [](const job::DrawnFlight& f) { return f.lengths()->tread.v == 160; }},
+      {3, "11", false, [](const job::DrawnFlight& f) { return f.lengths()->tread.v == 176; }},
+      {1, "13", false, [](const job::DrawnFlight& f) { return f.steps == 13; }},
+      {5, "8", false, [](const job::DrawnFlight& f) { return f.riser_height()->v == 128; }},
+      {1, "100", true, [](const job::DrawnFlight& f) { return f.steps == 13; }},
+      {1, "99999999999", true, [](const job::DrawnFlight& f) { return f.steps == 13; }},
+  };
+  for (const auto& c : cases) {
+    v->flight_field = FlightField{id, c.typed, c.kind};
+    v->message.reset();
+    feed_key(Key::Enter);
+    frame();
+    EXPECT_EQ(v->flight_field.has_value(), c.open) << c.typed;
+    EXPECT_EQ(v->message.has_value(), c.open) << c.typed;
+    const auto flight = ed().flight_of(id);
+    ASSERT_TRUE(flight);
+    EXPECT_TRUE(c.took(*flight)) << c.typed;
+  }
+  EXPECT_EQ(v->message, "99999999999: type how many steps, like 13");
+  v->flight_field.reset();
+}
+
 TEST_F(Typed, TheSizeBoxClosesSilentlyWhenTheJobChangesUnderIt) {
   v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
   ASSERT_TRUE(v->sizing);
