@@ -401,6 +401,23 @@ TEST_F(Typed, AStairsValueIsReadByItsKind) {
   v->flight_field.reset();
 }
 
+TEST_F(Typed, AStairsNameKeepsEveryCharacterButControlOnes) {
+  const auto made = ed().add_flight(
+      {{200 * 192, 0}, {204 * 192, 0}, {204 * 192, 10 * 192}, {200 * 192, 10 * 192}}, 12,
+      units::Length{160}, units::Length{112});
+  ASSERT_TRUE(made);
+  v->flight_field = FlightField{*made, "", 0};
+  feed_text("Back\x7f stairs\xc2\x85 \xc3\xa9");  // DEL and NEL are control characters
+  frame();
+  ASSERT_TRUE(v->flight_field);
+  EXPECT_EQ(v->flight_field->typed, "Back stairs \xc3\xa9");
+  feed_key(Key::Backspace);
+  feed_key(Key::Enter);
+  frame();
+  EXPECT_FALSE(v->flight_field);
+  EXPECT_EQ(ed().room_word(*made), "Back stairs");
+}
+
 TEST_F(Typed, TheSizeBoxClosesSilentlyWhenTheJobChangesUnderIt) {
   v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
   ASSERT_TRUE(v->sizing);
