@@ -495,6 +495,32 @@ TEST_F(Typed, CutHoleActsOnceADoubleClickAndCutsOnTheNextClick) {
   EXPECT_NE(v->selection.ids().front(), box);
 }
 
+TEST_F(Typed, CutHoleFromTheMenusOfAFoldedRibbonSaysWhereTheCommandIs) {
+  const std::string plain =
+      "Type the hole's size, like 2'6 x 4', and Enter. Drag it where it goes, then click Cut "
+      "hole again.";
+  const std::string menu =
+      "Type the hole's size, like 2'6 x 4', and Enter. Drag it where it goes, then click Cut "
+      "hole again (in the Edit menu, at the top).";
+  const struct {
+    bool from_properties;
+    std::optional<bool> folded;
+    const std::string& said;
+  } cases[] = {
+      {false, true, menu},
+      {true, true, plain},
+      {false, false, plain},
+  };
+  for (const auto& c : cases) {
+    v->ribbon_folded = c.folded;
+    pick("Dining");
+    v->hole_act_in(w, c.from_properties);
+    EXPECT_EQ(v->message, c.said) << c.from_properties;
+    ed().undo();
+    v->last_hole_click.reset();
+  }
+}
+
 TEST_F(Typed, CutHoleSaysWhyItCantRun) {
   const struct {
     std::vector<std::string> picked;
