@@ -259,7 +259,7 @@ struct Editing {
   std::string room;
   std::optional<std::size_t> wall;
   std::string typed;
-  bool moves_end = false;
+  bool moves_end = true;  // a typed length moves the wall's end corner; else its start corner
   friend bool operator==(const Editing&, const Editing&) = default;
 };
 

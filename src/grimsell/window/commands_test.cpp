@@ -678,7 +678,8 @@ TEST_F(JobKeys, DeleteTakesOutTheChosenLeftoverWallNotTheRoom) {
   job.drawn = std::vector{den};
   open(job);
   pick({"D1"});
-  v->editing = Editing{"D1", 1, "12", false};  // the slot's left face, a length half typed
+  // The slot's left face, nothing typed (with a length half typed, Delete only edits it).
+  v->editing = Editing{"D1", 1, "", false};
   key(Key::Delete);
   EXPECT_TRUE(on_plan("D1"));
   EXPECT_EQ(editor().undo_steps.size(), 1u);

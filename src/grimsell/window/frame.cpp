@@ -99,6 +99,14 @@ void Viewer::keep_picks() {
     leftover_pick.reset();
   if (furnish_at && (tool != 10 || (layers & furniture_layer))) furnish_at.reset();
   selection.prune(editor->plan);
+  // The typed wall follows the one picked room: kept while it stays picked, made afresh for
+  // another, gone with none.
+  if (const auto one = selection.one(editor->plan)) {
+    const std::string& id = editor->plan.groups[one->first].rooms[one->second].id;
+    if (!editing || editing->room != id) editing = Editing{id, std::nullopt, {}, true};
+  } else {
+    editing.reset();
+  }
   if (tool != 5 || selection.ids().size() != 1) split.reset();
 }
 

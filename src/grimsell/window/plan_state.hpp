@@ -65,10 +65,12 @@ struct WallDraw {
 };
 }  // namespace walls
 
-// A stair value being typed for a measured flight.
+// A stairs value being typed: the stairs room's id, the text so far and which value it sets
+// (0 name, 1 steps, 2 width, 3 tread, 4 riser, 5 top riser).
 struct FlightField {
-  std::string flight;
+  std::string room;
   std::string typed;
+  std::uint8_t kind = 0;
   friend bool operator==(const FlightField&, const FlightField&) = default;
 };
 

@@ -22,6 +22,7 @@
 #include "grimsell/window/context.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
+#include "grimsell/window/typed.hpp"
 #include "job/job.hpp"
 #include "job/north.hpp"
 #include "job/settings.hpp"
@@ -216,6 +217,7 @@ public:
   std::int64_t snap = 16;  // the By-wall snap step in sixteenths: 16, 96 or 192
   std::optional<FurnishAt> furnish_at;
   std::optional<std::string> door_typed;
+  bool door_from = false;  // the door's text is its distance from the wall's corner, else width
   std::optional<std::pair<std::string, double>> last_hole_click;
 
   // ---- Messages ----
@@ -360,7 +362,7 @@ public:
   void central_panel(const app::theme::Palette& palette, ui::Zoom zoom, float width);
 
   // ---- Steps of the frame other parts of the window own (stand-ins) ----
-  bool fields();  // the typed fields; whether one took the keys
+  bool walls_keys();  // the By-wall tool's keys; whether they took the keyboard
   // The "saved somewhere else" prompt while `differs` is open, and its answer carried out.
   void differs_prompt(ui::Window& window);
   void flip_lay();
@@ -389,6 +391,31 @@ public:
   void library_picker(const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
+
+  // ---- Typed entry on the plan (typed.cpp) ----
+  // The typed fields' step of the frame: an open entry (a door's value, a flight's value, the
+  // size box, the typed wall) takes the frame's keys without Ctrl and all its text; whether one
+  // took the keyboard (also while a prompt or a box is over the window).
+  bool fields();
+  // The door entry's keys: its text, Backspace, Escape and Enter, which commits it.
+  void door_keys(const TypedKeys& taken);
+  // The stairs entry's keys, the same way.
+  void flight_keys(const TypedKeys& taken);
+  // With the Box tool, a digit typed opens the size box for a box still to be drawn.
+  void draw_typed();
+
+  // ---- Cut hole, the size box and room requests (room_asks.cpp) ----
+  HoleNow hole_now() const;
+  // The Cut hole command, from Properties (`from_properties`) or the menus: a hole box drawn in
+  // the one picked room, or the picked hole box cut out. The two clicks of a double click act
+  // once.
+  void hole_act_in(ui::Window& window, bool from_properties);
+  // The Enter of the size box: the typed "W x L" given to the box waiting for it, or a new box
+  // drawn at that size in the middle of the pane.
+  void size_done();
+  // A request on the one picked room; `change` is RevertNumber's index.
+  void ask(RoomAsk request, std::size_t change = 0);
+  void carpet_ask(const CarpetAsk& request);
 
   // ---- The keyboard sheet (key_sheet.cpp) ----
   // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks

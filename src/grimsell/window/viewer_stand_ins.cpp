@@ -85,7 +85,8 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
 
 // ---- Steps of the frame that other parts of the window own ----
 
-bool Viewer::fields() { return false; }
+// The By-wall tool takes no keys until it is drawn.
+bool Viewer::walls_keys() { return false; }
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }

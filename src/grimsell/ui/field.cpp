@@ -1,0 +1,16 @@
+#include "grimsell/ui/field.hpp"
+
+#include "units/length.hpp"
+#include "units/text.hpp"
+
+namespace grimsell::field {
+
+std::string preview(std::string_view typed, bool bare_inches) {
+  const auto length = units::Length::parse_typed(typed, bare_inches);
+  if (!length) return {};
+  std::string sheet = length->fmt_sheet();
+  if (sheet == units::text::trim(typed)) return {};
+  return "   = " + sheet;
+}
+
+}  // namespace grimsell::field

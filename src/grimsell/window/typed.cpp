@@ -1,0 +1,424 @@
+// Typed entry on the plan. A salesperson types lengths far more than they drag, so an open entry
+// (the typed wall of the picked room, the size box of a new box or hole, a door's width or
+// distance, a flight's values) takes the frame's keys itself, once a frame, while the pointer
+// stays on the plan. None of them is a text field with keyboard focus of its own: the keys are
+// taken out of the frame's event list (those with Ctrl stay, so the shortcuts still work) and
+// the finished value goes to one plan-editor command.
+//
+// Within a frame the text comes before the keys, so that "12" then Backspace leaves "1".
+#include "grimsell/window/typed.hpp"
+
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/outline.hpp"
+#include "solve/doorway.hpp"
+#include "units/length.hpp"
+#include "units/text.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+constexpr std::uint8_t typed_box_tool = 3;
+constexpr std::uint8_t typed_by_wall_tool = 4;
+
+// The longest wall a typed length may give: 1000'0.
+constexpr std::int64_t typed_longest_wall = 192'000;
+
+void typed_append(std::string& to, char32_t c) {
+  if (c < 0x80) {
+    to += static_cast<char>(c);
+  } else if (c < 0x800) {
+    to += static_cast<char>(0xC0 | (c >> 6));
+    to += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    to += static_cast<char>(0xE0 | (c >> 12));
+    to += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    to += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x110000) {
+    to += static_cast<char>(0xF0 | (c >> 18));
+    to += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    to += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    to += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Backspace: the last character goes, all of its bytes.
+void typed_pop(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+bool typed_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// What a length is typed with: the digits and space, the foot and inch marks, "-", "." and "/".
+bool typed_length_char(char32_t c) {
+  return typed_digit(c) || c == U' ' || c == U'"' || c == U'\'' || c == U'-' || c == U'.' ||
+         c == U'/';
+}
+
+bool typed_enter(ui::Key k) { return k == ui::Key::Enter || k == ui::Key::PadEnter; }
+
+std::string typed_trimmed(std::string_view text) { return std::string(units::text::trim(text)); }
+
+// Takes the frame's keys for an open entry: every press without Ctrl (or the desktop's key) and
+// every character, in order, out of the frame, so that nothing later in it sees them.
+TypedKeys take_typed_keys() {
+  ui::Events& events = ui::events();
+  TypedKeys taken;
+  std::vector<std::size_t> out;
+  const auto all = events.all();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const ui::Event& e = all[i];
+    if (e.consumed || e.mods.ctrl || e.mods.super) continue;
+    if (e.kind == ui::Event::Kind::Text) {
+      taken.text += e.typed;
+    } else {
+      taken.keys.emplace_back(e.key, e.mods.shift);
+    }
+    out.push_back(i);
+  }
+  for (const std::size_t i : out) events.consume(i);
+  return taken;
+}
+
+// A drawn room's wall given a length typed or stepped: a length not over 0 or over 1000'0 is
+// refused here without words, so that the message line is only cleared.
+std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing& editing,
+                                            std::size_t wall, units::Length length) {
+  if (length.v <= 0 || length.v > typed_longest_wall) return plan::Refused::NotMovable;
+  return editor.set_wall(editing.room, wall, length, editing.moves_end);
+}
+
+// Something is over the job window, and the keys are its.
+bool typed_covered(const Viewer& v) {
+  return v.pending_go || v.differs || v.autosave.offer || v.keys_open || v.shell_box_up ||
+         v.picker_tab;
+}
+
+// The size box: its characters, then Backspace, Escape and Enter, the later of the last two in
+// the frame ending it.
+void typed_size_box(Viewer& v, const TypedKeys& taken) {
+  for (const char32_t c : taken.text)
+    if (typed_length_char(c) || c == U'x' || c == U'X') typed_append(v.sizing->typed, c);
+  std::optional<bool> enter;  // the frame's ending: Enter, else Escape
+  for (const auto& [k, shift] : taken.keys) {
+    if (k == ui::Key::Backspace) {
+      typed_pop(v.sizing->typed);
+    } else if (typed_enter(k)) {
+      enter = true;
+    } else if (k == ui::Key::Escape) {
+      enter = false;
+    }
+  }
+  if (!enter) return;
+  if (*enter) {
+    v.size_done();
+    return;
+  }
+  bool taken_back = false;
+  if (!v.sizing->pending.empty() && v.editor) {
+    taken_back = v.editor->drop_last();
+    v.selection.prune(v.editor->plan);
+  }
+  v.sizing.reset();
+  if (taken_back) {
+    v.message = "Room not drawn.";
+  } else {
+    v.message.reset();
+  }
+}
+
+// The typed wall of the picked room while a wall is typed.
+void typed_wall(Viewer& v, const TypedKeys& taken) {
+  if (!v.editor) return;
+  plan::Editor& ed = *v.editor;
+  Editing& e = *v.editing;
+  const auto corners = ed.shape_corners(e.room);
+  if (!corners) {
+    v.editing.reset();
+    return;
+  }
+  const std::size_t n = corners->size();
+  if (n == 0 || *e.wall >= n) {
+    e.wall.reset();
+    return;
+  }
+  bool corner_asked = false;
+  for (const char32_t c : taken.text) {
+    if (c == U'f' || c == U'F') {
+      e.moves_end = !e.moves_end;
+    } else if (c == U'p' || c == U'P') {
+      corner_asked = true;
+    } else if (typed_length_char(c)) {
+      typed_append(e.typed, c);
+    }
+  }
+  std::optional<std::optional<plan::Refused>> outcome;  // the frame's last editor answer
+  bool delete_wall = false;
+  for (const auto& [k, shift] : taken.keys) {
+    const std::size_t wall = *e.wall;
+    if (k == ui::Key::Escape) {
+      e.wall.reset();
+      e.typed.clear();
+      return;
+    }
+    if (k == ui::Key::Tab) {
+      const auto [said, put] = put_typed_wall(ed, e);
+      if (said) {
+        v.message = said;
+        return;
+      }
+      if (put) v.message.reset();
+      e.wall = shift ? (wall + n - 1) % n : (wall + 1) % n;
+      e.typed.clear();
+    } else if (k == ui::Key::Backspace) {
+      typed_pop(e.typed);
+    } else if (typed_enter(k)) {
+      const std::string text = typed_trimmed(e.typed);
+      if (text.empty()) continue;
+      const auto length = units::Length::parse_typed(text, false);
+      if (!length) {
+        v.message = length.error();
+        return;
+      }
+      outcome = typed_set_wall(ed, e, wall, *length);
+      e.typed.clear();
+    } else if (k == ui::Key::Up || k == ui::Key::Down) {
+      units::Length now{};
+      if (const auto at = ed.shape_corners(e.room); at && wall < at->size()) {
+        const auto [a, b] = plan::edit::wall_ends(wall, at->size());
+        now = solve::wall_length((*at)[a].x, (*at)[a].y, (*at)[b].x, (*at)[b].y)
+                  .value_or(units::Length{});
+      }
+      std::int64_t to = 0;
+      if (__builtin_add_overflow(now.v, k == ui::Key::Up ? 16 : -16, &to))
+        to = k == ui::Key::Up ? std::numeric_limits<std::int64_t>::max()
+                              : std::numeric_limits<std::int64_t>::min();
+      outcome = typed_set_wall(ed, e, wall, units::Length{to});
+    } else if (k == ui::Key::Delete) {
+      if (e.typed.empty()) delete_wall = true;
+    }
+  }
+  if (corner_asked && v.editing && v.editing->wall) {
+    v.message = refusal(ed.add_point(v.editing->room, *v.editing->wall));
+  } else if (outcome) {
+    v.message = refusal(*outcome);
+  }
+  if (delete_wall && !v.delete_picked_wall())
+    v.message =
+        "This wall is the room's own: it can't be deleted. Delete point takes out a corner.";
+}
+
+}  // namespace
+
+std::pair<std::optional<std::string>, bool> put_typed_wall(plan::Editor& editor,
+                                                           const Editing& editing) {
+  if (!editing.wall) return {std::nullopt, false};
+  const std::string text = typed_trimmed(editing.typed);
+  if (text.empty()) return {std::nullopt, false};
+  const auto length = units::Length::parse_typed(text, false);
+  if (!length) return {length.error(), false};
+  std::optional<std::string> said =
+      refusal(typed_set_wall(editor, editing, *editing.wall, *length));
+  const bool put = !said;
+  return {std::move(said), put};
+}
+
+void Viewer::door_keys(const TypedKeys& taken) {
+  for (const char32_t c : taken.text)
+    if (typed_length_char(c)) typed_append(*door_typed, c);
+  bool commit = false;
+  for (const auto& [k, shift] : taken.keys) {
+    if (k == ui::Key::Backspace) {
+      typed_pop(*door_typed);
+    } else if (typed_enter(k)) {
+      commit = true;
+    } else if (k == ui::Key::Escape) {
+      door_typed.reset();
+      return;
+    }
+  }
+  if (!commit) return;
+  const std::string text = typed_trimmed(*door_typed);
+  if (text.empty()) {
+    door_typed.reset();
+    return;
+  }
+  const auto length = units::Length::parse_typed(text, false);
+  if (!length) {
+    message = length.error();
+    return;
+  }
+  if (!editor || !door_pick) {
+    door_typed.reset();
+    return;
+  }
+  const DoorPick& door = *door_pick;
+  const auto index = static_cast<std::size_t>(door.index);
+  std::optional<plan::Refused> outcome;
+  if (door_from && door.drawn) {
+    outcome = editor->set_door_from(door.room, index, *length);
+  } else if (door_from) {
+    outcome = plan::Refused::NotMovable;  // gone from the plan: nothing to say
+    if (const auto found = door.find(editor->plan)) {
+      std::int64_t spot = 0;
+      if (__builtin_sub_overflow(length->v, door.corner_offset, &spot))
+        spot = door.corner_offset > 0 ? std::numeric_limits<std::int64_t>::min()
+                                      : std::numeric_limits<std::int64_t>::max();
+      outcome = editor->place_door(found->first.first, found->first.second, found->second, spot);
+    }
+  } else if (door.drawn) {
+    outcome = editor->set_door_width(door.room, index, *length);
+  } else {
+    outcome = editor->set_opening_width(door.room, index, *length);
+  }
+  message = outcome == plan::Refused::DoorSpotMeasured
+                ? std::optional<std::string>("A measured door: its width is the one measured.")
+                : refusal(outcome);
+  if (!message) door_typed.reset();
+}
+
+void Viewer::flight_keys(const TypedKeys& taken) {
+  FlightField& f = *flight_field;
+  for (const char32_t c : taken.text) {
+    const bool keep = f.kind == 0   ? !(c < 32 || (c >= 127 && c <= 159))
+                      : f.kind == 1 ? typed_digit(c)
+                                    : typed_length_char(c);
+    if (keep) typed_append(f.typed, c);
+  }
+  bool commit = false;
+  for (const auto& [k, shift] : taken.keys) {
+    if (k == ui::Key::Backspace) {
+      typed_pop(f.typed);
+    } else if (typed_enter(k)) {
+      commit = true;
+    } else if (k == ui::Key::Escape) {
+      flight_field.reset();
+      return;
+    }
+  }
+  if (!commit) return;
+  const std::string text = typed_trimmed(f.typed);
+  if (text.empty() || !editor) {
+    flight_field.reset();
+    return;
+  }
+  using namespace plan::stairs;
+  std::optional<plan::Refused> outcome;
+  if (f.kind == 1) {
+    std::uint32_t count = 0;
+    bool reads = true;
+    for (const char c : text)
+      if (c < '0' || c > '9' || __builtin_mul_overflow(count, 10u, &count) ||
+          __builtin_add_overflow(count, static_cast<std::uint32_t>(c - '0'), &count))
+        reads = false;
+    if (!reads) {
+      message = fmt::format("{}: type how many steps, like 13", text);
+      return;
+    }
+    outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Steps{count}});
+  } else if (f.kind == 0) {
+    outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Rename{text}});
+  } else {
+    // A width is typed in feet, the heights and the tread in inches.
+    const auto length = units::Length::parse_typed(text, f.kind != 2);
+    if (!length) {
+      message = length.error();
+      return;
+    }
+    switch (f.kind) {
+    case 2: outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Width{*length}}); break;
+    case 3: outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Tread{*length}}); break;
+    case 4: outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Riser{*length}}); break;
+    default: outcome = editor->set_riser(f.room, TopRiser{top_riser::Height{*length}}); break;
+    }
+  }
+  message = refusal(outcome);
+  if (!message) flight_field.reset();
+}
+
+void Viewer::draw_typed() {
+  if (door_typed || flight_field || sizing || (editing && editing->wall)) return;
+  if (tool != typed_box_tool || !editor || drag || typed_covered(*this) || quote_view ||
+      order_view || ui::focused())
+    return;
+  bool digit = false;
+  for (const ui::Event& e : ui::events().all())
+    if (!e.consumed && e.kind == ui::Event::Kind::Text && !e.mods.ctrl && !e.mods.super &&
+        typed_digit(e.typed))
+      digit = true;
+  if (!digit) return;
+  Sizing box;
+  if (pane_rect)
+    box.at = {pane_rect->min.x + pane_rect->size.x / 2 - 120,
+              pane_rect->min.y + pane_rect->size.y / 2 - 30};
+  box.undo_len = editor->undo_steps.size();
+  box.redo_len = editor->redo_steps.size();
+  sizing = std::move(box);
+}
+
+bool Viewer::fields() {
+  if (typed_covered(*this)) {
+    // The keyboard sheet's own key ("?") has to reach the shortcuts to close it again; every
+    // other shortcut is held back while the sheet is open anyway.
+    const bool sheet_alone =
+        keys_open && !pending_go && !differs && !autosave.offer && !shell_box_up && !picker_tab;
+    return !sheet_alone;
+  }
+  if (tool == typed_by_wall_tool) return walls_keys();
+  // A box waiting for its size was undone, redone over or followed by another change.
+  if (sizing && !sizing->pending.empty() && editor &&
+      (editor->undo_steps.size() != sizing->undo_len ||
+       editor->redo_steps.size() != sizing->redo_len))
+    sizing.reset();
+  const bool wall_typed = editing && editing->wall;
+  if ((door_typed || flight_field || wall_typed) && ui::typing()) return true;
+  if (door_typed || flight_field) {
+    ui::release_focus();
+    const TypedKeys taken = take_typed_keys();
+    if (door_typed) {
+      door_keys(taken);
+    } else {
+      flight_keys(taken);
+    }
+    return true;
+  }
+  draw_typed();
+  if (sizing || wall_typed) {
+    ui::release_focus();
+    const TypedKeys taken = take_typed_keys();
+    if (sizing) {
+      typed_size_box(*this, taken);
+    } else {
+      typed_wall(*this, taken);
+    }
+    return true;
+  }
+  // Tab starts typing the picked room's first wall, Shift+Tab its last.
+  if (editing && editor && !ui::focused()) {
+    const auto corners = editor->shape_corners(editing->room);
+    if (corners && !corners->empty()) {
+      ui::Events& events = ui::events();
+      if (events.take(ui::key(ui::Key::Tab, ui::shift))) {
+        editing->wall = corners->size() - 1;
+        editing->typed.clear();
+      } else if (events.take(ui::key(ui::Key::Tab))) {
+        editing->wall = 0;
+        editing->typed.clear();
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace grimsell

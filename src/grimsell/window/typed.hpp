@@ -1,0 +1,89 @@
+// What the keyboard types straight into the plan (the typed wall, the size box, a door's width or
+// distance, a flight's values) and the room requests of the panels and menus: the records they
+// pass around and the one free function that commits a typed wall. The job window's methods that
+// run them are declared with the window (viewer.hpp) and built in typed.cpp and room_asks.cpp.
+#pragma once
+
+#include "grimsell/canvas/records.hpp"
+#include "grimsell/ui/events.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace plan {
+class Editor;
+}
+
+namespace grimsell {
+
+// The keys an open entry took out of one frame: every character typed, in order, and every
+// key pressed without Ctrl, in order, with whether Shift was held.
+struct TypedKeys {
+  std::u32string text;
+  std::vector<std::pair<ui::Key, bool>> keys;
+};
+
+// Commits the typed wall's length: a sentence to show (a length that doesn't read, or the
+// editor's refusal in words) and whether the wall was put. No wall, or nothing typed, puts
+// nothing and says nothing. A length the editor refuses without words (not over 0, or over
+// 1000'0) counts as put with nothing said.
+std::pair<std::optional<std::string>, bool> put_typed_wall(plan::Editor& editor,
+                                                           const Editing& editing);
+
+// Where Cut hole stands for the current pick: a hole box can be drawn in the one picked room,
+// the picked hole box is cut out by the next click, or it can't run, and why.
+namespace hole {
+struct Ready {
+  friend bool operator==(const Ready&, const Ready&) = default;
+};
+struct Cut {
+  std::string box;  // the picked hole box's id
+  friend bool operator==(const Cut&, const Cut&) = default;
+};
+struct Off {
+  std::string why;
+  friend bool operator==(const Off&, const Off&) = default;
+};
+}  // namespace hole
+using HoleNow = std::variant<hole::Ready, hole::Cut, hole::Off>;
+
+// A request on the one picked room from the Properties panel or the menus. Merge and CutOut are
+// carried out by the Properties panel itself; `Viewer::ask` passes them by.
+enum class RoomAsk : std::uint8_t {
+  Split,
+  EndSplit,
+  EditParts,
+  Unmerge,
+  NoWall,
+  NextStart,
+  ClearStart,
+  FlipEnd,
+  AddPoint,
+  DeletePoint,
+  PreviousWall,
+  NextWall,
+  RevertNumber,  // with the index of the measured-number change
+  Merge,
+  CutOut,
+};
+
+// Carpet on or off for the whole job, or for one room, or nothing.
+struct CarpetAsk {
+  struct Job {
+    bool on = false;
+    friend bool operator==(const Job&, const Job&) = default;
+  };
+  struct Room {
+    std::string room;
+    bool on = false;
+    friend bool operator==(const Room&, const Room&) = default;
+  };
+  std::variant<std::monostate, Job, Room> what;
+  friend bool operator==(const CarpetAsk&, const CarpetAsk&) = default;
+};
+
+}  // namespace grimsell
