@@ -326,6 +326,11 @@ TEST_F(OverPlan, AFurnitureListNearThePanesCornerStaysInside) {
   EXPECT_FALSE(v->furnish_at);
   EXPECT_TRUE(v->editor->undo_steps.empty()) << "Cancel adds nothing";
 
+  // A click made before the job last changed names a room by a place that may be another's now.
+  v->furnish_at = FurnishAt{{0, 0}, at(room.id), middle(pane), v->editor->revision - 1};
+  frame();
+  EXPECT_FALSE(v->furnish_at);
+  EXPECT_FALSE(find("Add furniture"));
 }
 
 TEST_F(OverPlan, AKindChosenIsAddedAtTheClickedPointAsOneStepAndPicked) {
