@@ -228,6 +228,13 @@ TEST_F(OverPlan, TheLegendSitsInThePanesCornerAndKeepsItsRoomFromThePlansFit) {
     EXPECT_TRUE(found) << row;
   }
   EXPECT_FALSE(find(ui::Role::Button, "3 products")) << "three rows fit: no head";
+  // Shown and left alone, it asks for no frames.
+  w.repaints.clear();
+  ui::take_repaint();
+  frame(1.0f);
+  frame(1.0f);
+  EXPECT_TRUE(w.repaints.empty());
+  EXPECT_EQ(ui::take_repaint(), std::nullopt);
 
   // A tool row along the pane's foot that reaches under it lifts it 8 points above.
   v->tool_row = ui::Rect{{pane.min.x + 10, pane.min.y + pane.size.y - 50}, {pane.size.x - 20, 40}};
