@@ -183,6 +183,7 @@ void Viewer::legend_ui(const std::optional<plan_legend::Legend>& laid,
   // An area of its own over the canvas, so that the pointer over it is the legend's, not the
   // plan's.
   ImGui::SetCursorScreenPos(ImVec2(box.min.x, box.min.y));
+  const ImVec2 tip_padding = ImGui::GetStyle().WindowPadding;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
   ImGui::BeginChild("plan legend", ImVec2(box.size.x, box.size.y), false,
@@ -245,6 +246,7 @@ void Viewer::legend_ui(const std::optional<plan_legend::Legend>& laid,
               "{}: {}. Point to light them on the plan; click to pick them", row.name, row.words));
           ImGui::SetNextWindowPos(ImVec2(right, rb.min.y - zoom.px(4.0f)), ImGuiCond_Always,
                                   ImVec2(1.0f, 1.0f));
+          ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, tip_padding);
           ImGui::Begin("plan legend tip", nullptr,
                        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
                            ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
@@ -253,6 +255,7 @@ void Viewer::legend_ui(const std::optional<plan_legend::Legend>& laid,
           ui::text(tip, false);
           ImGui::PopTextWrapPos();
           ImGui::End();
+          ImGui::PopStyleVar();
         }
       }
       jobpanel::paint_swatch_dot(list, palette, ImVec2(rb.min.x + zoom.px(17.0f), mid), row.colour,
