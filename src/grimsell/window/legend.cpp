@@ -53,6 +53,19 @@ Legend lay_out(std::vector<Row> rows, float natural, float head_w, float row_h, 
   return out;
 }
 
+std::string cut(std::string_view name, float room,
+                const std::function<float(std::string_view)>& wide) {
+  if (wide(name) <= room) return std::string(name);
+  std::string best = "\u2026";
+  for (std::size_t end = 1; end < name.size(); ++end) {
+    if ((static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) continue;  // inside a character
+    std::string shorter = std::string(name.substr(0, end)) + "\u2026";
+    if (wide(shorter) > room) break;
+    best = std::move(shorter);
+  }
+  return best;
+}
+
 float reserve(const Legend& legend, const Box& pane) {
   const float top = legend.tight ? legend.head.top : legend.rows_box.top;
   return std::max(0.0f, pane.bottom - top + 8.0f - 30.0f);
@@ -76,24 +89,6 @@ ui::Rect legend_pixels(const plan_legend::Box& b, ui::Zoom zoom) {
 
 float legend_width(const ui::Fonts& fonts, const app::theme::LayoutJob& job, ui::Zoom zoom) {
   return zoom.pt(ui::measure(fonts, job, zoom).x);
-}
-
-// The name with tabular digits, cut at a character's start and ended with "…" when it is wider
-// than `room` points; the ellipsis alone when no character fits beside it.
-std::string legend_cut(const ui::Fonts& fonts, const app::theme::Font& font, std::string_view name,
-                       float room, ui::Zoom zoom) {
-  const auto wide = [&](std::string_view text) {
-    return legend_width(fonts, app::theme::Font::numbers(font, text, {}), zoom);
-  };
-  if (wide(name) <= room) return std::string(name);
-  std::string best = "\u2026";
-  for (std::size_t end = 1; end < name.size(); ++end) {
-    if ((static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) continue;
-    std::string cut = std::string(name.substr(0, end)) + "\u2026";
-    if (wide(cut) > room) break;
-    best = std::move(cut);
-  }
-  return best;
 }
 
 // The rows box's and the head's frame: a filled box with its border inside its edge.
@@ -267,9 +262,12 @@ void Viewer::legend_ui(const std::optional<plan_legend::Legend>& laid,
       paint(words, words_x, mid);
       const float name_x = rb.min.x + zoom.px(32.0f);
       const float room = std::max(zoom.pt(words_x - name_x) - 12.0f, 20.0f);
-      paint(app::theme::Font::numbers(type.body, legend_cut(fonts, type.body, row.name, room, zoom),
-                                      palette.ink),
-            name_x, mid);
+      const auto wide = [&](std::string_view text) {
+        return legend_width(fonts, app::theme::Font::numbers(type.body, text, {}), zoom);
+      };
+      paint(
+          app::theme::Font::numbers(type.body, plan_legend::cut(row.name, room, wide), palette.ink),
+          name_x, mid);
     }
   }
   ImGui::EndChild();

@@ -13,9 +13,11 @@
 #include "app/theme.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,12 @@ inline constexpr float words_gap = 16.0f;
 // points above the tool row when the tool row lies in the pane and would reach under it.
 Legend lay_out(std::vector<Row> rows, float natural, float head_w, float row_h, const Box& pane,
                const std::optional<Box>& tool_row);
+
+// The name as a row shows it in `room` points, `wide` measuring a text: as it is when it fits,
+// else cut at the start of a character and ended with "…", and the ellipsis alone when no
+// character fits beside it.
+std::string cut(std::string_view name, float room,
+                const std::function<float(std::string_view)>& wide);
 
 // The height the legend keeps free at the pane's foot for the plan's fit: from its top (the
 // head's when tight, else the rows box's) to the pane's foot, plus 8, less 30; never below 0.

@@ -148,6 +148,29 @@ TEST(LegendPlace, RowsOrHeadAtThePanesCornerClearOfTheToolRow) {
   EXPECT_EQ(plan_legend::reserve(low, small), 0.0f);
 }
 
+TEST(LegendPlace, ALongNameIsCutAtACharactersStartWithAnEllipsis) {
+  // Every character 10 points wide, the ellipsis too.
+  const auto wide = [](std::string_view text) {
+    float w = 0;
+    for (const char c : text)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) w += 10;
+    return w;
+  };
+  const struct {
+    const char* name;
+    float room;
+    const char* shown;
+  } cases[] = {
+      {"Saxony", 60, "Saxony"},
+      {"Saxony", 59, "Saxo\u2026"},
+      {"Saxony", 20, "S\u2026"},
+      {"Saxony", 15, "\u2026"},
+      {"Caf\u00e9 cr\u00e8me", 50, "Caf\u00e9\u2026"},
+      {"\u00e9\u00e9\u00e9", 25, "\u00e9\u2026"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plan_legend::cut(c.name, c.room, wide), c.shown) << c.name;
+}
+
 // ---- Where the furniture list goes ----
 
 TEST(FurnishList, KeptEightPointsInsideThePane) {
