@@ -1,5 +1,6 @@
-// The primary button the shell's boxes draw through. It stands in for the value fields' controls
-// until those land (controls_stand_ins.cpp). The boxes' tips are the layer's (hover.hpp).
+// The primary button the shell's boxes draw through, and the chevron that folded lists and heads
+// point with. They stand in for the value fields' controls until those land
+// (controls_stand_ins.cpp). The boxes' tips are the layer's (hover.hpp).
 #pragma once
 
 #include "app/palette.hpp"
@@ -15,5 +16,9 @@ namespace grimsell::controls {
 // Noted by the widgets' recorder like `ui::button`.
 bool primary(const char* label, bool enabled, const app::theme::Palette& palette,
              ImVec2 size = ImVec2(0, 0));
+
+// A small filled triangle centred on `centre` (pixels), `size` pixels across, pointing right
+// turned by `angle` radians (clockwise on the screen, as y grows downward).
+void chevron(ImDrawList& list, app::theme::Rgba colour, ImVec2 centre, float size, float angle);
 
 }  // namespace grimsell::controls

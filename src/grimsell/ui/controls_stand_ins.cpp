@@ -1,9 +1,11 @@
 // Stand-in until the value fields' controls land: the primary button is the toolkit's button in
-// the accent colours.
+// the accent colours, the chevron a plain triangle.
 #include "grimsell/ui/controls.hpp"
 
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
+
+#include <cmath>
 
 namespace grimsell::controls {
 
@@ -18,6 +20,15 @@ bool primary(const char* label, bool enabled, const app::theme::Palette& p, ImVe
   ImGui::PopStyleColor(4);
   ui::note(ui::Role::Button, label);
   return clicked;
+}
+
+void chevron(ImDrawList& list, app::theme::Rgba colour, ImVec2 centre, float size, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle), h = size / 2.0f;
+  const auto at = [&](float x, float y) {
+    return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c);
+  };
+  list.AddTriangleFilled(at(h * 0.5f, 0.0f), at(-h * 0.5f, -h), at(-h * 0.5f, h),
+                         ui::colour_u32(colour));
 }
 
 }  // namespace grimsell::controls

@@ -34,6 +34,13 @@ inline constexpr double delay = 0.5;
 // ")", the blank before the last " (" becomes a no-break space (U+00A0). Later lines unchanged.
 std::string glued(std::string_view text);
 
+// Whether the pointer, on the control (its toolkit id and rectangle) this frame, has rested
+// there for the delay: for a tip the screen shows in a place of its own. Until then the layer
+// asks for a frame for the moment the delay runs out.
+bool rested(std::uint32_t id, const ui::Rect& rect);
+// How wide a tip's words run before they wrap, in the toolkit's pixels.
+float tip_width();
+
 // Shows `shown`, as it is, as the tip of the control (its toolkit id and rectangle) once the
 // pointer has rested on it for the delay.
 void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown);

@@ -161,9 +161,7 @@ std::string glued(std::string_view text) {
   return first;
 }
 
-void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown) {
-  if (recorder != nullptr) recorder->push_back({std::string(shown), rect, ui::Role::Tip});
-  if (!hovered || shown.empty()) return;
+bool rested(std::uint32_t id, const ui::Rect& rect) {
   // One control is rested on at a time: a control seen in this frame or the last keeps its
   // start, any other starts the wait again.
   ui::Layer& l = ui::layer();
@@ -175,10 +173,19 @@ void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_vi
   if (now - r.since < delay) {
     const double due = r.since + delay;
     l.repaint_at = l.repaint_at ? std::min(*l.repaint_at, due) : due;
-    return;
+    return false;
   }
+  return true;
+}
+
+float tip_width() { return ImGui::GetFontSize() * 22.0f; }
+
+void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown) {
+  if (recorder != nullptr) recorder->push_back({std::string(shown), rect, ui::Role::Tip});
+  if (!hovered || shown.empty()) return;
+  if (!rested(id, rect)) return;
   ImGui::BeginTooltip();
-  ImGui::PushTextWrapPos(ImGui::GetFontSize() * 22.0f);
+  ImGui::PushTextWrapPos(tip_width());
   ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
   ImGui::PopTextWrapPos();
   if (ui::recorder != nullptr) {

@@ -97,7 +97,10 @@ void Viewer::keep_picks() {
   if (leftover_pick && (!selection.ids().empty() || door_pick || window_pick || furniture_pick ||
                         (layers & frame_rooms_layer)))
     leftover_pick.reset();
-  if (furnish_at && (tool != 10 || (layers & furniture_layer))) furnish_at.reset();
+  // A furniture click names its room by place in the plan: after any change it may name another.
+  if (furnish_at &&
+      (tool != 10 || (layers & furniture_layer) || furnish_at->revision != editor->revision))
+    furnish_at.reset();
   selection.prune(editor->plan);
   // The typed wall follows the one picked room: kept while it stays picked, made afresh for
   // another, gone with none.

@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -136,6 +137,21 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   std::unique_ptr<layout::Layout> stale;
   const layout::Layout* laid_now = layout_to_paint(stale);
 
+  // The rooms lit this frame: those the legend's row pointed at last frame.
+  const std::vector<RoomAt> lit = flash;
+
+  // The legend, laid out before the canvas so that the plan's fit leaves it room at the foot.
+  const std::optional<plan_legend::Legend> shown_legend = legend_laid(*pane_rect, palette, zoom);
+  const plan_legend::Box pane_points{zoom.pt(at.x), zoom.pt(at.y),
+                                     zoom.pt(at.x + pane_rect->size.x),
+                                     zoom.pt(at.y + pane_rect->size.y)};
+  const float reserve =
+      shown_legend ? zoom.px(plan_legend::reserve(*shown_legend, pane_points)) : 0.0f;
+  if (std::fabs(reserve - legend_reserve) > 0.5f) {
+    legend_reserve = reserve;
+    if (camera.fitted && !camera.moved) camera.fitted = false;
+  }
+
   const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
   const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
       before = hover_was;
@@ -149,7 +165,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .seams_view = seams_view,
                   .layout = laid_now ? &laid_now->rooms : nullptr,
                   .layers = layers,
-                  .lit_rooms = {},
+                  .lit_rooms = lit,
                   .lit_shapes = {},
                   .pattern = nullptr,
                   .legend = legend_box,
@@ -177,11 +193,20 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
 
+  // The legend over the plan; the light of a row no longer pointed at goes off on the next frame.
+  const std::vector<RoomAt> lit_before = std::exchange(flash, {});
+  legend_box.reset();
+  legend_ui(shown_legend, palette, zoom);
+  if (flash != lit_before) pane_repaint = true;
+
   // The canvas's request, as one editor command.
   if (edit) {
     apply(*edit);
     pane_repaint = true;
   }
+
+  // The furniture list while a Furniture tool click waits for a piece.
+  furnish_ui(palette, zoom);
 
   // The empty plan's card.
   if (editor->plan.groups.empty() && !drag && !sizing && !walls) {

@@ -20,6 +20,7 @@
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/context.hpp"
+#include "grimsell/window/legend.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
 #include "grimsell/window/typed.hpp"
@@ -137,6 +138,16 @@ namespace furnish {
 // The sentence for a refused furniture command: the furniture's own words for three reasons,
 // any other by `refusal`.
 std::string furniture_refusal(plan::Refused reason);
+// What the furniture list answers: the starter piece chosen (its index in
+// `job::furniture::starters`), or none for Cancel.
+struct ListAnswer {
+  std::optional<std::size_t> kind;
+  friend bool operator==(const ListAnswer&, const ListAnswer&) = default;
+};
+// The furniture list's top-left corner for a click at `at` in `area` (points): the list, 210
+// wide and taken as 296 tall, kept 8 points inside the area. In an area too small for that the
+// right and bottom bounds give way to the left and top ones.
+ui::Vec list_corner(ui::Vec at, const ui::Rect& area);
 }  // namespace furnish
 
 class Viewer {
@@ -242,6 +253,25 @@ public:
   std::optional<std::string> into_view;  // a room's id to bring into view; the pane takes it
   std::optional<ui::Rect> legend_box;    // where the legend was drawn over the pane
   float legend_reserve = 0.0f;           // the room the legend keeps at the pane's foot
+  std::vector<RoomAt> flash;             // rooms the legend lights on the next frame
+  bool legend_open = false;              // the folded legend's list is open
+  std::optional<ui::Rect> tool_row;      // where the tool row lies over the pane, when shown
+  // The legend's rows for the job, one a product, each in the colour `palette` fills its rooms
+  // with; none when the legend isn't shown (fewer than two products, no rooms, another screen).
+  std::vector<plan_legend::Row> legend_rows(const app::theme::Palette& palette) const;
+  // The legend laid out over the pane (pixels) with the installed fonts; none when not shown.
+  std::optional<plan_legend::Legend> legend_laid(const ui::Rect& pane,
+                                                 const app::theme::Palette& palette,
+                                                 ui::Zoom zoom) const;
+  // Draws and handles the legend for the frame: sets `legend_box`, lights a pointed row's rooms
+  // through `flash`, picks a clicked row's rooms, and opens or folds the list at its head.
+  void legend_ui(const std::optional<plan_legend::Legend>& legend,
+                 const app::theme::Palette& palette, ui::Zoom zoom);
+  // The furniture list's content in its area, `width` points wide: its answer this frame.
+  std::optional<furnish::ListAnswer> furnish_list(const app::theme::Palette& palette, float width,
+                                                  const app::theme::Look& look, ui::Zoom zoom);
+  // The furniture list beside the click while `furnish_at` waits, and the piece chosen added.
+  void furnish_ui(const app::theme::Palette& palette, ui::Zoom zoom);
   // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
   // per edit and zoom.
   Caches canvas_caches;
