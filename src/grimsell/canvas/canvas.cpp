@@ -5,6 +5,7 @@
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/input.hpp"
+#include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/start_marks.hpp"
@@ -203,11 +204,13 @@ std::optional<Edit> canvas(CanvasInputs& in) {
 
   // The rooms drawn emphasised: a box being dragged out, the rooms a move takes, or the picked.
   std::vector<RoomAt> emphasised;
+  bool box_changes_pick = false;
   const auto* boxing = held.drag ? std::get_if<drag::BoxSelect>(&held.drag->kind) : nullptr;
   if (boxing && !(in.layers & layer_bit::rooms)) {
     plan::pick::Selection working = boxing->add ? held.selection : plan::pick::Selection{};
     working.add_box(drawn, boxing->from, boxing->to);
     emphasised = working.rooms(drawn);
+    box_changes_pick = emphasised != held.selection.rooms(drawn);
   } else if (rooms_move) {
     emphasised = rooms_of_groups(drawn.groups, rooms_move->groups);
   } else if (held.press && !held.drag && held.tool == 0 &&
@@ -227,6 +230,31 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   const Pen pen{camera, painter, in.look, in.palette, in.fonts, in.zoom, rect};
   const Lights lights{emphasised, in.lit_rooms, in.lit_shapes, over.room};
   paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
+
+  // Over the plan: what belongs to the moment.
+  const LabelBoxes boxes(pen, drawing.drawing.items);
+  const std::optional<plan::merge::SplitSnap> split_at = split_snap(scene, held);
+  OverlayScene overlay{.pen = pen,
+                       .shown = drawn,
+                       .editor = in.editor,
+                       .drag = shown_drag,
+                       .hover = over.grab,
+                       .layers = in.layers,
+                       .seams_view = in.seams_view,
+                       .layout = in.seams_view ? in.layout : nullptr,
+                       .seam_mark = in.seam_mark,
+                       .layout_current = in.layout_current,
+                       .selection = held.selection,
+                       .door = held.door,
+                       .window = held.window,
+                       .piece = held.piece,
+                       .leftover = held.leftover,
+                       .editing = held.editing,
+                       .split = held.split,
+                       .split_at = split_at ? &*split_at : nullptr,
+                       .box_changes_pick = box_changes_pick,
+                       .boxes = boxes};
+  paint_overlays(overlay);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;
   return std::move(outcome.edit);

@@ -57,6 +57,9 @@ struct CanvasInputs {
   float legend_reserve = 0.0f;       // the legend's room at the canvas's foot
   bool keyboard = true;              // the plan has the keys: nothing else takes them this frame
   bool sizing = false;               // a size box is open
+  // The last seam drag, shown over the layout until the layout made with it is in.
+  std::optional<drag::Seam> seam_mark{};
+  bool layout_current = true;  // the layout painted matches the plan
   // The sentence for a refusal, from the job window; none for one it has no words for.
   std::optional<std::string> (*refusal)(plan::Refused) = nullptr;
 

@@ -3,6 +3,7 @@
 // and zoom the plan through the caches and ask for no frame while nothing happens.
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/overlays.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/ui/pointer.hpp"
@@ -410,6 +411,71 @@ TEST_F(CanvasFrames, AClickPicksARoomAndADragOfItAsksForOneMove) {
   EXPECT_GT(moved->dx, 0);
   EXPECT_FALSE(held_drag) << "the drag ends with the button";
   EXPECT_FALSE(camera.moved) << "a room move is no pan";
+}
+
+// Notes the overlays each frame paints while it lives.
+struct CanvasFrameTrace {
+  std::vector<std::string> names;
+  CanvasFrameTrace() { overlay_trace = &names; }
+  ~CanvasFrameTrace() { overlay_trace = nullptr; }
+};
+
+TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRepaint) {
+  CanvasFrameTrace trace;
+  move(middle());
+  EXPECT_TRUE(trace.names.empty()) << "nothing picked, nothing over the plan";
+  press_at(room_at("Dining"));
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  const plan::RoomShape& dining = plan.groups[one->first].rooms[one->second];
+  for (std::size_t i = 0; i < dining.openings.size() && !door; ++i)
+    if (dining.openings[i].kind == job::DoorKind::door && dining.openings[i].ends)
+      door = DoorPick::of(plan.groups, one->first, one->second, i);
+  ASSERT_TRUE(door) << "Dining has a door";
+  // Shape editing on, its first wall typed.
+  editing = Editing{dining.id, 0, "", true};
+  trace.names.clear();
+  drawn.clear();
+  frame();
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"picked door", "edit overlay"}));
+  const auto wall_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.ends_with(". Type a length, Enter.");
+  });
+  EXPECT_NE(wall_tag, drawn.end()) << "the typed wall's tag";
+  ui::take_repaint();
+  trace.names.clear();
+  for (int i = 0; i < 3; ++i) frame(1.0f);
+  EXPECT_EQ(ui::take_repaint(), std::nullopt) << "the overlays shown ask for no frame";
+  EXPECT_EQ(trace.names.size(), 6u) << "but are painted every frame";
+}
+
+TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeAndNoHandles) {
+  CanvasFrameTrace trace;
+  move(middle());
+  press_at(room_at("Dining"));
+  ASSERT_TRUE(selection.one(plan));
+  tool = 3;
+  // From the pane's top-left corner, off the plan, down and right.
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {112, 62};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {160, 100};
+  frame();
+  io.MousePos = {200, 140};
+  trace.names.clear();
+  drawn.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
+  ASSERT_FALSE(trace.names.empty());
+  EXPECT_EQ(trace.names.front(), "new box");
+  const auto size_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
+  });
+  ASSERT_NE(size_tag, drawn.end());
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
 }
 
 }  // namespace

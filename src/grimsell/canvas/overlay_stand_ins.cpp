@@ -1,0 +1,24 @@
+// Overlay items whose own painting comes with later work: each paints nothing yet and keeps its
+// place in the overlay order, so that filling it in changes no other item.
+#include "grimsell/canvas/edit_overlay.hpp"
+#include "grimsell/canvas/overlays.hpp"
+
+namespace grimsell {
+
+// The markers of room problems and notes (with the Subfloor switch, out of the Seams view).
+std::vector<ScreenBox> paint_room_notes(const OverlayScene& /*scene*/) { return {}; }
+
+// Door heights beside their doors (with the Heights switch).
+void paint_height_tags(const OverlayScene& /*scene*/) {}
+
+// Box-corner ghosts, then the start badge of the picked room.
+void paint_start_badge(const OverlayScene& /*scene*/) {}
+
+// The size box's hint, what a drag snapped to, the scale bar, the snap chip, the tape measure and
+// the compass.
+void paint_snap_feedback(const OverlayScene& /*scene*/) {}
+
+// How a typed length reads; until the value fields' reading is here, nothing is added.
+std::string typed_preview(std::string_view /*typed*/) { return {}; }
+
+}  // namespace grimsell
