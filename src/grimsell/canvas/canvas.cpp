@@ -3,6 +3,7 @@
 #include "app/grid.hpp"
 #include "app/look.hpp"
 #include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/emphasis.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/overlays.hpp"
@@ -204,6 +205,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
 
   // The rooms drawn emphasised: a box being dragged out, the rooms a move takes, or the picked.
   std::vector<RoomAt> emphasised;
+  bool move_list = false;  // the emphasised rooms are those a room move takes
   bool box_changes_pick = false;
   const auto* boxing = held.drag ? std::get_if<drag::BoxSelect>(&held.drag->kind) : nullptr;
   if (boxing && !(in.layers & layer_bit::rooms)) {
@@ -213,6 +215,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
     box_changes_pick = emphasised != held.selection.rooms(drawn);
   } else if (rooms_move) {
     emphasised = rooms_of_groups(drawn.groups, rooms_move->groups);
+    move_list = true;
   } else if (held.press && !held.drag && held.tool == 0 &&
              held.press->grab.tag == plan::pick::Grab::Tag::Room) {
     const plan::pick::Selection moving =
@@ -221,6 +224,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
     std::vector<std::size_t> groups;
     for (const RoomAt& r : moving.rooms(drawn)) groups.push_back(r.first);
     emphasised = rooms_of_groups(drawn.groups, groups);
+    move_list = true;
   } else {
     emphasised = held.selection.rooms(drawn);
   }
@@ -229,7 +233,20 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   painter.PushClipRect(at, {at.x + size.x, at.y + size.y}, true);
   const Pen pen{camera, painter, in.look, in.palette, in.fonts, in.zoom, rect};
   const Lights lights{emphasised, in.lit_rooms, in.lit_shapes, over.room};
+  // The layers in their order: the plan; the rooms worked on; the rooms a move would change; the
+  // Seams view's; then the overlays.
   paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
+  const EmphasisAsk emphasis{.drawn = drawn,
+                             .rooms = emphasised,
+                             .move = move_list,
+                             .numbers = in.numbers,
+                             .layers = in.layers,
+                             .zoom = zoom,
+                             .pattern = in.pattern,
+                             .frame = drawing.drawing,
+                             .measure = measure};
+  paint_emphasised(pen, emphasis, in.lit_shapes);
+  if (rooms_move && rooms_move->seen) paint_move_changed(pen, drawn, rooms_move->seen->changed);
 
   // Over the plan: what belongs to the moment.
   const LabelBoxes boxes(pen, drawing.drawing.items);

@@ -3,6 +3,7 @@
 // and zoom the plan through the caches and ask for no frame while nothing happens.
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/emphasis.hpp"
 #include "grimsell/canvas/overlays.hpp"
 
 #include "app/look.hpp"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -237,6 +239,50 @@ TEST(FrameDrawing, NoNumberOrOwnWordsOfThePickedRoomStayUnderItsGrips) {
   EXPECT_GT(crowded_before, 0u) << "some grips crowd the whole plan's words";
 }
 
+TEST(EmphasisedDrawing, TheListedRoomsWithTheirOwnWordsAndNoStartMarksWhileMoved) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  auto measure = canvas_frame_size;
+  Caches caches;
+  const DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = false, .measure = measure};
+  const FrameDrawing frame = frame_drawing(ask, caches);
+  // The room that holds its group's start: its arrows and dot belong to it.
+  std::optional<RoomAt> start_room;
+  for (std::size_t g = 0; g < plan.groups.size() && !start_room; ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size() && !start_room; ++r)
+      if (plan.groups[g].rooms[r].start) start_room = RoomAt{g, r};
+  ASSERT_TRUE(start_room);
+  const RoomAt rooms[] = {*start_room};
+  const auto count = [](const plan::draw::Drawing& d, auto keep) {
+    return std::count_if(d.items.begin(), d.items.end(), keep);
+  };
+  const auto start_mark = [](const Item& item) {
+    const auto* l = item.as<Item::Line>();
+    return item.as<Item::Circle>() != nullptr ||
+           (l && l->stroke.kind == plan::draw::Stroke::Kind::StartArrow);
+  };
+  const auto other_name = [&](const Item& item) {
+    const Label* l = item.label();
+    const auto* n = l ? l->subject.as<Subject::RoomName>() : nullptr;
+    return n && RoomAt{n->group, n->room} != *start_room;
+  };
+  const auto own_name = [&](const Item& item) {
+    const Label* l = item.label();
+    const auto* n = l ? l->subject.as<Subject::RoomName>() : nullptr;
+    return n && RoomAt{n->group, n->room} == *start_room;
+  };
+  EmphasisAsk e{
+      .drawn = plan, .rooms = rooms, .zoom = {1, 8}, .frame = frame.drawing, .measure = measure};
+  const plan::draw::Drawing picked = emphasised_drawing(e);
+  EXPECT_EQ(count(picked, own_name), 1) << "its name, copied once from the frame's drawing";
+  EXPECT_EQ(count(picked, other_name), 0);
+  EXPECT_GT(count(picked, start_mark), 0) << "picked: its start shows on top";
+  e.move = true;
+  const plan::draw::Drawing moved = emphasised_drawing(e);
+  EXPECT_EQ(count(moved, own_name), 1);
+  EXPECT_EQ(count(moved, start_mark), 0) << "moved: the start marks stay behind";
+}
+
 // Frames of the canvas over a pane of 800 by 600 at (100, 50), on the main-floor sample.
 struct CanvasFrames : ::testing::Test, ui::testing::Harness {
   app::theme::Look look = app::theme::Look::load().value();
@@ -437,7 +483,8 @@ TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRep
   trace.names.clear();
   drawn.clear();
   frame();
-  EXPECT_EQ(trace.names, (std::vector<std::string>{"picked door", "edit overlay"}));
+  EXPECT_EQ(trace.names,
+            (std::vector<std::string>{"emphasised rooms", "picked door", "edit overlay"}));
   const auto wall_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
     return d.role == ui::Role::Text && d.label.ends_with(". Type a length, Enter.");
   });
@@ -446,10 +493,10 @@ TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRep
   trace.names.clear();
   for (int i = 0; i < 3; ++i) frame(1.0f);
   EXPECT_EQ(ui::take_repaint(), std::nullopt) << "the overlays shown ask for no frame";
-  EXPECT_EQ(trace.names.size(), 6u) << "but are painted every frame";
+  EXPECT_EQ(trace.names.size(), 9u) << "but are painted every frame";
 }
 
-TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeAndNoHandles) {
+TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedRoom) {
   CanvasFrameTrace trace;
   move(middle());
   press_at(room_at("Dining"));
@@ -468,8 +515,8 @@ TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeAndNoHandles) 
   drawn.clear();
   frame();
   ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
-  ASSERT_FALSE(trace.names.empty());
-  EXPECT_EQ(trace.names.front(), "new box");
+  // The picked room stays emphasised under the box.
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "new box"}));
   const auto size_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
     return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
   });

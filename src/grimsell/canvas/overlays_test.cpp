@@ -3,6 +3,7 @@
 // dragged seam or butt.
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/edit_overlay.hpp"
+#include "grimsell/canvas/emphasis.hpp"
 #include "grimsell/canvas/pen.hpp"
 
 #include "app/look.hpp"
@@ -196,6 +197,26 @@ TEST_F(OverlayPainting, TheTypedWallsTagShowsItsLengthOrWhatIsTypedAndHowItReads
   edit_overlay(q, {}, &cases[0].typed, ui::colour_u32(look.light.accent), lit_none, 0, {});
   EXPECT_EQ(list.VtxBuffer.Size, before) << "no corners, nothing painted";
   EXPECT_TRUE(drawn.empty());
+  ImGui::EndFrame();
+}
+
+TEST_F(OverlayPainting, ARoomAMoveWouldChangeIsTintedAndDashedAndAMissingOneSkipped) {
+  ImDrawList& list = frame();
+  const Pen p = pen(list);
+  plan::Plan plan;
+  plan.groups.resize(1);
+  plan.groups[0].rooms.resize(1);
+  plan.groups[0].rooms[0].outline = {{100, 100}, {300, 100}, {300, 200}, {100, 200}};
+  const plan::pick::RoomRef gone[] = {{0, 1}, {1, 0}};
+  paint_move_changed(p, plan, gone);
+  EXPECT_TRUE(trace.empty());
+  const plan::pick::RoomRef changed[] = {{0, 0}};
+  const int from = list.VtxBuffer.Size;
+  paint_move_changed(p, plan, changed);
+  EXPECT_EQ(trace, (std::vector<std::string>{"rooms the move changes"}));
+  // The tint: a tenth of the warning ink in every channel.
+  const ImU32 tint = ui::colour_u32(colour_at(look.light.warn_ink, 0.1f));
+  EXPECT_EQ(list.VtxBuffer[from].col, tint);
   ImGui::EndFrame();
 }
 
