@@ -4,7 +4,10 @@
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/ui/painter.hpp"
+#include "layout/records.hpp"
 #include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_openings.hpp"
+#include "plan/draw/furniture_labels.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/exact.hpp"
 #include "plan/floors.hpp"
@@ -12,8 +15,10 @@
 #include "plan/marks/draw_base.hpp"
 #include "plan/plan.hpp"
 #include "report/pattern.hpp"
+#include "report/piece_marks.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <variant>
 
 namespace grimsell {
@@ -192,6 +197,51 @@ void paint_move_changed(const Pen& pen, const plan::Plan& drawn,
     }
   }
   if (any) overlay_note("rooms the move changes");
+}
+
+void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches) {
+  std::vector<const Item*> outlines, labels;
+  for (const Item& item : ask.frame.seams_furniture)
+    (item.label() ? labels : outlines).push_back(&item);
+  const bool seams = ask.cuts && !ask.preview && !(ask.layers & layer_bit::seams);
+  if (!seams) {
+    pen.paint_items(outlines);
+    pen.paint_items(labels);
+    return;
+  }
+  const Fraction zoom = ask.key.zoom;
+  const auto& marks = through(caches.pieces, ask.key, [&] {
+    const auto symbols = plan::symbols::drawn_symbol_boxes(ask.frame.drawing.items);
+    const report::seams::Look look{ask.measure, zoom.first, zoom.second,
+                                   plan::draw::Setup::screen()};
+    return std::make_shared<const report::seams::PieceMarks>(
+        report::seams::piece_marks_around(ask.drawn, *ask.cuts, look, std::nullopt, symbols));
+  });
+  if (!outlines.empty()) {
+    std::vector<Item> cut;
+    for (const Item* item : outlines) cut.push_back(*item);
+    plan::draw::clear_furniture(cut, marks->labels, zoom.first, zoom.second);
+    pen.paint_items(cut);
+  }
+  if (!labels.empty()) {
+    std::vector<std::pair<plan::View, plan::View>> segments;
+    for (const layout::RoomLay& room : ask.cuts->rooms) {
+      for (const layout::Seam& s : room.seams) segments.emplace_back(s.a, s.b);
+      for (const layout::Butt& b : room.butts) segments.emplace_back(b.a, b.b);
+    }
+    const plan::furniture::LabelContext context{ask.measure, plan::Scale{zoom.first, zoom.second},
+                                                plan::draw::Setup::screen().area_rule};
+    for (const Label& l : plan::furniture::furniture_labels_clear_of(
+             ask.drawn, context, ask.frame.drawing.items, marks->labels, segments))
+      pen.label(l);
+  }
+  if (ask.key.stale) {
+    const ui::Faded faded(pen.painter, 0.35f);
+    seams::paint_seams(pen, *ask.cuts, *marks);
+  } else {
+    seams::paint_seams(pen, *ask.cuts, *marks);
+  }
+  overlay_note(ask.key.stale ? "seams faded" : "seams");
 }
 
 }  // namespace grimsell

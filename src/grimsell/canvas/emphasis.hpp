@@ -21,6 +21,9 @@ struct Plan;
 namespace report::pattern {
 struct PatternGrid;
 }
+namespace report::seams {
+struct PieceMarks;
+}
 
 namespace grimsell {
 
@@ -50,5 +53,26 @@ void paint_emphasised(const Pen& pen, const EmphasisAsk& ask,
 // Tints each room a move would change with a tenth of the warning ink, outlined dashed.
 void paint_move_changed(const Pen& pen, const plan::Plan& drawn,
                         std::span<const plan::pick::RoomRef> changed);
+
+// What the Seams view's layers are painted from.
+struct SeamsAsk {
+  const plan::Plan& drawn;
+  const layout::Layout* cuts = nullptr;  // the Seams view's layout, when it has one
+  bool preview = false;                  // a drag shows a preview plan
+  std::uint16_t layers = 0;
+  const FrameDrawing& frame;
+  PiecesOf key;  // its stale flag fades the seams
+  plan::draw::Measure measure;
+};
+
+// The piece labels, the furniture kept clear of them and the seams, faded while the layout is out
+// of date; without seams to paint, the furniture set aside for them as it is.
+void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches);
+
+namespace seams {
+// The seam lines of the laid carpet with the piece labels.
+void paint_seams(const Pen& pen, const layout::Layout& cuts,
+                 const report::seams::PieceMarks& marks);
+}  // namespace seams
 
 }  // namespace grimsell

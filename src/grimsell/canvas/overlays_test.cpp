@@ -220,6 +220,78 @@ TEST_F(OverlayPainting, ARoomAMoveWouldChangeIsTintedAndDashedAndAMissingOneSkip
   ImGui::EndFrame();
 }
 
+TEST_F(OverlayPainting, SeamsArePaintedOverTheirPlacedLabelsFadedWhileTheLayoutIsStale) {
+  ImDrawList& list = frame();
+  const Pen p = pen(list);
+  plan::Plan plan;
+  plan.groups.resize(1);
+  plan.groups[0].rooms.resize(1);
+  plan.groups[0].rooms[0].outline = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+  layout::Layout cuts;
+  cuts.rooms.resize(1);
+  cuts.rooms[0].at = std::pair<std::size_t, std::size_t>{0, 0};
+  cuts.rooms[0].seams = {{{200, 0}, {200, 300}}};
+  const FrameDrawing drawing;
+  Caches caches;
+  const auto measure = [](std::string_view text, const plan::draw::TextLook&) {
+    return plan::draw::TextSize{static_cast<std::int64_t>(text.size()) * 8, 12};
+  };
+  struct Case {
+    const char* what;
+    const layout::Layout* cuts;
+    bool preview;
+    std::uint16_t layers;
+    bool stale;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"no layout", nullptr, false, 0, false, {}},
+      {"a drag's preview", &cuts, true, 0, false, {}},
+      {"seams hidden", &cuts, false, layer_bit::seams, false, {}},
+      {"current", &cuts, false, 0, false, {"seams"}},
+      {"stale", &cuts, false, 0, true, {"seams faded"}},
+  };
+  for (const Case& c : cases) {
+    trace.clear();
+    const SeamsAsk ask{.drawn = plan,
+                       .cuts = c.cuts,
+                       .preview = c.preview,
+                       .layers = c.layers,
+                       .frame = drawing,
+                       .key = {7, 9, {1, 1}, 1.0f, c.stale},
+                       .measure = measure};
+    const int from = list.VtxBuffer.Size;
+    paint_seams_layers(p, ask, caches);
+    EXPECT_EQ(trace, c.want) << c.what;
+    if (c.want.empty()) continue;
+    // The seam's ink at its strongest: its own alpha, or about a third of it faded.
+    ASSERT_GT(list.VtxBuffer.Size, from) << c.what;
+    ImU32 alpha = 0;
+    for (int i = from; i < list.VtxBuffer.Size; ++i)
+      alpha = std::max(alpha, list.VtxBuffer[i].col >> IM_COL32_A_SHIFT);
+    if (c.stale) {
+      EXPECT_LT(alpha, 100u) << c.what;
+    } else {
+      EXPECT_GT(alpha, 200u) << c.what;
+    }
+  }
+  // The labels are placed once for their key: panning reuses them, a zoom places them again.
+  ASSERT_TRUE(caches.pieces);
+  const auto placed = caches.pieces->value;
+  const SeamsAsk again{.drawn = plan,
+                       .cuts = &cuts,
+                       .layers = 0,
+                       .frame = drawing,
+                       .key = {7, 9, {1, 1}, 1.0f, true},
+                       .measure = measure};
+  paint_seams_layers(p, again, caches);
+  EXPECT_EQ(caches.pieces->value, placed);
+  SeamsAsk zoomed = again;
+  zoomed.key.zoom = {1, 2};
+  paint_seams_layers(p, zoomed, caches);
+  EXPECT_NE(caches.pieces->value, placed);
+  ImGui::EndFrame();
+}
+
 TEST_F(OverlayPainting, ADraggedSeamMovesItsRoomsSeamsAButtOnlyThatButt) {
   ImDrawList& list = frame();
   const Pen p = pen(list);

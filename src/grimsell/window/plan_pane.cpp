@@ -164,6 +164,8 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                                                .across = seam_mark->axis == 0})
                                          : std::nullopt,
                   .layout_current = layout_current(),
+                  .cuts = laid_now,
+                  .layout_revision = layout ? std::optional(layout_at) : std::nullopt,
                   .refusal = static_cast<std::optional<std::string> (*)(plan::Refused)>(&refusal),
                   .selection = selection,
                   .door = door_pick,
