@@ -525,5 +525,33 @@ TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedR
   frame();
 }
 
+TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
+  CanvasFrameTrace trace;
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  editing = Editing{plan.groups[one->first].rooms[one->second].id, std::nullopt, "", true};
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "edit overlay"}));
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {dining.x, dining.y};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {dining.x + 30, dining.y};
+  frame();
+  io.MousePos = {dining.x + 60, dining.y};
+  trace.names.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::Rooms>(held_drag->kind));
+  EXPECT_EQ(trace.names.front(), "emphasised rooms");
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+}
+
 }  // namespace
 }  // namespace grimsell
