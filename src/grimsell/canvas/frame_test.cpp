@@ -575,5 +575,22 @@ TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
   frame();
 }
 
+TEST_F(CanvasFrames, ADrawnRoomShowsItsHandlesOnlyInShapeEditing) {
+  CanvasFrameTrace trace;
+  move(middle());
+  press_at(room_at("Dining"));
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  const plan::RoomShape& room = plan.groups[one->first].rooms[one->second];
+  ASSERT_TRUE(room.measured_by) << "a room the user drew";
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
+  editing = Editing{room.id, std::nullopt, "", true};
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 1);
+}
+
 }  // namespace
 }  // namespace grimsell

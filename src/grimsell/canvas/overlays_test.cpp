@@ -292,6 +292,60 @@ TEST_F(OverlayPainting, SeamsArePaintedOverTheirPlacedLabelsFadedWhileTheLayoutI
   ImGui::EndFrame();
 }
 
+TEST_F(OverlayPainting, AMeasuredRoomShowsMutedHandlesUnlessLockedOrMergedOrShapeEdited) {
+  ImDrawList& list = frame();
+  const Pen p = pen(list);
+  plan::Editor editor;
+  plan::Plan plan;
+  plan.groups.resize(1);
+  plan.groups[0].rooms.resize(1);
+  plan::RoomShape& room = plan.groups[0].rooms[0];
+  room.id = "den";
+  room.outline = {{100, 100}, {300, 100}, {300, 200}, {100, 200}};
+  plan::pick::Selection selection;
+  const std::string ids[] = {"den"};
+  selection.set(ids);
+  std::optional<DoorPick> door;
+  std::optional<plan::windows::WindowRef> window;
+  std::optional<plan::furniture::FurnitureRef> piece;
+  std::optional<plan::leftover::Leftover> leftover;
+  std::optional<Editing> editing;
+  std::optional<SplitLine> split;
+  const std::vector<plan::draw::Item> items;
+  const LabelBoxes boxes(p, items);
+  const auto painted = [&] {
+    const OverlayScene scene{.pen = p,
+                             .shown = plan,
+                             .editor = editor,
+                             .selection = selection,
+                             .door = door,
+                             .window = window,
+                             .piece = piece,
+                             .leftover = leftover,
+                             .editing = editing,
+                             .split = split,
+                             .boxes = boxes};
+    trace.clear();
+    drawn.clear();
+    paint_room_edit(scene);
+    return trace == std::vector<std::string>{"edit overlay"};
+  };
+  ASSERT_TRUE(selection.one(plan));
+  EXPECT_TRUE(painted()) << "handles, with no typed wall";
+  EXPECT_TRUE(drawn.empty()) << "and no tag";
+  // Shape editing of this room: its own corners, which the editor doesn't know, so none.
+  editing = Editing{"den", 0, "", true};
+  EXPECT_TRUE(painted());
+  EXPECT_TRUE(drawn.empty());
+  editing.reset();
+  room.locked = true;
+  EXPECT_FALSE(painted()) << "locked";
+  room.locked = false;
+  room.merged.emplace();
+  EXPECT_FALSE(painted()) << "merged";
+  ImGui::EndFrame();
+}
+
 TEST_F(OverlayPainting, ADraggedSeamMovesItsRoomsSeamsAButtOnlyThatButt) {
   ImDrawList& list = frame();
   const Pen p = pen(list);
