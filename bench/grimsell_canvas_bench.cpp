@@ -2,8 +2,11 @@
 // grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
 // (the paper's mesh made again), a wheel step (the plan drawn and its numbers placed again at the
 // new zoom) and a step of the pointer that a tape follows (its end snapped again), each within
-// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens; and the
-// triangles of a 200-corner outline, which every filled shape goes through.
+// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens; idle frames
+// over the overlays: one room picked with its typed wall (the room drawn again on top, its
+// handles, dimension line and tag placed clear of the label boxes) and every fourth room locked
+// (each lock's spot searched clear of the labels); and the triangles of a 200-corner outline,
+// which every filled shape goes through.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -62,7 +65,7 @@ std::unique_ptr<plan::Editor> canvas_editor(int which) {
       plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
 }
 
-enum Motion { Idle, Pan, Wheel, Tape };
+enum Motion { Idle, Pan, Wheel, Tape, Picked, Locked };
 
 void CanvasFrame(benchmark::State& state) {
   const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
@@ -71,11 +74,18 @@ void CanvasFrame(benchmark::State& state) {
     return;
   }
   const auto motion = static_cast<Motion>(state.range(1));
-  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") +
-                 (motion == Idle    ? ", idle"
-                  : motion == Pan   ? ", pan step"
-                  : motion == Wheel ? ", wheel step"
-                                    : ", tape following the pointer"));
+  static constexpr const char* motions[] = {", idle",          ", pan step",
+                                            ", wheel step",    ", tape following the pointer",
+                                            ", a room picked", ", rooms locked"};
+  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") + motions[motion]);
+  if (motion == Locked) {
+    std::vector<std::string> ids;
+    std::size_t n = 0;
+    for (const plan::Group& g : editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (n++ % 4 == 0) ids.push_back(r.id);
+    editor->set_locked_all(ids, true);
+  }
   ImGuiContext* context = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
@@ -122,6 +132,19 @@ void CanvasFrame(benchmark::State& state) {
     if (motion == Tape) view.tool = 1;
     io.MousePos = {800, 500};
     frame();  // the fit and the first drawing
+    if (motion == Picked) {
+      // The room with the most corners, its first wall typed.
+      std::size_t best = 0;
+      for (std::size_t g = 0; g < editor->plan.groups.size(); ++g)
+        for (std::size_t r = 0; r < editor->plan.groups[g].rooms.size(); ++r) {
+          const plan::RoomShape& room = editor->plan.groups[g].rooms[r];
+          if (room.outline.size() <= best || room.locked || room.merged || room.flight) continue;
+          best = room.outline.size();
+          const std::string ids[] = {room.id};
+          view.selection.set(ids);
+          view.editing = grimsell::Editing{room.id, 0, "", true};
+        }
+    }
     frame();
     if (motion == Tape) view.tape.start = grimsell::walls::TapeAim{};
     int step = 0;
@@ -144,7 +167,7 @@ void CanvasFrame(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFrame)
-    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel, Tape}})
+    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel, Tape, Picked, Locked}})
     ->ArgNames({"job", "motion"})
     ->Unit(benchmark::kMillisecond);
 
