@@ -490,139 +490,140 @@ TEST_F(CanvasFrames, MeasureClicksLayATapeTheStatusWordsReadAndADragLaysOneOnRel
   EXPECT_EQ(*tape.end, aim(a, tape.start->point));
   EXPECT_FALSE(held_drag);
   EXPECT_TRUE(edits.empty()) << "the tape changes nothing in the job";
+}
 
-  // Notes the overlays each frame paints while it lives.
-  struct CanvasFrameTrace {
-    std::vector<std::string> names;
-    CanvasFrameTrace() { overlay_trace = &names; }
-    ~CanvasFrameTrace() { overlay_trace = nullptr; }
-  };
+// Notes the overlays each frame paints while it lives.
+struct CanvasFrameTrace {
+  std::vector<std::string> names;
+  CanvasFrameTrace() { overlay_trace = &names; }
+  ~CanvasFrameTrace() { overlay_trace = nullptr; }
+};
 
-  TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRepaint) {
-    CanvasFrameTrace trace;
-    move(middle());
-    EXPECT_TRUE(trace.names.empty()) << "nothing picked, nothing over the plan";
-    press_at(room_at("Dining"));
-    const auto one = selection.one(plan);
-    ASSERT_TRUE(one);
-    const plan::RoomShape& dining = plan.groups[one->first].rooms[one->second];
-    for (std::size_t i = 0; i < dining.openings.size() && !door; ++i)
-      if (dining.openings[i].kind == job::DoorKind::door && dining.openings[i].ends)
-        door = DoorPick::of(plan.groups, one->first, one->second, i);
-    ASSERT_TRUE(door) << "Dining has a door";
-    // Shape editing on, its first wall typed.
-    editing = Editing{dining.id, 0, "", true};
-    trace.names.clear();
-    drawn.clear();
-    frame();
-    EXPECT_EQ(trace.names,
-              (std::vector<std::string>{"emphasised rooms", "picked door", "edit overlay"}));
-    const auto wall_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
-      return d.role == ui::Role::Text && d.label.ends_with(". Type a length, Enter.");
-    });
-    EXPECT_NE(wall_tag, drawn.end()) << "the typed wall's tag";
-    ui::take_repaint();
-    trace.names.clear();
-    for (int i = 0; i < 3; ++i) frame(1.0f);
-    EXPECT_EQ(ui::take_repaint(), std::nullopt) << "the overlays shown ask for no frame";
-    EXPECT_EQ(trace.names.size(), 9u) << "but are painted every frame";
-  }
+TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRepaint) {
+  CanvasFrameTrace trace;
+  move(middle());
+  EXPECT_TRUE(trace.names.empty()) << "nothing picked, nothing over the plan";
+  press_at(room_at("Dining"));
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  const plan::RoomShape& dining = plan.groups[one->first].rooms[one->second];
+  for (std::size_t i = 0; i < dining.openings.size() && !door; ++i)
+    if (dining.openings[i].kind == job::DoorKind::door && dining.openings[i].ends)
+      door = DoorPick::of(plan.groups, one->first, one->second, i);
+  ASSERT_TRUE(door) << "Dining has a door";
+  // Shape editing on, its first wall typed.
+  editing = Editing{dining.id, 0, "", true};
+  trace.names.clear();
+  drawn.clear();
+  frame();
+  EXPECT_EQ(trace.names,
+            (std::vector<std::string>{"emphasised rooms", "picked door", "edit overlay"}));
+  const auto wall_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.ends_with(". Type a length, Enter.");
+  });
+  EXPECT_NE(wall_tag, drawn.end()) << "the typed wall's tag";
+  ui::take_repaint();
+  trace.names.clear();
+  for (int i = 0; i < 3; ++i) frame(1.0f);
+  EXPECT_EQ(ui::take_repaint(), std::nullopt) << "the overlays shown ask for no frame";
+  EXPECT_EQ(trace.names.size(), 9u) << "but are painted every frame";
+}
 
-  TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedRoom) {
-    CanvasFrameTrace trace;
-    move(middle());
-    press_at(room_at("Dining"));
-    ASSERT_TRUE(selection.one(plan));
-    tool = 3;
-    // From the pane's top-left corner, off the plan, down and right.
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = {112, 62};
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = true;
-    frame();
-    io.MousePos = {160, 100};
-    frame();
-    io.MousePos = {200, 140};
-    trace.names.clear();
-    drawn.clear();
-    frame();
-    ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
-    // The picked room stays emphasised under the box.
-    EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "new box"}));
-    const auto size_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
-      return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
-    });
-    ASSERT_NE(size_tag, drawn.end());
-    EXPECT_NEAR(size_tag->rect.min.x, 112 + 12, 1) << "beside the box's (snapped) first corner";
-    io.MouseDown[ImGuiMouseButton_Left] = false;
-    frame();
-    // Dragged up and to the left, the sizes are still lengths.
-    const std::string first = size_tag->label;
-    tool = 3;
-    io.MousePos = {200, 140};
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = true;
-    frame();
-    io.MousePos = {150, 100};
-    frame();
-    io.MousePos = {112, 62};
-    drawn.clear();
-    frame();
-    ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
-    const auto back_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
-      return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
-    });
-    ASSERT_NE(back_tag, drawn.end());
-    EXPECT_EQ(back_tag->label, first) << "the same box the other way round";
-    EXPECT_EQ(back_tag->label.find('-'), std::string::npos);
-    io.MouseDown[ImGuiMouseButton_Left] = false;
-    frame();
-  }
+TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedRoom) {
+  CanvasFrameTrace trace;
+  move(middle());
+  press_at(room_at("Dining"));
+  ASSERT_TRUE(selection.one(plan));
+  tool = 3;
+  // From the pane's top-left corner, off the plan, down and right.
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {112, 62};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {160, 100};
+  frame();
+  io.MousePos = {200, 140};
+  trace.names.clear();
+  drawn.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
+  // The picked room stays emphasised under the box.
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "new box"}));
+  const auto size_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
+  });
+  ASSERT_NE(size_tag, drawn.end());
+  EXPECT_NEAR(size_tag->rect.min.x, 112 + 12, 1) << "beside the box's (snapped) first corner";
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  // Dragged up and to the left, the sizes are still lengths.
+  const std::string first = size_tag->label;
+  tool = 3;
+  io.MousePos = {200, 140};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {150, 100};
+  frame();
+  io.MousePos = {112, 62};
+  drawn.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
+  const auto back_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
+  });
+  ASSERT_NE(back_tag, drawn.end());
+  EXPECT_EQ(back_tag->label, first) << "the same box the other way round";
+  EXPECT_EQ(back_tag->label.find('-'), std::string::npos);
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+}
 
-  TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
-    CanvasFrameTrace trace;
-    move(middle());
-    const ui::Vec dining = room_at("Dining");
-    press_at(dining);
-    const auto one = selection.one(plan);
-    ASSERT_TRUE(one);
-    editing = Editing{plan.groups[one->first].rooms[one->second].id, std::nullopt, "", true};
-    trace.names.clear();
-    frame();
-    EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "edit overlay"}));
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = {dining.x, dining.y};
-    frame();
-    io.MouseDown[ImGuiMouseButton_Left] = true;
-    frame();
-    io.MousePos = {dining.x + 30, dining.y};
-    frame();
-    io.MousePos = {dining.x + 60, dining.y};
-    trace.names.clear();
-    frame();
-    ASSERT_TRUE(held_drag && std::holds_alternative<drag::Rooms>(held_drag->kind));
-    EXPECT_EQ(trace.names.front(), "emphasised rooms");
-    EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
-    io.MouseDown[ImGuiMouseButton_Left] = false;
-    frame();
-  }
+TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
+  CanvasFrameTrace trace;
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  editing = Editing{plan.groups[one->first].rooms[one->second].id, std::nullopt, "", true};
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "edit overlay"}));
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {dining.x, dining.y};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {dining.x + 30, dining.y};
+  frame();
+  io.MousePos = {dining.x + 60, dining.y};
+  trace.names.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::Rooms>(held_drag->kind));
+  EXPECT_EQ(trace.names.front(), "emphasised rooms");
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+}
 
-  TEST_F(CanvasFrames, ADrawnRoomShowsItsHandlesOnlyInShapeEditing) {
-    CanvasFrameTrace trace;
-    move(middle());
-    press_at(room_at("Dining"));
-    const auto one = selection.one(plan);
-    ASSERT_TRUE(one);
-    const plan::RoomShape& room = plan.groups[one->first].rooms[one->second];
-    ASSERT_TRUE(room.measured_by) << "a room the user drew";
-    trace.names.clear();
-    frame();
-    EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
-    editing = Editing{room.id, std::nullopt, "", true};
-    trace.names.clear();
-    frame();
-    EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 1);
-  }
+TEST_F(CanvasFrames, ADrawnRoomShowsItsHandlesOnlyInShapeEditing) {
+  CanvasFrameTrace trace;
+  move(middle());
+  press_at(room_at("Dining"));
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  const plan::RoomShape& room = plan.groups[one->first].rooms[one->second];
+  ASSERT_TRUE(room.measured_by) << "a room the user drew";
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
+  editing = Editing{room.id, std::nullopt, "", true};
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 1);
+}
 
 }  // namespace
 }  // namespace grimsell

@@ -180,7 +180,8 @@ TEST_F(OverlayPainting, TheTypedWallsTagShowsItsLengthOrWhatIsTypedAndHowItReads
   } cases[] = {
       {"the top wall", {"r", 0, "", true}, "10'0. Type a length, Enter."},
       {"the left wall, moving its start", {"r", 3, "", false}, "8'0. Type a length, Enter."},
-      {"typed", {"r", 1, "12", true}, "12|"},
+      {"typed, read as feet", {"r", 1, "12", true}, "12|   = 12'0"},
+      {"typed as it is kept", {"r", 1, "12'0", true}, "12'0|"},
   };
   for (const Case& c : cases) {
     drawn.clear();
