@@ -17,8 +17,8 @@ float height_tags_dist(ui::Vec a, ui::Vec b) { return std::hypot(a.x - b.x, a.y 
 
 // The distance from a point to a box, 0 inside or on its edge.
 float height_tags_to_box(const ScreenBox& box, ui::Vec p) {
-  const float dx = std::max({box.x0 - p.x, 0.0f, p.x - box.x1});
-  const float dy = std::max({box.y0 - p.y, 0.0f, p.y - box.y1});
+  const float dx = std::max({box.min_x - p.x, 0.0f, p.x - box.max_x});
+  const float dy = std::max({box.min_y - p.y, 0.0f, p.y - box.max_y});
   return std::hypot(dx, dy);
 }
 
@@ -34,8 +34,8 @@ bool height_tags_inside(std::span<const ui::Vec> outline, ui::Vec p) {
 
 // The box's four corners, each moved 2 points inward.
 std::array<ui::Vec, 4> height_tags_inset(const ScreenBox& b) {
-  return {ui::Vec{b.x0 + 2, b.y0 + 2}, ui::Vec{b.x1 - 2, b.y0 + 2}, ui::Vec{b.x1 - 2, b.y1 - 2},
-          ui::Vec{b.x0 + 2, b.y1 - 2}};
+  return {ui::Vec{b.min_x + 2, b.min_y + 2}, ui::Vec{b.max_x - 2, b.min_y + 2},
+          ui::Vec{b.max_x - 2, b.max_y - 2}, ui::Vec{b.min_x + 2, b.max_y - 2}};
 }
 
 bool height_tags_box_inside(std::span<const ui::Vec> outline, const ScreenBox& box) {
@@ -48,7 +48,8 @@ bool height_tags_box_inside(std::span<const ui::Vec> outline, const ScreenBox& b
 // Whether an obstacle comes within 3 points of the box.
 bool height_tags_crowded(std::span<const ScreenBox> obstacles, const ScreenBox& box) {
   for (const ScreenBox& o : obstacles)
-    if (o.x0 <= box.x1 + 3 && o.x1 >= box.x0 - 3 && o.y0 <= box.y1 + 3 && o.y1 >= box.y0 - 3)
+    if (o.min_x <= box.max_x + 3 && o.max_x >= box.min_x - 3 && o.min_y <= box.max_y + 3 &&
+        o.max_y >= box.min_y - 3)
       return true;
   return false;
 }
@@ -58,8 +59,8 @@ bool height_tags_segment_meets(ui::Vec a, ui::Vec b, const ScreenBox& box) {
   float t0 = 0.0f, t1 = 1.0f;
   const float d[2] = {b.x - a.x, b.y - a.y};
   const float from[2] = {a.x, a.y};
-  const float lo[2] = {box.x0, box.y0};
-  const float hi[2] = {box.x1, box.y1};
+  const float lo[2] = {box.min_x, box.min_y};
+  const float hi[2] = {box.max_x, box.max_y};
   for (int k = 0; k < 2; ++k) {
     if (d[k] == 0.0f) {
       if (from[k] < lo[k] || from[k] > hi[k]) return false;
@@ -94,7 +95,7 @@ ScreenBox height_tags_around(ui::Vec centre, float w, float h) {
 }
 
 ScreenBox height_tags_moved(const ScreenBox& b, ui::Vec v) {
-  return {b.x0 + v.x, b.y0 + v.y, b.x1 + v.x, b.y1 + v.y};
+  return {b.min_x + v.x, b.min_y + v.y, b.max_x + v.x, b.max_y + v.y};
 }
 
 // Whether the outline (closed) touches the box grown by 1 point, or one of the box's inset
@@ -103,7 +104,7 @@ bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box
   if (outline.size() >= 2)
     for (const ui::Vec c : height_tags_inset(box))
       if (height_tags_inside(outline, c)) return true;
-  const ScreenBox grown{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+  const ScreenBox grown{box.min_x - 1, box.min_y - 1, box.max_x + 1, box.max_y + 1};
   for (std::size_t i = 0; i < outline.size(); ++i)
     if (height_tags_segment_meets(outline[i], outline[(i + 1) % outline.size()], grown))
       return true;
@@ -172,7 +173,7 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
                                                               const HeightTag& tag,
                                                               std::span<const ui::Vec> anchors) {
   const ui::Vec at = tag.at;
-  const ui::Vec p{std::clamp(at.x, box.x0, box.x1), std::clamp(at.y, box.y0, box.y1)};
+  const ui::Vec p{std::clamp(at.x, box.min_x, box.max_x), std::clamp(at.y, box.min_y, box.max_y)};
   const std::pair<ui::Vec, ui::Vec> leader{p, at};
   if (height_tags_dist(p, at) > 22.0f) return leader;
   if (!reads_as_its_own(box, anchors, at)) return leader;
@@ -181,8 +182,10 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
   if (length < 1.0f) return std::nullopt;
   const ui::Vec u{(b.x - a.x) / length, (b.y - a.y) / length};
   float least = 0.0f, most = 0.0f;
-  const ui::Vec corners[] = {
-      {box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
+  const ui::Vec corners[] = {{box.min_x, box.min_y},
+                             {box.max_x, box.min_y},
+                             {box.max_x, box.max_y},
+                             {box.min_x, box.max_y}};
   for (int i = 0; i < 4; ++i) {
     const float along = (corners[i].x - a.x) * u.x + (corners[i].y - a.y) * u.y;
     least = i == 0 ? along : std::min(least, along);
@@ -198,8 +201,8 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
   const float reach = std::hypot(w, h) + 171.0f;
   std::vector<ScreenBox> near;
   for (const ScreenBox& o : obstacles)
-    if (o.x0 <= at.x + reach && o.x1 >= at.x - reach && o.y0 <= at.y + reach &&
-        o.y1 >= at.y - reach)
+    if (o.min_x <= at.x + reach && o.max_x >= at.x - reach && o.min_y <= at.y + reach &&
+        o.max_y >= at.y - reach)
       near.push_back(o);
   std::vector<ui::Vec> others;
   for (const ui::Vec p : anchors)

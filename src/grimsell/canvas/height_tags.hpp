@@ -5,6 +5,7 @@
 // Everything here is screen points (floats, y downward) and paints nothing.
 #pragma once
 
+#include "grimsell/canvas/tags.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/pick.hpp"
@@ -28,12 +29,6 @@ struct OpeningShape;
 namespace grimsell {
 
 struct Camera;
-
-// A screen rectangle in points: least and greatest corner.
-struct ScreenBox {
-  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
-  friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
-};
 
 // One door's tag as the search sees it, in screen points.
 struct HeightTag {

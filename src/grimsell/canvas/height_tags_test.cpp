@@ -107,10 +107,10 @@ TEST(HeightLeaderEnds, OnlyWhenAwayFromTheDoorOrPastItsEnds) {
 }
 
 void height_tags_near(const ScreenBox& got, const ScreenBox& want, const char* name) {
-  EXPECT_NEAR(got.x0, want.x0, 1e-3) << name;
-  EXPECT_NEAR(got.y0, want.y0, 1e-3) << name;
-  EXPECT_NEAR(got.x1, want.x1, 1e-3) << name;
-  EXPECT_NEAR(got.y1, want.y1, 1e-3) << name;
+  EXPECT_NEAR(got.min_x, want.min_x, 1e-3) << name;
+  EXPECT_NEAR(got.min_y, want.min_y, 1e-3) << name;
+  EXPECT_NEAR(got.max_x, want.max_x, 1e-3) << name;
+  EXPECT_NEAR(got.max_y, want.max_y, 1e-3) << name;
 }
 
 TEST(TagSearch, GradesOnSmallFixtures) {

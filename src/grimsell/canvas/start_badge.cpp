@@ -1,6 +1,7 @@
 #include "grimsell/canvas/start_badge.hpp"
 
 #include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/tags.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -167,7 +168,7 @@ void paint_start_marks(const Pen& pen, const plan::Plan& shown, const Marks& mar
   const ui::Vec pointer = moving->pointer ? *moving->pointer : mark.ring(pen);
   if (!target) {
     start_badge(pen, arrows, badge_kind::astray, pointer);
-    // WORDS: "Let go on a corner" at pointer
+    tag_by(pen, "Let go on a corner", pointer);
     return;
   }
   const plan::RoomShape& room = shown.groups[mark.group].rooms[mark.room];
@@ -179,7 +180,7 @@ void paint_start_marks(const Pen& pen, const plan::Plan& shown, const Marks& mar
                           at.frame.x_axis, at.frame.y_axis, target->box};
   start_badge(pen, {start_badge_dir(there.x_dir), start_badge_dir(there.y_dir)},
               badge_kind::over_corner, there.ring(pen));
-  // WORDS: target->words at pointer
+  tag_by(pen, target->words, pointer);
 }
 
 }  // namespace grimsell
