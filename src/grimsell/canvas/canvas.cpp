@@ -4,9 +4,12 @@
 #include "app/look.hpp"
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/height_tags.hpp"
 #include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/press.hpp"
+#include "grimsell/canvas/snap_feedback.hpp"
+#include "grimsell/canvas/start_badge.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
@@ -168,12 +171,9 @@ std::optional<Edit> canvas(CanvasInputs& in) {
         shown_drag->kind);
     if (g < drawn.groups.size() && !drawn.groups[g].section.empty()) reshaped = g;
   }
-  // The badge stands in for the start's plain arrows, dot and "0" over the picked room. Nothing
-  // paints the badge over the plan yet, so the plain marks stay until something does; otherwise
-  // a picked room would lose its start point from view.
-  constexpr bool badge_painted = false;
+  // The badge stands in for the start's plain arrows, dot and "0" over the picked room.
   std::optional<Badge> badge;
-  if (badge_painted && marks.start && !rooms_move && !shape_drag)
+  if (marks.start && !rooms_move && !shape_drag)
     badge = Badge{marks.start->at, marks.start->x_dir, marks.start->y_dir, marks.start->group};
 
   const DrawingAsk ask{.committed = plan,
@@ -227,6 +227,28 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   const Pen pen{camera, painter, in.look, in.palette, in.fonts, in.zoom, rect};
   const Lights lights{emphasised, in.lit_rooms, in.lit_shapes, over.room};
   paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
+
+  // The overlays over the plan, in their order.
+  const std::vector<ScreenBox> labels;
+  if (!(in.layers & layer_bit::heights)) {
+    const HeightAsk heights{
+        drawn, in.editor.job, in.editor.values().thickness_unit, one, zoom, labels, {}};
+    paint_height_tags(pen, heights);
+  }
+  paint_start_marks(pen, drawn, marks, over.grab, shown_drag);
+  std::optional<plan::merge::SplitSnap> split;
+  if (!held.drag) split = split_snap(scene, held);
+  const SnapAsk snap_ask{drawn,
+                         in.size_box,
+                         held.drag ? &*held.drag : nullptr,
+                         split ? &*split : nullptr,
+                         labels,
+                         in.editor.job.north,
+                         input.pointer};
+  SnapOut snaps = paint_snaps(pen, snap_ask);
+  if (in.editor.job.north) paint_compass_of(pen, *in.editor.job.north);
+  if (in.scale_bar) *in.scale_bar = snaps.scale_bar;
+  if (in.snap_chip) *in.snap_chip = std::move(snaps.chip);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;
   return std::move(outcome.edit);

@@ -5,10 +5,13 @@
 #include "grimsell/canvas/drawing.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/height_tags.hpp"
+#include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "job/job.hpp"
+#include "job/product.hpp"
 #include "plan/build.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
@@ -49,12 +52,34 @@ plan::Plan canvas_frame_sample(std::string_view stem) {
   return plan::plan_values(*job, *solved, std::nullopt, values);
 }
 
-std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem) {
+std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem, bool heights = false) {
   std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
                    std::ios::binary);
   auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
   EXPECT_TRUE(job.has_value()) << stem;
   if (!job) return std::make_unique<plan::Editor>();
+  if (heights) {
+    // Every room floored in 3/4" oak; the far side of the first door noted level with it, of
+    // the others 1/2" lower.
+    job::Product oak;
+    oak.name = "Oak";
+    oak.kind = job::ProductKind::boxed;
+    oak.thickness = *job::Thick::parse("3/4");
+    oak.underlayment = job::heights::Underlayment::none();
+    job->layout = job::Layout{};
+    job->layout->products = {oak};
+    int n = 0;
+    const auto noted = [&n] {
+      job::heights::Heights h;
+      h.other_side =
+          job::heights::Noted{std::nullopt, *job::Thick::parse(n++ == 0 ? "3/4" : "1/2")};
+      return h;
+    };
+    if (job->drawn)
+      for (job::DrawnRoom& room : *job->drawn)
+        if (room.doors)
+          for (job::DrawnDoor& d : *room.doors) d.heights = noted();
+  }
   auto solved = solve::solve_with(*job, job->values({}));
   EXPECT_TRUE(solved.has_value()) << stem;
   if (!solved) return std::make_unique<plan::Editor>();
@@ -263,6 +288,10 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
   int base_builds = 0;      // base drawings made, told by their keys
   BaseKey last_base{};
   ui::Vec pane{800, 600};
+  std::uint16_t layers = 0;
+  std::optional<Sizing> size_box;
+  std::optional<ScreenBox> scale_bar;
+  std::vector<ChipLine> chip;
 
   CanvasFrames() {
     draw = [this] {
@@ -278,6 +307,7 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                       .fonts = installed.fonts,
                       .zoom = ui::Zoom{},
                       .editor = *editor,
+                      .layers = layers,
                       .legend = legend,
                       .selection = selection,
                       .door = door,
@@ -294,7 +324,10 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                       .numbers_hidden = hidden,
                       .hovered_room = hovered_room,
                       .hover_tip = hover_tip,
-                      .hover_status = hover_status};
+                      .hover_status = hover_status,
+                      .size_box = size_box ? &*size_box : nullptr,
+                      .scale_bar = &scale_bar,
+                      .snap_chip = &chip};
       if (auto edit = canvas(in)) edits.push_back(*std::move(edit));
       if (caches.base && (base_builds == 0 || !(last_base == caches.base->key))) {
         ++base_builds;
@@ -410,6 +443,68 @@ TEST_F(CanvasFrames, AClickPicksARoomAndADragOfItAsksForOneMove) {
   EXPECT_GT(moved->dx, 0);
   EXPECT_FALSE(held_drag) << "the drag ends with the button";
   EXPECT_FALSE(camera.moved) << "a room move is no pan";
+}
+
+TEST_F(CanvasFrames, TheSizeBoxHintStandsBesideTheBox) {
+  size_box = Sizing{};
+  size_box->at = {200, 150};
+  move(middle());
+  const ui::Drawn* hint = find(
+      ui::Role::Text, "W x L: type the room's size, like 12'6 x 14', then Enter. Esc cancels.");
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->rect.min, (ui::Vec{214, 164}));
+  size_box.reset();
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text,
+                    "W x L: type the room's size, like 12'6 x 14', then Enter. Esc cancels."));
+}
+
+TEST_F(CanvasFrames, HeightTagsShowOnlyWhileTheHeightsLayerDoes) {
+  *editor = std::move(*canvas_frame_editor("2026-10-02_main-floor", true));
+  const std::vector<HeightEntry> tags =
+      height_tags(plan, editor->job, editor->values().thickness_unit);
+  ASSERT_GE(tags.size(), 2u);
+  EXPECT_TRUE(tags.back().level) << "the level door goes last";
+  move(middle());
+  for (const HeightEntry& t : tags) {
+    const ui::Drawn* shown = find(ui::Role::Text, t.text);
+    ASSERT_TRUE(shown) << t.text;
+    EXPECT_GE(shown->rect.min.x, 100.0f);
+    EXPECT_LE(shown->rect.min.x + shown->rect.size.x, 900.0f);
+  }
+  layers = layer_bit::heights;
+  frame();
+  for (const HeightEntry& t : tags) EXPECT_FALSE(find(ui::Role::Text, t.text)) << t.text;
+}
+
+TEST_F(CanvasFrames, ARoomMovesSnapIsNamedInAChipThatGoesWithTheDrag) {
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {dining.x, dining.y};
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  bool snapped = false;
+  for (int step = 3; step <= 14; ++step) {
+    io.MousePos = {dining.x + 2.0f * static_cast<float>(step), dining.y};
+    frame();
+    ASSERT_TRUE(held_drag);
+    const auto* rooms = std::get_if<drag::Rooms>(&held_drag->kind);
+    ASSERT_TRUE(rooms);
+    if (rooms->snap.kind == 255) {
+      EXPECT_TRUE(chip.empty()) << step;
+      continue;
+    }
+    snapped = true;
+    ASSERT_FALSE(chip.empty()) << step;
+    EXPECT_EQ(chip[0].text, snap_words(rooms->snap.kind, rooms->snap.name, plan.wall.v)) << step;
+    EXPECT_TRUE(find(ui::Role::Text, chip[0].text)) << step;
+  }
+  EXPECT_TRUE(snapped) << "a small move snaps back into line";
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  EXPECT_TRUE(chip.empty());
 }
 
 }  // namespace
