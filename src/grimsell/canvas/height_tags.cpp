@@ -15,11 +15,33 @@ namespace {
 
 float height_tags_dist(ui::Vec a, ui::Vec b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The distance from a point to a box, 0 inside or on its edge.
-float height_tags_to_box(const ScreenBox& box, ui::Vec p) {
+// The squared distance from a point to a box, 0 inside or on its edge.
+float height_tags_to_box_squared(const ScreenBox& box, ui::Vec p) {
   const float dx = std::max({box.min_x - p.x, 0.0f, p.x - box.max_x});
   const float dy = std::max({box.min_y - p.y, 0.0f, p.y - box.max_y});
-  return std::hypot(dx, dy);
+  return dx * dx + dy * dy;
+}
+
+float height_tags_squared(ui::Vec a, ui::Vec b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// Whether every one of the other anchors (those more than 4 points from the door's middle) is
+// at least 6 points further from the box than the middle is: squares compared, no roots but one.
+bool height_tags_own(const ScreenBox& box, std::span<const ui::Vec> others, ui::Vec at) {
+  const float d = std::sqrt(height_tags_to_box_squared(box, at)) + 6.0f;
+  const float least = d * d;
+  for (const ui::Vec p : others)
+    if (height_tags_to_box_squared(box, p) < least) return false;
+  return true;
+}
+
+// The anchors more than 4 points from `at`.
+std::vector<ui::Vec> height_tags_others(std::span<const ui::Vec> anchors, ui::Vec at) {
+  std::vector<ui::Vec> out;
+  for (const ui::Vec p : anchors)
+    if (height_tags_squared(p, at) > 16.0f) out.push_back(p);
+  return out;
 }
 
 // Even-odd crossing test; points on an edge may fall either way.
@@ -163,20 +185,20 @@ const std::vector<ui::Vec>& height_ring() {
 }
 
 bool reads_as_its_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec anchor) {
-  const float d = height_tags_to_box(box, anchor);
-  for (const ui::Vec p : anchors)
-    if (height_tags_dist(p, anchor) > 4.0f && height_tags_to_box(box, p) < d + 6.0f) return false;
-  return true;
+  return height_tags_own(box, height_tags_others(anchors, anchor), anchor);
 }
 
-std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& box,
+namespace {
+
+// The leader, with the anchors other than the door's own (more than 4 points off) given.
+std::optional<std::pair<ui::Vec, ui::Vec>> height_tags_leader(const ScreenBox& box,
                                                               const HeightTag& tag,
-                                                              std::span<const ui::Vec> anchors) {
+                                                              std::span<const ui::Vec> others) {
   const ui::Vec at = tag.at;
   const ui::Vec p{std::clamp(at.x, box.min_x, box.max_x), std::clamp(at.y, box.min_y, box.max_y)};
   const std::pair<ui::Vec, ui::Vec> leader{p, at};
-  if (height_tags_dist(p, at) > 22.0f) return leader;
-  if (!reads_as_its_own(box, anchors, at)) return leader;
+  if (height_tags_squared(p, at) > 22.0f * 22.0f) return leader;
+  if (!height_tags_own(box, others, at)) return leader;
   const auto [a, b] = tag.ends;
   const float length = height_tags_dist(a, b);
   if (length < 1.0f) return std::nullopt;
@@ -195,6 +217,14 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
   return leader;
 }
 
+}  // namespace
+
+std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& box,
+                                                              const HeightTag& tag,
+                                                              std::span<const ui::Vec> anchors) {
+  return height_tags_leader(box, tag, height_tags_others(anchors, tag.at));
+}
+
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h) {
   const ui::Vec at = tag.at;
@@ -204,9 +234,11 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
     if (o.min_x <= at.x + reach && o.max_x >= at.x - reach && o.min_y <= at.y + reach &&
         o.max_y >= at.y - reach)
       near.push_back(o);
-  std::vector<ui::Vec> others;
+  std::vector<ui::Vec> local;
   for (const ui::Vec p : anchors)
-    if (height_tags_dist(p, at) <= 2 * reach + 6) others.push_back(p);
+    if (height_tags_squared(p, at) <= (2 * reach + 6) * (2 * reach + 6)) local.push_back(p);
+  // The local anchors but the door's own: the ones a tag may read as belonging to.
+  const std::vector<ui::Vec> others = height_tags_others(local, at);
 
   const ui::Vec toward = tag.toward;
   const bool sideways = std::abs(toward.x) > std::abs(toward.y);
@@ -225,40 +257,90 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
     for (const float f : spread) {
       const ScreenBox box = candidate(k, f);
       if (!height_tags_box_inside(tag.outline, box) || height_tags_crowded(near, box) ||
-          !reads_as_its_own(box, others, at))
+          !height_tags_own(box, others, at))
         continue;
-      if (height_tags_leader_clear(height_leader_ends(box, tag, others), near))
+      if (height_tags_leader_clear(height_tags_leader(box, tag, others), near))
         return {box, 0, true};
     }
 
   const ScreenBox base = candidate(0, 0.0f);
   TagPlace best{base, 6, true};
+  // The ring runs every candidate past every nearby word and door: both tests are cut short here
+  // without changing a grade. Which offsets (6i, 6j) an obstacle crowds is worked out per axis,
+  // with the same sums the moved box makes; anchors are taken nearest first, and the rest left
+  // once they are further from the door than the box can bring them near.
+  constexpr int span = 53;
+  std::vector<char> crowded(span * span, 0);
+  std::vector<int> rows, columns;
+  for (const ScreenBox& o : near) {
+    rows.clear();
+    columns.clear();
+    for (int i = -26; i <= 26; ++i) {
+      const float v = 6.0f * static_cast<float>(i);
+      const float x0 = base.min_x + v, x1 = base.max_x + v;
+      if (o.min_x <= x1 + 3 && o.max_x >= x0 - 3) columns.push_back(i + 26);
+      const float y0 = base.min_y + v, y1 = base.max_y + v;
+      if (o.min_y <= y1 + 3 && o.max_y >= y0 - 3) rows.push_back(i + 26);
+    }
+    for (const int c : columns)
+      for (const int r : rows) crowded[c * span + r] = 1;
+  }
+  struct Other {
+    ui::Vec p;
+    float apart;  // from the door's middle
+  };
+  std::vector<Other> nearest;
+  nearest.reserve(others.size());
+  for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
+  std::sort(nearest.begin(), nearest.end(),
+            [](const Other& a, const Other& b) { return a.apart < b.apart; });
+  // The furthest the box reaches from the door's middle.
+  const auto reach_of = [at](const ScreenBox& b) {
+    const float dx = std::max(std::abs(b.min_x - at.x), std::abs(b.max_x - at.x));
+    const float dy = std::max(std::abs(b.min_y - at.y), std::abs(b.max_y - at.y));
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  const auto own_of = [&](const ScreenBox& b) {
+    const float d = std::sqrt(height_tags_to_box_squared(b, at)) + 6.0f;
+    const float least = d * d;
+    const float enough = d + reach_of(b) + 0.01f;
+    for (const Other& o : nearest) {
+      if (o.apart >= enough) break;
+      if (height_tags_to_box_squared(b, o.p) < least) return false;
+    }
+    return true;
+  };
   for (const ui::Vec v : height_ring()) {
+    const int column = static_cast<int>(v.x / 6.0f) + 26, row = static_cast<int>(v.y / 6.0f) + 26;
+    if (crowded[column * span + row]) continue;
     const ScreenBox box = height_tags_moved(base, v);
-    if (height_tags_crowded(near, box)) continue;
+    // Once the best is below 3 only a spot inside and read as its own can do better; the cheap
+    // tests go first.
+    const bool narrow = best.grade < 3;
     const bool inside = height_tags_box_inside(tag.outline, box);
-    const bool own = reads_as_its_own(box, others, at);
-    // Only inside and own, or outside, own and clear, can grade better than 3.
-    if (best.grade < 3 && !own) continue;
-    if (best.grade < 3 && !inside && !outside) continue;
-    bool clear = true;
-    for (const ui::Vec p : others)
-      if (height_tags_dist(p, at) > 4.0f && height_tags_to_box(box, p) < 8.0f) {
-        clear = false;
-        break;
+    if (narrow && !inside) continue;
+    const bool own = own_of(box);
+    if (narrow && !own) continue;
+    const auto clear = [&] {
+      const float enough = reach_of(box) + 8.01f;
+      for (const Other& o : nearest) {
+        if (o.apart >= enough) break;
+        if (height_tags_to_box_squared(box, o.p) < 64.0f) return false;
       }
+      return true;
+    };
     std::uint8_t grade = 6;
     if (inside && own) {
-      grade = height_tags_leader_clear(height_leader_ends(box, tag, others), near) ? 0 : 1;
+      grade = height_tags_leader_clear(height_tags_leader(box, tag, others), near) ? 0 : 1;
     } else if (inside) {
-      grade = clear ? 3 : 5;
-    } else if (outside && own && clear) {
+      grade = clear() ? 3 : 5;
+    } else if (outside && own && clear()) {
       if (height_tags_on_walls(tag.outline, box))
         grade = 4;
       else
-        grade = height_tags_leader_clear(height_leader_ends(box, tag, others), near) ? 2 : 4;
+        grade = height_tags_leader_clear(height_tags_leader(box, tag, others), near) ? 2 : 4;
     } else {
-      grade = clear ? 4 : 5;
+      grade = clear() ? 4 : 5;
     }
     if (grade < best.grade) best = {box, grade, inside};
     if (best.grade == 0) break;
