@@ -2,9 +2,12 @@
 // grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
 // (the paper's mesh made again), and a wheel step (the plan drawn and its numbers placed again
 // at the new zoom), each within the 16.7 ms a frame has at 60 frames a second; and the fit made
-// when a job opens; frames with the Heights layer shown and every door's height noted, whose tags
-// are placed anew each frame (the whole house and the grid); and the triangles of a 200-corner
-// outline, which every filled shape goes through.
+// when a job opens; idle frames over the overlays: one room picked with its typed wall (the room
+// drawn again on top, its handles, dimension line and tag placed clear of the label boxes) and
+// every fourth room locked (each lock's spot searched clear of the labels); frames with the
+// Heights layer shown and every door's height noted, whose tags are placed anew each frame (the
+// whole house and the grid); and the triangles of a 200-corner outline, which every filled shape
+// goes through.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -64,7 +67,7 @@ std::unique_ptr<plan::Editor> canvas_editor(int which) {
       plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
 }
 
-enum Motion { Idle, Pan, Wheel };
+enum Motion { Idle, Pan, Wheel, Picked, Locked };
 
 void CanvasFrame(benchmark::State& state) {
   const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
@@ -73,10 +76,17 @@ void CanvasFrame(benchmark::State& state) {
     return;
   }
   const auto motion = static_cast<Motion>(state.range(1));
-  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") +
-                 (motion == Idle  ? ", idle"
-                  : motion == Pan ? ", pan step"
-                                  : ", wheel step"));
+  static constexpr const char* motions[] = {", idle", ", pan step", ", wheel step",
+                                            ", a room picked", ", rooms locked"};
+  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") + motions[motion]);
+  if (motion == Locked) {
+    std::vector<std::string> ids;
+    std::size_t n = 0;
+    for (const plan::Group& g : editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (n++ % 4 == 0) ids.push_back(r.id);
+    editor->set_locked_all(ids, true);
+  }
   ImGuiContext* context = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
@@ -120,6 +130,19 @@ void CanvasFrame(benchmark::State& state) {
     };
     io.MousePos = {800, 500};
     frame();  // the fit and the first drawing
+    if (motion == Picked) {
+      // The room with the most corners, its first wall typed.
+      std::size_t best = 0;
+      for (std::size_t g = 0; g < editor->plan.groups.size(); ++g)
+        for (std::size_t r = 0; r < editor->plan.groups[g].rooms.size(); ++r) {
+          const plan::RoomShape& room = editor->plan.groups[g].rooms[r];
+          if (room.outline.size() <= best || room.locked || room.merged || room.flight) continue;
+          best = room.outline.size();
+          const std::string ids[] = {room.id};
+          view.selection.set(ids);
+          view.editing = grimsell::Editing{room.id, 0, "", true};
+        }
+    }
     frame();
     int step = 0;
     for (auto _ : state) {
@@ -139,7 +162,7 @@ void CanvasFrame(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFrame)
-    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel}})
+    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel, Picked, Locked}})
     ->ArgNames({"job", "motion"})
     ->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,10 @@
 #include <optional>
 #include <utility>
 
+namespace report::seams {
+struct PieceMarks;
+}
+
 namespace grimsell {
 
 using RoomAt = std::pair<std::size_t, std::size_t>;  // (group, room)
@@ -55,6 +59,17 @@ struct GridKey {
   friend bool operator==(const GridKey&, const GridKey&) = default;
 };
 
+// What the Seams view's piece labels were placed for: the layout (the editor revision it was made
+// for; none without one), the plan, the zoom, the display and whether the layout is out of date.
+struct PiecesOf {
+  std::optional<std::uint64_t> layout;
+  std::uint64_t revision = 0;
+  Fraction zoom;
+  float pixels_per_point = 1.0f;
+  bool stale = false;
+  friend bool operator==(const PiecesOf&, const PiecesOf&) = default;
+};
+
 // A value and the key it was made for.
 template <class Key, class Value>
 struct Cached {
@@ -75,6 +90,7 @@ struct Caches {
   std::optional<Cached<MarksKey, plan::marks::Marks>> marks;
   std::optional<Cached<RoomMarksKey, plan::marks::Marks>> room_marks;
   std::optional<Cached<GridKey, std::shared_ptr<const ui::Mesh>>> grid;
+  std::optional<Cached<PiecesOf, std::shared_ptr<const report::seams::PieceMarks>>> pieces;
 };
 
 }  // namespace grimsell

@@ -3,13 +3,12 @@
 #include "app/grid.hpp"
 #include "app/look.hpp"
 #include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/emphasis.hpp"
 #include "grimsell/canvas/fit.hpp"
-#include "grimsell/canvas/height_tags.hpp"
 #include "grimsell/canvas/input.hpp"
+#include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/press.hpp"
-#include "grimsell/canvas/snap_feedback.hpp"
-#include "grimsell/canvas/start_badge.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
@@ -203,13 +202,17 @@ std::optional<Edit> canvas(CanvasInputs& in) {
 
   // The rooms drawn emphasised: a box being dragged out, the rooms a move takes, or the picked.
   std::vector<RoomAt> emphasised;
+  bool move_list = false;  // the emphasised rooms are those a room move takes
+  bool box_changes_pick = false;
   const auto* boxing = held.drag ? std::get_if<drag::BoxSelect>(&held.drag->kind) : nullptr;
   if (boxing && !(in.layers & layer_bit::rooms)) {
     plan::pick::Selection working = boxing->add ? held.selection : plan::pick::Selection{};
     working.add_box(drawn, boxing->from, boxing->to);
     emphasised = working.rooms(drawn);
+    box_changes_pick = emphasised != held.selection.rooms(drawn);
   } else if (rooms_move) {
     emphasised = rooms_of_groups(drawn.groups, rooms_move->groups);
+    move_list = true;
   } else if (held.press && !held.drag && held.tool == 0 &&
              held.press->grab.tag == plan::pick::Grab::Tag::Room) {
     const plan::pick::Selection moving =
@@ -218,6 +221,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
     std::vector<std::size_t> groups;
     for (const RoomAt& r : moving.rooms(drawn)) groups.push_back(r.first);
     emphasised = rooms_of_groups(drawn.groups, groups);
+    move_list = true;
   } else {
     emphasised = held.selection.rooms(drawn);
   }
@@ -226,29 +230,60 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   painter.PushClipRect(at, {at.x + size.x, at.y + size.y}, true);
   const Pen pen{camera, painter, in.look, in.palette, in.fonts, in.zoom, rect};
   const Lights lights{emphasised, in.lit_rooms, in.lit_shapes, over.room};
+  // The layers in their order: the plan; the rooms worked on; the rooms a move would change; the
+  // Seams view's; then the overlays.
   paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
+  const EmphasisAsk emphasis{.drawn = drawn,
+                             .rooms = emphasised,
+                             .move = move_list,
+                             .numbers = in.numbers,
+                             .layers = in.layers,
+                             .zoom = zoom,
+                             .pattern = in.pattern,
+                             .frame = drawing.drawing,
+                             .measure = measure};
+  paint_emphasised(pen, emphasis, in.lit_shapes);
+  if (rooms_move && rooms_move->seen) paint_move_changed(pen, drawn, rooms_move->seen->changed);
+  const SeamsAsk seams{.drawn = drawn,
+                       .cuts = in.seams_view ? in.cuts : nullptr,
+                       .preview = preview.has_value(),
+                       .layers = in.layers,
+                       .frame = drawing,
+                       .key = {in.layout_revision, in.editor.revision, zoom, in.pixels_per_point,
+                               !in.layout_current},
+                       .measure = measure};
+  paint_seams_layers(pen, seams, in.caches);
 
-  // The overlays over the plan, in their order.
-  const std::vector<ScreenBox> labels;
-  if (!(in.layers & layer_bit::heights)) {
-    const HeightAsk heights{
-        drawn, in.editor.job, in.editor.values().thickness_unit, one, zoom, labels, {}};
-    paint_height_tags(pen, heights);
-  }
-  paint_start_marks(pen, drawn, marks, over.grab, shown_drag);
-  std::optional<plan::merge::SplitSnap> split;
-  if (!held.drag) split = split_snap(scene, held);
-  const SnapAsk snap_ask{drawn,
-                         in.size_box,
-                         held.drag ? &*held.drag : nullptr,
-                         split ? &*split : nullptr,
-                         labels,
-                         in.editor.job.north,
-                         input.pointer};
-  SnapOut snaps = paint_snaps(pen, snap_ask);
-  if (in.editor.job.north) paint_compass_of(pen, *in.editor.job.north);
-  if (in.scale_bar) *in.scale_bar = snaps.scale_bar;
-  if (in.snap_chip) *in.snap_chip = std::move(snaps.chip);
+  // Over the plan: what belongs to the moment.
+  const LabelBoxes boxes(pen, drawing.drawing.items);
+  const std::optional<plan::merge::SplitSnap> split_at = split_snap(scene, held);
+  OverlayScene overlay{.pen = pen,
+                       .shown = drawn,
+                       .editor = in.editor,
+                       .drag = shown_drag,
+                       .hover = over.grab,
+                       .layers = in.layers,
+                       .seams_view = in.seams_view,
+                       .layout = in.seams_view ? in.layout : nullptr,
+                       .seam_mark = in.seam_mark,
+                       .layout_current = in.layout_current,
+                       .selection = held.selection,
+                       .door = held.door,
+                       .window = held.window,
+                       .piece = held.piece,
+                       .leftover = held.leftover,
+                       .editing = held.editing,
+                       .split = held.split,
+                       .split_at = split_at ? &*split_at : nullptr,
+                       .box_changes_pick = box_changes_pick,
+                       .boxes = boxes,
+                       .marks = &marks,
+                       .size_box = in.size_box,
+                       .drag_held = held.drag.has_value(),
+                       .pointer = input.pointer,
+                       .scale_bar = in.scale_bar,
+                       .snap_chip = in.snap_chip};
+  paint_overlays(overlay);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;
   return std::move(outcome.edit);

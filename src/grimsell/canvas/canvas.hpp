@@ -22,8 +22,9 @@ struct Look;
 struct Palette;
 }  // namespace app::theme
 namespace layout {
+struct Layout;
 struct RoomLay;
-}
+}  // namespace layout
 namespace plan {
 class Editor;
 enum class Refused : std::uint8_t;
@@ -58,6 +59,11 @@ struct CanvasInputs {
   float legend_reserve = 0.0f;       // the legend's room at the canvas's foot
   bool keyboard = true;              // the plan has the keys: nothing else takes them this frame
   bool sizing = false;               // a size box is open
+  // The last seam drag, shown over the layout until the layout made with it is in.
+  std::optional<drag::Seam> seam_mark{};
+  bool layout_current = true;                      // the layout painted matches the plan
+  const layout::Layout* cuts = nullptr;            // the Seams view's layout, whole
+  std::optional<std::uint64_t> layout_revision{};  // the editor revision it was made for
   // The sentence for a refusal, from the job window; none for one it has no words for.
   std::optional<std::string> (*refusal)(plan::Refused) = nullptr;
 

@@ -1,9 +1,12 @@
+#include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/snap_feedback.hpp"
 #include "grimsell/canvas/stand_ins.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
+#include "job/job.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"
 
 #include <algorithm>
@@ -12,15 +15,6 @@
 namespace grimsell {
 
 namespace {
-
-// A premultiplied colour at a strength: every channel, alpha too, scaled and rounded.
-app::theme::Rgba frame_end_at(app::theme::Rgba c, float p) {
-  const auto scale = [p](std::uint8_t v) {
-    const float s = static_cast<float>(v) * p + 0.5f;
-    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(s), 0, 255));
-  };
-  return {scale(c.r), scale(c.g), scale(c.b), scale(c.a)};
-}
 
 ImVec2 frame_end_screen(const Pen& pen, plan::View at) {
   const ui::Vec v = screen_from_plan(pen.camera, pen.view.min, at);
@@ -43,7 +37,7 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
   const SnapShown snap = snap_shown(ask.drag, ask.drag ? nullptr : ask.split);
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
   if (snap.kind != 255) {
-    const ImU32 area = ui::colour_u32(frame_end_at(pen.palette.accent, 0.32f));
+    const ImU32 area = ui::colour_u32(colour_at(pen.palette.accent, 0.32f));
     for (const auto& [a, b] : snap.areas) {
       const ImVec2 p = frame_end_screen(pen, a), q = frame_end_screen(pen, b);
       pen.painter.AddRectFilled({std::min(p.x, q.x), std::min(p.y, q.y)},
@@ -66,7 +60,8 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
             rooms_hint(snap.kind, std::get<drag::Rooms>(ask.drag->kind).snap);
         !hint.empty())
       second = hint.front();
-  std::vector<ScreenBox> boxes(ask.labels.begin(), ask.labels.end());
+  std::vector<ScreenBox> boxes;
+  if (ask.labels) boxes.assign(ask.labels->get().begin(), ask.labels->get().end());
   if (out.scale_bar) boxes.push_back(*out.scale_bar);
   if (ask.north) boxes.push_back(compass_box(pen.view));
   const std::optional<std::string> word =
@@ -80,6 +75,23 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
 void paint_compass_of(const Pen& pen, job::North north) {
   openings::paint_compass(pen.painter, pen.look, pen.palette, north,
                           {pen.view.min.x + pen.view.size.x - 34.0f, pen.view.min.y + 34.0f});
+}
+
+void paint_snap_feedback(const OverlayScene& scene) {
+  const Drag* running = scene.drag_held ? scene.drag : nullptr;
+  const job::Job& job = scene.editor.job;
+  const SnapAsk ask{scene.shown,  scene.size_box, running,      running ? nullptr : scene.split_at,
+                    &scene.boxes, job.north,      scene.pointer};
+  SnapOut out = paint_snaps(scene.pen, ask);
+  if (scene.size_box) overlay_note("size hint");
+  if (!out.chip.empty()) overlay_note("snap chip");
+  // The tape measure goes here, between the chip and the compass.
+  if (job.north) {
+    paint_compass_of(scene.pen, *job.north);
+    overlay_note("compass");
+  }
+  if (scene.scale_bar) *scene.scale_bar = out.scale_bar;
+  if (scene.snap_chip) *scene.snap_chip = std::move(out.chip);
 }
 
 }  // namespace grimsell

@@ -3,6 +3,8 @@
 // and zoom the plan through the caches and ask for no frame while nothing happens.
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/emphasis.hpp"
+#include "grimsell/canvas/overlays.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/canvas/height_tags.hpp"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -259,6 +262,50 @@ TEST(FrameDrawing, NoNumberOrOwnWordsOfThePickedRoomStayUnderItsGrips) {
     }
   }
   EXPECT_GT(crowded_before, 0u) << "some grips crowd the whole plan's words";
+}
+
+TEST(EmphasisedDrawing, TheListedRoomsWithTheirOwnWordsAndNoStartMarksWhileMoved) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  auto measure = canvas_frame_size;
+  Caches caches;
+  const DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = false, .measure = measure};
+  const FrameDrawing frame = frame_drawing(ask, caches);
+  // The room that holds its group's start: its arrows and dot belong to it.
+  std::optional<RoomAt> start_room;
+  for (std::size_t g = 0; g < plan.groups.size() && !start_room; ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size() && !start_room; ++r)
+      if (plan.groups[g].rooms[r].start) start_room = RoomAt{g, r};
+  ASSERT_TRUE(start_room);
+  const RoomAt rooms[] = {*start_room};
+  const auto count = [](const plan::draw::Drawing& d, auto keep) {
+    return std::count_if(d.items.begin(), d.items.end(), keep);
+  };
+  const auto start_mark = [](const Item& item) {
+    const auto* l = item.as<Item::Line>();
+    return item.as<Item::Circle>() != nullptr ||
+           (l && l->stroke.kind == plan::draw::Stroke::Kind::StartArrow);
+  };
+  const auto other_name = [&](const Item& item) {
+    const Label* l = item.label();
+    const auto* n = l ? l->subject.as<Subject::RoomName>() : nullptr;
+    return n && RoomAt{n->group, n->room} != *start_room;
+  };
+  const auto own_name = [&](const Item& item) {
+    const Label* l = item.label();
+    const auto* n = l ? l->subject.as<Subject::RoomName>() : nullptr;
+    return n && RoomAt{n->group, n->room} == *start_room;
+  };
+  EmphasisAsk e{
+      .drawn = plan, .rooms = rooms, .zoom = {1, 8}, .frame = frame.drawing, .measure = measure};
+  const plan::draw::Drawing picked = emphasised_drawing(e);
+  EXPECT_EQ(count(picked, own_name), 1) << "its name, copied once from the frame's drawing";
+  EXPECT_EQ(count(picked, other_name), 0);
+  EXPECT_GT(count(picked, start_mark), 0) << "picked: its start shows on top";
+  e.move = true;
+  const plan::draw::Drawing moved = emphasised_drawing(e);
+  EXPECT_EQ(count(moved, own_name), 1);
+  EXPECT_EQ(count(moved, start_mark), 0) << "moved: the start marks stay behind";
 }
 
 // Frames of the canvas over a pane of 800 by 600 at (100, 50), on the main-floor sample.
@@ -505,6 +552,72 @@ TEST_F(CanvasFrames, ARoomMovesSnapIsNamedInAChipThatGoesWithTheDrag) {
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
   EXPECT_TRUE(chip.empty());
+}
+
+// Notes the overlays each frame paints while it lives.
+struct CanvasFrameTrace {
+  std::vector<std::string> names;
+  CanvasFrameTrace() { overlay_trace = &names; }
+  ~CanvasFrameTrace() { overlay_trace = nullptr; }
+};
+
+TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRepaint) {
+  CanvasFrameTrace trace;
+  move(middle());
+  EXPECT_TRUE(trace.names.empty()) << "nothing picked, nothing over the plan";
+  press_at(room_at("Dining"));
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  const plan::RoomShape& dining = plan.groups[one->first].rooms[one->second];
+  for (std::size_t i = 0; i < dining.openings.size() && !door; ++i)
+    if (dining.openings[i].kind == job::DoorKind::door && dining.openings[i].ends)
+      door = DoorPick::of(plan.groups, one->first, one->second, i);
+  ASSERT_TRUE(door) << "Dining has a door";
+  // Shape editing on, its first wall typed.
+  editing = Editing{dining.id, 0, "", true};
+  trace.names.clear();
+  drawn.clear();
+  frame();
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "picked door",
+                                                   "edit overlay", "start badge"}));
+  const auto wall_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.ends_with(". Type a length, Enter.");
+  });
+  EXPECT_NE(wall_tag, drawn.end()) << "the typed wall's tag";
+  ui::take_repaint();
+  trace.names.clear();
+  for (int i = 0; i < 3; ++i) frame(1.0f);
+  EXPECT_EQ(ui::take_repaint(), std::nullopt) << "the overlays shown ask for no frame";
+  EXPECT_EQ(trace.names.size(), 12u) << "but are painted every frame";
+}
+
+TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedRoom) {
+  CanvasFrameTrace trace;
+  move(middle());
+  press_at(room_at("Dining"));
+  ASSERT_TRUE(selection.one(plan));
+  tool = 3;
+  // From the pane's top-left corner, off the plan, down and right.
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {112, 62};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {160, 100};
+  frame();
+  io.MousePos = {200, 140};
+  trace.names.clear();
+  drawn.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
+  // The picked room stays emphasised under the box.
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "new box"}));
+  const auto size_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
+  });
+  ASSERT_NE(size_tag, drawn.end());
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
 }
 
 }  // namespace

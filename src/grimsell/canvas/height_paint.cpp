@@ -1,15 +1,19 @@
 #include "grimsell/canvas/height_tags.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
 #include "job/job.hpp"
 #include "plan/draw/handles.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"
 
 #include <algorithm>
+#include <variant>
 
 namespace grimsell {
 
@@ -39,11 +43,12 @@ struct HeightPaintKept {
 
 }  // namespace
 
-void paint_height_tags(const Pen& pen, const HeightAsk& ask) {
+bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   const std::vector<HeightEntry> entries = height_tags(ask.shown, ask.job, ask.unit);
-  if (entries.empty()) return;
+  if (entries.empty()) return false;
 
-  std::vector<ScreenBox> obstacles(ask.labels.begin(), ask.labels.end());
+  std::vector<ScreenBox> obstacles;
+  if (ask.labels) obstacles.assign(ask.labels->get().begin(), ask.labels->get().end());
   obstacles.insert(obstacles.end(), ask.markers.begin(), ask.markers.end());
   if (ask.one_room) {
     const plan::handles::HandleBoxes grips = plan::handles::handles_of(
@@ -98,6 +103,22 @@ void paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       ui::recorder->push_back(
           {k.text.text, ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}}, ui::Role::Text});
   }
+  return true;
+}
+
+void paint_height_tags(const OverlayScene& scene) {
+  if (scene.layers & layer_bit::heights) return;
+  std::optional<plan::pick::RoomRef> one;
+  if (!(scene.drag && std::holds_alternative<drag::Rooms>(scene.drag->kind)))
+    one = scene.selection.one(scene.shown);
+  const HeightAsk ask{scene.shown,
+                      scene.editor.job,
+                      scene.editor.values().thickness_unit,
+                      one,
+                      zoom_fraction(scene.pen.camera),
+                      &scene.boxes,
+                      scene.notes_boxes};
+  if (paint_height_tags(scene.pen, ask)) overlay_note("height tags");
 }
 
 }  // namespace grimsell

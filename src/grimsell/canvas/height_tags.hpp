@@ -100,6 +100,7 @@ struct DoorMarks {
 DoorMarks door_marks(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min);
 
 struct Pen;
+class LabelBoxes;
 
 // What the height tags of a frame are placed among.
 struct HeightAsk {
@@ -108,12 +109,13 @@ struct HeightAsk {
   job::settings::ThicknessUnit unit;
   std::optional<plan::pick::RoomRef> one_room;  // its grips are kept clear of
   std::pair<std::int64_t, std::int64_t> zoom;   // the camera's exact zoom, for the grips' size
-  std::span<const ScreenBox> labels;            // the plan's words painted this frame
+  const LabelBoxes* labels = nullptr;           // the plan's words painted this frame
   std::span<const ScreenBox> markers;           // the room-notes markers painted this frame
 };
 
 // Places and paints the frame's height tags: the leaders first, then the tags in placing order.
 // Steps that find no good spot inside their room try their long form, "{room}: {step}".
-void paint_height_tags(const Pen& pen, const HeightAsk& ask);
+// Whether any was painted.
+bool paint_height_tags(const Pen& pen, const HeightAsk& ask);
 
 }  // namespace grimsell

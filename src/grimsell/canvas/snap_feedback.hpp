@@ -44,6 +44,7 @@ struct SnapShown {
 SnapShown snap_shown(const Drag* drag, const plan::merge::SplitSnap* split);
 
 struct Pen;
+class LabelBoxes;
 
 // What the frame's last overlays before the tape are painted from.
 struct SnapAsk {
@@ -51,7 +52,7 @@ struct SnapAsk {
   const Sizing* size_box = nullptr;               // the open size box
   const Drag* drag = nullptr;                     // the drag shown this frame
   const plan::merge::SplitSnap* split = nullptr;  // the Split tool's snapped pointer, no drag
-  std::span<const ScreenBox> labels;              // the plan's words painted this frame
+  const LabelBoxes* labels = nullptr;             // the plan's words painted this frame
   std::optional<job::North> north;                // the job's, when it has one
   std::optional<ui::Vec> pointer;                 // where the pointer is, when known
 };

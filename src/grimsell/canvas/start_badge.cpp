@@ -1,5 +1,6 @@
 #include "grimsell/canvas/start_badge.hpp"
 
+#include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/canvas/words.hpp"
@@ -20,15 +21,6 @@ namespace {
 
 using app::theme::Rgba;
 
-// A premultiplied colour at a strength: every channel, alpha too, scaled and rounded.
-Rgba start_badge_at(Rgba c, float p) {
-  const auto scale = [p](std::uint8_t v) {
-    const float s = static_cast<float>(v) * p + 0.5f;
-    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(s), 0, 255));
-  };
-  return {scale(c.r), scale(c.g), scale(c.b), scale(c.a)};
-}
-
 ImVec2 start_badge_im(ui::Vec v) { return {v.x, v.y}; }
 
 ui::Vec start_badge_dir(std::pair<std::int64_t, std::int64_t> d) {
@@ -45,10 +37,9 @@ BadgeLook badge_look(const app::theme::Palette& palette, std::uint8_t kind) {
   switch (kind) {
   case badge_kind::hovered:
   case badge_kind::over_corner: return {palette.accent, 2.6f, palette.accent, true};
-  case badge_kind::old_place:
-    return {start_badge_at(palette.accent, 0.35f), 1.8f, palette.panel, false};
+  case badge_kind::old_place: return {colour_at(palette.accent, 0.35f), 1.8f, palette.panel, false};
   case badge_kind::astray: {
-    const Rgba faded = start_badge_at(palette.accent, 0.7f);
+    const Rgba faded = colour_at(palette.accent, 0.7f);
     return {faded, 1.8f, faded, true};
   }
   default: return {palette.accent, 1.8f, palette.accent, true};
@@ -181,6 +172,16 @@ void paint_start_marks(const Pen& pen, const plan::Plan& shown, const Marks& mar
   start_badge(pen, {start_badge_dir(there.x_dir), start_badge_dir(there.y_dir)},
               badge_kind::over_corner, there.ring(pen));
   tag_by(pen, target->words, pointer);
+}
+
+void paint_start_badge(const OverlayScene& scene) {
+  if (!scene.marks || (scene.marks->ghosts.empty() && !scene.marks->start)) return;
+  if (scene.drag && (std::holds_alternative<drag::Rooms>(scene.drag->kind) ||
+                     std::holds_alternative<drag::WallMove>(scene.drag->kind) ||
+                     std::holds_alternative<drag::CornerMove>(scene.drag->kind)))
+    return;
+  paint_start_marks(scene.pen, scene.shown, *scene.marks, scene.hover, scene.drag);
+  overlay_note("start badge");
 }
 
 }  // namespace grimsell

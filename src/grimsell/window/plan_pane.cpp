@@ -156,6 +156,16 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .legend_reserve = legend_reserve,
                   .keyboard = plan_keys,
                   .sizing = sizing.has_value(),
+                  .seam_mark = seam_mark ? std::optional<drag::Seam>(drag::Seam{
+                                               .hit = {seam_mark->kind, seam_mark->layout_room,
+                                                       seam_mark->fill, seam_mark->butt},
+                                               .from = {},
+                                               .distance = seam_mark->distance,
+                                               .across = seam_mark->axis == 0})
+                                         : std::nullopt,
+                  .layout_current = layout_current(),
+                  .cuts = laid_now,
+                  .layout_revision = layout ? std::optional(layout_at) : std::nullopt,
                   .refusal = static_cast<std::optional<std::string> (*)(plan::Refused)>(&refusal),
                   .selection = selection,
                   .door = door_pick,

@@ -1,0 +1,78 @@
+// The layers between the plan's own drawing and the overlays: the rooms the user works on drawn
+// again on top with their own words and a thick outline, the rooms a room move would disturb
+// tinted and dashed as a warning, and in the Seams view the carpet's piece marks, the furniture
+// kept clear of them and the seams.
+#pragma once
+
+#include "grimsell/canvas/caches.hpp"
+#include "grimsell/canvas/drawing.hpp"
+#include "plan/draw/draw_items.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace layout {
+struct Layout;
+}
+namespace plan {
+struct Plan;
+}
+namespace report::pattern {
+struct PatternGrid;
+}
+namespace report::seams {
+struct PieceMarks;
+}
+
+namespace grimsell {
+
+struct Pen;
+
+// What the emphasised rooms are drawn from.
+struct EmphasisAsk {
+  const plan::Plan& drawn;
+  std::span<const RoomAt> rooms;  // the emphasised rooms
+  bool move = false;              // they are the rooms a room move takes
+  bool numbers = false;           // wall lengths (or the Seams view) rather than running numbers
+  std::uint16_t layers = 0;
+  Fraction zoom{1, 1};
+  const report::pattern::PatternGrid* pattern = nullptr;
+  const plan::draw::Drawing& frame;  // the frame's drawing, numbers placed
+  plan::draw::Measure measure;
+};
+
+// The drawing of the emphasised rooms alone, with the frame's words that belong to them.
+plan::draw::Drawing emphasised_drawing(const EmphasisAsk& ask);
+
+// Paints the emphasised rooms over the plan: their drawing, the lit shapes inside them lit again
+// over it, and a 3-point outline round each of their floor polygons.
+void paint_emphasised(const Pen& pen, const EmphasisAsk& ask,
+                      std::span<const std::vector<plan::View>> lit_shapes);
+
+// Tints each room a move would change with a tenth of the warning ink, outlined dashed.
+void paint_move_changed(const Pen& pen, const plan::Plan& drawn,
+                        std::span<const plan::pick::RoomRef> changed);
+
+// What the Seams view's layers are painted from.
+struct SeamsAsk {
+  const plan::Plan& drawn;
+  const layout::Layout* cuts = nullptr;  // the Seams view's layout, when it has one
+  bool preview = false;                  // a drag shows a preview plan
+  std::uint16_t layers = 0;
+  const FrameDrawing& frame;
+  PiecesOf key;  // its stale flag fades the seams
+  plan::draw::Measure measure;
+};
+
+// The piece labels, the furniture kept clear of them and the seams, faded while the layout is out
+// of date; without seams to paint, the furniture set aside for them as it is.
+void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches);
+
+namespace seams {
+// The seam lines of the laid carpet with the piece labels.
+void paint_seams(const Pen& pen, const layout::Layout& cuts,
+                 const report::seams::PieceMarks& marks);
+}  // namespace seams
+
+}  // namespace grimsell
