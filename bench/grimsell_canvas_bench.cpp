@@ -228,7 +228,7 @@ std::unique_ptr<plan::Editor> heights_editor(int which) {
       plan::Editor::with_shop(std::move(job), *std::move(solved), {}));
 }
 
-enum Picked { NonePicked, OneRoom, SomeLocked };
+enum HeightsPick { NonePicked, OneRoom, SomeLocked };
 
 // Frames with the Heights layer shown, where every door's tag is placed anew each frame: with
 // nothing picked, with one room picked (its grips kept clear of), and with a third of the rooms
@@ -239,7 +239,7 @@ void CanvasHeights(benchmark::State& state) {
     state.SkipWithError("the job doesn't solve");
     return;
   }
-  const auto picked = static_cast<Picked>(state.range(1));
+  const auto picked = static_cast<HeightsPick>(state.range(1));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
                  (picked == NonePicked ? ", nothing picked"
                   : picked == OneRoom  ? ", one room picked"

@@ -271,19 +271,26 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
   // once they are further from the door than the box can bring them near.
   constexpr int span = 53;
   std::vector<char> crowded(span * span, 0);
-  std::vector<int> rows, columns;
-  for (const ScreenBox& o : near) {
-    rows.clear();
-    columns.clear();
-    for (int i = -26; i <= 26; ++i) {
-      const float v = 6.0f * static_cast<float>(i);
-      const float x0 = base.min_x + v, x1 = base.max_x + v;
-      if (o.min_x <= x1 + 3 && o.max_x >= x0 - 3) columns.push_back(i + 26);
-      const float y0 = base.min_y + v, y1 = base.max_y + v;
-      if (o.min_y <= y1 + 3 && o.max_y >= y0 - 3) rows.push_back(i + 26);
+  // The first step i in -26..26 from which `holds` stays true (27 when it never does); each test
+  // below only turns true, or only false, as the box moves on, float sums being monotone.
+  const auto first = [](auto holds) {
+    int lo = -26, hi = 27;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (holds(6.0f * static_cast<float>(mid)))
+        hi = mid;
+      else
+        lo = mid + 1;
     }
-    for (const int c : columns)
-      for (const int r : rows) crowded[c * span + r] = 1;
+    return lo;
+  };
+  for (const ScreenBox& o : near) {
+    const int c0 = first([&](float v) { return o.min_x <= (base.max_x + v) + 3; });
+    const int c1 = first([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); });
+    const int r0 = first([&](float v) { return o.min_y <= (base.max_y + v) + 3; });
+    const int r1 = first([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); });
+    for (int c = c0; c < c1; ++c)
+      for (int r = r0; r < r1; ++r) crowded[(c + 26) * span + (r + 26)] = 1;
   }
   struct Other {
     ui::Vec p;
