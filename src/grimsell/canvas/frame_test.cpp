@@ -8,6 +8,8 @@
 
 #include "app/look.hpp"
 #include "grimsell/canvas/height_tags.hpp"
+#include "grimsell/canvas/hit.hpp"
+#include "grimsell/canvas/start_badge.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -618,6 +620,43 @@ TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedR
   ASSERT_NE(size_tag, drawn.end());
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
+}
+
+TEST_F(CanvasFrames, ADraggedStartBadgeSaysWhereItWouldLand) {
+  move(middle());
+  press_at(room_at("Dining"));
+  const Marks marks = start_marks_of(plan, *editor, selection, tool, layers, false, camera.scale);
+  ASSERT_TRUE(marks.start) << "Dining shows its start badge";
+  const StartMarkAt& mark = *marks.start;
+  const std::vector<plan::View>& outline = plan.groups[mark.group].rooms[mark.room].outline;
+  const auto screen = [&](plan::View v) { return screen_from_plan(camera, {100, 50}, v); };
+  const auto to = [&](ui::Vec at) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {at.x, at.y};
+    frame();
+    frame();
+  };
+  ImGuiIO& io = ImGui::GetIO();
+  to(badge_centre(mark, camera, {100, 50}));
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  // The room's middle lies more than 34 points from every corner.
+  const ui::Vec middle = room_at("Dining");
+  for (const plan::View& c : outline)
+    ASSERT_GT(std::hypot(screen(c).x - middle.x, screen(c).y - middle.y), 34.0f);
+  to(middle);
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::StartMove>(held_drag->kind));
+  EXPECT_TRUE(find(ui::Role::Text, "Let go on a corner"));
+  const std::size_t other = (mark.corner + 2) % outline.size();
+  to(screen(outline[other]));
+  EXPECT_TRUE(
+      find(ui::Role::Text, "Corner " + std::to_string(other + 1) + ": let go to count from here"));
+  EXPECT_FALSE(find(ui::Role::Text, "Let go on a corner"));
+  to(screen(outline[mark.corner]));
+  EXPECT_TRUE(find(ui::Role::Text, "The numbers count from here now"));
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text, "The numbers count from here now"));
 }
 
 }  // namespace

@@ -180,7 +180,9 @@ void paint_start_badge(const OverlayScene& scene) {
                      std::holds_alternative<drag::WallMove>(scene.drag->kind) ||
                      std::holds_alternative<drag::CornerMove>(scene.drag->kind)))
     return;
-  paint_start_marks(scene.pen, scene.shown, *scene.marks, scene.hover, scene.drag);
+  // A start mark let go this frame shows at rest: its request is on its way.
+  paint_start_marks(scene.pen, scene.shown, *scene.marks, scene.hover,
+                    scene.drag_held ? scene.drag : nullptr);
   overlay_note("start badge");
 }
 

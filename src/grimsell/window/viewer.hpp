@@ -17,6 +17,7 @@
 #include "app/view.hpp"
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/canvas/tags.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/context.hpp"
@@ -236,6 +237,9 @@ public:
   std::optional<std::string> into_view;  // a room's id to bring into view; the pane takes it
   std::optional<ui::Rect> legend_box;    // where the legend was drawn over the pane
   float legend_reserve = 0.0f;           // the room the legend keeps at the pane's foot
+  // The canvas's slots: the scale bar's box and the snap chip's lines, as painted last frame.
+  std::optional<ScreenBox> scale_bar;
+  std::vector<ChipLine> snap_chip;
   // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
   // per edit and zoom.
   Caches canvas_caches;
