@@ -618,6 +618,58 @@ TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedR
     return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
   });
   ASSERT_NE(size_tag, drawn.end());
+  EXPECT_NEAR(size_tag->rect.min.x, 112 + 12, 1) << "beside the box's (snapped) first corner";
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  // Dragged up and to the left, the sizes are still lengths.
+  const std::string first = size_tag->label;
+  tool = 3;
+  io.MousePos = {200, 140};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {150, 100};
+  frame();
+  io.MousePos = {112, 62};
+  drawn.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::NewBox>(held_drag->kind));
+  const auto back_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.find(" x ") != std::string::npos;
+  });
+  ASSERT_NE(back_tag, drawn.end());
+  EXPECT_EQ(back_tag->label, first) << "the same box the other way round";
+  EXPECT_EQ(back_tag->label.find('-'), std::string::npos);
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+}
+
+TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
+  CanvasFrameTrace trace;
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  const auto one = selection.one(plan);
+  ASSERT_TRUE(one);
+  editing = Editing{plan.groups[one->first].rooms[one->second].id, std::nullopt, "", true};
+  trace.names.clear();
+  frame();
+  EXPECT_EQ(trace.names,
+            (std::vector<std::string>{"emphasised rooms", "edit overlay", "start badge"}));
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {dining.x, dining.y};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MousePos = {dining.x + 30, dining.y};
+  frame();
+  io.MousePos = {dining.x + 60, dining.y};
+  trace.names.clear();
+  frame();
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::Rooms>(held_drag->kind));
+  EXPECT_EQ(trace.names.front(), "emphasised rooms");
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "start badge"), 0);
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
 }

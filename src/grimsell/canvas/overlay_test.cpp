@@ -203,5 +203,17 @@ TEST(SnapShown, ARoomMoveMarksItsEdgesAndAreasAndNamesTheOtherRoom) {
   EXPECT_EQ(snap_shown(nullptr, nullptr), SnapShown{});
 }
 
+TEST(CompassBox, TheCanvassTopRight68PointSquareTheChipKeepsOffWhenItCan) {
+  const ui::Rect view{{100, 50}, {800, 600}};
+  const ScreenBox compass = compass_box(view);
+  EXPECT_EQ(compass, (ScreenBox{832, 50, 900, 118}));
+  // A pointer under the compass: the chip's first spot would cover it, so it takes another.
+  const std::vector<ScreenBox> boxes{compass};
+  const ui::Vec at = chip_spot(view, boxes, {850, 70}, 60, 20);
+  const bool apart = at.x + 60 + 8 <= compass.min_x || at.x - 8 >= compass.max_x ||
+                     at.y + 20 + 8 <= compass.min_y || at.y - 8 >= compass.max_y;
+  EXPECT_TRUE(apart) << at.x << ", " << at.y;
+}
+
 }  // namespace
 }  // namespace grimsell

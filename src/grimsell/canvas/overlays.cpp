@@ -1,6 +1,7 @@
 #include "grimsell/canvas/overlays.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/edit_overlay.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -131,8 +132,11 @@ void overlay_note(std::string_view name) {
 void paint_overlays(OverlayScene& scene) {
   paint_dragged_seam(scene);
   paint_lock_marks(scene);
-  scene.notes_boxes = paint_room_notes(scene);
-  paint_height_tags(scene);
+  // Room notes stay off the Seams view's carpet; the height tags avoid only what was painted.
+  const bool cuts = scene.seams_view && scene.layout;
+  scene.notes_boxes.clear();
+  if (!cuts && !(scene.layers & layer_bit::subfloor)) scene.notes_boxes = paint_room_notes(scene);
+  if (!(scene.layers & layer_bit::heights)) paint_height_tags(scene);
   paint_door_lights(scene);
   paint_leftover_lights(scene);
   paint_window_light(scene);
@@ -296,7 +300,7 @@ void paint_window_light(const OverlayScene& scene) {
 }
 
 void paint_piece_grips(const OverlayScene& scene) {
-  if (!scene.piece || (scene.layers & (1u << 9))) return;
+  if (!scene.piece || (scene.layers & layer_bit::furniture)) return;
   const auto at = plan::furniture::furniture_at(scene.editor.plan.groups, *scene.piece);
   if (!at) return;
   const plan::RoomShape* r = overlays_room(scene.shown, at->group, at->room);

@@ -96,7 +96,8 @@ app::theme::Rgba colour_at(app::theme::Rgba colour, float p);
 inline std::vector<std::string>* overlay_trace = nullptr;
 void overlay_note(std::string_view name);
 
-// The overlays from the dragged seam to the compass, in order.
+// The overlays from the dragged seam to the compass, in order. The room notes are asked for only
+// out of the Seams view with the Subfloor layer shown, the height tags only with Heights shown.
 void paint_overlays(OverlayScene& scene);
 
 // The items, in painting order; each paints nothing when it has nothing to show.
