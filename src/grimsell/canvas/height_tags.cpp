@@ -321,13 +321,13 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
     const int column = static_cast<int>(v.x / 6.0f) + 26, row = static_cast<int>(v.y / 6.0f) + 26;
     if (crowded[column * span + row]) continue;
     const ScreenBox box = height_tags_moved(base, v);
-    // Once the best is below 3 only a spot inside and read as its own can do better; the cheap
-    // tests go first.
-    const bool narrow = best.grade < 3;
+    // A candidate replaces the best only with a strictly lower grade: one that can't reach it
+    // (outside the room at best 2, or 4 where outside isn't allowed; not read as its own at best
+    // 3 inside, 4 outside) is passed over before the dearer tests.
     const bool inside = height_tags_box_inside(tag.outline, box);
-    if (narrow && !inside) continue;
+    if ((inside ? 0 : outside ? 2 : 4) >= best.grade) continue;
     const bool own = own_of(box);
-    if (narrow && !own) continue;
+    if (!own && (inside ? 3 : 4) >= best.grade) continue;
     const auto clear = [&] {
       const float enough = reach_of(box) + 8.01f;
       for (const Other& o : nearest) {
