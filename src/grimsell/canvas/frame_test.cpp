@@ -31,6 +31,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -535,6 +536,7 @@ TEST_F(CanvasFrames, ARoomMovesSnapIsNamedInAChipThatGoesWithTheDrag) {
   io.MouseDown[ImGuiMouseButton_Left] = true;
   frame();
   bool snapped = false;
+  ImVec2 snapped_at{};
   for (int step = 3; step <= 14; ++step) {
     io.MousePos = {dining.x + 2.0f * static_cast<float>(step), dining.y};
     frame();
@@ -546,11 +548,21 @@ TEST_F(CanvasFrames, ARoomMovesSnapIsNamedInAChipThatGoesWithTheDrag) {
       continue;
     }
     snapped = true;
+    snapped_at = io.MousePos;
     ASSERT_FALSE(chip.empty()) << step;
     EXPECT_EQ(chip[0].text, snap_words(rooms->snap.kind, rooms->snap.name, plan.wall.v)) << step;
     EXPECT_TRUE(find(ui::Role::Text, chip[0].text)) << step;
   }
   EXPECT_TRUE(snapped) << "a small move snaps back into line";
+  // The pointer leaves the window mid-drag: the chip goes with it.
+  io.MousePos = snapped_at;
+  frame();
+  ASSERT_FALSE(chip.empty());
+  io.MousePos = {-FLT_MAX, -FLT_MAX};
+  frame();
+  EXPECT_TRUE(chip.empty());
+  io.MousePos = snapped_at;
+  frame();
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
   EXPECT_TRUE(chip.empty());
