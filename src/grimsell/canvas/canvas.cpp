@@ -284,6 +284,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .scale_bar = in.scale_bar,
                        .snap_chip = in.snap_chip};
   paint_overlays(overlay);
+  // The tape measure lies between the snap chip and the compass.
+  paint_compass(overlay);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;
   return std::move(outcome.edit);

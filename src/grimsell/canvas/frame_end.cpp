@@ -72,6 +72,12 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
   return out;
 }
 
+void paint_compass(const OverlayScene& scene) {
+  if (!scene.editor.job.north) return;
+  paint_compass_of(scene.pen, *scene.editor.job.north);
+  overlay_note("compass");
+}
+
 void paint_compass_of(const Pen& pen, job::North north) {
   openings::paint_compass(pen.painter, pen.look, pen.palette, north,
                           {pen.view.min.x + pen.view.size.x - 34.0f, pen.view.min.y + 34.0f});
@@ -85,11 +91,6 @@ void paint_snap_feedback(const OverlayScene& scene) {
   SnapOut out = paint_snaps(scene.pen, ask);
   if (scene.size_box) overlay_note("size hint");
   if (!out.chip.empty()) overlay_note("snap chip");
-  // The tape measure goes here, between the chip and the compass.
-  if (job.north) {
-    paint_compass_of(scene.pen, *job.north);
-    overlay_note("compass");
-  }
   if (scene.scale_bar) *scene.scale_bar = out.scale_bar;
   if (scene.snap_chip) *scene.snap_chip = std::move(out.chip);
 }

@@ -723,5 +723,19 @@ TEST_F(CanvasFrames, ADraggedStartBadgeSaysWhereItWouldLand) {
   EXPECT_FALSE(find(ui::Role::Text, "The numbers count from here now"));
 }
 
+TEST_F(CanvasFrames, TheCompassShowsLastOnlyWhenTheJobKnowsNorth) {
+  CanvasFrameTrace trace;
+  move(middle());
+  EXPECT_TRUE(trace.names.empty());
+  editor->job.north = job::North::of(30);
+  frame();
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"compass"}));
+  press_at(room_at("Dining"));
+  trace.names.clear();
+  frame();
+  ASSERT_FALSE(trace.names.empty());
+  EXPECT_EQ(trace.names.back(), "compass") << "over every other overlay";
+}
+
 }  // namespace
 }  // namespace grimsell

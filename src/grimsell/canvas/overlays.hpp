@@ -115,6 +115,8 @@ void paint_split(const OverlayScene& scene);
 void paint_room_edit(const OverlayScene& scene);
 void paint_start_badge(const OverlayScene& scene);
 void paint_snap_feedback(const OverlayScene& scene);
+// The compass, when the job says where north is: after the tape measure, last over the plan.
+void paint_compass(const OverlayScene& scene);
 
 // Lock marks: the first spot along the diagonals from the room's box corner inside the screen
 // outline and clear of the label boxes; the box corner + 10 when none is.
