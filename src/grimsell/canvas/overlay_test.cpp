@@ -4,6 +4,8 @@
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/snap_feedback.hpp"
 #include "grimsell/canvas/start_badge.hpp"
+#include "grimsell/canvas/tags.hpp"
+#include "grimsell/canvas/words.hpp"
 
 #include "plan/box_start.hpp"
 #include "plan/plan.hpp"
