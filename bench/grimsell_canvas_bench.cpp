@@ -5,8 +5,9 @@
 // the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens; idle frames
 // over the overlays: one room picked with its typed wall (the room drawn again on top, its
 // handles, dimension line and tag placed clear of the label boxes) and every fourth room locked
-// (each lock's spot searched clear of the labels); and the triangles of a 200-corner outline,
-// which every filled shape goes through.
+// (each lock's spot searched clear of the labels); frames with the Heights layer shown and every
+// door's height noted, whose tags are placed anew each frame (the whole house and the grid); and
+// the triangles of a 200-corner outline, which every filled shape goes through.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,10 +20,12 @@
 #include "grid_job.hpp"
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/height_tags.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
+#include "job/product.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
@@ -195,6 +198,129 @@ void CanvasFitOnOpen(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 1)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
+// Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
+// the other side of every door noted, one door in three level with it and the rest a step.
+void heights_on_every_door(job::Job& job) {
+  job::Product oak;
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  oak.thickness = *job::Thick::parse("3/4");
+  oak.underlayment = job::heights::Underlayment::none();
+  job.layout = job::Layout{};
+  job.layout->products = {oak};
+  int n = 0;
+  const auto noted = [&n] {
+    job::heights::Heights h;
+    h.other_side =
+        job::heights::Noted{std::nullopt, *job::Thick::parse(n++ % 3 == 0 ? "3/4" : "1/2")};
+    return h;
+  };
+  for (job::Section& section : job.sections)
+    for (job::Room& room : section.rooms)
+      if (room.openings)
+        for (job::Opening& o : *room.openings) o.heights = noted();
+  if (job.drawn)
+    for (job::DrawnRoom& room : *job.drawn)
+      if (room.doors)
+        for (job::DrawnDoor& d : *room.doors) d.heights = noted();
+}
+
+std::unique_ptr<plan::Editor> heights_editor(int which) {
+  job::Job job =
+      which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6);
+  heights_on_every_door(job);
+  auto solved = solve::solve_with(job, job.values({}));
+  if (!solved) return nullptr;
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(std::move(job), *std::move(solved), {}));
+}
+
+enum HeightsPick { NonePicked, OneRoom, SomeLocked };
+
+// Frames with the Heights layer shown, where every door's tag is placed anew each frame: with
+// nothing picked, with one room picked (its grips kept clear of), and with a third of the rooms
+// locked (each lock mark looks for its own clear spot).
+void CanvasHeights(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = heights_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const auto picked = static_cast<HeightsPick>(state.range(1));
+  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
+                 (picked == NonePicked ? ", nothing picked"
+                  : picked == OneRoom  ? ", one room picked"
+                                       : ", a third locked"));
+  const std::size_t tags =
+      grimsell::height_tags(editor->plan, editor->job, editor->values().thickness_unit).size();
+  if (picked == SomeLocked) {
+    std::size_t k = 0;
+    for (plan::Group& g : editor->plan.groups)
+      for (plan::RoomShape& r : g.rooms) r.locked = k++ % 3 == 0;
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  io.DisplaySize = {1600, 1000};
+  io.DeltaTime = 1.0f / 60.0f;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  {
+    grimsell::ViewState view;
+    if (picked == OneRoom)
+      for (const plan::Group& g : editor->plan.groups)
+        if (!g.rooms.empty() && !g.rooms[0].flight) {
+          const std::string id[] = {g.rooms[0].id};
+          view.selection.set(id);
+          break;
+        }
+    const auto frame = [&] {
+      ImGui::NewFrame();
+      ImGui::SetNextWindowPos({300, 100});
+      ImGui::SetNextWindowSize({1000, 800});
+      ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
+      grimsell::CanvasInputs in{.look = look,
+                                .palette = look.light,
+                                .fonts = installed.fonts,
+                                .zoom = grimsell::ui::Zoom{},
+                                .editor = *editor,
+                                .layers = 0,  // every layer shown, Heights too
+                                .selection = view.selection,
+                                .door = view.door,
+                                .window = view.window,
+                                .piece = view.piece,
+                                .leftover = view.leftover,
+                                .press = view.press,
+                                .drag = view.drag,
+                                .editing = view.editing,
+                                .split = view.split,
+                                .tool = view.tool,
+                                .camera = view.camera,
+                                .caches = view.caches,
+                                .numbers_hidden = view.hidden,
+                                .hovered_room = view.hovered_room,
+                                .hover_tip = view.tip,
+                                .hover_status = view.status};
+      grimsell::canvas(in);
+      ImGui::End();
+      ImGui::Render();
+      benchmark::DoNotOptimize(ImGui::GetDrawData());
+    };
+    io.MousePos = {800, 500};
+    frame();
+    frame();
+    for (auto _ : state) frame();
+    state.counters["tags"] = static_cast<double>(tags);
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasHeights)
+    ->ArgsProduct({{0, 1}, {NonePicked, OneRoom, SomeLocked}})
+    ->ArgNames({"job", "picked"})
+    ->Unit(benchmark::kMillisecond);
 
 enum Outline { Round, Star, Stairs };
 

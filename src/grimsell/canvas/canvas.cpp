@@ -189,12 +189,9 @@ std::optional<Edit> canvas(CanvasInputs& in) {
         shown_drag->kind);
     if (g < drawn.groups.size() && !drawn.groups[g].section.empty()) reshaped = g;
   }
-  // The badge stands in for the start's plain arrows, dot and "0" over the picked room. Nothing
-  // paints the badge over the plan yet, so the plain marks stay until something does; otherwise
-  // a picked room would lose its start point from view.
-  constexpr bool badge_painted = false;
+  // The badge stands in for the start's plain arrows, dot and "0" over the picked room.
   std::optional<Badge> badge;
-  if (badge_painted && marks.start && !rooms_move && !shape_drag)
+  if (marks.start && !rooms_move && !shape_drag)
     badge = Badge{marks.start->at, marks.start->x_dir, marks.start->y_dir, marks.start->group};
 
   const DrawingAsk ask{.committed = plan,
@@ -298,10 +295,17 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .split = held.split,
                        .split_at = split_at ? &*split_at : nullptr,
                        .box_changes_pick = box_changes_pick,
-                       .boxes = boxes};
+                       .boxes = boxes,
+                       .marks = &marks,
+                       .size_box = in.size_box,
+                       .drag_held = held.drag.has_value(),
+                       .pointer = input.pointer,
+                       .scale_bar = in.scale_bar,
+                       .snap_chip = in.snap_chip};
   paint_overlays(overlay);
 
   canvas_tape(pen, in, held.drag ? &*held.drag : nullptr, input, reach.edge);
+  paint_compass(overlay);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;
   return std::move(outcome.edit);

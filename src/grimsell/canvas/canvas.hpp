@@ -8,6 +8,7 @@
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/canvas/records.hpp"
+#include "grimsell/canvas/tags.hpp"
 #include "grimsell/canvas/tape.hpp"
 #include "grimsell/ui/look.hpp"
 
@@ -87,6 +88,12 @@ struct CanvasInputs {
   std::optional<plan::pick::RoomRef>& hovered_room;
   std::optional<std::string>& hover_tip;
   std::string& hover_status;
+  // The open size box, for the hint beside it.
+  const Sizing* size_box = nullptr;
+  // Slots the frame fills for the job window when handed: the scale bar's box and the lines of
+  // the snap chip painted this frame.
+  std::optional<ScreenBox>* scale_bar = nullptr;
+  std::vector<ChipLine>* snap_chip = nullptr;
 };
 
 // Whether the pointer may act on the plan: over the canvas and off the legend.

@@ -7,10 +7,15 @@
 #include "grimsell/canvas/overlays.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/height_tags.hpp"
+#include "grimsell/canvas/hit.hpp"
+#include "grimsell/canvas/start_badge.hpp"
+#include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "job/job.hpp"
+#include "job/product.hpp"
 #include "plan/build.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
@@ -27,6 +32,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -53,12 +59,34 @@ plan::Plan canvas_frame_sample(std::string_view stem) {
   return plan::plan_values(*job, *solved, std::nullopt, values);
 }
 
-std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem) {
+std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem, bool heights = false) {
   std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
                    std::ios::binary);
   auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
   EXPECT_TRUE(job.has_value()) << stem;
   if (!job) return std::make_unique<plan::Editor>();
+  if (heights) {
+    // Every room floored in 3/4" oak; the far side of the first door noted level with it, of
+    // the others 1/2" lower.
+    job::Product oak;
+    oak.name = "Oak";
+    oak.kind = job::ProductKind::boxed;
+    oak.thickness = *job::Thick::parse("3/4");
+    oak.underlayment = job::heights::Underlayment::none();
+    job->layout = job::Layout{};
+    job->layout->products = {oak};
+    int n = 0;
+    const auto noted = [&n] {
+      job::heights::Heights h;
+      h.other_side =
+          job::heights::Noted{std::nullopt, *job::Thick::parse(n++ == 0 ? "3/4" : "1/2")};
+      return h;
+    };
+    if (job->drawn)
+      for (job::DrawnRoom& room : *job->drawn)
+        if (room.doors)
+          for (job::DrawnDoor& d : *room.doors) d.heights = noted();
+  }
   auto solved = solve::solve_with(*job, job->values({}));
   EXPECT_TRUE(solved.has_value()) << stem;
   if (!solved) return std::make_unique<plan::Editor>();
@@ -312,6 +340,10 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
   int base_builds = 0;      // base drawings made, told by their keys
   BaseKey last_base{};
   ui::Vec pane{800, 600};
+  std::uint16_t layers = 0;
+  std::optional<Sizing> size_box;
+  std::optional<ScreenBox> scale_bar;
+  std::vector<ChipLine> chip;
 
   CanvasFrames() {
     draw = [this] {
@@ -327,6 +359,7 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                       .fonts = installed.fonts,
                       .zoom = ui::Zoom{},
                       .editor = *editor,
+                      .layers = layers,
                       .legend = legend,
                       .selection = selection,
                       .door = door,
@@ -344,7 +377,10 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                       .numbers_hidden = hidden,
                       .hovered_room = hovered_room,
                       .hover_tip = hover_tip,
-                      .hover_status = hover_status};
+                      .hover_status = hover_status,
+                      .size_box = size_box ? &*size_box : nullptr,
+                      .scale_bar = &scale_bar,
+                      .snap_chip = &chip};
       if (auto edit = canvas(in)) edits.push_back(*std::move(edit));
       if (caches.base && (base_builds == 0 || !(last_base == caches.base->key))) {
         ++base_builds;
@@ -492,6 +528,79 @@ TEST_F(CanvasFrames, MeasureClicksLayATapeTheStatusWordsReadAndADragLaysOneOnRel
   EXPECT_TRUE(edits.empty()) << "the tape changes nothing in the job";
 }
 
+TEST_F(CanvasFrames, TheSizeBoxHintStandsBesideTheBox) {
+  size_box = Sizing{};
+  size_box->at = {200, 150};
+  move(middle());
+  const ui::Drawn* hint = find(
+      ui::Role::Text, "W x L: type the room's size, like 12'6 x 14', then Enter. Esc cancels.");
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->rect.min, (ui::Vec{214, 164}));
+  size_box.reset();
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text,
+                    "W x L: type the room's size, like 12'6 x 14', then Enter. Esc cancels."));
+}
+
+TEST_F(CanvasFrames, HeightTagsShowOnlyWhileTheHeightsLayerDoes) {
+  *editor = std::move(*canvas_frame_editor("2026-10-02_main-floor", true));
+  const std::vector<HeightEntry> tags =
+      height_tags(plan, editor->job, editor->values().thickness_unit);
+  ASSERT_GE(tags.size(), 2u);
+  EXPECT_TRUE(tags.back().level) << "the level door goes last";
+  move(middle());
+  for (const HeightEntry& t : tags) {
+    const ui::Drawn* shown = find(ui::Role::Text, t.text);
+    ASSERT_TRUE(shown) << t.text;
+    EXPECT_GE(shown->rect.min.x, 100.0f);
+    EXPECT_LE(shown->rect.min.x + shown->rect.size.x, 900.0f);
+  }
+  layers = layer_bit::heights;
+  frame();
+  for (const HeightEntry& t : tags) EXPECT_FALSE(find(ui::Role::Text, t.text)) << t.text;
+}
+
+TEST_F(CanvasFrames, ARoomMovesSnapIsNamedInAChipThatGoesWithTheDrag) {
+  move(middle());
+  const ui::Vec dining = room_at("Dining");
+  press_at(dining);
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {dining.x, dining.y};
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  bool snapped = false;
+  ImVec2 snapped_at{};
+  for (int step = 3; step <= 14; ++step) {
+    io.MousePos = {dining.x + 2.0f * static_cast<float>(step), dining.y};
+    frame();
+    ASSERT_TRUE(held_drag);
+    const auto* rooms = std::get_if<drag::Rooms>(&held_drag->kind);
+    ASSERT_TRUE(rooms);
+    if (rooms->snap.kind == 255) {
+      EXPECT_TRUE(chip.empty()) << step;
+      continue;
+    }
+    snapped = true;
+    snapped_at = io.MousePos;
+    ASSERT_FALSE(chip.empty()) << step;
+    EXPECT_EQ(chip[0].text, snap_words(rooms->snap.kind, rooms->snap.name, plan.wall.v)) << step;
+    EXPECT_TRUE(find(ui::Role::Text, chip[0].text)) << step;
+  }
+  EXPECT_TRUE(snapped) << "a small move snaps back into line";
+  // The pointer leaves the window mid-drag: the chip goes with it.
+  io.MousePos = snapped_at;
+  frame();
+  ASSERT_FALSE(chip.empty());
+  io.MousePos = {-FLT_MAX, -FLT_MAX};
+  frame();
+  EXPECT_TRUE(chip.empty());
+  io.MousePos = snapped_at;
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  EXPECT_TRUE(chip.empty());
+}
+
 // Notes the overlays each frame paints while it lives.
 struct CanvasFrameTrace {
   std::vector<std::string> names;
@@ -516,8 +625,8 @@ TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRep
   trace.names.clear();
   drawn.clear();
   frame();
-  EXPECT_EQ(trace.names,
-            (std::vector<std::string>{"emphasised rooms", "picked door", "edit overlay"}));
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "picked door",
+                                                   "edit overlay", "start badge"}));
   const auto wall_tag = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
     return d.role == ui::Role::Text && d.label.ends_with(". Type a length, Enter.");
   });
@@ -526,7 +635,7 @@ TEST_F(CanvasFrames, APickedRoomShowsItsHandlesOverThePickedDoorAndIdleAsksNoRep
   trace.names.clear();
   for (int i = 0; i < 3; ++i) frame(1.0f);
   EXPECT_EQ(ui::take_repaint(), std::nullopt) << "the overlays shown ask for no frame";
-  EXPECT_EQ(trace.names.size(), 9u) << "but are painted every frame";
+  EXPECT_EQ(trace.names.size(), 12u) << "but are painted every frame";
 }
 
 TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedRoom) {
@@ -590,7 +699,8 @@ TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
   editing = Editing{plan.groups[one->first].rooms[one->second].id, std::nullopt, "", true};
   trace.names.clear();
   frame();
-  EXPECT_EQ(trace.names, (std::vector<std::string>{"emphasised rooms", "edit overlay"}));
+  EXPECT_EQ(trace.names,
+            (std::vector<std::string>{"emphasised rooms", "edit overlay", "start badge"}));
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {dining.x, dining.y};
   frame();
@@ -604,6 +714,7 @@ TEST_F(CanvasFrames, WhileRoomsAreMovedThePickedRoomShowsNoHandles) {
   ASSERT_TRUE(held_drag && std::holds_alternative<drag::Rooms>(held_drag->kind));
   EXPECT_EQ(trace.names.front(), "emphasised rooms");
   EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 0);
+  EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "start badge"), 0);
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
 }
@@ -623,6 +734,57 @@ TEST_F(CanvasFrames, ADrawnRoomShowsItsHandlesOnlyInShapeEditing) {
   trace.names.clear();
   frame();
   EXPECT_EQ(std::count(trace.names.begin(), trace.names.end(), "edit overlay"), 1);
+}
+
+TEST_F(CanvasFrames, ADraggedStartBadgeSaysWhereItWouldLand) {
+  move(middle());
+  press_at(room_at("Dining"));
+  const Marks marks = start_marks_of(plan, *editor, selection, tool, layers, false, camera.scale);
+  ASSERT_TRUE(marks.start) << "Dining shows its start badge";
+  const StartMarkAt& mark = *marks.start;
+  const std::vector<plan::View>& outline = plan.groups[mark.group].rooms[mark.room].outline;
+  const auto screen = [&](plan::View v) { return screen_from_plan(camera, {100, 50}, v); };
+  const auto to = [&](ui::Vec at) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {at.x, at.y};
+    frame();
+    frame();
+  };
+  ImGuiIO& io = ImGui::GetIO();
+  to(badge_centre(mark, camera, {100, 50}));
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  // The room's middle lies more than 34 points from every corner.
+  const ui::Vec middle = room_at("Dining");
+  for (const plan::View& c : outline)
+    ASSERT_GT(std::hypot(screen(c).x - middle.x, screen(c).y - middle.y), 34.0f);
+  to(middle);
+  ASSERT_TRUE(held_drag && std::holds_alternative<drag::StartMove>(held_drag->kind));
+  EXPECT_TRUE(find(ui::Role::Text, "Let go on a corner"));
+  const std::size_t other = (mark.corner + 2) % outline.size();
+  to(screen(outline[other]));
+  EXPECT_TRUE(
+      find(ui::Role::Text, "Corner " + std::to_string(other + 1) + ": let go to count from here"));
+  EXPECT_FALSE(find(ui::Role::Text, "Let go on a corner"));
+  to(screen(outline[mark.corner]));
+  EXPECT_TRUE(find(ui::Role::Text, "The numbers count from here now"));
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text, "The numbers count from here now"));
+}
+
+TEST_F(CanvasFrames, TheCompassShowsLastOnlyWhenTheJobKnowsNorth) {
+  CanvasFrameTrace trace;
+  move(middle());
+  EXPECT_TRUE(trace.names.empty());
+  editor->job.north = job::North::of(30);
+  frame();
+  EXPECT_EQ(trace.names, (std::vector<std::string>{"compass"}));
+  press_at(room_at("Dining"));
+  trace.names.clear();
+  frame();
+  ASSERT_FALSE(trace.names.empty());
+  EXPECT_EQ(trace.names.back(), "compass") << "over every other overlay";
 }
 
 }  // namespace

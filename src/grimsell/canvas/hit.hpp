@@ -25,6 +25,8 @@ class Editor;
 
 namespace grimsell {
 
+struct Pen;
+
 // A door or window by its room and its index there.
 struct OpeningAt {
   plan::pick::RoomRef room;
@@ -56,6 +58,9 @@ struct StartMarkAt {
   std::pair<std::int64_t, std::int64_t> y_dir{0, 1};
   std::optional<job::box_corner::BoxCorner> box;
   friend bool operator==(const StartMarkAt&, const StartMarkAt&) = default;
+
+  // Where the mark's badge stands on the pen's screen (`badge_centre`).
+  ui::Vec ring(const Pen& pen) const;
 };
 
 // The start mark and the ghosts of the one picked room, found each frame.

@@ -12,16 +12,6 @@ namespace grimsell {
 // The markers of room problems and notes (with the Subfloor switch, out of the Seams view).
 std::vector<ScreenBox> paint_room_notes(const OverlayScene& /*scene*/) { return {}; }
 
-// Door heights beside their doors (with the Heights switch).
-void paint_height_tags(const OverlayScene& /*scene*/) {}
-
-// Box-corner ghosts, then the start badge of the picked room.
-void paint_start_badge(const OverlayScene& /*scene*/) {}
-
-// The size box's hint, what a drag snapped to, the scale bar, the snap chip, the tape measure and
-// the compass.
-void paint_snap_feedback(const OverlayScene& /*scene*/) {}
-
 // The seams as plain accent lines and the piece labels, until the carpet views paint their own.
 void seams::paint_seams(const Pen& pen, const layout::Layout& cuts,
                         const report::seams::PieceMarks& marks) {

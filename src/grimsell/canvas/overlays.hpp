@@ -33,6 +33,7 @@ struct SplitSnap;
 
 namespace grimsell {
 
+struct Marks;
 struct Pen;
 
 // The screen boxes of the drawing's labels (as the pen sets them, turned ones on their side) and
@@ -77,6 +78,14 @@ struct OverlayScene {
   const LabelBoxes& boxes;
   // The boxes the room-notes markers took, which the height tags keep clear of.
   std::vector<ScreenBox> notes_boxes{};
+  // The start mark and box-corner ghosts of the one picked room.
+  const Marks* marks = nullptr;
+  const Sizing* size_box = nullptr;  // the open size box
+  bool drag_held = false;            // the drag still runs: it wasn't let go this frame
+  std::optional<ui::Vec> pointer{};  // where the pointer is, when the toolkit knows
+  // The job window's slots for the scale bar's box and the snap chip's lines, when handed.
+  std::optional<ScreenBox>* scale_bar = nullptr;
+  std::vector<ChipLine>* snap_chip = nullptr;
 };
 
 // The colour with each of its premultiplied channels, alpha too, times p, rounded half up and
@@ -106,6 +115,8 @@ void paint_split(const OverlayScene& scene);
 void paint_room_edit(const OverlayScene& scene);
 void paint_start_badge(const OverlayScene& scene);
 void paint_snap_feedback(const OverlayScene& scene);
+// The compass, when the job says where north is: after the tape measure, last over the plan.
+void paint_compass(const OverlayScene& scene);
 
 // Lock marks: the first spot along the diagonals from the room's box corner inside the screen
 // outline and clear of the label boxes; the box corner + 10 when none is.

@@ -199,7 +199,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .numbers_hidden = numbers_hidden,
                   .hovered_room = hovered_room,
                   .hover_tip = hover_tip,
-                  .hover_status = hover_status};
+                  .hover_status = hover_status,
+                  .size_box = sizing ? &*sizing : nullptr,
+                  .scale_bar = &scale_bar,
+                  .snap_chip = &snap_chip};
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
 

@@ -17,6 +17,7 @@
 #include "app/view.hpp"
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/canvas/tags.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/context.hpp"
@@ -272,6 +273,9 @@ public:
                                                   const app::theme::Look& look, ui::Zoom zoom);
   // The furniture list beside the click while `furnish_at` waits, and the piece chosen added.
   void furnish_ui(const app::theme::Palette& palette, ui::Zoom zoom);
+  // The canvas's slots: the scale bar's box and the snap chip's lines, as painted last frame.
+  std::optional<ScreenBox> scale_bar;
+  std::vector<ChipLine> snap_chip;
   // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
   // per edit and zoom.
   Caches canvas_caches;

@@ -1,0 +1,124 @@
+#include "grimsell/canvas/height_tags.hpp"
+
+#include "app/look.hpp"
+#include "grimsell/canvas/drawing.hpp"
+#include "grimsell/canvas/overlays.hpp"
+#include "grimsell/canvas/pen.hpp"
+#include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/text.hpp"
+#include "job/job.hpp"
+#include "plan/draw/handles.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/plan.hpp"
+
+#include <algorithm>
+#include <variant>
+
+namespace grimsell {
+
+namespace {
+
+struct HeightPaintText {
+  std::string text;
+  app::theme::LayoutJob job;
+  ImVec2 size;  // the tag's: the text's and 10 by 4 more
+};
+
+HeightPaintText height_paint_text(const Pen& pen, std::string text) {
+  HeightPaintText t{std::move(text), {}, {10.0f, 4.0f}};
+  t.job = app::theme::Font::job(pen.look.type_ramp.small, t.text, pen.palette.ink);
+  if (!t.text.empty()) {
+    const ImVec2 size = ui::measure(pen.fonts, t.job, pen.zoom);
+    t.size = {size.x + 10.0f, size.y + 4.0f};
+  }
+  return t;
+}
+
+struct HeightPaintKept {
+  ScreenBox box;
+  HeightPaintText text;
+  HeightTag tag;
+};
+
+}  // namespace
+
+bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
+  const std::vector<HeightEntry> entries = height_tags(ask.shown, ask.job, ask.unit);
+  if (entries.empty()) return false;
+
+  std::vector<ScreenBox> obstacles;
+  if (ask.labels) obstacles.assign(ask.labels->get().begin(), ask.labels->get().end());
+  obstacles.insert(obstacles.end(), ask.markers.begin(), ask.markers.end());
+  if (ask.one_room) {
+    const plan::handles::HandleBoxes grips = plan::handles::handles_of(
+        ask.shown, *ask.one_room, plan::Scale{ask.zoom.first, ask.zoom.second});
+    for (const plan::draw::Bx& b : grips.boxes) {
+      const ui::Vec a = screen_from_plan(pen.camera, pen.view.min, {b.min_x, b.min_y});
+      const ui::Vec c = screen_from_plan(pen.camera, pen.view.min, {b.max_x, b.max_y});
+      obstacles.push_back({std::min(a.x, c.x) - 3, std::min(a.y, c.y) - 3, std::max(a.x, c.x) + 3,
+                           std::max(a.y, c.y) + 3});
+    }
+  }
+  DoorMarks doors = door_marks(ask.shown, pen.camera, pen.view.min);
+  obstacles.insert(obstacles.end(), doors.ends.begin(), doors.ends.end());
+  const std::span<const ui::Vec> anchors = doors.middles;
+
+  std::vector<HeightPaintKept> kept;
+  for (const HeightEntry& entry : entries) {
+    const plan::RoomShape& room = ask.shown.groups[entry.room.first].rooms[entry.room.second];
+    HeightTag tag =
+        height_tag_of(ask.shown, pen.camera, pen.view.min, entry.room, entry.opening, entry.level);
+    HeightPaintText text = height_paint_text(pen, entry.text);
+    TagPlace place = tag_search(tag, entry.level, obstacles, anchors, text.size.x, text.size.y);
+    if (!entry.level && place.grade >= 3) {
+      HeightPaintText long_text = height_paint_text(pen, room.name + ": " + entry.text);
+      const TagPlace far =
+          tag_search(tag, true, obstacles, anchors, long_text.size.x, long_text.size.y);
+      if (far.grade == 2 || (far.grade != 6 && !place.inside)) {
+        text = std::move(long_text);
+        place = far;
+      }
+    }
+    obstacles.push_back(place.box);
+    kept.push_back({place.box, std::move(text), std::move(tag)});
+  }
+
+  const ImU32 muted = ui::colour_u32(pen.palette.muted);
+  for (const HeightPaintKept& k : kept)
+    if (const auto leader = height_leader_ends(k.box, k.tag, anchors))
+      pen.painter.AddLine({leader->first.x, leader->first.y}, {leader->second.x, leader->second.y},
+                          muted, 1.5f);
+  const float radius = ui::corner(pen.look.radius_sm);
+  const ImU32 panel = ui::colour_u32(pen.palette.panel);
+  const ImU32 edge = ui::colour_u32(pen.palette.plan_edge);
+  for (const HeightPaintKept& k : kept) {
+    const ImVec2 min{k.box.min_x, k.box.min_y}, max{k.box.max_x, k.box.max_y};
+    pen.painter.AddRectFilled(min, max, panel, radius);
+    ui::stroke_inside(pen.painter, min, max, edge, radius, 1.0f);
+    if (!k.text.text.empty())
+      ui::paint(pen.painter, pen.fonts, {min.x + 5.0f, min.y + 2.0f}, k.text.job, pen.zoom);
+    // Tests find the tags by their words and boxes.
+    if (ui::recorder)
+      ui::recorder->push_back(
+          {k.text.text, ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}}, ui::Role::Text});
+  }
+  return true;
+}
+
+void paint_height_tags(const OverlayScene& scene) {
+  if (scene.layers & layer_bit::heights) return;
+  std::optional<plan::pick::RoomRef> one;
+  if (!(scene.drag && std::holds_alternative<drag::Rooms>(scene.drag->kind)))
+    one = scene.selection.one(scene.shown);
+  const HeightAsk ask{scene.shown,
+                      scene.editor.job,
+                      scene.editor.values().thickness_unit,
+                      one,
+                      zoom_fraction(scene.pen.camera),
+                      &scene.boxes,
+                      scene.notes_boxes};
+  if (paint_height_tags(scene.pen, ask)) overlay_note("height tags");
+}
+
+}  // namespace grimsell

@@ -1,0 +1,394 @@
+#include "grimsell/canvas/height_tags.hpp"
+
+#include "grimsell/canvas/camera.hpp"
+#include "plan/exact.hpp"
+#include "plan/heights.hpp"
+#include "plan/plan.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace grimsell {
+
+namespace {
+
+float height_tags_dist(ui::Vec a, ui::Vec b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The squared distance from a point to a box, 0 inside or on its edge.
+float height_tags_to_box_squared(const ScreenBox& box, ui::Vec p) {
+  const float dx = std::max({box.min_x - p.x, 0.0f, p.x - box.max_x});
+  const float dy = std::max({box.min_y - p.y, 0.0f, p.y - box.max_y});
+  return dx * dx + dy * dy;
+}
+
+float height_tags_squared(ui::Vec a, ui::Vec b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// Whether every one of the other anchors (those more than 4 points from the door's middle) is
+// at least 6 points further from the box than the middle is: squares compared, no roots but one.
+bool height_tags_own(const ScreenBox& box, std::span<const ui::Vec> others, ui::Vec at) {
+  const float d = std::sqrt(height_tags_to_box_squared(box, at)) + 6.0f;
+  const float least = d * d;
+  for (const ui::Vec p : others)
+    if (height_tags_to_box_squared(box, p) < least) return false;
+  return true;
+}
+
+// The anchors more than 4 points from `at`.
+std::vector<ui::Vec> height_tags_others(std::span<const ui::Vec> anchors, ui::Vec at) {
+  std::vector<ui::Vec> out;
+  for (const ui::Vec p : anchors)
+    if (height_tags_squared(p, at) > 16.0f) out.push_back(p);
+  return out;
+}
+
+// Even-odd crossing test; points on an edge may fall either way.
+bool height_tags_inside(std::span<const ui::Vec> outline, ui::Vec p) {
+  bool in = false;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const ui::Vec a = outline[i], b = outline[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+// The box's four corners, each moved 2 points inward.
+std::array<ui::Vec, 4> height_tags_inset(const ScreenBox& b) {
+  return {ui::Vec{b.min_x + 2, b.min_y + 2}, ui::Vec{b.max_x - 2, b.min_y + 2},
+          ui::Vec{b.max_x - 2, b.max_y - 2}, ui::Vec{b.min_x + 2, b.max_y - 2}};
+}
+
+bool height_tags_box_inside(std::span<const ui::Vec> outline, const ScreenBox& box) {
+  if (outline.size() < 2) return false;
+  for (const ui::Vec c : height_tags_inset(box))
+    if (!height_tags_inside(outline, c)) return false;
+  return true;
+}
+
+// Whether an obstacle comes within 3 points of the box.
+bool height_tags_crowded(std::span<const ScreenBox> obstacles, const ScreenBox& box) {
+  for (const ScreenBox& o : obstacles)
+    if (o.min_x <= box.max_x + 3 && o.max_x >= box.min_x - 3 && o.min_y <= box.max_y + 3 &&
+        o.max_y >= box.min_y - 3)
+      return true;
+  return false;
+}
+
+// Whether the segment a-b crosses or touches the box (edges included).
+bool height_tags_segment_meets(ui::Vec a, ui::Vec b, const ScreenBox& box) {
+  float t0 = 0.0f, t1 = 1.0f;
+  const float d[2] = {b.x - a.x, b.y - a.y};
+  const float from[2] = {a.x, a.y};
+  const float lo[2] = {box.min_x, box.min_y};
+  const float hi[2] = {box.max_x, box.max_y};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0.0f) {
+      if (from[k] < lo[k] || from[k] > hi[k]) return false;
+      continue;
+    }
+    float ta = (lo[k] - from[k]) / d[k], tb = (hi[k] - from[k]) / d[k];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// A leader does no harm when there is none, it is at most 4 points long, or, less its last 2
+// points at the door, it meets no obstacle.
+bool height_tags_leader_clear(const std::optional<std::pair<ui::Vec, ui::Vec>>& leader,
+                              std::span<const ScreenBox> obstacles) {
+  if (!leader) return true;
+  const auto [from, to] = *leader;
+  const float length = height_tags_dist(from, to);
+  if (length <= 4.0f) return true;
+  const float keep = (length - 2.0f) / length;
+  const ui::Vec end{from.x + (to.x - from.x) * keep, from.y + (to.y - from.y) * keep};
+  for (const ScreenBox& o : obstacles)
+    if (height_tags_segment_meets(from, end, o)) return false;
+  return true;
+}
+
+ScreenBox height_tags_around(ui::Vec centre, float w, float h) {
+  return {centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2};
+}
+
+ScreenBox height_tags_moved(const ScreenBox& b, ui::Vec v) {
+  return {b.min_x + v.x, b.min_y + v.y, b.max_x + v.x, b.max_y + v.y};
+}
+
+// Whether the outline (closed) touches the box grown by 1 point, or one of the box's inset
+// corners lies inside it: a spot outside that still sits on the room's walls.
+bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box) {
+  if (outline.size() >= 2)
+    for (const ui::Vec c : height_tags_inset(box))
+      if (height_tags_inside(outline, c)) return true;
+  const ScreenBox grown{box.min_x - 1, box.min_y - 1, box.max_x + 1, box.max_y + 1};
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    if (height_tags_segment_meets(outline[i], outline[(i + 1) % outline.size()], grown))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool shows_as_door(const plan::OpeningShape& opening) {
+  return opening.kind == job::DoorKind::door && opening.door.has_value() &&
+         opening.ends.has_value();
+}
+
+std::vector<HeightEntry> height_tags(const plan::Plan& plan, const job::Job& job,
+                                     job::settings::ThicknessUnit unit) {
+  std::vector<HeightEntry> out;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    const auto& rooms = plan.groups[g].rooms;
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+      const plan::RoomShape& room = rooms[r];
+      if (room.flight) continue;
+      for (std::size_t o = 0; o < room.openings.size(); ++o) {
+        const plan::OpeningShape& door = room.openings[o];
+        if (!shows_as_door(door) || !door.heights) continue;
+        const plan::heights::DoorHeights dh =
+            plan::heights::door_heights(plan.groups, job, room, door);
+        if (!dh.here.known() || !dh.there.known()) continue;
+        out.push_back({{g, r}, o, dh.tag(unit), dh.level(unit)});
+      }
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const HeightEntry& a, const HeightEntry& b) { return !a.level && b.level; });
+  return out;
+}
+
+const std::vector<ui::Vec>& height_ring() {
+  // Built on first use and only read afterwards; a function-local static is made once even when
+  // two threads ask first together.
+  static const std::vector<ui::Vec> ring = [] {
+    std::vector<std::pair<float, ui::Vec>> all;
+    for (int i = -26; i <= 26; ++i)
+      for (int j = -26; j <= 26; ++j) {
+        const ui::Vec v{6.0f * static_cast<float>(i), 6.0f * static_cast<float>(j)};
+        const float squared = v.x * v.x + v.y * v.y;
+        if (squared <= 160.0f * 160.0f) all.push_back({squared, v});
+      }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ui::Vec> out;
+    out.reserve(all.size());
+    for (const auto& [squared, v] : all) out.push_back(v);
+    return out;
+  }();
+  return ring;
+}
+
+bool reads_as_its_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec anchor) {
+  return height_tags_own(box, height_tags_others(anchors, anchor), anchor);
+}
+
+namespace {
+
+// The leader, with the anchors other than the door's own (more than 4 points off) given.
+std::optional<std::pair<ui::Vec, ui::Vec>> height_tags_leader(const ScreenBox& box,
+                                                              const HeightTag& tag,
+                                                              std::span<const ui::Vec> others) {
+  const ui::Vec at = tag.at;
+  const ui::Vec p{std::clamp(at.x, box.min_x, box.max_x), std::clamp(at.y, box.min_y, box.max_y)};
+  const std::pair<ui::Vec, ui::Vec> leader{p, at};
+  if (height_tags_squared(p, at) > 22.0f * 22.0f) return leader;
+  if (!height_tags_own(box, others, at)) return leader;
+  const auto [a, b] = tag.ends;
+  const float length = height_tags_dist(a, b);
+  if (length < 1.0f) return std::nullopt;
+  const ui::Vec u{(b.x - a.x) / length, (b.y - a.y) / length};
+  float least = 0.0f, most = 0.0f;
+  const ui::Vec corners[] = {{box.min_x, box.min_y},
+                             {box.max_x, box.min_y},
+                             {box.max_x, box.max_y},
+                             {box.min_x, box.max_y}};
+  for (int i = 0; i < 4; ++i) {
+    const float along = (corners[i].x - a.x) * u.x + (corners[i].y - a.y) * u.y;
+    least = i == 0 ? along : std::min(least, along);
+    most = i == 0 ? along : std::max(most, along);
+  }
+  if (least <= length && most >= 0.0f) return std::nullopt;
+  return leader;
+}
+
+}  // namespace
+
+std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& box,
+                                                              const HeightTag& tag,
+                                                              std::span<const ui::Vec> anchors) {
+  return height_tags_leader(box, tag, height_tags_others(anchors, tag.at));
+}
+
+TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
+                    std::span<const ui::Vec> anchors, float w, float h) {
+  const ui::Vec at = tag.at;
+  const float reach = std::hypot(w, h) + 171.0f;
+  std::vector<ScreenBox> near;
+  for (const ScreenBox& o : obstacles)
+    if (o.min_x <= at.x + reach && o.max_x >= at.x - reach && o.min_y <= at.y + reach &&
+        o.max_y >= at.y - reach)
+      near.push_back(o);
+  std::vector<ui::Vec> local;
+  for (const ui::Vec p : anchors)
+    if (height_tags_squared(p, at) <= (2 * reach + 6) * (2 * reach + 6)) local.push_back(p);
+  // The local anchors but the door's own: the ones a tag may read as belonging to.
+  const std::vector<ui::Vec> others = height_tags_others(local, at);
+
+  const ui::Vec toward = tag.toward;
+  const bool sideways = std::abs(toward.x) > std::abs(toward.y);
+  const float half = sideways ? w / 2 : h / 2;
+  const float across = std::abs(toward.y) < std::abs(toward.x) ? h : w;
+  const ui::Vec along{-toward.y, toward.x};
+  const auto candidate = [&](int k, float f) {
+    const float out = half + 8.0f + 6.0f * static_cast<float>(k);
+    const ui::Vec centre{at.x + toward.x * out + along.x * (f * across),
+                         at.y + toward.y * out + along.y * (f * across)};
+    return height_tags_around(centre, w, h);
+  };
+
+  static constexpr float spread[] = {0.0f, 0.7f, -0.7f, 1.4f, -1.4f};
+  for (int k = 0; k < 10; ++k)
+    for (const float f : spread) {
+      const ScreenBox box = candidate(k, f);
+      if (!height_tags_box_inside(tag.outline, box) || height_tags_crowded(near, box) ||
+          !height_tags_own(box, others, at))
+        continue;
+      if (height_tags_leader_clear(height_tags_leader(box, tag, others), near))
+        return {box, 0, true};
+    }
+
+  const ScreenBox base = candidate(0, 0.0f);
+  TagPlace best{base, 6, true};
+  // The ring runs every candidate past every nearby word and door: both tests are cut short here
+  // without changing a grade. Which offsets (6i, 6j) an obstacle crowds is worked out per axis,
+  // with the same sums the moved box makes; anchors are taken nearest first, and the rest left
+  // once they are further from the door than the box can bring them near.
+  constexpr int span = 53;
+  std::vector<char> crowded(span * span, 0);
+  // The first step i in -26..26 from which `holds` stays true (27 when it never does); each test
+  // below only turns true, or only false, as the box moves on, float sums being monotone.
+  const auto first = [](auto holds) {
+    int lo = -26, hi = 27;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (holds(6.0f * static_cast<float>(mid)))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  };
+  for (const ScreenBox& o : near) {
+    const int c0 = first([&](float v) { return o.min_x <= (base.max_x + v) + 3; });
+    const int c1 = first([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); });
+    const int r0 = first([&](float v) { return o.min_y <= (base.max_y + v) + 3; });
+    const int r1 = first([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); });
+    for (int c = c0; c < c1; ++c)
+      for (int r = r0; r < r1; ++r) crowded[(c + 26) * span + (r + 26)] = 1;
+  }
+  struct Other {
+    ui::Vec p;
+    float apart;  // from the door's middle
+  };
+  std::vector<Other> nearest;
+  nearest.reserve(others.size());
+  for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
+  std::sort(nearest.begin(), nearest.end(),
+            [](const Other& a, const Other& b) { return a.apart < b.apart; });
+  // The furthest the box reaches from the door's middle.
+  const auto reach_of = [at](const ScreenBox& b) {
+    const float dx = std::max(std::abs(b.min_x - at.x), std::abs(b.max_x - at.x));
+    const float dy = std::max(std::abs(b.min_y - at.y), std::abs(b.max_y - at.y));
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  const auto own_of = [&](const ScreenBox& b) {
+    const float d = std::sqrt(height_tags_to_box_squared(b, at)) + 6.0f;
+    const float least = d * d;
+    const float enough = d + reach_of(b) + 0.01f;
+    for (const Other& o : nearest) {
+      if (o.apart >= enough) break;
+      if (height_tags_to_box_squared(b, o.p) < least) return false;
+    }
+    return true;
+  };
+  for (const ui::Vec v : height_ring()) {
+    const int column = static_cast<int>(v.x / 6.0f) + 26, row = static_cast<int>(v.y / 6.0f) + 26;
+    if (crowded[column * span + row]) continue;
+    const ScreenBox box = height_tags_moved(base, v);
+    // A candidate replaces the best only with a strictly lower grade: one that can't reach it
+    // (outside the room at best 2, or 4 where outside isn't allowed; not read as its own at best
+    // 3 inside, 4 outside) is passed over before the dearer tests.
+    const bool inside = height_tags_box_inside(tag.outline, box);
+    if ((inside ? 0 : outside ? 2 : 4) >= best.grade) continue;
+    const bool own = own_of(box);
+    if (!own && (inside ? 3 : 4) >= best.grade) continue;
+    const auto clear = [&] {
+      const float enough = reach_of(box) + 8.01f;
+      for (const Other& o : nearest) {
+        if (o.apart >= enough) break;
+        if (height_tags_to_box_squared(box, o.p) < 64.0f) return false;
+      }
+      return true;
+    };
+    std::uint8_t grade = 6;
+    if (inside && own) {
+      grade = height_tags_leader_clear(height_tags_leader(box, tag, others), near) ? 0 : 1;
+    } else if (inside) {
+      grade = clear() ? 3 : 5;
+    } else if (outside && own && clear()) {
+      if (height_tags_on_walls(tag.outline, box))
+        grade = 4;
+      else
+        grade = height_tags_leader_clear(height_tags_leader(box, tag, others), near) ? 2 : 4;
+    } else {
+      grade = clear() ? 4 : 5;
+    }
+    if (grade < best.grade) best = {box, grade, inside};
+    if (best.grade == 0) break;
+  }
+  return best;
+}
+
+HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,
+                        plan::pick::RoomRef room, std::size_t opening, bool level) {
+  HeightTag tag;
+  tag.level = level;
+  const plan::RoomShape& shape = plan.groups[room.first].rooms[room.second];
+  for (const plan::View& p : shape.outline)
+    tag.outline.push_back(screen_from_plan(camera, canvas_min, p));
+  const plan::OpeningShape& door = shape.openings[opening];
+  if (!door.ends) return tag;
+  const auto [a, b] = *door.ends;
+  const plan::View middle{plan::exact::mid(a.x, b.x), plan::exact::mid(a.y, b.y)};
+  tag.at = screen_from_plan(camera, canvas_min, middle);
+  tag.ends = {screen_from_plan(camera, canvas_min, a), screen_from_plan(camera, canvas_min, b)};
+  const plan::View ahead{plan::exact::sat_add(middle.x, door.inward.first),
+                         plan::exact::sat_add(middle.y, door.inward.second)};
+  const ui::Vec to = screen_from_plan(camera, canvas_min, ahead);
+  const float length = height_tags_dist(tag.at, to);
+  if (length > 0.0f) tag.toward = {(to.x - tag.at.x) / length, (to.y - tag.at.y) / length};
+  return tag;
+}
+
+DoorMarks door_marks(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min) {
+  DoorMarks out;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& room : g.rooms)
+      for (const plan::OpeningShape& door : room.openings) {
+        if (!shows_as_door(door)) continue;
+        const ui::Vec a = screen_from_plan(camera, canvas_min, door.ends->first);
+        const ui::Vec b = screen_from_plan(camera, canvas_min, door.ends->second);
+        out.ends.push_back({a.x - 5, a.y - 5, a.x + 5, a.y + 5});
+        out.ends.push_back({b.x - 5, b.y - 5, b.x + 5, b.y + 5});
+        out.middles.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+      }
+  return out;
+}
+
+}  // namespace grimsell

@@ -1,0 +1,121 @@
+// The height tags of the plan's doors: which doors say how the floor steps there, and where each
+// tag goes. A tag is placed anew every frame while the Heights layer shows: inside its room near
+// its door, clear of the plan's words, the grips, the door ends and the tags placed before it,
+// and nearer its own door than any other; failing that further off with a leader to its door.
+// Everything here is screen points (floats, y downward) and paints nothing.
+#pragma once
+
+#include "grimsell/canvas/tags.hpp"
+#include "grimsell/ui/window.hpp"
+#include "job/settings.hpp"
+#include "plan/edit/pick.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace job {
+struct Job;
+}
+namespace plan {
+struct Plan;
+struct OpeningShape;
+}  // namespace plan
+
+namespace grimsell {
+
+struct Camera;
+
+// One door's tag as the search sees it, in screen points.
+struct HeightTag {
+  std::vector<ui::Vec> outline;      // the room's outline
+  ui::Vec at;                        // the door's middle
+  std::pair<ui::Vec, ui::Vec> ends;  // the door's two ends
+  ui::Vec toward;                    // unit vector into the room; zero when it has no length
+  bool level = false;                // the floor reads level at the door
+};
+
+// A tag's spot: its box, how good it is (0 best, 6 no spot) and whether the box lies inside the
+// room (its corners, each 2 points in, inside the outline).
+struct TagPlace {
+  ScreenBox box;
+  std::uint8_t grade = 6;
+  bool inside = true;
+  friend bool operator==(const TagPlace&, const TagPlace&) = default;
+};
+
+// A door that gets a tag: its room, its index among the room's openings, the words and whether
+// the floor reads level there.
+struct HeightEntry {
+  plan::pick::RoomRef room;
+  std::size_t opening = 0;
+  std::string text;
+  bool level = false;
+  friend bool operator==(const HeightEntry&, const HeightEntry&) = default;
+};
+
+// Whether an opening is a door drawn with the door symbol (not a doorway or doorwall) and has its
+// two ends.
+bool shows_as_door(const plan::OpeningShape& opening);
+
+// The doors with a transition record whose floors are known on both sides, stairs passed over, in
+// plan order; then stably the steps first, the level doors after, so steps get the first pick.
+std::vector<HeightEntry> height_tags(const plan::Plan& plan, const job::Job& job,
+                                     job::settings::ThicknessUnit unit);
+
+// The offsets the search falls back to: every (6i, 6j) for i and j in -26..26 no longer than 160
+// points, shortest first, equal lengths in the order made (i outer). Made once for the process.
+const std::vector<ui::Vec>& height_ring();
+
+// Whether no other anchor (more than 4 points from `anchor`) comes within 6 points of being as
+// near the box as `anchor` is.
+bool reads_as_its_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec anchor);
+
+// The leader from the box to the tag's door: from the box's point nearest the door's middle to
+// that middle; none when the box reads as its own, lies within 22 points and sits beside the
+// door's span.
+std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& box,
+                                                              const HeightTag& tag,
+                                                              std::span<const ui::Vec> anchors);
+
+// The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
+// anchors (the middles of all doors).
+TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
+                    std::span<const ui::Vec> anchors, float w, float h);
+
+// The tag of door `opening` of room (group, room) of the plan seen through the camera.
+HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,
+                        plan::pick::RoomRef room, std::size_t opening, bool level);
+
+// Every door's ends as 10 × 10 boxes (to keep clear of) and its middle (an anchor), every room
+// of the plan, stairs too.
+struct DoorMarks {
+  std::vector<ScreenBox> ends;
+  std::vector<ui::Vec> middles;
+};
+DoorMarks door_marks(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min);
+
+struct Pen;
+class LabelBoxes;
+
+// What the height tags of a frame are placed among.
+struct HeightAsk {
+  const plan::Plan& shown;  // the plan painted (a drag's preview while it shows one)
+  const job::Job& job;
+  job::settings::ThicknessUnit unit;
+  std::optional<plan::pick::RoomRef> one_room;  // its grips are kept clear of
+  std::pair<std::int64_t, std::int64_t> zoom;   // the camera's exact zoom, for the grips' size
+  const LabelBoxes* labels = nullptr;           // the plan's words painted this frame
+  std::span<const ScreenBox> markers;           // the room-notes markers painted this frame
+};
+
+// Places and paints the frame's height tags: the leaders first, then the tags in placing order.
+// Steps that find no good spot inside their room try their long form, "{room}: {step}".
+// Whether any was painted.
+bool paint_height_tags(const Pen& pen, const HeightAsk& ask);
+
+}  // namespace grimsell
