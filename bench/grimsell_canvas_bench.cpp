@@ -298,6 +298,7 @@ void CanvasHeights(benchmark::State& state) {
                                 .split = view.split,
                                 .tool = view.tool,
                                 .camera = view.camera,
+                                .tape = view.tape,
                                 .caches = view.caches,
                                 .numbers_hidden = view.hidden,
                                 .hovered_room = view.hovered_room,
