@@ -54,6 +54,41 @@ struct ViewState {
   std::optional<std::string> tip;
   std::string status;
 };
+
+// One canvas frame over the view state, in a 1000 x 800 pane, drawn to the end.
+void paint_frame(ViewState& view, const plan::Editor& editor, const app::theme::Look& look,
+                 const ui::Installed& installed) {
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({300, 100});
+  ImGui::SetNextWindowSize({1000, 800});
+  ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
+  CanvasInputs in{.look = look,
+                  .palette = look.light,
+                  .fonts = installed.fonts,
+                  .zoom = ui::Zoom{},
+                  .editor = editor,
+                  .selection = view.selection,
+                  .door = view.door,
+                  .window = view.window,
+                  .piece = view.piece,
+                  .leftover = view.leftover,
+                  .press = view.press,
+                  .drag = view.drag,
+                  .editing = view.editing,
+                  .split = view.split,
+                  .tool = view.tool,
+                  .camera = view.camera,
+                  .tape = view.tape,
+                  .caches = view.caches,
+                  .numbers_hidden = view.hidden,
+                  .hovered_room = view.hovered_room,
+                  .hover_tip = view.tip,
+                  .hover_status = view.status};
+  canvas(in);
+  ImGui::End();
+  ImGui::Render();
+  benchmark::DoNotOptimize(ImGui::GetDrawData());
+}
 }  // namespace grimsell
 
 namespace {
@@ -99,38 +134,7 @@ void CanvasFrame(benchmark::State& state) {
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   {
     grimsell::ViewState view;
-    const auto frame = [&] {
-      ImGui::NewFrame();
-      ImGui::SetNextWindowPos({300, 100});
-      ImGui::SetNextWindowSize({1000, 800});
-      ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
-      grimsell::CanvasInputs in{.look = look,
-                                .palette = look.light,
-                                .fonts = installed.fonts,
-                                .zoom = grimsell::ui::Zoom{},
-                                .editor = *editor,
-                                .selection = view.selection,
-                                .door = view.door,
-                                .window = view.window,
-                                .piece = view.piece,
-                                .leftover = view.leftover,
-                                .press = view.press,
-                                .drag = view.drag,
-                                .editing = view.editing,
-                                .split = view.split,
-                                .tool = view.tool,
-                                .camera = view.camera,
-                                .tape = view.tape,
-                                .caches = view.caches,
-                                .numbers_hidden = view.hidden,
-                                .hovered_room = view.hovered_room,
-                                .hover_tip = view.tip,
-                                .hover_status = view.status};
-      grimsell::canvas(in);
-      ImGui::End();
-      ImGui::Render();
-      benchmark::DoNotOptimize(ImGui::GetDrawData());
-    };
+    const auto frame = [&] { grimsell::paint_frame(view, *editor, look, installed); };
     // The Measure tool, its first point laid at the plan's origin after the fit.
     if (motion == Tape) view.tool = 1;
     io.MousePos = {800, 500};
@@ -276,39 +280,7 @@ void CanvasHeights(benchmark::State& state) {
           view.selection.set(id);
           break;
         }
-    const auto frame = [&] {
-      ImGui::NewFrame();
-      ImGui::SetNextWindowPos({300, 100});
-      ImGui::SetNextWindowSize({1000, 800});
-      ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
-      grimsell::CanvasInputs in{.look = look,
-                                .palette = look.light,
-                                .fonts = installed.fonts,
-                                .zoom = grimsell::ui::Zoom{},
-                                .editor = *editor,
-                                .layers = 0,  // every layer shown, Heights too
-                                .selection = view.selection,
-                                .door = view.door,
-                                .window = view.window,
-                                .piece = view.piece,
-                                .leftover = view.leftover,
-                                .press = view.press,
-                                .drag = view.drag,
-                                .editing = view.editing,
-                                .split = view.split,
-                                .tool = view.tool,
-                                .camera = view.camera,
-                                .tape = view.tape,
-                                .caches = view.caches,
-                                .numbers_hidden = view.hidden,
-                                .hovered_room = view.hovered_room,
-                                .hover_tip = view.tip,
-                                .hover_status = view.status};
-      grimsell::canvas(in);
-      ImGui::End();
-      ImGui::Render();
-      benchmark::DoNotOptimize(ImGui::GetDrawData());
-    };
+    const auto frame = [&] { grimsell::paint_frame(view, *editor, look, installed); };
     io.MousePos = {800, 500};
     frame();
     frame();
