@@ -2,6 +2,7 @@
 // the triangles every filled shape goes through.
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 
 #include "app/grid.hpp"
@@ -235,10 +236,7 @@ plan::draw::TextSize fake_size(std::string_view text, const plan::draw::TextLook
 
 // One of the program's sample jobs, as the job window's plan shows it.
 plan::Plan sample_plan(std::string_view stem) {
-  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
-                   std::ios::binary);
-  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_TRUE(job.has_value()) << stem;
+  const std::optional<job::Job> job = test_samples::sample_job(stem);
   if (!job) return {};
   const job::settings::Values values = job->values({});
   auto solved = solve::solve_with(*job, values);

@@ -9,6 +9,7 @@
 #include "app/look.hpp"
 #include "grimsell/canvas/height_tags.hpp"
 #include "grimsell/canvas/hit.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/canvas/start_badge.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/pointer.hpp"
@@ -47,10 +48,7 @@ using plan::draw::Label;
 using plan::draw::Subject;
 
 plan::Plan canvas_frame_sample(std::string_view stem) {
-  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
-                   std::ios::binary);
-  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_TRUE(job.has_value()) << stem;
+  const std::optional<job::Job> job = test_samples::sample_job(stem);
   if (!job) return {};
   const job::settings::Values values = job->values({});
   auto solved = solve::solve_with(*job, values);
@@ -60,10 +58,7 @@ plan::Plan canvas_frame_sample(std::string_view stem) {
 }
 
 std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem, bool heights = false) {
-  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
-                   std::ios::binary);
-  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_TRUE(job.has_value()) << stem;
+  std::optional<job::Job> job = test_samples::sample_job(stem);
   if (!job) return std::make_unique<plan::Editor>();
   if (heights) {
     // Every room floored in 3/4" oak; the far side of the first door noted level with it, of
@@ -87,11 +82,7 @@ std::unique_ptr<plan::Editor> canvas_frame_editor(std::string_view stem, bool he
         if (room.doors)
           for (job::DrawnDoor& d : *room.doors) d.heights = noted();
   }
-  auto solved = solve::solve_with(*job, job->values({}));
-  EXPECT_TRUE(solved.has_value()) << stem;
-  if (!solved) return std::make_unique<plan::Editor>();
-  return std::make_unique<plan::Editor>(
-      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+  return std::make_unique<plan::Editor>(test_samples::editor_of(*std::move(job)));
 }
 
 plan::draw::TextSize canvas_frame_size(std::string_view text, const plan::draw::TextLook&) {

@@ -4,6 +4,7 @@
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/hit.hpp"
 #include "grimsell/canvas/rooms_drag.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/canvas/words.hpp"
 
 #include "job/job.hpp"
@@ -27,21 +28,9 @@
 namespace grimsell {
 namespace {
 
-plan::Editor press_test_editor(std::string_view stem) {
-  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
-                   std::ios::binary);
-  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_TRUE(job.has_value()) << stem;
-  if (!job) return {};
-  auto solved = solve::solve_with(*job, job->values({}));
-  EXPECT_TRUE(solved.has_value()) << stem;
-  if (!solved) return {};
-  return plan::Editor::with_shop(*std::move(job), *std::move(solved), {});
-}
-
 // The main-floor sample on a canvas, with the job window's view state, driven frame by frame.
 struct OnPlan : ::testing::Test {
-  plan::Editor editor = press_test_editor("2026-10-02_main-floor");
+  plan::Editor editor = test_samples::sample_editor("2026-10-02_main-floor");
   plan::pick::Selection selection;
   std::optional<DoorPick> door;
   std::optional<plan::windows::WindowRef> window;

@@ -3,6 +3,7 @@
 // clicks that lay a tape; the rooms it snaps to, made once per revision; and its words.
 #include "grimsell/canvas/tape.hpp"
 #include "grimsell/canvas/lining.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 
 #include "job/job.hpp"
 #include "plan/edit/editor.hpp"
@@ -26,17 +27,7 @@ using geom::Point;
 namespace w = plan::walls_;
 
 struct TapeOnPlan : ::testing::Test {
-  plan::Editor editor = [] {
-    std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/2026-10-02_main-floor.json",
-                     std::ios::binary);
-    auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-    EXPECT_TRUE(job.has_value());
-    if (!job) return plan::Editor{};
-    auto solved = solve::solve_with(*job, job->values({}));
-    EXPECT_TRUE(solved.has_value());
-    if (!solved) return plan::Editor{};
-    return plan::Editor::with_shop(*std::move(job), *std::move(solved), {});
-  }();
+  plan::Editor editor = test_samples::sample_editor("2026-10-02_main-floor");
   const plan::Plan& plan = editor.plan;
   std::vector<w::Other> others = w::others(plan, units::Length{0});
   std::vector<std::pair<std::string, Point>> corners = walls::plan_corners(plan);

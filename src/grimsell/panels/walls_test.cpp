@@ -3,6 +3,7 @@
 // writes the room as one undo step; Shift squares a wall; a click while a wall is being fixed
 // asks for its length; a start inside another room is refused in words. And the aim's own rules:
 // snapping to the step, squaring a run, and an angled wall typed across and down.
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -28,16 +29,8 @@ using geom::Point;
 struct ByWall : ::testing::Test {
   std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
   ByWall() {
-    std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/2026-10-02_main-floor.json",
-                     std::ios::binary);
-    auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-    EXPECT_TRUE(job.has_value());
-    if (!job) return;
-    auto solved = solve::solve_with(*job, job->values({}));
-    EXPECT_TRUE(solved.has_value());
-    if (!solved) return;
-    v->editor = std::make_unique<plan::Editor>(
-        plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+    v->editor =
+        std::make_unique<plan::Editor>(test_samples::sample_editor("2026-10-02_main-floor"));
     v->camera.scale = 0.25f;  // a reach of 32 sixteenths
     v->snap = 16;
   }

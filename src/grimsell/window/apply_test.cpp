@@ -2,6 +2,7 @@
 // command and at most one undo step, with the picks, the tool, the size box and the message line
 // set as the request says, and a refusal said in words with the job left as it was.
 #include "grimsell/canvas/press.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/edits.hpp"
@@ -29,16 +30,8 @@ namespace {
 struct Applying : ::testing::Test {
   std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
   Applying() {
-    std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/2026-10-02_main-floor.json",
-                     std::ios::binary);
-    auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-    EXPECT_TRUE(job.has_value());
-    if (!job) return;
-    auto solved = solve::solve_with(*job, job->values({}));
-    EXPECT_TRUE(solved.has_value());
-    if (!solved) return;
-    v->editor = std::make_unique<plan::Editor>(
-        plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+    v->editor =
+        std::make_unique<plan::Editor>(test_samples::sample_editor("2026-10-02_main-floor"));
   }
   plan::Editor& ed() { return *v->editor; }
   std::size_t steps() { return ed().undo_steps.size(); }
