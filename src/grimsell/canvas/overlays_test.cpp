@@ -7,6 +7,7 @@
 #include "grimsell/canvas/pen.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/painting_test_util.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
 #include "layout/records.hpp"
@@ -99,10 +100,7 @@ TEST(ColourAt, EveryChannelAlphaTooScaledRoundedHalfUp) {
 }
 
 // A pen with the program's look and fonts over a frame's foreground list, a recorder and a trace.
-struct OverlayPainting : ::testing::Test {
-  ImGuiContext* context = ImGui::CreateContext();
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
+struct OverlayPainting : test_painting::PaintFrame {
   std::vector<ui::Drawn> drawn;
   std::vector<std::string> trace;
 
@@ -113,15 +111,6 @@ struct OverlayPainting : ::testing::Test {
   ~OverlayPainting() override {
     ui::recorder = nullptr;
     overlay_trace = nullptr;
-    ImGui::DestroyContext(context);
-  }
-  ImDrawList& frame() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
-    return *ImGui::GetForegroundDrawList();
   }
   // One point a sixteenth, the plan's origin at (0, 0) on the screen.
   Pen pen(ImDrawList& list) {

@@ -4,6 +4,7 @@
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/grid.hpp"
+#include "grimsell/canvas/painting_test_util.hpp"
 
 #include "app/look.hpp"
 
@@ -82,20 +83,7 @@ TEST(FillUnder, TheTopmostFloorFillUnderThePolygonElseTheRoomFill) {
 }
 
 // A pen over the foreground list of a frame with the program's look and fonts.
-struct Painting : ::testing::Test {
-  ImGuiContext* context = ImGui::CreateContext();
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
-
-  ~Painting() override { ImGui::DestroyContext(context); }
-  ImDrawList& frame() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
-    return *ImGui::GetForegroundDrawList();
-  }
+struct Painting : test_painting::PaintFrame {
   Pen pen(ImDrawList& list, float scale) {
     Camera c;
     c.scale = scale;

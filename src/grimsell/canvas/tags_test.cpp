@@ -5,6 +5,7 @@
 #include "grimsell/canvas/pen.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/painting_test_util.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
 
@@ -121,25 +122,11 @@ TEST(AngleWords, HalvesGoAwayFromZero) {
 }
 
 // A pen over the foreground list of a frame with the program's look and fonts, and a recorder.
-struct TagsPainting : ::testing::Test {
-  ImGuiContext* context = ImGui::CreateContext();
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
+struct TagsPainting : test_painting::PaintFrame {
   std::vector<ui::Drawn> drawn;
 
   TagsPainting() { ui::recorder = &drawn; }
-  ~TagsPainting() override {
-    ui::recorder = nullptr;
-    ImGui::DestroyContext(context);
-  }
-  ImDrawList& frame() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    ImGui::NewFrame();
-    return *ImGui::GetForegroundDrawList();
-  }
+  ~TagsPainting() override { ui::recorder = nullptr; }
   Pen pen(ImDrawList& list) {
     Camera c;
     c.scale = 0.25f;
