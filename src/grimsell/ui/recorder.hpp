@@ -13,11 +13,22 @@
 
 namespace grimsell::ui {
 
-enum class Role : std::uint8_t { Text, Button, Tab, Field, Check, MenuItem, Box, Panel, Tip };
+enum class Role : std::uint8_t {
+  Text,
+  Button,
+  Tab,
+  Field,
+  Check,
+  MenuItem,
+  Box,
+  Panel,
+  Tip,
+  Heading
+};
 
 struct State {
   bool disabled = false;
-  bool selected = false;  // a tab shown, a check or menu entry ticked
+  bool selected = false;  // a tab shown, a check or menu entry ticked, a heading open
   bool focused = false;   // it holds the keyboard
   friend bool operator==(const State&, const State&) = default;
 };

@@ -26,6 +26,7 @@ struct Response : hover::Tip<Response> {
   bool hovered = false;  // the pointer is on it, also while it is disabled
   bool clicked = false;
   bool enabled = true;
+  bool changed = false;  // the value the control stands for changed this frame
 };
 
 // The response of the item drawn last; `clicked` is the control's to tell, false here.

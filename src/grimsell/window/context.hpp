@@ -6,6 +6,7 @@
 // the ribbon draws on the room commands' buttons.
 #pragma once
 
+#include "grimsell/ui/icons.hpp"
 #include "grimsell/ui/window.hpp"
 
 #include <optional>
@@ -51,13 +52,9 @@ const CtxItem* find(const std::vector<CtxItem>& items, CtxAct act);
 
 namespace icons {
 
-// One line of an icon in its 20 by 20 square (x right, y down); a closed one returns to its start.
-struct Stroke {
-  std::vector<ui::Vec> points;
-  bool closed = false;
-  friend bool operator==(const Stroke&, const Stroke&) = default;
-};
-using Icon = std::vector<Stroke>;
+// In the one icon form every icon takes, painted by `chrome::paint_icon`.
+using Stroke = chrome::IconStroke;
+using Icon = chrome::Icon;
 
 // The 17 points of an arc about `centre` from `start` to `end` degrees; with y down, growing
 // angles turn clockwise on screen.

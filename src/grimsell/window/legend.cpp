@@ -205,9 +205,9 @@ void Viewer::legend_ui(const std::optional<plan_legend::Legend>& laid,
                  r.hovered ? zoom.px(static_cast<float>(palette.stroke_control)) : rule);
     const float mid = h.min.y + h.size.y / 2.0f;
     paint(app::theme::Font::job(type.body, head_words, palette.ink), h.min.x + zoom.px(10.0f), mid);
-    controls::chevron(list, r.hovered ? palette.ink : palette.muted,
+    controls::chevron(list, ui::colour_u32(r.hovered ? palette.ink : palette.muted),
                       ImVec2(h.min.x + h.size.x - zoom.px(14.0f), mid), zoom.px(10.0f),
-                      (legend_open ? 0.5f : -0.5f) * std::numbers::pi_v<float>);
+                      (legend_open ? 0.5f : -0.5f) * std::numbers::pi_v<float>, zoom);
   }
 
   std::optional<std::size_t> picked;

@@ -1,0 +1,89 @@
+// Line icons drawn in code, not loaded from pictures: the ribbon's, the room commands' and the
+// plan tools'. An icon is a list of strokes in a 20 × 20 box (x to the right, y downward, origin
+// at the box's top-left corner); whoever asks for one owns the list, built fresh from constants.
+// One routine paints any of them, with lines 1.5 points wide at any scale.
+#pragma once
+
+#include "grimsell/ui/ui.hpp"
+#include "grimsell/ui/window.hpp"
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace grimsell::chrome {
+
+// One line of an icon: its points in order; a closed one runs back from its last to its first.
+struct IconStroke {
+  std::vector<ui::Vec> points;
+  bool closed = false;
+  friend bool operator==(const IconStroke&, const IconStroke&) = default;
+};
+using Icon = std::vector<IconStroke>;
+
+// Paints the icon with each point p at origin + scale × p (pixels), stroke by stroke: an empty
+// stroke paints nothing, an open one of two points one segment, any other one path through its
+// points (closed when the stroke is). The lines are 1.5 points wide whatever the scale, centred
+// on the path, in the colour; a fully transparent colour paints nothing.
+void paint_icon(ImDrawList& list, const Icon& icon, ImU32 colour, ImVec2 origin, float scale,
+                ui::Zoom zoom = {});
+
+// The ring of n points round the centre, the first to its right and the next ones clockwise on
+// screen, closed.
+IconStroke ring(ui::Vec centre, float radius, int n);
+
+// The ribbon button icon of a drawing tool (the job window's tool number, 0 Select to 10
+// Furniture): Split has a box cut by an overshooting line of its own; every other tool takes the
+// plan's tool icon.
+Icon tool_icon(std::uint8_t tool);
+
+// The ribbon's icons.
+namespace icons {
+Icon add_carpet();
+Icon add_hard();
+Icon add_point();
+Icon delete_point();
+Icon start_corner();
+Icon joists();
+Icon seams();
+Icon cuts();
+Icon pattern();
+Icon roll();
+Icon rules();
+Icon library();
+Icon pencil();
+Icon printer();
+Icon pdf();
+Icon pages();
+Icon page();
+Icon check();
+Icon handed();
+Icon left_panel();
+Icon right_panel();
+Icon text();
+Icon compass();
+Icon sheet_choose();
+Icon photo();
+}  // namespace icons
+
+}  // namespace grimsell::chrome
+
+namespace grimsell {
+
+// The plan tool's line drawing (0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split,
+// 6 Door, 7 Doorwall, 8 Window, 9 Stairs, 10 Furniture); Box select, Split and any number past
+// Furniture have none here.
+chrome::Icon icon(std::uint8_t tool);
+
+// The crescent of the Dark mode button: one closed outline, the part of a circle left outside a
+// second one joined to the part of the second inside the first.
+chrome::Icon moon();
+
+// The crescent's run over a ring of points, by whether each is kept: from the first kept point
+// whose predecessor (round the ring) is not kept, or from the first point when there is none,
+// the points forward round the ring while they are kept, each at most once. Their indexes.
+std::vector<std::size_t> moon_run(const std::vector<bool>& kept);
+
+}  // namespace grimsell

@@ -1,0 +1,203 @@
+// The line icons: the ribbon's icons by their strokes, rings starting right of their centres, the
+// plan tools' drawings (the door's swing, the By-wall start), the ribbon's own Split drawing, the
+// crescent's run rule and outline, and how an icon is painted (place, scale, a width that doesn't
+// scale, two-point strokes as segments, nothing in a transparent colour).
+#include "grimsell/ui/icons.hpp"
+#include "grimsell/ui/test_harness.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace grimsell::chrome {
+namespace {
+
+::testing::AssertionResult icons_near(ui::Vec got, ui::Vec want) {
+  if (std::fabs(got.x - want.x) < 1e-4f && std::fabs(got.y - want.y) < 1e-4f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
+}
+
+TEST(RibbonIcons, HaveTheirStrokesInTheBoxAndRingsStartRightOfTheirCentres) {
+  struct Case {
+    const char* name;
+    Icon icon;
+    std::size_t strokes, closed;
+  };
+  const Case cases[] = {
+      {"add_carpet", icons::add_carpet(), 4, 2},
+      {"add_hard", icons::add_hard(), 5, 1},
+      {"add_point", icons::add_point(), 5, 1},
+      {"delete_point", icons::delete_point(), 4, 1},
+      {"start_corner", icons::start_corner(), 5, 1},
+      {"joists", icons::joists(), 6, 0},
+      {"seams", icons::seams(), 5, 1},
+      {"cuts", icons::cuts(), 4, 1},
+      {"pattern", icons::pattern(), 5, 1},
+      {"roll", icons::roll(), 3, 2},
+      {"rules", icons::rules(), 4, 1},
+      {"library", icons::library(), 3, 3},
+      {"pencil", icons::pencil(), 2, 1},
+      {"printer", icons::printer(), 3, 2},
+      {"pdf", icons::pdf(), 3, 1},
+      {"pages", icons::pages(), 2, 1},
+      {"page", icons::page(), 3, 1},
+      {"check", icons::check(), 2, 1},
+      {"handed", icons::handed(), 3, 0},
+      {"left_panel", icons::left_panel(), 2, 1},
+      {"right_panel", icons::right_panel(), 2, 1},
+      {"text", icons::text(), 2, 0},
+      {"compass", icons::compass(), 3, 2},
+      {"sheet_choose", icons::sheet_choose(), 6, 0},
+      {"photo", icons::photo(), 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.icon.size(), c.strokes);
+    std::size_t closed = 0;
+    for (const IconStroke& s : c.icon) {
+      closed += s.closed ? 1 : 0;
+      EXPECT_GE(s.points.size(), 2u);
+      for (const ui::Vec p : s.points) {
+        EXPECT_TRUE(p.x >= 1.0f - 1e-4f && p.x <= 19.0f + 1e-4f) << p.x;
+        EXPECT_TRUE(p.y >= 1.0f - 1e-4f && p.y <= 19.0f + 1e-4f) << p.y;
+      }
+    }
+    EXPECT_EQ(closed, c.closed);
+  }
+  // The roll's end without its sheet, then a plus.
+  const Icon roll = icons::roll(), add = icons::add_carpet();
+  EXPECT_EQ(add[0], roll[0]);
+  EXPECT_EQ(add[1], roll[1]);
+  EXPECT_EQ(roll[0].points.size(), 24u);
+  EXPECT_TRUE(icons_near(icons::compass()[0].points.front(), {17.5f, 10}));
+  EXPECT_TRUE(icons_near(icons::start_corner()[0].points.front(), {8.5f, 5.5f}));
+  EXPECT_EQ(icons::start_corner()[0].points.size(), 16u);
+  // Clockwise on screen: the second point of a ring lies below the first.
+  EXPECT_GT(icons::compass()[0].points[1].y, 10.0f);
+}
+
+TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
+  const Icon door = icon(6);
+  ASSERT_EQ(door.size(), 4u);
+  const IconStroke& swing = door[3];
+  EXPECT_FALSE(swing.closed);
+  ASSERT_EQ(swing.points.size(), 13u);
+  EXPECT_TRUE(icons_near(swing.points.front(), {6, 8}));
+  EXPECT_TRUE(icons_near(swing.points.back(), {14, 16}));
+  EXPECT_TRUE(icons_near(swing.points[6],
+                         {6 + 8 * std::cos(0.785398163f), 16 - 8 * std::sin(0.785398163f)}));
+
+  const Icon by_wall = icon(4);
+  ASSERT_EQ(by_wall.size(), 2u);
+  EXPECT_TRUE(by_wall[1].closed);
+  ASSERT_EQ(by_wall[1].points.size(), 24u);
+  EXPECT_TRUE(icons_near(by_wall[1].points.front(), {5.3f, 16.5f}));
+  EXPECT_GT(by_wall[1].points[1].y, 16.5f);  // downward first
+
+  const std::size_t strokes[] = {1, 5, 0, 3, 2, 0, 4, 4, 5, 1, 5};
+  for (std::uint8_t tool = 0; tool <= 10; ++tool)
+    EXPECT_EQ(icon(tool).size(), strokes[tool]) << int(tool);
+
+  // The ribbon draws Split itself, a box cut by a line overshooting it by 2; the others are the
+  // plan's.
+  const Icon split = tool_icon(5);
+  ASSERT_EQ(split.size(), 2u);
+  EXPECT_TRUE(split[0].closed);
+  EXPECT_EQ(split[1], (IconStroke{{{10, 2}, {10, 18}}, false}));
+  for (const std::uint8_t tool : {0, 1, 2, 4, 6, 10}) EXPECT_EQ(tool_icon(tool), icon(tool));
+}
+
+TEST(Moon, TakesItsRunFromTheFirstKeptPointAfterADroppedOne) {
+  struct Case {
+    std::vector<bool> kept;
+    std::vector<std::size_t> run;
+  };
+  const Case cases[] = {
+      {{false, true, true, false}, {1, 2}},
+      {{true, true, false, false, true}, {4, 0, 1}},  // round the end of the ring
+      {{true, true, true}, {0, 1, 2}},                // all: each once, from the first
+      {{false, false}, {}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(moon_run(c.kept), c.run);
+
+  const Icon crescent = moon();
+  ASSERT_EQ(crescent.size(), 1u);
+  EXPECT_TRUE(crescent[0].closed);
+  const std::vector<ui::Vec>& points = crescent[0].points;
+  ASSERT_GT(points.size(), 20u);
+  // It starts on circle A just past where A comes out of B, and every point lies in A and
+  // outside B or on their edges.
+  const auto from = [](ui::Vec p, ui::Vec c) { return std::hypot(p.x - c.x, p.y - c.y); };
+  EXPECT_NEAR(from(points.front(), {10, 10.5f}), 7.0f, 1e-4f);
+  for (const ui::Vec p : points) {
+    EXPECT_LE(from(p, {10, 10.5f}), 7.0f + 1e-4f);
+    EXPECT_GE(from(p, {13.8f, 6.8f}), 6.0f - 1e-4f);
+  }
+  // The join goes the short way: no step along the outline is longer than a few points.
+  for (std::size_t k = 0; k < points.size(); ++k)
+    EXPECT_LT(from(points[k], points[(k + 1) % points.size()]), 3.0f) << k;
+}
+
+// What one call painted on the background list, with the toolkit's lines not smoothed so that
+// each segment is one quad as wide as the line.
+struct PaintedIcon : ::testing::Test, ui::testing::Harness {
+  std::vector<ImDrawVert> vertices;
+  void paint(const std::function<void(ImDrawList&)>& how) {
+    draw = [&] {
+      ImDrawList& list = *ImGui::GetBackgroundDrawList();
+      const ImDrawListFlags flags = list.Flags;
+      list.Flags = ImDrawListFlags_None;
+      const int v = list.VtxBuffer.Size;
+      how(list);
+      vertices.assign(list.VtxBuffer.begin() + v, list.VtxBuffer.end());
+      list.Flags = flags;
+    };
+    frame();
+  }
+};
+
+TEST_F(PaintedIcon, PlacesScaledPointsWithLinesOneAndAHalfWideAndNothingWhenTransparent) {
+  // The roll's sheet at scale 0.8 from (100, 200): (104.8, 204.4) to (114, 211.6), its line
+  // 1.5 wide about it.
+  const Icon sheet = {icons::roll()[2]};
+  paint([&](ImDrawList& l) { paint_icon(l, sheet, IM_COL32_WHITE, {100, 200}, 0.8f); });
+  ASSERT_FALSE(vertices.empty());
+  float min_x = 1e9f, max_x = -1e9f, min_y = 1e9f, max_y = -1e9f;
+  for (const ImDrawVert& v : vertices) {
+    min_x = std::min(min_x, v.pos.x);
+    max_x = std::max(max_x, v.pos.x);
+    min_y = std::min(min_y, v.pos.y);
+    max_y = std::max(max_y, v.pos.y);
+  }
+  EXPECT_NEAR(min_x, 104.8f, 1e-3f);
+  EXPECT_NEAR(max_x, 114.0f + 0.75f, 1e-3f);
+  EXPECT_NEAR(min_y, 204.4f - 0.75f, 1e-3f);
+  EXPECT_NEAR(max_y, 211.6f + 0.75f, 1e-3f);
+
+  // Two corners open are one segment; four closed, the whole outline.
+  paint([&](ImDrawList& l) {
+    paint_icon(l, {IconStroke{{{2, 2}, {18, 2}}, false}}, IM_COL32_WHITE, {0, 0}, 1);
+  });
+  const std::size_t segment = vertices.size();
+  paint([&](ImDrawList& l) {
+    paint_icon(l, {IconStroke{{{2, 2}, {18, 2}, {18, 18}, {2, 18}}, true}}, IM_COL32_WHITE, {0, 0},
+               1);
+  });
+  EXPECT_EQ(vertices.size(), 4 * segment);
+
+  paint([&](ImDrawList& l) {
+    paint_icon(l, icons::compass(), IM_COL32(255, 255, 255, 0), {0, 0}, 1);
+    paint_icon(l, {IconStroke{}}, IM_COL32_WHITE, {0, 0}, 1);
+  });
+  EXPECT_TRUE(vertices.empty());
+}
+
+}  // namespace
+}  // namespace grimsell::chrome
