@@ -19,6 +19,7 @@
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/window/acts.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/window/legend.hpp"
 #include "grimsell/window/plan_state.hpp"
@@ -200,6 +201,8 @@ public:
   bool typed = false;
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   report::Pages print_pages = report::Pages::All;
+  bool sheet_last = false;     // the measure sheet prints as the last page
+  bool pattern_shown = false;  // the carpet's pattern repeats are drawn on the plan
   std::uint16_t layers = 0x80;  // a set bit hides a Contents layer; the heights start hidden
   settings::SettingsUi settings;
   sheetpane::Sheet sheet;
@@ -500,6 +503,25 @@ public:
   std::vector<context::CtxItem> context_items_for(bool carpet) const;
   // The carpet layout the window shows; none while nothing is laid.
   const layout::Layout* laid() const;
+
+  // ---- Commands as values (acts.cpp, availability.cpp) ----
+  // Carries out one command of the menus, the ribbon, the view tabs or the status bar.
+  void act(ui::Window& window, chrome::Act act);
+  // Switches to the tab's view; Seams and Cuts need carpet on a job that opened.
+  void show_tab(chrome::Tab tab);
+  // Drops every pick: the rooms, a door, window, furniture piece, leftover wall or flight. What
+  // is being typed stays.
+  void unpick();
+  // Back to the plan screen from Quote or Work order, the room name being typed put in first.
+  void to_plan();
+  // What each command can do now, and why not.
+  chrome::EditNow edit_now() const;
+  chrome::ShapeNow shape_now() const;
+  chrome::LayNow layout_now() const;
+  // The way the one picked room's carpet runs, in the Seams view.
+  std::optional<job::Axis> picked_lay() const;
+  // All of the above at once, for a surface's frame.
+  chrome::Now now() const;
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
