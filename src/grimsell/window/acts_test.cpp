@@ -585,6 +585,8 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   editor().undo();
   ASSERT_FALSE(editor().redo_steps.empty());
   v->walls = walls::WallDraw{};
+  v->walls->walls = plan::walls_::Walls{};
+  v->walls->walls->corners.resize(1);
   menus = v->job_menus();
   EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, std::nullopt);
   EXPECT_EQ(menus_entry(menus, "Edit", "Redo")->off_text, "Nothing to redo: undo something first.");

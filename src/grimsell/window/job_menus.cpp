@@ -56,7 +56,8 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   const Off select_all_off = first_of({&P, &F, &H});
   const Tab tab = current_tab();
   const bool plan_screen = !quote_view && !order_view;
-  const bool drawing_walls = plan_screen && walls.has_value();
+  // A By-wall run with a corner is what Undo takes back first (`Viewer::undo`).
+  const bool drawing_walls = plan_screen && walls && walls->walls && !walls->walls->corners.empty();
 
   std::vector<chrome::Menu<>> menus;
 
