@@ -203,8 +203,6 @@ void Viewer::view_numbers() {
   if (wall_lengths != walls_now) editor->set_numbers(wall_lengths);
 }
 
-void Viewer::set_ribbon_folded(bool folded) { ribbon_folded = folded; }
-
 void Viewer::set_text_size(app::shop::TextSize size) {
   if (size == text_size) return;
   text_size = size;

@@ -208,6 +208,7 @@ void Viewer::show(ui::Window& window) {
   ui::end_panel();
   // 24-26. The ribbon's height; the strip's and Contents' states as last left.
   const bool folded = ribbon_folded.value_or(area.y < 900.0f);
+  ribbon_folded_now = folded;
   strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)
                           : ui::memory().get_or(remembered::strip, true);
   contents_shut = ui::memory().get_or(remembered::contents, area.x < 1400.0f);
@@ -279,7 +280,7 @@ void Viewer::show(ui::Window& window) {
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   }
   // 31. The overlays.
-  ribbon_drop_ui(palette);
+  ribbon_drop_ui(window, palette);
   library_picker(palette);
   key_sheet(window, palette);
   north_dialog(palette);

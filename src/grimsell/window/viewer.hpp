@@ -130,6 +130,11 @@ struct SheetSeen {};
 void forget_sheet_texture();
 }  // namespace views
 
+namespace chrome {
+struct RButton;
+struct RGroup;
+}  // namespace chrome
+
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
 enum class SaveHow : std::uint8_t { Save, Over, Copy };
 enum class DiffersAnswer : std::uint8_t;
@@ -193,6 +198,7 @@ public:
   bool tab_by_hand = false;
   std::optional<std::uint8_t> ribbon_drop;
   std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
+  bool ribbon_folded_now = false;       // this frame's fold: by choice, else by the window's height
   bool keys_open = false;
   bool find_after = false;  // Ctrl+F: the jobs list opens ready to find a job; read with Home
   bool escape_ok = true;
@@ -403,7 +409,12 @@ public:
   void nudge_seams(std::int64_t across, std::int64_t down);
   // The reason the measure sheet can't be the last printed page, none when it can.
   std::optional<std::string> sheet_page_off() const;
+  // The ribbon panel: the tab row and, unfolded, the ribbon tab's groups (ribbon.cpp).
   void ribbon(ui::Window& window, const app::theme::Palette& palette);
+  // The groups of one ribbon tab as the window stands, with the frame's availability.
+  std::vector<chrome::RGroup> ribbon_groups(std::uint8_t tab, const chrome::Now& now) const;
+  // The button that picks the drawing tool (the window's tool number).
+  chrome::RButton tool_button(std::uint8_t tool) const;
   void status_bar(const app::theme::Palette& palette);
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
   void left_panel(const app::theme::Palette& palette);
@@ -420,7 +431,8 @@ public:
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
   void strip_body(const app::theme::Palette& palette);
   void cuts_dock(const app::theme::Palette& palette);
-  void ribbon_drop_ui(const app::theme::Palette& palette);
+  // The folded ribbon's dropped tab over the plan, and the command picked in it (ribbon_drop.cpp).
+  void ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
