@@ -621,6 +621,20 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
             chrome::Act::carpet_on_job(false));
 }
 
+TEST_F(Acts, AnEntryPickedInTheTopBarIsCarriedOutThatFrame) {
+  open(acts_basement());
+  ASSERT_NE(find(ui::Role::Button, "Edit"), nullptr);
+  click("View");
+  frame();
+  const ui::Drawn* contents = find(ui::Role::MenuItem, "Contents");
+  ASSERT_NE(contents, nullptr);
+  // The tick says Contents shows; the pick flips it.
+  const bool shut = v->contents_shut;
+  EXPECT_EQ(contents->state.selected, !shut);
+  click("Contents");
+  EXPECT_EQ(v->contents_shut, !shut);
+}
+
 // ---- The menu model ----------------------------------------------------------------------------
 
 using Entry = chrome::Entry<>;

@@ -195,6 +195,8 @@ void Viewer::show(ui::Window& window) {
       ui::Panel::exactly("title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}), zoom);
   title_row(palette, zoom);
   ui::end_panel();
+  if (const std::optional<chrome::Act> picked = std::exchange(menu_pick, std::nullopt))
+    act(window, *picked);
   // 24-26. The ribbon's height; the strip's and Contents' states as last left.
   const bool folded = ribbon_folded.value_or(area.y < 900.0f);
   strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)
