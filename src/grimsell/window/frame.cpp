@@ -5,6 +5,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/panels.hpp"
 #include "grimsell/window/sides.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -115,7 +116,9 @@ void Viewer::show(ui::Window& window) {
     if (const auto size = viewmenu::keyed(text_size); size && *size != text_size)
       set_text_size(*size);
   // 4. The frame's palette, with the job's colours.
-  app::theme::Palette palette = look.light;
+  // Dark mode is the toolkit's theme shown, switched for the run from the View menu.
+  app::theme::Palette palette =
+      installed != nullptr && !ui::light_shown(*installed) ? look.dark : look.light;
   if (editor) {
     const job::Job& job = editor->job;
     if (const auto c = job.carpet_rgb())
