@@ -2,6 +2,8 @@
 // records by state, the seam-move words, and the menu model's hover words, builders and bar.
 #include "grimsell/window/acts.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -619,6 +621,36 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
             "(Alt+arrows)");
   EXPECT_EQ(menus_entry(menus, "Layout", "Carpet on this job")->act,
             chrome::Act::carpet_on_job(false));
+}
+
+TEST_F(Acts, DarkModeSwapsTheThemeShownAndTicksWhileDark) {
+  open(acts_basement());
+  ui::Installed installed;
+  ImGui::StyleColorsLight(&installed.light);
+  ImGui::StyleColorsDark(&installed.dark);
+  ui::use_theme(installed, true);
+  v->installed = &installed;
+  act(ChromeAct::DarkMode);
+  EXPECT_FALSE(ui::light_shown(installed));
+  EXPECT_EQ(menus_entry(v->job_menus(), "View", "Dark mode")->tick, true);
+  act(ChromeAct::DarkMode);
+  EXPECT_TRUE(ui::light_shown(installed));
+  EXPECT_EQ(menus_entry(v->job_menus(), "View", "Dark mode")->tick, false);
+  v->installed = nullptr;
+}
+
+TEST_F(Acts, AnEntryPickedInTheTopBarIsCarriedOutThatFrame) {
+  open(acts_basement());
+  ASSERT_NE(find(ui::Role::Button, "Edit"), nullptr);
+  click("View");
+  frame();
+  const ui::Drawn* contents = find(ui::Role::MenuItem, "Contents");
+  ASSERT_NE(contents, nullptr);
+  // The tick says Contents shows; the pick flips it.
+  const bool shut = v->contents_shut;
+  EXPECT_EQ(contents->state.selected, !shut);
+  click("Contents");
+  EXPECT_EQ(v->contents_shut, !shut);
 }
 
 // ---- The menu model ----------------------------------------------------------------------------

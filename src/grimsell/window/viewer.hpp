@@ -539,6 +539,7 @@ public:
   chrome::Tab current_tab() const;
   // The menu bar's seven menus as things stand now.
   std::vector<chrome::Menu<>> job_menus() const;
+  std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
