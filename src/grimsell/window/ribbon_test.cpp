@@ -233,6 +233,46 @@ TEST_F(Ribbon, TheDropListClosesOnAPickAPressOutsideEscapeAndATabChange) {
   }
 }
 
+// A drawn room of whole feet between two corners, as the job file writes it.
+job::DrawnRoom ribbon_box_room(std::string id, int x0, int y0, int x1, int y1) {
+  job::DrawnRoom r;
+  r.id = id;
+  r.name = std::move(id);
+  for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+    r.corners.push_back({std::to_string(x) + "'0", std::to_string(y) + "'0"});
+  return r;
+}
+
+TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTaken) {
+  job::Job job;
+  job.drawn = std::vector<job::DrawnRoom>{ribbon_box_room("a", 0, 0, 10, 10),
+                                          ribbon_box_room("b", 20, 4, 30, 16)};
+  auto solved = solve::solve_with(job, job.values({}));
+  ASSERT_TRUE(solved.has_value());
+  display_height = 800;
+  Top top;
+  top.path = "/jobs/two-rooms.json";
+  top.sync(job);
+  v = Viewer::new_in(
+      w, app::theme::Look::load().value(), std::move(top),
+      std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
+      std::nullopt, job::Turn{});
+  v->selection.set(std::vector<std::string>{"a", "b"});
+  frame();
+  frame(1.0f);
+  press_on(ui::Role::Tab, "Draw");
+  ASSERT_EQ(v->ribbon_drop, 0);
+  press_on(ui::Role::Button, "Align");
+  const ui::Drawn* entry = find(ui::Role::Button, "Align bottom");
+  ASSERT_TRUE(entry) << "the menu is open";
+  const ui::Rect r = *v->ribbon_rect;
+  ASSERT_GT(entry->rect.min.y, r.min.y + 120) << "the entry lies over the plan, under the box";
+  const std::size_t steps = v->editor->undo_steps.size();
+  press_at(ribbon_centre(*entry));
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << "the rooms were lined up";
+  EXPECT_EQ(v->ribbon_drop, std::nullopt) << "a command taken closes the box";
+}
+
 TEST_F(Ribbon, AnIdleWindowWithTheRibbonOpenAsksForNoFrames) {
   open();
   for (int i = 0; i < 3; ++i) frame();
