@@ -303,6 +303,11 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
     EXPECT_NE(g.title, "Structure") << "no hard surface on the job";
     for (const chrome::RButton& b : g.buttons) EXPECT_NE(b.name, "Box select tool");
   }
+  // A hard surface on the job brings the Structure group, at once.
+  v->editor->job.layout->products.push_back(job::Product::default_plank());
+  bool structure = false;
+  for (const chrome::RGroup& g : v->ribbon_groups(0, now)) structure |= g.title == "Structure";
+  EXPECT_TRUE(structure);
   v->seams_view = v->cuts_view = true;
   for (RibbonTab tab : {RibbonTab::Layout, RibbonTab::View}) {
     const chrome::RButton strip =
