@@ -2,7 +2,8 @@
 // panels, the top texts, autosave's look and the plan pane's painting, on the whole-house sample
 // and on a grid of 60 rooms with their closets, with the keyboard sheet shut and open over it; and
 // the same frame with a toast sliding in over the plan, its words and its Open and Show in file
-// manager buttons. A frame has 16.7 ms at 60 frames a second.
+// manager buttons; and the frame with the ribbon open on its Draw tab, or folded with the Draw
+// tab's buttons dropped over the plan. A frame has 16.7 ms at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,7 +26,10 @@ std::optional<job::Job> job_of(int which) {
   return bench::grid(10, 6);
 }
 
-void frames(benchmark::State& state, bool toast) {
+// How the ribbon shows in the frames timed.
+enum class RibbonShown { AsItFalls, Open, Dropped };
+
+void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShown::AsItFalls) {
   job::Job job = *job_of(static_cast<int>(state.range(0)));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
                  (state.range(1) != 0 ? ", keyboard sheet open" : ""));
@@ -50,7 +54,13 @@ void frames(benchmark::State& state, bool toast) {
         std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
         std::nullopt, job::Turn{});
     v->installed = &installed;
-    v->keys_open = state.range(1) != 0;
+    v->keys_open = ribbon == RibbonShown::AsItFalls && state.range(1) != 0;
+    if (ribbon == RibbonShown::Open) v->ribbon_folded = false;
+    if (ribbon == RibbonShown::Dropped) {
+      v->ribbon_folded = true;
+      v->ribbon_tab = 0;
+      v->ribbon_drop = 0;
+    }
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
     io.DeltaTime = 1.0f / 60.0f;
@@ -75,6 +85,8 @@ void frames(benchmark::State& state, bool toast) {
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
     if (toast && !(v->toast && v->toast->file)) state.SkipWithError("no toast was shown");
+    if (ribbon == RibbonShown::Dropped && !v->ribbon_drop)
+      state.SkipWithError("the drop list closed");
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
   }
   ImGui::DestroyContext(context);
@@ -89,6 +101,17 @@ void JobWindowFrameToastSliding(benchmark::State& state) { frames(state, true); 
 BENCHMARK(JobWindowFrameToastSliding)
     ->ArgsProduct({{0, 1}, {0}})
     ->ArgNames({"job", "sheet"})
+    ->Unit(benchmark::kMillisecond);
+
+void JobWindowFrameRibbon(benchmark::State& state) {
+  frames(state, false, state.range(1) != 0 ? RibbonShown::Dropped : RibbonShown::Open);
+  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
+                 (state.range(1) != 0 ? ", folded, Draw dropped" : ", ribbon open"));
+}
+// The second argument is the ribbon: 0 open, 1 folded with its drop list.
+BENCHMARK(JobWindowFrameRibbon)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"job", "drop"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

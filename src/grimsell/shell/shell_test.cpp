@@ -483,7 +483,7 @@ TEST_F(ShellTest, AChangedJobGetsItsRecoveryCopyTwentySecondsLaterAndLeavingEnds
     ASSERT_EQ(copies(job).size(), 1u);
     EXPECT_EQ(read(copies(job)[0]), unsaved);
 
-    click("Home");
+    click("Jobs");
     click(c.answer);
     EXPECT_EQ(shell->screen, Screen::Home);
     EXPECT_TRUE(copies(job).empty());

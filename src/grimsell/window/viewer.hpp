@@ -22,6 +22,7 @@
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/window/legend.hpp"
+#include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
 #include "grimsell/window/typed.hpp"
@@ -130,6 +131,11 @@ struct SheetSeen {};
 void forget_sheet_texture();
 }  // namespace views
 
+namespace chrome {
+struct RButton;
+struct RGroup;
+}  // namespace chrome
+
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
 enum class SaveHow : std::uint8_t { Save, Over, Copy };
 enum class DiffersAnswer : std::uint8_t;
@@ -193,6 +199,7 @@ public:
   bool tab_by_hand = false;
   std::optional<std::uint8_t> ribbon_drop;
   std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
+  bool ribbon_folded_now = false;       // this frame's fold: by choice, else by the window's height
   bool keys_open = false;
   bool find_after = false;  // Ctrl+F: the jobs list opens ready to find a job; read with Home
   bool escape_ok = true;
@@ -201,6 +208,8 @@ public:
   bool typed = false;
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   report::Pages print_pages = report::Pages::All;
+  bool sheet_last = false;      // the measure sheet prints as the last page
+  bool pattern_shown = false;   // the carpet's pattern repeats are drawn on the plan
   std::uint16_t layers = 0x80;  // a set bit hides a Contents layer; the heights start hidden
   settings::SettingsUi settings;
   sheetpane::Sheet sheet;
@@ -404,7 +413,12 @@ public:
   void nudge_seams(std::int64_t across, std::int64_t down);
   // The reason the measure sheet can't be the last printed page, none when it can.
   std::optional<std::string> sheet_page_off() const;
+  // The ribbon panel: the tab row and, unfolded, the ribbon tab's groups (ribbon.cpp).
   void ribbon(ui::Window& window, const app::theme::Palette& palette);
+  // The groups of one ribbon tab as the window stands, with the frame's availability.
+  std::vector<chrome::RGroup> ribbon_groups(std::uint8_t tab, const chrome::Now& now) const;
+  // The button that picks the drawing tool (the window's tool number).
+  chrome::RButton tool_button(std::uint8_t tool) const;
   void status_bar(const app::theme::Palette& palette);
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
   void left_panel(const app::theme::Palette& palette);
@@ -421,7 +435,8 @@ public:
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
   void strip_body(const app::theme::Palette& palette);
   void cuts_dock(const app::theme::Palette& palette);
-  void ribbon_drop_ui(const app::theme::Palette& palette);
+  // The folded ribbon's dropped tab over the plan, and the command picked in it (ribbon_drop.cpp).
+  void ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
   void kind_ask_box(const app::theme::Palette& palette);
@@ -504,6 +519,31 @@ public:
   std::vector<context::CtxItem> context_items_for(bool carpet) const;
   // The carpet layout the window shows; none while nothing is laid.
   const layout::Layout* laid() const;
+
+  // ---- Commands as values (acts.cpp, availability.cpp) ----
+  // Carries out one command of the menus, the ribbon, the view tabs or the status bar.
+  void act(ui::Window& window, chrome::Act act);
+  // Switches to the tab's view; Seams and Cuts need carpet on a job that opened.
+  void show_tab(chrome::Tab tab);
+  // Drops every pick: the rooms, a door, window, furniture piece, leftover wall or flight. What
+  // is being typed stays.
+  void unpick();
+  // Back to the plan screen from Quote or Work order, the room name being typed put in first.
+  void to_plan();
+  // What each command can do now, and why not.
+  chrome::EditNow edit_now() const;
+  chrome::ShapeNow shape_now() const;
+  chrome::LayNow layout_now() const;
+  // The way the one picked room's carpet runs, in the Seams view.
+  std::optional<job::Axis> picked_lay() const;
+  // All of the above at once, for a surface's frame.
+  chrome::Now now() const;
+  // The view tab showing: Quote or Work order when that screen is in front, else Plan, Seams or
+  // Cuts (job_menus.cpp).
+  chrome::Tab current_tab() const;
+  // The menu bar's seven menus as things stand now.
+  std::vector<chrome::Menu<>> job_menus() const;
+  std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile

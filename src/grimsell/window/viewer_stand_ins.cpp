@@ -96,14 +96,6 @@ app::progress::Facts Viewer::facts() const { return {}; }
 // The carpet layout comes with the layout views; until then nothing is laid.
 const layout::Layout* Viewer::laid() const { return nullptr; }
 
-// The ribbon's tab row stands in as the two ways out of the job: to the jobs and to the products.
-void Viewer::ribbon(ui::Window& window, const app::theme::Palette&) {
-  ribbon_rect = ui::window_rect("ribbon");
-  if (ui::button("Home")) leave(window, shell::Go::home());
-  ImGui::SameLine();
-  if (ui::button("Products")) wants_library = true;
-}
-
 // The status bar's words come later; the message line draws itself over the plan pane.
 void Viewer::status_bar(const app::theme::Palette&) {}
 
@@ -117,7 +109,6 @@ void Viewer::work_order_screen(const app::theme::Palette&) {}
 float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
 void Viewer::strip_body(const app::theme::Palette&) {}
 void Viewer::cuts_dock(const app::theme::Palette&) {}
-void Viewer::ribbon_drop_ui(const app::theme::Palette&) {}
 void Viewer::library_picker(const app::theme::Palette&) {}
 void Viewer::north_dialog(const app::theme::Palette&) {}
 void Viewer::kind_ask_box(const app::theme::Palette&) {}

@@ -1,0 +1,742 @@
+// The job window's commands as values: the dispatcher's gates and switches, the availability
+// records by state, the seam-move words, and the menu model's hover words, builders and bar.
+#include "grimsell/window/acts.hpp"
+#include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/window/menu_model.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
+#include "solve/solve.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grimsell {
+namespace {
+
+using ChromeAct = chrome::Act;
+
+job::Job acts_sample(std::string_view stem) {
+  std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
+                   std::ios::binary);
+  auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_TRUE(job.has_value()) << stem;
+  return job ? *std::move(job) : job::Job{};
+}
+
+// A drawn room of whole feet through the corners given, as the job file writes them.
+job::DrawnRoom acts_drawn(std::string id, std::string name,
+                          std::vector<std::pair<int, int>> corners) {
+  job::DrawnRoom r;
+  r.id = std::move(id);
+  r.name = std::move(name);
+  for (const auto& [x, y] : corners)
+    r.corners.push_back({std::to_string(x) + "'0", std::to_string(y) + "'0"});
+  return r;
+}
+
+job::DrawnRoom acts_box(std::string id, std::string name, int x0, int y0, int x1, int y1) {
+  return acts_drawn(std::move(id), std::move(name), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// The basement sample with drawn rooms beside its measured ones: two boxes side by side (X1, X2),
+// a box far off (X3), a triangle (T1), a locked box (L1) and a merge of two more (M1 of P1, P2).
+job::Job acts_basement() {
+  job::Job job = acts_sample("2026-10-20_bsmt");
+  job.drawn->push_back(acts_box("X1", "Closet", 200, 200, 206, 204));
+  job.drawn->push_back(acts_box("X2", "Pantry", 206, 200, 212, 204));
+  job.drawn->push_back(acts_box("X3", "Shed", 300, 200, 306, 204));
+  job.drawn->push_back(acts_drawn("T1", "Nook", {{400, 200}, {410, 200}, {400, 210}}));
+  job.drawn->push_back(acts_box("L1", "Vault", 500, 200, 506, 204));
+  job.drawn->push_back(acts_box("P1", "Shop", 600, 200, 606, 204));
+  job.drawn->push_back(acts_box("P2", "Store", 606, 200, 612, 204));
+  job.merges = std::vector<job::Merge>{{"M1", "Storage", {"P1", "P2"}, std::nullopt}};
+  job.locked = std::vector<std::string>{"L1"};
+  return job;
+}
+
+// A room with a slot 4" wide and 3'0 deep in from its lower side: an old wall left standing.
+job::Job acts_slotted(bool locked) {
+  job::DrawnRoom den;
+  den.id = "D1";
+  den.name = "Den";
+  den.corners = {{"0'0", "0'0"},  {"10'0", "0'0"}, {"10'0", "3'0"},  {"10'4", "3'0"},
+                 {"10'4", "0'0"}, {"20'0", "0'0"}, {"20'0", "10'0"}, {"0'0", "10'0"}};
+  job::Job job;
+  job.drawn = std::vector{den};
+  if (locked) job.locked = std::vector<std::string>{"D1"};
+  return job;
+}
+
+job::Job acts_with_carpet(job::Job job) {
+  job.layout = job::Layout{};
+  job.layout->carpet = true;
+  return job;
+}
+
+// The job window on a job, drawn frame by frame as the shell draws it.
+struct Acts : ::testing::Test, ui::testing::Harness {
+  ui::FakeWindow w;
+  std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
+
+  Acts() {
+    draw = [this] { v->show(w); };
+  }
+  plan::Editor& editor() { return *v->editor; }
+  void open(job::Job job) {
+    v = std::make_unique<Viewer>();
+    auto solved = solve::solve_with(job, job.values({}));
+    ASSERT_TRUE(solved.has_value());
+    v->editor = std::make_unique<plan::Editor>(
+        plan::Editor::with_shop(std::move(job), *std::move(solved), {}));
+    frame();
+  }
+  void pick(std::vector<std::string> ids) { v->selection.set(ids); }
+  void act(ChromeAct a) { v->act(w, a); }
+  bool locked(std::string_view id) {
+    for (const auto& g : editor().plan.groups)
+      for (const auto& r : g.rooms)
+        if (r.id == id) return r.locked;
+    ADD_FAILURE() << "no room " << id;
+    return false;
+  }
+  std::string first_flight() {
+    for (const auto& g : editor().plan.groups)
+      for (const auto& r : g.rooms)
+        if (r.flight) return r.id;
+    return {};
+  }
+};
+
+// ---- The dispatcher ----------------------------------------------------------------------------
+
+TEST_F(Acts, CommandsOnThePlanDoNothingOffThePlanScreenAndActOnIt) {
+  const struct {
+    const char* name;
+    ChromeAct act;
+    std::vector<std::string> pick;
+  } cases[] = {
+      {"Delete", ChromeAct::Delete, {"X3"}},
+      {"Duplicate", ChromeAct::Duplicate, {"X3"}},
+      {"Align", ChromeAct::align(plan::pick::AlignTo::Left), {"X3", "X1"}},
+      {"Merge", ChromeAct::Merge, {"X1", "X2"}},
+      {"Turn", ChromeAct::Turn, {"X3"}},
+      {"Flip", ChromeAct::FlipTop, {"T1"}},
+      {"Lock", ChromeAct::Lock, {"X3"}},
+      {"Select every room", ChromeAct::SelectAll, {"X3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool quote : {true, false}) {
+      open(acts_basement());
+      pick(c.pick);
+      v->quote_view = quote;
+      v->order_view = false;
+      v->message = "as it was";
+      act(c.act);
+      const bool acted = !editor().undo_steps.empty() || v->selection.ids() != c.pick;
+      EXPECT_EQ(acted, !quote) << (quote ? "on the Quote screen" : "on the plan");
+      if (quote) {
+        EXPECT_EQ(v->message, "as it was");
+      }
+    }
+  }
+  // The Work order screen holds them back the same way; the Seams view lets them through.
+  open(acts_basement());
+  pick({"X3"});
+  v->order_view = true;
+  act(ChromeAct::Delete);
+  EXPECT_TRUE(editor().undo_steps.empty());
+  v->order_view = false;
+  v->seams_view = true;
+  act(ChromeAct::Delete);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  // Align without a side does nothing anywhere.
+  open(acts_basement());
+  pick({"X3", "X1"});
+  act(ChromeAct::align(std::nullopt));
+  EXPECT_TRUE(editor().undo_steps.empty());
+}
+
+TEST_F(Acts, LockLocksAMixedPickThenUnlocksIt) {
+  open(acts_basement());
+  pick({"X1", "L1", "X2"});
+  act(ChromeAct::Lock);
+  EXPECT_TRUE(locked("X1") && locked("L1") && locked("X2"));
+  act(ChromeAct::Lock);
+  EXPECT_FALSE(locked("X1") || locked("L1") || locked("X2"));
+  // Nothing picked: nothing to do.
+  pick({});
+  act(ChromeAct::Lock);
+  EXPECT_EQ(editor().undo_steps.size(), 2u);
+}
+
+TEST_F(Acts, SeamRulesOpensTheSettingsPaneButNeverClosesIt) {
+  open(acts_basement());
+  act(ChromeAct::SeamRules);
+  EXPECT_TRUE(v->settings.open);
+  act(ChromeAct::SeamRules);
+  EXPECT_TRUE(v->settings.open);
+  act(ChromeAct::Settings);
+  EXPECT_FALSE(v->settings.open);
+}
+
+TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
+  const struct {
+    const char* name;
+    bool seams, cuts, quote;
+    bool folds;
+  } cases[] = {
+      {"Plan", false, false, false, true},
+      {"Seams", true, false, false, true},
+      {"Cuts", true, true, false, false},
+      {"Quote over Cuts", true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    open(acts_with_carpet(acts_basement()));
+    v->seams_view = c.seams;
+    v->cuts_view = c.cuts;
+    v->quote_view = c.quote;
+    const bool was = v->strip_shut;
+    act(ChromeAct::RollStrip);
+    EXPECT_EQ(v->strip_shut != was, c.folds) << c.name;
+  }
+}
+
+TEST_F(Acts, TheCarpetTabsNeedCarpetOnAJobThatOpened) {
+  // No carpet: nothing switches and the line says why.
+  open(acts_basement());
+  act(ChromeAct::view(chrome::Tab::Seams));
+  EXPECT_FALSE(v->seams_view);
+  EXPECT_EQ(v->message, std::string(chrome::no_carpet));
+  // With carpet, from the Quote screen: back on the plan, in the Cuts tab, fitted afresh.
+  open(acts_with_carpet(acts_basement()));
+  v->quote_view = true;
+  v->camera.fitted = true;
+  act(ChromeAct::view(chrome::Tab::Cuts));
+  EXPECT_FALSE(v->quote_view);
+  EXPECT_TRUE(v->seams_view && v->cuts_view);
+  EXPECT_FALSE(v->camera.fitted);
+  act(ChromeAct::view(chrome::Tab::Plan));
+  EXPECT_FALSE(v->seams_view || v->cuts_view);
+  // A job whose file didn't open switches: there is nothing to say no with.
+  v->editor.reset();
+  act(ChromeAct::view(chrome::Tab::Seams));
+  EXPECT_TRUE(v->seams_view);
+  EXPECT_FALSE(v->cuts_view);
+}
+
+TEST_F(Acts, ViewCommandsComeBackToThePlanAndSelectAllWaitsForTheRooms) {
+  open(acts_basement());
+  v->quote_view = true;
+  act(ChromeAct::numbers(job::Numbers::walls));
+  EXPECT_FALSE(v->quote_view);
+  EXPECT_TRUE(v->wall_lengths);
+  EXPECT_EQ(editor().job.numbers, job::Numbers::walls);
+
+  v->order_view = true;
+  act(ChromeAct::tool(chrome::Tool::Stairs));
+  EXPECT_FALSE(v->order_view);
+  EXPECT_EQ(v->tool, 9);
+
+  v->layers |= 1;  // Rooms switched off in Contents
+  act(ChromeAct::SelectAll);
+  EXPECT_TRUE(v->selection.ids().empty());
+  v->layers &= ~1;
+  act(ChromeAct::SelectAll);
+  EXPECT_FALSE(v->selection.ids().empty());
+
+  act(ChromeAct::Pattern);
+  EXPECT_EQ(v->message, "Pattern shown on the plan");
+  act(ChromeAct::Pattern);
+  EXPECT_EQ(v->message, "Pattern hidden on screen: paper still shows it");
+}
+
+TEST_F(Acts, UnpickDropsEveryPickButNotWhatIsTyped) {
+  open(acts_slotted(false));
+  pick({"D1"});
+  v->leftover_pick = plan::leftover::leftovers_of(editor().plan, {0, 0}).at(0);
+  v->door_pick = DoorPick{"D1", "D1", 0, 0, true, false};
+  v->furniture_pick = plan::furniture::FurnitureRef{"D1", 0, true};
+  v->flight_pick = "S1";
+  v->editing = Editing{"D1", 1, "12", false};
+  v->unpick();
+  EXPECT_TRUE(v->selection.ids().empty());
+  EXPECT_FALSE(v->leftover_pick || v->door_pick || v->furniture_pick || v->flight_pick);
+  EXPECT_EQ(v->editing, (Editing{"D1", 1, "12", false}));
+}
+
+// ---- Availability ------------------------------------------------------------------------------
+
+TEST_F(Acts, EditNowSaysWhatToPickFirst) {
+  const std::string plan_first(chrome::plan_first);
+  const std::string pick_room(chrome::pick_a_room);
+  const std::string cut_out =
+      "Pick just two rooms, one over the other, first. Hold Alt as you drag to place a room over "
+      "another.";
+  using O = std::optional<std::string>;
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    bool furniture;
+    bool quote;
+    O delete_off, merge_off, split_off, turn_off, cut_out_off, room_off;
+  } cases[] = {
+      {"nothing",
+       {},
+       false,
+       false,
+       "Pick a room you drew, a door, a window, furniture or a leftover wall, first.",
+       "Pick two rooms that touch first (Shift+click).",
+       "Pick one room first: Split cuts it in two.",
+       pick_room,
+       cut_out,
+       pick_room},
+      {"one drawn",
+       {"X3"},
+       false,
+       false,
+       {},
+       "Pick two rooms that touch first (Shift+click).",
+       {},
+       {},
+       cut_out,
+       {}},
+      {"two apart",
+       {"X1", "X3"},
+       false,
+       false,
+       {},
+       {},
+       "Pick one room first: Split cuts it in two.",
+       "Turn works on one room at a time: select one.",
+       {},
+       {}},
+      {"a merged room turns whole",
+       {"M1"},
+       false,
+       false,
+       "A merged room: Unmerge it in its panel first, then delete the parts you drew.",
+       "Pick two rooms that touch first (Shift+click).",
+       {},
+       {},
+       cut_out,
+       {}},
+      {"furniture alone",
+       {},
+       true,
+       false,
+       {},
+       "Pick two rooms that touch first (Shift+click).",
+       "Pick one room first: Split cuts it in two.",
+       {},
+       cut_out,
+       pick_room},
+      {"on the Quote screen",
+       {"X1", "X2"},
+       false,
+       true,
+       plan_first,
+       plan_first,
+       plan_first,
+       plan_first,
+       plan_first,
+       plan_first},
+  };
+  open(acts_basement());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pick(c.pick);
+    v->furniture_pick.reset();
+    if (c.furniture) v->furniture_pick = plan::furniture::FurnitureRef{"X3", 0, true};
+    v->quote_view = c.quote;
+    const chrome::EditNow now = v->edit_now();
+    EXPECT_EQ(now.delete_off, c.delete_off);
+    EXPECT_EQ(now.merge_off, c.merge_off);
+    EXPECT_EQ(now.split_off, c.split_off);
+    EXPECT_EQ(now.turn_off, c.turn_off);
+    EXPECT_EQ(now.cut_out_off, c.cut_out_off);
+    EXPECT_EQ(now.room_off, c.room_off);
+    EXPECT_EQ(now.rooms, c.pick.size());
+  }
+}
+
+TEST_F(Acts, EditNowDeletesALeftoverWallOnlyWhereItsRoomLetsIt) {
+  const struct {
+    const char* name;
+    bool locked;
+    std::optional<std::string> off;
+  } cases[] = {
+      {"drawn", false, std::nullopt},
+      {"locked", true, "Den is locked: this wall can't be taken out. Unlock Den first."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(acts_slotted(c.locked));
+    v->leftover_pick = plan::leftover::leftovers_of(editor().plan, {0, 0}).at(0);
+    EXPECT_EQ(v->edit_now().delete_off, c.off);
+  }
+  // A wall the plan no longer has stops nothing.
+  v->leftover_pick->min.x += 1;
+  EXPECT_EQ(v->edit_now().delete_off, std::nullopt);
+}
+
+TEST_F(Acts, ShapeNowByTheRoomPickedAndItsWall) {
+  open(acts_basement());
+  using O = std::optional<std::string>;
+  const std::string wall_first = "Click a wall's square on the plan first: that's the wall.";
+  const struct {
+    const char* name;
+    std::vector<std::string> pick;
+    std::optional<std::size_t> wall;  // the wall square picked on the room
+    bool seams;
+    O add, del, start;
+  } cases[] = {
+      {"nothing",
+       {},
+       {},
+       false,
+       "Pick one room first.",
+       "Pick one room first.",
+       "Pick one room first."},
+      {"two",
+       {"X1", "X2"},
+       {},
+       false,
+       "Pick one room first.",
+       "Pick one room first.",
+       "Pick one room first."},
+      {"Seams view",
+       {"X1"},
+       1,
+       true,
+       std::string(chrome::plan_first),
+       std::string(chrome::plan_first),
+       std::string(chrome::plan_first)},
+      {"merged",
+       {"M1"},
+       0,
+       false,
+       "It's a merged room: Unmerge it, or Edit parts, first.",
+       "It's a merged room: Unmerge it, or Edit parts, first.",
+       {}},
+      {"measured",
+       {"FAM"},
+       0,
+       false,
+       "A measured room's corners come from its numbers.",
+       "A measured room's corners come from its numbers.",
+       {}},
+      {"locked",
+       {"L1"},
+       0,
+       false,
+       "The room is locked: press L to unlock it.",
+       "The room is locked: press L to unlock it.",
+       "A room in it is locked: pick it and press L to unlock it first."},
+      {"no wall", {"X1"}, {}, false, wall_first, wall_first, {}},
+      {"a wall", {"X1"}, 2, false, {}, {}, {}},
+      {"a triangle's wall", {"T1"}, 0, false, {}, "A room keeps three corners.", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pick(c.pick);
+    v->seams_view = c.seams;
+    v->editing.reset();
+    if (!c.pick.empty()) v->editing = Editing{c.pick.front(), c.wall, "", false};
+    const chrome::ShapeNow now = v->shape_now();
+    EXPECT_EQ(now.add_off, c.add);
+    EXPECT_EQ(now.delete_off, c.del);
+    EXPECT_EQ(now.start_off, c.start);
+  }
+  open(acts_sample("2026-09-22_stairs-hall"));
+  const std::string flight = first_flight();
+  ASSERT_FALSE(flight.empty());
+  pick({flight});
+  const std::string stairs = "Not on stairs: their size is typed in Properties.";
+  EXPECT_EQ(v->shape_now(), (chrome::ShapeNow{stairs, stairs, "Stairs have no start corner."}));
+  v->editor.reset();
+  const std::string gone(chrome::file_didnt_open);
+  EXPECT_EQ(v->shape_now(), (chrome::ShapeNow{gone, gone, gone}));
+}
+
+TEST_F(Acts, LayNowAsksForTheSeamsViewThenARoom) {
+  open(acts_with_carpet(acts_basement()));
+  const std::string seams_first = "Go to Seams, then pick a room.";
+  EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
+  v->seams_view = true;
+  v->quote_view = true;
+  EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
+  v->quote_view = false;
+  // Nothing laid for the pick: the fallback.
+  pick({"FAM"});
+  const std::string pick_room(chrome::pick_a_room);
+  EXPECT_EQ(v->layout_now(), (chrome::LayNow{pick_room, pick_room}));
+  EXPECT_EQ(v->picked_lay(), std::nullopt);
+}
+
+TEST(NudgeSays, TheUnitTheDirectionAndTheKey) {
+  const struct {
+    std::optional<job::Axis> way;
+    std::int64_t amount;
+    const char* words;
+  } cases[] = {
+      {std::nullopt, 16,
+       "Move every seam in the picked room an inch, across the way its carpet runs (Alt+arrows)"},
+      {std::nullopt, -192,
+       "Move every seam in the picked room a foot, across the way its carpet runs (Alt+arrows)"},
+      {job::Axis::x, -16, "Move every seam in this room an inch up (Alt+Up)"},
+      {job::Axis::x, 0, "Move every seam in this room an inch up (Alt+Up)"},
+      {job::Axis::x, 192, "Move every seam in this room a foot down (Shift+Alt+Down)"},
+      {job::Axis::y, -192, "Move every seam in this room a foot left (Shift+Alt+Left)"},
+      {job::Axis::y, 16, "Move every seam in this room an inch right (Alt+Right)"},
+      {job::Axis::y, 193, "Move every seam in this room an inch right (Alt+Right)"},
+      {job::Axis::y, std::numeric_limits<std::int64_t>::min(),
+       "Move every seam in this room an inch left (Alt+Left)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chrome::nudge_says(c.way, c.amount), c.words) << c.amount;
+}
+
+TEST(TabsAndTools, TipsEndWithTheirKeys) {
+  EXPECT_EQ(chrome::tab_says(chrome::Tab::Plan), "See the rooms and their numbers (Ctrl+1)");
+  EXPECT_EQ(chrome::tab_says(chrome::Tab::Seams),
+            "See the carpet laid out and where the seams go (3)");
+  EXPECT_EQ(chrome::tab_says(chrome::Tab::Cuts),
+            "See each cut off the roll, in a table under the plan");
+  EXPECT_EQ(chrome::tab_key(chrome::Tab::WorkOrder), "Ctrl+3");
+  EXPECT_EQ(chrome::tool_name(chrome::Tool::BoxSelect), "Box select");
+  EXPECT_EQ(chrome::tool_key(chrome::Tool::Window), "");
+  EXPECT_EQ(chrome::tool_tip(chrome::Tool::Furniture),
+            "Add furniture: click in a room, then pick a size");
+}
+
+// ---- The job menus ----------------------------------------------------------------------------
+
+// The entry of that label in the menu of that title; a failure when there is none.
+const chrome::Entry<>* menus_entry(const std::vector<chrome::Menu<>>& menus, std::string_view title,
+                                   std::string_view label) {
+  for (const chrome::Menu<>& m : menus)
+    if (m.title == title)
+      for (const chrome::Entry<>& e : m.entries)
+        if (e.label == label) return &e;
+  ADD_FAILURE() << title << " > " << label << " isn't there";
+  return nullptr;
+}
+
+TEST_F(Acts, AJobThatDidntOpenGreysWhatNeedsItsFile) {
+  open(acts_basement());
+  v->editor.reset();
+  const std::vector<chrome::Menu<>> menus = v->job_menus();
+  const std::string gone(chrome::file_didnt_open);
+  const struct {
+    const char* title;
+    const char* label;
+    bool greyed;
+  } cases[] = {
+      {"File", "Save", true},
+      {"File", "Print...", true},
+      {"File", "Customer...", true},
+      {"View", "Running", true},
+      {"View", "Fit plan", true},
+      {"Draw", "Select", true},
+      {"Layout", "Add carpet...", true},
+      {"Print", "Mark quoted", true},
+      {"File", "New job", false},
+      {"File", "Jobs", false},
+      {"File", "Settings...", false},
+      {"File", "Product library...", false},
+      {"View", "Seams", false},
+      {"View", "Cuts", false},
+      {"View", "Quote", false},
+  };
+  for (const auto& c : cases) {
+    const chrome::Entry<>* e = menus_entry(menus, c.title, c.label);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->off_text, c.greyed ? std::optional(gone) : std::nullopt)
+        << c.title << " > " << c.label;
+  }
+}
+
+TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
+  open(acts_with_carpet(acts_basement()));
+  ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
+  pick({"X1"});
+  v->quote_view = true;
+  std::vector<chrome::Menu<>> menus = v->job_menus();
+  const std::string plan_first(chrome::plan_first);
+  for (const char* label : {"Duplicate", "Align left", "Cut out", "Cut hole", "Flip side to side",
+                            "Lock or unlock", "Select every room", "Delete", "Turn"})
+    EXPECT_EQ(menus_entry(menus, "Edit", label)->off_text, plan_first) << label;
+  EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, std::nullopt);
+  EXPECT_EQ(menus_entry(menus, "View", "Quote")->tick, true);
+  EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
+
+  // Drawing walls on the plan: Undo takes back a wall, so it is on even with no step; Redo isn't.
+  v->quote_view = false;
+  editor().undo();
+  ASSERT_FALSE(editor().redo_steps.empty());
+  v->walls = walls::WallDraw{};
+  v->walls->walls = plan::walls_::Walls{};
+  v->walls->walls->corners.resize(1);
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, std::nullopt);
+  EXPECT_EQ(menus_entry(menus, "Edit", "Redo")->off_text, "Nothing to redo: undo something first.");
+  EXPECT_EQ(menus_entry(menus, "Edit", "Redo")->keys_text, "Shift+Ctrl+Z");
+  v->walls.reset();
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, "Nothing to undo yet.");
+  EXPECT_EQ(menus_entry(menus, "Edit", "Lock or unlock")->keys_text, "L");
+  EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, true);
+
+  // Box select ticks Select as well; the tool tips already end in their keys.
+  v->tool = static_cast<std::uint8_t>(chrome::Tool::BoxSelect);
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Draw", "Select")->tick, true);
+  EXPECT_EQ(menus_entry(menus, "Draw", "Box select")->tick, true);
+  EXPECT_EQ(menus_entry(menus, "Draw", "Measure")->tick, false);
+  EXPECT_EQ(menus_entry(menus, "Draw", "Select")->hover(), "Select rooms and move them (Esc)");
+
+  // In the Seams view L turns the carpet: Lock shows no key, and the numbers no tick.
+  v->seams_view = true;
+  pick({});
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Edit", "Lock or unlock")->keys_text, std::nullopt);
+  EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
+  EXPECT_EQ(menus_entry(menus, "Layout", "Seams")->tick, true);
+  const chrome::Entry<>* foot = menus_entry(menus, "Layout", "+1'");
+  EXPECT_EQ(foot->off_text, std::string(chrome::pick_a_room));
+  EXPECT_EQ(foot->tip_text,
+            "Move every seam in the picked room a foot, across the way its carpet runs "
+            "(Alt+arrows)");
+  EXPECT_EQ(menus_entry(menus, "Layout", "Carpet on this job")->act,
+            chrome::Act::carpet_on_job(false));
+}
+
+TEST_F(Acts, DarkModeSwapsTheThemeShownAndTicksWhileDark) {
+  open(acts_basement());
+  ui::Installed installed;
+  ImGui::StyleColorsLight(&installed.light);
+  ImGui::StyleColorsDark(&installed.dark);
+  ui::use_theme(installed, true);
+  v->installed = &installed;
+  act(ChromeAct::DarkMode);
+  EXPECT_FALSE(ui::light_shown(installed));
+  EXPECT_EQ(menus_entry(v->job_menus(), "View", "Dark mode")->tick, true);
+  act(ChromeAct::DarkMode);
+  EXPECT_TRUE(ui::light_shown(installed));
+  EXPECT_EQ(menus_entry(v->job_menus(), "View", "Dark mode")->tick, false);
+  v->installed = nullptr;
+}
+
+TEST_F(Acts, AnEntryPickedInTheTopBarIsCarriedOutThatFrame) {
+  open(acts_basement());
+  ASSERT_NE(find(ui::Role::Button, "Edit"), nullptr);
+  click("View");
+  frame();
+  const ui::Drawn* contents = find(ui::Role::MenuItem, "Contents");
+  ASSERT_NE(contents, nullptr);
+  // The tick says Contents shows; the pick flips it.
+  const bool shut = v->contents_shut;
+  EXPECT_EQ(contents->state.selected, !shut);
+  click("Contents");
+  EXPECT_EQ(v->contents_shut, !shut);
+}
+
+// ---- The menu model ----------------------------------------------------------------------------
+
+using Entry = chrome::Entry<>;
+
+TEST(MenuEntry, HoverWordsAddTheKeysOnce) {
+  const struct {
+    const char* name;
+    const char* tip;
+    const char* keys;
+    const char* hover;
+  } cases[] = {
+      {"no keys", "Save the job", "", "Save the job"},
+      {"keys", "Save the job", "Ctrl+S", "Save the job (Ctrl+S)"},
+      {"already ends in them", "Save the job (Ctrl+S)", "Ctrl+S", "Save the job (Ctrl+S)"},
+      {"ends in other keys", "Save the job (Ctrl+T)", "Ctrl+S", "Save the job (Ctrl+T) (Ctrl+S)"},
+      {"an empty tip", "", "Ctrl+S", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Entry::item("Save", ChromeAct::Save).tip(c.tip).keys(c.keys).hover(), c.hover)
+        << c.name;
+  EXPECT_EQ(Entry::heading("Text size").tip("words").hover(), "");
+  EXPECT_EQ(Entry::separator().hover(), "");
+}
+
+TEST(MenuEntry, BuildersSetOffAndTicksOnActionEntriesOnly) {
+  const Entry e = Entry::item("Dark mode", ChromeAct::DarkMode).ticked(true).off("why");
+  EXPECT_EQ(e.tick, true);
+  EXPECT_EQ(e.off_text, "why");
+  // None makes it available again; an empty reason still greys it out.
+  EXPECT_EQ(Entry::item("Save", ChromeAct::Save).off("why").off(std::nullopt).off_text,
+            std::nullopt);
+  EXPECT_EQ(Entry::item("Save", ChromeAct::Save).off(std::string()).off_text, "");
+  const Entry heading = Entry::heading("Numbers on the plan").ticked(true).off("why").keys("K");
+  EXPECT_EQ(heading, Entry::heading("Numbers on the plan"));
+  EXPECT_EQ(Entry::separator().ticked(false), Entry::separator());
+}
+
+struct MenuBar : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look;
+  app::theme::Palette palette;
+  std::vector<chrome::Menu<>> menus;
+  std::optional<ChromeAct> picked;
+  MenuBar() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({800, 600});
+      ImGui::Begin("bar", nullptr, ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings);
+      if (const auto a = chrome::menu_bar<ChromeAct>(look, palette, nullptr, 1.0f, menus))
+        picked = a;
+      ImGui::End();
+    };
+  }
+};
+
+TEST_F(MenuBar, AnOpenMenuGreysWithItsSentenceTicksAndGivesThePick) {
+  menus.push_back(
+      {"File",
+       "New job, the list of jobs, save",
+       {Entry::item("Save", ChromeAct::Save).tip("Save the job").keys("Ctrl+S"), Entry::separator(),
+        Entry::heading("Text size"),
+        Entry::item("Large", ChromeAct::text_size(app::shop::TextSize::Large)).ticked(true),
+        Entry::item("Customer...", ChromeAct::Customer)
+            .tip("Type the customer's name")
+            .off("This job's file didn't open. Go back to Jobs.")}});
+  frame();
+  EXPECT_EQ(tip_of("File"), "New job, the list of jobs, save");
+  click("File");
+  frame();
+  const ui::Drawn* customer = find(ui::Role::MenuItem, "Customer...");
+  ASSERT_NE(customer, nullptr);
+  EXPECT_TRUE(customer->state.disabled);
+  EXPECT_EQ(tip_of("Customer..."), "This job's file didn't open. Go back to Jobs.");
+  EXPECT_EQ(tip_of("Save"), "Save the job\u00a0(Ctrl+S)");
+  ASSERT_NE(find(ui::Role::MenuItem, "Large", {.selected = true}), nullptr);
+  // A click on the greyed entry picks nothing; one on Save picks it.
+  click("Customer...");
+  EXPECT_EQ(picked, std::nullopt);
+  if (!find(ui::Role::MenuItem, "Save")) {
+    click("File");
+    frame();
+  }
+  click("Save");
+  EXPECT_EQ(picked, ChromeAct(ChromeAct::Save));
+}
+
+}  // namespace
+}  // namespace grimsell

@@ -1,0 +1,39 @@
+// Stand-ins for the commands of parts still to come (acts_waiting.hpp).
+#include "grimsell/window/acts_waiting.hpp"
+
+#include "grimsell/window/acts.hpp"
+#include "grimsell/window/viewer.hpp"
+
+namespace grimsell::chrome::waiting {
+
+void add_point(Viewer&) {}
+void delete_point(Viewer&) {}
+void set_north(Viewer&) {}
+void joists(Viewer&) {}
+void edit_customer(Viewer&) {}
+void cut_hole(Viewer&, ui::Window&) {}
+void needs_look(Viewer&) {}
+void reset_carpet(Viewer&) {}
+void from_library(Viewer&) {}
+void edit_product(Viewer&) {}
+void add_product(Viewer&, bool) {}
+void carpet_on_job(Viewer&, bool) {}
+
+HoleSays hole_says(const Viewer& v) {
+  if (!v.editor) return {std::string(file_didnt_open)};
+  if (v.quote_view || v.order_view) return {std::string(plan_first)};
+  return {};
+}
+
+// The Needs-a-look card's words and the library's come with their panels; until then no tip.
+std::string check_says(const Viewer&) { return {}; }
+std::vector<SheetCommand> sheet_commands(const Viewer&) { return {}; }
+std::optional<std::string> joists_off(const Viewer& v) {
+  if (!v.editor) return std::string(file_didnt_open);
+  return std::nullopt;
+}
+std::string library_says(const Viewer&) { return {}; }
+// No pattern grid is held until the layout views land.
+bool pattern_has_rooms(const Viewer&) { return false; }
+
+}  // namespace grimsell::chrome::waiting

@@ -1,0 +1,59 @@
+// The commands `Viewer::act` hands to parts of the job window that are still to come: the north
+// dialog, the joists question, the customer form, the products panel, the Seams view's reset,
+// the Needs-a-look card, and the room requests and Cut hole of the plan's typed entry. Until each
+// part lands its command does nothing here, and Cut hole's availability only gates by screen.
+#pragma once
+
+#include "grimsell/window/acts.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grimsell {
+class Viewer;
+namespace ui {
+class Window;
+}
+}  // namespace grimsell
+
+namespace grimsell::chrome::waiting {
+
+void add_point(Viewer& v);
+void delete_point(Viewer& v);
+void set_north(Viewer& v);
+void joists(Viewer& v);
+void edit_customer(Viewer& v);
+void cut_hole(Viewer& v, ui::Window& window);
+void needs_look(Viewer& v);
+void reset_carpet(Viewer& v);
+void from_library(Viewer& v);
+void edit_product(Viewer& v);
+void add_product(Viewer& v, bool carpet);
+void carpet_on_job(Viewer& v, bool on);
+
+// Where Cut hole stands: why it can't run, and whether the one picked room is a hole box that
+// the next Cut hole cuts out.
+struct HoleSays {
+  std::optional<std::string> off;
+  bool cuts_box = false;
+};
+HoleSays hole_says(const Viewer& v);
+
+// The menus' words and states that wait for their parts: the Needs-a-look entry's tip, the
+// measure-sheet commands, Joists' and the library's, and whether the carpet's pattern grid
+// holds a room.
+struct SheetCommand {
+  Act act;
+  std::string label;
+  std::string tip;
+  std::optional<std::string> off;
+  std::optional<bool> ticked;
+};
+std::string check_says(const Viewer& v);
+std::vector<SheetCommand> sheet_commands(const Viewer& v);
+std::optional<std::string> joists_off(const Viewer& v);
+std::string library_says(const Viewer& v);
+bool pattern_has_rooms(const Viewer& v);
+
+}  // namespace grimsell::chrome::waiting

@@ -1,0 +1,247 @@
+// What each command of the job window can do now, and the sentence that says what to do first
+// when it can't: the records the menus and the ribbon grey their entries out with. They are read
+// from the window's fields and the pick's command items, and change nothing.
+#include "grimsell/window/acts.hpp"
+
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/window/acts_waiting.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "layout/edits.hpp"
+#include "layout/records.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace chrome {
+
+std::string tab_key(Tab tab) {
+  switch (tab) {
+  case Tab::Plan: return keys::shown(ui::key(ui::Key::D1, ui::ctrl));
+  case Tab::Seams: return keys::shown(ui::key(ui::Key::D3));
+  case Tab::Cuts: return {};
+  case Tab::Quote: return keys::shown(ui::key(ui::Key::D2, ui::ctrl));
+  case Tab::WorkOrder: return keys::shown(ui::key(ui::Key::D3, ui::ctrl));
+  }
+  return {};
+}
+
+std::string_view tab_words(Tab tab) {
+  switch (tab) {
+  case Tab::Plan: return "See the rooms and their numbers";
+  case Tab::Seams: return "See the carpet laid out and where the seams go";
+  case Tab::Cuts: return "See each cut off the roll, in a table under the plan";
+  case Tab::Quote: return "See the numbers to type into your quote";
+  case Tab::WorkOrder: return "See the pages as they print, then print them";
+  }
+  return {};
+}
+
+std::string tab_says(Tab tab) {
+  const std::string_view words = tab_words(tab);
+  const std::string key = tab_key(tab);
+  if (key.empty()) return std::string(words);
+  return fmt::format("{} ({})", words, key);
+}
+
+namespace {
+
+struct ToolWords {
+  std::string_view name, key, tip;
+};
+
+constexpr ToolWords tool_words[] = {
+    {"Select", "Esc", "Select rooms and move them (Esc)"},
+    {"Measure", "M", "Measure between two points (M)"},
+    {"Box select", "B", "Select every room a box you drag touches (B)"},
+    {"Box", "N", "Draw a room as a box: drag out its rectangle, or type its size (N)"},
+    {"By wall", "W", "Draw a room wall by wall: click each corner or type each wall (W)"},
+    {"Split", "K", "Cut the picked room in two with a straight line (K)"},
+    {"Door", "D", "Add a doorway: click a room's wall (D)"},
+    {"Doorwall", "", "Add a doorwall, a sliding patio door: click a room's wall"},
+    {"Window", "", "Add a window: click a room's wall"},
+    {"Stairs", "S", "Add stairs: click where they go (S)"},
+    {"Furniture", "", "Add furniture: click in a room, then pick a size"},
+};
+
+const ToolWords& words_of(Tool tool) {
+  const auto at = static_cast<std::size_t>(tool);
+  return tool_words[at < std::size(tool_words) ? at : 0];
+}
+
+}  // namespace
+
+std::string_view tool_name(Tool tool) { return words_of(tool).name; }
+std::string_view tool_key(Tool tool) { return words_of(tool).key; }
+std::string_view tool_tip(Tool tool) { return words_of(tool).tip; }
+
+std::string nudge_says(std::optional<job::Axis> way, std::int64_t sixteenths) {
+  // The size is compared without negating, which the smallest 64-bit value couldn't be.
+  const bool foot = sixteenths == 192 || sixteenths == -192;
+  const std::string_view unit = foot ? "a foot" : "an inch";
+  if (!way) {
+    return fmt::format(
+        "Move every seam in the picked room {}, across the way its carpet runs "
+        "({})",
+        unit, keys::shown(ui::Shortcut{ui::Key::Unknown, 0, ui::alt}) + "arrows");
+  }
+  const bool sideways = (static_cast<std::uint8_t>(*way) & 1u) != 0;
+  const bool back = sixteenths <= 0;
+  std::string_view direction;
+  ui::Key arrow = ui::Key::Up;
+  if (sideways) {
+    direction = back ? "left" : "right";
+    arrow = back ? ui::Key::Left : ui::Key::Right;
+  } else {
+    direction = back ? "up" : "down";
+    arrow = back ? ui::Key::Up : ui::Key::Down;
+  }
+  const ui::Mods mods = foot ? ui::shift | ui::alt : ui::alt;
+  return fmt::format("Move every seam in this room {} {} ({})", unit, direction,
+                     keys::shown(ui::key(arrow, mods)));
+}
+
+}  // namespace chrome
+
+namespace {
+
+std::optional<std::string> item_off(const std::vector<context::CtxItem>& items,
+                                    context::CtxAct kind, std::string_view fallback) {
+  const context::CtxItem* item = context::find(items, kind);
+  if (item == nullptr) return std::string(fallback);
+  return item->off;
+}
+
+const plan::RoomShape& avail_room(const plan::Plan& plan, plan::pick::RoomRef at) {
+  return plan.groups[at.first].rooms[at.second];
+}
+
+}  // namespace
+
+chrome::EditNow Viewer::edit_now() const {
+  chrome::EditNow now;
+  const std::optional<std::string> plan_off =
+      quote_view || order_view ? std::optional(std::string(chrome::plan_first)) : std::nullopt;
+  const std::vector<plan::pick::RoomRef> rooms =
+      editor ? selection.rooms(editor->plan) : std::vector<plan::pick::RoomRef>{};
+  const std::size_t n = rooms.size();
+  now.rooms = n;
+
+  const std::vector<context::CtxItem> items = context_items_for(false);
+  if (plan_off) {
+    now.delete_off = plan_off;
+  } else if (leftover_pick) {
+    const std::optional<plan::leftover::Leftover> wall =
+        editor ? plan::leftover::leftover_now(editor->plan, *leftover_pick) : std::nullopt;
+    if (wall) {
+      const plan::RoomShape& room = avail_room(editor->plan, {wall->group, wall->room_index});
+      if (const std::optional<plan::Refused> why = plan::leftover::stay_reason(room))
+        now.delete_off = plan::leftover::leftover_stays_words(why, room.name);
+    }
+  } else if (!window_pick && !furniture_pick) {
+    now.delete_off = item_off(items, context::CtxAct::Delete,
+                              "Pick a room you drew, a door, a window, furniture or a leftover "
+                              "wall, first.");
+  }
+
+  now.merge_off = plan_off ? plan_off
+                           : item_off(items, context::CtxAct::Merge,
+                                      "Pick two rooms that touch first (Shift+click).");
+
+  if (plan_off) {
+    now.split_off = plan_off;
+  } else if (n != 1) {
+    now.split_off = "Pick one room first: Split cuts it in two.";
+  }
+
+  if (plan_off) {
+    now.turn_off = plan_off;
+  } else if (furniture_pick) {
+  } else if (n == 0) {
+    now.turn_off = std::string(chrome::pick_a_room);
+  } else if (const bool one_merged = n == 1 && avail_room(editor->plan, rooms[0]).merged;
+             !one_merged && selection.groups(editor->plan).size() >= 2) {
+    // A merged room turns whole, its parts' groups with it (`Viewer::turn`).
+    now.turn_off = "Turn works on one room at a time: select one.";
+  }
+
+  if (plan_off) {
+    now.cut_out_off = plan_off;
+  } else if (n != 2) {
+    now.cut_out_off =
+        "Pick just two rooms, one over the other, first. Hold Alt as you drag to place a room "
+        "over another.";
+  }
+
+  if (plan_off) {
+    now.room_off = plan_off;
+  } else if (n == 0) {
+    now.room_off = std::string(chrome::pick_a_room);
+  }
+
+  const chrome::waiting::HoleSays hole = chrome::waiting::hole_says(*this);
+  now.cut_hole_off = hole.off;
+  now.cut_hole_tip =
+      hole.cuts_box
+          ? "Cut this shape out of the room under it, as a hole"
+          : "Put a hole in this room (a kitchen island, a hearth, a crawlspace): type its "
+            "size, drag it where it goes, then Cut hole again";
+  return now;
+}
+
+chrome::ShapeNow Viewer::shape_now() const {
+  const auto all = [](std::string_view why) {
+    return chrome::ShapeNow{std::string(why), std::string(why), std::string(why)};
+  };
+  if (!editor) return all(chrome::file_didnt_open);
+  if (quote_view || order_view || seams_view) return all(chrome::plan_first);
+  const std::optional<plan::pick::RoomRef> one = selection.one(editor->plan);
+  if (!one) return all("Pick one room first.");
+  const plan::RoomShape& room = avail_room(editor->plan, *one);
+  if (room.flight)
+    return {"Not on stairs: their size is typed in Properties.",
+            "Not on stairs: their size is typed in Properties.", "Stairs have no start corner."};
+  chrome::ShapeNow now;
+  std::optional<std::string> corner_off;
+  if (room.merged) {
+    corner_off = "It's a merged room: Unmerge it, or Edit parts, first.";
+  } else if (!room.measured_by) {
+    corner_off = "A measured room's corners come from its numbers.";
+  } else if (room.locked) {
+    corner_off = "The room is locked: press L to unlock it.";
+  } else if (!editing || editing->room != room.id || !editing->wall) {
+    corner_off = "Click a wall's square on the plan first: that's the wall.";
+  }
+  now.add_off = corner_off;
+  now.delete_off = corner_off;
+  if (!corner_off && room.outline.size() < 4) now.delete_off = "A room keeps three corners.";
+  if (editor->start_refused(room.id)) now.start_off = std::string(locked_words);
+  return now;
+}
+
+chrome::LayNow Viewer::layout_now() const {
+  if (!seams_view || quote_view || order_view)
+    return {"Go to Seams, then pick a room.", "Go to Seams, then pick a room."};
+  const std::vector<context::CtxItem> items = context_items_for(true);
+  return {item_off(items, context::CtxAct::TurnCarpet, chrome::pick_a_room),
+          item_off(items, context::CtxAct::ResetLay, chrome::pick_a_room)};
+}
+
+std::optional<job::Axis> Viewer::picked_lay() const {
+  if (!seams_view || !editor) return std::nullopt;
+  const std::optional<plan::pick::RoomRef> one = selection.one(editor->plan);
+  const layout::Layout* shown = laid();
+  if (!one || shown == nullptr) return std::nullopt;
+  const layout::RoomLay* lay = shown->room(avail_room(editor->plan, *one).id);
+  if (lay == nullptr) return std::nullopt;
+  return layout::edits_for(editor->job.layout, lay->name).first.value_or(lay->way);
+}
+
+chrome::Now Viewer::now() const { return {edit_now(), shape_now(), layout_now(), picked_lay()}; }
+
+}  // namespace grimsell
