@@ -696,6 +696,9 @@ struct MenuBar : ::testing::Test, ui::testing::Harness {
   std::vector<chrome::Menu<>> menus;
   std::optional<ChromeAct> picked;
   MenuBar() {
+    // A font texture as a renderer gives one: text drawn while another texture is current in the
+    // open menu's panel trips the toolkit's check.
+    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::intptr_t{1}));
     draw = [this] {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});
