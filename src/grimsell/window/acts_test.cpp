@@ -257,6 +257,11 @@ TEST_F(Acts, ViewCommandsComeBackToThePlanAndSelectAllWaitsForTheRooms) {
   act(ChromeAct::SelectAll);
   EXPECT_FALSE(v->selection.ids().empty());
 
+  // What prints is kept for the job, so the next frame reads it back.
+  act(ChromeAct::print_pages(report::Pages::RoomPlanOnly));
+  frame();
+  EXPECT_EQ(v->print_pages, report::Pages::RoomPlanOnly);
+
   act(ChromeAct::Pattern);
   EXPECT_EQ(v->message, "Pattern shown on the plan");
   act(ChromeAct::Pattern);
