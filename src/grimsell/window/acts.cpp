@@ -122,7 +122,8 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
     return;
   case Act::View: show_tab(act.tab()); return;
   case Act::NeedsLook:
-    to_plan();
+    commit_rename();
+    quote_view = order_view = false;
     unpick();
     chrome::waiting::needs_look(*this);
     return;
@@ -190,14 +191,14 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::MarkHandedOff: mark(MarkOffer::Kind::HandedOff, act.on()); return;
   case Act::FromLibrary:
     commit_rename();
-    to_plan();
+    quote_view = order_view = false;
     chrome::waiting::from_library(*this);
     return;
   case Act::EditProduct: chrome::waiting::edit_product(*this); return;
   case Act::AddCarpet:
   case Act::AddHardSurface:
     commit_rename();
-    to_plan();
+    quote_view = order_view = false;
     unpick();
     chrome::waiting::add_product(*this, act.kind() == Act::AddCarpet);
     return;

@@ -257,6 +257,11 @@ TEST_F(Acts, ViewCommandsComeBackToThePlanAndSelectAllWaitsForTheRooms) {
   act(ChromeAct::SelectAll);
   EXPECT_FALSE(v->selection.ids().empty());
 
+  // What prints is kept for the job, so the next frame reads it back.
+  act(ChromeAct::print_pages(report::Pages::RoomPlanOnly));
+  frame();
+  EXPECT_EQ(v->print_pages, report::Pages::RoomPlanOnly);
+
   act(ChromeAct::Pattern);
   EXPECT_EQ(v->message, "Pattern shown on the plan");
   act(ChromeAct::Pattern);
@@ -696,6 +701,9 @@ struct MenuBar : ::testing::Test, ui::testing::Harness {
   std::vector<chrome::Menu<>> menus;
   std::optional<ChromeAct> picked;
   MenuBar() {
+    // A font texture as a renderer gives one: text drawn while another texture is current in the
+    // open menu's panel trips the toolkit's check.
+    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::intptr_t{1}));
     draw = [this] {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});

@@ -51,7 +51,9 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const bool job_dirty = editor && editor->dirty();
   const std::string t = job_dirty ? fmt::format("{} \u2022", top.title) : top.title;
   const std::vector<chrome::Menu<>> menu_list = job_menus();
-  float menus = 0.0f;  // each title with its 8-point margins
+  // Each title with its 8-point margins, and the bar's own inset at both ends.
+  const ImGuiStyle& look_now = ImGui::GetStyle();
+  float menus = 2.0f * zoom.pt(std::max(look_now.WindowPadding.x, look_now.ItemSpacing.x));
   for (const chrome::Menu<>& m : menu_list) menus += width_of(m.title, zoom) + 16.0f;
   const float wordmark = width_of(app::edition::title(), zoom);
   std::string s = job_dirty ? "Unsaved changes" : "Saved";

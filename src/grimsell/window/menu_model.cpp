@@ -40,8 +40,10 @@ void menu_words(ImFont* font, ImVec2 at, ImU32 colour, std::string_view words) {
 
 bool begin(const Style&) {
   if (!ImGui::BeginMenuBar()) return false;
+  // The toolkit widens a bar's menu button by the item spacing on each side and lays the next
+  // one right after it: 8 points of spacing are the 8-point margins, with no gap between buttons.
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 4.0f));
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, ImGui::GetStyle().ItemSpacing.y));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8.0f, ImGui::GetStyle().ItemSpacing.y));
   return true;
 }
 
@@ -51,13 +53,14 @@ void end() {
 }
 
 bool menu(const Style& style, std::string_view title, std::string_view words) {
-  ImGui::PushFont(menu_font(style, false));
+  // The titles are in the body style, the toolkit's default font. No font is pushed around the
+  // menu: an open menu switches to its own panel, where a pop would take the font's texture off
+  // the panel's drawing instead of the bar's. Colours are global, so the ink can be.
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(style.palette->ink));
   // The titles are the program's own words, so they serve as the menus' ids.
   const std::string label(title);
   const bool open = ImGui::BeginMenu(label.c_str());
   ImGui::PopStyleColor();
-  ImGui::PopFont();
   if (!open) {
     ui::note(ui::Role::Button, title);
     ui::last_item().tip(words);
