@@ -169,6 +169,47 @@ TEST_F(Acts, CommandsOnThePlanDoNothingOffThePlanScreenAndActOnIt) {
   EXPECT_TRUE(editor().undo_steps.empty());
 }
 
+// The room requests, Cut hole and the job's carpet switch reach the plan's own commands.
+TEST_F(Acts, AddPointCutHoleAndCarpetRunTheirCommands) {
+  open(acts_basement());
+  pick({"X3"});
+  frame();  // the one picked room's walls can be typed
+  ASSERT_TRUE(v->editing);
+  v->editing->wall = 0;  // the point goes on the wall in hand
+  const auto corners = [&](std::string_view id) {
+    const auto room = plan::pick::room_of(editor().plan, id);
+    return room ? editor().plan.groups[room->first].rooms[room->second].outline.size() : 0u;
+  };
+  ASSERT_EQ(corners("X3"), 4u);
+  act(ChromeAct::AddPoint);
+  EXPECT_EQ(corners("X3"), 5u);
+  EXPECT_EQ(editor().undo_steps.size(), 1u);
+  act(ChromeAct::DeletePoint);
+  EXPECT_EQ(corners("X3"), 4u);
+
+  // Cut hole draws a hole box in the picked room, and then says the next one cuts it out.
+  EXPECT_EQ(v->edit_now().cut_hole_off, std::nullopt);
+  EXPECT_TRUE(v->edit_now().cut_hole_tip.starts_with("Put a hole in this room"));
+  const std::size_t before = editor().undo_steps.size();
+  act(ChromeAct::CutHole);
+  EXPECT_EQ(editor().undo_steps.size(), before + 1);
+  ASSERT_TRUE(v->sizing && v->sizing->hole);
+  EXPECT_EQ(v->edit_now().cut_hole_tip, "Cut this shape out of the room under it, as a hole");
+  // Nothing picked: Cut hole says what to pick.
+  pick({});
+  EXPECT_EQ(v->edit_now().cut_hole_off, std::get<hole::Off>(v->hole_now()).why);
+
+  // Carpet off for the whole job, then on again.
+  const auto carpet_off = [&] {
+    const auto& layout = editor().job.layout;
+    return layout && layout->carpet == std::optional<bool>(false);
+  };
+  act(ChromeAct::carpet_on_job(false));
+  EXPECT_TRUE(carpet_off());
+  act(ChromeAct::carpet_on_job(true));
+  EXPECT_FALSE(carpet_off());
+}
+
 TEST_F(Acts, LockLocksAMixedPickThenUnlocksIt) {
   open(acts_basement());
   pick({"X1", "L1", "X2"});

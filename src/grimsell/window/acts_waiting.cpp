@@ -6,23 +6,25 @@
 
 namespace grimsell::chrome::waiting {
 
-void add_point(Viewer&) {}
-void delete_point(Viewer&) {}
+void add_point(Viewer& v) { v.ask(RoomAsk::AddPoint); }
+void delete_point(Viewer& v) { v.ask(RoomAsk::DeletePoint); }
 void set_north(Viewer&) {}
 void joists(Viewer&) {}
 void edit_customer(Viewer&) {}
-void cut_hole(Viewer&, ui::Window&) {}
+void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
 void needs_look(Viewer&) {}
 void reset_carpet(Viewer&) {}
 void from_library(Viewer&) {}
 void edit_product(Viewer&) {}
 void add_product(Viewer&, bool) {}
-void carpet_on_job(Viewer&, bool) {}
+void carpet_on_job(Viewer& v, bool on) { v.carpet_ask(CarpetAsk{CarpetAsk::Job{on}}); }
 
 HoleSays hole_says(const Viewer& v) {
   if (!v.editor) return {std::string(file_didnt_open)};
   if (v.quote_view || v.order_view) return {std::string(plan_first)};
-  return {};
+  const HoleNow now = v.hole_now();
+  if (const auto* off = std::get_if<hole::Off>(&now)) return {off->why};
+  return {std::nullopt, std::holds_alternative<hole::Cut>(now)};
 }
 
 // The Needs-a-look card's words and the library's come with their panels; until then no tip.
