@@ -699,6 +699,20 @@ TEST_F(Acts, AnEntryPickedInTheTopBarIsCarriedOutThatFrame) {
   EXPECT_EQ(v->contents_shut, !shut);
 }
 
+TEST_F(Acts, EscapeShutsAnOpenMenuAndCancelsNothingElse) {
+  open(acts_basement());
+  pick({"X3"});
+  click("View");
+  frame();
+  ASSERT_NE(find(ui::Role::MenuItem, "Contents"), nullptr);
+  press(ui::Key::Escape);
+  EXPECT_EQ(find(ui::Role::MenuItem, "Contents"), nullptr) << "the menu is shut";
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"X3"}) << "the pick stays";
+  // With no menu open, Escape drops the pick as before.
+  press(ui::Key::Escape);
+  EXPECT_TRUE(v->selection.ids().empty());
+}
+
 // ---- The menu model ----------------------------------------------------------------------------
 
 using Entry = chrome::Entry<>;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -107,7 +108,9 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   ImGui::BeginChild("menus", {zoom.px(menus), room.y}, false,
                     ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar |
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
-  menu_pick = chrome::menu_bar<chrome::Act>(look, palette, installed, zoom.factor, menu_list);
+  menu_open = false;
+  menu_pick = chrome::menu_bar<chrome::Act>(look, palette, installed, zoom.factor, menu_list,
+                                            &menu_open, std::exchange(menu_escape, false));
   ImGui::EndChild();
   // The rule along the bar's bottom.
   const float rule = static_cast<float>(palette.stroke_rule);

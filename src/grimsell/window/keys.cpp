@@ -160,6 +160,11 @@ void Viewer::keys(ui::Window& window) {
 void Viewer::escape() {
   escape_ok = !typed && !field_typed && !prompt_waiting(*this) && !keys_open && !shell_box_up;
   if (!escape_ok || !ui::events().seen(ui::key(ui::Key::Escape))) return;
+  // An open menu takes the Escape and shuts; nothing else is cancelled with it.
+  if (menu_open) {
+    menu_escape = true;
+    return;
+  }
   if (ribbon_drop) {
     ribbon_drop.reset();
     return;

@@ -76,6 +76,8 @@ bool menu(const Style& style, std::string_view title, std::string_view words) {
   return true;
 }
 
+void shut() { ImGui::CloseCurrentPopup(); }
+
 void menu_end(const Style&) {
   ImGui::PopStyleColor(3);
   ImGui::PopStyleVar();

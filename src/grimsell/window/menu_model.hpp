@@ -110,21 +110,27 @@ void end();
 // A menu's name on the bar; whether its panel is open (then `menu_end` after its entries).
 bool menu(const Style& style, std::string_view title, std::string_view words);
 void menu_end(const Style& style);
+// Shuts the open menu whose entries are being drawn.
+void shut();
 // One line of an open menu; whether it was picked this frame.
 bool entry(const Style& style, const EntryText& entry, std::size_t index);
 }  // namespace bar_steps
 
 // Draws the menus in the current window's menu bar, with the look and palette in force, and gives
 // back the command of the entry picked this frame (the last one, if several were), else none.
+// `open`, when given, is set to whether a menu's panel is open; `shut` shuts the open one (the
+// caller's Escape), as the toolkit shuts its menus on Escape only with keyboard navigation on.
 template <class A>
 std::optional<A> menu_bar(const app::theme::Look& look, const app::theme::Palette& palette,
                           const ui::Installed* installed, float zoom,
-                          std::span<const Menu<A>> menus) {
+                          std::span<const Menu<A>> menus, bool* open = nullptr, bool shut = false) {
   const bar_steps::Style style{&look, &palette, installed, zoom};
   std::optional<A> picked;
   if (!bar_steps::begin(style)) return picked;
   for (const Menu<A>& m : menus) {
     if (!bar_steps::menu(style, m.title, m.words)) continue;
+    if (open) *open = true;
+    if (shut) bar_steps::shut();
     for (std::size_t i = 0; i < m.entries.size(); ++i)
       if (bar_steps::entry(style, m.entries[i], i) && m.entries[i].act) picked = m.entries[i].act;
     bar_steps::menu_end(style);

@@ -544,6 +544,8 @@ public:
   // The menu bar's seven menus as things stand now.
   std::vector<chrome::Menu<>> job_menus() const;
   std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
+  bool menu_open = false;                // a top-bar menu's panel was open in the last frame
+  bool menu_escape = false;              // Escape shuts that menu when the top bar is drawn next
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
