@@ -85,6 +85,13 @@ job::Job acts_with_carpet(job::Job job) {
   return job;
 }
 
+// The job with its carpet switched off (a job never laid out has carpet).
+job::Job acts_without_carpet(job::Job job) {
+  job.layout = job::Layout{};
+  job.layout->carpet = false;
+  return job;
+}
+
 // The job window on a job, drawn frame by frame as the shell draws it.
 struct Acts : ::testing::Test, ui::testing::Harness {
   ui::FakeWindow w;
@@ -257,7 +264,7 @@ TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
 
 TEST_F(Acts, TheCarpetTabsNeedCarpetOnAJobThatOpened) {
   // No carpet: nothing switches and the line says why.
-  open(acts_basement());
+  open(acts_without_carpet(acts_basement()));
   act(ChromeAct::view(chrome::Tab::Seams));
   EXPECT_FALSE(v->seams_view);
   EXPECT_EQ(v->message, std::string(chrome::no_carpet));

@@ -289,6 +289,13 @@ job::Job with_carpet(job::Job job) {
   return job;
 }
 
+// The job with its carpet switched off (a job never laid out has carpet).
+job::Job without_carpet(job::Job job) {
+  job.layout = job::Layout{};
+  job.layout->carpet = false;
+  return job;
+}
+
 // The job window on a job, drawn frame by frame as the shell draws it; what each frame left of
 // its keys untaken is kept.
 struct JobKeys : ::testing::Test, ui::testing::Harness {
@@ -509,6 +516,9 @@ TEST_F(JobKeys, CtrlAWithTheRoomsHiddenSaysSoAndPicksNothing) {
 
 TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
   open(sample("2026-10-02_main-floor"));
+  key(Key::D3);
+  EXPECT_TRUE(v->seams_view) << "a job never laid out has carpet";
+  open(without_carpet(sample("2026-10-02_main-floor")));
   key(Key::D3);
   EXPECT_FALSE(v->seams_view);
   EXPECT_EQ(

@@ -69,10 +69,11 @@ void Viewer::open_quote() {
   drop_picks();
 }
 
+// A job's carpet is on unless its layout switches it off: one never laid out is carpeted.
 bool Viewer::has_carpet() const {
   if (!editor) return false;
   const auto& layout = editor->job.layout;
-  return layout && layout->carpet.value_or(false);
+  return !layout || layout->carpet.value_or(true);
 }
 
 sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> photo,
