@@ -29,7 +29,7 @@ namespace grimsell {
 
 namespace {
 
-// The canvas's text measurer: the plan's texts as the frame's fonts set them, in whole points.
+// The canvas's text measurer: the plan's texts as the frame's fonts set them, in whole pixels.
 struct CanvasMeasurer {
   const ui::Fonts& fonts;
   const app::theme::Look& look;

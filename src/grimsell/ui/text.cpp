@@ -75,7 +75,7 @@ std::pair<std::int64_t, std::int64_t> plan_text_size(const Fonts& fonts,
                                                      Zoom zoom) {
   const LayoutJob job = app::theme::Look::text_job(look, text, text_look, app::theme::Rgba{});
   const ImVec2 size = measure(fonts, job, zoom);
-  return app::theme::Look::text_size(look, text_look, zoom.pt(size.x), zoom.pt(size.y));
+  return app::theme::Look::text_size(look, text_look, size.x, size.y);
 }
 
 }  // namespace grimsell::ui

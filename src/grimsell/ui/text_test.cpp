@@ -104,7 +104,7 @@ TEST_F(Painting, SmallerSectionsAreCentredOnTheLine) {
   ImGui::EndFrame();
 }
 
-TEST_F(Painting, PlanTextSizesAreWholePointsAtAnyZoom) {
+TEST_F(Painting, PlanTextSizesAreWholePixelsAtTheTextSize) {
   using plan::draw::TextStyle;
   const plan::draw::TextLook upright{.style = TextStyle::RoomName};
   const plan::draw::TextLook italic{.italic = true, .style = TextStyle::RoomName};
@@ -121,10 +121,34 @@ TEST_F(Painting, PlanTextSizesAreWholePointsAtAnyZoom) {
   EXPECT_NE(slanted.x, measured.x);
   EXPECT_EQ(iw, static_cast<std::int64_t>(std::ceil(slanted.x + 2.0f)));
 
+  // At a larger text size the text is painted larger, and its size is told in those pixels.
   const Installed zoomed = install(look, Zoom{1.3f});
   const auto [zw, zh] = plan_text_size(zoomed.fonts, look, "Hall · Den", upright, Zoom{1.3f});
-  EXPECT_NEAR(static_cast<double>(zw), static_cast<double>(w), 1.0);
-  EXPECT_EQ(zh, 16);
+  EXPECT_NEAR(static_cast<double>(zw), 1.3 * static_cast<double>(w), 2.0);
+  EXPECT_EQ(zh, static_cast<std::int64_t>(std::ceil(16 * 1.3f)));
+}
+
+// The plan's drawing keeps a box the size it is told for each text, and the canvas paints the
+// text in it at the window's text size: the box has to grow with the text.
+TEST(PlanTextSize, HoldsTheTextAsPaintedAtEveryTextSize) {
+  const Look look = Look::load().value();
+  const plan::draw::TextLook how{.size = std::nullopt,
+                                 .tabular = false,
+                                 .italic = false,
+                                 .style = plan::draw::TextStyle::Dimension};
+  const std::string_view text = "Threshold NOT MEASURED";
+  for (const float factor : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(factor);
+    ImGuiContext* context = ImGui::CreateContext();
+    const Zoom zoom{factor};
+    const Installed installed = install(look, zoom);
+    const ImVec2 painted = measure(installed.fonts, Look::text_job(look, text, how, Rgba{}), zoom);
+    const auto [w, h] = plan_text_size(installed.fonts, look, text, how, zoom);
+    EXPECT_GE(static_cast<float>(w), painted.x);
+    EXPECT_LT(static_cast<float>(w), painted.x + 1.0f);
+    EXPECT_GE(static_cast<float>(h), painted.y);
+    ImGui::DestroyContext(context);
+  }
 }
 
 }  // namespace
