@@ -258,7 +258,7 @@ bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view 
   const ui::Zoom z = kit.zoom;
   const KitFont f = controls_font(kit, look.type_ramp.strong);
   const std::string text = std::string(words) + std::string(tail);
-  const float avail = ImGui::GetContentRegionAvail().x;
+  const float avail = std::max(ImGui::GetContentRegionAvail().x, 0.0f);
   const float wrap = std::max(avail - z.px(24.0f), z.px(40.0f));
   const auto lines = controls_lines(f, text, wrap);
   const float text_h = f.size * static_cast<float>(lines.size());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
@@ -156,6 +157,37 @@ TEST_F(Controls, ATickBoxFlipsOncePerClickAndSaysChangedInThatFrameOnly) {
   EXPECT_FALSE(ticked);
 }
 
+TEST_F(Controls, TheControlHoldingTheKeyboardShowsARingOutsideItself) {
+  bool ticked = false;
+  bool focus = false;
+  int outside = 0;
+  body = [&] {
+    if (focus) {  // as the toolkit's keyboard navigation leaves it on the box
+      ImGui::SetFocusID(ImGui::GetID("Pattern shown"), ImGui::GetCurrentWindow());
+      GImGui->NavDisableHighlight = false;
+    }
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    tick_box_named(kit, ticked, "Pattern", 24, "Pattern shown");
+    // The box is 20 square, centred in the height at the left.
+    const ImVec2 min(at.x, at.y + 2), max(at.x + 20, at.y + 22);
+    const ImU32 accent = ui::colour_u32(kit.palette.accent);
+    outside = 0;
+    for (int k = from; k < list.VtxBuffer.Size; ++k) {
+      const ImDrawVert& v = list.VtxBuffer[k];
+      if (v.col == accent &&
+          (v.pos.x < min.x || v.pos.y < min.y || v.pos.x > max.x || v.pos.y > max.y))
+        ++outside;
+    }
+  };
+  frame();
+  EXPECT_EQ(outside, 0);
+  focus = true;
+  frame();
+  EXPECT_GT(outside, 0);
+}
+
 TEST_F(Controls, ARowIsControlHighUnlessItsLabelWrapsAndItsBodyHugsTheRightEdge) {
   struct Case {
     const char* label;
@@ -217,6 +249,42 @@ TEST_F(Controls, APickedChipKeepsItsEdgeWhileHoveredAndLosesItUnpicked) {
   EXPECT_EQ(picked_hovered, picked_alone);
   EXPECT_GT(picked_hovered, unpicked_hovered);
   EXPECT_NE(seen(ui::Role::Button, "Doorway", false, false), nullptr);
+}
+
+TEST(AtPercent, ScalesEveryChannelAlphaTooToTheNearest) {
+  using app::theme::Rgba;
+  struct Case {
+    Rgba colour;
+    int percent;
+    Rgba want;
+  };
+  const Case cases[] = {
+      {{200, 100, 50, 255}, 12, {24, 12, 6, 31}},   // 30.6 → 31
+      {{25, 75, 125, 250}, 70, {18, 53, 88, 175}},  // halves up: 17.5 → 18, 87.5 → 88
+      {{255, 255, 255, 255}, 150, {255, 255, 255, 255}},
+      {{10, 20, 30, 40}, 0, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(at_percent(c.colour, c.percent), c.want) << c.percent;
+}
+
+TEST_F(Controls, PickedSolidFillsTheBodysButtonsInAccentAndPutsTheStyleBack) {
+  ImVec4 inside{}, before{}, after{};
+  int answer = 0;
+  body = [&] {
+    before = ImGui::GetStyleColorVec4(ImGuiCol_Button);
+    answer = picked_solid(kit.palette, [&] {
+      inside = ImGui::GetStyleColorVec4(ImGuiCol_Button);
+      return 7;
+    });
+    after = ImGui::GetStyleColorVec4(ImGuiCol_Button);
+  };
+  frame();
+  const ImVec4 accent = ui::colour(kit.palette.accent);
+  EXPECT_EQ(answer, 7);
+  EXPECT_TRUE(inside.x == accent.x && inside.y == accent.y && inside.z == accent.z &&
+              inside.w == accent.w);
+  EXPECT_TRUE(after.x == before.x && after.y == before.y && after.z == before.z &&
+              after.w == before.w);
 }
 
 TEST(SegmentWidths, ShareTheTotalByTheirWordsOrFitTheirWords) {
