@@ -25,6 +25,8 @@ namespace grimsell::chrome {
 enum class Tab : std::uint8_t { Plan, Seams, Cuts, Quote, WorkOrder };
 // The key shown beside the tab ("Ctrl+1", the bare "3" for Seams), empty for Cuts.
 std::string tab_key(Tab tab);
+// What the tab shows, in a few words.
+std::string_view tab_words(Tab tab);
 // The tab's tip: its words, with its key in parentheses when it has one.
 std::string tab_says(Tab tab);
 

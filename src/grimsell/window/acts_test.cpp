@@ -2,6 +2,8 @@
 // records by state, the seam-move words, and the menu model's hover words, builders and bar.
 #include "grimsell/window/acts.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -517,6 +519,138 @@ TEST(TabsAndTools, TipsEndWithTheirKeys) {
   EXPECT_EQ(chrome::tool_key(chrome::Tool::Window), "");
   EXPECT_EQ(chrome::tool_tip(chrome::Tool::Furniture),
             "Add furniture: click in a room, then pick a size");
+}
+
+// ---- The job menus ----------------------------------------------------------------------------
+
+// The entry of that label in the menu of that title; a failure when there is none.
+const chrome::Entry<>* menus_entry(const std::vector<chrome::Menu<>>& menus, std::string_view title,
+                                   std::string_view label) {
+  for (const chrome::Menu<>& m : menus)
+    if (m.title == title)
+      for (const chrome::Entry<>& e : m.entries)
+        if (e.label == label) return &e;
+  ADD_FAILURE() << title << " > " << label << " isn't there";
+  return nullptr;
+}
+
+TEST_F(Acts, AJobThatDidntOpenGreysWhatNeedsItsFile) {
+  open(acts_basement());
+  v->editor.reset();
+  const std::vector<chrome::Menu<>> menus = v->job_menus();
+  const std::string gone(chrome::file_didnt_open);
+  const struct {
+    const char* title;
+    const char* label;
+    bool greyed;
+  } cases[] = {
+      {"File", "Save", true},
+      {"File", "Print...", true},
+      {"File", "Customer...", true},
+      {"View", "Running", true},
+      {"View", "Fit plan", true},
+      {"Draw", "Select", true},
+      {"Layout", "Add carpet...", true},
+      {"Print", "Mark quoted", true},
+      {"File", "New job", false},
+      {"File", "Jobs", false},
+      {"File", "Settings...", false},
+      {"File", "Product library...", false},
+      {"View", "Seams", false},
+      {"View", "Cuts", false},
+      {"View", "Quote", false},
+  };
+  for (const auto& c : cases) {
+    const chrome::Entry<>* e = menus_entry(menus, c.title, c.label);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->off_text, c.greyed ? std::optional(gone) : std::nullopt)
+        << c.title << " > " << c.label;
+  }
+}
+
+TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
+  open(acts_with_carpet(acts_basement()));
+  ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
+  pick({"X1"});
+  v->quote_view = true;
+  std::vector<chrome::Menu<>> menus = v->job_menus();
+  const std::string plan_first(chrome::plan_first);
+  for (const char* label : {"Duplicate", "Align left", "Cut out", "Cut hole", "Flip side to side",
+                            "Lock or unlock", "Select every room", "Delete", "Turn"})
+    EXPECT_EQ(menus_entry(menus, "Edit", label)->off_text, plan_first) << label;
+  EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, std::nullopt);
+  EXPECT_EQ(menus_entry(menus, "View", "Quote")->tick, true);
+  EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
+
+  // Drawing walls on the plan: Undo takes back a wall, so it is on even with no step; Redo isn't.
+  v->quote_view = false;
+  editor().undo();
+  ASSERT_FALSE(editor().redo_steps.empty());
+  v->walls = walls::WallDraw{};
+  v->walls->walls = plan::walls_::Walls{};
+  v->walls->walls->corners.resize(1);
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, std::nullopt);
+  EXPECT_EQ(menus_entry(menus, "Edit", "Redo")->off_text, "Nothing to redo: undo something first.");
+  EXPECT_EQ(menus_entry(menus, "Edit", "Redo")->keys_text, "Shift+Ctrl+Z");
+  v->walls.reset();
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Edit", "Undo")->off_text, "Nothing to undo yet.");
+  EXPECT_EQ(menus_entry(menus, "Edit", "Lock or unlock")->keys_text, "L");
+  EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, true);
+
+  // Box select ticks Select as well; the tool tips already end in their keys.
+  v->tool = static_cast<std::uint8_t>(chrome::Tool::BoxSelect);
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Draw", "Select")->tick, true);
+  EXPECT_EQ(menus_entry(menus, "Draw", "Box select")->tick, true);
+  EXPECT_EQ(menus_entry(menus, "Draw", "Measure")->tick, false);
+  EXPECT_EQ(menus_entry(menus, "Draw", "Select")->hover(), "Select rooms and move them (Esc)");
+
+  // In the Seams view L turns the carpet: Lock shows no key, and the numbers no tick.
+  v->seams_view = true;
+  pick({});
+  menus = v->job_menus();
+  EXPECT_EQ(menus_entry(menus, "Edit", "Lock or unlock")->keys_text, std::nullopt);
+  EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
+  EXPECT_EQ(menus_entry(menus, "Layout", "Seams")->tick, true);
+  const chrome::Entry<>* foot = menus_entry(menus, "Layout", "+1'");
+  EXPECT_EQ(foot->off_text, std::string(chrome::pick_a_room));
+  EXPECT_EQ(foot->tip_text,
+            "Move every seam in the picked room a foot, across the way its carpet runs "
+            "(Alt+arrows)");
+  EXPECT_EQ(menus_entry(menus, "Layout", "Carpet on this job")->act,
+            chrome::Act::carpet_on_job(false));
+}
+
+TEST_F(Acts, DarkModeSwapsTheThemeShownAndTicksWhileDark) {
+  open(acts_basement());
+  ui::Installed installed;
+  ImGui::StyleColorsLight(&installed.light);
+  ImGui::StyleColorsDark(&installed.dark);
+  ui::use_theme(installed, true);
+  v->installed = &installed;
+  act(ChromeAct::DarkMode);
+  EXPECT_FALSE(ui::light_shown(installed));
+  EXPECT_EQ(menus_entry(v->job_menus(), "View", "Dark mode")->tick, true);
+  act(ChromeAct::DarkMode);
+  EXPECT_TRUE(ui::light_shown(installed));
+  EXPECT_EQ(menus_entry(v->job_menus(), "View", "Dark mode")->tick, false);
+  v->installed = nullptr;
+}
+
+TEST_F(Acts, AnEntryPickedInTheTopBarIsCarriedOutThatFrame) {
+  open(acts_basement());
+  ASSERT_NE(find(ui::Role::Button, "Edit"), nullptr);
+  click("View");
+  frame();
+  const ui::Drawn* contents = find(ui::Role::MenuItem, "Contents");
+  ASSERT_NE(contents, nullptr);
+  // The tick says Contents shows; the pick flips it.
+  const bool shut = v->contents_shut;
+  EXPECT_EQ(contents->state.selected, !shut);
+  click("Contents");
+  EXPECT_EQ(v->contents_shut, !shut);
 }
 
 // ---- The menu model ----------------------------------------------------------------------------

@@ -25,4 +25,15 @@ HoleSays hole_says(const Viewer& v) {
   return {};
 }
 
+// The Needs-a-look card's words and the library's come with their panels; until then no tip.
+std::string check_says(const Viewer&) { return {}; }
+std::vector<SheetCommand> sheet_commands(const Viewer&) { return {}; }
+std::optional<std::string> joists_off(const Viewer& v) {
+  if (!v.editor) return std::string(file_didnt_open);
+  return std::nullopt;
+}
+std::string library_says(const Viewer&) { return {}; }
+// No pattern grid is held until the layout views land.
+bool pattern_has_rooms(const Viewer&) { return false; }
+
 }  // namespace grimsell::chrome::waiting

@@ -4,8 +4,11 @@
 // part lands its command does nothing here, and Cut hole's availability only gates by screen.
 #pragma once
 
+#include "grimsell/window/acts.hpp"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace grimsell {
 class Viewer;
@@ -36,5 +39,21 @@ struct HoleSays {
   bool cuts_box = false;
 };
 HoleSays hole_says(const Viewer& v);
+
+// The menus' words and states that wait for their parts: the Needs-a-look entry's tip, the
+// measure-sheet commands, Joists' and the library's, and whether the carpet's pattern grid
+// holds a room.
+struct SheetCommand {
+  Act act;
+  std::string label;
+  std::string tip;
+  std::optional<std::string> off;
+  std::optional<bool> ticked;
+};
+std::string check_says(const Viewer& v);
+std::vector<SheetCommand> sheet_commands(const Viewer& v);
+std::optional<std::string> joists_off(const Viewer& v);
+std::string library_says(const Viewer& v);
+bool pattern_has_rooms(const Viewer& v);
 
 }  // namespace grimsell::chrome::waiting

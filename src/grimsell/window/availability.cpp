@@ -31,15 +31,19 @@ std::string tab_key(Tab tab) {
   return {};
 }
 
-std::string tab_says(Tab tab) {
-  std::string_view words;
+std::string_view tab_words(Tab tab) {
   switch (tab) {
-  case Tab::Plan: words = "See the rooms and their numbers"; break;
-  case Tab::Seams: words = "See the carpet laid out and where the seams go"; break;
-  case Tab::Cuts: words = "See each cut off the roll, in a table under the plan"; break;
-  case Tab::Quote: words = "See the numbers to type into your quote"; break;
-  case Tab::WorkOrder: words = "See the pages as they print, then print them"; break;
+  case Tab::Plan: return "See the rooms and their numbers";
+  case Tab::Seams: return "See the carpet laid out and where the seams go";
+  case Tab::Cuts: return "See each cut off the roll, in a table under the plan";
+  case Tab::Quote: return "See the numbers to type into your quote";
+  case Tab::WorkOrder: return "See the pages as they print, then print them";
   }
+  return {};
+}
+
+std::string tab_says(Tab tab) {
+  const std::string_view words = tab_words(tab);
   const std::string key = tab_key(tab);
   if (key.empty()) return std::string(words);
   return fmt::format("{} ({})", words, key);

@@ -50,7 +50,9 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const std::string k = keys::shown(ui::typed('z', ui::ctrl));
   const bool job_dirty = editor && editor->dirty();
   const std::string t = job_dirty ? fmt::format("{} \u2022", top.title) : top.title;
-  const float menus = 0.0f;  // the menu bar stands in empty
+  const std::vector<chrome::Menu<>> menu_list = job_menus();
+  float menus = 0.0f;  // each title with its 8-point margins
+  for (const chrome::Menu<>& m : menu_list) menus += width_of(m.title, zoom) + 16.0f;
   const float wordmark = width_of(app::edition::title(), zoom);
   std::string s = job_dirty ? "Unsaved changes" : "Saved";
   if (job_dirty && autosave.failure) {
@@ -98,6 +100,13 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   // Left: the wordmark.
   ImGui::SetCursorScreenPos({at.x, middle - ImGui::GetTextLineHeight() / 2.0f});
   ui::text(app::edition::title(), false);
+  // After the wordmark: the menu bar, its pick carried out once the frame's top bar is drawn.
+  ImGui::SetCursorScreenPos({at.x + zoom.px(wordmark + 24.0f), at.y});
+  ImGui::BeginChild("menus", {zoom.px(menus), room.y}, false,
+                    ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
+  menu_pick = chrome::menu_bar<chrome::Act>(look, palette, installed, zoom.factor, menu_list);
+  ImGui::EndChild();
   // The rule along the bar's bottom.
   const float rule = static_cast<float>(palette.stroke_rule);
   const float bottom = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y - zoom.px(rule) / 2.0f;

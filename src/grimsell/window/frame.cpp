@@ -5,6 +5,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/panels.hpp"
 #include "grimsell/window/sides.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -126,7 +127,9 @@ void Viewer::show(ui::Window& window) {
     if (const auto size = viewmenu::keyed(text_size); size && *size != text_size)
       set_text_size(*size);
   // 4. The frame's palette, with the job's colours.
-  app::theme::Palette palette = look.light;
+  // Dark mode is the toolkit's theme shown, switched for the run from the View menu.
+  app::theme::Palette palette =
+      installed != nullptr && !ui::light_shown(*installed) ? look.dark : look.light;
   if (editor) {
     const job::Job& job = editor->job;
     if (const auto c = job.carpet_rgb())
@@ -206,6 +209,8 @@ void Viewer::show(ui::Window& window) {
       ui::Panel::exactly("title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}), zoom);
   title_row(palette, zoom);
   ui::end_panel();
+  if (const std::optional<chrome::Act> picked = std::exchange(menu_pick, std::nullopt))
+    act(window, *picked);
   // 24-26. The ribbon's height; the strip's and Contents' states as last left.
   const bool folded = ribbon_folded.value_or(area.y < 900.0f);
   strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)

@@ -19,9 +19,9 @@
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
-#include "grimsell/window/acts.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/window/legend.hpp"
+#include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
 #include "grimsell/window/typed.hpp"
@@ -211,8 +211,8 @@ public:
   bool typed = false;
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   report::Pages print_pages = report::Pages::All;
-  bool sheet_last = false;     // the measure sheet prints as the last page
-  bool pattern_shown = false;  // the carpet's pattern repeats are drawn on the plan
+  bool sheet_last = false;      // the measure sheet prints as the last page
+  bool pattern_shown = false;   // the carpet's pattern repeats are drawn on the plan
   std::uint16_t layers = 0x80;  // a set bit hides a Contents layer; the heights start hidden
   settings::SettingsUi settings;
   sheetpane::Sheet sheet;
@@ -534,6 +534,12 @@ public:
   std::optional<job::Axis> picked_lay() const;
   // All of the above at once, for a surface's frame.
   chrome::Now now() const;
+  // The view tab showing: Quote or Work order when that screen is in front, else Plan, Seams or
+  // Cuts (job_menus.cpp).
+  chrome::Tab current_tab() const;
+  // The menu bar's seven menus as things stand now.
+  std::vector<chrome::Menu<>> job_menus() const;
+  std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile

@@ -1,0 +1,397 @@
+// The job window's seven menus, built afresh each frame from the window's state: each entry's
+// label, key, tip, tick and the sentence that greys it out are what its command would do now.
+// The availability records are worked out once for the whole list.
+#include "app/edition.hpp"
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/window/acts_waiting.hpp"
+#include "grimsell/window/rooms.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+using chrome::Act;
+using chrome::Tab;
+using chrome::Tool;
+using E = chrome::Entry<>;
+using Off = std::optional<std::string>;
+
+constexpr std::uint16_t menus_rooms_layer = 1u << 0;
+
+std::string menus_key(char32_t c, ui::Mods mods = {}) { return keys::shown(ui::typed(c, mods)); }
+std::string menus_key(ui::Key k, ui::Mods mods = {}) { return keys::shown(ui::key(k, mods)); }
+
+// The first sentence that is set.
+Off first_of(std::initializer_list<const Off*> offs) {
+  for (const Off* off : offs)
+    if (*off) return *off;
+  return std::nullopt;
+}
+
+}  // namespace
+
+chrome::Tab Viewer::current_tab() const {
+  if (quote_view) return Tab::Quote;
+  if (order_view) return Tab::WorkOrder;
+  if (seams_view && cuts_view) return Tab::Cuts;
+  if (seams_view) return Tab::Seams;
+  return Tab::Plan;
+}
+
+std::vector<chrome::Menu<>> Viewer::job_menus() const {
+  const chrome::Now now = this->now();
+  const Off F = editor ? Off() : Off(std::string(chrome::file_didnt_open));
+  const Off C = editor && !has_carpet() ? Off(std::string(chrome::no_carpet)) : Off();
+  const Off P = quote_view || order_view ? Off(std::string(chrome::plan_first)) : Off();
+  const Off R = editor && !selection.rooms(editor->plan).empty()
+                    ? Off()
+                    : Off(std::string(chrome::pick_a_room));
+  const Off H = layers & menus_rooms_layer ? Off(std::string(chrome::rooms_hidden)) : Off();
+  const Off PR = first_of({&P, &R});
+  const Off select_all_off = first_of({&P, &F, &H});
+  const Tab tab = current_tab();
+  const bool plan_screen = !quote_view && !order_view;
+  // A By-wall run with a corner is what Undo takes back first (`Viewer::undo`).
+  const bool drawing_walls = plan_screen && walls && walls->walls && !walls->walls->corners.empty();
+
+  std::vector<chrome::Menu<>> menus;
+
+  // ---- File ----
+  menus.push_back(
+      {"File",
+       "New job, the list of jobs, save, print, the customer, settings",
+       {E::item("New job", Act::NewJob)
+            .tip("Start a new job (this one is kept)")
+            .keys(menus_key('n', ui::ctrl)),
+        E::item("Jobs", Act::Jobs)
+            .tip("Go back to the list of jobs")
+            .keys(menus_key('o', ui::ctrl)),
+        E::separator(),
+        E::item("Save", Act::Save).tip("Save the job").keys(menus_key('s', ui::ctrl)).off(F),
+        E::item("Save as PDF...", Act::SavePdf).tip("Save the work order as a PDF file").off(F),
+        E::item("Print...", Act::Print)
+            .tip("Print the work order for the installer")
+            .keys(menus_key('p', ui::ctrl))
+            .off(F),
+        E::separator(),
+        E::item("Customer...", Act::Customer)
+            .tip("Type the customer's name, address and entry code")
+            .off(F),
+        E::item("Product library...", Act::Library)
+            .tip("See and change the carpets and floors you sell"),
+        E::item("Settings...", Act::Settings)
+            .tip("Change this job's and the shop's settings")
+            .keys(menus_key(',', ui::ctrl))}});
+
+  // ---- Edit ----
+  const std::string undo_key = menus_key('z', ui::ctrl);
+  const bool can_undo = (editor && !editor->undo_steps.empty()) || drawing_walls;
+  const bool can_redo = editor && !editor->redo_steps.empty() && !drawing_walls;
+  const Off align_says = align_off();
+  std::vector<E> edit{
+      E::item("Undo", Act::Undo)
+          .tip("Undo your last change")
+          .keys(undo_key)
+          .off(can_undo ? Off() : Off("Nothing to undo yet.")),
+      E::item("Redo", Act::Redo)
+          .tip("Redo the change you undid")
+          .keys("Shift+" + undo_key)
+          .off(can_redo ? Off() : Off("Nothing to redo: undo something first.")),
+      E::separator(),
+      E::item("Delete", Act::Delete)
+          .tip("Delete what's picked: rooms you drew, a door, a window, furniture or a leftover "
+               "wall")
+          .keys(menus_key(ui::Key::Delete))
+          .off(now.edit.delete_off),
+      E::item("Duplicate", Act::Duplicate)
+          .tip("A copy of the rooms picked, beside them")
+          .keys(menus_key('d', ui::ctrl))
+          .off(now.edit.room_off),
+  };
+  const struct {
+    const char* label;
+    plan::pick::AlignTo side;
+    const char* tip;
+  } aligns[] = {
+      {"Align left", plan::pick::AlignTo::Left,
+       "Move the other picked rooms across so their left sides line up with the first room you "
+       "picked"},
+      {"Align right", plan::pick::AlignTo::Right,
+       "Move the other picked rooms across so their right sides line up with the first room you "
+       "picked"},
+      {"Align top", plan::pick::AlignTo::Top,
+       "Move the other picked rooms up or down so their tops line up with the first room you "
+       "picked"},
+      {"Align bottom", plan::pick::AlignTo::Bottom,
+       "Move the other picked rooms up or down so their bottoms line up with the first room you "
+       "picked"},
+  };
+  for (const auto& a : aligns)
+    edit.push_back(E::item(a.label, Act::align(a.side)).tip(a.tip).off(align_says));
+  edit.push_back(E::item("Merge", Act::Merge)
+                     .tip("Join the picked rooms into one: touching, or through a door")
+                     .keys(menus_key('m', ui::ctrl))
+                     .off(now.edit.merge_off));
+  edit.push_back(
+      E::item("Cut out", Act::CutOut).tip(context::cut_out_says()).off(now.edit.cut_out_off));
+  edit.push_back(
+      E::item("Cut hole", Act::CutHole).tip(now.edit.cut_hole_tip).off(now.edit.cut_hole_off));
+  edit.push_back(E::separator());
+  edit.push_back(E::item("Turn", Act::Turn)
+                     .tip("Turn the room, or the furniture picked, a quarter clockwise")
+                     .keys(menus_key('r'))
+                     .off(now.edit.turn_off));
+  edit.push_back(E::item("Flip side to side", Act::FlipSide)
+                     .tip("Flip the room you drew side to side")
+                     .keys(menus_key('h'))
+                     .off(PR));
+  edit.push_back(E::item("Flip top to bottom", Act::FlipTop)
+                     .tip("Flip the room you drew top to bottom")
+                     .keys(menus_key('v'))
+                     .off(PR));
+  // In the Seams view L turns the carpet instead.
+  edit.push_back(E::item("Lock or unlock", Act::Lock)
+                     .tip("Lock the rooms picked so a drag can't move them, or unlock them")
+                     .keys(seams_view ? std::string() : menus_key('l'))
+                     .off(PR));
+  edit.push_back(E::separator());
+  edit.push_back(E::item("Select every room", Act::SelectAll)
+                     .tip("Select every room on the plan")
+                     .keys(menus_key('a', ui::ctrl))
+                     .off(select_all_off));
+  menus.push_back({"Edit", "Undo, redo, and what to do with the rooms picked", std::move(edit)});
+
+  // ---- View ----
+  const auto tab_entry = [&](const char* label, Tab t, const Off& off) {
+    return E::item(label, Act::view(t))
+        .tip(chrome::tab_words(t))
+        .keys(chrome::tab_key(t))
+        .off(off)
+        .ticked(tab == t);
+  };
+  const bool walls_shown =
+      editor && editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
+  const bool dark = installed != nullptr && !ui::light_shown(*installed);
+  const Off nothing_to_look = F ? F : (facts().issues == 0 ? Off("Nothing to look at.") : Off());
+  std::vector<E> view{
+      tab_entry("Plan", Tab::Plan, std::nullopt),
+      tab_entry("Seams", Tab::Seams, C),
+      tab_entry("Cuts", Tab::Cuts, C),
+      tab_entry("Quote", Tab::Quote, std::nullopt),
+      tab_entry("Work order", Tab::WorkOrder, std::nullopt),
+      E::separator(),
+      E::item("Show what needs a look", Act::NeedsLook)
+          .tip(chrome::waiting::check_says(*this))
+          .off(nothing_to_look),
+      E::separator(),
+      E::heading("Numbers on the plan"),
+      E::item("Running", Act::numbers(job::Numbers::running))
+          .tip("Show running numbers: how far each wall is from the room's start corner")
+          .keys(menus_key(ui::Key::D1))
+          .off(F)
+          .ticked(tab == Tab::Plan && !walls_shown),
+      E::item("Wall lengths", Act::numbers(job::Numbers::walls))
+          .tip("Show each wall's own length")
+          .keys(menus_key(ui::Key::D2))
+          .off(F)
+          .ticked(tab == Tab::Plan && walls_shown),
+      E::item("Fit plan", Act::FitPlan)
+          .tip("Fit every room in view")
+          .keys(menus_key(ui::Key::D0, ui::ctrl))
+          .off(F),
+      E::item("Set north...", Act::SetNorth)
+          .tip("Say which way north is on the house: a compass goes on the plan and the "
+               "printouts")
+          .off(F),
+      E::separator(),
+      E::item("Contents", Act::Contents)
+          .tip("Show or hide the plan's layers and the rooms, at the left")
+          .ticked(!contents_shut),
+      E::item("Properties", Act::Properties)
+          .tip("Show or hide what's picked and the job summary, at the right")
+          .ticked(!properties_shut),
+      E::item("Roll strip", Act::RollStrip)
+          .tip("Show or hide the roll under the plan, each cut to scale")
+          .off(tab == Tab::Cuts ? Off("On Cuts the cuts table is in the roll strip's place.")
+                                : Off())
+          .ticked(!strip_shut && tab != Tab::Cuts),
+  };
+  for (const chrome::waiting::SheetCommand& s : chrome::waiting::sheet_commands(*this)) {
+    E entry = E::item(s.act.kind() == Act::ChooseSheet ? app::names::dots(s.label) : s.label, s.act)
+                  .tip(s.tip)
+                  .off(s.off);
+    if (s.ticked) entry = std::move(entry).ticked(*s.ticked).keys(menus_key('['));
+    view.push_back(std::move(entry));
+  }
+  view.push_back(E::separator());
+  view.push_back(E::heading("Text size"));
+  const struct {
+    const char* label;
+    app::shop::TextSize size;
+    const char* tip;
+  } sizes[] = {
+      {"Normal", app::shop::TextSize::Normal, "Everything at its usual size"},
+      {"Large", app::shop::TextSize::Large,
+       "Everything 15% bigger: words, buttons, panels and the plan"},
+      {"Larger", app::shop::TextSize::Larger,
+       "Everything 30% bigger: words, buttons, panels and the plan"},
+  };
+  for (const auto& s : sizes)
+    view.push_back(E::item(s.label, Act::text_size(s.size)).tip(s.tip).ticked(text_size == s.size));
+  view.push_back(E::item("Dark mode", Act::DarkMode)
+                     .tip(fmt::format("Use light words on dark panels, until {} closes",
+                                      app::edition::title()))
+                     .ticked(dark));
+  menus.push_back(
+      {"View", "The views, the plan's numbers, the panels, the text size, dark", std::move(view)});
+
+  // ---- Draw ----
+  const auto tool_entry = [&](Tool t, const Off& off, bool ticked) {
+    return E::item(chrome::tool_name(t), Act::tool(t))
+        .tip(chrome::tool_tip(t))
+        .keys(chrome::tool_key(t))
+        .off(off)
+        .ticked(ticked);
+  };
+  const auto current = static_cast<Tool>(tool);
+  std::vector<E> draw;
+  draw.push_back(
+      tool_entry(Tool::Select, F, current == Tool::Select || current == Tool::BoxSelect));
+  for (const Tool t : {Tool::Measure, Tool::ByWall, Tool::Box, Tool::Door, Tool::Doorwall,
+                       Tool::Window, Tool::Stairs, Tool::Furniture})
+    draw.push_back(tool_entry(t, F, current == t));
+  draw.push_back(E::item("Joists...", Act::Joists)
+                     .tip("Pick the next nail-down or staple-down room whose joists aren't known "
+                          "yet, and answer in Properties")
+                     .off(chrome::waiting::joists_off(*this)));
+  draw.push_back(E::separator());
+  draw.push_back(tool_entry(Tool::Split, now.edit.split_off, current == Tool::Split));
+  draw.push_back(tool_entry(Tool::BoxSelect, select_all_off, current == Tool::BoxSelect));
+  draw.push_back(E::separator());
+  draw.push_back(E::heading("Shape"));
+  draw.push_back(E::item("Add point", Act::AddPoint)
+                     .tip("Add a corner at the middle of the wall picked, then drag it (P)")
+                     .keys(menus_key('p'))
+                     .off(now.shape.add_off));
+  draw.push_back(E::item("Delete point", Act::DeletePoint)
+                     .tip("Take out the corner the picked wall's arrow starts from: its two walls "
+                          "become one")
+                     .off(now.shape.delete_off));
+  draw.push_back(
+      E::item("Start corner", Act::StartCorner)
+          .tip("Count this room's numbers from its next corner (a room you drew: then from each "
+               "corner of its box it doesn't reach). On the plan: click a corner, or drag the "
+               "start mark to one")
+          .off(now.shape.start_off));
+  menus.push_back({"Draw", "The tools that draw rooms, doors and stairs", std::move(draw)});
+
+  // ---- Layout ----
+  const bool carpet_on = editor && has_carpet();
+  const bool patterned = chrome::waiting::pattern_has_rooms(*this);
+  std::vector<E> lay{
+      tab_entry("Seams", Tab::Seams, C),
+      tab_entry("Cuts", Tab::Cuts, C),
+      E::separator(),
+      E::item("Turn the carpet", Act::TurnCarpet)
+          .tip("Turn this room's carpet a quarter: its seams run the other way (L)")
+          .keys(menus_key('l'))
+          .off(now.lay.turn_off),
+      E::item("Reset the carpet", Act::ResetCarpet)
+          .tip("Put this room's carpet back the way it was first laid")
+          .off(now.lay.reset_off),
+      E::separator(),
+      E::heading("Move seams"),
+  };
+  const struct {
+    const char* label;
+    std::int64_t amount;
+  } moves[] = {{"-1'", -192}, {"-1\"", -16}, {"+1\"", 16}, {"+1'", 192}};
+  for (const auto& m : moves)
+    lay.push_back(E::item(m.label, Act::move_seams(m.amount))
+                      .tip(chrome::nudge_says(now.way, m.amount))
+                      .off(now.lay.turn_off));
+  lay.push_back(E::separator());
+  lay.push_back(E::item("Pattern", Act::Pattern)
+                    .tip("Show where the carpet's pattern repeats on the plan")
+                    .off(patterned ? Off() : Off("No patterned carpet on this job's rooms."))
+                    .ticked(pattern_shown && patterned));
+  lay.push_back(E::item("Seam rules...", Act::SeamRules)
+                    .tip("Open Settings: when to add a seam, and the gap between cuts"));
+  lay.push_back(E::separator());
+  lay.push_back(E::heading("Products"));
+  lay.push_back(E::item("From the library...", Act::FromLibrary)
+                    .tip(chrome::waiting::library_says(*this))
+                    .off(F));
+  lay.push_back(E::item("Edit product...", Act::EditProduct)
+                    .tip("Change the job's product: its name, roll width, repeat")
+                    .off(F));
+  lay.push_back(
+      E::item("Add carpet...", Act::AddCarpet).tip("Another carpet on its own roll").off(F));
+  lay.push_back(E::item("Add hard surface...", Act::AddHardSurface)
+                    .tip("A hard surface (LVP, tile, wood) sold by the box")
+                    .off(F));
+  lay.push_back(E::item("Carpet on this job", Act::carpet_on_job(!carpet_on))
+                    .tip(carpet_on ? "Turn off for a job with no carpet (only LVP, tile or wood)"
+                                   : "Turn on to lay carpet out on the plan and cut it from the "
+                                     "roll")
+                    .off(F)
+                    .ticked(carpet_on));
+  menus.push_back({"Layout",
+                   "The carpet's seams and cuts, its pattern, the seam rules, the job's products",
+                   std::move(lay)});
+
+  // ---- Print ----
+  const app::progress::Facts marks =
+      editor ? app::progress::Facts::of_job(editor->job) : app::progress::Facts{};
+  const bool quoted = marks.quoted.has_value();
+  const bool handed = marks.handed_off.has_value();
+  menus.push_back(
+      {"Print",
+       "The quote, the work order, printing and the marks",
+       {tab_entry("Quote", Tab::Quote, std::nullopt),
+        tab_entry("Work order", Tab::WorkOrder, std::nullopt), E::separator(),
+        E::item("Print...", Act::Print)
+            .tip("Print the work order for the installer")
+            .keys(menus_key('p', ui::ctrl))
+            .off(F),
+        E::item("Save as PDF...", Act::SavePdf).tip("Save the work order as a PDF file").off(F),
+        E::separator(), E::heading("What prints"),
+        E::item("All pages", Act::print_pages(report::Pages::All))
+            .tip("The work order, the room plan, the seam plan and the cut plan")
+            .ticked(print_pages == report::Pages::All),
+        E::item("Room plan only", Act::print_pages(report::Pages::RoomPlanOnly))
+            .tip("The room plan as shown")
+            .ticked(print_pages == report::Pages::RoomPlanOnly),
+        E::separator(),
+        E::item("Mark quoted", Act::mark_quoted(!quoted))
+            .tip(quoted ? "Take off the quoted mark"
+                        : "Mark the job as quoted today, once the customer has the quote")
+            .off(F)
+            .ticked(quoted),
+        E::item("Mark handed off", Act::mark_handed_off(!handed))
+            .tip(handed ? "Take off the handed off mark"
+                        : "Mark the job handed off, once the work order goes to the installer")
+            .off(F)
+            .ticked(handed)}});
+
+  // ---- Help ----
+  menus.push_back({"Help",
+                   "Help, every keyboard shortcut, About",
+                   {E::item("Show the getting-started guide", Act::Guide)
+                        .tip(fmt::format("Learn the basics in {} short steps", 9)),
+                    E::item("Help and keyboard shortcuts", Act::KeyboardSheet)
+                        .tip("Every keyboard shortcut, and what the plan's colours mean")
+                        .keys(menus_key('?')),
+                    E::separator(),
+                    E::item(fmt::format("About {}", app::edition::title()), Act::About)
+                        .tip(fmt::format("See {}'s version, its maker and its licenses",
+                                         app::edition::title()))}});
+  return menus;
+}
+
+}  // namespace grimsell
