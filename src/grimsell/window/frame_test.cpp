@@ -1,7 +1,9 @@
 // The job window's record, frame, panels and text size, drawn headless: the side widths and the
 // photo's room, the start states of a new window, the top texts, the remembered snap step, the
 // text-size keys and words, the seam keys taking what they read, the panel switches, and an idle
-// window asking for no frames.
+// window asking for no frames; the bars' small pieces (the status words, the check tip, the
+// settings button, the next-step button) and the tool row over the plan.
+#include "grimsell/window/bar.hpp"
 #include "grimsell/window/sides.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -14,6 +16,8 @@
 #include "grimsell/ui/widgets.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
+#include "plan/merge.hpp"
+#include "plan/stairs.hpp"
 #include "plan/titles.hpp"
 #include "solve/solve.hpp"
 
@@ -589,6 +593,260 @@ TEST_F(PlanPane, AnEmptyPlanShowsItsCardAndAJobWithoutAPlanSaysWhy) {
                    "The measured numbers don't add up here, so there's no plan "
                    "yet. Fix these in the job file:"));
   EXPECT_TRUE(find(ui::Role::Text, "Kitchen: the walls don't meet."));
+}
+
+// ---- The bars' small pieces ----
+
+TEST(StatusWords, SayHowManyRoomsCloseAndHowManyDont) {
+  const struct {
+    std::size_t closes, open;
+    const char* words;
+  } cases[] = {
+      {0, 0, "No rooms yet"},           {1, 0, "1 room closes"},
+      {4, 0, "All 4 rooms close"},      {0, 1, "1 room doesn't close"},
+      {0, 3, "3 rooms don't close"},    {1, 1, "1 room closes, 1 doesn't"},
+      {1, 2, "1 room closes, 2 don't"}, {3, 1, "3 rooms close, 1 doesn't"},
+      {2, 5, "2 rooms close, 5 don't"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ((planbar::Closing{c.closes, c.open}.words()), c.words) << c.closes << " " << c.open;
+}
+
+TEST(StatusWords, StairsCountInNeitherNumberAndAMergedPartClosesThroughItsShape) {
+  plan::Plan plan;
+  plan.groups.resize(2);
+  plan.groups[0].rooms.resize(2);
+  plan.groups[0].rooms[0].id = "K";
+  plan.groups[0].rooms[1].id = "F1";
+  plan.groups[0].rooms[1].flight.emplace();  // stairs
+  plan.groups[1].rooms.resize(1);
+  plan.groups[1].rooms[0].id = "M1";
+  plan.groups[1].rooms[0].merged.emplace();
+  plan.groups[1].rooms[0].merged->parts = {"D1", "D2"};
+  job::Job job;
+  job.drawn.emplace();
+  for (const char* id : {"D1", "D2", "D3", "D4", "S1"}) job.drawn->push_back({.id = id});
+  job.drawn->back().flight.emplace();  // drawn stairs that don't build
+  const planbar::Closing c = planbar::closing(plan, job);
+  EXPECT_EQ(c, (planbar::Closing{2, 2})) << "K and M1 close; D3 and D4 stand for nothing";
+  EXPECT_EQ(c.words(), "2 rooms close, 2 don't");
+}
+
+TEST(CheckTip, CountsTheThingsThatNeedALook) {
+  const struct {
+    std::size_t n;
+    const char* tip;
+  } cases[] = {
+      {0, "Show what stops the plan"},
+      {1, "Show the one thing that needs a look"},
+      {2, "Show the first of 2 things that need a look"},
+      {11, "Show the first of 11 things that need a look"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bar::check_hover(c.n), c.tip) << c.n;
+}
+
+TEST(ToolRowWords, EachToolNamesItselfAndSaysWhatItDoes) {
+  const units::Length door{512}, doorwall{960};  // 2'8 and 5'0
+  const struct {
+    std::uint8_t tool;
+    bool sizing;
+    const char* name;  // none: no row
+    const char* sentence;
+  } cases[] = {
+      {0, false, nullptr, nullptr},
+      {1, false, "Measure", "Click two points to measure between them."},
+      {2, false, "Box select", "Drag a box: every room it touches is picked."},
+      {3, false, "Box", "Drag out a rectangle, or type its size."},
+      {3, true, nullptr, nullptr},
+      {4, false, "By wall",
+       "Click each corner, or type each wall's length, an arrow, then Enter. The walls so far "
+       "are at the right."},
+      {5, false, "Split", "Click where the line starts, then where it ends."},
+      {6, false, "Door", "Click a wall to put a doorway there (2'8 wide: change it in Settings)."},
+      {7, false, "Doorwall",
+       "Click a wall to put a doorwall there (5'0 wide: drag its ends or type its width)."},
+      {8, false, "Window",
+       "Click a wall to put a window there (3'0 wide: drag its ends or type its width)."},
+      {9, false, "Stairs", "Click where the stairs go."},
+      {10, false, "Furniture", "Click in a room, pick a size, then drag the piece or its corners."},
+      {11, false, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.tool) << " " << c.sizing);
+    const auto got = toolrow::words(c.tool, c.sizing, door, doorwall);
+    ASSERT_EQ(got.has_value(), c.name != nullptr);
+    if (!got) continue;
+    EXPECT_EQ(got->first, c.name);
+    EXPECT_EQ(got->second, c.sentence);
+  }
+}
+
+// The bars' buttons drawn alone on a screen of their own.
+struct BarButtons : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  controls::Kit kit{look, look.light};
+  std::function<void()> body = [] {};
+
+  BarButtons() {
+    draw = [this] {
+      ui::begin_screen("bar");
+      body();
+      ImGui::End();
+    };
+  }
+  // The control of that role and name, disabled and selected or not, holding the keys or not.
+  const ui::Drawn* seen(ui::Role role, std::string_view name, bool disabled, bool selected) const {
+    for (const ui::Drawn& d : drawn)
+      if (d.role == role && d.label == name && d.state.disabled == disabled &&
+          d.state.selected == selected)
+        return &d;
+    return nullptr;
+  }
+  bool tip_given(std::string_view text) const {
+    return std::any_of(tips.begin(), tips.end(),
+                       [&](const ui::Drawn& d) { return d.label == text; });
+  }
+  static float words_w(const char* words) {
+    return ImGui::GetFont()->CalcTextSizeA(ImGui::GetFontSize(), 1e9f, 0.0f, words).x;
+  }
+};
+
+TEST_F(BarButtons, TheSettingsButtonShowsItsKeyInTheTipAndIsSelectedWhileThePaneIsOpen) {
+  bool open = false;
+  int clicks = 0;
+  body = [&] {
+    if (bar::settings_button(kit, open).clicked) ++clicks;
+  };
+  frame();
+  const ui::Drawn* shut = seen(ui::Role::Button, "Settings", false, false);
+  ASSERT_TRUE(shut);
+  EXPECT_FLOAT_EQ(shut->rect.size.x, words_w("Settings") + 42);
+  EXPECT_FLOAT_EQ(shut->rect.size.y, look.control_h_sm);
+  EXPECT_TRUE(tip_given("Change this job's and the shop's settings\u00a0(Ctrl+,)"));
+  press_at({shut->rect.min.x + 5, shut->rect.min.y + 5});
+  EXPECT_EQ(clicks, 1) << "the caller opens the pane";
+  open = true;
+  frame();
+  EXPECT_TRUE(seen(ui::Role::Button, "Settings", false, true));
+  EXPECT_TRUE(tip_given("Close the settings\u00a0(Ctrl+,)"));
+}
+
+TEST_F(BarButtons, TheNextStepButtonFillsItsRectAndWhenOffSaysTheFileDidntOpen) {
+  const ui::Rect rect{{40, 30}, {150, 28}};
+  const struct {
+    bool plain, enabled;
+    const char* tip;
+    const char* shown;
+  } cases[] = {
+      {false, true, "Make the quote from the plan (Ctrl+2)",
+       "Make the quote from the plan\u00a0(Ctrl+2)"},
+      {true, true, "Print the work order", "Print the work order"},
+      {false, false, "Make the quote from the plan",
+       "This job's file didn't open. Go back to Jobs."},
+      {true, false, "", "This job's file didn't open. Go back to Jobs."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.plain << " " << c.enabled);
+    const bar::Primary button{
+        .tip = c.tip, .label = "Quote it", .plain = c.plain, .enabled = c.enabled};
+    int clicks = 0;
+    body = [&] {
+      if (button.show_in(kit, rect).clicked) ++clicks;
+    };
+    frame();
+    const ui::Drawn* b = seen(ui::Role::Button, "Quote it", !c.enabled, false);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rect, rect);
+    EXPECT_TRUE(tip_given(c.shown));
+    press_at({rect.min.x + 20, rect.min.y + 10});
+    EXPECT_EQ(clicks, c.enabled ? 1 : 0);
+  }
+  EXPECT_FLOAT_EQ((bar::Primary{.tip = "", .label = "Quote it"}.bar_w(kit)),
+                  words_w("Quote it") + 2 * look.space_3);
+}
+
+// ---- The tool row over the plan ----
+
+TEST_F(PlanPane, TheToolRowSaysWhatThePickedToolDoesAndAFurnitureClickOpensTheList) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  EXPECT_FALSE(v->tool_row) << "Select has no row";
+  v->act(w, chrome::Act::tool(chrome::Tool::Furniture));
+  frame();
+  ASSERT_TRUE(v->tool_row);
+  const ui::Rect pane = *v->pane_rect, row = *v->tool_row;
+  EXPECT_FLOAT_EQ(row.min.x, pane.min.x + look.space_3);
+  EXPECT_FLOAT_EQ(row.min.y, pane.min.y + look.space_3);
+  EXPECT_LE(row.size.x, pane.size.x - 2 * look.space_3);
+  const ui::Drawn* name = find(ui::Role::Text, "Furniture");
+  const ui::Drawn* says =
+      find(ui::Role::Text, "Click in a room, pick a size, then drag the piece or its corners.");
+  const ui::Drawn* back = find(ui::Role::Text, "Esc: back to Select");
+  ASSERT_TRUE(name && says && back);
+  EXPECT_FLOAT_EQ(name->rect.min.x, row.min.x + 12);
+  EXPECT_FLOAT_EQ(name->rect.min.y, row.min.y + 7);
+  // (The toolkit notes a text's width rounded up to a whole pixel.)
+  EXPECT_NEAR(says->rect.min.x, name->rect.min.x + name->rect.size.x + look.space_2, 1.0f);
+  EXPECT_NEAR(back->rect.min.x, says->rect.min.x + says->rect.size.x + 2 * look.space_2, 1.0f);
+  EXPECT_LE(back->rect.min.x + back->rect.size.x, row.min.x + row.size.x + 0.01f);
+
+  // Shown and left alone, the row asks for no frames.
+  w.repaints.clear();
+  ui::take_repaint();
+  frame(1.0f);
+  frame(1.0f);
+  EXPECT_TRUE(w.repaints.empty());
+  EXPECT_EQ(ui::take_repaint(), std::nullopt);
+
+  // A click in a room waits for a piece from the list.
+  const ui::Rect den = room_box([&] {
+    for (const plan::Group& g : v->editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == "Den") return r.id;
+    return std::string();
+  }());
+  press_at({den.min.x + den.size.x / 2, den.min.y + den.size.y / 2 + 20});
+  frame();
+  EXPECT_TRUE(v->furnish_at);
+  EXPECT_TRUE(find(ui::Role::Button, "Sofa 7'0 x 3'0"));
+}
+
+TEST_F(PlanPane, TheToolRowNamesTheJobsDoorWidthAndGivesWayToTheSizeBox) {
+  open_sample("2026-10-02_main-floor");
+  if (!v->editor->job.settings) v->editor->job.settings.emplace();
+  v->editor->job.settings->door = units::Length{512};
+  v->tool = 6;
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text,
+                   "Click a wall to put a doorway there (2'8 wide: change it in Settings)."));
+  v->tool = 3;
+  frame();
+  EXPECT_TRUE(v->tool_row);
+  v->sizing = Sizing{};
+  frame();
+  EXPECT_FALSE(v->tool_row) << "no row while a box's size is typed";
+  EXPECT_FALSE(find(ui::Role::Text, "Box"));
+
+  // Without an editor the sentences name the built-in widths.
+  v->sizing.reset();
+  v->tool = 6;
+  const std::unique_ptr<plan::Editor> held = std::move(v->editor);
+  const auto row = v->tool_line_laid({{0, 0}, {900, 600}}, ui::Zoom{});
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->sentence,
+            "Click a wall to put a doorway there (3'0 wide: change it in Settings).");
+}
+
+TEST_F(PlanPane, TheLegendStaysAtThePanesFootUnderALongToolRow) {
+  display_width = 900;  // a narrow pane: the row reaches under the legend
+  open_sample("2026-11-09_two-floors");
+  v->tool = 4;  // By wall: the longest sentence, a row across the pane's top
+  frame();
+  frame();
+  ASSERT_TRUE(v->tool_row && v->legend_box && v->pane_rect);
+  const ui::Rect pane = *v->pane_rect, legend = *v->legend_box, row = *v->tool_row;
+  EXPECT_GT(row.min.x + row.size.x + 8, legend.min.x) << "the row reaches past the legend's left";
+  EXPECT_FLOAT_EQ(legend.min.y + legend.size.y, pane.min.y + pane.size.y - 8);
 }
 
 }  // namespace

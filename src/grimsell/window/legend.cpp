@@ -41,7 +41,11 @@ Legend lay_out(std::vector<Row> rows, float natural, float head_w, float row_h, 
     const bool within = t.left >= pane.left && t.top >= pane.top && t.right <= pane.right &&
                         t.bottom <= pane.bottom;
     const float left = right - (tight ? head_w : width);
-    if (within && t.right + 8.0f > left) bottom = std::min(bottom, t.top - 8.0f);
+    // Only a row that would meet the legend moves it: one along the pane's top, as the tool row
+    // is laid, must not send the legend up past the pane.
+    const float top = bottom - (tight ? row_h : rows_h);
+    const bool meets = t.bottom + 8.0f > top && t.top - 8.0f < bottom;
+    if (within && meets && t.right + 8.0f > left) bottom = std::min(bottom, t.top - 8.0f);
   }
   Legend out;
   out.rows = std::move(rows);

@@ -6,6 +6,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/bar.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
@@ -14,6 +15,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -42,7 +44,66 @@ void plan_pane_problems(const std::vector<std::string>& problems,
   ImGui::PopStyleVar();
 }
 
+// A text style's font and its size in pixels; the toolkit's current font without fonts.
+struct PlanPaneFont {
+  ImFont* font = nullptr;
+  float size = 0.0f;
+};
+PlanPaneFont plan_pane_font(const ui::Installed* installed, const app::theme::Font& style,
+                            ui::Zoom zoom) {
+  if (installed == nullptr || installed->fonts.baked.empty())
+    return {ImGui::GetFont(), ImGui::GetFontSize()};
+  // Measured at the size the toolkit draws the bake at, so that the row holds its texts.
+  ImFont* font = installed->fonts.nearest(style.family, style.size).font;
+  (void)zoom;
+  return {font, font->FontSize};
+}
+ImVec2 plan_pane_measure(const PlanPaneFont& f, std::string_view words, float wrap) {
+  return f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, words.data(), words.data() + words.size());
+}
+
+// One text of the tool row at `at` (pixels), wrapped at `wrap` when it is positive.
+void plan_pane_row_text(const PlanPaneFont& f, ImVec2 at, std::string_view words,
+                        app::theme::Rgba colour, float wrap) {
+  ImGui::SetCursorScreenPos(at);
+  ImGui::PushFont(f.font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
+  if (wrap > 0.0f) ImGui::PushTextWrapPos(at.x + wrap - ImGui::GetWindowPos().x);
+  ui::text(words, wrap > 0.0f);
+  if (wrap > 0.0f) ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+}
+
 }  // namespace
+
+std::optional<ToolLine> Viewer::tool_line_laid(const ui::Rect& pane, ui::Zoom zoom) const {
+  const job::settings::Values defaults{};
+  const job::settings::Values values = editor ? editor->values() : defaults;
+  const auto words =
+      toolrow::words(tool, sizing.has_value(), editor ? values.door : units::Length{576},
+                     editor ? values.double_door : units::Length{1152});
+  if (!words) return std::nullopt;
+  const app::theme::Type& type = look.type_ramp;
+  const PlanPaneFont strong = plan_pane_font(installed, type.strong, zoom);
+  const PlanPaneFont body = plan_pane_font(installed, type.body, zoom);
+  const PlanPaneFont small = plan_pane_font(installed, type.small, zoom);
+  const float inset = zoom.px(look.space_3), gap = zoom.px(look.space_2);
+  const float w = pane.size.x - 2 * inset;
+  const ImVec2 name = plan_pane_measure(strong, words->first, 0.0f);
+  const ImVec2 back = plan_pane_measure(small, toolrow::back, 0.0f);
+  const float wrap = std::max(zoom.px(120.0f), w - zoom.px(24.0f) - name.x - back.x - 3 * gap);
+  const ImVec2 sentence = plan_pane_measure(body, words->second, wrap);
+  ToolLine line;
+  line.box.min = {pane.min.x + inset, pane.min.y + inset};
+  line.box.size = {std::min(zoom.px(24.0f) + name.x + sentence.x + back.x + 3 * gap, w),
+                   std::max(name.y, sentence.y) + zoom.px(14.0f)};
+  line.wrap = wrap;
+  line.name = words->first;
+  line.sentence = std::move(words->second);
+  line.back = toolrow::back;
+  return line;
+}
 
 layout::Layout stale_layout(const layout::Layout& held, const std::vector<plan::Group>& laid,
                             const std::vector<plan::Group>& now) {
@@ -112,6 +173,7 @@ void Viewer::bring_into_view(const ui::Rect& pane) {
 
 void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   if (!editor) {
+    tool_row.reset();
     plan_pane_problems(problems, palette);
     return;
   }
@@ -139,6 +201,15 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
 
   // The rooms lit this frame: those the legend's row pointed at last frame.
   const std::vector<RoomAt> lit = flash;
+
+  // The tool row's box as last drawn, which the legend keeps clear of. With the Measure tool it
+  // is laid out before the canvas too, so that the tape's chips keep clear of this frame's row.
+  const std::optional<ui::Rect> row_was = tool_row;
+  const auto row_now = [&] { return tool_line_laid(*pane_rect, zoom); };
+  if (tool == 1) {
+    const std::optional<ToolLine> row = row_now();
+    tool_row = row ? std::optional<ui::Rect>(row->box) : std::nullopt;
+  }
 
   // The legend, laid out before the canvas so that the plan's fit leaves it room at the foot.
   const std::optional<plan_legend::Legend> shown_legend = legend_laid(*pane_rect, palette, zoom);
@@ -226,6 +297,34 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     ImGui::SetCursorScreenPos({at.x + std::max(room.x - 380, 0.0f) / 2, at.y + room.y / 2 - 10});
     ui::text("No rooms yet", false);
   }
+
+  // The tool row over the plan: what the tool in hand does and the way back.
+  const std::optional<ToolLine> row = row_now();
+  tool_row.reset();
+  if (row) {
+    tool_row = row->box;
+    const ui::Rect& b = row->box;
+    const ImVec2 b0{b.min.x, b.min.y}, b1{b.min.x + b.size.x, b.min.y + b.size.y};
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddRectFilled(b0, b1, ui::colour_u32(palette.panel), zoom.px(6.0f));
+    list.AddRect(b0, b1, ui::colour_u32(palette.border), zoom.px(6.0f), ImDrawFlags_None,
+                 zoom.px(palette.stroke_rule));
+    const app::theme::Type& type = look.type_ramp;
+    const PlanPaneFont strong = plan_pane_font(installed, type.strong, zoom);
+    const PlanPaneFont body = plan_pane_font(installed, type.body, zoom);
+    const PlanPaneFont small = plan_pane_font(installed, type.small, zoom);
+    const float gap = zoom.px(look.space_2);
+    const float top = b.min.y + zoom.px(7.0f);
+    float x = b.min.x + zoom.px(12.0f);
+    plan_pane_row_text(strong, {x, top}, row->name, palette.ink, 0.0f);
+    x += plan_pane_measure(strong, row->name, 0.0f).x + gap;
+    plan_pane_row_text(body, {x, top}, row->sentence, palette.ink, row->wrap);
+    x += plan_pane_measure(body, row->sentence, row->wrap).x + 2 * gap;
+    const float line = body.size;  // the sentence's first line
+    const float back_h = plan_pane_measure(small, row->back, 0.0f).y;
+    plan_pane_row_text(small, {x, top + (line - back_h) / 2.0f}, row->back, palette.muted, 0.0f);
+  }
+  if (tool_row != row_was) pane_repaint = true;
 }
 
 }  // namespace grimsell

@@ -157,6 +157,16 @@ struct ListAnswer {
 ui::Vec list_corner(ui::Vec at, const ui::Rect& area);
 }  // namespace furnish
 
+// The tool row over the plan pane, laid out for the frame: its box and the wrap of its sentence
+// (pixels), and its three texts: the tool's name, its sentence and the way back.
+struct ToolLine {
+  ui::Rect box;
+  float wrap = 0.0f;
+  std::string name;
+  std::string sentence;
+  std::string back;
+};
+
 class Viewer {
 public:
   // ---- The job and its editor ----
@@ -266,6 +276,8 @@ public:
   std::vector<RoomAt> flash;             // rooms the legend lights on the next frame
   bool legend_open = false;              // the folded legend's list is open
   std::optional<ui::Rect> tool_row;      // where the tool row lies over the pane, when shown
+  // The tool row for the tool in hand, laid out over the pane (pixels); none without a row.
+  std::optional<ToolLine> tool_line_laid(const ui::Rect& pane, ui::Zoom zoom) const;
   // The legend's rows for the job, one a product, each in the colour `palette` fills its rooms
   // with; none when the legend isn't shown (fewer than two products, no rooms, another screen).
   std::vector<plan_legend::Row> legend_rows(const app::theme::Palette& palette) const;
