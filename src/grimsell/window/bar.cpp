@@ -89,13 +89,24 @@ std::string check_hover(std::size_t n) {
   return fmt::format("Show the first of {} things that need a look", n);
 }
 
+namespace {
+constexpr std::string_view bar_settings_words = "Settings";
+}  // namespace
+
+float settings_button_w(const controls::Kit& kit) {
+  return bar_width(bar_font(kit, kit.look.type_ramp.body), bar_settings_words) +
+         kit.zoom.px(32.0f + 10.0f);
+}
+
 ui::Response settings_button(const controls::Kit& kit, bool open) {
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
   const auto body = bar_font(kit, look.type_ramp.body);
-  static constexpr std::string_view words = "Settings";
-  const ImVec2 size{bar_width(body, words) + z.px(32.0f + 10.0f), z.px(look.control_h_sm)};
+  static constexpr std::string_view words = bar_settings_words;
+  const ImVec2 size{settings_button_w(kit), z.px(look.control_h_sm)};
+  // A look without sizes (a window built bare) has no room for it: nothing to draw or press.
+  if (!(size.x > 0.0f && size.y > 0.0f)) return {};
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const bool clicked = ImGui::InvisibleButton("Settings##gear", size);
   ui::note(ui::Role::Button, words, open);

@@ -41,8 +41,11 @@ struct Primary {
 // The check button's tip for `n` things that need a look.
 std::string check_hover(std::size_t n);
 
-// The gear button that opens and closes the settings pane; the caller acts on a click.
+// The gear button that opens and closes the settings pane, at the cursor; the caller acts on a
+// click. `settings_button_w` is the width it takes (pixels), for callers that place it by its
+// right edge.
 ui::Response settings_button(const controls::Kit& kit, bool open);
+float settings_button_w(const controls::Kit& kit);
 
 }  // namespace grimsell::bar
 

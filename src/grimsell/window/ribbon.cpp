@@ -11,6 +11,7 @@
 #include "grimsell/ui/panels.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/bar.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>
@@ -432,8 +433,10 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
     if (hit.r.clicked) tab_clicked = t;
     x = hit.r.rect.min.x + hit.r.rect.size.x;
   }
-  const chrome::RibbonHit fold =
-      ribbon_fold_button(kit, {right - z.px(10.0f + 26.0f), item_top}, folded);
+  const float fold_x = right - z.px(10.0f + 26.0f);
+  const chrome::RibbonHit fold = ribbon_fold_button(kit, {fold_x, item_top}, folded);
+  ImGui::SetCursorScreenPos({fold_x - z.px(4.0f) - bar::settings_button_w(kit), item_top});
+  const bool gear = bar::settings_button(kit, settings.open).clicked;
 
   // 4. The groups of the current tab.
   std::optional<chrome::Act> picked;
@@ -455,6 +458,7 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
     ribbon_tab = *tab_clicked;
   }
   if (fold.r.clicked) set_ribbon_folded(!folded);
+  if (gear) toggle_settings();
   if (jobs.r.clicked) act(window, chrome::Act::Jobs);
   if (picked) {
     tab_by_hand = true;

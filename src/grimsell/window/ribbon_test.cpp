@@ -161,6 +161,22 @@ TEST_F(Ribbon, TheTabFollowsTheViewUnlessTheRibbonChangedIt) {
   EXPECT_FALSE(v->tab_by_hand) << "the flag lasts one comparison";
 }
 
+TEST_F(Ribbon, TheSettingsButtonStandsBeforeTheFoldButtonAndOpensAndClosesTheSettings) {
+  open();
+  frame();
+  const ui::Drawn* gear = find(ui::Role::Button, "Settings");
+  const ui::Drawn* fold = find(ui::Role::Button, "Hide the ribbon");
+  ASSERT_TRUE(gear && fold);
+  EXPECT_FLOAT_EQ(gear->rect.min.x + gear->rect.size.x + 4.0f, fold->rect.min.x);
+  EXPECT_FALSE(gear->state.selected);
+  press_on(ui::Role::Button, "Settings");
+  EXPECT_TRUE(v->settings.open);
+  frame();
+  EXPECT_TRUE(find(ui::Role::Button, "Settings")->state.selected) << "lit while open";
+  press_on(ui::Role::Button, "Settings");
+  EXPECT_FALSE(v->settings.open);
+}
+
 TEST_F(Ribbon, AFoldChoiceThatCantBeSavedStillFolds) {
   const struct {
     const char* before;  // the view file's bytes; none: no file
