@@ -14,6 +14,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
 #include "plan/merge.hpp"
@@ -415,19 +416,8 @@ struct PlanPane : Frame {
   ui::Installed installed = ui::install(look, ui::Zoom{});
 
   void open_sample(std::string_view stem) {
-    std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
-                     std::ios::binary);
-    auto job = job::Job::from_json(std::string(std::istreambuf_iterator<char>(in), {}));
-    ASSERT_TRUE(job.has_value()) << stem;
-    auto solved = solve::solve_with(*job, job->values({}));
-    ASSERT_TRUE(solved.has_value()) << stem;
-    Top top;
-    top.path = "/jobs/" + std::string(stem) + ".json";
-    top.sync(*job);
-    v = Viewer::new_in(w, look, std::move(top),
-                       std::make_unique<plan::Editor>(
-                           plan::Editor::with_shop(*std::move(job), *std::move(solved), {})),
-                       std::nullopt, job::Turn{});
+    v = test_samples::sample_viewer(w, look, stem);
+    ASSERT_TRUE(v) << stem;
     v->installed = &installed;
   }
   // The screen box of the room's floors with the camera as it is.
