@@ -37,6 +37,14 @@ inline plan::Editor editor_of(job::Job job) {
   return plan::Editor::with_shop(std::move(job), *std::move(solved), {});
 }
 
+// The job with its carpet switched on or off in a layout record of its own (a job never laid out
+// has carpet, as one with the switch on does).
+inline job::Job carpet_switched(job::Job job, bool on) {
+  job.layout = job::Layout{};
+  job.layout->carpet = on;
+  return job;
+}
+
 // The sample job `stem` in an editor.
 inline plan::Editor sample_editor(std::string_view stem) {
   std::optional<job::Job> job = sample_job(stem);

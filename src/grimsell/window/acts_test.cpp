@@ -1,6 +1,7 @@
 // The job window's commands as values: the dispatcher's gates and switches, the availability
 // records by state, the seam-move words, and the menu model's hover words, builders and bar.
 #include "grimsell/window/acts.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
@@ -76,19 +77,6 @@ job::Job acts_slotted(bool locked) {
   job::Job job;
   job.drawn = std::vector{den};
   if (locked) job.locked = std::vector<std::string>{"D1"};
-  return job;
-}
-
-job::Job acts_with_carpet(job::Job job) {
-  job.layout = job::Layout{};
-  job.layout->carpet = true;
-  return job;
-}
-
-// The job with its carpet switched off (a job never laid out has carpet).
-job::Job acts_without_carpet(job::Job job) {
-  job.layout = job::Layout{};
-  job.layout->carpet = false;
   return job;
 }
 
@@ -252,7 +240,7 @@ TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
       {"Quote over Cuts", true, true, true, true},
   };
   for (const auto& c : cases) {
-    open(acts_with_carpet(acts_basement()));
+    open(test_samples::carpet_switched(acts_basement(), true));
     v->seams_view = c.seams;
     v->cuts_view = c.cuts;
     v->quote_view = c.quote;
@@ -264,12 +252,12 @@ TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
 
 TEST_F(Acts, TheCarpetTabsNeedCarpetOnAJobThatOpened) {
   // No carpet: nothing switches and the line says why.
-  open(acts_without_carpet(acts_basement()));
+  open(test_samples::carpet_switched(acts_basement(), false));
   act(ChromeAct::view(chrome::Tab::Seams));
   EXPECT_FALSE(v->seams_view);
   EXPECT_EQ(v->message, std::string(chrome::no_carpet));
   // With carpet, from the Quote screen: back on the plan, in the Cuts tab, fitted afresh.
-  open(acts_with_carpet(acts_basement()));
+  open(test_samples::carpet_switched(acts_basement(), true));
   v->quote_view = true;
   v->camera.fitted = true;
   act(ChromeAct::view(chrome::Tab::Cuts));
@@ -525,7 +513,7 @@ TEST_F(Acts, ShapeNowByTheRoomPickedAndItsWall) {
 }
 
 TEST_F(Acts, LayNowAsksForTheSeamsViewThenARoom) {
-  open(acts_with_carpet(acts_basement()));
+  open(test_samples::carpet_switched(acts_basement(), true));
   const std::string seams_first = "Go to Seams, then pick a room.";
   EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
   v->seams_view = true;
@@ -622,7 +610,7 @@ TEST_F(Acts, AJobThatDidntOpenGreysWhatNeedsItsFile) {
 }
 
 TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
-  open(acts_with_carpet(acts_basement()));
+  open(test_samples::carpet_switched(acts_basement(), true));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   pick({"X1"});
   v->quote_view = true;

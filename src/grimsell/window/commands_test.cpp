@@ -1,6 +1,7 @@
 // The job window's commands from the keyboard and the message line: the refusal sentences, the
 // shortcut table tried under every condition of the frame, and (through the window's frame) the
 // keys' edge cases, the Escape ladder, Undo, Redo, Delete and failures on the message line.
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -282,20 +283,6 @@ void typing_field() {
   ImGui::End();
 }
 
-// A job with carpet on, so that the Seams view stays.
-job::Job with_carpet(job::Job job) {
-  job.layout = job::Layout{};
-  job.layout->carpet = true;
-  return job;
-}
-
-// The job with its carpet switched off (a job never laid out has carpet).
-job::Job without_carpet(job::Job job) {
-  job.layout = job::Layout{};
-  job.layout->carpet = false;
-  return job;
-}
-
 // The job window on a job, drawn frame by frame as the shell draws it; what each frame left of
 // its keys untaken is kept.
 struct JobKeys : ::testing::Test, ui::testing::Harness {
@@ -489,7 +476,7 @@ TEST_F(JobKeys, ArrowsOfOneFrameMoveThePickedRoomsOnceAndDeleteMidDragDoesNothin
 }
 
 TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
-  job::Job job = with_carpet(sample("2026-10-02_main-floor"));
+  job::Job job = test_samples::carpet_switched(sample("2026-10-02_main-floor"), true);
   job.locked = std::vector<std::string>{"Dining"};
   open(std::move(job));
   pick({"Living", "Dining", "Den"});
@@ -518,7 +505,7 @@ TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
   open(sample("2026-10-02_main-floor"));
   key(Key::D3);
   EXPECT_TRUE(v->seams_view) << "a job never laid out has carpet";
-  open(without_carpet(sample("2026-10-02_main-floor")));
+  open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), false));
   key(Key::D3);
   EXPECT_FALSE(v->seams_view);
   EXPECT_EQ(
@@ -535,7 +522,7 @@ TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
 }
 
 TEST_F(JobKeys, AltWithAnArrowInTheSeamsViewNudgesNoRoom) {
-  open(with_carpet(sample("2026-10-02_main-floor")));
+  open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), true));
   pick({"Coat"});
   v->seams_view = true;
   key(Key::Right, ui::alt);
@@ -855,7 +842,7 @@ TEST_F(JobKeys, ThePickListsDeleteAndMergeWithWhyTheyreOff) {
 }
 
 TEST_F(JobKeys, TheCarpetItemsOfTheOnePickedRoomInTheLayout) {
-  job::Job basement = with_carpet(sample("2026-10-20_bsmt"));
+  job::Job basement = test_samples::carpet_switched(sample("2026-10-20_bsmt"), true);
   basement.layout->rooms.push_back(job::RoomLayout::make("Family"));
   basement.layout->rooms.back().lay = job::Axis::y;
   basement.layout->rooms.push_back(job::RoomLayout::make("Bedroom 4"));
