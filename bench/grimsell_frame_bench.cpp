@@ -18,6 +18,7 @@
 #include "plan/edit/editor.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
+#include "window_bench.hpp"
 
 namespace {
 
@@ -33,11 +34,6 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
   job::Job job = *job_of(static_cast<int>(state.range(0)));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
                  (state.range(1) != 0 ? ", keyboard sheet open" : ""));
-  auto solved = solve::solve_with(job, job.values({}));
-  if (!solved) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
   ImGuiContext* context = ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   // As the program's OpenGL 3 renderer says: a large plan takes more than 65,536 vertices.
@@ -46,14 +42,12 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   grimsell::ui::FakeWindow window;
   {
-    grimsell::Top top;
-    top.path = "/jobs/bench.json";
-    top.sync(job);
-    std::unique_ptr<grimsell::Viewer> v = grimsell::Viewer::new_in(
-        window, look, std::move(top),
-        std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
-        std::nullopt, job::Turn{});
-    v->installed = &installed;
+    std::unique_ptr<grimsell::Viewer> v =
+        bench::window_on(state, window, look, installed, std::move(job));
+    if (!v) {
+      ImGui::DestroyContext(context);
+      return;
+    }
     v->keys_open = ribbon == RibbonShown::AsItFalls && state.range(1) != 0;
     if (ribbon == RibbonShown::Open) v->ribbon_folded = false;
     if (ribbon == RibbonShown::Dropped) {

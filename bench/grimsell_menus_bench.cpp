@@ -16,6 +16,7 @@
 #include "plan/edit/editor.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
+#include "window_bench.hpp"
 
 namespace {
 
@@ -27,11 +28,6 @@ std::optional<job::Job> menus_job(int which) {
 void menus_run(benchmark::State& state, bool frame_with_menu) {
   job::Job job = *menus_job(static_cast<int>(state.range(0)));
   state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
-  auto solved = solve::solve_with(job, job.values({}));
-  if (!solved) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
   ImGuiContext* context = ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
@@ -39,14 +35,12 @@ void menus_run(benchmark::State& state, bool frame_with_menu) {
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   grimsell::ui::FakeWindow window;
   {
-    grimsell::Top top;
-    top.path = "/jobs/bench.json";
-    top.sync(job);
-    std::unique_ptr<grimsell::Viewer> v = grimsell::Viewer::new_in(
-        window, look, std::move(top),
-        std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
-        std::nullopt, job::Turn{});
-    v->installed = &installed;
+    std::unique_ptr<grimsell::Viewer> v =
+        bench::window_on(state, window, look, installed, std::move(job));
+    if (!v) {
+      ImGui::DestroyContext(context);
+      return;
+    }
     v->selection.all(v->editor->plan);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {1600, 1000};
