@@ -1,5 +1,6 @@
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/scale_bar.hpp"
 #include "grimsell/canvas/snap_feedback.hpp"
 #include "grimsell/canvas/stand_ins.hpp"
 #include "grimsell/canvas/words.hpp"

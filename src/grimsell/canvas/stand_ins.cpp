@@ -7,10 +7,6 @@
 
 #include <cmath>
 
-namespace grimsell::chrome {
-std::optional<ScreenBox> paint_scale_bar(const Pen& /*pen*/) { return std::nullopt; }
-}  // namespace grimsell::chrome
-
 namespace grimsell::openings {
 // A ring with a needle toward north, until the compass's own drawing lands.
 void paint_compass(ImDrawList& painter, const app::theme::Look& /*look*/,

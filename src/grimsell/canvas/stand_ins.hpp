@@ -1,6 +1,6 @@
-// What the canvas calls of the panels that own them, standing in until those land: the plan's
-// scale bar (the status bar's), the compass (the north dialog's), the second line of a room
-// move's snap chip (Properties'). Each keeps the call's shape; none adds anything of its own.
+// What the canvas calls of the panels that own them, standing in until those land: the compass
+// (the north dialog's), the second line of a room move's snap chip (Properties'). Each keeps the
+// call's shape; none adds anything of its own.
 #pragma once
 
 #include "grimsell/canvas/tags.hpp"
@@ -23,11 +23,6 @@ struct ImDrawList;
 namespace grimsell {
 struct Pen;
 }
-
-namespace grimsell::chrome {
-// Paints the plan's scale bar; the box it takes, none when it paints none (it paints none yet).
-std::optional<ScreenBox> paint_scale_bar(const Pen& pen);
-}  // namespace grimsell::chrome
 
 namespace grimsell::openings {
 // Paints the compass with north where the job says, centred on `centre`.
