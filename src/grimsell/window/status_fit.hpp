@@ -1,0 +1,59 @@
+// What the status bar fits into its width each frame, apart from drawing it: the closing counts,
+// recounted only when the editor's plan changed; the facts, kept from the left while each fits
+// whole; and the message, stepped down to a shorter wording, or left out, when the longer one
+// doesn't fit.
+#pragma once
+
+#include "grimsell/window/bar.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plan {
+class Editor;
+}
+
+namespace grimsell::status {
+
+// The closing counts of one editor revision, kept by the job screen so that the names of every
+// drawn room aren't compared with every room's again each frame.
+struct ClosingCache {
+  std::uint64_t revision = 0;
+  planbar::Closing counts{};
+  friend bool operator==(const ClosingCache&, const ClosingCache&) = default;
+};
+
+// The counts for the editor's current revision: the cache's while it holds that revision, else
+// counted again and kept.
+planbar::Closing closing_counts(std::optional<ClosingCache>& cache, const plan::Editor& editor);
+
+// A text's width as the bar lays it out.
+using Width = std::function<float(std::string_view)>;
+
+// The hidden-numbers note in its long, middle and short wordings.
+std::string hidden_long(std::uint64_t n);
+std::string hidden_middle(std::uint64_t n);
+std::string hidden_short(std::uint64_t n);
+// The longest wording of the note no wider than `room`; none when not even the short one is.
+std::optional<std::string> hidden_message(std::uint64_t n, float room, const Width& width);
+// The first of the autosave wordings (longest first) no wider than `room`; none when none is.
+std::optional<std::string> first_fitting(std::span<const std::string> wordings, float room,
+                                         const Width& width);
+
+// One fact's label and value widths.
+struct FactWidth {
+  float label = 0.0f;
+  float value = 0.0f;
+};
+// Where each fact kept starts, from `x` on: a fact is kept whole while its label, 4 points and
+// its value end no further right than `limit`; it and every fact after it go otherwise. Facts
+// stand 16 points apart.
+std::vector<float> facts_placed(std::span<const FactWidth> facts, float x, float limit);
+
+}  // namespace grimsell::status
