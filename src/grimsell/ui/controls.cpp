@@ -1,6 +1,8 @@
 #include "grimsell/ui/controls.hpp"
 
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/text.hpp"
 
 #include <imgui_internal.h>
 
@@ -479,3 +481,53 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
 }
 
 }  // namespace grimsell::controls
+
+namespace grimsell::field {
+
+bool copyable(const controls::Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
+              std::string_view shown, std::string_view plain, ui::Id id) {
+  return copyable(kit, app::theme::Font::job(style, shown, colour), plain, id);
+}
+
+bool copyable(const controls::Kit& kit, const app::theme::LayoutJob& shown, std::string_view plain,
+              ui::Id id) {
+  std::string words;
+  for (const app::theme::Section& s : shown.sections) words += s.text;
+  // Without installed fonts (a test that installs none) the runs are one text in the toolkit's
+  // current font and colour.
+  const bool installed = kit.installed != nullptr && !kit.installed->fonts.baked.empty();
+  const ImVec2 size = installed ? ui::measure(kit.installed->fonts, shown, kit.zoom)
+                                : ImGui::CalcTextSize(words.data(), words.data() + words.size());
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImRect box(at, ImVec2(at.x + size.x, at.y + size.y));
+  const ui::IdScope scope(id);
+  const ImGuiID gid = ImGui::GetID("copyable");
+  ImGui::ItemSize(size);
+  bool clicked = false;
+  if (ImGui::ItemAdd(box, gid)) {
+    bool hovered = false, held = false;
+    clicked = ImGui::ButtonBehavior(box, gid, &hovered, &held);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    if (installed)
+      ui::paint(list, kit.installed->fonts, at, shown, kit.zoom);
+    else
+      list.AddText(at, ImGui::GetColorU32(ImGuiCol_Text), words.data(),
+                   words.data() + words.size());
+    if (controls::controls_keyed(gid))
+      controls::controls_ring(list, box.Min, box.Max, kit.zoom.px(kit.palette.focus_gap), 0.0f,
+                              kit.zoom.px(kit.palette.focus_ring),
+                              ui::colour_u32(kit.palette.accent));
+    // The window system offers no copy shape; the hand says a click does something.
+    if (hovered) ui::set_cursor(ui::Cursor::PointingHand);
+  }
+  ui::note(ui::Role::Button, words);
+  const ui::Response r = controls::controls_response(clicked);
+  std::string tip = "Copy ";
+  tip += plain;
+  tip += ", to paste it into your quote";
+  r.tip(tip);
+  if (clicked) ImGui::SetClipboardText(std::string(plain).c_str());
+  return clicked;
+}
+
+}  // namespace grimsell::field

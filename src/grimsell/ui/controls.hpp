@@ -201,3 +201,18 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
                                         const SegStyle& style);
 
 }  // namespace grimsell::controls
+
+namespace grimsell::field {
+
+// A figure the user pastes into a quote, shown as a label that copies itself: the tip names what
+// a click copies, the pointer turns to a hand over it, and a click (or the keyboard's activation
+// while it holds the keyboard) puts `plain` on the clipboard. `plain` is the caller's: the shown
+// text may carry units or tabular digits the quote doesn't want. Keeps nothing between frames.
+// Whether it was clicked this frame. `shown` in one text style and colour:
+bool copyable(const controls::Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
+              std::string_view shown, std::string_view plain, ui::Id id);
+// ... or laid out in runs (`app::theme::Font::numbers`).
+bool copyable(const controls::Kit& kit, const app::theme::LayoutJob& shown, std::string_view plain,
+              ui::Id id);
+
+}  // namespace grimsell::field

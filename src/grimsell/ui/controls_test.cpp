@@ -1,8 +1,9 @@
 // The controls kit in a toolkit context with no window: the chevron's turn and its transparent
 // colour, a fold heading's wrapping height and tail, the tick box flipping once a click, the
 // labelled row's height and its body at the right edge, a picked chip's edge, and the segmented
-// control's widths, current segment, clicks and tips.
+// control's widths, current segment, clicks and tips, and the copyable label's clipboard.
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/test_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,71 @@ TEST_F(Controls, SegmentsShowTheCurrentOneGiveTheClickAndExplainAnOffOne) {
   };
   frame();
   EXPECT_EQ(vertices, 0);
+}
+
+// What a click copies is the caller's plain text, whether the label shows it in one style or in
+// runs with tabular digits; hovering copies nothing, and the keyboard's activation copies too.
+TEST_F(Controls, ACopyableLabelCopiesThePlainTextOnlyWhenClickedAndSaysSoInItsTip) {
+  struct Case {
+    const char* shown;
+    bool runs;  // laid out in runs rather than one style
+    const char* plain;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"1,234.50 SF", false, "1234.50", "Copy 1234.50, to paste it into your quote"},
+      {"12'6 x 15'0", true, "12'6 x 15'0", "Copy 12'6 x 15'0, to paste it into your quote"},
+      {"100% wool", false, "", "Copy , to paste it into your quote"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::vector<bool> answers;
+    std::uint32_t item = 0;
+    bool focus = false;
+    body = [&] {
+      if (focus) {  // as the toolkit's keyboard navigation leaves it on the label
+        ImGui::SetFocusID(item, ImGui::GetCurrentWindow());
+        GImGui->NavDisableHighlight = false;
+      }
+      const app::theme::Font& style = look.type_ramp.small;
+      const ui::Id id{"figure", 7};
+      answers.push_back(
+          c.runs ? field::copyable(kit, app::theme::Font::numbers(style, c.shown, kit.palette.ink),
+                                   c.plain, id)
+                 : field::copyable(kit, style, kit.palette.ink, c.shown, c.plain, id));
+      item = ImGui::GetItemID();
+    };
+    ImGui::SetClipboardText("before");
+    frame();
+    const ui::Drawn* label = find(ui::Role::Button, c.shown);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(tip_of(c.shown), c.tip);
+
+    answers.clear();
+    move(middle(*label));
+    frame();
+    EXPECT_EQ(ui::cursor_set(), ui::Cursor::PointingHand);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_STREQ(ImGui::GetClipboardText(), "before");
+
+    answers.clear();
+    press_at(middle(*label));
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), true), 1);
+    EXPECT_STREQ(ImGui::GetClipboardText(), c.plain);
+
+    ImGui::SetClipboardText("before");
+    // The toolkit activates the control holding the keyboard with Space once its keyboard
+    // navigation is on.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    focus = true;
+    frame();
+    focus = false;
+    answers.clear();
+    press(ui::Key::Space);
+    frame();
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), true), 1);
+    EXPECT_STREQ(ImGui::GetClipboardText(), c.plain);
+  }
 }
 
 }  // namespace
