@@ -2,6 +2,9 @@
 
 #include "plan/edit/editor.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace grimsell::status {
@@ -49,5 +52,38 @@ std::vector<float> facts_placed(std::span<const FactWidth> facts, float x, float
   }
   return at;
 }
+
+std::int64_t whole(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::round(v);  // halves away from zero
+  // 2^63 is the first double past the top; every double below it converts exactly.
+  if (r >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+  if (r <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
+}
+
+PointerValues pointer_values(std::optional<ui::Vec> pointer, const ui::Rect& pane, bool plan_shown,
+                             ui::Vec offset, double scale) {
+  const float right = pane.min.x + pane.size.x, bottom = pane.min.y + pane.size.y;
+  if (!plan_shown || !pointer ||
+      !(pointer->x >= pane.min.x && pointer->x <= right && pointer->y >= pane.min.y &&
+        pointer->y <= bottom))
+    return {"\u2014", "\u2014"};
+  const double s = std::max(scale, 0x1p-23);
+  const std::int64_t x = whole((double(pointer->x) - pane.min.x - offset.x) / s);
+  const std::int64_t down = whole((double(pointer->y) - pane.min.y - offset.y) / s);
+  const std::int64_t y = down == std::numeric_limits<std::int64_t>::min()
+                             ? std::numeric_limits<std::int64_t>::max()
+                             : -down;
+  return {units::Length{x}.fmt_inch(), units::Length{y}.fmt_inch()};
+}
+
+std::string snap_value(bool option_held, bool by_wall, units::Length snap) {
+  if (option_held) return "off (Alt)";
+  if (by_wall) return snap.round_inch().fmt();
+  return "1\"";
+}
+
+std::string walls_value(units::Length wall) { return wall.round_inch().fmt(); }
 
 }  // namespace grimsell::status

@@ -4,7 +4,9 @@
 // doesn't fit.
 #pragma once
 
+#include "grimsell/ui/window.hpp"
 #include "grimsell/window/bar.hpp"
+#include "units/length.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,5 +57,28 @@ struct FactWidth {
 // its value end no further right than `limit`; it and every fact after it go otherwise. Facts
 // stand 16 points apart.
 std::vector<float> facts_placed(std::span<const FactWidth> facts, float x, float limit);
+
+// ---- The facts' values ----
+// A real number as a whole one: the nearest, halves away from zero; held at the ends of the 64-bit
+// range, and 0 for a value that isn't a number.
+std::int64_t whole(double v);
+
+// The "X" and "Y" values: where the pointer is on the plan, in feet and whole inches, Y growing
+// upward on screen; an em dash for both while the pointer is unknown, off the plan pane (its edges
+// count as on it) or the plan screen isn't shown. `offset` and `scale` are the camera's (points
+// per sixteenth, taken as at least 2^-23).
+struct PointerValues {
+  std::string x;
+  std::string y;
+  friend bool operator==(const PointerValues&, const PointerValues&) = default;
+};
+PointerValues pointer_values(std::optional<ui::Vec> pointer, const ui::Rect& pane, bool plan_shown,
+                             ui::Vec offset, double scale);
+
+// The "Snap" value: "off (Alt)" while Option is held; else the By-wall tool's snap to the whole
+// inch while that tool is on; else one inch.
+std::string snap_value(bool option_held, bool by_wall, units::Length snap);
+// The "Walls" value: the wall thickness to the whole inch.
+std::string walls_value(units::Length wall);
 
 }  // namespace grimsell::status

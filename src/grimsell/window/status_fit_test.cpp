@@ -9,7 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell {
@@ -106,6 +111,72 @@ TEST(StatusFacts, AFactIsKeptWholeOrDroppedWithEveryOneAfterIt) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(status::facts_placed(facts, 12.0f, c.limit), c.want) << c.limit;
+}
+
+TEST(StatusFacts, WholeRoundsHalvesAwayFromZeroAndHoldsAtTheEnds) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const std::pair<double, std::int64_t> cases[] = {
+      {2.5, 3},
+      {-2.5, -3},
+      {2.49, 2},
+      {-0.4, 0},
+      {std::nan(""), 0},
+      {1e300, most},
+      {-1e300, least},
+      {std::numeric_limits<double>::infinity(), most},
+      {-std::numeric_limits<double>::infinity(), least}};
+  for (const auto& [v, want] : cases) EXPECT_EQ(status::whole(v), want) << v;
+}
+
+// The pane at (100, 50), 400 by 300 points; the plan's origin 10 right and 20 down from its
+// corner; a sixteenth 0.05 points (a foot 9.6).
+TEST(StatusFacts, ThePointerOnThePaneIsShownInFeetAndInchesWithYGrowingUpward) {
+  const ui::Rect pane{{100, 50}, {400, 300}};
+  const ui::Vec offset{10, 20};
+  const std::string dash = "\u2014";
+  struct Case {
+    std::optional<ui::Vec> pointer;
+    bool plan_shown;
+    double scale;
+    status::PointerValues want;
+  };
+  const Case cases[] = {
+      {ui::Vec{119.6f, 50.8f}, true, 0.05, {"1'0", "2'0"}},  // a foot right, two up
+      {ui::Vec{110, 79.6f}, true, 0.05, {"0'0", "-1'0"}},    // a foot down: Y below zero
+      {ui::Vec{100, 50}, true, 0.05, {"-1'1", "2'1"}},       // the pane's corner counts
+      {ui::Vec{500, 350}, true, 0.05, {"40'8", "-29'2"}},    // and so does the opposite one
+      {ui::Vec{111, 70}, true, 0.0, {"43690'8", "0'0"}},     // no scale: 2^-23 points
+      {ui::Vec{99, 60}, true, 0.05, {dash, dash}},           // off the pane
+      {ui::Vec{300, 351}, true, 0.05, {dash, dash}},
+      {std::nullopt, true, 0.05, {dash, dash}},             // pointer unknown
+      {ui::Vec{119.6f, 50.8f}, false, 0.05, {dash, dash}},  // the Quote or Work order shown
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer ? c.pointer->x : -1.0f);
+    EXPECT_EQ(status::pointer_values(c.pointer, pane, c.plan_shown, offset, c.scale), c.want);
+  }
+  // Far above the plan's origin the count holds at the top rather than wrapping when negated.
+  EXPECT_EQ(status::pointer_values(ui::Vec{0, 0}, {{0, 0}, {10, 10}}, true, {0, 3e38f}, 0.0).y,
+            units::Length{std::numeric_limits<std::int64_t>::max()}.fmt_inch());
+}
+
+TEST(StatusFacts, SnapIsOffWithOptionTheByWallLengthToTheInchOrOneInch) {
+  struct Case {
+    bool option;
+    bool by_wall;
+    std::int64_t snap;
+    const char* want;
+  };
+  const Case cases[] = {
+      {true, true, 200, "off (Alt)"}, {true, false, 16, "off (Alt)"}, {false, true, 200, "1' 1\""},
+      {false, true, 24, "2\""},       {false, true, 23, "1\""},       {false, false, 200, "1\""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(status::snap_value(c.option, c.by_wall, units::Length{c.snap}), c.want)
+        << c.option << c.by_wall << c.snap;
+  EXPECT_EQ(status::walls_value(units::Length{72}), "5\"");
+  EXPECT_EQ(status::walls_value(units::Length{71}), "4\"");
 }
 
 }  // namespace
