@@ -1,5 +1,6 @@
 #include "grimsell/window/status_fit.hpp"
 
+#include "grimsell/canvas/grid.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <algorithm>
@@ -53,29 +54,29 @@ std::vector<float> facts_placed(std::span<const FactWidth> facts, float x, float
   return at;
 }
 
-std::int64_t whole(double v) {
-  if (std::isnan(v)) return 0;
-  const double r = std::round(v);  // halves away from zero
-  // 2^63 is the first double past the top; every double below it converts exactly.
-  if (r >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
-  if (r <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(r);
-}
-
 PointerValues pointer_values(std::optional<ui::Vec> pointer, const ui::Rect& pane, bool plan_shown,
-                             ui::Vec offset, double scale) {
+                             const Camera& camera) {
   const float right = pane.min.x + pane.size.x, bottom = pane.min.y + pane.size.y;
   if (!plan_shown || !pointer ||
       !(pointer->x >= pane.min.x && pointer->x <= right && pointer->y >= pane.min.y &&
         pointer->y <= bottom))
     return {"\u2014", "\u2014"};
-  const double s = std::max(scale, 0x1p-23);
-  const std::int64_t x = whole((double(pointer->x) - pane.min.x - offset.x) / s);
-  const std::int64_t down = whole((double(pointer->y) - pane.min.y - offset.y) / s);
-  const std::int64_t y = down == std::numeric_limits<std::int64_t>::min()
+  const plan::View at = plan_from_screen(camera, pane.min, *pointer);
+  // Up the screen is up the plan; the lowest count has no opposite, so it takes the highest.
+  const std::int64_t y = at.y == std::numeric_limits<std::int64_t>::min()
                              ? std::numeric_limits<std::int64_t>::max()
-                             : -down;
-  return {units::Length{x}.fmt_inch(), units::Length{y}.fmt_inch()};
+                             : -at.y;
+  return {units::Length{at.x}.fmt_inch(), units::Length{y}.fmt_inch()};
+}
+
+std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, const Camera& camera) {
+  if (!grid_on) return std::nullopt;
+  for (const float edge :
+       {pane.min.x, pane.min.y, pane.min.x + pane.size.x, pane.min.y + pane.size.y})
+    if (!std::isfinite(edge)) return std::nullopt;
+  const std::optional<app::grid::Paper> paper = paper_of(camera, pane.size);
+  if (!paper) return std::nullopt;
+  return units::Length{paper->line_spacing}.fmt_inch();
 }
 
 std::string snap_value(bool option_held, bool by_wall, units::Length snap) {

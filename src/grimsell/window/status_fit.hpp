@@ -4,6 +4,7 @@
 // doesn't fit.
 #pragma once
 
+#include "grimsell/canvas/camera.hpp"
 #include "grimsell/ui/window.hpp"
 #include "grimsell/window/bar.hpp"
 #include "units/length.hpp"
@@ -59,21 +60,20 @@ struct FactWidth {
 std::vector<float> facts_placed(std::span<const FactWidth> facts, float x, float limit);
 
 // ---- The facts' values ----
-// A real number as a whole one: the nearest, halves away from zero; held at the ends of the 64-bit
-// range, and 0 for a value that isn't a number.
-std::int64_t whole(double v);
-
 // The "X" and "Y" values: where the pointer is on the plan, in feet and whole inches, Y growing
 // upward on screen; an em dash for both while the pointer is unknown, off the plan pane (its edges
-// count as on it) or the plan screen isn't shown. `offset` and `scale` are the camera's (points
-// per sixteenth, taken as at least 2^-23).
+// count as on it) or the plan screen isn't shown.
 struct PointerValues {
   std::string x;
   std::string y;
   friend bool operator==(const PointerValues&, const PointerValues&) = default;
 };
 PointerValues pointer_values(std::optional<ui::Vec> pointer, const ui::Rect& pane, bool plan_shown,
-                             ui::Vec offset, double scale);
+                             const Camera& camera);
+// The "Squares" value: the side of the squares the canvas draws under the plan in the pane at the
+// camera; none while the Grid layer is hidden, the pane's edges aren't all finite or the canvas
+// draws no squares.
+std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, const Camera& camera);
 
 // The "Snap" value: "off (Alt)" while Option is held; else the By-wall tool's snap to the whole
 // inch while that tool is on; else one inch.

@@ -113,52 +113,74 @@ TEST(StatusFacts, AFactIsKeptWholeOrDroppedWithEveryOneAfterIt) {
     EXPECT_EQ(status::facts_placed(facts, 12.0f, c.limit), c.want) << c.limit;
 }
 
-TEST(StatusFacts, WholeRoundsHalvesAwayFromZeroAndHoldsAtTheEnds) {
-  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-  const std::pair<double, std::int64_t> cases[] = {
-      {2.5, 3},
-      {-2.5, -3},
-      {2.49, 2},
-      {-0.4, 0},
-      {std::nan(""), 0},
-      {1e300, most},
-      {-1e300, least},
-      {std::numeric_limits<double>::infinity(), most},
-      {-std::numeric_limits<double>::infinity(), least}};
-  for (const auto& [v, want] : cases) EXPECT_EQ(status::whole(v), want) << v;
-}
-
 // The pane at (100, 50), 400 by 300 points; the plan's origin 10 right and 20 down from its
 // corner; a sixteenth 0.05 points (a foot 9.6).
 TEST(StatusFacts, ThePointerOnThePaneIsShownInFeetAndInchesWithYGrowingUpward) {
   const ui::Rect pane{{100, 50}, {400, 300}};
-  const ui::Vec offset{10, 20};
+  Camera camera;
+  camera.offset = {10, 20};
   const std::string dash = "\u2014";
   struct Case {
     std::optional<ui::Vec> pointer;
     bool plan_shown;
-    double scale;
+    float scale;
     status::PointerValues want;
   };
   const Case cases[] = {
-      {ui::Vec{119.6f, 50.8f}, true, 0.05, {"1'0", "2'0"}},  // a foot right, two up
-      {ui::Vec{110, 79.6f}, true, 0.05, {"0'0", "-1'0"}},    // a foot down: Y below zero
-      {ui::Vec{100, 50}, true, 0.05, {"-1'1", "2'1"}},       // the pane's corner counts
-      {ui::Vec{500, 350}, true, 0.05, {"40'8", "-29'2"}},    // and so does the opposite one
-      {ui::Vec{111, 70}, true, 0.0, {"43690'8", "0'0"}},     // no scale: 2^-23 points
-      {ui::Vec{99, 60}, true, 0.05, {dash, dash}},           // off the pane
-      {ui::Vec{300, 351}, true, 0.05, {dash, dash}},
-      {std::nullopt, true, 0.05, {dash, dash}},             // pointer unknown
-      {ui::Vec{119.6f, 50.8f}, false, 0.05, {dash, dash}},  // the Quote or Work order shown
+      {ui::Vec{119.6f, 50.8f}, true, 0.05f, {"1'0", "2'0"}},  // a foot right, two up
+      {ui::Vec{110, 79.6f}, true, 0.05f, {"0'0", "-1'0"}},    // a foot down: Y below zero
+      {ui::Vec{100, 50}, true, 0.05f, {"-1'1", "2'1"}},       // the pane's corner counts
+      {ui::Vec{500, 350}, true, 0.05f, {"40'8", "-29'2"}},    // and so does the opposite one
+      {ui::Vec{111, 70}, true, 0.0f, {"43690'8", "0'0"}},     // no scale: 2^-23 points
+      {ui::Vec{99, 60}, true, 0.05f, {dash, dash}},           // off the pane
+      {ui::Vec{300, 351}, true, 0.05f, {dash, dash}},
+      {std::nullopt, true, 0.05f, {dash, dash}},             // pointer unknown
+      {ui::Vec{119.6f, 50.8f}, false, 0.05f, {dash, dash}},  // the Quote or Work order shown
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer ? c.pointer->x : -1.0f);
-    EXPECT_EQ(status::pointer_values(c.pointer, pane, c.plan_shown, offset, c.scale), c.want);
+    camera.scale = c.scale;
+    EXPECT_EQ(status::pointer_values(c.pointer, pane, c.plan_shown, camera), c.want);
   }
   // Far above the plan's origin the count holds at the top rather than wrapping when negated.
-  EXPECT_EQ(status::pointer_values(ui::Vec{0, 0}, {{0, 0}, {10, 10}}, true, {0, 3e38f}, 0.0).y,
+  camera.offset = {0, 3e38f};
+  camera.scale = 0;
+  EXPECT_EQ(status::pointer_values(ui::Vec{0, 0}, {{0, 0}, {10, 10}}, true, camera).y,
             units::Length{std::numeric_limits<std::int64_t>::max()}.fmt_inch());
+}
+
+// The squares under a 400 by 300 pane: a foot apart while a foot is at least 8 points, else five
+// times as far; the exact zoom of a fit, when the camera keeps one, counts rather than its scale.
+TEST(StatusFacts, SquaresIsTheSideOfTheSquaresTheCanvasDrawsAndGoesWithoutThem) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+  struct Case {
+    bool grid_on;
+    float scale;
+    std::optional<Fraction> fit;
+    ui::Rect pane;
+    std::optional<std::string> want;
+  };
+  const ui::Rect pane{{100, 50}, {400, 300}};
+  const Case cases[] = {
+      {true, 0.05f, std::nullopt, pane, "1'0"},  // a foot 9.6 points
+      {true, 0.01f, std::nullopt, pane, "5'0"},  // 1.92 points
+      {true, 0.05f, Fraction{1, 100}, pane, "5'0"},
+      {false, 0.05f, std::nullopt, pane, std::nullopt},
+      {true, 0.0f, std::nullopt, pane, std::nullopt},
+      {true, -0.05f, std::nullopt, pane, std::nullopt},
+      {true, inf, std::nullopt, pane, std::nullopt},
+      {true, nan, std::nullopt, pane, std::nullopt},
+      {true, 0.05f, std::nullopt, {{100, 50}, {inf, 300}}, std::nullopt},
+      {true, 0.05f, std::nullopt, {{nan, 50}, {400, 300}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Camera camera;
+    camera.offset = {10, 20};
+    camera.scale = c.scale;
+    camera.fit = c.fit;
+    EXPECT_EQ(status::squares_value(c.grid_on, c.pane, camera), c.want)
+        << c.grid_on << ' ' << c.scale << ' ' << c.pane.size.x;
+  }
 }
 
 TEST(StatusFacts, SnapIsOffWithOptionTheByWallLengthToTheInchOrOneInch) {
