@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace grimsell::status {
@@ -86,5 +87,21 @@ std::string snap_value(bool option_held, bool by_wall, units::Length snap) {
 }
 
 std::string walls_value(units::Length wall) { return wall.round_inch().fmt(); }
+
+std::vector<Note> notes(const NotesIn& in, const app::theme::Palette& palette) {
+  std::vector<Note> out;
+  if (in.load_errors) {
+    const std::size_t n = *in.load_errors;
+    out.push_back({n == 1 ? std::string("1 problem stops the plan")
+                          : std::to_string(n) + " problems stop the plan",
+                   palette.warn_ink});
+  } else {
+    out.push_back({in.counts.words(), in.counts.open == 0 ? palette.ink : palette.warn_ink});
+    out.push_back({in.area, palette.ink, true});
+  }
+  if (in.open_issues > 0 && (in.properties_shut || !in.plan_shown))
+    out.push_back({std::to_string(in.open_issues) + " to look at", palette.warn_ink});
+  return out;
+}
 
 }  // namespace grimsell::status

@@ -1,9 +1,10 @@
 // What the status bar fits into its width each frame, apart from drawing it: the closing counts,
 // recounted only when the editor's plan changed; the facts, kept from the left while each fits
-// whole; and the message, stepped down to a shorter wording, or left out, when the longer one
-// doesn't fit.
+// whole; the message, stepped down to a shorter wording, or left out, when the longer one
+// doesn't fit; and what the facts and notes say.
 #pragma once
 
+#include "app/palette.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/ui/window.hpp"
 #include "grimsell/window/bar.hpp"
@@ -80,5 +81,25 @@ std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, con
 std::string snap_value(bool option_held, bool by_wall, units::Length snap);
 // The "Walls" value: the wall thickness to the whole inch.
 std::string walls_value(units::Length wall);
+
+// ---- The notes at the right ----
+struct Note {
+  std::string text;
+  app::theme::Rgba colour{};
+  bool area = false;  // the floor area, which copies itself when clicked
+  friend bool operator==(const Note&, const Note&) = default;
+};
+// What the notes say about the job. `load_errors` is set when the job's file didn't open; else
+// `counts` and `area` (the plan's total floor-area text) are the plan's. The open issues show
+// only where nothing else shows them: on the Quote or Work order screen, or with Properties shut.
+struct NotesIn {
+  std::optional<std::size_t> load_errors{};
+  planbar::Closing counts{};
+  std::string area{};
+  std::size_t open_issues = 0;
+  bool properties_shut = false;
+  bool plan_shown = true;
+};
+std::vector<Note> notes(const NotesIn& in, const app::theme::Palette& palette);
 
 }  // namespace grimsell::status

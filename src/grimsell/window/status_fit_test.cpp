@@ -1,7 +1,9 @@
 // The status bar's fitting: the closing counts kept per editor revision, the hidden-numbers note
-// stepping down its wordings as the room shrinks, the autosave wordings, and facts kept whole.
+// stepping down its wordings as the room shrinks, the autosave wordings, facts kept whole, the
+// facts' values (pointer, squares, snap, walls) and the notes with their colours.
 #include "grimsell/window/status_fit.hpp"
 
+#include "app/look.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
@@ -199,6 +201,34 @@ TEST(StatusFacts, SnapIsOffWithOptionTheByWallLengthToTheInchOrOneInch) {
         << c.option << c.by_wall << c.snap;
   EXPECT_EQ(status::walls_value(units::Length{72}), "5\"");
   EXPECT_EQ(status::walls_value(units::Length{71}), "4\"");
+}
+
+TEST(StatusNotes, SayWhatStopsThePlanOrHowItClosesAndWhenIssuesWaitElsewhere) {
+  const app::theme::Look look = *app::theme::Look::load();
+  const app::theme::Palette& p = look.light;
+  using N = status::Note;
+  struct Case {
+    const char* name;
+    status::NotesIn in;
+    std::vector<N> want;
+  };
+  const Case cases[] = {
+      {"one load error", {.load_errors = 1}, {N{"1 problem stops the plan", p.warn_ink}}},
+      {"three, issues on the quote",
+       {.load_errors = 3, .open_issues = 2, .plan_shown = false},
+       {N{"3 problems stop the plan", p.warn_ink}, N{"2 to look at", p.warn_ink}}},
+      {"all close",
+       {.counts = {2, 0}, .area = "312.50 SF", .open_issues = 4},
+       {N{"All 2 rooms close", p.ink}, N{"312.50 SF", p.ink, true}}},
+      {"one open, Properties shut",
+       {.counts = {2, 1}, .area = "88.00 SF", .open_issues = 4, .properties_shut = true},
+       {N{"2 rooms close, 1 doesn't", p.warn_ink}, N{"88.00 SF", p.ink, true},
+        N{"4 to look at", p.warn_ink}}},
+      {"no issues anywhere",
+       {.counts = {0, 0}, .area = "0.00 SF", .properties_shut = true, .plan_shown = false},
+       {N{"No rooms yet", p.ink}, N{"0.00 SF", p.ink, true}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(status::notes(c.in, p), c.want) << c.name;
 }
 
 }  // namespace
