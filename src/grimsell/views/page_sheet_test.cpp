@@ -1,0 +1,258 @@
+// The page painter's replay: where page points land (turned or not), the clips it keeps, the
+// dashes it cuts, the sizes its texts take, and the pictures it hands the graphics.
+#include "grimsell/views/page_sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "grimsell/ui/test_harness.hpp"
+
+namespace grimsell::views {
+namespace {
+
+using report::Op;
+using report::draw::V;
+
+void expect_at(ImVec2 got, ImVec2 want) {
+  EXPECT_FLOAT_EQ(got.x, want.x);
+  EXPECT_FLOAT_EQ(got.y, want.y);
+}
+
+TEST(PageSheet, PaperAndScale) {
+  struct Case {
+    bool landscape;
+    float drawn_width;
+    float k, height;
+  };
+  for (const Case c : {Case{true, 1056.0f, 1.0f, 816.0f}, Case{false, 408.0f, 0.5f, 528.0f}}) {
+    const Paper paper = paper_of(c.landscape);
+    const float k = c.drawn_width / paper.width;
+    EXPECT_FLOAT_EQ(k, c.k);
+    EXPECT_FLOAT_EQ(k * paper.height, c.height);
+  }
+}
+
+// After a Turn an offset (dx, dy) from the pivot lands at (dy, -dx) on the screen for fills,
+// strokes and texts; clips and pictures stay where they would be unturned.
+TEST(PageSheet, QuarterTurnMapping) {
+  Replay replay({100.0f, 200.0f}, 0.5f, {100.0f, 200.0f}, {508.0f, 728.0f});
+  replay.turn(20.0f, 40.0f);  // pivot on the screen at (110, 220)
+  struct Case {
+    V page;
+    ImVec2 turned, placed;
+  };
+  for (const Case c : {
+           Case{{20.0f, 40.0f}, {110.0f, 220.0f}, {110.0f, 220.0f}},  // the pivot stays
+           Case{{30.0f, 40.0f}, {110.0f, 215.0f}, {115.0f, 220.0f}},  // right goes up
+           Case{{20.0f, 50.0f}, {115.0f, 220.0f}, {110.0f, 225.0f}},  // down goes right
+           Case{{10.0f, 40.0f}, {110.0f, 225.0f}, {105.0f, 220.0f}},  // left goes down
+       }) {
+    expect_at(replay.mapped(c.page), c.turned);
+    expect_at(replay.placed(c.page), c.placed);
+  }
+  replay.turn(0.0f, 0.0f);  // a second Turn moves the pivot to (100, 200)
+  expect_at(replay.mapped({10.0f, 0.0f}), {100.0f, 195.0f});
+  replay.end_turn();
+  expect_at(replay.mapped({10.0f, 0.0f}), {105.0f, 200.0f});
+}
+
+// Clips nest inside one another and inside the page's own; a Restore never drops the page's.
+TEST(PageSheet, ClipStackAndRestoreGuard) {
+  const ImVec2 page_min{10.0f, 20.0f}, page_max{418.0f, 548.0f};
+  Replay replay({10.0f, 20.0f}, 0.5f, page_min, page_max);
+  replay.restore();  // nothing clipped yet: changes nothing
+  ASSERT_EQ(replay.depth(), 1u);
+  expect_at(replay.clip_rect().first, page_min);
+  expect_at(replay.clip_rect().second, page_max);
+
+  replay.clip({100.0f, 100.0f, 200.0f, 200.0f});  // (60, 70) to (160, 170)
+  replay.clip({-50.0f, 150.0f, 2000.0f, 20.0f});  // reaches far past the outer clip
+  ASSERT_EQ(replay.depth(), 3u);
+  expect_at(replay.clip_rect().first, {60.0f, 95.0f});
+  expect_at(replay.clip_rect().second, {160.0f, 105.0f});
+  replay.restore();
+  expect_at(replay.clip_rect().first, {60.0f, 70.0f});
+  for (int i = 0; i < 3; ++i) replay.restore();
+  EXPECT_EQ(replay.depth(), 1u);
+  expect_at(replay.clip_rect().second, page_max);
+}
+
+// The replay on a real draw list: every text is drawn inside the clip its ops left, the extra
+// Unclip included, and the undrawable shapes add nothing.
+TEST(PageSheet, ReplayKeepsThePageClip) {
+  ui::testing::Toolkit toolkit;
+  toolkit.bake_fonts();
+  ImGui::GetIO().DisplaySize = {1200.0f, 900.0f};
+  ImGui::NewFrame();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+
+  const auto text = [](float x) { return Op::Text{"Hall", x, 10.0f, 8.0f, 12.0f, 0.0f, 0.0f}; };
+  const std::vector<Op> ops{
+      Op::Fill{{{0.0f, 0.0f}, {5.0f, 5.0f}}, {}},               // two points: nothing
+      Op::Line{{{3.0f, 3.0f}}, std::nullopt, 1.0f, false, {}},  // one point: nothing
+      Op::Unclip{},
+      text(1.0f),
+      Op::Clip{{100.0f, 100.0f, 50.0f, 50.0f}},
+      text(2.0f),
+      Op::Unclip{},
+      Op::Unclip{},
+      text(3.0f),
+  };
+  std::vector<ImVec4> clips;
+  std::vector<float> sizes;
+  PageHooks hooks;
+  hooks.measure = [](const Op::Text&, float size, float) {
+    return std::pair<float, std::optional<float>>{0.0f, size};
+  };
+  hooks.text = [&](ImDrawList& on, const PageText& t) {
+    clips.push_back(on._ClipRectStack.back());
+    sizes.push_back(t.size);
+  };
+  const int vertices = list.VtxBuffer.Size;
+  Replay replay({0.0f, 0.0f}, 1.0f, {0.0f, 0.0f}, {816.0f, 1056.0f});
+  paint_ops(list, replay, ops, hooks);
+  EXPECT_EQ(list.VtxBuffer.Size, vertices);
+  ASSERT_EQ(clips.size(), 3u);
+  EXPECT_EQ(clips[0].z, 816.0f);
+  EXPECT_EQ(clips[1].x, 100.0f);
+  EXPECT_EQ(clips[1].z, 150.0f);
+  EXPECT_EQ(clips[2].w, 1056.0f);
+  EXPECT_EQ(sizes, (std::vector<float>{12.0f, 12.0f, 12.0f}));
+  ImGui::EndFrame();
+}
+
+// A closed dashed square dashes all four of its sides, the dash and gap scaled with the page.
+TEST(PageSheet, DashesOfAClosedSquare) {
+  Replay replay({0.0f, 0.0f}, 2.0f, {0.0f, 0.0f}, {2000.0f, 2000.0f});
+  Op::Line square{{{10.0f, 10.0f}, {60.0f, 10.0f}, {60.0f, 60.0f}, {10.0f, 60.0f}},
+                  std::pair{5.0f, 5.0f},
+                  1.0f,
+                  true,
+                  {}};
+  const auto dashes = line_dashes(replay, square);
+  ASSERT_EQ(dashes.size(), 20u);  // 400 points round at 10 a dash and 10 a gap
+  int top = 0, right = 0, bottom = 0, left = 0;
+  for (const auto& [from, to] : dashes) {
+    EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), 10.0f, 1e-3f);
+    top += from.y == 20.0f && to.y == 20.0f;
+    right += from.x == 120.0f && to.x == 120.0f;
+    bottom += from.y == 120.0f && to.y == 120.0f;
+    left += from.x == 20.0f && to.x == 20.0f;
+  }
+  EXPECT_EQ(top, 5);
+  EXPECT_EQ(right, 5);
+  EXPECT_EQ(bottom, 5);
+  EXPECT_EQ(left, 5);
+  square.closed = false;
+  EXPECT_EQ(line_dashes(replay, square).size(), 15u);
+}
+
+TEST(PageSheet, HalfPointSizes) {
+  struct Case {
+    float size, k;
+    std::optional<float> want;
+  };
+  for (const Case c :
+       {Case{7.0f, 0.1f, std::nullopt},  // 0.7: not drawn
+        Case{7.5f, 0.1f, 1.0f},          // 0.75 rounds to 1
+        Case{0.74f, 1.0f, std::nullopt}, Case{1.25f, 1.0f, 1.5f}, Case{10.0f, 0.5f, 5.0f},
+        Case{9.0f, 1.0f / 3.0f, 3.0f}, Case{11.0f, 0.25f, 3.0f}}) {
+    EXPECT_EQ(screen_text_size(c.size, c.k), c.want) << c.size << " x " << c.k;
+  }
+}
+
+// Laid out more than 3% off its printed width a text is laid out again at size x target / laid,
+// to the half point; one letter, or a target of nothing, never.
+TEST(PageSheet, Refit) {
+  struct Case {
+    const char* text;
+    float size, target, laid;
+    std::optional<float> want;
+  };
+  for (const Case c :
+       {Case{"Hall", 10.0f, 100.0f, 102.0f, std::nullopt},
+        Case{"Hall", 10.0f, 100.0f, 105.0f, 9.5f}, Case{"Hall", 10.0f, 100.0f, 80.0f, 12.5f},
+        Case{"H", 10.0f, 100.0f, 150.0f, std::nullopt},
+        Case{"\xC3\xA9", 10.0f, 100.0f, 150.0f, std::nullopt},  // one letter
+        Case{"Hall", 10.0f, 0.0f, 50.0f, std::nullopt}}) {
+    EXPECT_EQ(refit_size(c.text, c.size, c.target, c.laid), c.want) << c.text << " " << c.laid;
+  }
+}
+
+TEST(PageSheet, TextureSides) {
+  struct Case {
+    report::PixelSize size;
+    std::uint32_t largest;
+    report::PixelSize want;
+  };
+  for (const Case c : {Case{{4000, 1000}, 2048, {2048, 512}}, Case{{1000, 4000}, 2048, {512, 2048}},
+                       Case{{1, 5000}, 2048, {1, 2048}}, Case{{3000, 3000}, 2048, {2048, 2048}},
+                       Case{{2048, 100}, 2048, {2048, 100}}, Case{{100, 50}, 0, {1, 1}},
+                       Case{{0xFFFFFFFF, 3}, 2048, {2048, 1}}}) {
+    EXPECT_EQ(texture_size(c.size, c.largest), c.want) << c.size.width << "x" << c.size.height;
+  }
+}
+
+report::Picture page_sheet_test_picture(report::PixelSize size, std::size_t colour_bytes,
+                                        std::optional<std::size_t> alpha_bytes) {
+  report::Picture picture;
+  picture.size = size;
+  picture.pixels = std::make_shared<const std::vector<std::uint8_t>>(colour_bytes, 40);
+  if (alpha_bytes)
+    picture.alpha = std::make_shared<const std::vector<std::uint8_t>>(*alpha_bytes, 128);
+  return picture;
+}
+
+// Sides whose byte count passes 64 bits count as too few bytes, and give a blank texture.
+TEST(PageSheet, PictureBytes) {
+  constexpr std::uint32_t huge = std::numeric_limits<std::uint32_t>::max();
+  struct Case {
+    report::PixelSize size;
+    std::size_t colour;
+    std::optional<std::size_t> alpha;
+    bool whole;
+  };
+  for (const Case c :
+       {Case{{2, 3}, 18, std::nullopt, true}, Case{{2, 3}, 17, std::nullopt, false},
+        Case{{2, 3}, 18, 6, true}, Case{{2, 3}, 18, 5, false},
+        Case{{huge, huge}, 12, std::nullopt, false}, Case{{huge, 2}, 12, std::nullopt, false},
+        // counted in 64 bits these sides come round to 4,394 bytes
+        Case{{1432163965, 4293443238}, 4394, std::nullopt, false}}) {
+    EXPECT_EQ(picture_bytes_whole(page_sheet_test_picture(c.size, c.colour, c.alpha)), c.whole)
+        << c.size.width << "x" << c.size.height << " " << c.colour;
+  }
+  const app::image::Image white =
+      texture_image(page_sheet_test_picture({huge, huge}, 12, std::nullopt), 64);
+  EXPECT_EQ(white.width, 64u);
+  EXPECT_EQ(white.height, 64u);
+  EXPECT_EQ(white.rgba, std::vector<std::uint8_t>(64 * 64 * 4, 255));
+  const app::image::Image wrapped =
+      texture_image(page_sheet_test_picture({1432163965, 4293443238}, 4394, std::nullopt), 2048);
+  EXPECT_EQ(wrapped.width, 683u);
+  EXPECT_EQ(wrapped.height, 2048u);
+  EXPECT_EQ(wrapped.rgba, std::vector<std::uint8_t>(683 * 2048 * 4, 255));
+  const app::image::Image clear = texture_image(page_sheet_test_picture({4, 2}, 24, 7), 64);
+  EXPECT_EQ(clear.rgba, std::vector<std::uint8_t>(4 * 2 * 4, 0));
+}
+
+TEST(PageSheet, TextureImage) {
+  const app::image::Image opaque =
+      texture_image(page_sheet_test_picture({2, 1}, 6, std::nullopt), 16);
+  EXPECT_EQ(opaque.rgba, (std::vector<std::uint8_t>{40, 40, 40, 255, 40, 40, 40, 255}));
+  const app::image::Image masked = texture_image(page_sheet_test_picture({2, 1}, 6, 2), 16);
+  EXPECT_EQ(masked.rgba, (std::vector<std::uint8_t>{40, 40, 40, 128, 40, 40, 40, 128}));
+  const app::image::Image cut = texture_image(page_sheet_test_picture({40, 10}, 1200, 400), 8);
+  EXPECT_EQ(cut.width, 8u);
+  EXPECT_EQ(cut.height, 2u);
+  EXPECT_EQ(cut.rgba.size(), 8u * 2u * 4u);
+  EXPECT_EQ(cut.rgba[3], 128);  // an even picture stays even when cut down
+}
+
+}  // namespace
+}  // namespace grimsell::views
