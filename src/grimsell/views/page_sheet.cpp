@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "grimsell/canvas/triangulate.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/painter.hpp"
 
 namespace grimsell::views {
@@ -133,6 +134,28 @@ app::image::Image texture_image(const report::Picture& picture, std::uint32_t la
   }
   if (target == picture.size) return own;
   return app::image::resize(own, target.width, target.height, app::image::Filter::Triangle);
+}
+
+// What the toolkit's memory keeps under a texture's name: the picture, compared by identity, and
+// its texture.
+struct HeldPicture {
+  std::shared_ptr<const report::Picture> picture;
+  ui::Texture texture;
+};
+
+std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint32_t largest,
+                                        std::string_view name,
+                                        const std::shared_ptr<const report::Picture>& picture) {
+  if (!picture) return std::nullopt;
+  const std::string key = ui::Memory::key("held texture", name);
+  if (const HeldPicture* held = ui::memory().get<HeldPicture>(key);
+      held && held->picture.get() == picture.get())
+    return held->texture;
+  ui::memory().forget(key);
+  if (!make) return std::nullopt;
+  std::optional<ui::Texture> made = make(name, texture_image(*picture, largest));
+  if (made) ui::memory().set(key, HeldPicture{picture, *made});
+  return made;
 }
 
 namespace {

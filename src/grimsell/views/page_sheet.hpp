@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/image.hpp"
+#include "grimsell/ui/texture.hpp"
 #include "report/page.hpp"
 #include "report/picture.hpp"
 
@@ -89,6 +91,13 @@ bool picture_bytes_whole(const report::Picture& picture);
 // without a mask), resized with a triangle filter when cut down. A picture short of bytes gives a
 // blank image of that size: clear when masked, white when not.
 app::image::Image texture_image(const report::Picture& picture, std::uint32_t largest);
+
+// The texture of a picture kept in the toolkit's memory under `name` (one a name): the one made
+// before while the same picture object is asked for, else one made now by `make` of
+// `texture_image` at the graphics' largest side, kept in its place. None when none can be made.
+std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint32_t largest,
+                                        std::string_view name,
+                                        const std::shared_ptr<const report::Picture>& picture);
 
 // Replays the page's operations on the list, each clipped to the replay's current clip. Texts
 // are drawn by `text` (the caller's fonts) at their screen size, top-left corner and turn;

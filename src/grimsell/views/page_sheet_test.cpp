@@ -9,6 +9,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "grimsell/ui/test_harness.hpp"
@@ -252,6 +254,37 @@ TEST(PageSheet, TextureImage) {
   EXPECT_EQ(cut.height, 2u);
   EXPECT_EQ(cut.rgba.size(), 8u * 2u * 4u);
   EXPECT_EQ(cut.rgba[3], 128);  // an even picture stays even when cut down
+}
+
+// One upload a picture object and name, at the graphics' largest side; another object with the
+// same pixels uploads again.
+TEST(PageSheet, HeldTexture) {
+  ui::testing::Toolkit toolkit;
+  std::vector<std::pair<std::string, report::PixelSize>> made;
+  const ui::TextureMaker make = [&](std::string_view name, const app::image::Image& image) {
+    made.emplace_back(std::string(name), report::PixelSize{image.width, image.height});
+    return std::optional<ui::Texture>(
+        ui::Texture{std::string(name), made.size(), image.width, image.height});
+  };
+  const auto wide = std::make_shared<const report::Picture>(
+      page_sheet_test_picture({4000, 1000}, 4000 * 1000 * 3, std::nullopt));
+  const auto same_pixels = std::make_shared<const report::Picture>(*wide);
+  const auto tall = std::make_shared<const report::Picture>(
+      page_sheet_test_picture({1000, 4000}, 1000 * 4000 * 3, std::nullopt));
+
+  const auto first = held_texture(make, 2048, "work order measure sheet", wide);
+  const auto again = held_texture(make, 2048, "work order measure sheet", wide);
+  ASSERT_TRUE(first && again);
+  EXPECT_EQ(*first, *again);
+  EXPECT_EQ(made.size(), 1u);
+  EXPECT_EQ(held_texture(make, 2048, "work order measure sheet", same_pixels)->id, 2u);
+  EXPECT_EQ(held_texture(make, 2048, "work order shop logo", tall)->id, 3u);
+  EXPECT_EQ(held_texture(make, 2048, "work order measure sheet", same_pixels)->id, 2u);
+  const std::vector<std::pair<std::string, report::PixelSize>> want{
+      {"work order measure sheet", {2048, 512}},
+      {"work order measure sheet", {2048, 512}},
+      {"work order shop logo", {512, 2048}}};
+  EXPECT_EQ(made, want);
 }
 
 }  // namespace
