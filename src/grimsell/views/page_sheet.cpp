@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "grimsell/canvas/triangulate.hpp"
@@ -252,6 +253,42 @@ void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops
         op.what);
   }
   if (pushed) list.PopClipRect();
+}
+
+ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
+                        float inset, float width, ImU32 border, float rule,
+                        const PageHooks& hooks) {
+  const Paper paper = paper_of(page.landscape);
+  const float k = width / paper.width;
+  const float height = k * paper.height;
+  const ImVec2 strip = ImGui::GetCursorScreenPos();
+  ui::Response response;
+  {
+    const ui::IdScope id(ui::Id{"page", index});
+    ImGui::InvisibleButton("##sheet", {std::max(content_width, 1.0f), std::max(height, 1.0f)});
+    response = ui::last_item();
+    response.clicked = false;
+    std::string name = "Page ";
+    name += std::to_string(index + 1);
+    name += ": ";
+    name += page.title;
+    ui::note(ui::Role::Box, name);
+  }
+  const ImVec2 min{strip.x + inset, strip.y};
+  const ImVec2 max{min.x + width, min.y + height};
+  if (!ImGui::IsRectVisible(min, max)) return response;
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 255));
+  const ImVec2 area_min = list.GetClipRectMin(), area_max = list.GetClipRectMax();
+  const ImVec2 clip_min{std::max(min.x, area_min.x), std::max(min.y, area_min.y)};
+  const ImVec2 clip_max{std::max(clip_min.x, std::min(max.x, area_max.x)),
+                        std::max(clip_min.y, std::min(max.y, area_max.y))};
+  Replay replay(min, k, clip_min, clip_max);
+  paint_ops(list, replay, page.ops, hooks);
+  const float half = rule / 2.0f;
+  list.AddRect({min.x - half, min.y - half}, {max.x + half, max.y + half}, border, 0.0f,
+               ImDrawFlags_None, rule);
+  return response;
 }
 
 }  // namespace grimsell::views

@@ -16,6 +16,7 @@
 
 #include "app/image.hpp"
 #include "grimsell/ui/texture.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "report/page.hpp"
 #include "report/picture.hpp"
 
@@ -120,5 +121,13 @@ struct PageHooks {
 };
 void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
                const PageHooks& hooks);
+
+// One page of the preview: a strip `content_width` wide and as tall as the page at `width` points
+// taken from the layout, the page `inset` in from its left, white, its operations replayed inside
+// it and an outline (`border`, `rule` wide) round its outside. Only hovering is sensed, under the
+// id ("page", index); the page is named "Page {n}: {title}". A page out of view takes its space
+// and paints nothing.
+ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
+                        float inset, float width, ImU32 border, float rule, const PageHooks& hooks);
 
 }  // namespace grimsell::views

@@ -287,5 +287,48 @@ TEST(PageSheet, HeldTexture) {
   EXPECT_EQ(made, want);
 }
 
+// A page takes the strip its paper needs at the width given, named for its place in the set; one
+// scrolled out of view takes the same space and paints nothing.
+TEST(PageSheet, PagesTakeTheirPaper) {
+  ui::testing::Toolkit toolkit;
+  toolkit.bake_fonts();
+  ImGui::GetIO().DisplaySize = {1400.0f, 900.0f};
+  std::vector<ui::Drawn> drawn;
+  ui::recorder = &drawn;
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({0.0f, 0.0f});
+  ImGui::SetNextWindowSize({1400.0f, 900.0f});
+  ImGui::Begin("preview");
+  report::Page plan, order;
+  plan.landscape = true;
+  plan.title = "Room plan";
+  plan.ops = {Op::Fill{{{0.0f, 0.0f}, {100.0f, 0.0f}, {0.0f, 100.0f}}, {}}};
+  order.title = "Work order 100%";
+  order.ops = plan.ops;
+  const ImU32 border = IM_COL32(0, 0, 0, 255);
+  const ui::Response first = page_sheet(plan, 0, 1200.0f, 24.0f, 1056.0f, border, 1.0f, {});
+  const ui::Response second = page_sheet(order, 1, 1200.0f, 24.0f, 408.0f, border, 1.0f, {});
+  const int vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+  const ui::Response third = page_sheet(order, 2, 1200.0f, 24.0f, 408.0f, border, 1.0f, {});
+  const int after = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+  ImGui::End();
+  ImGui::EndFrame();
+  ui::recorder = nullptr;
+
+  EXPECT_FLOAT_EQ(first.rect.size.x, 1200.0f);
+  EXPECT_FLOAT_EQ(first.rect.size.y, 816.0f);
+  EXPECT_FLOAT_EQ(second.rect.size.y, 528.0f);
+  EXPECT_FLOAT_EQ(third.rect.size.y, 528.0f);
+  EXPECT_GT(third.rect.min.y, 900.0f);
+  EXPECT_GT(vertices, 0);
+  EXPECT_EQ(after, vertices);  // out of view: nothing painted
+  EXPECT_NE(first.id, second.id);
+  std::vector<std::string> names;
+  for (const ui::Drawn& d : drawn)
+    if (d.role == ui::Role::Box) names.push_back(d.label);
+  EXPECT_EQ(names, (std::vector<std::string>{"Page 1: Room plan", "Page 2: Work order 100%",
+                                             "Page 3: Work order 100%"}));
+}
+
 }  // namespace
 }  // namespace grimsell::views
