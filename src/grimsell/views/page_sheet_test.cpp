@@ -267,23 +267,23 @@ TEST(PageSheet, HeldTexture) {
         ui::Texture{std::string(name), made.size(), image.width, image.height});
   };
   const auto wide = std::make_shared<const report::Picture>(
-      page_sheet_test_picture({4000, 1000}, 4000 * 1000 * 3, std::nullopt));
+      page_sheet_test_picture({400, 100}, 400 * 100 * 3, std::nullopt));
   const auto same_pixels = std::make_shared<const report::Picture>(*wide);
   const auto tall = std::make_shared<const report::Picture>(
-      page_sheet_test_picture({1000, 4000}, 1000 * 4000 * 3, std::nullopt));
+      page_sheet_test_picture({100, 400}, 100 * 400 * 3, std::nullopt));
 
-  const auto first = held_texture(make, 2048, "work order measure sheet", wide);
-  const auto again = held_texture(make, 2048, "work order measure sheet", wide);
+  const auto first = held_texture(make, 200, "work order measure sheet", wide);
+  const auto again = held_texture(make, 200, "work order measure sheet", wide);
   ASSERT_TRUE(first && again);
   EXPECT_EQ(*first, *again);
   EXPECT_EQ(made.size(), 1u);
-  EXPECT_EQ(held_texture(make, 2048, "work order measure sheet", same_pixels)->id, 2u);
-  EXPECT_EQ(held_texture(make, 2048, "work order shop logo", tall)->id, 3u);
-  EXPECT_EQ(held_texture(make, 2048, "work order measure sheet", same_pixels)->id, 2u);
+  EXPECT_EQ(held_texture(make, 200, "work order measure sheet", same_pixels)->id, 2u);
+  EXPECT_EQ(held_texture(make, 200, "work order shop logo", tall)->id, 3u);
+  EXPECT_EQ(held_texture(make, 200, "work order measure sheet", same_pixels)->id, 2u);
   const std::vector<std::pair<std::string, report::PixelSize>> want{
-      {"work order measure sheet", {2048, 512}},
-      {"work order measure sheet", {2048, 512}},
-      {"work order shop logo", {512, 2048}}};
+      {"work order measure sheet", {200, 50}},
+      {"work order measure sheet", {200, 50}},
+      {"work order shop logo", {50, 200}}};
   EXPECT_EQ(made, want);
 }
 
