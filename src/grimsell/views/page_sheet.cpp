@@ -9,6 +9,7 @@
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/text.hpp"
 
 namespace grimsell::views {
 
@@ -289,6 +290,20 @@ ui::Response page_sheet(const report::Page& page, std::size_t index, float conte
   list.AddRect({min.x - half, min.y - half}, {max.x + half, max.y + half}, border, 0.0f,
                ImDrawFlags_None, rule);
   return response;
+}
+
+ui::Rect painted_line(const ui::Fonts& fonts, ui::Zoom zoom, float content_width, float inset,
+                      std::string_view text, const app::theme::Font& font,
+                      app::theme::Rgba colour) {
+  const app::theme::LayoutJob job = app::theme::Font::job(font, text, colour);
+  const ImVec2 size = ui::measure(fonts, job, zoom);
+  const ImVec2 strip = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({std::max(content_width, 1.0f), size.y + zoom.px(6.0f)});
+  const ui::Rect taken = ui::last_item().rect;
+  ui::note(ui::Role::Text, text);
+  if (ImGui::IsItemVisible())
+    ui::paint(*ImGui::GetWindowDrawList(), fonts, {strip.x + inset, strip.y}, job, zoom);
+  return taken;
 }
 
 }  // namespace grimsell::views

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/image.hpp"
+#include "app/theme.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "report/page.hpp"
@@ -129,5 +131,11 @@ void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops
 // and paints nothing.
 ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
                         float inset, float width, ImU32 border, float rule, const PageHooks& hooks);
+
+// One line of text, never wrapped, in the font and colour: a strip `content_width` wide and the
+// text's height plus 6 points taken from the layout, the text's top-left corner `inset` in from
+// the strip's. Returns the strip.
+ui::Rect painted_line(const ui::Fonts& fonts, ui::Zoom zoom, float content_width, float inset,
+                      std::string_view text, const app::theme::Font& font, app::theme::Rgba colour);
 
 }  // namespace grimsell::views

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/look.hpp"
 #include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/text.hpp"
 
 namespace grimsell::views {
 namespace {
@@ -328,6 +330,65 @@ TEST(PageSheet, PagesTakeTheirPaper) {
     if (d.role == ui::Role::Box) names.push_back(d.label);
   EXPECT_EQ(names, (std::vector<std::string>{"Page 1: Room plan", "Page 2: Work order 100%",
                                              "Page 3: Work order 100%"}));
+}
+
+// A caption takes the whole content width and its text's height plus 6 points, and its text
+// starts the inset in from the strip's left, on the strip's top, in one unwrapped line.
+TEST(PageSheet, CaptionLines) {
+  ui::testing::Toolkit toolkit;
+  const app::theme::Look look = app::theme::Look::load().value();
+  struct Case {
+    const app::theme::Font* font;
+    float zoom;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {&look.type_ramp.body, 1.0f, "Page 1 of 3 \u00b7 Room plan"},
+      {&look.type_ramp.title, 1.0f,
+       "Work order, a caption far wider than its content width at one line"},
+      {&look.type_ramp.small, 2.0f, "Measure sheet"},
+  };
+  for (const Case& c : cases) {
+    const ui::Zoom zoom{c.zoom};
+    const ui::Installed installed = ui::install(look, zoom);
+    ImGui::GetIO().DisplaySize = {1400.0f, 900.0f};
+    std::vector<ui::Drawn> drawn;
+    ui::recorder = &drawn;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize({1400.0f, 900.0f});
+    ImGui::Begin("preview");
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int before = list.VtxBuffer.Size;
+    const ui::Rect strip =
+        painted_line(installed.fonts, zoom, 300.0f, 24.0f, c.text, *c.font, look.light.ink);
+    const int after = list.VtxBuffer.Size;
+    const ImVec2 next = ImGui::GetCursorScreenPos();
+    ImGui::End();
+    ImGui::EndFrame();
+    ui::recorder = nullptr;
+
+    const ImVec2 size =
+        ui::measure(installed.fonts, app::theme::Font::job(*c.font, c.text, look.light.ink), zoom);
+    EXPECT_FLOAT_EQ(strip.size.x, 300.0f) << c.text;
+    EXPECT_FLOAT_EQ(strip.size.y, size.y + 6.0f * c.zoom) << c.text;
+    EXPECT_GE(next.y, strip.min.y + strip.size.y) << c.text;
+    ASSERT_GT(after, before) << c.text;
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (int i = before; i < after; ++i) {
+      const ImVec2 at = list.VtxBuffer[i].pos;
+      left = std::min(left, at.x), right = std::max(right, at.x);
+      top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+    }
+    EXPECT_GE(left, strip.min.x + 24.0f - 1.0f) << c.text;  // a glyph's soft edge may lean out
+    EXPECT_LT(left, strip.min.x + 24.0f + 4.0f * c.zoom) << c.text;
+    EXPECT_GE(top, strip.min.y) << c.text;
+    EXPECT_LE(bottom, strip.min.y + size.y + 0.5f) << c.text;  // one line, never wrapped
+    EXPECT_GT(right - left, size.x * 0.8f) << c.text;
+    ASSERT_EQ(drawn.size(), 1u) << c.text;
+    EXPECT_EQ(drawn[0].role, ui::Role::Text);
+    EXPECT_EQ(drawn[0].label, c.text);
+  }
 }
 
 }  // namespace
