@@ -256,6 +256,53 @@ void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops
   if (pushed) list.PopClipRect();
 }
 
+namespace {
+
+// A recorded face code; a code no face has is drawn in the regular face.
+report::fonts::Face page_sheet_face(std::uint8_t code) {
+  return code < report::fonts::face_count ? static_cast<report::fonts::Face>(code)
+                                          : report::fonts::Face::regular;
+}
+
+}  // namespace
+
+PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest) {
+  // The page is replayed in screen pixels already, so its texts are laid out at zoom 1.
+  const auto job = [](const report::Op::Text& text, float size, float spacing) {
+    app::theme::Section run;
+    run.text = text.text;
+    run.face = app::theme::family_of(page_sheet_face(text.face));
+    run.size = size;
+    run.letter_spacing = spacing;
+    run.colour = {text.colour.r, text.colour.g, text.colour.b, 255};
+    return app::theme::LayoutJob{{std::move(run)}};
+  };
+  PageHooks hooks;
+  hooks.measure = [&fonts, job](const report::Op::Text& text, float size, float spacing) {
+    const float width = ui::measure(fonts, job(text, size, spacing), ui::Zoom{}).x;
+    const ImFont* font =
+        fonts.nearest(app::theme::family_of(page_sheet_face(text.face)), size).font;
+    std::optional<float> baseline;
+    if (font && font->FontSize > 0.0f && !text.text.empty())
+      baseline = font->Ascent * size / font->FontSize;
+    return std::pair<float, std::optional<float>>{width, baseline};
+  };
+  hooks.text = [&fonts, job](ImDrawList& list, const PageText& text) {
+    const int from = list.VtxBuffer.Size;
+    ui::paint(list, fonts, text.at, job(*text.op, text.size, text.spacing), ui::Zoom{});
+    if (text.turned) ui::turn_up(list, from, text.at);
+  };
+  hooks.picture = [make = std::move(make), largest](ImDrawList& list, const report::Op::Picture& op,
+                                                    ImVec2 min, ImVec2 max) {
+    const std::string_view name =
+        op.picture->alpha ? "work order shop logo" : "work order measure sheet";
+    if (const std::optional<ui::Texture> texture = held_texture(make, largest, name, op.picture))
+      list.AddImage(reinterpret_cast<ImTextureID>(texture->id), min, max, {0.0f, 0.0f},
+                    {1.0f, 1.0f}, IM_COL32(255, 255, 255, 255));
+  };
+  return hooks;
+}
+
 ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
                         float inset, float width, ImU32 border, float rule,
                         const PageHooks& hooks) {

@@ -121,6 +121,11 @@ struct PageHooks {
   std::function<void(ImDrawList&, const PageText&)> text;
   std::function<void(ImDrawList&, const report::Op::Picture&, ImVec2 min, ImVec2 max)> picture;
 };
+// The hooks the preview draws with: texts in the installed fonts (the screen face of each printed
+// face, at the screen size, its letter spacing kept), pictures as textures held under the name of
+// their kind (a masked one is the shop logo, any other the measure sheet) at the graphics'
+// largest side, stretched over their place with a white tint.
+PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest);
 void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
                const PageHooks& hooks);
 

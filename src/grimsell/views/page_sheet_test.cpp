@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/look.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/text.hpp"
 
@@ -389,6 +390,108 @@ TEST(PageSheet, CaptionLines) {
     EXPECT_EQ(drawn[0].role, ui::Role::Text);
     EXPECT_EQ(drawn[0].label, c.text);
   }
+}
+
+// The screen's texts: laid out in the face of their code with their letter spacing, set so the
+// first glyph's baseline lies where the page put it, and read upward when turned.
+TEST(PageSheet, ScreenTexts) {
+  ui::testing::Toolkit toolkit;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const ui::Installed installed = ui::install(look, ui::Zoom{});
+  const PageHooks hooks = screen_hooks(installed.fonts, {}, 2048);
+  ImGui::GetIO().DisplaySize = {1400.0f, 900.0f};
+  ImGui::NewFrame();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+
+  const auto text = [](std::uint8_t face) {
+    return Op::Text{"Hallway", 100.0f, 50.0f, 30.0f, 12.0f, 0.0f, 0.0f, face, {}};
+  };
+  const auto [plain, baseline] = hooks.measure(text(0), 12.0f, 0.0f);
+  ASSERT_TRUE(baseline);
+  EXPECT_GT(*baseline, 6.0f);
+  EXPECT_LT(*baseline, 12.0f);
+  EXPECT_NEAR(hooks.measure(text(0), 12.0f, 2.0f).first, plain + 7 * 2.0f, 1e-3f);
+  EXPECT_NE(hooks.measure(text(2), 12.0f, 0.0f).first, plain);    // bold is wider
+  EXPECT_EQ(hooks.measure(text(200), 12.0f, 0.0f).first, plain);  // no such face: regular
+
+  const auto painted = [&](const std::vector<Op>& ops) {
+    const int from = list.VtxBuffer.Size;
+    Replay replay({10.0f, 20.0f}, 1.0f, {0.0f, 0.0f}, {1400.0f, 900.0f});
+    paint_ops(list, replay, ops, hooks);
+    ImVec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    for (int i = from; i < list.VtxBuffer.Size; ++i) {
+      const ImVec2 at = list.VtxBuffer[i].pos;
+      min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+      max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+    }
+    EXPECT_GT(list.VtxBuffer.Size, from);
+    return std::pair{min, max};
+  };
+  // Not turned: the line starts at the text's left, its baseline at 20 + 50 + 30 = 100.
+  const auto [flat_min, flat_max] = painted({text(0)});
+  EXPECT_NEAR(flat_min.x, 110.0f, 2.0f);
+  EXPECT_GE(flat_min.y, 100.0f - *baseline - 0.5f);
+  EXPECT_LE(flat_min.y, 100.0f - 4.0f);
+  EXPECT_NEAR(flat_max.x - flat_min.x, plain, 3.0f);
+  // Turned about the text's left on its line's top: its top-left corner goes to
+  // (110 + 30 - baseline, 70) and it reads upward from there, as wide as it was long.
+  const auto [up_min, up_max] = painted({Op::Turn{100.0f, 50.0f}, text(0), Op::Unturn{}});
+  EXPECT_NEAR(up_max.y - up_min.y, flat_max.x - flat_min.x, 0.5f);
+  EXPECT_NEAR(up_max.x - up_min.x, flat_max.y - flat_min.y, 0.5f);
+  EXPECT_LE(up_max.y, 70.0f + 2.0f);
+  const float corner = 110.0f + 30.0f - *baseline;
+  EXPECT_GE(up_min.x, corner - 0.5f);
+  EXPECT_LE(up_max.x, corner + 12.0f + 0.5f);
+  ImGui::EndFrame();
+}
+
+// The screen's pictures: each held under the name of its kind, uploaded once over two frames,
+// and stretched over its place unturned with a white tint.
+TEST(PageSheet, ScreenPictures) {
+  ui::testing::Toolkit toolkit;
+  toolkit.bake_fonts();
+  ui::memory() = ui::Memory{};
+  std::vector<std::string> made;
+  const PageHooks hooks = screen_hooks(
+      ui::Fonts{},
+      [&](std::string_view name, const app::image::Image& image) {
+        made.emplace_back(name);
+        return std::optional<ui::Texture>(
+            ui::Texture{std::string(name), 100 + made.size(), image.width, image.height});
+      },
+      2048);
+  const auto sheet = std::make_shared<const report::Picture>(
+      page_sheet_test_picture({4, 2}, 4 * 2 * 3, std::nullopt));
+  const auto logo = std::make_shared<const report::Picture>(page_sheet_test_picture({2, 2}, 12, 4));
+  const std::vector<Op> ops{
+      Op::Turn{0.0f, 0.0f},
+      Op::Picture{sheet, 10.0f, 20.0f, 40.0f, 20.0f},
+      Op::Unturn{},
+      Op::Picture{logo, 100.0f, 0.0f, 8.0f, 8.0f},
+  };
+  ImGui::GetIO().DisplaySize = {1400.0f, 900.0f};
+  for (int frame = 0; frame < 2; ++frame) {
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const int from = list.VtxBuffer.Size;
+    Replay replay({10.0f, 20.0f}, 0.5f, {0.0f, 0.0f}, {1400.0f, 900.0f});
+    paint_ops(list, replay, ops, hooks);
+    ASSERT_EQ(list.VtxBuffer.Size - from, 8);
+    const ImDrawVert* v = &list.VtxBuffer[from];
+    expect_at(v[0].pos, {15.0f, 30.0f});
+    expect_at(v[2].pos, {35.0f, 40.0f});
+    expect_at(v[0].uv, {0.0f, 0.0f});
+    expect_at(v[2].uv, {1.0f, 1.0f});
+    EXPECT_EQ(v[0].col, IM_COL32(255, 255, 255, 255));
+    expect_at(v[4].pos, {60.0f, 20.0f});
+    expect_at(v[6].pos, {64.0f, 24.0f});
+    std::vector<std::uintptr_t> textures;
+    for (const ImDrawCmd& cmd : list.CmdBuffer)
+      if (cmd.ElemCount > 0) textures.push_back(reinterpret_cast<std::uintptr_t>(cmd.TextureId));
+    EXPECT_EQ(textures, (std::vector<std::uintptr_t>{101, 102})) << frame;
+    ImGui::EndFrame();
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{"work order measure sheet", "work order shop logo"}));
 }
 
 }  // namespace
