@@ -153,6 +153,7 @@ std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint3
   if (const HeldPicture* held = ui::memory().get<HeldPicture>(key);
       held && held->picture.get() == picture.get())
     return held->texture;
+  if (const HeldPicture* held = ui::memory().get<HeldPicture>(key)) ui::give_up(held->texture);
   ui::memory().forget(key);
   if (!make) return std::nullopt;
   std::optional<ui::Texture> made = make(name, texture_image(*picture, largest));

@@ -97,7 +97,8 @@ app::image::Image texture_image(const report::Picture& picture, std::uint32_t la
 
 // The texture of a picture kept in the toolkit's memory under `name` (one a name): the one made
 // before while the same picture object is asked for, else one made now by `make` of
-// `texture_image` at the graphics' largest side, kept in its place. None when none can be made.
+// `texture_image` at the graphics' largest side, kept in its place, the one it replaces given up.
+// None when none can be made.
 std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint32_t largest,
                                         std::string_view name,
                                         const std::shared_ptr<const report::Picture>& picture);

@@ -290,6 +290,38 @@ TEST(PageSheet, HeldTexture) {
   EXPECT_EQ(made, want);
 }
 
+// A texture replaced under its name is given up, once; one still held, or under another name, not.
+TEST(PageSheet, HeldTextureGivesUpTheOld) {
+  ui::testing::Toolkit toolkit;
+  ui::memory() = ui::Memory{};
+  std::uintptr_t next = 500;
+  const ui::TextureMaker make = [&](std::string_view name, const app::image::Image& image) {
+    return std::optional<ui::Texture>(
+        ui::Texture{std::string(name), ++next, image.width, image.height});
+  };
+  const auto picture = [] {
+    return std::make_shared<const report::Picture>(
+        page_sheet_test_picture({2, 2}, 12, std::nullopt));
+  };
+  const auto first = picture(), second = picture(), logo = picture();
+  const std::size_t before = ui::given_up().size();
+  const auto given_since = [&] {
+    const std::vector<std::uintptr_t> all = ui::given_up();
+    return std::vector<std::uintptr_t>(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                       all.end());
+  };
+  EXPECT_EQ(held_texture(make, 64, "work order measure sheet", first)->id, 501u);
+  EXPECT_EQ(held_texture(make, 64, "work order shop logo", logo)->id, 502u);
+  EXPECT_EQ(held_texture(make, 64, "work order measure sheet", first)->id, 501u);
+  EXPECT_TRUE(given_since().empty());
+  EXPECT_EQ(held_texture(make, 64, "work order measure sheet", second)->id, 503u);
+  EXPECT_EQ(held_texture(make, 64, "work order measure sheet", second)->id, 503u);
+  EXPECT_EQ(given_since(), (std::vector<std::uintptr_t>{501}));
+  // With no maker the old one still goes, and nothing takes its place.
+  EXPECT_FALSE(held_texture({}, 64, "work order shop logo", second));
+  EXPECT_EQ(given_since(), (std::vector<std::uintptr_t>{501, 502}));
+}
+
 // A page takes the strip its paper needs at the width given, named for its place in the set; one
 // scrolled out of view takes the same space and paints nothing.
 TEST(PageSheet, PagesTakeTheirPaper) {
