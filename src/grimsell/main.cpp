@@ -29,6 +29,7 @@
 #include "grimsell/ui/glfw_window.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/widgets.hpp"
 
 namespace {
@@ -128,6 +129,7 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(window);
+    grimsell::ui::gl_delete_given_up();
     // The frame of a close that went through has saved the window's place.
     if (shown.frame().close_requested && glfwWindowShouldClose(window)) break;
   }

@@ -5,9 +5,55 @@
 #include <GL/glext.h>
 #include <GLFW/glfw3.h>
 
-namespace grimsell::ui {
+#include <mutex>
+#include <utility>
 
-std::optional<Texture> gl_texture(std::string_view name, const app::image::Image& picture) {
+namespace grimsell::ui {
+namespace {
+
+struct GivenUp {
+  std::mutex lock;
+  std::vector<std::uintptr_t> ids;
+};
+
+GivenUp& given_up_textures() {
+  static GivenUp given;
+  return given;
+}
+
+}  // namespace
+
+void give_up(const Texture& texture) {
+  if (texture.id == 0) return;
+  GivenUp& given = given_up_textures();
+  const std::scoped_lock hold(given.lock);
+  given.ids.push_back(texture.id);
+}
+
+std::vector<std::uintptr_t> given_up() {
+  GivenUp& given = given_up_textures();
+  const std::scoped_lock hold(given.lock);
+  return given.ids;
+}
+
+void gl_delete_given_up() {
+  if (glfwGetCurrentContext() == nullptr) return;
+  std::vector<std::uintptr_t> ids;
+  {
+    GivenUp& given = given_up_textures();
+    const std::scoped_lock hold(given.lock);
+    ids = std::exchange(given.ids, {});
+  }
+  for (const std::uintptr_t id : ids) {
+    const GLuint name = static_cast<GLuint>(id);
+    glDeleteTextures(1, &name);
+  }
+}
+
+namespace {
+
+std::optional<Texture> gl_made(std::string_view name, const app::image::Image& picture,
+                               bool mipmapped) {
   if (glfwGetCurrentContext() == nullptr || picture.width == 0 || picture.height == 0 ||
       picture.rgba.size() != std::size_t{picture.width} * picture.height * 4)
     return std::nullopt;
@@ -17,7 +63,8 @@ std::optional<Texture> gl_texture(std::string_view name, const app::image::Image
   glGenTextures(1, &id);
   if (id == 0) return std::nullopt;
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -25,9 +72,26 @@ std::optional<Texture> gl_texture(std::string_view name, const app::image::Image
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(picture.width),
                static_cast<GLsizei>(picture.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   return Texture{std::string(name), static_cast<std::uintptr_t>(id), picture.width, picture.height};
+}
+
+}  // namespace
+
+std::optional<Texture> gl_texture(std::string_view name, const app::image::Image& picture) {
+  return gl_made(name, picture, true);
+}
+
+std::optional<Texture> gl_linear_texture(std::string_view name, const app::image::Image& picture) {
+  return gl_made(name, picture, false);
+}
+
+std::uint32_t gl_largest_side() {
+  if (glfwGetCurrentContext() == nullptr) return 0;
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side > 0 ? static_cast<std::uint32_t>(side) : 0;
 }
 
 }  // namespace grimsell::ui

@@ -10,11 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grimsell::ui {
 
-// A texture the toolkit draws with. It lives as long as the window's graphics: nothing deletes
-// it, so only pictures kept for the program's life are made this way.
+// A texture the toolkit draws with. It lives as long as the window's graphics unless it is given
+// up (`give_up`), which a picture that may be replaced while the program runs must be.
 struct Texture {
   std::string name;
   std::uintptr_t id = 0;  // the toolkit's texture id
@@ -27,7 +28,22 @@ using TextureMaker =
     std::function<std::optional<Texture>(std::string_view name, const app::image::Image& picture)>;
 
 // Uploads the picture as it is (straight alpha, as it decodes and as the renderer blends) into an
-// OpenGL texture with linear filtering and linear mipmaps. None with no current OpenGL context.
+// OpenGL texture with linear filtering, edges clamped, and linear mipmaps: icons shrink a long
+// way. None with no current OpenGL context.
 std::optional<Texture> gl_texture(std::string_view name, const app::image::Image& picture);
+// The same read linearly from its one level, without mipmaps: a picture already cut to about the
+// size it is drawn at.
+std::optional<Texture> gl_linear_texture(std::string_view name, const app::image::Image& picture);
+
+// Gives the texture up. The frame being built may still draw it, so it is deleted only on the
+// window's thread after that frame is rendered (`gl_delete_given_up`). An id of 0 is no texture.
+void give_up(const Texture& texture);
+// The ids given up and not deleted yet, in the order given up.
+std::vector<std::uintptr_t> given_up();
+// Deletes the textures given up, on the current OpenGL context; with none they wait.
+void gl_delete_given_up();
+
+// The longest texture side the current OpenGL context takes; 0 with no current context.
+std::uint32_t gl_largest_side();
 
 }  // namespace grimsell::ui

@@ -1,6 +1,8 @@
 // Makes the About box's small icon a texture on the test display and reads it back: its pixels
-// as they decoded (straight alpha), linear filtering with a full chain of mipmaps, and none made
-// without a current OpenGL context. Skips (77) without a display.
+// as they decoded (straight alpha), linear filtering with a full chain of mipmaps, or with one
+// level when read linearly, and none made without a current OpenGL context; the longest side
+// the context takes, 0 without one; a texture given up deleted when the frame is over. Skips (77)
+// without a display.
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
@@ -26,6 +28,10 @@ int main() {
   bool ok = true;
   if (grimsell::ui::gl_texture("icon-small", *icon)) {
     std::puts("a texture was made with no OpenGL context");
+    ok = false;
+  }
+  if (grimsell::ui::gl_largest_side() != 0) {
+    std::puts("a largest texture side with no OpenGL context");
     ok = false;
   }
   const char* glsl = nullptr;
@@ -57,6 +63,44 @@ int main() {
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
     if (back != icon->rgba) {
       std::puts("the texture's pixels differ from the icon's");
+      ok = false;
+    }
+  }
+  if (const std::uint32_t side = grimsell::ui::gl_largest_side(); side < 64) {
+    std::printf("largest texture side %u\n", side);
+    ok = false;
+  }
+  const std::optional<grimsell::ui::Texture> flat =
+      grimsell::ui::gl_linear_texture("icon-flat", *icon);
+  if (!flat || flat->id == 0) {
+    std::puts("no linear texture made of the icon");
+    ok = false;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(flat->id));
+    GLint min_filter = 0, wrap_s = 0, wrap_t = 0, second_width = -1;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min_filter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap_s);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrap_t);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &second_width);
+    if (min_filter != GL_LINEAR || wrap_s != GL_CLAMP_TO_EDGE || wrap_t != GL_CLAMP_TO_EDGE ||
+        second_width != 0) {
+      std::printf("linear texture: filter %d, wraps %d %d, second level %d pixels wide\n",
+                  min_filter, wrap_s, wrap_t, second_width);
+      ok = false;
+    }
+  }
+  if (flat) {
+    // Given up, the texture waits for the frame that drew it, then goes.
+    grimsell::ui::give_up(*flat);
+    if (grimsell::ui::given_up() != std::vector<std::uintptr_t>{flat->id} ||
+        glIsTexture(static_cast<GLuint>(flat->id)) != GL_TRUE) {
+      std::puts("a texture given up went before the frame was over");
+      ok = false;
+    }
+    grimsell::ui::gl_delete_given_up();
+    if (!grimsell::ui::given_up().empty() ||
+        glIsTexture(static_cast<GLuint>(flat->id)) != GL_FALSE) {
+      std::puts("a texture given up was kept");
       ok = false;
     }
   }

@@ -1,0 +1,357 @@
+#include "grimsell/views/page_sheet.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "grimsell/canvas/triangulate.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/text.hpp"
+
+namespace grimsell::views {
+
+Paper paper_of(bool landscape) {
+  return landscape ? Paper{1056.0f, 816.0f} : Paper{816.0f, 1056.0f};
+}
+
+Replay::Replay(ImVec2 origin, float k, ImVec2 clip_min, ImVec2 clip_max)
+    : origin_(origin), k_(k), clips_{{clip_min, clip_max}} {}
+
+ImVec2 Replay::placed(report::draw::V at) const {
+  return {origin_.x + k_ * at.x, origin_.y + k_ * at.y};
+}
+
+ImVec2 Replay::turned(ImVec2 at) const {
+  return {pivot_.x + (at.y - pivot_.y), pivot_.y - (at.x - pivot_.x)};
+}
+
+ImVec2 Replay::mapped(report::draw::V at) const {
+  const ImVec2 on_screen = placed(at);
+  return turning_ ? turned(on_screen) : on_screen;
+}
+
+void Replay::clip(report::draw::Bx box) {
+  const ImVec2 a = placed({box.x, box.y});
+  const ImVec2 b = placed({box.x + box.w, box.y + box.h});
+  const auto [outer_min, outer_max] = clips_.back();
+  ImVec2 min{std::clamp(std::min(a.x, b.x), outer_min.x, outer_max.x),
+             std::clamp(std::min(a.y, b.y), outer_min.y, outer_max.y)};
+  ImVec2 max{std::clamp(std::max(a.x, b.x), outer_min.x, outer_max.x),
+             std::clamp(std::max(a.y, b.y), outer_min.y, outer_max.y)};
+  clips_.emplace_back(min, max);
+}
+
+void Replay::restore() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+void Replay::turn(float x, float y) {
+  pivot_ = placed({x, y});
+  turning_ = true;
+}
+
+float half_point(float v) { return std::round(2.0f * v) / 2.0f; }
+
+std::optional<float> screen_text_size(float size, float k) {
+  const float s = half_point(size * k);
+  if (!(s >= 1.0f)) return std::nullopt;
+  return s;
+}
+
+namespace {
+
+std::size_t page_sheet_letters(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+}
+
+bool page_sheet_blank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  });
+}
+
+}  // namespace
+
+std::optional<float> refit_size(std::string_view text, float size, float target, float laid) {
+  if (page_sheet_letters(text) <= 1 || !(target > 0.0f)) return std::nullopt;
+  if (!(std::abs(laid - target) > 0.03f * target)) return std::nullopt;
+  return half_point(size * target / std::max(laid, std::numeric_limits<float>::min()));
+}
+
+std::vector<std::pair<ImVec2, ImVec2>> line_dashes(const Replay& replay,
+                                                   const report::Op::Line& line) {
+  if (line.points.size() < 2 || !line.dash) return {};
+  std::vector<ImVec2> path;
+  path.reserve(line.points.size());
+  for (const report::draw::V& at : line.points) path.push_back(replay.mapped(at));
+  const auto [clip_min, clip_max] = replay.clip_rect();
+  const float k = replay.scale();
+  return ui::dash_pieces(path, line.closed, line.dash->first * k, line.dash->second * k, clip_min,
+                         clip_max);
+}
+
+report::PixelSize texture_size(report::PixelSize size, std::uint32_t largest) {
+  const std::uint64_t m = std::max<std::uint32_t>(largest, 1);
+  if (size.width <= m && size.height <= m) return size;
+  const bool wide = size.width >= size.height;
+  const std::uint64_t longer = wide ? size.width : size.height;
+  const std::uint64_t shorter = wide ? size.height : size.width;
+  const auto cut = static_cast<std::uint32_t>(std::max<std::uint64_t>(shorter * m / longer, 1));
+  const auto side = static_cast<std::uint32_t>(m);
+  return wide ? report::PixelSize{side, cut} : report::PixelSize{cut, side};
+}
+
+bool picture_bytes_whole(const report::Picture& picture) {
+  // Sides of 32 bits times three bytes can pass 64 bits: a count that overflows can't be held.
+  std::uint64_t pixels = 0, colour = 0;
+  if (__builtin_mul_overflow(std::uint64_t{picture.size.width}, std::uint64_t{picture.size.height},
+                             &pixels) ||
+      __builtin_mul_overflow(pixels, std::uint64_t{3}, &colour))
+    return false;
+  if (!picture.pixels || picture.pixels->size() < colour) return false;
+  return !picture.alpha || picture.alpha->size() >= pixels;
+}
+
+app::image::Image texture_image(const report::Picture& picture, std::uint32_t largest) {
+  const report::PixelSize target = texture_size(picture.size, largest);
+  const bool masked = picture.alpha != nullptr;
+  if (!picture_bytes_whole(picture)) {
+    const std::size_t bytes = std::size_t{target.width} * target.height * 4;
+    return {target.width, target.height,
+            std::vector<std::uint8_t>(bytes, masked ? std::uint8_t{0} : std::uint8_t{255})};
+  }
+  const std::size_t pixels = std::size_t{picture.size.width} * picture.size.height;
+  app::image::Image own{picture.size.width, picture.size.height, {}};
+  own.rgba.resize(pixels * 4);
+  const std::vector<std::uint8_t>& rgb = *picture.pixels;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    own.rgba[i * 4] = rgb[i * 3];
+    own.rgba[i * 4 + 1] = rgb[i * 3 + 1];
+    own.rgba[i * 4 + 2] = rgb[i * 3 + 2];
+    own.rgba[i * 4 + 3] = masked ? (*picture.alpha)[i] : std::uint8_t{255};
+  }
+  if (target == picture.size) return own;
+  return app::image::resize(own, target.width, target.height, app::image::Filter::Triangle);
+}
+
+// What the toolkit's memory keeps under a texture's name: the picture, compared by identity, and
+// its texture.
+struct HeldPicture {
+  std::shared_ptr<const report::Picture> picture;
+  ui::Texture texture;
+};
+
+std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint32_t largest,
+                                        std::string_view name,
+                                        const std::shared_ptr<const report::Picture>& picture) {
+  if (!picture) return std::nullopt;
+  const std::string key = ui::Memory::key("held texture", name);
+  if (const HeldPicture* held = ui::memory().get<HeldPicture>(key);
+      held && held->picture.get() == picture.get())
+    return held->texture;
+  if (const HeldPicture* held = ui::memory().get<HeldPicture>(key)) ui::give_up(held->texture);
+  ui::memory().forget(key);
+  if (!make) return std::nullopt;
+  std::optional<ui::Texture> made = make(name, texture_image(*picture, largest));
+  if (made) ui::memory().set(key, HeldPicture{picture, *made});
+  return made;
+}
+
+namespace {
+
+ImU32 page_sheet_colour(report::draw::Rgb c) { return IM_COL32(c.r, c.g, c.b, 255); }
+
+void page_sheet_fill(ImDrawList& list, const Replay& replay, const report::Op::Fill& fill) {
+  if (fill.points.size() < 3) return;
+  std::vector<ui::Vec> corners;
+  std::vector<ImVec2> points;
+  corners.reserve(fill.points.size());
+  points.reserve(fill.points.size());
+  for (const report::draw::V& at : fill.points) {
+    const ImVec2 p = replay.mapped(at);
+    points.push_back(p);
+    corners.push_back({p.x, p.y});
+  }
+  const std::vector<Triangle> triangles = triangulate(corners);
+  ui::mesh(list, points, triangles, page_sheet_colour(fill.colour));
+}
+
+void page_sheet_line(ImDrawList& list, const Replay& replay, const report::Op::Line& line) {
+  if (line.points.size() < 2) return;
+  const ImU32 colour = page_sheet_colour(line.colour);
+  const float width = line.width * replay.scale();
+  if (line.dash) {
+    for (const auto& [from, to] : line_dashes(replay, line)) list.AddLine(from, to, colour, width);
+    return;
+  }
+  if (!(width > 0.0f)) return;
+  for (const report::draw::V& at : line.points) list.PathLineTo(replay.mapped(at));
+  list.PathStroke(colour, line.closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+}
+
+void page_sheet_text(ImDrawList& list, const Replay& replay, const report::Op::Text& text,
+                     const PageHooks& hooks) {
+  if (!hooks.text || !hooks.measure || page_sheet_blank(text.text)) return;
+  const float k = replay.scale();
+  const std::optional<float> first = screen_text_size(text.size, k);
+  if (!first) return;
+  const float spacing = text.spacing * k;
+  float size = *first;
+  auto laid = hooks.measure(text, size, spacing);
+  if (const std::optional<float> refit = refit_size(text.text, size, text.width * k, laid.first)) {
+    if (!std::isfinite(*refit) || !(*refit > 0.0f)) return;
+    size = *refit;
+    laid = hooks.measure(text, size, spacing);
+  }
+  const ImVec2 origin = replay.origin();
+  ImVec2 at{origin.x + k * text.x, origin.y + k * text.y};
+  if (laid.second) at.y = origin.y + k * (text.y + text.ascent) - *laid.second;
+  const bool turned = replay.turning();
+  if (turned) at = replay.turned(at);
+  hooks.text(list, PageText{&text, size, spacing, at, turned});
+}
+
+}  // namespace
+
+void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
+               const PageHooks& hooks) {
+  bool pushed = false;
+  const auto clip_now = [&] {
+    if (pushed) list.PopClipRect();
+    const auto [min, max] = replay.clip_rect();
+    list.PushClipRect(min, max, false);
+    pushed = true;
+  };
+  clip_now();
+  for (const report::Op& op : ops) {
+    std::visit(
+        [&]<typename Kind>(const Kind& v) {
+          if constexpr (std::is_same_v<Kind, report::Op::Fill>) {
+            page_sheet_fill(list, replay, v);
+          } else if constexpr (std::is_same_v<Kind, report::Op::Line>) {
+            page_sheet_line(list, replay, v);
+          } else if constexpr (std::is_same_v<Kind, report::Op::Text>) {
+            page_sheet_text(list, replay, v, hooks);
+          } else if constexpr (std::is_same_v<Kind, report::Op::Clip>) {
+            replay.clip(v.box);
+            clip_now();
+          } else if constexpr (std::is_same_v<Kind, report::Op::Unclip>) {
+            replay.restore();
+            clip_now();
+          } else if constexpr (std::is_same_v<Kind, report::Op::Turn>) {
+            replay.turn(v.x, v.y);
+          } else if constexpr (std::is_same_v<Kind, report::Op::Unturn>) {
+            replay.end_turn();
+          } else if constexpr (std::is_same_v<Kind, report::Op::Picture>) {
+            if (hooks.picture && v.picture)
+              hooks.picture(list, v, replay.placed({v.x, v.y}),
+                            replay.placed({v.x + v.width, v.y + v.height}));
+          }
+        },
+        op.what);
+  }
+  if (pushed) list.PopClipRect();
+}
+
+namespace {
+
+// A recorded face code; a code no face has is drawn in the regular face.
+report::fonts::Face page_sheet_face(std::uint8_t code) {
+  return code < report::fonts::face_count ? static_cast<report::fonts::Face>(code)
+                                          : report::fonts::Face::regular;
+}
+
+}  // namespace
+
+PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest) {
+  // The page is replayed in screen pixels already, so its texts are laid out at zoom 1.
+  const auto job = [](const report::Op::Text& text, float size, float spacing) {
+    app::theme::Section run;
+    run.text = text.text;
+    run.face = app::theme::family_of(page_sheet_face(text.face));
+    run.size = size;
+    run.letter_spacing = spacing;
+    run.colour = {text.colour.r, text.colour.g, text.colour.b, 255};
+    return app::theme::LayoutJob{{std::move(run)}};
+  };
+  PageHooks hooks;
+  hooks.measure = [&fonts, job](const report::Op::Text& text, float size, float spacing) {
+    const float width = ui::measure(fonts, job(text, size, spacing), ui::Zoom{}).x;
+    const ImFont* font =
+        fonts.nearest(app::theme::family_of(page_sheet_face(text.face)), size).font;
+    std::optional<float> baseline;
+    if (font && font->FontSize > 0.0f && !text.text.empty())
+      baseline = font->Ascent * size / font->FontSize;
+    return std::pair<float, std::optional<float>>{width, baseline};
+  };
+  hooks.text = [&fonts, job](ImDrawList& list, const PageText& text) {
+    const int from = list.VtxBuffer.Size;
+    ui::paint(list, fonts, text.at, job(*text.op, text.size, text.spacing), ui::Zoom{});
+    if (text.turned) ui::turn_up(list, from, text.at);
+  };
+  hooks.picture = [make = std::move(make), largest](ImDrawList& list, const report::Op::Picture& op,
+                                                    ImVec2 min, ImVec2 max) {
+    const std::string_view name =
+        op.picture->alpha ? "work order shop logo" : "work order measure sheet";
+    if (const std::optional<ui::Texture> texture = held_texture(make, largest, name, op.picture))
+      list.AddImage(reinterpret_cast<ImTextureID>(texture->id), min, max, {0.0f, 0.0f},
+                    {1.0f, 1.0f}, IM_COL32(255, 255, 255, 255));
+  };
+  return hooks;
+}
+
+ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
+                        float inset, float width, ImU32 border, float rule,
+                        const PageHooks& hooks) {
+  const Paper paper = paper_of(page.landscape);
+  const float k = width / paper.width;
+  const float height = k * paper.height;
+  const ImVec2 strip = ImGui::GetCursorScreenPos();
+  ui::Response response;
+  {
+    const ui::IdScope id(ui::Id{"page", index});
+    ImGui::InvisibleButton("##sheet", {std::max(content_width, 1.0f), std::max(height, 1.0f)});
+    response = ui::last_item();
+    response.clicked = false;
+    std::string name = "Page ";
+    name += std::to_string(index + 1);
+    name += ": ";
+    name += page.title;
+    ui::note(ui::Role::Box, name);
+  }
+  const ImVec2 min{strip.x + inset, strip.y};
+  const ImVec2 max{min.x + width, min.y + height};
+  if (!ImGui::IsRectVisible(min, max)) return response;
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 255));
+  const ImVec2 area_min = list.GetClipRectMin(), area_max = list.GetClipRectMax();
+  const ImVec2 clip_min{std::max(min.x, area_min.x), std::max(min.y, area_min.y)};
+  const ImVec2 clip_max{std::max(clip_min.x, std::min(max.x, area_max.x)),
+                        std::max(clip_min.y, std::min(max.y, area_max.y))};
+  Replay replay(min, k, clip_min, clip_max);
+  paint_ops(list, replay, page.ops, hooks);
+  const float half = rule / 2.0f;
+  list.AddRect({min.x - half, min.y - half}, {max.x + half, max.y + half}, border, 0.0f,
+               ImDrawFlags_None, rule);
+  return response;
+}
+
+ui::Rect painted_line(const ui::Fonts& fonts, ui::Zoom zoom, float content_width, float inset,
+                      std::string_view text, const app::theme::Font& font,
+                      app::theme::Rgba colour) {
+  const app::theme::LayoutJob job = app::theme::Font::job(font, text, colour);
+  const ImVec2 size = ui::measure(fonts, job, zoom);
+  const ImVec2 strip = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({std::max(content_width, 1.0f), size.y + zoom.px(6.0f)});
+  const ui::Rect taken = ui::last_item().rect;
+  ui::note(ui::Role::Text, text);
+  if (ImGui::IsItemVisible())
+    ui::paint(*ImGui::GetWindowDrawList(), fonts, {strip.x + inset, strip.y}, job, zoom);
+  return taken;
+}
+
+}  // namespace grimsell::views
