@@ -1,0 +1,80 @@
+// The view tabs' row, worked out before anything is drawn: what each tab shows after its label,
+// the step the next-step button stands for and its words, the tabs' tips, and how the row gives
+// way when the window narrows (the button goes first, then the plan tools, then the tabs' side
+// space shrinks to 4 points).
+#pragma once
+
+#include "grimsell/window/acts.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace app::progress {
+struct Facts;
+}
+
+namespace grimsell::chrome {
+
+// What a tab shows after its label.
+struct TabMark {
+  enum class Kind : std::uint8_t { None, Tick, Count };
+  Kind kind = Kind::None;
+  std::uint64_t count = 0;  // for `Count`
+  friend bool operator==(const TabMark&, const TabMark&) = default;
+};
+
+// The mark `tab` takes from the job's progress facts.
+TabMark tab_mark(Tab tab, const app::progress::Facts& facts);
+// The width (points) the mark adds: 0 for none, 18 for a tick, 7 a digit and 20 for a count.
+float mark_w(const TabMark& mark);
+// The width (points) of a count's pill around a number `text_w` points wide.
+float pill_w(float text_w);
+
+// The steps the next-step button stands for.
+enum class NextStep : std::uint8_t {
+  Draw,
+  Check,
+  LayOut,
+  Quote,
+  WorkOrder,
+  HandedOff,
+  Print,
+  MarkQuoted
+};
+
+// The workflow step the facts point to (never `Print` or `MarkQuoted`).
+NextStep step_of(const app::progress::Facts& facts);
+
+// The screen the row sits over: 0 the plan (any of its tabs), 1 the quote, 2 the work order.
+struct NextButton {
+  NextStep step = NextStep::Draw;
+  std::string label;
+  std::string tip;      // already joined with its key
+  bool enabled = true;  // only when the job's file opened
+};
+NextButton next_button(std::uint8_t screen, const app::progress::Facts& facts);
+
+// How the row is shared out, in points from its left edge.
+struct RowFit {
+  bool button = false;    // the next-step button shows
+  bool tools = false;     // the numbers control and Fit plan show
+  bool squeezed = false;  // the tools were wanted but didn't fit
+  float side = 18.0f;     // each tab's side space
+};
+// `row_w`: the row's width; `button_w`: the next-step button's; `tools_w`: the numbers pair's
+// and Fit plan's widths together; `wanted`: whether the tools would show at all; `tabs`: the
+// five tabs' labels and marks together, without side space.
+RowFit row_fit(float row_w, float button_w, float tools_w, bool wanted, float tabs);
+
+}  // namespace grimsell::chrome
+
+namespace grimsell::views {
+
+// The tip of tab `which` (0 Plan, 1 Quote, 2 Work order): its words and key, any count's
+// sentence, and where the job stands.
+std::string hover_of(std::uint8_t which, const app::progress::Facts& facts);
+// The sentence that explains a count of `n` beside Plan.
+std::string count_says(std::uint64_t n, bool problems);
+
+}  // namespace grimsell::views
