@@ -4,6 +4,7 @@
 #include "app/progress.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -988,6 +989,73 @@ TEST(ViewTabs, SqueezeOrder) {
     EXPECT_EQ(fit.tools, c.tools) << c.row_w;
     EXPECT_EQ(fit.squeezed, c.squeezed) << c.row_w;
     EXPECT_FLOAT_EQ(fit.side, c.side) << c.row_w;
+  }
+}
+
+// One tab drawn alone at (100, 30), and what it drew.
+struct OneTab : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  chrome::Tab tab = chrome::Tab::Plan;
+  chrome::TabMark mark{};
+  app::progress::Facts facts{};
+  bool selected = false;
+  bool enabled = true;
+  bool clicked = false;
+  float bare = 0.0f;  // the label with no mark and no side space
+  float width = 0.0f;
+  OneTab() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({800, 120});
+      ImGui::Begin("row", nullptr, ImGuiWindowFlags_NoDecoration);
+      const controls::Kit kit{look, look.light};
+      ImGui::SetCursorScreenPos({100, 30});
+      clicked = chrome::view_tab(kit, tab, selected, 10.0f, false, enabled, mark, facts).clicked;
+      bare = chrome::tab_w(kit, tab, {}, 0.0f);
+      width = chrome::tab_w(kit, tab, mark, 10.0f);
+      ImGui::End();
+    };
+  }
+};
+
+TEST_F(OneTab, ACountOf1234Adds48Points) {
+  mark = {MarkKind::Count, 1234};
+  facts = tabs_facts(1234, 0, true, false);
+  selected = true;
+  frame();
+  EXPECT_FLOAT_EQ(width, bare + 48.0f + 20.0f);
+  const ui::Drawn* plan = find(ui::Role::Tab, "Plan");
+  ASSERT_TRUE(plan);
+  EXPECT_TRUE(plan->state.selected);
+  EXPECT_FALSE(plan->state.disabled);
+  EXPECT_FLOAT_EQ(plan->rect.size.x, width);
+  EXPECT_FLOAT_EQ(plan->rect.size.y, 34.0f);
+  press_at({plan->rect.min.x + 5, plan->rect.min.y + 17});
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(tip_of("Plan"), hover::glued(views::hover_of(0, facts)));
+}
+
+TEST_F(OneTab, ADisabledTabSaysWhyAndTakesNoClick) {
+  struct Case {
+    chrome::Tab tab;
+    std::string_view label;
+  };
+  const Case cases[] = {{chrome::Tab::Seams, "Seams"}, {chrome::Tab::Cuts, "Cuts"}};
+  for (const Case& c : cases) {
+    tab = c.tab;
+    enabled = true;
+    frame();
+    EXPECT_EQ(tip_of(c.label), hover::glued(chrome::tab_says(c.tab)));
+    enabled = false;
+    frame();
+    const ui::Drawn* d = find(ui::Role::Tab, c.label);
+    ASSERT_TRUE(d) << c.label;
+    EXPECT_TRUE(d->state.disabled);
+    press_at({d->rect.min.x + 5, d->rect.min.y + 17});
+    EXPECT_FALSE(clicked) << c.label;
+    EXPECT_EQ(tip_of(c.label),
+              "This job has no carpet. Turn on Carpet on this job, in the panel "
+              "at the right, first.");
   }
 }
 

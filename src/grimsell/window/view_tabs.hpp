@@ -13,6 +13,12 @@
 namespace app::progress {
 struct Facts;
 }
+namespace grimsell::controls {
+struct Kit;
+}
+namespace grimsell::ui {
+struct Response;
+}
 
 namespace grimsell::chrome {
 
@@ -66,6 +72,14 @@ struct RowFit {
 // and Fit plan's widths together; `wanted`: whether the tools would show at all; `tabs`: the
 // five tabs' labels and marks together, without side space.
 RowFit row_fit(float row_w, float button_w, float tools_w, bool wanted, float tabs);
+
+// The width (points) `tab` takes with its mark and `side` points of space at each side.
+float tab_w(const controls::Kit& kit, Tab tab, const TabMark& mark, float side);
+// Draws `tab` at the cursor, 34 points high, with its tip; `next_selected` leaves out the divider
+// at its right, which the selected tab's side draws. A disabled tab only senses hovering.
+ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float side,
+                      bool next_selected, bool enabled, const TabMark& mark,
+                      const app::progress::Facts& facts);
 
 }  // namespace grimsell::chrome
 
