@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -1056,6 +1058,62 @@ TEST_F(OneTab, ADisabledTabSaysWhyAndTakesNoClick) {
     EXPECT_EQ(tip_of(c.label),
               "This job has no carpet. Turn on Carpet on this job, in the panel "
               "at the right, first.");
+  }
+}
+
+struct WordMark : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  float factor = 1.0f;
+  float width = 0.0f;           // points
+  ImVec2 at{100.0f, 30.0f};     // pixels
+  std::vector<ImDrawVert> art;  // the vertices the mark's plan and accent shapes left
+  WordMark() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({800, 120});
+      ImGui::Begin("row", nullptr, ImGuiWindowFlags_NoDecoration);
+      const controls::Kit kit{look, look.light, {factor}};
+      ImGui::SetCursorScreenPos(at);
+      ImDrawList& list = *ImGui::GetWindowDrawList();
+      const int before = list.VtxBuffer.Size;
+      chrome::wordmark(kit);
+      width = chrome::wordmark_w(kit);
+      const auto lit = [](app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); };
+      art.clear();
+      for (int i = before; i < list.VtxBuffer.Size; ++i) {
+        const ImDrawVert& v = list.VtxBuffer[i];
+        if (v.col == lit(look.light.plan) || v.col == lit(look.light.accent)) art.push_back(v);
+      }
+      ImGui::End();
+    };
+  }
+};
+
+// The mark is scaled from its design square into exactly 22 points at any zoom, and the item
+// takes the mark, the gap and the name.
+TEST_F(WordMark, TheMarkFitsItsSquareAndTheNameFollows) {
+  for (const float f : {1.0f, 2.0f}) {
+    factor = f;
+    frame();
+    const ui::Drawn* d = find(ui::Role::Text, "Vandrel Pro");
+    ASSERT_TRUE(d) << f;
+    EXPECT_GT(width, 22.0f + 2.0f + 20.0f) << f;  // the name has its width
+    EXPECT_FLOAT_EQ(d->rect.size.x, width * f) << f;
+    EXPECT_FLOAT_EQ(d->rect.size.y, 22.0f * f) << f;
+    ASSERT_FALSE(art.empty()) << f;
+    float lo_x = FLT_MAX, lo_y = FLT_MAX, hi_x = -FLT_MAX, hi_y = -FLT_MAX;
+    for (const ImDrawVert& v : art) {
+      lo_x = std::min(lo_x, v.pos.x);
+      lo_y = std::min(lo_y, v.pos.y);
+      hi_x = std::max(hi_x, v.pos.x);
+      hi_y = std::max(hi_y, v.pos.y);
+    }
+    // Inside the square (with the toolkit's half-pixel edge softening), and spread over most of it.
+    EXPECT_GE(lo_x, at.x - 1.0f) << f;
+    EXPECT_GE(lo_y, at.y - 1.0f) << f;
+    EXPECT_LE(hi_x, at.x + 22.0f * f + 1.0f) << f;
+    EXPECT_LE(hi_y, at.y + 22.0f * f + 1.0f) << f;
+    EXPECT_GT(hi_x - lo_x, 11.0f * f) << f;
   }
 }
 

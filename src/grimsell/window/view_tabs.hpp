@@ -81,6 +81,12 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
                       bool next_selected, bool enabled, const TabMark& mark,
                       const app::progress::Facts& facts);
 
+// The width (points) of the product's word mark: its 22-point mark, 2 points, then the name.
+float wordmark_w(const controls::Kit& kit);
+// Draws the word mark at the cursor as one item, 22 points high: the mark in `ink`, `accent`
+// and `plan`, then "Vandrel Pro" in the strong family at 15 points in `ink`.
+void wordmark(const controls::Kit& kit);
+
 }  // namespace grimsell::chrome
 
 namespace grimsell::views {
