@@ -1,4 +1,5 @@
 // The product's word mark: a small drawn mark, then the product's name.
+#include "app/edition.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/window/view_tabs.hpp"
@@ -14,7 +15,6 @@ namespace grimsell::chrome {
 
 namespace {
 
-constexpr std::string_view wordmark_name = "Vandrel Pro";
 constexpr float wordmark_side = 22.0f;  // points
 constexpr float wordmark_gap = 2.0f;    // points
 constexpr float wordmark_size = 15.0f;  // points
@@ -45,6 +45,7 @@ constexpr WordmarkBox wordmark_seam{370, 220, 430, 580};
 
 float wordmark_w(const controls::Kit& kit) {
   const auto [font, size] = wordmark_font(kit);
+  const std::string_view wordmark_name = app::edition::title();
   const float name = font->CalcTextSizeA(size, FLT_MAX, 0.0f, wordmark_name.data(),
                                          wordmark_name.data() + wordmark_name.size())
                          .x;
@@ -72,6 +73,7 @@ void wordmark(const controls::Kit& kit) {
   box(wordmark_seam, p.accent, 0.0f);
 
   const auto [font, size] = wordmark_font(kit);
+  const std::string_view wordmark_name = app::edition::title();
   const float x = at.x + z.px(wordmark_side + wordmark_gap);
   list.AddText(font, size, {x, at.y + (side - size) / 2.0f}, wordmark_u32(p.ink),
                wordmark_name.data(), wordmark_name.data() + wordmark_name.size());
