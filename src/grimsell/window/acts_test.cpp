@@ -1117,5 +1117,68 @@ TEST_F(WordMark, TheMarkFitsItsSquareAndTheNameFollows) {
   }
 }
 
+// The title is cut at a whole character, with an ellipsis, to the widest start that fits.
+TEST_F(WordMark, TheTitleIsCutShortToFitWithAnEllipsis) {
+  const std::string ellipsis = "\u2026";
+  struct Case {
+    std::string title;
+    float room;  // points, beyond the whole title's width (negative: short of it)
+    bool whole;
+  };
+  const Case cases[] = {
+      {"Harlow kitchen", 0.0f, true},
+      {"Harlow kitchen", 30.0f, true},
+      {"Harlow kitchen and the long back hall", -40.0f, false},
+      {"Caf\u00e9 \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", -10.0f, false},
+      {"Wide", -1000.0f, false},
+  };
+  const app::theme::Font& font = look.type_ramp.job_title;
+  std::vector<std::string> shown;
+  std::vector<float> whole_w, shown_w;
+  const Case* now = nullptr;
+  draw = [&] {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 120});
+    ImGui::Begin("row", nullptr, ImGuiWindowFlags_NoDecoration);
+    const controls::Kit kit{look, look.light};
+    const float w = chrome::title_w(kit, now->title, font);
+    const float room = std::max(w + now->room, 0.0f);
+    shown.push_back(chrome::title_fit(kit, now->title, font, room));
+    whole_w.push_back(room);
+    shown_w.push_back(chrome::title_w(kit, shown.back(), font));
+    ImGui::SetCursorScreenPos({10, 10});
+    chrome::title_label(kit, now->title, font, room, 32.0f);
+    ImGui::End();
+  };
+  for (const Case& c : cases) {
+    now = &c;
+    shown.clear();
+    whole_w.clear();
+    shown_w.clear();
+    frame();
+    ASSERT_FALSE(shown.empty()) << c.title;
+    const std::string& s = shown.back();
+    if (c.whole) {
+      EXPECT_EQ(s, c.title);
+    } else {
+      ASSERT_TRUE(s.ends_with(ellipsis)) << c.title;
+      const std::string start = s.substr(0, s.size() - ellipsis.size());
+      EXPECT_TRUE(c.title.starts_with(start)) << c.title;
+      // Whole characters: what is cut away never starts inside one.
+      ASSERT_LT(start.size(), c.title.size()) << c.title;
+      EXPECT_NE(static_cast<unsigned char>(c.title[start.size()]) & 0xC0, 0x80u) << c.title;
+      if (c.room > -1000.0f) {
+        EXPECT_LE(shown_w.back(), whole_w.back() + 0.01f) << c.title;
+        EXPECT_FALSE(start.empty()) << c.title;
+      } else {
+        EXPECT_EQ(s, ellipsis);
+      }
+    }
+    const ui::Drawn* d = find(ui::Role::Text, c.title);
+    ASSERT_TRUE(d) << c.title;
+    EXPECT_FLOAT_EQ(d->rect.size.y, 32.0f);
+  }
+}
+
 }  // namespace
 }  // namespace grimsell

@@ -74,18 +74,15 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ImVec2 room = ImGui::GetContentRegionAvail();
   const float bar = zoom.pt(room.x);
   // The title area counts the word mark's 22-point mark and its 2-point gap itself.
-  const float title_w = zoom.px(sides::title_area(bar, wordmark - 24.0f, menus, width_of(t, zoom)));
+  const float title_w = zoom.px(sides::title_area(
+      bar, wordmark - 24.0f, menus, chrome::title_w(kit, t, look.type_ramp.job_title)));
   const float button = zoom.px(36.0f);
   const float middle = at.y + room.y / 2.0f;
   // Right to left: the title at the right edge, a 12-point gap, Redo, then Undo.
   float x = at.x + room.x - title_w;
-  ImGui::SetCursorScreenPos({x, middle - ImGui::GetTextLineHeight() / 2.0f});
-  ImGui::PushStyleColor(ImGuiCol_Text, bars_u32(palette.muted));
-  ImGui::PushClipRect({x, at.y}, {x + title_w, at.y + room.y}, true);
-  ui::text(t, false);
-  ImGui::PopClipRect();
-  ImGui::PopStyleColor();
-  const ui::Response title = ui::last_item();
+  ImGui::SetCursorScreenPos({x, at.y});
+  const ui::Response title =
+      chrome::title_label(kit, t, look.type_ramp.job_title, zoom.pt(title_w), zoom.pt(room.y));
   title.tip(h);
   if (title.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   x -= zoom.px(12.0f) + button;

@@ -9,9 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace app::progress {
 struct Facts;
+}
+namespace app::theme {
+struct Font;
 }
 namespace grimsell::controls {
 struct Kit;
@@ -86,6 +90,18 @@ float wordmark_w(const controls::Kit& kit);
 // Draws the word mark at the cursor as one item, 22 points high: the mark in `ink`, `accent`
 // and `plan`, then "Vandrel Pro" in the strong family at 15 points in `ink`.
 void wordmark(const controls::Kit& kit);
+
+// The width (points) of the job's title in the font record's family and size.
+float title_w(const controls::Kit& kit, std::string_view title, const app::theme::Font& font);
+// The title as it shows in `width` points: whole, or its longest start of whole characters with
+// an ellipsis after it that fits (the ellipsis alone when no character does).
+std::string title_fit(const controls::Kit& kit, std::string_view title,
+                      const app::theme::Font& font, float width);
+// The job's title at the cursor on one line, `width` points wide and `height` points high, centred
+// in its height, in `muted`: cut short with an ellipsis when it does not fit. The item is named
+// by the whole title.
+ui::Response title_label(const controls::Kit& kit, std::string_view title,
+                         const app::theme::Font& font, float width, float height);
 
 }  // namespace grimsell::chrome
 
