@@ -1,12 +1,16 @@
 // The job window's commands as values: the dispatcher's gates and switches, the availability
 // records by state, the seam-move words, and the menu model's hover words, builders and bar.
 #include "grimsell/window/acts.hpp"
+#include "app/progress.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
+#include "grimsell/window/bar.hpp"
 #include "grimsell/window/menu_model.hpp"
+#include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
@@ -15,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -794,6 +800,384 @@ TEST_F(MenuBar, AnOpenMenuGreysWithItsSentenceTicksAndGivesThePick) {
   }
   click("Save");
   EXPECT_EQ(picked, ChromeAct(ChromeAct::Save));
+}
+
+// ---- The view tabs' row ----
+
+namespace {
+
+app::progress::Facts tabs_facts(std::uint64_t problems, std::uint64_t issues, bool rooms, bool laid,
+                                bool quoted = false, bool handed = false, bool broken = false) {
+  app::progress::Facts f;
+  f.problems = problems;
+  f.issues = issues;
+  f.has_rooms = rooms;
+  f.laid = laid;
+  if (quoted) f.quoted = "2026-11-13";
+  if (handed) f.handed_off = "2026-11-20";
+  f.broken = broken;
+  return f;
+}
+
+using MarkKind = chrome::TabMark::Kind;
+
+}  // namespace
+
+TEST(ViewTabs, TabMarksFollowTheFacts) {
+  struct Case {
+    app::progress::Facts facts;
+    chrome::TabMark plan, quote, order;
+  };
+  const Case cases[] = {
+      {tabs_facts(0, 0, false, false), {}, {}, {}},
+      {tabs_facts(2, 5, true, true), {MarkKind::Count, 2}, {}, {}},
+      {tabs_facts(0, 5, true, true), {MarkKind::Count, 5}, {}, {}},
+      {tabs_facts(0, 0, true, false), {}, {}, {}},
+      {tabs_facts(0, 0, true, true, true), {MarkKind::Tick}, {MarkKind::Tick}, {}},
+      {tabs_facts(0, 0, false, true, true, true), {}, {MarkKind::Tick}, {MarkKind::Tick}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Plan, c.facts), c.plan);
+    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Quote, c.facts), c.quote);
+    EXPECT_EQ(chrome::tab_mark(chrome::Tab::WorkOrder, c.facts), c.order);
+    // Seams and Cuts never take a mark, whatever the job holds.
+    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Seams, c.facts), chrome::TabMark{});
+    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Cuts, c.facts), chrome::TabMark{});
+  }
+}
+
+TEST(ViewTabs, PillAndMarkWidths) {
+  struct Case {
+    chrome::TabMark mark;
+    float w;
+  };
+  const Case cases[] = {{{}, 0.0f},
+                        {{MarkKind::Tick}, 18.0f},
+                        {{MarkKind::Count, 0}, 27.0f},
+                        {{MarkKind::Count, 9}, 27.0f},
+                        {{MarkKind::Count, 10}, 34.0f},
+                        {{MarkKind::Count, 1234}, 48.0f},
+                        {{MarkKind::Count, 18446744073709551615ull}, 7.0f * 20 + 20}};
+  for (const Case& c : cases) EXPECT_EQ(chrome::mark_w(c.mark), c.w) << c.mark.count;
+  // The pill is never narrower than it is tall.
+  EXPECT_EQ(chrome::pill_w(3.0f), 18.0f);
+  EXPECT_EQ(chrome::pill_w(6.0f), 18.0f);
+  EXPECT_EQ(chrome::pill_w(21.0f), 33.0f);
+}
+
+TEST(ViewTabs, NextStepByFactsAndScreen) {
+  using S = chrome::NextStep;
+  struct Case {
+    app::progress::Facts facts;
+    std::uint8_t screen;
+    S step;
+    std::string_view label;
+    std::string_view tip;
+    bool enabled;
+  };
+  const std::string check_tip = bar::check_hover(3);
+  const Case cases[] = {
+      {tabs_facts(0, 0, false, false), 0, S::Draw, "Draw a box",
+       "Draw a room as a box: drag out its rectangle on the plan (N)", true},
+      {tabs_facts(1, 3, true, true), 0, S::Check, "Show what needs a look", check_tip, true},
+      {tabs_facts(0, 3, true, true), 0, S::Check, "Show what needs a look", check_tip, true},
+      {tabs_facts(0, 0, false, false, false, false, true), 0, S::Check, "Show what needs a look",
+       bar::check_hover(0), false},
+      {tabs_facts(0, 0, true, false), 0, S::LayOut, "Quote it",
+       "See the numbers to type into your quote (Ctrl+2)", true},
+      {tabs_facts(0, 0, true, true), 0, S::Quote, "Quote it",
+       "See the numbers to type into your quote (Ctrl+2)", true},
+      {tabs_facts(0, 0, true, true, true), 0, S::WorkOrder, "Print",
+       "Print the work order for the installer (Ctrl+P)", true},
+      {tabs_facts(0, 0, true, true, true, true), 0, S::HandedOff, "Print",
+       "Print the work order for the installer (Ctrl+P)", true},
+      // Handed off wins over open issues; problems win over both.
+      {tabs_facts(0, 4, true, true, true, true), 0, S::HandedOff, "Print",
+       "Print the work order for the installer (Ctrl+P)", true},
+      // On the quote screen the button marks the job quoted until it is, then follows the step.
+      {tabs_facts(0, 0, true, true), 1, S::MarkQuoted, "Mark quoted",
+       "Mark the job as quoted today, once the customer has the quote", true},
+      {tabs_facts(0, 0, true, true, true), 1, S::WorkOrder, "Print",
+       "Print the work order for the installer (Ctrl+P)", true},
+      {tabs_facts(0, 0, true, true, true, false, true), 1, S::MarkQuoted, "Mark quoted",
+       "Mark the job as quoted today, once the customer has the quote", false},
+      {tabs_facts(0, 0, false, false), 2, S::Print, "Print",
+       "Print the work order for the installer (Ctrl+P)", true},
+  };
+  for (const Case& c : cases) {
+    const chrome::NextButton b = chrome::next_button(c.screen, c.facts);
+    EXPECT_EQ(b.step, c.step) << c.label;
+    EXPECT_EQ(b.label, c.label);
+    EXPECT_EQ(b.tip, c.tip) << c.label;
+    EXPECT_EQ(b.enabled, c.enabled) << c.label;
+  }
+}
+
+TEST(ViewTabs, TipsSayWhereTheJobStands) {
+  struct Case {
+    std::uint8_t which;
+    app::progress::Facts facts;
+    std::string_view tip;
+  };
+  const Case cases[] = {
+      {0, tabs_facts(0, 0, false, false),
+       "See the rooms and their numbers (Ctrl+1)\nRooms: no rooms yet.\nCheck: to do.\nLay out: "
+       "to do."},
+      {0, tabs_facts(0, 0, true, false),
+       "See the rooms and their numbers (Ctrl+1)\nRooms: done.\nCheck: done.\nLay out: to do."},
+      {0, tabs_facts(0, 0, true, true),
+       "See the rooms and their numbers (Ctrl+1)\nRooms: done.\nCheck: done.\nLay out: done."},
+      {0, tabs_facts(2, 1, true, true),
+       "See the rooms and their numbers (Ctrl+1)\nThe 2 beside Plan: 2 problems stop the plan. "
+       "Needs a look, at the plan's right, lists them.\nRooms: done.\nLay out: done."},
+      {0, tabs_facts(0, 1, true, false),
+       "See the rooms and their numbers (Ctrl+1)\nThe 1 beside Plan: 1 thing needs a look. Needs "
+       "a look, at the plan's right, lists it.\nRooms: done.\nLay out: to do."},
+      {1, tabs_facts(0, 0, true, true),
+       "See the numbers to type into your quote (Ctrl+2)\nNot marked quoted yet."},
+      {1, tabs_facts(0, 0, true, true, true),
+       "See the numbers to type into your quote (Ctrl+2)\nMarked quoted 11-13-2026."},
+      {2, tabs_facts(0, 0, true, true, true),
+       "See the pages as they print, then print them (Ctrl+3)\nNot handed off yet."},
+      {2, tabs_facts(0, 0, true, true, true, true),
+       "See the pages as they print, then print them (Ctrl+3)\nHanded off 11-20-2026."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(views::hover_of(c.which, c.facts), c.tip);
+}
+
+TEST(ViewTabs, CountSays) {
+  struct Case {
+    std::uint64_t n;
+    bool problems;
+    std::string_view says;
+  };
+  const Case cases[] = {
+      {1, true,
+       "The 1 beside Plan: 1 problem stops the plan. Needs a look, at the plan's right, lists it."},
+      {3, true,
+       "The 3 beside Plan: 3 problems stop the plan. Needs a look, at the plan's right, lists "
+       "them."},
+      {1, false,
+       "The 1 beside Plan: 1 thing needs a look. Needs a look, at the plan's right, lists it."},
+      {12, false,
+       "The 12 beside Plan: 12 things need a look. Needs a look, at the plan's right, lists "
+       "them."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(views::count_says(c.n, c.problems), c.says);
+}
+
+TEST(ViewTabs, SqueezeOrder) {
+  // Tabs 200 points of labels and marks: all five take 300 at a side space of 10, 380 at 18 and
+  // 240 at 4. The button is 80 wide; the numbers pair and Fit plan 200 together.
+  struct Case {
+    float row_w;
+    bool wanted;
+    bool button, tools, squeezed;
+    float side;
+  };
+  const Case cases[] = {
+      {1000, true, true, true, false, 18.0f},
+      {620, true, true, true, false, 10.0f},  // everything just fits
+      {600, true, true, false, true, 18.0f},  // the tools go, the tabs take the room back
+      {600, false, true, false, false, 18.0f},
+      {400, true, false, false, true, 18.0f},  // then the button
+      {300, true, false, false, true, 8.0f},   // then the side space shrinks
+      {252, true, false, false, true, 4.0f},
+      {100, true, false, false, true, 4.0f},  // and the row clips the rest
+  };
+  for (const Case& c : cases) {
+    const chrome::RowFit fit = chrome::row_fit(c.row_w, 80.0f, 200.0f, c.wanted, 200.0f);
+    EXPECT_EQ(fit.button, c.button) << c.row_w;
+    EXPECT_EQ(fit.tools, c.tools) << c.row_w;
+    EXPECT_EQ(fit.squeezed, c.squeezed) << c.row_w;
+    EXPECT_FLOAT_EQ(fit.side, c.side) << c.row_w;
+  }
+}
+
+// One tab drawn alone at (100, 30), and what it drew.
+struct OneTab : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  chrome::Tab tab = chrome::Tab::Plan;
+  chrome::TabMark mark{};
+  app::progress::Facts facts{};
+  bool selected = false;
+  bool enabled = true;
+  bool clicked = false;
+  float bare = 0.0f;  // the label with no mark and no side space
+  float width = 0.0f;
+  OneTab() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({800, 120});
+      ImGui::Begin("row", nullptr, ImGuiWindowFlags_NoDecoration);
+      const controls::Kit kit{look, look.light};
+      ImGui::SetCursorScreenPos({100, 30});
+      clicked = chrome::view_tab(kit, tab, selected, 10.0f, false, enabled, mark, facts).clicked;
+      bare = chrome::tab_w(kit, tab, {}, 0.0f);
+      width = chrome::tab_w(kit, tab, mark, 10.0f);
+      ImGui::End();
+    };
+  }
+};
+
+TEST_F(OneTab, ACountOf1234Adds48Points) {
+  mark = {MarkKind::Count, 1234};
+  facts = tabs_facts(1234, 0, true, false);
+  selected = true;
+  frame();
+  EXPECT_FLOAT_EQ(width, bare + 48.0f + 20.0f);
+  const ui::Drawn* plan = find(ui::Role::Tab, "Plan");
+  ASSERT_TRUE(plan);
+  EXPECT_TRUE(plan->state.selected);
+  EXPECT_FALSE(plan->state.disabled);
+  EXPECT_FLOAT_EQ(plan->rect.size.x, width);
+  EXPECT_FLOAT_EQ(plan->rect.size.y, 34.0f);
+  press_at({plan->rect.min.x + 5, plan->rect.min.y + 17});
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(tip_of("Plan"), hover::glued(views::hover_of(0, facts)));
+}
+
+TEST_F(OneTab, ADisabledTabSaysWhyAndTakesNoClick) {
+  struct Case {
+    chrome::Tab tab;
+    std::string_view label;
+  };
+  const Case cases[] = {{chrome::Tab::Seams, "Seams"}, {chrome::Tab::Cuts, "Cuts"}};
+  for (const Case& c : cases) {
+    tab = c.tab;
+    enabled = true;
+    frame();
+    EXPECT_EQ(tip_of(c.label), hover::glued(chrome::tab_says(c.tab)));
+    enabled = false;
+    frame();
+    const ui::Drawn* d = find(ui::Role::Tab, c.label);
+    ASSERT_TRUE(d) << c.label;
+    EXPECT_TRUE(d->state.disabled);
+    press_at({d->rect.min.x + 5, d->rect.min.y + 17});
+    EXPECT_FALSE(clicked) << c.label;
+    EXPECT_EQ(tip_of(c.label),
+              "This job has no carpet. Turn on Carpet on this job, in the panel "
+              "at the right, first.");
+  }
+}
+
+struct WordMark : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  float factor = 1.0f;
+  float width = 0.0f;           // points
+  ImVec2 at{100.0f, 30.0f};     // pixels
+  std::vector<ImDrawVert> art;  // the vertices the mark's plan and accent shapes left
+  WordMark() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({800, 120});
+      ImGui::Begin("row", nullptr, ImGuiWindowFlags_NoDecoration);
+      const controls::Kit kit{look, look.light, {factor}};
+      ImGui::SetCursorScreenPos(at);
+      ImDrawList& list = *ImGui::GetWindowDrawList();
+      const int before = list.VtxBuffer.Size;
+      chrome::wordmark(kit);
+      width = chrome::wordmark_w(kit);
+      const auto lit = [](app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); };
+      art.clear();
+      for (int i = before; i < list.VtxBuffer.Size; ++i) {
+        const ImDrawVert& v = list.VtxBuffer[i];
+        if (v.col == lit(look.light.plan) || v.col == lit(look.light.accent)) art.push_back(v);
+      }
+      ImGui::End();
+    };
+  }
+};
+
+// The mark is scaled from its design square into exactly 22 points at any zoom, and the item
+// takes the mark, the gap and the name.
+TEST_F(WordMark, TheMarkFitsItsSquareAndTheNameFollows) {
+  for (const float f : {1.0f, 2.0f}) {
+    factor = f;
+    frame();
+    const ui::Drawn* d = find(ui::Role::Text, "Vandrel Pro");
+    ASSERT_TRUE(d) << f;
+    EXPECT_GT(width, 22.0f + 2.0f + 20.0f) << f;  // the name has its width
+    EXPECT_FLOAT_EQ(d->rect.size.x, width * f) << f;
+    EXPECT_FLOAT_EQ(d->rect.size.y, 22.0f * f) << f;
+    ASSERT_FALSE(art.empty()) << f;
+    float lo_x = FLT_MAX, lo_y = FLT_MAX, hi_x = -FLT_MAX, hi_y = -FLT_MAX;
+    for (const ImDrawVert& v : art) {
+      lo_x = std::min(lo_x, v.pos.x);
+      lo_y = std::min(lo_y, v.pos.y);
+      hi_x = std::max(hi_x, v.pos.x);
+      hi_y = std::max(hi_y, v.pos.y);
+    }
+    // Inside the square (with the toolkit's half-pixel edge softening), and spread over most of it.
+    EXPECT_GE(lo_x, at.x - 1.0f) << f;
+    EXPECT_GE(lo_y, at.y - 1.0f) << f;
+    EXPECT_LE(hi_x, at.x + 22.0f * f + 1.0f) << f;
+    EXPECT_LE(hi_y, at.y + 22.0f * f + 1.0f) << f;
+    EXPECT_GT(hi_x - lo_x, 11.0f * f) << f;
+  }
+}
+
+// The title is cut at a whole character, with an ellipsis, to the widest start that fits.
+TEST_F(WordMark, TheTitleIsCutShortToFitWithAnEllipsis) {
+  const std::string ellipsis = "\u2026";
+  struct Case {
+    std::string title;
+    float room;  // points, beyond the whole title's width (negative: short of it)
+    bool whole;
+  };
+  const Case cases[] = {
+      {"Harlow kitchen", 0.0f, true},
+      {"Harlow kitchen", 30.0f, true},
+      {"Harlow kitchen and the long back hall", -40.0f, false},
+      {"Caf\u00e9 \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", -10.0f, false},
+      {"Wide", -1000.0f, false},
+  };
+  const app::theme::Font& font = look.type_ramp.job_title;
+  std::vector<std::string> shown;
+  std::vector<float> whole_w, shown_w;
+  const Case* now = nullptr;
+  draw = [&] {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 120});
+    ImGui::Begin("row", nullptr, ImGuiWindowFlags_NoDecoration);
+    const controls::Kit kit{look, look.light};
+    const float w = chrome::title_w(kit, now->title, font);
+    const float room = std::max(w + now->room, 0.0f);
+    shown.push_back(chrome::title_fit(kit, now->title, font, room));
+    whole_w.push_back(room);
+    shown_w.push_back(chrome::title_w(kit, shown.back(), font));
+    ImGui::SetCursorScreenPos({10, 10});
+    chrome::title_label(kit, now->title, font, room, 32.0f);
+    ImGui::End();
+  };
+  for (const Case& c : cases) {
+    now = &c;
+    shown.clear();
+    whole_w.clear();
+    shown_w.clear();
+    frame();
+    ASSERT_FALSE(shown.empty()) << c.title;
+    const std::string& s = shown.back();
+    if (c.whole) {
+      EXPECT_EQ(s, c.title);
+    } else {
+      ASSERT_TRUE(s.ends_with(ellipsis)) << c.title;
+      const std::string start = s.substr(0, s.size() - ellipsis.size());
+      EXPECT_TRUE(c.title.starts_with(start)) << c.title;
+      // Whole characters: what is cut away never starts inside one.
+      ASSERT_LT(start.size(), c.title.size()) << c.title;
+      EXPECT_NE(static_cast<unsigned char>(c.title[start.size()]) & 0xC0, 0x80u) << c.title;
+      if (c.room > -1000.0f) {
+        EXPECT_LE(shown_w.back(), whole_w.back() + 0.01f) << c.title;
+        EXPECT_FALSE(start.empty()) << c.title;
+      } else {
+        EXPECT_EQ(s, ellipsis);
+      }
+    }
+    const ui::Drawn* d = find(ui::Role::Text, c.title);
+    ASSERT_TRUE(d) << c.title;
+    EXPECT_FLOAT_EQ(d->rect.size.y, 32.0f);
+  }
 }
 
 }  // namespace

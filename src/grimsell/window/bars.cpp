@@ -4,12 +4,14 @@
 // fold, the plan's numbers, the ribbon's fold and the text size).
 #include "app/edition.hpp"
 #include "grimsell/shell/autosave.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/panels.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/sides.hpp"
+#include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -56,7 +58,8 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ImGuiStyle& look_now = ImGui::GetStyle();
   float menus = 2.0f * zoom.pt(std::max(look_now.WindowPadding.x, look_now.ItemSpacing.x));
   for (const chrome::Menu<>& m : menu_list) menus += width_of(m.title, zoom) + 16.0f;
-  const float wordmark = width_of(app::edition::title(), zoom);
+  const controls::Kit kit{look, palette, zoom, installed};
+  const float wordmark = chrome::wordmark_w(kit);
   std::string s = job_dirty ? "Unsaved changes" : "Saved";
   if (job_dirty && autosave.failure) {
     std::string words = autosave::failing_words(*autosave.failure).short_text;
@@ -70,18 +73,16 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 room = ImGui::GetContentRegionAvail();
   const float bar = zoom.pt(room.x);
-  const float title_w = zoom.px(sides::title_area(bar, wordmark, menus, width_of(t, zoom)));
+  // The title area counts the word mark's 22-point mark and its 2-point gap itself.
+  const float title_w = zoom.px(sides::title_area(
+      bar, wordmark - 24.0f, menus, chrome::title_w(kit, t, look.type_ramp.job_title)));
   const float button = zoom.px(36.0f);
   const float middle = at.y + room.y / 2.0f;
   // Right to left: the title at the right edge, a 12-point gap, Redo, then Undo.
   float x = at.x + room.x - title_w;
-  ImGui::SetCursorScreenPos({x, middle - ImGui::GetTextLineHeight() / 2.0f});
-  ImGui::PushStyleColor(ImGuiCol_Text, bars_u32(palette.muted));
-  ImGui::PushClipRect({x, at.y}, {x + title_w, at.y + room.y}, true);
-  ui::text(t, false);
-  ImGui::PopClipRect();
-  ImGui::PopStyleColor();
-  const ui::Response title = ui::last_item();
+  ImGui::SetCursorScreenPos({x, at.y});
+  const ui::Response title =
+      chrome::title_label(kit, t, look.type_ramp.job_title, zoom.pt(title_w), zoom.pt(room.y));
   title.tip(h);
   if (title.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   x -= zoom.px(12.0f) + button;
@@ -100,11 +101,11 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   ImGui::EndDisabled();
   ui::note(ui::Role::Button, "Undo", false);
   hover::tip(fmt::format("Undo ({})", k));
-  // Left: the wordmark.
-  ImGui::SetCursorScreenPos({at.x, middle - ImGui::GetTextLineHeight() / 2.0f});
-  ui::text(app::edition::title(), false);
-  // After the wordmark: the menu bar, its pick carried out once the frame's top bar is drawn.
-  ImGui::SetCursorScreenPos({at.x + zoom.px(wordmark + 24.0f), at.y});
+  // Left: the wordmark, then 14 points on, the menu bar, its pick carried out once the frame's top
+  // bar is drawn.
+  ImGui::SetCursorScreenPos({at.x, middle - zoom.px(11.0f)});
+  chrome::wordmark(kit);
+  ImGui::SetCursorScreenPos({at.x + zoom.px(wordmark + 14.0f), at.y});
   ImGui::BeginChild("menus", {zoom.px(menus), room.y}, false,
                     ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar |
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);

@@ -175,6 +175,28 @@ TEST_F(Frame, ANewWindowAt1200By800) {
   EXPECT_EQ(v->snap, 16);
 }
 
+// The word mark sits at the title row's left, centred in it, and the menus start 14 points past
+// it, never over it.
+TEST_F(Frame, TheWordMarkLeadsTheTitleRowAndTheMenusFollowIt) {
+  open();
+  frame();
+  const ui::Drawn* row = panel("title");
+  const ui::Drawn* mark = find(ui::Role::Text, "Vandrel Pro");
+  const ui::Drawn* file = find(ui::Role::Button, "File");
+  ASSERT_TRUE(row && mark && file);
+  EXPECT_FLOAT_EQ(mark->rect.size.y, 22.0f);
+  const float mark_end = mark->rect.min.x + mark->rect.size.x;
+  EXPECT_FLOAT_EQ(2.0f * (mark->rect.min.y - row->rect.min.y) + 22.0f, row->rect.size.y);
+  EXPECT_LT(mark->rect.min.x - row->rect.min.x, 16.0f);
+  EXPECT_GE(file->rect.min.x, mark_end + 14.0f);
+  EXPECT_LT(file->rect.min.x, mark_end + 14.0f + 16.0f);
+  // The job's title, named whole, spans the row's height on the right.
+  const ui::Drawn* title = find(ui::Role::Text, v->top.title);
+  ASSERT_TRUE(title);
+  EXPECT_FLOAT_EQ(title->rect.size.y, row->rect.size.y);
+  EXPECT_GT(title->rect.min.x, file->rect.min.x);
+}
+
 TEST_F(Frame, SideWidthsInTheFrame) {
   const struct {
     float width;
