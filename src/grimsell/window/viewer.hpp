@@ -9,6 +9,7 @@
 // small records of plan_state.hpp and the stand-in records below until that part lands.
 #pragma once
 
+#include "app/issues.hpp"
 #include "app/look.hpp"
 #include "app/progress.hpp"
 #include "app/shop.hpp"
@@ -140,6 +141,12 @@ struct RGroup;
 enum class SaveHow : std::uint8_t { Save, Over, Copy };
 enum class DiffersAnswer : std::uint8_t;
 enum class CloseAnswer : std::uint8_t;
+
+namespace openings {
+// North's words as the status bar shows them: "up", "down", "{} deg right of up" or
+// "{} deg left of up".
+std::string north_value(job::North north);
+}  // namespace openings
 
 namespace furnish {
 // The sentence for a refused furniture command: the furniture's own words for three reasons,
@@ -311,6 +318,17 @@ public:
   // made from (kept by the layout refresh; none while nothing is laid), and the last seam drag.
   std::unique_ptr<layout::Layout> layout;
   std::uint64_t layout_at = 0;
+  // The last issues worked out, with the editor revision and held layout's revision they were
+  // worked out for: the frame asks for them several times.
+  struct IssuesKept {
+    std::uint64_t revision = 0;
+    std::optional<std::uint64_t> layout_at;
+    std::vector<app::progress::Issue> list;
+  };
+  mutable std::optional<IssuesKept> issues_kept;
+  // The view tabs' row had no room for the Running / Wall lengths switch and Fit plan, so the
+  // status bar shows them.
+  bool tools_squeezed = false;
   std::vector<plan::Group> laid_groups;
   std::optional<SeamMark> seam_mark;
   // Rooms whose seams were moved from the shift that lines them up with their drawn start: that
@@ -585,13 +603,18 @@ public:
   printout_said();
   // The key of the measure-sheet picture when the sheet prints as the last page.
   std::optional<SheetKey> sheet_key_now() const;
-  // The job's progress facts (the view tabs' badges, the handed-off offer).
+  // The job's progress facts (the view tabs' badges, the menus, the handed-off offer), with its
+  // open issues.
   app::progress::Facts facts() const;
+  // The job's issues, worked out again only when the plan or the held layout changed; none for a
+  // job that can't be edited.
+  std::vector<app::progress::Issue> all_issues() const;
   // After the pages were made: a quoted job, not handed off, without problems, whose file opens
   // is offered the handed-off mark.
   void offer_handed_off();
   // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
   void mark(MarkOffer::Kind kind, bool on);
+  void mark_quoted(bool on) { mark(MarkOffer::Kind::Quoted, on); }
 
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;

@@ -93,7 +93,6 @@ void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
 // The measure sheet prints as the last page once its pane lands; until then it never does.
 std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
-app::progress::Facts Viewer::facts() const { return {}; }
 // The carpet layout comes with the layout views; until then nothing is laid.
 const layout::Layout* Viewer::laid() const { return nullptr; }
 
