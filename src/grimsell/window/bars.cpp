@@ -7,6 +7,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/panels.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -26,8 +27,6 @@
 namespace grimsell {
 
 namespace {
-
-ImU32 bars_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
 // Words laid out on one line in the current font, in points.
 float width_of(std::string_view words, ui::Zoom zoom) {
@@ -118,7 +117,7 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   const float bottom = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y - zoom.px(rule) / 2.0f;
   ImGui::GetWindowDrawList()->AddLine({ImGui::GetWindowPos().x, bottom},
                                       {ImGui::GetWindowPos().x + ImGui::GetWindowSize().x, bottom},
-                                      bars_u32(palette.border), zoom.px(rule));
+                                      ui::colour_u32(palette.border), zoom.px(rule));
   if (undo_clicked && undo_on) undo();
   if (redo_clicked && redo_on) redo();
   // Clicking the title edits the customer, which the customer form brings.
@@ -190,7 +189,7 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   ImGui::EndChild();
   ImGui::GetWindowDrawList()->AddRectFilled({plan.min.x, plan.min.y},
                                             {plan.min.x + plan.size.x, plan.min.y + plan.size.y},
-                                            bars_u32(palette.plan));
+                                            ui::colour_u32(palette.plan));
   begin_child_at("plan pane", plan);
   plan_pane(palette, zoom);
   ImGui::EndChild();

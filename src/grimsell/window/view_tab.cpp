@@ -2,6 +2,7 @@
 #include "app/progress.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/window/view_tabs.hpp"
 
@@ -44,8 +45,6 @@ float view_tab_width(const std::pair<ImFont*, float>& f, std::string_view words)
       .x;
 }
 
-ImU32 view_tab_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
-
 }  // namespace
 
 float tab_w(const controls::Kit& kit, Tab tab, const TabMark& mark, float side) {
@@ -85,14 +84,14 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
   ImDrawList& list = *ImGui::GetWindowDrawList();
   const float rule = z.px(static_cast<float>(p.stroke_rule));
   if (selected) {
-    list.AddRectFilled(at, {at.x + w, at.y + h + rule}, view_tab_u32(p.plan));
-    list.AddLine({at.x + rule / 2, at.y}, {at.x + rule / 2, at.y + h}, view_tab_u32(p.border),
+    list.AddRectFilled(at, {at.x + w, at.y + h + rule}, ui::colour_u32(p.plan));
+    list.AddLine({at.x + rule / 2, at.y}, {at.x + rule / 2, at.y + h}, ui::colour_u32(p.border),
                  rule);
     list.AddLine({at.x + w - rule / 2, at.y}, {at.x + w - rule / 2, at.y + h},
-                 view_tab_u32(p.border), rule);
+                 ui::colour_u32(p.border), rule);
   } else if (!next_selected) {
     list.AddLine({at.x + w - rule / 2, at.y + z.px(8.0f)},
-                 {at.x + w - rule / 2, at.y + h - z.px(8.0f)}, view_tab_u32(p.row_border), rule);
+                 {at.x + w - rule / 2, at.y + h - z.px(8.0f)}, ui::colour_u32(p.row_border), rule);
   }
   app::theme::Rgba ink = selected || r.hovered ? p.ink : p.muted;
   if (!enabled)
@@ -102,13 +101,13 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
   const float label_w = view_tab_width(body, label);
   const float cy = at.y + h / 2.0f;
   list.AddText(body.first, body.second, {at.x + z.px(side), cy - body.second / 2.0f},
-               view_tab_u32(ink), label.data(), label.data() + label.size());
+               ui::colour_u32(ink), label.data(), label.data() + label.size());
   const float x0 = at.x + z.px(side) + label_w + z.px(6.0f);
   if (mark.kind == TabMark::Kind::Tick) {
     const ImVec2 tick[] = {{x0 + z.px(6.0f - 5.143f), cy + z.px(0.429f)},
                            {x0 + z.px(6.0f - 1.714f), cy + z.px(3.857f)},
                            {x0 + z.px(6.0f + 5.143f), cy - z.px(3.857f)}};
-    list.AddPolyline(tick, 3, view_tab_u32(p.ok_ink), ImDrawFlags_None, z.px(2.0f));
+    list.AddPolyline(tick, 3, ui::colour_u32(p.ok_ink), ImDrawFlags_None, z.px(2.0f));
   } else if (mark.kind == TabMark::Kind::Count) {
     const std::string n = fmt::format("{}", mark.count);
     const auto small = view_tab_font(kit, kit.look.type_ramp.tick);
@@ -119,16 +118,16 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
     const float round = z.px(std::round(kit.look.radius_sm));
     app::theme::Rgba number = p.warn_ink;
     if (p.dark) {
-      list.AddRectFilled(a, b, view_tab_u32(p.warn_ink), round);
+      list.AddRectFilled(a, b, ui::colour_u32(p.warn_ink), round);
       number = p.on_accent;
     } else {
       const float edge = z.px(static_cast<float>(p.stroke_control));
-      list.AddRectFilled(a, b, view_tab_u32(p.panel), round);
+      list.AddRectFilled(a, b, ui::colour_u32(p.panel), round);
       list.AddRect({a.x + edge / 2, a.y + edge / 2}, {b.x - edge / 2, b.y - edge / 2},
-                   view_tab_u32(p.warn_ink), round, ImDrawFlags_None, edge);
+                   ui::colour_u32(p.warn_ink), round, ImDrawFlags_None, edge);
     }
     list.AddText(small.first, small.second, {x0 + (pill - text_w) / 2.0f, cy - small.second / 2.0f},
-                 view_tab_u32(number), n.data(), n.data() + n.size());
+                 ui::colour_u32(number), n.data(), n.data() + n.size());
   }
   return r;
 }

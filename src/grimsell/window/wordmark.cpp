@@ -2,6 +2,7 @@
 // name) and the job's title.
 #include "app/edition.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/view_tabs.hpp"
@@ -22,8 +23,6 @@ constexpr float wordmark_side = 22.0f;  // points
 constexpr float wordmark_gap = 2.0f;    // points
 constexpr float wordmark_size = 15.0f;  // points
 constexpr float wordmark_design = 800.0f;
-
-ImU32 wordmark_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
 // The strong family at 15 points and its size in pixels; the toolkit's current font without
 // installed fonts.
@@ -91,7 +90,7 @@ ui::Response title_label(const controls::Kit& kit, std::string_view title,
   const auto f = title_font(kit, font);
   const std::string shown = title_cut(f, title, box.x);
   ImGui::GetWindowDrawList()->AddText(f.first, f.second, {at.x, at.y + (box.y - f.second) / 2.0f},
-                                      wordmark_u32(kit.palette.muted), shown.data(),
+                                      ui::colour_u32(kit.palette.muted), shown.data(),
                                       shown.data() + shown.size());
   ImGui::Dummy(box);
   ui::note(ui::Role::Text, title);
@@ -116,7 +115,7 @@ void wordmark(const controls::Kit& kit) {
   ImDrawList& list = *ImGui::GetWindowDrawList();
   const auto box = [&](const WordmarkBox& b, app::theme::Rgba colour, float rounding) {
     list.AddRectFilled({at.x + b.x0 * unit, at.y + b.y0 * unit},
-                       {at.x + b.x1 * unit, at.y + b.y1 * unit}, wordmark_u32(colour),
+                       {at.x + b.x1 * unit, at.y + b.y1 * unit}, ui::colour_u32(colour),
                        rounding * unit);
   };
   box(wordmark_frame, p.ink, 120.0f);
@@ -124,13 +123,13 @@ void wordmark(const controls::Kit& kit) {
   const float edge = std::max(60.0f * unit, 1.0f);
   list.AddRect({at.x + wordmark_room.x0 * unit, at.y + wordmark_room.y0 * unit},
                {at.x + wordmark_room.x1 * unit, at.y + wordmark_room.y1 * unit},
-               wordmark_u32(p.ink), 0.0f, 0, edge);
+               ui::colour_u32(p.ink), 0.0f, 0, edge);
   box(wordmark_seam, p.accent, 0.0f);
 
   const auto [font, size] = wordmark_font(kit);
   const std::string_view wordmark_name = app::edition::title();
   const float x = at.x + z.px(wordmark_side + wordmark_gap);
-  list.AddText(font, size, {x, at.y + (side - size) / 2.0f}, wordmark_u32(p.ink),
+  list.AddText(font, size, {x, at.y + (side - size) / 2.0f}, ui::colour_u32(p.ink),
                wordmark_name.data(), wordmark_name.data() + wordmark_name.size());
   ImGui::Dummy({std::max(z.px(wordmark_w(kit)), 1.0f), side});
   ui::note(ui::Role::Text, wordmark_name);
