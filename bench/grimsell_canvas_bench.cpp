@@ -22,6 +22,7 @@
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/height_tags.hpp"
 #include "grimsell/canvas/triangulate.hpp"
+#include "grimsell/canvas/view_state_test_util.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
@@ -34,26 +35,7 @@
 #include "solve/solve.hpp"
 
 namespace grimsell {
-// The job window's view state the canvas changes, as the benchmark holds it.
-struct ViewState {
-  plan::pick::Selection selection;
-  std::optional<DoorPick> door;
-  std::optional<plan::windows::WindowRef> window;
-  std::optional<plan::furniture::FurnitureRef> piece;
-  std::optional<plan::leftover::Leftover> leftover;
-  std::optional<Press> press;
-  std::optional<Drag> drag;
-  std::optional<Editing> editing;
-  std::optional<SplitLine> split;
-  std::uint8_t tool = 0;
-  Camera camera;
-  measure::Tape tape;
-  Caches caches;
-  std::uint64_t hidden = 0;
-  std::optional<plan::pick::RoomRef> hovered_room;
-  std::optional<std::string> tip;
-  std::string status;
-};
+using test_canvas::ViewState;
 
 // One canvas frame over the view state, in a 1000 x 800 pane, drawn to the end.
 void paint_frame(ViewState& view, const plan::Editor& editor, const app::theme::Look& look,
@@ -67,23 +49,12 @@ void paint_frame(ViewState& view, const plan::Editor& editor, const app::theme::
                   .fonts = installed.fonts,
                   .zoom = ui::Zoom{},
                   .editor = editor,
-                  .selection = view.selection,
-                  .door = view.door,
-                  .window = view.window,
-                  .piece = view.piece,
-                  .leftover = view.leftover,
-                  .press = view.press,
-                  .drag = view.drag,
-                  .editing = view.editing,
-                  .split = view.split,
-                  .tool = view.tool,
-                  .camera = view.camera,
-                  .tape = view.tape,
+                  .held = view.held(),
                   .caches = view.caches,
                   .numbers_hidden = view.hidden,
                   .hovered_room = view.hovered_room,
-                  .hover_tip = view.tip,
-                  .hover_status = view.status};
+                  .hover_tip = view.hover_tip,
+                  .hover_status = view.hover_status};
   canvas(in);
   ImGui::End();
   ImGui::Render();

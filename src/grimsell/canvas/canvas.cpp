@@ -43,7 +43,7 @@ struct CanvasMeasurer {
 void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snapshot& input,
                  std::int64_t reach) {
   constexpr std::uint8_t measure_tool = 1;
-  if (in.tool != measure_tool) return;
+  if (in.held.tool != measure_tool) return;
   std::optional<plan::View> at;
   if (input.pointer) at = plan_from_screen(pen.camera, pen.view.min, *input.pointer);
   const TapeFrame frame{.plan = in.editor.plan,
@@ -54,7 +54,7 @@ void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snaps
                         .reach = reach,
                         .free = input.alt,
                         .boxes = {}};
-  if (auto words = paint_tape_step(pen, in.tape, frame)) in.hover_status = *std::move(words);
+  if (auto words = paint_tape_step(pen, in.held.tape, frame)) in.hover_status = *std::move(words);
 }
 
 }  // namespace
@@ -71,8 +71,7 @@ bool pointer_free(bool hovered, std::optional<ui::Vec> pointer,
 
 std::optional<Edit> canvas(CanvasInputs& in) {
   const plan::Plan& plan = in.editor.plan;
-  Held held{in.selection, in.door,    in.window, in.piece, in.leftover, in.press,
-            in.drag,      in.editing, in.split,  in.tool,  in.camera,   in.tape};
+  Held& held = in.held;
   Camera& cam = held.camera;
 
   // 1. The pane's space, sensing presses of the primary and middle buttons.

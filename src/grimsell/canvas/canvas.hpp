@@ -7,6 +7,7 @@
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/canvas/tape.hpp"
@@ -70,18 +71,7 @@ struct CanvasInputs {
 
   // The picks, the press and the drag, the typed wall, the split line, the tool, the camera and
   // the tape measure.
-  plan::pick::Selection& selection;
-  std::optional<DoorPick>& door;
-  std::optional<plan::windows::WindowRef>& window;
-  std::optional<plan::furniture::FurnitureRef>& piece;
-  std::optional<plan::leftover::Leftover>& leftover;
-  std::optional<Press>& press;
-  std::optional<Drag>& drag;
-  std::optional<Editing>& editing;
-  std::optional<SplitLine>& split;
-  std::uint8_t& tool;
-  Camera& camera;
-  measure::Tape& tape;
+  Held held;
   Caches& caches;
   std::uint64_t& numbers_hidden;
   // The hover slots, filled every frame: the room under the pointer, the tip, the status words.

@@ -5,6 +5,7 @@
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/emphasis.hpp"
 #include "grimsell/canvas/overlays.hpp"
+#include "grimsell/canvas/view_state_test_util.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/canvas/height_tags.hpp"
@@ -304,28 +305,11 @@ TEST(EmphasisedDrawing, TheListedRoomsWithTheirOwnWordsAndNoStartMarksWhileMoved
 }
 
 // Frames of the canvas over a pane of 800 by 600 at (100, 50), on the main-floor sample.
-struct CanvasFrames : ::testing::Test, ui::testing::Harness {
+struct CanvasFrames : ::testing::Test, ui::testing::Harness, test_canvas::ViewState {
   app::theme::Look look = app::theme::Look::load().value();
   ui::Installed installed = ui::install(look, ui::Zoom{});
   std::unique_ptr<plan::Editor> editor = canvas_frame_editor("2026-10-02_main-floor");
   const plan::Plan& plan = editor->plan;
-  plan::pick::Selection selection;
-  std::optional<DoorPick> door;
-  std::optional<plan::windows::WindowRef> window;
-  std::optional<plan::furniture::FurnitureRef> piece;
-  std::optional<plan::leftover::Leftover> leftover;
-  std::optional<Press> press;
-  std::optional<Drag> held_drag;
-  std::optional<Editing> editing;
-  std::optional<SplitLine> split;
-  std::uint8_t tool = 0;
-  Camera camera;
-  measure::Tape tape;
-  Caches caches;
-  std::uint64_t hidden = 0;
-  std::optional<plan::pick::RoomRef> hovered_room;
-  std::optional<std::string> hover_tip;
-  std::string hover_status;
   std::optional<ui::Rect> legend;
   std::vector<Edit> edits;  // every request the frames returned
   int base_builds = 0;      // base drawings made, told by their keys
@@ -352,18 +336,7 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness {
                       .editor = *editor,
                       .layers = layers,
                       .legend = legend,
-                      .selection = selection,
-                      .door = door,
-                      .window = window,
-                      .piece = piece,
-                      .leftover = leftover,
-                      .press = press,
-                      .drag = held_drag,
-                      .editing = editing,
-                      .split = split,
-                      .tool = tool,
-                      .camera = camera,
-                      .tape = tape,
+                      .held = held(),
                       .caches = caches,
                       .numbers_hidden = hidden,
                       .hovered_room = hovered_room,
