@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/image.hpp"
 #include "app/look.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/ui/fake_window.hpp"
@@ -383,6 +384,43 @@ TEST_F(WorkOrder, CardsRequestsCarriedOut) {
   click("Take off the handed off mark");
   frame();
   EXPECT_FALSE(v->editor->job.handed_off);
+}
+
+// With the sheet printing last it is the last page; a changed sheet file builds the set again
+// within a second, or at once when the window gains the focus; until then the key read is kept.
+TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
+  open();
+  const std::size_t plain = v->preview->pages->size();
+  app::test::TempDir dir;
+  const auto put_sheet = [&](std::uint32_t side) {
+    const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
+    app::test::put_file(dir / "sheet.png", *app::image::png(img));
+  };
+  put_sheet(8);
+  v->sheet.photo = dir / "sheet.png";
+  v->sheet_last = true;
+  frame();
+  const std::uint32_t first = built();
+  EXPECT_EQ(v->preview->pages->size(), plain + 1);
+  EXPECT_FALSE(v->preview->note);
+  put_sheet(16);  // another size: another file
+  frame(0.3f);
+  EXPECT_EQ(built(), first) << "read less than a second ago";
+  frame(0.8f);
+  EXPECT_EQ(built(), first + 1);
+  put_sheet(24);
+  w.now.focused = false;
+  frame(0.1f);
+  EXPECT_EQ(built(), first + 1) << "losing the focus keeps the key";
+  w.now.focused = true;
+  frame(0.1f);
+  EXPECT_EQ(built(), first + 2);
+  // The sheet gone: the pages print without it and say why.
+  fs::remove(dir / "sheet.png");
+  frame(1.5f);
+  EXPECT_EQ(v->preview->pages->size(), plain);
+  ASSERT_TRUE(v->preview->note);
+  drawn(ui::Role::Text, *v->preview->note);
 }
 
 // An idle Work order asks for no frames.
