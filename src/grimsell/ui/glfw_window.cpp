@@ -141,6 +141,7 @@ void GlfwWindow::begin_frame(Zoom zoom) {
       frame_.screen = Vec{units(mode->width), units(mode->height)};
   frame_.maximized = glfwGetWindowAttrib(window_, GLFW_MAXIMIZED) == GLFW_TRUE;
   frame_.minimized = glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE;
+  frame_.focused = glfwGetWindowAttrib(window_, GLFW_FOCUSED) == GLFW_TRUE;
   frame_.fullscreen = glfwGetWindowMonitor(window_) != nullptr;
   frame_.close_requested = glfwWindowShouldClose(window_) == GLFW_TRUE;
   frame_.time = glfwGetTime();

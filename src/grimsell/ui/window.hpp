@@ -38,6 +38,8 @@ struct Frame {
   bool minimized = false;
   bool close_requested = false;
   double time = 0.0;  // the frame clock, in seconds
+  // The window has the keyboard focus.
+  bool focused = true;
   // The screen's pixels per point where the window is (its content scale): how thin a line can
   // be drawn. 1 where the window system doesn't say.
   float pixels_per_point = 1.0f;

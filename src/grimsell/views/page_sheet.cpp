@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -161,6 +163,12 @@ std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint3
   return made;
 }
 
+void forget_held_texture(std::string_view name) {
+  const std::string key = ui::Memory::key("held texture", name);
+  if (const HeldPicture* held = ui::memory().get<HeldPicture>(key)) ui::give_up(held->texture);
+  ui::memory().forget(key);
+}
+
 namespace {
 
 ImU32 page_sheet_colour(report::draw::Rgb c) { return IM_COL32(c.r, c.g, c.b, 255); }
@@ -304,9 +312,78 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
   return hooks;
 }
 
+namespace {
+
+bool page_sheet_has_pictures(const report::Page& page) {
+  return std::ranges::any_of(page.ops, [](const report::Op& op) {
+    return std::holds_alternative<report::Op::Picture>(op.what);
+  });
+}
+
+// Replays the page into a list of its own, at the fraction of a pixel its corner has on the
+// screen and clipped to the whole page, and keeps each command's share of it.
+void page_sheet_record(PageDrawn& kept, const report::Page& page, float k, ImVec2 fraction,
+                       ImVec2 size, ImDrawListFlags flags, const PageHooks& hooks) {
+  const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  ImDrawList drawn(ImGui::GetDrawListSharedData());
+  drawn._ResetForNewFrame();
+  drawn.Flags = flags;
+  drawn.PushTextureID(atlas.TexID);
+  const ImVec2 far{fraction.x + size.x, fraction.y + size.y};
+  drawn.PushClipRect(fraction, far);
+  Replay replay(fraction, k, fraction, far);
+  paint_ops(drawn, replay, page.ops, hooks);
+  kept.parts.clear();
+  for (const ImDrawCmd& cmd : drawn.CmdBuffer) {
+    if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) continue;
+    const ImDrawIdx* first = drawn.IdxBuffer.Data + cmd.IdxOffset;
+    const std::span<const ImDrawIdx> elems(first, cmd.ElemCount);
+    const auto [lo, hi] = std::ranges::minmax(elems);
+    PageDrawn::Part part{cmd.ClipRect, cmd.TextureId, {}, {}};
+    const ImDrawVert* from = drawn.VtxBuffer.Data + cmd.VtxOffset;
+    part.vertices.assign(from + lo, from + hi + 1);
+    part.indices.reserve(elems.size());
+    for (const ImDrawIdx e : elems) part.indices.push_back(static_cast<ImDrawIdx>(e - lo));
+    kept.parts.push_back(std::move(part));
+  }
+  kept.k = k;
+  kept.fraction = fraction;
+  kept.atlas = atlas.TexID;
+  kept.atlas_size = {static_cast<float>(atlas.TexWidth), static_cast<float>(atlas.TexHeight)};
+  ++kept.made;
+}
+
+// Copies what was kept onto the list, moved by whole pixels and clipped to what shows.
+void page_sheet_copy(ImDrawList& list, const PageDrawn& kept, ImVec2 whole) {
+  const ImVec2 area_min = list.GetClipRectMin(), area_max = list.GetClipRectMax();
+  for (const PageDrawn::Part& part : kept.parts) {
+    const ImVec2 min{std::max(part.clip.x + whole.x, area_min.x),
+                     std::max(part.clip.y + whole.y, area_min.y)};
+    const ImVec2 max{std::min(part.clip.z + whole.x, area_max.x),
+                     std::min(part.clip.w + whole.y, area_max.y)};
+    if (max.x <= min.x || max.y <= min.y) continue;
+    list.PushClipRect(min, max);
+    list.PushTextureID(part.texture);
+    const int vertices = static_cast<int>(part.vertices.size());
+    list.PrimReserve(static_cast<int>(part.indices.size()), vertices);
+    const unsigned base = list._VtxCurrentIdx;
+    for (ImDrawVert v : part.vertices) {
+      v.pos.x += whole.x;
+      v.pos.y += whole.y;
+      *list._VtxWritePtr++ = v;
+    }
+    for (const ImDrawIdx e : part.indices) *list._IdxWritePtr++ = static_cast<ImDrawIdx>(base + e);
+    list._VtxCurrentIdx += static_cast<unsigned>(vertices);
+    list.PopTextureID();
+    list.PopClipRect();
+  }
+}
+
+}  // namespace
+
 ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
-                        float inset, float width, ImU32 border, float rule,
-                        const PageHooks& hooks) {
+                        float inset, float width, ImU32 border, float rule, const PageHooks& hooks,
+                        PageDrawn* kept) {
   const Paper paper = paper_of(page.landscape);
   const float k = width / paper.width;
   const float height = k * paper.height;
@@ -332,8 +409,21 @@ ui::Response page_sheet(const report::Page& page, std::size_t index, float conte
   const ImVec2 clip_min{std::max(min.x, area_min.x), std::max(min.y, area_min.y)};
   const ImVec2 clip_max{std::max(clip_min.x, std::min(max.x, area_max.x)),
                         std::max(clip_min.y, std::min(max.y, area_max.y))};
-  Replay replay(min, k, clip_min, clip_max);
-  paint_ops(list, replay, page.ops, hooks);
+  if (kept != nullptr && !page_sheet_has_pictures(page)) {
+    const ImVec2 whole{std::floor(min.x), std::floor(min.y)};
+    const ImVec2 fraction{min.x - whole.x, min.y - whole.y};
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const ImVec2 atlas_size{static_cast<float>(atlas.TexWidth),
+                            static_cast<float>(atlas.TexHeight)};
+    if (kept->k != k || kept->fraction.x != fraction.x || kept->fraction.y != fraction.y ||
+        kept->atlas != atlas.TexID || kept->atlas_size.x != atlas_size.x ||
+        kept->atlas_size.y != atlas_size.y)
+      page_sheet_record(*kept, page, k, fraction, {width, height}, list.Flags, hooks);
+    page_sheet_copy(list, *kept, whole);
+  } else {
+    Replay replay(min, k, clip_min, clip_max);
+    paint_ops(list, replay, page.ops, hooks);
+  }
   const float half = rule / 2.0f;
   list.AddRect({min.x - half, min.y - half}, {max.x + half, max.y + half}, border, 0.0f,
                ImDrawFlags_None, rule);

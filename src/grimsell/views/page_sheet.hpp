@@ -102,6 +102,8 @@ app::image::Image texture_image(const report::Picture& picture, std::uint32_t la
 std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint32_t largest,
                                         std::string_view name,
                                         const std::shared_ptr<const report::Picture>& picture);
+// Lets go of the texture kept under `name`, when there is one: given up and forgotten.
+void forget_held_texture(std::string_view name);
 
 // Replays the page's operations on the list, each clipped to the replay's current clip. Texts
 // are drawn by `text` (the caller's fonts) at their screen size, top-left corner and turn;
@@ -130,13 +132,34 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
 void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
                const PageHooks& hooks);
 
+// What replaying one page drew, kept so that later frames at the same scale copy it rather than
+// lay out its fills and texts again: each draw command's clip, texture, vertices and indices,
+// placed from the page's whole-pixel corner. It holds for one scale, one fraction of a pixel
+// and one font atlas; a page with pictures is never kept, as its textures may be let go.
+struct PageDrawn {
+  struct Part {
+    ImVec4 clip{};
+    ImTextureID texture{};
+    std::vector<ImDrawVert> vertices;
+    std::vector<ImDrawIdx> indices;
+  };
+  float k = -1.0f;
+  ImVec2 fraction{};
+  ImTextureID atlas{};
+  ImVec2 atlas_size{};
+  std::vector<Part> parts;
+  std::uint32_t made = 0;  // times the page was replayed to be kept
+};
+
 // One page of the preview: a strip `content_width` wide and as tall as the page at `width` points
 // taken from the layout, the page `inset` in from its left, white, its operations replayed inside
 // it and an outline (`border`, `rule` wide) round its outside. Only hovering is sensed, under the
 // id ("page", index); the page is named "Page {n}: {title}". A page out of view takes its space
-// and paints nothing.
+// and paints nothing. With `kept`, what its replay drew is copied from there while it still
+// holds, and kept there when it is replayed afresh.
 ui::Response page_sheet(const report::Page& page, std::size_t index, float content_width,
-                        float inset, float width, ImU32 border, float rule, const PageHooks& hooks);
+                        float inset, float width, ImU32 border, float rule, const PageHooks& hooks,
+                        PageDrawn* kept = nullptr);
 
 // One line of text, never wrapped, in the font and colour: a strip `content_width` wide and the
 // text's height plus 6 points taken from the layout, the text's top-left corner `inset` in from

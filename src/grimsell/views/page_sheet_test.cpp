@@ -528,3 +528,95 @@ TEST(PageSheet, ScreenPictures) {
 
 }  // namespace
 }  // namespace grimsell::views
+
+namespace grimsell::views {
+namespace {
+
+// What a page paints, kept and copied, lands where replaying it afresh would: the same vertices
+// at the same places, once made and then only copied while its scale holds; a new scale makes it
+// again, and a page with a picture is never kept.
+TEST(PageSheet, KeptReplayPaintsTheSame) {
+  ui::testing::Toolkit toolkit;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const ui::Installed installed = ui::install(look, ui::Zoom{});
+  const PageHooks hooks = screen_hooks(installed.fonts, {}, 2048);
+  ImGui::GetIO().DisplaySize = {1400.0f, 900.0f};
+  report::Page page;
+  page.title = "Room plan";
+  page.ops = {Op::Fill{{{0.0f, 0.0f}, {300.0f, 0.0f}, {0.0f, 200.0f}}, {}},
+              Op::Clip{{50.0f, 50.0f, 400.0f, 300.0f}},
+              Op::Text{"Hallway", 100.0f, 50.0f, 30.0f, 12.0f, 0.0f, 0.0f, 0, {}}, Op::Unclip{}};
+  // One frame's page at a scroll offset: the vertices painted inside the page and the commands'
+  // clips, relative to the page's corner.
+  const auto painted = [&](PageDrawn* kept, float width, float y) {
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize({1400.0f, 900.0f});
+    ImGui::Begin("preview");
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    ImGui::SetCursorScreenPos({0.0f, y});
+    const int from = list.VtxBuffer.Size;
+    page_sheet(page, 0, 1200.0f, 24.0f, width, IM_COL32(0, 0, 0, 255), 1.0f, hooks, kept);
+    std::vector<std::pair<float, float>> at;
+    for (int i = from; i < list.VtxBuffer.Size; ++i)
+      at.emplace_back(list.VtxBuffer[i].pos.x - 24.0f, list.VtxBuffer[i].pos.y - y);
+    ImGui::End();
+    ImGui::EndFrame();
+    return at;
+  };
+  const auto same = [](const std::vector<std::pair<float, float>>& got,
+                       const std::vector<std::pair<float, float>>& want) {
+    EXPECT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+      EXPECT_NEAR(got[i].first, want[i].first, 1e-3f) << "vertex " << i;
+      EXPECT_NEAR(got[i].second, want[i].second, 1e-3f) << "vertex " << i;
+      if (std::abs(got[i].first - want[i].first) > 1e-3f) break;
+    }
+  };
+  const auto fresh = painted(nullptr, 816.0f, 10.0f);
+  PageDrawn kept;
+  same(painted(&kept, 816.0f, 10.0f), fresh);
+  same(painted(&kept, 816.0f, -100.0f), fresh);  // scrolled: copied, moved
+  EXPECT_EQ(kept.made, 1u);
+  const auto wider = painted(&kept, 1020.0f, 10.0f);
+  EXPECT_EQ(kept.made, 2u);
+  same(wider, painted(nullptr, 1020.0f, 10.0f));
+  EXPECT_NE(wider, fresh);
+
+  report::Picture picture;
+  picture.size = {1, 1};
+  picture.pixels = std::make_shared<const std::vector<std::uint8_t>>(3, std::uint8_t{0});
+  page.ops.push_back(
+      Op::Picture{std::make_shared<const report::Picture>(picture), 0.0f, 0.0f, 10.0f, 10.0f});
+  PageDrawn never;
+  painted(&never, 816.0f, 10.0f);
+  EXPECT_EQ(never.made, 0u);
+  EXPECT_TRUE(never.parts.empty());
+}
+
+// Letting go of a held texture gives it up once and forgets it, so the next ask makes it anew;
+// a name with nothing held gives nothing up.
+TEST(PageSheet, ForgetHeldTexture) {
+  ui::testing::Toolkit toolkit;
+  ui::memory() = ui::Memory{};
+  std::uintptr_t next = 700;
+  const ui::TextureMaker make = [&](std::string_view name, const app::image::Image& image) {
+    return std::optional<ui::Texture>(
+        ui::Texture{std::string(name), ++next, image.width, image.height});
+  };
+  const auto picture =
+      std::make_shared<const report::Picture>(page_sheet_test_picture({2, 2}, 12, std::nullopt));
+  const std::size_t before = ui::given_up().size();
+  EXPECT_EQ(held_texture(make, 64, "work order measure sheet", picture)->id, 701u);
+  forget_held_texture("work order measure sheet");
+  forget_held_texture("work order measure sheet");
+  forget_held_texture("work order shop logo");
+  const std::vector<std::uintptr_t> all = ui::given_up();
+  EXPECT_EQ(
+      std::vector<std::uintptr_t>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+      (std::vector<std::uintptr_t>{701}));
+  EXPECT_EQ(held_texture(make, 64, "work order measure sheet", picture)->id, 702u);
+}
+
+}  // namespace
+}  // namespace grimsell::views

@@ -117,6 +117,7 @@ void Viewer::keep_picks() {
 void Viewer::show(ui::Window& window) {
   const ui::Zoom zoom = window.zoom();
   pixels_per_point = window.frame().pixels_per_point;
+  window_focused = window.frame().focused;
   // 1. The doors to light are the plan pane's, filled again by the panels (stand-in: none yet).
   // 2. A pick brings its layer back.
   if (!selection.ids().empty() || flight_pick)
@@ -232,6 +233,7 @@ void Viewer::show(ui::Window& window) {
     // 29. The Quote and Work order views.
     settings_side(window, palette);
     views_area(palette, zoom);
+    if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   } else {
     // 30. The plan views: a form asked for in Properties opens the panel again.
     if (properties_shut && (product_open || customer_open || notes_open)) {

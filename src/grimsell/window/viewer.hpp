@@ -130,6 +130,8 @@ enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
 struct SheetSeen {};
 // Lets go of that picture's texture.
 void forget_sheet_texture();
+// The Work order's printed set as last built, with what it was built from.
+struct PreviewCache;
 }  // namespace views
 
 namespace chrome {
@@ -231,6 +233,17 @@ public:
   settings::SettingsUi settings;
   sheetpane::Sheet sheet;
   views::SheetSeen sheet_seen;
+  // The Work order's zoom step, -3 to 5; 0 shows each page as wide as the view.
+  std::int32_t page_zoom = 0;
+  // A page the Work order brings into view in the next frame.
+  std::optional<std::size_t> scroll_to_page;
+  // The Work order's pages' tops in its scrolled content, as the last frame placed them.
+  std::vector<float> page_tops;
+  // The measure sheet's key as last read, and the Work order's printed set as last built.
+  SheetKeyCache sheet_keys;
+  std::unique_ptr<views::PreviewCache> preview;
+  // The window had the keyboard focus this frame.
+  bool window_focused = true;
 
   // ---- Tools, picks and drags ----
   std::uint8_t tool = 0;  // 0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split, 6 Door,

@@ -1,6 +1,5 @@
 // Stand-ins for what later work builds into the job window: the commands other panels own, the
-// keys' among them. The text-size menu's pieces and the work order's picture memory stand in here
-// with them.
+// keys' among them. The text-size menu's pieces stand in here with them.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
@@ -90,9 +89,6 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
 bool Viewer::walls_keys() { return false; }
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
-std::optional<std::string> Viewer::sheet_page_off() const { return "stand-in"; }
-// The measure sheet prints as the last page once its pane lands; until then it never does.
-std::optional<SheetKey> Viewer::sheet_key_now() const { return std::nullopt; }
 // The carpet layout comes with the layout views; until then nothing is laid.
 const layout::Layout* Viewer::laid() const { return nullptr; }
 
@@ -105,7 +101,6 @@ void Viewer::right_column(const app::theme::Palette&, float) {}
 void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
 void Viewer::view_tabs(const app::theme::Palette&) {}
 void Viewer::quote_screen(const app::theme::Palette&) {}
-void Viewer::work_order_screen(const app::theme::Palette&) {}
 float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
 void Viewer::strip_body(const app::theme::Palette&) {}
 void Viewer::cuts_dock(const app::theme::Palette&) {}
@@ -159,10 +154,6 @@ std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::pa
 }
 
 }  // namespace viewmenu
-
-namespace views {
-void forget_sheet_texture() {}
-}  // namespace views
 
 }  // namespace grimsell
 

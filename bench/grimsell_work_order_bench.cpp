@@ -1,0 +1,89 @@
+// One frame of the job window on the Work order screen with no window system: the printed set
+// kept from the frames before, the pages replayed or copied from what was kept of them, and the
+// side column's cards; on the whole-house sample and on a grid of 60 rooms with their closets, at
+// zoom step 0 (each page as wide as the view) and 5 (3.05 times that). A frame has 16.7 ms at 60
+// frames a second. The set's build after an edit is timed apart.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/look.hpp"
+#include "grid_job.hpp"
+#include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/views/work_order.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "samples.hpp"
+#include "window_bench.hpp"
+
+namespace {
+
+std::optional<job::Job> work_order_job(int which) {
+  if (which == 0) return bench_samples::sample_job("2026-06-22_whole-house");
+  return bench::grid(10, 6);
+}
+
+// The frames timed; `shop_changes` builds the set again before every frame.
+void work_order_frames(benchmark::State& state, bool shop_changes) {
+  job::Job job = *work_order_job(static_cast<int>(state.range(0)));
+  const int step = static_cast<int>(state.range(1));
+  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") + ", zoom " +
+                 std::to_string(step));
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  grimsell::ui::FakeWindow window;
+  {
+    std::unique_ptr<grimsell::Viewer> v =
+        bench::window_on(state, window, look, installed, std::move(job));
+    if (!v) {
+      ImGui::DestroyContext(context);
+      return;
+    }
+    v->order_view = true;
+    v->page_zoom = step;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {1600, 1000};
+    io.DeltaTime = 1.0f / 60.0f;
+    // The first frames build the set and lay the pages out: timed are the frames after them.
+    for (int i = 0; i < 3; ++i) {
+      ImGui::NewFrame();
+      v->show(window);
+      ImGui::Render();
+    }
+    int n = 0;
+    for (auto _ : state) {
+      if (shop_changes) v->shop.shop_name = std::to_string(++n);
+      ImGui::NewFrame();
+      v->show(window);
+      ImGui::Render();
+      benchmark::DoNotOptimize(ImGui::GetDrawData());
+    }
+    if (!v->preview || !v->preview->pages) state.SkipWithError("no pages were previewed");
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["pages"] =
+        v->preview && v->preview->pages ? static_cast<double>(v->preview->pages->size()) : 0.0;
+  }
+  ImGui::DestroyContext(context);
+}
+
+void WorkOrderFrame(benchmark::State& state) { work_order_frames(state, false); }
+BENCHMARK(WorkOrderFrame)
+    ->ArgsProduct({{0, 1}, {0, 5}})
+    ->ArgNames({"job", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+// Every frame after a change of the shop's heading: the set built again and its pages replayed
+// afresh, as in the first frame after an edit.
+void WorkOrderFrameRebuilt(benchmark::State& state) { work_order_frames(state, true); }
+BENCHMARK(WorkOrderFrameRebuilt)
+    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgNames({"job", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The Work order's side column cards: which pages print, the list of pages and the hand-off to
+// the installer, each in a framed card as wide as the column. A card keeps nothing: it is drawn
+// from what the screen gives and hands its requests back in the same frame.
+#pragma once
+
+#include "report/page.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grimsell::controls {
+struct Kit;
+}
+
+namespace grimsell::quoting {
+
+// One framed card as wide as the column: `panel` inside a `border` outline, its title in
+// `strong` and `ink`, then the body.
+void side_card(const controls::Kit& kit, std::string_view title, const std::function<void()>& body);
+
+// What the Work order's cards are given.
+struct OrderCards {
+  bool opened = true;  // the job's file opened
+  report::Pages pages = report::Pages::All;
+  bool sheet_last = false;
+  std::optional<std::string> sheet_off;  // why the sheet can't print last, none when it can
+  // The preview's page titles, none while it shows a sentence in their place.
+  std::optional<std::vector<std::string>> titles;
+  std::optional<std::string> handed_off;  // the handed-off mark's date words
+};
+// What they ask for.
+struct OrderAsks {
+  std::optional<report::Pages> pages;
+  std::optional<bool> sheet_last;
+  bool save_pdf = false;
+  std::optional<std::size_t> page;  // scroll the preview to it, from 0
+  std::optional<bool> hand_off;     // set the handed-off mark, or take it off
+};
+// The cards "What prints", "Pages" (only with titles) and "With the installer", `space-3` apart.
+OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given);
+
+}  // namespace grimsell::quoting

@@ -1,0 +1,414 @@
+// The Work order screen: the printed set previewed page by page in a scroll area that zooms, with
+// the side column's cards beside it. The set is built again only when what it is built from
+// changed, and the measure sheet's file is looked at no more than once a second.
+#include "grimsell/views/work_order.hpp"
+
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/texture.hpp"
+#include "grimsell/views/side_cards.hpp"
+#include "grimsell/window/key_sheet.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/date.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace views {
+
+float zoom_scale(int step) { return std::pow(1.25f, static_cast<float>(step)); }
+
+int zoom_keyed(int step) {
+  ui::Events& events = ui::events();
+  while (events.take(ui::typed('=', ui::ctrl)) || events.take(ui::typed('+', ui::ctrl)) ||
+         events.take(ui::key(ui::Key::PadAdd, ui::ctrl)))
+    step = std::min(step + 1, most_zoom);
+  while (events.take(ui::typed('-', ui::ctrl)) ||
+         events.take(ui::key(ui::Key::PadSubtract, ui::ctrl)))
+    step = std::max(step - 1, least_zoom);
+  bool reset = false;
+  while (events.take(ui::key(ui::Key::D0, ui::ctrl)) ||
+         events.take(ui::key(ui::Key::Pad0, ui::ctrl)))
+    reset = true;
+  return reset ? 0 : std::clamp(step, least_zoom, most_zoom);
+}
+
+float side_width(float width) { return std::min(std::max(0.28f * width, 300.0f), 360.0f); }
+
+PageRun page_run(float available, float scale) {
+  PageRun run;
+  run.width = std::max(available - 48.0f, 160.0f) * scale;
+  run.content = std::max(available, run.width + 48.0f);
+  run.inset = std::max((run.content - run.width) / 2.0f, 24.0f);
+  return run;
+}
+
+bool same_shop(const app::shop::Details& a, const std::shared_ptr<const report::Picture>& a_logo,
+               const app::shop::Details& b, const std::shared_ptr<const report::Picture>& b_logo) {
+  return a.shop_name == b.shop_name && a.shop_phone == b.shop_phone &&
+         a.shop_address == b.shop_address && a.shop_web == b.shop_web &&
+         a_logo.get() == b_logo.get();
+}
+
+bool same_sheet(const std::optional<SheetKey>& a, const std::optional<SheetKey>& b) {
+  if (!a || !b) return !a && !b;
+  return a->path == b->path && a->turn == b->turn && a->mtime_ns == b->mtime_ns &&
+         a->size == b->size;
+}
+
+bool PreviewKey::same(const PreviewKey& other) const {
+  return revision == other.revision && pages == other.pages && wall_lengths == other.wall_lengths &&
+         same_sheet(sheet, other.sheet) && same_shop(shop, logo, other.shop, other.logo) &&
+         values == other.values;
+}
+
+void sheet_key_focus(SheetKeyCache& cache, bool focused) {
+  if (focused && !cache.focused) cache.last.reset();
+  cache.focused = focused;
+}
+
+std::optional<SheetKey> sheet_key_cached(SheetKeyCache& cache, double now, std::uint8_t turn,
+                                         const std::filesystem::path& path,
+                                         const std::optional<std::filesystem::path>& loaded,
+                                         const std::function<std::optional<SheetKey>()>& read) {
+  if (const auto& last = cache.last; last && last->turn == turn && last->path == path &&
+                                     last->loaded == loaded && last->at <= now &&
+                                     now < last->at + 1.0)
+    return last->key;
+  ++cache.reads;
+  std::optional<SheetKey> key = read ? read() : std::nullopt;
+  cache.last = SheetKeyCache::Read{key, now, turn, path, loaded};
+  return key;
+}
+
+SheetKey sheet_key_of(const std::filesystem::path& path, std::uint8_t turn) {
+  SheetKey key{path, turn, std::nullopt, std::nullopt};
+  struct stat seen {};
+  if (::stat(path.c_str(), &seen) == 0) {
+    key.mtime_ns = static_cast<std::int64_t>(seen.st_mtim.tv_sec) * 1'000'000'000 +
+                   static_cast<std::int64_t>(seen.st_mtim.tv_nsec);
+    key.size = static_cast<std::uintmax_t>(seen.st_size);
+  }
+  return key;
+}
+
+void forget_sheet_texture() { forget_held_texture("work order measure sheet"); }
+
+std::optional<report::Pages> print_pages_control(const controls::Kit& kit, bool opened,
+                                                 report::Pages pages, float width) {
+  const keys::Styles styles{kit.installed};
+  const char* const words[] = {"All pages", "Room plan only"};
+  const report::Pages values[] = {report::Pages::All, report::Pages::RoomPlanOnly};
+  const char* shown = pages == report::Pages::RoomPlanOnly ? words[1] : words[0];
+  std::optional<report::Pages> picked;
+  ImGui::PushFont(styles.font(kit.look.type_ramp.body));
+  ImGui::BeginDisabled(!opened);
+  ImGui::SetNextItemWidth(std::max(width - kit.zoom.px(8.0f), 1.0f));
+  const bool open = ImGui::BeginCombo("##print-pages", shown);
+  ui::note(ui::Role::Field, shown);
+  ui::last_item().tip("Choose which pages Print and Save as PDF make");
+  if (open) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      const bool on = values[i] == pages;
+      if (on) {
+        ImGui::PushStyleColor(ImGuiCol_Header, ui::colour(kit.palette.accent));
+        ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ui::colour(kit.palette.accent));
+        ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(kit.palette.on_accent));
+      }
+      if (ImGui::Selectable(words[i], on)) picked = values[i];
+      ui::note(ui::Role::MenuItem, words[i], on);
+      if (on) ImGui::PopStyleColor(3);
+    }
+    ImGui::EndCombo();
+  }
+  ImGui::EndDisabled();
+  ImGui::PopFont();
+  if (!opened || picked == pages) return std::nullopt;
+  return picked;
+}
+
+std::optional<bool> sheet_last_control(const controls::Kit& kit, bool on,
+                                       const std::optional<std::string>& off) {
+  const char* const label = "Measure sheet as the last page";
+  bool ticked = on && !off;
+  ImGui::BeginDisabled(off.has_value());
+  const ui::Response r = controls::tick_box_named(kit, ticked, label, kit.look.control_h_sm, label);
+  ImGui::EndDisabled();
+  r.tip_or("Print the job's measure sheet after the other pages, turned as its panel shows it",
+           off.value_or(std::string()));
+  if (off || !r.changed) return std::nullopt;
+  return ticked;
+}
+
+}  // namespace views
+
+std::optional<std::string> Viewer::sheet_page_off() const {
+  if (!editor) return "This job's file didn't open. Go back to Jobs.";
+  if (!sheet.photo) return "This job has no measure sheet. Add one with Choose, on the View tab.";
+  if (print_pages == report::Pages::RoomPlanOnly) return "Room plan only prints one page.";
+  return std::nullopt;
+}
+
+std::optional<SheetKey> Viewer::sheet_key_now() const {
+  if (!sheet_last || sheet_page_off() || !sheet.photo || !editor) return std::nullopt;
+  return views::sheet_key_of(*sheet.photo, sheet.turn.quarters);
+}
+
+namespace {
+
+// A line of words in the style and colour; wrapping at `wrap` (window pixels from its left) when
+// that is above 0.
+void work_order_words(const keys::Styles& styles, const app::theme::Font& style,
+                      app::theme::Rgba colour, std::string_view words, float wrap) {
+  ImGui::PushFont(styles.font(style));
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
+  if (wrap > 0.0f) ImGui::PushTextWrapPos(wrap);
+  ui::text(words, wrap > 0.0f);
+  if (wrap > 0.0f) ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+}
+
+// A button's width for its label in the current font, at least `least` pixels.
+float work_order_button_w(const char* label, float least) {
+  const ImVec2 text = ImGui::CalcTextSize(label, nullptr, true);
+  return std::max(text.x + 2.0f * ImGui::GetStyle().FramePadding.x, least);
+}
+
+}  // namespace
+
+void Viewer::work_order_screen(const app::theme::Palette& palette) {
+  const ui::Zoom zoom = installed != nullptr ? installed->zoom : ui::Zoom{};
+  const keys::Styles styles{installed};
+  const controls::Kit kit{look, palette, zoom, installed};
+  // 1-2. The zoom keys, and the sheet's key dropped when the window has just gained the focus.
+  page_zoom = views::zoom_keyed(page_zoom);
+  views::sheet_key_focus(sheet_keys, window_focused);
+  const double now = ImGui::GetTime();
+  // 3-6. The printed set, built again only when what it is built from changed.
+  if (!preview) preview = std::make_unique<views::PreviewCache>();
+  std::optional<std::string> no_plan;
+  if (!editor) {
+    no_plan = "the job doesn't solve, so there's no plan";
+    sheet_keys.last.reset();
+  } else {
+    std::optional<SheetKey> key;
+    if (sheet_last && !sheet_page_off() && sheet.photo) {
+      key = views::sheet_key_cached(sheet_keys, now, sheet.turn.quarters, *sheet.photo, sheet.photo,
+                                    [this] { return sheet_key_now(); });
+    } else {
+      sheet_keys.last.reset();
+    }
+    views::PreviewKey want{
+        editor->revision, editor->values(), print_pages, wall_lengths, std::move(key), shop, logo};
+    if (preview->built == 0 || !preview->key.same(want)) {
+      auto [set, note] = print_set_with(want.sheet);
+      views::PreviewCache fresh;
+      fresh.key = std::move(want);
+      fresh.built = preview->built + 1;
+      if (set) {
+        fresh.drawn.resize(set->pages.size());
+        fresh.pages = std::make_shared<const std::vector<report::Page>>(std::move(set->pages));
+      } else {
+        fresh.sentence = std::move(set.error());
+      }
+      fresh.note = std::move(note);
+      *preview = std::move(fresh);
+    }
+  }
+  const std::optional<std::string>& sentence = editor ? preview->sentence : no_plan;
+  const std::shared_ptr<const std::vector<report::Page>> pages = editor ? preview->pages : nullptr;
+
+  // 7. The preview at the left, the side column at the right.
+  const ImVec2 r_min = ImGui::GetCursorScreenPos();
+  const ImVec2 r_size = ImGui::GetContentRegionAvail();
+  const float space_3 = zoom.px(look.space_3);
+  const float side = zoom.px(views::side_width(zoom.pt(r_size.x)));
+  const ImVec2 p_min = r_min;
+  const ImVec2 p_max{std::max(r_min.x + r_size.x - side - space_3, r_min.x), r_min.y + r_size.y};
+  const float radius = zoom.px(std::clamp(std::round(look.radius_card), 0.0f, 255.0f));
+  ImDrawList& outer = *ImGui::GetWindowDrawList();
+  outer.AddRectFilled(p_min, p_max, ui::colour_u32(palette.panel), radius);
+  const float one = zoom.px(1.0f);
+
+  std::optional<views::JobView> back;
+  std::optional<int> zoom_to;
+  ImGui::SetCursorScreenPos({p_min.x + one, p_min.y + one});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+  ImGui::BeginChild(
+      "work-order-preview",
+      {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
+      false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+  {
+    // 8. The header: the title, and at the right the zoom buttons and the way back.
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float inner_w = ImGui::GetContentRegionAvail().x;
+    const float margin = zoom.px(20.0f);
+    ImGui::SetCursorScreenPos({origin.x + margin, origin.y + zoom.px(18.0f)});
+    app::theme::Font heading = look.type_ramp.key;
+    heading.size = 20.0f;
+    work_order_words(styles, heading, palette.ink, "The work order as it prints", 0.0f);
+    const float title_bottom = ImGui::GetItemRectMax().y;
+    ImGui::PushFont(styles.font(look.type_ramp.body));
+    const float square = zoom.px(look.control_h_sm);
+    const float back_w = work_order_button_w("Back to the plan", 0.0f);
+    const float plus_w = work_order_button_w("+", square);
+    const float fit_w = work_order_button_w("Fit width", square);
+    const float minus_w = work_order_button_w("\u2212", square);
+    const float four = zoom.px(4.0f);
+    float x = origin.x + inner_w - margin - back_w;
+    const float y = origin.y + zoom.px(18.0f);
+    ImGui::SetCursorScreenPos({x, y});
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.accent));
+    if (ui::button("Back to the plan")) back = views::JobView::Plan;
+    ImGui::PopStyleColor();
+    hover::tip_key("Go back to the plan", keys::shown(ui::key(ui::Key::Escape)));
+    const struct {
+      const char* label;
+      float w;
+      bool on;
+      int to;
+      const char* tip;
+      ui::Shortcut key;
+      const char* off;
+    } zooms[] = {
+        {"+", plus_w, page_zoom < views::most_zoom, page_zoom + 1, "Zoom in",
+         ui::typed('=', ui::ctrl), "The pages are as big as they go."},
+        {"Fit width", fit_w, page_zoom != 0, 0, "Make each page as wide as the view",
+         ui::key(ui::Key::D0, ui::ctrl), "Each page is as wide as the view already."},
+        {"\u2212", minus_w, page_zoom > views::least_zoom, page_zoom - 1, "Zoom out",
+         ui::typed('-', ui::ctrl), "The pages are as small as they go."},
+    };
+    x -= zoom.px(look.space_4);
+    for (const auto& z : zooms) {
+      x -= z.w;
+      ImGui::SetCursorScreenPos({x, y});
+      ImGui::BeginDisabled(!z.on);
+      const bool pressed = ImGui::Button(z.label, {z.w, std::max(square, 0.0f)});
+      ui::note(ui::Role::Button, z.label);
+      ImGui::EndDisabled();
+      ui::last_item().tip_or(fmt::format("{} ({})", z.tip, keys::shown(z.key)), z.off);
+      if (pressed && z.on) zoom_to = z.to;
+      x -= four;
+    }
+    ImGui::PopFont();
+    const float row_bottom = std::max(title_bottom, y + square);
+    ImGui::SetCursorScreenPos({origin.x + margin, row_bottom + zoom.px(4.0f)});
+    const float wrap = ImGui::GetCursorPosX() + std::max(inner_w - 2 * margin, 1.0f);
+    work_order_words(styles, look.type_ramp.body, palette.muted,
+                     "Look it over before it goes to the installer: each page as it prints.", wrap);
+    ImGui::Dummy({0.0f, space_3});
+
+    if (sentence) {
+      ImGui::Dummy({0.0f, zoom.px(look.space_2)});
+      ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
+      work_order_words(styles, look.type_ramp.body, palette.warn_ink,
+                       fmt::format("Nothing to print yet: {}.", *sentence), wrap);
+    } else if (pages) {
+      if (preview->note) {
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
+        work_order_words(styles, look.type_ramp.body, palette.warn_ink, *preview->note, wrap);
+        ImGui::Dummy({0.0f, zoom.px(look.space_2)});
+      }
+      // 9-10. The pages, one under another, scrolled to a page asked for.
+      ImGui::SetCursorScreenPos({origin.x, ImGui::GetCursorScreenPos().y});
+      ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
+      ImGui::BeginChild("work-order-pages", ImGui::GetContentRegionAvail(), false,
+                        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
+      std::optional<std::size_t> wanted = std::exchange(scroll_to_page, std::nullopt);
+      if (wanted && *wanted < page_tops.size()) {
+        ImGui::SetScrollY(page_tops[*wanted]);
+        wanted.reset();
+      }
+      const views::PageRun run =
+          views::page_run(zoom.pt(ImGui::GetContentRegionAvail().x), views::zoom_scale(page_zoom));
+      const views::PageHooks hooks =
+          installed != nullptr
+              ? views::screen_hooks(installed->fonts, ui::gl_linear_texture, ui::gl_largest_side())
+              : views::PageHooks{};
+      const ImU32 border = ui::colour_u32(palette.border);
+      const float rule = zoom.px(palette.stroke_rule);
+      std::vector<float> tops;
+      tops.reserve(pages->size());
+      if (preview->drawn.size() != pages->size()) preview->drawn.assign(pages->size(), {});
+      for (std::size_t i = 0; i < pages->size(); ++i) {
+        const report::Page& page = (*pages)[i];
+        tops.push_back(ImGui::GetCursorPosY());
+        if (wanted == i) ImGui::SetScrollY(tops.back());
+        const std::string caption = fmt::format("Page {}: {}", i + 1, page.title);
+        if (installed != nullptr) {
+          views::painted_line(installed->fonts, zoom, zoom.px(run.content), zoom.px(run.inset),
+                              caption, look.type_ramp.small, palette.muted);
+        } else {
+          ImGui::SetCursorPosX(ImGui::GetCursorPosX() + zoom.px(run.inset));
+          ui::text(caption, false);
+        }
+        views::page_sheet(page, i, zoom.px(run.content), zoom.px(run.inset), zoom.px(run.width),
+                          border, rule, hooks, &preview->drawn[i]);
+        ImGui::Dummy({zoom.px(run.content), zoom.px(look.space_4)});
+      }
+      page_tops = std::move(tops);
+      ImGui::EndChild();
+      ImGui::PopStyleVar();
+    }
+  }
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+  ui::stroke_inside(outer, p_min, p_max, ui::colour_u32(palette.border), radius,
+                    zoom.px(palette.stroke_rule));
+
+  // 11. The side column.
+  quoting::OrderCards given;
+  given.opened = editor != nullptr;
+  given.pages = print_pages;
+  given.sheet_last = sheet_last;
+  given.sheet_off = sheet_page_off();
+  if (pages) {
+    given.titles.emplace();
+    for (const report::Page& page : *pages) given.titles->push_back(page.title);
+  }
+  if (editor && editor->job.handed_off)
+    given.handed_off = plan::date::date_text(*editor->job.handed_off);
+  ImGui::SetCursorScreenPos({p_max.x + space_3, r_min.y});
+  ImGui::BeginChild(
+      "work-order-side",
+      {std::max(r_min.x + r_size.x - p_max.x - space_3, 1.0f), std::max(r_size.y, 1.0f)}, false,
+      ImGuiWindowFlags_NoBackground);
+  const quoting::OrderAsks asks = quoting::order_cards(kit, given);
+  ImGui::EndChild();
+
+  // 12. The requests, in their order.
+  if (asks.pages && *asks.pages != print_pages) {
+    print_pages = *asks.pages;
+    ui::memory().set(ui::Memory::key(remembered::print_pages, top.path.string()), print_pages);
+  }
+  if (asks.sheet_last) {
+    sheet_last = *asks.sheet_last;
+    pane_repaint = true;
+  }
+  if (asks.save_pdf) save_pdf();
+  if (asks.hand_off) mark(MarkOffer::Kind::HandedOff, *asks.hand_off);
+  if (asks.page) {
+    scroll_to_page = *asks.page;
+    pane_repaint = true;
+  }
+  if (zoom_to) {
+    page_zoom = std::clamp(*zoom_to, views::least_zoom, views::most_zoom);
+    pane_repaint = true;
+  }
+  if (back) show_view(*back);
+}
+
+}  // namespace grimsell

@@ -1,0 +1,102 @@
+// The Work order screen's preview of the printed set: the zoom steps, where the pages go, the set
+// kept between frames with what it was built from, and the measure sheet's key read at most once
+// a second.
+#pragma once
+
+#include "app/shop.hpp"
+#include "grimsell/ui/window.hpp"
+#include "grimsell/views/page_sheet.hpp"
+#include "grimsell/window/printing.hpp"
+#include "job/settings.hpp"
+#include "report/page.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grimsell::controls {
+struct Kit;
+}
+
+namespace grimsell::views {
+
+// The zoom steps: 0 shows each page as wide as the view, each step 1.25 times the one below.
+inline constexpr int least_zoom = -3;
+inline constexpr int most_zoom = 5;
+float zoom_scale(int step);
+// The step after this frame's zoom keys, each taken: Ctrl+= or Ctrl+Plus one up, Ctrl+- one
+// down, each held to the steps; Ctrl+0 back to 0 after them.
+int zoom_keyed(int step);
+
+// The side column's width for the space left, in points: 28 % of it, held to 300..360.
+float side_width(float width);
+
+// Where the pages go across the scroll area `available` points wide at zoom scale `scale`: each
+// page's width, the content's width (scrolling sideways when wider than the area) and the pages'
+// inset from its left, in points.
+struct PageRun {
+  float width = 0.0f;
+  float content = 0.0f;
+  float inset = 0.0f;
+};
+PageRun page_run(float available, float scale);
+
+// The same shop heading: the four details byte for byte, and no logo on either or the very same
+// loaded picture.
+bool same_shop(const app::shop::Details& a, const std::shared_ptr<const report::Picture>& a_logo,
+               const app::shop::Details& b, const std::shared_ptr<const report::Picture>& b_logo);
+// The same sheet as the printed set knows it: none on both, or the same path, turn, time and size
+// (a time or size that couldn't be read matches only one that couldn't either).
+bool same_sheet(const std::optional<SheetKey>& a, const std::optional<SheetKey>& b);
+
+// The measure sheet's key for this frame: the one read before when it was read for the same turn,
+// path and loaded picture, no more than a second ago on the UI clock (`now`); else `read` is
+// asked and its key kept with the time.
+std::optional<SheetKey> sheet_key_cached(SheetKeyCache& cache, double now, std::uint8_t turn,
+                                         const std::filesystem::path& path,
+                                         const std::optional<std::filesystem::path>& loaded,
+                                         const std::function<std::optional<SheetKey>()>& read);
+// The focus step of the frame: the key read is dropped when the window has just gained the focus.
+void sheet_key_focus(SheetKeyCache& cache, bool focused);
+
+// The file's key as printed: its path and turn, and its modified time and size when the file's
+// metadata can be read.
+SheetKey sheet_key_of(const std::filesystem::path& path, std::uint8_t turn);
+
+// What the printed set was built from.
+struct PreviewKey {
+  std::uint64_t revision = 0;  // the editor's
+  job::settings::Values values;
+  report::Pages pages = report::Pages::All;
+  bool wall_lengths = false;  // the numbers the plan shows
+  std::optional<SheetKey> sheet;
+  app::shop::Details shop;
+  std::shared_ptr<const report::Picture> logo;
+  bool same(const PreviewKey& other) const;
+};
+
+// The Work order's printed set as last built: its pages, or the sentence why there are none, and
+// the note said over them; and what each page's replay drew at the zoom last shown.
+struct PreviewCache {
+  PreviewKey key;
+  std::shared_ptr<const std::vector<report::Page>> pages;
+  std::optional<std::string> sentence;
+  std::optional<std::string> note;
+  std::vector<PageDrawn> drawn;
+  std::uint32_t built = 0;  // sets built, for the tests
+};
+
+// The "What prints" card's page choice: a drop-down "print-pages" `width` wide showing "All pages"
+// or "Room plan only", off unless the job's file opened; the choice picked this frame, if any.
+std::optional<report::Pages> print_pages_control(const controls::Kit& kit, bool opened,
+                                                 report::Pages pages, float width);
+// The "What prints" card's tick box "Measure sheet as the last page", off while `off` says why
+// the sheet can't print; the value it was flipped to this frame, if it was.
+std::optional<bool> sheet_last_control(const controls::Kit& kit, bool on,
+                                       const std::optional<std::string>& off);
+
+}  // namespace grimsell::views

@@ -1,0 +1,439 @@
+// The Work order screen: its zoom keys and buttons and their limits, where the pages go and the
+// scroll to one, the printed set kept until what it is built from changes, what each page's
+// replay drew kept per zoom, the sentence in place of pages, and the measure sheet's key.
+#include "grimsell/views/work_order.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <expected>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/image.hpp"
+#include "app/look.hpp"
+#include "app/test_dir_test.hpp"
+#include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
+#include "plan/edit/editor.hpp"
+
+namespace grimsell {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Press {
+  ui::Key key;
+  ui::Mods mods;
+};
+
+// Each key press moves the step one, held to -3..5; Ctrl+0 puts it back to 0 after the others,
+// whichever came first; keys without Ctrl are left alone.
+TEST(WorkOrderZoom, KeysStepClampAndReset) {
+  const Press in{ui::Key::Equal, ui::ctrl}, out{ui::Key::Minus, ui::ctrl},
+      fit{ui::Key::D0, ui::ctrl};
+  const struct {
+    int from;
+    std::vector<Press> keys;
+    int want;
+  } cases[] = {
+      {0, {in}, 1},
+      {4, {in, in, in}, 5},
+      {5, {in}, 5},
+      {-2, {out, out, out}, -3},
+      {3, {out, fit}, 0},
+      {3, {fit, in, in}, 0},
+      {0, {{ui::Key::PadAdd, ui::ctrl}}, 1},
+      {0, {{ui::Key::PadSubtract, ui::ctrl}}, -1},
+      {2, {{ui::Key::Equal, {}}, {ui::Key::Minus, {}}}, 2},
+  };
+  for (const auto& c : cases) {
+    ui::testing::Harness h;
+    int step = c.from;
+    for (const Press& p : c.keys) h.feed_key(p.key, p.mods);
+    h.draw = [&] { step = views::zoom_keyed(step); };
+    h.frame();
+    EXPECT_EQ(step, c.want) << "from " << c.from;
+  }
+  EXPECT_FLOAT_EQ(views::zoom_scale(0), 1.0f);
+  EXPECT_NEAR(views::zoom_scale(-3), 0.512f, 1e-6f);
+  EXPECT_NEAR(views::zoom_scale(5), 3.0517578f, 1e-5f);
+}
+
+// The side column takes 28 % of the room, held to 300..360 points; the pages are the area's
+// width less 48 (at least 160) times the zoom, centred, never closer than 24 to the left.
+TEST(WorkOrderLayout, SideAndPageWidths) {
+  const struct {
+    float room, side;
+  } sides[] = {{1000.0f, 300.0f}, {1200.0f, 336.0f}, {1400.0f, 360.0f}, {200.0f, 300.0f}};
+  for (const auto& c : sides) EXPECT_FLOAT_EQ(views::side_width(c.room), c.side) << c.room;
+  const struct {
+    float available, scale;
+    views::PageRun want;
+  } runs[] = {
+      {1048.0f, 1.0f, {1000.0f, 1048.0f, 24.0f}},
+      {1048.0f, 0.512f, {512.0f, 1048.0f, 268.0f}},
+      {1048.0f, 2.0f, {2000.0f, 2048.0f, 24.0f}},
+      {150.0f, 1.0f, {160.0f, 208.0f, 24.0f}},  // narrower than 208: scrolls sideways
+      {150.0f, 0.512f, {81.92f, 150.0f, 34.04f}},
+  };
+  for (const auto& c : runs) {
+    const views::PageRun got = views::page_run(c.available, c.scale);
+    EXPECT_NEAR(got.width, c.want.width, 1e-3f) << c.available << " x " << c.scale;
+    EXPECT_NEAR(got.content, c.want.content, 1e-3f) << c.available << " x " << c.scale;
+    EXPECT_NEAR(got.inset, c.want.inset, 1e-3f) << c.available << " x " << c.scale;
+  }
+}
+
+// The set is built again when any part of what it was built from differs, and only then: the
+// shop's logo by identity, the sheet's time and size even when one couldn't be read.
+TEST(WorkOrderCache, KeyPartsThatRebuild) {
+  const auto logo = std::make_shared<const report::Picture>();
+  views::PreviewKey base;
+  base.revision = 7;
+  base.shop.shop_name = "Floors & Co";
+  base.logo = logo;
+  base.sheet = SheetKey{"/jobs/sheet.jpg", 1, 100, 2000};
+  const struct {
+    const char* what;
+    std::function<void(views::PreviewKey&)> change;
+    bool same;
+  } cases[] = {
+      {"nothing", [](views::PreviewKey&) {}, true},
+      {"a copy of the logo's details",
+       [](views::PreviewKey& k) { k.shop = app::shop::Details{k.shop}; }, true},
+      {"revision", [](views::PreviewKey& k) { ++k.revision; }, false},
+      {"a setting", [](views::PreviewKey& k) { k.values.flush = !k.values.flush; }, false},
+      {"pages", [](views::PreviewKey& k) { k.pages = report::Pages::RoomPlanOnly; }, false},
+      {"numbers", [](views::PreviewKey& k) { k.wall_lengths = true; }, false},
+      {"no sheet", [](views::PreviewKey& k) { k.sheet.reset(); }, false},
+      {"sheet time", [](views::PreviewKey& k) { k.sheet->mtime_ns = 101; }, false},
+      {"sheet size unread", [](views::PreviewKey& k) { k.sheet->size.reset(); }, false},
+      {"sheet turn", [](views::PreviewKey& k) { k.sheet->turn = 2; }, false},
+      {"shop phone", [](views::PreviewKey& k) { k.shop.shop_phone = " "; }, false},
+      {"an equal logo",
+       [](views::PreviewKey& k) { k.logo = std::make_shared<const report::Picture>(*k.logo); },
+       false},
+      {"no logo", [](views::PreviewKey& k) { k.logo.reset(); }, false},
+  };
+  for (const auto& c : cases) {
+    views::PreviewKey other = base;
+    c.change(other);
+    EXPECT_EQ(base.same(other), c.same) << c.what;
+    EXPECT_EQ(other.same(base), c.same) << c.what;
+  }
+  // Two sheets whose time and size couldn't be read are the same to the preview.
+  views::PreviewKey unread = base, again = base;
+  unread.sheet = again.sheet = SheetKey{"/jobs/sheet.jpg", 1, std::nullopt, std::nullopt};
+  EXPECT_TRUE(unread.same(again));
+}
+
+// The sheet's key is read again a second after it was read, at once for another turn, file or
+// loaded picture, and when the window gains the focus; losing the focus keeps it.
+TEST(WorkOrderSheet, KeyReadOncePerSecondAndOnFocus) {
+  const fs::path a = "/jobs/a.jpg", b = "/jobs/b.jpg";
+  const struct {
+    double now;
+    std::uint8_t turn;
+    fs::path path;
+    fs::path loaded;
+    bool focused;
+    std::uint32_t reads;
+  } steps[] = {
+      {10.0, 0, a, a, true, 1},  {10.5, 0, a, a, true, 1}, {10.99, 0, a, a, true, 1},
+      {11.0, 0, a, a, true, 2},  {11.2, 1, a, a, true, 3}, {11.3, 1, a, a, true, 3},
+      {11.4, 1, b, a, true, 4},  {11.5, 1, b, b, true, 5}, {11.6, 1, b, b, false, 5},
+      {11.7, 1, b, b, false, 5}, {11.8, 1, b, b, true, 6}, {5.0, 1, b, b, true, 7},
+  };
+  SheetKeyCache cache;
+  std::uint32_t asked = 0;
+  for (const auto& s : steps) {
+    views::sheet_key_focus(cache, s.focused);
+    const auto key = views::sheet_key_cached(cache, s.now, s.turn, s.path, s.loaded, [&] {
+      ++asked;
+      return std::optional<SheetKey>(SheetKey{s.path, s.turn, static_cast<std::int64_t>(asked), 1});
+    });
+    EXPECT_EQ(cache.reads, s.reads) << "at " << s.now;
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->mtime_ns, static_cast<std::int64_t>(asked)) << "the key last read";
+  }
+}
+
+// The key stats the file: its size and a modified time; a file that can't be read still gives a
+// key, with neither.
+TEST(WorkOrderSheet, KeyStatsTheFile) {
+  app::test::TempDir dir;
+  const fs::path file = dir / "sheet.jpg";
+  std::ofstream(file, std::ios::binary) << "abc";
+  const SheetKey first = views::sheet_key_of(file, 3);
+  EXPECT_EQ(first.path, file);
+  EXPECT_EQ(first.turn, 3);
+  EXPECT_EQ(first.size, 3u);
+  ASSERT_TRUE(first.mtime_ns);
+  std::ofstream(file, std::ios::binary | std::ios::app) << "defg";
+  EXPECT_EQ(views::sheet_key_of(file, 3).size, 7u);
+  const SheetKey gone = views::sheet_key_of(dir / "gone.jpg", 0);
+  EXPECT_EQ(gone.path, dir / "gone.jpg");
+  EXPECT_FALSE(gone.mtime_ns);
+  EXPECT_FALSE(gone.size);
+}
+
+// The job window on a sample job, showing the Work order, in a harness frame.
+struct WorkOrder : ::testing::Test, ui::testing::Harness {
+  ui::FakeWindow w;
+  app::theme::Look look = app::theme::Look::load().value();
+  std::unique_ptr<Viewer> v;
+
+  WorkOrder() {
+    ui::memory() = ui::Memory{};
+    display_width = 1400;
+    display_height = 900;
+    draw = [this] {
+      if (v) v->show(w);
+    };
+  }
+  void open(std::string_view stem = "2026-10-02_main-floor") {
+    v = test_samples::sample_viewer(w, look, stem);
+    ASSERT_TRUE(v);
+    v->order_view = true;
+    for (int i = 0; i < 3; ++i) frame();
+  }
+  const ui::Drawn& drawn(ui::Role role, std::string_view name) {
+    const ui::Drawn* d = find(role, name);
+    static const ui::Drawn none{"none", {}, ui::Role::Text, {}};
+    EXPECT_TRUE(d) << name;
+    return d ? *d : none;
+  }
+  std::uint32_t built() const { return v->preview ? v->preview->built : 0; }
+};
+
+// "+" goes up to step 5 and then is off with its reason; "Fit width" is off at 0 and brings any
+// other step back; "−" goes down to -3.
+TEST_F(WorkOrder, ZoomButtonsAndTheirLimits) {
+  open();
+  EXPECT_TRUE(drawn(ui::Role::Button, "Fit width").state.disabled);
+  EXPECT_EQ(tip_of("Fit width"), "Each page is as wide as the view already.");
+  EXPECT_EQ(tip_of("+"), "Zoom in\u00A0(Ctrl+=)");
+  for (int i = 0; i < 6; ++i) click("+");
+  frame();
+  EXPECT_EQ(v->page_zoom, 5);
+  EXPECT_TRUE(drawn(ui::Role::Button, "+").state.disabled);
+  EXPECT_EQ(tip_of("+"), "The pages are as big as they go.");
+  click("Fit width");
+  frame();
+  EXPECT_EQ(v->page_zoom, 0);
+  for (int i = 0; i < 4; ++i) click("\u2212");
+  frame();
+  EXPECT_EQ(v->page_zoom, -3);
+  EXPECT_TRUE(drawn(ui::Role::Button, "\u2212").state.disabled);
+  EXPECT_EQ(tip_of("\u2212"), "The pages are as small as they go.");
+  // The keys work on this screen too, Ctrl+0 among them.
+  press(ui::Key::D0, ui::ctrl);
+  frame();
+  EXPECT_EQ(v->page_zoom, 0);
+  EXPECT_TRUE(v->order_view) << "Ctrl+0 resets the zoom here, it doesn't go to the plan";
+}
+
+// Every page is captioned and placed one under another, its top kept for the next frame; the
+// Pages card's button scrolls its page to the top of the area, and a page that isn't there
+// scrolls nothing.
+TEST_F(WorkOrder, PagesPlacedAndScrolledTo) {
+  open();
+  ASSERT_TRUE(v->preview && v->preview->pages);
+  const std::vector<report::Page>& pages = *v->preview->pages;
+  ASSERT_GE(pages.size(), 2u);
+  ASSERT_EQ(v->page_tops.size(), pages.size());
+  for (std::size_t i = 1; i < pages.size(); ++i) EXPECT_GT(v->page_tops[i], v->page_tops[i - 1]);
+  EXPECT_EQ(v->page_tops[0], 0.0f);
+  const std::string first = "Page 1: " + pages[0].title;
+  const std::string second = "Page 2: " + pages[1].title;
+  drawn(ui::Role::Text, first);
+  const float before = drawn(ui::Role::Box, second).rect.min.y;
+  const float top_1 = drawn(ui::Role::Text, first).rect.min.y;
+  click("2  " + pages[1].title);
+  frame();
+  frame();
+  EXPECT_FALSE(v->scroll_to_page);
+  const float after = drawn(ui::Role::Box, second).rect.min.y;
+  EXPECT_NEAR(after, before - v->page_tops[1], 1.0f);
+  EXPECT_NEAR(drawn(ui::Role::Text, second).rect.min.y, top_1, 1.0f);
+  v->scroll_to_page = 99;
+  frame();
+  frame();
+  EXPECT_FALSE(v->scroll_to_page);
+  EXPECT_NEAR(drawn(ui::Role::Box, second).rect.min.y, after, 0.5f);
+}
+
+// The set is built once and kept over idle frames; the page choice and the shop's heading build
+// it again, and so does a change of the job.
+TEST_F(WorkOrder, SetKeptUntilItsKeyChanges) {
+  open();
+  EXPECT_EQ(built(), 1u);
+  for (int i = 0; i < 3; ++i) frame(1.0f);
+  EXPECT_EQ(built(), 1u);
+  v->shop = app::shop::Details{v->shop};
+  frame();
+  EXPECT_EQ(built(), 1u) << "the same details";
+  v->shop.shop_name = "Floors & Co";
+  frame();
+  EXPECT_EQ(built(), 2u);
+  ui::memory().set(ui::Memory::key(remembered::print_pages, v->top.path.string()),
+                   report::Pages::RoomPlanOnly);
+  frame();
+  EXPECT_EQ(built(), 3u);
+  EXPECT_EQ(v->preview->pages->size(), 1u);
+  v->mark(MarkOffer::Kind::HandedOff, true);
+  frame();
+  EXPECT_EQ(built(), 4u);
+  frame();
+  EXPECT_EQ(built(), 4u);
+}
+
+// What a page's replay drew is made once and copied while the zoom holds; a new zoom makes it
+// again, and a new set starts afresh.
+TEST_F(WorkOrder, ReplayKeptPerPageAndZoom) {
+  open();
+  ASSERT_TRUE(v->preview && !v->preview->drawn.empty());
+  const std::uint32_t made = v->preview->drawn[0].made;
+  EXPECT_GE(made, 1u);
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(v->preview->drawn[0].made, made);
+  click("+");
+  frame();
+  EXPECT_EQ(v->preview->drawn[0].made, made + 1);
+  v->shop.shop_name = "Floors & Co";
+  frame();
+  EXPECT_EQ(v->preview->drawn[0].made, 1u);
+}
+
+// A job whose file didn't open: the sentence in place of the pages, no Pages card, and the cards'
+// controls off with the reason.
+TEST_F(WorkOrder, NothingToPrintWithoutAnEditor) {
+  Top top;
+  top.path = "/jobs/broken.json";
+  v = Viewer::new_in(w, look, std::move(top),
+                     std::unexpected(std::vector<std::string>{"The file isn't a job."}),
+                     std::nullopt, job::Turn{});
+  v->order_view = true;
+  for (int i = 0; i < 3; ++i) frame();
+  drawn(ui::Role::Text, "Nothing to print yet: the job doesn't solve, so there's no plan.");
+  drawn(ui::Role::Heading, "What prints");
+  drawn(ui::Role::Heading, "With the installer");
+  EXPECT_FALSE(find(ui::Role::Heading, "Pages"));
+  EXPECT_TRUE(drawn(ui::Role::Field, "All pages").state.disabled);
+  EXPECT_TRUE(drawn(ui::Role::Button, "Save as PDF").state.disabled);
+  EXPECT_EQ(tip_of("Save as PDF"), "This job's file didn't open. Go back to Jobs.");
+  EXPECT_TRUE(drawn(ui::Role::Button, "Mark handed off").state.disabled);
+  EXPECT_EQ(v->sheet_page_off(), "This job's file didn't open. Go back to Jobs.");
+}
+
+// Why the sheet can't print last, in order; and its key only while it prints last.
+TEST_F(WorkOrder, SheetPageOffAndKey) {
+  open();
+  app::test::TempDir dir;
+  std::ofstream(dir / "sheet.jpg", std::ios::binary) << "jpeg";
+  const struct {
+    bool photo;
+    report::Pages pages;
+    bool last;
+    std::optional<std::string> off;
+    bool key;
+  } cases[] = {
+      {false, report::Pages::All, true,
+       "This job has no measure sheet. Add one with Choose, on the View tab.", false},
+      {true, report::Pages::RoomPlanOnly, true, "Room plan only prints one page.", false},
+      {true, report::Pages::All, false, std::nullopt, false},
+      {true, report::Pages::All, true, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    v->sheet.photo = c.photo ? std::optional<fs::path>(dir / "sheet.jpg") : std::nullopt;
+    v->print_pages = c.pages;
+    v->sheet_last = c.last;
+    EXPECT_EQ(v->sheet_page_off(), c.off);
+    const std::optional<SheetKey> key = v->sheet_key_now();
+    ASSERT_EQ(key.has_value(), c.key);
+    if (key) {
+      EXPECT_EQ(key->path, dir / "sheet.jpg");
+      EXPECT_EQ(key->size, 4u);
+    }
+  }
+}
+
+// The cards' requests are carried out after the column is drawn: the page choice kept for the
+// job, the sheet's tick, the hand-off mark set and taken off.
+TEST_F(WorkOrder, CardsRequestsCarriedOut) {
+  open();
+  click("All pages");
+  frame();
+  click("Room plan only");
+  frame();
+  EXPECT_EQ(v->print_pages, report::Pages::RoomPlanOnly);
+  EXPECT_EQ(ui::memory().get_or(ui::Memory::key(remembered::print_pages, v->top.path.string()),
+                                report::Pages::All),
+            report::Pages::RoomPlanOnly);
+  drawn(ui::Role::Text, "The room plan as shown");
+  EXPECT_TRUE(drawn(ui::Role::Check, "Measure sheet as the last page").state.disabled);
+  click("Mark handed off");
+  frame();
+  ASSERT_TRUE(v->editor->job.handed_off);
+  click("Take off the handed off mark");
+  frame();
+  EXPECT_FALSE(v->editor->job.handed_off);
+}
+
+// With the sheet printing last it is the last page; a changed sheet file builds the set again
+// within a second, or at once when the window gains the focus; until then the key read is kept.
+TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
+  open();
+  const std::size_t plain = v->preview->pages->size();
+  app::test::TempDir dir;
+  const auto put_sheet = [&](std::uint32_t side) {
+    const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
+    app::test::put_file(dir / "sheet.png", *app::image::png(img));
+  };
+  put_sheet(8);
+  v->sheet.photo = dir / "sheet.png";
+  v->sheet_last = true;
+  frame();
+  const std::uint32_t first = built();
+  EXPECT_EQ(v->preview->pages->size(), plain + 1);
+  EXPECT_FALSE(v->preview->note);
+  put_sheet(16);  // another size: another file
+  frame(0.3f);
+  EXPECT_EQ(built(), first) << "read less than a second ago";
+  frame(0.8f);
+  EXPECT_EQ(built(), first + 1);
+  put_sheet(24);
+  w.now.focused = false;
+  frame(0.1f);
+  EXPECT_EQ(built(), first + 1) << "losing the focus keeps the key";
+  w.now.focused = true;
+  frame(0.1f);
+  EXPECT_EQ(built(), first + 2);
+  // The sheet gone: the pages print without it and say why.
+  fs::remove(dir / "sheet.png");
+  frame(1.5f);
+  EXPECT_EQ(v->preview->pages->size(), plain);
+  ASSERT_TRUE(v->preview->note);
+  drawn(ui::Role::Text, *v->preview->note);
+}
+
+// An idle Work order asks for no frames.
+TEST_F(WorkOrder, AnIdleScreenAsksForNoFrames) {
+  open();
+  move({5.0f, 890.0f});
+  for (int i = 0; i < 3; ++i) frame(1.0f);
+  w.repaints.clear();
+  ui::take_repaint();
+  for (int i = 0; i < 5; ++i) frame(1.0f);
+  EXPECT_TRUE(w.repaints.empty());
+  EXPECT_EQ(ui::take_repaint(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace grimsell
