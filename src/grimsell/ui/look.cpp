@@ -3,10 +3,12 @@
 #include "grimsell/ui/cursor.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
 
+#include "report/fonts.hpp"
 #include "report/saturate.hpp"
 
 namespace grimsell::ui {
@@ -200,6 +202,31 @@ void pointing_hand() {
   if (ImGui::IsAnyItemHovered() && ImGui::GetMouseCursor() == ImGuiMouseCursor_Arrow) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   }
+}
+
+float toolkit_size(Face face, float em) {
+  // Read once a face: the ratio of the ascender-to-descender height to the em, from the same
+  // tables the toolkit's rasteriser scales by.
+  static const std::array<float, report::fonts::face_count> ratios = [] {
+    std::array<float, report::fonts::face_count> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const std::span<const std::uint8_t> bytes = app::theme::face_bytes(static_cast<Face>(i));
+      const auto head = report::draw::font_table(bytes, "head");
+      const auto hhea = report::draw::font_table(bytes, "hhea");
+      std::optional<std::uint16_t> units;
+      std::optional<std::int16_t> ascender, descender;
+      if (head) units = report::draw::font_u16(bytes, std::uint64_t{*head} + 18);
+      if (hhea) {
+        ascender = report::draw::font_i16(bytes, std::uint64_t{*hhea} + 4);
+        descender = report::draw::font_i16(bytes, std::uint64_t{*hhea} + 6);
+      }
+      const float height = ascender && descender ? float(*ascender) - float(*descender) : 0.0f;
+      out[i] = units && *units > 0 && height > 0.0f ? height / float(*units) : 1.0f;
+    }
+    return out;
+  }();
+  const auto at = static_cast<std::size_t>(face);
+  return at < ratios.size() ? em * ratios[at] : em;
 }
 
 }  // namespace grimsell::ui

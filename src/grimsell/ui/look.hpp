@@ -41,6 +41,12 @@ struct Fonts {
   const Baked& nearest(report::fonts::Face face, float size) const;
 };
 
+// The toolkit's font size that sets the face's em at `em` pixels, as the printed pages size
+// their texts: the toolkit sizes a face by the height from its ascender to its descender, which
+// is larger than its em (a third larger for the sans faces). `em` itself when the face's tables
+// don't read.
+float toolkit_size(report::fonts::Face face, float em);
+
 // Clears the atlas and adds every face of the ramp at its sizes, upright and italic, the serif
 // at body size and the monospace face, at `zoom` pixels to the point. Builds the atlas.
 Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom);

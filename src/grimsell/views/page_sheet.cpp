@@ -276,12 +276,13 @@ report::fonts::Face page_sheet_face(std::uint8_t code) {
 }  // namespace
 
 PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest) {
-  // The page is replayed in screen pixels already, so its texts are laid out at zoom 1.
+  // The page is replayed in screen pixels already, so its texts are laid out at zoom 1. A page's
+  // size is the face's em, as printed; the toolkit's is taller, so it is asked for more.
   const auto job = [](const report::Op::Text& text, float size, float spacing) {
     app::theme::Section run;
     run.text = text.text;
     run.face = app::theme::family_of(page_sheet_face(text.face));
-    run.size = size;
+    run.size = ui::toolkit_size(page_sheet_face(text.face), size);
     run.letter_spacing = spacing;
     run.colour = {text.colour.r, text.colour.g, text.colour.b, 255};
     return app::theme::LayoutJob{{std::move(run)}};
@@ -289,11 +290,12 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
   PageHooks hooks;
   hooks.measure = [&fonts, job](const report::Op::Text& text, float size, float spacing) {
     const float width = ui::measure(fonts, job(text, size, spacing), ui::Zoom{}).x;
-    const ImFont* font =
-        fonts.nearest(app::theme::family_of(page_sheet_face(text.face)), size).font;
+    const report::fonts::Face face = page_sheet_face(text.face);
+    const float tall = ui::toolkit_size(face, size);
+    const ImFont* font = fonts.nearest(app::theme::family_of(face), tall).font;
     std::optional<float> baseline;
     if (font && font->FontSize > 0.0f && !text.text.empty())
-      baseline = font->Ascent * size / font->FontSize;
+      baseline = font->Ascent * tall / font->FontSize;
     return std::pair<float, std::optional<float>>{width, baseline};
   };
   hooks.text = [&fonts, job](ImDrawList& list, const PageText& text) {

@@ -440,8 +440,9 @@ TEST(PageSheet, ScreenTexts) {
   };
   const auto [plain, baseline] = hooks.measure(text(0), 12.0f, 0.0f);
   ASSERT_TRUE(baseline);
+  // The ascent of a 12-pixel em: the sans faces rise a little above their em.
   EXPECT_GT(*baseline, 6.0f);
-  EXPECT_LT(*baseline, 12.0f);
+  EXPECT_LT(*baseline, 12.0f * 1.1f);
   EXPECT_NEAR(hooks.measure(text(0), 12.0f, 2.0f).first, plain + 7 * 2.0f, 1e-3f);
   EXPECT_NE(hooks.measure(text(2), 12.0f, 0.0f).first, plain);    // bold is wider
   EXPECT_EQ(hooks.measure(text(200), 12.0f, 0.0f).first, plain);  // no such face: regular
@@ -473,7 +474,7 @@ TEST(PageSheet, ScreenTexts) {
   EXPECT_LE(up_max.y, 70.0f + 2.0f);
   const float corner = 110.0f + 30.0f - *baseline;
   EXPECT_GE(up_min.x, corner - 0.5f);
-  EXPECT_LE(up_max.x, corner + 12.0f + 0.5f);
+  EXPECT_LE(up_max.x, corner + ui::toolkit_size(report::fonts::Face::regular, 12.0f) + 0.5f);
   ImGui::EndFrame();
 }
 

@@ -3,6 +3,8 @@
 // replay drew kept per zoom, the sentence in place of pages, and the measure sheet's key.
 #include "grimsell/views/work_order.hpp"
 
+#include "grimsell/views/page_sheet.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "app/look.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -181,6 +184,34 @@ TEST(WorkOrderSheet, KeyStatsTheFile) {
   EXPECT_EQ(gone.path, dir / "gone.jpg");
   EXPECT_FALSE(gone.mtime_ns);
   EXPECT_FALSE(gone.size);
+}
+
+// Screen texts take the width their page gives them at its own size: the toolkit's font size is
+// the face's ascender-to-descender height, a third more than the em the pages are sized by, so
+// unconverted every text came out a quarter narrow, letter-spaced where the page places each
+// digit itself and blurred where a line was blown up to fill its width.
+TEST(WorkOrderTexts, ScreenTextsTakeThePrintedWidths) {
+  ui::testing::Toolkit toolkit;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const ui::Installed installed = ui::install(look, ui::Zoom{});
+  ui::FakeWindow window;
+  const auto v = test_samples::sample_viewer(window, look, "2026-06-22_whole-house");
+  ASSERT_TRUE(v);
+  const auto [set, note] = v->print_set_with(std::nullopt);
+  ASSERT_TRUE(set.has_value()) << set.error();
+  const views::PageHooks hooks = views::screen_hooks(installed.fonts, {}, 2048);
+  std::size_t checked = 0;
+  for (const report::Page& page : set->pages) {
+    for (const report::Op& op : page.ops) {
+      const auto* text = std::get_if<report::Op::Text>(&op.what);
+      if (text == nullptr || !(text->width > 20.0f)) continue;
+      const float screen = hooks.measure(*text, text->size, text->spacing).first;
+      EXPECT_NEAR(screen / text->width, 1.0f, 0.03f)
+          << text->text << " in face " << int(text->face);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50u);
 }
 
 // The job window on a sample job, showing the Work order, in a harness frame.
