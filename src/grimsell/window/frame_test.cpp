@@ -1039,6 +1039,53 @@ TEST_F(TabRow, TheButtonCarriesOutItsStep) {
   EXPECT_TRUE(button("Print")) << "once quoted the button follows the step";
 }
 
+// The check step shows the first open issue and says where it is: its room picked, the card at
+// the right for one with nothing to show, and nothing for one the Seams view or the photo shows.
+TEST_F(TabRow, TheCheckStepSaysWhereTheFirstOpenIssueIs) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const std::string room = first_room();
+  const auto issue = [](std::string text, std::optional<std::string> target, bool on_layout,
+                        std::vector<std::string> marks, bool looked) {
+    app::progress::Issue i;
+    i.text = std::move(text);
+    i.target = std::move(target);
+    i.on_layout = on_layout;
+    i.photo_marks = std::move(marks);
+    i.looked = looked;
+    return i;
+  };
+  const struct {
+    std::vector<app::progress::Issue> issues;
+    std::optional<std::string> says;
+    std::vector<std::string> picked;
+  } cases[] = {
+      {{issue("Looked at already", room, false, {}, true),
+        issue("Odd wall ", room, false, {}, false)},
+       "Odd wall. Its room is picked on the plan.",
+       {room}},
+      {{issue("No north set  ", std::nullopt, false, {}, false)},
+       "Needs a look, at the right: No north set",
+       {}},
+      {{issue("Seam in a doorway", std::nullopt, true, {}, false)}, std::nullopt, {}},
+      {{issue("Marks not placed", std::nullopt, false, {"3"}, false)}, std::nullopt, {}},
+      {{issue("Looked at already", room, false, {}, true)}, std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.issues.back().text);
+    v->show_tab(chrome::Tab::Plan);
+    v->selection.set(std::vector<std::string>{"someone else"});
+    v->message.reset();
+    v->issues_kept = Viewer::IssuesKept{v->editor->revision, std::nullopt, c.issues};
+    v->layout.reset();
+    v->quote_view = true;
+    v->primary_act(1);
+    EXPECT_FALSE(v->quote_view) << "back to the plan";
+    EXPECT_EQ(v->message, c.says);
+    EXPECT_EQ(v->selection.ids(), c.picked);
+  }
+}
+
 TEST_F(TabRow, ATabClickedShowsItsViewAndSeamsAndCutsWaitForCarpet) {
   open_sample("2026-06-22_whole-house");
   frame();
