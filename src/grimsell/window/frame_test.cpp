@@ -1196,6 +1196,7 @@ TEST_F(TabRow, TheNumbersSwitchAndFitPlanAct) {
   EXPECT_EQ(v->editor->job.numbers, job::Numbers::walls);
   ASSERT_TRUE(button("Wall lengths"));
   EXPECT_TRUE(button("Wall lengths")->state.selected);
+  EXPECT_EQ(tip_of("Wall lengths"), hover::glued("Show each wall's own length (2)"));
   const ui::Rect pane = *v->pane_rect;
   const float fitted = v->camera.scale;
   scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 2);
@@ -1205,6 +1206,7 @@ TEST_F(TabRow, TheNumbersSwitchAndFitPlanAct) {
   press(*fit);
   frame();
   EXPECT_FLOAT_EQ(v->camera.scale, fitted);
+  EXPECT_EQ(tip_of("Fit plan"), hover::glued("Fit every room in view (Ctrl+0)"));
   // On the Seams tab neither number mode is shown as picked.
   v->show_tab(chrome::Tab::Seams);
   frame();
