@@ -12,7 +12,7 @@ void set_north(Viewer&) {}
 void joists(Viewer&) {}
 void edit_customer(Viewer&) {}
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
-void needs_look(Viewer&) {}
+void needs_look(Viewer& v) { v.primary_act(1); }
 void reset_carpet(Viewer&) {}
 void from_library(Viewer&) {}
 void edit_product(Viewer&) {}

@@ -123,12 +123,13 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   // Clicking the title edits the customer, which the customer form brings.
 }
 
-void Viewer::views_area(const app::theme::Palette& palette, ui::Zoom zoom) {
+void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom) {
   const ui::Rect r = ui::begin_central("views", palette.page, {}, zoom);
   ImGui::SetCursorScreenPos({r.min.x, r.min.y});
   ImGui::BeginChild("view tabs", {r.size.x, std::min(zoom.px(34.0f), r.size.y)}, false,
-                    ImGuiWindowFlags_NoBackground);
-  view_tabs(palette);
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoScrollWithMouse);
+  view_tabs(window, palette);
   ImGui::EndChild();
   const float inset = zoom.px(std::round(std::clamp(look.space_3, -128.0f, 127.0f)));
   const float top_y = r.min.y + zoom.px(34.0f);
@@ -145,7 +146,8 @@ void Viewer::views_area(const app::theme::Palette& palette, ui::Zoom zoom) {
   ui::end_panel();
 }
 
-void Viewer::central_panel(const app::theme::Palette& palette, ui::Zoom zoom, float w) {
+void Viewer::central_panel(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom,
+                           float w) {
   // The tabs' row stands in at a width that leaves the photo its room on a usual window.
   sheet.tabs_w = std::ceil(sheet.tabs_w > 0.0f ? sheet.tabs_w : 480.0f);
   const sides::Photo photo = sides::photo(w, sheet.tabs_w);
@@ -161,8 +163,9 @@ void Viewer::central_panel(const app::theme::Palette& palette, ui::Zoom zoom, fl
   const ui::Rect r = ui::begin_central("plan central", palette.plan, {}, zoom);
   ImGui::SetCursorScreenPos({r.min.x, r.min.y});
   ImGui::BeginChild("view tabs", {r.size.x, std::min(zoom.px(34.0f), r.size.y)}, false,
-                    ImGuiWindowFlags_NoBackground);
-  view_tabs(palette);
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoScrollWithMouse);
+  view_tabs(window, palette);
   ImGui::EndChild();
   const float tabs = std::min(zoom.px(34.0f), r.size.y);
   plan_area({{r.min.x, r.min.y + tabs}, {r.size.x, r.size.y - tabs}}, palette, zoom);

@@ -232,7 +232,7 @@ void Viewer::show(ui::Window& window) {
   if (quote_view || order_view) {
     // 29. The Quote and Work order views.
     settings_side(window, palette);
-    views_area(palette, zoom);
+    views_area(window, palette, zoom);
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   } else {
     // 30. The plan views: a form asked for in Properties opens the panel again.
@@ -281,7 +281,7 @@ void Viewer::show(ui::Window& window) {
       right = std::clamp(ui::kept_size("inspector").value_or(range.fallback), range.least,
                          std::max(range.least, range.most));
     }
-    central_panel(palette, zoom,
+    central_panel(window, palette, zoom,
                   std::max(w - sides::left_width(left, sides::widths(w)) - right, 0.0f));
     toasts_over = pane_rect;
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);

@@ -5,8 +5,11 @@
 // settings button, the next-step button) and the tool row over the plan.
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/sides.hpp"
+#include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer.hpp"
 
+#include "app/issues.hpp"
+#include "app/quote.hpp"
 #include "app/recover_writer.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/ui/fake_window.hpp"
@@ -859,6 +862,413 @@ TEST_F(PlanPane, TheLegendStaysAtThePanesFootUnderALongToolRow) {
   const ui::Rect pane = *v->pane_rect, legend = *v->legend_box, row = *v->tool_row;
   EXPECT_GT(row.min.x + row.size.x + 8, legend.min.x) << "the row reaches past the legend's left";
   EXPECT_FLOAT_EQ(legend.min.y + legend.size.y, pane.min.y + pane.size.y - 8);
+}
+
+// ---- The view tabs' row ----
+
+struct TabRow : PlanPane {
+  const ui::Drawn* tab(std::string_view label) const { return find(ui::Role::Tab, label); }
+  float tab_width(std::string_view label) const {
+    const ui::Drawn* d = tab(label);
+    return d ? d->rect.size.x : -1.0f;
+  }
+  // The tabs shown as selected, by label.
+  std::vector<std::string> selected_tabs() const {
+    std::vector<std::string> out;
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Tab && d.state.selected) out.push_back(d.label);
+    return out;
+  }
+  // The button of that label in the row (the ribbon has buttons of the same words).
+  const ui::Drawn* button(std::string_view label) const {
+    const ui::Drawn* row = tab("Plan");
+    if (!row) return nullptr;
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Button && d.label == label && d.rect.min.y >= row->rect.min.y &&
+          d.rect.min.y + d.rect.size.y <= row->rect.min.y + row->rect.size.y)
+        return &d;
+    return nullptr;
+  }
+  // Presses the control, then draws a frame so that what is found next is where it is now.
+  void press(const ui::Drawn& d) {
+    press_at({d.rect.min.x + d.rect.size.x / 2, d.rect.min.y + d.rect.size.y / 2});
+    frame();
+  }
+};
+
+TEST_F(TabRow, TheTabsCarryTheJobsMarksAndShowTheScreenShown) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  ASSERT_EQ(v->facts().issues, 2u);
+  const float counted = tab_width("Plan");
+  for (const app::progress::Issue& issue : v->all_issues())
+    v->editor->set_looked_as(issue.text, true, std::nullopt);
+  frame();
+  EXPECT_FLOAT_EQ(counted - tab_width("Plan"), 7.0f + 20.0f) << "a count of 2 goes";
+  const float quote = tab_width("Quote");
+  const float order = tab_width("Work order");
+  v->mark_quoted(true);
+  v->mark(MarkOffer::Kind::HandedOff, true);
+  frame();
+  EXPECT_FLOAT_EQ(tab_width("Quote") - quote, 18.0f);
+  EXPECT_FLOAT_EQ(tab_width("Work order") - order, 18.0f);
+  EXPECT_FLOAT_EQ(tab_width("Plan") + 7.0f + 20.0f, counted) << "Plan: no tick, not laid out";
+
+  const struct {
+    bool quote, order, seams, cuts;
+    const char* shown;
+  } screens[] = {
+      {false, false, false, false, "Plan"},      {false, false, true, false, "Seams"},
+      {false, false, true, true, "Cuts"},        {true, false, true, true, "Quote"},
+      {false, true, false, false, "Work order"},
+  };
+  for (const auto& c : screens) {
+    v->quote_view = c.quote;
+    v->order_view = c.order;
+    v->seams_view = c.seams;
+    v->cuts_view = c.cuts;
+    frame();
+    EXPECT_EQ(selected_tabs(), std::vector<std::string>{c.shown});
+  }
+}
+
+TEST_F(TabRow, TheNextStepButtonFollowsTheScreenAndTheJob) {
+  const struct {
+    const char* sample;
+    bool quote, order;
+    bool quoted;
+    const char* label;
+    bool quiet;
+  } cases[] = {
+      {"2026-10-02_main-floor", false, false, false, "Show what needs a look", false},
+      {"2026-06-22_whole-house", false, false, false, "Quote it", false},
+      {"2026-06-22_whole-house", true, false, false, "Mark quoted", true},
+      {"2026-06-22_whole-house", true, false, true, "Print", false},
+      {"2026-06-22_whole-house", false, true, false, "Print", false},
+      {"2026-10-02_main-floor", false, true, false, "Print", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sample << " " << c.label);
+    open_sample(c.sample);
+    v->quote_view = c.quote;
+    v->order_view = c.order;
+    if (c.quoted) v->mark_quoted(true);
+    frame();
+    const chrome::NextButton next = chrome::next_now(*v);
+    EXPECT_EQ(next.label, c.label);
+    EXPECT_EQ(next.quiet, c.quiet);
+    EXPECT_TRUE(next.enabled);
+    const ui::Drawn* b = button(c.label);
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b->state.disabled);
+    EXPECT_FLOAT_EQ(b->rect.size.y, 34.0f - look.light.stroke_rule - 2.0f * look.space_1);
+  }
+}
+
+// "Mark quoted" stays quiet until every row to type into the quote was copied.
+TEST_F(TabRow, MarkQuotedIsQuietUntilTheQuoteRowsAreCopied) {
+  open_sample("2026-06-22_whole-house");
+  v->quote_view = true;
+  frame();
+  const std::shared_ptr<const app::quote::Quote> rows = v->quote_rows();
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(v->quote_rows(), rows) << "kept until the job changes";
+  app::quote::Ticks ticks;
+  for (const app::quote::Row& row : rows->rows) ticks.copied(row);
+  const auto [entered, total] = rows->entered(ticks);
+  ASSERT_GT(total, 0u);
+  EXPECT_TRUE(chrome::next_now(*v).quiet);
+  ui::memory().set(ui::Memory::key("quote-ticks", v->top.path.string()), ticks);
+  EXPECT_EQ(chrome::next_now(*v).quiet, entered < total);
+  // Another job's ticks count for nothing here.
+  ui::memory() = ui::Memory{};
+  ui::memory().set(ui::Memory::key("quote-ticks", "/jobs/other.json"), ticks);
+  EXPECT_TRUE(chrome::next_now(*v).quiet);
+  v->mark_quoted(true);
+  EXPECT_NE(v->quote_rows(), rows) << "a new revision builds the rows again";
+}
+
+TEST_F(TabRow, AnEmptyPlanWaitsQuietlyUntilADrawingStarts) {
+  open();
+  frame();
+  EXPECT_EQ(chrome::next_now(*v).label, "Draw a box");
+  EXPECT_TRUE(chrome::next_now(*v).quiet);
+  v->drag = Drag{};
+  EXPECT_FALSE(chrome::next_now(*v).quiet) << "a drag on the plan";
+  v->drag.reset();
+  v->start_walls();
+  EXPECT_FALSE(chrome::next_now(*v).quiet) << "a By-wall drawing";
+  v->walls.reset();
+  v->tool = 0;
+  frame();
+  const ui::Drawn* b = button("Draw a box");
+  ASSERT_TRUE(b);
+  press(*b);
+  EXPECT_EQ(v->tool, 3) << "the Box tool";
+}
+
+TEST_F(TabRow, TheButtonCarriesOutItsStep) {
+  // Check: the first open issue's room is picked and the message line says so.
+  open_sample("2026-10-23_mbr");
+  v->properties_shut = true;
+  frame();
+  const std::vector<app::progress::Issue> open_ones = app::progress::open(v->all_issues());
+  ASSERT_EQ(open_ones.size(), 1u);
+  ASSERT_TRUE(open_ones[0].target);
+  const ui::Drawn* check = button("Show what needs a look");
+  ASSERT_TRUE(check);
+  press(*check);
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{*open_ones[0].target});
+  EXPECT_EQ(v->message, jobpanel::check_says(open_ones[0].text));
+  EXPECT_FALSE(v->properties_shut);
+  // Quote it opens the quote.
+  open_sample("2026-06-22_whole-house");
+  frame();
+  const ui::Drawn* quote_it = button("Quote it");
+  ASSERT_TRUE(quote_it);
+  press(*quote_it);
+  EXPECT_TRUE(v->quote_view);
+  // Mark quoted marks the job quoted today.
+  frame();
+  const ui::Drawn* mark = button("Mark quoted");
+  ASSERT_TRUE(mark);
+  press(*mark);
+  ASSERT_TRUE(v->editor->job.quoted);
+  EXPECT_EQ(*v->editor->job.quoted, today().substr(0, 10));
+  EXPECT_TRUE(v->message && v->message->starts_with("Marked quoted ")) << v->message.value_or("");
+  EXPECT_TRUE(button("Print")) << "once quoted the button follows the step";
+}
+
+// The check step shows the first open issue and says where it is: its room picked, the card at
+// the right for one with nothing to show, and nothing for one the Seams view or the photo shows.
+TEST_F(TabRow, TheCheckStepSaysWhereTheFirstOpenIssueIs) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const std::string room = first_room();
+  const auto issue = [](std::string text, std::optional<std::string> target, bool on_layout,
+                        std::vector<std::string> marks, bool looked) {
+    app::progress::Issue i;
+    i.text = std::move(text);
+    i.target = std::move(target);
+    i.on_layout = on_layout;
+    i.photo_marks = std::move(marks);
+    i.looked = looked;
+    return i;
+  };
+  const struct {
+    std::vector<app::progress::Issue> issues;
+    std::optional<std::string> says;
+    std::vector<std::string> picked;
+  } cases[] = {
+      {{issue("Looked at already", room, false, {}, true),
+        issue("Odd wall ", room, false, {}, false)},
+       "Odd wall. Its room is picked on the plan.",
+       {room}},
+      {{issue("No north set  ", std::nullopt, false, {}, false)},
+       "Needs a look, at the right: No north set",
+       {}},
+      {{issue("Seam in a doorway", std::nullopt, true, {}, false)}, std::nullopt, {}},
+      {{issue("Marks not placed", std::nullopt, false, {"3"}, false)}, std::nullopt, {}},
+      {{issue("Looked at already", room, false, {}, true)}, std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.issues.back().text);
+    v->show_tab(chrome::Tab::Plan);
+    v->selection.set(std::vector<std::string>{"someone else"});
+    v->message.reset();
+    v->issues_kept = Viewer::IssuesKept{v->editor->revision, std::nullopt, c.issues};
+    v->layout.reset();
+    v->quote_view = true;
+    v->primary_act(1);
+    EXPECT_FALSE(v->quote_view) << "back to the plan";
+    EXPECT_EQ(v->message, c.says);
+    EXPECT_EQ(v->selection.ids(), c.picked);
+  }
+}
+
+TEST_F(TabRow, ATabClickedShowsItsViewAndSeamsAndCutsWaitForCarpet) {
+  open_sample("2026-06-22_whole-house");
+  frame();
+  const struct {
+    const char* tab;
+    bool quote, order, seams, cuts;
+  } clicks[] = {
+      {"Quote", true, false, false, false}, {"Plan", false, false, false, false},
+      {"Cuts", false, false, true, true},   {"Work order", false, true, true, true},
+      {"Seams", false, false, true, false},
+  };
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.tab);
+    const ui::Drawn* d = tab(c.tab);
+    ASSERT_TRUE(d);
+    press(*d);
+    EXPECT_EQ(v->quote_view, c.quote);
+    EXPECT_EQ(v->order_view, c.order);
+    EXPECT_EQ(v->seams_view, c.seams);
+    EXPECT_EQ(v->cuts_view, c.cuts);
+  }
+  v->show_tab(chrome::Tab::Plan);
+  if (!v->editor->job.layout) v->editor->job.layout.emplace();
+  v->editor->job.layout->carpet = false;
+  frame();
+  for (const char* label : {"Seams", "Cuts"}) {
+    const ui::Drawn* d = tab(label);
+    ASSERT_TRUE(d) << label;
+    EXPECT_TRUE(d->state.disabled) << label;
+    press(*d);
+    EXPECT_FALSE(v->seams_view) << label;
+    EXPECT_EQ(tip_of(label),
+              "This job has no carpet. Turn on Carpet on this job, in the panel "
+              "at the right, first.");
+  }
+}
+
+TEST_F(TabRow, AJobThatDidntOpenKeepsItsTabsButNotTheButtonOrTheTools) {
+  Top top;
+  top.path = "/jobs/broken.json";
+  v = Viewer::new_in(w, look, std::move(top), std::unexpected(std::vector<std::string>{"bad"}),
+                     std::nullopt, job::Turn{});
+  v->installed = &installed;
+  frame();
+  const ui::Drawn* b = button("Show what needs a look");
+  ASSERT_TRUE(b);
+  EXPECT_TRUE(b->state.disabled);
+  for (const char* label : {"Seams", "Cuts"}) {
+    ASSERT_TRUE(tab(label)) << label;
+    EXPECT_FALSE(tab(label)->state.disabled) << label;
+  }
+  EXPECT_FALSE(button("Running"));
+  EXPECT_FALSE(button("Fit plan"));
+  EXPECT_FALSE(v->tools_squeezed) << "the tools aren't wanted, so nothing was squeezed out";
+  press(*b);
+  EXPECT_FALSE(v->message);
+}
+
+// The row gives way from the right as the window narrows: the plan tools first, then the
+// next-step button; the status bar learns that the tools went, and a change asks for a frame.
+TEST_F(TabRow, ANarrowRowLetsTheToolsGoThenTheButton) {
+  open_sample("2026-10-02_main-floor");
+  const struct {
+    float width;
+    bool tools, button;
+  } cases[] = {{1200, true, true}, {880, false, true}, {600, false, false}, {1200, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    display_width = c.width;
+    frame();
+    w.repaints.clear();
+    frame();
+    EXPECT_TRUE(w.repaints.empty()) << "a settled row asks for nothing";
+    EXPECT_EQ(button("Running") != nullptr, c.tools);
+    EXPECT_EQ(button("Wall lengths") != nullptr, c.tools);
+    EXPECT_EQ(button("Fit plan") != nullptr, c.tools);
+    EXPECT_EQ(button("Show what needs a look") != nullptr, c.button);
+    EXPECT_EQ(v->tools_squeezed, !c.tools);
+    ASSERT_TRUE(tab("Work order"));
+    if (!c.tools && c.button) {
+      // Only the button stands right of the tabs.
+      const ui::Drawn* b = button("Show what needs a look");
+      EXPECT_LE(tab("Work order")->rect.min.x + tab("Work order")->rect.size.x, b->rect.min.x);
+    }
+  }
+  // The tools aren't wanted off the plan: nothing is squeezed out there.
+  display_width = 600;
+  frame();
+  ASSERT_TRUE(v->tools_squeezed);
+  v->quote_view = true;
+  w.repaints.clear();
+  frame();
+  EXPECT_FALSE(v->tools_squeezed);
+  EXPECT_FALSE(w.repaints.empty()) << "the change asks for a frame";
+}
+
+TEST_F(TabRow, TheNumbersSwitchAndFitPlanAct) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  frame();
+  const ui::Drawn* running = button("Running");
+  ASSERT_TRUE(running);
+  EXPECT_TRUE(running->state.selected);
+  const ui::Drawn* walls = button("Wall lengths");
+  ASSERT_TRUE(walls);
+  press(*walls);
+  EXPECT_TRUE(v->wall_lengths);
+  EXPECT_EQ(v->editor->job.numbers, job::Numbers::walls);
+  ASSERT_TRUE(button("Wall lengths"));
+  EXPECT_TRUE(button("Wall lengths")->state.selected);
+  EXPECT_EQ(tip_of("Wall lengths"), hover::glued("Show each wall's own length (2)"));
+  const ui::Rect pane = *v->pane_rect;
+  const float fitted = v->camera.scale;
+  scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 2);
+  ASSERT_GT(v->camera.scale, fitted);
+  const ui::Drawn* fit = button("Fit plan");
+  ASSERT_TRUE(fit);
+  press(*fit);
+  frame();
+  EXPECT_FLOAT_EQ(v->camera.scale, fitted);
+  EXPECT_EQ(tip_of("Fit plan"), hover::glued("Fit every room in view (Ctrl+0)"));
+  // On the Seams tab neither number mode is shown as picked.
+  v->show_tab(chrome::Tab::Seams);
+  frame();
+  ASSERT_TRUE(button("Running") && button("Wall lengths"));
+  EXPECT_FALSE(button("Running")->state.selected);
+  EXPECT_FALSE(button("Wall lengths")->state.selected);
+}
+
+TEST(CheckSays, TheHeadingEndsInOneFullStopBeforeTheRoomsWords) {
+  const struct {
+    const char* heading;
+    const char* says;
+  } cases[] = {
+      {"Two doorways on one wall", "Two doorways on one wall. Its room is picked on the plan."},
+      {"Check it on site.", "Check it on site. Its room is picked on the plan."},
+      {"Check it on site. \t\n", "Check it on site. Its room is picked on the plan."},
+      {"Same one? ", "Same one?. Its room is picked on the plan."},
+      {"", ". Its room is picked on the plan."},
+      {"  ", ". Its room is picked on the plan."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(jobpanel::check_says(c.heading), c.says) << c.heading;
+}
+
+TEST_F(TabRow, LookingAtAnIssuePicksWhatItPointsAt) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  const std::string room = first_room();
+  const struct {
+    std::optional<std::string> target;
+    bool on_layout;
+    std::vector<std::string> picked;
+    bool seams, opened;
+  } cases[] = {
+      {room, false, {room}, false, true},
+      {"no such room", false, {}, false, true},
+      {std::nullopt, true, {}, true, false},
+      {std::nullopt, false, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.value_or("none"));
+    v->show_tab(chrome::Tab::Plan);
+    v->unpick();
+    v->into_view.reset();
+    v->set_shut(true);
+    app::progress::Issue issue;
+    issue.text = "Look here";
+    issue.target = c.target;
+    issue.on_layout = c.on_layout;
+    v->look_at(issue);
+    EXPECT_EQ(v->selection.ids(), c.picked);
+    EXPECT_EQ(v->into_view, c.picked.empty() ? std::nullopt : std::optional(room));
+    EXPECT_EQ(v->seams_view, c.seams);
+    EXPECT_EQ(v->properties_shut, !c.opened);
+  }
+  // A layout issue keeps to the plan while the job has no carpet.
+  v->show_tab(chrome::Tab::Plan);
+  if (!v->editor->job.layout) v->editor->job.layout.emplace();
+  v->editor->job.layout->carpet = false;
+  app::progress::Issue seams;
+  seams.on_layout = true;
+  v->look_at(seams);
+  EXPECT_FALSE(v->seams_view);
 }
 
 }  // namespace

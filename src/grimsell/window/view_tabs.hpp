@@ -23,6 +23,9 @@ struct Kit;
 namespace grimsell::ui {
 struct Response;
 }
+namespace grimsell {
+class Viewer;
+}
 
 namespace grimsell::chrome {
 
@@ -62,8 +65,12 @@ struct NextButton {
   std::string label;
   std::string tip;      // already joined with its key
   bool enabled = true;  // only when the job's file opened
+  bool quiet = false;   // drawn as a plain button rather than the accent one
 };
 NextButton next_button(std::uint8_t screen, const app::progress::Facts& facts);
+// The button as the job window stands: its screen, facts and file, and whether it is quiet (on
+// the quote screen while rows are still to copy; on an empty plan while nothing is being drawn).
+NextButton next_now(Viewer& v);
 
 // How the row is shared out, in points from its left edge.
 struct RowFit {

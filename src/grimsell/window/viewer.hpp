@@ -56,6 +56,10 @@ struct Layout;
 namespace plan {
 class Editor;
 }
+namespace app::quote {
+struct Quote;
+struct Ticks;
+}  // namespace app::quote
 
 namespace grimsell {
 
@@ -149,6 +153,12 @@ namespace openings {
 // "{} deg left of up".
 std::string north_value(job::North north);
 }  // namespace openings
+
+namespace jobpanel {
+// What the message line says when the next step picks the room an issue with this heading is
+// about: the heading, a full stop unless it ends with one, then "Its room is picked on the plan.".
+std::string check_says(std::string_view heading);
+}  // namespace jobpanel
 
 namespace furnish {
 // The sentence for a refused furniture command: the furniture's own words for three reasons,
@@ -438,14 +448,15 @@ public:
   // The top bar's inside: the job's title with its tip, Undo and Redo.
   void title_row(const app::theme::Palette& palette, ui::Zoom zoom);
   // The Quote and Work order views' central panel.
-  void views_area(const app::theme::Palette& palette, ui::Zoom zoom);
+  void views_area(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom);
   // The plan views' plan above the roll strip or the cuts table, in the area given (pixels).
   void plan_area(const ui::Rect& area, const app::theme::Palette& palette, ui::Zoom zoom);
   // The settings pane as the left panel, while it is open.
   void settings_side(ui::Window& window, const app::theme::Palette& palette);
   // The plan views' central panel, `width` points wide: the measure-sheet photo, the view tabs
   // and the plan area.
-  void central_panel(const app::theme::Palette& palette, ui::Zoom zoom, float width);
+  void central_panel(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom,
+                     float width);
 
   // ---- Steps of the frame other parts of the window own (stand-ins) ----
   bool walls_keys();  // the By-wall tool's keys; whether they took the keyboard
@@ -467,7 +478,9 @@ public:
   void left_panel(const app::theme::Palette& palette);
   void right_column(const app::theme::Palette& palette, float limit);
   void settings_body(ui::Window& window, const app::theme::Palette& palette);
-  void view_tabs(const app::theme::Palette& palette);
+  // The row of view tabs filling the current area, with the next-step button and the plan tools
+  // sharing it; what was clicked in it is carried out once it is drawn (view_row.cpp).
+  void view_tabs(ui::Window& window, const app::theme::Palette& palette);
   void quote_screen(const app::theme::Palette& palette);
   void work_order_screen(const app::theme::Palette& palette);
   // The plan pane: the canvas and what lies over it, or why there's no plan.
@@ -628,6 +641,23 @@ public:
   // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
   void mark(MarkOffer::Kind kind, bool on);
   void mark_quoted(bool on) { mark(MarkOffer::Kind::Quoted, on); }
+  // Carries out the next thing to do at a step of the job (0 Rooms, 1 Check, 2 Lay out, 3 Quote,
+  // 4 Work order, 5 handed off) (next_step.cpp).
+  void primary_act(std::uint8_t step);
+  // Shows on the plan what the issue points at: its room picked and brought into view, or its
+  // measured flight picked; a layout issue also brings up the Seams view.
+  void look_at(const app::progress::Issue& issue);
+  // The job's quote checklist, kept until the plan or its settings change; none for a job that
+  // can't be edited.
+  std::shared_ptr<const app::quote::Quote> quote_rows();
+  // The quote rows copied so far in this run, kept under the job file's path.
+  app::quote::Ticks ticks() const;
+  struct QuoteKept {
+    job::settings::Values values;
+    std::uint64_t revision = 0;
+    std::shared_ptr<const app::quote::Quote> rows;
+  };
+  std::optional<QuoteKept> quote_kept;
 
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;

@@ -99,7 +99,6 @@ void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
 void Viewer::left_panel(const app::theme::Palette&) {}
 void Viewer::right_column(const app::theme::Palette&, float) {}
 void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
-void Viewer::view_tabs(const app::theme::Palette&) {}
 void Viewer::quote_screen(const app::theme::Palette&) {}
 float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
 void Viewer::strip_body(const app::theme::Palette&) {}

@@ -1,0 +1,104 @@
+// The job's next step carried out (the view tabs' button and the menus' "Show what needs a look"),
+// showing an issue on the plan, and the quote rows the tabs count for the "Mark quoted" button.
+#include "grimsell/window/viewer.hpp"
+
+#include "app/issues.hpp"
+#include "app/quote.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/pick.hpp"
+
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+std::string_view next_step_trim_end(std::string_view words) {
+  while (!words.empty() && (words.back() == ' ' || words.back() == '\t' || words.back() == '\n' ||
+                            words.back() == '\r' || words.back() == '\f' || words.back() == '\v'))
+    words.remove_suffix(1);
+  return words;
+}
+
+}  // namespace
+
+std::string jobpanel::check_says(std::string_view heading) {
+  const std::string_view trimmed = next_step_trim_end(heading);
+  const bool stop = !trimmed.empty() && trimmed.back() == '.';
+  return fmt::format("{}{} {}", trimmed, stop ? "" : ".", "Its room is picked on the plan.");
+}
+
+void Viewer::primary_act(std::uint8_t step) {
+  switch (step) {
+  case 0:
+    commit_rename();
+    quote_view = order_view = false;
+    pick_draw();
+    return;
+  case 1: {
+    commit_rename();
+    quote_view = order_view = false;
+    unpick();
+    const std::vector<app::progress::Issue> waiting = app::progress::open(all_issues());
+    if (waiting.empty()) return;
+    const app::progress::Issue& first = waiting.front();
+    look_at(first);
+    if (first.target) {
+      message = jobpanel::check_says(first.text);
+    } else if (!first.on_layout && first.photo_marks.empty()) {
+      // Nothing on the plan to show it by: the card at the right lists it.
+      message = fmt::format("Needs a look, at the right: {}", next_step_trim_end(first.text));
+    }
+    return;
+  }
+  case 2:
+  case 3: show_view(views::JobView::Quote); return;
+  case 4:
+  case 5: print(); return;
+  default: return;
+  }
+}
+
+void Viewer::look_at(const app::progress::Issue& issue) {
+  if (!editor) return;
+  if (issue.on_layout && has_carpet()) {
+    seams_view = true;
+    cuts_view = false;
+  }
+  if (!issue.target) return;
+  set_shut(false);
+  const std::string& id = *issue.target;
+  if (plan::pick::room_of(editor->plan, id)) {
+    flight_pick.reset();
+    const std::string ids[] = {id};
+    selection.set(ids);
+    into_view = id;
+  } else if (editor->measured_flight(id)) {
+    selection.clear();
+    flight_pick = id;
+  }
+}
+
+std::shared_ptr<const app::quote::Quote> Viewer::quote_rows() {
+  if (!editor) return nullptr;
+  const job::settings::Values values = editor->values();
+  if (quote_kept && quote_kept->rows && quote_kept->values == values &&
+      quote_kept->revision == editor->revision)
+    return quote_kept->rows;
+  // No layout is held for the quote yet: the job is laid out afresh for it.
+  auto rows = std::make_shared<const app::quote::Quote>(
+      app::quote::quote_for(*editor, app::quote::page_one(*editor, std::string())));
+  quote_kept = QuoteKept{values, editor->revision, rows};
+  return rows;
+}
+
+app::quote::Ticks Viewer::ticks() const {
+  return ui::memory().get_or(ui::Memory::key("quote-ticks", top.path.string()),
+                             app::quote::Ticks{});
+}
+
+}  // namespace grimsell
