@@ -225,12 +225,13 @@ void Viewer::show(ui::Window& window) {
   ribbon(window, palette);
   ui::end_panel();
   ui::begin_panel(ui::Panel::exactly("status", ui::Side::Bottom, 26).filled(palette.panel), zoom);
-  status_bar(palette);
+  status_bar(window, palette);
   ui::end_panel();
 
   std::optional<ui::Rect> toasts_over;
   if (quote_view || order_view) {
-    // 29. The Quote and Work order views.
+    // 29. The Quote and Work order views, where no tool hints.
+    tool_hint.reset();
     settings_side(window, palette);
     views_area(window, palette, zoom);
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);

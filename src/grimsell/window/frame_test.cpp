@@ -596,11 +596,20 @@ TEST_F(PlanPane, TheHoverChangingAsksForAFrameAndAStillPointerForNone) {
 TEST_F(PlanPane, AnEmptyPlanShowsItsCardAndAJobWithoutAPlanSaysWhy) {
   open();
   v->installed = &installed;
+  // The card over the pane; the status bar says the same words about the plan at the foot.
+  const auto card = [&] {
+    return v->pane_rect && std::any_of(drawn.begin(), drawn.end(), [&](const ui::Drawn& d) {
+             const ui::Rect& pane = *v->pane_rect;
+             return d.role == ui::Role::Text && d.label == "No rooms yet" &&
+                    d.rect.min.y >= pane.min.y &&
+                    d.rect.min.y + d.rect.size.y <= pane.min.y + pane.size.y;
+           });
+  };
   frame();
-  EXPECT_TRUE(find(ui::Role::Text, "No rooms yet"));
+  EXPECT_TRUE(card());
   v->sizing = Sizing{};
   frame();
-  EXPECT_FALSE(find(ui::Role::Text, "No rooms yet")) << "a size being typed hides the card";
+  EXPECT_FALSE(card()) << "a size being typed hides the card";
   v->editor.reset();
   v->problems = {"Kitchen: the walls don't meet."};
   frame();

@@ -266,6 +266,13 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .snap_chip = &snap_chip};
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
+  // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.
+  if (!hover_status.empty())
+    tool_hint = hover_status;
+  else if (walls && !walls->said.empty())
+    tool_hint = walls->said;
+  else
+    tool_hint.reset();
 
   // The legend over the plan; the light of a row no longer pointed at goes off on the next frame.
   const std::vector<RoomAt> lit_before = std::exchange(flash, {});

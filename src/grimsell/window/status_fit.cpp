@@ -45,6 +45,28 @@ std::optional<std::string> first_fitting(std::span<const std::string> wordings, 
   return std::nullopt;
 }
 
+std::optional<Message> message_of(const std::optional<std::string>& hint, std::uint64_t hidden,
+                                  bool plan_tab, std::span<const std::string> autosave,
+                                  const app::theme::Palette& palette) {
+  if (hint) return Message{Message::Kind::Hint, {*hint}, 0, palette.accent};
+  if (!autosave.empty())
+    return Message{
+        Message::Kind::Autosave, {autosave.begin(), autosave.end()}, 0, palette.warn_ink};
+  if (hidden > 0 && plan_tab) return Message{Message::Kind::Hidden, {}, hidden, palette.muted};
+  return std::nullopt;
+}
+
+std::optional<std::string> message_fitted(const Message& message, float room, const Width& width) {
+  switch (message.kind) {
+  case Message::Kind::Hint:
+    if (message.texts.empty()) return std::nullopt;
+    return message.texts.front();
+  case Message::Kind::Hidden: return hidden_message(message.hidden, room, width);
+  case Message::Kind::Autosave: return first_fitting(message.texts, room, width);
+  }
+  return std::nullopt;
+}
+
 std::vector<float> facts_placed(std::span<const FactWidth> facts, float x, float limit) {
   std::vector<float> at;
   for (const FactWidth& f : facts) {

@@ -50,6 +50,26 @@ std::optional<std::string> hidden_message(std::uint64_t n, float room, const Wid
 std::optional<std::string> first_fitting(std::span<const std::string> wordings, float room,
                                          const Width& width);
 
+// The message of a frame, before it is fitted into the room left: the tool's hint words, the
+// hidden-numbers note, or the failing autosave's wordings (longest first), in its colour.
+struct Message {
+  enum class Kind : std::uint8_t { Hint, Hidden, Autosave };
+  Kind kind = Kind::Hint;
+  std::vector<std::string> texts;  // the hint's words, or the autosave's wordings
+  std::uint64_t hidden = 0;        // the numbers hidden, for the note
+  app::theme::Rgba colour{};
+  friend bool operator==(const Message&, const Message&) = default;
+};
+// The hint's words win; else the note while numbers are hidden on the Plan tab. The wordings of
+// a failing autosave (given only while there are unsaved changes) take the note's place, but
+// never the hint's.
+std::optional<Message> message_of(const std::optional<std::string>& hint, std::uint64_t hidden,
+                                  bool plan_tab, std::span<const std::string> autosave,
+                                  const app::theme::Palette& palette);
+// The message as it shows in `room`: the hint's words as they stand (the bar cuts them), the
+// longest wording that fits of the others, or none.
+std::optional<std::string> message_fitted(const Message& message, float room, const Width& width);
+
 // One fact's label and value widths.
 struct FactWidth {
   float label = 0.0f;

@@ -26,6 +26,7 @@
 #include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
+#include "grimsell/window/status_fit.hpp"
 #include "grimsell/window/typed.hpp"
 #include "job/job.hpp"
 #include "job/north.hpp"
@@ -331,6 +332,11 @@ public:
   // per edit and zoom.
   Caches canvas_caches;
   std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
+  // The words the plan pane leaves for the status bar while rooms are moved or measured, or the
+  // By-wall tool's sentence; none otherwise, and off the plan screen.
+  std::optional<std::string> tool_hint;
+  // The status bar's closing counts, for the editor revision they were counted at.
+  std::optional<status::ClosingCache> closing_cache;
   // The canvas's hover of the frame: the room under the pointer, its tip and the status words.
   std::optional<plan::pick::RoomRef> hovered_room;
   std::optional<std::string> hover_tip;
@@ -473,7 +479,8 @@ public:
   std::vector<chrome::RGroup> ribbon_groups(std::uint8_t tab, const chrome::Now& now) const;
   // The button that picks the drawing tool (the window's tool number).
   chrome::RButton tool_button(std::uint8_t tool) const;
-  void status_bar(const app::theme::Palette& palette);
+  // The status bar along the window's foot (status_bar.cpp).
+  void status_bar(ui::Window& window, const app::theme::Palette& palette);
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
   void left_panel(const app::theme::Palette& palette);
   void right_column(const app::theme::Palette& palette, float limit);
