@@ -14,8 +14,11 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <limits>
 #include <numbers>
 #include <utility>
+
+#include <fmt/core.h>
 
 namespace grimsell {
 
@@ -59,6 +62,25 @@ ui::Response panel_frames_button(const controls::Kit& kit, ImVec2 min, ImVec2 si
   return r;
 }
 
+float panel_frames_width(const std::pair<ImFont*, float>& f, std::string_view words) {
+  return f.first->CalcTextSizeA(f.second, FLT_MAX, 0.0f, words.data(), words.data() + words.size())
+      .x;
+}
+
+// Draws the words ending at `right`, centred on `mid`, and notes them as a text there; gives
+// their left edge.
+float panel_frames_words_left_of(const std::pair<ImFont*, float>& f, float right, float mid,
+                                 std::string_view words, app::theme::Rgba colour) {
+  const float w = panel_frames_width(f, words);
+  const ImVec2 at{right - w, mid - f.second / 2.0f};
+  ImGui::GetWindowDrawList()->AddText(f.first, f.second, at, ui::colour_u32(colour), words.data(),
+                                      words.data() + words.size());
+  ImGui::SetCursorScreenPos(at);
+  ImGui::Dummy({std::max(w, 1.0f), f.second});
+  ui::note(ui::Role::Text, words);
+  return at.x;
+}
+
 }  // namespace
 
 namespace chrome {
@@ -100,6 +122,67 @@ bool panel_head(const controls::Kit& kit, std::string_view title, std::uint8_t k
   }
   ImGui::SetCursorScreenPos(after);
   return clicked;
+}
+
+bool summary_head(const controls::Kit& kit, bool open, const std::optional<SummaryLine>& line) {
+  const app::theme::Palette& p = kit.palette;
+  const ui::Zoom z = kit.zoom;
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const float h = z.px(32.0f);
+  const bool pressed = ImGui::InvisibleButton("job summary head", {w, h});
+  ui::Response r = ui::last_item();
+  r.hovered = ImGui::IsItemHovered();
+  ui::note(ui::Role::Button, "Job summary", open);
+  r.tip(open ? "Fold the job summary to this line: more room for what's picked"
+             : "Open the job summary: carpet to order, and what needs a look");
+  if (r.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  const ImVec2 after = ImGui::GetCursorScreenPos();
+
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  list.AddRectFilled(at, {at.x + w, at.y + h},
+                     ui::colour_u32(r.hovered ? p.accent_soft : p.subtle));
+  const float rule = z.px(static_cast<float>(p.stroke_rule));
+  for (const float y : {at.y + rule / 2.0f, at.y + h - rule / 2.0f})
+    list.AddLine({at.x, y}, {at.x + w, y}, ui::colour_u32(p.border), rule);
+  const float mid = at.y + h / 2.0f;
+  controls::chevron(list, ui::colour_u32(p.muted), {at.x + z.px(14.0f), mid}, z.px(9.0f),
+                    open ? std::numbers::pi_v<float> / 2.0f : 0.0f, z);
+  const auto strong = panel_frames_font(kit, kit.look.type_ramp.strong);
+  list.AddText(strong.first, strong.second, {at.x + z.px(26.0f), mid - strong.second / 2.0f},
+               ui::colour_u32(p.ink), "Job summary");
+  if (line) {
+    float right = at.x + w - z.px(12.0f);
+    if (line->issues)
+      right =
+          panel_frames_words_left_of(strong, right, mid, *line->issues, p.warn_ink) - z.px(16.0f);
+    if (!line->main.empty()) {
+      right = panel_frames_words_left_of(strong, right, mid, line->main,
+                                         line->updating ? p.muted : p.ink);
+      if (line->updating)
+        panel_frames_words_left_of(panel_frames_font(kit, kit.look.type_ramp.body),
+                                   right - z.px(8.0f), mid, "Updating", p.muted);
+    }
+  }
+  ImGui::SetCursorScreenPos(after);
+  return pressed;
+}
+
+std::string rolls_sy(std::span<const std::pair<units::Length, units::Length>> rolls) {
+  constexpr __int128 square_yard = 331'776;  // square sixteenths of an inch
+  constexpr __int128 most = std::numeric_limits<std::int64_t>::max();
+  __int128 sum = 0;
+  for (const auto& [width, length] : rolls) {
+    // A roll has no negative side; the area fits 128 bits, a hundred times it may not.
+    const __int128 area = std::max<__int128>(static_cast<__int128>(width.v) * length.v, 0);
+    __int128 scaled = 0;
+    const __int128 hundredths = __builtin_mul_overflow(area, __int128{100}, &scaled)
+                                    ? most
+                                    : (scaled + square_yard / 2) / square_yard;
+    sum = std::min(sum + std::min(hundredths, most), most);
+  }
+  return fmt::format("{}.{:02} SY", static_cast<std::uint64_t>(sum / 100),
+                     static_cast<unsigned>(sum % 100));
 }
 
 }  // namespace chrome
