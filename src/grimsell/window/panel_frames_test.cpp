@@ -457,6 +457,13 @@ TEST_F(RightColumn, JobGoesBackToTheJobAndHideShutsTheColumn) {
   v->window_pick = plan::windows::WindowRef{room, 0, {}};
   frame();
   ASSERT_TRUE(find(ui::Role::Button, "Job"));
+  // The customer row's area fits above the summary.
+  const ui::Drawn* foot = find(ui::Role::Panel, "customer foot");
+  const ui::Drawn* summary = find(ui::Role::Panel, "job summary");
+  ASSERT_TRUE(foot && summary);
+  EXPECT_GE(foot->rect.size.y, 32);
+  EXPECT_LE(foot->rect.min.y + foot->rect.size.y, summary->rect.min.y - 12 + 0.01f)
+      << "inside the body's margin";
   EXPECT_EQ(tip_of("Job"), "Go back to the job's carpet, customer and notes\u00a0(Esc)");
   click("Job");
   frame();

@@ -336,12 +336,19 @@ void Viewer::right_column_body(const app::theme::Palette& palette) {
     const float kept = ui::memory().get_or(foot_key, 0.0f);
     const float cap = std::max(area_h - 2.0f * (look.control_h + 32.0f), 0.0f);
     const float foot = std::min(kept, cap);
-    ImGui::BeginChild("picked", {0.0f, z.px(std::max(area_h - foot, 1.0f))}, false,
-                      ImGuiWindowFlags_NoBackground);
+    // The foot keeps room for its rule and the least of its scroll area, with the gaps between
+    // the three.
+    const float foot_rule = static_cast<float>(palette.stroke_rule);
+    const float gaps = 2.0f * 6.0f;
+    ImGui::BeginChild(
+        "picked", {0.0f, z.px(std::max(area_h - std::max(foot, 32.0f + foot_rule) - gaps, 1.0f))},
+        false, ImGuiWindowFlags_NoBackground);
     inspector(palette);
     ImGui::EndChild();
     jobpanel::rule(kit);
     const float rest = z.pt(ImGui::GetContentRegionAvail().y);
+    right_column_note_panel("customer foot", ImGui::GetCursorScreenPos(),
+                            {ImGui::GetContentRegionAvail().x, z.px(std::max(rest, 32.0f))});
     right_column_area("customer foot",
                       {ImGui::GetContentRegionAvail().x, z.px(std::max(rest, 32.0f))}, 0.0f, 0.0f,
                       kept > cap);
