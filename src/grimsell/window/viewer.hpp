@@ -39,6 +39,7 @@
 #include "plan/windows.hpp"
 #include "report/page.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -142,6 +143,7 @@ struct PreviewCache;
 namespace chrome {
 struct RButton;
 struct RGroup;
+struct SummaryLine;
 }  // namespace chrome
 
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
@@ -296,6 +298,12 @@ public:
   bool product_open = false;
   bool customer_open = false;
   bool notes_open = false;
+  // The job summary is open: [0] while nothing is picked, [1] while something is.
+  std::array<bool, 2> summary_open{true, false};
+  float properties_slack = 0.0f;          // points the Properties panel could still grow by
+  bool look_card = false;                 // the Needs-a-look card's head flag
+  bool looked_unfolded = false;           // the issues looked at are listed
+  std::optional<std::string> name_drawn;  // the room whose name field was drawn last frame
 
   // ---- The plan pane ----
   std::optional<ui::Rect> pane_rect;  // where the plan pane was last drawn
@@ -484,6 +492,24 @@ public:
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
   void left_panel(const app::theme::Palette& palette);
   void right_column(const app::theme::Palette& palette, float limit);
+  // The Properties column's pieces (right_column.cpp): whether anything is picked, the words
+  // naming the picked rooms, the column's title, the folded summary's line, the summary's body
+  // and the column's body between its head and the summary.
+  bool something_picked() const;
+  std::string picked_name() const;
+  std::string properties_title() const;
+  chrome::SummaryLine summary_line() const;
+  void summary_body(const app::theme::Palette& palette);
+  void right_column_body(const app::theme::Palette& palette);
+  // What the Properties column holds that other parts of the window own (stand-ins): the
+  // carpet section, the picked thing's properties, the customer row, the By-wall options and the
+  // job view, the cuts of each roll, and showing what an issue points at.
+  void carpet_section(const app::theme::Palette& palette);
+  void inspector(const app::theme::Palette& palette);
+  void customer_foot(const app::theme::Palette& palette);
+  void right_panel(const app::theme::Palette& palette);
+  void seams_cuts(const app::theme::Palette& palette, bool updating);
+  void look_at(const app::progress::Issue& issue);
   void settings_body(ui::Window& window, const app::theme::Palette& palette);
   // The row of view tabs filling the current area, with the next-step button and the plan tools
   // sharing it; what was clicked in it is carried out once it is drawn (view_row.cpp).

@@ -92,14 +92,11 @@ void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 // The carpet layout comes with the layout views; until then nothing is laid.
 const layout::Layout* Viewer::laid() const { return nullptr; }
 
-void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
 void Viewer::left_panel(const app::theme::Palette&) {}
-void Viewer::right_column(const app::theme::Palette&, float) {}
 void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
 void Viewer::quote_screen(const app::theme::Palette&) {}
 float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
 void Viewer::strip_body(const app::theme::Palette&) {}
-void Viewer::cuts_dock(const app::theme::Palette&) {}
 void Viewer::library_picker(const app::theme::Palette&) {}
 void Viewer::north_dialog(const app::theme::Palette&) {}
 void Viewer::kind_ask_box(const app::theme::Palette&) {}

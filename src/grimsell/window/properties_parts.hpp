@@ -1,0 +1,53 @@
+// The small pieces the Properties column draws whose full form belongs to the job panel and the
+// products pages: the fold line, an issue row, a thin rule, the warning card around the open
+// issues, and the words naming several picked rooms. Each draws at the cursor.
+#pragma once
+
+#include "app/issues.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace grimsell::controls {
+struct Kit;
+}
+
+namespace grimsell::floor {
+// The words naming `rooms` picked rooms that aren't stairs and `flights` picked flights:
+// "2 rooms", "1 room, 1 flight", "3 flights".
+std::string picked_words(std::size_t rooms, std::size_t flights);
+}  // namespace grimsell::floor
+
+namespace grimsell::jobpanel {
+
+// A line that folds a list: a chevron (right when folded, down when not) and the words. Whether
+// it was clicked.
+bool fold_line(const controls::Kit& kit, std::string_view words, bool folded);
+
+// One issue: its title, its second line when it has one, and a button (`button`, known to the
+// recorder as `name`). Whether the button was clicked. `index` tells rows apart.
+bool issue_row(const controls::Kit& kit, std::size_t index, std::string_view title,
+               std::optional<std::string_view> second, const char* button, std::string_view name);
+
+// A thin rule across the available width under the previous row.
+void rule(const controls::Kit& kit);
+
+}  // namespace grimsell::jobpanel
+
+namespace grimsell {
+
+// What the warning card around the open issues was asked this frame.
+struct WarnAsked {
+  bool head = false;                  // its head was clicked
+  std::optional<std::size_t> looked;  // mark this issue looked at
+  std::optional<std::size_t> shown;   // show this issue on the plan
+};
+
+// The warning card around the open issues' rows; `flag` is the card's head flag.
+WarnAsked warn_card(const controls::Kit& kit, std::span<const app::progress::Issue> open,
+                    bool flag);
+
+}  // namespace grimsell
