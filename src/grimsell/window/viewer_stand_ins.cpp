@@ -100,7 +100,6 @@ const layout::Layout* Viewer::laid() const { return nullptr; }
 void Viewer::status_bar(const app::theme::Palette&) {}
 
 void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
-void Viewer::left_panel(const app::theme::Palette&) {}
 void Viewer::right_column(const app::theme::Palette&, float) {}
 void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
 void Viewer::view_tabs(const app::theme::Palette&) {}
