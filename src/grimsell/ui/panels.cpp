@@ -36,13 +36,15 @@ void begin_window(const char* id, const Rect& rect, std::optional<app::theme::Rg
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(zoom.px(margin.x), zoom.px(margin.y)));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  // The toolkit would hold a window at least 32 pixels across: a 30-point strip stays 30.
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1.0f, 1.0f));
   if (fill) ImGui::PushStyleColor(ImGuiCol_WindowBg, colour(*fill));
   constexpr ImGuiWindowFlags flags =
       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
       ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
   ImGui::Begin(id, nullptr, flags);
   if (fill) ImGui::PopStyleColor();
-  ImGui::PopStyleVar(3);
+  ImGui::PopStyleVar(4);
   if (recorder != nullptr) recorder->push_back({id, rect, Role::Panel});
 }
 

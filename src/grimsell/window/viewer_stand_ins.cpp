@@ -99,7 +99,6 @@ const layout::Layout* Viewer::laid() const { return nullptr; }
 // The status bar's words come later; the message line draws itself over the plan pane.
 void Viewer::status_bar(const app::theme::Palette&) {}
 
-void Viewer::shut_strip(std::uint8_t, const app::theme::Palette&) {}
 void Viewer::right_column(const app::theme::Palette&, float) {}
 void Viewer::settings_body(ui::Window&, const app::theme::Palette&) {}
 void Viewer::view_tabs(const app::theme::Palette&) {}

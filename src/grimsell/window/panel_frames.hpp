@@ -1,0 +1,24 @@
+// The frames around the plan screen's side panels: the head row of a panel with its hide button,
+// and the narrow strip that stands in place of a hidden panel (drawn by `Viewer::shut_strip`).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace grimsell::controls {
+struct Kit;
+}
+
+namespace grimsell::chrome {
+
+// The kinds of panel head: the two side panels offer a hide button, a plain head none.
+inline constexpr std::uint8_t head_contents = 0;
+inline constexpr std::uint8_t head_properties = 1;
+inline constexpr std::uint8_t head_plain = 2;
+
+// The head row of a panel at the cursor: the full available width, 32 points high, the title (as
+// it is, never read as an id) and, for Contents and Properties, the hide button at the right.
+// Whether the hide button was clicked this frame.
+bool panel_head(const controls::Kit& kit, std::string_view title, std::uint8_t kind);
+
+}  // namespace grimsell::chrome
