@@ -6,6 +6,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/window/contents.hpp"
+#include "grimsell/window/panel_frames.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -151,6 +152,7 @@ void Viewer::left_panel(const app::theme::Palette& palette) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
 
   // 1. The head, whose button shuts the panel from the next frame on.
+  if (chrome::panel_head(kit, "Contents", chrome::head_contents)) set_contents_shut(true);
   // 2. The totals, for the room they take at the foot.
   ImGui::Dummy({1.0f, z.px(4.0f)});
   const std::vector<chrome::TotalRow> totals =
@@ -170,6 +172,7 @@ void Viewer::left_panel(const app::theme::Palette& palette) {
 
   // 5. The rooms' head.
   ImGui::Dummy({1.0f, z.px(6.0f)});
+  chrome::panel_head(kit, "Rooms", chrome::head_plain);
 
   // 6. The totals keep clear of a scroll bar the table needed last frame.
   const std::string scroll_key = ui::Memory::key(remembered::rooms_scroll, "contents");

@@ -186,6 +186,19 @@ TEST_F(Contents, LayerRowsInTheirOrderAllTickedButHeights) {
   EXPECT_EQ(tip_of("Walls layer"), "The walls round each room");
 }
 
+TEST_F(Contents, ANameTooLongForTheRowIsCutAndItsTipStartsWithIt) {
+  display_width = 700;  // the panel narrows to about 150 points
+  open_sample("2026-10-02_main-floor");
+  frame();
+  frame();
+  EXPECT_EQ(tip_of("Windows and doorwalls layer"),
+            "Windows and doorwalls. Windows and their light, and the doorwalls' sliding panels "
+            "and widths. Hidden, a window can't be picked.");
+  EXPECT_EQ(tip_of("Grid layer"),
+            "The graph paper: a line every foot and a heavier one every 5 feet, fewer zoomed out")
+      << "a short name keeps the plain tip";
+}
+
 TEST_F(Contents, AClickFlipsItsLayerAndHidingTheRoomsDropsThePicksAndEntries) {
   open_sample("2026-10-02_main-floor");
   frame();
@@ -344,6 +357,27 @@ TEST_F(Contents, ARowClickPicksItsRoomAndShiftAddsOrTakesOut) {
   EXPECT_EQ(v->selection.ids(), (Ids{id(0), id(1), id(2)})) << "Ctrl as Shift";
   click_row(table[1].label);
   EXPECT_EQ(v->selection.ids(), (Ids{id(1)})) << "a plain click on a picked room keeps it alone";
+}
+
+TEST_F(Contents, TheHeadsAndTheHideButtonThatShutsThePanelForLater) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  frame();
+  const ui::Drawn* contents = find(ui::Role::Heading, "Contents");
+  const ui::Drawn* rooms = find(ui::Role::Heading, "Rooms");
+  const ui::Drawn* first = find(ui::Role::Check, "Rooms layer");
+  const ui::Drawn* last = find(ui::Role::Check, "Heights layer");
+  ASSERT_TRUE(contents && rooms && first && last);
+  EXPECT_LT(contents->rect.min.y, first->rect.min.y);
+  EXPECT_LT(last->rect.min.y, rooms->rect.min.y) << "the rooms' head under the switches";
+  const ui::Drawn* hide = find(ui::Role::Button, "Hide Contents");
+  ASSERT_TRUE(hide);
+  press_at(middle(hide->rect));
+  frame();
+  EXPECT_TRUE(v->contents_shut);
+  EXPECT_TRUE(ui::memory().get_or(remembered::contents, false)) << "kept for the next window";
+  EXPECT_FALSE(find(ui::Role::Check, "Rooms layer"));
+  EXPECT_TRUE(find(ui::Role::Button, "Show Contents"));
 }
 
 TEST_F(Contents, AJobThatDidNotOpenShowsTheSwitchesAndNoPlanYet) {
