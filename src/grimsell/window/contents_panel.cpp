@@ -133,7 +133,7 @@ void Viewer::rooms_table(const app::theme::Palette& palette) {
   window_pick.reset();
   furniture_pick.reset();
   const ImGuiIO& io = ImGui::GetIO();
-  if (io.KeyShift || io.KeyCtrl || io.KeySuper) {
+  if (io.KeyShift || io.KeyCtrl) {  // Ctrl is the command key here, as on the plan
     if (selection.contains(*clicked))
       selection.leave(*clicked);
     else
