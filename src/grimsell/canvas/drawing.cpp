@@ -1,6 +1,7 @@
 #include "grimsell/canvas/drawing.hpp"
 
 #include "grimsell/canvas/grid.hpp"
+#include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
@@ -20,12 +21,6 @@
 #include <variant>
 
 namespace grimsell {
-
-namespace chrome {
-// Whether the item's Contents layer is shown. Until the Contents panel brings the layers' rules,
-// every item shows.
-bool shown(std::uint16_t /*layers*/, const plan::draw::Item& /*item*/) { return true; }
-}  // namespace chrome
 
 namespace {
 

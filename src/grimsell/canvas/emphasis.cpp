@@ -1,4 +1,5 @@
 #include "grimsell/canvas/emphasis.hpp"
+#include "grimsell/canvas/layers.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/canvas/overlays.hpp"
@@ -22,10 +23,6 @@
 #include <variant>
 
 namespace grimsell {
-
-namespace chrome {
-bool shown(std::uint16_t layers, const plan::draw::Item& item);
-}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/look.hpp"
 #include "grimsell/canvas/height_tags.hpp"
 #include "grimsell/canvas/hit.hpp"
+#include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/canvas/start_badge.hpp"
 #include "grimsell/canvas/words.hpp"
@@ -210,6 +211,102 @@ TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {
   EXPECT_EQ(d.hidden_numbers, caches.marks->value.crowded());
   ask.layers = layer_bit::dimensions;
   EXPECT_EQ(frame_drawing(ask, caches).hidden_numbers, 0u) << "hidden Dimensions count nothing";
+}
+
+// ---- What each Contents switch hides ----
+
+TEST(LayerShown, EachItemFollowsTheSwitchThatGovernsIt) {
+  using chrome::Layer;
+  using plan::draw::Ink;
+  using plan::draw::Stroke;
+  using K = Stroke::Kind;
+  const auto fill = [](Ink ink) { return Item{Item::Fill{{}, ink}}; };
+  const auto line = [](Stroke::Kind kind) { return Item{Item::Line{{}, {}, Stroke{kind}}}; };
+  const auto text = [](Subject subject) {
+    Label l;
+    l.subject = std::move(subject);
+    return Item{Item::Text{l}};
+  };
+  const struct {
+    const char* what;
+    Item item;
+    std::optional<Layer> layer;
+  } cases[] = {
+      {"grid spacing", Item{Item::Grid{16}}, std::nullopt},
+      {"window light", fill(Ink::WindowLight), Layer::Windows},
+      {"a doorway's gap in the plan's colour", fill(Ink::Paper), Layer::Doors},
+      {"furniture fill", fill(Ink::Furniture), Layer::Furniture},
+      {"a product's fill", fill(Ink::product_at(3)), Layer::Rooms},
+      {"carpet fill", fill(Ink::Carpet), Layer::Rooms},
+      {"grid line", line(K::Grid), std::nullopt},
+      {"wall", line(K::Wall), Layer::Walls},
+      {"thin wall", line(K::WallThin), Layer::Walls},
+      {"hatch", line(K::Hatch), Layer::Walls},
+      {"door bar", line(K::DoorBar), Layer::Doors},
+      {"threshold", line(K::Threshold), Layer::Doors},
+      {"callout", line(K::Callout), Layer::Doors},
+      {"start arrow", line(K::StartArrow), Layer::Dimensions},
+      {"mark line", line(K::MarkLine), Layer::Dimensions},
+      {"leader", line(K::Leader), Layer::Dimensions},
+      {"tread", line(K::Tread), Layer::Rooms},
+      {"stair arrow", line(K::StairArrow), Layer::Rooms},
+      {"plank", line(K::Plank), Layer::Rooms},
+      {"pattern", line(K::Pattern), Layer::Rooms},
+      {"window", line(K::Window), Layer::Windows},
+      {"doorwall", line(K::Doorwall), Layer::Windows},
+      {"doorwall width", line(K::Dimension), Layer::Windows},
+      {"furniture line", line(K::Furniture), Layer::Furniture},
+      {"joist arrow", line(K::Joist), Layer::Joists},
+      {"start dot", Item{Item::Circle{{}, 3}}, Layer::Dimensions},
+      {"running number", text(Subject::Number{}), Layer::Dimensions},
+      {"zero corner", text(Subject::ZeroCorner{}), Layer::Dimensions},
+      {"start letter", text(Subject::StartLetter{}), Layer::Dimensions},
+      {"wall length", text(Subject::WallLength{}), Layer::Dimensions},
+      {"room name", text(Subject::RoomName{}), Layer::Rooms},
+      {"room area", text(Subject::RoomArea{}), Layer::Rooms},
+      {"seam distance", text(Subject::SeamDim{}), Layer::Rooms},
+      {"window label", text(Subject::Window{}), Layer::Windows},
+      {"doorwall label", text(Subject::Doorwall{}), Layer::Windows},
+      {"door callout", text(Subject::Opening{}), Layer::Doors},
+      {"furniture label", text(Subject::Furniture{}), Layer::Furniture},
+      {"joists word", text(Subject::Joist{}), Layer::Joists},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(chrome::governing(c.item), c.layer);
+    for (std::uint8_t n = 0; n < chrome::layer_count; ++n) {
+      const auto layer = static_cast<Layer>(n);
+      EXPECT_EQ(chrome::shown(chrome::bit_of(layer), c.item), c.layer != layer)
+          << "layer " << int(n);
+    }
+    EXPECT_TRUE(chrome::shown(0, c.item));
+    EXPECT_EQ(chrome::shown(0xFFFF, c.item), !c.layer);
+  }
+}
+
+TEST(LayerShown, TheRoomsOffTakeTheirNamesButNotThePaperOrTheGridSpacing) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  auto measure = canvas_frame_size;
+  Caches caches;
+  DrawingAsk ask{
+      .committed = plan, .revision = 1, .zoom = {1, 8}, .numbers = true, .measure = measure};
+  ask.layers = 0x80;  // a new window's: only the heights off, which hide no item
+  const FrameDrawing all = frame_drawing(ask, caches);
+  EXPECT_GT(canvas_frame_count<Subject::RoomName>(all.drawing), 0u);
+  ask.layers = layer_bit::rooms | layer_bit::heights;
+  const FrameDrawing off = frame_drawing(ask, caches);
+  EXPECT_EQ(canvas_frame_count<Subject::RoomName>(off.drawing), 0u);
+  EXPECT_EQ(canvas_frame_count<Subject::RoomArea>(off.drawing), 0u);
+  ASSERT_FALSE(off.drawing.items.empty());
+  EXPECT_TRUE(off.drawing.items.front().as<Item::Grid>()) << "the grid spacing stays first";
+  EXPECT_GT(canvas_frame_count<Subject::WallLength>(off.drawing), 0u) << "the dimensions stay";
+  for (const Item& item : off.drawing.items) {
+    const auto* f = item.as<Item::Fill>();
+    EXPECT_FALSE(f && f->ink.role == plan::draw::Ink::Role::Carpet) << "no floor fills";
+  }
+  // The cache keeps the whole drawing: showing the rooms again brings every item back.
+  ask.layers = 0x80;
+  EXPECT_EQ(frame_drawing(ask, caches).drawing.items.size(), all.drawing.items.size());
 }
 
 TEST(FrameDrawing, NoNumberOrOwnWordsOfThePickedRoomStayUnderItsGrips) {

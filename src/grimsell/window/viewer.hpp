@@ -18,6 +18,7 @@
 #include "app/view.hpp"
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
@@ -91,6 +92,8 @@ inline constexpr const char* contents = "contents shut";
 inline constexpr const char* properties = "properties shut";
 inline constexpr const char* snap = "walls snap";
 inline constexpr const char* print_pages = "print-pages";  // with the job file's path
+// Whether Contents' rooms table needed a scroll bar last frame (bool), with the panel's id.
+inline constexpr const char* rooms_scroll = "rooms table scrolls";
 }  // namespace remembered
 
 // Opening the job again from its recovery copy.
@@ -491,6 +494,10 @@ public:
   void status_bar(ui::Window& window, const app::theme::Palette& palette);
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
   void left_panel(const app::theme::Palette& palette);
+  // Contents' rooms table: its header and a row a room; a click on a row picks its room.
+  void rooms_table(const app::theme::Palette& palette);
+  // Flips a Contents layer; hiding one drops what can no longer be seen or reached on the plan.
+  void flip_layer(chrome::Layer layer);
   void right_column(const app::theme::Palette& palette, float limit);
   // The Properties column's pieces (right_column.cpp): whether anything is picked, the words
   // naming the picked rooms, the column's title, the folded summary's line, the summary's body
