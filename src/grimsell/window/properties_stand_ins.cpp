@@ -96,14 +96,4 @@ void Viewer::customer_foot(const app::theme::Palette&) {}
 void Viewer::right_panel(const app::theme::Palette&) {}
 void Viewer::seams_cuts(const app::theme::Palette&, bool) {}
 
-// Picks the room or flight the issue names and brings it into view, with the summary open for it.
-void Viewer::look_at(const app::progress::Issue& issue) {
-  if (!editor || !issue.target) return;
-  drop_picks();
-  const std::string ids[] = {*issue.target};
-  selection.set(ids);
-  into_view = *issue.target;
-  summary_open[1] = true;
-}
-
 }  // namespace grimsell

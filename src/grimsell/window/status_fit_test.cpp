@@ -470,8 +470,11 @@ TEST_F(StatusBar, TheNumbersSwitchShowsWhenTheTabsRowHadNoRoomAndCarriesOutItsCl
   frame();
   frame();
   EXPECT_FALSE(in_bar("Running"));
-  v->tools_squeezed = true;
+  // Narrowed, the tabs' row gives its numbers switch and Fit plan up to the bar.
+  display_width = 900;
   frame();
+  frame();
+  ASSERT_TRUE(v->tools_squeezed);
   const ui::Drawn* running = in_bar("Running");
   const ui::Drawn* fit = in_bar("Fit plan");
   ASSERT_TRUE(running && fit && in_bar("Wall lengths"));
@@ -529,7 +532,10 @@ TEST_F(StatusBar, TheMessageStepsDownAsTheBarNarrowsAndFactsGoWholeFromTheRight)
         notes_left = std::min(notes_left, d.rect.min.x);
     // The facts kept are the first ones, each whole, clear of the notes.
     std::size_t facts = 0;
+    // The facts start after the numbers switch once the tabs' row has given it up.
     float facts_end = b.min.x + 12;
+    if (const ui::Drawn* fit = in_bar("Fit plan"))
+      facts_end = fit->rect.min.x + fit->rect.size.x + 20;
     for (const std::string& label : labels) {
       if (!in_bar(label)) break;
       ++facts;

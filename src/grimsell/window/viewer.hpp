@@ -516,7 +516,6 @@ public:
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   void seams_cuts(const app::theme::Palette& palette, bool updating);
-  void look_at(const app::progress::Issue& issue);
   void settings_body(ui::Window& window, const app::theme::Palette& palette);
   // The row of view tabs filling the current area, with the next-step button and the plan tools
   // sharing it; what was clicked in it is carried out once it is drawn (view_row.cpp).
