@@ -42,9 +42,32 @@ struct ValueFieldWanted {
   int frame = 0;
 };
 
-int value_field_on_tab(ImGuiInputTextCallbackData* data) {
-  if (data->EventFlag == ImGuiInputTextFlags_CallbackCompletion)
-    *static_cast<bool*>(data->UserData) = true;
+// What the edit's callback sees and sets while the edit runs.
+struct ValueFieldEdit {
+  ImGuiID id = 0;
+  bool right = false;
+  float width = 0, margin = 0;  // pixels
+  bool tab_seen = false;
+};
+
+// The left margin that puts the text `margin` short of the right edge, at least `margin`.
+float value_field_left(const ValueFieldEdit& edit, const char* begin, const char* end) {
+  const float words = ImGui::CalcTextSize(begin, end).x;
+  return std::max(edit.margin, edit.width - edit.margin - words);
+}
+
+int value_field_callback(ImGuiInputTextCallbackData* data) {
+  ValueFieldEdit& edit = *static_cast<ValueFieldEdit*>(data->UserData);
+  if (data->EventFlag == ImGuiInputTextFlags_CallbackCompletion) edit.tab_seen = true;
+  if (data->EventFlag == ImGuiInputTextFlags_CallbackAlways && edit.right) {
+    // The toolkit lays an edited text out from the left only: the text typed in this frame
+    // sets the margin the edit is drawn with, and a text that fits is never scrolled.
+    const float left = value_field_left(edit, data->Buf, data->Buf + data->BufTextLen);
+    ImGui::GetStyle().FramePadding.x = left;
+    if (ImGuiInputTextState* state = ImGui::GetInputTextState(edit.id);
+        state != nullptr && left > edit.margin)
+      state->ScrollX = 0.0f;
+  }
   return 0;
 }
 
@@ -116,12 +139,9 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
 
   const ui::Zoom z = kit.zoom;
   const float width = z.px(size.width), height = z.px(size.height);
-  float left = z.px(12.0f);
-  if (size.right) {
-    // The toolkit lays an edited text out from the left only: the margin pushes it right.
-    const float words = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
-    left = std::max(left, width - z.px(12.0f) - words);
-  }
+  ValueFieldEdit edit{edit_id, size.right, width, z.px(12.0f)};
+  const float left =
+      size.right ? value_field_left(edit, text.data(), text.data() + text.size()) : edit.margin;
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                       ImVec2(left, std::max((height - ImGui::GetFontSize()) / 2.0f, 0.0f)));
   if (held) {
@@ -143,14 +163,14 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
     }
   }
   ImGui::SetNextItemWidth(width);
-  bool tab_seen = false;
-  const bool edited = ImGui::InputText("##edit", &text, ImGuiInputTextFlags_CallbackCompletion,
-                                       value_field_on_tab, &tab_seen);
+  const bool edited = ImGui::InputText(
+      "##edit", &text, ImGuiInputTextFlags_CallbackCompletion | ImGuiInputTextFlags_CallbackAlways,
+      value_field_callback, &edit);
   g.NavActivateInputId = navigation_input;
   ValueFieldKeys now{
       value_field_pressed(ImGuiKey_Escape),
       value_field_pressed(ImGuiKey_Enter) || value_field_pressed(ImGuiKey_KeyPadEnter),
-      tab_seen || value_field_pressed(ImGuiKey_Tab), ImGui::GetIO().KeyShift};
+      edit.tab_seen || value_field_pressed(ImGuiKey_Tab), ImGui::GetIO().KeyShift};
   // Tab leaves the field here, so that the caller, not the toolkit, says where it goes.
   if (ImGui::IsItemActive() && now.tab) ImGui::ClearActiveID();
   const bool active = ImGui::IsItemActive();
