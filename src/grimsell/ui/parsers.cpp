@@ -46,9 +46,12 @@ field::Read<job::North> degrees(std::string_view text) {
   // Degree signs and blanks go in any mix; only then the "deg"s, so that "20°deg" keeps its sign
   // and is refused.
   for (;;) {
-    s = units::text::trim_end(s);
-    if (!s.ends_with(degree_sign)) break;
-    s.remove_suffix(degree_sign.size());
+    if (s.ends_with(' '))
+      s.remove_suffix(1);
+    else if (s.ends_with(degree_sign))
+      s.remove_suffix(degree_sign.size());
+    else
+      break;
   }
   while (s.ends_with("deg")) s.remove_suffix(3);
   s = units::text::trim(s);

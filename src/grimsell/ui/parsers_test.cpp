@@ -73,6 +73,7 @@ TEST(Degrees, RefuseAnythingButASignedWholeNumberWithOneSentence) {
       "12345678901234567890",  // twenty digits, past the 64-bit range
       "-9223372036854775809",  // one past the most negative
       "20\u00BA",              // the ordinal sign, not the degree sign
+      "20\u00B0\t\u00B0",      // only spaces go between the signs
   };
   for (const std::string_view text : refused) {
     const auto read = openings::degrees(text);
