@@ -83,6 +83,9 @@ struct ValueField : ::testing::Test, ui::testing::Harness {
     frame();
   }
 
+  // In every script the reader runs at most twice a frame: to commit and to preview.
+  void TearDown() override { EXPECT_LE(most_reads, 2); }
+
   // The field's edit takes the keys typed (as of the end of the last frame).
   bool focused(std::string_view name) const {
     const ui::Drawn* d = find(ui::Role::Field, name);
@@ -129,7 +132,6 @@ TEST_F(ValueField, TypingEchoesAndPreviewsAndEscapeGoesBackToTheStoredValue) {
   EXPECT_FALSE(focused("Steps"));
   frame();
   EXPECT_EQ(last.why, std::nullopt);
-  EXPECT_LE(most_reads, 2);
 }
 
 TEST_F(ValueField, AnAcceptedTextCommitsOnceAsTheKeyboardLeavesByEnterClickOrTab) {
