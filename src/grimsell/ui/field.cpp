@@ -13,4 +13,9 @@ std::string preview(std::string_view typed, bool bare_inches) {
   return "   = " + sheet;
 }
 
+Read<std::string> plain_words(std::string_view text) {
+  std::string words(units::text::trim(text));
+  return Accepted<std::string>{words, words};
+}
+
 }  // namespace grimsell::field

@@ -1,0 +1,212 @@
+#include "grimsell/ui/parsers.hpp"
+
+#include "job/product.hpp"
+#include "units/text.hpp"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <charconv>
+#include <system_error>
+#include <utility>
+
+namespace grimsell::openings {
+
+namespace {
+
+// The optional sign and at least one ASCII digit, nothing else.
+bool parsers_signed_digits(std::string_view s) {
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  return units::text::all_digits(s);
+}
+
+}  // namespace
+
+field::Read<std::optional<job::Thick>> thickness(std::string_view text) {
+  if (units::text::trim(text).empty())
+    return field::Accepted<std::optional<job::Thick>>{std::nullopt, {}};
+  auto read = job::Thick::parse(text);
+  if (!read) return std::unexpected(std::move(read.error()));
+  std::string shown = read->text;
+  return field::Accepted<std::optional<job::Thick>>{std::move(*read), std::move(shown)};
+}
+
+field::Read<std::optional<std::string>> words(std::string_view text) {
+  const std::string_view trimmed = units::text::trim(text);
+  if (trimmed.empty()) return field::Accepted<std::optional<std::string>>{std::nullopt, {}};
+  return field::Accepted<std::optional<std::string>>{std::string(trimmed), std::string(trimmed)};
+}
+
+field::Read<job::North> degrees(std::string_view text) {
+  static constexpr std::string_view degree_sign = "\u00B0";
+  const auto refused = [] {
+    return std::unexpected(std::string("Type whole degrees, like 20 or -15."));
+  };
+  std::string_view s = units::text::trim(text);
+  // Degree signs and blanks go in any mix; only then the "deg"s, so that "20°deg" keeps its sign
+  // and is refused.
+  for (;;) {
+    if (s.ends_with(' '))
+      s.remove_suffix(1);
+    else if (s.ends_with(degree_sign))
+      s.remove_suffix(degree_sign.size());
+    else
+      break;
+  }
+  while (s.ends_with("deg")) s.remove_suffix(3);
+  s = units::text::trim(s);
+  if (!parsers_signed_digits(s)) return refused();
+  // The sign is read with the digits, so that the most negative number is read too.
+  if (s.front() == '+') s.remove_prefix(1);
+  std::int64_t n = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (error != std::errc{} || end != s.data() + s.size()) return refused();
+  const job::North north = job::North::of(n);
+  return field::Accepted<job::North>{north, std::to_string(north.degrees)};
+}
+
+field::Read<units::Length> window_length(std::string_view text) {
+  auto read = units::Length::parse_typed(text, false);
+  if (!read) return std::unexpected(std::move(read.error()));
+  return field::Accepted<units::Length>{*read, read->fmt_sheet()};
+}
+
+}  // namespace grimsell::openings
+
+namespace grimsell::furnish {
+
+field::Read<std::string> name(std::string_view text) {
+  const std::string_view trimmed = units::text::trim(text);
+  if (trimmed.empty()) return std::unexpected(std::string("Type what it is: Sofa, Piano."));
+  return field::Accepted<std::string>{std::string(trimmed), std::string(trimmed)};
+}
+
+field::Read<job::furniture::Size> size(std::string_view text) {
+  auto read = job::furniture::Size::parse(text);
+  if (!read) return std::unexpected(std::move(read.error()));
+  std::string shown = read->text;
+  return field::Accepted<job::furniture::Size>{std::move(*read), std::move(shown)};
+}
+
+field::Read<units::Length> from_wall(std::string_view text) {
+  return openings::window_length(text);
+}
+
+}  // namespace grimsell::furnish
+
+namespace grimsell::noted {
+
+field::Read<job::details::VentSize> vent_size(std::string_view text) {
+  auto read = job::details::VentSize::parse(text);
+  if (!read) return std::unexpected(std::move(read.error()));
+  std::string shown(units::text::trim(text));
+  return field::Accepted<job::details::VentSize>{std::move(*read), std::move(shown)};
+}
+
+}  // namespace grimsell::noted
+
+namespace grimsell::settings {
+
+namespace {
+
+using job::settings::Key;
+using job::settings::Value;
+
+constexpr std::array<std::string_view, Key::count> parsers_labels = {
+    "Wall thickness",
+    "Door width, none typed",
+    "Double door width, none typed",
+    "Carpet into a doorway",
+    "Carpet stops at other floors",
+    "Bifold closet opening, each end",
+    "Roll width",
+    "Edge trim off the roll",
+    "Cuts round up to",
+    "Cut gap on the roll",
+    "Cut gap size",
+    "Gap between cuts along the roll",
+    "Gap between pieces across the roll",
+    "Narrowest piece cut",
+    "Shortest piece, end to end",
+    "Extra seams must save",
+    "Least cut per step",
+    "Split stairs to save carpet",
+    "Stairs share the roll",
+    "New stairs: steps",
+    "New stairs: width",
+    "New stairs: tread",
+    "New stairs: riser",
+    "Thickness shown in",
+};
+
+// Widths are typed in feet; every other length is a small one, typed in inches.
+bool parsers_bare_feet(Key key) {
+  return key == Key::door || key == Key::double_door || key == Key::roll || key == Key::stair_width;
+}
+
+std::string parsers_range_words(Key key) {
+  return fmt::format("{} takes {} to {}.", label(key), key.lowest()->words(),
+                     key.highest()->words());
+}
+
+std::expected<Value, std::string> parsers_in_range(Key key, Value value) {
+  if (!key.holds(value)) return std::unexpected(parsers_range_words(key));
+  return value;
+}
+
+std::expected<Value, std::string> parsers_count(Key key, std::string_view text) {
+  std::string_view s = units::text::trim(text);
+  if (s.starts_with('+')) s.remove_prefix(1);
+  std::uint32_t n = 0;
+  const bool digits = units::text::all_digits(s);
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (!digits || error != std::errc{} || end != s.data() + s.size())
+    return std::unexpected(fmt::format("{}: type a whole number.", label(key)));
+  return parsers_in_range(key, Value::count(n));
+}
+
+std::expected<Value, std::string> parsers_tenths(Key key, std::string_view text) {
+  const std::optional<std::uint16_t> tenths = job::settings::parse_tenths(text);
+  if (!tenths)
+    return std::unexpected(fmt::format("{}: type a percent like 6, 6%, 6.5 or 6.5%.", label(key)));
+  if (!key.holds(Value::tenths(*tenths)))
+    return std::unexpected(fmt::format("{} takes 0% to {}, in tenths of a percent (6.5).",
+                                       label(key), key.highest()->words()));
+  return Value::tenths(*tenths);
+}
+
+std::expected<Value, std::string> parsers_unit(Key key, std::string_view text) {
+  const std::string said = units::text::lower(units::text::trim(text));
+  if (said == "inches") return Value::unit(job::settings::ThicknessUnit::inches);
+  if (said == "millimetres" || said == "mm") return Value::unit(job::settings::ThicknessUnit::mm);
+  return std::unexpected(fmt::format("{}: Inches or Millimetres.", label(key)));
+}
+
+}  // namespace
+
+std::string_view label(Key key) { return parsers_labels.at(key.index); }
+
+std::expected<Value, std::string> parse_setting(Key key, std::string_view text) {
+  switch (key.kind()) {
+  case Value::Kind::Length: {
+    const auto read = units::Length::parse_typed(text, !parsers_bare_feet(key));
+    if (!read) return std::unexpected(fmt::format("{}: {}", label(key), read.error()));
+    return parsers_in_range(key, Value::length(*read));
+  }
+  case Value::Kind::Count: return parsers_count(key, text);
+  case Value::Kind::Tenths: return parsers_tenths(key, text);
+  case Value::Kind::Unit: return parsers_unit(key, text);
+  case Value::Kind::Flag: break;
+  }
+  return std::unexpected(std::string());
+}
+
+field::Read<std::optional<std::uint16_t>> hard_waste(std::string_view text) {
+  if (units::text::trim(text).empty())
+    return field::Accepted<std::optional<std::uint16_t>>{std::nullopt, {}};
+  const std::optional<std::uint16_t> tenths = job::parse_waste(text);
+  if (!tenths) return std::unexpected(std::string("Type a percent from 0 to 100, like 10 or 7.5."));
+  return field::Accepted<std::optional<std::uint16_t>>{tenths, job::waste_text(*tenths)};
+}
+
+}  // namespace grimsell::settings
