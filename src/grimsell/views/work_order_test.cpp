@@ -215,21 +215,13 @@ TEST(WorkOrderTexts, ScreenTextsTakeThePrintedWidths) {
 }
 
 // The job window on a sample job, showing the Work order, in a harness frame.
-struct WorkOrder : ::testing::Test, ui::testing::Harness {
-  ui::FakeWindow w;
-  app::theme::Look look = app::theme::Look::load().value();
-  std::unique_ptr<Viewer> v;
-
+struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
   WorkOrder() {
-    ui::memory() = ui::Memory{};
     display_width = 1400;
     display_height = 900;
-    draw = [this] {
-      if (v) v->show(w);
-    };
   }
   void open(std::string_view stem = "2026-10-02_main-floor") {
-    v = test_samples::sample_viewer(w, look, stem);
+    open_sample(stem);
     ASSERT_TRUE(v);
     v->order_view = true;
     for (int i = 0; i < 3; ++i) frame();

@@ -103,25 +103,11 @@ TEST(ContentsWords, TotalsShowCarpetOnlyWhenSomeRoomTakesNoneAndSomeTakesIt) {
 
 // ---- The panel ----
 
-struct Contents : ::testing::Test, ui::testing::Harness {
-  ui::FakeWindow w;
-  std::unique_ptr<Viewer> v;
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
-
+struct Contents : ::testing::Test, test_samples::WindowFrames {
   Contents() {
-    ui::memory() = ui::Memory{};
     ui::memory().set(remembered::contents, false);
     display_width = 1600;
     display_height = 1000;
-    draw = [this] {
-      if (v) v->show(w);
-    };
-  }
-  void open_sample(std::string_view stem) {
-    v = test_samples::sample_viewer(w, look, stem);
-    ASSERT_TRUE(v) << stem;
-    v->installed = &installed;
   }
   // What the last frame drew with this role, in order.
   std::vector<ui::Drawn> all(ui::Role role) const {

@@ -203,23 +203,7 @@ TEST(FurnishList, KeptEightPointsInsideThePane) {
 
 // ---- Over the plan pane ----
 
-struct OverPlan : ::testing::Test, ui::testing::Harness {
-  ui::FakeWindow w;
-  std::unique_ptr<Viewer> v;
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
-
-  OverPlan() {
-    ui::memory() = ui::Memory{};
-    draw = [this] {
-      if (v) v->show(w);
-    };
-  }
-  void open_sample(std::string_view stem) {
-    v = test_samples::sample_viewer(w, look, stem);
-    ASSERT_TRUE(v) << stem;
-    v->installed = &installed;
-  }
+struct OverPlan : ::testing::Test, test_samples::WindowFrames {
   plan::pick::RoomRef at(std::string_view id) const {
     const auto room = plan::pick::room_of(v->editor->plan, id);
     EXPECT_TRUE(room) << id;

@@ -175,21 +175,8 @@ TEST(PickedWords, CountRoomsAndFlights) {
 }
 
 // The job window on the main-floor sample with the look's fonts, drawn whole each frame.
-struct RightColumn : ::testing::Test, ui::testing::Harness {
-  ui::FakeWindow w;
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
-  std::unique_ptr<Viewer> v;
-
-  RightColumn() {
-    ui::memory() = ui::Memory{};
-    draw = [this] {
-      if (v) v->show(w);
-    };
-    v = test_samples::sample_viewer(w, look, "2026-10-02_main-floor");
-    if (v) v->installed = &installed;
-  }
-  void SetUp() override { ASSERT_TRUE(v); }
+struct RightColumn : ::testing::Test, test_samples::WindowFrames {
+  void SetUp() override { open_sample("2026-10-02_main-floor"); }
   const plan::Plan& plan() const { return v->editor->plan; }
   std::string title_of(const plan::RoomShape& r) const { return app::jobs::ui_title(r.name); }
   // The column's head as drawn last frame; empty when none.

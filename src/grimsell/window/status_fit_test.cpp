@@ -284,24 +284,10 @@ TEST(StatusMessage, TheHintWinsThenAFailingAutosaveThenHiddenNumbersOnThePlanTab
 
 // ---- The bar as drawn ----
 
-struct StatusBar : ::testing::Test, ui::testing::Harness {
-  ui::FakeWindow w;
-  std::unique_ptr<Viewer> v;
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
-
+struct StatusBar : ::testing::Test, test_samples::WindowFrames {
   StatusBar() {
-    ui::memory() = ui::Memory{};
     display_width = 1500;
     display_height = 900;
-    draw = [this] {
-      if (v) v->show(w);
-    };
-  }
-  void open_sample(std::string_view stem) {
-    v = test_samples::sample_viewer(w, look, stem);
-    ASSERT_TRUE(v) << stem;
-    v->installed = &installed;
   }
   ui::Rect bar() const {
     const ui::Drawn* panel = find(ui::Role::Panel, "status");

@@ -3,7 +3,13 @@
 #pragma once
 
 #include "grimsell/canvas/samples_test_util.hpp"
+#include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer.hpp"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -25,5 +31,26 @@ inline std::unique_ptr<Viewer> sample_viewer(ui::Window& window, const app::them
                         std::make_unique<plan::Editor>(editor_of(*std::move(job))), std::nullopt,
                         job::Turn{});
 }
+
+// The job window drawn whole in each harness frame, with the look's fonts, starting from empty
+// toolkit memory; `open_sample` puts one of the samples in it.
+struct WindowFrames : ui::testing::Harness {
+  ui::FakeWindow w;
+  std::unique_ptr<Viewer> v;
+  app::theme::Look look = app::theme::Look::load().value();
+  ui::Installed installed = ui::install(look, ui::Zoom{});
+
+  WindowFrames() {
+    ui::memory() = ui::Memory{};
+    draw = [this] {
+      if (v) v->show(w);
+    };
+  }
+  void open_sample(std::string_view stem) {
+    v = sample_viewer(w, look, stem);
+    ASSERT_TRUE(v) << stem;
+    v->installed = &installed;
+  }
+};
 
 }  // namespace grimsell::test_samples
