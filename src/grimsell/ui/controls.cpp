@@ -19,21 +19,6 @@ namespace grimsell::controls {
 
 namespace {
 
-struct KitFont {
-  ImFont* font = nullptr;
-  float size = 0;  // pixels
-};
-
-KitFont controls_font(const Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
-float controls_width(const KitFont& f, std::string_view words) {
-  return f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size()).x;
-}
-
 // Whether the control holds the keyboard and the toolkit would show it: not after a click of the
 // pointer until a key moves the focus again.
 bool controls_keyed(ImGuiID id) {
@@ -59,6 +44,17 @@ ui::Response controls_response(bool clicked) {
 }
 
 }  // namespace
+
+KitFont font_of(const Kit& kit, const app::theme::Font& style) {
+  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
+    return {ImGui::GetFont(), ImGui::GetFontSize()};
+  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
+}
+
+float text_w(const KitFont& f, std::string_view words) {
+  if (words.empty()) return 0.0f;
+  return f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size()).x;
+}
 
 app::theme::Rgba at_percent(app::theme::Rgba c, int percent) {
   const auto scaled = [percent](std::uint8_t v) {
@@ -145,9 +141,9 @@ ui::Response back_button(const Kit& kit, const char* label, float height, app::t
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
-  const KitFont f = controls_font(kit, look.type_ramp.body);
+  const KitFont f = font_of(kit, look.type_ramp.body);
   const std::string_view words(label);
-  const float words_w = controls_width(f, words);
+  const float words_w = text_w(f, words);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 size(words_w + z.px(26.0f + 8.0f), z.px(height));
   const ImRect box(at, ImVec2(at.x + size.x, at.y + size.y));
@@ -179,10 +175,10 @@ ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, flo
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
-  const KitFont f = controls_font(kit, look.type_ramp.body);
+  const KitFont f = font_of(kit, look.type_ramp.body);
   const std::string_view words(label);
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const ImVec2 size(controls_width(f, words) + z.px(20.0f + look.space_2), z.px(height));
+  const ImVec2 size(text_w(f, words) + z.px(20.0f + look.space_2), z.px(height));
   const ImRect whole(at, ImVec2(at.x + size.x, at.y + size.y));
   const ImGuiID id = ImGui::GetID(name);
   ImGui::ItemSize(size);
@@ -258,7 +254,7 @@ bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view 
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
-  const KitFont f = controls_font(kit, look.type_ramp.strong);
+  const KitFont f = font_of(kit, look.type_ramp.strong);
   const std::string text = std::string(words) + std::string(tail);
   const float avail = std::max(ImGui::GetContentRegionAvail().x, 0.0f);
   const float wrap = std::max(avail - z.px(24.0f), z.px(40.0f));
@@ -395,12 +391,12 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
   if (segments.empty()) return std::nullopt;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
-  const KitFont f = style.text ? controls_font(kit, *style.text)
-                               : KitFont{ImGui::GetFont(), ImGui::GetFontSize()};
+  const KitFont f =
+      style.text ? font_of(kit, *style.text) : KitFont{ImGui::GetFont(), ImGui::GetFontSize()};
   std::string names;
   std::vector<float> words;
   for (const Seg& s : segments) {
-    words.push_back(z.pt(controls_width(f, s.label)));
+    words.push_back(z.pt(text_w(f, s.label)));
     names += s.name;
     names += '\n';
   }

@@ -34,6 +34,17 @@ struct Kit {
   const ui::Installed* installed = nullptr;
 };
 
+// A text style's font as the kit draws it, with its size in pixels; the toolkit's current font and
+// size without installed fonts.
+struct KitFont {
+  ImFont* font = nullptr;
+  float size = 0;  // pixels
+};
+KitFont font_of(const Kit& kit, const app::theme::Font& style);
+// The words' width in that font (pixels). An empty text is nothing wide: the toolkit would read
+// an empty view's end as "up to the terminating zero".
+float text_w(const KitFont& f, std::string_view words);
+
 // The colour at `percent` of itself: each premultiplied channel, alpha too, times percent / 100
 // to the nearest (halves up), at most 255.
 app::theme::Rgba at_percent(app::theme::Rgba colour, int percent);

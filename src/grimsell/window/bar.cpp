@@ -24,27 +24,12 @@
 
 namespace grimsell {
 
-namespace {
-
-// The font of a text style as the kit draws it, with its size in pixels; the toolkit's current
-// font without installed fonts.
-std::pair<ImFont*, float> bar_font(const controls::Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
-float bar_width(const std::pair<ImFont*, float>& f, std::string_view words) {
-  return f.first->CalcTextSizeA(f.second, FLT_MAX, 0.0f, words.data(), words.data() + words.size())
-      .x;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace bar {
 
 float Primary::bar_w(const controls::Kit& kit) const {
-  return kit.zoom.pt(bar_width(bar_font(kit, kit.look.type_ramp.body), label)) +
+  return kit.zoom.pt(controls::text_w(controls::font_of(kit, kit.look.type_ramp.body), label)) +
          2 * kit.look.space_3;
 }
 
@@ -55,7 +40,7 @@ ui::Response Primary::show_in(const controls::Kit& kit, const ui::Rect& rect) co
   ImGui::BeginChild("next step", {std::max(rect.size.x, 1.0f), std::max(rect.size.y, 1.0f)}, false,
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                         ImGuiWindowFlags_NoBackground);
-  const auto [font, size] = bar_font(kit, kit.look.type_ramp.body);
+  const auto [font, size] = controls::font_of(kit, kit.look.type_ramp.body);
   ImGui::PushFont(font);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {z.px(kit.look.space_3), 0.0f});
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(p.stroke_rule));
@@ -94,7 +79,7 @@ constexpr std::string_view bar_settings_words = "Settings";
 }  // namespace
 
 float settings_button_w(const controls::Kit& kit) {
-  return bar_width(bar_font(kit, kit.look.type_ramp.body), bar_settings_words) +
+  return controls::text_w(controls::font_of(kit, kit.look.type_ramp.body), bar_settings_words) +
          kit.zoom.px(32.0f + 10.0f);
 }
 
@@ -102,7 +87,7 @@ ui::Response settings_button(const controls::Kit& kit, bool open) {
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
-  const auto body = bar_font(kit, look.type_ramp.body);
+  const auto body = controls::font_of(kit, look.type_ramp.body);
   static constexpr std::string_view words = bar_settings_words;
   const ImVec2 size{settings_button_w(kit), z.px(look.control_h_sm)};
   // A look without sizes (a window built bare) has no room for it: nothing to draw or press.
@@ -132,7 +117,7 @@ ui::Response settings_button(const controls::Kit& kit, bool open) {
   }
   const float middle = (at.y + max.y) / 2.0f;
   settings::draw_gear(list, {at.x + z.px(17.0f), middle}, ink, z);
-  list.AddText(body.first, body.second, {at.x + z.px(32.0f), middle - body.second / 2.0f}, ink,
+  list.AddText(body.font, body.size, {at.x + z.px(32.0f), middle - body.size / 2.0f}, ink,
                words.data(), words.data() + words.size());
   r.tip_key(open ? "Close the settings" : "Change this job's and the shop's settings",
             keys::shown(ui::typed(',', ui::ctrl)));

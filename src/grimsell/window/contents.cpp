@@ -30,22 +30,10 @@ namespace {
 constexpr float contents_layer_h = 28.0f;  // points
 constexpr float contents_row_h = 26.0f;    // points
 
-// The style's font and its size in pixels; the toolkit's current font without installed fonts.
-std::pair<ImFont*, float> contents_font(const controls::Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
-float contents_px(const std::pair<ImFont*, float>& f, std::string_view words) {
-  return f.first->CalcTextSizeA(f.second, FLT_MAX, 0.0f, words.data(), words.data() + words.size())
-      .x;
-}
-
 // The words with the left edge of their box at `x` (pixels), centred on the height `cy`.
-void contents_text(ImDrawList& list, const std::pair<ImFont*, float>& f, float x, float cy,
+void contents_text(ImDrawList& list, const controls::KitFont& f, float x, float cy,
                    app::theme::Rgba colour, std::string_view words) {
-  list.AddText(f.first, f.second, {x, cy - f.second / 2.0f}, ui::colour_u32(colour), words.data(),
+  list.AddText(f.font, f.size, {x, cy - f.size / 2.0f}, ui::colour_u32(colour), words.data(),
                words.data() + words.size());
 }
 
@@ -53,8 +41,8 @@ void contents_text(ImDrawList& list, const std::pair<ImFont*, float>& f, float x
 float contents_number(const controls::Kit& kit, ImDrawList& list, const app::theme::Font& style,
                       float right, float cy, app::theme::Rgba colour, std::string_view words) {
   if (kit.installed == nullptr || kit.installed->fonts.baked.empty()) {
-    const auto f = contents_font(kit, style);
-    const float w = contents_px(f, words);
+    const auto f = controls::font_of(kit, style);
+    const float w = controls::text_w(f, words);
     contents_text(list, f, right - w, cy, colour, words);
     return w;
   }
@@ -266,7 +254,7 @@ bool layer_row(const controls::Kit& kit, Layer layer, bool shown) {
   const float room = z.pt(w) - 4.0f - 76.0f;
   const app::theme::Font& body = kit.look.type_ramp.body;
   const std::string words = title_fit(kit, name, body, std::max(room, 0.0f));
-  contents_text(list, contents_font(kit, body), at.x + z.px(76.0f), mid, name_colour, words);
+  contents_text(list, controls::font_of(kit, body), at.x + z.px(76.0f), mid, name_colour, words);
   if (words != name)
     r.tip(fmt::format("{}. {}", name, layer_tip(layer)));
   else
@@ -327,7 +315,7 @@ ui::Response table_row(const controls::Kit& kit, std::string_view name, std::str
   contents_rule(kit, list, at.x, at.x + w, at.y + h, false);
 
   const app::theme::Font& body = kit.look.type_ramp.body;
-  const auto f = contents_font(kit, body);
+  const auto f = controls::font_of(kit, body);
   const float mid = at.y + h / 2.0f;
   const std::string shown_name =
       title_fit(kit, name, body, std::max(columns.floor - columns.name - 8.0f, 20.0f));
@@ -348,7 +336,7 @@ void rooms_total(const controls::Kit& kit, std::span<const TotalRow> rows, float
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
   const app::theme::Font& strong = kit.look.type_ramp.strong;
-  const auto f = contents_font(kit, strong);
+  const auto f = controls::font_of(kit, strong);
   bool first = true;
   for (const TotalRow& row : rows) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -359,7 +347,7 @@ void rooms_total(const controls::Kit& kit, std::span<const TotalRow> rows, float
     if (std::exchange(first, false)) contents_rule(kit, list, at.x, at.x + w, at.y, true);
     const float mid = at.y + h / 2.0f;
     contents_text(list, f, at.x + z.px(12.0f), mid, p.ink, row.label);
-    const float value_w = contents_px(f, row.value);
+    const float value_w = controls::text_w(f, row.value);
     contents_text(list, f, at.x + w - z.px(12.0f + reserve) - value_w, mid, p.ink, row.value);
     ui::note(ui::Role::Text, row.label);
     contents_note_at(row.value, at.x + w - z.px(12.0f + reserve) - value_w, at.y, value_w, h);

@@ -50,13 +50,7 @@ void contents_panel_header(const controls::Kit& kit, const chrome::Columns& colu
   const float h = z.px(contents_panel_row);
   ImGui::Dummy({w, h});
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  const app::theme::Font& body = kit.look.type_ramp.body;
-  ImFont* font = ImGui::GetFont();
-  float size = ImGui::GetFontSize();
-  if (kit.installed != nullptr && !kit.installed->fonts.baked.empty()) {
-    font = kit.installed->fonts.nearest(body.family, body.size).font;
-    size = z.px(body.size);
-  }
+  const auto [font, size] = controls::font_of(kit, kit.look.type_ramp.body);
   const float top = at.y + (h - size) / 2.0f;
   const ImU32 muted = ui::colour_u32(p.muted);
   list.AddText(font, size, {at.x + z.px(columns.name), top}, muted, "Room");

@@ -24,14 +24,6 @@ namespace grimsell {
 
 namespace {
 
-// The style's font and its size in pixels; the toolkit's current font without installed fonts.
-std::pair<ImFont*, float> panel_frames_font(const controls::Kit& kit,
-                                            const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
 // A small square button of the panel frames at `min`, `size` pixels: hovered, it is filled in
 // `plan` with rounded corners and outlined in `field-border`; its chevron points at `angle`.
 // Counted clicked once per press: on the pointer's press (the head may be gone by its release),
@@ -62,21 +54,20 @@ ui::Response panel_frames_button(const controls::Kit& kit, ImVec2 min, ImVec2 si
   return r;
 }
 
-float panel_frames_width(const std::pair<ImFont*, float>& f, std::string_view words) {
-  return f.first->CalcTextSizeA(f.second, FLT_MAX, 0.0f, words.data(), words.data() + words.size())
-      .x;
+float panel_frames_width(const controls::KitFont& f, std::string_view words) {
+  return f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size()).x;
 }
 
 // Draws the words ending at `right`, centred on `mid`, and notes them as a text there; gives
 // their left edge.
-float panel_frames_words_left_of(const std::pair<ImFont*, float>& f, float right, float mid,
+float panel_frames_words_left_of(const controls::KitFont& f, float right, float mid,
                                  std::string_view words, app::theme::Rgba colour) {
   const float w = panel_frames_width(f, words);
-  const ImVec2 at{right - w, mid - f.second / 2.0f};
-  ImGui::GetWindowDrawList()->AddText(f.first, f.second, at, ui::colour_u32(colour), words.data(),
+  const ImVec2 at{right - w, mid - f.size / 2.0f};
+  ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), words.data(),
                                       words.data() + words.size());
   ImGui::SetCursorScreenPos(at);
-  ImGui::Dummy({std::max(w, 1.0f), f.second});
+  ImGui::Dummy({std::max(w, 1.0f), f.size});
   ui::note(ui::Role::Text, words);
   return at.x;
 }
@@ -106,9 +97,9 @@ bool panel_head(const controls::Kit& kit, std::string_view title, std::uint8_t k
   const ImVec2 button_at{at.x + w - z.px(18.0f) - size.x / 2.0f, at.y + (h - size.y) / 2.0f};
   // The title stops short of the button rather than run under it.
   const float title_end = button ? button_at.x - z.px(4.0f) : at.x + w;
-  const auto strong = panel_frames_font(kit, kit.look.type_ramp.strong);
+  const auto strong = controls::font_of(kit, kit.look.type_ramp.strong);
   const ImVec4 clip{at.x, at.y, title_end, at.y + h};
-  list.AddText(strong.first, strong.second, {at.x + z.px(12.0f), at.y + (h - strong.second) / 2.0f},
+  list.AddText(strong.font, strong.size, {at.x + z.px(12.0f), at.y + (h - strong.size) / 2.0f},
                ui::colour_u32(p.ink), title.data(), title.data() + title.size(), 0.0f, &clip);
 
   bool clicked = false;
@@ -148,8 +139,8 @@ bool summary_head(const controls::Kit& kit, bool open, const std::optional<Summa
   const float mid = at.y + h / 2.0f;
   controls::chevron(list, ui::colour_u32(p.muted), {at.x + z.px(14.0f), mid}, z.px(9.0f),
                     open ? std::numbers::pi_v<float> / 2.0f : 0.0f, z);
-  const auto strong = panel_frames_font(kit, kit.look.type_ramp.strong);
-  list.AddText(strong.first, strong.second, {at.x + z.px(26.0f), mid - strong.second / 2.0f},
+  const auto strong = controls::font_of(kit, kit.look.type_ramp.strong);
+  list.AddText(strong.font, strong.size, {at.x + z.px(26.0f), mid - strong.size / 2.0f},
                ui::colour_u32(p.ink), "Job summary");
   if (line) {
     float right = at.x + w - z.px(12.0f);
@@ -160,7 +151,7 @@ bool summary_head(const controls::Kit& kit, bool open, const std::optional<Summa
       right = panel_frames_words_left_of(strong, right, mid, line->main,
                                          line->updating ? p.muted : p.ink);
       if (line->updating)
-        panel_frames_words_left_of(panel_frames_font(kit, kit.look.type_ramp.body),
+        panel_frames_words_left_of(controls::font_of(kit, kit.look.type_ramp.body),
                                    right - z.px(8.0f), mid, "Updating", p.muted);
     }
   }

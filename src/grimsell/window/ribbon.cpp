@@ -26,26 +26,6 @@ namespace chrome {
 
 namespace {
 
-struct RibbonFont {
-  ImFont* font;
-  float size;  // pixels
-};
-
-RibbonFont ribbon_font(const controls::Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
-// An empty text is measured and drawn as nothing: the toolkit would read a null end as "up to
-// the terminating zero".
-float ribbon_text_w(const RibbonFont& f, std::string_view words) {
-  if (words.empty()) return 0.0f;
-  return f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size()).x;
-}
-
-ImU32 ribbon_u32(app::theme::Rgba c) { return ui::colour_u32(c); }
-
 // A clickable place at `min`, `size` pixels, known to the toolkit by the id on top of its stack;
 // greyed ones only sense hover. A click that ends a double click is not a click of its own.
 struct RibbonHit {
@@ -66,7 +46,7 @@ RibbonHit ribbon_hit(ImVec2 min, ImVec2 size, bool enabled) {
   return hit;
 }
 
-void ribbon_text(ImDrawList& list, const RibbonFont& f, ImVec2 at, ImU32 colour,
+void ribbon_text(ImDrawList& list, const controls::KitFont& f, ImVec2 at, ImU32 colour,
                  std::string_view words) {
   if (words.empty()) return;
   list.AddText(f.font, f.size, at, colour, words.data(), words.data() + words.size());
@@ -77,7 +57,7 @@ void ribbon_ring(ImDrawList& list, const controls::Kit& kit, ImVec2 min, ImVec2 
   const float width = kit.zoom.px(kit.palette.focus_ring);
   const float out = kit.zoom.px(kit.palette.focus_gap) + width / 2.0f;
   list.AddRect({min.x - out, min.y - out}, {max.x + out, max.y + out},
-               ribbon_u32(kit.palette.accent), radius > 0.0f ? radius + width / 2.0f : 0.0f,
+               ui::colour_u32(kit.palette.accent), radius > 0.0f ? radius + width / 2.0f : 0.0f,
                ImDrawFlags_None, width);
 }
 
@@ -87,9 +67,9 @@ bool ribbon_keyed() { return ImGui::IsItemFocused() && ImGui::GetIO().NavVisible
 void ribbon_hover_box(ImDrawList& list, const controls::Kit& kit, ImVec2 min, ImVec2 max,
                       float radius) {
   const float edge = kit.zoom.px(kit.palette.stroke_control);
-  list.AddRectFilled(min, max, ribbon_u32(kit.palette.plan), radius);
+  list.AddRectFilled(min, max, ui::colour_u32(kit.palette.plan), radius);
   list.AddRect({min.x + edge / 2.0f, min.y + edge / 2.0f},
-               {max.x - edge / 2.0f, max.y - edge / 2.0f}, ribbon_u32(kit.palette.field_border),
+               {max.x - edge / 2.0f, max.y - edge / 2.0f}, ui::colour_u32(kit.palette.field_border),
                radius, ImDrawFlags_None, edge);
 }
 
@@ -111,7 +91,7 @@ ui::Response paint_button(const controls::Kit& kit, const RButton& b, ImVec2 min
   const float radius = ribbon_radius(kit, kit.look.radius_md);
   app::theme::Rgba ink = p.ink;
   if (available && b.on) {
-    list.AddRectFilled(min, max, ribbon_u32(p.accent), radius);
+    list.AddRectFilled(min, max, ui::colour_u32(p.accent), radius);
     ink = p.on_accent;
   } else if (available && hit.r.hovered) {
     ribbon_hover_box(list, kit, min, max, radius);
@@ -119,8 +99,8 @@ ui::Response paint_button(const controls::Kit& kit, const RButton& b, ImVec2 min
     ink = controls::at_percent(p.muted, 45);
   }
   if (ribbon_keyed()) ribbon_ring(list, kit, min, max, radius);
-  const ImU32 colour = ribbon_u32(ink);
-  const RibbonFont f = ribbon_font(kit, kit.look.type_ramp.body);
+  const ImU32 colour = ui::colour_u32(ink);
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.body);
   const float cx = (min.x + max.x) / 2.0f, cy = (min.y + max.y) / 2.0f;
   if (b.small) {
     paint_icon(list, b.icon, colour, {min.x + z.px(6.0f), cy - z.px(8.0f)}, 0.8f * z.factor, z);
@@ -130,7 +110,7 @@ ui::Response paint_button(const controls::Kit& kit, const RButton& b, ImVec2 min
                         (menu_open ? -0.5f : 0.5f) * std::numbers::pi_v<float>, z);
   } else {
     paint_icon(list, b.icon, colour, {cx - z.px(10.0f), min.y + z.px(8.0f)}, z.factor, z);
-    const float w = ribbon_text_w(f, b.label);
+    const float w = controls::text_w(f, b.label);
     ribbon_text(list, f, {cx - w / 2.0f, max.y - z.px(8.0f) - f.size}, colour, b.label);
   }
   const bool reports_lit = b.toggle || b.name.ends_with(" tool");
@@ -198,8 +178,8 @@ float small_w(const controls::Kit& kit, const RButton& b) { return button_w(kit,
 }  // namespace
 
 float button_w(const controls::Kit& kit, const RButton& b) {
-  const RibbonFont f = ribbon_font(kit, kit.look.type_ramp.body);
-  const float w = kit.zoom.pt(ribbon_text_w(f, b.label));
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.body);
+  const float w = kit.zoom.pt(controls::text_w(f, b.label));
   const float menu = b.menu.empty() ? 0.0f : 14.0f;
   if (b.small && b.tick) return w + kit.look.space_2 + 24.0f + 8.0f + menu;
   if (b.small) return w + 28.0f + 8.0f + menu;
@@ -301,13 +281,13 @@ std::optional<Act> ribbon_group(const controls::Kit& kit, const RGroup& group, f
   lay_column();
   x += z.px(6.0f);
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  const RibbonFont f = ribbon_font(kit, kit.look.type_ramp.small);
-  const float tw = ribbon_text_w(f, group.title);
-  ribbon_text(list, f, {(x0 + x - tw) / 2.0f, bottom - z.px(6.0f) - f.size}, ribbon_u32(p.muted),
-              group.title);
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
+  const float tw = controls::text_w(f, group.title);
+  ribbon_text(list, f, {(x0 + x - tw) / 2.0f, bottom - z.px(6.0f) - f.size},
+              ui::colour_u32(p.muted), group.title);
   const float rule = z.px(p.stroke_rule);
   list.AddLine({x - rule / 2.0f, top + z.px(8.0f)}, {x - rule / 2.0f, bottom - z.px(8.0f)},
-               ribbon_u32(p.border), rule);
+               ui::colour_u32(p.border), rule);
   ImGui::SetCursorScreenPos({x, top});
   return picked;
 }
@@ -320,8 +300,8 @@ namespace {
 chrome::RibbonHit ribbon_jobs_button(const controls::Kit& kit, ImVec2 at) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
-  const chrome::RibbonFont f = chrome::ribbon_font(kit, kit.look.type_ramp.body);
-  const ImVec2 size(chrome::ribbon_text_w(f, "Jobs") + z.px(34.0f), z.px(26.0f));
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.body);
+  const ImVec2 size(controls::text_w(f, "Jobs") + z.px(34.0f), z.px(26.0f));
   ui::IdScope scope(ui::Id{"ribbon jobs", 0});
   chrome::RibbonHit hit = chrome::ribbon_hit(at, size, true);
   ImDrawList& list = *ImGui::GetWindowDrawList();
@@ -333,9 +313,9 @@ chrome::RibbonHit ribbon_jobs_button(const controls::Kit& kit, ImVec2 at) {
   const ImVec2 back[] = {{at.x + z.px(14.5f), cy + z.px(5.0f)},
                          {at.x + z.px(9.5f), cy},
                          {at.x + z.px(14.5f), cy - z.px(5.0f)}};
-  list.AddPolyline(back, 3, chrome::ribbon_u32(p.accent), ImDrawFlags_None, z.px(1.75f));
-  chrome::ribbon_text(list, f, {at.x + z.px(22.0f), cy - f.size / 2.0f},
-                      chrome::ribbon_u32(p.accent), "Jobs");
+  list.AddPolyline(back, 3, ui::colour_u32(p.accent), ImDrawFlags_None, z.px(1.75f));
+  chrome::ribbon_text(list, f, {at.x + z.px(22.0f), cy - f.size / 2.0f}, ui::colour_u32(p.accent),
+                      "Jobs");
   ui::note(ui::Role::Button, "Jobs");
   hit.r.tip_key("Go back to the list of jobs", keys::shown(ui::typed('o', ui::ctrl)));
   return hit;
@@ -346,9 +326,9 @@ chrome::RibbonHit ribbon_tab_button(const controls::Kit& kit, ImVec2 at, chrome:
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const std::string_view word = chrome::ribbon_word(tab);
-  const chrome::RibbonFont f =
-      chrome::ribbon_font(kit, selected ? kit.look.type_ramp.strong : kit.look.type_ramp.body);
-  const float w = chrome::ribbon_text_w(f, word);
+  const controls::KitFont f =
+      controls::font_of(kit, selected ? kit.look.type_ramp.strong : kit.look.type_ramp.body);
+  const float w = controls::text_w(f, word);
   const ImVec2 size(w + z.px(28.0f), z.px(26.0f));
   ui::IdScope scope(ui::Id{"ribbon tab", static_cast<std::uint64_t>(tab)});
   chrome::RibbonHit hit = chrome::ribbon_hit(at, size, true);
@@ -356,14 +336,14 @@ chrome::RibbonHit ribbon_tab_button(const controls::Kit& kit, ImVec2 at, chrome:
   const ImVec2 max(at.x + size.x, at.y + size.y);
   if (selected) {
     const float rule = z.px(p.stroke_rule);
-    list.AddRectFilled(at, {max.x, max.y + rule}, chrome::ribbon_u32(p.panel), z.px(2.0f),
+    list.AddRectFilled(at, {max.x, max.y + rule}, ui::colour_u32(p.panel), z.px(2.0f),
                        ImDrawFlags_RoundCornersTop);
-    const ImU32 edge = chrome::ribbon_u32(p.border);
+    const ImU32 edge = ui::colour_u32(p.border);
     list.AddLine({at.x + rule / 2.0f, max.y}, {at.x + rule / 2.0f, at.y}, edge, rule);
     list.AddLine({at.x, at.y + rule / 2.0f}, {max.x, at.y + rule / 2.0f}, edge, rule);
     list.AddLine({max.x - rule / 2.0f, at.y}, {max.x - rule / 2.0f, max.y}, edge, rule);
   }
-  const ImU32 ink = chrome::ribbon_u32(selected || hit.r.hovered ? p.ink : p.muted);
+  const ImU32 ink = ui::colour_u32(selected || hit.r.hovered ? p.ink : p.muted);
   chrome::ribbon_text(list, f, {at.x + (size.x - w) / 2.0f, at.y + (size.y - f.size) / 2.0f}, ink,
                       word);
   ui::note(ui::Role::Tab, word, selected);
@@ -385,7 +365,7 @@ chrome::RibbonHit ribbon_fold_button(const controls::Kit& kit, ImVec2 at, bool f
   const ImVec2 max(at.x + size.x, at.y + size.y);
   const float radius = chrome::ribbon_radius(kit, kit.look.radius_sm);
   if (hit.r.hovered) chrome::ribbon_hover_box(list, kit, at, max, radius);
-  controls::chevron(list, chrome::ribbon_u32(hit.r.hovered ? p.ink : p.muted),
+  controls::chevron(list, ui::colour_u32(hit.r.hovered ? p.ink : p.muted),
                     {at.x + size.x / 2.0f, at.y + size.y / 2.0f}, z.px(10.0f),
                     (folded ? 0.5f : -0.5f) * std::numbers::pi_v<float>, z);
   if (chrome::ribbon_keyed()) chrome::ribbon_ring(list, kit, at, max, radius);

@@ -29,15 +29,7 @@ namespace {
 
 // The words' width (points) in the style's font, as the segmented control measures them.
 float view_row_words_w(const controls::Kit& kit, std::string_view words) {
-  const app::theme::Font& style = kit.look.type_ramp.body;
-  ImFont* font = ImGui::GetFont();
-  float size = ImGui::GetFontSize();
-  if (kit.installed != nullptr && !kit.installed->fonts.baked.empty()) {
-    font = kit.installed->fonts.nearest(style.family, style.size).font;
-    size = kit.zoom.px(style.size);
-  }
-  return kit.zoom.pt(
-      font->CalcTextSizeA(size, FLT_MAX, 0.0f, words.data(), words.data() + words.size()).x);
+  return kit.zoom.pt(controls::text_w(controls::font_of(kit, kit.look.type_ramp.body), words));
 }
 
 // The segments' widths (points) as `segmented_in` lays them out with no total.

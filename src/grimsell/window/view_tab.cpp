@@ -33,23 +33,11 @@ std::string_view view_tab_label(Tab tab) {
   return "Plan";
 }
 
-// The style's font and its size in pixels; the toolkit's current font without installed fonts.
-std::pair<ImFont*, float> view_tab_font(const controls::Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
-float view_tab_width(const std::pair<ImFont*, float>& f, std::string_view words) {
-  return f.first->CalcTextSizeA(f.second, FLT_MAX, 0.0f, words.data(), words.data() + words.size())
-      .x;
-}
-
 }  // namespace
 
 float tab_w(const controls::Kit& kit, Tab tab, const TabMark& mark, float side) {
-  const float label =
-      kit.zoom.pt(view_tab_width(view_tab_font(kit, kit.look.type_ramp.body), view_tab_label(tab)));
+  const float label = kit.zoom.pt(
+      controls::text_w(controls::font_of(kit, kit.look.type_ramp.body), view_tab_label(tab)));
   return label + mark_w(mark) + 2.0f * side;
 }
 
@@ -97,10 +85,10 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
   if (!enabled)
     ink = {static_cast<std::uint8_t>(p.muted.r / 2), static_cast<std::uint8_t>(p.muted.g / 2),
            static_cast<std::uint8_t>(p.muted.b / 2), static_cast<std::uint8_t>(p.muted.a / 2)};
-  const auto body = view_tab_font(kit, kit.look.type_ramp.body);
-  const float label_w = view_tab_width(body, label);
+  const auto body = controls::font_of(kit, kit.look.type_ramp.body);
+  const float label_w = controls::text_w(body, label);
   const float cy = at.y + h / 2.0f;
-  list.AddText(body.first, body.second, {at.x + z.px(side), cy - body.second / 2.0f},
+  list.AddText(body.font, body.size, {at.x + z.px(side), cy - body.size / 2.0f},
                ui::colour_u32(ink), label.data(), label.data() + label.size());
   const float x0 = at.x + z.px(side) + label_w + z.px(6.0f);
   if (mark.kind == TabMark::Kind::Tick) {
@@ -110,8 +98,8 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
     list.AddPolyline(tick, 3, ui::colour_u32(p.ok_ink), ImDrawFlags_None, z.px(2.0f));
   } else if (mark.kind == TabMark::Kind::Count) {
     const std::string n = fmt::format("{}", mark.count);
-    const auto small = view_tab_font(kit, kit.look.type_ramp.tick);
-    const float text_w = view_tab_width(small, n);
+    const auto small = controls::font_of(kit, kit.look.type_ramp.tick);
+    const float text_w = controls::text_w(small, n);
     const float pill = z.px(pill_w(z.pt(text_w)));
     const ImVec2 a{x0, cy - z.px(9.0f)};
     const ImVec2 b{x0 + pill, cy + z.px(9.0f)};
@@ -126,7 +114,7 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
       list.AddRect({a.x + edge / 2, a.y + edge / 2}, {b.x - edge / 2, b.y - edge / 2},
                    ui::colour_u32(p.warn_ink), round, ImDrawFlags_None, edge);
     }
-    list.AddText(small.first, small.second, {x0 + (pill - text_w) / 2.0f, cy - small.second / 2.0f},
+    list.AddText(small.font, small.size, {x0 + (pill - text_w) / 2.0f, cy - small.size / 2.0f},
                  ui::colour_u32(number), n.data(), n.data() + n.size());
   }
   return r;

@@ -26,7 +26,7 @@ constexpr float wordmark_design = 800.0f;
 
 // The strong family at 15 points and its size in pixels; the toolkit's current font without
 // installed fonts.
-std::pair<ImFont*, float> wordmark_font(const controls::Kit& kit) {
+controls::KitFont wordmark_font(const controls::Kit& kit) {
   const report::fonts::Face family = kit.look.type_ramp.strong.family;
   if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
     return {ImGui::GetFont(), ImGui::GetFontSize()};
@@ -43,30 +43,17 @@ constexpr WordmarkBox wordmark_sheet{100, 100, 700, 700};
 constexpr WordmarkBox wordmark_room{200, 220, 600, 580};
 constexpr WordmarkBox wordmark_seam{370, 220, 430, 580};
 
-// The style's family at its size and that size in pixels; the toolkit's current font without
-// installed fonts.
-std::pair<ImFont*, float> title_font(const controls::Kit& kit, const app::theme::Font& font) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(font.family, font.size).font, kit.zoom.px(font.size)};
-}
-
-float title_px(const std::pair<ImFont*, float>& f, std::string_view words) {
-  return f.first->CalcTextSizeA(f.second, FLT_MAX, 0.0f, words.data(), words.data() + words.size())
-      .x;
-}
-
 // The longest start of `words`, whole characters only, that fits `room` pixels with an ellipsis
 // after it; the ellipsis alone when not even one character does.
-std::string title_cut(const std::pair<ImFont*, float>& f, std::string_view words, float room) {
-  if (title_px(f, words) <= room) return std::string(words);
+std::string title_cut(const controls::KitFont& f, std::string_view words, float room) {
+  if (controls::text_w(f, words) <= room) return std::string(words);
   constexpr std::string_view dots = "\u2026";
   std::size_t keep = words.size();
   while (keep > 0) {
     --keep;
     while (keep > 0 && (static_cast<unsigned char>(words[keep]) & 0xC0) == 0x80) --keep;
     std::string cut = std::string(words.substr(0, keep)) + std::string(dots);
-    if (title_px(f, cut) <= room) return cut;
+    if (controls::text_w(f, cut) <= room) return cut;
   }
   return std::string(dots);
 }
@@ -74,12 +61,12 @@ std::string title_cut(const std::pair<ImFont*, float>& f, std::string_view words
 }  // namespace
 
 float title_w(const controls::Kit& kit, std::string_view title, const app::theme::Font& font) {
-  return kit.zoom.pt(title_px(title_font(kit, font), title));
+  return kit.zoom.pt(controls::text_w(controls::font_of(kit, font), title));
 }
 
 std::string title_fit(const controls::Kit& kit, std::string_view title,
                       const app::theme::Font& font, float width) {
-  return title_cut(title_font(kit, font), title, kit.zoom.px(width));
+  return title_cut(controls::font_of(kit, font), title, kit.zoom.px(width));
 }
 
 ui::Response title_label(const controls::Kit& kit, std::string_view title,
@@ -87,9 +74,9 @@ ui::Response title_label(const controls::Kit& kit, std::string_view title,
   const ui::Zoom z = kit.zoom;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 box{std::max(z.px(width), 1.0f), std::max(z.px(height), 1.0f)};
-  const auto f = title_font(kit, font);
+  const auto f = controls::font_of(kit, font);
   const std::string shown = title_cut(f, title, box.x);
-  ImGui::GetWindowDrawList()->AddText(f.first, f.second, {at.x, at.y + (box.y - f.second) / 2.0f},
+  ImGui::GetWindowDrawList()->AddText(f.font, f.size, {at.x, at.y + (box.y - f.size) / 2.0f},
                                       ui::colour_u32(kit.palette.muted), shown.data(),
                                       shown.data() + shown.size());
   ImGui::Dummy(box);
