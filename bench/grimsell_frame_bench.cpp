@@ -34,20 +34,10 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
   job::Job job = *job_of(static_cast<int>(state.range(0)));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
                  (state.range(1) != 0 ? ", keyboard sheet open" : ""));
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  // As the program's OpenGL 3 renderer says: a large plan takes more than 65,536 vertices.
-  ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  const app::theme::Look look = app::theme::Look::load().value();
-  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
-  grimsell::ui::FakeWindow window;
+  bench::WindowBench b;
   {
-    std::unique_ptr<grimsell::Viewer> v =
-        bench::window_on(state, window, look, installed, std::move(job));
-    if (!v) {
-      ImGui::DestroyContext(context);
-      return;
-    }
+    std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
+    if (!v) return;
     v->keys_open = ribbon == RibbonShown::AsItFalls && state.range(1) != 0;
     if (ribbon == RibbonShown::Open) v->ribbon_folded = false;
     if (ribbon == RibbonShown::Dropped) {
@@ -56,16 +46,10 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
       v->ribbon_drop = 0;
     }
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    io.DeltaTime = 1.0f / 60.0f;
     // The first frame makes the plan's drawing, which later frames keep while the plan is as it
     // was, and the keyboard sheet takes two more to open and fit its groups: timed are the
     // frames after them.
-    for (int i = 0; i < 3; ++i) {
-      ImGui::NewFrame();
-      v->show(window);
-      ImGui::Render();
-    }
+    for (int i = 0; i < 3; ++i) b.frame(*v);
     if (toast) {
       // The clock barely moves, so the toast is still sliding in at every timed frame.
       io.DeltaTime = 1e-6f;
@@ -73,9 +57,7 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
       v->last_pdf = "/jobs/2026-06-22_whole-house.pdf";
     }
     for (auto _ : state) {
-      ImGui::NewFrame();
-      v->show(window);
-      ImGui::Render();
+      b.frame(*v);
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
     if (toast && !(v->toast && v->toast->file)) state.SkipWithError("no toast was shown");
@@ -83,7 +65,6 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
       state.SkipWithError("the drop list closed");
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
   }
-  ImGui::DestroyContext(context);
 }
 void JobWindowFrame(benchmark::State& state) { frames(state, false); }
 BENCHMARK(JobWindowFrame)

@@ -28,45 +28,29 @@ std::optional<job::Job> menus_job(int which) {
 void menus_run(benchmark::State& state, bool frame_with_menu) {
   job::Job job = *menus_job(static_cast<int>(state.range(0)));
   state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  const app::theme::Look look = app::theme::Look::load().value();
-  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
-  grimsell::ui::FakeWindow window;
+  bench::WindowBench b;
   {
-    std::unique_ptr<grimsell::Viewer> v =
-        bench::window_on(state, window, look, installed, std::move(job));
-    if (!v) {
-      ImGui::DestroyContext(context);
-      return;
-    }
+    std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
+    if (!v) return;
     v->selection.all(v->editor->plan);
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    io.DeltaTime = 1.0f / 60.0f;
     // A press on the Edit menu's title opens it; the pointer stays there, so it stays open.
     io.MousePos = {140, 16};
     for (int i = 0; i < 4; ++i) {
       io.MouseDown[0] = frame_with_menu && i == 1;
-      ImGui::NewFrame();
-      v->show(window);
-      ImGui::Render();
+      b.frame(*v);
     }
     if (!frame_with_menu) {
       for (auto _ : state) benchmark::DoNotOptimize(v->job_menus());
     } else {
       for (auto _ : state) {
-        ImGui::NewFrame();
-        v->show(window);
-        ImGui::Render();
+        b.frame(*v);
         benchmark::DoNotOptimize(ImGui::GetDrawData());
       }
       if (!ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId))
         state.SkipWithError("no menu was open");
     }
   }
-  ImGui::DestroyContext(context);
 }
 
 void JobMenusBuilt(benchmark::State& state) { menus_run(state, false); }

@@ -32,36 +32,18 @@ void work_order_frames(benchmark::State& state, bool shop_changes) {
   const int step = static_cast<int>(state.range(1));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") + ", zoom " +
                  std::to_string(step));
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  const app::theme::Look look = app::theme::Look::load().value();
-  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
-  grimsell::ui::FakeWindow window;
+  bench::WindowBench b;
   {
-    std::unique_ptr<grimsell::Viewer> v =
-        bench::window_on(state, window, look, installed, std::move(job));
-    if (!v) {
-      ImGui::DestroyContext(context);
-      return;
-    }
+    std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
+    if (!v) return;
     v->order_view = true;
     v->page_zoom = step;
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {1600, 1000};
-    io.DeltaTime = 1.0f / 60.0f;
     // The first frames build the set and lay the pages out: timed are the frames after them.
-    for (int i = 0; i < 3; ++i) {
-      ImGui::NewFrame();
-      v->show(window);
-      ImGui::Render();
-    }
+    for (int i = 0; i < 3; ++i) b.frame(*v);
     int n = 0;
     for (auto _ : state) {
       if (shop_changes) v->shop.shop_name = std::to_string(++n);
-      ImGui::NewFrame();
-      v->show(window);
-      ImGui::Render();
+      b.frame(*v);
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
     if (!v->preview || !v->preview->pages) state.SkipWithError("no pages were previewed");
@@ -69,7 +51,6 @@ void work_order_frames(benchmark::State& state, bool shop_changes) {
     state.counters["pages"] =
         v->preview && v->preview->pages ? static_cast<double>(v->preview->pages->size()) : 0.0;
   }
-  ImGui::DestroyContext(context);
 }
 
 void WorkOrderFrame(benchmark::State& state) { work_order_frames(state, false); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include <memory>
 #include <utility>
@@ -38,5 +39,44 @@ inline std::unique_ptr<grimsell::Viewer> window_on(benchmark::State& state,
   v->installed = &installed;
   return v;
 }
+
+// A toolkit context with the program's look and fonts, drawn as a 1600 x 1000 window at 60
+// frames a second, and the window a job window draws into. Declare the job window after it, so
+// that the window goes before the context does.
+struct WindowBench {
+  ImGuiContext* context = make_context();
+  app::theme::Look look = app::theme::Look::load().value();
+  grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  grimsell::ui::FakeWindow window;
+
+  WindowBench() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {1600, 1000};
+    io.DeltaTime = 1.0f / 60.0f;
+  }
+  ~WindowBench() { ImGui::DestroyContext(context); }
+  WindowBench(const WindowBench&) = delete;
+  WindowBench& operator=(const WindowBench&) = delete;
+
+  // `window_on` in this context.
+  std::unique_ptr<grimsell::Viewer> open(benchmark::State& state, job::Job job) {
+    return window_on(state, window, look, installed, std::move(job));
+  }
+  // One whole frame of the job window.
+  void frame(grimsell::Viewer& v) {
+    ImGui::NewFrame();
+    v.show(window);
+    ImGui::Render();
+  }
+
+private:
+  static ImGuiContext* make_context() {
+    ImGuiContext* made = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    // As the program's OpenGL 3 renderer says: a large plan takes more than 65,536 vertices.
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    return made;
+  }
+};
 
 }  // namespace bench
