@@ -290,15 +290,20 @@ TEST(PageSheet, HeldTexture) {
   EXPECT_EQ(made, want);
 }
 
+// A texture maker that numbers the textures it makes from one past `next` on.
+ui::TextureMaker page_sheet_counting_maker(std::uintptr_t& next) {
+  return [&next](std::string_view name, const app::image::Image& image) {
+    return std::optional<ui::Texture>(
+        ui::Texture{std::string(name), ++next, image.width, image.height});
+  };
+}
+
 // A texture replaced under its name is given up, once; one still held, or under another name, not.
 TEST(PageSheet, HeldTextureGivesUpTheOld) {
   ui::testing::Toolkit toolkit;
   ui::memory() = ui::Memory{};
   std::uintptr_t next = 500;
-  const ui::TextureMaker make = [&](std::string_view name, const app::image::Image& image) {
-    return std::optional<ui::Texture>(
-        ui::Texture{std::string(name), ++next, image.width, image.height});
-  };
+  const ui::TextureMaker make = page_sheet_counting_maker(next);
   const auto picture = [] {
     return std::make_shared<const report::Picture>(
         page_sheet_test_picture({2, 2}, 12, std::nullopt));
@@ -601,10 +606,7 @@ TEST(PageSheet, ForgetHeldTexture) {
   ui::testing::Toolkit toolkit;
   ui::memory() = ui::Memory{};
   std::uintptr_t next = 700;
-  const ui::TextureMaker make = [&](std::string_view name, const app::image::Image& image) {
-    return std::optional<ui::Texture>(
-        ui::Texture{std::string(name), ++next, image.width, image.height});
-  };
+  const ui::TextureMaker make = page_sheet_counting_maker(next);
   const auto picture =
       std::make_shared<const report::Picture>(page_sheet_test_picture({2, 2}, 12, std::nullopt));
   const std::size_t before = ui::given_up().size();
