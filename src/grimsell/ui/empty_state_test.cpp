@@ -2,7 +2,7 @@
 // small drawing, its row of buttons centred with the gap only between two, the flag of the
 // button clicked and no other, a card without buttons ending at its words, a disabled primary
 // button that never clicks, and the five drawings (a transparent colour, stretching with the
-// box, the sheet's lighter rules).
+// box, the sheet's lighter rules). Also the drop-down box with our chevron for its arrow.
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -32,6 +32,9 @@ struct EmptyCard : ::testing::Test, ui::testing::Harness {
   int primary_clicks = 0;  // the lone primary button's
   bool primary_enabled = true;
   bool with_primary = false;
+  bool with_combo = false;
+  bool combo_open = false;
+  int combo_ink = 0, combo_button = 0;  // vertices in the box's arrow square: text, button fill
 
   EmptyCard() {
     draw = [this] {
@@ -46,9 +49,35 @@ struct EmptyCard : ::testing::Test, ui::testing::Harness {
       clicks.first |= now.first;
       clicks.second |= now.second;
       if (with_primary && primary("Go on", primary_enabled, kit.palette)) ++primary_clicks;
+      if (with_combo) drop_down();
       ImGui::EndChild();
       ImGui::End();
     };
+  }
+  void drop_down() {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float high = ImGui::GetFrameHeight();
+    const ImU32 ink = ImGui::GetColorU32(ImGuiCol_Text);
+    const ImU32 fills[] = {ImGui::GetColorU32(ImGuiCol_Button),
+                           ImGui::GetColorU32(ImGuiCol_ButtonHovered)};
+    ImGui::SetNextItemWidth(200);
+    combo_open = combo_begin("##pages", "All pages");
+    ui::note(ui::Role::Field, "pages");
+    if (combo_open) {
+      ImGui::Selectable("Room plan only");
+      ImGui::EndCombo();
+    }
+    combo_ink = combo_button = 0;
+    for (int k = from; k < list.VtxBuffer.Size; ++k) {
+      const ImDrawVert& v = list.VtxBuffer[k];
+      if (v.pos.x < at.x + 200 - high || v.pos.x > at.x + 200 || v.pos.y < at.y ||
+          v.pos.y > at.y + high)
+        continue;
+      combo_ink += v.col == ink;
+      combo_button += v.col == fills[0] || v.col == fills[1];
+    }
   }
   const ui::Drawn& seen(std::string_view label) {
     const ui::Drawn* d = find(label);
@@ -149,6 +178,19 @@ TEST_F(EmptyCard, ADisabledPrimaryButtonNeverClicks) {
     EXPECT_EQ(primary_clicks, enabled ? 1 : 0);
     EXPECT_EQ(seen("Go on").state.disabled, !enabled);
   }
+}
+
+TEST_F(EmptyCard, ADropDownBoxHasOurChevronForItsArrowShutOrOpen) {
+  with_combo = true;
+  frame();
+  EXPECT_FALSE(combo_open);
+  EXPECT_GT(combo_ink, 0) << "the chevron";
+  EXPECT_EQ(combo_button, 0) << "no arrow button of the toolkit's";
+  click("pages");
+  frame();
+  EXPECT_TRUE(combo_open);
+  EXPECT_GT(combo_ink, 0);
+  EXPECT_EQ(combo_button, 0);
 }
 
 // ---- The drawings ----
