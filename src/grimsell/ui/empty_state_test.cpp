@@ -195,23 +195,23 @@ TEST_F(EmptyCard, ADropDownBoxHasOurChevronForItsArrowShutOrOpen) {
 
 // ---- The drawings ----
 
-struct DrawingCase {
+struct EmptyStateTestDrawing {
   const char* name;
   Drawing drawing;
   bool by_width;  // sized by the box's width alone
 };
-const DrawingCase empty_state_test_drawings[] = {{"room", room_drawing, false},
-                                                 {"note", note_drawing, false},
-                                                 {"sheet", sheet_drawing, false},
-                                                 {"roll", roll_drawing, true},
-                                                 {"planks", planks_drawing, false}};
+const EmptyStateTestDrawing empty_state_test_drawings[] = {{"room", room_drawing, false},
+                                                           {"note", note_drawing, false},
+                                                           {"sheet", sheet_drawing, false},
+                                                           {"roll", roll_drawing, true},
+                                                           {"planks", planks_drawing, false}};
 
 // The drawing painted alone into a box from (0, 0): the vertices it added.
-struct Painted {
+struct EmptyStateTestPainted {
   std::vector<ImDrawVert> verts;
   ImVec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
 };
-Painted empty_state_test_paint(Drawing drawing, ImVec2 box, app::theme::Rgba colour) {
+EmptyStateTestPainted empty_state_test_paint(Drawing drawing, ImVec2 box, app::theme::Rgba colour) {
   ui::testing::Toolkit toolkit;
   toolkit.bake_fonts();
   ImGui::GetIO().DisplaySize = {800, 800};
@@ -219,7 +219,7 @@ Painted empty_state_test_paint(Drawing drawing, ImVec2 box, app::theme::Rgba col
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const int before = list.VtxBuffer.Size;
   drawing(list, {0, 0}, box, colour, {});
-  Painted out;
+  EmptyStateTestPainted out;
   for (int k = before; k < list.VtxBuffer.Size; ++k) {
     const ImDrawVert& v = list.VtxBuffer[k];
     out.verts.push_back(v);
@@ -232,7 +232,7 @@ Painted empty_state_test_paint(Drawing drawing, ImVec2 box, app::theme::Rgba col
 }
 
 TEST(EmptyDrawings, ATransparentColourPaintsNothing) {
-  for (const DrawingCase& c : empty_state_test_drawings) {
+  for (const EmptyStateTestDrawing& c : empty_state_test_drawings) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(empty_state_test_paint(c.drawing, {100, 100}, {10, 20, 30, 0}).verts.empty());
     EXPECT_FALSE(empty_state_test_paint(c.drawing, {100, 100}, {10, 20, 30, 1}).verts.empty());
@@ -241,10 +241,10 @@ TEST(EmptyDrawings, ATransparentColourPaintsNothing) {
 
 TEST(EmptyDrawings, StretchWithTheBoxButTheRollGrowsWithItsWidthAlone) {
   const app::theme::Rgba lead{90, 90, 90, 255};
-  for (const DrawingCase& c : empty_state_test_drawings) {
+  for (const EmptyStateTestDrawing& c : empty_state_test_drawings) {
     SCOPED_TRACE(c.name);
-    const Painted square = empty_state_test_paint(c.drawing, {100, 100}, lead);
-    const Painted wide = empty_state_test_paint(c.drawing, {200, 100}, lead);
+    const EmptyStateTestPainted square = empty_state_test_paint(c.drawing, {100, 100}, lead);
+    const EmptyStateTestPainted wide = empty_state_test_paint(c.drawing, {200, 100}, lead);
     const float square_w = square.max.x - square.min.x, wide_w = wide.max.x - wide.min.x;
     const float square_h = square.max.y - square.min.y, wide_h = wide.max.y - wide.min.y;
     // Twice as wide, less what doesn't scale: the strokes' widths and a few fixed points.
@@ -255,7 +255,7 @@ TEST(EmptyDrawings, StretchWithTheBoxButTheRollGrowsWithItsWidthAlone) {
     } else {
       EXPECT_NEAR(wide_h, square_h, c.drawing == room_drawing ? 6.0f : 1.0f);
       // Inside the box but for half a stroke.
-      for (const Painted* p : {&square, &wide}) {
+      for (const EmptyStateTestPainted* p : {&square, &wide}) {
         EXPECT_GE(p->min.x, -1.0f);
         EXPECT_GE(p->min.y, -1.0f);
         EXPECT_LE(p->max.y, 101.0f);
@@ -268,7 +268,7 @@ TEST(EmptyDrawings, TheSheetsRulesAreTheColourAt70Percent) {
   const app::theme::Rgba lead{90, 100, 110, 255};
   const ImU32 outline = ui::colour_u32(lead), rules = ui::colour_u32(at_percent(lead, 70));
   ASSERT_NE(outline, rules);
-  const Painted sheet = empty_state_test_paint(sheet_drawing, {100, 100}, lead);
+  const EmptyStateTestPainted sheet = empty_state_test_paint(sheet_drawing, {100, 100}, lead);
   int outline_n = 0, rules_n = 0, other = 0;
   for (const ImDrawVert& v : sheet.verts) {
     if ((v.col & IM_COL32_A_MASK) == 0) continue;
