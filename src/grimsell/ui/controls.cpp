@@ -527,3 +527,19 @@ bool copyable(const controls::Kit& kit, const app::theme::LayoutJob& shown, std:
 }
 
 }  // namespace grimsell::field
+
+namespace grimsell::controls {
+
+bool combo_begin(const char* id, const char* shown, ui::Zoom zoom) {
+  // Taken before the box: once its popup opens, the popup is the window being drawn.
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = ImGui::CalcItemWidth(), high = ImGui::GetFrameHeight();
+  const ImU32 ink = ImGui::GetColorU32(ImGuiCol_Text);
+  const bool open = ImGui::BeginCombo(id, shown, ImGuiComboFlags_NoArrowButton);
+  const float side = std::min(high, width);
+  combo_icon(list, {at.x + width - side, at.y}, {at.x + width, at.y + high}, ink, open, zoom);
+  return open;
+}
+
+}  // namespace grimsell::controls

@@ -227,3 +227,13 @@ bool copyable(const controls::Kit& kit, const app::theme::LayoutJob& shown, std:
               ui::Id id);
 
 }  // namespace grimsell::field
+
+namespace grimsell::controls {
+
+// The toolkit's drop-down box, as `ImGui::BeginCombo` (its popup open: the caller ends it with
+// `ImGui::EndCombo`), but with our down chevron in the square at its right end in place of the
+// toolkit's arrow button, in the box's text colour (faded with it while disabled); the toolkit
+// has no hook for the arrow. `id` is ours, `shown` is painted as it is.
+bool combo_begin(const char* id, const char* shown, ui::Zoom zoom = {});
+
+}  // namespace grimsell::controls

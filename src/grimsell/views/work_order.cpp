@@ -116,7 +116,7 @@ std::optional<report::Pages> print_pages_control(const controls::Kit& kit, bool 
   ImGui::PushFont(styles.font(kit.look.type_ramp.body));
   ImGui::BeginDisabled(!opened);
   ImGui::SetNextItemWidth(std::max(width - kit.zoom.px(8.0f), 1.0f));
-  const bool open = ImGui::BeginCombo("##print-pages", shown);
+  const bool open = controls::combo_begin("##print-pages", shown, kit.zoom);
   ui::note(ui::Role::Field, shown);
   ui::last_item().tip("Choose which pages Print and Save as PDF make");
   if (open) {

@@ -1,0 +1,116 @@
+#include "grimsell/ui/chip_row.hpp"
+
+#include "grimsell/ui/look.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <utility>
+
+namespace grimsell::openings {
+
+namespace {
+
+// A row's label column is at least this wide, so chips of rows with short labels line up.
+constexpr float chip_row_label_least = 56.0f;
+// The label's box, and the least height of a chip.
+constexpr float chip_row_high = 24.0f;
+
+}  // namespace
+
+ChipLine::ChipLine(const controls::Kit& kit, std::string_view label)
+    : kit_(kit), scope_(ui::Id::of("chip row", label)) {
+  const ui::Zoom z = kit.zoom;
+  const ImGuiStyle& style = ImGui::GetStyle();
+  // Chips take 6 points across and stand at least 24 high whatever the font.
+  const float pad_y =
+      std::max(style.FramePadding.y, (z.px(chip_row_high) - ImGui::GetFontSize()) / 2.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {z.px(6.0f), pad_y});
+
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  right_ = at.x + std::max(ImGui::GetContentRegionAvail().x, 0.0f);
+  ImGui::BeginGroup();
+
+  ImFont* font = ImGui::GetFont();
+  float size = ImGui::GetFontSize();
+  const app::theme::Font& small = kit.look.type_ramp.small;
+  if (kit.installed != nullptr && !kit.installed->fonts.baked.empty()) {
+    font = kit.installed->fonts.nearest(small.family, small.size).font;
+    size = z.px(small.size);
+  }
+  const char* begin = label.data();
+  const char* end = begin + label.size();
+  const float words = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+  const ImVec2 box(std::max(words + z.px(8.0f), z.px(chip_row_label_least)), z.px(chip_row_high));
+  ImGui::Dummy(box);
+  ui::note(ui::Role::Text, label);
+  ImGui::GetWindowDrawList()->AddText(font, size, {at.x, at.y + (box.y - size) / 2.0f},
+                                      ui::colour_u32(kit.palette.muted), begin, end);
+
+  first_x_ = at.x + box.x + style.ItemSpacing.x;
+  x_ = first_x_;
+  y_ = at.y;
+}
+
+ChipLine::~ChipLine() {
+  ImGui::EndGroup();
+  ImGui::PopStyleVar();
+}
+
+bool ChipLine::chip(bool picked, std::string_view text, std::string_view tip) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const ImVec2 words = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false);
+  const ImVec2 size(words.x + 2.0f * style.FramePadding.x, words.y + 2.0f * style.FramePadding.y);
+  // A chip that would cross the right edge starts the next line, unless it is the line's first:
+  // one wider than the row can only stand alone.
+  if (!line_empty_ && x_ + size.x > right_) {
+    x_ = first_x_;
+    y_ += line_high_ + style.ItemSpacing.y;
+    line_high_ = 0;
+    line_empty_ = true;
+  }
+  ImGui::SetCursorScreenPos({x_, y_});
+  const ui::Response r = controls::chip(kit_, picked, text);
+  if (!tip.empty()) r.tip(tip);
+  x_ += size.x + style.ItemSpacing.x;
+  line_high_ = std::max(line_high_, size.y);
+  line_empty_ = false;
+  return r.clicked;
+}
+
+std::vector<Choice<std::optional<job::Sill>>> sill_choices(const std::optional<job::Sill>& sill) {
+  using Kind = job::Sill::Kind;
+  std::vector<Choice<std::optional<job::Sill>>> out;
+  out.push_back({"NOT MEASURED", std::nullopt, !sill, "Nobody has looked at the sill yet"});
+  const std::pair<const char*, Kind> kinds[] = {{"No sill", Kind::none},
+                                                {"Wood", Kind::wood},
+                                                {"Metal", Kind::metal},
+                                                {"Aluminum track", Kind::aluminum_track},
+                                                {"Other", Kind::other}};
+  for (const auto& [words, kind] : kinds) {
+    std::string tip = "The sill plate: ";
+    for (const char* c = words; *c != '\0'; ++c)
+      tip += (*c >= 'A' && *c <= 'Z') ? static_cast<char>(*c - 'A' + 'a') : *c;
+    out.push_back({words, job::Sill::of(kind), sill && sill->kind == kind, std::move(tip)});
+  }
+  return out;
+}
+
+std::vector<Choice<job::DoorKind>> kind_choices(job::DoorKind kind) {
+  return {{"Door", job::DoorKind::door, kind == job::DoorKind::door,
+           "A door: drawn with its bar across the gap"},
+          {"Doorwall", job::DoorKind::doorwall, kind == job::DoorKind::doorwall,
+           "A doorwall (a sliding patio door): drawn as two panels. It's a doorway all the same"}};
+}
+
+std::optional<std::optional<job::Sill>> sill_row(const controls::Kit& kit,
+                                                 const std::optional<job::Sill>& sill) {
+  const auto choices = sill_choices(sill);
+  return chip_row(kit, "Sill", std::span<const Choice<std::optional<job::Sill>>>(choices));
+}
+
+std::optional<job::DoorKind> kind_row(const controls::Kit& kit, job::DoorKind kind) {
+  const auto choices = kind_choices(kind);
+  return chip_row(kit, "Kind", std::span<const Choice<job::DoorKind>>(choices));
+}
+
+}  // namespace grimsell::openings

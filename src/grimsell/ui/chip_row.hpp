@@ -1,0 +1,74 @@
+// A Properties row for a value picked from a short list: the label at the left, then one chip
+// per choice, the chip of the value in force shown picked. The row draws and reports what was
+// clicked; the caller makes the edit, so a click on the picked chip asks for nothing and no
+// edit is recorded for it. The chips wrap onto new lines under the first chip when the row is
+// full.
+#pragma once
+
+#include "grimsell/ui/controls.hpp"
+#include "job/opening.hpp"
+#include "job/threshold.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grimsell::openings {
+
+// One chip, in display order: its words, the value it stands for, whether that value is in
+// force, and its tip.
+template <class T>
+struct Choice {
+  std::string text;
+  T value;
+  bool picked = false;
+  std::string tip;
+};
+
+// The row's layout, drawn as it goes: the label's box on construction, then each chip where it
+// fits; the cursor goes under the row when it ends.
+class ChipLine {
+public:
+  ChipLine(const controls::Kit& kit, std::string_view label);
+  ~ChipLine();
+  ChipLine(const ChipLine&) = delete;
+  ChipLine& operator=(const ChipLine&) = delete;
+
+  // Draws the next chip with its tip; whether it was clicked this frame.
+  bool chip(bool picked, std::string_view text, std::string_view tip);
+
+private:
+  const controls::Kit& kit_;
+  ui::IdScope scope_;
+  float first_x_ = 0;  // where each line's first chip starts (pixels)
+  float right_ = 0;    // the row's right edge
+  float x_ = 0, y_ = 0;
+  float line_high_ = 0;  // the line's tallest chip so far
+  bool line_empty_ = true;
+};
+
+// The row: the value of the chip clicked this frame when it isn't the picked one, else none.
+template <class T>
+std::optional<T> chip_row(const controls::Kit& kit, std::string_view label,
+                          std::span<const Choice<T>> choices) {
+  ChipLine line(kit, label);
+  std::optional<T> out;
+  for (const Choice<T>& c : choices)
+    if (line.chip(c.picked, c.text, c.tip) && !c.picked) out = c.value;
+  return out;
+}
+
+// A door's sill: "NOT MEASURED" first (none: nobody has looked), then the kinds of sill; an
+// other sill of any words lights "Other", and picking "Other" asks for one with no words yet.
+std::vector<Choice<std::optional<job::Sill>>> sill_choices(const std::optional<job::Sill>& sill);
+// A door's kind: "Door" and "Doorwall".
+std::vector<Choice<job::DoorKind>> kind_choices(job::DoorKind kind);
+
+// The rows of a door's extras: "Sill" and "Kind", giving the value picked, if any.
+std::optional<std::optional<job::Sill>> sill_row(const controls::Kit& kit,
+                                                 const std::optional<job::Sill>& sill);
+std::optional<job::DoorKind> kind_row(const controls::Kit& kit, job::DoorKind kind);
+
+}  // namespace grimsell::openings
