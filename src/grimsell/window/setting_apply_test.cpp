@@ -1,18 +1,25 @@
 // The settings pane's rows on a sample job: what each side shows and falls back to, and how a
 // typed or picked value reaches the job as one undo step or the shop's defaults, with its
 // sentence on the message line or its refusal under the row.
+#include "app/look.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/parsers.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/value_field.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace grimsell {
 namespace {
@@ -236,6 +243,163 @@ TEST_F(SettingRows, ClosingThePaneAppliesTheHeldTextAndOpeningDropsAnyRefusal) {
   ASSERT_TRUE(v->settings.refusal);
   v->toggle_settings();
   EXPECT_FALSE(v->settings.refusal);
+}
+
+// Rows drawn in a screen with no window, each frame; what they ask is applied as the pane would
+// apply it.
+struct SettingRowDraw : ::testing::Test, ui::testing::Harness, SettingJob {
+  app::theme::Look look = app::theme::Look::load().value();
+  controls::Kit kit{look, look.light};
+  bool shop = false;
+  std::vector<Key> keys{Key::wall};
+  std::optional<Key> focused;       // the row told its field holds the keyboard
+  std::vector<settings::Got> gots;  // the answers that said something, all frames
+
+  SettingRowDraw() {
+    draw = [this] {
+      ui::begin_screen("rows");
+      for (const Key key : keys) {
+        const std::optional<settings::Row> r = v->row(shop, key);
+        if (!r) continue;
+        const std::string_view label = settings::label(key);
+        const field::FieldId id =
+            field::FieldId::of("setting", std::string(1, char(shop)) + std::string(label), label);
+        const auto [got, reset] = v->settings_row(kit, shop, key, *r, id, focused == key);
+        if (got != settings::Got{}) gots.push_back(got);
+        if (got.value) v->apply_setting(shop, key, got.value);
+        if (reset) v->apply_setting(shop, key, std::nullopt);
+      }
+      ImGui::End();
+      v->message_failed = false;
+    };
+    frame();
+  }
+  void retype(std::string_view name, std::string_view text) {
+    click(name);
+    press(ui::Key::A, ui::ctrl);
+    type(text);
+  }
+};
+
+TEST_F(SettingRowDraw, TheOriginLineTagsWhoSetsTheValueAndOffersResetOnlyForOwnValues) {
+  struct Case {
+    bool shop;
+    bool job_sets;
+    bool shop_sets;
+    const char* tag;  // none: no tag
+    std::string tag_tip;
+    std::string reset_tip;  // empty: no Reset
+  };
+  const Case cases[] = {
+      {false, true, true, "This job", "This job's own. The shop's default is 0'5.",
+       "Go back to the shop's 0'5: this job follows it again"},
+      {false, false, true, "Shop",
+       "The shop's default (built in: 0'4). Change it on Shop defaults.", ""},
+      {false, false, false, nullptr, "", ""},
+      {true, true, true, "Shop", "The shop's default. Built in: 0'4.",
+       "Go back to the built-in 0'4"},
+      {true, true, false, nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.shop << c.job_sets << c.shop_sets);
+    SettingJob fresh;
+    v = std::move(fresh.v);
+    shop = c.shop;
+    if (c.shop_sets) shop_sets(Key::wall, len(5 * 16));
+    if (c.job_sets) {
+      ASSERT_TRUE(ed().set_setting(Key::wall, len(6 * 16)).value_or(false));
+    }
+    frame();
+    frame();
+    for (const char* tag : {"This job", "Shop"})
+      EXPECT_EQ(find(ui::Role::Text, tag) != nullptr, c.tag && std::string_view(c.tag) == tag)
+          << tag;
+    if (c.tag) {
+      EXPECT_EQ(tip_of(c.tag), c.tag_tip);
+    }
+    ASSERT_EQ(find(ui::Role::Button, "Reset") != nullptr, !c.reset_tip.empty());
+    if (!c.reset_tip.empty()) {
+      EXPECT_EQ(tip_of("Reset"), c.reset_tip);
+    }
+  }
+}
+
+TEST_F(SettingRowDraw, ResetTakesTheJobsOwnValueAwayInOneUndoStep) {
+  ASSERT_TRUE(ed().set_setting(Key::wall, len(6 * 16)).value_or(false));
+  frame();
+  click("Reset");
+  EXPECT_EQ(row(false, Key::wall).value, len(4 * 16));
+  EXPECT_EQ(v->message, "Wall thickness back to the shop's 0'4");
+  EXPECT_EQ(steps(), 2u);
+  frame();
+  EXPECT_FALSE(find(ui::Role::Button, "Reset"));
+}
+
+TEST_F(SettingRowDraw, ATypedValueAppliesOnceAndTheShownValueAgainAppliesNothing) {
+  retype("Wall thickness", "6");
+  EXPECT_EQ(steps(), 0u);  // not while typing
+  ASSERT_FALSE(gots.empty());
+  EXPECT_EQ(gots.back().typed, "6");
+  EXPECT_EQ(gots.back().preview, "= 0'6");
+  EXPECT_FALSE(find(ui::Role::Text, "Shop"));
+  press(ui::Key::Enter);
+  EXPECT_EQ(steps(), 1u);
+  EXPECT_EQ(v->message, "Wall thickness 0'6 for this job");
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "This job"));
+
+  v->message.reset();
+  retype("Wall thickness", "0'6.0");
+  press(ui::Key::Enter);
+  EXPECT_EQ(steps(), 1u);
+  EXPECT_FALSE(v->message);
+}
+
+TEST_F(SettingRowDraw, ARefusedTextStaysWithItsSentenceAndTabIsHandedOn) {
+  keys = {Key::wall, Key::stair_steps};
+  retype("New stairs: steps", "0");
+  press(ui::Key::Enter);
+  ASSERT_FALSE(gots.empty());
+  EXPECT_EQ(gots.back().refusal, "New stairs: steps takes 1 to 99.");
+  EXPECT_EQ(steps(), 0u);
+
+  gots.clear();
+  retype("Wall thickness", "5");
+  press(ui::Key::Tab);
+  EXPECT_EQ(steps(), 1u);
+  const bool forward = std::ranges::any_of(
+      gots, [](const settings::Got& g) { return g.tab == settings::TabWay::Forward; });
+  EXPECT_TRUE(forward);
+}
+
+TEST_F(SettingRowDraw, TheHelpTextShowsUnderATypedRowOnlyWhileItsFieldHasTheKeyboard) {
+  keys = {Key::wall, Key::flush};
+  const std::string wall_help(settings::help(Key::wall));
+  EXPECT_FALSE(find(ui::Role::Text, wall_help));
+  focused = Key::wall;
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, wall_help));
+  focused = Key::flush;
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text, settings::help(Key::flush)));
+}
+
+TEST_F(SettingRowDraw, ATickBoxOrTheOtherUnitAppliesAndThePickedUnitDoesNothing) {
+  keys = {Key::flush, Key::thickness_unit};
+  frame();
+  ASSERT_TRUE(find(ui::Role::Check, "On"));
+  click("On");
+  EXPECT_EQ(row(false, Key::flush).value, Value::flag(false));
+  EXPECT_EQ(v->message, "Carpet stops at other floors Off for this job");
+  frame();
+  EXPECT_TRUE(find(ui::Role::Check, "Off"));
+
+  click("Inches");
+  EXPECT_EQ(steps(), 1u);
+  click("mm");
+  EXPECT_EQ(row(false, Key::thickness_unit).value, Value::unit(job::settings::ThicknessUnit::mm));
+  EXPECT_EQ(v->message, "Thickness shown in Millimetres for this job");
+  EXPECT_EQ(steps(), 2u);
 }
 
 TEST(SettingTable, EveryKeyHasAHelpTextAndItsGroup) {

@@ -8,6 +8,13 @@
 #include <optional>
 #include <string>
 
+namespace grimsell::controls {
+struct Kit;
+}
+namespace grimsell::field {
+struct FieldId;
+}
+
 namespace grimsell::settings {
 
 // One row's value on one side of the pane: the job's ("This job") or the shop's ("Shop

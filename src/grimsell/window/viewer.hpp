@@ -759,6 +759,12 @@ public:
   // the shop's settings file on the shop's; then the outcome on the message line.
   void apply_setting(bool shop, job::settings::Key key,
                      const std::optional<job::settings::Value>& value);
+  // Draws one setting row, its control at the right and its label, notes and origin line at the
+  // left (setting_row.cpp). It changes nothing: it answers what the user asked this frame, and
+  // whether Reset was clicked. `focused`: the row's field holds the keyboard.
+  std::pair<settings::Got, bool> settings_row(const controls::Kit& kit, bool shop,
+                                              job::settings::Key key, const settings::Row& row,
+                                              const field::FieldId& id, bool focused);
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   // The autosave step of the frame, after the top texts are synchronised.
