@@ -312,6 +312,7 @@ RowPlace row_begin(const Kit& kit, const char* label, float body_width) {
   place.high = kit.zoom.px(kit.look.control_h);
   place.label_bottom = place.at.y;
   place.id = ImGui::GetID(label);
+  place.zoom = kit.zoom;
   return place;
 }
 
@@ -352,6 +353,13 @@ void row_label_begin(const RowPlace& place, const char* label, std::string_view 
   const float local = place.label_right - window->Pos.x + window->Scroll.x;
   ImGui::PushTextWrapPos(std::max(local, 0.001f));
   const std::string_view words(label);
+  // A label on one line sits level with the control; a wrapped one starts at the top.
+  const ImVec2 line = ImGui::CalcTextSize(words.data(), words.data() + words.size());
+  if (line.x <= place.label_right - place.at.x) {
+    const float down = std::max(place.zoom.pt(place.high - line.y) / 2.0f, 0.0f);
+    ImGui::SetCursorScreenPos(
+        {place.at.x, place.at.y + place.zoom.px(std::round(down * 32.0f) / 32.0f)});
+  }
   ImGui::TextUnformatted(words.data(), words.data() + words.size());
   ui::note(ui::Role::Text, words);
   if (!tip.empty()) hover::tip(tip);

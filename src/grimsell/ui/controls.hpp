@@ -114,6 +114,7 @@ struct RowPlace {
   float high = 0;  // `control-h` (pixels)
   float label_bottom = 0;
   ImGuiID id = 0;
+  ui::Zoom zoom{};
 };
 RowPlace row_begin(const Kit& kit, const char* label, float body_width);
 // Places the body's part: hugging the right edge and centred in the row's height, by its size

@@ -204,11 +204,12 @@ TEST_F(Controls, ARowIsControlHighUnlessItsLabelWrapsAndItsBodyHugsTheRightEdge)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    float body_right = 0, row_left = 0, row_w = 0;
+    float body_right = 0, row_left = 0, row_w = 0, row_top = 0;
     ImVec2 row_size{};
     body = [&] {
       ImGui::BeginChild("pane", {360, 400});
       row_left = ImGui::GetCursorScreenPos().x;
+      row_top = ImGui::GetCursorScreenPos().y;
       row_w = ImGui::GetContentRegionAvail().x;
       row(kit, c.label, c.body_w, "What the row sets", [&] {
         ImGui::Button("Set", {60, 24});
@@ -227,8 +228,13 @@ TEST_F(Controls, ARowIsControlHighUnlessItsLabelWrapsAndItsBodyHugsTheRightEdge)
     if (c.taller) {
       EXPECT_GT(label->rect.size.y, look.control_h);
       EXPECT_EQ(row_size.y, label->rect.size.y);
+      EXPECT_EQ(label->rect.min.y, row_top);  // a wrapped label starts at the top
     } else {
       EXPECT_EQ(row_size.y, look.control_h);
+      // One line sits level with the control, to the 1/32 point.
+      const float down = std::round((look.control_h - label->rect.size.y) / 2.0f * 32.0f) / 32.0f;
+      EXPECT_GT(down, 0.0f);
+      EXPECT_EQ(label->rect.min.y, row_top + down);
     }
     EXPECT_EQ(tip_of(c.label), "What the row sets");
   }

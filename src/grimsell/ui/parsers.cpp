@@ -186,6 +186,64 @@ std::expected<Value, std::string> parsers_unit(Key key, std::string_view text) {
 
 std::string_view label(Key key) { return parsers_labels.at(key.index); }
 
+namespace {
+
+// The hover tip of each row, also what the find box searches besides the label.
+constexpr std::array<std::string_view, Key::count> parsers_helps = {
+    "How thick the walls are drawn. Moves the rooms past them.",
+    "How wide a new doorway is when you don't type its width (never wider than its wall).",
+    "How wide a french or double door is when you don't type its width.",
+    "How far the carpet goes into a doorway past the wall, unless typed for that door. Changes "
+    "the cut, not the room's square feet.",
+    "On: next to hardwood, ceramic, vinyl plank or a bare floor, the carpet stops at the wall. "
+    "Off: it goes into the doorway too.",
+    "A bifold closet's opening into its room is this much narrower than the closet at each end. "
+    "Changes the room's square feet.",
+    "The roll width for a product that has none typed in. Each product's own width is set with "
+    "the product.",
+    "How much of the roll's width goes to its edges for seaming. The plan uses this much less; "
+    "you still buy the full width.",
+    "Each cut, and the roll's length, round up to this.",
+    "Leave a gap around each cut on the roll. Turns off by itself on a job of only stairs.",
+    "How big the gap around each cut is.",
+    "A gap between cuts down the roll's length (never on a patterned carpet).",
+    "A gap between pieces side by side across the roll.",
+    "A strip narrower than this isn't cut from the roll: the installer fills it in from scraps.",
+    "When a strip is cut in pieces joined end to end, each piece is at least this long.",
+    "Use a plan with more seams only when it saves at least this share of carpet. 0%: always the "
+    "least carpet.",
+    "Each step's carpet is cut at least this long, or longer when its tread and riser need it. "
+    "Changes every set of stairs.",
+    "Cut stairs into pieces between steps when that saves carpet.",
+    "Let a stairs piece share the roll's width with other pieces, or use a leftover, when that "
+    "saves carpet.",
+    "How many steps new stairs get.",
+    "How wide new stairs are.",
+    "How deep each step of new stairs is.",
+    "How tall each step of new stairs is.",
+    "Floor, pad and threshold thicknesses, and the height difference at a doorway, are shown in "
+    "this. Typing either always works.",
+};
+
+}  // namespace
+
+std::string_view help(Key key) { return parsers_helps.at(key.index); }
+
+Group group(Key key) {
+  if (key == Key::thickness_unit || key.index <= Key::connector_inset.index) return Group::Walls;
+  if (key.index <= Key::seam_pay_tenths.index) return Group::Layout;
+  return Group::Stairs;
+}
+
+std::string_view group_title(Group group) {
+  switch (group) {
+  case Group::Layout: return "Layout & roll";
+  case Group::Stairs: return "Stairs";
+  case Group::Walls: break;
+  }
+  return "Walls & doors";
+}
+
 std::expected<Value, std::string> parse_setting(Key key, std::string_view text) {
   switch (key.kind()) {
   case Value::Kind::Length: {

@@ -63,6 +63,14 @@ namespace grimsell::settings {
 
 // The key's label on its row, which the pane's messages and refusals also name it by.
 std::string_view label(job::settings::Key key);
+// The key's help text: its row's tip, and what the find box searches besides the label.
+std::string_view help(job::settings::Key key);
+
+// The fold group a key's row shows in. "Walls & doors" lists keys 0 to 5, then the thickness
+// unit; "Layout & roll" keys 6 to 15; "Stairs" keys 16 to 22.
+enum class Group : std::uint8_t { Walls, Layout, Stairs };
+Group group(job::settings::Key key);
+std::string_view group_title(Group group);
 
 // A typed setting value for the key, of the key's kind and inside its range, or the words that
 // refuse it. Lengths read a bare number as feet for the door, double door, roll and stair

@@ -67,7 +67,10 @@ std::string failed_words(const app::jobs::NotSaved& why) {
 
 void Viewer::save_how(SaveHow how) {
   commit_notes();
-  apply_typed();
+  if (settings.typed) {
+    const settings::Held held = *settings.typed;
+    apply_typed(held.shop, held.key, held.text);
+  }
   if (!editor) return;
 
   const bool testdata = app::jobs::in_testdata(top.path);

@@ -61,6 +61,17 @@ TEST_F(Saving, APlainSaveWritesOverItsOwnFileAndTheJobIsClean) {
   EXPECT_FALSE(v.differs);
 }
 
+// A setting still being typed in the settings pane is saved with the job.
+TEST_F(Saving, ASettingBeingTypedIsAppliedBeforeTheJobIsWritten) {
+  open_plain();
+  v.settings.open = true;
+  v.settings.typed = settings::Held{false, job::settings::Key::stair_steps, "15"};
+  v.save_how(SaveHow::Save);
+  EXPECT_EQ(v.message, "Saved.");
+  EXPECT_EQ(v.editor->values().stair_steps, 15u);
+  EXPECT_NE(get_file(dir / "job.json").find("\"stair_steps\""), std::string::npos);
+}
+
 // The file changed at another desk: nothing is written until the prompt is answered; Over keeps
 // the other one as the spare and names it.
 TEST_F(Saving, AFileChangedOnDiskOpensThePromptAndOverKeepsItAsTheSpare) {

@@ -27,6 +27,7 @@
 #include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/plan_state.hpp"
 #include "grimsell/window/printing.hpp"
+#include "grimsell/window/setting_rows.hpp"
 #include "grimsell/window/status_fit.hpp"
 #include "grimsell/window/typed.hpp"
 #include "job/job.hpp"
@@ -115,6 +116,11 @@ struct SettingsUi {
   bool open = false;
   bool shop_defaults = false;   // it shows "Shop defaults" rather than "This job"
   bool your_shop_open = false;  // its "Your shop" section, where the logo is set, is showing
+  // The text being typed in a setting row, held so that closing the pane or switching sides
+  // still applies it; and the sentence that refused a row's last value, shown under that row
+  // while its side and key match.
+  std::optional<Held> typed;
+  std::optional<Held> refusal;
 };
 }  // namespace settings
 
@@ -741,7 +747,24 @@ public:
   void commit_product();
   void commit_customer();
   void open_quote();
-  void apply_typed();
+
+  // ---- The settings pane's rows and applying their values (setting_apply.cpp) ----
+  // The row of the key on the shop's side (`shop`) or the job's; none on the job's side for a
+  // job that didn't open.
+  std::optional<settings::Row> row(bool shop, job::settings::Key key) const;
+  // Checks the text held in a row and applies it when it reads as another value than the row
+  // shows; a refusal becomes the pane's refusal for the row.
+  void apply_typed(bool shop, job::settings::Key key, std::string_view text);
+  // Sets the key on the side to the value, or resets it (none): one undo step on the job's side,
+  // the shop's settings file on the shop's; then the outcome on the message line.
+  void apply_setting(bool shop, job::settings::Key key,
+                     const std::optional<job::settings::Value>& value);
+  // Draws one setting row, its control at the right and its label, notes and origin line at the
+  // left (setting_row.cpp). It changes nothing: it answers what the user asked this frame, and
+  // whether Reset was clicked. `focused`: the row's field holds the keyboard.
+  std::pair<settings::Got, bool> settings_row(const controls::Kit& kit, bool shop,
+                                              job::settings::Key key, const settings::Row& row,
+                                              const field::FieldId& id, bool focused);
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   // The autosave step of the frame, after the top texts are synchronised.

@@ -61,7 +61,6 @@ void Viewer::commit_notes() {}
 std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
-void Viewer::apply_typed() {}
 
 void Viewer::open_quote() {
   quote_view = true;

@@ -4,6 +4,9 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/window/viewer.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace grimsell {
 
 views::JobView Viewer::job_view() const {
@@ -52,10 +55,13 @@ void Viewer::set_contents_shut(bool shut) {
 
 void Viewer::toggle_settings() {
   if (settings.open) {
-    apply_typed();
+    if (std::optional<settings::Held> held = std::exchange(settings.typed, std::nullopt))
+      apply_typed(held->shop, held->key, held->text);
     settings.open = false;
   } else {
     settings.open = true;
+    settings.typed.reset();
+    settings.refusal.reset();
   }
 }
 
