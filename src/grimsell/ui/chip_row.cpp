@@ -30,16 +30,10 @@ ChipLine::ChipLine(const controls::Kit& kit, std::string_view label)
   right_ = at.x + std::max(ImGui::GetContentRegionAvail().x, 0.0f);
   ImGui::BeginGroup();
 
-  ImFont* font = ImGui::GetFont();
-  float size = ImGui::GetFontSize();
-  const app::theme::Font& small = kit.look.type_ramp.small;
-  if (kit.installed != nullptr && !kit.installed->fonts.baked.empty()) {
-    font = kit.installed->fonts.nearest(small.family, small.size).font;
-    size = z.px(small.size);
-  }
+  const auto [font, size] = controls::font_of(kit, kit.look.type_ramp.small);
   const char* begin = label.data();
   const char* end = begin + label.size();
-  const float words = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+  const float words = controls::text_w({font, size}, label);
   const ImVec2 box(std::max(words + z.px(8.0f), z.px(chip_row_label_least)), z.px(chip_row_high));
   ImGui::Dummy(box);
   ui::note(ui::Role::Text, label);

@@ -24,17 +24,6 @@ void empty_state_line(ImDrawList& list, ImVec2 a, ImVec2 b, ImU32 colour, float 
   list.AddLine(a, b, colour, width);
 }
 
-struct EmptyStateFont {
-  ImFont* font = nullptr;
-  float size = 0;  // pixels
-};
-
-EmptyStateFont empty_state_font(const Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
 // A gap of the look, rounded to 1/32 point, in pixels.
 float empty_state_gap(const Kit& kit, float points) {
   return kit.zoom.px(std::round(points * 32.0f) / 32.0f);
@@ -44,7 +33,7 @@ float empty_state_gap(const Kit& kit, float points) {
 // one style and colour; noted as one text. Gives the height taken.
 float empty_state_words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
                         std::string_view words, float left, float right, float top) {
-  const EmptyStateFont f = empty_state_font(kit, style);
+  const KitFont f = font_of(kit, style);
   const float wrap = std::max(right - left, 1.0f);
   const float scale = f.size / f.font->FontSize;
   ImDrawList& list = *ImGui::GetWindowDrawList();
@@ -208,13 +197,10 @@ EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, f
     y += empty_state_gap(kit, look.space_4);
     // A large drawing asks for the large buttons under it.
     const float high = z.px(side >= 56.0f ? look.control_h_lg : look.control_h);
-    const EmptyStateFont strong = empty_state_font(kit, look.type_ramp.strong);
+    const KitFont strong = font_of(kit, look.type_ramp.strong);
     const auto width = [&](const std::optional<EmptyAction>& action) {
       if (!action) return 0.0f;
-      const std::string_view t = action->text;
-      return strong.font->CalcTextSizeA(strong.size, FLT_MAX, 0.0f, t.data(), t.data() + t.size())
-                 .x +
-             z.px(32.0f);
+      return text_w(strong, action->text) + z.px(32.0f);
     };
     const float first_w = width(card.first), second_w = width(card.second);
     const float gap = card.first && card.second ? z.px(look.space_2) : 0.0f;

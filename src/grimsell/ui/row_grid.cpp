@@ -32,17 +32,6 @@ void row_grid_advance(const Kit& kit, float pixels) {
   ImGui::SetCursorScreenPos({at.x, at.y + moved});
 }
 
-struct RowGridFont {
-  ImFont* font = nullptr;
-  float size = 0;  // pixels
-};
-
-RowGridFont row_grid_font(const Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
 // The toolkit's smallest height of a control that takes the pointer, in points.
 float row_grid_interactive(const Kit& kit) { return kit.zoom.pt(ImGui::GetFrameHeight()); }
 
@@ -117,13 +106,13 @@ std::optional<std::size_t> seg_row_noted(const Kit& kit, RowWords words,
     block += '\n';
     block += words.note;
   }
-  const RowGridFont small = row_grid_font(kit, type.small);
+  const KitFont small = font_of(kit, type.small);
   const ImVec2 text_px = small.font->CalcTextSizeA(small.size, FLT_MAX, 0.0f, block.data(),
                                                    block.data() + block.size());
   const float wt = z.pt(text_px.x), ht = z.pt(text_px.y);
   const float avail = z.pt(std::max(ImGui::GetContentRegionAvail().x, 0.0f));
 
-  const RowGridFont strong = row_grid_font(kit, type.strong);
+  const KitFont strong = font_of(kit, type.strong);
   const float margin = 14.0f + std::clamp(kit.palette.stroke_control - 1.0f, 0.0f, 8.0f);
   float natural = 0;
   for (const Seg& s : segments)

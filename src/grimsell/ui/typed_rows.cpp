@@ -13,17 +13,6 @@ namespace grimsell::openings {
 
 namespace {
 
-struct TypedRowsFont {
-  ImFont* font = nullptr;
-  float size = 0;  // pixels
-};
-
-TypedRowsFont typed_rows_font(const controls::Kit& kit, const app::theme::Font& style) {
-  if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
-    return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
-}
-
 // The toolkit's standard height of a control, in points.
 float typed_rows_control_h(const controls::Kit& kit) {
   return kit.zoom.pt(ImGui::GetFrameHeight());
@@ -43,7 +32,7 @@ void typed_rows_down(const controls::Kit& kit, float points) {
 }
 
 // Words painted where nothing is hit-tested, noted so that a test can read them.
-void typed_rows_paint(const TypedRowsFont& f, ImVec2 at, ImVec2 size, app::theme::Rgba colour,
+void typed_rows_paint(const controls::KitFont& f, ImVec2 at, ImVec2 size, app::theme::Rgba colour,
                       std::string_view words, float wrap) {
   ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), words.data(),
                                       words.data() + words.size(), wrap);
@@ -96,7 +85,7 @@ RowPlace row_open(const controls::Kit& kit, RowKind kind, const field::FieldId& 
   ImGui::ItemAdd(box, typed_rows_id(id, "row label"));
   ui::note(ui::Role::Text, name);
   if (!label.empty()) {
-    const TypedRowsFont f = typed_rows_font(kit, kit.look.type_ramp.small);
+    const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
     const float wrap = box.GetWidth();
     const ImVec2 size =
         f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, label.data(), label.data() + label.size());
@@ -116,7 +105,7 @@ void row_close(const controls::Kit& kit, const RowPlace& place, std::string_view
   // Painted after the field, over its fill, while nothing is stored, typed or refused: a click
   // into the field takes them away at once.
   if (shown.empty() && !empty.empty() && ImGui::GetActiveID() != field.id && !why) {
-    const TypedRowsFont f = typed_rows_font(kit, kit.look.type_ramp.small);
+    const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
     const ImVec2 size =
         f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, empty.data(), empty.data() + empty.size());
     const float mid = field.rect.min.y + field.rect.size.y / 2.0f;
@@ -146,7 +135,7 @@ void group_header(const controls::Kit& kit, std::string_view text) {
   ui::note(ui::Role::Text, text);
   ImDrawList& list = *ImGui::GetWindowDrawList();
   list.AddRectFilled(box.Min, box.Max, ui::colour_u32(kit.palette.subtle), 0.0f);
-  const TypedRowsFont f = typed_rows_font(kit, kit.look.type_ramp.strong);
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.strong);
   const float high =
       f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).y;
   list.AddText(f.font, f.size, {box.Min.x + z.px(8.0f), (box.Min.y + box.Max.y - high) / 2.0f},
