@@ -13,6 +13,8 @@ struct Kit;
 }
 namespace grimsell::field {
 struct FieldId;
+template <class T>
+struct FieldOut;
 }
 
 namespace grimsell::settings {

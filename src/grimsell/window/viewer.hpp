@@ -765,6 +765,16 @@ public:
   std::pair<settings::Got, bool> settings_row(const controls::Kit& kit, bool shop,
                                               job::settings::Key key, const settings::Row& row,
                                               const field::FieldId& id, bool focused);
+  // The shop's hard-surface waste row (shop_rows.cpp): its field's answer, which the pane hands
+  // to `apply_hard_waste`: the shop's new default and its sentence, or nothing when it is the
+  // same.
+  field::FieldOut<std::optional<std::uint16_t>> hard_waste_row(const controls::Kit& kit,
+                                                               std::optional<std::uint16_t> waste);
+  void apply_hard_waste(std::optional<std::uint16_t> waste);
+  // The update-check row: whether its tick box was toggled. `apply_updates` takes the new state
+  // for this run and into the shop's settings file when there is one.
+  bool updates_row(const controls::Kit& kit, bool on);
+  void apply_updates(bool on);
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   // The autosave step of the frame, after the top texts are synchronised.
