@@ -15,7 +15,7 @@ namespace grimsell::field {
 struct FieldId;
 template <class T>
 struct FieldOut;
-}
+}  // namespace grimsell::field
 
 namespace grimsell::settings {
 
