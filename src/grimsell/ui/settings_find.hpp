@@ -33,7 +33,9 @@ enum class ShopRow : std::uint8_t {
   folders,
 };
 
-// What the "Changed" filter asks of the shop, and the graphics line when it is shown at all.
+// What the "Changed" filter asks of the shop, and the line naming the renderer in use: given
+// only while the window knows the graphics in use and that line is to be shown, else the
+// "Graphics" row is never listed.
 struct ShopFacts {
   bool details_or_logo = false;  // the shop details aren't all empty, or a logo is loaded
   bool program = false;          // a quoting program is set
