@@ -97,10 +97,7 @@ struct Acts : ::testing::Test, ui::testing::Harness {
   plan::Editor& editor() { return *v->editor; }
   void open(job::Job job) {
     v = std::make_unique<Viewer>();
-    auto solved = solve::solve_with(job, job.values({}));
-    ASSERT_TRUE(solved.has_value());
-    v->editor = std::make_unique<plan::Editor>(
-        plan::Editor::with_shop(std::move(job), *std::move(solved), {}));
+    v->editor = std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job)));
     frame();
   }
   void pick(std::vector<std::string> ids) { v->selection.set(ids); }

@@ -144,15 +144,7 @@ struct Frame : ::testing::Test, ui::testing::Harness {
       if (v) v->show(w);
     };
   }
-  void open(job::Job job = {}) {
-    Top top;
-    top.path = "/jobs/2026-10-02_main-floor.json";
-    top.sync(job);
-    v = Viewer::new_in(w, app::theme::Look::load().value(), std::move(top),
-                       std::make_unique<plan::Editor>(
-                           plan::Editor::with_shop(std::move(job), solve::Solved{}, {})),
-                       std::nullopt, job::Turn{});
-  }
+  void open(job::Job job = {}) { v = test_samples::unsolved_viewer(w, std::move(job)); }
   const ui::Drawn* panel(std::string_view id) const { return find(ui::Role::Panel, id); }
   float width_of(std::string_view id) const {
     const ui::Drawn* p = panel(id);

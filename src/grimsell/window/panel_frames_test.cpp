@@ -99,13 +99,7 @@ struct PanelStrips : ::testing::Test, ui::testing::Harness {
     draw = [this] {
       if (v) v->show(w);
     };
-    Top top;
-    top.path = "/jobs/strips.json";
-    top.sync(job::Job{});
-    v = Viewer::new_in(
-        w, app::theme::Look::load().value(), std::move(top),
-        std::make_unique<plan::Editor>(plan::Editor::with_shop(job::Job{}, solve::Solved{}, {})),
-        std::nullopt, job::Turn{});
+    v = test_samples::unsolved_viewer(w, job::Job{}, "/jobs/strips.json");
   }
   const ui::Drawn* panel(std::string_view id) const { return find(ui::Role::Panel, id); }
 };

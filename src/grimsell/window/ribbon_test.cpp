@@ -4,6 +4,7 @@
 // window with the ribbon open asking for no frames.
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
 
 #include "app/test_dir_test.hpp"
 #include "app/view.hpp"
@@ -48,15 +49,7 @@ struct Ribbon : ::testing::Test, ui::testing::Harness {
       if (v) v->show(w);
     };
   }
-  void open(job::Job job = carpeted()) {
-    Top top;
-    top.path = "/jobs/2026-10-02_main-floor.json";
-    top.sync(job);
-    v = Viewer::new_in(w, app::theme::Look::load().value(), std::move(top),
-                       std::make_unique<plan::Editor>(
-                           plan::Editor::with_shop(std::move(job), solve::Solved{}, {})),
-                       std::nullopt, job::Turn{});
-  }
+  void open(job::Job job = carpeted()) { v = test_samples::unsolved_viewer(w, std::move(job)); }
   float ribbon_h() const {
     const ui::Drawn* p = find(ui::Role::Panel, "ribbon");
     return p ? p->rect.size.y : -1.0f;

@@ -32,6 +32,19 @@ inline std::unique_ptr<Viewer> sample_viewer(ui::Window& window, const app::them
                         job::Turn{});
 }
 
+// The window on a job taken as it is, unsolved, its path `path`: for the chrome's tests, which
+// need no plan.
+inline std::unique_ptr<Viewer> unsolved_viewer(
+    ui::Window& window, job::Job job, std::string path = "/jobs/2026-10-02_main-floor.json") {
+  Top top;
+  top.path = std::move(path);
+  top.sync(job);
+  return Viewer::new_in(
+      window, app::theme::Look::load().value(), std::move(top),
+      std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), solve::Solved{}, {})),
+      std::nullopt, job::Turn{});
+}
+
 // The job window drawn whole in each harness frame, with the look's fonts, starting from empty
 // toolkit memory; `open_sample` puts one of the samples in it.
 struct WindowFrames : ui::testing::Harness {
