@@ -12,15 +12,22 @@
 
 namespace grimsell {
 
-std::vector<app::progress::Issue> Viewer::all_issues() const {
-  if (!editor) return {};
+const std::vector<app::progress::Issue>& Viewer::kept_issues() const {
+  static const std::vector<app::progress::Issue> none;
+  if (!editor) return none;
   // The held layout counts only for the plan it was made from; a stale one is worked out again
   // when the next one is stored.
   const std::optional<std::uint64_t> held = layout ? std::optional(layout_at) : std::nullopt;
-  if (issues_kept && issues_kept->revision == editor->revision && issues_kept->layout_at == held)
-    return issues_kept->list;
-  issues_kept = IssuesKept{editor->revision, held, app::progress::issues(*editor, layout.get())};
+  if (!issues_kept || issues_kept->revision != editor->revision || issues_kept->layout_at != held)
+    issues_kept = IssuesKept{editor->revision, held, app::progress::issues(*editor, layout.get())};
   return issues_kept->list;
+}
+
+std::vector<app::progress::Issue> Viewer::all_issues() const { return kept_issues(); }
+
+std::size_t Viewer::open_issues() const {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      kept_issues(), [](const app::progress::Issue& issue) { return !issue.looked; }));
 }
 
 app::progress::Facts Viewer::facts() const {
@@ -30,7 +37,7 @@ app::progress::Facts Viewer::facts() const {
     return f;
   }
   app::progress::Facts f = app::progress::Facts::of_editor(*editor);
-  f.issues = app::progress::open(all_issues()).size();
+  f.issues = open_issues();
   f.has_rooms = !editor->plan.groups.empty() || !editor->solved.flights.empty();
   return f;
 }

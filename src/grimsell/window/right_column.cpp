@@ -152,7 +152,7 @@ chrome::SummaryLine Viewer::summary_line() const {
   } else {
     line.main = editor->plan.area_total;
   }
-  if (const std::size_t open = app::progress::open(all_issues()).size(); open > 0)
+  if (const std::size_t open = open_issues(); open > 0)
     line.issues = fmt::format("{} to look at", open);
   line.updating = carpet && !layout_current();
   return line;

@@ -90,7 +90,7 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
   const bool plan_shown = !quote_view && !order_view;
   const bool plan_tab = plan_shown && !seams_view;
   // 2. The issues still open.
-  const std::size_t open_issues = app::progress::open(all_issues()).size();
+  const std::size_t open_issues = this->open_issues();
 
   // 3. The facts, for a job whose file opened and only on the plan screen.
   std::vector<StatusFact> facts;

@@ -680,6 +680,10 @@ public:
   // The job's issues, worked out again only when the plan or the held layout changed; none for a
   // job that can't be edited.
   std::vector<app::progress::Issue> all_issues() const;
+  // How many of them are open (not looked at), counted on the kept list.
+  std::size_t open_issues() const;
+  // The kept list itself, worked out again first when it is stale.
+  const std::vector<app::progress::Issue>& kept_issues() const;
   // After the pages were made: a quoted job, not handed off, without problems, whose file opens
   // is offered the handed-off mark.
   void offer_handed_off();
