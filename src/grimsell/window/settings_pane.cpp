@@ -3,7 +3,9 @@
 // they ask is carried out after the body, so a frame never changes what it is still drawing.
 #include "grimsell/window/settings_pane.hpp"
 #include "app/look.hpp"
+#include "app/shop.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/field.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/parsers.hpp"
@@ -71,6 +73,21 @@ std::string settings_pane_fold_key(std::string_view title) {
   return ui::Memory::key("settings-fold", title);
 }
 
+// A group's heading after its gap: whether its rows show. A click on its chevron is the frame's
+// fold toggle, except while filtering, when every group shows unfolded.
+bool settings_pane_group(const controls::Kit& kit, std::string_view title, bool filtering,
+                         std::optional<std::string>& fold_toggle) {
+  const bool open = filtering || !ui::memory().get_or(settings_pane_fold_key(title), false);
+  settings_pane_gap(kit, 24.0f);
+  const std::string name(title);
+  if (controls::fold_heading_tail(kit, title, {}, name.c_str(), open, "Show this group's settings",
+                                  "Hide this group's settings") &&
+      !filtering)
+    fold_toggle = name;
+  if (open) settings_pane_gap(kit, 8.0f);
+  return open;
+}
+
 // The row's field: the same for its row in every frame, its side's byte first.
 field::FieldId settings_pane_field(bool shop, Key key) {
   const std::string_view label = settings::label(key);
@@ -91,6 +108,67 @@ std::optional<field::FieldId> settings_pane_tab_to(const std::vector<field::Fiel
 }
 
 }  // namespace
+
+namespace settings {
+
+bool program_shown(const Viewer& viewer, const ShopWide& ask) {
+  return finds(ask.find, program_label, program_tip) &&
+         (!ask.changed_only || viewer.quoting_program.has_value());
+}
+
+void set_program(Viewer& viewer, std::string_view text) {
+  const std::string_view trimmed = units::text::trim(text);
+  std::optional<std::string> program;
+  if (!trimmed.empty()) program = std::string(trimmed);
+  if (program == viewer.quoting_program) return;
+  if (viewer.store) {
+    viewer.shop_changed = true;
+    if (auto saved = viewer.store->set_program(program); !saved) {
+      viewer.fail(std::move(saved.error()));
+      return;
+    }
+    viewer.quoting_program = viewer.store->quoting_program;
+  } else {
+    viewer.quoting_program = program;
+    if (viewer.own_folder)
+      if (!app::shop::save_program(*viewer.own_folder / "settings.json", program)) {
+        viewer.fail(
+            fmt::format("The quoting program wasn't saved: it holds until {} closes. Check "
+                        "the disk has room, then type it again.",
+                        settings_pane_product));
+        return;
+      }
+  }
+  viewer.message = viewer.quoting_program
+                       ? fmt::format("Quoting program: {}.", *viewer.quoting_program)
+                       : std::string(
+                             "Quoting program taken off: the Quote step says \"your "
+                             "quote\".");
+}
+
+}  // namespace settings
+
+void Viewer::program_row(const controls::Kit& kit) {
+  {
+    const SettingsPaneFont font(kit, kit.look.type_ramp.body);
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(kit.palette.ink));
+    ImGui::TextUnformatted(settings::program_label.data(),
+                           settings::program_label.data() + settings::program_label.size());
+    ImGui::PopStyleColor();
+    ui::note(ui::Role::Text, settings::program_label);
+    ui::last_item().tip(settings::program_tip);
+  }
+  settings_pane_gap(kit, 2.0f);
+  settings_pane_note(kit, "Named on the Quote step: \"Type these into Quotewright\".");
+  settings_pane_gap(kit, kit.look.space_2);
+  const field::FieldId id = field::FieldId::of("quoting-program", {}, settings::program_label);
+  const field::FieldOut<std::string> out = field::value_field(
+      kit, id, quoting_program.value_or(std::string()),
+      field::Size{kit.zoom.pt(ImGui::GetContentRegionAvail().x), kit.look.control_h, false},
+      field::plain_words);
+  out.widget.tip(settings::program_tip);
+  if (out.value) settings::set_program(*this, *out.value);
+}
 
 void Viewer::settings_panel(const controls::Kit& kit) {
   const ui::Zoom z = kit.zoom;
@@ -225,11 +303,20 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
       rows.emplace_back(key, std::move(*r));
     }
     const settings::ShopWide wide{settings.find, settings.changed_only, filtering};
-    const bool wide_shown = shop && settings::shop_wide_shown(*this, wide);
+    const bool wide_shown =
+        shop && (settings::shop_wide_shown(*this, wide) || settings::hard_waste_shown(*this, wide));
+
+    const bool program = shop && settings::program_shown(*this, wide);
+    const bool hard_waste = shop && settings::hard_waste_shown(*this, wide);
 
     ImGui::BeginChild("settings body", {0.0f, 0.0f}, false);
+    if ((program || hard_waste) &&
+        settings_pane_group(kit, "Quotes & hard surface", filtering, fold_toggle)) {
+      if (program) program_row(kit);
+      if (hard_waste) settings::hard_waste_in_group(*this, kit, program);
+    }
     if (shop) settings::shop_wide_top(*this, kit, wide);
-    if (rows.empty() && !wide_shown) {
+    if (rows.empty() && !wide_shown && !program) {
       settings_pane_gap(kit, lk.space_3);
       if (settings.changed_only && blank_find) {
         settings_pane_note(kit, shop ? "Every shop default is the built-in value."
@@ -245,17 +332,7 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
       const auto first = std::ranges::find_if(
           rows, [group](const auto& r) { return settings::group(r.first) == group; });
       if (first == rows.end()) continue;
-      const std::string_view title = settings::group_title(group);
-      const std::string fold_key = settings_pane_fold_key(title);
-      const bool open = filtering || !ui::memory().get_or(fold_key, false);
-      settings_pane_gap(kit, 24.0f);
-      const std::string name(title);
-      if (controls::fold_heading_tail(kit, title, {}, name.c_str(), open,
-                                      "Show this group's settings", "Hide this group's settings") &&
-          !filtering)
-        fold_toggle = name;
-      if (!open) continue;
-      settings_pane_gap(kit, 8.0f);
+      if (!settings_pane_group(kit, settings::group_title(group), filtering, fold_toggle)) continue;
       bool first_row = true;
       for (const auto& [key, r] : rows) {
         if (settings::group(key) != group) continue;

@@ -27,12 +27,28 @@ struct ShopWide {
   bool changed_only = false;
   bool filtering = false;  // every group is drawn unfolded and its chevron does nothing
 };
-// Whether any row of the groups above the job's rows ("Quotes & hard surface", "Updates",
-// "Look", "Folders") or of "Your shop" shows under the find text and the filter.
+// Whether any shop-wide row but the quoting program ("Hard surface waste", "Check for updates",
+// "Dark mode", "Text size", the folders, "Your shop") shows under the find text and the filter.
 bool shop_wide_shown(const Viewer& viewer, const ShopWide& ask);
-// Draws the groups above the job's rows, and those after the lengths note (the graphics line
-// and "Your shop").
+// Whether "Hard surface waste" shows, and its row, drawn in "Quotes & hard surface" after the
+// quoting program (`after_program`: with the gap between them).
+bool hard_waste_shown(const Viewer& viewer, const ShopWide& ask);
+void hard_waste_in_group(Viewer& viewer, const controls::Kit& kit, bool after_program);
+// Draws the groups "Updates", "Look" and "Folders", above the job's rows, and those after the
+// lengths note (the graphics line and "Your shop").
 void shop_wide_top(Viewer& viewer, const controls::Kit& kit, const ShopWide& ask);
 void shop_wide_bottom(Viewer& viewer, const controls::Kit& kit, const ShopWide& ask);
+
+// The quoting program's words and tip, which finding reads too.
+inline constexpr std::string_view program_label = "Quoting program";
+inline constexpr std::string_view program_tip =
+    "The program your shop types its quotes into. The Quote step names it. Empty: \"your "
+    "quote\".";
+// Whether the quoting program's row shows in "Shop defaults".
+bool program_shown(const Viewer& viewer, const ShopWide& ask);
+// Takes a committed quoting program (trimmed; empty takes it off): saved through the shop store
+// in a shared folder or into the shop's own settings file, then said on the message line. The
+// same program again does nothing.
+void set_program(Viewer& viewer, std::string_view text);
 
 }  // namespace grimsell::settings

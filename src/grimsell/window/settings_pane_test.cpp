@@ -1,7 +1,9 @@
 // The settings pane on a sample job, drawn headless and driven by clicks and keys: which rows
 // the find text and the "Changed" filter leave, folding, Tab along the typed rows, and a text
 // still being typed reaching its own side when the pane switches or closes.
+#include "grimsell/window/settings_pane.hpp"
 #include "app/look.hpp"
+#include "app/shop.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -67,7 +71,11 @@ struct SettingsPane : ::testing::Test, ui::testing::Harness {
     return d && d->state.focused;
   }
   void retype(std::string_view name, std::string_view text) {
-    click(name);
+    // The field, not a label of the same words.
+    const ui::Drawn* field = find(ui::Role::Field, name);
+    ASSERT_TRUE(field) << name;
+    press_at(
+        {field->rect.min.x + field->rect.size.x / 2, field->rect.min.y + field->rect.size.y / 2});
     press(ui::Key::A, ui::ctrl);
     type(text);
   }
@@ -303,6 +311,72 @@ TEST_F(SettingsPane, AJobThatDidntOpenShowsTheIntroLinesAndTheShopsSideStillWork
   click("Close");
   frame();
   EXPECT_FALSE(v->settings.open);
+}
+
+TEST_F(SettingsPane, TheQuotingProgramShowsOnlyOnTheShopsSideAndChangedKeepsItOnlyWhenSet) {
+  EXPECT_FALSE(says("Quoting program"));
+  find_text("quote");
+  EXPECT_FALSE(says("Quoting program"));
+  click("Shop defaults");
+  frame();
+  EXPECT_TRUE(says("Quoting program"));
+  EXPECT_TRUE(find(ui::Role::Heading, "Quotes & hard surface"));
+  EXPECT_FALSE(says(no_match));
+  click("Changed");
+  frame();
+  EXPECT_FALSE(says("Quoting program"));
+  EXPECT_TRUE(says(no_match));
+  v->quoting_program = "Quotewright";
+  frame();
+  EXPECT_TRUE(says("Quoting program"));
+}
+
+TEST_F(SettingsPane, ATypedQuotingProgramIsSavedInTheShopsFileAndSaid) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("settings-pane-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  v->own_folder = dir;
+  v->quoting_program = "Quotewright";
+  click("Shop defaults");
+  frame();
+  const struct {
+    const char* typed;
+    std::optional<std::string> program;
+    std::optional<std::string> message;  // none: nothing said
+  } cases[] = {
+      {"  QuoteBase  ", "QuoteBase", "Quoting program: QuoteBase."},
+      // The same name again changes nothing and says nothing.
+      {"QuoteBase ", "QuoteBase", std::nullopt},
+      {"   ", std::nullopt, "Quoting program taken off: the Quote step says \"your quote\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    v->message.reset();
+    retype("Quoting program", c.typed);
+    press(ui::Key::Enter);
+    frame();
+    EXPECT_EQ(v->quoting_program, c.program);
+    EXPECT_EQ(app::shop::load_program(dir / "settings.json"), c.program);
+    EXPECT_EQ(v->message, c.message);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(SettingsPane, AQuotingProgramThatCantBeSavedHoldsInTheWindowAndSaysSo) {
+  // The shop's folder is a file: its settings file can't be written.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "settings-pane-file";
+  std::ofstream(file) << "x";
+  v->own_folder = file;
+  settings::set_program(*v, "QuoteBase");
+  EXPECT_EQ(v->quoting_program, "QuoteBase");
+  EXPECT_EQ(v->message,
+            "The quoting program wasn't saved: it holds until Vandrel Pro closes. "
+            "Check the disk has room, then type it again.");
+  EXPECT_TRUE(v->message_failed);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

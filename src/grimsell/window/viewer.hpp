@@ -771,6 +771,8 @@ public:
   // The mode switch, the intro lines, the find row and the scrolling groups of rows; then the
   // work after them: folds, the held text, Tab moves, the values asked for and closing.
   void settings_body(const controls::Kit& kit, bool close);
+  // The quoting program's label, note and field (settings_pane.cpp).
+  void program_row(const controls::Kit& kit);
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   // The autosave step of the frame, after the top texts are synchronised.
