@@ -146,6 +146,26 @@ void set_program(Viewer& viewer, std::string_view text) {
                              "quote\".");
 }
 
+bool updates_shown(const Viewer& viewer, const ShopWide& ask) {
+  return finds(ask.find, updates_label, updates_help) &&
+         (!ask.changed_only || !viewer.updates_allowed);
+}
+
+void set_updates(Viewer& viewer, bool on) {
+  if (on == viewer.updates_allowed) return;
+  viewer.updates_allowed = on;
+  if (viewer.own_folder)
+    if (!app::shop::save_updates(*viewer.own_folder / "settings.json", on)) {
+      viewer.fail(
+          fmt::format("The update check setting wasn't saved: it holds until {} closes. "
+                      "Check the disk has room, then set it again.",
+                      settings_pane_product));
+      return;
+    }
+  viewer.message =
+      on ? "Update check on: Vandrel Pro asks for a newer version at launch." : "Update check off.";
+}
+
 }  // namespace settings
 
 void Viewer::program_row(const controls::Kit& kit) {
@@ -308,6 +328,7 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
 
     const bool program = shop && settings::program_shown(*this, wide);
     const bool hard_waste = shop && settings::hard_waste_shown(*this, wide);
+    const bool updates = shop && settings::updates_shown(*this, wide);
 
     ImGui::BeginChild("settings body", {0.0f, 0.0f}, false);
     if ((program || hard_waste) &&
@@ -315,8 +336,15 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
       if (program) program_row(kit);
       if (hard_waste) settings::hard_waste_in_group(*this, kit, program);
     }
+    if (updates && settings_pane_group(kit, "Updates", filtering, fold_toggle)) {
+      bool on = updates_allowed;
+      const std::string label(settings::updates_label);
+      const bool changed = controls::row(kit, label.c_str(), 96.0f, settings::updates_help,
+                                         [&] { return settings::updates_control(kit, on); });
+      if (changed) settings::set_updates(*this, on);
+    }
     if (shop) settings::shop_wide_top(*this, kit, wide);
-    if (rows.empty() && !wide_shown && !program) {
+    if (rows.empty() && !wide_shown && !program && !updates) {
       settings_pane_gap(kit, lk.space_3);
       if (settings.changed_only && blank_find) {
         settings_pane_note(kit, shop ? "Every shop default is the built-in value."

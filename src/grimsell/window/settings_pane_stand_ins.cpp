@@ -21,6 +21,7 @@ bool matches(job::settings::Key key, std::string_view find) {
 bool shop_wide_shown(const Viewer&, const ShopWide&) { return false; }
 bool hard_waste_shown(const Viewer&, const ShopWide&) { return false; }
 void hard_waste_in_group(Viewer&, const controls::Kit&, bool) {}
+bool updates_control(const controls::Kit&, bool&) { return false; }
 void shop_wide_top(Viewer&, const controls::Kit&, const ShopWide&) {}
 void shop_wide_bottom(Viewer&, const controls::Kit&, const ShopWide&) {}
 

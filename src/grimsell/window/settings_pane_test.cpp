@@ -379,5 +379,56 @@ TEST_F(SettingsPane, AQuotingProgramThatCantBeSavedHoldsInTheWindowAndSaysSo) {
   std::filesystem::remove(file);
 }
 
+TEST_F(SettingsPane, TheUpdateCheckShowsOnTheShopsSideAndUnderChangedOnlyWhileOff) {
+  find_text("download");
+  EXPECT_FALSE(says("Check for updates"));
+  click("Shop defaults");
+  frame();
+  EXPECT_TRUE(says("Check for updates"));
+  EXPECT_TRUE(find(ui::Role::Heading, "Updates"));
+  click("Changed");
+  frame();
+  EXPECT_FALSE(says("Check for updates"));
+  EXPECT_TRUE(says(no_match));
+  v->updates_allowed = false;
+  frame();
+  EXPECT_TRUE(says("Check for updates"));
+  EXPECT_FALSE(says(no_match));
+}
+
+TEST_F(SettingsPane, TheUpdateCheckIsWrittenToTheShopsFileAndSaidOrItsFailureShown) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / "settings-pane-updates";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  v->own_folder = dir;
+  const struct {
+    bool on;
+    std::optional<std::string> message;  // none: nothing said
+  } cases[] = {
+      {false, "Update check off."},
+      {false, std::nullopt},
+      {true, "Update check on: Vandrel Pro asks for a newer version at launch."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.on);
+    v->message.reset();
+    settings::set_updates(*v, c.on);
+    EXPECT_EQ(v->updates_allowed, c.on);
+    EXPECT_EQ(app::shop::load_updates(dir / "settings.json"), c.on);
+    EXPECT_EQ(v->message, c.message);
+  }
+  // A folder that is a file: the option holds in the window and the failure is said.
+  std::filesystem::remove_all(dir);
+  std::ofstream(dir) << "x";
+  settings::set_updates(*v, false);
+  EXPECT_FALSE(v->updates_allowed);
+  EXPECT_EQ(v->message,
+            "The update check setting wasn't saved: it holds until Vandrel Pro "
+            "closes. Check the disk has room, then set it again.");
+  EXPECT_TRUE(v->message_failed);
+  std::filesystem::remove(dir);
+}
+
 }  // namespace
 }  // namespace grimsell
