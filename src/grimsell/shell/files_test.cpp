@@ -264,7 +264,7 @@ TEST_F(FilesTest, DroppedFilesGoWhereTheScreenTakesThem) {
     if (c.on == On::Form) shell->form = Form{};
     if (c.on == On::Job || c.on == On::LogoPlace) open(j);
     if (c.on == On::LogoPlace)
-      v().settings.open = v().settings.shop_defaults = v().settings.your_shop_open = true;
+      v().settings.open = v().settings.shop = v().settings.your_shop_open = true;
     if (c.on == On::Library) shell->open_library();
     std::vector<fs::path> files;
     for (const std::string& f : c.files)

@@ -101,6 +101,15 @@ void focus(const FieldId& id) {
   ui::memory().set(value_field_focus_key, ValueFieldWanted{id.key, ImGui::GetFrameCount()});
 }
 
+bool has_keyboard(const FieldId& id) {
+  // The same id the field's edit takes in `run`.
+  static const ImGuiID seed = ImHashStr("value field");
+  ImGui::PushOverrideID(ImHashData(id.key.data(), id.key.size(), seed));
+  const ImGuiID edit_id = ImGui::GetID("##edit");
+  ImGui::PopID();
+  return edit_id != 0 && ImGui::GetActiveID() == edit_id;
+}
+
 void why_line(const controls::Kit& kit, const app::theme::Font& style, std::string_view sentence) {
   // Without installed fonts (a test that installs none) the toolkit's current font serves.
   ImFont* font = kit.installed != nullptr && !kit.installed->fonts.baked.empty()

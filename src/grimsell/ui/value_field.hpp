@@ -85,6 +85,8 @@ void forget(const FieldId& id);
 // Gives the keyboard to the field as it is drawn next, in this frame or the next; a field not
 // drawn by then takes nothing.
 void focus(const FieldId& id);
+// Whether the field holds the keyboard now.
+bool has_keyboard(const FieldId& id);
 
 namespace detail {
 

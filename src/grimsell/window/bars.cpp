@@ -205,7 +205,7 @@ void Viewer::settings_side(ui::Window& window, const app::theme::Palette& palett
                       .ruled(palette.border)
                       .inside({24, 20}),
                   window.zoom());
-  settings_body(window, palette);
+  settings_panel(controls::Kit{look, palette, window.zoom(), installed});
   ui::end_panel();
 }
 

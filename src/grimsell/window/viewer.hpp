@@ -111,16 +111,18 @@ struct Differs {
 };
 
 namespace settings {
-// The settings pane: whether it is open, and which of its parts shows.
+// The settings pane's record; it outlives closing the pane for as long as the window lives.
 struct SettingsUi {
-  bool open = false;
-  bool shop_defaults = false;   // it shows "Shop defaults" rather than "This job"
-  bool your_shop_open = false;  // its "Your shop" section, where the logo is set, is showing
+  std::string find;  // what is typed in the find box
   // The text being typed in a setting row, held so that closing the pane or switching sides
   // still applies it; and the sentence that refused a row's last value, shown under that row
   // while its side and key match.
   std::optional<Held> typed;
   std::optional<Held> refusal;
+  bool open = false;
+  bool shop = false;            // it shows "Shop defaults" rather than "This job"
+  bool changed_only = false;    // the "Changed" filter
+  bool your_shop_open = false;  // its "Your shop" section, where the logo is set, is showing
 };
 }  // namespace settings
 
@@ -522,7 +524,6 @@ public:
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   void seams_cuts(const app::theme::Palette& palette, bool updating);
-  void settings_body(ui::Window& window, const app::theme::Palette& palette);
   // The row of view tabs filling the current area, with the next-step button and the plan tools
   // sharing it; what was clicked in it is carried out once it is drawn (view_row.cpp).
   void view_tabs(ui::Window& window, const app::theme::Palette& palette);
@@ -779,6 +780,13 @@ public:
   // for this run and into the shop's settings file when there is one.
   bool updates_row(const controls::Kit& kit, bool on);
   void apply_updates(bool on);
+  // The pane for one frame: its title row with Close, then the body (settings_pane.cpp).
+  void settings_panel(const controls::Kit& kit);
+  // The mode switch, the intro lines, the find row and the scrolling groups of rows; then the
+  // work after them: folds, the held text, Tab moves, the values asked for and closing.
+  void settings_body(const controls::Kit& kit, bool close);
+  // The quoting program's label, note and field (settings_pane.cpp).
+  void program_row(const controls::Kit& kit);
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   // The autosave step of the frame, after the top texts are synchronised.
@@ -802,9 +810,7 @@ public:
 
   // ---- Pictures the shell hands over (dropped or picked files) ----
   // The settings pane shows the place where the shop's logo is set.
-  bool logo_place() const {
-    return settings.open && settings.shop_defaults && settings.your_shop_open;
-  }
+  bool logo_place() const { return settings.open && settings.shop && settings.your_shop_open; }
   // The picture becomes the shop logo; one that can't be read is said on the message line.
   void logo_from(const std::filesystem::path& picture);
   // Loads the measure-sheet picture from the path (none clears it); a picture loaded while the
