@@ -204,6 +204,41 @@ TEST_F(FurnishCard, TurnDeleteAndTheRoomButtonAct) {
   EXPECT_FALSE(furniture_drew);
 }
 
+using FurnishTyping = CardFrames;
+
+TEST_F(FurnishTyping, TwoRoomsOfOneNameKeepTheirOwnTyping) {
+  job::Job job;
+  for (const char* id : {"D1", "D2"}) {
+    const std::string x = id[1] == '1' ? "0'0" : "30'0", far = id[1] == '1' ? "20'0" : "50'0";
+    job::DrawnRoom room =
+        test_cards::drawn_room(id, "Den", {{x, "0'0"}, {far, "0'0"}, {far, "10'0"}, {x, "10'0"}});
+    room.furniture =
+        std::vector<job::furniture::Furniture>{{"Sofa",
+                                                job::furniture::Size::of(units::Length{1344}),
+                                                job::furniture::Size::of(units::Length{576}),
+                                                {units::Length{0}, units::Length{0}},
+                                                job::furniture::Turned::no}};
+    if (!job.drawn) job.drawn.emplace();
+    job.drawn->push_back(std::move(room));
+  }
+  open_job(std::move(job));
+  const auto pick = [&](const char* id) {
+    v->furniture_pick = plan::furniture::FurnitureRef{id, 0, true};
+    frame();
+    frame();
+  };
+  constexpr const char* zero = "A piece of furniture can't be 0 wide or deep.";
+  pick("D1");
+  retype("Width", "0");
+  EXPECT_TRUE(find(ui::Role::Text, zero)) << "held under the row";
+  pick("D2");
+  ASSERT_TRUE(furniture_drew);
+  EXPECT_FALSE(find(ui::Role::Text, zero)) << "the other Den's sofa has its own field";
+  pick("D1");
+  EXPECT_TRUE(find(ui::Role::Text, zero));
+  EXPECT_TRUE(v->editor->undo_steps.empty());
+}
+
 // The list as the plan pane shows it for a click in the room.
 TEST_F(FurnishCard, TheListOffersTheSevenStartersThenCancelAndOtherAddsAPieceCalledFurniture) {
   draw = [this] { v->show(w); };
