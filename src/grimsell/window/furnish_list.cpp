@@ -1,5 +1,6 @@
 // The furniture list: shown beside a Furniture tool click while the request waits, it adds the
 // starter piece chosen at the clicked point as one step and picks it.
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -34,15 +35,18 @@ ui::Vec furnish::list_corner(ui::Vec at, const ui::Rect& area) {
           along(at.y, area.min.y, area.size.y, furnish_list_taken_h)};
 }
 
-// Stands in for the Properties panels' list until it lands: a title, a button a starter piece
-// and Cancel.
+// The list's content: its title, a button a starter piece ("Other" for the general piece), a
+// rule and Cancel. The starters' words are our constants, so they serve as the buttons' labels.
 std::optional<furnish::ListAnswer> Viewer::furnish_list(const app::theme::Palette& palette, float,
-                                                        const app::theme::Look&, ui::Zoom zoom) {
-  // The rows are spaced by hand: 4 points under the title and around the rule, none between.
+                                                        const app::theme::Look& look,
+                                                        ui::Zoom zoom) {
+  const controls::Kit kit{look, palette, zoom, installed};
+  // The rows are spaced by hand: 4 points under the title and over the rule, none between.
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+  ImGui::PushFont(controls::font_of(kit, look.type_ramp.strong).font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.ink));
   ui::text("Add furniture", false);
-  ImGui::PopStyleColor();
+  ImGui::PopFont();
   ImGui::Dummy(ImVec2(0.0f, zoom.px(4.0f)));
   std::optional<furnish::ListAnswer> answer;
   const ImVec2 size(-FLT_MIN, zoom.px(28.0f));
@@ -56,10 +60,15 @@ std::optional<furnish::ListAnswer> Viewer::furnish_list(const app::theme::Palett
                    ? "Put this size in; drag a corner or type to change it"
                    : "A piece to name and size yourself: 3'0 x 3'0 to start");
   }
-  ImGui::Dummy(ImVec2(0.0f, zoom.px(4.0f)));
-  ImGui::PushStyleColor(ImGuiCol_Separator, ui::colour(palette.row_border));
-  ImGui::Separator();
   ImGui::PopStyleColor();
+  ImGui::Dummy(ImVec2(0.0f, zoom.px(4.0f)));
+  const float rule = zoom.px(static_cast<float>(palette.stroke_rule));
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float across = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  ImGui::GetWindowDrawList()->AddLine({at.x, at.y + rule / 2.0f},
+                                      {at.x + across, at.y + rule / 2.0f},
+                                      ui::colour_u32(palette.row_border), rule);
+  ImGui::Dummy(ImVec2(across, rule));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.muted));
   if (ImGui::Button("Cancel", size)) answer = furnish::ListAnswer{};
   ImGui::PopStyleColor();

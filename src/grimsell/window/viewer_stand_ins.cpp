@@ -46,16 +46,6 @@ void Viewer::mark(MarkOffer::Kind kind, bool on) {
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
 
-std::string furnish::furniture_refusal(plan::Refused reason) {
-  switch (reason) {
-  case plan::Refused::PartOfMerge:
-    return "That's a part of a merged room: close Edit parts, then put furniture in the room.";
-  case plan::Refused::StairsNotShaped: return "Furniture goes in a room, not on stairs.";
-  case plan::Refused::NeedsName: return "A piece needs a name: the old one is back.";
-  default: return refusal(reason).value_or(std::string());
-  }
-}
-
 void Viewer::commit_rename() {}
 void Viewer::commit_notes() {}
 std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
