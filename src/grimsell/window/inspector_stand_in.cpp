@@ -1,0 +1,17 @@
+// The Properties column's body for what is picked, until the inspector that draws every card in
+// one order lands: the card of the one picked door, window, piece of furniture or leftover wall,
+// each carrying out what it asks.
+#include "grimsell/panels/least_cards.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/window/viewer.hpp"
+
+namespace grimsell {
+
+void Viewer::inspector(const app::theme::Palette& palette) {
+  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+  if (panels::least_furniture(*this, kit)) return;
+  panels::least_leftover(*this, kit);
+}
+
+}  // namespace grimsell
