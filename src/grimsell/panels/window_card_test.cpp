@@ -202,6 +202,16 @@ TEST_F(WindowCard, ALockedRoomsWindowShowsFactsStillPicksItsRoomAndIsNotDeleted)
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"LR"});
 }
 
+TEST_F(WindowCard, ARoomNameIsShownWholeOnItsButtonAndNeverReadAsAnIdOrAFormat) {
+  const std::string name = "Den ##2 {} %s";
+  ASSERT_TRUE(editor().rename_room("LR", name).has_value());
+  v->window_pick = first_ref();
+  frame();
+  ASSERT_NE(find(ui::Role::Button, "Room: " + name), nullptr);
+  click("Room: " + name);
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"LR"});
+}
+
 TEST(WindowFromCorner, TheShiftIsAddedAndHeldAtTheEndsOfTheRange) {
   constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
