@@ -4,6 +4,7 @@
 #include "grimsell/canvas/snap_feedback.hpp"
 #include "grimsell/canvas/stand_ins.hpp"
 #include "grimsell/canvas/words.hpp"
+#include "grimsell/ui/fact_words.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "job/job.hpp"

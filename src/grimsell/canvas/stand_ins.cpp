@@ -19,10 +19,3 @@ void paint_compass(ImDrawList& painter, const app::theme::Look& /*look*/,
                   2.0f);
 }
 }  // namespace grimsell::openings
-
-namespace grimsell {
-std::vector<std::string> rooms_hint(std::uint8_t /*kind*/,
-                                    const plan::line_up::MoveSnap& /*snap*/) {
-  return {};
-}
-}  // namespace grimsell

@@ -1,6 +1,5 @@
 // What the canvas calls of the panels that own them, standing in until those land: the compass
-// (the north dialog's), the second line of a room move's snap chip (Properties'). Each keeps the
-// call's shape; none adds anything of its own.
+// (the north dialog's). It keeps the call's shape and adds nothing of its own.
 #pragma once
 
 #include "grimsell/canvas/tags.hpp"
@@ -29,8 +28,3 @@ namespace grimsell::openings {
 void paint_compass(ImDrawList& painter, const app::theme::Look& look,
                    const app::theme::Palette& palette, job::North north, ui::Vec centre);
 }  // namespace grimsell::openings
-
-namespace grimsell {
-// What a room move's snap means for the rooms, in sentences (none yet).
-std::vector<std::string> rooms_hint(std::uint8_t kind, const plan::line_up::MoveSnap& snap);
-}  // namespace grimsell

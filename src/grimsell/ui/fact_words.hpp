@@ -2,9 +2,15 @@
 // of a doorway's far-side code, and the hint lines under a room drag's snap.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace plan::line_up {
+struct MoveSnap;
+}
 
 namespace grimsell {
 
@@ -14,5 +20,11 @@ std::string and_list(std::span<const std::string> words);
 std::string beyond_words(std::string_view code);
 // `beyond_words` with its first character in upper case, for a chip.
 std::string chip_words(std::string_view code);
+
+// The lines under a room move's snap words, for a move snapped as `kind` (a `plan::SnapKind`, 255
+// for none) with its facts: how to get the other kind of join (a further drag, or Ctrl held or let
+// go) and the gap left to the next room; none when there is nothing more to say. The canvas shows
+// the first.
+std::vector<std::string> rooms_hint(std::uint8_t kind, const plan::line_up::MoveSnap& snap);
 
 }  // namespace grimsell

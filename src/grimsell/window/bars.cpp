@@ -5,6 +5,7 @@
 #include "app/edition.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
@@ -87,19 +88,13 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   x -= zoom.px(12.0f) + button;
   const bool redo_on = redo_steps && !run;
   ImGui::SetCursorScreenPos({x, middle - button / 2.0f});
-  ImGui::BeginDisabled(!redo_on);
-  const bool redo_clicked = ImGui::Button("\u2192##redo", {button, button});
-  ImGui::EndDisabled();
-  ui::note(ui::Role::Button, "Redo", false);
-  hover::tip(fmt::format("Redo (Shift+{})", k));
+  const bool redo_clicked =
+      arrow_button(kit, look.radius_sm, false, redo_on, fmt::format("Redo (Shift+{})", k)).clicked;
   x -= zoom.px(2.0f) + button;
   const bool undo_on = undo_steps || run;
   ImGui::SetCursorScreenPos({x, middle - button / 2.0f});
-  ImGui::BeginDisabled(!undo_on);
-  const bool undo_clicked = ImGui::Button("\u2190##undo", {button, button});
-  ImGui::EndDisabled();
-  ui::note(ui::Role::Button, "Undo", false);
-  hover::tip(fmt::format("Undo ({})", k));
+  const bool undo_clicked =
+      arrow_button(kit, look.radius_sm, true, undo_on, fmt::format("Undo ({})", k)).clicked;
   // Left: the wordmark, then 14 points on, the menu bar, its pick carried out once the frame's top
   // bar is drawn.
   ImGui::SetCursorScreenPos({at.x, middle - zoom.px(11.0f)});

@@ -1,0 +1,514 @@
+// The card kit, its words and the choice grid: the words and sizes as tables, then, in a toolkit
+// context with no window, fact rows that touch and grow with a wrapped value, a heading under a
+// rule, card margins by stroke, the field row, the help button's look at rest and hovered, the
+// undo and redo arrows, and the grid's columns, names and clicks.
+#include "grimsell/ui/fact_kit.hpp"
+#include "grimsell/ui/choice_lists.hpp"
+#include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/fact_sizes.hpp"
+#include "grimsell/ui/fact_words.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/pick_grid.hpp"
+#include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/typed_rows.hpp"
+#include "plan/edit/snap_move.hpp"
+#include "plan/snap_kind.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grimsell {
+namespace {
+
+// ---- Words ----
+
+TEST(FactWords, AndListJoinsWithCommasAndOneAnd) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"a"}, "a"},
+      {{"a", "b"}, "a and b"},
+      {{"a", "b", "c"}, "a, b and c"},
+      {{"Den", "Hall", "Bath", "Kitchen"}, "Den, Hall, Bath and Kitchen"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(and_list(c.words), c.joined) << c.joined;
+}
+
+TEST(FactWords, FloorCodesReadWhateverTheirCaseAndSpaces) {
+  struct Case {
+    const char* code;
+    const char* beyond;
+    const char* chip;
+  };
+  const Case cases[] = {
+      {"cer", "ceramic (CER)", "Ceramic (CER)"},
+      {" Carpet ", "carpet", "Carpet"},
+      {"CARPET", "carpet", "Carpet"},
+      {"LAM", "laminate (LAM)", "Laminate (LAM)"},
+      {"h/w", "hardwood (H/W)", "Hardwood (H/W)"},
+      {"LINO", "sheet vinyl (Lino)", "Sheet vinyl (Lino)"},
+      {"9X9", "asbestos tile (9x9)", "Asbestos tile (9x9)"},
+      {"\u00A0vp\t", "vinyl plank (VP)", "Vinyl plank (VP)"},
+      {"tile", "tile", "Tile"},
+      {" cera ", "cera", "Cera"},  // a longer code is not the code
+      {"ce", "ce", "Ce"},
+      {"", "", ""},
+      {"   ", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(beyond_words(c.code), c.beyond) << '"' << c.code << '"';
+    EXPECT_EQ(chip_words(c.code), c.chip) << '"' << c.code << '"';
+  }
+}
+
+TEST(FactWords, RoomsHintSaysHowToGetTheOtherJoinAndTheGapAhead) {
+  using K = plan::SnapKind;
+  struct Case {
+    const char* what;
+    K kind;
+    std::optional<std::string> shared_name;
+    std::optional<std::string> gap_name;
+    bool shared_on_release;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"shared wall with a room to join",
+       K::SharedWall,
+       "Den",
+       {},
+       false,
+       {"Drag toward it: no wall"}},
+      {"shared wall alone", K::SharedWall, {}, {}, false, {"Hold Ctrl: no wall"}},
+      {"no wall with a room to join", K::NoWall, "Den", {}, true, {"Wall shared with Den"}},
+      {"no wall, a wall on offer", K::NoWall, {}, {}, true, {"Let go of Ctrl: wall shared"}},
+      {"no wall, nothing on offer", K::NoWall, {}, {}, false, {}},
+      {"no wall and a gap", K::NoWall, {}, "Hall", true, {"1'0 gap to Hall"}},
+      {"both lines", K::NoWall, "Den", "Hall", false, {"Wall shared with Den", "1'0 gap to Hall"}},
+      {"lined up with a gap", K::LinedUp, "Den", "Hall", true, {"1'0 gap to Hall"}},
+      {"door to door", K::DoorFacingDoor, "Den", {}, true, {}},
+  };
+  for (const Case& c : cases) {
+    plan::line_up::MoveSnap snap;
+    snap.kind = static_cast<std::uint8_t>(c.kind);
+    snap.shared_name = c.shared_name;
+    snap.gap_name = c.gap_name;
+    snap.gap = 192;
+    snap.shared_on_release = c.shared_on_release;
+    EXPECT_EQ(rooms_hint(snap.kind, snap), c.lines) << c.what;
+  }
+}
+
+// ---- Sizes ----
+
+TEST(FactSizes, CardMarginsFieldBoxesAndFactColumns) {
+  const std::pair<float, float> margins[] = {{0, 12}, {1, 12}, {2, 11}, {3, 10}, {9, 4}, {10, 4}};
+  for (const auto& [stroke, margin] : margins) EXPECT_EQ(card_margin(stroke), margin) << stroke;
+  const std::pair<float, float> boxes[] = {{100, 110}, {200, 110}, {300, 135}, {500, 180}};
+  for (const auto& [width, box] : boxes) EXPECT_EQ(field_box_w(width), box) << width;
+  struct Columns {
+    float width, label, label_col, value_col;
+  };
+  const Columns columns[] = {
+      {300, 100, 100, 188},  // the rest less 12
+      {300, 300, 300, 120},  // a label as wide as the panel leaves the value 0.4 of it
+      {300, 400, 300, 120},
+  };
+  for (const Columns& c : columns) {
+    const FactColumns got = fact_columns(c.width, c.label);
+    EXPECT_EQ(got.label, c.label_col) << c.label;
+    EXPECT_EQ(got.value, c.value_col) << c.label;
+  }
+  EXPECT_EQ(fact_row_high(13), 34);
+  EXPECT_EQ(fact_row_high(39), 47);
+}
+
+TEST(FactSizes, ALongValueKeepsItsStartAndEndsInDots) {
+  // Every character one point wide, the dots too.
+  const auto width = [](std::string_view s) {
+    float n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  struct Case {
+    const char* text;
+    float most;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"12'6", 4, "12'6"},
+      {"12'6 1/2", 5, "12'6\u2026"},
+      {"\u00E9\u00E9\u00E9\u00E9", 3, "\u00E9\u00E9\u2026"},  // never half a character
+      {"abc", 0.5f, "\u2026"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cut_to_fit(c.text, c.most, width), c.shown) << c.text;
+}
+
+TEST(FactSizes, TheGridTakesTwoColumnsOnlyWhenEveryChipFitsOne) {
+  EXPECT_EQ(subfloor::grid_column(206), 100);
+  EXPECT_EQ(subfloor::grid_column(207), 100);
+  struct Case {
+    float width;
+    std::vector<float> needs;
+    std::size_t columns;
+  };
+  const Case cases[] = {
+      {206, {}, 2},
+      {206, {100, 100}, 2},
+      {206, {40, 100.5f, 40}, 1},
+      {100, {50}, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(subfloor::grid_columns(c.width, c.needs), c.columns) << c.width;
+}
+
+TEST(ChoiceLists, EachListHasItsChoicesInOrderTheUnknownLastAndThePickedLit) {
+  using job::subfloor::Subfloor;
+  const auto labels = [](const auto& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list) out.push_back(c.label);
+    return out;
+  };
+  const auto picked = [](const auto& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list)
+      if (c.picked) out.push_back(c.label);
+    return out;
+  };
+  const auto subfloors = subfloor::subfloor_choices(Subfloor::other("sleepers"));
+  EXPECT_EQ(labels(subfloors),
+            (std::vector<std::string>{"Concrete", "Plywood", "OSB", "Plank boards", "Particleboard",
+                                      "Existing floor stays", "Other", "Not known"}));
+  EXPECT_EQ(picked(subfloors), std::vector<std::string>{"Other"}) << "any other words light it";
+  EXPECT_EQ(subfloors[2].tip, "The floor goes down on osb");
+  EXPECT_EQ(subfloors.back().value, std::nullopt);
+  EXPECT_EQ(picked(subfloor::subfloor_choices(std::nullopt)),
+            std::vector<std::string>{"Not known"});
+
+  const auto bases = subfloor::wall_base_choices(std::nullopt);
+  EXPECT_EQ(labels(bases), (std::vector<std::string>{"Wood", "Vinyl or rubber cove", "Ceramic tile",
+                                                     "None", "Other", "Not noted"}));
+  EXPECT_EQ(bases[1].tip, "The base there now: vinyl or rubber cove");
+  EXPECT_EQ(picked(bases), std::vector<std::string>{"Not noted"});
+
+  EXPECT_EQ(picked(subfloor::built_in_base_choices(job::subfloor::BuiltInBase::furniture)),
+            std::vector<std::string>{"Furniture style"});
+  const auto problems = subfloor::problem_choices();
+  EXPECT_EQ(problems.size(), 7u);
+  EXPECT_EQ(problems[1].tip, "Add a problem: uneven, needs leveling");
+  EXPECT_TRUE(picked(problems).empty());
+  const auto built_ins = subfloor::built_in_choices();
+  EXPECT_EQ(labels(built_ins),
+            (std::vector<std::string>{"Vanity", "Kitchen island", "Cabinets", "Other"}));
+  EXPECT_EQ(built_ins[2].tip, "Add a cabinets");
+
+  const auto installs = subfloor::install_choices(job::joists::Install::staple_down);
+  EXPECT_EQ(labels(installs), (std::vector<std::string>{"Floating", "Nail-down", "Staple-down",
+                                                        "Glue-down", "Not set"}));
+  EXPECT_EQ(picked(installs), std::vector<std::string>{"Staple-down"});
+
+  using job::joists::Joists;
+  const auto plan_ways = joists::joists_choices(std::nullopt, Joists::x);
+  EXPECT_EQ(labels(plan_ways),
+            (std::vector<std::string>{"Up-down on the plan", "Across the plan", "Don't know yet"}));
+  EXPECT_EQ(picked(plan_ways), std::vector<std::string>{"Across the plan"});
+  EXPECT_EQ(plan_ways[1].tip, "The joists run across the plan");
+  // North a quarter turn round: north-south runs across the plan.
+  const auto compass = joists::joists_choices(job::North::of(90), Joists::x);
+  EXPECT_EQ(labels(compass),
+            (std::vector<std::string>{"North-south", "East-west", "Don't know yet"}));
+  EXPECT_EQ(picked(compass), std::vector<std::string>{"North-south"});
+  EXPECT_TRUE(picked(joists::joists_choices(job::North::of(0), std::nullopt)).empty());
+  EXPECT_EQ(picked(joists::planks_choices(job::joists::Planks::along)),
+            std::vector<std::string>{"Along the joists"});
+}
+
+// ---- Drawn ----
+
+// A panel `panel` points wide with no padding, drawing `body` every frame.
+struct FactKit : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = *app::theme::Look::load();
+  controls::Kit kit{look, look.light};
+  float panel = 300;
+  std::function<void()> body = [] {};
+
+  FactKit() {
+    draw = [this] {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({panel, 700});
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+      ImGui::Begin("kit", nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                       ImGuiWindowFlags_NoMove);
+      ImGui::PopStyleVar();
+      body();
+      ImGui::End();
+    };
+  }
+  const ui::Drawn& must(ui::Role role, std::string_view name) const {
+    const ui::Drawn* d = find(role, name);
+    EXPECT_NE(d, nullptr) << name;
+    static const ui::Drawn none{};
+    return d != nullptr ? *d : none;
+  }
+  static float top(const ui::Drawn& d) { return d.rect.min.y; }
+  static float bottom(const ui::Drawn& d) { return d.rect.min.y + d.rect.size.y; }
+  // The vertices of each colour `paint` adds to the panel's list.
+  static std::vector<ImU32> painted(const std::function<void()>& paint) {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    paint();
+    std::vector<ImU32> out;
+    for (int k = from; k < list.VtxBuffer.Size; ++k) out.push_back(list.VtxBuffer[k].col);
+    return out;
+  }
+  static bool has(const std::vector<ImU32>& colours, app::theme::Rgba c) {
+    return std::ranges::find(colours, ui::colour_u32(c)) != colours.end();
+  }
+};
+
+TEST_F(FactKit, FactRowsAreAtLeast34HighTouchAndAHeadingStands12UnderTheRule) {
+  body = [this] {
+    fact_row(kit, "Width", "12'6");
+    fact_row(kit, "Length", "10'0");
+    section(kit, "Walls");
+  };
+  frame();
+  const ui::Drawn& first = must(ui::Role::Text, "Width");
+  const ui::Drawn& second = must(ui::Role::Text, "Length");
+  EXPECT_EQ(first.rect.size.y, 34);
+  EXPECT_EQ(first.rect.size.x, panel);
+  EXPECT_EQ(top(second), bottom(first)) << "consecutive rows touch";
+  EXPECT_EQ(top(must(ui::Role::Heading, "Walls")), bottom(second) + 12);
+  // The value hugs the row's right edge.
+  const ui::Drawn& value = must(ui::Role::Text, "12'6");
+  EXPECT_FLOAT_EQ(value.rect.min.x + value.rect.size.x, panel);
+}
+
+TEST_F(FactKit, AValueBesideALabelAsWideAsThePanelWrapsInAColumnOfFourTenths) {
+  const std::string label(60, 'L');
+  const std::string value = "one two three four five six seven eight nine ten";
+  body = [&] { fact_row(kit, label, value); };
+  frame();
+  const float column = 0.4f * panel;
+  const float wrapped =
+      ImGui::GetFont()->CalcTextSizeA(ImGui::GetFontSize(), FLT_MAX, column, value.c_str()).y;
+  ASSERT_GT(wrapped, 2 * ImGui::GetFontSize()) << "the test needs a value of several lines";
+  const ui::Drawn& row = must(ui::Role::Text, label);
+  EXPECT_EQ(row.rect.size.y, wrapped + 8);
+  const ui::Drawn& shown = must(ui::Role::Text, value);
+  EXPECT_LE(shown.rect.size.x, column);
+  EXPECT_FLOAT_EQ(shown.rect.min.x + shown.rect.size.x, panel);
+}
+
+TEST_F(FactKit, ACardsBodySitsInsideMarginsThatShrinkWithItsStroke) {
+  struct Case {
+    float stroke;
+    float margin;
+  };
+  for (const Case c : {Case{1, 12}, Case{3, 10}, Case{10, 4}}) {
+    body = [&] {
+      card(kit, CardFrame{look.light.panel, c.stroke, look.light.border},
+           [&] { fact_row(kit, "Inside", "1"); });
+      ui::button("After");
+    };
+    frame();
+    const ui::Drawn& inside = must(ui::Role::Text, "Inside");
+    EXPECT_EQ(inside.rect.min.x, c.margin) << c.stroke;
+    EXPECT_EQ(inside.rect.min.y, c.margin) << c.stroke;
+    EXPECT_EQ(inside.rect.size.x, panel - 2 * c.margin) << "the body spans the card less margins";
+    EXPECT_GE(top(must(ui::Role::Button, "After")), bottom(inside) + c.margin) << c.stroke;
+  }
+  // The warning card keeps 3 more at the left, where its bar is.
+  body = [&] { warn_card(kit, [&] { fact_row(kit, "Warned", "1"); }); };
+  frame();
+  const float e = std::clamp(static_cast<float>(look.light.stroke_rule) - 1.0f, 0.0f, 8.0f);
+  const ui::Drawn& warned = must(ui::Role::Text, "Warned");
+  EXPECT_EQ(warned.rect.min.x, 15 - e);
+  EXPECT_EQ(warned.rect.size.x, panel - (15 - e) - (12 - e));
+}
+
+TEST_F(FactKit, AFieldRowIsAButtonNamedByLabelAndValueWithATextPointer) {
+  bool clicked = false;
+  body = [&] { clicked |= field_row(kit, "Tread", "1 1/16").clicked; };
+  frame();
+  const ui::Drawn& row = must(ui::Role::Button, "Tread: 1 1/16");
+  EXPECT_EQ(row.rect.size.x, panel);
+  EXPECT_GE(row.rect.size.y, 28);
+  click("Tread: 1 1/16");
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(ui::cursor_set(), ui::Cursor::Text);
+}
+
+TEST_F(FactKit, TheHelpButtonIsAMutedRingAtRestAndInkOnADiscWhenHovered) {
+  std::vector<ImU32> colours;
+  body = [&] {
+    colours = painted([&] { section_help(kit, "Walls", "How the walls were measured"); });
+  };
+  frame();
+  const ui::Drawn& help_button = must(ui::Role::Button, "How the walls were measured");
+  const ui::Drawn& title = must(ui::Role::Heading, "Walls");
+  EXPECT_EQ(help_button.rect.min.x, title.rect.min.x + title.rect.size.x + 6);
+  EXPECT_EQ(help_button.rect.size.x, 20);
+  EXPECT_TRUE(has(colours, look.light.muted));
+  EXPECT_FALSE(has(colours, look.light.subtle));
+  EXPECT_EQ(tip_of("How the walls were measured"), "How the walls were measured");
+
+  move({help_button.rect.min.x + 10, help_button.rect.min.y + 10});
+  frame();
+  EXPECT_TRUE(has(colours, look.light.ink));
+  EXPECT_TRUE(has(colours, look.light.subtle));
+}
+
+TEST_F(FactKit, TheArrowsTipTheirKeyAndARedoWithNothingToRedoIsFadedAndDeaf) {
+  struct Case {
+    bool undo;
+    bool enabled;
+    const char* label;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {true, true, "Undo (Ctrl+Z)", "Undo your last change\u00A0(Ctrl+Z)"},
+      {false, true, "Redo (Shift+Ctrl+Z)", "Redo the change you undid\u00A0(Shift+Ctrl+Z)"},
+      {true, false, "Undo (Ctrl+Z)", "Nothing to undo yet."},
+      {false, false, "Redo (Shift+Ctrl+Z)", "Nothing to redo: undo something first."},
+  };
+  const app::theme::Rgba faded = controls::at_percent(look.light.muted, 45);
+  for (const Case& c : cases) {
+    bool clicked = false;
+    std::vector<ImU32> colours;
+    body = [&] {
+      colours = painted([&] {
+        clicked |= arrow_button(kit, look.radius_sm, c.undo, c.enabled, c.label).clicked;
+      });
+    };
+    frame();
+    const ui::Drawn& arrow = must(ui::Role::Button, c.label);
+    EXPECT_EQ(arrow.rect.size.x, 36) << c.label;
+    EXPECT_EQ(arrow.state.disabled, !c.enabled) << c.label;
+    EXPECT_EQ(tip_of(c.label), c.tip);
+    EXPECT_EQ(has(colours, faded), !c.enabled) << c.label;
+    EXPECT_EQ(has(colours, look.light.ink), c.enabled) << c.label;
+    click(c.label);
+    EXPECT_EQ(clicked, c.enabled) << c.label;
+  }
+}
+
+// ---- The choice grid ----
+
+struct ChoiceGrid : FactKit {
+  std::vector<subfloor::Choice<std::optional<job::subfloor::Subfloor>>> choices =
+      subfloor::subfloor_choices(
+          job::subfloor::Subfloor::named(job::subfloor::Subfloor::Kind::plywood));
+  std::optional<std::optional<job::subfloor::Subfloor>> got;
+  subfloor::GridHead head = subfloor::subfloor_head;
+
+  ChoiceGrid() {
+    body = [this] {
+      if (auto v = subfloor::pick_grid<std::optional<job::subfloor::Subfloor>>(kit, head, choices))
+        got = v;
+    };
+  }
+  const ui::Drawn& chip(std::string_view label) const {
+    return must(ui::Role::Button, std::string(head.name) + ": " + std::string(label));
+  }
+  // The chips' left edges, and their rows' tops, as drawn.
+  std::pair<std::set<float>, std::set<float>> lefts_and_tops() const {
+    std::set<float> lefts, tops;
+    for (const auto& c : choices) {
+      lefts.insert(chip(c.label).rect.min.x);
+      tops.insert(chip(c.label).rect.min.y);
+    }
+    return {lefts, tops};
+  }
+};
+
+TEST_F(ChoiceGrid, TwoColumnsWhileEveryLabelFitsOneElseOneColumnFullWidth) {
+  struct Case {
+    float panel;
+    std::size_t count;
+    std::size_t columns;
+    std::size_t rows;
+    float chip_w;
+  };
+  const Case cases[] = {
+      {330, 8, 2, 4, 162},
+      {206, 4, 2, 2, 100},  // columns of floor((206 - 6) / 2); "Plank boards" just fits
+      {205, 4, 1, 4, 205},  // ... and now doesn't
+      {227, 5, 2, 3, 110},  // the fifth alone at the left
+      {300, 8, 1, 8, 300},  // "Existing floor stays" no longer fits a column
+  };
+  const auto all = choices;
+  for (const Case& c : cases) {
+    panel = c.panel;
+    choices.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(c.count));
+    frame();
+    const auto [lefts, tops] = lefts_and_tops();
+    EXPECT_EQ(lefts.size(), c.columns) << c.panel << " " << c.count;
+    EXPECT_EQ(tops.size(), c.rows) << c.panel << " " << c.count;
+    const float last_left = (c.count - 1) % c.columns == 0 ? 0 : c.chip_w + 6;
+    EXPECT_EQ(chip(choices.back().label).rect.min.x, last_left) << "an odd last chip at the left";
+    for (const auto& ch : choices) {
+      EXPECT_EQ(chip(ch.label).rect.size.x, c.chip_w) << ch.label;
+      EXPECT_EQ(chip(ch.label).rect.size.y, 28) << ch.label;
+    }
+    if (c.columns == 2) {
+      EXPECT_EQ(chip(choices[1].label).rect.min.x, c.chip_w + 6) << "6 between columns";
+      EXPECT_EQ(chip(choices[2].label).rect.min.y, chip(choices[0].label).rect.min.y + 28 + 4);
+    }
+  }
+}
+
+TEST_F(ChoiceGrid, ThePickedChipIsSelectedAndNeverReportsAnotherGivesItsValue) {
+  frame();
+  EXPECT_TRUE(chip("Plywood").state.selected);
+  EXPECT_FALSE(chip("Concrete").state.selected);
+  EXPECT_EQ(tip_of("Subfloor: Existing floor stays"),
+            "The floor there now stays: the new floor goes over it");
+  click("Subfloor: Plywood");
+  EXPECT_EQ(got, std::nullopt) << "a click on the picked chip asks for nothing";
+  click("Subfloor: OSB");
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, job::subfloor::Subfloor::named(job::subfloor::Subfloor::Kind::osb));
+  got.reset();
+  click("Subfloor: Not known");
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, std::nullopt) << "unknown is a value of its own";
+}
+
+TEST_F(ChoiceGrid, AnEmptyListDrawsOnlyItsTitleAndTwoGridsOfLikeLabelsStayApart) {
+  head = subfloor::problem_head;
+  choices.clear();
+  frame();
+  EXPECT_NE(find(ui::Role::Text, "What's wrong with it?"), nullptr);
+  EXPECT_EQ(got, std::nullopt);
+
+  // "Other" in the subfloor grid and in the wall base grid are two chips.
+  std::optional<std::optional<job::subfloor::WallBase>> base;
+  body = [&] {
+    subfloor::pick_grid<std::optional<job::subfloor::Subfloor>>(
+        kit, subfloor::subfloor_head, subfloor::subfloor_choices(std::nullopt));
+    if (auto v = subfloor::pick_grid<std::optional<job::subfloor::WallBase>>(
+            kit, subfloor::wall_base_head, subfloor::wall_base_choices(std::nullopt)))
+      base = v;
+  };
+  frame();
+  click("Wall base: Other");
+  ASSERT_TRUE(base);
+  EXPECT_EQ(*base, job::subfloor::WallBase::other({}));
+}
+
+}  // namespace
+}  // namespace grimsell
