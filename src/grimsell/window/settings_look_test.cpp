@@ -328,9 +328,9 @@ TEST_F(GraphicsRetry, ForgetsTheGraphicsFileOrSaysWhyNotOrSaysItWasAsked) {
       "Software (WARP), and keeps the first that starts for next time.");
 }
 
-struct SettingsIdle : ::testing::Test, test_samples::WindowFrames {};
+struct SettingsInWindow : ::testing::Test, test_samples::WindowFrames {};
 
-TEST_F(SettingsIdle, AnIdlePaneWithItsFindBoxTypedInAsksNoFrame) {
+TEST_F(SettingsInWindow, AnIdlePaneWithItsFindBoxTypedInAsksNoFrame) {
   open_sample("2026-06-22_whole-house");
   v->toggle_settings();
   frame();

@@ -458,5 +458,35 @@ TEST_F(SettingsPane, TheHardWasteRowShowsUnderQuotesAndItsRefusalStaysUnderIt) {
   }
 }
 
+TEST_F(SettingsPane, ARowsNoteWrapsInItsLabelsPartShortOfItsControl) {
+  display_width = 360;  // as wide as the pane
+  const struct {
+    bool shop;
+    const char* field;
+    std::string note;
+  } cases[] = {
+      {true, "Hard surface waste",
+       "For LVP, laminate, wood and tile. Empty unless you set it: nothing is guessed."},
+      // The help shows under the label while the field has the keyboard.
+      {false, "Door width, none typed", std::string(settings::help(Key::door))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    v->settings.shop = c.shop;
+    frame();
+    frame();
+    if (!c.shop) {
+      retype(c.field, "2");
+      frame();
+    }
+    const ui::Drawn* field = find(ui::Role::Field, c.field);
+    const ui::Drawn* note = find(ui::Role::Text, c.note);
+    ASSERT_TRUE(field && note);
+    EXPECT_LE(note->rect.min.x + note->rect.size.x, field->rect.min.x);
+    press(ui::Key::Escape);
+    frame();
+  }
+}
+
 }  // namespace
 }  // namespace grimsell
