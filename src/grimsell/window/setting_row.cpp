@@ -50,11 +50,12 @@ private:
   bool pushed_ = false;
 };
 
-// A wrapping note line under the label in the small style.
+// A note line under the label in the small style, wrapping in the label's part: the row has
+// set where, short of the control beside it.
 void setting_row_note(const controls::Kit& kit, app::theme::Rgba colour, std::string_view words) {
   const SettingRowFont font(kit, kit.look.type_ramp.small);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, true);
+  ui::text(words, false);
   ImGui::PopStyleColor();
 }
 

@@ -13,6 +13,9 @@ namespace controls {
 struct Kit;
 }
 }  // namespace grimsell
+namespace app::start {
+struct Build;
+}
 
 namespace grimsell::settings {
 
@@ -30,6 +33,9 @@ void look_group(Viewer& viewer, const controls::Kit& kit, bool text_size, bool d
 void folders_group(Viewer& viewer, const controls::Kit& kit);
 // The graphics line, with its retry while the graphics in use are a fallback.
 void graphics_group(Viewer& viewer, const controls::Kit& kit);
+// The graphics line as `graphics_group` draws it, for the renderers of `build`: its retry shows
+// while the graphics in use are one of the build's fallbacks.
+void graphics_lines(Viewer& viewer, const controls::Kit& kit, const app::start::Build& build);
 // "Your shop": the four details and the logo.
 void your_shop_group(Viewer& viewer, const controls::Kit& kit);
 

@@ -430,5 +430,63 @@ TEST_F(SettingsPane, TheUpdateCheckIsWrittenToTheShopsFileAndSaidOrItsFailureSho
   std::filesystem::remove(dir);
 }
 
+TEST_F(SettingsPane, TheHardWasteRowShowsUnderQuotesAndItsRefusalStaysUnderIt) {
+  click("Shop defaults");
+  frame();
+  const ui::Drawn* heading = find(ui::Role::Heading, "Quotes & hard surface");
+  const ui::Drawn* updates = find(ui::Role::Heading, "Updates");
+  const ui::Drawn* field = find(ui::Role::Field, "Hard surface waste");
+  ASSERT_TRUE(heading && updates && field);
+  EXPECT_GT(field->rect.min.y, heading->rect.min.y);
+  EXPECT_LT(field->rect.min.y, updates->rect.min.y);
+
+  const std::string refused = "Type a percent from 0 to 100, like 10 or 7.5.";
+  retype("Hard surface waste", "100.5");
+  press(ui::Key::Enter);
+  frame();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ui::Drawn* why = find(ui::Role::Text, refused);
+    field = find(ui::Role::Field, "Hard surface waste");
+    updates = find(ui::Role::Heading, "Updates");
+    ASSERT_TRUE(why && field && updates);
+    EXPECT_GE(why->rect.min.y, field->rect.min.y + field->rect.size.y);
+    EXPECT_LT(why->rect.min.y + why->rect.size.y, updates->rect.min.y);
+    EXPECT_FALSE(v->shop_settings.hard_waste_tenths);
+    EXPECT_FALSE(v->message);
+    frame();
+  }
+}
+
+TEST_F(SettingsPane, ARowsNoteWrapsInItsLabelsPartShortOfItsControl) {
+  display_width = 360;  // as wide as the pane
+  const struct {
+    bool shop;
+    const char* field;
+    std::string note;
+  } cases[] = {
+      {true, "Hard surface waste",
+       "For LVP, laminate, wood and tile. Empty unless you set it: nothing is guessed."},
+      // The help shows under the label while the field has the keyboard.
+      {false, "Door width, none typed", std::string(settings::help(Key::door))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    v->settings.shop = c.shop;
+    frame();
+    frame();
+    if (!c.shop) {
+      retype(c.field, "2");
+      frame();
+    }
+    const ui::Drawn* field = find(ui::Role::Field, c.field);
+    const ui::Drawn* note = find(ui::Role::Text, c.note);
+    ASSERT_TRUE(field && note);
+    EXPECT_LE(note->rect.min.x + note->rect.size.x, field->rect.min.x);
+    press(ui::Key::Escape);
+    frame();
+  }
+}
+
 }  // namespace
 }  // namespace grimsell

@@ -25,13 +25,15 @@ namespace {
 // The controls of the pane's rows are this wide (points).
 constexpr float shop_rows_control_w = 96.0f;
 
-// A wrapping note under a row's label, 2 points down, in the small style and the muted colour.
+// A note under a row's label, wrapping in the label's part, 2 points down, in the small style and
+// the muted colour.
 void shop_rows_note(const controls::Kit& kit, std::string_view words) {
   ImGui::Dummy({0.0f, kit.zoom.px(2.0f)});
   const controls::KitFont small = controls::font_of(kit, kit.look.type_ramp.small);
   ImGui::PushFont(small.font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(kit.palette.muted));
-  ui::text(words, true);
+  // Wrapped where the row wraps its label, short of the control beside it.
+  ui::text(words, false);
   ImGui::PopStyleColor();
   ImGui::PopFont();
 }

@@ -787,6 +787,9 @@ public:
   void settings_body(const controls::Kit& kit, bool close);
   // The quoting program's label, note and field (settings_pane.cpp).
   void program_row(const controls::Kit& kit);
+  // One wrapping note line of the pane that shows its tip on hover: the graphics line
+  // (settings_look.cpp).
+  void graphics_row(const controls::Kit& kit, std::string_view line, std::string_view tip) const;
 
   // ---- Autosave and the recovery prompt (autosave.hpp) ----
   // The autosave step of the frame, after the top texts are synchronised.
@@ -835,6 +838,9 @@ std::optional<app::shop::TextSize> keyed(app::shop::TextSize size);
 // they say a failure.
 std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::path>& own_folder,
                                          app::shop::TextSize size);
+// The settings pane's text size row: the size picked in it this frame when it isn't `size`, else
+// none (settings_look.cpp).
+std::optional<app::shop::TextSize> settings_row(const controls::Kit& kit, app::shop::TextSize size);
 }  // namespace viewmenu
 
 }  // namespace grimsell
