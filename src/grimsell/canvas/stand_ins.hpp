@@ -1,6 +1,6 @@
-// What the canvas calls of the panels that own them, standing in until those land: the compass
-// (the north dialog's), the second line of a room move's snap chip (Properties'). Each keeps the
-// call's shape; none adds anything of its own.
+// What the canvas calls of the panels that own them, standing in until those land: the second
+// line of a room move's snap chip (Properties'). It keeps the call's shape and adds nothing of
+// its own.
 #pragma once
 
 #include "grimsell/canvas/tags.hpp"
@@ -23,12 +23,6 @@ struct ImDrawList;
 namespace grimsell {
 struct Pen;
 }
-
-namespace grimsell::openings {
-// Paints the compass with north where the job says, centred on `centre`.
-void paint_compass(ImDrawList& painter, const app::theme::Look& look,
-                   const app::theme::Palette& palette, job::North north, ui::Vec centre);
-}  // namespace grimsell::openings
 
 namespace grimsell {
 // What a room move's snap means for the rooms, in sentences (none yet).
