@@ -175,5 +175,21 @@ TEST_F(NorthDialog, TypedDegreesComeIntoRange) {
   }
 }
 
+// Degrees typed and not yet put in are not lost when Set north is clicked straight away: the
+// field lets go of the keyboard, commits, and the button sets what it committed.
+TEST_F(NorthDialog, DegreesTypedThenSetNorthAtOnceAreWhatIsSet) {
+  open();
+  const ui::Drawn* field = find(ui::Role::Field, "Degrees, clockwise from up");
+  ASSERT_TRUE(field);
+  press_at(
+      {field->rect.min.x + field->rect.size.x / 2, field->rect.min.y + field->rect.size.y / 2});
+  press(ui::Key::A, ui::ctrl);
+  type("-45");
+  click("Set north");
+  frame();
+  EXPECT_FALSE(v->north_open);
+  EXPECT_EQ(v->editor->job.north, job::North::of(-45));
+}
+
 }  // namespace
 }  // namespace grimsell
