@@ -1,8 +1,8 @@
+#include "grimsell/canvas/compass.hpp"
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/scale_bar.hpp"
 #include "grimsell/canvas/snap_feedback.hpp"
-#include "grimsell/canvas/stand_ins.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/fact_words.hpp"
 #include "grimsell/ui/look.hpp"
@@ -81,8 +81,9 @@ void paint_compass(const OverlayScene& scene) {
 }
 
 void paint_compass_of(const Pen& pen, job::North north) {
-  openings::paint_compass(pen.painter, pen.look, pen.palette, north,
-                          {pen.view.min.x + pen.view.size.x - 34.0f, pen.view.min.y + 34.0f});
+  openings::paint_compass(pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
+                          {pen.view.min.x + pen.view.size.x - 34.0f, pen.view.min.y + 34.0f}, 18.0f,
+                          north);
 }
 
 void paint_snap_feedback(const OverlayScene& scene) {

@@ -20,6 +20,7 @@
 #include "job/job.hpp"
 #include "job/product.hpp"
 #include "plan/build.hpp"
+#include "plan/details.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/handles.hpp"
@@ -846,6 +847,50 @@ TEST_F(CanvasFrames, TheCompassShowsLastOnlyWhenTheJobKnowsNorth) {
   frame();
   ASSERT_FALSE(trace.names.empty());
   EXPECT_EQ(trace.names.back(), "compass") << "over every other overlay";
+}
+
+// Every room with a floor problem noted gets its tag, each inside its own room; the Subfloor
+// layer switched off takes them all away.
+TEST_F(CanvasFrames, RoomsWithFloorProblemsCarryTheirTagsWhileTheSubfloorLayerShows) {
+  std::vector<const plan::RoomShape*> noted;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& r : g.rooms) {
+      if (r.flight) continue;
+      job::details::RoomDetails d;
+      d.subfloor_problems.push_back({job::subfloor::ProblemKind::moisture, {}, {}});
+      plan::details::put_details(editor->job, r.id, d);
+      noted.push_back(&r);
+    }
+  ASSERT_FALSE(noted.empty());
+  CanvasFrameTrace trace;
+  move(middle());
+  std::vector<const ui::Drawn*> tags;
+  for (const ui::Drawn& d : drawn)
+    if (d.label == "Subfloor" && d.role == ui::Role::Text) tags.push_back(&d);
+  ASSERT_EQ(tags.size(), noted.size());
+  EXPECT_NE(std::find(trace.names.begin(), trace.names.end(), "room notes"), trace.names.end());
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    SCOPED_TRACE(noted[i]->name);
+    const ui::Rect& box = tags[i]->rect;
+    std::vector<plan::View> outline = noted[i]->outline;
+    float left = FLT_MAX, top = FLT_MAX, right = -FLT_MAX, bottom = -FLT_MAX;
+    for (const plan::View& v : outline) {
+      const ui::Vec s = screen_from_plan(camera, {100, 50}, v);
+      left = std::min(left, s.x);
+      top = std::min(top, s.y);
+      right = std::max(right, s.x);
+      bottom = std::max(bottom, s.y);
+    }
+    EXPECT_GE(box.min.x, left + 8.0f - 0.01f);
+    EXPECT_GE(box.min.y, top + 8.0f - 0.01f);
+    EXPECT_LE(box.min.x + box.size.x, right - 4.0f + 0.01f);
+    EXPECT_LE(box.min.y + box.size.y, bottom - 4.0f + 0.01f);
+  }
+  layers = layer_bit::subfloor;
+  frame();
+  EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                          [](const ui::Drawn& d) { return d.label == "Subfloor"; }),
+            0);
 }
 
 }  // namespace

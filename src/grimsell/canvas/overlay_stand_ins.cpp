@@ -9,9 +9,6 @@
 
 namespace grimsell {
 
-// The markers of room problems and notes (with the Subfloor switch, out of the Seams view).
-std::vector<ScreenBox> paint_room_notes(const OverlayScene& /*scene*/) { return {}; }
-
 // The seams as plain accent lines and the piece labels, until the carpet views paint their own.
 void seams::paint_seams(const Pen& pen, const layout::Layout& cuts,
                         const report::seams::PieceMarks& marks) {

@@ -4,6 +4,7 @@
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/edit_overlay.hpp"
 #include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/room_marks.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
 #include "layout/records.hpp"
@@ -246,6 +247,14 @@ void paint_lock_marks(const OverlayScene& scene) {
     }
   }
   if (any) overlay_note("lock marks");
+}
+
+std::vector<ScreenBox> paint_room_notes(const OverlayScene& scene) {
+  const std::span<const ScreenBox> labels = scene.boxes.get();
+  std::vector<ScreenBox> boxes = subfloor::paint_marks(
+      scene.pen, scene.shown.groups, scene.editor.job, {labels.begin(), labels.end()});
+  if (!boxes.empty()) overlay_note("room notes");
+  return boxes;
 }
 
 void paint_door_lights(const OverlayScene& scene) {

@@ -8,7 +8,6 @@ namespace grimsell::chrome::waiting {
 
 void add_point(Viewer& v) { v.ask(RoomAsk::AddPoint); }
 void delete_point(Viewer& v) { v.ask(RoomAsk::DeletePoint); }
-void set_north(Viewer&) {}
 void joists(Viewer&) {}
 void edit_customer(Viewer&) {}
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }

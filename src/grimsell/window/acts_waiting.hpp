@@ -1,5 +1,5 @@
-// The commands `Viewer::act` hands to parts of the job window that are still to come: the north
-// dialog, the joists question, the customer form, the products panel, the Seams view's reset,
+// The commands `Viewer::act` hands to parts of the job window that are still to come: the joists
+// question, the customer form, the products panel, the Seams view's reset,
 // the Needs-a-look card, and the room requests and Cut hole of the plan's typed entry. Until each
 // part lands its command does nothing here, and Cut hole's availability only gates by screen.
 #pragma once
@@ -21,7 +21,6 @@ namespace grimsell::chrome::waiting {
 
 void add_point(Viewer& v);
 void delete_point(Viewer& v);
-void set_north(Viewer& v);
 void joists(Viewer& v);
 void edit_customer(Viewer& v);
 void cut_hole(Viewer& v, ui::Window& window);

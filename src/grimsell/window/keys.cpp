@@ -46,7 +46,7 @@ bool prompt_waiting(const Viewer& v) {
 // is a text field holding the keyboard.
 shortcuts::Conditions conditions_of(const Viewer& v) {
   return {
-      .modal = prompt_waiting(v) || v.keys_open || v.shell_box_up,
+      .modal = prompt_waiting(v) || v.keys_open || v.shell_box_up || v.north_open,
       .focused = v.typed || ui::focused(),
       .quote_view = v.quote_view,
       .order_view = v.order_view,

@@ -187,7 +187,9 @@ TEST_F(SettingsPane, AFoldedGroupOpensWhileFindingAndItsChevronDoesNothingThen) 
   find_text("");
   EXPECT_EQ(v->settings.find, "");
   EXPECT_FALSE(says("Wall thickness"));
-  // The fold outlives switching sides.
+  // The fold outlives switching sides. The shop's side has its own groups above the job's: a
+  // taller screen keeps "Walls & doors" in view.
+  display_height = 2400;
   click("Shop defaults");
   frame();
   EXPECT_FALSE(says("Wall thickness"));

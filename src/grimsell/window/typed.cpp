@@ -102,7 +102,7 @@ std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing&
 // Something is over the job window, and the keys are its.
 bool typed_covered(const Viewer& v) {
   return v.pending_go || v.differs || v.autosave.offer || v.keys_open || v.shell_box_up ||
-         v.picker_tab;
+         v.picker_tab || v.north_open;
 }
 
 // The size box: its characters, then Backspace, Escape and Enter, the later of the last two in

@@ -244,6 +244,8 @@ public:
   std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
   bool ribbon_folded_now = false;       // this frame's fold: by choice, else by the window's height
   bool keys_open = false;
+  // While the north dialog is open: its working north, kept from frame to frame.
+  std::optional<job::North> north_open;
   bool find_after = false;  // Ctrl+F: the jobs list opens ready to find a job; read with Home
   bool escape_ok = true;
   bool field_typed = false;
@@ -541,6 +543,8 @@ public:
   void ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palette);
   void library_picker(const app::theme::Palette& palette);
   void north_dialog(const app::theme::Palette& palette);
+  // Opens the north dialog at the job's north (up when it has none); only with an editor.
+  void open_north();
   void kind_ask_box(const app::theme::Palette& palette);
 
   // ---- Typed entry on the plan (typed.cpp) ----

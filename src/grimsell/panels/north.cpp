@@ -1,0 +1,133 @@
+// The north dialog: a dial whose needle follows the pointer, the degrees typed in a row, the
+// north in words, and the buttons that put it on the job, take the compass off or leave it as it
+// was. The working north lives in the job window between frames, never in the job, until "Set
+// north" or "No compass" makes it one undo step.
+#include "grimsell/canvas/compass.hpp"
+#include "grimsell/panels/north_rules.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/parsers.hpp"
+#include "grimsell/ui/typed_rows.hpp"
+#include "grimsell/ui/value_field.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+namespace grimsell {
+
+namespace {
+
+constexpr const char* north_dial_id = "north-dial";
+
+field::FieldId north_degrees_field() { return field::FieldId::of("north-degrees", ""); }
+
+// A line of our words in a text style and colour, wrapping at the box's edge when `wrap`.
+void north_line(const controls::Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
+                std::string_view words, bool wrap) {
+  const controls::KitFont font = controls::font_of(kit, style);
+  ImGui::PushFont(font.font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
+  ui::text(words, wrap);
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+}
+
+enum class NorthOutcome : unsigned char { None, Set, Remove, Close };
+
+}  // namespace
+
+void Viewer::open_north() {
+  if (!editor) return;
+  north_open = editor->job.north.value_or(job::North::of(0));
+}
+
+void Viewer::north_dialog(const app::theme::Palette& palette) {
+  if (!north_open) return;
+  const ui::Zoom zoom = installed ? installed->zoom : ui::Zoom{};
+  const controls::Kit kit{look, palette, zoom, installed};
+  const float rule = static_cast<float>(palette.stroke_rule);
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, ui::colour(palette.panel));
+  ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.border));
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, zoom.px(rule));
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, zoom.px(ui::corner(look.radius_md)));
+  const bool shown = ui::begin_box("set-north", {340.0f, ui::frame_margin(palette)}, zoom);
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor(2);
+  if (!shown) return;
+
+  job::North working = *north_open;
+  const float width = zoom.px(340.0f);
+  north_line(kit, look.type_ramp.title, palette.ink, "Which way is north?", false);
+  north_line(kit, look.type_ramp.small, palette.muted,
+             "Drag the needle so N points the way north is on the house, or type the degrees.",
+             true);
+
+  // The dial: a press or a drag more than 4 points from its centre turns the needle there.
+  ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_2))));
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 size(width, zoom.px(180.0f));
+  ImGui::InvisibleButton(north_dial_id, size);
+  ui::note(ui::Role::Button, "North dial");
+  const ImVec2 centre(at.x + size.x / 2.0f, at.y + size.y / 2.0f);
+  if (ImGui::IsItemActive()) {
+    const ImVec2 pointer = ImGui::GetIO().MousePos;
+    if (const std::optional<job::North> n =
+            openings::needle_north(zoom.pt(pointer.x - centre.x), zoom.pt(pointer.y - centre.y)))
+      working = *n;
+  }
+  static const ui::Fonts no_fonts{};
+  openings::paint_compass(*ImGui::GetWindowDrawList(), look, palette,
+                          installed ? installed->fonts : no_fonts, zoom, {centre.x, centre.y},
+                          zoom.px(68.0f), working);
+
+  ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_2))));
+  ImGui::PushItemWidth(width);
+  if (const std::optional<job::North> typed = openings::typed_row_said(
+          kit, north_degrees_field(),
+          {"Degrees, clockwise from up", "Degrees, clockwise from up", "NOT MEASURED"},
+          std::to_string(working.degrees),
+          "Whole degrees: 20 turns north to the right of up, -20 to the left", openings::degrees))
+    working = *typed;
+  ImGui::PopItemWidth();
+  north_line(kit, look.type_ramp.body, palette.ink, job::North::words(working), false);
+
+  // The buttons: "No compass" at the left; "Set north" and "Cancel" together at the right.
+  ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_3))));
+  NorthOutcome outcome = NorthOutcome::None;
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float left = ImGui::GetCursorPosX();
+  const float top = ImGui::GetCursorPosY();
+  if (ui::button("No compass")) outcome = NorthOutcome::Remove;
+  hover::tip("Take the compass off the plan and the printouts");
+  static constexpr const char* set_label = "Set north";
+  static constexpr const char* cancel_label = "Cancel";
+  const float cancel_w = ImGui::CalcTextSize(cancel_label).x + 2 * style.FramePadding.x;
+  const float set_w = ImGui::CalcTextSize(set_label).x + 2 * style.FramePadding.x;
+  ImGui::SetCursorPos(ImVec2(left + width - cancel_w - style.ItemSpacing.x - set_w, top));
+  if (controls::primary(set_label, true, palette)) outcome = NorthOutcome::Set;
+  hover::tip("Put this north on the job");
+  ImGui::SetCursorPos(ImVec2(left + width - cancel_w, top));
+  if (ui::button(cancel_label)) outcome = NorthOutcome::Close;
+  hover::tip_key("Keep north as it was", keys::shown(ui::key(ui::Key::Escape)));
+  if (outcome == NorthOutcome::None && ui::box_dismissed()) outcome = NorthOutcome::Close;
+
+  if (editor && outcome == NorthOutcome::Set) editor->set_north(working);
+  if (editor && outcome == NorthOutcome::Remove) editor->set_north(std::nullopt);
+  const bool close = outcome != NorthOutcome::None;
+  ui::end_box(close);
+  if (close) {
+    north_open.reset();
+    field::forget(north_degrees_field());
+  } else {
+    north_open = working;
+  }
+}
+
+}  // namespace grimsell
