@@ -296,11 +296,12 @@ struct DoorCard : test_samples::WindowFrames, ::testing::Test {
   const plan::OpeningShape& door(std::size_t group, std::size_t opening) const {
     return plan().groups[group].rooms[0].openings[opening];
   }
-  // The control whose name starts with "{label}: " (a row to click), or none.
+  // The row to click for the value (a control named by its label, or by "{label}: {value}"),
+  // or none; a fact row's label is only text.
   const ui::Drawn* row(std::string_view label) const {
     const std::string head = std::string(label) + ": ";
     for (const ui::Drawn& d : drawn)
-      if (d.role == ui::Role::Button && d.label.starts_with(head)) return &d;
+      if (d.role != ui::Role::Text && (d.label == label || d.label.starts_with(head))) return &d;
     return nullptr;
   }
 };
