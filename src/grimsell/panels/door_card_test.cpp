@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -445,7 +446,7 @@ TEST_F(DoorCard, TheOpeningChoiceMergesTheTwoRoomsOnlyWhenTheMergeGoesThrough) {
   }
 }
 
-TEST_F(DoorCard, TheBetweenGroupIsWorkedOutAgainOnceThePlanChanges) {
+TEST_F(DoorCard, TheBetweenGroupIsKeptWhileThePlanStandsAndWorkedOutAgainOnceItChanges) {
   open("2026-10-02_main-floor", 0, 2);
   const std::string other = *door(0, 2).leads_to;
   const std::string name = plan().groups[0].rooms[0].name;
@@ -454,9 +455,77 @@ TEST_F(DoorCard, TheBetweenGroupIsWorkedOutAgainOnceThePlanChanges) {
            find(ui::Role::Heading, fmt::format("Between {} and {}", to, name)) != nullptr;
   };
   ASSERT_TRUE(header(v->editor->room_word(other)));
+  // While the plan stands, the kept record is shown rather than worked out again.
+  ASSERT_TRUE(v->between_kept);
+  EXPECT_EQ(v->between_kept->revision, v->editor->revision);
+  v->between_kept->between.reset();
+  frame();
+  EXPECT_EQ(find(ui::Role::Check, "Opening: one room"), nullptr);
   ASSERT_TRUE(v->editor->rename_room(other, "Parlour"));
   frame();
   EXPECT_TRUE(header("Parlour"));
+}
+
+// What the extras and the heights group ask goes through the same carrying out as the card's own
+// asks: one named step each, a refusal on the message line, nothing for a door that is gone.
+TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
+  using E = openings::ExtAsk;
+  using H = openings::HeightAsk;
+  struct Case {
+    std::string_view what;
+    std::size_t opening;
+    panels::DoorAsked asked;
+    std::vector<std::string> steps;
+    std::function<bool(const plan::OpeningShape&)> holds;
+  };
+  const Case cases[] = {
+      {"not exterior",
+       0,
+       {{E{E::Exterior{false}}}, std::nullopt, std::nullopt},
+       {"exterior on Living"},
+       [](const plan::OpeningShape& d) { return !d.exterior; }},
+      {"leads to",
+       0,
+       {{E{E::LeadsTo{"Garage"}}}, std::nullopt, std::nullopt},
+       {"threshold on Living"},
+       [](const plan::OpeningShape& d) {
+         return d.exterior && d.exterior->leads_to == std::optional<std::string>("Garage");
+       }},
+      {"kind and molding and a code",
+       1,
+       {{E{E::Kind{job::DoorKind::doorwall}}},
+        H{H::Molding{"T-mold"}},
+        DoorAsk{DoorAsk::Code{"CER"}}},
+       {"door kind on Living", "heights on Living", "door code on Living"},
+       [](const plan::OpeningShape& d) {
+         return d.kind == job::DoorKind::doorwall && d.heights &&
+                d.heights->molding == std::optional<std::string>("T-mold") &&
+                d.to == std::optional<std::string>("CER");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open("2026-10-02_main-floor", 0, c.opening);
+    panels::carry_door(*v, c.asked);
+    EXPECT_FALSE(v->message);
+    std::vector<std::string> names;
+    for (const auto& step : v->editor->undo_steps) names.push_back(step.name);
+    EXPECT_EQ(names, c.steps);
+    EXPECT_TRUE(c.holds(door(0, c.opening)));
+  }
+
+  v->door_pick->index = 99;  // gone from the plan
+  panels::carry_door(*v, {{E{E::Exterior{true}}}, std::nullopt, DoorAsk{DoorAsk::Delete{}}});
+  EXPECT_EQ(steps(), 3u);
+
+  open("2026-10-02_main-floor", 0, 1);
+  v->selection.set(std::vector<std::string>{"Living"});
+  v->lock(true);
+  v->selection.clear();
+  const std::size_t locked = steps();
+  panels::carry_door(*v, {{}, std::nullopt, DoorAsk{DoorAsk::Code{"CER"}}});
+  EXPECT_EQ(v->message, std::optional<std::string>(locked_words));
+  EXPECT_EQ(steps(), locked);
 }
 
 }  // namespace
