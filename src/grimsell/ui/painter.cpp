@@ -156,4 +156,9 @@ Faded::~Faded() {
   }
 }
 
+void caret(ImDrawList& list, ImVec2 top, float height, ImU32 colour, float width) {
+  list.AddLine({top.x + width / 2.0f, top.y}, {top.x + width / 2.0f, top.y + height}, colour,
+               width);
+}
+
 }  // namespace grimsell::ui

@@ -67,4 +67,8 @@ private:
   float opacity_;
 };
 
+// The caret of a value being typed outside a text field (a typing card): a line `width` wide
+// from `top` down `height`, in the text's colour. The fonts have no caret glyph.
+void caret(ImDrawList& list, ImVec2 top, float height, ImU32 colour, float width);
+
 }  // namespace grimsell::ui

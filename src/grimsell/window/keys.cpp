@@ -1,6 +1,7 @@
 // The job window's keyboard shortcuts and Escape, as the frame runs them after the prompts and the
 // typed fields: what each key asks for comes from the shortcut table (shortcuts.hpp); this file
 // carries it out on the job window.
+#include "grimsell/panels/door_menu.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -66,6 +67,8 @@ void Viewer::keys(ui::Window& window) {
   // or a later Home would open the jobs list ready to find a job nobody asked for.
   if (!home(pending_go) && !home(go_out) && !(differs && home(differs->then))) find_after = false;
 
+  // The door-between choices keep the arrows while one of them holds the keyboard.
+  doormenu::choice_arrows();
   const shortcuts::Pressed pressed = shortcuts::read(ui::events(), conditions_of(*this));
   for (const Act act : pressed.acts) {
     switch (act) {

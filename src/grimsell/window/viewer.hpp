@@ -33,6 +33,7 @@
 #include "job/job.hpp"
 #include "job/north.hpp"
 #include "job/settings.hpp"
+#include "plan/edit/between.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/edit/pick_moves.hpp"
@@ -295,6 +296,16 @@ public:
   std::optional<FurnishAt> furnish_at;
   std::optional<std::string> door_typed;
   bool door_from = false;  // the door's text is its distance from the wall's corner, else width
+  // The door card's door-between record, a whole merge trial: kept for the editor, its revision,
+  // the room and the door it was made for.
+  struct BetweenKept {
+    const plan::Editor* editor = nullptr;
+    std::uint64_t revision = 0;
+    std::string room;
+    std::size_t index = 0;
+    std::optional<plan::between::Between> between;
+  };
+  std::optional<BetweenKept> between_kept;
   std::optional<std::pair<std::string, double>> last_hole_click;
 
   // ---- Messages ----

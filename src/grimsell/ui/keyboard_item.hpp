@@ -1,0 +1,17 @@
+// The control holding the keyboard by its toolkit id, for a group of controls that moves the
+// keyboard between its own members (arrow keys between two choices).
+#pragma once
+
+#include <cstdint>
+
+namespace grimsell::ui {
+
+// The toolkit id of the control that holds the keyboard; 0 for none.
+std::uint32_t keyboard_item();
+// Gives the keyboard to the control with this id in the window being drawn, shown as held by the
+// keyboard (its ring drawn); nothing for id 0.
+void give_keyboard(std::uint32_t id);
+// The toolkit's frame count, to tell whether something was drawn in the frame before.
+int frame_number();
+
+}  // namespace grimsell::ui
