@@ -19,16 +19,6 @@ namespace grimsell::furnish {
 
 namespace {
 
-// Words in a text style and colour, wrapped at the panel's right edge.
-void furnish_card_words(const controls::Kit& kit, const app::theme::Font& style,
-                        app::theme::Rgba colour, std::string_view words) {
-  ImGui::PushFont(controls::font_of(kit, style).font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, true);
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
-}
-
 // A row's field: "furniture-field" with the piece's reference and the row's key. The room is
 // named by its id, so two rooms of one name never share what is typed.
 field::FieldId furnish_card_field(const plan::furniture::FurnitureRef& ref, std::string_view key) {
@@ -46,10 +36,10 @@ std::optional<FurnitureAsk> furniture_facts(const controls::Kit& kit, const plan
   const plan::furniture::FurnitureRef& ref = piece.id;
   std::optional<FurnitureAsk> asked;
 
-  furnish_card_words(kit, look.type_ramp.title, palette.ink, "Furniture");
-  furnish_card_words(kit, look.type_ramp.small, palette.muted,
-                     "Drawn only: it changes no SF, perimeter or cut. Seams run under it when "
-                     "that costs no more carpet.");
+  controls::words(kit, look.type_ramp.title, palette.ink, "Furniture");
+  controls::words(kit, look.type_ramp.small, palette.muted,
+                  "Drawn only: it changes no SF, perimeter or cut. Seams run under it when "
+                  "that costs no more carpet.");
   ImGui::Dummy({0.0f, kit.zoom.px(look.space_1)});
 
   constexpr std::string_view unmeasured = "NOT MEASURED";

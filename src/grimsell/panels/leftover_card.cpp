@@ -14,19 +14,7 @@
 
 namespace grimsell::leftover {
 
-namespace {
-
-// Words in a text style and colour, wrapped at the panel's right edge.
-void leftover_card_words(const controls::Kit& kit, const app::theme::Font& style,
-                         app::theme::Rgba colour, std::string_view words) {
-  ImGui::PushFont(controls::font_of(kit, style).font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, true);
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LeftoverAsk leftover_facts(const controls::Kit& kit, const plan::RoomShape& room,
                            const plan::leftover::Leftover& wall) {
@@ -35,9 +23,9 @@ LeftoverAsk leftover_facts(const controls::Kit& kit, const plan::RoomShape& room
   const std::optional<plan::Refused> stays = plan::leftover::stay_reason(room);
   LeftoverAsk asked;
 
-  leftover_card_words(kit, look.type_ramp.title, palette.ink, "Leftover wall");
-  leftover_card_words(kit, look.type_ramp.small, palette.muted,
-                      plan::leftover::leftover_says(room.name, stays));
+  controls::words(kit, look.type_ramp.title, palette.ink, "Leftover wall");
+  controls::words(kit, look.type_ramp.small, palette.muted,
+                  plan::leftover::leftover_says(room.name, stays));
   ImGui::Dummy({0.0f, kit.zoom.px(look.space_1)});
 
   const LeftoverFacts facts = leftover_rows(wall);

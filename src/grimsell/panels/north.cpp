@@ -28,17 +28,6 @@ constexpr const char* north_dial_id = "north-dial";
 
 field::FieldId north_degrees_field() { return field::FieldId::of("north-degrees", ""); }
 
-// A line of our words in a text style and colour, wrapping at the box's edge when `wrap`.
-void north_line(const controls::Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
-                std::string_view words, bool wrap) {
-  const controls::KitFont font = controls::font_of(kit, style);
-  ImGui::PushFont(font.font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, wrap);
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
-}
-
 enum class NorthOutcome : unsigned char { None, Set, Remove, Close };
 
 }  // namespace
@@ -64,10 +53,10 @@ void Viewer::north_dialog(const app::theme::Palette& palette) {
 
   job::North working = *north_open;
   const float width = zoom.px(340.0f);
-  north_line(kit, look.type_ramp.title, palette.ink, "Which way is north?", false);
-  north_line(kit, look.type_ramp.small, palette.muted,
-             "Drag the needle so N points the way north is on the house, or type the degrees.",
-             true);
+  controls::words(kit, look.type_ramp.title, palette.ink, "Which way is north?", false);
+  controls::words(kit, look.type_ramp.small, palette.muted,
+                  "Drag the needle so N points the way north is on the house, or type the degrees.",
+                  true);
 
   // The dial: a press or a drag more than 4 points from its centre turns the needle there.
   ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_2))));
@@ -96,7 +85,7 @@ void Viewer::north_dialog(const app::theme::Palette& palette) {
           "Whole degrees: 20 turns north to the right of up, -20 to the left", openings::degrees))
     working = *typed;
   ImGui::PopItemWidth();
-  north_line(kit, look.type_ramp.body, palette.ink, job::North::words(working), false);
+  controls::words(kit, look.type_ramp.body, palette.ink, job::North::words(working), false);
 
   // The buttons: "No compass" at the left; "Set north" and "Cancel" together at the right.
   ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_3))));

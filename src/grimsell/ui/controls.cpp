@@ -19,21 +19,6 @@ namespace grimsell::controls {
 
 namespace {
 
-// Whether the control holds the keyboard and the toolkit would show it: not after a click of the
-// pointer until a key moves the focus again.
-bool controls_keyed(ImGuiID id) {
-  const ImGuiContext& g = *GImGui;
-  return id != 0 && g.NavId == id && !g.NavDisableHighlight;
-}
-
-// A ring drawn outside the rectangle grown by `grow`: its inner side on the grown edge.
-void controls_ring(ImDrawList& list, ImVec2 min, ImVec2 max, float grow, float radius, float width,
-                   ImU32 colour) {
-  const float out = grow + width / 2.0f;
-  list.AddRect({min.x - out, min.y - out}, {max.x + out, max.y + out}, colour,
-               radius > 0.0f ? radius + width / 2.0f : 0.0f, ImDrawFlags_None, width);
-}
-
 // A token radius as the kit paints it: whole points, halves away from zero, 0 to 255.
 float controls_radius(const Kit& kit, float radius) { return kit.zoom.px(ui::corner(radius)); }
 
@@ -54,6 +39,28 @@ KitFont font_of(const Kit& kit, const app::theme::Font& style) {
 float text_w(const KitFont& f, std::string_view words) {
   if (words.empty()) return 0.0f;
   return f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size()).x;
+}
+
+void words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
+           std::string_view text, bool wrap) {
+  const KitFont font = font_of(kit, style);
+  if (font.font != nullptr) ImGui::PushFont(font.font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
+  ui::text(text, wrap);
+  ImGui::PopStyleColor();
+  if (font.font != nullptr) ImGui::PopFont();
+}
+
+bool keyed(ImGuiID id) {
+  const ImGuiContext& g = *GImGui;
+  return id != 0 && g.NavId == id && !g.NavDisableHighlight;
+}
+
+void ring(ImDrawList& list, ImVec2 min, ImVec2 max, float grow, float radius, float width,
+          ImU32 colour) {
+  const float out = grow + width / 2.0f;
+  list.AddRect({min.x - out, min.y - out}, {max.x + out, max.y + out}, colour,
+               radius > 0.0f ? radius + width / 2.0f : 0.0f, ImDrawFlags_None, width);
 }
 
 app::theme::Rgba at_percent(app::theme::Rgba c, int percent) {
@@ -157,9 +164,9 @@ ui::Response back_button(const Kit& kit, const char* label, float height, app::t
     const float radius = controls_radius(kit, look.radius_md);
     if (hovered)
       list.AddRectFilled(box.Min, box.Max, ui::colour_u32(at_percent(colour, 12)), radius);
-    if (controls_keyed(id))
-      controls_ring(list, box.Min, box.Max, z.px(p.focus_gap), radius, z.px(p.focus_ring),
-                    ui::colour_u32(p.accent));
+    if (keyed(id))
+      ring(list, box.Min, box.Max, z.px(p.focus_gap), radius, z.px(p.focus_ring),
+           ui::colour_u32(p.accent));
     const float cy = (box.Min.y + box.Max.y) / 2.0f;
     const ImU32 ink = ui::colour_u32(colour);
     chevron(list, ink, {box.Min.x + z.px(14.0f), cy}, z.px(12.0f), std::numbers::pi_v<float>, z);
@@ -206,10 +213,9 @@ ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, flo
                              {centre.x + z.px(6.0f), cy - z.px(4.5f)}};
       list.AddPolyline(tick, 3, ui::colour_u32(p.on_accent), ImDrawFlags_None, z.px(2.0f));
     }
-    if (controls_keyed(id))
-      controls_ring(list, min, max, z.px(p.focus_gap),
-                    controls_radius(kit, look.radius_md + p.focus_gap), z.px(p.focus_ring),
-                    ui::colour_u32(p.accent));
+    if (keyed(id))
+      ring(list, min, max, z.px(p.focus_gap), controls_radius(kit, look.radius_md + p.focus_gap),
+           z.px(p.focus_ring), ui::colour_u32(p.accent));
     list.AddText(f.font, f.size, {whole.Min.x + z.px(20.0f + look.space_2), cy - f.size / 2.0f},
                  ui::colour_u32(p.ink), words.data(), words.data() + words.size());
   }
@@ -289,10 +295,9 @@ bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view 
     }
     chevron(list, ui::colour_u32(hovered ? p.ink : p.muted), {box.Max.x - z.px(8.0f), cy},
             z.px(10.0f), open ? std::numbers::pi_v<float> / 2.0f : 0.0f, z);
-    if (controls_keyed(id))
-      controls_ring(list, box.Min, box.Max, z.px(2.0f + p.focus_gap),
-                    controls_radius(kit, look.radius_md), z.px(p.focus_ring),
-                    ui::colour_u32(p.accent));
+    if (keyed(id))
+      ring(list, box.Min, box.Max, z.px(2.0f + p.focus_gap), controls_radius(kit, look.radius_md),
+           z.px(p.focus_ring), ui::colour_u32(p.accent));
   }
   ui::note(ui::Role::Heading, name, open);
   const std::string_view tip = open ? tip_open : tip_shut;
@@ -449,9 +454,9 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
           {(box.Min.x + box.Max.x - text_w) / 2.0f, (box.Min.y + box.Max.y - f.size) / 2.0f},
           ui::colour_u32(is_current ? p.on_accent : p.ink), s.label.data(),
           s.label.data() + s.label.size());
-      if (controls_keyed(id))
-        controls_ring(list, box.Min, box.Max, z.px(p.focus_gap), seg_radius, z.px(p.focus_ring),
-                      ui::colour_u32(p.accent));
+      if (keyed(id))
+        ring(list, box.Min, box.Max, z.px(p.focus_gap), seg_radius, z.px(p.focus_ring),
+             ui::colour_u32(p.accent));
     }
     ImGui::EndDisabled();
     ui::note(ui::Role::Button, s.name, current == i);
@@ -517,10 +522,9 @@ bool copyable(const controls::Kit& kit, const app::theme::LayoutJob& shown, std:
     else
       list.AddText(at, ImGui::GetColorU32(ImGuiCol_Text), words.data(),
                    words.data() + words.size());
-    if (controls::controls_keyed(gid))
-      controls::controls_ring(list, box.Min, box.Max, kit.zoom.px(kit.palette.focus_gap), 0.0f,
-                              kit.zoom.px(kit.palette.focus_ring),
-                              ui::colour_u32(kit.palette.accent));
+    if (controls::keyed(gid))
+      controls::ring(list, box.Min, box.Max, kit.zoom.px(kit.palette.focus_gap), 0.0f,
+                     kit.zoom.px(kit.palette.focus_ring), ui::colour_u32(kit.palette.accent));
     // The window system offers no copy shape; the hand says a click does something.
     if (hovered) ui::set_cursor(ui::Cursor::PointingHand);
   }

@@ -44,6 +44,17 @@ KitFont font_of(const Kit& kit, const app::theme::Font& style);
 // The words' width in that font (pixels). An empty text is nothing wide: the toolkit would read
 // an empty view's end as "up to the terminating zero".
 float text_w(const KitFont& f, std::string_view words);
+// Words in a text style and colour at the cursor, wrapped at the area's right edge when `wrap`
+// (else where an enclosing row wraps its label).
+void words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
+           std::string_view words, bool wrap = true);
+
+// Whether the control holds the keyboard and the toolkit would show it: not after a click of the
+// pointer until a key moves the focus again.
+bool keyed(ImGuiID id);
+// A ring drawn outside the rectangle grown by `grow`: its inner side on the grown edge.
+void ring(ImDrawList& list, ImVec2 min, ImVec2 max, float grow, float radius, float width,
+          ImU32 colour);
 
 // The colour at `percent` of itself: each premultiplied channel, alpha too, times percent / 100
 // to the nearest (halves up), at most 255.

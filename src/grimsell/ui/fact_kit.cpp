@@ -108,20 +108,6 @@ ui::Response fact_kit_words(const controls::Kit& kit, const app::theme::Font& st
   return ui::last_item();
 }
 
-// Whether the control holds the keyboard and shows it (not after a pointer click).
-bool fact_kit_keyed(ImGuiID id) {
-  const ImGuiContext& g = *GImGui;
-  return id != 0 && g.NavId == id && !g.NavDisableHighlight;
-}
-
-// A ring outside the rectangle grown by `grow`, its inner side on the grown edge.
-void fact_kit_ring(ImDrawList& list, ImVec2 min, ImVec2 max, float grow, float radius, float width,
-                   ImU32 colour) {
-  const float out = grow + width / 2.0f;
-  list.AddRect({min.x - out, min.y - out}, {max.x + out, max.y + out}, colour,
-               radius > 0.0f ? radius + width / 2.0f : 0.0f, ImDrawFlags_None, width);
-}
-
 // ---- Cards: the frame goes under the body, painted once the body's height is known ----
 
 struct fact_kit_open_card {
@@ -262,7 +248,7 @@ ui::Response help(const controls::Kit& kit, std::string_view words) {
   if (ImGui::ItemAdd(box, id)) {
     bool hovered = false, held = false;
     clicked = ImGui::ButtonBehavior(box, id, &hovered, &held);
-    const bool hot = hovered || fact_kit_keyed(id);
+    const bool hot = hovered || controls::keyed(id);
     const ImU32 colour = ui::colour_u32(hot ? p.ink : p.muted);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const ImVec2 c = box.GetCenter();
@@ -355,9 +341,9 @@ ui::Response field_row(const controls::Kit& kit, std::string_view label, std::st
     if (style.FrameBorderSize > 0.0f)
       ui::stroke_inside(list, box.Min, box.Max, ImGui::GetColorU32(ImGuiCol_Border),
                         style.FrameRounding, style.FrameBorderSize);
-    if (fact_kit_keyed(id))
-      fact_kit_ring(list, box.Min, box.Max, z.px(p.focus_gap), style.FrameRounding,
-                    z.px(p.focus_ring), ui::colour_u32(p.accent));
+    if (controls::keyed(id))
+      controls::ring(list, box.Min, box.Max, z.px(p.focus_gap), style.FrameRounding,
+                     z.px(p.focus_ring), ui::colour_u32(p.accent));
     if (!label.empty()) {
       const controls::KitFont small = controls::font_of(kit, type.small);
       list.AddText(small.font, small.size, {row.Min.x, mid - small.size / 2.0f},

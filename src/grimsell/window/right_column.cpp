@@ -33,17 +33,6 @@ ui::Zoom right_column_zoom(const ui::Installed* installed) {
   return installed ? installed->zoom : ui::Zoom{};
 }
 
-// Words in a text style and colour, wrapped at the area's right edge and noted as a text.
-void right_column_words(const controls::Kit& kit, const app::theme::Font& style,
-                        app::theme::Rgba colour, std::string_view words) {
-  const bool fonts = kit.installed != nullptr && !kit.installed->fonts.baked.empty();
-  if (fonts) ImGui::PushFont(kit.installed->fonts.nearest(style.family, style.size).font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, true);
-  ImGui::PopStyleColor();
-  if (fonts) ImGui::PopFont();
-}
-
 // A scroll area of the given id and size (pixels) at the cursor, its inner margins `margin`
 // (pixels) left and right and `top` above, with no fill of its own. End it with EndChild.
 // `bar`: it may show a scroll bar; one that holds a measured height shows it only while limited,
@@ -241,8 +230,8 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
   const controls::Kit kit{look, palette, right_column_zoom(installed), installed};
   const ui::Zoom z = kit.zoom;
   if (!editor) {
-    right_column_words(kit, look.type_ramp.body, palette.warn_ink,
-                       "No plan: the measured numbers don't add up.");
+    controls::words(kit, look.type_ramp.body, palette.warn_ink,
+                    "No plan: the measured numbers don't add up.");
     return;
   }
   carpet_section(palette);
@@ -257,10 +246,10 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
     asked = warn_card(kit, open, look_card);
     if (asked.head) look_card = !look_card;
   } else {
-    right_column_words(kit, look.type_ramp.strong, palette.ink, "Needs a look");
+    controls::words(kit, look.type_ramp.strong, palette.ink, "Needs a look");
     ImGui::Dummy({1.0f, z.px(look.space_1)});
-    right_column_words(kit, look.type_ramp.body, palette.ok_ink,
-                       looked.empty() ? "Nothing to look at." : "Nothing open.");
+    controls::words(kit, look.type_ramp.body, palette.ok_ink,
+                    looked.empty() ? "Nothing to look at." : "Nothing open.");
   }
   std::optional<std::size_t> again;
   if (!looked.empty()) {
@@ -387,8 +376,8 @@ void Viewer::cuts_dock(const app::theme::Palette& palette) {
   if (layout && !layout->rooms.empty()) {
     seams_cuts(palette, updating);
   } else {
-    right_column_words(kit, look.type_ramp.body, palette.muted,
-                       "Each cut shows here, to scale on the roll, once the plan has rooms.");
+    controls::words(kit, look.type_ramp.body, palette.muted,
+                    "Each cut shows here, to scale on the roll, once the plan has rooms.");
   }
   ImGui::PopStyleVar();
   ImGui::EndChild();

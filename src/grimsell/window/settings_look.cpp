@@ -35,17 +35,6 @@ void settings_look_gap(const controls::Kit& kit, float points) {
   if (rounded > 0.0f) ImGui::Dummy({0.0f, kit.zoom.px(rounded)});
 }
 
-// Wrapping words in a text style and colour, as the recorder's text.
-void settings_look_words(const controls::Kit& kit, const app::theme::Font& style,
-                         app::theme::Rgba colour, std::string_view words) {
-  const controls::KitFont font = controls::font_of(kit, style);
-  if (font.font != nullptr) ImGui::PushFont(font.font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, true);
-  ImGui::PopStyleColor();
-  if (font.font != nullptr) ImGui::PopFont();
-}
-
 // The build's renderers by their shown names, best first: "A", "A and B", "A, B and C" with
 // `last` between the last two, or ", then " between every two.
 std::string settings_look_renderers(const app::start::Build& build, bool then) {
@@ -83,7 +72,7 @@ namespace viewmenu {
 std::optional<app::shop::TextSize> settings_row(const controls::Kit& kit,
                                                 app::shop::TextSize size) {
   const app::theme::Look& lk = kit.look;
-  settings_look_words(kit, lk.type_ramp.body, kit.palette.ink, "Text size");
+  controls::words(kit, lk.type_ramp.body, kit.palette.ink, "Text size");
   hover::tip(settings::text_size_help);
   settings_look_gap(kit, lk.space_1);
   const std::array segs{
@@ -107,7 +96,7 @@ std::optional<app::shop::TextSize> settings_row(const controls::Kit& kit,
   const std::optional<std::size_t> picked = controls::segmented_in(
       kit, segs, current, kit.zoom.pt(ImGui::GetContentRegionAvail().x), lk.control_h, style);
   settings_look_gap(kit, 2.0f);
-  settings_look_words(
+  controls::words(
       kit, lk.type_ramp.small, kit.palette.muted,
       fmt::format("{}. Also in View, and {} and {}.", settings::text_size_help,
                   keys::shown(ui::typed('=', ui::ctrl)), keys::shown(ui::typed('-', ui::ctrl))));
@@ -119,7 +108,7 @@ std::optional<app::shop::TextSize> settings_row(const controls::Kit& kit,
 
 void Viewer::graphics_row(const controls::Kit& kit, std::string_view line,
                           std::string_view tip) const {
-  settings_look_words(kit, kit.look.type_ramp.small, kit.palette.muted, line);
+  controls::words(kit, kit.look.type_ramp.small, kit.palette.muted, line);
   hover::tip(tip);
 }
 
@@ -141,8 +130,7 @@ void graphics_lines(Viewer& viewer, const controls::Kit& kit, const app::start::
   viewer.graphics_row(kit, in_use.line(), settings_look_tip(build));
   if (viewer.graphics_forgotten) {
     settings_look_gap(kit, kit.look.space_2);
-    settings_look_words(kit, kit.look.type_ramp.small, kit.palette.muted,
-                        settings_look_again(build));
+    controls::words(kit, kit.look.type_ramp.small, kit.palette.muted, settings_look_again(build));
     return;
   }
   if (!in_use.fell_back(build)) return;

@@ -11,6 +11,7 @@
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/settings_pane.hpp"
+#include "grimsell/window/settings_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
@@ -30,29 +31,8 @@ namespace {
 using app::shop::TextSize;
 using app::start::Renderer;
 
-struct SettingsLook : ::testing::Test, ui::testing::Harness {
-  app::theme::Look look = app::theme::Look::load().value();
-  ui::Installed installed = ui::install(look, ui::Zoom{});
-  controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
-  std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
-
-  SettingsLook() {
-    ui::memory() = ui::Memory{};
-    v->look = look;
-    v->editor =
-        std::make_unique<plan::Editor>(test_samples::sample_editor("2026-06-22_whole-house"));
-    v->shop_settings = v->editor->shop;
-    v->settings.open = true;
-    draw = [this] {
-      ui::begin_screen("pane");
-      v->settings_panel(kit);
-      ImGui::End();
-      v->message_failed = false;
-    };
-    frame();
-    frame();
-  }
-  bool says(std::string_view words) const { return find(ui::Role::Text, words) != nullptr; }
+struct SettingsLook : ::testing::Test, test_settings::PaneHarness {
+  SettingsLook() : PaneHarness(false, true) {}
   void find_text(std::string_view text) {
     v->settings.find = text;
     frame();
@@ -181,10 +161,10 @@ TEST_F(TextSizeRow, GivesTheSizePickedOnlyWhenItIsNotTheCurrentOne) {
 TEST_F(SettingsLook, DarkModeInThePaneShowsTheOtherThemeAndBack) {
   v->settings.shop = true;
   frame();
-  ASSERT_TRUE(ui::light_shown(installed));
+  ASSERT_TRUE(ui::light_shown(*installed));
   for (const bool light : {false, true}) {
     click("Dark mode");
-    EXPECT_EQ(ui::light_shown(installed), light);
+    EXPECT_EQ(ui::light_shown(*installed), light);
     frame();
     const ui::Drawn* box = find(ui::Role::Check, "Dark mode");
     ASSERT_TRUE(box);

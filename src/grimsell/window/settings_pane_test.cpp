@@ -10,6 +10,7 @@
 #include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/settings_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -32,28 +33,7 @@ using job::settings::Value;
 
 Value feet_inches(std::int64_t sixteenths) { return Value::length(units::Length{sixteenths}); }
 
-struct SettingsPane : ::testing::Test, ui::testing::Harness {
-  app::theme::Look look = app::theme::Look::load().value();
-  controls::Kit kit{look, look.light};
-  std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
-
-  SettingsPane() {
-    ui::memory() = ui::Memory{};
-    v->look = look;
-    v->editor =
-        std::make_unique<plan::Editor>(test_samples::sample_editor("2026-06-22_whole-house"));
-    v->shop_settings = v->editor->shop;
-    v->settings.open = true;
-    draw = [this] {
-      if (!v->settings.open) return;
-      ui::begin_screen("pane");
-      v->settings_panel(kit);
-      ImGui::End();
-      v->message_failed = false;
-    };
-    frame();
-    frame();
-  }
+struct SettingsPane : ::testing::Test, test_settings::PaneHarness {
   plan::Editor& ed() { return *v->editor; }
   std::size_t steps() { return ed().undo_steps.size(); }
   // The labels of the setting rows drawn in the last frame.
@@ -65,7 +45,6 @@ struct SettingsPane : ::testing::Test, ui::testing::Harness {
     }
     return shown;
   }
-  bool says(std::string_view words) const { return find(ui::Role::Text, words) != nullptr; }
   bool has_keys(std::string_view field) const {
     const ui::Drawn* d = find(ui::Role::Field, field);
     return d && d->state.focused;

@@ -8,6 +8,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/settings_find.hpp"
 #include "grimsell/ui/test_harness.hpp"
+#include "grimsell/window/settings_test_util.hpp"
 #include "grimsell/window/settings_your_shop.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -46,33 +47,12 @@ std::shared_ptr<const report::Picture> settings_shop_groups_picture() {
       report::Picture::rgb({3, 1}, std::vector<std::uint8_t>(9, 200)).value());
 }
 
-struct SettingsShopGroups : ::testing::Test, ui::testing::Harness {
-  app::theme::Look look = app::theme::Look::load().value();
-  controls::Kit kit{look, look.light};
-  std::unique_ptr<Viewer> v = std::make_unique<Viewer>();
-
-  SettingsShopGroups() {
-    ui::memory() = ui::Memory{};
-    // Tall enough that every group of the shop's side is on screen without scrolling.
-    display_height = 4000;
-    v->look = look;
-    v->editor =
-        std::make_unique<plan::Editor>(test_samples::sample_editor("2026-06-22_whole-house"));
-    v->shop_settings = v->editor->shop;
+struct SettingsShopGroups : ::testing::Test, test_settings::PaneHarness {
+  // Tall enough that every group of the shop's side is on screen without scrolling.
+  SettingsShopGroups() : PaneHarness(true, false, 4000) {
     v->jobs_folder = "/home/desk/Jobs";
-    v->settings.open = true;
-    v->settings.shop = true;
-    draw = [this] {
-      if (!v->settings.open) return;
-      ui::begin_screen("pane");
-      v->settings_panel(kit);
-      ImGui::End();
-      v->message_failed = false;
-    };
-    frame();
     frame();
   }
-  bool says(std::string_view words) const { return find(ui::Role::Text, words) != nullptr; }
   // Types into the field and leaves it with Enter: the field commits in the next frame.
   void enter(std::string_view name, std::string_view text) {
     // Where the field is now, after whatever the test changed.
