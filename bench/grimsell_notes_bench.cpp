@@ -21,6 +21,7 @@
 #include "plan/plan.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
+#include "window_bench.hpp"
 
 namespace grimsell {
 // One canvas frame over the view state (grimsell_canvas_bench.cpp).
@@ -59,18 +60,13 @@ void CanvasRoomNotes(benchmark::State& state) {
                  (noted ? ", every room noted" : ", nothing noted"));
   const std::size_t rooms =
       grimsell::subfloor::rooms_with_problems(editor->plan.groups, editor->job).size();
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  io.DisplaySize = {1600, 1000};
-  io.DeltaTime = 1.0f / 60.0f;
-  const app::theme::Look look = app::theme::Look::load().value();
-  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const bench::WindowBench b;
+  const app::theme::Look& look = b.look;
+  const grimsell::ui::Installed& installed = b.installed;
   {
     grimsell::test_canvas::ViewState view;
     const auto frame = [&] { grimsell::paint_frame(view, *editor, look, installed); };
-    io.MousePos = {800, 500};
+    ImGui::GetIO().MousePos = {800, 500};
     frame();
     frame();
     for (auto _ : state) frame();
@@ -85,7 +81,6 @@ void CanvasRoomNotes(benchmark::State& state) {
     state.counters["tags"] = tags;
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
   }
-  ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasRoomNotes)
     ->ArgsProduct({{0, 1}, {0, 1}})
