@@ -20,16 +20,8 @@ namespace grimsell::openings {
 
 namespace {
 
-// A typed row of one door: the room's id (length first, so that no two ids run together), the
-// door's index, whether it is a drawn room's door, and the row's key.
 field::FieldId door_groups_field(const plan::OpeningRef& door, std::string_view row) {
-  std::string part = std::to_string(door.room.size());
-  part += ':';
-  part += door.room;
-  part += std::to_string(door.index);
-  part += door.drawn ? ":drawn:" : ":measured:";
-  part += row;
-  return field::FieldId::of("door-field", part);
+  return field::FieldId::of_thing("door-field", door.room, door.index, door.drawn, row);
 }
 
 std::string door_groups_thick_text(const std::optional<job::Thick>& thick) {

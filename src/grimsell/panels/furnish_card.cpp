@@ -19,12 +19,8 @@ namespace grimsell::furnish {
 
 namespace {
 
-// A row's field: "furniture-field" with the piece's reference and the row's key. The room is
-// named by its id, so two rooms of one name never share what is typed.
 field::FieldId furnish_card_field(const plan::furniture::FurnitureRef& ref, std::string_view key) {
-  return field::FieldId::of(
-      "furniture-field",
-      ui::Memory::key(ref.room, fmt::format("{}:{}:{}", ref.index, ref.drawn ? 1 : 0, key)));
+  return field::FieldId::of_thing("furniture-field", ref.room, ref.index, ref.drawn, key);
 }
 
 }  // namespace

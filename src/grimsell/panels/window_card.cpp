@@ -32,16 +32,8 @@ void window_card_words(const controls::Kit& kit, const app::theme::Font& style,
   ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), begin, end, wrap);
 }
 
-// A typed row of one window: the room's id (length first), the window's index, drawn or placed,
-// and the row's key.
 field::FieldId window_card_field(const plan::windows::WindowRef& at, std::string_view row) {
-  std::string part = std::to_string(at.room.size());
-  part += ':';
-  part += at.room;
-  part += std::to_string(at.index);
-  part += at.drawn ? ":drawn:" : ":placed:";
-  part += row;
-  return field::FieldId::of("window-field", part);
+  return field::FieldId::of_thing("window-field", at.room, at.index, at.drawn, row);
 }
 
 }  // namespace

@@ -90,6 +90,17 @@ FieldId FieldId::of(std::string_view salt, std::string_view part, std::string_vi
   return {ui::Memory::key(salt, part), std::string(name.empty() ? salt : name)};
 }
 
+FieldId FieldId::of_thing(std::string_view salt, std::string_view room, std::size_t index,
+                          bool drawn, std::string_view row) {
+  std::string part = std::to_string(room.size());
+  part += ':';
+  part += room;
+  part += std::to_string(index);
+  part += drawn ? ":drawn:" : ":not drawn:";
+  part += row;
+  return of(salt, part);
+}
+
 std::optional<Typing> read_typing(const FieldId& id) {
   const Typing* kept = ui::memory().get<Typing>(value_field_record_key(id));
   return kept ? std::optional<Typing>(*kept) : std::nullopt;

@@ -41,6 +41,11 @@ struct FieldId {
   std::string key;
   std::string name;
   static FieldId of(std::string_view salt, std::string_view part, std::string_view name = {});
+  // A row of one thing in a room (a door, a window, a piece of furniture): the room named by its
+  // id, so that two rooms of one name never share what is typed; the id's length first, so that
+  // no two ids run together with the index after them.
+  static FieldId of_thing(std::string_view salt, std::string_view room, std::size_t index,
+                          bool drawn, std::string_view row);
   friend bool operator==(const FieldId&, const FieldId&) = default;
 };
 
