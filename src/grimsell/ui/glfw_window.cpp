@@ -1,4 +1,5 @@
 #include "grimsell/ui/glfw_window.hpp"
+#include "grimsell/ui/key_taps.hpp"
 
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
@@ -98,7 +99,11 @@ void GlfwWindow::dropped(GLFWwindow* window, int count, const char** paths) {
     if (paths[i]) self->drops_.emplace_back(std::string(paths[i]));
 }
 
-void GlfwWindow::keyed(GLFWwindow*, int key, int scancode, int action, int mods) {
+void GlfwWindow::keyed(GLFWwindow* window, int key, int scancode, int action, int mods) {
+  if (auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window))) {
+    if (action == GLFW_PRESS) self->taps_.pressed(key);
+    if (action == GLFW_RELEASE) self->taps_.released(key);
+  }
   if (action == GLFW_RELEASE || ImGui::GetCurrentContext() == nullptr) return;
   // What the key types on the user's layout: a letter key's letter, lower case.
   const char32_t typed = first_character(glfwGetKeyName(key, scancode));
@@ -149,6 +154,10 @@ void GlfwWindow::begin_frame(Zoom zoom) {
   glfwGetWindowContentScale(window_, &scale_x, &scale_y);
   frame_.pixels_per_point = scale_x > 0.0f ? scale_x : 1.0f;
   frame_.dropped = std::exchange(drops_, {});
+  if (ImGui::GetCurrentContext() != nullptr && taps_.begin_frame(ImGui::GetIO(), [this](int key) {
+        return glfwGetKey(window_, key) == GLFW_PRESS;
+      }))
+    repaint_after(0.0);
 }
 
 namespace {

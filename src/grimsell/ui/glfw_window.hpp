@@ -5,6 +5,8 @@
 // installed after it, chains to them.
 #pragma once
 
+#include "grimsell/ui/key_taps.hpp"
+
 #include "grimsell/ui/window.hpp"
 
 #include <filesystem>
@@ -63,8 +65,9 @@ private:
   Zoom zoom_;
   std::optional<double> repaint_at_;
   std::vector<std::filesystem::path> drops_;  // dropped since the frame began
-  std::vector<GLFWcursor*> cursors_;          // by shape, made when first shown
-  int shown_ = -1;                            // the shape shown, -1 none yet
+  KeyTaps taps_;
+  std::vector<GLFWcursor*> cursors_;  // by shape, made when first shown
+  int shown_ = -1;                    // the shape shown, -1 none yet
 
   static void dropped(GLFWwindow* window, int count, const char** paths);
   static void keyed(GLFWwindow* window, int key, int scancode, int action, int mods);
