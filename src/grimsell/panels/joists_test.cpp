@@ -8,6 +8,8 @@
 #include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/window/acts.hpp"
+#include "grimsell/window/menu_model.hpp"
+#include "grimsell/window/ribbon.hpp"
 #include "plan/edit/floor_test_util.hpp"
 
 #include <gtest/gtest.h>
@@ -249,6 +251,41 @@ TEST_F(JoistsFrames, TheGroupAsksForOneFastenedRoomAndItsAnswersAreOneStepEach) 
   click("Joists: Don't know yet");
   frame();
   EXPECT_EQ(v->editor->undo_steps.size(), steps);
+}
+
+TEST_F(JoistsFrames, TheMenuEntryAndTheRibbonButtonCarryTheCommand) {
+  open_job(joists_test_job({"Den"}));
+  frame();
+  const auto entry = [&] {
+    for (const auto& menu : v->job_menus())
+      for (const auto& e : menu.entries)
+        if (e.label == "Joists...") return std::optional(e);
+    ADD_FAILURE() << "no Joists... entry";
+    return std::optional<chrome::Entry<>>();
+  };
+  const auto button = [&] {
+    for (const chrome::RGroup& g : v->ribbon_groups(0, v->now()))
+      for (const chrome::RButton& b : g.buttons)
+        if (b.label == "Joists") return std::optional(b);
+    ADD_FAILURE() << "no Joists button";
+    return std::optional<chrome::RButton>();
+  };
+  const std::string tip =
+      "Pick the next nail-down or staple-down room whose joists aren't known "
+      "yet, and answer in Properties";
+  ASSERT_TRUE(entry() && button());
+  EXPECT_EQ(entry()->tip_text, tip);
+  EXPECT_EQ(button()->tip, tip);
+  EXPECT_EQ(entry()->off_text, std::nullopt);
+  EXPECT_EQ(button()->off, std::nullopt);
+
+  v->act(w, chrome::Act::Joists);
+  EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Den"});
+  EXPECT_EQ(v->message, "Den: which way do the joists run? It's in Properties.");
+
+  answer("Den", Joists::x);
+  EXPECT_EQ(entry()->off_text, joists::all_answered_words);
+  EXPECT_EQ(button()->off, joists::all_answered_words);
 }
 
 TEST_F(JoistsFrames, AnAnswerTheEditorRefusesPutsItsReasonOnTheMessageLine) {
