@@ -82,7 +82,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::DeletePoint: chrome::waiting::delete_point(*this); return;
   case Act::StartCorner: next_start_corner(); return;
   case Act::SetNorth: open_north(); return;
-  case Act::Joists: chrome::waiting::joists(*this); return;
+  case Act::Joists: joists_act(); return;
   case Act::NewJob: leave(window, shell::Go::new_job()); return;
   case Act::Jobs: leave(window, shell::Go::home()); return;
   case Act::Save: save_how(SaveHow::Save); return;

@@ -8,7 +8,6 @@ namespace grimsell::chrome::waiting {
 
 void add_point(Viewer& v) { v.ask(RoomAsk::AddPoint); }
 void delete_point(Viewer& v) { v.ask(RoomAsk::DeletePoint); }
-void joists(Viewer&) {}
 void edit_customer(Viewer&) {}
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
 void needs_look(Viewer& v) { v.primary_act(1); }
@@ -29,10 +28,6 @@ HoleSays hole_says(const Viewer& v) {
 // The Needs-a-look card's words and the library's come with their panels; until then no tip.
 std::string check_says(const Viewer&) { return {}; }
 std::vector<SheetCommand> sheet_commands(const Viewer&) { return {}; }
-std::optional<std::string> joists_off(const Viewer& v) {
-  if (!v.editor) return std::string(file_didnt_open);
-  return std::nullopt;
-}
 std::string library_says(const Viewer&) { return {}; }
 // No pattern grid is held until the layout views land.
 bool pattern_has_rooms(const Viewer&) { return false; }

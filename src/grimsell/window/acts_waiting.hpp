@@ -1,7 +1,7 @@
-// The commands `Viewer::act` hands to parts of the job window that are still to come: the joists
-// question, the customer form, the products panel, the Seams view's reset,
-// the Needs-a-look card, and the room requests and Cut hole of the plan's typed entry. Until each
-// part lands its command does nothing here, and Cut hole's availability only gates by screen.
+// The commands `Viewer::act` hands to parts of the job window that are still to come: the
+// customer form, the products panel, the Seams view's reset, the Needs-a-look card, and the room
+// requests and Cut hole of the plan's typed entry. Until each part lands its command does nothing
+// here, and Cut hole's availability only gates by screen.
 #pragma once
 
 #include "grimsell/window/acts.hpp"
@@ -21,7 +21,6 @@ namespace grimsell::chrome::waiting {
 
 void add_point(Viewer& v);
 void delete_point(Viewer& v);
-void joists(Viewer& v);
 void edit_customer(Viewer& v);
 void cut_hole(Viewer& v, ui::Window& window);
 void needs_look(Viewer& v);
@@ -40,7 +39,7 @@ struct HoleSays {
 HoleSays hole_says(const Viewer& v);
 
 // The menus' words and states that wait for their parts: the Needs-a-look entry's tip, the
-// measure-sheet commands, Joists' and the library's, and whether the carpet's pattern grid
+// measure-sheet commands and the library's, and whether the carpet's pattern grid
 // holds a room.
 struct SheetCommand {
   Act act;
@@ -51,7 +50,6 @@ struct SheetCommand {
 };
 std::string check_says(const Viewer& v);
 std::vector<SheetCommand> sheet_commands(const Viewer& v);
-std::optional<std::string> joists_off(const Viewer& v);
 std::string library_says(const Viewer& v);
 bool pattern_has_rooms(const Viewer& v);
 

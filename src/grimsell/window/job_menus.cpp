@@ -268,7 +268,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   draw.push_back(E::item("Joists...", Act::Joists)
                      .tip("Pick the next nail-down or staple-down room whose joists aren't known "
                           "yet, and answer in Properties")
-                     .off(chrome::waiting::joists_off(*this)));
+                     .off(joists_off()));
   draw.push_back(E::separator());
   draw.push_back(tool_entry(Tool::Split, now.edit.split_off, current == Tool::Split));
   draw.push_back(tool_entry(Tool::BoxSelect, select_all_off, current == Tool::BoxSelect));

@@ -128,7 +128,7 @@ std::vector<chrome::RGroup> Viewer::ribbon_groups(std::uint8_t tab, const chrome
       groups.push_back({{ribbon_off(button("Joists", icons::joists(), Act::Joists,
                                            "Pick the next nail-down or staple-down room whose "
                                            "joists aren't known yet, and answer in Properties"),
-                                    chrome::waiting::joists_off(*this))},
+                                    joists_off())},
                         "Structure"});
     RButton split = ribbon_small(tool_of(Tool::Split));
     split.on = tool == static_cast<std::uint8_t>(Tool::Split);

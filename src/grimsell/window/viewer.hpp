@@ -647,6 +647,10 @@ public:
   void unpick();
   // Back to the plan screen from Quote or Work order, the room name being typed put in first.
   void to_plan();
+  // The Joists command (panels/joists_command.cpp): why it can't run now, or none; and walking
+  // to the next room whose joists aren't known yet, picked alone and asked in Properties.
+  std::optional<std::string> joists_off() const;
+  void joists_act();
   // What each command can do now, and why not.
   chrome::EditNow edit_now() const;
   chrome::ShapeNow shape_now() const;

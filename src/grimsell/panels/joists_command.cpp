@@ -1,0 +1,78 @@
+#include "grimsell/panels/joists_command.hpp"
+
+#include "grimsell/panels/joists_group.hpp"
+#include "grimsell/panels/joists_rules.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/window/acts.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <array>
+#include <string>
+#include <variant>
+
+namespace grimsell {
+
+std::optional<std::string> Viewer::joists_off() const {
+  if (!editor) return std::string(chrome::file_didnt_open);
+  if (const auto off = joists::command_off(editor->plan, editor->job)) return std::string(*off);
+  return std::nullopt;
+}
+
+void Viewer::joists_act() {
+  if (std::optional<std::string> off = joists_off()) {
+    message = std::move(off);
+    return;
+  }
+  const std::optional<std::string> room =
+      joists::next_waiting(editor->plan, editor->job, selection.ids());
+  if (!room) return;
+  show_tab(chrome::Tab::Plan);
+  unpick();
+  selection.set(std::array{*room});
+  into_view = *room;
+  if (properties_shut) {
+    properties_shut = false;
+    ui::memory().set(remembered::properties, false);
+  }
+  message = joists::asked_words(editor->room_word(*room));
+}
+
+namespace panels {
+
+void apply_joists(Viewer& viewer, const joists::Answer& answer) {
+  if (!viewer.editor) return;
+  plan::Editor& editor = *viewer.editor;
+  const auto* said_joists = std::get_if<job::joists::Joists>(&answer.said);
+  const std::expected<bool, plan::Refused> done =
+      said_joists ? editor.set_joists(answer.room, *said_joists)
+                  : editor.set_planks(answer.room, std::get<job::joists::Planks>(answer.said) ==
+                                                       job::joists::Planks::along);
+  if (!done) {
+    viewer.message = refusal(done.error());
+    return;
+  }
+  const std::string room = editor.room_word(answer.room);
+  viewer.message = said_joists
+                       ? joists::joists_said(room, *said_joists, editor.job.north)
+                       : joists::planks_said(room, std::get<job::joists::Planks>(answer.said));
+}
+
+bool least_joists(Viewer& viewer, const controls::Kit& kit) {
+  if (!viewer.editor) return false;
+  const std::vector<std::string>& picked = viewer.selection.ids();
+  if (picked.size() != 1 || viewer.editor->job.merge_of(picked.front())) return false;
+  const std::string room = picked.front();
+  const plan::HardRoom* hard = viewer.editor->plan.hard_of(room);
+  if (!hard || !hard->fastened) return false;
+  // The plan is rebuilt by the answer's step: nothing of it is read after.
+  if (const std::optional<joists::Answer> answer =
+          joists::joists_group(kit, viewer.editor->plan, viewer.editor->job, room))
+    apply_joists(viewer, *answer);
+  return true;
+}
+
+}  // namespace panels
+
+}  // namespace grimsell
