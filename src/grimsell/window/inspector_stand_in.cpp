@@ -1,6 +1,6 @@
 // The Properties column's body for what is picked, until the inspector that draws every card in
-// one order lands: the card of the one picked door, window, piece of furniture or leftover wall,
-// each carrying out what it asks.
+// one order lands: the one picked room's name field, or the card of the one picked door, window,
+// piece of furniture or leftover wall, each carrying out what it asks.
 #include "grimsell/panels/door_card.hpp"
 #include "grimsell/panels/least_cards.hpp"
 #include "grimsell/panels/window_card.hpp"
@@ -12,6 +12,7 @@ namespace grimsell {
 
 void Viewer::inspector(const app::theme::Palette& palette) {
   const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+  if (panels::least_room(*this, kit)) return;
   if (panels::least_door(*this, kit)) return;
   if (panels::least_window(*this, kit)) return;
   if (panels::least_furniture(*this, kit)) return;
