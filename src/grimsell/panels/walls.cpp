@@ -31,7 +31,7 @@ void Viewer::start_walls() {
   door_pick.reset();
   flight_field.reset();
   door_typed.reset();
-  new_name.reset();
+  rename_pending.reset();
   selection.clear();
   walls.emplace();
 }

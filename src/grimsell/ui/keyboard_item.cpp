@@ -14,4 +14,6 @@ void give_keyboard(std::uint32_t id) {
 
 int frame_number() { return ImGui::GetFrameCount(); }
 
+std::uint32_t active_item() { return ImGui::GetActiveID(); }
+
 }  // namespace grimsell::ui

@@ -13,5 +13,8 @@ std::uint32_t keyboard_item();
 void give_keyboard(std::uint32_t id);
 // The toolkit's frame count, to tell whether something was drawn in the frame before.
 int frame_number();
+// The toolkit id of the control being typed in, pressed or dragged now; 0 for none. A field asks
+// it before it draws to tell whether it held the keyboard as the frame began.
+std::uint32_t active_item();
 
 }  // namespace grimsell::ui

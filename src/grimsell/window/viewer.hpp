@@ -289,7 +289,8 @@ public:
   std::optional<SplitLine> split;
   std::optional<walls::WallDraw> walls;
   std::optional<Editing> editing;
-  std::optional<std::pair<std::string, std::string>> new_name;
+  // A room name typed in Properties and not yet put in: (room id, the trimmed name).
+  std::optional<std::pair<std::string, std::string>> rename_pending;
   std::optional<Sizing> sizing;
   std::optional<FlightField> flight_field;
   std::int64_t snap = 16;  // the By-wall snap step in sixteenths: 16, 96 or 192
