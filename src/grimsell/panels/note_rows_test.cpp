@@ -112,6 +112,31 @@ TEST_F(NoteRows, TheStepperIsGreyedAtItsEndsWithItsReasons) {
   }
 }
 
+TEST_F(NoteRows, RowsWithAndWithoutARemoveLinkLineUpTheirSteppersAndTouch) {
+  RowOut fixed, listed;
+  body = [&] {
+    flush([&] {
+      fixed = noted::row(kit, "Toilet", 0, 0, std::nullopt,
+                         [&] { row_label(kit, kit.palette.muted, "Toilet"); });
+      listed = noted::row(kit, "Other fixture, row 1", 1, 1,
+                          RemoveLink{"Remove Other fixture, row 1", "Take this one off"},
+                          [&] { row_label(kit, kit.palette.muted, "Bidet"); });
+    });
+  };
+  frame();
+  frame();
+  const ui::Drawn& a = must(ui::Role::Button, "Toilet: one fewer");
+  const ui::Drawn& b = must(ui::Role::Button, "Other fixture, row 1: one fewer");
+  EXPECT_FLOAT_EQ(a.rect.min.x, b.rect.min.x);
+  EXPECT_FLOAT_EQ(b.rect.min.y - a.rect.min.y, 28.0f) << "rows 28 high, touching";
+  EXPECT_EQ(find(ui::Role::Button, "Remove"), nullptr);
+  EXPECT_EQ(tip_of("Remove Other fixture, row 1"), "Take this one off");
+  click("Remove Other fixture, row 1");
+  EXPECT_TRUE(listed.removed);
+  EXPECT_FALSE(fixed.removed);
+  EXPECT_EQ(listed.count, std::nullopt);
+}
+
 // Vent rows as the notes group draws them: each row's edits go to the record after the rows,
 // and a removed row forgets the typing of itself and of every row after it.
 struct VentRows : NoteRows {
