@@ -221,6 +221,21 @@ TEST_F(VentRows, ACommittedSizeAndAStepArePlainEdits) {
   EXPECT_EQ(details.vents.size(), 3u);
 }
 
+TEST_F(VentRows, TabOutOfARefusedSizeKeepsTheKeyboardInTheField) {
+  frame();
+  frame();
+  retype("Vent size, row 2", "4 by");
+  press(ui::Key::Tab);
+  frame();
+  const auto held = typing(1);
+  ASSERT_TRUE(held && held->why);
+  EXPECT_EQ(held->typed, "4 by");
+  frame();
+  EXPECT_TRUE(must(ui::Role::Field, "Vent size, row 2").state.focused);
+  EXPECT_FALSE(must(ui::Role::Field, "Vent size, row 3").state.focused);
+  EXPECT_EQ(details.vents[1].size.text, "4x12") << "nothing committed";
+}
+
 TEST_F(NoteRows, AFoldHeadingRemembersItsStatePerRoom) {
   std::string room = "R1";
   bool open = false;
@@ -281,12 +296,17 @@ TEST_F(TreadRow, ATypedThicknessIsOneUndoStepAndEmptyingItClearsIt) {
   EXPECT_EQ(editor.undo_steps.size(), steps + 2);
   EXPECT_EQ(plan::details::tread_thickness(editor.job, "Stairs"), std::nullopt);
 
+  // A refused text left in the field by a click elsewhere, then an undo under it.
+  const field::FieldId id = field::FieldId::of("tread-thickness", "Stairs");
+  retype("Tread thickness", "thick");
+  press_at({5, 650});
+  frame();
+  ASSERT_TRUE(field::read_typing(id) && field::read_typing(id)->why) << "kept with its sentence";
+  EXPECT_EQ(editor.undo_steps.size(), steps + 2);
   ASSERT_TRUE(editor.undo());
   EXPECT_EQ(plan::details::tread_thickness(editor.job, "Stairs")->text, "3/4");
   frame();
-  frame();
-  EXPECT_EQ(field::read_typing(field::FieldId::of("tread-thickness", "Stairs")), std::nullopt)
-      << "the field shows the value undo brought back";
+  EXPECT_EQ(field::read_typing(id), std::nullopt) << "the field shows the value undo brought back";
 }
 
 TEST_F(TreadRow, TheNeedLineGivesWayToARefusalAndTheFieldKeepsItsBounds) {
