@@ -467,20 +467,33 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
   drawn.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0")};
   job::Job locked = drawn;
   locked.locked = std::vector<std::string>{"D1"};
+  job::Job sheet = *test_samples::sample_job("2026-10-23_mbr");
+  const char* yours = "Counted from your corner, not the measured one.";
   const struct {
     const char* what;
     const job::Job& job;
+    const char* id;  // empty: the sample's first measured room
+    bool own_start;  // the user counts the measured room from its second corner
     bool disabled;
+    const char* press;
     std::optional<RoomAsk> asked;
   } cases[] = {
-      {"drawn", drawn, false, RoomAsk::NextStart},
-      {"locked", locked, true, std::nullopt},
+      {"drawn", drawn, "D1", false, false, "Start corner", RoomAsk::NextStart},
+      {"locked", locked, "D1", false, true, "Start corner", std::nullopt},
+      {"measured", sheet, "", false, false, "Start corner", RoomAsk::NextStart},
+      {"measured, from your corner", sheet, "", true, false, "Measured start", RoomAsk::ClearStart},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     open(c.job);
-    const plan::RoomShape* r = room("D1");
+    const plan::RoomShape* r = *c.id ? room(c.id) : measured();
     ASSERT_TRUE(r);
+    if (c.own_start) {
+      const std::string id = r->id;
+      ed->write_start(id, 1, std::nullopt);
+      r = room(id);
+      ASSERT_TRUE(r);
+    }
     std::optional<RoomAsk> asked;
     body = [&](const controls::Kit& kit) {
       if (auto a = start_facts(kit, ed->plan, *r)) asked = a;
@@ -488,14 +501,18 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
     frame();
     EXPECT_TRUE(shows("Start corner"));
     EXPECT_TRUE(shows("Numbers count from"));
-    EXPECT_FALSE(shows("Measured start")) << "a drawn room never counts from a measured start";
+    EXPECT_EQ(shows(yours), c.own_start);
+    // Only a measured room counted from the user's corner can go back to its measured start.
+    EXPECT_EQ(find(ui::Role::Button, "Measured start") != nullptr, c.own_start);
     const ui::Drawn* next = find(ui::Role::Button, "Start corner");
     ASSERT_TRUE(next);
     EXPECT_EQ(next->state.disabled, c.disabled);
     if (c.disabled) {
       EXPECT_EQ(tip_at(*next), "A room in it is locked: pick it and press L to unlock it first.");
     }
-    press_on(*next);
+    const ui::Drawn* pressed = find(ui::Role::Button, c.press);
+    ASSERT_TRUE(pressed);
+    press_on(*pressed);
     frame();
     EXPECT_EQ(asked, c.asked);
   }
