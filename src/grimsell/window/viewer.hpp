@@ -535,6 +535,8 @@ public:
   // job view, the cuts of each roll, and showing what an issue points at.
   void carpet_section(const app::theme::Palette& palette);
   void inspector(const app::theme::Palette& palette);
+  // The carpet panel of stair flight `flight`: its top riser, riser height, pieces and splits.
+  void flight_panel(const controls::Kit& kit, std::string_view flight);
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   void seams_cuts(const app::theme::Palette& palette, bool updating);

@@ -1,0 +1,76 @@
+#include "grimsell/panels/room_facts_rules.hpp"
+
+#include "plan/plan.hpp"
+#include "units/length.hpp"
+
+#include <limits>
+
+#include <fmt/core.h>
+
+namespace grimsell::facts {
+
+namespace {
+
+std::int64_t room_facts_minus(std::int64_t a, std::int64_t b) {
+  std::int64_t out = 0;
+  if (__builtin_sub_overflow(a, b, &out))
+    return b < 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+  return out;
+}
+
+}  // namespace
+
+PlacedWords placed_words(const plan::Group& group) {
+  using Tag = plan::GroupKind::Tag;
+  switch (group.kind.tag) {
+  case Tag::Frame:
+    return {"The plan's start", "The plan is laid out from here: it doesn't move or turn.", false};
+  case Tag::Placed:
+  case Tag::PlacedFlight:
+    return {"By you, not measured", "Where you put it, from the plan's start.", true};
+  case Tag::Free:
+    return {"Not yet", "Drawn beside the plan. Drag or turn it to place it from the plan's start.",
+            true};
+  case Tag::Drawn:
+    return {"By you, not measured", "Drawn where you put it, from the plan's start.", true};
+  case Tag::Merged:
+    return {"By its parts",
+            "Moving or turning it moves its parts (measured ones with their start points).", true};
+  }
+  return {"By you, not measured", "Its numbers give no spot for it: drag it where it goes.", true};
+}
+
+std::optional<PlacedRows> placed_rows(plan::View start, const plan::Group& group) {
+  if (group.kind.tag != plan::GroupKind::Tag::Placed) return std::nullopt;
+  const plan::View at = group.zero.at;
+  PlacedRows rows;
+  rows.x_label = fmt::format("Start {} X", group.id);
+  rows.x = units::Length{room_facts_minus(at.x, start.x)}.fmt_inch();
+  rows.y_label = fmt::format("Start {} Y", group.id);
+  rows.y = units::Length{room_facts_minus(start.y, at.y)}.fmt_inch();
+  rows.turned = fmt::format("{}°", static_cast<int>(group.kind.turn % 4) * 90);
+  return rows;
+}
+
+std::optional<FlightFieldWords> flight_field_words(std::uint8_t kind) {
+  static constexpr FlightFieldWords words[] = {
+      {"Name", "Type a name, Enter. Esc cancels."},
+      {"Steps", "Type how many steps, Enter. Esc cancels."},
+      {"Width", "Type a length (3'0, 3'6), Enter. Esc cancels."},
+      {"Tread", "Type inches (10, 7 1/2) or a length, Enter. Esc cancels."},
+      {"Riser", "Type inches (10, 7 1/2) or a length, Enter. Esc cancels."},
+  };
+  if (kind >= std::size(words)) return std::nullopt;
+  return words[kind];
+}
+
+std::string on_plan_words(units::Length width, std::uint32_t steps, units::Length tread) {
+  std::int64_t run = 0;
+  if (__builtin_mul_overflow(static_cast<std::int64_t>(steps), tread.v, &run))
+    run = tread.v < 0 ? std::numeric_limits<std::int64_t>::min()
+                      : std::numeric_limits<std::int64_t>::max();
+  return width.fmt_inch() + " x " + units::Length{run}.fmt_inch();
+}
+
+}  // namespace grimsell::facts
