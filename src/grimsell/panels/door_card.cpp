@@ -25,45 +25,8 @@ namespace grimsell {
 
 namespace {
 
-// A wrapping label in a text style and colour, noted as text.
-void door_card_words(const controls::Kit& kit, const app::theme::Font& style,
-                     app::theme::Rgba colour, std::string_view text) {
-  const controls::KitFont f = controls::font_of(kit, style);
-  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const ImVec2 size = text.empty() ? ImVec2{0.0f, f.size}
-                                   : f.font->CalcTextSizeA(f.size, FLT_MAX, width, text.data(),
-                                                           text.data() + text.size());
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  if (!text.empty())
-    ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), text.data(),
-                                        text.data() + text.size(), width);
-  ImGui::Dummy({std::max(size.x, 1.0f), size.y});
-  ui::note(ui::Role::Text, text);
-}
-
 CardFrame door_card_frame(const controls::Kit& kit) {
   return {kit.palette.panel, static_cast<float>(kit.palette.stroke_rule), kit.palette.border};
-}
-
-// "{label}: {typed}" with the caret after it and the preview of the typed length.
-void door_card_typing_line(const controls::Kit& kit, std::string_view label,
-                           std::string_view typed) {
-  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.mark);
-  const std::string before = fmt::format("{}: {}", label, typed);
-  const std::string after = field::preview(typed, false);
-  const float caret_w = kit.zoom.px(1.0f);
-  const float before_w = controls::text_w(f, before);
-  const float after_w = controls::text_w(f, after);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  const ImU32 ink = ui::colour_u32(kit.palette.ink);
-  list.AddText(f.font, f.size, at, ink, before.data(), before.data() + before.size());
-  ui::caret(list, {at.x + before_w + caret_w, at.y}, f.size, ink, caret_w);
-  if (!after.empty())
-    list.AddText(f.font, f.size, {at.x + before_w + 3.0f * caret_w, at.y}, ink, after.data(),
-                 after.data() + after.size());
-  ImGui::Dummy({before_w + 3.0f * caret_w + after_w, f.size});
-  ui::note(ui::Role::Text, fmt::format("{}\u258F{}", before, after));
 }
 
 // The texts of one of the card's two typed values.
@@ -83,9 +46,9 @@ void door_card_typed_row(const controls::Kit& kit, const DoorRowWords& w,
                          const std::optional<std::string_view>& locked, doorcard::Asked& asked) {
   if (typing && typing->field == w.field) {
     card(kit, door_card_frame(kit), [&] {
-      door_card_typing_line(kit, w.label, typing->text);
-      door_card_words(kit, kit.look.type_ramp.small, kit.palette.muted,
-                      "Type a length (3'0, 3-0, 2'8 1/2), Enter. Esc cancels.");
+      typing_line(kit, w.label, typing->text, field::preview(typing->text, false));
+      card_words(kit, kit.look.type_ramp.small, kit.palette.muted,
+                 "Type a length (3'0, 3-0, 2'8 1/2), Enter. Esc cancels.");
     });
     const ui::IdScope scope(ui::Id{"door typing", static_cast<std::uint64_t>(w.field)});
     if (ui::button("Cancel")) asked.row = DoorAsk{DoorAsk::StopTyping{}};
@@ -122,13 +85,12 @@ std::optional<DoorAsk> door_facts(const controls::Kit& kit, const plan::Plan& pl
   doorcard::Asked asked;
 
   // The title, and whose the door is.
-  door_card_words(
-      kit, kit.look.type_ramp.title, kit.palette.ink,
-      doorcard::title(door.kind, between ? std::optional(between->title()) : std::nullopt,
-                      door.exterior, door.to));
+  card_words(kit, kit.look.type_ramp.title, kit.palette.ink,
+             doorcard::title(door.kind, between ? std::optional(between->title()) : std::nullopt,
+                             door.exterior, door.to));
   if (ref.yours)
-    door_card_words(kit, kit.look.type_ramp.small, kit.palette.mark_filled,
-                    "Put here by you: its width and spot are not measured.");
+    card_words(kit, kit.look.type_ramp.small, kit.palette.mark_filled,
+               "Put here by you: its width and spot are not measured.");
 
   door_card_typed_row(kit,
                       {DoorField::Width, "Width", door.width_text, yours,
@@ -158,7 +120,7 @@ std::optional<DoorAsk> door_facts(const controls::Kit& kit, const plan::Plan& pl
   for (std::size_t i = 0; i < offers.size(); ++i) {
     const ui::IdScope offer_scope(ui::Id{"edge offer", i});
     card(kit, door_card_frame(kit), [&] {
-      door_card_words(kit, kit.look.type_ramp.small, kit.palette.ink, offers[i].words());
+      card_words(kit, kit.look.type_ramp.small, kit.palette.ink, offers[i].words());
       if (ui::button("Use it")) asked.pick = DoorAsk{DoorAsk::UseEdge{offers[i].mark}};
       hover::tip("Use the measured number for where the carpet ends in this doorway");
     });
@@ -185,9 +147,9 @@ std::optional<DoorAsk> door_facts(const controls::Kit& kit, const plan::Plan& pl
     if (ui::button("Delete door")) asked.row = DoorAsk{DoorAsk::Delete{}};
     hover::tip_key("Delete this door", "Delete");
   } else {
-    door_card_words(kit, kit.look.type_ramp.small, kit.palette.muted,
-                    "Measured door: from the job's measured numbers, so it isn't deleted or "
-                    "resized.");
+    card_words(kit, kit.look.type_ramp.small, kit.palette.muted,
+               "Measured door: from the job's measured numbers, so it isn't deleted or "
+               "resized.");
   }
 
   heights = openings::heights_group(kit, plan, job, room, door, unit);

@@ -3,6 +3,7 @@
 #include "grimsell/panels/joists_rules.hpp"
 #include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
@@ -20,22 +21,6 @@ namespace grimsell::joists {
 
 namespace {
 
-// Words in a style and colour where the layout stands, wrapped to the panel.
-void joists_group_words(const controls::Kit& kit, const app::theme::Font& style,
-                        app::theme::Rgba colour, std::string_view text) {
-  const controls::KitFont f = controls::font_of(kit, style);
-  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const ImVec2 size = text.empty() ? ImVec2{0.0f, f.size}
-                                   : f.font->CalcTextSizeA(f.size, FLT_MAX, width, text.data(),
-                                                           text.data() + text.size());
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  if (!text.empty())
-    ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), text.data(),
-                                        text.data() + text.size(), width);
-  ImGui::Dummy({std::max(size.x, 1.0f), size.y});
-  ui::note(ui::Role::Text, text);
-}
-
 void joists_group_gap(const controls::Kit& kit) {
   ImGui::Dummy({0.0f, kit.zoom.px(controls::to_32nds(kit.look.space_1))});
 }
@@ -51,27 +36,27 @@ std::optional<Answer> joists_group(const controls::Kit& kit, const plan::Plan& p
   const ui::IdScope scope(ui::Id::of("joists group", room));
 
   openings::group_header(kit, "Joists");
-  joists_group_words(kit, type.small, p.muted, note_words(job, *hard));
+  card_words(kit, type.small, p.muted, note_words(job, *hard));
 
   joists_group_gap(kit);
-  joists_group_words(kit, type.strong, p.ink, "Which way do the joists run?");
+  card_words(kit, type.strong, p.ink, "Which way do the joists run?");
   const std::vector<subfloor::Choice<job::joists::Joists>> ways =
       joists_choices(job.north, hard->joists);
   const std::optional<job::joists::Joists> joists =
       subfloor::pick_grid<job::joists::Joists>(kit, joists_head, ways);
   if (waiting(*hard))
-    joists_group_words(kit, type.small, p.warn_ink,
-                       "Not known yet: it's in Needs a look and the work order's Check box until "
-                       "it's answered.");
-  joists_group_words(kit, type.small, p.muted, "Don't know yet flags it in Needs a look.");
+    card_words(kit, type.small, p.warn_ink,
+               "Not known yet: it's in Needs a look and the work order's Check box until "
+               "it's answered.");
+  card_words(kit, type.small, p.muted, "Don't know yet flags it in Needs a look.");
 
   joists_group_gap(kit);
-  joists_group_words(kit, type.strong, p.ink, "Planks");
+  card_words(kit, type.strong, p.ink, "Planks");
   const std::vector<subfloor::Choice<job::joists::Planks>> lie =
       planks_choices(hard->planks ? job::joists::Planks::along : job::joists::Planks::across);
   const std::optional<job::joists::Planks> planks =
       subfloor::pick_grid<job::joists::Planks>(kit, planks_head, lie);
-  joists_group_words(kit, type.small, p.muted, plank_line(*hard, job.north));
+  card_words(kit, type.small, p.muted, plank_line(*hard, job.north));
 
   if (planks) return Answer{std::string(room), *planks};
   if (joists) return Answer{std::string(room), *joists};

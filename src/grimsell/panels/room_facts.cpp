@@ -2,8 +2,8 @@
 
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/words.hpp"
-#include "grimsell/panels/room_facts_rules.hpp"
 #include "grimsell/panels/note_rows.hpp"
+#include "grimsell/panels/room_facts_rules.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/field.hpp"
@@ -66,26 +66,6 @@ CardFrame room_facts_typing_frame(const controls::Kit& kit) {
           kit.palette.accent};
 }
 
-// "{label}: {typed}" with the caret after it and the preview of the typed value.
-void room_facts_typing_line(const controls::Kit& kit, std::string_view label,
-                            std::string_view typed, std::string_view after) {
-  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.mark);
-  const std::string before = fmt::format("{}: {}", label, typed);
-  const float caret_w = kit.zoom.px(1.0f);
-  const float before_w = controls::text_w(f, before);
-  const float after_w = controls::text_w(f, after);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  const ImU32 ink = ui::colour_u32(kit.palette.ink);
-  list.AddText(f.font, f.size, at, ink, before.data(), before.data() + before.size());
-  ui::caret(list, {at.x + before_w + caret_w, at.y}, f.size, ink, caret_w);
-  if (!after.empty())
-    list.AddText(f.font, f.size, {at.x + before_w + 3.0f * caret_w, at.y}, ink, after.data(),
-                 after.data() + after.size());
-  ImGui::Dummy({before_w + 3.0f * caret_w + after_w, f.size});
-  ui::note(ui::Role::Text, fmt::format("{}\u258F{}", before, after));
-}
-
 // One of the stairs' typed values: its typing card while the stairs field types it, else a
 // plain fact on a locked room, else a row that opens the field.
 void room_facts_flight_row(const controls::Kit& kit, const plan::RoomShape& room,
@@ -97,7 +77,7 @@ void room_facts_flight_row(const controls::Kit& kit, const plan::RoomShape& room
     // A bare number is feet for the width, inches for the tread and riser.
     const std::string after = kind < 2 ? std::string() : field::preview(field->typed, kind >= 3);
     card(kit, room_facts_typing_frame(kit), [&] {
-      room_facts_typing_line(kit, words->label, field->typed, after);
+      typing_line(kit, words->label, field->typed, after);
       room_facts_note(kit, words->hint);
     });
     const ui::IdScope scope(ui::Id{"flight typing", kind});

@@ -1,6 +1,7 @@
 #include "grimsell/panels/window_card.hpp"
 
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
@@ -18,20 +19,6 @@ namespace grimsell::openings {
 
 namespace {
 
-// Words in one text style and colour, wrapped to the panel, noted by their role.
-void window_card_words(const controls::Kit& kit, const app::theme::Font& style,
-                       app::theme::Rgba colour, std::string_view words, ui::Role role) {
-  const controls::KitFont f = controls::font_of(kit, style);
-  const float wrap = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const char* begin = words.data();
-  const char* end = begin + words.size();
-  const ImVec2 size = f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, begin, end);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy(size);
-  ui::note(role, words);
-  ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), begin, end, wrap);
-}
-
 field::FieldId window_card_field(const plan::windows::WindowRef& at, std::string_view row) {
   return field::FieldId::of_thing("window-field", at.room, at.index, at.drawn, row);
 }
@@ -41,9 +28,9 @@ field::FieldId window_card_field(const plan::windows::WindowRef& at, std::string
 std::optional<WindowAsk> window_facts(const controls::Kit& kit, const plan::RoomShape& room,
                                       const plan::windows::WindowShape& window) {
   const app::theme::Look& look = kit.look;
-  window_card_words(kit, look.type_ramp.title, kit.palette.ink, "Window", ui::Role::Heading);
-  window_card_words(kit, look.type_ramp.small, kit.palette.muted,
-                    "Drawn only: a window changes no SF, perimeter, seam or cut.", ui::Role::Text);
+  card_words(kit, look.type_ramp.title, kit.palette.ink, "Window", true, ui::Role::Heading);
+  card_words(kit, look.type_ramp.small, kit.palette.muted,
+             "Drawn only: a window changes no SF, perimeter, seam or cut.");
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::SetCursorScreenPos({at.x, at.y + kit.zoom.px(controls::to_32nds(look.space_1))});
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 namespace grimsell {
 
 namespace {
@@ -420,6 +422,31 @@ ui::Response arrow_button(const controls::Kit& kit, float radius, bool undo, boo
   }
   r.tip_or(tip, undo ? "Nothing to undo yet." : "Nothing to redo: undo something first.");
   return r;
+}
+
+ui::Response card_words(const controls::Kit& kit, const app::theme::Font& style,
+                        app::theme::Rgba colour, std::string_view words, bool wrap, ui::Role role) {
+  const float width = wrap ? std::max(ImGui::GetContentRegionAvail().x, 1.0f) : 0.0f;
+  return fact_kit_words(kit, style, colour, words, width, role);
+}
+
+void typing_line(const controls::Kit& kit, std::string_view label, std::string_view typed,
+                 std::string_view after) {
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.mark);
+  const std::string before = fmt::format("{}: {}", label, typed);
+  const float caret_w = kit.zoom.px(1.0f);
+  const float before_w = controls::text_w(f, before);
+  const float after_w = controls::text_w(f, after);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  const ImU32 ink = ui::colour_u32(kit.palette.ink);
+  list.AddText(f.font, f.size, at, ink, before.data(), before.data() + before.size());
+  ui::caret(list, {at.x + before_w + caret_w, at.y}, f.size, ink, caret_w);
+  if (!after.empty())
+    list.AddText(f.font, f.size, {at.x + before_w + 3.0f * caret_w, at.y}, ink, after.data(),
+                 after.data() + after.size());
+  ImGui::Dummy({before_w + 3.0f * caret_w + after_w, f.size});
+  ui::note(ui::Role::Text, fmt::format("{}\u258F{}", before, after));
 }
 
 }  // namespace grimsell

@@ -5,8 +5,10 @@
 // The fact row itself is declared with the typed rows (typed_rows.hpp), which use it.
 #pragma once
 
+#include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
 
+#include "app/look.hpp"
 #include "app/palette.hpp"
 
 #include <string_view>
@@ -47,6 +49,15 @@ void warn_card(const controls::Kit& kit, Body&& body) {
   std::forward<Body>(body)();
   warn_card_end(kit);
 }
+
+// Words in a text style and colour as one item at the cursor, wrapped at the panel's edge (or
+// kept on one line), noted by the recorder in `role`.
+ui::Response card_words(const controls::Kit& kit, const app::theme::Font& style,
+                        app::theme::Rgba colour, std::string_view words, bool wrap = true,
+                        ui::Role role = ui::Role::Text);
+// The line a typing card shows: "{label}: {typed}", a caret, then `after` (the preview).
+void typing_line(const controls::Kit& kit, std::string_view label, std::string_view typed,
+                 std::string_view after);
 
 // A section heading under the previous Properties row.
 void section(const controls::Kit& kit, std::string_view title);
