@@ -25,6 +25,17 @@ namespace grimsell::subfloor {
 
 using Edits = std::vector<noted::RoomEdit>;
 
+// Subfloor, Wall base and Built-ins for the picked room, each under a fold heading closed until
+// opened (per room). `asbestos` shows the 9x9 line of the Subfloor group (`asbestos_in`).
+void groups(const controls::Kit& kit, std::string_view room,
+            const job::details::RoomDetails& details, bool asbestos, Edits& typed, Edits& clicked);
+
+void subfloor_group(const controls::Kit& kit, std::string_view room,
+                    const job::details::RoomDetails& details, bool asbestos, Edits& typed,
+                    Edits& clicked);
+void wall_base_group(const controls::Kit& kit, std::string_view room,
+                     const job::details::RoomDetails& details, Edits& typed, Edits& clicked);
+
 // The Subfloor group under its words row: the asbestos line, the floor problems and the adder.
 void problems_list(const controls::Kit& kit, std::string_view room,
                    const job::details::RoomDetails& details, bool asbestos, Edits& typed,

@@ -334,3 +334,130 @@ TEST_F(BuiltInsGroup, StepsChipsNamesAndRemovalsAreEditsInTheirLists) {
 
 }  // namespace
 }  // namespace grimsell::subfloor
+
+namespace grimsell::subfloor {
+namespace {
+
+using job::subfloor::Subfloor;
+using job::subfloor::WallBase;
+
+struct NotesGroups : SubfloorGroups {
+  NotesGroups() {
+    body = [this](Edits& t, Edits& c) { groups(kit, "R1", details, false, t, c); };
+  }
+  // Opens the Subfloor and Wall base groups.
+  void open_both() {
+    frame();
+    frame();
+    click("Subfloor");
+    click("Wall base");
+    frame();
+  }
+};
+
+TEST_F(NotesGroups, ThreeHeadingsInOrderAllClosedUntilOpened) {
+  details.subfloor_problems = {{ProblemKind::cracks, {}, {}}, {ProblemKind::squeaks, {}, {}}};
+  frame();
+  frame();
+  const ui::Drawn* sub = find("Subfloor");
+  const ui::Drawn* wall = find("Wall base");
+  const ui::Drawn* built = find("Built-ins");
+  ASSERT_TRUE(sub && wall && built);
+  EXPECT_LT(sub->rect.min.y, wall->rect.min.y);
+  EXPECT_LT(wall->rect.min.y, built->rect.min.y);
+  EXPECT_EQ(find(ui::Role::Button, "Subfloor: Concrete"), nullptr);
+  EXPECT_EQ(find(ui::Role::Button, "Wall base: Wood"), nullptr);
+  EXPECT_EQ(find(ui::Role::Text, "Problems"), nullptr);
+  click("Subfloor");
+  frame();
+  EXPECT_NE(find(ui::Role::Button, "Subfloor: Concrete"), nullptr);
+  EXPECT_EQ(tip_of("Subfloor: OSB"), "The floor goes down on osb");
+  EXPECT_NE(find(ui::Role::Text, "Problems"), nullptr) << "the problems follow the chips";
+  EXPECT_NE(find(ui::Role::Field, "Problem 2, where"), nullptr);
+  EXPECT_EQ(find(ui::Role::Button, "Wall base: Wood"), nullptr) << "each group opens alone";
+}
+
+TEST_F(NotesGroups, ClickedChipsAreEditsAndThePickedOneAsksNothing) {
+  const struct {
+    std::optional<Subfloor> subfloor;
+    std::optional<WallBase> wall_base;
+    std::string_view chip;
+    Edits want;
+  } cases[] = {
+      {Subfloor::named(Subfloor::Kind::plywood),
+       {},
+       "Subfloor: Other",
+       {{RoomEdit::SetSubfloor{Subfloor::other("")}}}},
+      {Subfloor::other("sleepers"), {}, "Subfloor: Other", {}},
+      {Subfloor::named(Subfloor::Kind::concrete),
+       {},
+       "Subfloor: Not known",
+       {{RoomEdit::SetSubfloor{std::nullopt}}}},
+      {{}, {}, "Subfloor: Not known", {}},
+      {{},
+       WallBase::named(WallBase::Kind::cove),
+       "Wall base: None",
+       {{RoomEdit::SetWallBase{WallBase::named(WallBase::Kind::none)}}}},
+      {{},
+       WallBase::other("stone"),
+       "Wall base: Not noted",
+       {{RoomEdit::SetWallBase{std::nullopt}}}},
+  };
+  open_both();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chip);
+    details.subfloor = c.subfloor;
+    details.wall_base = c.wall_base;
+    frame();
+    typed.clear();
+    clicked.clear();
+    click(c.chip);
+    EXPECT_EQ(clicked, c.want);
+    EXPECT_TRUE(typed.empty());
+  }
+}
+
+TEST_F(NotesGroups, WordsRowsAndTheTileLineFollowTheStoredKind) {
+  open_both();
+  const struct {
+    std::optional<Subfloor> subfloor;
+    std::optional<WallBase> wall_base;
+    bool subfloor_row, wall_row, tile_line;
+  } cases[] = {
+      {Subfloor::other("sleepers"), WallBase::other(""), true, true, false},
+      {Subfloor::named(Subfloor::Kind::osb), WallBase::named(WallBase::Kind::ceramic_tile), false,
+       false, true},
+      {{}, WallBase::named(WallBase::Kind::cove), false, false, false},
+  };
+  constexpr std::string_view tile =
+      "Plan how the new floor meets the tile base. It's in Needs a look and the work order's "
+      "Check box.";
+  for (const auto& c : cases) {
+    details.subfloor = c.subfloor;
+    details.wall_base = c.wall_base;
+    frame();
+    EXPECT_EQ(find(ui::Role::Field, "Subfloor is") != nullptr, c.subfloor_row);
+    EXPECT_EQ(find(ui::Role::Field, "Wall base is") != nullptr, c.wall_row);
+    EXPECT_EQ(find(ui::Role::Text, tile) != nullptr, c.tile_line);
+  }
+}
+
+TEST_F(NotesGroups, CommittedWordsAreTrimmedTypedEdits) {
+  details.subfloor = Subfloor::other("sleepers");
+  details.wall_base = WallBase::other("");
+  open_both();
+  EXPECT_EQ(field_tip("Wall base is"), "What the base is, in words: stone, marble");
+  retype("Wall base is", "  stone ");
+  press(ui::Key::Enter);
+  frame();
+  EXPECT_EQ(typed, (Edits{{RoomEdit::WallBaseWords{"stone"}}}));
+  retype("Subfloor is", "");
+  press(ui::Key::Backspace);
+  press(ui::Key::Enter);
+  frame();
+  EXPECT_EQ(typed, (Edits{{RoomEdit::SubfloorWords{""}}})) << "emptying the words is no refusal";
+  EXPECT_TRUE(clicked.empty());
+}
+
+}  // namespace
+}  // namespace grimsell::subfloor
