@@ -3,6 +3,7 @@
 // thickness row carried out as one undo step.
 #include "grimsell/panels/note_rows.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
+#include "grimsell/panels/notes_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/parsers.hpp"
@@ -25,40 +26,16 @@ namespace grimsell::noted {
 namespace {
 
 // A panel `panel` points wide with no padding, drawing `body` every frame.
-struct NoteRows : ::testing::Test, ui::testing::Harness {
-  app::theme::Look look = *app::theme::Look::load();
-  controls::Kit kit{look, look.light};
+struct NoteRows : ::testing::Test, test_notes::PanelHarness {
   float panel = 320;
   std::function<void()> body = [] {};
 
   NoteRows() {
     draw = [this] {
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({panel, 700});
-      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-      ImGui::Begin("notes", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
-      ImGui::PopStyleVar();
+      begin_panel(panel, 700);
       body();
       ImGui::End();
     };
-  }
-  const ui::Drawn& must(ui::Role role, std::string_view name) const {
-    const ui::Drawn* d = find(role, name);
-    EXPECT_NE(d, nullptr) << name;
-    static const ui::Drawn none{};
-    return d != nullptr ? *d : none;
-  }
-  // Clicks into the field, selects what it holds and types over it.
-  void retype(std::string_view field, std::string_view text) {
-    const ui::Drawn& d = must(ui::Role::Field, field);
-    press_at({d.rect.min.x + d.rect.size.x / 2, d.rect.min.y + d.rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    if (text.empty())
-      press(ui::Key::Backspace);
-    else
-      type(text);
   }
 };
 

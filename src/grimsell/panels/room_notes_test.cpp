@@ -3,6 +3,7 @@
 // removed row leaves behind.
 #include "grimsell/panels/room_notes.hpp"
 #include "grimsell/panels/note_rows.hpp"
+#include "grimsell/panels/notes_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -29,9 +30,7 @@ job::details::Vent room_notes_vent(std::string_view size, std::uint32_t count) {
 
 // The room "R1" in a panel 320 wide; each frame's asks are kept and their edits applied to
 // `details`, as the inspector does after the panel.
-struct RoomNotes : ::testing::Test, ui::testing::Harness {
-  app::theme::Look look = *app::theme::Look::load();
-  controls::Kit kit{look, look.light};
+struct RoomNotes : ::testing::Test, test_notes::PanelHarness {
   plan::RoomShape room;
   job::details::RoomDetails details;
   bool open_by_default = true;
@@ -40,13 +39,7 @@ struct RoomNotes : ::testing::Test, ui::testing::Harness {
   RoomNotes() {
     room.id = "R1";
     draw = [this] {
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({320, 1400});
-      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-      ImGui::Begin("notes", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
-      ImGui::PopStyleVar();
+      begin_panel(320, 1400);
       std::vector<NoteAsk> asks = room_groups(kit, room, details, open_by_default, false);
       ImGui::End();
       for (const NoteAsk& a : asks) {
@@ -56,19 +49,6 @@ struct RoomNotes : ::testing::Test, ui::testing::Harness {
       }
       if (!asks.empty()) frames.push_back(std::move(asks));
     };
-  }
-  const ui::Drawn& must(ui::Role role, std::string_view name) const {
-    const ui::Drawn* d = find(role, name);
-    EXPECT_NE(d, nullptr) << name;
-    static const ui::Drawn none{};
-    return d != nullptr ? *d : none;
-  }
-  // Clicks into the field and types over what it holds, leaving it held.
-  void retype(std::string_view field, std::string_view text) {
-    const ui::Drawn& d = must(ui::Role::Field, field);
-    press_at({d.rect.min.x + d.rect.size.x / 2, d.rect.min.y + d.rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    type(text);
   }
   float top_of(std::string_view name) const { return must(ui::Role::Button, name).rect.min.y; }
   static RoomEdit edit_of(const NoteAsk& a) { return std::get<NoteAsk::Edit>(a.ask).edit; }

@@ -1,6 +1,7 @@
 // The subfloor notes: the 9x9 test, the heading tails, and the problems and built-ins drawn in a
 // toolkit context with no window, their edits read back from the two lists.
 #include "grimsell/panels/subfloor_groups.hpp"
+#include "grimsell/panels/notes_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -93,9 +94,7 @@ TEST(SubfloorRules, HeadingTails) {
 
 // A panel 360 points wide with no padding, drawing `body` every frame over `details`; the edits
 // of the last frame that gave any.
-struct SubfloorGroups : ::testing::Test, ui::testing::Harness {
-  app::theme::Look look = *app::theme::Look::load();
-  controls::Kit kit{look, look.light};
+struct SubfloorGroups : ::testing::Test, test_notes::PanelHarness {
   job::details::RoomDetails details;
   Edits typed, clicked;
   Edits all_typed;  // every typed edit of the test, in order
@@ -103,13 +102,7 @@ struct SubfloorGroups : ::testing::Test, ui::testing::Harness {
 
   SubfloorGroups() {
     draw = [this] {
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({360, 1400});
-      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-      ImGui::Begin("notes", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
-      ImGui::PopStyleVar();
+      begin_panel(360, 1400);
       Edits t, c;
       body(t, c);
       all_typed.insert(all_typed.end(), t.begin(), t.end());
@@ -126,18 +119,6 @@ struct SubfloorGroups : ::testing::Test, ui::testing::Harness {
     for (RoomEdit& e : clicked) std::move(e).apply(details);
     typed.clear();
     clicked.clear();
-  }
-  const ui::Drawn& must(ui::Role role, std::string_view name) const {
-    const ui::Drawn* d = find(role, name);
-    EXPECT_NE(d, nullptr) << name;
-    static const ui::Drawn none{};
-    return d != nullptr ? *d : none;
-  }
-  void retype(std::string_view field, std::string_view text) {
-    const ui::Drawn& d = must(ui::Role::Field, field);
-    press_at({d.rect.min.x + d.rect.size.x / 2, d.rect.min.y + d.rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    type(text);
   }
   // The tip given on the field of this name.
   std::string field_tip(std::string_view name) const {
