@@ -28,6 +28,19 @@ inline job::DrawnRoom drawn_room(std::string id, std::string name,
   return r;
 }
 
+// A 20'0 by 10'0 room with a slot 4 inches wide and 3'0 deep in from its lower side.
+inline job::DrawnRoom notched_room(std::string id, std::string name) {
+  return drawn_room(std::move(id), std::move(name),
+                    {{"0'0", "0'0"},
+                     {"10'0", "0'0"},
+                     {"10'0", "3'0"},
+                     {"10'4", "3'0"},
+                     {"10'4", "0'0"},
+                     {"20'0", "0'0"},
+                     {"20'0", "10'0"},
+                     {"0'0", "10'0"}});
+}
+
 struct CardFrames : ::testing::Test, test_samples::WindowFrames {
   bool furniture_drew = false;
   bool leftover_drew = false;
@@ -35,11 +48,7 @@ struct CardFrames : ::testing::Test, test_samples::WindowFrames {
   CardFrames() {
     draw = [this] {
       if (!v) return;
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({320, 780});
-      ImGui::Begin("properties", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
+      begin_corner_panel("properties", 320, 780);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       furniture_drew = panels::least_furniture(*v, kit);
       leftover_drew = !furniture_drew && panels::least_leftover(*v, kit);
@@ -65,14 +74,7 @@ struct CardFrames : ::testing::Test, test_samples::WindowFrames {
   // Clicks into the field known by `label`, selects what it holds, types over it and leaves it
   // with Enter.
   void retype(std::string_view label, std::string_view text) {
-    const ui::Drawn* d = find(ui::Role::Field, label);
-    ASSERT_TRUE(d) << label;
-    press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    if (text.empty())
-      press(ui::Key::Backspace);
-    else
-      type(text);
+    ASSERT_TRUE(type_over(label, text)) << label;
     press(ui::Key::Enter);
     frame();
   }

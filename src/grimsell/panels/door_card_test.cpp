@@ -275,11 +275,7 @@ struct DoorCard : test_samples::WindowFrames, ::testing::Test {
     display_height = 1400;
     draw = [this] {
       if (!v) return;
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({340, 1400});
-      ImGui::Begin("properties", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
+      begin_corner_panel("properties", 340, 1400);
       drew = panels::least_door(*v, *kit);
       ImGui::End();
     };

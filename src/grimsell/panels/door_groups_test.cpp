@@ -74,14 +74,7 @@ struct DoorPanel : ::testing::Test, ui::testing::Harness {
   const ui::Drawn* field(std::string_view name) const { return find(ui::Role::Field, name); }
   // Clicks into the field, selects what it holds and types over it (nothing: clears it).
   void retype(std::string_view name, std::string_view text) {
-    const ui::Drawn* d = field(name);
-    ASSERT_NE(d, nullptr) << name;
-    press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    if (text.empty())
-      press(ui::Key::Backspace);
-    else
-      type(text);
+    ASSERT_TRUE(type_over(name, text)) << name;
   }
 };
 

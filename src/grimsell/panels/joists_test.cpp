@@ -103,11 +103,7 @@ struct JoistsFrames : CardFrames {
   JoistsFrames() {
     draw = [this] {
       if (!v) return;
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({320, 780});
-      ImGui::Begin("properties", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
+      begin_corner_panel("properties", 320, 780);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       joists_drew = panels::least_joists(*v, kit);
       ImGui::End();

@@ -20,6 +20,7 @@ namespace {
 
 using test_cards::CardFrames;
 using test_cards::drawn_room;
+using test_cards::notched_room;
 
 constexpr std::int64_t leftover_test_most = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t leftover_test_least = std::numeric_limits<std::int64_t>::min();
@@ -54,19 +55,6 @@ TEST(LeftoverRules, LengthAlongThicknessAcrossAndTheFloorTheyAdd) {
   for (const auto& c : cases) EXPECT_EQ(leftover::leftover_rows(c.wall), c.want) << c.what;
 }
 
-// A 20'0 by 10'0 room with a slot 4 inches wide and 3'0 deep in from its lower side.
-job::DrawnRoom leftover_test_notched(std::string id, std::string name) {
-  return drawn_room(std::move(id), std::move(name),
-                    {{"0'0", "0'0"},
-                     {"10'0", "0'0"},
-                     {"10'0", "3'0"},
-                     {"10'4", "3'0"},
-                     {"10'4", "0'0"},
-                     {"20'0", "0'0"},
-                     {"20'0", "10'0"},
-                     {"0'0", "10'0"}});
-}
-
 struct LeftoverCard : CardFrames {
   // Picks the job's first leftover wall and draws two frames.
   void pick_first() {
@@ -81,7 +69,7 @@ struct LeftoverCard : CardFrames {
 
 TEST_F(LeftoverCard, TheSentenceAndDeleteWallFollowWhyTheWallStays) {
   job::Job free;
-  free.drawn = std::vector{leftover_test_notched("D1", "Den")};
+  free.drawn = std::vector{notched_room("D1", "Den")};
   job::Job locked = free;
   locked.locked = std::vector<std::string>{"D1"};
   // Two rooms merged keeping their parts, the same slot between them.
@@ -140,7 +128,7 @@ TEST_F(LeftoverCard, TheSentenceAndDeleteWallFollowWhyTheWallStays) {
 
 TEST_F(LeftoverCard, DeleteWallTakesItOutAsOneStepAndTheRoomButtonPicksTheRoom) {
   job::Job job;
-  job.drawn = std::vector{leftover_test_notched("D1", "Den")};
+  job.drawn = std::vector{notched_room("D1", "Den")};
   open_job(job);
   pick_first();
   EXPECT_EQ(tip_of("Room: Den"), "Pick the room this wall is in");

@@ -32,7 +32,7 @@ struct NoteRows : ::testing::Test, test_notes::PanelHarness {
 
   NoteRows() {
     draw = [this] {
-      begin_panel(panel, 700);
+      begin_corner_panel("notes", panel, 700, false);
       body();
       ImGui::End();
     };

@@ -18,16 +18,6 @@ struct PanelHarness : ui::testing::Harness {
   app::theme::Look look = *app::theme::Look::load();
   controls::Kit kit{look, look.light};
 
-  // Begins the panel, `width` by `height` points; the caller ends it.
-  static void begin_panel(float width, float height) {
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({width, height});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::Begin(
-        "notes", nullptr,
-        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
-    ImGui::PopStyleVar();
-  }
   const ui::Drawn& must(ui::Role role, std::string_view name) const {
     const ui::Drawn* d = find(role, name);
     EXPECT_NE(d, nullptr) << name;
@@ -37,13 +27,7 @@ struct PanelHarness : ui::testing::Harness {
   // Clicks into the field, selects what it holds and types over it (an empty text clears it),
   // leaving the field with the keyboard.
   void retype(std::string_view field, std::string_view text) {
-    const ui::Drawn& d = must(ui::Role::Field, field);
-    press_at({d.rect.min.x + d.rect.size.x / 2, d.rect.min.y + d.rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    if (text.empty())
-      press(ui::Key::Backspace);
-    else
-      type(text);
+    EXPECT_TRUE(type_over(field, text)) << field;
   }
 };
 

@@ -30,6 +30,7 @@ namespace grimsell {
 namespace {
 
 using test_cards::drawn_room;
+using test_cards::notched_room;
 
 constexpr std::int64_t room_facts_most = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t room_facts_least = std::numeric_limits<std::int64_t>::min();
@@ -132,11 +133,7 @@ struct RoomFacts : ::testing::Test, test_samples::WindowFrames {
 
   RoomFacts() {
     draw = [this] {
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({340, 900});
-      ImGui::Begin("properties", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
+      begin_corner_panel("properties", 340, 900);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       if (body) body(kit);
       ImGui::End();
@@ -169,19 +166,6 @@ struct RoomFacts : ::testing::Test, test_samples::WindowFrames {
   }
 };
 
-// A 20'0 by 10'0 room with a slot 4 inches wide and 3'0 deep in from its lower side.
-job::DrawnRoom room_facts_notched() {
-  return drawn_room("D1", "Den",
-                    {{"0'0", "0'0"},
-                     {"10'0", "0'0"},
-                     {"10'0", "3'0"},
-                     {"10'4", "3'0"},
-                     {"10'4", "0'0"},
-                     {"20'0", "0'0"},
-                     {"20'0", "10'0"},
-                     {"0'0", "10'0"}});
-}
-
 job::DrawnRoom room_facts_square(std::string id, std::string name, const char* left,
                                  const char* right) {
   return drawn_room(std::move(id), std::move(name),
@@ -190,7 +174,7 @@ job::DrawnRoom room_facts_square(std::string id, std::string name, const char* l
 
 TEST_F(RoomFacts, WallsShowHowTheRoomWasMadeAndThePickedWall) {
   job::Job drawn;
-  drawn.drawn = std::vector{room_facts_notched()};
+  drawn.drawn = std::vector{notched_room("D1", "Den")};
   (*drawn.drawn)[0].measured_by = "  Ann  ";
   job::Job locked = drawn;
   locked.locked = std::vector<std::string>{"D1"};
@@ -303,7 +287,7 @@ TEST_F(RoomFacts, WallsShowHowTheRoomWasMadeAndThePickedWall) {
 
 TEST_F(RoomFacts, ALeftoverWallOnThePickedWallSaysWhetherDeleteTakesItOut) {
   job::Job drawn;
-  drawn.drawn = std::vector{room_facts_notched()};
+  drawn.drawn = std::vector{notched_room("D1", "Den")};
   job::Job locked = drawn;
   locked.locked = std::vector<std::string>{"D1"};
   const struct {

@@ -39,7 +39,7 @@ struct RoomNotes : ::testing::Test, test_notes::PanelHarness {
   RoomNotes() {
     room.id = "R1";
     draw = [this] {
-      begin_panel(320, 1400);
+      begin_corner_panel("notes", 320, 1400, false);
       std::vector<NoteAsk> asks = room_groups(kit, room, details, open_by_default, false);
       ImGui::End();
       for (const NoteAsk& a : asks) {

@@ -102,7 +102,7 @@ struct SubfloorGroups : ::testing::Test, test_notes::PanelHarness {
 
   SubfloorGroups() {
     draw = [this] {
-      begin_panel(360, 1400);
+      begin_corner_panel("notes", 360, 1400, false);
       Edits t, c;
       body(t, c);
       all_typed.insert(all_typed.end(), t.begin(), t.end());

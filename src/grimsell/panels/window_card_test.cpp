@@ -33,11 +33,7 @@ struct WindowCard : ::testing::Test, test_samples::WindowFrames {
     draw = [this] {
       if (!v) return;
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
-      ImGui::SetNextWindowPos({0, 0});
-      ImGui::SetNextWindowSize({320, 700});
-      ImGui::Begin("properties", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoMove);
+      begin_corner_panel("properties", 320, 700);
       drew = panels::least_window(*v, kit);
       ImGui::End();
     };
@@ -75,11 +71,7 @@ struct WindowCard : ::testing::Test, test_samples::WindowFrames {
     return "no tip";
   }
   void retype(std::string_view name, std::string_view text) {
-    const ui::Drawn* d = find(ui::Role::Field, name);
-    ASSERT_NE(d, nullptr) << name;
-    press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    type(text);
+    ASSERT_TRUE(type_over(name, text)) << name;
   }
 };
 

@@ -218,6 +218,28 @@ void Harness::scroll(Vec at, double x, double y, Mods mods) {
   frame();
 }
 
+void Harness::begin_corner_panel(const char* name, float width, float height, bool padding) {
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({width, height});
+  if (!padding) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::Begin(
+      name, nullptr,
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
+  if (!padding) ImGui::PopStyleVar();
+}
+
+bool Harness::type_over(std::string_view field, std::string_view text) {
+  const Drawn* d = find(Role::Field, field);
+  if (d == nullptr) return false;
+  press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
+  press(Key::A, ctrl);
+  if (text.empty())
+    press(Key::Backspace);
+  else
+    type(text);
+  return true;
+}
+
 void Harness::press_at(Vec at) {
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {at.x, at.y};

@@ -109,6 +109,13 @@ public:
   void press_at(Vec at);
   // Presses the control drawn with this label in its middle.
   void click(std::string_view label);
+  // Begins an undecorated panel `width` by `height` at the screen's corner, with the toolkit's
+  // padding or none; the caller ends it.
+  static void begin_corner_panel(const char* name, float width, float height, bool padding = true);
+  // Clicks into the field of this name (by its field role, never a label of the same words),
+  // selects what it holds and types `text` over it; an empty text clears it. The field keeps the
+  // keyboard. Whether the field was drawn.
+  bool type_over(std::string_view field, std::string_view text);
   // Presses at `from`, moves to `to` in `steps` frames and lets go there.
   void drag(Vec from, Vec to, int steps = 4);
   // Scrolls at a point by the window system's offsets (whole: wheel steps; fractional: a

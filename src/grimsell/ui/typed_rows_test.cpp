@@ -55,13 +55,7 @@ struct Rows : ::testing::Test, ui::testing::Harness {
   bool shows(std::string_view words) const { return find(ui::Role::Text, words) != nullptr; }
   // Clicks into the field, selects what it holds and types over it.
   void retype(std::string_view field, std::string_view text) {
-    const ui::Drawn& d = must(ui::Role::Field, field);
-    press_at({d.rect.min.x + d.rect.size.x / 2, d.rect.min.y + d.rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    if (text.empty())
-      press(ui::Key::Backspace);
-    else
-      type(text);
+    EXPECT_TRUE(type_over(field, text)) << field;
   }
 };
 

@@ -50,13 +50,7 @@ struct SettingsPane : ::testing::Test, test_settings::PaneHarness {
     return d && d->state.focused;
   }
   void retype(std::string_view name, std::string_view text) {
-    // The field, not a label of the same words.
-    const ui::Drawn* field = find(ui::Role::Field, name);
-    ASSERT_TRUE(field) << name;
-    press_at(
-        {field->rect.min.x + field->rect.size.x / 2, field->rect.min.y + field->rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    type(text);
+    ASSERT_TRUE(type_over(name, text)) << name;
   }
   void find_text(std::string_view text) {
     click("Search settings");

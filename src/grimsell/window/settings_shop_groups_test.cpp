@@ -57,12 +57,7 @@ struct SettingsShopGroups : ::testing::Test, test_settings::PaneHarness {
   void enter(std::string_view name, std::string_view text) {
     // Where the field is now, after whatever the test changed.
     frame();
-    const ui::Drawn* field = find(ui::Role::Field, name);
-    ASSERT_TRUE(field) << name;
-    press_at(
-        {field->rect.min.x + field->rect.size.x / 2, field->rect.min.y + field->rect.size.y / 2});
-    press(ui::Key::A, ui::ctrl);
-    type(text);
+    ASSERT_TRUE(type_over(name, text)) << name;
     press(ui::Key::Enter);
     frame();
   }
