@@ -71,6 +71,9 @@ namespace grimsell {
 namespace walls {
 struct Aim;
 }
+namespace floor {
+struct FloorAsk;
+}
 
 // The job's top texts, rebuilt from the job every frame while there is an editor.
 struct Top {
@@ -585,6 +588,8 @@ public:
   // A request on the one picked room; `change` is RevertNumber's index.
   void ask(RoomAsk request, std::size_t change = 0);
   void carpet_ask(const CarpetAsk& request);
+  // A floor answer of the Product or Pattern row, as one named undo step.
+  void floor_ask(const floor::FloorAsk& answer);
 
   // ---- The keyboard sheet (key_sheet.cpp) ----
   // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
