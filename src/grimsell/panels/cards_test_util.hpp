@@ -1,8 +1,8 @@
-// The job window on a small job of the test's own, with the Properties column's least cards
-// drawn in a panel of their own each frame: for the furniture and leftover wall cards' tests.
+// The job window on a small job of the test's own, with the Properties column's inspector
+// drawn in a panel of its own each frame: for the furniture and leftover wall cards' tests.
 #pragma once
 
-#include "grimsell/panels/least_cards.hpp"
+#include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/drawn.hpp"
@@ -50,8 +50,9 @@ struct CardFrames : ::testing::Test, test_samples::WindowFrames {
       if (!v) return;
       begin_corner_panel("properties", 320, 780);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
-      furniture_drew = panels::least_furniture(*v, kit);
-      leftover_drew = !furniture_drew && panels::least_leftover(*v, kit);
+      const inspect::Shown shown = inspect::panel(*v, kit);
+      furniture_drew = shown == inspect::Shown::Furniture;
+      leftover_drew = shown == inspect::Shown::Leftover;
       ImGui::End();
     };
   }

@@ -48,23 +48,3 @@ std::optional<DoorAsk> door_facts(const controls::Kit& kit, const plan::Plan& pl
                                   std::optional<openings::HeightAsk>& heights);
 
 }  // namespace grimsell
-
-namespace grimsell::panels {
-
-// One frame's asks of the door card, carried out in this order.
-struct DoorAsked {
-  std::vector<openings::ExtAsk> extras;
-  std::optional<openings::HeightAsk> heights;
-  std::optional<DoorAsk> ask;
-};
-// Carries out on the window's picked door what its card asked, each as one editor command (the
-// last outcome on the message line) or a change of the window's picks or door typing. An ask that
-// needs the door is dropped when the door is no longer found.
-void carry_door(Viewer& viewer, const DoorAsked& asked);
-
-// Until the inspector lands: when the window's one pick is a door found on the plan, draws its
-// card and carries its request out as one editor command (a refusal on the message line);
-// whether it drew.
-bool least_door(Viewer& viewer, const controls::Kit& kit);
-
-}  // namespace grimsell::panels

@@ -1,4 +1,4 @@
-// The door card over the sample jobs through the least inspector: its typed rows start and stop
+// The door card over the sample jobs through the inspector: its typed rows start and stop
 // the window's door typing, a locked room's and a measured door's rows are plain facts, the code
 // chips ask for one code step each (none for the chip already on), Delete and the room button,
 // and the door-between group: the opening choice merges the rooms in one step only while the
@@ -7,6 +7,8 @@
 // saturating sum, Spot on wall, and the opening choice's line.
 #include "grimsell/panels/door_card.hpp"
 #include "grimsell/panels/door_menu.hpp"
+#include "grimsell/panels/inspector.hpp"
+#include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_words.hpp"
@@ -265,7 +267,7 @@ TEST_F(BetweenGroup, ArrowsMoveTheKeyboardBetweenTheChoicesAndAreTakenAlsoWithTh
   }
 }
 
-// ---- The card through the least inspector, on the samples ----
+// ---- The card through the inspector, on the samples ----
 
 struct DoorCard : test_samples::WindowFrames, ::testing::Test {
   std::optional<controls::Kit> kit;
@@ -276,7 +278,7 @@ struct DoorCard : test_samples::WindowFrames, ::testing::Test {
     draw = [this] {
       if (!v) return;
       begin_corner_panel("properties", 340, 1400);
-      drew = panels::least_door(*v, *kit);
+      drew = inspect::panel(*v, *kit) == inspect::Shown::Door;
       ImGui::End();
     };
   }
@@ -462,6 +464,20 @@ TEST_F(DoorCard, TheBetweenGroupIsKeptWhileThePlanStandsAndWorkedOutAgainOnceItC
   EXPECT_TRUE(header("Parlour"));
 }
 
+// One frame's asks of the door card, carried out by the inspector's edits.
+struct DoorAsked {
+  std::vector<openings::ExtAsk> extras;
+  std::optional<openings::HeightAsk> heights;
+  std::optional<DoorAsk> ask;
+};
+void carry_door(Viewer& v, const DoorAsked& asked) {
+  inspect::Asks asks;
+  asks.extras = asked.extras;
+  asks.heights = asked.heights;
+  asks.door = asked.ask;
+  inspect::carry_out(v, nullptr, std::move(asks));
+}
+
 // What the extras and the heights group ask goes through the same carrying out as the card's own
 // asks: one named step each, a refusal on the message line, nothing for a door that is gone.
 TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
@@ -470,7 +486,7 @@ TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
   struct Case {
     std::string_view what;
     std::size_t opening;
-    panels::DoorAsked asked;
+    DoorAsked asked;
     std::vector<std::string> steps;
     std::function<bool(const plan::OpeningShape&)> holds;
   };
@@ -492,7 +508,7 @@ TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
        {{E{E::Kind{job::DoorKind::doorwall}}},
         H{H::Molding{"T-mold"}},
         DoorAsk{DoorAsk::Code{"CER"}}},
-       {"door kind on Living", "heights on Living", "door code on Living"},
+       {"heights on Living", "door kind on Living", "door code on Living"},
        [](const plan::OpeningShape& d) {
          return d.kind == job::DoorKind::doorwall && d.heights &&
                 d.heights->molding == std::optional<std::string>("T-mold") &&
@@ -502,7 +518,7 @@ TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     open("2026-10-02_main-floor", 0, c.opening);
-    panels::carry_door(*v, c.asked);
+    carry_door(*v, c.asked);
     EXPECT_FALSE(v->message);
     std::vector<std::string> names;
     for (const auto& step : v->editor->undo_steps) names.push_back(step.name);
@@ -511,7 +527,7 @@ TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
   }
 
   v->door_pick->index = 99;  // gone from the plan
-  panels::carry_door(*v, {{E{E::Exterior{true}}}, std::nullopt, DoorAsk{DoorAsk::Delete{}}});
+  carry_door(*v, {{E{E::Exterior{true}}}, std::nullopt, DoorAsk{DoorAsk::Delete{}}});
   EXPECT_EQ(steps(), 3u);
 
   open("2026-10-02_main-floor", 0, 1);
@@ -519,7 +535,7 @@ TEST_F(DoorCard, EachExtraAndHeightsAskIsOneStepOnThePickedDoor) {
   v->lock(true);
   v->selection.clear();
   const std::size_t locked = steps();
-  panels::carry_door(*v, {{}, std::nullopt, DoorAsk{DoorAsk::Code{"CER"}}});
+  carry_door(*v, {{}, std::nullopt, DoorAsk{DoorAsk::Code{"CER"}}});
   EXPECT_EQ(v->message, std::optional<std::string>(locked_words));
   EXPECT_EQ(steps(), locked);
 }

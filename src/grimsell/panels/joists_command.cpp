@@ -59,20 +59,6 @@ void apply_joists(Viewer& viewer, const joists::Answer& answer) {
                        : joists::planks_said(room, std::get<job::joists::Planks>(answer.said));
 }
 
-bool least_joists(Viewer& viewer, const controls::Kit& kit) {
-  if (!viewer.editor) return false;
-  const std::vector<std::string>& picked = viewer.selection.ids();
-  if (picked.size() != 1 || viewer.editor->job.merge_of(picked.front())) return false;
-  const std::string room = picked.front();
-  const plan::HardRoom* hard = viewer.editor->plan.hard_of(room);
-  if (!hard || !hard->fastened) return false;
-  // The plan is rebuilt by the answer's step: nothing of it is read after.
-  if (const std::optional<joists::Answer> answer =
-          joists::joists_group(kit, viewer.editor->plan, viewer.editor->job, room))
-    apply_joists(viewer, *answer);
-  return true;
-}
-
 }  // namespace panels
 
 }  // namespace grimsell

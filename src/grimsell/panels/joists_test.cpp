@@ -105,7 +105,12 @@ struct JoistsFrames : CardFrames {
       if (!v) return;
       begin_corner_panel("properties", 320, 780);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
-      joists_drew = panels::least_joists(*v, kit);
+      // The room card puts the group under the name of a fastened room that is no merge's part.
+      const bool room = inspect::panel(*v, kit) == inspect::Shown::Room;
+      const std::vector<std::string>& ids = v->selection.ids();
+      const plan::HardRoom* hard =
+          room && ids.size() == 1 ? v->editor->plan.hard_of(ids.front()) : nullptr;
+      joists_drew = hard && hard->fastened && !v->editor->job.merge_of(ids.front());
       ImGui::End();
     };
   }

@@ -54,16 +54,3 @@ std::optional<WindowAsk> window_facts(const controls::Kit& kit, const plan::Room
                                       const plan::windows::WindowShape& window);
 
 }  // namespace grimsell::openings
-
-namespace grimsell {
-class Viewer;
-}
-
-namespace grimsell::panels {
-
-// The window card in the Properties column while the picked window is the one thing picked (no
-// room, piece of furniture or leftover wall) and the plan still shows it; its request carried
-// out at once as one undo step, a refusal on the message line. Whether it drew the card.
-bool least_window(Viewer& viewer, const controls::Kit& kit);
-
-}  // namespace grimsell::panels

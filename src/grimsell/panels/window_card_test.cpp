@@ -3,6 +3,7 @@
 // refusal on the message line), a locked room's window, and the distance from the corner at the
 // ends of the range.
 #include "grimsell/panels/window_card.hpp"
+#include "grimsell/panels/inspector_frame.hpp"
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
@@ -24,8 +25,8 @@
 namespace grimsell {
 namespace {
 
-// The two-floors sample's window, its first window of the Living room picked, the card drawn
-// by itself in a panel each frame.
+// The two-floors sample's window, its first window of the Living room picked, the inspector
+// drawn in a panel of its own each frame.
 struct WindowCard : ::testing::Test, test_samples::WindowFrames {
   std::optional<bool> drew;
   WindowCard() {
@@ -34,7 +35,7 @@ struct WindowCard : ::testing::Test, test_samples::WindowFrames {
       if (!v) return;
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       begin_corner_panel("properties", 320, 700);
-      drew = panels::least_window(*v, kit);
+      drew = inspect::panel(*v, kit) == inspect::Shown::Window;
       ImGui::End();
     };
     if (const plan::windows::WindowShape* w = shape(first_ref())) v->window_pick = w->at;

@@ -115,6 +115,7 @@ void Viewer::keep_picks() {
 }
 
 void Viewer::show(ui::Window& window) {
+  shown_in = &window;
   const ui::Zoom zoom = window.zoom();
   pixels_per_point = window.frame().pixels_per_point;
   window_focused = window.frame().focused;

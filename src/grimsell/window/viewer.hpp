@@ -50,6 +50,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,9 @@ struct Aim;
 }
 namespace floor {
 struct FloorAsk;
+}
+namespace noted {
+struct NoteAsk;
 }
 
 // The job's top texts, rebuilt from the job every frame while there is an editor.
@@ -167,6 +171,8 @@ enum class DiffersAnswer : std::uint8_t;
 enum class CloseAnswer : std::uint8_t;
 
 namespace openings {
+struct HeightAsk;
+struct ExtAsk;
 // North's words as the status bar shows them: "up", "down", "{} deg right of up" or
 // "{} deg left of up".
 std::string north_value(job::North north);
@@ -331,6 +337,7 @@ public:
   float properties_slack = 0.0f;          // points the Properties panel could still grow by
   bool look_card = false;                 // the Needs-a-look card's head flag
   bool looked_unfolded = false;           // the issues looked at are listed
+  ui::Window* shown_in = nullptr;         // the window of the frame being shown, for the commands
   std::optional<std::string> name_drawn;  // the room whose name field was drawn last frame
 
   // ---- The plan pane ----
@@ -590,6 +597,14 @@ public:
   void carpet_ask(const CarpetAsk& request);
   // A floor answer of the Product or Pattern row, as one named undo step.
   void floor_ask(const floor::FloorAsk& answer);
+  // The inspector's edits on the picked room or door (panels/inspector_edits.cpp). The note asks
+  // in order, one undo step each; the first refusal stops the rest and goes to the message line.
+  void note_asks(std::span<const noted::NoteAsk> asks);
+  // On the picked door: its floor heights, then its extras in order (none skipped after a
+  // refusal), then the carpet-edge offer with this mark; each outcome on the message line.
+  void height_ask(const openings::HeightAsk& ask);
+  void ext_ask(std::span<const openings::ExtAsk> extras);
+  void use_edge(std::string_view mark);
 
   // ---- The keyboard sheet (key_sheet.cpp) ----
   // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
