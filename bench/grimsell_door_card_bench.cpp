@@ -13,6 +13,7 @@
 
 #include "grid_job.hpp"
 #include "grimsell/panels/door_card.hpp"
+#include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/between.hpp"
@@ -64,7 +65,7 @@ void DoorCardFrame(benchmark::State& state) {
     ImGui::SetNextWindowPos({1200, 80});
     ImGui::SetNextWindowSize({340, 900});
     ImGui::Begin("door card", nullptr, ImGuiWindowFlags_NoDecoration);
-    drew = grimsell::panels::least_door(*v, kit);
+    drew = grimsell::inspect::panel(*v, kit) == grimsell::inspect::Shown::Door;
     ImGui::End();
     ImGui::Render();
   };

@@ -1,0 +1,117 @@
+// One Properties panel frame (the inspector alone, in a panel of its own): a room with a heavy
+// load of notes picked on the whole house (20 vents, 10 other appliances and fixtures, 8 floor
+// problems, 6 built-ins), a measured door with carpet-edge offers picked there, and every room
+// of a grid of 60 picked. A frame has 16.7 ms at 60 frames a second; an idle frame asks no
+// repaint.
+#include <benchmark/benchmark.h>
+
+#include <imgui.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grid_job.hpp"
+#include "grimsell/panels/inspector_frame.hpp"
+#include "grimsell/panels/room_edit.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/opening.hpp"
+#include "samples.hpp"
+#include "window_bench.hpp"
+
+namespace {
+
+using grimsell::noted::RoomEdit;
+
+// The notes of a busy room, as one step.
+bool inspector_heavy_notes(plan::Editor& ed, const std::string& room) {
+  return ed
+      .set_details(room,
+                   [](job::details::RoomDetails& d) {
+                     for (int k = 0; k < 20; ++k) RoomEdit{RoomEdit::AddVent{}}.apply(d);
+                     for (int k = 0; k < 10; ++k) RoomEdit{RoomEdit::AddOther{k % 2 == 0}}.apply(d);
+                     for (int k = 0; k < 8; ++k) RoomEdit{RoomEdit::AddProblem{}}.apply(d);
+                     for (int k = 0; k < 6; ++k)
+                       RoomEdit{RoomEdit::AddBuiltIn{job::subfloor::BuiltInKind::other(
+                                    "Island " + std::to_string(k))}}
+                           .apply(d);
+                   })
+      .has_value();
+}
+
+// The first measured door of the plan that has carpet-edge offers.
+std::optional<grimsell::DoorPick> inspector_offered_door(const plan::Editor& ed) {
+  for (std::size_t g = 0; g < ed.plan.groups.size(); ++g)
+    for (std::size_t r = 0; r < ed.plan.groups[g].rooms.size(); ++r) {
+      const plan::RoomShape& room = ed.plan.groups[g].rooms[r];
+      for (std::size_t o = 0; o < room.openings.size(); ++o) {
+        const std::optional<plan::OpeningRef>& ref = room.openings[o].door;
+        if (!ref || ref->drawn) continue;
+        if (plan::opening::edge_offers(ed.job, ed.solved, ref->room, ref->index).empty()) continue;
+        if (auto pick = grimsell::DoorPick::of(ed.plan.groups, g, r, o)) return pick;
+      }
+    }
+  return std::nullopt;
+}
+
+void InspectorFrame(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  bench::WindowBench b;
+  std::unique_ptr<grimsell::Viewer> v = b.open(
+      state, which == 2 ? bench::grid(10, 6) : bench_samples::sample_job("2026-06-22_whole-house"));
+  if (!v) return;
+  plan::Editor& ed = *v->editor;
+  grimsell::inspect::Shown want = grimsell::inspect::Shown::Room;
+  if (which == 0) {
+    state.SetLabel("whole house, LR with heavy notes");
+    if (!inspector_heavy_notes(ed, "LR")) {
+      state.SkipWithError("the notes weren't taken");
+      return;
+    }
+    v->selection.set(std::vector<std::string>{"LR"});
+  } else if (which == 1) {
+    state.SetLabel("whole house, a measured door with offers");
+    const std::optional<grimsell::DoorPick> door = inspector_offered_door(ed);
+    if (!door) {
+      state.SkipWithError("no measured door has offers");
+      return;
+    }
+    v->door_pick = door;
+    want = grimsell::inspect::Shown::Door;
+  } else {
+    state.SetLabel("grid 10 x 6, every room picked");
+    std::vector<std::string> ids;
+    for (const plan::Group& g : ed.plan.groups)
+      for (const plan::RoomShape& r : g.rooms) ids.push_back(r.id);
+    v->selection.set(ids);
+    want = grimsell::inspect::Shown::Rooms;
+  }
+  const grimsell::controls::Kit kit{b.look, b.look.light, grimsell::ui::Zoom{1.0f}, &b.installed};
+  grimsell::inspect::Shown shown = grimsell::inspect::Shown::Nothing;
+  const auto frame = [&] {
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({1200, 80});
+    ImGui::SetNextWindowSize({340, 900});
+    ImGui::Begin("properties", nullptr, ImGuiWindowFlags_NoDecoration);
+    shown = grimsell::inspect::panel(*v, kit);
+    ImGui::End();
+    ImGui::Render();
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  (void)grimsell::ui::take_repaint();
+  for (auto _ : state) {
+    frame();
+    benchmark::DoNotOptimize(ImGui::GetDrawData());
+  }
+  frame();
+  state.counters["repaint asked"] = grimsell::ui::take_repaint() ? 1 : 0;
+  state.counters["undo steps"] = static_cast<double>(ed.undo_steps.size());
+  if (shown != want) state.SkipWithError("another card showed");
+}
+BENCHMARK(InspectorFrame)->DenseRange(0, 2)->ArgName("case")->Unit(benchmark::kMillisecond);
+
+}  // namespace
