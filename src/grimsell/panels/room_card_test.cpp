@@ -11,6 +11,8 @@
 #include "grimsell/ui/fact_words.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "job/merge.hpp"
+#include "plan/edit/al_edit.hpp"
+#include "plan/edit/editor.hpp"
 #include "plan/edit/floor_test_util.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/plan.hpp"
@@ -18,11 +20,14 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace grimsell {
@@ -138,6 +143,12 @@ TEST_F(RoomCard, DoorsAreRowsThatPickTheirDoor) {
         {"Door 2, to " + beyond_words("VP"), "3'0"},
         {"Door 3", "6'0"}},
        0},
+      {"a far side code long enough to take three lines",
+       "2026-10-02_main-floor",
+       "Den",
+       std::string(90, 'W'),
+       {{"Door 1, to " + beyond_words(std::string(90, 'W')), "2'8"}},
+       0},
       {"measured doors, one assumed",
        "2026-06-22_whole-house",
        "DR",
@@ -162,6 +173,11 @@ TEST_F(RoomCard, DoorsAreRowsThatPickTheirDoor) {
       ASSERT_NE(row, nullptr) << label;
       EXPECT_EQ(tip_at(*row), "Pick this door, to see or change it");
       EXPECT_GE(row->rect.size.y, 34.0f);
+      // A label of three lines or more stacks over its value: taller than the three lines
+      // beside it would be.
+      if (label.size() > 60) {
+        EXPECT_GT(row->rect.size.y, 64.0f);
+      }
     }
     if (c.rows.empty()) {
       EXPECT_EQ(find(ui::Role::Button, "Door 1"), nullptr);
@@ -404,6 +420,22 @@ TEST_F(RoomCard, EachControlPutsItsRequestIntoTheFramesAsks) {
     EXPECT_FALSE(asks.rename);
   }
 
+  // Cut hole greys out with the command's reason while it can't go on.
+  ui::memory() = ui::Memory{};
+  open_job(drawn);
+  pick("D1");
+  open_fold("More about this room");
+  v->selection.clear();
+  frame();
+  const HoleNow now = v->hole_now();
+  ASSERT_TRUE(std::holds_alternative<hole::Off>(now));
+  const ui::Drawn* hole = find(ui::Role::Button, "Cut hole");
+  ASSERT_NE(hole, nullptr);
+  EXPECT_TRUE(hole->state.disabled);
+  EXPECT_EQ(tip_at(*hole), std::get<hole::Off>(now).why);
+  click("Cut hole");
+  EXPECT_FALSE(asks.hole);
+
   // The name field gives the name while it is typed, and the rename once the keyboard leaves.
   ui::memory() = ui::Memory{};
   open_job(drawn);
@@ -417,6 +449,22 @@ TEST_F(RoomCard, EachControlPutsItsRequestIntoTheFramesAsks) {
   press(ui::Key::Enter);
   frame();
   EXPECT_EQ(renamed, (RoomNaming{"D1", "Study"}));
+}
+
+TEST_F(RoomCard, ChangedMeasuredNumbersAreListedEachPuttingItsOwnBack) {
+  // The sample's main bedroom has numbers changed on the plan.
+  open_sample("2026-10-23_mbr");
+  const std::vector<plan::al_edit::Changed> changes = v->editor->measured_changes("MBR");
+  ASSERT_FALSE(changes.empty());
+  pick("MBR");
+  ASSERT_NE(find(ui::Role::Heading, "Your changes to measured numbers"), nullptr);
+  std::vector<ui::Drawn> reverts;
+  for (const ui::Drawn& d : drawn)
+    if (d.role == ui::Role::Button && d.label == "Revert to measured") reverts.push_back(d);
+  ASSERT_EQ(reverts.size(), changes.size());
+  const std::size_t last = reverts.size() - 1;
+  press_at({reverts[last].rect.min.x + 4, reverts[last].rect.min.y + 4});
+  EXPECT_EQ(asks.room, (std::pair{RoomAsk::RevertNumber, last}));
 }
 
 }  // namespace
