@@ -8,6 +8,7 @@
 
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
+#include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/fact_words.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "job/merge.hpp"
@@ -184,6 +185,11 @@ TEST_F(RoomCard, DoorsAreRowsThatPickTheirDoor) {
       continue;
     }
     EXPECT_FALSE(asks.new_door);
+    const ui::Drawn& first = *find(ui::Role::Button, c.rows.front().first);
+    move({first.rect.min.x + first.rect.size.x / 2, first.rect.min.y + first.rect.size.y / 2});
+    frame();
+    EXPECT_EQ(ui::cursor_set(), ui::Cursor::PointingHand);
+    EXPECT_FALSE(asks.new_door) << "a row picks on a click, not a hover";
     click(c.rows[c.click].first);
     const std::optional<DoorPick> want =
         DoorPick::of(v->editor->plan.groups, at->first, at->second, c.click);
