@@ -3,6 +3,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/fact_sizes.hpp"
+#include "grimsell/ui/fact_values.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -447,6 +448,15 @@ void typing_line(const controls::Kit& kit, std::string_view label, std::string_v
                  after.data() + after.size());
   ImGui::Dummy({before_w + 3.0f * caret_w + after_w, f.size});
   ui::note(ui::Role::Text, fmt::format("{}\u258F{}", before, after));
+}
+
+float fact_value_w(const controls::Kit& kit, const app::theme::Font& style, std::string_view text) {
+  return fact_kit_value_w(kit, style, text);
+}
+
+void fact_value_paint(const controls::Kit& kit, ImDrawList& list, const app::theme::Font& style,
+                      app::theme::Rgba colour, ImVec2 at, std::string_view text) {
+  fact_kit_value_paint(kit, list, style, colour, at, text);
 }
 
 }  // namespace grimsell
