@@ -1,12 +1,14 @@
 // One Properties panel frame (the inspector alone, in a panel of its own): a room with a heavy
 // load of notes picked on the whole house (20 vents, 10 other appliances and fixtures, 8 floor
-// problems, 6 built-ins), a measured door with carpet-edge offers picked there, and every room
-// of a grid of 60 picked. A frame has 16.7 ms at 60 frames a second; an idle frame asks no
-// repaint.
+// problems, 6 built-ins) with every fold of its card open, a measured door with carpet-edge offers
+// picked there, every room of a grid of 60 picked, a plain room picked on the whole house, and a
+// room merged from six drawn rooms picked with its card open. A frame has 16.7 ms at 60 frames a
+// second; an idle frame asks no repaint.
 #include <benchmark/benchmark.h>
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/panels/room_edit.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -58,11 +61,42 @@ std::optional<grimsell::DoorPick> inspector_offered_door(const plan::Editor& ed)
   return std::nullopt;
 }
 
+// Every fold of the room's card open, as a user reading all of it would have it.
+void inspector_open_folds(const std::string& room) {
+  grimsell::ui::Memory& memory = grimsell::ui::memory();
+  memory.set("picked-more", true);
+  for (const char* title :
+       {"Heat vents", "Appliances", "Plumbing fixtures", "Subfloor", "Wall base", "Built-ins"})
+    memory.set(grimsell::ui::Memory::key("room-noted-open", grimsell::ui::Memory::key(room, title)),
+               true);
+}
+
+// Six drawn rooms 12'0 by 10'0 in a row, each touching the next.
+job::Job inspector_six_drawn() {
+  job::Job job;
+  job.drawn.emplace();
+  const auto feet = [](int sixteenths) {
+    return std::to_string(sixteenths / 192) + "'" + std::to_string(sixteenths % 192 / 16);
+  };
+  for (int c = 0; c < 6; ++c) {
+    job::DrawnRoom r;
+    r.id = "D" + std::to_string(c + 1);
+    r.name = "Part " + std::to_string(c + 1);
+    const int x0 = c * 2304, x1 = x0 + 2304;
+    r.corners = {
+        {feet(x0), feet(0)}, {feet(x1), feet(0)}, {feet(x1), feet(1920)}, {feet(x0), feet(1920)}};
+    job.drawn->push_back(std::move(r));
+  }
+  return job;
+}
+
 void InspectorFrame(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   bench::WindowBench b;
-  std::unique_ptr<grimsell::Viewer> v = b.open(
-      state, which == 2 ? bench::grid(10, 6) : bench_samples::sample_job("2026-06-22_whole-house"));
+  job::Job job = which == 2   ? bench::grid(10, 6)
+                 : which == 4 ? inspector_six_drawn()
+                              : bench_samples::sample_job("2026-06-22_whole-house");
+  std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return;
   plan::Editor& ed = *v->editor;
   grimsell::inspect::Shown want = grimsell::inspect::Shown::Room;
@@ -73,6 +107,7 @@ void InspectorFrame(benchmark::State& state) {
       return;
     }
     v->selection.set(std::vector<std::string>{"LR"});
+    inspector_open_folds("LR");
   } else if (which == 1) {
     state.SetLabel("whole house, a measured door with offers");
     const std::optional<grimsell::DoorPick> door = inspector_offered_door(ed);
@@ -82,6 +117,20 @@ void InspectorFrame(benchmark::State& state) {
     }
     v->door_pick = door;
     want = grimsell::inspect::Shown::Door;
+  } else if (which == 3) {
+    state.SetLabel("whole house, a room picked");
+    v->selection.set(std::vector<std::string>{"LR"});
+  } else if (which == 4) {
+    state.SetLabel("six drawn rooms merged into one, its card open");
+    std::vector<std::string> six;
+    for (int c = 1; c <= 6; ++c) six.push_back("D" + std::to_string(c));
+    const std::expected<std::string, plan::Refused> merged = ed.merge(six);
+    if (!merged) {
+      state.SkipWithError(("refused " + std::to_string(static_cast<int>(merged.error()))).c_str());
+      return;
+    }
+    v->selection.set(std::vector<std::string>{*merged});
+    inspector_open_folds(*merged);
   } else {
     state.SetLabel("grid 10 x 6, every room picked");
     std::vector<std::string> ids;
@@ -112,6 +161,6 @@ void InspectorFrame(benchmark::State& state) {
   state.counters["undo steps"] = static_cast<double>(ed.undo_steps.size());
   if (shown != want) state.SkipWithError("another card showed");
 }
-BENCHMARK(InspectorFrame)->DenseRange(0, 2)->ArgName("case")->Unit(benchmark::kMillisecond);
+BENCHMARK(InspectorFrame)->DenseRange(0, 4)->ArgName("case")->Unit(benchmark::kMillisecond);
 
 }  // namespace
