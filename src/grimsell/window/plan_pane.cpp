@@ -269,7 +269,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.
   if (!hover_status.empty())
     tool_hint = hover_status;
-  else if (walls && !walls->said.empty())
+  else if (walls && walls->said && !walls->said->empty())
     tool_hint = walls->said;
   else
     tool_hint.reset();
