@@ -427,3 +427,104 @@ TEST(WallsSnap, ARememberedStepOpensOnlyWhenTheToolOffersIt) {
 
 }  // namespace
 }  // namespace grimsell
+
+namespace grimsell {
+namespace {
+
+// The plan pane's By-wall steps in whole window frames: the drawing is brought into view only as
+// far as needed (zooming out only when it doesn't fit), the pointer is tracked on the plan, and
+// the other rooms are kept for the editor's revision and the wall thickness.
+struct WallsPane : ::testing::Test, test_samples::WindowFrames {
+  WallsPane() {
+    open_sample(kSample);
+    v->tool = 4;
+    frame();
+    frame();
+  }
+  // Every corner lies 48 points inside the pane (with a little give for rounding).
+  void expect_in_view() {
+    ASSERT_TRUE(v->pane_rect && v->walls && v->walls->walls);
+    const ui::Rect& r = *v->pane_rect;
+    for (const Point& p : v->walls->walls->corners) {
+      const ui::Vec s =
+          screen_from_plan(v->camera, r.min, plan::walls_::from_frame(v->editor->plan, p));
+      EXPECT_GE(s.x, r.min.x + 47.5f);
+      EXPECT_LE(s.x, r.min.x + r.size.x - 47.5f);
+      EXPECT_GE(s.y, r.min.y + 47.5f);
+      EXPECT_LE(s.y, r.min.y + r.size.y - 47.5f);
+    }
+  }
+};
+
+TEST_F(WallsPane, TheDrawingIsBroughtIntoViewZoomingOutOnlyWhenItDoesntFit) {
+  const struct {
+    const char* name;
+    std::int64_t off;   // how far right of the plan's rooms the start is, sixteenths
+    std::int64_t wall;  // the wall to its right
+    bool pans, zooms;
+  } cases[] = {
+      {"in view", 0, 192, false, false},
+      {"off to the right", 192 * 400, 192, true, false},
+      {"too long to fit", 0, 192 * 900, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    v->start_walls();
+    frame();
+    const Point d = default_start(v->editor->plan);
+    auto started = plan::walls_::Walls::among({d.x + c.off, d.y}, {});
+    ASSERT_TRUE(started);
+    ASSERT_EQ(started->put(units::Length{c.wall}, units::Length{0}).kind,
+              plan::walls_::WallPut::Kind::Put);
+    if (!c.pans) {
+      // Start amid the plan, where the pane shows it now.
+      const plan::Plan& plan = v->editor->plan;
+      plan::View lo = plan.groups[0].bounds.first, hi = plan.groups[0].bounds.second;
+      for (const plan::Group& g : plan.groups) {
+        lo = {std::min(lo.x, g.bounds.first.x), std::min(lo.y, g.bounds.first.y)};
+        hi = {std::max(hi.x, g.bounds.second.x), std::max(hi.y, g.bounds.second.y)};
+      }
+      const Point mid = plan::walls_::to_frame(plan, {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
+      started->corners = {mid, {mid.x + c.wall, mid.y}};
+    }
+    v->walls->walls = *started;
+    const Camera was = v->camera;
+    frame();
+    EXPECT_EQ(v->camera.offset != was.offset || v->camera.scale != was.scale, c.pans);
+    EXPECT_EQ(v->camera.scale < was.scale, c.zooms);
+    expect_in_view();
+    ASSERT_TRUE(v->walls->framed);
+    // A drawing that doesn't change leaves the camera to the user.
+    v->camera.offset.x += 500;
+    const Camera panned = v->camera;
+    frame();
+    EXPECT_EQ(v->camera.offset.x, panned.offset.x);
+  }
+}
+
+TEST_F(WallsPane, ThePointerIsTrackedOnThePlanAndTheOtherRoomsKeptForTheRevision) {
+  ASSERT_TRUE(v->pane_rect && v->walls);
+  const ui::Rect r = *v->pane_rect;
+  const ui::Vec at{r.min.x + r.size.x / 2, r.min.y + r.size.y / 2};
+  move(at);
+  frame();
+  ASSERT_TRUE(v->walls->pointer);
+  EXPECT_EQ(v->walls->pointer->at, plan_from_screen(v->camera, r.min, at));
+  ASSERT_TRUE(v->walls->others);
+  EXPECT_EQ(v->walls->others->revision, v->editor->revision);
+  EXPECT_EQ(v->walls->others->wall, v->editor->values().wall);
+  const auto rooms = v->walls->others->rooms;
+  EXPECT_EQ(v->walls_rooms(v->editor->values().wall), rooms) << "the aim reads the cache";
+  frame();
+  EXPECT_EQ(v->walls->others->rooms, rooms) << "kept while nothing changed";
+  v->walls->open_floor = true;
+  frame();
+  EXPECT_EQ(v->walls->others->wall, units::Length{0});
+  EXPECT_NE(v->walls->others->rooms, rooms);
+  move({r.min.x - 20, r.min.y - 20});
+  frame();
+  EXPECT_FALSE(v->walls->pointer);
+}
+
+}  // namespace
+}  // namespace grimsell

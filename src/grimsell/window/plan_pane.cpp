@@ -223,6 +223,9 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     if (camera.fitted && !camera.moved) camera.fitted = false;
   }
 
+  // The By-wall drawing learns the pointer and the other rooms before the canvas's click.
+  walls_track(*pane_rect);
+
   const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
   const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
       before = hover_was;
@@ -285,6 +288,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     apply(*edit);
     pane_repaint = true;
   }
+
+  // The By-wall drawing kept in view and painted over the plan.
+  walls_follow(*pane_rect);
+  walls_paint(*pane_rect, palette, zoom);
 
   // The furniture list while a Furniture tool click waits for a piece.
   furnish_ui(palette, zoom);

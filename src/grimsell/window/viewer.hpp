@@ -445,6 +445,11 @@ public:
   void set_wall_snap(std::int64_t step);
   // One Enter of the By-wall tool; `corners` are the plan's corners a start can be offset from.
   void walls_enter(const std::vector<std::pair<std::string, geom::Point>>& corners);
+  // The plan pane's By-wall steps (panels/walls_pane.cpp): before the canvas, the pointer on the
+  // plan and the other rooms for the frame; after it, the drawing kept in view and painted.
+  void walls_track(const ui::Rect& pane);
+  void walls_follow(const ui::Rect& pane);
+  void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
