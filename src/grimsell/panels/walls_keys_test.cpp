@@ -170,6 +170,8 @@ TEST_F(WallsKeys, CtrlZTakesBackAWallOnceStartedAndIsTheJobsBeforeThat) {
   EXPECT_EQ(corners().size(), 1u);
   EXPECT_EQ(v->walls->typed, "");
   EXPECT_TRUE(left.empty());
+  input("?");  // even while lengths are typed, "?" shows the keyboard sheet
+  EXPECT_TRUE(v->keys_open);
 }
 
 TEST(WallsKeysWindow, ALengthAnArrowAndEnterInOneFramePutOneWall) {
