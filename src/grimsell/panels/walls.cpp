@@ -1,11 +1,16 @@
 // The By-wall drawing's commands on the job window: starting the tool, placing the start, putting
-// a wall, writing the closed room, the drawing's message, the other rooms and the aim.
+// a wall, taking one back, closing, fixing a wall, switching to an angled wall, writing the closed
+// room, putting the tool down, the drawing's message, the other rooms, the aim and the snap step.
+// Nothing enters the job until a closed outline is written, as one undo step.
 #include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -21,7 +26,33 @@ units::Length walls_start_thickness(const Viewer& v) {
   return v.editor->values().wall;
 }
 
+constexpr const char* walls_too_few = "Draw two walls or more first: then C closes the room.";
+
 }  // namespace
+
+namespace walls {
+
+void take_back(WallDraw& draw) {
+  draw.offer.reset();
+  draw.typed.clear();
+  draw.pair.reset();
+  draw.fixing.reset();
+  draw.closing_one_more = false;
+  if (!draw.walls) return;
+  if (draw.walls->corners.size() <= 1) {
+    draw.walls.reset();
+  } else {
+    draw.walls->corners.pop_back();
+  }
+}
+
+std::int64_t snap_of() {
+  // Any other remembered step is one the tool no longer offers.
+  const std::int64_t step = ui::memory().get_or<std::int64_t>(remembered::snap, 16);
+  return step == 16 || step == 96 || step == 192 ? step : 16;
+}
+
+}  // namespace walls
 
 void Viewer::start_walls() {
   tool = 4;
@@ -39,6 +70,9 @@ void Viewer::start_walls() {
 std::shared_ptr<const std::vector<plan::walls_::Other>> Viewer::walls_rooms(
     units::Length wall) const {
   if (!editor) return std::make_shared<const std::vector<plan::walls_::Other>>();
+  if (walls && walls->others && walls->others->rooms &&
+      walls->others->revision == editor->revision && walls->others->wall == wall)
+    return walls->others->rooms;
   return std::make_shared<const std::vector<plan::walls_::Other>>(
       plan::walls_::others(editor->plan, wall));
 }
@@ -46,21 +80,21 @@ std::shared_ptr<const std::vector<plan::walls_::Other>> Viewer::walls_rooms(
 bool Viewer::walls_begin(geom::Point p) {
   if (!walls) return false;
   std::vector<plan::walls_::Other> others = *walls_rooms(walls_start_thickness(*this));
-  walls->asked.reset();
+  walls->offer.reset();
   auto started = plan::walls_::Walls::among(p, std::move(others));
   if (!started) {
     walls->said = std::move(started.error());
     return false;
   }
   walls->walls = std::move(*started);
-  walls->said.clear();
+  walls->said.reset();
   selection.clear();
   return true;
 }
 
 void Viewer::walls_put(std::int64_t dx, std::int64_t dy) {
   if (!walls || !walls->walls) return;
-  walls->asked.reset();
+  walls->offer.reset();
   const plan::walls_::WallPut put = walls->walls->put(units::Length{dx}, units::Length{dy});
   using Kind = plan::walls_::WallPut::Kind;
   switch (put.kind) {
@@ -69,8 +103,8 @@ void Viewer::walls_put(std::int64_t dx, std::int64_t dy) {
     walls->typed.clear();
     walls->way.reset();
     walls->pair.reset();
-    walls->closing = false;
-    walls->said.clear();
+    walls->closing_one_more = false;
+    walls->said.reset();
     if (put.kind == Kind::Closed) walls_write(plan::walls_::Walls(*walls->walls));
     return;
   case Kind::Refusal: walls->said = put.refusal; return;
@@ -80,7 +114,7 @@ void Viewer::walls_put(std::int64_t dx, std::int64_t dy) {
       walls->typed.clear();
       walls->way.reset();
       walls->pair.reset();
-      walls->asked = std::pair{put.into.stop.dx.v, put.into.stop.dy.v};
+      walls->offer = put.into.stop;
     }
     return;
   }
@@ -107,6 +141,92 @@ void Viewer::walls_write(const plan::walls_::Walls& drawn) {
     fresh.open_floor = walls->open_floor;
   }
   walls = std::move(fresh);
+}
+
+void Viewer::walls_close() {
+  if (!walls) return;
+  if (!walls->walls) {
+    walls->said = walls_too_few;
+    return;
+  }
+  const plan::walls_::Walls& drawn = *walls->walls;
+  if (walls->closing_one_more) {
+    if (std::optional<std::string> refused = drawn.close_with_one_more()) {
+      walls->said = std::move(refused);
+    } else {
+      walls_write(plan::walls_::Walls(drawn));
+    }
+    return;
+  }
+  walls->offer.reset();
+  using Kind = plan::walls_::ClosingRun::Kind;
+  switch (drawn.closing().kind) {
+  case Kind::TooFew: walls->said = walls_too_few; return;
+  case Kind::Square:
+    if (std::optional<std::string> refused = drawn.close()) {
+      walls->said = std::move(refused);
+    } else {
+      walls_write(plan::walls_::Walls(drawn));
+    }
+    return;
+  case Kind::Off:
+    // The card shows how far off the start the last corner is and offers the ways on.
+    walls->closing_one_more = true;
+    walls->said.reset();
+    walls->fixing.reset();
+    return;
+  }
+}
+
+void Viewer::walls_fix(bool has_index, std::size_t index) {
+  if (!walls || !walls->walls) return;
+  walls->offer.reset();
+  const std::vector<plan::walls_::Run> runs = walls->walls->runs();
+  if (runs.empty()) {
+    walls->said = "No wall to fix yet.";
+    return;
+  }
+  const std::size_t wall = has_index ? std::min(index, runs.size() - 1) : runs.size() - 1;
+  walls->fixing = wall;
+  walls->typed.clear();
+  walls->way.reset();
+  walls->said.reset();
+  const plan::walls_::Run& run = runs[wall];
+  if ((run.dx.v == 0) != (run.dy.v == 0)) {
+    walls->pair.reset();
+    return;
+  }
+  // An angled wall shows its two parts as magnitudes, each with its way.
+  const auto magnitude = [](units::Length v) {
+    return units::Length{plan::exact::sat_abs(v.v)}.fmt_sheet();
+  };
+  walls::Pair pair;
+  pair.across = magnitude(run.dx);
+  pair.down = magnitude(run.dy);
+  if (run.dx.v != 0) pair.across_way = run.dx.v > 0 ? walls::Way::Right : walls::Way::Left;
+  if (run.dy.v != 0) pair.down_way = run.dy.v > 0 ? walls::Way::Down : walls::Way::Up;
+  walls->pair = std::move(pair);
+}
+
+void Viewer::walls_angled() {
+  if (!walls) return;
+  walls->offer.reset();
+  if (walls->corner) return;  // the start's offset is typed across and down already
+  if (walls->pair && !walls->fixing) {
+    walls->pair.reset();
+    return;
+  }
+  walls::Pair pair;
+  pair.across = std::exchange(walls->typed, {});
+  walls->pair = std::move(pair);
+  walls->said.reset();
+}
+
+void Viewer::walls_put_down() { walls.reset(); }
+
+void Viewer::set_wall_snap(std::int64_t step) {
+  ui::memory().set(remembered::snap, step);
+  snap = step;
 }
 
 void Viewer::walls_say(std::string sentence) {

@@ -60,7 +60,7 @@ TEST_F(ByWall, ClicksStartARunPutWallsAndAClickOnTheStartWritesTheRoomInOneStep)
   const std::size_t before = steps();
   const Point s = away();
   click(s);
-  ASSERT_TRUE(v->walls->walls) << v->walls->said;
+  ASSERT_TRUE(v->walls->walls) << v->walls->said.value_or("");
   EXPECT_EQ(corners(), (std::vector<Point>{s}));
   const Point b{s.x + 1920, s.y}, c{s.x + 1920, s.y - 1440}, d{s.x, s.y - 1440};
   click(b);

@@ -223,6 +223,9 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     if (camera.fitted && !camera.moved) camera.fitted = false;
   }
 
+  // The By-wall drawing learns the pointer and the other rooms before the canvas's click.
+  walls_track(*pane_rect);
+
   const auto hover_was = std::tie(hovered_room, hover_tip, hover_status);
   const std::tuple<std::optional<plan::pick::RoomRef>, std::optional<std::string>, std::string>
       before = hover_was;
@@ -269,7 +272,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.
   if (!hover_status.empty())
     tool_hint = hover_status;
-  else if (walls && !walls->said.empty())
+  else if (walls && walls->said && !walls->said->empty())
     tool_hint = walls->said;
   else
     tool_hint.reset();
@@ -285,6 +288,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     apply(*edit);
     pane_repaint = true;
   }
+
+  // The By-wall drawing kept in view and painted over the plan.
+  walls_follow(*pane_rect);
+  walls_paint(*pane_rect, palette, zoom);
 
   // The furniture list while a Furniture tool click waits for a piece.
   furnish_ui(palette, zoom);

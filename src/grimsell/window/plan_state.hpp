@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,20 +50,37 @@ struct Pointer {
   bool square = false;
   friend bool operator==(const Pointer&, const Pointer&) = default;
 };
-// The By-wall tool's drawing; its presence means the tool is drawing.
-struct WallDraw {
-  std::optional<std::size_t> corner;                           // a start chosen with Tab
-  std::optional<plan::walls_::Walls> walls;                    // the corners so far
-  std::optional<std::pair<std::int64_t, std::int64_t>> asked;  // a run waiting for a yes
-  std::optional<std::size_t> fixing;                           // the wall being fixed
-  std::optional<Pair> pair;
-  std::string typed;
-  std::string said;
-  std::optional<Way> way;          // picked for the typed length
-  std::optional<Pointer> pointer;  // none while the pointer is off the plan
-  bool closing = false;            // the run is armed to close
-  bool open_floor = false;
+// The other rooms the drawing is tested against, with the editor revision and the wall thickness
+// they were worked out for: the aim asks for them several times a frame.
+struct OthersCache {
+  std::shared_ptr<const std::vector<plan::walls_::Other>> rooms;
+  std::uint64_t revision = 0;
+  units::Length wall{};
 };
+// The By-wall tool's drawing; its presence means the tool is drawing. Points are frame points
+// (sixteenths, y up from the plan's frame origin).
+struct WallDraw {
+  std::optional<std::size_t> corner;         // another room's corner the start is offset from
+  std::optional<std::size_t> fixing;         // the wall being typed again
+  std::optional<plan::walls_::Run> offer;    // the shortened wall offered after running into a room
+  std::optional<std::uint64_t> framed;       // the corners last brought into view, hashed
+  std::string typed;                         // the plain entry's length
+  std::optional<plan::walls_::Walls> walls;  // the start and the corners so far
+  std::optional<Pair> pair;                  // the across-and-down entry
+  std::optional<std::string> said;           // the drawing's message
+  std::optional<Pointer> pointer;            // none while the pointer is off the plan
+  std::optional<OthersCache> others;
+  bool closing_one_more = false;  // no straight wall closed it: the next close adds one more
+  bool open_floor = false;        // "Open floor, no wall": no wall between the new room and others
+  std::optional<Way> way;         // picked for the plain entry
+};
+
+// Takes back the last wall, or the start when it is alone, with the entry and what hung on it.
+void take_back(WallDraw& draw);
+
+// The snap step a new job window opens with: the one remembered this run when the tool offers
+// it (16, 96 or 192 sixteenths), else one inch.
+std::int64_t snap_of();
 }  // namespace walls
 
 // A stairs value being typed: the stairs room's id, the text so far and which value it sets

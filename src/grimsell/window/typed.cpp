@@ -375,7 +375,9 @@ bool Viewer::fields() {
         keys_open && !pending_go && !differs && !autosave.offer && !shell_box_up && !picker_tab;
     return !sheet_alone;
   }
-  if (tool == typed_by_wall_tool) return walls_keys();
+  // The By-wall keys run every frame: they also drop a drawing left over from the tool.
+  const bool by_wall = walls_keys();
+  if (tool == typed_by_wall_tool) return by_wall;
   // A box waiting for its size was undone, redone over or followed by another change.
   if (sizing && !sizing->pending.empty() && editor &&
       (editor->undo_steps.size() != sizing->undo_len ||

@@ -57,16 +57,7 @@ void Viewer::outcome() {
 void Viewer::undo() {
   // The By-wall run being drawn takes back its last wall first.
   if (drawing_walls(*this)) {
-    walls->asked.reset();
-    walls->typed.clear();
-    walls->pair.reset();
-    walls->fixing.reset();
-    walls->closing = false;
-    if (walls->walls->corners.size() <= 1) {
-      walls->walls.reset();
-    } else {
-      walls->walls->corners.pop_back();
-    }
+    walls::take_back(*walls);
     return;
   }
   if (!editor || editor->undo_steps.empty()) return;

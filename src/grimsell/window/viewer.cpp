@@ -23,9 +23,7 @@ std::unique_ptr<Viewer> Viewer::new_in(
   v->sheet = sheetpane::Sheet::new_(std::move(photo), turn);
   v->look = look;
   v->top = std::move(top);
-  // Any other remembered step is one the tool no longer offers.
-  const std::int64_t snap = ui::memory().get_or<std::int64_t>(remembered::snap, 16);
-  v->snap = snap == 16 || snap == 96 || snap == 192 ? snap : 16;
+  v->snap = walls::snap_of();
   v->ctx = window.waker();
   v->strip_shut = ui::memory().get_or(remembered::strip, false);
   v->contents_shut = ui::memory().get_or(remembered::contents, false);

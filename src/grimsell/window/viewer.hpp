@@ -439,6 +439,24 @@ public:
   // Where the next click would put the start or the next wall; none while there is no drawing,
   // the start is offset from a corner, a wall is being fixed, or the job can't be edited.
   std::optional<walls::Aim> walls_aim() const;
+  // Closes the outline: by one straight square wall back to the start, or, asked again after
+  // none did, by one more wall.
+  void walls_close();
+  // Starts typing a wall again: wall `index` (the last one past the end), or the last wall.
+  void walls_fix(bool has_index, std::size_t index);
+  // Switches the next wall between a typed length with a way and a typed across-and-down.
+  void walls_angled();
+  // Ends the drawing.
+  void walls_put_down();
+  // The By-wall snap step, kept for the other job windows of this run.
+  void set_wall_snap(std::int64_t step);
+  // One Enter of the By-wall tool; `corners` are the plan's corners a start can be offset from.
+  void walls_enter(const std::vector<std::pair<std::string, geom::Point>>& corners);
+  // The plan pane's By-wall steps (panels/walls_pane.cpp): before the canvas, the pointer on the
+  // plan and the other rooms for the frame; after it, the drawing kept in view and painted.
+  void walls_track(const ui::Rect& pane);
+  void walls_follow(const ui::Rect& pane);
+  void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
@@ -508,7 +526,10 @@ public:
                      float width);
 
   // ---- Steps of the frame other parts of the window own (stand-ins) ----
-  bool walls_keys();  // the By-wall tool's keys; whether they took the keyboard
+  // The By-wall tool's keys, run first in the typed fields' step every frame (panels/
+  // walls_keys.cpp): it opens or drops the drawing with the tool, and takes the frame's text and
+  // keys without Ctrl while it draws; whether it took the keyboard.
+  bool walls_keys();
   // The "saved somewhere else" prompt while `differs` is open, and its answer carried out.
   void differs_prompt(ui::Window& window);
   void flip_lay();

@@ -73,8 +73,6 @@ sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> pho
 
 // ---- Steps of the frame that other parts of the window own ----
 
-// The By-wall tool takes no keys until it is drawn.
-bool Viewer::walls_keys() { return false; }
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 // The carpet layout comes with the layout views; until then nothing is laid.
