@@ -58,6 +58,20 @@ Run aim_way_run(Way way, std::int64_t length) {
 
 }  // namespace
 
+std::string Aim::label() const {
+  if (!run) {
+    if (words) return *words;
+    return on_wall ? on_wall->words() : std::string("Start here");
+  }
+  std::string text = run->shown_len().fmt_sheet();
+  if (run->dx.v != 0 && run->dy.v != 0) text = fmt::format("{} ({})", text, run->words());
+  if (words) return fmt::format("{}, {}", text, *words);
+  if (closes) return text + ", closes on the start";
+  if (on_wall) return fmt::format("{}, {}", text, on_wall->corner_words());
+  if (!lined.empty()) return fmt::format("{}, lined up {}", text, lined.front().label);
+  return text;
+}
+
 std::optional<std::expected<units::Length, std::string>> typed_len(std::string_view text) {
   const std::string_view trimmed = units::text::trim(text);
   if (trimmed.empty()) return std::nullopt;

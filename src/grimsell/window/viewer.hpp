@@ -55,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+struct ImDrawList;
 namespace layout {
 struct Layout;
 }
@@ -432,6 +433,10 @@ public:
   // Where the next click would put the start or the next wall; none while there is no drawing,
   // the start is offset from a corner, a wall is being fixed, or the job can't be edited.
   std::optional<walls::Aim> walls_aim() const;
+  // Paints By-wall words in a rounded box below and right of the screen point `at`
+  // (panels/walls_label.cpp).
+  void walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink,
+                   std::string_view text) const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
