@@ -232,6 +232,33 @@ TEST(WallsAim, TheLabelTakesTheFirstOfWhatTheEndMeets) {
   for (const Case& k : cases) EXPECT_EQ(k.aim.label(), k.want);
 }
 
+TEST(WallsAim, ATypedWallListsEveryCornerExactlyAtItsEndInTargetOrder) {
+  walls::WallDraw draw;
+  auto started = plan::walls_::Walls::among({0, 0}, {});
+  ASSERT_TRUE(started);
+  draw.walls = std::move(*started);
+  draw.walls->put(units::Length{1920}, units::Length{0});
+  draw.typed = "8'0";
+  draw.way = walls::Way::Down;
+  const std::vector<std::pair<std::string, Point>> corners = {
+      {"Hall's corner 1", {1920, -1536}},
+      {"Den's corner 2", {1921, -1536}},
+      {"Kitchen's corner 3", {1920, -1536}},
+  };
+  const std::vector<plan::walls_::Other> none;
+  const auto aim = walls::aim_of({.draw = draw,
+                                  .others = none,
+                                  .corners = corners,
+                                  .pointer = std::nullopt,
+                                  .reach = 8,
+                                  .step = 16});
+  ASSERT_TRUE(aim);
+  EXPECT_EQ(aim->point, (Point{1920, -1536}));
+  EXPECT_EQ(aim->lined, (std::vector<walls::Lined>{{"with Hall's corner 1", {1920, -1536}},
+                                                   {"with Kitchen's corner 3", {1920, -1536}}}));
+  EXPECT_EQ(aim->label(), "8'0, lined up with Hall's corner 1");
+}
+
 TEST_F(ByWall, TheLabelIsABoxBelowRightOfThePointWithTheTextInside) {
   ImGuiContext* context = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
