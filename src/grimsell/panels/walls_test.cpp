@@ -200,6 +200,41 @@ TEST_F(ByWall, TheAimsWordsSayTheLengthAndWhatItsEndMeets) {
   EXPECT_EQ(aim->label(), "8'0, closes on the start");
 }
 
+TEST_F(ByWall, ATypedLengthPutsAStartOnAWallThatFarAlongItUnlessItDoesntFit) {
+  v->start_walls();
+  const auto others = plan::walls_::others(plan(), v->editor->values().wall);
+  const auto faces = plan::walls_::line_faces(others);
+  ASSERT_FALSE(faces.empty());
+  const auto& [room, a, b] = faces.front();
+  const Point mid{a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2};
+  v->walls->pointer = walls::Pointer{plan::walls_::from_frame(plan(), mid), false};
+  const auto wall = plan::walls_::on_wall(others, mid, 32, 16);
+  ASSERT_TRUE(wall);
+  const auto along = wall->at_distance(units::Length{384});
+  ASSERT_TRUE(along);
+  struct Case {
+    const char* typed;
+    std::optional<walls::Way> way;
+    Point want;
+  };
+  const Case cases[] = {
+      {"", std::nullopt, wall->spot},
+      {"2'0", std::nullopt, *along},
+      {"2'0", walls::Way::Right, wall->spot},  // a way picked: the length is a wall's
+      {"9999'0", std::nullopt, wall->spot},    // past its end
+  };
+  for (const Case& k : cases) {
+    v->walls->typed = k.typed;
+    v->walls->way = k.way;
+    const auto aim = v->walls_aim();
+    ASSERT_TRUE(aim) << k.typed;
+    EXPECT_FALSE(aim->wall());
+    EXPECT_EQ(aim->point, k.want) << k.typed;
+    EXPECT_EQ(aim->on_wall, wall);
+    EXPECT_EQ(aim->label(), wall->words());
+  }
+}
+
 TEST(WallsAim, TheLabelTakesTheFirstOfWhatTheEndMeets) {
   using plan::walls_::Run;
   plan::walls_::OnWall wall;
