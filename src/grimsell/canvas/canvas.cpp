@@ -41,9 +41,13 @@ struct CanvasMeasurer {
 
 // The tape measure while the Measure tool is on; its words replace the hover's status words.
 void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snapshot& input,
-                 std::int64_t reach) {
+                 std::int64_t reach, const LabelBoxes& labels) {
   constexpr std::uint8_t measure_tool = 1;
   if (in.held.tool != measure_tool) return;
+  // The tape's chips keep clear of the plan's labels and of the scale bar painted this frame.
+  const std::span<const ScreenBox> label_boxes = labels.get();
+  std::vector<ScreenBox> taken(label_boxes.begin(), label_boxes.end());
+  if (in.scale_bar && *in.scale_bar) taken.push_back(**in.scale_bar);
   std::optional<plan::View> at;
   if (input.pointer) at = plan_from_screen(pen.camera, pen.view.min, *input.pointer);
   const TapeFrame frame{.plan = in.editor.plan,
@@ -53,7 +57,7 @@ void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snaps
                         .at = at,
                         .reach = reach,
                         .free = input.alt,
-                        .boxes = {}};
+                        .boxes = taken};
   if (auto words = paint_tape_step(pen, in.held.tape, frame)) in.hover_status = *std::move(words);
 }
 
@@ -303,7 +307,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .snap_chip = in.snap_chip};
   paint_overlays(overlay);
 
-  canvas_tape(pen, in, held.drag ? &*held.drag : nullptr, input, reach.edge);
+  canvas_tape(pen, in, held.drag ? &*held.drag : nullptr, input, reach.edge, boxes);
   paint_compass(overlay);
   painter.PopClipRect();
   in.numbers_hidden = drawing.hidden_numbers;

@@ -86,9 +86,12 @@ std::vector<Target> line_targets(const std::vector<plan::walls_::Other>& others,
             : fmt::format("past {}", plan::walls_::room_or_wall(other.name, other.wall));
     targets.push_back({std::move(label), Line{a, b}, 1});
   }
-  for (const auto& [label, at] : corners)
-    targets.push_back({fmt::format("with {}", label), Line{at, std::nullopt}, 2});
+  for (const auto& corner : corners) targets.push_back(corner_target(corner));
   return targets;
+}
+
+Target corner_target(const std::pair<std::string, geom::Point>& corner) {
+  return {fmt::format("with {}", corner.first), Line{corner.second, std::nullopt}, 2};
 }
 
 std::vector<Lined> lined_up(const std::vector<Target>& targets, std::int64_t reach, geom::Point& p,

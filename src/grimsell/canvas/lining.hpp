@@ -49,6 +49,9 @@ struct Lined {
 // and its frame point.
 std::vector<std::pair<std::string, geom::Point>> plan_corners(const plan::Plan& plan);
 
+// A plan corner as a target (kind 2), "with Kitchen's corner 3".
+Target corner_target(const std::pair<std::string, geom::Point>& corner);
+
 // The other rooms' square faces (kind 1), then the plan's corners (kind 2). A drawing puts its
 // own corners before these.
 std::vector<Target> line_targets(const std::vector<plan::walls_::Other>& others,

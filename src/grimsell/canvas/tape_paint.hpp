@@ -1,10 +1,11 @@
 // The tape measure painted over the plan while the Measure tool is on: the point under the
 // pointer before the first click, then the tape from its first point to the pointer or to its
-// second point, with its words for the status bar.
+// second point, with its guides, its end ticks and its chip, and its words for the status bar.
 #pragma once
 
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/records.hpp"
+#include "grimsell/canvas/tags.hpp"
 #include "grimsell/canvas/tape.hpp"
 #include "grimsell/ui/window.hpp"
 
@@ -12,23 +13,37 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace grimsell {
 
 namespace measure {
 
-// The tape from `start` to `end` (when given): its line and end dots; the words of its length
-// for the status bar, none without an end or with a length past the range. `pointer` is set
-// while the end follows the pointer; `boxes` are what the tape's words keep clear of.
-std::optional<std::string> paint_tape(const Pen& pen, const plan::Plan& plan,
-                                      const walls::TapeAim& start,
-                                      const std::optional<walls::TapeAim>& end,
-                                      std::optional<ui::Vec> pointer,
-                                      std::span<const ui::Rect> boxes);
+// Boxes round the plan's near-level and near-plumb walls (each wall's ends grown by 3 points,
+// kept when under 12 points wide or tall), which the tape's chip keeps clear of.
+std::vector<ScreenBox> wall_boxes(const Pen& pen, const plan::Plan& plan);
 
-// The snapped point under the pointer before the first click.
+// What a painted tape reads: the status words and where its chip went.
+struct TapeRead {
+  std::string sentence;
+  ScreenBox chip;
+  friend bool operator==(const TapeRead&, const TapeRead&) = default;
+};
+
+// The tape from `start` to `end` (when given): the guides of what its points lined up with, its
+// line, ticks and dots, and the chip of its words, by the pointer while `pointer` is set (with
+// the end's snap words) else at the tape's middle, clear of `boxes`. None without an end or with
+// a length past the range.
+std::optional<TapeRead> paint_tape(const Pen& pen, const plan::Plan& plan,
+                                   const walls::TapeAim& start,
+                                   const std::optional<walls::TapeAim>& end,
+                                   std::optional<ui::Vec> pointer,
+                                   std::span<const ScreenBox> boxes);
+
+// The snapped point under the pointer before the first click: its guides, its dot, and what it
+// snapped to in a chip by the pointer.
 void paint_aim(const Pen& pen, const plan::Plan& plan, const walls::TapeAim& aim,
-               std::span<const ui::Rect> boxes, ui::Vec pointer);
+               std::span<const ScreenBox> boxes, ui::Vec pointer);
 
 }  // namespace measure
 
@@ -41,7 +56,7 @@ struct TapeFrame {
   std::optional<plan::View> at;    // the pointer on the plan
   std::int64_t reach = 1;          // 8 points in sixteenths
   bool free = false;               // Alt: nothing snaps
-  std::span<const ui::Rect> boxes;
+  std::span<const ScreenBox> boxes;
 };
 
 // Paints the tape as the frame has it: a tape being dragged out, the point under the pointer,

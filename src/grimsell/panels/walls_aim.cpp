@@ -58,6 +58,20 @@ Run aim_way_run(Way way, std::int64_t length) {
 
 }  // namespace
 
+std::string Aim::label() const {
+  if (!run) {
+    if (words) return *words;
+    return on_wall ? on_wall->words() : std::string("Start here");
+  }
+  std::string text = run->shown_len().fmt_sheet();
+  if (run->dx.v != 0 && run->dy.v != 0) text = fmt::format("{} ({})", text, run->words());
+  if (words) return fmt::format("{}, {}", text, *words);
+  if (closes) return text + ", closes on the start";
+  if (on_wall) return fmt::format("{}, {}", text, on_wall->corner_words());
+  if (!lined.empty()) return fmt::format("{}, lined up {}", text, lined.front().label);
+  return text;
+}
+
 std::optional<std::expected<units::Length, std::string>> typed_len(std::string_view text) {
   const std::string_view trimmed = units::text::trim(text);
   if (trimmed.empty()) return std::nullopt;
@@ -119,14 +133,20 @@ Run square_run(std::int64_t dx, std::int64_t dy, bool square, std::int64_t step,
 
 std::optional<Aim> aim_of(const AimFrom& from) {
   const WallDraw& draw = from.draw;
-  std::vector<Target> targets;
+  std::vector<Target> own;
   if (draw.walls) {
     const std::vector<geom::Point>& corners = draw.walls->corners;
-    targets.push_back({"with the start", Line{corners.front(), std::nullopt}, 0});
+    own.push_back({"with the start", Line{corners.front(), std::nullopt}, 0});
     for (std::size_t i = 1; i + 1 < corners.size(); ++i)
-      targets.push_back({fmt::format("with corner {}", i + 1), Line{corners[i], std::nullopt}, 0});
+      own.push_back({fmt::format("with corner {}", i + 1), Line{corners[i], std::nullopt}, 0});
   }
-  for (Target& t : line_targets(from.others, from.corners)) targets.push_back(std::move(t));
+  // Finding the other rooms' free faces is the costly part (each face is tested against every
+  // room), and only lining up needs them: a typed wall looks at corners alone.
+  const auto targets = [&] {
+    std::vector<Target> all = own;
+    for (Target& t : line_targets(from.others, from.corners)) all.push_back(std::move(t));
+    return all;
+  };
 
   // Before the start: where the start would go.
   if (!draw.walls) {
@@ -136,7 +156,7 @@ std::optional<Aim> aim_of(const AimFrom& from) {
     if (!wall) {
       geom::Point at{to_step(p.x, from.step), to_step(p.y, from.step)};
       Aim aim;
-      aim.lined = lined_up(targets, from.reach, at, true, true);
+      aim.lined = lined_up(targets(), from.reach, at, true, true);
       aim.point = at;
       if (auto in = plan::walls_::inside(from.others, at)) aim.words = in->label();
       return aim;
@@ -163,8 +183,10 @@ std::optional<Aim> aim_of(const AimFrom& from) {
     Aim aim;
     aim.point = end;
     aim.run = run;
-    for (const Target& t : targets)
-      if (!t.line.b && t.line.a == end) aim.lined.push_back({t.label, end});
+    for (const Target& t : own)
+      if (t.line.a == end) aim.lined.push_back({t.label, end});
+    for (const auto& corner : from.corners)
+      if (corner.second == end) aim.lined.push_back({corner_target(corner).label, end});
     if (auto under = plan::walls_::wall_under(from.others, end)) aim.on_wall = *under;
     aim.words = aim_into(walls, last, end);
     aim.closes = end == start;
@@ -187,7 +209,7 @@ std::optional<Aim> aim_of(const AimFrom& from) {
       square_run(pointer_run->dx.v, pointer_run->dy.v, from.pointer->second, from.step, from.reach);
   geom::Point end{aim_add(last.x, run.dx.v), aim_sub(last.y, run.dy.v)};
   Aim aim;
-  aim.lined = lined_up(targets, from.reach, end, run.dx.v != 0, run.dy.v != 0);
+  aim.lined = lined_up(targets(), from.reach, end, run.dx.v != 0, run.dy.v != 0);
   if (end == last) return std::nullopt;
   aim.point = end;
   aim.run = Run{units::Length{aim_sub(end.x, last.x)}, units::Length{aim_sub(last.y, end.y)}};

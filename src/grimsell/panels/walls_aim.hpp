@@ -34,6 +34,9 @@ struct Aim {
   bool closes = false;
   bool typed = false;
   bool wall() const { return run.has_value(); }
+  // The words beside the pointer: a wall's length (and its legs when angled) with what its end
+  // meets; a start's room it lies in, the wall it lies on, or "Start here".
+  std::string label() const;
   friend bool operator==(const Aim&, const Aim&) = default;
 };
 

@@ -2,9 +2,11 @@
 // `apply`: the first click places the start, each next one puts a wall, a click on the start
 // writes the room as one undo step; Shift squares a wall; a click while a wall is being fixed
 // asks for its length; a start inside another room is refused in words. And the aim's own rules:
-// snapping to the step, squaring a run, and an angled wall typed across and down.
+// snapping to the step, squaring a run, and an angled wall typed across and down; the words the
+// aim shows beside the pointer, and the label they are painted in.
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/ui/recorder.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/geometry.hpp"
@@ -12,6 +14,7 @@
 #include "solve/solve.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <fstream>
@@ -140,6 +143,179 @@ TEST_F(ByWall, AClickWhileFixingAsksForTheLengthAndAStartInsideARoomIsRefused) {
   click(s);
   EXPECT_FALSE(v->walls);
   EXPECT_EQ(steps(), before);
+}
+
+TEST_F(ByWall, TheAimsWordsSayTheLengthAndWhatItsEndMeets) {
+  v->start_walls();
+  const Point s = away();
+  const auto point_at = [&](Point p) {
+    v->walls->pointer = walls::Pointer{plan::walls_::from_frame(plan(), p), false};
+  };
+  point_at(s);
+  auto aim = v->walls_aim();
+  ASSERT_TRUE(aim);
+  EXPECT_EQ(aim->label(), "Start here");
+  click(s);
+  click({s.x + 1920, s.y});
+  click({s.x + 1920, s.y - 1536});
+  ASSERT_EQ(corners().size(), 3u);
+
+  // The pointer rounding onto the last corner aims nowhere.
+  point_at({s.x + 1920 + 5, s.y - 1536 - 7});
+  EXPECT_FALSE(v->walls_aim());
+
+  struct Case {
+    const char* typed;
+    std::optional<walls::Way> way;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"10'0", walls::Way::Left, "10'0"},
+      {"8'0", walls::Way::Up, "8'0, lined up with corner 2"},
+      {"4'0", walls::Way::Down, "4'0"},
+  };
+  for (const Case& k : cases) {
+    v->walls->typed = k.typed;
+    v->walls->way = k.way;
+    aim = v->walls_aim();
+    ASSERT_TRUE(aim) << k.typed;
+    EXPECT_TRUE(aim->typed);
+    EXPECT_EQ(aim->label(), k.want);
+  }
+  v->walls->typed.clear();
+  v->walls->way.reset();
+  v->walls->pair = walls::Pair{"3", "4", false, walls::Way::Left, walls::Way::Up};
+  aim = v->walls_aim();
+  ASSERT_TRUE(aim && aim->run);
+  EXPECT_EQ(aim->label(), "5'0 (" + aim->run->words() + ")");
+  v->walls->pair.reset();
+
+  // The last wall back to the start closes the run.
+  click({s.x, s.y - 1536});
+  v->walls->typed = "8'0";
+  v->walls->way = walls::Way::Up;
+  aim = v->walls_aim();
+  ASSERT_TRUE(aim);
+  EXPECT_TRUE(aim->closes);
+  EXPECT_EQ(aim->label(), "8'0, closes on the start");
+}
+
+TEST_F(ByWall, ATypedLengthPutsAStartOnAWallThatFarAlongItUnlessItDoesntFit) {
+  v->start_walls();
+  const auto others = plan::walls_::others(plan(), v->editor->values().wall);
+  const auto faces = plan::walls_::line_faces(others);
+  ASSERT_FALSE(faces.empty());
+  const auto& [room, a, b] = faces.front();
+  const Point mid{a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2};
+  v->walls->pointer = walls::Pointer{plan::walls_::from_frame(plan(), mid), false};
+  const auto wall = plan::walls_::on_wall(others, mid, 32, 16);
+  ASSERT_TRUE(wall);
+  const auto along = wall->at_distance(units::Length{384});
+  ASSERT_TRUE(along);
+  struct Case {
+    const char* typed;
+    std::optional<walls::Way> way;
+    Point want;
+  };
+  const Case cases[] = {
+      {"", std::nullopt, wall->spot},
+      {"2'0", std::nullopt, *along},
+      {"2'0", walls::Way::Right, wall->spot},  // a way picked: the length is a wall's
+      {"9999'0", std::nullopt, wall->spot},    // past its end
+  };
+  for (const Case& k : cases) {
+    v->walls->typed = k.typed;
+    v->walls->way = k.way;
+    const auto aim = v->walls_aim();
+    ASSERT_TRUE(aim) << k.typed;
+    EXPECT_FALSE(aim->wall());
+    EXPECT_EQ(aim->point, k.want) << k.typed;
+    EXPECT_EQ(aim->on_wall, wall);
+    EXPECT_EQ(aim->label(), wall->words());
+  }
+}
+
+TEST(WallsAim, TheLabelTakesTheFirstOfWhatTheEndMeets) {
+  using plan::walls_::Run;
+  plan::walls_::OnWall wall;
+  wall.name = "Kitchen";
+  const Run left{units::Length{-2304}, units::Length{0}};
+  const auto aim = [&](std::optional<Run> run, std::optional<std::string> words, bool closes,
+                       bool on, bool lined) {
+    walls::Aim a;
+    a.run = run;
+    a.words = std::move(words);
+    a.closes = closes;
+    if (on) a.on_wall = wall;
+    if (lined) a.lined = {{"with Kitchen's corner 3", {}}, {"with the start", {}}};
+    return a;
+  };
+  struct Case {
+    walls::Aim aim;
+    std::string want;
+  };
+  const Case cases[] = {
+      {aim(left, "runs into Kitchen", true, true, true), "12'0, runs into Kitchen"},
+      {aim(left, std::nullopt, true, true, true), "12'0, closes on the start"},
+      {aim(left, std::nullopt, false, true, true), "12'0, " + wall.corner_words()},
+      {aim(left, std::nullopt, false, false, true), "12'0, lined up with Kitchen's corner 3"},
+      {aim(Run{units::Length{0}, units::Length{2396}}, std::nullopt, false, false, false), "12'6"},
+      {aim(std::nullopt, "Inside Kitchen", false, true, true), "Inside Kitchen"},
+      {aim(std::nullopt, std::nullopt, false, true, false), wall.words()},
+      {aim(std::nullopt, std::nullopt, false, false, true), "Start here"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(k.aim.label(), k.want);
+}
+
+TEST(WallsAim, ATypedWallListsEveryCornerExactlyAtItsEndInTargetOrder) {
+  walls::WallDraw draw;
+  auto started = plan::walls_::Walls::among({0, 0}, {});
+  ASSERT_TRUE(started);
+  draw.walls = std::move(*started);
+  draw.walls->put(units::Length{1920}, units::Length{0});
+  draw.typed = "8'0";
+  draw.way = walls::Way::Down;
+  const std::vector<std::pair<std::string, Point>> corners = {
+      {"Hall's corner 1", {1920, -1536}},
+      {"Den's corner 2", {1921, -1536}},
+      {"Kitchen's corner 3", {1920, -1536}},
+  };
+  const std::vector<plan::walls_::Other> none;
+  const auto aim = walls::aim_of({.draw = draw,
+                                  .others = none,
+                                  .corners = corners,
+                                  .pointer = std::nullopt,
+                                  .reach = 8,
+                                  .step = 16});
+  ASSERT_TRUE(aim);
+  EXPECT_EQ(aim->point, (Point{1920, -1536}));
+  EXPECT_EQ(aim->lined, (std::vector<walls::Lined>{{"with Hall's corner 1", {1920, -1536}},
+                                                   {"with Kitchen's corner 3", {1920, -1536}}}));
+  EXPECT_EQ(aim->label(), "8'0, lined up with Hall's corner 1");
+}
+
+TEST_F(ByWall, TheLabelIsABoxBelowRightOfThePointWithTheTextInside) {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = {800, 600};
+  io.DeltaTime = 1.0f / 60.0f;
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  ImGui::NewFrame();
+  std::vector<ui::Drawn> drawn;
+  ui::recorder = &drawn;
+  const std::string words = "12'0, lined up with Kitchen's corner 3";
+  v->walls_label(*ImGui::GetForegroundDrawList(), {200, 100}, v->look.light.accent,
+                 v->look.light.on_accent, words);
+  ui::recorder = nullptr;
+  const ImVec2 text = ImGui::CalcTextSize(words.c_str());
+  ImGui::EndFrame();
+  ImGui::DestroyContext(context);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].label, words);
+  EXPECT_EQ(drawn[0].rect, (ui::Rect{{216, 116}, {text.x + 18, text.y + 10}}));
 }
 
 TEST(WallsAim, AStepRoundsTheMagnitudeHalvesUpAndARunIsSquaredThenCleaned) {

@@ -56,6 +56,7 @@
 #include <utility>
 #include <vector>
 
+struct ImDrawList;
 namespace layout {
 struct Layout;
 }
@@ -457,6 +458,10 @@ public:
   void walls_track(const ui::Rect& pane);
   void walls_follow(const ui::Rect& pane);
   void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
+  // Paints By-wall words in a rounded box below and right of the screen point `at`
+  // (panels/walls_label.cpp).
+  void walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink,
+                   std::string_view text) const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job

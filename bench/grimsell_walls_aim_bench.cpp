@@ -1,0 +1,155 @@
+// The By-wall aim as the plan pane asks for it each frame (the other rooms gathered, the targets
+// built, the pointer's end lined up with a corner; or a typed wall, which needs no faces), with
+// its words and the label and guides painted, on the whole-house sample and on the 60-room grid;
+// and the tape's chip placed clear of 1,000 wall boxes and of a tape 40,000 feet long at zoom 64
+// that crosses the view (only the squares near the view are visited). Each well inside the 16.7 ms
+// of a frame.
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/look.hpp"
+#include "grid_job.hpp"
+#include "grimsell/canvas/camera.hpp"
+#include "grimsell/canvas/lining.hpp"
+#include "grimsell/canvas/tape_chip.hpp"
+#include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/painter.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/other_walls.hpp"
+#include "plan/plan.hpp"
+#include "samples.hpp"
+#include "solve/solve.hpp"
+
+namespace {
+
+std::unique_ptr<plan::Editor> walls_aim_editor(int which) {
+  std::optional<job::Job> job = which == 0 ? bench_samples::sample_job("2026-06-22_whole-house")
+                                           : std::optional<job::Job>(bench::grid(10, 6));
+  if (!job) return nullptr;
+  auto solved = solve::solve_with(*job, job->values({}));
+  if (!solved) return nullptr;
+  return std::make_unique<plan::Editor>(
+      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+}
+
+void WallsAim(benchmark::State& state) {
+  auto editor = walls_aim_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const bool typed = state.range(1) == 1;
+  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
+                 (typed ? ", a typed wall" : ", the pointer's wall"));
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  io.DisplaySize = {1600, 1000};
+  io.DeltaTime = 1.0f / 60.0f;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  {
+    auto v = std::make_unique<grimsell::Viewer>();
+    v->look = look;
+    v->installed = &installed;
+    v->editor = std::move(editor);
+    v->camera.scale = 0.25f;
+    v->snap = 16;
+    const plan::Plan& plan = v->editor->plan;
+    // A run started a foot right of the plan, its first wall going down; the pointer to the
+    // right of its last corner and 3 sixteenths off the level of the plan's first corner, so the
+    // next wall lines up with it.
+    const auto corners = grimsell::walls::plan_corners(plan);
+    std::int64_t right = 0;
+    for (const auto& [label, p] : corners) right = std::max(right, p.x);
+    const geom::Point first = corners.front().second;
+    const geom::Point s{grimsell::walls::to_step(right, 16) + 192, first.y + 960};
+    v->start_walls();
+    v->walls_begin(s);
+    v->walls_put(0, 960 + 3 * 192);
+    v->walls->pointer = grimsell::walls::Pointer{
+        plan::walls_::from_frame(plan, {first.x + 5, first.y - 3 * 192 + 3}), false};
+    if (typed) {
+      v->walls->typed = "10'0";
+      v->walls->way = grimsell::walls::Way::Left;
+    }
+    for (auto _ : state) {
+      ImGui::NewFrame();
+      ImDrawList& list = *ImGui::GetForegroundDrawList();
+      const std::optional<grimsell::walls::Aim> aim = v->walls_aim();
+      if (aim) {
+        const std::string label = aim->label();
+        const grimsell::ui::Vec end = grimsell::screen_from_plan(
+            v->camera, {0, 0}, plan::walls_::from_frame(plan, aim->point));
+        const ImVec2 to{end.x, end.y};
+        for (const grimsell::walls::Lined& l : aim->lined) {
+          const auto from =
+              grimsell::screen_from_plan(v->camera, {0, 0}, plan::walls_::from_frame(plan, l.at));
+          const ImVec2 path[] = {{from.x, from.y}, to};
+          grimsell::ui::dashed(list, path, false, 6.0f, 4.0f, 0xff0000ffu, 1.5f);
+        }
+        v->walls_label(list, end, look.light.accent, look.light.on_accent, label);
+        benchmark::DoNotOptimize(label);
+      }
+      ImGui::EndFrame();
+    }
+    state.counters["lined"] =
+        v->walls_aim() ? static_cast<double>(v->walls_aim()->lined.size()) : 0;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(WallsAim)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The parts of the aim's work, for the figures: the other rooms, the plan's corners and the
+// lining-up targets made from them.
+void WallsAimParts(benchmark::State& state) {
+  auto editor = walls_aim_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const plan::Plan& plan = editor->plan;
+  const auto others = plan::walls_::others(plan, editor->values().wall);
+  const auto corners = grimsell::walls::plan_corners(plan);
+  for (auto _ : state) {
+    if (state.range(1) == 0)
+      benchmark::DoNotOptimize(plan::walls_::others(plan, editor->values().wall));
+    else if (state.range(1) == 1)
+      benchmark::DoNotOptimize(grimsell::walls::plan_corners(plan));
+    else
+      benchmark::DoNotOptimize(grimsell::walls::line_targets(others, corners));
+  }
+}
+BENCHMARK(WallsAimParts)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+void TapeChip(benchmark::State& state) {
+  const grimsell::ui::Rect view{{0, 0}, {1000, 800}};
+  std::vector<grimsell::ScreenBox> walls;
+  for (int i = 0; i < 1000; ++i) {
+    const float x = static_cast<float>(i % 40) * 25.0f, y = static_cast<float>(i / 40) * 32.0f;
+    walls.push_back({x, y, x + 20.0f, y + 6.0f});
+  }
+  const float far = 40000.0f * 192.0f * 64.0f;
+  std::size_t squares = 0;
+  for (auto _ : state) {
+    std::vector<grimsell::ScreenBox> clear = walls;
+    const auto along =
+        grimsell::measure::tape_squares(view, {-far, -0.75f * far}, {2.0f * far, 1.5f * far});
+    squares = along.size();
+    clear.insert(clear.end(), along.begin(), along.end());
+    benchmark::DoNotOptimize(grimsell::measure::tape_chip_spot(view, clear, {500, 375}, {90, 40}));
+  }
+  state.counters["squares"] = static_cast<double>(squares);
+}
+BENCHMARK(TapeChip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
