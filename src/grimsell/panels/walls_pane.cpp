@@ -154,6 +154,17 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
   const auto guides = [&](const walls::Aim& a) {
     for (const walls::Lined& l : a.lined) dashes(screen(l.at), screen(a.point), 6, 4, 1.5f);
   };
+  // The aim's words by the pointer, or by the aimed spot when the aim was typed.
+  const auto label = [&](const walls::Aim& a) {
+    ui::Vec at;
+    if (walls->pointer && !a.typed) {
+      at = screen_from_plan(camera, pane.min, walls->pointer->at);
+    } else {
+      const ImVec2 s = screen(a.point);
+      at = {s.x, s.y};
+    }
+    walls_label(list, at, palette.accent, palette.on_accent, a.label());
+  };
 
   // A start being offset from another room's corner.
   if (walls->corner) {
@@ -174,6 +185,7 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
     if (aim) {
       guides(*aim);
       list.AddCircle(screen(aim->point), 7, aim->on_wall ? warn : accent, 0, 2.5f);
+      label(*aim);
     }
     list.PopClipRect();
     return;
@@ -252,6 +264,7 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
     } else {
       list.AddCircleFilled(end, 5, accent);
     }
+    label(*aim);
   }
   list.PopClipRect();
 }
