@@ -195,7 +195,7 @@ TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
     const fs::path sheet = app::jobs::photo_beside(j, "x.png");
     std::ofstream(sheet, std::ios::binary) << app::icon::small_png();
     open(j);
-    v().sheet.photo = sheet;
+    v().sheet.path = sheet;
     v().sheet_ask = 1;
     shell->job_requests();
     EXPECT_EQ(fs::exists(sheet), test_data);
@@ -203,10 +203,10 @@ TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
     ASSERT_TRUE(v().message);
     if (test_data) {
       EXPECT_EQ(line_of(v()), (Line{test_case, true}));
-      EXPECT_TRUE(v().sheet.photo);
+      EXPECT_TRUE(v().sheet.path);
     } else {
       EXPECT_EQ(line_of(v()), (Line{app::jobs::sheet_off_words({{sheet}, std::nullopt}), false}));
-      EXPECT_FALSE(v().sheet.photo);
+      EXPECT_FALSE(v().sheet.path);
     }
   }
 }
@@ -293,7 +293,7 @@ TEST_F(FilesTest, TwoPhotosOnAnOpenJobAttachTheFirstAndSayOneWasSkipped) {
   shell->take_files({first, photo("second.png")});
   const auto placed = app::jobs::find_sheet(j);
   ASSERT_TRUE(placed);
-  EXPECT_EQ(v().sheet.photo, *placed);
+  EXPECT_EQ(v().sheet.path, *placed);
   EXPECT_TRUE(job_words().ends_with(". 1 other file skipped: one at a time.")) << job_words();
   EXPECT_EQ(job_words().find("first.png") != std::string::npos, true) << job_words();
 }

@@ -361,7 +361,7 @@ TEST_F(FormTest, APictureForTheOpenJobIsCopiedBesideItAndAFoldedSheetIsSaid) {
     EXPECT_EQ(*shell->viewer->message, c.said);
     EXPECT_EQ(shell->viewer->message_failed, !c.attached);
     if (c.attached) {
-      EXPECT_EQ(shell->viewer->sheet.photo, folder / "2026-11-13_smith_sheet.png");
+      EXPECT_EQ(shell->viewer->sheet.path, folder / "2026-11-13_smith_sheet.png");
     }
     shell->home_again();
   }

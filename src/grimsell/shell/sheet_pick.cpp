@@ -142,7 +142,7 @@ bool Shell::job_sheet(const fs::path& picture) {
   }
   std::string words = app::jobs::sheet_in_words(name, *attached);
   v.load_sheet(attached->placed);
-  if (v.sheet.photo && !v.sheet.hidden && v.sheet.folded)
+  if (v.sheet.path && !v.sheet.collapsed && v.sheet.folded)
     words = fmt::format(
         "{} {}", words,
         "The measure sheet is folded: no room for it beside the plan at this window's size. "

@@ -156,14 +156,14 @@ std::optional<bool> sheet_last_control(const controls::Kit& kit, bool on,
 
 std::optional<std::string> Viewer::sheet_page_off() const {
   if (!editor) return "This job's file didn't open. Go back to Jobs.";
-  if (!sheet.photo) return "This job has no measure sheet. Add one with Choose, on the View tab.";
+  if (!sheet.path) return "This job has no measure sheet. Add one with Choose, on the View tab.";
   if (print_pages == report::Pages::RoomPlanOnly) return "Room plan only prints one page.";
   return std::nullopt;
 }
 
 std::optional<SheetKey> Viewer::sheet_key_now() const {
-  if (!sheet_last || sheet_page_off() || !sheet.photo || !editor) return std::nullopt;
-  return views::sheet_key_of(*sheet.photo, sheet.turn.quarters);
+  if (!sheet_last || sheet_page_off() || !sheet.path || !editor) return std::nullopt;
+  return views::sheet_key_of(*sheet.path, sheet.turn.quarters);
 }
 
 namespace {
@@ -205,8 +205,8 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
     sheet_keys.last.reset();
   } else {
     std::optional<SheetKey> key;
-    if (sheet_last && !sheet_page_off() && sheet.photo) {
-      key = views::sheet_key_cached(sheet_keys, now, sheet.turn.quarters, *sheet.photo, sheet.photo,
+    if (sheet_last && !sheet_page_off() && sheet.path) {
+      key = views::sheet_key_cached(sheet_keys, now, sheet.turn.quarters, *sheet.path, sheet.path,
                                     [this] { return sheet_key_now(); });
     } else {
       sheet_keys.last.reset();

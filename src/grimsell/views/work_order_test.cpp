@@ -374,7 +374,7 @@ TEST_F(WorkOrder, SheetPageOffAndKey) {
       {true, report::Pages::All, true, std::nullopt, true},
   };
   for (const auto& c : cases) {
-    v->sheet.photo = c.photo ? std::optional<fs::path>(dir / "sheet.jpg") : std::nullopt;
+    v->sheet.path = c.photo ? std::optional<fs::path>(dir / "sheet.jpg") : std::nullopt;
     v->print_pages = c.pages;
     v->sheet_last = c.last;
     EXPECT_EQ(v->sheet_page_off(), c.off);
@@ -420,7 +420,7 @@ TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
     app::test::put_file(dir / "sheet.png", *app::image::png(img));
   };
   put_sheet(8);
-  v->sheet.photo = dir / "sheet.png";
+  v->sheet.path = dir / "sheet.png";
   v->sheet_last = true;
   frame();
   const std::uint32_t first = built();

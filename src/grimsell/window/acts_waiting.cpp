@@ -27,7 +27,6 @@ HoleSays hole_says(const Viewer& v) {
 
 // The Needs-a-look card's words and the library's come with their panels; until then no tip.
 std::string check_says(const Viewer&) { return {}; }
-std::vector<SheetCommand> sheet_commands(const Viewer&) { return {}; }
 std::string library_says(const Viewer&) { return {}; }
 // No pattern grid is held until the layout views land.
 bool pattern_has_rooms(const Viewer&) { return false; }

@@ -39,17 +39,8 @@ struct HoleSays {
 HoleSays hole_says(const Viewer& v);
 
 // The menus' words and states that wait for their parts: the Needs-a-look entry's tip, the
-// measure-sheet commands and the library's, and whether the carpet's pattern grid
-// holds a room.
-struct SheetCommand {
-  Act act;
-  std::string label;
-  std::string tip;
-  std::optional<std::string> off;
-  std::optional<bool> ticked;
-};
+// library's, and whether the carpet's pattern grid holds a room.
 std::string check_says(const Viewer& v);
-std::vector<SheetCommand> sheet_commands(const Viewer& v);
 std::string library_says(const Viewer& v);
 bool pattern_has_rooms(const Viewer& v);
 

@@ -144,15 +144,16 @@ void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, 
 void Viewer::central_panel(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom,
                            float w) {
   // The tabs' row stands in at a width that leaves the photo its room on a usual window.
-  sheet.tabs_w = std::ceil(sheet.tabs_w > 0.0f ? sheet.tabs_w : 480.0f);
-  const sides::Photo photo = sides::photo(w, sheet.tabs_w);
-  sheet.no_photo_room = !photo.fits;
-  if (photo.fits && sheet.photo && !sheet.folded && !sheet.hidden) {
-    ui::begin_panel(
+  sheet.tabs_width = std::ceil(sheet.tabs_width > 0.0f ? sheet.tabs_width : 480.0f);
+  const sides::Photo photo = sides::photo(w, sheet.tabs_width);
+  sheet.folded = !photo.fits;
+  if (sheet.loaded() && !sheet.collapsed && !sheet.folded) {
+    const ui::Rect pane = ui::begin_panel(
         ui::Panel::resizable("photo", ui::Side::Left, photo.fallback, photo.least, photo.most)
             .filled(palette.panel)
             .ruled(palette.border),
         zoom);
+    sheet_side(controls::Kit{look, palette, zoom, installed}, pane);
     ui::end_panel();
   }
   const ui::Rect r = ui::begin_central("plan central", palette.plan, {}, zoom);

@@ -144,6 +144,7 @@ void Viewer::show(ui::Window& window) {
   if (print_pages != report::Pages::All || sheet_page_off()) views::forget_sheet_texture();
   // 6-7. The top texts, and autosave.
   if (editor) top.sync(editor->job);
+  sheet_keep_turn();
   autosave_step(window);
   // 8. The window title.
   const std::string title = dirty() ? fmt::format("{} \u2022", top.window_title) : top.window_title;

@@ -221,11 +221,11 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                                 : Off())
           .ticked(!strip_shut && tab != Tab::Cuts),
   };
-  for (const chrome::waiting::SheetCommand& s : chrome::waiting::sheet_commands(*this)) {
+  for (const sheetpane::SheetCmd& s : sheet_commands()) {
     E entry = E::item(s.act.kind() == Act::ChooseSheet ? app::names::dots(s.label) : s.label, s.act)
                   .tip(s.tip)
                   .off(s.off);
-    if (s.ticked) entry = std::move(entry).ticked(*s.ticked).keys(menus_key('['));
+    if (s.on) entry = std::move(entry).ticked(*s.on).keys(menus_key('['));
     view.push_back(std::move(entry));
   }
   view.push_back(E::separator());

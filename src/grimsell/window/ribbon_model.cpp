@@ -349,12 +349,12 @@ std::vector<chrome::RGroup> Viewer::ribbon_groups(std::uint8_t tab, const chrome
         "Panels"};
     chrome::RGroup sheets{{}, "Measure sheet"};
     bool first = true;
-    for (const chrome::waiting::SheetCommand& c : chrome::waiting::sheet_commands(*this)) {
+    for (const sheetpane::SheetCmd& c : sheet_commands()) {
       chrome::Icon icon = c.act == Act::ChooseSheet ? icons::sheet_choose()
                           : c.act == Act::Sheet     ? icons::photo()
                                                     : cicons::trash();
       RButton b = ribbon_off(ribbon_small(button(c.label, std::move(icon), c.act, c.tip)), c.off);
-      if (c.ticked) b = ribbon_named(ribbon_lit(std::move(b), *c.ticked), c.label + " panel");
+      if (c.on) b = ribbon_named(ribbon_lit(std::move(b), *c.on), c.label + " panel");
       (first ? panels : sheets).buttons.push_back(std::move(b));
       first = false;
     }

@@ -12,7 +12,10 @@
 namespace grimsell {
 
 Viewer::Viewer() = default;
-Viewer::~Viewer() = default;
+// The photo's texture is the window's alone.
+Viewer::~Viewer() {
+  if (sheet.photo) ui::give_up(sheet.photo->texture);
+}
 
 std::unique_ptr<Viewer> Viewer::new_in(
     ui::Window& window, const app::theme::Look& look, Top top,
@@ -20,7 +23,7 @@ std::unique_ptr<Viewer> Viewer::new_in(
     std::optional<std::filesystem::path> photo, job::Turn turn) {
   auto v = std::make_unique<Viewer>();
   v->title_sent = top.window_title;
-  v->sheet = sheetpane::Sheet::new_(std::move(photo), turn);
+  v->sheet = sheetpane::Sheet::new_({}, std::move(photo), turn);
   v->look = look;
   v->top = std::move(top);
   v->snap = walls::snap_of();

@@ -20,6 +20,7 @@
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/tags.hpp"
+#include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/context.hpp"
@@ -136,16 +137,24 @@ struct SettingsUi {
 }  // namespace settings
 
 namespace sheetpane {
-// The measure-sheet pane beside the plan: its photo and turn, whether the user hid it or it was
-// folded for lack of room, and the two values the central panel works out for it every frame.
+// The measure-sheet pane beside the plan. The photo is decoded once per path and turn, and its
+// texture given up when another takes its place; the view is fitted again whenever the image
+// area's size changes.
 struct Sheet {
-  std::optional<std::filesystem::path> photo;
-  job::Turn turn{};
-  bool hidden = false;
-  bool folded = false;
-  float tabs_w = 0.0f;         // points the view tabs' row needs
-  bool no_photo_room = false;  // less than 200 points left for the photo
-  static Sheet new_(std::optional<std::filesystem::path> photo, job::Turn turn);
+  Camera camera;  // offset from the image area's corner, points per image pixel
+  bool fitted = false;
+  std::optional<ui::Rect> fitted_area;
+  std::expected<Photo, std::string> photo{std::unexpect, no_sheet_words};  // or why there's none
+  std::optional<std::filesystem::path> path;
+  Press press;
+  float tabs_width = 0.0f;  // points the view tabs' row needs, written each frame
+  bool collapsed = false;   // the user hid it ("sheet collapsed" in the toolkit's memory)
+  bool folded = false;      // no room for it this frame
+  job::Turn turn{};         // the turn the photo was loaded with
+  Uploads uploads;
+  bool loaded() const { return photo.has_value(); }
+  // The pane of a job window just opened: the photo loaded, `collapsed` from the memory.
+  static Sheet new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn);
 };
 }  // namespace sheetpane
 
@@ -653,8 +662,6 @@ public:
   // Shows the sentence on the message line as a failure.
   void fail(std::string sentence);
 
-  // ---- Commands later parts own (stand-ins), as the keys call them ----
-  void toggle_sheet();
   // ---- Commands on the picked rooms (rooms.cpp) ----
   void turn();
   void flip(bool down);  // top to bottom, else side to side
@@ -884,9 +891,20 @@ public:
   bool logo_place() const { return settings.open && settings.shop && settings.your_shop_open; }
   // The picture becomes the shop logo; one that can't be read is said on the message line.
   void logo_from(const std::filesystem::path& picture);
-  // Loads the measure-sheet picture from the path (none clears it); a picture loaded while the
-  // user had hidden the sheet shows it again.
+  // Puts a new measure sheet (or none) in the pane at the job's turn, the view to be fitted
+  // again; a picture that loads while the user had hidden the pane shows it again.
   void load_sheet(const std::optional<std::filesystem::path>& picture);
+
+  // ---- The measure-sheet pane (panels/sheet_pane.cpp) ----
+  // Shows or hides the pane (also the "[" key); with no photo only the message line says why.
+  void toggle_sheet();
+  // Show or hide, Choose or Replace, Remove, as the menus and the ribbon show them.
+  std::vector<sheetpane::SheetCmd> sheet_commands() const;
+  // The pane's body inside its side panel `pane` (pixels): header, Fit and Turn sheet, and the
+  // photo.
+  void sheet_side(const controls::Kit& kit, const ui::Rect& pane);
+  // The photo follows the job's turn (a turn, an undo or a redo): loaded again when they differ.
+  void sheet_keep_turn();
 
   // ---- Products handed over by the library page ----
   // Gives the job a copy of the product; refuses a name clash in its own words.

@@ -44,10 +44,7 @@ void Viewer::mark(MarkOffer::Kind kind, bool on) {
 
 // ---- Commands other panels own ----
 
-void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
-
 void Viewer::commit_notes() {}
-std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
 
@@ -61,14 +58,6 @@ bool Viewer::has_carpet() const {
   if (!editor) return false;
   const auto& layout = editor->job.layout;
   return !layout || layout->carpet.value_or(true);
-}
-
-sheetpane::Sheet sheetpane::Sheet::new_(std::optional<std::filesystem::path> photo,
-                                        job::Turn turn) {
-  Sheet sheet;
-  sheet.photo = std::move(photo);
-  sheet.turn = turn;
-  return sheet;
 }
 
 // ---- Steps of the frame that other parts of the window own ----
@@ -136,10 +125,5 @@ std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::pa
 namespace grimsell {
 
 void Viewer::logo_from(const std::filesystem::path& picture) { logo_file = picture; }
-
-void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
-  sheet.photo = picture;
-  if (picture) sheet.hidden = false;
-}
 
 }  // namespace grimsell

@@ -1,0 +1,242 @@
+// The measure-sheet pane: the photo of the paper the measurer filled in, beside the plan, fitted,
+// zoomed with the wheel (X11 has no pinch), panned by a drag, and turned a quarter at a time
+// while no measured numbers are typed in. Also its show-or-hide command, its commands' words,
+// a new sheet put in, and the copy that goes with a job saved as a new file.
+#include "grimsell/canvas/camera.hpp"
+#include "grimsell/panels/sheet_rules.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/pointer.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include "app/job_files.hpp"
+#include "app/safe.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace grimsell {
+
+namespace sheetpane {
+
+namespace {
+constexpr const char* sheet_pane_collapsed = "sheet collapsed";
+}  // namespace
+
+Sheet Sheet::new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn) {
+  Sheet sheet;
+  sheet.uploads = std::move(uploads);
+  sheet.photo = photo_texture(sheet.uploads, path, turn);
+  sheet.path = std::move(path);
+  sheet.turn = turn;
+  sheet.collapsed = ui::memory().get_or(sheet_pane_collapsed, false);
+  return sheet;
+}
+
+namespace {
+
+// Loads the photo afresh, the old texture given up, the view to be fitted again.
+void sheet_pane_reload(Sheet& sheet) {
+  if (sheet.photo) ui::give_up(sheet.photo->texture);
+  sheet.photo = photo_texture(sheet.uploads, sheet.path, sheet.turn);
+  sheet.camera = Camera{};
+  sheet.fitted = false;
+  sheet.fitted_area.reset();
+  sheet.press = Press{};
+}
+
+// The frame's pointer as the press reads it, in points.
+PressIn sheet_pane_press_in(ui::Zoom zoom, bool over) {
+  const ImGuiIO& io = ImGui::GetIO();
+  PressIn in;
+  in.went_down = io.MouseClicked[ImGuiMouseButton_Left];
+  in.down = io.MouseDown[ImGuiMouseButton_Left];
+  in.over = over;
+  if (ImGui::IsMousePosValid(&io.MousePos))
+    in.pointer = ui::Vec{zoom.pt(io.MousePos.x), zoom.pt(io.MousePos.y)};
+  if (ImGui::IsMousePosValid(&io.MousePos) && ImGui::IsMousePosValid(&io.MousePosPrev))
+    in.moved = {zoom.pt(io.MouseDelta.x), zoom.pt(io.MouseDelta.y)};
+  return in;
+}
+
+}  // namespace
+
+// Whether the photo is panned and by how much this frame (toolkit pixels), whether a press ended
+// as a click, and where to zoom about.
+Panned press_and_pan(ui::Zoom zoom, bool over, Press& press) {
+  Panned out = press_step(press, sheet_pane_press_in(zoom, over));
+  if (out.pan) out.pan = ui::Vec{zoom.px(out.pan->x), zoom.px(out.pan->y)};
+  if (out.pointer) out.pointer = ui::Vec{zoom.px(out.pointer->x), zoom.px(out.pointer->y)};
+  return out;
+}
+
+}  // namespace sheetpane
+
+void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
+  if (editor) sheet.turn = editor->job.turn;
+  sheet.path = picture;
+  sheetpane::sheet_pane_reload(sheet);
+  if (sheet.loaded() && sheet.collapsed) {
+    sheet.collapsed = false;
+    ui::memory().set(sheetpane::sheet_pane_collapsed, false);
+  }
+}
+
+void Viewer::sheet_keep_turn() {
+  if (!editor || editor->job.turn == sheet.turn) return;
+  sheet.turn = editor->job.turn;
+  sheetpane::sheet_pane_reload(sheet);
+}
+
+void Viewer::toggle_sheet() {
+  if (!sheet.loaded()) {
+    // Only the words: the line keeps its failure mark as it was.
+    message = sheet.photo.error();
+    return;
+  }
+  sheet.collapsed = !sheet.collapsed;
+  ui::memory().set(sheetpane::sheet_pane_collapsed, sheet.collapsed);
+  if (!sheet.collapsed && sheet.folded) {
+    message = std::string(sheetpane::folded_words);
+    message_failed = false;
+  }
+}
+
+std::vector<sheetpane::SheetCmd> Viewer::sheet_commands() const {
+  sheetpane::SheetNow now;
+  now.loaded = sheet.loaded();
+  if (!sheet.photo) now.unread = sheet.photo.error();
+  now.path = sheet.path;
+  now.collapsed = sheet.collapsed;
+  now.folded = sheet.folded;
+  now.test_case = app::jobs::in_testdata(top.path);
+  return sheetpane::commands_of(now);
+}
+
+std::string Viewer::copy_photo(const std::filesystem::path& job_path) {
+  app::safe::Real disk;
+  sheetpane::Copied copied = sheetpane::copy_photo_with(disk, sheet.path, job_path);
+  if (copied.path) sheet.path = std::move(copied.path);
+  return std::move(copied.note);
+}
+
+void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
+  const app::theme::Look& lk = kit.look;
+  const app::theme::Palette& p = kit.palette;
+  const ui::Zoom z = kit.zoom;
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  const float right = pane.min.x + pane.size.x;
+  const float bottom = pane.min.y + pane.size.y;
+
+  // 1. The header band and the rule along its bottom.
+  const float band = z.px(34.0f);
+  const float rule = static_cast<float>(p.stroke_rule);
+  list.AddRectFilled({pane.min.x, pane.min.y}, {right, pane.min.y + band},
+                     ui::colour_u32(p.subtle));
+  const float rule_y = pane.min.y + band - z.px(rule) / 2.0f;
+  list.AddLine({pane.min.x, rule_y}, {right, rule_y}, ui::colour_u32(p.border), z.px(rule));
+
+  // 2. Fit and Turn sheet, right to left, centred in the band above the rule.
+  const controls::KitFont body = controls::font_of(kit, lk.type_ramp.body);
+  const float high = std::max(34.0f - rule - 2.0f * lk.space_1, 1.0f);
+  const float top = pane.min.y + (band - z.px(rule) - z.px(high)) / 2.0f;
+  const controls::SegStyle style{&lk.type_ramp.body, lk.stroke_control, p.field_border};
+  const std::optional<std::string_view> turn_off =
+      sheetpane::turn_off(sheet.loaded(), editor != nullptr, editor && editor->can_turn_photo());
+  const float turn_w = z.pt(controls::text_w(body, "Turn sheet")) + 28.0f;
+  const float fit_w = z.pt(controls::text_w(body, "Fit")) + 28.0f;
+  const float turn_x = right - z.px(lk.space_2) - z.px(turn_w);
+  const float fit_x = turn_x - z.px(lk.space_2) - z.px(fit_w);
+  const std::array<controls::Seg, 1> fit_seg{
+      controls::Seg{.label = "Fit",
+                    .name = "Fit",
+                    .tip = "Fit the whole measure sheet in its panel",
+                    .off_reason = {},
+                    .enabled = true}};
+  const std::array<controls::Seg, 1> turn_seg{
+      controls::Seg{.label = "Turn sheet",
+                    .name = "Turn sheet",
+                    .tip = "Turn the measure sheet a quarter, so its numbers read upright",
+                    .off_reason = turn_off.value_or(std::string_view{}),
+                    .enabled = !turn_off}};
+  ImGui::SetCursorScreenPos({fit_x, top});
+  const bool fit_clicked =
+      controls::segmented_in(kit, fit_seg, std::nullopt, fit_w, high, style).has_value();
+  ImGui::SetCursorScreenPos({turn_x, top});
+  const bool turn_clicked =
+      controls::segmented_in(kit, turn_seg, std::nullopt, turn_w, high, style).has_value();
+
+  // 3. The title, left out when it would run into Fit.
+  const std::string_view title = "Measure sheet";
+  const float title_x = pane.min.x + z.px(lk.space_3);
+  if (title_x + controls::text_w(body, title) + z.px(lk.space_2) <= fit_x) {
+    list.AddText(body.font, body.size,
+                 {title_x, pane.min.y + (band - z.px(rule) - body.size) / 2.0f},
+                 ui::colour_u32(p.ink), title.data(), title.data() + title.size());
+  }
+
+  // 4. The image area, which takes clicks and drags.
+  const float inset = z.px(lk.space_2);
+  const ui::Rect area{{pane.min.x + inset, pane.min.y + band + inset},
+                      {std::max(pane.size.x - 2.0f * inset, 0.0f),
+                       std::max(bottom - (pane.min.y + band + inset) - inset, 0.0f)}};
+  bool over = false;
+  if (area.size.x >= 1.0f && area.size.y >= 1.0f) {
+    ImGui::SetCursorScreenPos({area.min.x, area.min.y});
+    ImGui::InvisibleButton("measure sheet", {area.size.x, area.size.y});
+    over = ImGui::IsItemHovered();
+  }
+
+  if (sheet.loaded()) {
+    const ui::Texture& texture = sheet.photo->texture;
+    // 5. Fit again when asked, or when the area changed its size.
+    if (!sheet.fitted || !sheet.fitted_area || sheet.fitted_area->size.x != area.size.x ||
+        sheet.fitted_area->size.y != area.size.y) {
+      if (const auto fit = sheetpane::fit_of(area.size, texture.width, texture.height)) {
+        sheet.camera = Camera{};
+        sheet.camera.scale = fit->scale;
+        sheet.camera.offset = fit->offset;
+        sheet.fitted = true;
+        sheet.fitted_area = area;
+      }
+    }
+    // 6. Zoom about the pointer and pan.
+    const sheetpane::Panned panned = sheetpane::press_and_pan(z, over, sheet.press);
+    if (sheet.fitted)
+      steer(sheet.camera,
+            steering_of(ui::scrolls().all(), over, panned.pointer, area.min, panned.pan));
+    // 7. The photo over a line of shadow, clipped to the area.
+    const Camera& c = sheet.camera;
+    const ImVec2 at{area.min.x + c.offset.x, area.min.y + c.offset.y};
+    const ImVec2 size{static_cast<float>(texture.width) * c.scale,
+                      static_cast<float>(texture.height) * c.scale};
+    if (sheet.fitted && std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(size.x) &&
+        std::isfinite(size.y)) {
+      list.PushClipRect({area.min.x, area.min.y},
+                        {area.min.x + area.size.x, area.min.y + area.size.y}, true);
+      list.AddRectFilled({at.x, at.y + z.px(rule)}, {at.x + size.x, at.y + size.y + z.px(rule)},
+                         ui::colour_u32(p.border));
+      list.AddImage(reinterpret_cast<ImTextureID>(texture.id), at, {at.x + size.x, at.y + size.y});
+      list.PopClipRect();
+    }
+  }
+
+  // The header's clicks, carried out once the pane is drawn.
+  if (fit_clicked) sheet.fitted = false;
+  if (turn_clicked && editor) {
+    if (const std::optional<plan::Refused> refused = editor->turn_photo()) {
+      fail(refusal(*refused).value_or(std::string(sheetpane::stays_words)));
+    } else {
+      message.reset();
+    }
+  }
+}
+
+}  // namespace grimsell
