@@ -46,7 +46,6 @@ void Viewer::mark(MarkOffer::Kind kind, bool on) {
 
 void Viewer::toggle_sheet() { sheet.hidden = !sheet.hidden; }
 
-void Viewer::commit_notes() {}
 std::string Viewer::copy_photo(const std::filesystem::path&) { return {}; }
 void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
