@@ -58,6 +58,19 @@ void right_panel_line(const controls::Kit& kit) {
 
 }  // namespace
 
+namespace panels {
+
+std::vector<std::size_t> product_rows_shown(const std::vector<job::Product>& listed, bool carpet_on,
+                                            bool none) {
+  std::vector<std::size_t> shown;
+  if (none) return shown;
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (listed[i].is_boxed() || carpet_on || listed.size() == 1) shown.push_back(i);
+  return shown;
+}
+
+}  // namespace panels
+
 void Viewer::right_panel(const app::theme::Palette& palette) {
   const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
   const ui::Zoom z = kit.zoom;
@@ -195,10 +208,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   } else {
     controls::words(kit, look.type_ramp.strong, palette.ink, "Product");
     ImGui::Dummy({1.0f, z.px(look.space_1)});
-    std::vector<std::size_t> shown;
-    if (!none)
-      for (std::size_t i = 0; i < listed.size(); ++i)
-        if (listed[i].is_boxed() || has_carpet() || listed.size() == 1) shown.push_back(i);
+    const std::vector<std::size_t> shown = panels::product_rows_shown(listed, has_carpet(), none);
     const product::FloorCounts counts = product::change_counts(*editor);
     std::optional<std::size_t> change, edit;
     for (std::size_t k = 0; k < shown.size(); ++k) {

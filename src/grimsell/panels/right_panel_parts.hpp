@@ -2,6 +2,8 @@
 // the floor counts per product, a row's requests, and the words about a layout's rolls.
 #pragma once
 
+#include "job/product.hpp"
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -27,6 +29,14 @@ struct RowAsk {
 };
 
 }  // namespace grimsell::product
+
+namespace grimsell::panels {
+// Which of the listed products get a row in the job view, by index: none while the job has no
+// product; else every hard surface, and a carpet while the job's carpet is on or when it is the
+// only product listed.
+std::vector<std::size_t> product_rows_shown(const std::vector<job::Product>& listed, bool carpet_on,
+                                            bool none);
+}  // namespace grimsell::panels
 
 namespace grimsell::seams {
 // The words about a layout's rolls.

@@ -1,6 +1,7 @@
 // The right panel's three views (the By-wall card while walls are drawn, the picked details with
 // the customer at their foot, the job view), the job view of a job that can't be edited, the way
 // back to the job, and the room name still pending settled against the selection.
+#include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
@@ -125,6 +126,39 @@ TEST_F(RightPanel, APendingNameIsDroppedWhileItsRoomStaysPickedAloneElseItGoesIn
     frame();
     EXPECT_EQ(name_of(first), c.name);
     EXPECT_FALSE(v->rename_pending);
+  }
+}
+
+TEST(RightPanelRows, HardSurfacesAlwaysShowACarpetWhileTheCarpetIsOnOrAlone) {
+  job::Product carpet;
+  job::Product hard = job::Product::default_plank();
+  using Shown = std::vector<std::size_t>;
+  struct Case {
+    const char* what;
+    std::vector<job::Product> listed;
+    bool carpet_on;
+    bool none;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {"carpet off: the hard surfaces", {carpet, hard, hard}, false, false, {1, 2}},
+      {"carpet on: all", {carpet, hard, hard}, true, false, {0, 1, 2}},
+      {"carpet off, the carpet alone", {carpet}, false, false, {0}},
+      {"no product", {carpet}, true, true, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(panels::product_rows_shown(c.listed, c.carpet_on, c.none), c.shown) << c.what;
+}
+
+TEST_F(RightPanel, ALayoutWithNoProductAndNoDefaultSaysWhereToAddOne) {
+  for (const bool no_default : {true, false}) {
+    SCOPED_TRACE(no_default);
+    job::Layout record;
+    record.no_default = no_default;
+    v->editor->job.layout = record;
+    frame();
+    EXPECT_EQ(find(ui::Role::Text, "Add one on the Products tab.") != nullptr, no_default);
+    EXPECT_TRUE(find(ui::Role::Text, "Product"));
   }
 }
 
