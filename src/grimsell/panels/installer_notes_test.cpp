@@ -171,6 +171,25 @@ TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
   EXPECT_FALSE(v->notes_pending());
 }
 
+TEST_F(InstallerNotes, NotesTypedGoInWhenTheJobViewGivesWayToAPick) {
+  v->editor->set_notes({});
+  v->notes_open = true;
+  frame();
+  ASSERT_TRUE(type_over("Notes for the installer", "Gate code 1234"));
+  frame();
+  ASSERT_TRUE(v->notes_typed);
+  v->selection.set(std::vector<std::string>{v->editor->plan.groups.front().rooms.front().id});
+  frame();
+  EXPECT_FALSE(find(ui::Role::Field, "Notes for the installer"));
+  EXPECT_EQ(notes(), Lines{"Gate code 1234"});
+  EXPECT_FALSE(v->notes_pending());
+  v->unpick();
+  frame();
+  frame();
+  EXPECT_EQ(v->notes_text, "Gate code 1234");
+  EXPECT_EQ(notes(), Lines{"Gate code 1234"}) << "nothing goes in twice";
+}
+
 TEST_F(InstallerNotes, TheTypingNoteLineShowsInBothStatesWithItsCount) {
   for (const std::size_t k : {1u, 3u}) {
     SCOPED_TRACE(k);

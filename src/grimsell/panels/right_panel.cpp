@@ -78,6 +78,11 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing_x, z.px(right_panel_spacing)});
   const auto done = [] { ImGui::PopStyleVar(); };
 
+  // The notes field lives in the job view: when the view gives way, the field has lost the
+  // keyboard without seeing it go, and what was typed goes in now.
+  const bool job_view = !(walls && editor) && !(something_picked() && editor);
+  if (!job_view && notes_typed) commit_notes();
+
   if (walls && editor) {
     right_panel_area("draw walls", ImGui::GetContentRegionAvail());
     walls_panel(kit);
