@@ -35,6 +35,11 @@ bool issue_row(const controls::Kit& kit, std::size_t index, std::string_view tit
 // A thin rule across the available width under the previous row.
 void rule(const controls::Kit& kit);
 
+// A row with the title in the strong style at the left and a row button with its tip at the
+// right, then a small gap; whether the button was clicked.
+bool titled(const controls::Kit& kit, std::string_view title, const char* button,
+            std::string_view tip);
+
 }  // namespace grimsell::jobpanel
 
 namespace grimsell {

@@ -220,7 +220,7 @@ void Viewer::right_column(const app::theme::Palette& palette, float limit) {
   right_column_area("properties body", {size.x, summary_at.y - top.y - rule}, z.px(margin),
                     z.px(margin));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing_x, z.px(6.0f)});
-  right_column_body(palette);
+  right_panel(palette);
   ImGui::PopStyleVar();
   ImGui::EndChild();
   ImGui::PopStyleVar();
@@ -287,72 +287,6 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
   } else if (asked.shown && *asked.shown < open.size()) {
     look_at(open[*asked.shown]);
   }
-}
-
-void Viewer::right_column_body(const app::theme::Palette& palette) {
-  const controls::Kit kit{look, palette, right_column_zoom(installed), installed};
-  const ui::Zoom z = kit.zoom;
-  if (walls && editor) {
-    ImGui::BeginChild("draw walls", {0.0f, 0.0f}, false, ImGuiWindowFlags_NoBackground);
-    right_panel(palette);
-    ImGui::EndChild();
-    return;
-  }
-  const bool picked = something_picked();
-  if (picked) {
-    if (controls::back_button(kit, "Job", look.control_h_sm, palette.accent)
-            .tip_key("Go back to the job's carpet, customer and notes", "Esc")
-            .clicked)
-      unpick();
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    const float w = ImGui::GetContentRegionAvail().x;
-    const float rule = z.px(static_cast<float>(palette.stroke_rule));
-    ImGui::GetWindowDrawList()->AddLine({at.x, at.y + rule / 2.0f}, {at.x + w, at.y + rule / 2.0f},
-                                        ui::colour_u32(palette.row_border), rule);
-    ImGui::Dummy({std::max(w, 1.0f), rule});
-  }
-  // A name typed for a room that is no longer the one picked goes in before anything else.
-  if (name_drawn) {
-    const auto one = editor ? selection.one(editor->plan) : std::nullopt;
-    const plan::RoomShape* r =
-        one ? right_column_room_at(editor->plan, one->first, one->second) : nullptr;
-    if (!r || r->id != *name_drawn) commit_rename();
-    name_drawn.reset();
-  }
-  if (picked && editor) {
-    const float area_h = z.pt(ImGui::GetContentRegionAvail().y);
-    const std::string foot_key = ui::Memory::key("customer foot", "properties body");
-    const float kept = ui::memory().get_or(foot_key, 0.0f);
-    const float cap = std::max(area_h - 2.0f * (look.control_h + 32.0f), 0.0f);
-    const float foot = std::min(kept, cap);
-    // The foot keeps room for its rule and the least of its scroll area, with the gaps between
-    // the three.
-    const float foot_rule = static_cast<float>(palette.stroke_rule);
-    const float gaps = 2.0f * 6.0f;
-    ImGui::BeginChild(
-        "picked", {0.0f, z.px(std::max(area_h - std::max(foot, 32.0f + foot_rule) - gaps, 1.0f))},
-        false, ImGuiWindowFlags_NoBackground);
-    inspector(palette);
-    ImGui::EndChild();
-    jobpanel::rule(kit);
-    const float rest = z.pt(ImGui::GetContentRegionAvail().y);
-    right_column_note_panel("customer foot", ImGui::GetCursorScreenPos(),
-                            {ImGui::GetContentRegionAvail().x, z.px(std::max(rest, 32.0f))});
-    right_column_area("customer foot",
-                      {ImGui::GetContentRegionAvail().x, z.px(std::max(rest, 32.0f))}, 0.0f, 0.0f,
-                      kept > cap);
-    customer_foot(palette);
-    const float measured = right_column_ran(z);
-    ImGui::EndChild();
-    if (std::fabs(measured - kept) > 0.5f) {
-      ui::memory().set(foot_key, measured);
-      pane_repaint = true;
-    }
-    return;
-  }
-  ImGui::BeginChild("job view", {0.0f, 0.0f}, false, ImGuiWindowFlags_NoBackground);
-  right_panel(palette);
-  ImGui::EndChild();
 }
 
 void Viewer::cuts_dock(const app::theme::Palette& palette) {

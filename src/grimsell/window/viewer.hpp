@@ -80,6 +80,9 @@ struct FloorAsk;
 namespace noted {
 struct NoteAsk;
 }
+namespace product {
+struct RowAsk;
+}
 
 // The job's top texts, rebuilt from the job every frame while there is an editor.
 struct Top {
@@ -342,6 +345,11 @@ public:
   bool product_open = false;
   bool customer_open = false;
   bool notes_open = false;
+  // The notes field's text, one note a line; the printing notes it was last filled from; and
+  // whether it has had the keyboard since the last commit (panels/installer_notes.cpp).
+  std::string notes_text;
+  std::vector<std::string> notes_filled;
+  bool notes_typed = false;
   // The job summary is open: [0] while nothing is picked, [1] while something is.
   std::array<bool, 2> summary_open{true, false};
   float properties_slack = 0.0f;          // points the Properties panel could still grow by
@@ -567,14 +575,13 @@ public:
   void flip_layer(chrome::Layer layer);
   void right_column(const app::theme::Palette& palette, float limit);
   // The Properties column's pieces (right_column.cpp): whether anything is picked, the words
-  // naming the picked rooms, the column's title, the folded summary's line, the summary's body
-  // and the column's body between its head and the summary.
+  // naming the picked rooms, the column's title, the folded summary's line and the summary's
+  // body. Between the column's head and the summary runs the right panel.
   bool something_picked() const;
   std::string picked_name() const;
   std::string properties_title() const;
   chrome::SummaryLine summary_line() const;
   void summary_body(const app::theme::Palette& palette);
-  void right_column_body(const app::theme::Palette& palette);
   // What the Properties column holds that other parts of the window own (stand-ins): the
   // carpet section, the picked thing's properties, the customer row, the By-wall options and the
   // job view, the cuts of each roll, and showing what an issue points at.
@@ -585,6 +592,19 @@ public:
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   void seams_cuts(const app::theme::Palette& palette, bool updating);
+  // The right panel's job view (panels/right_panel.cpp), and what the right panel holds that other
+  // work builds: the By-wall card, the customer section, the details in the Seams and Cuts views,
+  // the product editor and one product row of the job view with what it asked.
+  void job_panel(const app::theme::Palette& palette);
+  void walls_panel(const controls::Kit& kit);
+  void customer_section(const app::theme::Palette& palette);
+  void seams_inspector(const app::theme::Palette& palette);
+  void product_box(const app::theme::Palette& palette);
+  product::RowAsk product_section(const controls::Kit& kit, const job::Product& product,
+                                  std::size_t index,
+                                  const std::vector<std::pair<std::size_t, std::size_t>>& counts,
+                                  units::Length roll, const job::settings::Values& values,
+                                  const std::optional<job::Layout>& record);
   // The row of view tabs filling the current area, with the next-step button and the plan tools
   // sharing it; what was clicked in it is carried out once it is drawn (view_row.cpp).
   void view_tabs(ui::Window& window, const app::theme::Palette& palette);
@@ -824,6 +844,8 @@ public:
   bool has_carpet() const;  // a plan editor whose job has carpet on
   void commit_rename();
   void commit_notes();
+  // The notes field holds typing that differs from the job's printing notes: unsaved work.
+  bool notes_pending() const;
   void commit_product();
   void commit_customer();
   void open_quote();

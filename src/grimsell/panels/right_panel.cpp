@@ -1,0 +1,251 @@
+// The right panel: what the Properties column shows under its head each frame. While walls are
+// drawn by typed lengths, the By-wall card alone; with something picked, its details with the
+// customer at the foot; otherwise the job view: customer, carpet, products and the notes for
+// the installer. The foot takes the height it measured last frame: a change of it shows one
+// frame late, and that frame is asked for at once.
+#include "grimsell/panels/installer_notes.hpp"
+#include "grimsell/panels/right_panel_parts.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/fact_kit.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/product_record.hpp"
+#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+// The gap under each item of the column and the back button's height, in points; twice their
+// sum is what the picked details keep for themselves above the foot.
+constexpr float right_panel_spacing = 6.0f;
+constexpr float right_panel_back_h = 32.0f;
+constexpr float right_panel_kept = 2.0f * (right_panel_spacing + right_panel_back_h);
+
+// A scroll area at the cursor with no fill of its own; end it with EndChild. The recorder knows
+// it as a panel by its id, which is one of ours.
+void right_panel_area(const char* id, ImVec2 size) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 shown{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
+  if (ui::recorder != nullptr)
+    ui::recorder->push_back({id, {{at.x, at.y}, {shown.x, shown.y}}, ui::Role::Panel});
+  ImGui::BeginChild(id, shown, false, ImGuiWindowFlags_NoBackground);
+}
+
+// A full-width line at the stroke-rule width in the row-border colour, the cursor moved past it.
+void right_panel_line(const controls::Kit& kit) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const float rule = kit.zoom.px(static_cast<float>(kit.palette.stroke_rule));
+  ImGui::GetWindowDrawList()->AddLine({at.x, at.y + rule / 2.0f}, {at.x + w, at.y + rule / 2.0f},
+                                      ui::colour_u32(kit.palette.row_border), rule);
+  ImGui::Dummy({w, rule});
+}
+
+}  // namespace
+
+namespace panels {
+
+std::vector<std::size_t> product_rows_shown(const std::vector<job::Product>& listed, bool carpet_on,
+                                            bool none) {
+  std::vector<std::size_t> shown;
+  if (none) return shown;
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (listed[i].is_boxed() || carpet_on || listed.size() == 1) shown.push_back(i);
+  return shown;
+}
+
+}  // namespace panels
+
+void Viewer::right_panel(const app::theme::Palette& palette) {
+  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+  const ui::Zoom z = kit.zoom;
+  const float spacing_x = ImGui::GetStyle().ItemSpacing.x;
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing_x, z.px(right_panel_spacing)});
+  const auto done = [] { ImGui::PopStyleVar(); };
+
+  // The notes field lives in the job view: when the view gives way, the field has lost the
+  // keyboard without seeing it go, and what was typed goes in now.
+  const bool job_view = !(walls && editor) && !(something_picked() && editor);
+  if (!job_view && notes_typed) commit_notes();
+
+  if (walls && editor) {
+    right_panel_area("draw walls", ImGui::GetContentRegionAvail());
+    walls_panel(kit);
+    ImGui::EndChild();
+    done();
+    return;
+  }
+
+  const bool picked = something_picked();
+  if (picked) {
+    // The way back also drops a picked leftover wall: left picked, it would keep the details.
+    if (controls::back_button(kit, "Job", right_panel_back_h, palette.accent)
+            .tip_key("Go back to the job's carpet, customer and notes", "Esc")
+            .clicked)
+      unpick();
+    right_panel_line(kit);
+  }
+
+  // A name typed for the room that is still the one thing picked is written again by its field
+  // this frame; one typed for a room no longer picked alone goes in now.
+  if (rename_pending) {
+    const std::vector<std::string>& ids = selection.ids();
+    if (ids.size() == 1 && ids.front() == rename_pending->first)
+      rename_pending.reset();
+    else
+      commit_rename();
+  }
+
+  if (!(picked && editor)) {
+    right_panel_area("job view", ImGui::GetContentRegionAvail());
+    job_panel(palette);
+    ImGui::EndChild();
+    done();
+    return;
+  }
+
+  const float room = z.pt(ImGui::GetContentRegionAvail().y);
+  const float kept = ui::memory().get_or("customer foot", 0.0f);
+  const float most = std::max(0.0f, room - right_panel_kept);
+  // The foot always shows its rule and 32 points of its scroll area, also before it is measured.
+  const float line = static_cast<float>(palette.stroke_rule);
+  const float foot = std::max(std::min(kept, most), 32.0f + line);
+  right_panel_area("picked details",
+                   {ImGui::GetContentRegionAvail().x,
+                    z.px(std::max(room - foot - 2.0f * right_panel_spacing, 1.0f))});
+  if (seams_view)
+    seams_inspector(palette);
+  else
+    inspector(palette);
+  ImGui::EndChild();
+
+  const float rule_top = ImGui::GetCursorPosY();
+  jobpanel::rule(kit);
+  const float rule_h = z.pt(ImGui::GetCursorPosY() - rule_top);
+  const float rest = z.pt(ImGui::GetContentRegionAvail().y);
+  right_panel_area("customer foot", {ImGui::GetContentRegionAvail().x,
+                                     z.px(std::max(32.0f, std::min(rest, most - rule_h)))});
+  customer_foot(palette);
+  const float ran = z.pt(std::max(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y, 0.0f));
+  ImGui::EndChild();
+  const float took = rule_h + ran;
+  if (std::fabs(took - kept) > 0.5f) {
+    ui::memory().set("customer foot", took);
+    // This frame was laid out with the old height ("the customer row's height changed"): the
+    // next one follows at once.
+    pane_repaint = true;
+  }
+  done();
+}
+
+void Viewer::job_panel(const app::theme::Palette& palette) {
+  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+  const ui::Zoom z = kit.zoom;
+  if (!editor) {
+    if (something_picked()) {
+      if (seams_view)
+        seams_inspector(palette);
+      else
+        inspector(palette);
+      return;
+    }
+    section(kit, "Needs a look");
+    warn_card(kit, [&] {
+      const std::size_t n = problems.size();
+      controls::words(
+          kit, look.type_ramp.body, palette.ink,
+          n == 1 ? std::string("1 problem stops the plan: the measured numbers don't add up here.")
+                 : fmt::format("{} problems stop the plan: the measured numbers don't add up here.",
+                               n));
+      for (const std::string& problem : problems)
+        controls::words(kit, look.type_ramp.body, palette.ink, problem);
+    });
+    return;
+  }
+  if (editor->open_merge) inspector(palette);
+
+  customer_section(palette);
+  jobpanel::rule(kit);
+  refresh_layout();
+  // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid.
+  const bool laid_out = layout && !layout->groups.empty() && layout_current();
+  if (!has_carpet() || (seams_view && !cuts_view && laid_out)) {
+    carpet_section(palette);
+    jobpanel::rule(kit);
+  }
+
+  // ---- Products ----
+  const std::optional<job::Layout>& record = editor->job.layout;
+  const job::Product carpet = product::product_of(record);
+  const job::settings::Values values = editor->values();
+  units::Length roll = values.roll;
+  if (record && record->roll)
+    if (const std::optional<units::Length> read = job::roll_width(*record->roll)) roll = *read;
+  const std::vector<job::Product> listed =
+      record && !record->products.empty() ? record->products : std::vector<job::Product>{carpet};
+  const bool none = record && record->products.empty() && record->no_default.value_or(false);
+
+  if (product_open) {
+    const bool finished = jobpanel::titled(kit, "Product", "Done", "Done with the product");
+    product_box(palette);
+    refresh_layout();
+    if (layout && layout_current())
+      controls::words(kit, look.type_ramp.small, palette.muted, seams::roll_words(*layout));
+    if (finished) {
+      commit_product();
+      product_open = false;
+    }
+  } else {
+    controls::words(kit, look.type_ramp.strong, palette.ink, "Product");
+    ImGui::Dummy({1.0f, z.px(look.space_1)});
+    const std::vector<std::size_t> shown = panels::product_rows_shown(listed, has_carpet(), none);
+    const product::FloorCounts counts = product::change_counts(*editor);
+    std::optional<std::size_t> change, edit;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      const std::size_t i = shown[k];
+      ImGui::Dummy({1.0f, z.px(look.space_1)});
+      const ui::IdScope scope(ui::Id{"product row", i});
+      const product::RowAsk ask = product_section(kit, listed[i], i, counts, roll, values, record);
+      if (ask.change && !change) change = i;
+      if (ask.edit && !edit) edit = i;
+      if (k + 1 < shown.size()) {
+        // Half the rule's width below the row, and the cursor past the rule.
+        const float rule = z.px(static_cast<float>(palette.stroke_rule));
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        ImGui::SetCursorScreenPos({at.x, at.y - ImGui::GetStyle().ItemSpacing.y + rule / 2.0f});
+        right_panel_line(kit);
+      }
+    }
+    if (none)
+      controls::words(kit, look.type_ramp.body, palette.muted, "Add one on the Products tab.");
+    if (change) {
+      commit_product();
+      const bool hard = record && *change < record->products.size()
+                            ? record->products[*change].is_boxed()
+                            : carpet.is_boxed();
+      picker_tab = hard ? job::ProductKind::boxed : job::ProductKind::roll;
+    } else if (edit) {
+      commit_product();
+      product_open = true;
+    }
+  }
+  jobpanel::rule(kit);
+  panels::notes_block(*this, kit);
+}
+
+}  // namespace grimsell

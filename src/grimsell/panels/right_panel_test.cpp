@@ -1,0 +1,184 @@
+// The right panel's three views (the By-wall card while walls are drawn, the picked details with
+// the customer at their foot, the job view), the job view of a job that can't be edited, the way
+// back to the job, and the room name still pending settled against the selection.
+#include "grimsell/panels/right_panel_parts.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/plan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace grimsell {
+namespace {
+
+struct RightPanel : ::testing::Test, test_samples::WindowFrames {
+  std::string first;  // the first room's id
+  RightPanel() {
+    display_width = 1600;
+    display_height = 1000;
+    open_sample("2026-10-02_main-floor");
+    first = v->editor->plan.groups.front().rooms.front().id;
+  }
+  std::string name_of(std::string_view id) const {
+    for (const plan::Group& g : v->editor->plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.id == id) return r.name;
+    return "no room";
+  }
+  bool panel(std::string_view id) const { return find(ui::Role::Panel, id) != nullptr; }
+};
+
+TEST_F(RightPanel, ItShowsTheByWallCardThePickedDetailsOrTheJobView) {
+  struct Case {
+    const char* what;
+    std::function<void(RightPanel&)> set;
+    std::vector<std::string_view> shown;
+    std::vector<std::string_view> hidden;
+  };
+  const Case cases[] = {
+      {"nothing picked",
+       [](RightPanel&) {},
+       {"job view"},
+       {"draw walls", "picked details", "customer foot"}},
+      {"a room picked",
+       [](RightPanel& t) { t.v->selection.set(std::vector<std::string>{t.first}); },
+       {"picked details", "customer foot"},
+       {"draw walls", "job view"}},
+      {"walls drawn by typed lengths",
+       [](RightPanel& t) { t.v->start_walls(); },
+       {"draw walls"},
+       {"job view", "picked details", "customer foot"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    v->walls.reset();
+    v->tool = 0;
+    v->unpick();
+    c.set(*this);
+    frame();
+    for (const std::string_view id : c.shown) EXPECT_TRUE(panel(id)) << id;
+    for (const std::string_view id : c.hidden) EXPECT_FALSE(panel(id)) << id;
+    // The notes block closes the job view, and only the job view.
+    EXPECT_EQ(find(ui::Role::Text, "Notes for the installer") != nullptr,
+              std::string_view(c.what) == "nothing picked");
+    EXPECT_EQ(find(ui::Role::Button, "Job") != nullptr,
+              std::string_view(c.what) == "a room picked");
+  }
+}
+
+TEST_F(RightPanel, TheFootTakesTheHeightItMeasuredAndSettles) {
+  v->selection.set(std::vector<std::string>{first});
+  frame();
+  const float once = ui::memory().get_or("customer foot", -1.0f);
+  EXPECT_GT(once, 0.0f) << "the rule at least";
+  v->pane_repaint = false;
+  frame();
+  frame();
+  EXPECT_EQ(ui::memory().get_or("customer foot", -1.0f), once);
+  EXPECT_FALSE(v->pane_repaint) << "no repaint asked once the height holds";
+  const ui::Drawn* foot = find(ui::Role::Panel, "customer foot");
+  const ui::Drawn* details = find(ui::Role::Panel, "picked details");
+  ASSERT_TRUE(foot && details);
+  EXPECT_LT(details->rect.min.y + details->rect.size.y, foot->rect.min.y);
+}
+
+TEST_F(RightPanel, JobGoesBackToTheJobAlsoFromALeftoverWall) {
+  plan::leftover::Leftover wall;
+  wall.room = first;
+  v->leftover_pick = wall;
+  frame();
+  click("Job");
+  frame();
+  EXPECT_FALSE(v->leftover_pick);
+  EXPECT_FALSE(v->something_picked());
+  EXPECT_TRUE(panel("job view"));
+}
+
+TEST_F(RightPanel, APendingNameIsDroppedWhileItsRoomStaysPickedAloneElseItGoesIn) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> picked;
+    std::string name;  // the first room's name after the frame
+  };
+  const std::string old = name_of(first);
+  const std::string other = v->editor->plan.groups.back().rooms.back().id;
+  ASSERT_NE(other, first);
+  const Case cases[] = {
+      {"its room picked alone: its field writes it again", {first}, old},
+      {"nothing picked", {}, "Den"},
+      {"another room picked", {other}, "Den"},
+      {"its room picked with another", {first, other}, "Den"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (name_of(first) != old) {
+      ASSERT_TRUE(v->editor->rename_room(first, old));
+    }
+    v->selection.set(c.picked);
+    frame();
+    v->rename_pending = std::pair<std::string, std::string>(first, "Den");
+    frame();
+    EXPECT_EQ(name_of(first), c.name);
+    EXPECT_FALSE(v->rename_pending);
+  }
+}
+
+TEST(RightPanelRows, HardSurfacesAlwaysShowACarpetWhileTheCarpetIsOnOrAlone) {
+  job::Product carpet;
+  job::Product hard = job::Product::default_plank();
+  using Shown = std::vector<std::size_t>;
+  struct Case {
+    const char* what;
+    std::vector<job::Product> listed;
+    bool carpet_on;
+    bool none;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {"carpet off: the hard surfaces", {carpet, hard, hard}, false, false, {1, 2}},
+      {"carpet on: all", {carpet, hard, hard}, true, false, {0, 1, 2}},
+      {"carpet off, the carpet alone", {carpet}, false, false, {0}},
+      {"no product", {carpet}, true, true, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(panels::product_rows_shown(c.listed, c.carpet_on, c.none), c.shown) << c.what;
+}
+
+TEST_F(RightPanel, ALayoutWithNoProductAndNoDefaultSaysWhereToAddOne) {
+  for (const bool no_default : {true, false}) {
+    SCOPED_TRACE(no_default);
+    job::Layout record;
+    record.no_default = no_default;
+    v->editor->job.layout = record;
+    frame();
+    EXPECT_EQ(find(ui::Role::Text, "Add one on the Products tab.") != nullptr, no_default);
+    EXPECT_TRUE(find(ui::Role::Text, "Product"));
+  }
+}
+
+TEST(RightPanelNoPlan, AJobThatCantBeEditedShowsItsProblemsAndNothingElse) {
+  test_samples::WindowFrames t;
+  t.display_width = 1600;
+  t.display_height = 1000;
+  t.v = Viewer::new_in(t.w, t.look, Top{},
+                       std::unexpected(std::vector<std::string>{"The kitchen's walls don't add up.",
+                                                                "The hall has no width."}),
+                       std::nullopt, job::Turn{});
+  t.v->installed = &t.installed;
+  t.frame();
+  EXPECT_TRUE(t.find(ui::Role::Heading, "Needs a look"));
+  EXPECT_TRUE(
+      t.find(ui::Role::Text, "2 problems stop the plan: the measured numbers don't add up here."));
+  EXPECT_TRUE(t.find(ui::Role::Text, "The hall has no width."));
+  EXPECT_FALSE(t.find(ui::Role::Text, "Notes for the installer"));
+  EXPECT_FALSE(t.find(ui::Role::Text, "Product"));
+}
+
+}  // namespace
+}  // namespace grimsell
