@@ -432,6 +432,17 @@ public:
   // Where the next click would put the start or the next wall; none while there is no drawing,
   // the start is offset from a corner, a wall is being fixed, or the job can't be edited.
   std::optional<walls::Aim> walls_aim() const;
+  // Closes the outline: at once when one straight square wall closes it, else after saying how
+  // far off the last corner is, with one more wall.
+  void walls_close();
+  // Starts typing wall `index` (the last wall when past it, or without an index) again.
+  void walls_fix(bool has_index, std::size_t index);
+  // Switches between the plain entry and an angled wall's across-and-down entry.
+  void walls_angled();
+  // The snap step (sixteenths), remembered for the next job window.
+  void set_wall_snap(std::int64_t step);
+  // The By-wall card in the right panel; its one action is carried out once it is drawn.
+  void walls_panel(const controls::Kit& kit);
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
