@@ -62,6 +62,14 @@ struct WallsCard : ::testing::Test, test_samples::WindowFrames {
   std::size_t corner_count() const {
     return v->walls && v->walls->walls ? v->walls->walls->corners.size() : 0;
   }
+  // The tip of the button of this name: the Down row's label has the name of a way button.
+  std::string button_tip(std::string_view name) const {
+    const ui::Drawn* d = find(Role::Button, name);
+    if (!d) return "no control";
+    for (const ui::Drawn& t : tips)
+      if (t.rect == d->rect) return t.label;
+    return "no tip";
+  }
   // Whether the last frame drew a control or text of this role and name; its state when it did.
   std::optional<ui::State> state_of(Role role, std::string_view name) const {
     const ui::Drawn* d = find(role, name);
@@ -234,6 +242,45 @@ TEST_F(WallsCard, TheWallBeingFixedIsHighlightedAndThePreviewFollowsThePointer) 
   draw_walls({{1920, 960}});
   frame();
   EXPECT_TRUE(find(Role::Button, "Wall 1: Angled 11'2"));
+}
+
+TEST_F(WallsCard, TheWayButtonsSayWhichWayTheWallGoesAndShowThePickedWay) {
+  const struct {
+    bool angled;
+    const char* button;
+    const char* tip;
+  } tips[] = {
+      {false, "Left", "The wall goes left\u00A0(Left arrow)"},
+      {false, "Up", "The wall goes up\u00A0(Up arrow)"},
+      {false, "Right", "The wall goes right\u00A0(Right arrow)"},
+      {false, "Down", "The wall goes down\u00A0(Down arrow)"},
+      {true, "Left", "Across goes left\u00A0(Left arrow)"},
+      {true, "Right", "Across goes right\u00A0(Right arrow)"},
+      {true, "Up", "Down goes up\u00A0(Up arrow)"},
+      {true, "Down", "Down goes down\u00A0(Down arrow)"},
+  };
+  draw_walls({{1920, 0}});
+  v->walls->way = walls::Way::Down;
+  v->walls->typed = "12'6";
+  frame();
+  EXPECT_TRUE(find(Role::Text, "12'6|"));
+  EXPECT_TRUE(state_of(Role::Button, "Down")->selected);
+  EXPECT_FALSE(state_of(Role::Button, "Up")->selected);
+  v->walls_angled();
+  v->walls->pair->across_way = walls::Way::Right;
+  v->walls->pair->down = "4";
+  frame();
+  EXPECT_TRUE(find(Role::Text, "12'6|")) << "typing goes into the Across box";
+  EXPECT_TRUE(find(Role::Text, "4"));
+  EXPECT_TRUE(state_of(Role::Button, "Right")->selected);
+  EXPECT_FALSE(state_of(Role::Button, "Down")->selected);
+  for (const auto& t : tips) {
+    if (t.angled != v->walls->pair.has_value()) {
+      v->walls_angled();
+      frame();
+    }
+    EXPECT_EQ(button_tip(t.button), t.tip) << t.button;
+  }
 }
 
 TEST_F(WallsCard, EachControlChangesTheDrawingThroughItsCommands) {
