@@ -327,9 +327,10 @@ void Viewer::walls_panel(const controls::Kit& kit) {
   if (!walls) return;
   const walls::WallDraw draw = *walls;
   const std::optional<walls::Aim> aim = walls_aim();
+  // Only the start offset from a corner names one.
   const std::vector<std::pair<std::string, geom::Point>> corners =
-      editor ? walls::plan_corners(editor->plan)
-             : std::vector<std::pair<std::string, geom::Point>>{};
+      editor && draw.corner ? walls::plan_corners(editor->plan)
+                            : std::vector<std::pair<std::string, geom::Point>>{};
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const std::size_t wall_count = draw.walls ? draw.walls->corners.size() - 1 : 0;

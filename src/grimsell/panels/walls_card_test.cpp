@@ -94,7 +94,7 @@ TEST_F(WallsCard, SaysWhatToDoNextAndOffersWhatTheDrawingAllows) {
   struct Case {
     const char* what;
     std::function<void()> set;
-    const char* instruction;
+    std::string instruction;
     std::vector<Button> buttons;
     std::vector<const char*> shown;      // texts and headings drawn
     std::vector<const char*> not_shown;  // nor these
@@ -183,6 +183,17 @@ TEST_F(WallsCard, SaysWhatToDoNextAndOffersWhatTheDrawingAllows) {
          v->walls_angled();
        },
        "Wall 2, angled: how far across and how far down.",
+       {},
+       {"Across", "Down"},
+       {"Length"}},
+      {"offsetting the start from a corner",
+       [&] {
+         v->walls->corner = 2;
+         v->walls->pair.emplace();
+       },
+       "Start off " + walls::plan_corners(plan()).at(2).first +
+           ": type how far across and down from it, an arrow each way, then Enter. Tab: another "
+           "corner.",
        {},
        {"Across", "Down"},
        {"Length"}},
