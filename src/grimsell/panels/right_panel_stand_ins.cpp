@@ -15,7 +15,6 @@
 
 namespace grimsell {
 
-void Viewer::walls_panel(const controls::Kit&) {}
 void Viewer::customer_section(const app::theme::Palette&) {}
 void Viewer::seams_inspector(const app::theme::Palette&) {}
 void Viewer::product_box(const app::theme::Palette&) {}
