@@ -134,8 +134,9 @@ bool Viewer::walls_keys() {
   // 2. A text field keeps its own keys, and the Quote and Work order views show no plan to draw
   // on: Undo there is the job's.
   if (ui::typing() || quote_view || order_view) return false;
-  // 3. Tab and the arrows come to the tool, not to a control.
-  ui::release_focus();
+  // 3. Tab and the arrows come to the tool, not to a control; a button the mouse is pressing
+  // still takes its click.
+  ui::release_keyboard();
   // 4. Once the start is placed, Undo takes back walls and Redo has nothing to redo; before it
   // both are the job's own.
   ui::Events& events = ui::events();

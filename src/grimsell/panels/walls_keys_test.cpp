@@ -196,6 +196,21 @@ TEST(WallsKeysWindow, ALengthAnArrowAndEnterInOneFramePutOneWall) {
   EXPECT_FALSE(t.v->walls);
 }
 
+// The tool takes the keyboard every frame, never a press of the mouse: the window's buttons still
+// click while it is in hand.
+TEST(WallsKeysWindow, ButtonsStillClickWhileTheToolHasTheKeyboard) {
+  test_samples::WindowFrames t;
+  t.open_sample(kSample);
+  t.v->tool = 4;
+  t.frame();
+  ASSERT_TRUE(t.v->walls);
+  ASSERT_FALSE(t.v->walls->open_floor);
+  t.click("Open floor, no wall");
+  t.frame();
+  ASSERT_TRUE(t.v->walls);
+  EXPECT_TRUE(t.v->walls->open_floor);
+}
+
 struct WallsKeysEmpty : WallsKeys {
   WallsKeysEmpty() : WallsKeys(true) {}
 };

@@ -11,5 +11,7 @@ bool typing();
 bool focused();
 // Lets go of the control holding the keyboard; a field typed in keeps what it shows.
 void release_focus();
+// Lets go of a control the keyboard holds; a control the mouse is pressing keeps its press.
+void release_keyboard();
 
 }  // namespace grimsell::ui

@@ -285,6 +285,21 @@ TEST_F(Layer, AFieldTypedInHoldsTheKeyboardUntilItIsLetGo) {
   EXPECT_FALSE(typing());
 }
 
+TEST_F(Layer, LettingGoOfTheKeyboardEveryFrameLeavesAMousePressItsClick) {
+  int clicks = 0;
+  draw = [&] {
+    begin_screen("screen");
+    if (ImGui::Button("Go")) ++clicks;
+    note(Role::Button, "Go");
+    release_keyboard();
+    ImGui::End();
+  };
+  frame();
+  click("Go");
+  frame();
+  EXPECT_EQ(clicks, 1);
+}
+
 // ---- Panels -------------------------------------------------------------------------------
 
 TEST_F(Layer, PanelsTakeTheirSidesInOrderAndTheCentreTakesTheRest) {

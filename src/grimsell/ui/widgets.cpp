@@ -66,6 +66,13 @@ bool focused() { return typing() || ImGui::IsAnyItemActive(); }
 
 void release_focus() { ImGui::ClearActiveID(); }
 
+// A button acts when the mouse comes up over it: letting go of it while the mouse is still down
+// would swallow the click, and the mouse isn't the keyboard.
+void release_keyboard() {
+  const ImGuiContext& g = *GImGui;
+  if (g.ActiveId != 0 && g.ActiveIdSource != ImGuiInputSource_Mouse) ImGui::ClearActiveID();
+}
+
 void begin_screen(const char* name) {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(viewport->WorkPos);
