@@ -863,6 +863,13 @@ TEST_F(PlanPane, TheLegendStaysAtThePanesFootUnderALongToolRow) {
   const ui::Rect pane = *v->pane_rect, legend = *v->legend_box, row = *v->tool_row;
   EXPECT_GT(row.min.x + row.size.x + 8, legend.min.x) << "the row reaches past the legend's left";
   EXPECT_FLOAT_EQ(legend.min.y + legend.size.y, pane.min.y + pane.size.y - 8);
+  // The sentence stays clear of the way back.
+  const ui::Drawn* back = find(ui::Role::Text, "Esc: back to Select");
+  const ui::Drawn* says = nullptr;
+  for (const ui::Drawn& d : drawn)
+    if (d.role == ui::Role::Text && d.label.starts_with("Click each corner")) says = &d;
+  ASSERT_TRUE(back && says);
+  EXPECT_LE(says->rect.min.x + says->rect.size.x, back->rect.min.x);
 }
 
 // ---- The view tabs' row ----

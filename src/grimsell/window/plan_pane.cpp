@@ -68,8 +68,10 @@ void plan_pane_row_text(const PlanPaneFont& f, ImVec2 at, std::string_view words
   ImGui::SetCursorScreenPos(at);
   ImGui::PushFont(f.font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
+  // The wrap position pushed here is the row's; the toolkit's own wrapped text would wrap at the
+  // window's edge instead, past where the way back is drawn.
   if (wrap > 0.0f) ImGui::PushTextWrapPos(at.x + wrap - ImGui::GetWindowPos().x);
-  ui::text(words, wrap > 0.0f);
+  ui::text(words, false);
   if (wrap > 0.0f) ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   ImGui::PopFont();
