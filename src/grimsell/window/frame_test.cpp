@@ -863,13 +863,24 @@ TEST_F(PlanPane, TheLegendStaysAtThePanesFootUnderALongToolRow) {
   const ui::Rect pane = *v->pane_rect, legend = *v->legend_box, row = *v->tool_row;
   EXPECT_GT(row.min.x + row.size.x + 8, legend.min.x) << "the row reaches past the legend's left";
   EXPECT_FLOAT_EQ(legend.min.y + legend.size.y, pane.min.y + pane.size.y - 8);
-  // The sentence stays clear of the way back.
+}
+
+TEST_F(PlanPane, ALongToolSentenceWrapsInsideItsRowClearOfTheWayBack) {
+  display_width = 760;  // too narrow for By wall's sentence on one line
+  open_sample("2026-10-02_main-floor");
+  v->tool = 4;
+  frame();
+  frame();
+  ASSERT_TRUE(v->tool_row);
   const ui::Drawn* back = find(ui::Role::Text, "Esc: back to Select");
   const ui::Drawn* says = nullptr;
   for (const ui::Drawn& d : drawn)
     if (d.role == ui::Role::Text && d.label.starts_with("Click each corner")) says = &d;
   ASSERT_TRUE(back && says);
+  EXPECT_GT(says->rect.size.y, 1.5f * ImGui::GetFontSize()) << "two lines or more";
   EXPECT_LE(says->rect.min.x + says->rect.size.x, back->rect.min.x);
+  const ui::Rect row = *v->tool_row;
+  EXPECT_LE(back->rect.min.x + back->rect.size.x, row.min.x + row.size.x + 0.01f);
 }
 
 // ---- The view tabs' row ----
