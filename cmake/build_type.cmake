@@ -25,3 +25,22 @@ if(GRIMSELL_SANITIZE)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# grimsell_tests_optimised_lightly(<folder>): in the Checked build, the test executables under the
+# folder compile with -Og. Their own code is assertions and fixtures, not what they measure (the
+# libraries under test keep -O2); optimising it fully cost about two fifths of each test batch's
+# compile and a quarter of the whole tree's, for no test that runs noticeably faster.
+set(GRIMSELL_TEST_OPT "-Og" CACHE STRING "Optimisation of the test executables in the Checked build")
+function(grimsell_tests_optimised_lightly folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND target MATCHES "_test$")
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Checked>:${GRIMSELL_TEST_OPT}>)
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS folders)
+    grimsell_tests_optimised_lightly(${sub})
+  endforeach()
+endfunction()
