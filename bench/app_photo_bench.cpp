@@ -6,6 +6,7 @@
 // turning, flattening and stb's JPEG writer.
 #include "app/image.hpp"
 #include "app/photo_map.hpp"
+#include "photo_file.hpp"
 #include "report/picture.hpp"
 
 #include <benchmark/benchmark.h>
@@ -22,33 +23,6 @@
 #include <stb_image_write.h>
 
 namespace {
-
-// A sheet of paper in uneven light, ruled, with a little sensor noise: compresses as a photo
-// does, where pure noise would make files several times too large.
-std::string photo_file(std::uint32_t w, std::uint32_t h) {
-  static std::map<std::uint32_t, std::string> made;
-  if (auto it = made.find(w); it != made.end()) return it->second;
-  std::vector<std::uint8_t> rgb(std::size_t{w} * h * 3);
-  std::uint32_t hash = 2463534242u;
-  for (std::uint32_t y = 0; y < h; ++y) {
-    for (std::uint32_t x = 0; x < w; ++x) {
-      hash ^= hash << 13;
-      hash ^= hash >> 17;
-      hash ^= hash << 5;
-      const bool ink = x % 97 < 3 || y % 61 < 2;
-      const int light = 170 + static_cast<int>(60ull * (x + y) / (w + h));
-      const int v = (ink ? 60 : light) + static_cast<int>(hash % 9) - 4;
-      std::uint8_t* p = &rgb[(std::size_t{y} * w + x) * 3];
-      p[0] = static_cast<std::uint8_t>(v);
-      p[1] = static_cast<std::uint8_t>(v - 4);
-      p[2] = static_cast<std::uint8_t>(v - 12);
-    }
-  }
-  auto path = std::filesystem::temp_directory_path() /
-              ("grimsell-bench-sheet-" + std::to_string(w) + ".jpg");
-  std::ofstream(path, std::ios::binary) << *app::image::jpeg(rgb, w, h, 90);
-  return made[w] = path.string();
-}
 
 // The replaced path's decode: every pixel of the file, by stb_image.
 app::image::Image whole_decode(const std::string& path) {
@@ -69,8 +43,8 @@ void append(void* context, void* data, int size) {
 }
 
 void BM_ScreenScaled(benchmark::State& state) {
-  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
-                                      static_cast<std::uint32_t>(state.range(1)));
+  const std::string path = bench::photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                             static_cast<std::uint32_t>(state.range(1)));
   for (auto _ : state) {
     auto r = app::photo_map::load_photo(path, 1, 2048);
     if (!r) state.SkipWithError("load refused");
@@ -79,8 +53,8 @@ void BM_ScreenScaled(benchmark::State& state) {
 }
 
 void BM_ScreenWhole(benchmark::State& state) {
-  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
-                                      static_cast<std::uint32_t>(state.range(1)));
+  const std::string path = bench::photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                             static_cast<std::uint32_t>(state.range(1)));
   for (auto _ : state) {
     app::image::Image img = whole_decode(path);
     const std::uint32_t longest = std::max(img.width, img.height);
@@ -93,8 +67,8 @@ void BM_ScreenWhole(benchmark::State& state) {
 }
 
 void BM_PrintScaled(benchmark::State& state) {
-  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
-                                      static_cast<std::uint32_t>(state.range(1)));
+  const std::string path = bench::photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                             static_cast<std::uint32_t>(state.range(1)));
   for (auto _ : state) {
     auto r = app::photo_map::print_photo(path, 1);
     if (!r) state.SkipWithError("print refused");
@@ -103,8 +77,8 @@ void BM_PrintScaled(benchmark::State& state) {
 }
 
 void BM_PrintWhole(benchmark::State& state) {
-  const std::string path = photo_file(static_cast<std::uint32_t>(state.range(0)),
-                                      static_cast<std::uint32_t>(state.range(1)));
+  const std::string path = bench::photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                             static_cast<std::uint32_t>(state.range(1)));
   for (auto _ : state) {
     app::image::Image img = whole_decode(path);
     const report::PixelSize printed = report::sheet_most({img.height, img.width});

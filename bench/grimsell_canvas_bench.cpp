@@ -33,6 +33,7 @@
 #include "plan/plan.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
+#include "solved_editor.hpp"
 
 namespace grimsell {
 using test_canvas::ViewState;
@@ -65,13 +66,8 @@ void paint_frame(ViewState& view, const plan::Editor& editor, const app::theme::
 namespace {
 
 std::unique_ptr<plan::Editor> canvas_editor(int which) {
-  std::optional<job::Job> job = which == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
-                                           : std::optional<job::Job>(bench::grid(10, 6));
-  if (!job) return nullptr;
-  auto solved = solve::solve_with(*job, job->values({}));
-  if (!solved) return nullptr;
-  return std::make_unique<plan::Editor>(
-      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+  return bench::solved_editor(which == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
+                                         : std::optional<job::Job>(bench::grid(10, 6)));
 }
 
 enum Motion { Idle, Pan, Wheel, Tape, Picked, Locked };

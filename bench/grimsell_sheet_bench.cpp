@@ -5,6 +5,7 @@
 // "peak_MiB" is how far the process's resident memory rose above where it stood before the load.
 #include "app/image.hpp"
 #include "grimsell/panels/sheet_rules.hpp"
+#include "photo_file.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -19,32 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Ruled paper in uneven light with a little noise, which compresses as a photo does.
-std::string sheet_bench_file(std::uint32_t w, std::uint32_t h) {
-  static std::map<std::uint32_t, std::string> made;
-  if (auto it = made.find(w); it != made.end()) return it->second;
-  std::vector<std::uint8_t> rgb(std::size_t{w} * h * 3);
-  std::uint32_t hash = 2463534242u;
-  for (std::uint32_t y = 0; y < h; ++y) {
-    for (std::uint32_t x = 0; x < w; ++x) {
-      hash ^= hash << 13;
-      hash ^= hash >> 17;
-      hash ^= hash << 5;
-      const bool ink = x % 97 < 3 || y % 61 < 2;
-      const int light = 170 + static_cast<int>(60ull * (x + y) / (w + h));
-      const int v = (ink ? 60 : light) + static_cast<int>(hash % 9) - 4;
-      std::uint8_t* p = &rgb[(std::size_t{y} * w + x) * 3];
-      p[0] = static_cast<std::uint8_t>(v);
-      p[1] = static_cast<std::uint8_t>(v - 4);
-      p[2] = static_cast<std::uint8_t>(v - 12);
-    }
-  }
-  auto path = std::filesystem::temp_directory_path() /
-              ("grimsell-bench-pane-sheet-" + std::to_string(w) + ".jpg");
-  std::ofstream(path, std::ios::binary) << *app::image::jpeg(rgb, w, h, 90);
-  return made[w] = path.string();
-}
 
 // A line of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); 0 when it can't be read.
 std::uint64_t sheet_bench_kib(const std::string& field) {
@@ -62,8 +37,8 @@ void sheet_bench_reset_peak() {
 }
 
 void BM_SheetLoadAndTurn(benchmark::State& state) {
-  const std::string path = sheet_bench_file(static_cast<std::uint32_t>(state.range(0)),
-                                            static_cast<std::uint32_t>(state.range(1)));
+  const std::string path = bench::photo_file(static_cast<std::uint32_t>(state.range(0)),
+                                             static_cast<std::uint32_t>(state.range(1)));
   const auto largest = static_cast<std::uint32_t>(state.range(2));
   grimsell::sheetpane::Uploads uploads;
   std::uint64_t pixels = 0;

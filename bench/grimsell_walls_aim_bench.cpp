@@ -27,17 +27,13 @@
 #include "plan/plan.hpp"
 #include "samples.hpp"
 #include "solve/solve.hpp"
+#include "solved_editor.hpp"
 
 namespace {
 
 std::unique_ptr<plan::Editor> walls_aim_editor(int which) {
-  std::optional<job::Job> job = which == 0 ? bench_samples::sample_job("2026-06-22_whole-house")
-                                           : std::optional<job::Job>(bench::grid(10, 6));
-  if (!job) return nullptr;
-  auto solved = solve::solve_with(*job, job->values({}));
-  if (!solved) return nullptr;
-  return std::make_unique<plan::Editor>(
-      plan::Editor::with_shop(*std::move(job), *std::move(solved), {}));
+  return bench::solved_editor(which == 0 ? bench_samples::sample_job("2026-06-22_whole-house")
+                                         : std::optional<job::Job>(bench::grid(10, 6)));
 }
 
 void WallsAim(benchmark::State& state) {

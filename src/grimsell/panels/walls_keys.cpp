@@ -9,6 +9,7 @@
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/window/typed.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/exact.hpp"
@@ -31,32 +32,6 @@ constexpr std::uint8_t walls_keys_by_wall = 4;
 constexpr std::size_t walls_keys_box_max = 16;
 
 constexpr const char* walls_keys_pick_way = "Pick the way: an arrow key, or point with the mouse.";
-
-struct WallsKeysTaken {
-  std::u32string text;
-  std::vector<std::pair<ui::Key, bool>> keys;  // with whether Shift was held
-};
-
-// Every character and every press without Ctrl (or the desktop's key), repeats included, out of
-// the frame.
-WallsKeysTaken walls_keys_take() {
-  ui::Events& events = ui::events();
-  WallsKeysTaken taken;
-  std::vector<std::size_t> out;
-  const auto all = events.all();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const ui::Event& e = all[i];
-    if (e.consumed || e.mods.ctrl || e.mods.super) continue;
-    if (e.kind == ui::Event::Kind::Text) {
-      taken.text += e.typed;
-    } else {
-      taken.keys.emplace_back(e.key, e.mods.shift);
-    }
-    out.push_back(i);
-  }
-  for (const std::size_t i : out) events.consume(i);
-  return taken;
-}
 
 bool walls_keys_length_char(char32_t c) {
   return (c >= U'0' && c <= U'9') || c == U'\'' || c == U'"' || c == U' ' || c == U'/' ||
@@ -145,7 +120,7 @@ bool Viewer::walls_keys() {
     while (walls && walls->walls && events.take(ui::typed('z', ui::ctrl))) walls::take_back(*walls);
   }
   // 5. Everything without Ctrl is the tool's.
-  const WallsKeysTaken taken = walls_keys_take();
+  const TypedKeys taken = take_typed_keys();
   // 6. The characters, in order.
   for (const char32_t c : taken.text) {
     if (!walls) break;

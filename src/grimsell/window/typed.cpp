@@ -70,27 +70,6 @@ bool typed_enter(ui::Key k) { return k == ui::Key::Enter || k == ui::Key::PadEnt
 
 std::string typed_trimmed(std::string_view text) { return std::string(units::text::trim(text)); }
 
-// Takes the frame's keys for an open entry: every press without Ctrl (or the desktop's key) and
-// every character, in order, out of the frame, so that nothing later in it sees them.
-TypedKeys take_typed_keys() {
-  ui::Events& events = ui::events();
-  TypedKeys taken;
-  std::vector<std::size_t> out;
-  const auto all = events.all();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const ui::Event& e = all[i];
-    if (e.consumed || e.mods.ctrl || e.mods.super) continue;
-    if (e.kind == ui::Event::Kind::Text) {
-      taken.text += e.typed;
-    } else {
-      taken.keys.emplace_back(e.key, e.mods.shift);
-    }
-    out.push_back(i);
-  }
-  for (const std::size_t i : out) events.consume(i);
-  return taken;
-}
-
 // A drawn room's wall given a length typed or stepped: a length not over 0 or over 1000'0 is
 // refused here without words, so that the message line is only cleared.
 std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing& editing,
@@ -220,6 +199,25 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
 }
 
 }  // namespace
+
+TypedKeys take_typed_keys() {
+  ui::Events& events = ui::events();
+  TypedKeys taken;
+  std::vector<std::size_t> out;
+  const auto all = events.all();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const ui::Event& e = all[i];
+    if (e.consumed || e.mods.ctrl || e.mods.super) continue;
+    if (e.kind == ui::Event::Kind::Text) {
+      taken.text += e.typed;
+    } else {
+      taken.keys.emplace_back(e.key, e.mods.shift);
+    }
+    out.push_back(i);
+  }
+  for (const std::size_t i : out) events.consume(i);
+  return taken;
+}
 
 std::pair<std::optional<std::string>, bool> put_typed_wall(plan::Editor& editor,
                                                            const Editing& editing) {

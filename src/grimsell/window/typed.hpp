@@ -26,6 +26,9 @@ struct TypedKeys {
   std::u32string text;
   std::vector<std::pair<ui::Key, bool>> keys;
 };
+// Takes them: every press without Ctrl (or the desktop's key) and every character, in order, out
+// of the frame, so that nothing later in it sees them.
+TypedKeys take_typed_keys();
 
 // Commits the typed wall's length: a sentence to show (a length that doesn't read, or the
 // editor's refusal in words) and whether the wall was put. No wall, or nothing typed, puts
