@@ -46,16 +46,6 @@ void right_panel_area(const char* id, ImVec2 size) {
   ImGui::BeginChild(id, shown, false, ImGuiWindowFlags_NoBackground);
 }
 
-// A full-width line at the stroke-rule width in the row-border colour, the cursor moved past it.
-void right_panel_line(const controls::Kit& kit) {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const float rule = kit.zoom.px(static_cast<float>(kit.palette.stroke_rule));
-  ImGui::GetWindowDrawList()->AddLine({at.x, at.y + rule / 2.0f}, {at.x + w, at.y + rule / 2.0f},
-                                      ui::colour_u32(kit.palette.row_border), rule);
-  ImGui::Dummy({w, rule});
-}
-
 }  // namespace
 
 namespace panels {
@@ -98,7 +88,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
             .tip_key("Go back to the job's carpet, customer and notes", "Esc")
             .clicked)
       unpick();
-    right_panel_line(kit);
+    jobpanel::rule(kit);
   }
 
   // A name typed for the room that is still the one thing picked is written again by its field
@@ -228,7 +218,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
         const float rule = z.px(static_cast<float>(palette.stroke_rule));
         const ImVec2 at = ImGui::GetCursorScreenPos();
         ImGui::SetCursorScreenPos({at.x, at.y - ImGui::GetStyle().ItemSpacing.y + rule / 2.0f});
-        right_panel_line(kit);
+        jobpanel::rule(kit);
       }
     }
     if (none)
