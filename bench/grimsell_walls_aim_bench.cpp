@@ -28,6 +28,7 @@
 #include "samples.hpp"
 #include "solve/solve.hpp"
 #include "solved_editor.hpp"
+#include "window_bench.hpp"
 
 namespace {
 
@@ -45,14 +46,9 @@ void WallsAim(benchmark::State& state) {
   const bool typed = state.range(1) == 1;
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
                  (typed ? ", a typed wall" : ", the pointer's wall"));
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  io.DisplaySize = {1600, 1000};
-  io.DeltaTime = 1.0f / 60.0f;
-  const app::theme::Look look = app::theme::Look::load().value();
-  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  bench::WindowBench b;
+  const app::theme::Look& look = b.look;
+  const grimsell::ui::Installed& installed = b.installed;
   {
     auto v = std::make_unique<grimsell::Viewer>();
     v->look = look;
@@ -101,7 +97,6 @@ void WallsAim(benchmark::State& state) {
     state.counters["lined"] =
         v->walls_aim() ? static_cast<double>(v->walls_aim()->lined.size()) : 0;
   }
-  ImGui::DestroyContext(context);
 }
 BENCHMARK(WallsAim)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
