@@ -144,3 +144,47 @@ void TapeChip(benchmark::State& state) {
 BENCHMARK(TapeChip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A whole job window frame with By wall in hand, a wall put and the pointer over the plan: the
+// pane paints the drawing, the aim, its guides and its words, and the card lists the walls.
+void WallsWindowFrame(benchmark::State& state) {
+  const bool grid = state.range(0) == 1;
+  state.SetLabel(grid ? "grid 10 x 6" : "whole house");
+  bench::WindowBench b;
+  std::unique_ptr<grimsell::Viewer> v = b.open(
+      state, grid ? bench::grid(10, 6) : bench_samples::sample_job("2026-06-22_whole-house"));
+  if (!v) return;
+  v->tool = 4;
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {800, 500};
+  for (int i = 0; i < 3; ++i) b.frame(*v);
+  if (!v->walls || !v->walls->pointer) {
+    state.SkipWithError("no drawing follows the pointer");
+    return;
+  }
+  // With the pointer off the plan, Enter with nothing typed puts the start right of the rooms;
+  // then one wall down from it.
+  io.MousePos = {5, 5};
+  b.frame(*v);
+  v->walls_enter(grimsell::walls::plan_corners(v->editor->plan));
+  v->walls_put(0, 1920);
+  if (!v->walls || !v->walls->walls) {
+    state.SkipWithError(v->walls ? v->walls->said.value_or("no start").c_str() : "no drawing");
+    return;
+  }
+  io.MousePos = {860, 520};
+  for (int i = 0; i < 3; ++i) b.frame(*v);
+  for (auto _ : state) {
+    // The pointer moves a little every frame, as a hand does: the aim is worked out again.
+    io.MousePos.x = io.MousePos.x == 860 ? 861 : 860;
+    b.frame(*v);
+    benchmark::DoNotOptimize(ImGui::GetDrawData());
+  }
+  state.counters["walls"] =
+      v->walls && v->walls->walls ? static_cast<double>(v->walls->walls->corners.size() - 1) : 0;
+}
+BENCHMARK(WallsWindowFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -243,12 +243,14 @@ std::optional<walls::Aim> Viewer::walls_aim() const {
   const units::Length wall = walls->walls ? walls->walls->wall() : walls_start_thickness(*this);
   const auto others = walls_rooms(wall);
   const auto corners = walls::plan_corners(plan);
+  const bool kept = walls->others && walls->others->rooms == others && walls->others->targets;
   return walls::aim_of({.draw = *walls,
                         .others = *others,
                         .corners = corners,
                         .pointer = pointer,
                         .reach = reach_of(camera, false).edge,
-                        .step = snap});
+                        .step = snap,
+                        .targets = kept ? walls->others->targets.get() : nullptr});
 }
 
 }  // namespace grimsell

@@ -144,7 +144,11 @@ std::optional<Aim> aim_of(const AimFrom& from) {
   // room), and only lining up needs them: a typed wall looks at corners alone.
   const auto targets = [&] {
     std::vector<Target> all = own;
-    for (Target& t : line_targets(from.others, from.corners)) all.push_back(std::move(t));
+    if (from.targets) {
+      all.insert(all.end(), from.targets->begin(), from.targets->end());
+    } else {
+      for (Target& t : line_targets(from.others, from.corners)) all.push_back(std::move(t));
+    }
     return all;
   };
 

@@ -65,6 +65,8 @@ struct AimFrom {
   std::optional<std::pair<geom::Point, bool>> pointer;
   std::int64_t reach = 1;
   std::int64_t step = 16;
+  // `line_targets` of the other rooms and the corners, when already worked out.
+  const std::vector<Target>* targets = nullptr;
 };
 std::optional<Aim> aim_of(const AimFrom& from);
 

@@ -71,7 +71,11 @@ void Viewer::walls_track(const ui::Rect& pane) {
   if (!walls->others || walls->others->revision != editor->revision ||
       walls->others->wall != wall) {
     walls->others.reset();
-    walls->others = walls::OthersCache{walls_rooms(wall), editor->revision, wall};
+    auto rooms = walls_rooms(wall);
+    auto targets = std::make_shared<const std::vector<walls::Target>>(
+        walls::line_targets(*rooms, walls::plan_corners(editor->plan)));
+    walls->others =
+        walls::OthersCache{std::move(rooms), std::move(targets), editor->revision, wall};
   }
 }
 

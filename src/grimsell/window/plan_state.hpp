@@ -6,6 +6,7 @@
 #pragma once
 
 #include "grimsell/canvas/camera.hpp"
+#include "grimsell/canvas/lining.hpp"
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/tape.hpp"
 #include "grimsell/ui/window.hpp"
@@ -54,6 +55,9 @@ struct Pointer {
 // they were worked out for: the aim asks for them several times a frame.
 struct OthersCache {
   std::shared_ptr<const std::vector<plan::walls_::Other>> rooms;
+  // What a pointer's spot lines up with: the rooms' free faces and the plan's corners, the
+  // costly part of an aim on a large plan.
+  std::shared_ptr<const std::vector<Target>> targets;
   std::uint64_t revision = 0;
   units::Length wall{};
 };
