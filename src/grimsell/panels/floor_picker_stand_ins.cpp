@@ -1,5 +1,6 @@
 // Stand in for the floor picker's rows until the product panels land: they draw nothing and
 // answer nothing; who the picked floors are is read as the picker will read it.
+#include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/floor_picker.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -10,10 +11,7 @@ Who who(const plan::Editor& editor, std::span<const std::string> ids) {
   Who w;
   for (const std::string& id : ids) {
     w.names.push_back(editor.room_word(id));
-    bool flight = false;
-    for (const plan::Group& g : editor.plan.groups)
-      for (const plan::RoomShape& r : g.rooms)
-        if (r.id == id && r.flight) flight = true;
+    const bool flight = is_flight(editor, id);
     w.is_flight.push_back(flight);
     ++(flight ? w.flights : w.rooms);
   }

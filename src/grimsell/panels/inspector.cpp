@@ -3,6 +3,7 @@
 #include "grimsell/panels/inspector.hpp"
 
 #include "app/words.hpp"
+#include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/panels/split_facts.hpp"
 #include "grimsell/ui/controls.hpp"

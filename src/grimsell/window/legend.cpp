@@ -2,6 +2,7 @@
 // once a frame after the canvas.
 #include "grimsell/window/legend.hpp"
 
+#include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/hover.hpp"

@@ -94,16 +94,6 @@ namespace grimsell::product {
 std::string chip_name_in(std::span<const job::Product> products, std::size_t index);
 }  // namespace grimsell::product
 
-namespace grimsell::floor {
-// The rooms and flights on each product of the job, one (rooms, flights) pair a product, and
-// never fewer than one.
-std::vector<std::pair<std::size_t, std::size_t>> on_counts(const plan::Editor& editor);
-// The ids of the plan's rooms and flights on the product, in plan order.
-std::vector<std::string> keys_on(const plan::Editor& editor, std::size_t index);
-// "2 rooms, 1 flight"; a zero count of flights is left out, and of rooms when there are flights.
-std::string on_words(std::size_t rooms, std::size_t flights);
-}  // namespace grimsell::floor
-
 namespace grimsell::jobpanel {
 // A product's swatch: a dot of radius 7 points in its colour with a thin outline.
 void paint_swatch_dot(ImDrawList& list, const app::theme::Palette& palette, ImVec2 centre,

@@ -5,6 +5,7 @@
 #include "grimsell/window/panel_frames.hpp"
 
 #include "app/words.hpp"
+#include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
@@ -163,9 +164,9 @@ TEST(RollsSy, EachRollRoundsOnItsOwnThenTheyAdd) {
 
 TEST(PickedWords, CountRoomsAndFlights) {
   EXPECT_EQ(floor::picked_words(2, 0), "2 rooms");
-  EXPECT_EQ(floor::picked_words(2, 1), "2 rooms, 1 flight");
+  EXPECT_EQ(floor::picked_words(2, 1), "2 rooms and 1 flight");
   EXPECT_EQ(floor::picked_words(0, 3), "3 flights");
-  EXPECT_EQ(floor::picked_words(1, 2), "1 room, 2 flights");
+  EXPECT_EQ(floor::picked_words(1, 2), "1 room and 2 flights");
 }
 
 // The job window on the main-floor sample with the look's fonts, drawn whole each frame.

@@ -1,6 +1,6 @@
 // The small pieces the Properties column draws whose full form belongs to the job panel and the
-// products pages: the fold line, an issue row, a thin rule, the warning card around the open
-// issues, and the words naming several picked rooms. Each draws at the cursor.
+// products pages: the fold line, an issue row, a thin rule and the warning card around the open
+// issues. Each draws at the cursor.
 #pragma once
 
 #include "app/issues.hpp"
@@ -14,12 +14,6 @@
 namespace grimsell::controls {
 struct Kit;
 }
-
-namespace grimsell::floor {
-// The words naming `rooms` picked rooms that aren't stairs and `flights` picked flights:
-// "2 rooms", "1 room, 1 flight", "3 flights".
-std::string picked_words(std::size_t rooms, std::size_t flights);
-}  // namespace grimsell::floor
 
 namespace grimsell::jobpanel {
 

@@ -1,7 +1,7 @@
 // Stand-ins for what the Properties column holds that later work builds: the job panel's small
-// pieces (fold line, issue row, rule, the warning card), the words naming picked rooms, and the
-// column's inside parts (carpet section, the picked thing's properties, the customer row, the
-// By-wall options and job view, the cuts of each roll), with showing what an issue points at.
+// pieces (fold line, issue row, rule, the warning card) and the column's inside parts (carpet
+// section, the picked thing's properties, the customer row, the By-wall options and job view,
+// the cuts of each roll), with showing what an issue points at.
 #include "grimsell/window/properties_parts.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -20,19 +20,6 @@
 #include <fmt/core.h>
 
 namespace grimsell {
-
-namespace floor {
-
-std::string picked_words(std::size_t rooms, std::size_t flights) {
-  const auto counted = [](std::size_t n, std::string_view one, std::string_view many) {
-    return fmt::format("{} {}", n, n == 1 ? one : many);
-  };
-  if (flights == 0) return counted(rooms, "room", "rooms");
-  if (rooms == 0) return counted(flights, "flight", "flights");
-  return counted(rooms, "room", "rooms") + ", " + counted(flights, "flight", "flights");
-}
-
-}  // namespace floor
 
 namespace jobpanel {
 
