@@ -4,6 +4,7 @@
 // drawing's refusals in words.
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/panels/walls_test_util.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -294,16 +295,9 @@ TEST_F(WallsKeys, TypedWallsClosedByCOrLandingOnTheStartAreOneUndoStep) {
     ASSERT_EQ(corners().size(), 4u) << said();
     c.close(*this);
     ASSERT_EQ(steps(), before + 1) << said();
-    ASSERT_EQ(v->selection.ids().size(), 1u);
+    test_walls::expect_room_written(*v, 4);
+    ASSERT_FALSE(HasFatalFailure());
     const std::string id = *v->selection.ids().begin();
-    const auto at = plan::pick::room_of(plan(), id);
-    ASSERT_TRUE(at);
-    const plan::RoomShape& room = plan().groups[at->first].rooms[at->second];
-    EXPECT_EQ(v->editor->undo_steps.back().name, "draw " + room.name);
-    EXPECT_EQ(v->message, fmt::format("{} drawn: {}.", room.name, room.area_text));
-    EXPECT_EQ(room.outline.size(), 4u);
-    ASSERT_TRUE(v->walls);
-    EXPECT_FALSE(v->walls->walls) << "a fresh drawing waits for the next room";
     // With no start placed, Ctrl+Z is the job's Undo: it takes the whole room away.
     input("", {Key::Z}, ui::ctrl);
     ASSERT_EQ(left.size(), 1u);

@@ -6,6 +6,7 @@
 // aim shows beside the pointer, and the label they are painted in.
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/panels/walls_test_util.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -74,16 +75,8 @@ TEST_F(ByWall, ClicksStartARunPutWallsAndAClickOnTheStartWritesTheRoomInOneStep)
 
   click({s.x + 3, s.y + 2});  // near the start: the last wall closes on it
   ASSERT_EQ(steps(), before + 1);
-  ASSERT_EQ(v->selection.ids().size(), 1u);
-  const std::string id = *v->selection.ids().begin();
-  const auto at = plan::pick::room_of(plan(), id);
-  ASSERT_TRUE(at);
-  const plan::RoomShape& room = plan().groups[at->first].rooms[at->second];
-  EXPECT_EQ(v->editor->undo_steps.back().name, "draw " + room.name);
-  EXPECT_EQ(v->message, fmt::format("{} drawn: {}.", room.name, room.area_text));
-  EXPECT_EQ(room.outline.size(), 4u);
-  ASSERT_TRUE(v->walls) << "the tool goes on drawing";
-  EXPECT_FALSE(v->walls->walls) << "the next click starts the next room";
+  test_walls::expect_room_written(*v, 4);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(v->walls->pointer);
 }
 
