@@ -47,15 +47,22 @@ std::optional<DoorCardFound> door_card_between(const plan::Editor& ed) {
   return std::nullopt;
 }
 
+// The job window on the benchmark's job with the door found that joins two rooms; none, with the
+// benchmark skipped and told why, when there is no such door.
+std::optional<DoorCardFound> door_card_open(benchmark::State& state, bench::WindowBench& b,
+                                            std::unique_ptr<grimsell::Viewer>& v) {
+  v = b.open(state, door_card_job(state));
+  if (!v) return std::nullopt;
+  std::optional<DoorCardFound> found = door_card_between(*v->editor);
+  if (!found) state.SkipWithError("no door joins two rooms");
+  return found;
+}
+
 void DoorCardFrame(benchmark::State& state) {
   bench::WindowBench b;
-  std::unique_ptr<grimsell::Viewer> v = b.open(state, door_card_job(state));
-  if (!v) return;
-  const std::optional<DoorCardFound> found = door_card_between(*v->editor);
-  if (!found) {
-    state.SkipWithError("no door joins two rooms");
-    return;
-  }
+  std::unique_ptr<grimsell::Viewer> v;
+  const std::optional<DoorCardFound> found = door_card_open(state, b, v);
+  if (!found) return;
   v->door_pick = found->pick;
   const grimsell::controls::Kit kit{b.look, b.look.light, grimsell::ui::Zoom{1.0f}, &b.installed};
   bool drew = false;
@@ -80,13 +87,9 @@ BENCHMARK(DoorCardFrame)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMilli
 
 void DoorBetweenTrial(benchmark::State& state) {
   bench::WindowBench b;
-  std::unique_ptr<grimsell::Viewer> v = b.open(state, door_card_job(state));
-  if (!v) return;
-  const std::optional<DoorCardFound> found = door_card_between(*v->editor);
-  if (!found) {
-    state.SkipWithError("no door joins two rooms");
-    return;
-  }
+  std::unique_ptr<grimsell::Viewer> v;
+  const std::optional<DoorCardFound> found = door_card_open(state, b, v);
+  if (!found) return;
   for (auto _ : state)
     benchmark::DoNotOptimize(v->editor->door_between(found->room, found->opening));
 }

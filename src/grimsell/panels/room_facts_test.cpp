@@ -172,12 +172,24 @@ job::DrawnRoom room_facts_square(std::string id, std::string name, const char* l
                     {{left, "0'0"}, {right, "0'0"}, {right, "10'0"}, {left, "10'0"}});
 }
 
+// The job with its room D1 locked.
+job::Job room_facts_locked(job::Job job) {
+  job.locked = std::vector<std::string>{"D1"};
+  return job;
+}
+
+// One drawn room, the Den, 10'0 square.
+job::Job room_facts_den() {
+  job::Job job;
+  job.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0")};
+  return job;
+}
+
 TEST_F(RoomFacts, WallsShowHowTheRoomWasMadeAndThePickedWall) {
   job::Job drawn;
   drawn.drawn = std::vector{notched_room("D1", "Den")};
   (*drawn.drawn)[0].measured_by = "  Ann  ";
-  job::Job locked = drawn;
-  locked.locked = std::vector<std::string>{"D1"};
+  const job::Job locked = room_facts_locked(drawn);
   job::Job merged;
   merged.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0"),
                              room_facts_square("D2", "Hall", "10'0", "20'0")};
@@ -288,8 +300,7 @@ TEST_F(RoomFacts, WallsShowHowTheRoomWasMadeAndThePickedWall) {
 TEST_F(RoomFacts, ALeftoverWallOnThePickedWallSaysWhetherDeleteTakesItOut) {
   job::Job drawn;
   drawn.drawn = std::vector{notched_room("D1", "Den")};
-  job::Job locked = drawn;
-  locked.locked = std::vector<std::string>{"D1"};
+  const job::Job locked = room_facts_locked(drawn);
   const struct {
     const char* what;
     const job::Job& job;
@@ -447,10 +458,8 @@ TEST_F(RoomFacts, PlacementOffersTurnWhereTheGroupTurns) {
 }
 
 TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
-  job::Job drawn;
-  drawn.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0")};
-  job::Job locked = drawn;
-  locked.locked = std::vector<std::string>{"D1"};
+  const job::Job drawn = room_facts_den();
+  const job::Job locked = room_facts_locked(drawn);
   job::Job sheet = *test_samples::sample_job("2026-10-23_mbr");
   const char* yours = "Counted from your corner, not the measured one.";
   const struct {
@@ -503,10 +512,8 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
 }
 
 TEST_F(RoomFacts, SplitOffersTheToolOrSaysHowToDrawTheLine) {
-  job::Job drawn;
-  drawn.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0")};
-  job::Job locked = drawn;
-  locked.locked = std::vector<std::string>{"D1"};
+  const job::Job drawn = room_facts_den();
+  const job::Job locked = room_facts_locked(drawn);
   job::Job sheet = *test_samples::sample_job("2026-10-23_mbr");
   const char* hint = "Click where the line starts, then where it ends.";
   const char* pieces = "The pieces become rooms you drew.";
