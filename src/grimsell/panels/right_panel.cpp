@@ -11,7 +11,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/product_record.hpp"
+#include "grimsell/panels/product_ops.hpp"
 #include "grimsell/window/properties_parts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"

@@ -2,6 +2,7 @@
 // the floor counts per product, a row's requests, and the words about a layout's rolls.
 #pragma once
 
+#include "grimsell/panels/product_ops.hpp"
 #include "job/product.hpp"
 
 #include <cstddef>
@@ -17,10 +18,6 @@ class Editor;
 }
 
 namespace grimsell::product {
-
-// The rooms and stair flights on each product, by the product's index.
-using FloorCounts = std::vector<std::pair<std::size_t, std::size_t>>;
-FloorCounts change_counts(const plan::Editor& editor);
 
 // What one product row of the job view asked this frame.
 struct RowAsk {

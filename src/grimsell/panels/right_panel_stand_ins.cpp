@@ -25,10 +25,6 @@ product::RowAsk Viewer::product_section(const controls::Kit&, const job::Product
   return {};
 }
 
-namespace product {
-FloorCounts change_counts(const plan::Editor&) { return {}; }
-}  // namespace product
-
 namespace seams {
 std::string roll_words(const layout::Layout&) { return {}; }
 }  // namespace seams

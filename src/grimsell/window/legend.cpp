@@ -3,6 +3,7 @@
 #include "grimsell/window/legend.hpp"
 
 #include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/product_ops.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/hover.hpp"

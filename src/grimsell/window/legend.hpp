@@ -85,15 +85,6 @@ float reserve(const Legend& legend, const Box& pane);
 
 }  // namespace grimsell::plan_legend
 
-// The services the legend's rows are made with, standing in here (legend_stand_ins.cpp) until
-// the products pages and the job panel land.
-namespace grimsell::product {
-// A product's short name: its name, else "Carpet" or "Hard surface", numbered after the first
-// of its sort ("Carpet 2"), and "(2)", "(3)" ... added when a product already has that name.
-// Empty past the end of the list.
-std::string chip_name_in(std::span<const job::Product> products, std::size_t index);
-}  // namespace grimsell::product
-
 namespace grimsell::jobpanel {
 // A product's swatch: a dot of radius 7 points in its colour with a thin outline.
 void paint_swatch_dot(ImDrawList& list, const app::theme::Palette& palette, ImVec2 centre,

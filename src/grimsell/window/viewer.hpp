@@ -20,6 +20,7 @@
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/tags.hpp"
+#include "grimsell/panels/product_form.hpp"
 #include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
@@ -342,7 +343,9 @@ public:
   std::unique_ptr<SheetPicture> sheet_picture = std::make_unique<SheetPicture>();
 
   // ---- The Properties panel's open forms ----
-  bool product_open = false;
+  bool product_open = false;  // the product editor shows in the job view
+  product::ProductForm product_form;
+  std::optional<product::KindAsk> kind_ask;  // the kind question, while it is asked
   bool customer_open = false;
   bool notes_open = false;
   // The notes field's text, one note a line; the printing notes it was last filled from; and
@@ -504,6 +507,10 @@ public:
   bool guide_asked = false;  // one-shot
   bool wants_library = false;
   std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
+  // ---- The library pick state (with `picker_tab` and `asked_rooms`) ----
+  std::string picker_search;
+  bool picker_focus = false;                   // the search field takes the keyboard next frame
+  std::optional<std::size_t> picker_replace;   // the job product the pick replaces
   std::optional<int> wants_folder;       // taken: 0 jobs folder, 1 shared folder, 2 stop sharing
   bool wants_about = false;              // one-shot
   std::optional<Reopen> reopen;          // taken
@@ -928,11 +935,39 @@ public:
   // The photo follows the job's turn (a turn, an undo or a redo): loaded again when they differ.
   void sheet_keep_turn();
 
-  // ---- Products handed over by the library page ----
-  // Gives the job a copy of the product; refuses a name clash in its own words.
+  // ---- The job's products (panels/product_*.cpp) ----
+  // The Add carpet and Add hard surface commands.
+  void add_product(bool hard);
+  // Readies the library picker to replace the job's first product.
+  void change_product();
+  // The tip of the "From the library" button.
+  std::string library_says() const;
+  // Opens the product editor on the product at the index.
+  void show_product_fields(std::size_t index);
+  // The thickness rows' edits to the product at the index, as one step.
+  void apply_thickness_edits(std::size_t index, const std::vector<product::ThickEdit>& edits);
+  // "From the library" for a job with no products to replace: the picker on the class's tab.
+  void open_picker(job::ProductKind kind);
+
+  // ---- Taking a library product into the job ----
+  // (found, index): the job product a pick of the class would take the place of.
+  std::pair<bool, std::size_t> library_place(job::ProductKind kind) const;
+  // Using the product would put two products of one name on the job.
+  bool library_taken(const job::Product& product) const;
+  // (rooms, flights) a pick of the class would be on.
+  std::pair<std::size_t, std::size_t> use_on(job::ProductKind kind) const;
+  // The (label, tip) of the choice that serves only the waiting floors; `short_words` in the
+  // picker, the long words on the library page.
+  std::optional<std::pair<std::string, std::string>> first_only(job::ProductKind kind,
+                                                                bool short_words) const;
+  std::string use_short(const job::Product& product) const;
+  std::pair<std::string, std::string> use_says(const job::Product& product) const;
+  // Routes the pick, edits the job, closes the picker and says what happened.
   void use_from_library(const job::Product& product);
-  // Gives the product to the rooms the window asked a product for.
+  // Puts those floors (room or flight ids) on the product.
   void use_for_rooms(const job::Product& product, const std::vector<std::string>& rooms);
+  // Makes the product the job's product for all floors.
+  void use_for_all(const job::Product& product);
   // What was handed over, kept by the stand-in until the job's products panel takes it.
   std::vector<std::pair<job::Product, std::vector<std::string>>> handed;
 };
