@@ -3,6 +3,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/work_order.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"

@@ -59,6 +59,12 @@
 #include <vector>
 
 struct ImDrawList;
+namespace grimsell::strip {
+struct RollShown;
+}
+namespace report::strip {
+struct StripCut;
+}
 namespace layout {
 struct Layout;
 }
@@ -411,6 +417,13 @@ public:
   // made from (kept by the layout refresh; none while nothing is laid), and the last seam drag.
   std::unique_ptr<layout::Layout> layout;
   std::uint64_t layout_at = 0;
+  // The rolls of the layout on show, rebuilt with it (views/strip_model.hpp).
+  std::vector<strip::RollShown> rolls_shown;
+  // This frame's hovers: the cut under the pointer on the strip (its index in the job), the piece
+  // (the roll's first room, room, piece), and the cuts list's row.
+  std::optional<std::size_t> strip_hover_cut;
+  std::optional<std::array<std::size_t, 3>> strip_hover_piece;
+  std::optional<std::size_t> hovered_cut;
   // The last issues worked out, with the editor revision and held layout's revision they were
   // worked out for: the frame asks for them several times.
   struct IssuesKept {
@@ -509,8 +522,8 @@ public:
   std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
   // ---- The library pick state (with `picker_tab` and `asked_rooms`) ----
   std::string picker_search;
-  bool picker_focus = false;                   // the search field takes the keyboard next frame
-  std::optional<std::size_t> picker_replace;   // the job product the pick replaces
+  bool picker_focus = false;                  // the search field takes the keyboard next frame
+  std::optional<std::size_t> picker_replace;  // the job product the pick replaces
   std::optional<int> wants_folder;       // taken: 0 jobs folder, 1 shared folder, 2 stop sharing
   bool wants_about = false;              // one-shot
   std::optional<Reopen> reopen;          // taken
@@ -719,6 +732,18 @@ public:
   std::vector<context::CtxItem> context_items_for(bool carpet) const;
   // The carpet layout the window shows; none while nothing is laid.
   const layout::Layout* laid() const;
+  // ---- The rolls on show (views/strip_queries.cpp) ----
+  // Copies of the shown rolls that have a cut, in order.
+  std::vector<strip::RollShown> rolls_now() const;
+  // Every cut in roll order as (its roll's place among the shown rolls, the cut); a cut's place
+  // in the list is its index in the job. The cuts borrow from `rolls_shown`.
+  std::vector<std::pair<std::size_t, const report::strip::StripCut*>> all_cuts() const;
+  // The job indexes of the cuts covering the plan room.
+  std::vector<std::size_t> cuts_of_room(std::size_t group, std::size_t room) const;
+  // Picks on the plan what the cut covers, in the Seams view.
+  void pick_cut(std::size_t index);
+  // The plan rooms the strip lights this frame.
+  std::vector<plan::pick::RoomRef> strip_lit() const;
 
   // ---- Commands as values (acts.cpp, availability.cpp) ----
   // Carries out one command of the menus, the ribbon, the view tabs or the status bar.

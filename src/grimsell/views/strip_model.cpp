@@ -1,0 +1,100 @@
+#include "grimsell/views/strip_model.hpp"
+
+#include "geom/wide.hpp"
+#include "job/layout_record.hpp"
+#include "layout/rolls.hpp"
+#include "report/cut.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
+
+namespace grimsell::strip {
+
+namespace {
+
+units::Length strip_model_sum(units::Length a, units::Length b) {
+  const __int128 s = geom::wide::sat_add(a.v, b.v);
+  constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t lo = std::numeric_limits<std::int64_t>::min();
+  return units::Length{s > hi ? hi : s < lo ? lo : static_cast<std::int64_t>(s)};
+}
+
+}  // namespace
+
+std::vector<OnRoll> roll_pieces(const layout::Layout& layout) {
+  const report::cut::CutList list = report::cut::cut_list(layout);
+  std::vector<OnRoll> out;
+  const std::size_t groups = std::min(list.groups.size(), layout.groups.size());
+  for (std::size_t g = 0; g < groups; ++g) {
+    const std::vector<report::cut::Slot>& slots = list.groups[g].slots;
+    for (const layout::PieceKey& key : layout.groups[g].ids) {
+      const auto [r, p] = key;
+      if (r >= layout.rooms.size() || p >= layout.rooms[r].pieces.size()) continue;
+      const layout::Piece& piece = layout.rooms[r].pieces[p];
+      const auto slot = std::ranges::find_if(
+          slots, [&](const report::cut::Slot& s) { return s.piece == piece.name; });
+      if (slot == slots.end()) continue;
+      OnRoll on;
+      on.across = {slot->across, strip_model_sum(slot->across, slot->width)};
+      on.along = {slot->along, strip_model_sum(slot->along, slot->length)};
+      if (slot->outline) {
+        on.shape = *slot->outline;
+      } else {
+        const std::int64_t x0 = on.across.first.v, x1 = on.across.second.v;
+        const std::int64_t y0 = on.along.first.v, y1 = on.along.second.v;
+        on.shape = geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+      }
+      on.piece = piece.name;
+      on.room_name = layout.rooms[r].name;
+      on.size = piece.size();
+      on.cut = g;
+      on.room = r;
+      on.index = p;
+      on.from_leftover = slot->nested;
+      out.push_back(std::move(on));
+    }
+  }
+  return out;
+}
+
+std::vector<RollShown> rolls_shown(const layout::rolls::Rolls& rolls) {
+  std::vector<RollShown> out;
+  out.reserve(rolls.rolls.size());
+  std::size_t offset = 0;
+  for (const layout::rolls::Roll& roll : rolls.rolls) {
+    RollShown shown;
+    shown.strip = report::strip::strip(roll.layout);
+    for (report::strip::StripCut& cut : shown.strip.cuts)
+      for (std::size_t& room : cut.rooms) room += offset;
+    shown.first_room = offset;
+    offset += roll.layout.rooms.size();
+    shown.product = roll.product;
+    shown.layout = roll.layout;
+    shown.pieces = roll_pieces(roll.layout);
+    out.push_back(std::move(shown));
+  }
+  return out;
+}
+
+std::string roll_name(const std::optional<job::Layout>& record,
+                      std::optional<std::size_t> product) {
+  if (!product || !record || *product >= record->products.size()) return "Carpet";
+  const std::vector<job::Product>& products = record->products;
+  if (const auto named = products[*product].named()) return std::string(*named);
+  const auto before =
+      std::count_if(products.begin(), products.begin() + static_cast<std::ptrdiff_t>(*product),
+                    [](const job::Product& p) { return !p.is_boxed(); });
+  return before == 0 ? std::string("Carpet") : fmt::format("Carpet {}", before + 1);
+}
+
+std::vector<float> rows_edges(std::size_t rolls) {
+  if (rolls <= 1) return {108.0f};
+  std::vector<float> edges;
+  edges.reserve(rolls);
+  for (std::size_t i = 0; i < rolls; ++i) edges.push_back(128.0f + 134.0f * static_cast<float>(i));
+  return edges;
+}
+
+}  // namespace grimsell::strip

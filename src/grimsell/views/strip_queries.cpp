@@ -1,0 +1,103 @@
+// The job window's questions about the rolls on show: which cuts there are, in the job's
+// numbering, which of them cover a plan room, what a cut picks on the plan, and which plan rooms
+// the strip lights this frame.
+#include "grimsell/views/strip_model.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/pick.hpp"
+
+#include <algorithm>
+
+namespace grimsell {
+
+std::vector<strip::RollShown> Viewer::rolls_now() const {
+  std::vector<strip::RollShown> out;
+  for (const strip::RollShown& roll : rolls_shown)
+    if (!roll.strip.cuts.empty()) out.push_back(roll);
+  return out;
+}
+
+std::vector<std::pair<std::size_t, const report::strip::StripCut*>> Viewer::all_cuts() const {
+  std::vector<std::pair<std::size_t, const report::strip::StripCut*>> out;
+  for (std::size_t p = 0; p < rolls_shown.size(); ++p)
+    for (const report::strip::StripCut& cut : rolls_shown[p].strip.cuts) out.emplace_back(p, &cut);
+  return out;
+}
+
+std::vector<std::size_t> Viewer::cuts_of_room(std::size_t group, std::size_t room) const {
+  if (!editor || !layout) return {};
+  const plan::Plan& plan = editor->plan;
+  if (group >= plan.groups.size() || room >= plan.groups[group].rooms.size()) return {};
+  const std::string& id = plan.groups[group].rooms[room].id;
+  const auto found =
+      std::ranges::find_if(layout->rooms, [&](const layout::RoomLay& r) { return r.room == id; });
+  if (found == layout->rooms.end()) return {};
+  const auto merged = static_cast<std::size_t>(found - layout->rooms.begin());
+  std::vector<std::size_t> out;
+  const auto cuts = all_cuts();
+  for (std::size_t i = 0; i < cuts.size(); ++i)
+    if (std::ranges::find(cuts[i].second->rooms, merged) != cuts[i].second->rooms.end())
+      out.push_back(i);
+  return out;
+}
+
+namespace {
+
+// The ids of the cut's rooms that the merged layout holds, in the cut's order.
+std::vector<std::string> strip_queries_ids(const report::strip::StripCut& cut,
+                                           const layout::Layout& merged) {
+  std::vector<std::string> ids;
+  for (const std::size_t r : cut.rooms)
+    if (r < merged.rooms.size()) ids.push_back(merged.rooms[r].room);
+  return ids;
+}
+
+}  // namespace
+
+void Viewer::pick_cut(std::size_t index) {
+  if (!editor || !layout) return;
+  const auto cuts = all_cuts();
+  if (index >= cuts.size()) return;
+  const std::vector<std::string> ids = strip_queries_ids(*cuts[index].second, *layout);
+  std::vector<std::string> rooms;
+  std::optional<std::string> flight;
+  for (const std::string& id : ids) {
+    if (plan::pick::room_of(editor->plan, id))
+      rooms.push_back(id);
+    else if (!flight && editor->measured_flight(id))
+      flight = id;
+  }
+  seams_view = true;
+  door_pick.reset();
+  window_pick.reset();
+  furniture_pick.reset();
+  if (!rooms.empty()) {
+    flight_pick.reset();
+    selection.set(rooms);
+  } else if (flight) {
+    selection.clear();
+    flight_pick = flight;
+  }
+}
+
+std::vector<plan::pick::RoomRef> Viewer::strip_lit() const {
+  if (!layout || !editor) return {};
+  if (strip_hover_piece) {
+    const auto [first, room, piece] = *strip_hover_piece;
+    (void)piece;
+    const std::size_t at = first + room;
+    if (at >= layout->rooms.size()) return {};
+    if (const auto ref = plan::pick::room_of(editor->plan, layout->rooms[at].room)) return {*ref};
+    return {};
+  }
+  const std::optional<std::size_t> cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
+  if (!cut) return {};
+  const auto cuts = all_cuts();
+  if (*cut >= cuts.size()) return {};
+  std::vector<plan::pick::RoomRef> lit;
+  for (const std::string& id : strip_queries_ids(*cuts[*cut].second, *layout))
+    if (const auto ref = plan::pick::room_of(editor->plan, id)) lit.push_back(*ref);
+  return lit;
+}
+
+}  // namespace grimsell
