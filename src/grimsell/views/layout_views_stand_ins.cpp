@@ -1,9 +1,10 @@
-// Stand-in until the job window's carpet layout views land: there is no laid-out carpet on screen
-// to make again when the shop's data changes.
+// Stand-ins until the seam edits land: turning a room's carpet and moving its seams, as the
+// commands that waited for a layout call them.
 #include "grimsell/window/viewer.hpp"
 
 namespace grimsell {
 
-void Viewer::refresh_layout() {}
+void Viewer::flip_room(std::string_view) {}
+void Viewer::shift_room(std::string_view, std::int64_t) {}
 
 }  // namespace grimsell

@@ -3,10 +3,13 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/work_order.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/pattern.hpp"
+#include "report/strip.hpp"
 
 #include <utility>
 

@@ -62,11 +62,25 @@ struct ImDrawList;
 namespace grimsell::strip {
 struct RollShown;
 }
+namespace grimsell::seams {
+struct Laid;
+struct LaidFrom;
+struct LayoutRun;
+struct RollWaste;
+struct SeamWait;
+}  // namespace grimsell::seams
 namespace report::strip {
 struct StripCut;
+struct Strip;
+}  // namespace report::strip
+namespace report::pattern {
+struct PatternGrid;
 }
 namespace layout {
 struct Layout;
+}
+namespace layout::rolls {
+struct Rolls;
 }
 namespace plan {
 class Editor;
@@ -417,8 +431,24 @@ public:
   // made from (kept by the layout refresh; none while nothing is laid), and the last seam drag.
   std::unique_ptr<layout::Layout> layout;
   std::uint64_t layout_at = 0;
-  // The rolls of the layout on show, rebuilt with it (views/strip_model.hpp).
+  // The layout on show with what it was made from, the run making the next one (none when none
+  // is under way), and whether runs go on a thread of their own: false for good once a thread
+  // couldn't be started or a worker died (views/layout_current.hpp).
+  std::unique_ptr<seams::Laid> laid_from;
+  std::unique_ptr<seams::LayoutRun> layout_run;
+  bool layout_threaded = true;
+  // Starts a run; tests hand in their own. None: a "layout" thread laying out the job.
+  std::function<std::unique_ptr<seams::LayoutRun>(seams::LaidFrom, std::uint64_t)> layout_starter;
+  // The rolls of the layout on show, rebuilt with it (views/strip_model.hpp), the first roll's
+  // strip (none until a roll is shown) and the patterned rooms' grids.
   std::vector<strip::RollShown> rolls_shown;
+  std::unique_ptr<report::strip::Strip> first_strip;
+  std::unique_ptr<report::pattern::PatternGrid> pattern_grids;
+  // The job's products as the waste notes were last renewed for (name, kind), and one note per
+  // shown roll; the seam commands waiting for the next layout.
+  std::vector<std::pair<std::optional<std::string>, job::ProductKind>> waste_products;
+  std::vector<seams::RollWaste> roll_waste;
+  std::vector<seams::SeamWait> seam_waits;
   // This frame's hovers: the cut under the pointer on the strip (its index in the job), the piece
   // (the roll's first room, room, piece), and the cuts list's row.
   std::optional<std::size_t> strip_hover_cut;
@@ -451,6 +481,14 @@ public:
                 const std::vector<units::Length>& at);
   // The layout is made from the plan and settings as they are now.
   bool layout_current() const;
+  // Stores a finished layout made for the revision, with all that is made from it, and carries
+  // out the seam commands that waited for it.
+  void put_layout(std::uint64_t revision, layout::rolls::Rolls rolls, seams::LaidFrom from);
+  // The one picked room's id while a seam command on it must wait for the next layout.
+  std::optional<std::string> waits_for_layout() const;
+  // Turns the room's carpet a quarter; moves its seams across the roll.
+  void flip_room(std::string_view room);
+  void shift_room(std::string_view room, std::int64_t by);
   // The carpet the canvas paints this frame: none out of the Seams view; else the layout on show,
   // or, while it is out of date, `stale` made from it by `stale_layout`. A current layout ends
   // the seam drag's mark.

@@ -63,8 +63,6 @@ bool Viewer::has_carpet() const {
 
 void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
-// The carpet layout comes with the layout views; until then nothing is laid.
-const layout::Layout* Viewer::laid() const { return nullptr; }
 
 void Viewer::quote_screen(const app::theme::Palette&) {}
 float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }

@@ -1,0 +1,183 @@
+#include "grimsell/views/layout_current.hpp"
+
+#include "grimsell/views/layout_runs.hpp"
+
+#include "plan/edit/editor.hpp"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <limits>
+
+namespace grimsell::seams {
+
+bool LaidFrom::is(const plan::Plan& now, const plan::Editor& editor) const {
+  return plan == now && flights == editor.solved.flights && layout == editor.job.layout &&
+         values == editor.values();
+}
+
+bool Channel::send(layout::rolls::Rolls rolls, LaidFrom from) {
+  const std::lock_guard hold(lock_);
+  closed_ = true;
+  if (abandoned_) return false;
+  result_.emplace(std::move(rolls), std::move(from));
+  return true;
+}
+
+void Channel::close() {
+  const std::lock_guard hold(lock_);
+  closed_ = true;
+}
+
+void Channel::abandon() {
+  const std::lock_guard hold(lock_);
+  abandoned_ = true;
+  result_.reset();
+}
+
+Channel::Poll Channel::poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out) {
+  const std::lock_guard hold(lock_);
+  if (result_) {
+    out = std::move(result_);
+    result_.reset();
+    return Poll::Result;
+  }
+  return closed_ ? Poll::Gone : Poll::Nothing;
+}
+
+LayoutRun::LayoutRun() = default;
+LayoutRun::LayoutRun(LayoutRun&&) noexcept = default;
+LayoutRun& LayoutRun::operator=(LayoutRun&& other) noexcept {
+  if (this != &other) {
+    if (channel) channel->abandon();
+    channel = std::move(other.channel);
+    values = std::move(other.values);
+    revision = other.revision;
+  }
+  return *this;
+}
+LayoutRun::~LayoutRun() {
+  if (channel) channel->abandon();
+}
+
+namespace {
+
+// What the worker thread owns: its clones, its end of the channel and the repaint.
+struct LayoutWork {
+  LaidFrom from;
+  std::shared_ptr<Channel> channel;
+  std::function<void()> wake;
+  LayOut lay_out;
+};
+
+void* layout_current_work(void* arg) {
+  const std::unique_ptr<LayoutWork> work(static_cast<LayoutWork*>(arg));
+  pthread_setname_np(pthread_self(), "layout");
+  // A run that ends abnormally closes its channel with nothing in it: the window sees the
+  // worker gone and lays out on its own thread from then on.
+  try {
+    layout::rolls::Rolls rolls = work->lay_out(work->from);
+    if (work->channel->send(std::move(rolls), std::move(work->from)) && work->wake) work->wake();
+  } catch (...) {
+    work->channel->close();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
+                                   std::function<void()> wake, LayOut lay_out) {
+  LayoutRun run;
+  run.channel = std::make_shared<Channel>();
+  run.values = from.values;
+  run.revision = revision;
+  auto work = std::make_unique<LayoutWork>(
+      LayoutWork{std::move(from), run.channel, std::move(wake), std::move(lay_out)});
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return std::nullopt;
+  pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+  pthread_t thread;
+  const int started = pthread_create(&thread, &attr, layout_current_work, work.get());
+  pthread_attr_destroy(&attr);
+  if (started != 0) {
+    run.channel.reset();  // nobody will send: nothing to abandon
+    return std::nullopt;
+  }
+  work.release();  // the thread owns it now
+  return run;
+}
+
+namespace {
+std::atomic<Runs> layout_current_runs{Runs::Threaded};
+}  // namespace
+
+void default_runs(Runs runs) { layout_current_runs = runs; }
+Runs default_runs() { return layout_current_runs; }
+
+std::optional<std::pair<std::string, std::int64_t>> waste_now(const layout::Layout& layout) {
+  const std::optional<std::string> text = layout.waste_text();
+  __int128 bought = static_cast<__int128>(layout.settings.width.v) * layout.roll_length.v;
+  if (bought > std::numeric_limits<std::int64_t>::max())
+    bought = std::numeric_limits<std::int64_t>::max();
+  if (!text || bought <= 0) return std::nullopt;
+  // Square sixteenths against the covered area's 1/256 square inch: the same unit.
+  const __int128 num = (bought - static_cast<__int128>(layout.covered())) * 1000;
+  __int128 q = num / bought;
+  const __int128 r = num % bought;
+  const __int128 twice = r < 0 ? -2 * r : 2 * r;
+  if (twice >= bought) q += num < 0 ? -1 : 1;
+  if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
+    return std::nullopt;
+  return std::pair{*text, static_cast<std::int64_t>(q)};
+}
+
+std::string waste_pct(std::string_view text) {
+  constexpr std::string_view lead = "Waste ";
+  if (text.starts_with(lead)) text.remove_prefix(lead.size());
+  return std::string(text);
+}
+
+namespace {
+
+// A key with a product index finds the note with that index; no key finds the first without.
+const RollWaste* layout_current_note(const std::vector<RollWaste>& notes,
+                                     std::optional<std::size_t> key) {
+  for (const RollWaste& note : notes)
+    if (note.key == key) return &note;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string, bool>> waste_change(const std::vector<RollWaste>& notes,
+                                                         std::optional<std::size_t> key) {
+  const RollWaste* note = layout_current_note(notes, key);
+  if (!note || !note->now || !note->was || note->now->second == note->was->second)
+    return std::nullopt;
+  return std::pair{waste_pct(note->was->first), note->now->second < note->was->second};
+}
+
+std::vector<RollWaste> renew_waste(
+    const std::vector<RollWaste>& old,
+    const std::vector<std::pair<std::optional<std::size_t>, const layout::Layout*>>& rolls,
+    bool same_products) {
+  std::vector<RollWaste> notes;
+  notes.reserve(rolls.size());
+  for (const auto& [key, roll] : rolls) {
+    RollWaste note;
+    note.key = key;
+    note.now = waste_now(*roll);
+    const RollWaste* before = same_products ? layout_current_note(old, key) : nullptr;
+    if (before) {
+      if (before->now && before->now != note.now)
+        note.was = before->now;
+      else if (before->now == note.now)
+        note.was = before->was;
+    }
+    notes.push_back(std::move(note));
+  }
+  return notes;
+}
+
+}  // namespace grimsell::seams

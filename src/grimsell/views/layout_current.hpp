@@ -1,0 +1,130 @@
+// Keeping the job window's carpet layout current while the user edits: what a layout was made
+// from, the one background run that makes the next one, the waste notes that remember the waste
+// before the last change, and the seam commands that wait for a room to be laid. The window's
+// thread never waits: it polls the run and keeps the last layout on show until a result that
+// still fits the job arrives.
+#pragma once
+
+#include "job/layout_record.hpp"
+#include "job/settings.hpp"
+#include "layout/rolls.hpp"
+#include "plan/plan.hpp"
+#include "solve/records.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace plan {
+class Editor;
+}
+
+namespace grimsell::seams {
+
+// Everything a layout was made from, cloned when its run started.
+struct LaidFrom {
+  plan::Plan plan;
+  std::vector<solve::SolvedFlight> flights;
+  std::optional<job::Layout> layout;
+  job::settings::Values values;
+
+  // Whether the snapshot still describes the job, with `plan` standing for the editor's plan
+  // (the quote rows hand in the print plan).
+  bool is(const plan::Plan& now, const plan::Editor& editor) const;
+};
+
+// The layout on show: what it was made from and its rolls.
+struct Laid {
+  LaidFrom from;
+  layout::rolls::Rolls rolls;
+};
+
+// One shown roll's waste now and before the last change: ("Waste 12.3%", 123).
+struct RollWaste {
+  std::optional<std::size_t> key;  // the roll's product
+  std::optional<std::pair<std::string, std::int64_t>> now;
+  std::optional<std::pair<std::string, std::int64_t>> was;
+  friend bool operator==(const RollWaste&, const RollWaste&) = default;
+};
+
+// A seam command on a room that isn't laid yet, carried out once the next layout is stored.
+struct SeamWait {
+  struct Flip {
+    std::string room;
+    friend bool operator==(const Flip&, const Flip&) = default;
+  };
+  struct Shift {
+    std::string room;
+    std::int64_t by = 0;
+    job::Axis axis = job::Axis::x;
+    friend bool operator==(const Shift&, const Shift&) = default;
+  };
+  std::variant<Flip, Shift> wait;
+  friend bool operator==(const SeamWait&, const SeamWait&) = default;
+};
+
+// Where one run's result comes back: at most one result, then closed. The worker holds one end
+// and the window the other; either may go first.
+class Channel {
+public:
+  // False when the window no longer wants the result (it is dropped).
+  bool send(layout::rolls::Rolls rolls, LaidFrom from);
+  // The worker is done; with no result sent, it is gone.
+  void close();
+  // The window lets go of its end.
+  void abandon();
+
+  enum class Poll { Nothing, Gone, Result };
+  // Looks without waiting; a result is moved into `out`.
+  Poll poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out);
+
+private:
+  std::mutex lock_;
+  std::optional<std::pair<layout::rolls::Rolls, LaidFrom>> result_;
+  bool closed_ = false;
+  bool abandoned_ = false;
+};
+
+// The run in flight: where its result comes back, and the job as it was when it started.
+struct LayoutRun {
+  std::shared_ptr<Channel> channel;
+  job::settings::Values values;
+  std::uint64_t revision = 0;
+
+  LayoutRun();
+  LayoutRun(LayoutRun&&) noexcept;
+  LayoutRun& operator=(LayoutRun&&) noexcept;
+  ~LayoutRun();  // the receiving end goes: a late result is dropped by its worker
+};
+
+// The worker's job: lays the snapshot out and hands back the rolls with it.
+using LayOut = std::function<layout::rolls::Rolls(const LaidFrom&)>;
+// Starts a thread named "layout" that lays the snapshot out and sends the result, then asks for
+// a repaint through `wake` (when given) if the result was still wanted. None when no thread can
+// be started. A worker that throws closes its channel without a result.
+std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
+                                   std::function<void()> wake, LayOut lay_out);
+// The layout's waste text with its tenths of a percent, rounded half away from zero; none
+// without a waste text or roll area.
+std::optional<std::pair<std::string, std::int64_t>> waste_now(const layout::Layout& layout);
+// "12.3%" from "Waste 12.3%"; any other text unchanged.
+std::string waste_pct(std::string_view text);
+// The note of the key: (the waste before the last change, without "Waste ", and whether it is
+// lower now), once it has changed; none otherwise.
+std::optional<std::pair<std::string, bool>> waste_change(const std::vector<RollWaste>& notes,
+                                                         std::optional<std::size_t> key);
+// The new notes for the shown rolls' layouts and keys, with `was` kept or dropped as the old
+// notes and whether the job's products are the same say.
+std::vector<RollWaste> renew_waste(
+    const std::vector<RollWaste>& old,
+    const std::vector<std::pair<std::optional<std::size_t>, const layout::Layout*>>& rolls,
+    bool same_products);
+
+}  // namespace grimsell::seams

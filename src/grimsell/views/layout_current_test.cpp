@@ -1,0 +1,239 @@
+// Keeping the job window's layout current: runs handed in by the test (nothing yet, gone, a
+// result late or on time, no thread at all), the real "layout" thread, and the waste notes.
+#include "grimsell/views/layout_current.hpp"
+
+#include "grimsell/views/layout_runs.hpp"
+
+#include "grimsell/views/strip_model.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
+#include "plan/edit/editor.hpp"
+#include "report/pattern.hpp"
+#include "report/strip.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace grimsell {
+namespace {
+
+// The whole house in a job window whose runs the test holds in its hands.
+struct HeldRuns : ::testing::Test, test_samples::WindowFrames {
+  std::vector<std::pair<std::shared_ptr<seams::Channel>, seams::LaidFrom>> started;
+  bool refuse = false;  // no thread can be started
+  HeldRuns() {
+    open_sample("2026-06-22_whole-house");
+    if (!v) return;
+    v->layout_starter = [this](seams::LaidFrom from,
+                               std::uint64_t revision) -> std::unique_ptr<seams::LayoutRun> {
+      if (refuse) return nullptr;
+      auto run = std::make_unique<seams::LayoutRun>();
+      run->channel = std::make_shared<seams::Channel>();
+      run->values = from.values;
+      run->revision = revision;
+      started.emplace_back(run->channel, std::move(from));
+      return run;
+    };
+  }
+  plan::Editor& ed() { return *v->editor; }
+  // The run's job laid out and sent back.
+  bool finish(std::size_t run) {
+    const seams::LaidFrom& from = started.at(run).second;
+    return started[run].first->send(
+        layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values), from);
+  }
+};
+
+TEST_F(HeldRuns, AStaleLayoutStaysWhileOneRunIsUnderWay) {
+  ASSERT_TRUE(v && v->editor);
+  v->refresh_layout();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_FALSE(v->layout);
+  // Nothing yet: however many edits and refreshes follow, no second run starts.
+  ASSERT_TRUE(ed().set_gap(true));
+  for (int i = 0; i < 3; ++i) v->refresh_layout();
+  EXPECT_EQ(started.size(), 1u);
+  EXPECT_FALSE(v->layout);
+
+  // Its result no longer fits the job: dropped, and one run starts for the job as it is now.
+  ASSERT_TRUE(finish(0));
+  v->refresh_layout();
+  EXPECT_FALSE(v->layout);
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1].second.layout, ed().job.layout);
+
+  ASSERT_TRUE(finish(1));
+  v->refresh_layout();
+  ASSERT_TRUE(v->layout);
+  EXPECT_TRUE(v->layout_current());
+  EXPECT_EQ(v->layout_at, ed().revision);
+  ASSERT_TRUE(v->laid_from);
+  EXPECT_TRUE(v->laid_from->from.is(ed().plan, ed()));
+  ASSERT_FALSE(v->rolls_shown.empty());
+  ASSERT_TRUE(v->first_strip);
+  EXPECT_EQ(*v->first_strip, v->rolls_shown.front().strip);
+  EXPECT_TRUE(v->pattern_grids);
+  EXPECT_EQ(v->roll_waste.size(), v->rolls_shown.size());
+  EXPECT_EQ(v->laid(), v->layout.get());
+
+  // Current: nothing more starts.
+  v->refresh_layout();
+  EXPECT_EQ(started.size(), 2u);
+}
+
+TEST_F(HeldRuns, UndoingBackToTheRunsStartDoesntMakeItsResultCurrent) {
+  ASSERT_TRUE(v && v->editor);
+  v->refresh_layout();
+  ASSERT_TRUE(ed().set_gap(true));
+  ASSERT_TRUE(ed().undo());
+  ASSERT_TRUE(finish(0));
+  v->refresh_layout();
+  EXPECT_FALSE(v->layout) << "the revision moved on";
+  EXPECT_EQ(started.size(), 2u);
+}
+
+TEST_F(HeldRuns, AWorkerGoneMeansLayingOutInlineFromThenOn) {
+  ASSERT_TRUE(v && v->editor);
+  v->refresh_layout();
+  started[0].first->close();
+  v->refresh_layout();
+  EXPECT_FALSE(v->layout_threaded);
+  EXPECT_TRUE(v->layout_current()) << "laid out in the same call";
+  ASSERT_TRUE(ed().set_gap(true));
+  v->refresh_layout();
+  EXPECT_TRUE(v->layout_current());
+  EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(HeldRuns, NoThreadMeansLayingOutInlineInTheSameFrame) {
+  ASSERT_TRUE(v && v->editor);
+  refuse = true;
+  v->refresh_layout();
+  EXPECT_FALSE(v->layout_threaded);
+  EXPECT_TRUE(v->layout_current());
+}
+
+TEST_F(HeldRuns, ALateResultIsDroppedByItsWorkerOnceTheWindowLetsGo) {
+  ASSERT_TRUE(v && v->editor);
+  v->refresh_layout();
+  const std::shared_ptr<seams::Channel> channel = started[0].first;
+  v.reset();  // the window closes with its run under way
+  EXPECT_FALSE(finish(0));
+  std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> got;
+  EXPECT_EQ(channel->poll(got), seams::Channel::Poll::Gone);
+}
+
+TEST_F(HeldRuns, WithoutAnEditorNothingIsHeld) {
+  ASSERT_TRUE(v && v->editor);
+  refuse = true;
+  v->refresh_layout();
+  ASSERT_TRUE(v->layout);
+  v->editor.reset();
+  v->refresh_layout();
+  EXPECT_FALSE(v->layout);
+  EXPECT_FALSE(v->laid_from);
+  EXPECT_TRUE(v->rolls_shown.empty());
+  EXPECT_FALSE(v->first_strip);
+}
+
+TEST(LayoutThread, TheLayoutThreadSendsTheJobBackAndWakesTheWindow) {
+  test_samples::WindowFrames t;
+  t.open_sample("2026-06-22_whole-house");
+  ASSERT_TRUE(t.v && t.v->editor);
+  seams::default_runs(seams::Runs::Threaded);
+  t.v->refresh_layout();
+  seams::default_runs(seams::Runs::Never);
+  ASSERT_TRUE(t.v->layout_run);
+  // The window never waits; the test does, for as long as the run takes.
+  while (!t.v->layout_current()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    t.v->refresh_layout();
+  }
+  EXPECT_TRUE(t.v->layout_threaded);
+  EXPECT_FALSE(t.v->layout_run);
+  EXPECT_GE(t.w.wakes->load(), 1);
+}
+
+TEST(WasteNow, TenthsRoundHalfAwayFromZero) {
+  layout::Layout l;
+  l.settings.width = units::Length{1000};
+  l.roll_length = units::Length{1};
+  // A layout without pieces covers nothing: all waste, and the text says so.
+  ASSERT_TRUE(l.waste_text());
+  const auto all = seams::waste_now(l);
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->second, 1000);
+  l.roll_length = units::Length{0};
+  EXPECT_FALSE(seams::waste_now(l)) << "no roll length, no waste";
+}
+
+TEST(WastePct, DropsTheLeadingWord) {
+  EXPECT_EQ(seams::waste_pct("Waste 12.3%"), "12.3%");
+  EXPECT_EQ(seams::waste_pct("12.3%"), "12.3%");
+  EXPECT_EQ(seams::waste_pct("Waste"), "Waste");
+}
+
+TEST(RenewWaste, WhatWasKeepsOrDrops) {
+  layout::Layout l12, l20, none;
+  l12.settings.width = l20.settings.width = units::Length{1000};
+  l12.roll_length = l20.roll_length = units::Length{1};
+  none.settings.width = units::Length{1000};  // no roll length: no waste text figure
+  // Hand-made notes: what each old note and layout make of `was`.
+  const auto note = [](std::optional<std::pair<std::string, std::int64_t>> now,
+                       std::optional<std::pair<std::string, std::int64_t>> was) {
+    return seams::RollWaste{1, std::move(now), std::move(was)};
+  };
+  const std::pair<std::string, std::int64_t> p120{"Waste 12.0%", 120}, p90{"Waste 9.0%", 90};
+  const auto now = seams::waste_now(l12);
+  ASSERT_TRUE(now);
+  const struct {
+    const char* what;
+    seams::RollWaste old;
+    const layout::Layout* roll;
+    bool same;
+    std::optional<std::pair<std::string, std::int64_t>> was;
+  } cases[] = {
+      {"changed: the old now", note(p120, p90), &l12, true, p120},
+      {"unchanged: the old was stays", note(now, p90), &l12, true, p90},
+      {"both none: the old was stays", note(std::nullopt, p90), &none, true, p90},
+      {"newly some: nothing was", note(std::nullopt, p90), &l12, true, std::nullopt},
+      {"products changed: nothing was", note(p120, p90), &l12, false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto notes = seams::renew_waste({c.old}, {{1, c.roll}}, c.same);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].was, c.was) << c.what;
+  }
+  // Another key finds no old note.
+  EXPECT_FALSE(seams::renew_waste({note(p120, p90)}, {{2, &l12}}, true)[0].was);
+}
+
+TEST(WasteChange, OnlyOnceTheWasteMoved) {
+  const std::vector<seams::RollWaste> notes = {
+      {std::nullopt, std::pair{std::string("Waste 9.0%"), 90},
+       std::pair{std::string("Waste 12.0%"), 120}},
+      {1, std::pair{std::string("Waste 9.0%"), 90}, std::nullopt},
+      {2, std::pair{std::string("Waste 9.0%"), 90}, std::pair{std::string("Waste 9.0%"), 90}},
+  };
+  EXPECT_EQ(seams::waste_change(notes, std::nullopt), (std::pair{std::string("12.0%"), true}));
+  EXPECT_FALSE(seams::waste_change(notes, 1));
+  EXPECT_FALSE(seams::waste_change(notes, 2));
+  EXPECT_FALSE(seams::waste_change(notes, 3));
+}
+
+TEST_F(HeldRuns, APickedRoomWaitsForTheLayoutWhileItIsBeingMade) {
+  ASSERT_TRUE(v && v->editor);
+  const std::vector<std::string> br1 = {"BR1"};
+  v->selection.set(br1);
+  EXPECT_EQ(v->waits_for_layout(), "BR1");
+  refuse = true;
+  v->refresh_layout();
+  EXPECT_FALSE(v->waits_for_layout()) << "laid: nothing to wait for";
+  v->selection.clear();
+  ASSERT_TRUE(ed().set_gap(true));
+  EXPECT_FALSE(v->waits_for_layout()) << "no room picked";
+}
+
+}  // namespace
+}  // namespace grimsell
