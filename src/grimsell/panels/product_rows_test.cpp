@@ -5,6 +5,7 @@
 #include "grimsell/panels/product_acts.hpp"
 
 #include "grimsell/panels/notes_test_util.hpp"
+#include "grimsell/ui/value_field.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -260,6 +261,13 @@ TEST_F(ProductRows, ATypedThicknessIsOneEditAndAChipAnother) {
   EXPECT_NE(find(ui::Role::Field, "Pad name"), nullptr);
   EXPECT_NE(find(ui::Role::Field, "Pad thickness"), nullptr);
   retype("Thickness", "7/16");
+  // The typing waits under this product's row number; another product's row holds none of it.
+  const auto typing = [](std::string_view key) {
+    return field::read_typing(field::FieldId::of("product-thickness", key));
+  };
+  ASSERT_TRUE(typing("3:floor").has_value());
+  EXPECT_EQ(typing("3:floor")->typed, "7/16");
+  EXPECT_FALSE(typing("4:floor").has_value());
   press(ui::Key::Enter);
   frame();
   EXPECT_TRUE(product_rows_same(edits, {ThickEdit{ThickEdit::Floor{product_rows_thick("7/16")}}}));
