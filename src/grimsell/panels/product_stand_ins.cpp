@@ -12,22 +12,6 @@ void put_kind(plan::Editor&, std::size_t, bool) {}
 std::string kind_body(std::size_t, std::size_t, std::size_t, bool) { return {}; }
 std::string kind_note(bool) { return {}; }
 
-// Install, waste and thickness rows.
-std::optional<std::optional<job::joists::Install>> install_rows(const controls::Kit&,
-                                                                const job::Product&) {
-  return std::nullopt;
-}
-std::vector<ThickEdit> thickness_rows(const controls::Kit&, const job::Product&, std::size_t,
-                                      job::settings::ThicknessUnit) {
-  return {};
-}
-void apply_thickness(job::Product&, const std::vector<ThickEdit>&) {}
-std::pair<std::string, std::string> pad_pick(const std::optional<job::heights::Underlayment>&,
-                                             std::string_view) {
-  return {};
-}
-std::string waste_field(std::uint16_t) { return {}; }
-
 }  // namespace product
 
 namespace library_pick {
@@ -40,7 +24,6 @@ void Viewer::add_product(bool) {}
 void Viewer::change_product() {}
 std::string Viewer::library_says() const { return {}; }
 void Viewer::show_product_fields(std::size_t) {}
-void Viewer::apply_thickness_edits(std::size_t, const std::vector<product::ThickEdit>&) {}
 void Viewer::open_picker(job::ProductKind) {}
 
 // Taking a library product into the job (use_from_library and use_for_rooms stand in with the

@@ -44,7 +44,6 @@ void Viewer::mark(MarkOffer::Kind kind, bool on) {
 
 // ---- Commands other panels own ----
 
-void Viewer::commit_product() {}
 void Viewer::commit_customer() {}
 
 void Viewer::open_quote() {
