@@ -36,6 +36,13 @@ std::size_t library_use_step(plan::Editor& editor, const std::string& label, Cha
   return now;
 }
 
+// The use's sentence on the message line, its toast offering Undo when the use made a step.
+void library_use_said(Viewer& v, std::size_t steps_before, std::string sentence) {
+  v.message = std::move(sentence);
+  v.undo_offer = v.editor && v.editor->undo_steps.size() > steps_before ? 0 : 2;
+  v.toast.reset();
+}
+
 }  // namespace
 
 std::pair<bool, std::size_t> Viewer::library_place(job::ProductKind kind) const {
@@ -95,14 +102,16 @@ void Viewer::use_from_library(const job::Product& given) {
   const std::string label = app::library::label(product);
   const std::size_t current = replace.value_or(product_form.index);
   const std::optional<std::size_t> place = found ? std::optional<std::size_t>(i) : std::nullopt;
+  const std::size_t steps = editor->undo_steps.size();
   const std::size_t now = library_use_step(*editor, label, [&](job::Layout& layout) {
     return library_pick::put_in(layout, product, place, replace, current);
   });
   product_form.index = now;
   product_form.drop();
   picker_tab.reset();
-  message = fmt::format("{} from the library.{} The job keeps its own copy.", label,
-                        product::all_changed(rooms, flights));
+  library_use_said(*this, steps,
+                   fmt::format("{} from the library.{} The job keeps its own copy.", label,
+                               product::all_changed(rooms, flights)));
 }
 
 void Viewer::use_for_rooms(const job::Product& given, const std::vector<std::string>& rooms) {
@@ -112,6 +121,7 @@ void Viewer::use_for_rooms(const job::Product& given, const std::vector<std::str
   const std::vector<std::string> floors = rooms;
   const std::string label = app::library::label(product);
   const bool keep_others = library_pick::keeps_others(*editor, floors);
+  const std::size_t steps = editor->undo_steps.size();
   const std::size_t now = library_use_step(*editor, label, [&](job::Layout& layout) {
     return library_pick::put_on(layout, product, floors, keep_others);
   });
@@ -136,8 +146,9 @@ void Viewer::use_for_rooms(const job::Product& given, const std::vector<std::str
   product_form.shown.reset();
   picker_tab.reset();
   asked_rooms.clear();
-  message = fmt::format("{} {} now on {}. No other room changed.", words,
-                        floors.size() == 1 ? "is" : "are", name);
+  library_use_said(*this, steps,
+                   fmt::format("{} {} now on {}. No other room changed.", words,
+                               floors.size() == 1 ? "is" : "are", name));
 }
 
 void Viewer::use_for_all(const job::Product& given) {
@@ -145,6 +156,7 @@ void Viewer::use_for_all(const job::Product& given) {
   const job::Product product = given;
   const floor::FirstCounts first = floor::first_counts(*editor, product.is_boxed());
   const std::string label = app::library::label(product);
+  const std::size_t steps = editor->undo_steps.size();
   library_use_step(*editor, label, [&](job::Layout& layout) {
     library_pick::first_product(layout, product);
     return std::size_t{0};
@@ -154,8 +166,9 @@ void Viewer::use_for_all(const job::Product& given) {
   picker_tab.reset();
   asked_rooms.clear();
   picker_replace.reset();
-  message = fmt::format("{} from the library.{} The job keeps its own copy.", label,
-                        product::all_changed(first.rooms, first.flights));
+  library_use_said(*this, steps,
+                   fmt::format("{} from the library.{} The job keeps its own copy.", label,
+                               product::all_changed(first.rooms, first.flights)));
 }
 
 }  // namespace grimsell
