@@ -2,6 +2,7 @@
 // action the drawing can report carried out from a table, and the frame's Escape rules, the
 // form's texts kept in step with the product shown, the top bar and the delete box.
 #include "app/library.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/shell/boxes_fixture_test.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -34,6 +35,28 @@ struct Library : boxtest::Boxes {
     shell->parked->top.title = "Smith";
     shell->parked->asked_rooms = {"Hall", "Den"};
     return *shell->parked;
+  }
+  // Parked on a job it can edit, the main-floor sample (Living, Dining, Den and Coat, no
+  // products yet), asking a product for two of its rooms.
+  Viewer& park_job() {
+    Viewer& v = park();
+    v.editor = std::make_unique<plan::Editor>(test_samples::sample_editor("2026-10-02_main-floor"));
+    v.asked_rooms = {"Dining", "Den"};
+    return v;
+  }
+  // The products of the job window back on the screen, by name.
+  std::vector<std::string> job_products() const {
+    std::vector<std::string> out;
+    if (shell->viewer && shell->viewer->editor && shell->viewer->editor->job.layout)
+      for (const job::Product& p : shell->viewer->editor->job.layout->products)
+        out.emplace_back(p.named().value_or(""));
+    return out;
+  }
+  // The product the room's entry names in that job.
+  std::optional<std::string> job_room(std::string_view room) const {
+    const auto& layout = shell->viewer->editor->job.layout;
+    const job::RoomLayout* entry = layout ? layout->room(room) : nullptr;
+    return entry ? entry->product : std::nullopt;
   }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
@@ -161,18 +184,19 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_FALSE(t.shell->library_page.asking);
          EXPECT_EQ(t.names(), three);
        }},
-      {"a product used in the parked job goes back to it", [](Library& t) { t.park(); },
+      {"a product used in the parked job goes back to it", [](Library& t) { t.park_job(); },
        LibraryAct{Kind::UseInJob, 2},
        [](Library& t) {
          EXPECT_EQ(t.shell->screen, Screen::Job);
          ASSERT_TRUE(t.shell->viewer);
-         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
-         EXPECT_EQ(t.shell->viewer->handed[0].first.name, "Saxony");
-         EXPECT_TRUE(t.shell->viewer->handed[0].second.empty());
+         // A job with no products yet: the product goes to every room, none named apart.
+         EXPECT_EQ(t.job_products(), (std::vector<std::string>{"Saxony"}));
+         EXPECT_TRUE(t.shell->viewer->editor->job.layout->rooms.empty());
+         EXPECT_EQ(t.shell->viewer->editor->undo_steps.back().name, "Saxony from the library");
        }},
       {"the job gets the product as typed in the form",
        [](Library& t) {
-         t.park();
+         t.park_job();
          auto& page = t.shell->library_page;
          page.open = 0;
          page.texts[F::Name] = "  Berber Plus ";
@@ -181,24 +205,27 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
        LibraryAct{Kind::UseInJob, 0},
        [](Library& t) {
          ASSERT_TRUE(t.shell->viewer);
-         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
-         EXPECT_EQ(t.shell->viewer->handed[0].first.name, "Berber Plus");
+         EXPECT_EQ(t.job_products(), (std::vector<std::string>{"Berber Plus"}));
          EXPECT_EQ(t.shell->products[0].name, "Berber Plus");
        }},
       {"with no parked job nothing is handed over", nullptr, LibraryAct{Kind::UseInJob, 0},
        [](Library& t) { EXPECT_EQ(t.shell->screen, Screen::Library); }},
-      {"an index past the list hands nothing over", [](Library& t) { t.park(); },
+      {"an index past the list hands nothing over", [](Library& t) { t.park_job(); },
        LibraryAct{Kind::UseInJob, 3},
        [](Library& t) {
          EXPECT_EQ(t.shell->screen, Screen::Library);
-         EXPECT_TRUE(t.shell->parked->handed.empty());
+         EXPECT_FALSE(t.shell->parked->editor->job.layout);
+         EXPECT_TRUE(t.shell->parked->editor->undo_steps.empty());
        }},
-      {"a product for the rooms takes the rooms the job asked about", [](Library& t) { t.park(); },
-       LibraryAct{Kind::UseForRooms, 0},
+      {"a product for the rooms takes the rooms the job asked about",
+       [](Library& t) { t.park_job(); }, LibraryAct{Kind::UseForRooms, 0},
        [](Library& t) {
          ASSERT_TRUE(t.shell->viewer);
-         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
-         EXPECT_EQ(t.shell->viewer->handed[0].second, (std::vector<std::string>{"Hall", "Den"}));
+         // The other rooms keep the job's plain carpet as its first product.
+         EXPECT_EQ(t.job_products(), (std::vector<std::string>{"", "Berber"}));
+         EXPECT_EQ(t.job_room("Dining"), "Berber");
+         EXPECT_EQ(t.job_room("Den"), "Berber");
+         EXPECT_EQ(t.job_room("Living"), std::nullopt);
          EXPECT_TRUE(t.shell->viewer->asked_rooms.empty());
        }},
       {"opening a Starter closes the open product",
@@ -207,13 +234,18 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_EQ(t.shell->library_page.starter, 4u);
          EXPECT_FALSE(t.shell->library_page.open);
        }},
-      {"a Starter used in the job is a copy of it", [](Library& t) { t.park(); },
+      {"a Starter used in the job is a copy of it", [](Library& t) { t.park_job(); },
        LibraryAct{Kind::UseStarterForRooms, 1},
        [&](Library& t) {
          ASSERT_TRUE(t.shell->viewer);
-         ASSERT_EQ(t.shell->viewer->handed.size(), 1u);
-         EXPECT_EQ(t.shell->viewer->handed[0].first, starters[1]);
-         EXPECT_EQ(t.shell->viewer->handed[0].second, (std::vector<std::string>{"Hall", "Den"}));
+         const auto& layout = t.shell->viewer->editor->job.layout;
+         ASSERT_TRUE(layout);
+         ASSERT_EQ(layout->products.size(), 2u);
+         EXPECT_EQ(layout->products[1], starters[1]);
+         const auto name = starters[1].named();
+         ASSERT_TRUE(name);
+         EXPECT_EQ(t.job_room("Dining"), std::string(*name));
+         EXPECT_EQ(t.job_room("Den"), std::string(*name));
        }},
       {"copying a hard-surface Starter from the carpet tab switches the tab", nullptr,
        LibraryAct{Kind::CopyStarter, hard_starter},

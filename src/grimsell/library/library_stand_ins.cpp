@@ -3,7 +3,7 @@
 // product's fields as plain text fields with its use, copy and delete buttons, and the delete
 // box asks with two buttons. A commit reads only the plain words (name, maker, style, colour
 // name) into the product; the figures' typing just ends. A write saves the own library file (a
-// shared store isn't written). A job window takes a handed product by keeping it.
+// shared store isn't written).
 #include "app/library.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -141,15 +141,3 @@ void Shell::lib_delete(const std::string& label) {
 }
 
 }  // namespace grimsell::shell
-
-namespace grimsell {
-
-void Viewer::use_from_library(const job::Product& product) {
-  handed.emplace_back(product, std::vector<std::string>{});
-}
-
-void Viewer::use_for_rooms(const job::Product& product, const std::vector<std::string>& rooms) {
-  handed.emplace_back(product, rooms);
-}
-
-}  // namespace grimsell

@@ -14,29 +14,11 @@ std::string kind_note(bool) { return {}; }
 
 }  // namespace product
 
-namespace library_pick {
-bool first_job(const plan::Editor&, job::ProductKind) { return false; }
-void first_product(job::Layout&, const job::Product&) {}
-}  // namespace library_pick
-
 // Product commands and the editor's opener.
 void Viewer::add_product(bool) {}
 void Viewer::change_product() {}
 std::string Viewer::library_says() const { return {}; }
 void Viewer::show_product_fields(std::size_t) {}
 void Viewer::open_picker(job::ProductKind) {}
-
-// Taking a library product into the job (use_from_library and use_for_rooms stand in with the
-// library page).
-std::pair<bool, std::size_t> Viewer::library_place(job::ProductKind) const { return {false, 0}; }
-bool Viewer::library_taken(const job::Product&) const { return false; }
-std::pair<std::size_t, std::size_t> Viewer::use_on(job::ProductKind) const { return {0, 0}; }
-std::optional<std::pair<std::string, std::string>> Viewer::first_only(job::ProductKind,
-                                                                      bool) const {
-  return std::nullopt;
-}
-std::string Viewer::use_short(const job::Product&) const { return {}; }
-std::pair<std::string, std::string> Viewer::use_says(const job::Product&) const { return {}; }
-void Viewer::use_for_all(const job::Product&) {}
 
 }  // namespace grimsell

@@ -53,6 +53,7 @@ bool Shell::back_to_job() {
   if (!parked) return false;
   std::unique_ptr<Viewer> v = std::move(parked);
   v->asked_rooms.clear();
+  v->picker_replace.reset();
   v->products = products;
   v->library_locked = library_locked;
   v->store = store;

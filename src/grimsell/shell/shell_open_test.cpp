@@ -247,6 +247,7 @@ TEST_F(ShellOpen, BackToTheJobWithTheLibraryAsItIsNow) {
 
   ASSERT_TRUE(shell->open_as(job("ames.json", den_job), std::nullopt, false).has_value());
   shell->viewer->asked_rooms = {"Den"};
+  shell->viewer->picker_replace = 0;
   shell->viewer->title_sent = "ames";
   shell->parked = std::move(shell->viewer);
   shell->screen = Screen::Home;
@@ -265,6 +266,7 @@ TEST_F(ShellOpen, BackToTheJobWithTheLibraryAsItIsNow) {
   EXPECT_TRUE(shell->viewer->library_locked);
   EXPECT_EQ(shell->viewer->text_size, app::shop::TextSize::Larger);
   EXPECT_TRUE(shell->viewer->asked_rooms.empty());
+  EXPECT_FALSE(shell->viewer->picker_replace);
   EXPECT_TRUE(shell->viewer->title_sent.empty());
   EXPECT_TRUE(shell->last_title.empty());
 }

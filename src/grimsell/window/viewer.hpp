@@ -1031,8 +1031,6 @@ public:
   void use_for_rooms(const job::Product& product, const std::vector<std::string>& rooms);
   // Makes the product the job's product for all floors.
   void use_for_all(const job::Product& product);
-  // What was handed over, kept by the stand-in until the job's products panel takes it.
-  std::vector<std::pair<job::Product, std::vector<std::string>>> handed;
 };
 
 namespace viewmenu {
