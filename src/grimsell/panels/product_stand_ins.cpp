@@ -35,11 +35,10 @@ bool first_job(const plan::Editor&, job::ProductKind) { return false; }
 void first_product(job::Layout&, const job::Product&) {}
 }  // namespace library_pick
 
-// Product commands and the editor's opener.
+// Product commands.
 void Viewer::add_product(bool) {}
 void Viewer::change_product() {}
 std::string Viewer::library_says() const { return {}; }
-void Viewer::show_product_fields(std::size_t) {}
 void Viewer::apply_thickness_edits(std::size_t, const std::vector<product::ThickEdit>&) {}
 void Viewer::open_picker(job::ProductKind) {}
 
