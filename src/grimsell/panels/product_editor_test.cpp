@@ -508,5 +508,27 @@ TEST_F(ProductEditorSave, RefusalsWriteNothing) {
   EXPECT_FALSE(v->products_changed);
 }
 
+TEST_F(ProductEditorSave, ThroughTheStoreTheShopTakesTheStoresListAndStore) {
+  app::test::TempDir shared;
+  v->store = app::store::Store::open(shared.path, std::nullopt);
+  v->library_file = file();  // not the one written while the shop shares a folder
+  products({product_editor_carpet("Berber", "12'0")});
+  click("Save to library");
+  frame();
+  ASSERT_TRUE(v->message);
+  EXPECT_TRUE(v->message->starts_with("Berber saved to the library.")) << *v->message;
+  EXPECT_FALSE(v->message_failed);
+  const std::vector<job::Product> stored =
+      app::library::load(shared.path / "products.json").library.products;
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].name, "Berber");
+  EXPECT_EQ(v->products, v->store->products);
+  EXPECT_EQ(v->products, stored);
+  EXPECT_TRUE(v->products_changed);
+  EXPECT_TRUE(v->shop_changed);
+  EXPECT_FALSE(v->library_locked);
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
 }  // namespace
 }  // namespace grimsell
