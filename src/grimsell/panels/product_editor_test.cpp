@@ -394,6 +394,29 @@ TEST_F(ProductEditor, RefusalsShowUnderTheirRows) {
   EXPECT_TRUE(find(ui::Role::Text, "\"lots\" won't do: type the SF like 22.5."));
 }
 
+TEST_F(ProductEditor, ARefusedRollWidthIsSaidOnceUnderItsField) {
+  const auto said = [&](std::string_view words) {
+    int n = 0;
+    for (const ui::Drawn& d : drawn) n += d.role == ui::Role::Text && d.label == words ? 1 : 0;
+    return n;
+  };
+  const char* why = "Roll width \"99'0\" won't do: a roll is at most 30'0.";
+  products({product_editor_carpet("Berber", "14'0")});
+  v->product_form.bad[product::ProductForm::roll_bad] = true;
+  v->product_form.why = why;
+  frame();
+  EXPECT_EQ(said(why), 1) << "under the roll-width field only";
+  const ui::Drawn* field = find(ui::Role::Field, "Roll width");
+  const ui::Drawn* line = find(ui::Role::Text, why);
+  ASSERT_TRUE(field && line);
+  EXPECT_LT(line->rect.min.y, find(ui::Role::Field, "Width repeat")->rect.min.y);
+  v->product_form.bad = {};
+  frame();
+  EXPECT_EQ(said(why), 1) << "another field's refusal goes at the foot";
+  EXPECT_GT(find(ui::Role::Text, why)->rect.min.y,
+            find(ui::Role::Button, "Save to library")->rect.min.y);
+}
+
 TEST_F(ProductEditor, ShowProductFieldsOpensTheEditorOnThePlan) {
   products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")});
   v->product_open = false;
