@@ -14,11 +14,10 @@ std::string kind_note(bool) { return {}; }
 
 }  // namespace product
 
-// Product commands and the editor's opener.
+// Product commands.
 void Viewer::add_product(bool) {}
 void Viewer::change_product() {}
 std::string Viewer::library_says() const { return {}; }
-void Viewer::show_product_fields(std::size_t) {}
 void Viewer::open_picker(job::ProductKind) {}
 
 }  // namespace grimsell

@@ -1,0 +1,623 @@
+// The product editor in the job view's "Product" card: one product of the job, its typed fields
+// (kept in the job window's product form and committed all at once), the chips and buttons that
+// change it at once, each as one named step, and the way to another product, to the library
+// picker, to the other kind and to the shop's library. It draws from the job as the frame began,
+// gathers this frame's clicks, and carries them out once it is drawn.
+#include "grimsell/panels/product_editor.hpp"
+
+#include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/product_acts.hpp"
+#include "grimsell/panels/product_editor_rules.hpp"
+#include "grimsell/panels/product_ops.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/fact_kit.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/value_field.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace {
+
+using product::Typed;
+
+// One typed field of the editor: its kind, toolkit id, the name the recorder knows it by, its
+// hint while empty, its width in points and its tip.
+struct product_editor_Spec {
+  Typed kind;
+  const char* id;
+  const char* name;
+  const char* hint;
+  float width;
+  const char* tip;
+};
+
+// In the order of `Typed`.
+constexpr std::array<product_editor_Spec, 12> product_editor_specs{{
+    {Typed::roll, "##roll", "Roll width", "13'0", 70, "Type the roll's width, like 13'6"},
+    {Typed::width_repeat, "##width repeat", "Width repeat", "W", 50,
+     "Type how wide the pattern repeats, side to side"},
+    {Typed::length_repeat, "##length repeat", "Length repeat", "L", 50,
+     "Type how long the pattern repeats, along the roll"},
+    {Typed::box_sf, "##box sf", "SF a carton", "SF", 56,
+     "Type the SF in one carton, from its label"},
+    {Typed::waste, "##waste", "Waste", "%", 56,
+     "Type your own waste, as a percent: it stays until you clear it"},
+    {Typed::plank_width, "##plank width", "Plank width", "W", 56,
+     "Type the plank's width, like 7 1/2 (inches)"},
+    {Typed::plank_length, "##plank length", "Plank length", "L", 56,
+     "Type the plank's length, like 48 (inches)"},
+    {Typed::pieces, "##pieces", "Pieces", "pcs", 44, "Type how many planks are in one carton"},
+    {Typed::name, "##name", "Name", "Style and color", 170,
+     "Type the product's name, like its style and color"},
+    {Typed::manufacturer, "##manufacturer", "Manufacturer", "Who makes it", 170,
+     "Type who makes it"},
+    {Typed::style_number, "##style number", "Style number", "The maker's", 170,
+     "Type the maker's style number"},
+    {Typed::color_name, "##color name", "Color name", "As sold", 170,
+     "Type the color's name, as it's sold"},
+}};
+
+std::string& product_editor_text(product::ProductForm& form, Typed kind) {
+  switch (kind) {
+  case Typed::roll: return form.roll;
+  case Typed::width_repeat: return form.width_repeat;
+  case Typed::length_repeat: return form.length_repeat;
+  case Typed::box_sf: return form.box_sf;
+  case Typed::waste: return form.waste;
+  case Typed::plank_width: return form.plank_width;
+  case Typed::plank_length: return form.plank_length;
+  case Typed::pieces: return form.pieces;
+  case Typed::name: return form.name;
+  case Typed::manufacturer: return form.manufacturer;
+  case Typed::style_number: return form.style_number;
+  case Typed::color_name: break;
+  }
+  return form.color_name;
+}
+
+// What the editor's fields saw this frame: one had the keyboard, one lost it, a text changed,
+// and Escape was pressed in one.
+struct product_editor_Seen {
+  bool focus = false;
+  bool lost = false;
+  bool changed = false;
+  bool escape = false;
+};
+
+// The frame's requests, carried out once the editor is drawn.
+struct product_editor_Asks {
+  std::optional<std::size_t> switch_to;
+  bool change = false;
+  std::optional<bool> hard;  // the kind wanted
+  bool other = false;
+  std::optional<units::Length> roll;
+  std::optional<job::Match> match;
+  std::optional<std::optional<job::plank::Laid>> laid;  // straight is kept as unset
+  std::optional<std::optional<job::joists::Install>> install;
+  std::vector<product::ThickEdit> thick;
+  bool save = false;
+  bool remove = false;
+};
+
+// The height of a typed field: at least 32 points.
+float product_editor_field_h(ui::Zoom z) {
+  return std::max(ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y, z.px(32.0f));
+}
+
+// One typed field editing its form text in place.
+void product_editor_field(const controls::Kit& kit, const product_editor_Spec& spec,
+                          std::string& text, const char* hint, bool marked,
+                          product_editor_Seen& seen) {
+  const ui::Zoom z = kit.zoom;
+  const app::theme::Palette& p = kit.palette;
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float pad_y = (product_editor_field_h(z) - ImGui::GetFontSize()) / 2.0f;
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {style.FramePadding.x, pad_y});
+  if (marked) {
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(static_cast<float>(p.stroke_control)));
+    ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(p.mark_filled));
+  }
+  ImGui::SetNextItemWidth(z.px(spec.width));
+  const bool changed = ImGui::InputTextWithHint(spec.id, hint, &text);
+  const bool active = ImGui::IsItemActive();
+  const bool lost = ImGui::IsItemDeactivated();
+  ui::note(ui::Role::Field, spec.name);
+  const ui::Response response = ui::last_item();
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  if (marked) {
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+  }
+  ImGui::PopStyleVar();
+  response.tip(spec.tip);
+  if (active)
+    controls::ring(*ImGui::GetWindowDrawList(), min, max, z.px(static_cast<float>(p.focus_gap)),
+                   style.FrameRounding, z.px(static_cast<float>(p.focus_ring)),
+                   ui::colour_u32(p.accent));
+  if (active || lost) {
+    // Escape and Enter answered the field: the job window doesn't also act on them.
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) seen.escape = true;
+    ui::take_key(ImGuiKey_Escape);
+    ui::take_enter();
+  }
+  seen.focus = seen.focus || active;
+  seen.lost = seen.lost || lost;
+  seen.changed = seen.changed || changed;
+  if (active)
+    if (const std::optional<std::string> kept = product::typed_preview(spec.kind, text)) {
+      ImGui::SameLine();
+      controls::words(kit, kit.look.type_ramp.small, p.muted, "= " + *kept, false);
+    }
+}
+
+// The field of this kind with its form text, marked by the last commit's refusal.
+void product_editor_typed(const controls::Kit& kit, product::ProductForm& form, Typed kind,
+                          product_editor_Seen& seen, const char* hint = nullptr) {
+  const product_editor_Spec& spec = product_editor_specs[static_cast<std::size_t>(kind)];
+  const auto at = static_cast<std::size_t>(kind);
+  const bool marked = kind == Typed::name ? form.taken.has_value() : at < 8 && form.bad[at];
+  product_editor_field(kit, spec, product_editor_text(form, kind), hint ? hint : spec.hint, marked,
+                       seen);
+}
+
+// Words after a field on its line, in the body style and the muted colour.
+void product_editor_unit(const controls::Kit& kit, std::string_view words) {
+  ImGui::SameLine();
+  controls::words(kit, kit.look.type_ramp.body, kit.palette.muted, words, false);
+}
+
+// A grid of two columns, 8 points between them and 6 between rows, known by its name.
+bool product_editor_grid(const controls::Kit& kit, const char* name) {
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {kit.zoom.px(4.0f), kit.zoom.px(3.0f)});
+  const bool open = ImGui::BeginTable(name, 2, ImGuiTableFlags_SizingFixedFit);
+  ImGui::PopStyleVar();
+  return open;
+}
+
+// A new row of the grid: its label centred on a field's height, then the cursor in its second
+// cell. An empty label leaves the first cell empty.
+void product_editor_label(const controls::Kit& kit, std::string_view label) {
+  ImGui::TableNextRow();
+  ImGui::TableSetColumnIndex(0);
+  if (!label.empty()) {
+    const controls::KitFont body = controls::font_of(kit, kit.look.type_ramp.body);
+    const float down = std::max((product_editor_field_h(kit.zoom) - body.size) / 2.0f, 0.0f);
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + down);
+    controls::words(kit, kit.look.type_ramp.body, kit.palette.ink, label, false);
+  }
+  ImGui::TableSetColumnIndex(1);
+}
+
+// A refusal line in the small style.
+void product_editor_why(const controls::Kit& kit, std::string_view sentence) {
+  field::why_line(kit, kit.look.type_ramp.small, sentence);
+}
+
+// The Name row, and the refusal of a name another product has.
+void product_editor_name(const controls::Kit& kit, product::ProductForm& form,
+                         product_editor_Seen& seen) {
+  product_editor_label(kit, "Name");
+  product_editor_typed(kit, form, Typed::name, seen);
+  if (form.taken) {
+    product_editor_label(kit, "");
+    product_editor_why(
+        kit, fmt::format("Not renamed: another product already has the name \"{}\".", *form.taken));
+  }
+}
+
+// A row of chips that wraps under its first chip: the label (body, ink) at the start, when
+// there is one.
+class product_editor_Chips {
+public:
+  product_editor_Chips(const controls::Kit& kit, std::string_view label, const char* id)
+      : kit_(kit), scope_(ui::Id{id, 0}) {
+    const ui::Zoom z = kit.zoom;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float pad_y = std::max(style.FramePadding.y, (z.px(24.0f) - ImGui::GetFontSize()) / 2.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {z.px(6.0f), pad_y});
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    right_ = at.x + std::max(ImGui::GetContentRegionAvail().x, 0.0f);
+    ImGui::BeginGroup();
+    first_x_ = at.x;
+    if (!label.empty()) {
+      const controls::KitFont body = controls::font_of(kit, kit.look.type_ramp.body);
+      const float high = ImGui::GetFontSize() + 2.0f * pad_y;
+      const ImVec2 box(controls::text_w(body, label) + z.px(8.0f), high);
+      ImGui::Dummy(box);
+      ui::note(ui::Role::Text, label);
+      ImGui::GetWindowDrawList()->AddText(
+          body.font, body.size, {at.x, at.y + (high - body.size) / 2.0f},
+          ui::colour_u32(kit.palette.ink), label.data(), label.data() + label.size());
+      first_x_ = at.x + box.x + style.ItemSpacing.x;
+    }
+    x_ = first_x_;
+    y_ = at.y;
+  }
+  ~product_editor_Chips() {
+    ImGui::EndGroup();
+    ImGui::PopStyleVar();
+  }
+  product_editor_Chips(const product_editor_Chips&) = delete;
+  product_editor_Chips& operator=(const product_editor_Chips&) = delete;
+
+  // The next chip with its tip; whether it was clicked.
+  bool chip(bool picked, std::string_view text, std::string_view tip) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 words = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false);
+    const ImVec2 size(words.x + 2.0f * style.FramePadding.x, words.y + 2.0f * style.FramePadding.y);
+    if (!line_empty_ && x_ + size.x > right_) {
+      x_ = first_x_;
+      y_ += line_high_ + style.ItemSpacing.y;
+      line_high_ = 0;
+      line_empty_ = true;
+    }
+    ImGui::SetCursorScreenPos({x_, y_});
+    const ui::IdScope scope(ui::Id{"chip at", count_++});
+    const ui::Response r = controls::chip(kit_, picked, text);
+    if (!tip.empty()) r.tip(tip);
+    x_ += size.x + style.ItemSpacing.x;
+    line_high_ = std::max(line_high_, size.y);
+    line_empty_ = false;
+    return r.clicked;
+  }
+
+private:
+  const controls::Kit& kit_;
+  ui::IdScope scope_;
+  float first_x_ = 0, right_ = 0, x_ = 0, y_ = 0, line_high_ = 0;
+  bool line_empty_ = true;
+  std::uint64_t count_ = 0;
+};
+
+// A help line with a "?" after it.
+void product_editor_help(const controls::Kit& kit, std::string_view line, std::string_view words) {
+  help_line(kit, line);
+  ImGui::SameLine();
+  help(kit, words);
+}
+
+// One step that puts the changed product back at its index.
+void product_editor_put(plan::Editor& editor, std::string name, std::size_t index,
+                        const job::Product& product) {
+  editor.step_named(std::move(name), [&](plan::Editor& e) {
+    return e.change([&](job::Job& working) {
+      plan::Editor::edit_layout(
+          working, [&](job::Layout& record) { product::put_product(record, index, product); });
+    });
+  });
+}
+
+std::pair<std::size_t, std::size_t> product_editor_count(
+    const std::vector<std::pair<std::size_t, std::size_t>>& counts, std::size_t index) {
+  return index < counts.size() ? counts[index] : std::pair<std::size_t, std::size_t>{0, 0};
+}
+
+}  // namespace
+
+void Viewer::product_box(const app::theme::Palette& palette) {
+  if (!editor) return;
+  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+  product::ProductForm& form = product_form;
+
+  // The job as the frame began.
+  const std::optional<job::Layout>& record = editor->job.layout;
+  const std::vector<job::Product> listed = record ? record->products : std::vector<job::Product>{};
+  const job::settings::Values values = editor->values();
+  const std::size_t i = product::editor_index(form.index, listed.size());
+  form.index = i;
+  const job::Product shown = record && i < listed.size() ? listed[i] : product::product_of(record);
+  const product::FloorCounts changes = product::change_counts(*editor);
+  const floor::Counts on = floor::all_on_counts(*editor);
+  std::optional<std::string> goes;
+  if (record && listed.size() >= 2) goes = product::rooms_go(*record, i);
+  const units::Length roll = product::roll_in_force(shown, values.roll);
+  const bool other = product::roll_other(form.roll_typing, roll);
+  const std::optional<job::Match> match = product::shown_match(shown);
+  const bool hard = shown.is_boxed();
+
+  if (product::needs_fill(form, shown)) product::fill_form(form, shown);
+
+  product_editor_Asks ask;
+  product_editor_Seen seen;
+  const ui::IdScope scope(ui::Id{"product", 0});
+
+  if (listed.size() >= 2) {
+    product_editor_Chips chips(kit, "", "product chips");
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      const char* tip =
+          listed[k].is_boxed() ? "Edit this hard floor (sold by the carton)" : "Edit this carpet";
+      if (chips.chip(k == i, product::chip_name_in(listed, k), tip) && k != i) ask.switch_to = k;
+    }
+  }
+
+  {
+    const auto [rooms, flights] = product_editor_count(changes, i);
+    const ui::Response change =
+        ui::user_button(product::change_words(rooms, flights), ui::Id{"product change", 0});
+    if (const std::string tip = product::change_tip(rooms, flights); !tip.empty()) change.tip(tip);
+    ask.change = change.clicked;
+  }
+
+  {
+    product_editor_Chips kind(kit, "Kind", "product kind chips");
+    if (kind.chip(!hard, "Roll", "Make it carpet: cut from a roll, with seams") && hard)
+      ask.hard = false;
+    if (kind.chip(hard, "Carton",
+                  "Make it a hard floor sold by the carton (LVP, laminate, wood, tile)") &&
+        !hard)
+      ask.hard = true;
+  }
+
+  bool why_shown = false;
+  if (!hard) {
+    if (product_editor_grid(kit, "product")) {
+      product_editor_name(kit, form, seen);
+      ImGui::EndTable();
+    }
+    {
+      product_editor_Chips widths(kit, "Roll width", "product roll chips");
+      for (const std::int64_t w : product::standard_rolls) {
+        const units::Length width{w};
+        const bool picked = roll.v == w && !other;
+        if (widths.chip(picked, width.fmt_sheet(), product::roll_chip_tip(width, values.trim)) &&
+            !picked)
+          ask.roll = width;
+      }
+      if (widths.chip(other, "Other", "Type another roll width") && !other) ask.other = true;
+    }
+    if (product_editor_grid(kit, "product-roll")) {
+      if (other) {
+        product_editor_label(kit, "");
+        product_editor_typed(kit, form, Typed::roll, seen);
+        if (form.bad[product::ProductForm::roll_bad] && form.why) {
+          product_editor_label(kit, "");
+          product_editor_why(kit, *form.why);
+          why_shown = true;
+        }
+      }
+      product_editor_label(kit, "Repeat");
+      product_editor_typed(kit, form, Typed::width_repeat, seen);
+      product_editor_unit(kit, "x");
+      ImGui::SameLine();
+      product_editor_typed(kit, form, Typed::length_repeat, seen);
+      ImGui::EndTable();
+    }
+    {
+      product_editor_Chips matches(kit, "Match", "product match chips");
+      const std::array<std::tuple<job::Match, const char*, const char*>, 3> choices{{
+          {job::Match::straight, "Straight", "The pattern lines up straight across each seam"},
+          {job::Match::half_drop, "Half-drop",
+           "The pattern lines up half a repeat lower on every other strip"},
+          {job::Match::none, "None", "Plain carpet: no pattern to line up"},
+      }};
+      for (const auto& [value, words, tip] : choices)
+        if (matches.chip(match == value, words, tip) && match != value) ask.match = value;
+    }
+    if (shown.patterned())
+      product_editor_help(kit, product::pattern_line(shown),
+                          product::pattern_help(shown, match == job::Match::half_drop));
+    else if (match == job::Match::none)
+      help_line(kit, "Plain carpet: cuts round up to 3\".");
+    else
+      help_line(kit, "Type the length repeat for the match to count.");
+  } else {
+    if (product_editor_grid(kit, "product-boxed")) {
+      product_editor_name(kit, form, seen);
+      product_editor_label(kit, "Plank");
+      product_editor_typed(kit, form, Typed::plank_width, seen);
+      product_editor_unit(kit, "x");
+      ImGui::SameLine();
+      product_editor_typed(kit, form, Typed::plank_length, seen);
+      product_editor_unit(kit, "in");
+      product_editor_label(kit, "Carton");
+      product_editor_typed(kit, form, Typed::box_sf, seen);
+      product_editor_unit(kit, "SF");
+      ImGui::SameLine();
+      product_editor_typed(kit, form, Typed::pieces, seen);
+      product_editor_unit(kit, "pieces");
+      product_editor_label(kit, "Waste");
+      const std::string hint = product::waste_hint(shown, values.hard_waste_tenths);
+      product_editor_typed(kit, form, Typed::waste, seen, hint.c_str());
+      product_editor_unit(kit, "%");
+      ImGui::EndTable();
+    }
+    {
+      using job::plank::Laid;
+      product_editor_Chips laid(kit, "Laid", "product laid chips");
+      const bool straight = !shown.laid || shown.laid == Laid::straight;
+      if (laid.chip(straight, "Straight",
+                    "Laid straight: waste by the plank's size (5%, 7% or 10%)") &&
+          !straight)
+        ask.laid = std::optional<Laid>{};
+      if (laid.chip(shown.laid == Laid::diagonal, "Diagonal", "Laid on the diagonal: 15% waste") &&
+          shown.laid != Laid::diagonal)
+        ask.laid = Laid::diagonal;
+      if (laid.chip(shown.laid == Laid::herringbone, "Herringbone",
+                    "Laid in herringbone: waste is each floor's edge in LF over its SF") &&
+          shown.laid != Laid::herringbone)
+        ask.laid = Laid::herringbone;
+    }
+    if (const std::optional<std::string> waste =
+            product::waste_in_use(shown, values.hard_waste_tenths))
+      help_line(kit, *waste);
+    else
+      product_editor_why(
+          kit,
+          "Waste not set: type this product's waste, its plank size, or the shop's in Settings.");
+    if (!shown.per_box())
+      product_editor_why(kit, "Carton size not set: type the SF in one carton.");
+    if (const std::optional<std::string> off = product::pieces_off_line(shown))
+      help_line(kit, *off);
+    product_editor_help(kit, "Hard surface: no layout, seams or roll.",
+                        "Cartons are the rooms' SF plus the waste, over the SF a carton, rounded "
+                        "up to a whole carton. Stairs count as steps. Pick it in a room's panel.");
+  }
+
+  if (product_editor_grid(kit, "product-maker")) {
+    product_editor_label(kit, "Manufacturer");
+    product_editor_typed(kit, form, Typed::manufacturer, seen);
+    product_editor_label(kit, "Style number");
+    product_editor_typed(kit, form, Typed::style_number, seen);
+    product_editor_label(kit, "Color name");
+    product_editor_typed(kit, form, Typed::color_name, seen);
+    ImGui::EndTable();
+  }
+  if (hard) ask.install = product::install_rows(kit, shown);
+  ask.thick = product::thickness_rows(kit, shown, i, values.thickness_unit);
+
+  {
+    const ui::IdScope buttons(ui::Id{"product buttons", 0});
+    ask.save = ui::button("Save to library");
+    ui::last_item().tip("Save it to the shop's list of products");
+    if (listed.size() >= 2) {
+      const char* remove = "Remove this product";
+      const float wide = ImGui::CalcTextSize(remove).x + 2.0f * ImGui::GetStyle().FramePadding.x;
+      ImGui::SameLine();
+      if (ImGui::GetContentRegionAvail().x < wide) ImGui::NewLine();
+      ask.remove = ui::button(remove);
+      ui::last_item().tip(
+          goes ? fmt::format("Take it off the job. Its rooms go on {}. Undo puts it back.", *goes)
+               : std::string("Take it off the job. Its rooms will have no product until you pick "
+                             "one. Undo puts it back."));
+    }
+  }
+  form.typed = form.typed || seen.focus;
+  form.edited = form.edited || seen.changed;
+
+  // ---- Acting ----
+  if (ask.change) {
+    apply_thickness_edits(i, ask.thick);
+    commit_product();
+    picker_tab = hard ? job::ProductKind::boxed : job::ProductKind::roll;
+    asked_rooms.clear();
+    picker_search.clear();
+    picker_focus = true;
+    picker_replace = i;
+    return;
+  }
+  if (ask.save) {
+    apply_thickness_edits(i, ask.thick);
+    commit_product();
+    product::save_to_library(*this, i);
+    return;
+  }
+  if (form.why && !why_shown) product_editor_why(kit, *form.why);
+  if (ask.other) form.roll_typing = true;
+  bool kind_now = false;
+  if (ask.hard) {
+    const auto [rooms, flights] = product_editor_count(on, i);
+    if (rooms + flights > 0)
+      kind_ask = product::KindAsk{i, static_cast<std::uint64_t>(ImGui::GetFrameCount()), *ask.hard};
+    else
+      kind_now = true;
+  }
+  if (seen.escape && seen.lost) {
+    // Escape drops every field's typing: they fill again from the product next frame.
+    form.shown.reset();
+    form.taken.reset();
+    form.why.reset();
+    form.bad = {};
+    form.typed = false;
+    form.edited = false;
+  } else if (ask.remove) {
+    form.typed = false;
+    form.edited = false;
+  } else if (seen.lost || ask.switch_to || kind_now || ask.roll || ask.match || ask.laid) {
+    commit_product();
+  }
+  apply_thickness_edits(i, ask.thick);
+  if (ask.install) {
+    job::Product changed = product::product_at(editor->job.layout, i);
+    if (changed.install != *ask.install) {
+      changed.install = *ask.install;
+      product_editor_put(*editor, "install", i, changed);
+    }
+    message = product::install_note(*ask.install);
+  }
+  if (ask.switch_to || kind_now || ask.remove) {
+    if (ask.switch_to) form.index = *ask.switch_to;
+    if (kind_now) {
+      product::put_kind(*editor, i, *ask.hard);
+      message = product::kind_note(*ask.hard);
+    } else if (ask.remove && !ask.switch_to) {
+      const std::string name = product::chip_name_in(listed, i);
+      editor->step_named(fmt::format("take off {}", name), [&](plan::Editor& e) {
+        return e.change([&](job::Job& working) {
+          plan::Editor::edit_layout(
+              working, [&](job::Layout& layout) { product::remove_product(layout, i); });
+        });
+      });
+      form.index = 0;
+      message = product::removed_words(name, goes);
+    }
+    form.shown.reset();
+    form.taken.reset();
+    form.why.reset();
+    form.bad = {};
+    form.roll_typing = false;
+    return;
+  }
+  if (ask.roll) {
+    form.roll_typing = false;
+    job::Product changed = product::product_at(editor->job.layout, i);
+    changed.roll = ask.roll->fmt_sheet();
+    product_editor_put(*editor, "roll width", i, changed);
+    message = fmt::format("Roll width {}", ask.roll->fmt_sheet());
+  }
+  if (ask.laid) {
+    job::Product changed = product::product_at(editor->job.layout, i);
+    changed.laid = *ask.laid;
+    product_editor_put(*editor, "how it's laid", i, changed);
+    const char* how = !*ask.laid                                 ? "straight"
+                      : **ask.laid == job::plank::Laid::diagonal ? "diagonal"
+                                                                 : "herringbone";
+    message = fmt::format("Laid {}", how);
+  }
+  if (ask.match) {
+    job::Product changed = product::product_at(editor->job.layout, i);
+    changed.match = *ask.match;
+    product_editor_put(*editor, "pattern match", i, changed);
+    const char* how = *ask.match == job::Match::straight    ? "straight"
+                      : *ask.match == job::Match::half_drop ? "half-drop"
+                                                            : "none";
+    message = fmt::format("Match: {}", how);
+  }
+}
+
+void Viewer::show_product_fields(std::size_t index) {
+  commit_rename();
+  quote_view = false;
+  order_view = false;
+  unpick();
+  if (tool == 4 && (!walls || !walls->walls)) {
+    tool = 0;
+    walls_put_down();
+  }
+  commit_product();
+  product_form.index = index;
+  product_form.shown.reset();
+  product_form.taken.reset();
+  product_form.why.reset();
+  product_form.bad = {};
+  product_form.roll_typing = false;
+  product_open = true;
+}
+
+}  // namespace grimsell
