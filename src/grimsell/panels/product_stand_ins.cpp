@@ -41,7 +41,6 @@ void Viewer::change_product() {}
 std::string Viewer::library_says() const { return {}; }
 void Viewer::show_product_fields(std::size_t) {}
 void Viewer::apply_thickness_edits(std::size_t, const std::vector<product::ThickEdit>&) {}
-void Viewer::open_picker(job::ProductKind) {}
 
 // Taking a library product into the job (use_from_library and use_for_rooms stand in with the
 // library page).
