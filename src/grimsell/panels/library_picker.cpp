@@ -62,14 +62,8 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
   const picker::Lines lines = picker::lines_of(*this, tab);
   LibraryPickerAsked asked;
 
-  ImGui::PushStyleColor(ImGuiCol_PopupBg, ui::colour(palette.panel));
-  ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.border));
-  ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize,
-                      zoom.px(static_cast<float>(palette.stroke_window)));
-  ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, zoom.px(ui::corner(lk.radius_card)));
+  // The look's own box frame (its panel fill, border and corners), with the theme's margin.
   const bool shown = ui::begin_box("library picker", {520.0f, ui::frame_margin(palette)}, zoom);
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor(2);
   if (!shown) return;
 
   const float top = ImGui::GetCursorPosY();
@@ -104,6 +98,8 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
                    zoom.px(palette.focus_gap), ImGui::GetStyle().FrameRounding,
                    zoom.px(palette.focus_ring), ui::colour_u32(palette.accent));
   const std::string search(units::text::trim(picker_search));
+  // The tab's rows are found once; the other tab is only counted.
+  const picker::Rows rows = picker::rows_of(products, tab, search);
 
   // The tabs, each with what the search finds of its class.
   gap(lk.space_2);
@@ -111,8 +107,9 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
     const bool carpet = kind == job::ProductKind::roll;
     if (!carpet) ImGui::SameLine();
     const bool picked = kind == tab;
-    const ui::Response chip = controls::chip(
-        kit, picked, picker::tab_words(kind, picker::tab_count(products, kind, search)));
+    const std::size_t count =
+        picked ? rows.own.size() + rows.starters.size() : picker::tab_count(products, kind, search);
+    const ui::Response chip = controls::chip(kit, picked, picker::tab_words(kind, count));
     ui::note(ui::Role::Tab, carpet ? "Carpet" : "Hard surface", picked);
     chip.tip(carpet ? "Show the shop's carpets" : "Show the shop's hard floors");
     if (chip.clicked && !picked) asked.tab = kind;
@@ -127,7 +124,6 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
                                 "then open {} again.",
                                 app::edition::title()));
   } else {
-    const picker::Rows rows = picker::rows_of(products, tab, search);
     if (entered) {
       if (const std::optional<job::Product> only =
               picker::enter_pick(rows, [this](const job::Product& p) { return library_taken(p); }))

@@ -430,6 +430,11 @@ TEST_F(LibraryPicker, TheLinesFollowTheJobAsTheFrameBegins) {
   EXPECT_TRUE(picker::lines_of(*v, K::boxed).first_pick);
   v->picker_replace = 0;
   EXPECT_FALSE(picker::lines_of(*v, K::boxed).first_pick);
+  // A job that can't be edited: the lists alone, with no line, note, offer or first pick.
+  v->editor.reset();
+  lines = picker::lines_of(*v, K::roll);
+  EXPECT_FALSE(lines.edit || lines.first || lines.joins || lines.for_line || lines.first_pick ||
+               lines.first_words);
 }
 
 }  // namespace
