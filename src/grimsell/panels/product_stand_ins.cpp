@@ -18,6 +18,5 @@ std::string kind_note(bool) { return {}; }
 void Viewer::add_product(bool) {}
 void Viewer::change_product() {}
 std::string Viewer::library_says() const { return {}; }
-void Viewer::open_picker(job::ProductKind) {}
 
 }  // namespace grimsell

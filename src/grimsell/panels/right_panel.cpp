@@ -4,6 +4,7 @@
 // the installer. The foot takes the height it measured last frame: a change of it shows one
 // frame late, and that frame is asked for at once.
 #include "grimsell/panels/installer_notes.hpp"
+#include "grimsell/panels/product_ops.hpp"
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
@@ -11,7 +12,6 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/panels/product_ops.hpp"
 #include "grimsell/window/properties_parts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
@@ -224,11 +224,13 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
     if (none)
       controls::words(kit, look.type_ramp.body, palette.muted, "Add one on the Products tab.");
     if (change) {
-      commit_product();
+      // The picker opens afresh (the form committed, no search, no waiting floors) to replace
+      // this row's product.
       const bool hard = record && *change < record->products.size()
                             ? record->products[*change].is_boxed()
                             : carpet.is_boxed();
-      picker_tab = hard ? job::ProductKind::boxed : job::ProductKind::roll;
+      open_picker(hard ? job::ProductKind::boxed : job::ProductKind::roll);
+      picker_replace = *change;
     } else if (edit) {
       commit_product();
       product_open = true;

@@ -1,0 +1,92 @@
+// The library picker's lines, worked out from the job window each frame before the picker draws.
+#include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/library_picker_rules.hpp"
+#include "grimsell/panels/product_acts.hpp"
+#include "grimsell/panels/product_ops.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace grimsell::picker {
+
+namespace {
+
+job::ProductKind picker_lines_class(const job::Product& product) {
+  return product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll;
+}
+
+// Whom the waiting floors are in words: the one room's name, else how many rooms and flights.
+std::string picker_lines_floors(const plan::Editor& editor, const std::vector<std::string>& ids) {
+  if (ids.size() == 1) return editor.room_word(ids.front());
+  std::size_t flights = 0;
+  for (const std::string& id : ids)
+    if (floor::is_flight(editor, id)) ++flights;
+  return floor::picked_words(ids.size() - flights, flights);
+}
+
+}  // namespace
+
+Lines lines_of(const Viewer& v, job::ProductKind tab) {
+  Lines out;
+  if (!v.editor) return out;
+  const plan::Editor& editor = *v.editor;
+  const std::optional<job::Layout>& record = editor.job.layout;
+  static const std::vector<job::Product> no_products;
+  const std::vector<job::Product>& list = record ? record->products : no_products;
+  const std::vector<std::string>& waiting = v.asked_rooms;
+  const std::size_t n = waiting.size();
+  const auto clamped = [&list](std::size_t i) { return std::min(i, list.size() - 1); };
+
+  // Whether the waiting floors would all take a first product: the job has none listed and none
+  // of them is switched off.
+  const bool none_off = std::ranges::none_of(waiting, [&record](const std::string& id) {
+    const job::RoomLayout* entry = record ? record->room(id) : nullptr;
+    return entry && entry->carpet == false;
+  });
+  const bool takes_first = !record || (list.empty() && none_off);
+
+  if (n == 0) {
+    const std::size_t i = v.picker_replace.value_or(v.product_form.index);
+    const std::size_t k = record && !list.empty() ? clamped(i) : 0;
+    const job::Product current = record && k < list.size() ? list[k] : product::product_of(record);
+    if (picker_lines_class(current) == tab) out.edit = k;
+    out.first = library_pick::first_job(editor, tab);
+  }
+
+  if (!out.first && v.picker_replace) {
+    const std::size_t r = *v.picker_replace;
+    const bool listed = record && r < list.size();
+    const job::Product replaced = listed ? list[r] : product::product_of(record);
+    if (picker_lines_class(replaced) != tab) {
+      const std::string chip = listed ? product::chip_name_in(list, r)
+                                      : product::chip_name_in(std::span(&replaced, 1), 0);
+      out.joins = joins_note(tab, chip);
+    }
+  }
+
+  const floor::FirstCounts firsts = floor::first_counts(editor, tab == job::ProductKind::boxed);
+  if (n > 0) {
+    if (!v.picker_replace && takes_first)
+      out.for_line = product::first_line(firsts.rooms, firsts.flights, firsts.off);
+    else
+      out.for_line = for_only(picker_lines_floors(editor, waiting));
+  } else if (out.first) {
+    out.for_line = product::first_for(firsts.rooms, firsts.flights, firsts.off);
+  } else {
+    const auto [found, i] = v.library_place(tab);
+    if (found || (tab == job::ProductKind::roll && (!record || list.empty()))) {
+      const auto [a, b] = v.use_on(tab);
+      const std::string chip = list.empty() ? std::string("Carpet")
+                                            : product::chip_name_in(list, found ? clamped(i) : 0);
+      out.for_line = for_on(a, b, chip);
+    }
+  }
+
+  out.first_pick = !v.picker_replace && n > 0 && takes_first;
+  if (out.first_pick) out.first_words = v.first_only(tab, true);
+  return out;
+}
+
+}  // namespace grimsell::picker
