@@ -9,6 +9,7 @@
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/layout_record.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/pattern.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -447,6 +448,14 @@ TEST(FloorRowFrames, ThePopupListAnswersAndCloses) {
   EXPECT_EQ(h.answers[0].ask, (FloorAsk{FloorAsk::OnProduct{1, {"DR"}}}));
   h.frame();
   EXPECT_EQ(h.find(ui::Role::Button, "Oak"), nullptr) << "closed by the pick";
+
+  h.click("Product: Tile");
+  h.frame();
+  ASSERT_NE(h.find(ui::Role::Button, "Oak"), nullptr);
+  h.press(ui::Key::Escape);
+  h.frame();
+  EXPECT_EQ(h.find(ui::Role::Button, "Oak"), nullptr) << "closed by Escape";
+  EXPECT_EQ(h.answers.size(), 1u);
 }
 
 TEST(FloorRowFrames, AnInlineListAndAButtonRow) {
@@ -487,6 +496,55 @@ TEST(FloorRowFrames, AnOffEntryTakesNoClick) {
   EXPECT_TRUE(off->state.disabled);
   h.click("No carpet in this room");
   EXPECT_TRUE(h.answers.empty());
+}
+
+// The Pattern row: shown only while every picked room has a grid; no segment is chosen while the
+// rooms differ, and a click on the chosen one answers nothing.
+TEST(FloorRowFrames, ThePatternRow) {
+  ui::testing::Harness h;
+  const app::theme::Look look = app::theme::Look::load().value();
+  job::Layout layout;
+  layout.products = {floor_test_product("Berber", false)};
+  layout.products[0].length_repeat = "18";
+  layout.rooms = {floor_test_entry("DR", std::nullopt)};
+  layout.rooms[0].pattern = job::GridFrom::own;
+  report::pattern::PatternGrid grid;
+  for (const char* room : {"LR", "DR"}) {
+    report::pattern::RoomGrid g;
+    g.room = room;
+    g.alone = std::string_view(room) == "DR";
+    grid.grids.push_back(std::move(g));
+  }
+  Ids ids;
+  std::vector<FloorAsk> answers;
+  h.draw = [&] {
+    ui::testing::Harness::begin_corner_panel("properties", 340, 700);
+    const controls::Kit kit{look, look.light, ui::Zoom{}, nullptr};
+    if (std::optional<FloorAsk> a = floor::pattern_row(kit, &layout, &grid, ids))
+      answers.push_back(*std::move(a));
+    ImGui::End();
+  };
+  ids = {"LR", "BR1"};
+  h.frame();
+  EXPECT_EQ(h.find(ui::Role::Button, "On its own"), nullptr) << "BR1 has no grid";
+
+  ids = {"LR", "DR"};
+  h.frame();
+  const ui::State none{false, false, false};
+  EXPECT_NE(h.find(ui::Role::Button, "On its own", none), nullptr) << "mixed";
+  EXPECT_NE(h.find(ui::Role::Button, "Lined up with its group", none), nullptr);
+  h.click("Lined up with its group");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0], (FloorAsk{FloorAsk::Pattern{false, {"LR", "DR"}}}));
+
+  ids = {"DR"};
+  h.frame();
+  EXPECT_NE(h.find(ui::Role::Button, "On its own", ui::State{false, true, false}), nullptr);
+  h.click("On its own");
+  EXPECT_EQ(answers.size(), 1u) << "already on its own";
+  h.click("Lined up with its group");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1], (FloorAsk{FloorAsk::Pattern{false, {"DR"}}}));
 }
 
 // ---- Carrying out the answers ----
@@ -566,6 +624,23 @@ TEST_F(FloorAsks, TheLibraryAnswerOpensThePickerForThoseFloors) {
   EXPECT_EQ(v->picker_replace, std::nullopt);
   EXPECT_EQ(v->asked_rooms, (Ids{"LR", "Stairs"}));
   EXPECT_TRUE(v->editor->undo_steps.empty());
+}
+
+// In the job window: the picked room's Product row puts it on another product as one undo step.
+TEST_F(FloorAsks, ThePropertiesRowPutsTheRoomOnAProduct) {
+  v->floor_ask({FloorAsk::OfKind{true, {"DR"}}});
+  ASSERT_EQ(v->editor->undo_steps.size(), 1u);
+  v->selection.set(Ids{"LR"});
+  frame();
+  frame();
+  ASSERT_NE(find(ui::Role::Button, "Product: Carpet"), nullptr);
+  click("Product: Carpet");
+  frame();
+  click("Hard surface");
+  frame();
+  EXPECT_EQ(steps(), (Ids{"product in " + word("DR"), "product in " + word("LR")}));
+  EXPECT_EQ(v->message, word("LR") + " is now on Hard surface. No other room changed.");
+  EXPECT_NE(find(ui::Role::Button, "Product: Hard surface"), nullptr);
 }
 
 TEST(FloorAskNoEditor, OnlyTheLibraryAnswerActs) {
