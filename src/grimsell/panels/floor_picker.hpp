@@ -23,6 +23,9 @@ struct Product;
 namespace plan {
 class Editor;
 }
+namespace report::pattern {
+struct PatternGrid;
+}
 namespace grimsell::controls {
 struct Kit;
 }
@@ -91,8 +94,10 @@ PickerAnswer picker(const controls::Kit& kit, const job::Layout* layout,
                     std::span<const std::string> ids, const Who& who, const OneFloor& one,
                     std::span<const std::pair<std::size_t, std::size_t>> counts);
 
-// The Pattern row of a patterned carpet for the picked ids.
+// The Pattern row of a patterned carpet for the picked ids: only while every one of them has a
+// room grid in the job's pattern grid (none: no row).
 std::optional<FloorAsk> pattern_row(const controls::Kit& kit, const job::Layout* layout,
-                                    const plan::Editor& editor, std::span<const std::string> ids);
+                                    const report::pattern::PatternGrid* grid,
+                                    std::span<const std::string> ids);
 
 }  // namespace grimsell::floor

@@ -40,6 +40,10 @@ const job::Layout* inspector_layout(const plan::Editor& editor) {
   return editor.job.layout ? &*editor.job.layout : nullptr;
 }
 
+// The job's pattern grid comes from its laid-out rolls, which the window doesn't keep yet: until
+// it does, no Pattern row.
+const report::pattern::PatternGrid* inspector_pattern_grid(const Viewer&) { return nullptr; }
+
 // The parts of a merge open for editing: Done closes them, Unmerge takes the merge apart.
 void inspector_parts(const controls::Kit& kit, const plan::merge::OpenMerge& open,
                      inspect::Asks& asks) {
@@ -76,7 +80,7 @@ void inspector_several(Viewer& v, const controls::Kit& kit,
       floor::picker(kit, inspector_layout(ed), ids, who, floor::OneFloor{}, counts);
   if (answer.ask) asks.floor = answer.ask;
   if (std::optional<floor::FloorAsk> pattern =
-          floor::pattern_row(kit, inspector_layout(ed), ed, ids))
+          floor::pattern_row(kit, inspector_layout(ed), inspector_pattern_grid(v), ids))
     asks.floor = std::move(pattern);
 
   section(kit, "Selected");
@@ -213,7 +217,8 @@ std::optional<CarpetAsk> floor_step(Viewer& viewer, const controls::Kit& kit, st
   const floor::PickerAnswer answer =
       floor::picker(kit, layout, ids, who, one, floor::on_counts(ed));
   if (answer.ask) asks.floor = answer.ask;
-  if (std::optional<floor::FloorAsk> pattern = floor::pattern_row(kit, layout, ed, ids))
+  if (std::optional<floor::FloorAsk> pattern =
+          floor::pattern_row(kit, layout, inspector_pattern_grid(viewer), ids))
     asks.floor = std::move(pattern);
   return answer.carpet;
 }
