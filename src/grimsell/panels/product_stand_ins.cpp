@@ -7,11 +7,6 @@ namespace grimsell {
 
 namespace product {
 
-// The kind of a product.
-void put_kind(plan::Editor&, std::size_t, bool) {}
-std::string kind_body(std::size_t, std::size_t, std::size_t, bool) { return {}; }
-std::string kind_note(bool) { return {}; }
-
 // Install, waste and thickness rows.
 std::optional<std::optional<job::joists::Install>> install_rows(const controls::Kit&,
                                                                 const job::Product&) {
@@ -35,10 +30,7 @@ bool first_job(const plan::Editor&, job::ProductKind) { return false; }
 void first_product(job::Layout&, const job::Product&) {}
 }  // namespace library_pick
 
-// Product commands and the editor's opener.
-void Viewer::add_product(bool) {}
-void Viewer::change_product() {}
-std::string Viewer::library_says() const { return {}; }
+// The editor's opener, its thickness edits and the library picker's opener.
 void Viewer::show_product_fields(std::size_t) {}
 void Viewer::apply_thickness_edits(std::size_t, const std::vector<product::ThickEdit>&) {}
 void Viewer::open_picker(job::ProductKind) {}
