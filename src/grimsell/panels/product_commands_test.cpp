@@ -5,6 +5,8 @@
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_ops.hpp"
 #include "grimsell/window/acts.hpp"
+#include "grimsell/window/menu_model.hpp"
+#include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -104,6 +106,27 @@ TEST_F(ProductCommands, FromTheLibraryOnAJobWithoutProductsReplacesNothing) {
   frame();
   v->act(w, chrome::Act::FromLibrary);
   EXPECT_FALSE(v->picker_replace);
+}
+
+TEST_F(ProductCommands, TheMenuAndTheRibbonTipFromTheLibraryWithWhatItWouldChange) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  const auto tips = [&] {
+    std::vector<std::string> said;
+    for (const chrome::RGroup& g :
+         v->ribbon_groups(static_cast<std::uint8_t>(chrome::RibbonTab::Products), v->now()))
+      for (const chrome::RButton& b : g.buttons)
+        if (b.act.kind() == chrome::Act::FromLibrary) said.push_back(b.tip);
+    for (const chrome::Menu<>& m : v->job_menus())
+      for (const chrome::Entry<>& e : m.entries)
+        if (e.act && e.act->kind() == chrome::Act::FromLibrary) said.push_back(e.tip_text);
+    return said;
+  };
+  const std::string says = v->library_says();
+  EXPECT_TRUE(says.starts_with("Pick the job's carpet from the shop's products: "));
+  EXPECT_EQ(tips(), (std::vector<std::string>{says, says}));
+  v->editor->job.layout->products[0].kind = job::ProductKind::boxed;
+  EXPECT_TRUE(tips().front().starts_with("Pick the job's hard surface from the shop's products"));
 }
 
 TEST(LibrarySays, TheLeadWordsThenWhatTheFirstProductIsOn) {
