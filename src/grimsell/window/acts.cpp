@@ -190,15 +190,21 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::FromLibrary:
     commit_rename();
     quote_view = order_view = false;
-    chrome::waiting::from_library(*this);
+    // A job with products to replace gets the picker ready to replace its first; any other
+    // job's pick becomes its carpet.
+    if (editor && editor->job.layout && !editor->job.layout->products.empty()) {
+      change_product();
+    } else {
+      open_picker(job::ProductKind::roll);
+    }
     return;
-  case Act::EditProduct: chrome::waiting::edit_product(*this); return;
+  case Act::EditProduct: show_product_fields(0); return;
   case Act::AddCarpet:
   case Act::AddHardSurface:
     commit_rename();
     quote_view = order_view = false;
     unpick();
-    chrome::waiting::add_product(*this, act.kind() == Act::AddCarpet);
+    add_product(act.kind() == Act::AddHardSurface);
     return;
   case Act::CarpetOnJob: chrome::waiting::carpet_on_job(*this, act.on()); return;
   case Act::KeyboardSheet: keys_open = true; return;

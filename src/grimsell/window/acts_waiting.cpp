@@ -12,9 +12,6 @@ void edit_customer(Viewer&) {}
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
 void needs_look(Viewer& v) { v.primary_act(1); }
 void reset_carpet(Viewer&) {}
-void from_library(Viewer&) {}
-void edit_product(Viewer&) {}
-void add_product(Viewer&, bool) {}
 void carpet_on_job(Viewer& v, bool on) { v.carpet_ask(CarpetAsk{CarpetAsk::Job{on}}); }
 
 HoleSays hole_says(const Viewer& v) {
@@ -25,9 +22,8 @@ HoleSays hole_says(const Viewer& v) {
   return {std::nullopt, std::holds_alternative<hole::Cut>(now)};
 }
 
-// The Needs-a-look card's words and the library's come with their panels; until then no tip.
+// The Needs-a-look card's words come with its panel; until then no tip.
 std::string check_says(const Viewer&) { return {}; }
-std::string library_says(const Viewer&) { return {}; }
 // No pattern grid is held until the layout views land.
 bool pattern_has_rooms(const Viewer&) { return false; }
 

@@ -1,5 +1,5 @@
 // The commands `Viewer::act` hands to parts of the job window that are still to come: the
-// customer form, the products panel, the Seams view's reset, the Needs-a-look card, and the room
+// customer form, the Seams view's reset, the Needs-a-look card, and the room
 // requests and Cut hole of the plan's typed entry. Until each part lands its command does nothing
 // here, and Cut hole's availability only gates by screen.
 #pragma once
@@ -25,9 +25,6 @@ void edit_customer(Viewer& v);
 void cut_hole(Viewer& v, ui::Window& window);
 void needs_look(Viewer& v);
 void reset_carpet(Viewer& v);
-void from_library(Viewer& v);
-void edit_product(Viewer& v);
-void add_product(Viewer& v, bool carpet);
 void carpet_on_job(Viewer& v, bool on);
 
 // Where Cut hole stands: why it can't run, and whether the one picked room is a hole box that
@@ -38,10 +35,9 @@ struct HoleSays {
 };
 HoleSays hole_says(const Viewer& v);
 
-// The menus' words and states that wait for their parts: the Needs-a-look entry's tip, the
-// library's, and whether the carpet's pattern grid holds a room.
+// The menus' words and states that wait for their parts: the Needs-a-look entry's tip and
+// whether the carpet's pattern grid holds a room.
 std::string check_says(const Viewer& v);
-std::string library_says(const Viewer& v);
 bool pattern_has_rooms(const Viewer& v);
 
 }  // namespace grimsell::chrome::waiting

@@ -325,7 +325,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   lay.push_back(E::separator());
   lay.push_back(E::heading("Products"));
   lay.push_back(E::item("From the library...", Act::FromLibrary)
-                    .tip(chrome::waiting::library_says(*this))
+                    .tip(library_says())
                     .off(F));
   lay.push_back(E::item("Edit product...", Act::EditProduct)
                     .tip("Change the job's product: its name, roll width, repeat")

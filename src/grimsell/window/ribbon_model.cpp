@@ -235,7 +235,7 @@ std::vector<chrome::RGroup> Viewer::ribbon_groups(std::uint8_t tab, const chrome
   case chrome::RibbonTab::Products: {
     const bool carpet_on = editor && has_carpet();
     groups.push_back({{ribbon_off(button("From the library", icons::library(), Act::FromLibrary,
-                                         chrome::waiting::library_says(*this)),
+                                         library_says()),
                                   not_open),
                        ribbon_off(button("Edit product", icons::pencil(), Act::EditProduct,
                                          "Change the job's product: its name, roll width, repeat"),
