@@ -245,7 +245,8 @@ bool library_form_field(const controls::Kit& kit, library_page::Page& page, F f)
     }
     ImGui::SetNextItemWidth(width);
     const bool changed = ImGui::InputText("##text", &text);
-    const bool escaped = ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGuiKey_Escape);
+    const bool escaped =
+        ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
     lost = ImGui::IsItemDeactivated();
     active = ImGui::IsItemActive();
     ui::note(ui::Role::Field, words.label);
