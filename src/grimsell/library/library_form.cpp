@@ -184,11 +184,13 @@ bool library_form_swatch(const controls::Kit& kit, library_page::Page& page) {
   ui::Memory& memory = ui::memory();
   const bool was_up = memory.get_or(library_form_picker_up, false);
   bool take = false;
-  ImGui::SetNextWindowPos(ImVec2(at.x, end.y + z.px(4.0f)));
+  // Below the swatch, its right side on the card's content edge, so that it stays on the panel.
+  const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+  ImGui::SetNextWindowPos(ImVec2(right, end.y + z.px(4.0f)), ImGuiCond_Always, ImVec2(1.0f, 0.0f));
   if (ImGui::BeginPopup("swatch picker")) {
     memory.set(library_form_picker_up, true);
-    std::array<float, 3> picked{0.0f, 0.0f, 0.0f};
-    if (shown) picked = {shown->r / 255.0f, shown->g / 255.0f, shown->b / 255.0f};
+    // From the colour the swatch shows.
+    std::array<float, 3> picked{fill.r / 255.0f, fill.g / 255.0f, fill.b / 255.0f};
     if (ImGui::ColorPicker3("##picker", picked.data(),
                             ImGuiColorEditFlags_NoAlpha | ImGuiColorEditFlags_NoSidePreview)) {
       text = library_form_hex(picked);
