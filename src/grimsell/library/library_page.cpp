@@ -18,39 +18,9 @@
 
 namespace grimsell::shell {
 
-namespace library_page {
-
-std::optional<std::string> value(F field, const job::Product& p) {
-  switch (field) {
-  case F::Name: return p.name;
-  case F::Manufacturer: return p.manufacturer;
-  case F::StyleNumber: return p.style_number;
-  case F::ColorName: return p.color_name;
-  case F::Color: return p.color;
-  case F::Roll: return p.roll;
-  case F::WidthRepeat: return p.width_repeat;
-  case F::LengthRepeat: return p.length_repeat;
-  case F::BoxSf: return p.box_sf;
-  case F::Waste: return p.waste;
-  case F::PlankWidth: return p.plank_width;
-  case F::PlankLength: return p.plank_length;
-  case F::Pieces:
-    if (!p.pieces) return std::nullopt;
-    return fmt::format("{}", *p.pieces);
-  }
-  return std::nullopt;
-}
-
-}  // namespace library_page
-
 namespace {
 
 using library_page::F;
-
-std::span<const F> fields_of(const job::Product& product) {
-  if (product.is_boxed()) return library_page::hard_fields;
-  return library_page::carpet_fields;
-}
 
 constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings |
@@ -80,8 +50,11 @@ void Shell::library_page_frame() {
   const ui::Zoom zoom = installed.zoom;
   const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
 
-  // Escape belongs to a field being typed in, and to the delete box while it is up.
-  if (!page.asking && !ImGui::GetIO().WantTextInput && ui::take_key(ImGuiKey_Escape)) {
+  // Escape belongs to a field being typed in, to the delete box while it is up, and to a popup
+  // of the form (the swatch's picker).
+  if (!page.asking && !ImGui::GetIO().WantTextInput &&
+      !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel) &&
+      ui::take_key(ImGuiKey_Escape)) {
     lib_leave();
     return;
   }
@@ -92,7 +65,7 @@ void Shell::library_page_frame() {
   if (page.open) {
     const job::Product& product = products[*page.open];
     if (!page.held || page.held->first != *page.open || page.held->second != product) {
-      for (const F f : fields_of(product))
+      for (const F f : library_page::fields_of(product))
         if (!page.edited.contains(f)) page.texts[f] = library_page::value(f, product).value_or("");
       page.held = std::pair{*page.open, product};
     }

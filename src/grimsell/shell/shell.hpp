@@ -19,6 +19,7 @@
 #include "app/store.hpp"
 #include "app/trash.hpp"
 #include "app/view.hpp"
+#include "grimsell/library/library_fields.hpp"
 #include "grimsell/shell/entry.hpp"
 #include "grimsell/shell/winplace.hpp"
 #include "grimsell/ui/look.hpp"
@@ -154,33 +155,6 @@ struct FormAnswer {
 // The shell drives the page (library_page.cpp); the page's own drawing fills the panels it lays
 // out and reports at most one action a frame.
 namespace library_page {
-
-// The typed fields of the library form, one byte each.
-enum class F : std::uint8_t {
-  Name,
-  Manufacturer,
-  StyleNumber,
-  ColorName,
-  Color,
-  Roll,
-  WidthRepeat,
-  LengthRepeat,
-  BoxSf,
-  Waste,
-  PlankWidth,
-  PlankLength,
-  Pieces
-};
-
-// The form's fields of a carpet and of a hard surface, in the form's order.
-inline constexpr F carpet_fields[] = {F::Name,  F::Manufacturer, F::StyleNumber, F::ColorName,
-                                      F::Color, F::Roll,         F::WidthRepeat, F::LengthRepeat};
-inline constexpr F hard_fields[] = {F::Name,   F::Manufacturer, F::StyleNumber, F::ColorName,
-                                    F::Color,  F::PlankWidth,   F::PlankLength, F::BoxSf,
-                                    F::Pieces, F::Waste};
-
-// The product's value of the field as the form shows it; none when unset.
-std::optional<std::string> value(F field, const job::Product& product);
 
 struct Page {
   bool hard_surface = false;           // the tab shown; also the kind a new product gets

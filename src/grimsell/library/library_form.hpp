@@ -1,0 +1,40 @@
+// The buttons the library page's product form and its Starter view share: the button that takes
+// a product into the parked job (its long words when they fit, its short ones when not), the
+// rooms-only button beside it, and the width a button of given words takes. The form itself is
+// `Shell::lib_form` (library_form.cpp).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app::theme {
+struct Font;
+}
+namespace grimsell::controls {
+struct Kit;
+}
+
+namespace grimsell::shell::library_page {
+
+// The use button's words: the long label with its tip, and the short label for a narrow row.
+struct UseWords {
+  std::string label;
+  std::string tip;
+  std::string short_label;
+};
+
+// The points-wide width (in the toolkit's pixels) a button with these words in the text style
+// takes: the words on one line plus the button's inner margin on both sides.
+float button_w(const controls::Kit& kit, const app::theme::Font& style, std::string_view text);
+
+// The primary button that takes the product into the job: the long label when it fits `budget`
+// (pixels) or can't be shortened, else the short one; off with `reason` as its hover text when
+// there is a reason. Whether it was clicked this frame.
+bool use_button(const controls::Kit& kit, const UseWords& words,
+                const std::optional<std::string>& reason, float budget);
+
+// An ordinary button in the strong style with its tip. Whether it was clicked this frame.
+bool only_button(const controls::Kit& kit, std::string_view label, std::string_view tip);
+
+}  // namespace grimsell::shell::library_page
