@@ -46,9 +46,9 @@ struct LibraryFormFrames : boxtest::Boxes {
 
 TEST_F(LibraryFormFrames, EachClassShowsItsFieldsInOrder) {
   settle();
-  EXPECT_EQ(fields(),
-            (std::vector<std::string>{"Name", "Manufacturer", "Style number", "Color name",
-                                      "Swatch", "Roll width", "Width repeat", "Length repeat"}));
+  EXPECT_EQ(fields(), (std::vector<std::string>{"Name", "Manufacturer", "Style number",
+                                                "Color name", "Swatch", "Roll width",
+                                                "Width repeat", "Length repeat", "Thickness"}));
   EXPECT_TRUE(find("Carpet, cut from the roll."));
   EXPECT_TRUE(find("Match"));
   EXPECT_TRUE(find("Saved as you go. Jobs that picked it keep their own copy."));
@@ -58,7 +58,7 @@ TEST_F(LibraryFormFrames, EachClassShowsItsFieldsInOrder) {
   EXPECT_EQ(fields(),
             (std::vector<std::string>{"Name", "Manufacturer", "Style number", "Color name",
                                       "Swatch", "Plank width", "Plank length", "SF per carton",
-                                      "Pieces per carton", "Waste %"}));
+                                      "Pieces per carton", "Waste %", "Thickness"}));
   EXPECT_TRUE(find("Hard surface, sold by the carton."));
   EXPECT_FALSE(find("Match"));
   EXPECT_EQ(tip_of("Delete"), "Delete it from the shop's list\u00A0(asks first)");

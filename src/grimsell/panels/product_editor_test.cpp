@@ -346,12 +346,14 @@ TEST_F(ProductEditor, TheChangeButtonOpensThePickerToReplaceTheProductShown) {
   frame();
   EXPECT_EQ(v->picker_tab, job::ProductKind::boxed);
   EXPECT_EQ(v->picker_replace, 1u);
-  EXPECT_TRUE(v->picker_focus);
+  // The picker, drawn later in the same frame, has already taken the focus it was asked for.
+  EXPECT_FALSE(v->picker_focus);
   EXPECT_TRUE(v->asked_rooms.empty());
   EXPECT_TRUE(v->picker_search.empty());
 }
 
 TEST_F(ProductEditor, RemoveTakesTheProductOffAsOneStep) {
+  display_height = 1600;  // a hard surface's install and thickness rows push the button down
   products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak"),
             product_editor_hard("")},
            2);

@@ -689,8 +689,7 @@ TEST(ProductWords, FirstPickLines) {
 
 // While some floors, but not all, wait for the job's first product, the plain carpet's change
 // counts every floor still carpeted, the waiting ones included.
-// Waits for `library_pick::first_job`, whose stand-in answers false until it is built.
-TEST(ProductWords, DISABLED_ChangeCountsForAFirstPick) {
+TEST(ProductWords, ChangeCountsForAFirstPick) {
   plan::Editor editor = product_ops_house();
   job::RoomLayout uh = product_ops_room("UH", std::nullopt);
   uh.no_product = true;
