@@ -40,9 +40,10 @@ const job::Layout* inspector_layout(const plan::Editor& editor) {
   return editor.job.layout ? &*editor.job.layout : nullptr;
 }
 
-// The job's pattern grid comes from its laid-out rolls, which the window doesn't keep yet: until
-// it does, no Pattern row.
-const report::pattern::PatternGrid* inspector_pattern_grid(const Viewer&) { return nullptr; }
+// The job's pattern grid comes with its laid-out rolls: none until a layout is stored.
+const report::pattern::PatternGrid* inspector_pattern_grid(const Viewer& v) {
+  return v.pattern_grids.get();
+}
 
 // The parts of a merge open for editing: Done closes them, Unmerge takes the merge apart.
 void inspector_parts(const controls::Kit& kit, const plan::merge::OpenMerge& open,

@@ -232,7 +232,10 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
       open_picker(hard ? job::ProductKind::boxed : job::ProductKind::roll);
       picker_replace = *change;
     } else if (edit) {
+      // The editor opens on this row's product, its last refusals and marks dropped.
       commit_product();
+      product_form.index = *edit;
+      product_form.drop();
       product_open = true;
     }
   }
