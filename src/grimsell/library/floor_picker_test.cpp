@@ -5,6 +5,7 @@
 #include "grimsell/library/floor_choices.hpp"
 #include "grimsell/library/floor_row.hpp"
 #include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/layout_fixtures_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/layout_record.hpp"
@@ -30,22 +31,12 @@ job::Product floor_test_product(std::string name, bool hard) {
   return p;
 }
 
-job::RoomLayout floor_test_entry(std::string room, std::optional<std::string> product,
-                                 std::optional<bool> carpet = std::nullopt,
-                                 bool no_product = false) {
-  job::RoomLayout entry = job::RoomLayout::make(std::move(room));
-  entry.product = std::move(product);
-  entry.carpet = carpet;
-  if (no_product) entry.no_product = true;
-  return entry;
-}
-
 // One carpet, Berber: LR follows it, BR1 is switched off, UH is marked no-product.
 job::Layout floor_test_one_carpet() {
   job::Layout layout;
   layout.products = {floor_test_product("Berber", false)};
-  layout.rooms = {floor_test_entry("BR1", std::nullopt, false),
-                  floor_test_entry("UH", std::nullopt, std::nullopt, true)};
+  layout.rooms = {test_layouts::entry("BR1", std::nullopt, false),
+                  test_layouts::entry("UH", std::nullopt, std::nullopt, true)};
   return layout;
 }
 
@@ -54,8 +45,8 @@ job::Layout floor_test_three() {
   job::Layout layout;
   layout.products = {floor_test_product("Berber", false), floor_test_product("Oak", true),
                      floor_test_product("Tile", true)};
-  layout.rooms = {floor_test_entry("LR", "Oak"), floor_test_entry("DR", "Tile"),
-                  floor_test_entry("Stairs", "Tile")};
+  layout.rooms = {test_layouts::entry("LR", "Oak"), test_layouts::entry("DR", "Tile"),
+                  test_layouts::entry("Stairs", "Tile")};
   return layout;
 }
 
@@ -63,7 +54,7 @@ job::Layout floor_test_three() {
 job::Layout floor_test_empty() {
   job::Layout layout;
   layout.no_default = true;
-  layout.rooms = {floor_test_entry("UH", std::nullopt, std::nullopt, true)};
+  layout.rooms = {test_layouts::entry("UH", std::nullopt, std::nullopt, true)};
   return layout;
 }
 
@@ -506,7 +497,7 @@ TEST(FloorRowFrames, ThePatternRow) {
   job::Layout layout;
   layout.products = {floor_test_product("Berber", false)};
   layout.products[0].length_repeat = "18";
-  layout.rooms = {floor_test_entry("DR", std::nullopt)};
+  layout.rooms = {test_layouts::entry("DR", std::nullopt)};
   layout.rooms[0].pattern = job::GridFrom::own;
   report::pattern::PatternGrid grid;
   for (const char* room : {"LR", "DR"}) {

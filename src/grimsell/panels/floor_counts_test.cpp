@@ -1,6 +1,7 @@
 #include "grimsell/panels/floor_counts.hpp"
 
 #include "grimsell/canvas/samples_test_util.hpp"
+#include "grimsell/panels/layout_fixtures_test_util.hpp"
 #include "job/layout_record.hpp"
 
 #include <gtest/gtest.h>
@@ -16,27 +17,11 @@ using floor::Counts;
 using floor::FirstCounts;
 using Ids = std::vector<std::string>;
 
-// The whole-house sample: rooms LR DR FR BR1 BR2 UH, then the flight Stairs drawn as a shape.
-const plan::Editor& floor_counts_house() {
-  static const plan::Editor editor = test_samples::sample_editor("2026-06-22_whole-house");
-  return editor;
-}
-
 job::Product floor_counts_product(std::string name, bool hard) {
   job::Product p;
   p.name = std::move(name);
   if (hard) p.kind = job::ProductKind::boxed;
   return p;
-}
-
-job::RoomLayout floor_counts_entry(std::string room, std::optional<std::string> product,
-                                   std::optional<bool> carpet = std::nullopt,
-                                   bool no_product = false) {
-  job::RoomLayout entry = job::RoomLayout::make(std::move(room));
-  entry.product = std::move(product);
-  entry.carpet = carpet;
-  if (no_product) entry.no_product = true;
-  return entry;
 }
 
 // A carpet and two hard surfaces: LR and FR on Oak (FR switched off), DR and the stairs on Tile,
@@ -46,27 +31,27 @@ job::Layout floor_counts_mixed() {
   job::Layout layout;
   layout.products = {floor_counts_product("Berber", false), floor_counts_product(" Oak ", true),
                      floor_counts_product("Tile", true)};
-  layout.rooms = {floor_counts_entry("LR", "Oak"),
-                  floor_counts_entry("DR", "Tile"),
-                  floor_counts_entry("FR", "Oak", false),
-                  floor_counts_entry("BR1", std::nullopt, false),
-                  floor_counts_entry("BR2", "Gone"),
-                  floor_counts_entry("UH", std::nullopt, std::nullopt, true),
-                  floor_counts_entry("Stairs", "Tile")};
+  layout.rooms = {test_layouts::entry("LR", "Oak"),
+                  test_layouts::entry("DR", "Tile"),
+                  test_layouts::entry("FR", "Oak", false),
+                  test_layouts::entry("BR1", std::nullopt, false),
+                  test_layouts::entry("BR2", "Gone"),
+                  test_layouts::entry("UH", std::nullopt, std::nullopt, true),
+                  test_layouts::entry("Stairs", "Tile")};
   return layout;
 }
 
 TEST(FloorCounts, CountsAndKeysPerProduct) {
   job::Layout one_carpet;
   one_carpet.products = {floor_counts_product("Berber", false)};
-  one_carpet.rooms = {floor_counts_entry("BR1", std::nullopt, true)};  // carpet on is not off
+  one_carpet.rooms = {test_layouts::entry("BR1", std::nullopt, true)};  // carpet on is not off
 
   // No products, no default: rooms naming none still count on the plain carpet, except the
   // no-product mark and a switched-off room.
   job::Layout empty_no_default;
   empty_no_default.no_default = true;
-  empty_no_default.rooms = {floor_counts_entry("UH", std::nullopt, std::nullopt, true),
-                            floor_counts_entry("BR1", std::nullopt, false)};
+  empty_no_default.rooms = {test_layouts::entry("UH", std::nullopt, std::nullopt, true),
+                            test_layouts::entry("BR1", std::nullopt, false)};
 
   // With products and no default, rooms naming none (or a gone product) are on nothing.
   job::Layout named_no_default = floor_counts_mixed();
@@ -111,7 +96,7 @@ TEST(FloorCounts, CountsAndKeysPerProduct) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    plan::Editor editor = floor_counts_house();
+    plan::Editor editor = test_layouts::whole_house();
     editor.job.layout = c.layout;
     EXPECT_EQ(floor::on_counts(editor), c.on);
     EXPECT_EQ(floor::all_on_counts(editor), c.all_on);
@@ -127,7 +112,7 @@ TEST(FloorCounts, CountsAndKeysPerProduct) {
 // A solved flight is a floor once: a shape standing for it decides its mark, and one with no
 // shape comes after every shape, still a flight.
 TEST(FloorCounts, SolvedFlightsListedOnce) {
-  plan::Editor drawn = floor_counts_house();
+  plan::Editor drawn = test_layouts::whole_house();
   EXPECT_EQ(floor::every(drawn), (std::vector<floor::Floor>{{"LR", false},
                                                             {"DR", false},
                                                             {"FR", false},

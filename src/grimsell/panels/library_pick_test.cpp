@@ -2,6 +2,7 @@
 
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/layout_fixtures_test_util.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/panels/product_ops.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -23,13 +24,6 @@ using library_pick::Pick;
 constexpr job::ProductKind carpet = job::ProductKind::roll;
 constexpr job::ProductKind hard = job::ProductKind::boxed;
 
-// The whole-house sample: rooms LR (on the plan "Living room"), DR, FR, BR1, BR2, UH and the
-// flight Stairs ("Stairs \u00B7 13 steps").
-const plan::Editor& library_pick_house() {
-  static const plan::Editor editor = test_samples::sample_editor("2026-06-22_whole-house");
-  return editor;
-}
-
 job::Product library_pick_product(std::optional<std::string> name, bool boxed) {
   job::Product p = boxed ? job::Product::default_plank() : job::Product{};
   p.name = std::move(name);
@@ -37,21 +31,12 @@ job::Product library_pick_product(std::optional<std::string> name, bool boxed) {
   return p;
 }
 
-job::RoomLayout library_pick_entry(std::string room, std::optional<std::string> product,
-                                   std::optional<bool> on = std::nullopt, bool no_product = false) {
-  job::RoomLayout entry = job::RoomLayout::make(std::move(room));
-  entry.product = std::move(product);
-  entry.carpet = on;
-  if (no_product) entry.no_product = true;
-  return entry;
-}
-
 // ---- The fixtures ----
 // One carpet, Berber, on every floor; the Living room names it.
 job::Layout library_pick_one_carpet() {
   job::Layout layout;
   layout.products = {library_pick_product("Berber", false)};
-  layout.rooms = {library_pick_entry("LR", "Berber")};
+  layout.rooms = {test_layouts::entry("LR", "Berber")};
   return layout;
 }
 // A carpet and two hard surfaces: LR on Oak, DR and the stairs on Tile, FR switched off on the
@@ -60,9 +45,9 @@ job::Layout library_pick_mixed() {
   job::Layout layout;
   layout.products = {library_pick_product("Berber", false), library_pick_product("Oak", true),
                      library_pick_product("Tile", true)};
-  layout.rooms = {library_pick_entry("LR", "Oak"), library_pick_entry("DR", "Tile"),
-                  library_pick_entry("Stairs", "Tile"),
-                  library_pick_entry("FR", std::nullopt, false)};
+  layout.rooms = {test_layouts::entry("LR", "Oak"), test_layouts::entry("DR", "Tile"),
+                  test_layouts::entry("Stairs", "Tile"),
+                  test_layouts::entry("FR", std::nullopt, false)};
   return layout;
 }
 // No products yet, the plain carpet's roll kept, the listed rooms marked no-product.
@@ -70,13 +55,13 @@ job::Layout library_pick_waiting(const Ids& marked) {
   job::Layout layout;
   layout.roll = "13'2";
   for (const std::string& id : marked)
-    layout.rooms.push_back(library_pick_entry(id, std::nullopt, std::nullopt, true));
+    layout.rooms.push_back(test_layouts::entry(id, std::nullopt, std::nullopt, true));
   return layout;
 }
 const Ids library_pick_all{"LR", "DR", "FR", "BR1", "BR2", "UH", "Stairs"};
 
 plan::Editor library_pick_on(std::optional<job::Layout> layout) {
-  plan::Editor editor = library_pick_house();
+  plan::Editor editor = test_layouts::whole_house();
   editor.job.layout = std::move(layout);
   return editor;
 }
@@ -251,7 +236,7 @@ TEST(LibraryPick, FirstJob) {
 TEST(LibraryPick, WordsOfTheWaitingFloorsOnly) {
   // BR1 switched off: a first carpet would not go on it, a first hard surface would.
   job::Layout off = library_pick_waiting({"LR"});
-  off.rooms.push_back(library_pick_entry("BR1", std::nullopt, false));
+  off.rooms.push_back(test_layouts::entry("BR1", std::nullopt, false));
   const Ids all_but_br1{"LR", "DR", "FR", "BR2", "UH", "Stairs"};
   using Words = std::optional<std::pair<std::string, std::string>>;
   struct Case {
@@ -318,7 +303,7 @@ TEST(LibraryPick, UseButtonWords) {
   };
   const Ids two{"LR", "DR"};
   job::Layout switched = library_pick_waiting({});
-  switched.rooms.push_back(library_pick_entry("LR", std::nullopt, false));
+  switched.rooms.push_back(test_layouts::entry("LR", std::nullopt, false));
 
   struct Case {
     const char* name;
@@ -409,8 +394,8 @@ TEST(LibraryPick, UseButtonWords) {
 TEST(LibraryPick, FirstProductClearsTheNoProductMarks) {
   job::Layout layout = library_pick_waiting({"LR", "DR"});
   layout.no_default = true;
-  layout.rooms.push_back(library_pick_entry("FR", std::nullopt, false, true));  // keeps "off"
-  job::RoomLayout unmarked = library_pick_entry("BR1", std::nullopt);
+  layout.rooms.push_back(test_layouts::entry("FR", std::nullopt, false, true));  // keeps "off"
+  job::RoomLayout unmarked = test_layouts::entry("BR1", std::nullopt);
   unmarked.no_product = false;
   unmarked.lay = job::Axis::x;
   layout.rooms.push_back(unmarked);
@@ -421,7 +406,7 @@ TEST(LibraryPick, FirstProductClearsTheNoProductMarks) {
   EXPECT_EQ(hard_first.products[0].name, "Walnut");
   EXPECT_EQ(hard_first.roll, "13'2");
   EXPECT_FALSE(hard_first.no_default);
-  job::RoomLayout fr = library_pick_entry("FR", std::nullopt, false);
+  job::RoomLayout fr = test_layouts::entry("FR", std::nullopt, false);
   job::RoomLayout br1 = unmarked;
   br1.no_product.reset();
   EXPECT_EQ(hard_first.rooms, (std::vector<job::RoomLayout>{fr, br1}));

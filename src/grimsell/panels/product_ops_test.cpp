@@ -2,6 +2,7 @@
 
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/layout_fixtures_test_util.hpp"
 #include "job/layout_record.hpp"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,6 @@ job::Product product_ops_hard(std::optional<std::string> name = std::nullopt) {
   return p;
 }
 
-job::RoomLayout product_ops_room(std::string room, std::optional<std::string> product,
-                                 std::optional<bool> carpet = std::nullopt) {
-  job::RoomLayout entry = job::RoomLayout::make(std::move(room));
-  entry.product = std::move(product);
-  entry.carpet = carpet;
-  return entry;
-}
-
 job::Layout product_ops_layout(std::vector<job::Product> products,
                                std::optional<std::string> roll = std::nullopt,
                                std::vector<job::RoomLayout> rooms = {},
@@ -47,12 +40,6 @@ job::Layout product_ops_layout(std::vector<job::Product> products,
   layout.rooms = std::move(rooms);
   layout.no_default = no_default;
   return layout;
-}
-
-// The whole-house sample: rooms LR DR FR BR1 BR2 UH and the flight Stairs, with no layout.
-const plan::Editor& product_ops_house() {
-  static const plan::Editor editor = test_samples::sample_editor("2026-06-22_whole-house");
-  return editor;
 }
 
 TEST(ProductOps, AddingKeepsThePlainCarpetFirst) {
@@ -160,10 +147,10 @@ TEST(ProductOps, RemovingRewritesRoomsAndSaysWhere) {
     job::Layout after;
     const char* said;
   };
-  const std::vector<job::RoomLayout> on_a = {product_ops_room("LR", " A "),
-                                             product_ops_room("DR", "Oak")};
-  const std::vector<job::RoomLayout> a_gone = {product_ops_room("LR", std::nullopt),
-                                               product_ops_room("DR", "Oak")};
+  const std::vector<job::RoomLayout> on_a = {test_layouts::entry("LR", " A "),
+                                             test_layouts::entry("DR", "Oak")};
+  const std::vector<job::RoomLayout> a_gone = {test_layouts::entry("LR", std::nullopt),
+                                               test_layouts::entry("DR", "Oak")};
   const Case cases[] = {
       {"a carpet further down comes to the front",
        product_ops_layout(
@@ -190,21 +177,22 @@ TEST(ProductOps, RemovingRewritesRoomsAndSaysWhere) {
        "A taken off the job. Its rooms have no product now: pick one for each (Needs a look lists "
        "them)."},
       {"the last product goes and the default comes back",
-       product_ops_layout({product_ops_hard("Oak")}, std::nullopt, {product_ops_room("DR", "Oak")},
-                          true),
-       0, product_ops_layout({}, std::nullopt, {product_ops_room("DR", std::nullopt)}),
+       product_ops_layout({product_ops_hard("Oak")}, std::nullopt,
+                          {test_layouts::entry("DR", "Oak")}, true),
+       0, product_ops_layout({}, std::nullopt, {test_layouts::entry("DR", std::nullopt)}),
        "Oak taken off the job. Its rooms are on the carpet now."},
       {"a bare carpet left alone folds into the roll",
        product_ops_layout({product_ops_carpet(std::nullopt, "12'0"), product_ops_hard("Oak")},
                           std::nullopt, on_a),
        1,
-       product_ops_layout({}, "12'0",
-                          {product_ops_room("LR", " A "), product_ops_room("DR", std::nullopt)}),
+       product_ops_layout(
+           {}, "12'0", {test_layouts::entry("LR", " A "), test_layouts::entry("DR", std::nullopt)}),
        "Oak taken off the job. Its rooms are on the carpet now."},
       {"a named carpet left alone stays listed",
        product_ops_layout({product_ops_carpet("A"), product_ops_hard("Oak")}, "12'0", on_a), 1,
-       product_ops_layout({product_ops_carpet("A")}, std::nullopt,
-                          {product_ops_room("LR", " A "), product_ops_room("DR", std::nullopt)}),
+       product_ops_layout(
+           {product_ops_carpet("A")}, std::nullopt,
+           {test_layouts::entry("LR", " A "), test_layouts::entry("DR", std::nullopt)}),
        "Oak taken off the job. Its rooms are on A now."},
       {"an unnamed later carpet: rooms go to the first's chip name",
        product_ops_layout({product_ops_carpet(), product_ops_hard("Oak"), product_ops_carpet()},
@@ -239,9 +227,9 @@ TEST(ProductOps, RoomsFollowARename) {
     std::optional<std::string> product_name;  // afterwards
     Names rooms;                              // LR's, DR's and FR's product afterwards
   };
-  const std::vector<job::RoomLayout> rooms = {product_ops_room("LR", "Berber"),
-                                              product_ops_room("DR", " Oak "),
-                                              product_ops_room("FR", "Tile")};
+  const std::vector<job::RoomLayout> rooms = {test_layouts::entry("LR", "Berber"),
+                                              test_layouts::entry("DR", " Oak "),
+                                              test_layouts::entry("FR", "Tile")};
   const auto three = [&](std::optional<std::string> first, std::optional<std::string> second,
                          std::optional<std::string> third,
                          std::optional<bool> no_default = std::nullopt) {
@@ -408,10 +396,10 @@ TEST(FloorWith, PutsRoomsOnAProductByName) {
     job::Layout after;
   };
   // DR was switched off and marked no-product, and keeps its plank direction.
-  job::RoomLayout dr = product_ops_room("DR", "Oak", false);
+  job::RoomLayout dr = test_layouts::entry("DR", "Oak", false);
   dr.no_product = true;
   dr.lay = job::Axis::y;
-  job::RoomLayout dr_unnamed = product_ops_room("DR", std::nullopt);
+  job::RoomLayout dr_unnamed = test_layouts::entry("DR", std::nullopt);
   dr_unnamed.lay = job::Axis::y;
   const auto dr_on = [&](std::string name) {
     job::RoomLayout entry = dr_unnamed;
@@ -421,29 +409,30 @@ TEST(FloorWith, PutsRoomsOnAProductByName) {
   const std::vector<job::Product> two = {product_ops_carpet(), product_ops_carpet()};
   const Case cases[] = {
       {"an empty list", product_ops_layout({}, "12'0", {dr}), 0, "Carpet",
-       product_ops_layout({}, "12'0", {dr_unnamed, product_ops_room("LR", std::nullopt)})},
+       product_ops_layout({}, "12'0", {dr_unnamed, test_layouts::entry("LR", std::nullopt)})},
       {"past the end", product_ops_layout(two, std::nullopt, {dr}), 2, "",
        product_ops_layout(two, std::nullopt, {dr})},
       {"product 0 is the default: no name written", product_ops_layout(two, std::nullopt, {dr}), 0,
        "Carpet",
-       product_ops_layout(two, std::nullopt, {dr_unnamed, product_ops_room("LR", std::nullopt)})},
+       product_ops_layout(two, std::nullopt,
+                          {dr_unnamed, test_layouts::entry("LR", std::nullopt)})},
       {"product 0 says its own name", product_ops_layout({product_ops_carpet(" Berber ")}), 0,
        "Berber",
        product_ops_layout(
            {product_ops_carpet(" Berber ")}, std::nullopt,
-           {product_ops_room("DR", std::nullopt), product_ops_room("LR", std::nullopt)})},
+           {test_layouts::entry("DR", std::nullopt), test_layouts::entry("LR", std::nullopt)})},
       {"an unnamed second carpet is named", product_ops_layout(two, std::nullopt, {dr}), 1,
        "Carpet 2",
        product_ops_layout({product_ops_carpet(), product_ops_carpet("Carpet 2")}, std::nullopt,
-                          {dr_on("Carpet 2"), product_ops_room("LR", "Carpet 2")})},
+                          {dr_on("Carpet 2"), test_layouts::entry("LR", "Carpet 2")})},
       {"without a default product 0 is named", product_ops_layout(two, std::nullopt, {dr}, true), 0,
        "Carpet",
        product_ops_layout({product_ops_carpet("Carpet"), product_ops_carpet()}, std::nullopt,
-                          {dr_on("Carpet"), product_ops_room("LR", "Carpet")}, true)},
+                          {dr_on("Carpet"), test_layouts::entry("LR", "Carpet")}, true)},
       {"a named product's name is written trimmed",
        product_ops_layout({product_ops_carpet(), product_ops_hard(" Oak ")}), 1, "Oak",
        product_ops_layout({product_ops_carpet(), product_ops_hard(" Oak ")}, std::nullopt,
-                          {product_ops_room("DR", "Oak"), product_ops_room("LR", "Oak")})},
+                          {test_layouts::entry("DR", "Oak"), test_layouts::entry("LR", "Oak")})},
   };
   const Names rooms = {"DR", "LR"};
   for (const Case& c : cases) {
@@ -457,7 +446,7 @@ TEST(FloorWith, PutsRoomsOnAProductByName) {
 // Through the real editor: each operation inside one named step, the wrapper tidying the layout
 // afterwards, and one undo bringing list and rooms back together.
 TEST(ProductOps, OneNamedStepEachThroughTheEditor) {
-  plan::Editor editor = product_ops_house();
+  plan::Editor editor = test_layouts::whole_house();
   const auto step = [&](std::string name, auto&& change) {
     editor.step_named(std::move(name), [&](plan::Editor& e) {
       return e.change([&](job::Job& working) {
@@ -510,12 +499,12 @@ TEST(ProductWords, FloorFamiliesOnSmallLayouts) {
     const char* use_words;
   };
   const std::vector<job::RoomLayout> mixed_rooms = {
-      product_ops_room("LR", "Oak"), product_ops_room("DR", "Tile"),
-      product_ops_room("FR", "Oak", false), product_ops_room("Stairs", "Tile")};
+      test_layouts::entry("LR", "Oak"), test_layouts::entry("DR", "Tile"),
+      test_layouts::entry("FR", "Oak", false), test_layouts::entry("Stairs", "Tile")};
   const job::Layout mixed = product_ops_layout(
       {product_ops_carpet("Berber"), product_ops_hard("Oak"), product_ops_hard("Tile")},
       std::nullopt, mixed_rooms);
-  const std::vector<job::RoomLayout> br1_off = {product_ops_room("BR1", std::nullopt, false)};
+  const std::vector<job::RoomLayout> br1_off = {test_layouts::entry("BR1", std::nullopt, false)};
   const Case cases[] = {
       {"no layout",
        std::nullopt,
@@ -596,7 +585,7 @@ TEST(ProductWords, FloorFamiliesOnSmallLayouts) {
        "Use for all 5 rooms and 1 flight"},
       {"one room",
        product_ops_layout({product_ops_carpet(), product_ops_carpet("Loop")}, std::nullopt,
-                          {product_ops_room("BR2", "Loop")}),
+                          {test_layouts::entry("BR2", "Loop")}),
        1,
        {1, 0},
        "Change for 1 room...",
@@ -608,7 +597,7 @@ TEST(ProductWords, FloorFamiliesOnSmallLayouts) {
        "Use for 1 room"},
       {"one flight",
        product_ops_layout({product_ops_carpet(), product_ops_carpet("Loop")}, std::nullopt,
-                          {product_ops_room("Stairs", "Loop")}),
+                          {test_layouts::entry("Stairs", "Loop")}),
        1,
        {0, 1},
        "Change for 1 flight...",
@@ -631,7 +620,7 @@ TEST(ProductWords, FloorFamiliesOnSmallLayouts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    plan::Editor editor = product_ops_house();
+    plan::Editor editor = test_layouts::whole_house();
     editor.job.layout = c.layout;
     const product::FloorCounts counts = product::change_counts(editor);
     ASSERT_LT(c.index, counts.size());
@@ -676,9 +665,9 @@ TEST(ProductWords, FirstPickLines) {
     EXPECT_EQ(product::first_page_tip(c.rooms, c.flights, c.no_carpet, c.in_place), c.tip);
   }
   // From the house with a room switched off.
-  plan::Editor editor = product_ops_house();
+  plan::Editor editor = test_layouts::whole_house();
   editor.job.layout =
-      product_ops_layout({}, std::nullopt, {product_ops_room("BR1", std::nullopt, false)});
+      product_ops_layout({}, std::nullopt, {test_layouts::entry("BR1", std::nullopt, false)});
   const floor::FirstCounts first = floor::first_counts(editor, true);
   EXPECT_EQ(product::first_line(first.rooms, first.flights, first.off),
             "Click one to use it for all 6 rooms and 1 flight (1 with no carpet).");
@@ -690,16 +679,16 @@ TEST(ProductWords, FirstPickLines) {
 // While some floors, but not all, wait for the job's first product, the plain carpet's change
 // counts every floor still carpeted, the waiting ones included.
 TEST(ProductWords, ChangeCountsForAFirstPick) {
-  plan::Editor editor = product_ops_house();
-  job::RoomLayout uh = product_ops_room("UH", std::nullopt);
+  plan::Editor editor = test_layouts::whole_house();
+  job::RoomLayout uh = test_layouts::entry("UH", std::nullopt);
   uh.no_product = true;
   editor.job.layout =
-      product_ops_layout({}, std::nullopt, {uh, product_ops_room("BR1", std::nullopt, false)});
+      product_ops_layout({}, std::nullopt, {uh, test_layouts::entry("BR1", std::nullopt, false)});
   EXPECT_EQ(floor::on_counts(editor), (floor::Counts{{4, 1}}));
   EXPECT_EQ(product::change_counts(editor), (product::FloorCounts{{5, 1}}));
   // Every floor waiting: nothing to count on the plain carpet.
   for (const std::string id : {"LR", "DR", "FR", "BR1", "BR2", "Stairs"}) {
-    job::RoomLayout entry = product_ops_room(id, std::nullopt);
+    job::RoomLayout entry = test_layouts::entry(id, std::nullopt);
     entry.no_product = true;
     editor.job.layout->rooms.push_back(entry);
   }
