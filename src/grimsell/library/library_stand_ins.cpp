@@ -1,9 +1,7 @@
-// Stand-ins until the product library page's own drawing and its field commits land: the top bar
-// holds the add button, the list is the tab's products and Starters as buttons, the form is the
-// product's fields as plain text fields with its use, copy and delete buttons, and the delete
-// box asks with two buttons. A commit reads only the plain words (name, maker, style, colour
-// name) into the product; the figures' typing just ends. A write saves the own library file (a
-// shared store isn't written). A job window takes a handed product by keeping it.
+// Stand-ins until the library form and its field commits land: the form is the product's
+// fields as plain text fields with its use, copy and delete buttons. A commit reads only the
+// plain words (name, maker, style, colour name) into the product; the figures' typing just
+// ends. A job window takes a handed product by keeping it.
 #include "app/library.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -65,41 +63,6 @@ void Shell::lib_commit_all() {
   for (const F f : typed) lib_commit(f);
 }
 
-void Shell::lib_write(std::string_view sentence) {
-  if (library_file && !store) {
-    if (auto saved = app::library::save(*library_file, app::library::Library{products}); !saved) {
-      library_page.note =
-          fmt::format("Not saved: the library file couldn't be written ({}).", saved.error());
-      return;
-    }
-  }
-  library_page.note = std::string(sentence);
-}
-
-void Shell::lib_top() {
-  ImGui::TextUnformatted("Product library");
-  ImGui::SameLine();
-  if (ui::button(library_page.hard_surface ? "Add hard surface" : "Add carpet"))
-    act(library_act, LibraryAct::Kind::Add);
-}
-
-void Shell::lib_list() {
-  if (ui::button("Carpet") && library_page.hard_surface)
-    library_act = LibraryAct{LibraryAct::Kind::Tab, 0, false};
-  ImGui::SameLine();
-  if (ui::button("Hard surface") && !library_page.hard_surface)
-    library_act = LibraryAct{LibraryAct::Kind::Tab, 0, true};
-  const job::ProductKind kind =
-      library_page.hard_surface ? job::ProductKind::boxed : job::ProductKind::roll;
-  // Products' names come from the shop's files: shown as they are, under ids of ours.
-  for (const auto& [index, product] : app::library::Library{products}.of_kind(kind))
-    if (ui::user_button(app::library::label(product), {"product", index}).clicked)
-      act(library_act, LibraryAct::Kind::OpenProduct, index);
-  for (const auto& [index, product] : app::library::starters_of_kind(kind))
-    if (ui::user_button(app::library::label(product), {"starter", index}).clicked)
-      act(library_act, LibraryAct::Kind::OpenStarter, index);
-}
-
 void Shell::lib_form() {
   library_page::Page& page = library_page;
   const std::size_t open = *page.open;
@@ -122,22 +85,6 @@ void Shell::lib_form() {
   if (ui::button("Duplicate")) act(library_act, LibraryAct::Kind::Duplicate);
   if (ui::button("Delete")) act(library_act, LibraryAct::Kind::AskDelete, open);
   if (page.note) ui::text(*page.note, true);
-}
-
-void Shell::lib_starter() {
-  const std::size_t index = *library_page.starter;
-  const std::vector<job::Product> all = app::library::starters();
-  if (index < all.size()) ui::text(app::library::label(all[index]), true);
-  if (ui::button("Use in the job")) act(library_act, LibraryAct::Kind::UseStarterInJob, index);
-  if (ui::button("Copy to my products")) act(library_act, LibraryAct::Kind::CopyStarter, index);
-}
-
-void Shell::lib_delete(const std::string& label) {
-  ui::text(label, true);
-  if (ui::button("Delete it"))
-    act(library_act, LibraryAct::Kind::Delete, library_page.asking.value_or(0));
-  ImGui::SameLine();
-  if (ui::button("Keep it")) act(library_act, LibraryAct::Kind::CancelDelete);
 }
 
 }  // namespace grimsell::shell
