@@ -78,9 +78,9 @@ void Shell::lib_top() {
     clicked = ui::button(add.add.data());
     ImGui::EndDisabled();
   }
-  ui::last_item().tip(library_locked ? "The shop's product file didn't open, so nothing can be "
-                                       "added to it. Jobs says why."
-                                     : add.add_tip);
+  ui::last_item().tip_or(add.add_tip,
+                         "The shop's product file didn't open, so nothing can be "
+                         "added to it. Jobs says why.");
   if (clicked && !library_locked) library_act = LibraryAct{LibraryAct::Kind::Add};
 
   // The hairline under the bar, reaching past the content at both ends.

@@ -78,10 +78,9 @@ void Shell::lib_starter() {
     ImGui::BeginDisabled(library_locked);
     const bool clicked = ui::button("Copy to my products");
     ImGui::EndDisabled();
-    ui::last_item().tip(library_locked ? "The shop's product file didn't open, so nothing can be "
-                                         "added to it. Jobs says why."
-                                       : "Add a copy to the shop's own products, to name and "
-                                         "change");
+    ui::last_item().tip_or("Add a copy to the shop's own products, to name and change",
+                           "The shop's product file didn't open, so nothing can be added to it. "
+                           "Jobs says why.");
     if (clicked && !library_locked) library_act = LibraryAct{LibraryAct::Kind::CopyStarter, index};
   };
   const std::optional<StarterUse> use = starter_use_of(parked.get(), product);
@@ -94,7 +93,7 @@ void Shell::lib_starter() {
     ImGui::BeginDisabled(use->clash.has_value());
     const bool used = ui::user_button(use->says.first, {"starter use", 0}).clicked;
     ImGui::EndDisabled();
-    ui::last_item().tip(use->clash ? *use->clash : use->says.second);
+    ui::last_item().tip_or(use->says.second, use->clash.value_or(""));
     if (used && !use->clash) library_act = LibraryAct{LibraryAct::Kind::UseStarterInJob, index};
     ImGui::SameLine();
     if (use->only) {
