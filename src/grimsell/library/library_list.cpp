@@ -157,8 +157,11 @@ void Shell::lib_list() {
       controls::words(kit, look.type_ramp.body, palette.muted, empty.words);
       ImGui::Dummy({0, zoom.px(look.space_2)});
       if (!page.starter) {
+        const controls::KitFont label = controls::font_of(kit, look.type_ramp.strong);
+        if (label.font != nullptr) ImGui::PushFont(label.font);
         add = controls::primary(empty.add.data(), !library_locked, palette,
                                 ImVec2(0, zoom.px(look.control_h)));
+        if (label.font != nullptr) ImGui::PopFont();
         ui::last_item().tip(empty.add_tip);
       }
     }
@@ -219,6 +222,8 @@ void Shell::lib_list() {
       const ImVec2 sw{at.x + pad_x, at.y + (size.y - swatch) / 2.0f};
       list.AddRectFilled(sw, {sw.x + swatch, sw.y + swatch}, ui::colour_u32(fill),
                          zoom.px(look.radius_sm));
+      if (product.is_boxed())
+        controls::planks_drawing(list, sw, {sw.x + swatch, sw.y + swatch}, palette.plank, zoom);
       float x = sw.x + swatch + gap;
       float y = at.y + (size.y - lines) / 2.0f;
       // The shop's words are painted as they are, never read as a format or an id.
@@ -249,7 +254,6 @@ void Shell::lib_delete(const std::string& label) {
   const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const std::size_t asking = page.asking.value_or(0);
-  ImGui::Dummy({kit.zoom.px(400), 0});
   controls::words(kit, look.type_ramp.title, palette.ink, fmt::format("Delete {}?", label));
   ImGui::Dummy({0, kit.zoom.px(look.space_2)});
   controls::words(kit, look.type_ramp.body, palette.ink,

@@ -13,6 +13,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -62,6 +63,25 @@ void Shell::lib_starter() {
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom zoom = kit.zoom;
   const auto gap = [&](float points) { ImGui::Dummy({0, zoom.px(points)}); };
+
+  // The same card as the library form's, scrolling inside; every gap below is its own.
+  const float take = std::round(std::clamp(look.stroke_rule - 1.0f, 0.0f, 8.0f));
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(palette.panel));
+  ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.border));
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding,
+                      zoom.px(std::clamp(std::round(look.radius_card), 0.0f, 255.0f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, zoom.px(look.stroke_rule));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {zoom.px(20 - take), zoom.px(20 - take)});
+  ImGui::BeginChild("starter view", {0, 0}, true, ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::PopStyleVar(3);
+  ImGui::PopStyleColor(2);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0.0f});
+  struct StarterCardEnd {
+    ~StarterCardEnd() {
+      ImGui::PopStyleVar();
+      ImGui::EndChild();
+    }
+  } card_end;
 
   controls::words(kit, look.type_ramp.title, palette.ink, app::library::label(product));
   gap(look.space_1);
