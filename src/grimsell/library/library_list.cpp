@@ -127,6 +127,11 @@ void Shell::lib_list() {
   ImGui::AlignTextToFramePadding();
   controls::words(kit, look.type_ramp.body, palette.muted, fmt::format("{} in the library", of_tab),
                   false);
+  // Below the tabs every gap is the list's own.
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0.0f});
+  struct LibraryListSpacing {
+    ~LibraryListSpacing() { ImGui::PopStyleVar(); }
+  } spacing;
   ImGui::Dummy({0, zoom.px(look.space_4)});
 
   const std::string needle = library_page::needle_of(page.search);
