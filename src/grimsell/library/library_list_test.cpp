@@ -92,6 +92,34 @@ TEST_F(LibraryList, AnEmptyTabShowsItsEmptyStateAndTheAddButtonLeads) {
   EXPECT_EQ(shell->library_page.open, 1u);
 }
 
+TEST_F(LibraryList, ANarrowListStacksTheEmptyStatesHeadingWordsAndButton) {
+  shell->products = {};
+  shell->open_library();
+  display_width = 1200;
+  settle();
+  const ui::Drawn* wide_heading = find("No carpet of your own yet");
+  const ui::Drawn* wide_add = find(ui::Role::Button, "Add carpet");
+  ASSERT_TRUE(wide_heading && wide_add);
+  EXPECT_GT(wide_heading->rect.min.x, 100) << "the card is centred";
+
+  display_width = 340;
+  settle();
+  const ui::Drawn* heading = find("No carpet of your own yet");
+  ASSERT_TRUE(heading);
+  EXPECT_LT(heading->rect.min.x, 40) << "stacked at the list's left edge";
+  std::size_t adds = 0;
+  std::optional<ui::Vec> stacked_add;
+  for (const ui::Drawn& d : drawn)
+    if (d.role == ui::Role::Button && d.label == "Add carpet") {
+      ++adds;
+      if (d.rect.min.y > heading->rect.min.y) stacked_add = {d.rect.min.x + 4, d.rect.min.y + 4};
+    }
+  ASSERT_TRUE(stacked_add);
+  press_at(*stacked_add);
+  EXPECT_EQ(adds, 2u) << "the top bar's and the empty state's";
+  EXPECT_EQ(shell->products.size(), 1u);
+}
+
 TEST_F(LibraryList, AnUnreadableLibraryShowsItsSentenceAlone) {
   const fs::path own = root / "own" / "products.json";
   write(own, "{ broken");
