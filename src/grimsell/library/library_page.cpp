@@ -3,6 +3,7 @@
 // and carries out the one action the drawing reported. Some actions hand a product to the job
 // window parked behind the page.
 #include "app/library.hpp"
+#include "grimsell/library/library_words.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/modal.hpp"
@@ -138,20 +139,30 @@ void Shell::lib_act(const LibraryAct& act) {
     page.problems.clear();
     page.asking.reset();
   };
-  const auto own = [this](std::size_t i) -> std::optional<job::Product> {
+  // The own product an action is about, looked up after the frame's commits: a row's product
+  // found again by equality (a write may have brought another desk's list), the form's own the
+  // one open now (a write re-points `open`).
+  const auto own_index = [this, &page, &act](bool form) -> std::optional<std::size_t> {
+    if (act.shown) return library_page::find_shown(products, act.index, *act.shown);
+    const std::size_t i = form && page.open ? *page.open : act.index;
     if (i >= products.size()) return std::nullopt;
-    return products[i];
+    return i;
+  };
+  const auto own = [this, &own_index](std::size_t /*drawn*/) -> std::optional<job::Product> {
+    const std::optional<std::size_t> i = own_index(true);
+    if (!i) return std::nullopt;
+    return products[*i];
   };
   const auto starter = [](std::size_t i) -> std::optional<job::Product> {
     std::vector<job::Product> all = app::library::starters();
     if (i >= all.size()) return std::nullopt;
     return std::move(all[i]);
   };
-  // Gives the parked job window a copy of the product `pick` finds, taken after the typed fields
-  // are committed so that the job gets what the form shows; nothing when there is no product or
-  // no parked job.
-  const auto hand_over = [this](const auto& pick, std::size_t index, bool for_rooms) {
-    lib_commit_all();
+  // Gives the parked job window a copy of the product `pick` finds, an own product taken after
+  // the typed fields are committed so that the job gets what the form shows (a Starter has no
+  // form); nothing when there is no product or no parked job.
+  const auto hand_over = [this](const auto& pick, std::size_t index, bool for_rooms, bool commit) {
+    if (commit) lib_commit_all();
     const std::optional<job::Product> product = pick(index);
     if (!product || !parked) return;
     if (for_rooms) {
@@ -174,22 +185,26 @@ void Shell::lib_act(const LibraryAct& act) {
     return;
   case Kind::Add: {
     if (library_locked) return;
+    // The typed fields are written first: one write carries one change, and a store refuses two.
+    lib_commit_all();
     app::library::Library library{products};
     const std::size_t added = library.add(page.hard_surface);
     products = std::move(library.products);
-    lib_commit_all();
     page.open = added;
     afresh();
     page.focus = F::Name;
     lib_write("Added to the library. Type its name.");
     return;
   }
-  case Kind::OpenProduct:
+  case Kind::OpenProduct: {
     lib_commit_all();
-    page.open = act.index;
+    const std::optional<std::size_t> found = own_index(false);
+    if (!found) return;
+    page.open = *found;
     page.starter.reset();
     afresh();
     return;
+  }
   case Kind::SetMatch:
     if (!page.open || *page.open >= products.size() || library_locked) return;
     if (products[*page.open].match == act.match) return;
@@ -209,11 +224,16 @@ void Shell::lib_act(const LibraryAct& act) {
     lib_write("Copied. Jobs aren't changed.");
     return;
   }
-  case Kind::AskDelete: page.asking = act.index; return;
+  case Kind::AskDelete: {
+    if (const std::optional<std::size_t> found = own_index(true)) page.asking = *found;
+    return;
+  }
   case Kind::Delete: {
     if (library_locked) return;
+    const std::optional<std::size_t> found = own_index(false);
+    if (!found) return;
     app::library::Library library{products};
-    if (!library.remove(act.index)) return;
+    if (!library.remove(*found)) return;
     products = std::move(library.products);
     page.open.reset();
     page.held.reset();
@@ -224,24 +244,24 @@ void Shell::lib_act(const LibraryAct& act) {
     return;
   }
   case Kind::CancelDelete: page.asking.reset(); return;
-  case Kind::UseInJob: hand_over(own, act.index, false); return;
-  case Kind::UseForRooms: hand_over(own, act.index, true); return;
+  case Kind::UseInJob: hand_over(own, act.index, false, true); return;
+  case Kind::UseForRooms: hand_over(own, act.index, true, true); return;
   case Kind::OpenStarter:
     lib_commit_all();
     page.open.reset();
     afresh();
     page.starter = act.index;
     return;
-  case Kind::UseStarterInJob: hand_over(starter, act.index, false); return;
-  case Kind::UseStarterForRooms: hand_over(starter, act.index, true); return;
+  case Kind::UseStarterInJob: hand_over(starter, act.index, false, false); return;
+  case Kind::UseStarterForRooms: hand_over(starter, act.index, true, false); return;
   case Kind::CopyStarter: {
     const std::optional<job::Product> from = starter(act.index);
     if (library_locked || !from) return;
+    lib_commit_all();
     app::library::Library library{products};
     const std::size_t copied = library.copy_starter(*from);
     products = std::move(library.products);
     page.hard_surface = from->is_boxed();
-    lib_commit_all();
     page.open = copied;
     afresh();
     page.focus = F::Name;

@@ -346,7 +346,7 @@ TEST_F(Library, TheDeleteBoxClosedFromOutsideKeepsTheProduct) {
   shell->open_library();
   shell->library_page.asking = 2;
   settle();
-  ASSERT_TRUE(find("Saxony"));  // the box shows the product's label
+  ASSERT_TRUE(find("Delete Saxony?"));  // the box names the product
   press_at({3, 790});
   EXPECT_FALSE(shell->library_page.asking);
   EXPECT_EQ(names(), (std::vector<std::string>{"Berber", "Oak plank", "Saxony"}));

@@ -169,6 +169,7 @@ struct Page {
   std::map<F, std::string> problems;   // the notes under fields
   std::optional<std::pair<std::size_t, job::Product>> held;  // the product the texts came from
   std::optional<std::string> note;                           // the sentence of the last write
+  std::string search;                                        // the top bar's search text
   friend bool operator==(const Page&, const Page&) = default;
 };
 
@@ -197,6 +198,9 @@ struct LibraryAct {
   std::size_t index = 0;                // the list or Starter index of the actions that take one
   bool hard_surface = false;            // Tab
   job::Match match = job::Match::none;  // SetMatch
+  // The product the row or box showed: a write in between may have put another desk's list in
+  // its place, so the action finds it again by equality and does nothing when it is gone.
+  std::optional<job::Product> shown{};
   friend bool operator==(const LibraryAct&, const LibraryAct&) = default;
 };
 
