@@ -3,6 +3,7 @@
 // desk's delete told alone, and the mends: the typed field written before an add, a row's action
 // finding its product again after a write brought another desk's list.
 #include "app/library.hpp"
+#include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/shell/boxes_fixture_test.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -122,12 +123,16 @@ TEST_F(LibraryShare, ARowsActionFindsItsProductInTheListAWriteBrought) {
 TEST_F(LibraryShare, TheFormsUseTakesItsProductWhereverTheWriteMovedIt) {
   shared({"Berber", "Saxony"});
   shell->parked = std::make_unique<Viewer>();
+  shell->parked->editor =
+      std::make_unique<plan::Editor>(test_samples::sample_editor("2026-10-02_main-floor"));
   typing(1, "Saxony Plus");
   elsewhere({"Frieze", "Berber", "Saxony"});
   shell->lib_act(LibraryAct{Kind::UseInJob, 1});
-  ASSERT_TRUE(shell->viewer);
-  ASSERT_EQ(shell->viewer->handed.size(), 1u);
-  EXPECT_EQ(shell->viewer->handed[0].first.name, "Saxony Plus");
+  ASSERT_TRUE(shell->viewer && shell->viewer->editor);
+  const std::optional<job::Layout>& layout = shell->viewer->editor->job.layout;
+  ASSERT_TRUE(layout);
+  ASSERT_EQ(layout->products.size(), 1u);
+  EXPECT_EQ(layout->products[0].name, "Saxony Plus");
 }
 
 TEST_F(LibraryShare, ARefusedWriteShowsTheStoresListAndDropsTheTyping) {

@@ -39,7 +39,8 @@ struct LibraryFormFrames : boxtest::Boxes {
   std::vector<std::string> fields() const {
     std::vector<std::string> out;
     for (const ui::Drawn& d : drawn)
-      if (d.role == ui::Role::Field) out.push_back(d.label);
+      if (d.role == ui::Role::Field && d.label != "Find a product")  // the list's, not the form's
+        out.push_back(d.label);
     return out;
   }
 };
