@@ -83,6 +83,50 @@ bool only_button(const controls::Kit& kit, std::string_view label, std::string_v
   return r.clicked;
 }
 
+std::optional<UseOffer> use_offer(const Viewer* parked, const job::Product& product) {
+  if (parked == nullptr || !parked->editor) return std::nullopt;
+  const Viewer& job = *parked;
+  UseOffer offer;
+  const auto [label, tip] = job.use_says(product);
+  offer.words = UseWords{label, tip, job.use_short(product)};
+  if (job.library_taken(product))
+    offer.reason = fmt::format("Another product on this job already has the name \"{}\".",
+                               product.named().value_or(""));
+  if (!job.picker_replace && !job.asked_rooms.empty()) {
+    const std::optional<job::Layout>& layout = job.editor->job.layout;
+    const auto off = [&](const std::string& room) {
+      const job::RoomLayout* entry = layout->room(room);
+      return entry != nullptr && entry->carpet == false;
+    };
+    if (!layout || (layout->products.empty() && std::ranges::none_of(job.asked_rooms, off)))
+      offer.only = job.first_only(
+          product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll, false);
+  }
+  return offer;
+}
+
+Card::Card(const controls::Kit& kit, const char* id) {
+  const ui::Zoom z = kit.zoom;
+  const app::theme::Palette& pal = kit.palette;
+  const float rule = std::clamp(std::round(static_cast<float>(pal.stroke_rule) - 1.0f), 0.0f, 8.0f);
+  const float margin = z.px(20.0f - rule);
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(pal.panel));
+  ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.border));
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding,
+                      z.px(std::clamp(std::round(kit.look.radius_card), 0.0f, 255.0f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, z.px(pal.stroke_rule));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
+  ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::PopStyleVar(3);
+  ImGui::PopStyleColor(2);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+}
+
+Card::~Card() {
+  ImGui::PopStyleVar();
+  ImGui::EndChild();
+}
+
 }  // namespace library_page
 
 namespace {
@@ -307,17 +351,7 @@ void Shell::lib_form() {
   const ui::Zoom z = installed.zoom;
   const auto set_act = [this](LibraryAct act) { library_act = act; };
 
-  const float rule = std::clamp(std::round(static_cast<float>(pal.stroke_rule) - 1.0f), 0.0f, 8.0f);
-  const float margin = z.px(20.0f - rule);
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(pal.panel));
-  ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.border));
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, z.px(library_form_radius(look.radius_card)));
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, z.px(pal.stroke_rule));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
-  ImGui::BeginChild("card", ImVec2(0.0f, 0.0f), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
-  ImGui::PopStyleVar(3);
-  ImGui::PopStyleColor(2);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+  const library_page::Card card(kit, "card");
 
   controls::words(kit, look.type_ramp.title, pal.ink, app::library::label(product));
   library_form_gap(z, look.space_1);
@@ -325,25 +359,11 @@ void Shell::lib_form() {
       kit, look.type_ramp.body, pal.muted,
       product.is_boxed() ? "Hard surface, sold by the carton." : "Carpet, cut from the roll.");
 
-  if (parked && parked->editor) {
-    const Viewer& job = *parked;
-    const auto [label, tip] = job.use_says(product);
-    const library_page::UseWords use{label, tip, job.use_short(product)};
-    std::optional<std::string> reason;
-    if (job.library_taken(product))
-      reason = fmt::format("Another product on this job already has the name \"{}\".",
-                           product.named().value_or(""));
-    std::optional<std::pair<std::string, std::string>> only;
-    if (!job.picker_replace && !job.asked_rooms.empty()) {
-      const std::optional<job::Layout>& layout = job.editor->job.layout;
-      const auto off = [&](const std::string& room) {
-        const job::RoomLayout* entry = layout->room(room);
-        return entry != nullptr && entry->carpet == false;
-      };
-      if (!layout || (layout->products.empty() && std::ranges::none_of(job.asked_rooms, off)))
-        only = job.first_only(product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll,
-                              false);
-    }
+  if (const std::optional<library_page::UseOffer> offer =
+          library_page::use_offer(parked.get(), product)) {
+    const library_page::UseWords& use = offer->words;
+    const std::optional<std::string>& reason = offer->reason;
+    const std::optional<std::pair<std::string, std::string>>& only = offer->only;
     library_form_gap(z, look.space_3);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(z.px(look.space_2), 0.0f));
     const float avail = ImGui::GetContentRegionAvail().x;
@@ -430,9 +450,6 @@ void Shell::lib_form() {
                           "Delete it from the shop's list (asks first)"))
     set_act(LibraryAct{LibraryAct::Kind::AskDelete, open});
   ImGui::PopStyleVar();
-
-  ImGui::PopStyleVar();
-  ImGui::EndChild();
 }
 
 }  // namespace grimsell::shell

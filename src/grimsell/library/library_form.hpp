@@ -7,12 +7,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app::theme {
 struct Font;
 }
 namespace grimsell::controls {
 struct Kit;
+}
+namespace grimsell {
+class Viewer;
+}
+namespace job {
+struct Product;
 }
 
 namespace grimsell::shell::library_page {
@@ -36,5 +43,25 @@ bool use_button(const controls::Kit& kit, const UseWords& words,
 
 // An ordinary button in the strong style with its tip. Whether it was clicked this frame.
 bool only_button(const controls::Kit& kit, std::string_view label, std::string_view tip);
+
+// What the page offers for taking the product into the parked job: the use button's words, why
+// it is off (a name the job already has), and the rooms-only choice while the job asked a
+// product for some rooms. None without a parked job that can be edited.
+struct UseOffer {
+  UseWords words;
+  std::optional<std::string> reason;
+  std::optional<std::pair<std::string, std::string>> only;  // label and tip
+};
+std::optional<UseOffer> use_offer(const Viewer* parked, const job::Product& product);
+
+// The card the form and the Starter view are drawn in: the panel's fill and border, rounded,
+// 20 points in from the rule, scrolling inside; rows stacked with no gap of the toolkit's own.
+class Card {
+public:
+  Card(const controls::Kit& kit, const char* id);
+  ~Card();
+  Card(const Card&) = delete;
+  Card& operator=(const Card&) = delete;
+};
 
 }  // namespace grimsell::shell::library_page

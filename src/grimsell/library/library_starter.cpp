@@ -1,6 +1,7 @@
 // A Starter product shown read-only beside the library list: what it is, the buttons that use it
 // in the job the page came from or copy it into the shop's own products, and its facts.
 #include "app/library.hpp"
+#include "grimsell/library/library_form.hpp"
 #include "grimsell/library/library_words.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -8,7 +9,6 @@
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
-#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 
@@ -18,40 +18,6 @@
 #include <fmt/core.h>
 
 namespace grimsell::shell {
-
-namespace {
-
-// The use buttons' words while a job window with a plan is parked behind the page.
-struct StarterUse {
-  std::pair<std::string, std::string> says;                 // label and tip
-  std::optional<std::string> clash;                         // why the use button is off
-  std::optional<std::pair<std::string, std::string>> only;  // the rooms-only label and tip
-};
-
-std::optional<StarterUse> starter_use_of(const Viewer* parked, const job::Product& product) {
-  if (parked == nullptr || !parked->editor) return std::nullopt;
-  StarterUse use;
-  use.says = parked->use_says(product);
-  if (parked->library_taken(product))
-    use.clash = fmt::format("Another product on this job already has the name \"{}\".",
-                            product.named().value_or(""));
-  if (!parked->picker_replace && !parked->asked_rooms.empty()) {
-    const std::optional<job::Layout>& layout = parked->editor->job.layout;
-    bool asks = !layout;
-    if (layout && layout->products.empty()) {
-      asks = true;
-      for (const std::string& room : parked->asked_rooms)
-        for (const job::RoomLayout& entry : layout->rooms)
-          if (entry.room == room && entry.carpet == false) asks = false;
-    }
-    if (asks)
-      use.only = parked->first_only(
-          product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll, false);
-  }
-  return use;
-}
-
-}  // namespace
 
 void Shell::lib_starter() {
   const library_page::Page& page = library_page;
@@ -64,24 +30,8 @@ void Shell::lib_starter() {
   const ui::Zoom zoom = kit.zoom;
   const auto gap = [&](float points) { ImGui::Dummy({0, zoom.px(points)}); };
 
-  // The same card as the library form's, scrolling inside; every gap below is its own.
-  const float take = std::round(std::clamp(look.stroke_rule - 1.0f, 0.0f, 8.0f));
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(palette.panel));
-  ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.border));
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding,
-                      zoom.px(std::clamp(std::round(look.radius_card), 0.0f, 255.0f)));
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, zoom.px(look.stroke_rule));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {zoom.px(20 - take), zoom.px(20 - take)});
-  ImGui::BeginChild("starter view", {0, 0}, true, ImGuiWindowFlags_AlwaysUseWindowPadding);
-  ImGui::PopStyleVar(3);
-  ImGui::PopStyleColor(2);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0.0f});
-  struct StarterCardEnd {
-    ~StarterCardEnd() {
-      ImGui::PopStyleVar();
-      ImGui::EndChild();
-    }
-  } card_end;
+  // The same card as the library form's; every gap below is its own.
+  const library_page::Card card(kit, "starter view");
 
   controls::words(kit, look.type_ramp.title, palette.ink, app::library::label(product));
   gap(look.space_1);
@@ -103,21 +53,22 @@ void Shell::lib_starter() {
                            "Jobs says why.");
     if (clicked && !library_locked) library_act = LibraryAct{LibraryAct::Kind::CopyStarter, index};
   };
-  const std::optional<StarterUse> use = starter_use_of(parked.get(), product);
+  const std::optional<library_page::UseOffer> use = library_page::use_offer(parked.get(), product);
   if (!use) {
     copy_button();
   } else {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                         {zoom.px(look.space_2), ImGui::GetStyle().ItemSpacing.y});
-    // The use words may name the job's rooms: shown as they are, under our own id.
-    ImGui::BeginDisabled(use->clash.has_value());
-    const bool used = ui::user_button(use->says.first, {"starter use", 0}).clicked;
-    ImGui::EndDisabled();
-    ui::last_item().tip_or(use->says.second, use->clash.value_or(""));
-    if (used && !use->clash) library_act = LibraryAct{LibraryAct::Kind::UseStarterInJob, index};
+    const float avail = ImGui::GetContentRegionAvail().x;
+    const float budget =
+        use->only ? avail - library_page::button_w(kit, look.type_ramp.strong, use->only->first) -
+                        zoom.px(look.space_2)
+                  : avail;
+    if (library_page::use_button(kit, use->words, use->reason, budget))
+      library_act = LibraryAct{LibraryAct::Kind::UseStarterInJob, index};
     ImGui::SameLine();
     if (use->only) {
-      if (ui::user_button(use->only->first, {"starter only", 0}).tip(use->only->second).clicked)
+      if (library_page::only_button(kit, use->only->first, use->only->second))
         library_act = LibraryAct{LibraryAct::Kind::UseStarterForRooms, index};
     } else {
       copy_button();
