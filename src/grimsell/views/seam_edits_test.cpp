@@ -30,6 +30,9 @@ struct SeamEdits : ::testing::Test, test_samples::WindowFrames {
   bool refuse = false;
   SeamEdits() {
     open_sample("2026-06-22_whole-house");
+    hold_runs();
+  }
+  void hold_runs() {
     if (!v) return;
     v->layout_starter = [this](seams::LaidFrom from,
                                std::uint64_t revision) -> std::unique_ptr<seams::LayoutRun> {
@@ -271,6 +274,32 @@ TEST_F(SeamEdits, SeamKeysInTheSeamsView) {
   press(ui::Key::L);
   EXPECT_EQ(last_step(), "flip lay on " + ed().room_word("BR1"));
   EXPECT_EQ(entry("BR1")->lay, other(way));
+}
+
+TEST_F(SeamEdits, ThePickedRoomsWayIsTheOneHeldBeforeTheLayoutCatchesUp) {
+  // BR1 under a name of the user's: the job holds its choices under its id.
+  std::optional<job::Job> job = test_samples::sample_job("2026-06-22_whole-house");
+  ASSERT_TRUE(job);
+  for (job::Section& section : job->sections)
+    for (job::Room& room : section.rooms)
+      if (room.id == "BR1") room.named = "Big bedroom";
+  Top top;
+  top.path = "/jobs/2026-06-22_whole-house.json";
+  top.sync(*job);
+  v = Viewer::new_in(w, look, std::move(top),
+                     std::make_unique<plan::Editor>(test_samples::editor_of(*std::move(job))),
+                     std::nullopt, job::Turn{});
+  ASSERT_TRUE(v && v->editor);
+  v->installed = &installed;
+  hold_runs();
+  laid_with("BR1");
+  ASSERT_EQ(v->layout->room("BR1")->name, "Big bedroom");
+  v->seams_view = true;
+  const job::Axis way = v->layout->room("BR1")->way;
+  EXPECT_EQ(v->picked_lay(), way);
+  v->flip_lay();
+  ASSERT_FALSE(v->layout_current());
+  EXPECT_EQ(v->picked_lay(), other(way)) << "the ribbon's seam moves go across the held way";
 }
 
 }  // namespace
