@@ -1,6 +1,7 @@
 // Stand-ins for the commands of parts still to come (acts_waiting.hpp).
 #include "grimsell/window/acts_waiting.hpp"
 
+#include "grimsell/views/seam_edits.hpp"
 #include "grimsell/window/acts.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -11,7 +12,8 @@ void delete_point(Viewer& v) { v.ask(RoomAsk::DeletePoint); }
 void edit_customer(Viewer&) {}
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
 void needs_look(Viewer& v) { v.primary_act(1); }
-void reset_carpet(Viewer&) {}
+// The Seams view's reset: the picked room laid as the layout lays it by itself.
+void reset_carpet(Viewer& v) { v.seams_act(SeamsAsk{SeamsAsk::Reset{}}); }
 void carpet_on_job(Viewer& v, bool on) { v.carpet_ask(CarpetAsk{CarpetAsk::Job{on}}); }
 
 HoleSays hole_says(const Viewer& v) {

@@ -35,28 +35,6 @@ const plan::windows::WindowShape* apply_window(const plan::Plan& plan, std::size
   return &shape->windows[index];
 }
 
-// The butts the job holds for the fill (the same piece cut in the same count), when every one
-// reads and they could have been laid: one fewer than the pieces, rising, inside the fill and on
-// whole inches. A drag starts from them rather than from where the layout put the butts.
-std::optional<std::vector<units::Length>> apply_stored_butts(
-    const std::optional<job::Layout>& record, std::string_view room, const layout::Fill& fill) {
-  const job::RoomLayout* entry = record ? record->room(room) : nullptr;
-  if (!entry) return std::nullopt;
-  const auto edit = std::ranges::find_if(entry->fills, [&](const job::FillEdit& e) {
-    return e.piece == fill.strip && e.count == fill.pieces;
-  });
-  if (edit == entry->fills.end() || edit->at.size() + 1 != edit->count) return std::nullopt;
-  std::vector<units::Length> butts;
-  std::int64_t last = 0;
-  for (const std::string& text : edit->at) {
-    const auto b = units::Length::from_str(text);
-    if (!b || b->v <= last || b->v >= fill.length.v || b->v % 16 != 0) return std::nullopt;
-    last = b->v;
-    butts.push_back(*b);
-  }
-  return butts;
-}
-
 }  // namespace
 
 void Viewer::apply(const Edit& edit) {
@@ -76,26 +54,7 @@ void Viewer::apply(const Edit& edit) {
                          .axis = static_cast<std::uint8_t>(across ^ 1),
                          .distance = seam->distance};
     // Then the drag is held in the job as one undo step, for the next layout to lay.
-    if (!editor) return;
-    const layout::RoomLay& lay = layout->rooms[seam->layout_room];
-    const std::string id = lay.room;
-    if (seam->kind & 1) {
-      if (seam->fill >= lay.fills.size()) return;
-      layout::Fill fill = lay.fills[seam->fill];
-      const std::uint64_t piece = fill.strip;
-      const std::uint64_t count = fill.pieces;
-      if (auto held = apply_stored_butts(editor->job.layout, id, fill))
-        fill.butts = std::move(*held);
-      if (auto butts = layout::dragged_butt(fill, seam->butt, units::Length{seam->distance}))
-        set_fill(id, piece, count, *butts);
-    } else {
-      // The drag moves the seams from where they are now, which the layout's own `shift` (the
-      // held one, 0 when none) doesn't say while nothing is held: it starts from `shift_from`.
-      const auto [start, from_drawn] = shift_from(id);
-      const units::Length shift = layout::dragged_shift(
-          units::Length{start}, units::Length{seam->distance}, layout->settings);
-      seams_moved(id, start, from_drawn, shift.v, lay.way, "move seams in");
-    }
+    seam_dragged(*seam);
     return;
   }
   if (const auto* click = std::get_if<edit::WallsClick>(&edit)) {

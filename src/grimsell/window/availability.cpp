@@ -239,7 +239,7 @@ std::optional<job::Axis> Viewer::picked_lay() const {
   if (!one || shown == nullptr) return std::nullopt;
   const layout::RoomLay* lay = shown->room(avail_room(editor->plan, *one).id);
   if (lay == nullptr) return std::nullopt;
-  return layout::edits_for(editor->job.layout, lay->name).first.value_or(lay->way);
+  return layout::edits_for(editor->job.layout, lay->room).first.value_or(lay->way);
 }
 
 chrome::Now Viewer::now() const { return {edit_now(), shape_now(), layout_now(), picked_lay()}; }

@@ -7,6 +7,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/panels.hpp"
+#include "grimsell/views/seam_edits.hpp"
 #include "grimsell/window/sides.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -45,32 +46,25 @@ void Viewer::seam_keys(bool typed) {
   if (events.take(ui::typed('l'))) flip_lay();
   // Every Alt+arrow press is taken here, also when it only says the seams are hidden, so that
   // the plain-arrow nudge of the picked rooms doesn't see it too.
-  std::int64_t across = 0;
-  std::int64_t down = 0;
-  bool any = false;
+  std::vector<SeamKey> keys;
   const struct {
     ui::Key key;
-    int x, y;
-  } arrows[] = {
-      {ui::Key::Left, -1, 0}, {ui::Key::Right, 1, 0}, {ui::Key::Up, 0, -1}, {ui::Key::Down, 0, 1}};
+    int sign;
+    job::Axis axis;
+  } arrows[] = {{ui::Key::Left, -1, job::Axis::x},
+                {ui::Key::Right, 1, job::Axis::x},
+                {ui::Key::Up, -1, job::Axis::y},
+                {ui::Key::Down, 1, job::Axis::y}};
   for (const auto& a : arrows) {
-    while (events.take(ui::key(a.key, ui::alt | ui::shift))) {
-      across += a.x * 192;
-      down += a.y * 192;
-      any = true;
-    }
-    while (events.take(ui::key(a.key, ui::alt))) {
-      across += a.x * 16;
-      down += a.y * 16;
-      any = true;
-    }
+    while (events.take(ui::key(a.key, ui::alt | ui::shift))) keys.push_back({a.sign * 192, a.axis});
+    while (events.take(ui::key(a.key, ui::alt))) keys.push_back({a.sign * 16, a.axis});
   }
-  if (!any) return;
+  if (keys.empty()) return;
   if (layers & seams_layer) {
     message = "The seams are hidden: tick Seams in Contents first.";
     return;
   }
-  nudge_seams(across, down);
+  seam_nudge(keys);
 }
 
 void Viewer::drop_picks() {

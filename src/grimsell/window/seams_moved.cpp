@@ -23,8 +23,11 @@ std::pair<std::int64_t, bool> Viewer::shift_from(std::string_view room) const {
     return {held, false};
   // Nothing held yet: the seams start where they are drawn now, not at shift 0, or the first
   // drag would jump them back to the roll's edge before moving them.
-  if (const layout::RoomLay* lay = layout ? layout->room(room) : nullptr)
-    return {layout::drawn_shift(*lay, layout->settings).v, true};
+  // The seams wrap by the usable width of the roll the room is cut from.
+  if (const layout::RoomLay* lay = layout ? layout->room(room) : nullptr) {
+    const layout::Layout* roll = seam_roll(room);
+    return {layout::drawn_shift(*lay, roll ? roll->settings : layout->settings).v, true};
+  }
   return {held, false};
 }
 

@@ -78,7 +78,8 @@ struct PatternGrid;
 }
 namespace layout {
 struct Layout;
-}
+struct RoomLay;
+}  // namespace layout
 namespace layout::rolls {
 struct Rolls;
 }
@@ -92,6 +93,8 @@ struct Ticks;
 
 namespace grimsell {
 
+struct SeamsAsk;
+struct SeamKey;
 namespace walls {
 struct Aim;
 }
@@ -489,6 +492,17 @@ public:
   // Turns the room's carpet a quarter; moves its seams across the roll.
   void flip_room(std::string_view room);
   void shift_room(std::string_view room, std::int64_t by);
+  // Seam, strip-direction and fill edits (views/seam_edits.cpp). One seams command on the picked
+  // room; the picked room's id and its lay in the layout on show (none unless exactly one room is
+  // picked and laid: the lay is the layout's, so read it before anything may refresh); a seam or
+  // butt dragged on the plan held in the job; the seam keys pressed this frame carried out, or
+  // queued while the picked room waits for its layout.
+  void seams_act(const SeamsAsk& ask);
+  std::optional<std::pair<std::string, const layout::RoomLay*>> seam_room() const;
+  void seam_dragged(const edit::SeamDrag& seam);
+  void seam_nudge(const std::vector<SeamKey>& keys);
+  // The layout of the shown roll that holds the room, else of the first shown roll; none.
+  const layout::Layout* seam_roll(std::string_view room) const;
   // The carpet the canvas paints this frame: none out of the Seams view; else the layout on show,
   // or, while it is out of date, `stale` made from it by `stale_layout`. A current layout ends
   // the seam drag's mark.
@@ -612,6 +626,7 @@ public:
   bool walls_keys();
   // The "saved somewhere else" prompt while `differs` is open, and its answer carried out.
   void differs_prompt(ui::Window& window);
+  // Turns the picked room's carpet, or queues the turn while its layout is being made.
   void flip_lay();
   // Shifts the picked room's seams, or queues the nudge while its layout is being made.
   void nudge_seams(std::int64_t across, std::int64_t down);
