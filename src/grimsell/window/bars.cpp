@@ -183,7 +183,12 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   if (cuts) {
     cuts_dock(palette);
   } else {
-    strip_body(palette);
+    // The strip's hovers live for one frame; another frame follows when they changed.
+    const auto hover_was = std::pair(strip_hover_cut, strip_hover_piece);
+    strip_hover_cut.reset();
+    strip_hover_piece.reset();
+    strip_body(controls::Kit{look, palette, zoom, installed});
+    if (std::pair(strip_hover_cut, strip_hover_piece) != hover_was) pane_repaint = true;
   }
   ImGui::EndChild();
   ImGui::GetWindowDrawList()->AddRectFilled({plan.min.x, plan.min.y},

@@ -65,8 +65,6 @@ void Viewer::flip_lay() {}
 void Viewer::nudge_seams(std::int64_t, std::int64_t) {}
 
 void Viewer::quote_screen(const app::theme::Palette&) {}
-float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
-void Viewer::strip_body(const app::theme::Palette&) {}
 void Viewer::library_picker(const app::theme::Palette&) {}
 void Viewer::kind_ask_box(const app::theme::Palette&) {}
 
