@@ -224,7 +224,8 @@ TEST(StripRows, ColoursBlendOutOf255HalvesUp) {
   p.hover = {10, 20, 30, 128};
   const strip::RollColours c = strip::roll_colours(p, 4);  // past the products: the room fill
   EXPECT_EQ(c.c, app::theme::Palette::strip_colour(p, p.room_fill));
-  EXPECT_EQ(c.hover.a, 255);
+  // The hover tint is kept premultiplied; made opaque it is its own colour, not a darker one.
+  EXPECT_EQ(c.hover, (app::theme::Rgba{20, 40, 60, 255}));
   EXPECT_EQ(c.lit, strip::strip_mix(c.c, 115, c.hover, 140));
 }
 

@@ -70,8 +70,13 @@ RollColours roll_colours(const app::theme::Palette& p, std::optional<std::size_t
   RollColours out;
   out.c = app::theme::Palette::strip_colour(p, base);
   out.edge = strip_mix(out.c, 215, p.ink, 40);
-  out.hover = p.hover;
-  out.hover.a = 255;
+  // The palette keeps the hover tint premultiplied: opaque, it is the tint's own colour, not the
+  // darker one its low opacity leaves in the channels.
+  const auto straight = [a = p.hover.a](std::uint8_t v) {
+    return a == 0 ? std::uint8_t{0}
+                  : static_cast<std::uint8_t>(std::min((v * 510 + a) / (2 * a), 255));
+  };
+  out.hover = {straight(p.hover.r), straight(p.hover.g), straight(p.hover.b), 255};
   out.lit = strip_mix(out.c, 115, out.hover, 140);
   out.tint = strip_mix(out.c, 60, p.panel, 195);
   out.hatch = strip_mix(out.edge, 110, out.tint, 145);
