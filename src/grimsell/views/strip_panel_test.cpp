@@ -248,9 +248,9 @@ job::Job strip_panel_carpets() {
 }
 
 struct StripOnShow : ::testing::Test, test_samples::WindowFrames {
-  StripOnShow() {
+  StripOnShow() { show(strip_panel_carpets()); }
+  void show(job::Job job) {
     display_height = 1200;
-    job::Job job = strip_panel_carpets();
     Top top;
     top.path = "/jobs/two-carpets.json";
     top.sync(job);
@@ -333,6 +333,43 @@ TEST_F(StripOnShow, CutsLieEndToEndToScaleAndRowsStand134Apart) {
   EXPECT_NEAR(one.size.y, 72.0f, 0.01f);
   EXPECT_NEAR(other.min.y - one.min.y, 134.0f, 0.01f);
   EXPECT_NEAR(other.min.x, one.min.x, 0.01f) << "every roll starts at the same edge";
+}
+
+TEST_F(StripOnShow, OneRollIsTitledRollWithItsLengthWidthCutsAndWaste) {
+  show(test_samples::sample_job("2026-06-22_whole-house").value_or(job::Job{}));
+  ASSERT_TRUE(v && v->editor);
+  ASSERT_EQ(v->rolls_now().size(), 1u);
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "Roll"));
+  const report::strip::Strip& strip = v->rolls_shown[0].strip;
+  const std::size_t n = strip.cuts.size();
+  const std::string summary = fmt::format("{} off a {} roll, {} cut{}", strip.length.fmt_inch(),
+                                          strip.width.fmt_inch(), n, n == 1 ? "" : "s");
+  EXPECT_TRUE(find(ui::Role::Text, summary)) << summary;
+  const std::optional<std::string> waste = v->rolls_shown[0].layout.waste_text();
+  ASSERT_TRUE(waste);
+  const ui::Drawn* shown = find(ui::Role::Text, *waste);
+  ASSERT_TRUE(shown) << "one roll's waste stands in the header";
+  const ui::Drawn* title = find(ui::Role::Text, "Roll");
+  EXPECT_NEAR(shown->rect.min.y + shown->rect.size.y / 2.0f,
+              title->rect.min.y + title->rect.size.y / 2.0f, 1.0f);
+  EXPECT_TRUE(find(ui::Role::Button, "Cut 1")) << "one roll's cuts carry no roll name";
+
+  // The ruler labels every ten feet, none past the panel's right edge less 12, where the
+  // header's waste ends. (The plan's scale bar above has its own feet.)
+  const float last = shown->rect.min.x + shown->rect.size.x;
+  std::vector<std::string> labels;
+  for (const ui::Drawn& d : drawn)
+    if (d.rect.min.y >= title->rect.min.y && d.label.size() > 1 && d.label.back() == '\'' &&
+        std::all_of(d.label.begin(), d.label.end() - 1,
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+      labels.push_back(d.label);
+      EXPECT_LE(d.rect.min.x + d.rect.size.x, last + 0.01f) << d.label;
+    }
+  std::vector<std::string> want;
+  for (std::int64_t feet = 10; feet <= strip.length.v / 192; feet += 10)
+    want.push_back(fmt::format("{}'", feet));
+  EXPECT_EQ(labels, want);
 }
 
 TEST_F(StripOnShow, ClickingAPiecePicksItsRoomAlone) {
