@@ -61,6 +61,8 @@
 struct ImDrawList;
 namespace grimsell::strip {
 struct RollShown;
+struct Click;
+struct RowContext;
 }
 namespace grimsell::seams {
 struct Laid;
@@ -689,7 +691,17 @@ public:
   // pan, or by fitting the whole plan on the next frame when the room is larger than that.
   void bring_into_view(const ui::Rect& pane);
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
-  void strip_body(const app::theme::Palette& palette);
+  // The roll strip panel in the current child area, and the click made on it
+  // (views/strip_panel.cpp).
+  void strip_body(const controls::Kit& kit);
+  // The strip's rows of the drawn rolls from `top` (pixels); the frame's click on a cut or a
+  // piece, if any (views/strip_rows.cpp).
+  strip::Click strip_rolls(const controls::Kit& kit, const std::vector<strip::RollShown>& rolls,
+                           const std::vector<std::string>& names, float top,
+                           const strip::RowContext& context);
+  // A click on the strip: kind 1 picks the piece's room (an index in the merged layout), any
+  // other kind the cut of that index in the job.
+  void strip_click(std::uint8_t kind, std::size_t index);
   void cuts_dock(const app::theme::Palette& palette);
   // The folded ribbon's dropped tab over the plan, and the command picked in it (ribbon_drop.cpp).
   void ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palette);

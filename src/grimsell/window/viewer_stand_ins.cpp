@@ -61,8 +61,6 @@ bool Viewer::has_carpet() const {
 // ---- Steps of the frame that other parts of the window own ----
 
 void Viewer::quote_screen(const app::theme::Palette&) {}
-float Viewer::held_strip_h(float offer) const { return strip_shut ? 20.0f : offer; }
-void Viewer::strip_body(const app::theme::Palette&) {}
 
 namespace viewmenu {
 

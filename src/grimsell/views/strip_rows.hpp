@@ -1,0 +1,65 @@
+// The roll strip's rows as the panel hands them over, the colours a roll is drawn in, and a
+// roll's waste with its change since the last edit, which the rows and the panel's header paint.
+#pragma once
+
+#include "app/palette.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "units/length.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace grimsell::strip {
+
+// What every row shares: the left edge and width the longest roll spans (pixels), whether
+// several rolls are drawn, whether the layout is being made anew, and the plan's hovered room by
+// id with the job's cuts that cover it.
+struct RowContext {
+  float left = 0;
+  float width = 1;
+  units::Length longest;
+  bool several = false;
+  bool updating = false;
+  std::vector<std::size_t> room_cuts;
+  std::optional<std::string> room_id;
+};
+
+// The frame's click: kind 0 a cut (its index in the job), 1 a piece's room (its index in the
+// merged layout), 2 nothing.
+struct Click {
+  std::uint8_t kind = 2;
+  std::size_t index = 0;
+  friend bool operator==(const Click&, const Click&) = default;
+};
+
+// A roll's colours: its own, its edge, the hover colour, a lit piece's, and the lit cut's tint
+// and hatching.
+struct RollColours {
+  app::theme::Rgba c, edge, hover, lit, tint, hatch;
+};
+// Each channel (alpha too) of a·wa + b·wb out of 255, halves up.
+app::theme::Rgba strip_mix(app::theme::Rgba a, int wa, app::theme::Rgba b, int wb);
+RollColours roll_colours(const app::theme::Palette& palette, std::optional<std::size_t> product);
+
+// The waste with its change, when it changed, from `x` centred on `y` (pixels); its right edge.
+float paint_waste(ImDrawList& list, const controls::Kit& kit, std::string_view waste,
+                  const std::optional<std::pair<std::string, bool>>& change, float x, float y);
+// The width `paint_waste` takes (pixels).
+float waste_w(const controls::Kit& kit, std::string_view waste,
+              const std::optional<std::pair<std::string, bool>>& change);
+
+}  // namespace grimsell::strip
+
+namespace grimsell::jobpanel {
+
+// The waste-change mark centred at `centre` (pixels): pointing down in ok-ink when the waste is
+// less now, else up in warn-ink; its 9 by 9 point box.
+ui::Rect waste_mark(ImDrawList& list, const app::theme::Palette& palette, bool less, ImVec2 centre,
+                    ui::Zoom zoom = {});
+
+}  // namespace grimsell::jobpanel
