@@ -38,8 +38,8 @@ void flight_panel_act(Viewer& v, std::string_view flight, const layout::FlightLa
   if (const auto* r = std::get_if<Ask::Riser>(&asked.what)) {
     v.message = refusal(
         editor.set_riser(flight, plan::stairs::TopRiser{plan::stairs::top_riser::Add{r->on}}));
-    // Nothing to add without a height: ask for one straight away.
-    if (r->on && !riser.height && !riser.measured)
+    // Nothing to add without a height: ask for one straight away, once the riser is on.
+    if (r->on && !v.message && !riser.height && !riser.measured)
       v.flight_field = FlightField{std::string(flight), "", flight_panel_top_riser};
   } else if (std::holds_alternative<Ask::TypeRiser>(asked.what)) {
     v.flight_field = FlightField{std::string(flight), "", flight_panel_top_riser};

@@ -2,12 +2,15 @@
 // answer carried out as one named step on the editor.
 #include "grimsell/views/flight_facts.hpp"
 
+#include "grimsell/panels/cards_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/flight.hpp"
 #include "layout/flights.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/edit/stairs_edit.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -202,6 +205,74 @@ TEST_F(FlightPanel, TheRiserTickKeepsTheTypedHeightAndTheFieldOpensAndCloses) {
   frame();
   EXPECT_FALSE(v->flight_field);
   EXPECT_TRUE(shows("Riser height: 8\""));
+}
+
+// Drawn stairs with no top riser height, held in one piece.
+struct DrawnFlightPanel : ::testing::Test, test_samples::WindowFrames {
+  DrawnFlightPanel() {
+    job::DrawnRoom stairs = test_cards::drawn_room(
+        "S1", "Stairs", {{"0'0", "0'0"}, {"3'0", "0'0"}, {"3'0", "10'0"}, {"0'0", "10'0"}});
+    stairs.flight = job::DrawnFlight{.steps = 12, .tread = "0'10", .riser = "0'7"};
+    stairs.flight->add_riser = false;
+    job::Job job;
+    job.drawn = std::vector{stairs};
+    job.layout = job::Layout{};
+    job.layout->rooms.push_back(job::RoomLayout::make("S1"));
+    job.layout->rooms.back().split = std::vector<std::uint32_t>{};
+    v = test_samples::unsolved_viewer(w, job);
+    v->editor = std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job)));
+    v->installed = &installed;
+    v->layout_threaded = false;
+    draw = [this] {
+      begin_corner_panel("properties", 340, 900);
+      const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
+      v->flight_panel(kit, "S1");
+      ImGui::End();
+    };
+  }
+  bool shows(std::string_view words) const { return find(words) != nullptr; }
+};
+
+TEST_F(DrawnFlightPanel, TickingWithNoHeightOpensTheFieldAndWarnsUntilOneIsTyped) {
+  ASSERT_TRUE(v && v->editor);
+  EXPECT_EQ(v->riser_of("S1"), (flights::RiserFacts{}));
+  frame();
+  ASSERT_TRUE(v->layout);
+  for (const char* words : {"Add top riser", "Type riser height", "1 piece (yours)"})
+    EXPECT_TRUE(shows(words)) << words;
+  EXPECT_EQ(tip_of("Type riser height"), "Click to type the top riser's height, then press Enter");
+  EXPECT_FALSE(shows("Typed by you: not measured."));
+  EXPECT_FALSE(shows("Up, split 1")) << "one piece: no split";
+  EXPECT_FALSE(shows("No riser height: nothing is added to the cut."));
+
+  click("Add top riser");
+  frame();
+  EXPECT_EQ(v->flight_field, (FlightField{"S1", "", 5}));
+  EXPECT_TRUE(shows("No riser height: nothing is added to the cut."));
+  EXPECT_FALSE(shows("Type riser height")) << "the field is open in its place";
+
+  // A height entered (as the window's field does on Enter): the warning goes, the height shows
+  // on the tick box.
+  EXPECT_FALSE(v->editor->set_riser(
+      "S1", plan::stairs::TopRiser{plan::stairs::top_riser::Height{units::Length{7 * 16}}}));
+  v->flight_field.reset();
+  frame();
+  EXPECT_FALSE(shows("No riser height: nothing is added to the cut."));
+  EXPECT_TRUE(shows("Add top riser: 7\""));
+  EXPECT_TRUE(shows("Typed by you: not measured."));
+}
+
+TEST_F(DrawnFlightPanel, ALockedFlightRefusesTheTopRiserAndSaysWhy) {
+  ASSERT_TRUE(v && v->editor);
+  v->editor->change([](job::Job& j) { j.locked = std::vector<std::string>{"S1"}; });
+  frame();
+  const std::size_t before = v->editor->undo_steps.size();
+  click("Add top riser");
+  frame();
+  EXPECT_EQ(v->message, std::optional<std::string>(locked_words));
+  EXPECT_EQ(v->editor->undo_steps.size(), before);
+  EXPECT_FALSE(v->flight_field) << "nothing was turned on";
+  EXPECT_FALSE(shows("No riser height: nothing is added to the cut."));
 }
 
 }  // namespace
