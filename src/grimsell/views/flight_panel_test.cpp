@@ -207,6 +207,23 @@ TEST_F(FlightPanel, TheRiserTickKeepsTheTypedHeightAndTheFieldOpensAndCloses) {
   EXPECT_TRUE(shows("Riser height: 8\""));
 }
 
+TEST_F(FlightPanel, AMeasuredRiserIsShownAsMeasuredAndOffersNoHeightButton) {
+  ASSERT_TRUE(v && v->editor);
+  v->editor->change([](job::Job& j) {
+    for (job::Section& s : j.sections)
+      if (s.flights)
+        for (job::Flight& f : *s.flights) f.riser = "0'7 1/2";
+  });
+  ASSERT_TRUE(v->riser_of(flight_panel_stairs));
+  EXPECT_EQ(v->riser_of(flight_panel_stairs)->measured, std::optional<std::string>("0'7 1/2"));
+  frame();
+  EXPECT_TRUE(shows("Add top riser: 0'7 1/2"));
+  EXPECT_TRUE(shows("Riser 0'7 1/2, as measured."));
+  EXPECT_FALSE(shows("Typed by you: not measured."));
+  EXPECT_FALSE(shows("Riser height: 8\""));
+  EXPECT_FALSE(shows("Type riser height"));
+}
+
 // Drawn stairs with no top riser height, held in one piece.
 struct DrawnFlightPanel : ::testing::Test, test_samples::WindowFrames {
   DrawnFlightPanel() {
