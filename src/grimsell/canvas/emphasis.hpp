@@ -7,6 +7,7 @@
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/drawing.hpp"
 #include "plan/draw/draw_items.hpp"
+#include "plan/edit/pick.hpp"
 
 #include <cstdint>
 #include <span>

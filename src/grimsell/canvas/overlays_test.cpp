@@ -14,10 +14,12 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/plan.hpp"
+#include "report/piece_marks.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -405,6 +407,103 @@ TEST_F(OverlayPainting, ADraggedSeamMovesItsRoomsSeamsAButtOnlyThatButt) {
   gone.hit.layout_room = 1;
   EXPECT_TRUE(painted(Drag{gone}, std::nullopt, true).min_x > 1e8f) << "no such layout room";
   EXPECT_TRUE(trace.empty());
+  ImGui::EndFrame();
+}
+
+// The box round the vertices painted since `from`, on a list painted without smoothing.
+struct PaintedBox {
+  float min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+  int vertices = 0;
+};
+PaintedBox painted_since(const ImDrawList& list, int from) {
+  PaintedBox b;
+  for (int i = from; i < list.VtxBuffer.Size; ++i) {
+    const ImVec2 p = list.VtxBuffer[i].pos;
+    b.min_x = std::min(b.min_x, p.x);
+    b.min_y = std::min(b.min_y, p.y);
+    b.max_x = std::max(b.max_x, p.x);
+    b.max_y = std::max(b.max_y, p.y);
+    ++b.vertices;
+  }
+  return b;
+}
+
+TEST_F(OverlayPainting, SeamMarksArrowHeadsAndCheckBadgesTakeTheirSizesInPoints) {
+  ImDrawList& list = frame();
+  list.Flags &= ~(ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill |
+                  ImDrawListFlags_AntiAliasedLinesUseTex);
+  Pen p = pen(list);
+  p.camera.scale = 0.5f;
+  p.camera.offset = {10, 20};
+  const layout::Layout none;
+  const auto painted = [&](const layout::Layout& cuts, const report::seams::PieceMarks& marks) {
+    const int from = list.VtxBuffer.Size;
+    seams::paint_seams(p, cuts, marks);
+    return painted_since(list, from);
+  };
+
+  // A seam of a plan room: dashed between its ends, a 5-point square on each; a room laid from
+  // no place in the plan paints no seam.
+  layout::Layout cuts;
+  cuts.rooms.resize(2);
+  cuts.rooms[0].at = std::pair<std::size_t, std::size_t>{0, 0};
+  cuts.rooms[0].seams = {{{200, 0}, {200, 300}}};
+  cuts.rooms[1].butts = {{{0, 500}, {400, 500}}};
+  PaintedBox b = painted(cuts, {});
+  EXPECT_FLOAT_EQ(b.min_x, 107.5f);
+  EXPECT_FLOAT_EQ(b.max_x, 112.5f);
+  EXPECT_FLOAT_EQ(b.min_y, 17.5f);
+  EXPECT_FLOAT_EQ(b.max_y, 172.5f);
+
+  // Arrows: the head is 0.4 of the screen length held to 4..8 points, its tip on the end, its
+  // base 0.6 of the head to each side; an arrow or a distance line of no length paints nothing.
+  struct Case {
+    const char* what;
+    std::int64_t length;  // sixteenths, two a point
+    float head;
+  } cases[] = {{"5 points", 10, 4.0f}, {"15 points", 30, 6.0f}, {"30 points", 60, 8.0f}};
+  for (const Case& c : cases) {
+    report::seams::PieceMarks marks;
+    marks.arrows = {{{100, 100}, {100 + c.length, 100}}};
+    const int from = list.VtxBuffer.Size;
+    seams::paint_seams(p, none, marks);
+    ASSERT_EQ(list.VtxBuffer.Size - from, 7) << c.what << ": a shaft, then a three-point head";
+    const float tip = 60.0f + static_cast<float>(c.length) / 2.0f;
+    const ImVec2 shaft_end = list.VtxBuffer[from + 1].pos;  // stroked half a point over
+    EXPECT_NEAR(shaft_end.x - 0.5f, tip - c.head / 2.0f, 1e-4f) << c.what;
+    const ImDrawVert* head = &list.VtxBuffer[from + 4];
+    EXPECT_FLOAT_EQ(head[0].pos.x, tip) << c.what;
+    EXPECT_FLOAT_EQ(head[0].pos.y, 70.0f) << c.what;
+    EXPECT_FLOAT_EQ(head[1].pos.x, tip - c.head) << c.what;
+    EXPECT_NEAR(std::abs(head[1].pos.y - head[2].pos.y), 1.2f * c.head, 1e-4f) << c.what;
+    EXPECT_EQ(head[0].col, ui::colour_u32(look.light.ink)) << c.what;
+  }
+  report::seams::PieceMarks empty;
+  empty.arrows = {{{100, 100}, {100, 100}}};
+  empty.dims = {{{40, 40}, {40, 40}}};
+  EXPECT_EQ(painted(none, empty).vertices, 0);
+
+  // A seam's distance from the wall: ticks across both ends reaching 4 points to each side.
+  report::seams::PieceMarks dim;
+  dim.dims = {{{0, 100}, {200, 100}}};
+  b = painted(none, dim);
+  EXPECT_NEAR(b.min_y, 70.0f - 4.0f, 1.0f);
+  EXPECT_NEAR(b.max_y, 70.0f + 4.0f, 1.0f);
+  EXPECT_NEAR(b.max_x - b.min_x, 100.0f, 1.5f);
+
+  // A check with a place: an 8-point warning disc under its "!"; one without a place: nothing.
+  layout::Layout checked;
+  checked.rooms.resize(1);
+  checked.rooms[0].checks = {{plan::View{100, 100}, "Sliver", layout::CheckKind::Sliver},
+                             {std::nullopt, "Unplaced", layout::CheckKind::Sliver}};
+  const int from = list.VtxBuffer.Size;
+  b = painted(checked, {});
+  EXPECT_EQ(list.VtxBuffer[from].col, ui::colour_u32(look.light.warn_ink));
+  EXPECT_NEAR(b.min_x, 52.0f, 0.01f);
+  EXPECT_NEAR(b.max_x, 68.0f, 0.01f);
+  EXPECT_NEAR(b.min_y, 62.0f, 0.01f);
+  EXPECT_NEAR(b.max_y, 78.0f, 0.01f);
+  EXPECT_EQ(list.VtxBuffer[list.VtxBuffer.Size - 1].col, ui::colour_u32(look.light.plan));
   ImGui::EndFrame();
 }
 

@@ -1,7 +1,6 @@
 // Stand-ins for what the right panel holds that other work builds: the By-wall card, the
-// customer section, the details of the Seams and Cuts views, the product rows,
-// the floor counts and the rolls' words; each draws and answers nothing. And the titled row
-// the job view's blocks head with.
+// customer section, the details of the Seams and Cuts views and the product rows; each draws
+// and answers nothing. And the titled row the job view's blocks head with.
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
@@ -23,10 +22,6 @@ product::RowAsk Viewer::product_section(const controls::Kit&, const job::Product
                                         const std::optional<job::Layout>&) {
   return {};
 }
-
-namespace seams {
-std::string roll_words(const layout::Layout&) { return {}; }
-}  // namespace seams
 
 namespace jobpanel {
 

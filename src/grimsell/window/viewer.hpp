@@ -64,6 +64,9 @@ struct RollShown;
 struct Click;
 struct RowContext;
 }
+namespace grimsell::flights {
+struct RiserFacts;
+}
 namespace grimsell::seams {
 struct Laid;
 struct LaidFrom;
@@ -664,6 +667,8 @@ public:
   void inspector(const app::theme::Palette& palette);
   // The carpet panel of stair flight `flight`: its top riser, riser height, pieces and splits.
   void flight_panel(const controls::Kit& kit, std::string_view flight);
+  // What is known of the flight's top riser; none when the name is no flight.
+  std::optional<flights::RiserFacts> riser_of(std::string_view flight) const;
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   void seams_cuts(const app::theme::Palette& palette, bool updating);

@@ -1,0 +1,97 @@
+// The stairs panel: the flight's facts drawn from the shown layout, and the answer carried out
+// on the job once they are drawn.
+#include "grimsell/views/flight_facts.hpp"
+#include "grimsell/window/refusal.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "job/flight.hpp"
+#include "layout/flights.hpp"
+#include "layout/records.hpp"
+#include "plan/edit/editor.hpp"
+#include "plan/edit/stairs_edit.hpp"
+
+#include <variant>
+
+namespace grimsell {
+
+namespace {
+
+// The riser-height field's kind among the flight fields.
+constexpr std::uint8_t flight_panel_top_riser = 5;
+
+// The split list a moved split starts from: the job's own when it fits the flight, else the
+// layout's.
+std::vector<std::uint32_t> flight_panel_splits(const plan::Editor& editor, std::string_view flight,
+                                               const layout::FlightLay& lay) {
+  if (editor.job.layout)
+    for (const job::RoomLayout& entry : editor.job.layout->rooms)
+      if (entry.room == flight) {
+        if (entry.split && job::split_holds(*entry.split, lay.steps)) return *entry.split;
+        break;
+      }
+  return lay.splits;
+}
+
+void flight_panel_act(Viewer& v, std::string_view flight, const layout::FlightLay& lay,
+                      const flights::RiserFacts& riser, const flights::FlightAsk& asked) {
+  using Ask = flights::FlightAsk;
+  plan::Editor& editor = *v.editor;
+  if (const auto* r = std::get_if<Ask::Riser>(&asked.what)) {
+    v.message = refusal(
+        editor.set_riser(flight, plan::stairs::TopRiser{plan::stairs::top_riser::Add{r->on}}));
+    // Nothing to add without a height: ask for one straight away, once the riser is on.
+    if (r->on && !v.message && !riser.height && !riser.measured)
+      v.flight_field = FlightField{std::string(flight), "", flight_panel_top_riser};
+  } else if (std::holds_alternative<Ask::TypeRiser>(asked.what)) {
+    v.flight_field = FlightField{std::string(flight), "", flight_panel_top_riser};
+  } else if (std::holds_alternative<Ask::CloseRiser>(asked.what)) {
+    v.flight_field.reset();
+  } else if (const auto* c = std::get_if<Ask::CutIn>(&asked.what)) {
+    editor.set_flight_pieces(flight, layout::even_split(lay.steps, c->n));
+  } else if (const auto* m = std::get_if<Ask::MoveSplit>(&asked.what)) {
+    layout::FlightLay from = lay;
+    from.splits = flight_panel_splits(editor, flight, lay);
+    if (std::optional<std::vector<std::uint32_t>> moved = from.moved(m->index, m->step))
+      editor.set_flight_pieces(flight, *std::move(moved));
+  } else if (std::holds_alternative<Ask::ResetPieces>(asked.what)) {
+    editor.reset_flight_pieces(flight);
+  }
+}
+
+}  // namespace
+
+std::optional<flights::RiserFacts> Viewer::riser_of(std::string_view flight) const {
+  if (!editor) return std::nullopt;
+  if (std::optional<job::Flight> measured = editor->measured_flight(flight)) {
+    flights::RiserFacts facts;
+    if (measured->top_riser)
+      if (auto height = units::Length::from_str(*measured->top_riser)) facts.height = *height;
+    facts.measured = measured->riser;
+    return facts;
+  }
+  if (std::optional<job::DrawnFlight> drawn = editor->flight_of(flight))
+    return flights::RiserFacts{drawn->riser_height(), std::nullopt};
+  return std::nullopt;
+}
+
+void Viewer::flight_panel(const controls::Kit& kit, std::string_view flight) {
+  refresh_layout();
+  if (!layout) return;
+  const layout::RoomLay* room = nullptr;
+  for (const layout::RoomLay& r : layout->rooms)
+    if (r.room == flight && r.flight) {
+      room = &r;
+      break;
+    }
+  const std::optional<flights::RiserFacts> riser = riser_of(flight);
+  if (!room || !riser) return;
+  const FlightField* field =
+      flight_field && flight_field->room == flight ? &*flight_field : nullptr;
+  const std::optional<flights::FlightAsk> asked = flights::flight_facts(kit, *room, *riser, field);
+  if (!asked || !editor) return;
+  // The answer changes the job, not the layout on show; the flight's layout is kept by value all
+  // the same, so that nothing here leans on what a later refresh replaces.
+  const layout::FlightLay lay = *room->flight;
+  flight_panel_act(*this, flight, lay, *riser, *asked);
+}
+
+}  // namespace grimsell
