@@ -4,6 +4,7 @@
 // a match or thickness choice at once. The typing lives in the page's `texts`, never in the
 // product, until its commit.
 #include "grimsell/library/library_form.hpp"
+
 #include "app/library.hpp"
 #include "app/shop.hpp"
 #include "grimsell/library/library_fields.hpp"
@@ -12,6 +13,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
