@@ -4,6 +4,7 @@
 
 #include "grimsell/views/layout_runs.hpp"
 
+#include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
@@ -19,29 +20,10 @@ namespace grimsell {
 namespace {
 
 // The whole house in a job window whose runs the test holds in its hands.
-struct HeldRuns : ::testing::Test, test_samples::WindowFrames {
-  std::vector<std::pair<std::shared_ptr<seams::Channel>, seams::LaidFrom>> started;
-  bool refuse = false;  // no thread can be started
+struct HeldRuns : ::testing::Test, test_views::HeldRunsWindow {
   HeldRuns() {
     open_sample("2026-06-22_whole-house");
-    if (!v) return;
-    v->layout_starter = [this](seams::LaidFrom from,
-                               std::uint64_t revision) -> std::unique_ptr<seams::LayoutRun> {
-      if (refuse) return nullptr;
-      auto run = std::make_unique<seams::LayoutRun>();
-      run->channel = std::make_shared<seams::Channel>();
-      run->values = from.values;
-      run->revision = revision;
-      started.emplace_back(run->channel, std::move(from));
-      return run;
-    };
-  }
-  plan::Editor& ed() { return *v->editor; }
-  // The run's job laid out and sent back.
-  bool finish(std::size_t run) {
-    const seams::LaidFrom& from = started.at(run).second;
-    return started[run].first->send(
-        layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values), from);
+    hold_runs();
   }
 };
 

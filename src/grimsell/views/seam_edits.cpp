@@ -101,14 +101,25 @@ void Viewer::flip_lay() {
   }
 }
 
-void Viewer::flip_room(std::string_view room) {
-  if (!editor || !layout) return;
-  const layout::RoomLay* lay = layout->room(room);
-  if (!lay) return;
-  if (lay->why == layout::Why::Stairs) {
-    message = std::string(seam_edits_stairs);
-    return;
+namespace {
+
+// The room as the layout on show lays it, when its carpet may be turned or its seams moved; a
+// flight says why not.
+const layout::RoomLay* seam_edits_laid(Viewer& v, std::string_view room) {
+  if (!v.editor || !v.layout) return nullptr;
+  const layout::RoomLay* lay = v.layout->room(room);
+  if (lay && lay->why == layout::Why::Stairs) {
+    v.message = std::string(seam_edits_stairs);
+    return nullptr;
   }
+  return lay;
+}
+
+}  // namespace
+
+void Viewer::flip_room(std::string_view room) {
+  const layout::RoomLay* lay = seam_edits_laid(*this, room);
+  if (!lay) return;
   const std::string id(room);
   const job::Axis own = lay->best;
   const job::Axis now = layout::edits_for(editor->job.layout, id).first.value_or(own);
@@ -116,13 +127,8 @@ void Viewer::flip_room(std::string_view room) {
 }
 
 void Viewer::shift_room(std::string_view room, std::int64_t by) {
-  if (!editor || !layout) return;
-  const layout::RoomLay* lay = layout->room(room);
+  const layout::RoomLay* lay = seam_edits_laid(*this, room);
   if (!lay) return;
-  if (lay->why == layout::Why::Stairs) {
-    message = std::string(seam_edits_stairs);
-    return;
-  }
   const std::string id(room);
   const job::Axis way = lay->way;
   const auto [start, from_drawn] = shift_from(id);

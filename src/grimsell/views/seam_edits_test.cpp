@@ -4,6 +4,7 @@
 #include "grimsell/views/seam_edits.hpp"
 
 #include "grimsell/views/layout_current.hpp"
+#include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/edits.hpp"
@@ -25,31 +26,10 @@ namespace {
 job::Axis other(job::Axis a) { return a == job::Axis::x ? job::Axis::y : job::Axis::x; }
 
 // The whole house in a job window whose layout runs the test holds; `refuse` lays out inline.
-struct SeamEdits : ::testing::Test, test_samples::WindowFrames {
-  std::vector<std::pair<std::shared_ptr<seams::Channel>, seams::LaidFrom>> started;
-  bool refuse = false;
+struct SeamEdits : ::testing::Test, test_views::HeldRunsWindow {
   SeamEdits() {
     open_sample("2026-06-22_whole-house");
     hold_runs();
-  }
-  void hold_runs() {
-    if (!v) return;
-    v->layout_starter = [this](seams::LaidFrom from,
-                               std::uint64_t revision) -> std::unique_ptr<seams::LayoutRun> {
-      if (refuse) return nullptr;
-      auto run = std::make_unique<seams::LayoutRun>();
-      run->channel = std::make_shared<seams::Channel>();
-      run->values = from.values;
-      run->revision = revision;
-      started.emplace_back(run->channel, std::move(from));
-      return run;
-    };
-  }
-  plan::Editor& ed() { return *v->editor; }
-  bool finish(std::size_t run) {
-    const seams::LaidFrom& from = started.at(run).second;
-    return started[run].first->send(
-        layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values), from);
   }
   // Laid out at once, with `room` picked.
   void laid_with(const std::string& room) {

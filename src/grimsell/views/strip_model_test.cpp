@@ -2,6 +2,7 @@
 // questions about the rolls on show.
 #include "grimsell/views/strip_model.hpp"
 
+#include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
@@ -16,30 +17,12 @@
 namespace grimsell {
 namespace {
 
-// The whole house with BR1 and BR2 on a second carpet: two rolls, the first with five rooms.
-job::Job two_carpets() {
-  job::Job job = test_samples::sample_job("2026-06-22_whole-house").value_or(job::Job{});
-  job::Layout record;
-  job::Product first, second;
-  first.roll = "12'0";
-  second.name = "Berber";
-  second.roll = "12'0";
-  record.products = {first, second};
-  for (const char* room : {"BR1", "BR2"}) {
-    job::RoomLayout entry = job::RoomLayout::make(room);
-    entry.product = "Berber";
-    record.rooms.push_back(entry);
-  }
-  job.layout = record;
-  return job;
-}
-
 layout::rolls::Rolls laid(const plan::Editor& e) {
   return layout::rolls::lay_out_rolls(e.plan, e.solved.flights, e.job.layout, e.values());
 }
 
 TEST(RollsShown, RoomsOfALaterRollCountOnFromTheRollsBefore) {
-  const plan::Editor e = test_samples::editor_of(two_carpets());
+  const plan::Editor e = test_samples::editor_of(test_views::two_carpets());
   const layout::rolls::Rolls rolls = laid(e);
   ASSERT_EQ(rolls.rolls.size(), 2u);
   const std::vector<strip::RollShown> shown = strip::rolls_shown(rolls);
@@ -131,7 +114,7 @@ TEST(RowsEdges, OneRowOrRowsApart) {
 struct RollsOnShow : ::testing::Test, test_samples::WindowFrames {
   layout::rolls::Rolls rolls;
   RollsOnShow() {
-    open_job(two_carpets());
+    open_job(test_views::two_carpets());
     if (!v || !v->editor) return;
     rolls = laid(*v->editor);
     v->layout = std::make_unique<layout::Layout>(rolls.merged);

@@ -1,6 +1,7 @@
 // The roll strip panel and its rows: the height it takes, its words, and headless frames of the
 // whole-house sample on two carpets, hovered and clicked through the recorder.
 #include "grimsell/views/layout_current.hpp"
+#include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_rows.hpp"
 #include "grimsell/views/strip_words.hpp"
@@ -229,26 +230,9 @@ TEST(StripRows, ColoursBlendOutOf255HalvesUp) {
   EXPECT_EQ(c.lit, strip::strip_mix(c.c, 115, c.hover, 140));
 }
 
-// The whole house with BR1 and BR2 on a second carpet, laid out and on show in the Seams view.
-job::Job strip_panel_carpets() {
-  job::Job job = test_samples::sample_job("2026-06-22_whole-house").value_or(job::Job{});
-  job::Layout record;
-  job::Product first, second;
-  first.roll = "12'0";
-  second.name = "Berber";
-  second.roll = "12'0";
-  record.products = {first, second};
-  for (const char* room : {"BR1", "BR2"}) {
-    job::RoomLayout entry = job::RoomLayout::make(room);
-    entry.product = "Berber";
-    record.rooms.push_back(entry);
-  }
-  job.layout = record;
-  return job;
-}
-
+// The whole house on two carpets, laid out and on show in the Seams view.
 struct StripOnShow : ::testing::Test, test_samples::WindowFrames {
-  StripOnShow() { show(strip_panel_carpets()); }
+  StripOnShow() { show(test_views::two_carpets()); }
   void show(job::Job job) {
     display_height = 1200;
     Top top;
