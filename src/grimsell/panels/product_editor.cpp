@@ -9,6 +9,7 @@
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/panels/product_editor_rules.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/ui/chip_row.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_kit.hpp"
@@ -222,70 +223,6 @@ void product_editor_name(const controls::Kit& kit, product::ProductForm& form,
   }
 }
 
-// A row of chips that wraps under its first chip: the label (body, ink) at the start, when
-// there is one.
-class product_editor_Chips {
-public:
-  product_editor_Chips(const controls::Kit& kit, std::string_view label, const char* id)
-      : kit_(kit), scope_(ui::Id{id, 0}) {
-    const ui::Zoom z = kit.zoom;
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float pad_y = std::max(style.FramePadding.y, (z.px(24.0f) - ImGui::GetFontSize()) / 2.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {z.px(6.0f), pad_y});
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    right_ = at.x + std::max(ImGui::GetContentRegionAvail().x, 0.0f);
-    ImGui::BeginGroup();
-    first_x_ = at.x;
-    if (!label.empty()) {
-      const controls::KitFont body = controls::font_of(kit, kit.look.type_ramp.body);
-      const float high = ImGui::GetFontSize() + 2.0f * pad_y;
-      const ImVec2 box(controls::text_w(body, label) + z.px(8.0f), high);
-      ImGui::Dummy(box);
-      ui::note(ui::Role::Text, label);
-      ImGui::GetWindowDrawList()->AddText(
-          body.font, body.size, {at.x, at.y + (high - body.size) / 2.0f},
-          ui::colour_u32(kit.palette.ink), label.data(), label.data() + label.size());
-      first_x_ = at.x + box.x + style.ItemSpacing.x;
-    }
-    x_ = first_x_;
-    y_ = at.y;
-  }
-  ~product_editor_Chips() {
-    ImGui::EndGroup();
-    ImGui::PopStyleVar();
-  }
-  product_editor_Chips(const product_editor_Chips&) = delete;
-  product_editor_Chips& operator=(const product_editor_Chips&) = delete;
-
-  // The next chip with its tip; whether it was clicked.
-  bool chip(bool picked, std::string_view text, std::string_view tip) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const ImVec2 words = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false);
-    const ImVec2 size(words.x + 2.0f * style.FramePadding.x, words.y + 2.0f * style.FramePadding.y);
-    if (!line_empty_ && x_ + size.x > right_) {
-      x_ = first_x_;
-      y_ += line_high_ + style.ItemSpacing.y;
-      line_high_ = 0;
-      line_empty_ = true;
-    }
-    ImGui::SetCursorScreenPos({x_, y_});
-    const ui::IdScope scope(ui::Id{"chip at", count_++});
-    const ui::Response r = controls::chip(kit_, picked, text);
-    if (!tip.empty()) r.tip(tip);
-    x_ += size.x + style.ItemSpacing.x;
-    line_high_ = std::max(line_high_, size.y);
-    line_empty_ = false;
-    return r.clicked;
-  }
-
-private:
-  const controls::Kit& kit_;
-  ui::IdScope scope_;
-  float first_x_ = 0, right_ = 0, x_ = 0, y_ = 0, line_high_ = 0;
-  bool line_empty_ = true;
-  std::uint64_t count_ = 0;
-};
-
 // A help line with a "?" after it.
 void product_editor_help(const controls::Kit& kit, std::string_view line, std::string_view words) {
   help_line(kit, line);
@@ -339,7 +276,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   const ui::IdScope scope(ui::Id{"product", 0});
 
   if (listed.size() >= 2) {
-    product_editor_Chips chips(kit, "", "product chips");
+    openings::ChipLine chips(kit, "", openings::ChipLine::FormRow{"product chips"});
     for (std::size_t k = 0; k < listed.size(); ++k) {
       const char* tip =
           listed[k].is_boxed() ? "Edit this hard floor (sold by the carton)" : "Edit this carpet";
@@ -356,7 +293,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   }
 
   {
-    product_editor_Chips kind(kit, "Kind", "product kind chips");
+    openings::ChipLine kind(kit, "Kind", openings::ChipLine::FormRow{"product kind chips"});
     if (kind.chip(!hard, "Roll", "Make it carpet: cut from a roll, with seams") && hard)
       ask.hard = false;
     if (kind.chip(hard, "Carton",
@@ -372,7 +309,8 @@ void Viewer::product_box(const app::theme::Palette& palette) {
       ImGui::EndTable();
     }
     {
-      product_editor_Chips widths(kit, "Roll width", "product roll chips");
+      openings::ChipLine widths(kit, "Roll width",
+                                openings::ChipLine::FormRow{"product roll chips"});
       for (const std::int64_t w : product::standard_rolls) {
         const units::Length width{w};
         const bool picked = roll.v == w && !other;
@@ -400,7 +338,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
       ImGui::EndTable();
     }
     {
-      product_editor_Chips matches(kit, "Match", "product match chips");
+      openings::ChipLine matches(kit, "Match", openings::ChipLine::FormRow{"product match chips"});
       const std::array<std::tuple<job::Match, const char*, const char*>, 3> choices{{
           {job::Match::straight, "Straight", "The pattern lines up straight across each seam"},
           {job::Match::half_drop, "Half-drop",
@@ -440,7 +378,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
     }
     {
       using job::plank::Laid;
-      product_editor_Chips laid(kit, "Laid", "product laid chips");
+      openings::ChipLine laid(kit, "Laid", openings::ChipLine::FormRow{"product laid chips"});
       const bool straight = !shown.laid || shown.laid == Laid::straight;
       if (laid.chip(straight, "Straight",
                     "Laid straight: waste by the plank's size (5%, 7% or 10%)") &&

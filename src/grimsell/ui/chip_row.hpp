@@ -9,6 +9,7 @@
 #include "job/opening.hpp"
 #include "job/threshold.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,12 @@ struct Choice {
 class ChipLine {
 public:
   ChipLine(const controls::Kit& kit, std::string_view label);
+  // As a form's field row: the label (none when empty) in the body style and ink, as wide as its
+  // words, and each chip under an id of its place, so chips may show the user's own words.
+  struct FormRow {
+    const char* id;
+  };
+  ChipLine(const controls::Kit& kit, std::string_view label, FormRow row);
   ~ChipLine();
   ChipLine(const ChipLine&) = delete;
   ChipLine& operator=(const ChipLine&) = delete;
@@ -47,6 +54,7 @@ private:
   float x_ = 0, y_ = 0;
   float line_high_ = 0;  // the line's tallest chip so far
   bool line_empty_ = true;
+  std::optional<std::uint64_t> placed_;  // a form row's chips so far: their ids
 };
 
 // The row: the value of the chip clicked this frame when it isn't the picked one, else none.
