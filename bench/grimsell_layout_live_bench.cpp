@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +25,23 @@ namespace {
 
 using live_bench_clock = std::chrono::steady_clock;
 
+// The longest frames drawn while waiting for a layout: those that stored the new layout, and
+// the rest (ms).
+struct LiveBenchFrames {
+  double storing = 0;
+  double waiting = 0;
+};
+
 // Frames until the layout on show is the job's; false when it isn't within 30 seconds.
-bool live_bench_until_current(bench::WindowBench& b, grimsell::Viewer& v, double& longest) {
+bool live_bench_until_current(bench::WindowBench& b, grimsell::Viewer& v,
+                              LiveBenchFrames& longest) {
   const auto give_up = live_bench_clock::now() + std::chrono::seconds(30);
   while (!(v.layout_current() && v.layout)) {
     const auto start = live_bench_clock::now();
     b.frame(v);
     const std::chrono::duration<double, std::milli> took = live_bench_clock::now() - start;
-    longest = std::max(longest, took.count());
+    double& kind = v.layout_current() ? longest.storing : longest.waiting;
+    kind = std::max(kind, took.count());
     if (live_bench_clock::now() > give_up) return false;
   }
   return true;
@@ -42,7 +52,7 @@ void live_bench_run(benchmark::State& state, job::Job job) {
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return;
   v->seams_view = true;
-  double longest = 0;
+  LiveBenchFrames longest;
   if (!live_bench_until_current(b, *v, longest)) {
     state.SkipWithError("the first layout never showed");
     return;
@@ -58,7 +68,17 @@ void live_bench_run(benchmark::State& state, job::Job job) {
     return;
   }
   v->selection.set(std::vector<std::string>{room});
-  longest = 0;
+  // The layouts remember their answers for the whole process: each run starts its shifts past
+  // those the runs before it laid, so that every timed layout is a new one.
+  static std::int64_t laid_before = 0;
+  if (laid_before > 0) {
+    v->seams_act(grimsell::SeamsAsk{grimsell::SeamsAsk::Shift{16 * laid_before}});
+    if (!live_bench_until_current(b, *v, longest)) {
+      state.SkipWithError("the new layout never showed");
+      return;
+    }
+  }
+  longest = {};
   for (auto _ : state) {
     const auto start = live_bench_clock::now();
     // An inch further each time: a shift the layout hasn't laid before.
@@ -70,7 +90,9 @@ void live_bench_run(benchmark::State& state, job::Job job) {
     const std::chrono::duration<double> took = live_bench_clock::now() - start;
     state.SetIterationTime(took.count());
   }
-  state.counters["longest_frame_ms"] = longest;
+  laid_before += static_cast<std::int64_t>(state.iterations()) + 1;
+  state.counters["longest_storing_frame_ms"] = longest.storing;
+  state.counters["longest_waiting_frame_ms"] = longest.waiting;
   for (int i = 0; i < 3; ++i) b.frame(*v);
   b.window.repaints.clear();
   for (int i = 0; i < 10; ++i) b.frame(*v);
