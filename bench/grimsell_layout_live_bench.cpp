@@ -1,0 +1,112 @@
+// The carpet layout kept current while the user edits, in the Seams view of a job window whose
+// layouts run on the "layout" thread: the time from a seam shift on the picked room to the new
+// layout shown, frames drawn back to back meanwhile; the longest of those frames (a frame has
+// 16.7 ms at 60 frames a second, and it must not grow with the job); and the repaints asked by
+// idle frames once the layout shows (none is right). On the whole-house sample and a 60-room
+// grid.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid_job.hpp"
+#include "grimsell/views/seam_edits.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
+#include "plan/edit/editor.hpp"
+#include "samples.hpp"
+#include "window_bench.hpp"
+
+namespace {
+
+using live_bench_clock = std::chrono::steady_clock;
+
+// The longest frames drawn while waiting for a layout: those that stored the new layout, and
+// the rest (ms).
+struct LiveBenchFrames {
+  double storing = 0;
+  double waiting = 0;
+};
+
+// Frames until the layout on show is the job's; false when it isn't within 30 seconds.
+bool live_bench_until_current(bench::WindowBench& b, grimsell::Viewer& v,
+                              LiveBenchFrames& longest) {
+  const auto give_up = live_bench_clock::now() + std::chrono::seconds(30);
+  while (!(v.layout_current() && v.layout)) {
+    const auto start = live_bench_clock::now();
+    b.frame(v);
+    const std::chrono::duration<double, std::milli> took = live_bench_clock::now() - start;
+    double& kind = v.layout_current() ? longest.storing : longest.waiting;
+    kind = std::max(kind, took.count());
+    if (live_bench_clock::now() > give_up) return false;
+  }
+  return true;
+}
+
+void live_bench_run(benchmark::State& state, job::Job job) {
+  bench::WindowBench b;
+  std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
+  if (!v) return;
+  v->seams_view = true;
+  LiveBenchFrames longest;
+  if (!live_bench_until_current(b, *v, longest)) {
+    state.SkipWithError("the first layout never showed");
+    return;
+  }
+  std::string room;
+  for (const layout::RoomLay& r : v->layout->rooms)
+    if (r.at && r.why != layout::Why::Stairs) {
+      room = r.room;
+      break;
+    }
+  if (room.empty()) {
+    state.SkipWithError("no room to shift the seams of");
+    return;
+  }
+  v->selection.set(std::vector<std::string>{room});
+  // The layouts remember their answers for the whole process: each run starts its shifts past
+  // those the runs before it laid, so that every timed layout is a new one.
+  static std::int64_t laid_before = 0;
+  if (laid_before > 0) {
+    v->seams_act(grimsell::SeamsAsk{grimsell::SeamsAsk::Shift{16 * laid_before}});
+    if (!live_bench_until_current(b, *v, longest)) {
+      state.SkipWithError("the new layout never showed");
+      return;
+    }
+  }
+  longest = {};
+  for (auto _ : state) {
+    const auto start = live_bench_clock::now();
+    // An inch further each time: a shift the layout hasn't laid before.
+    v->seams_act(grimsell::SeamsAsk{grimsell::SeamsAsk::Shift{16}});
+    if (!live_bench_until_current(b, *v, longest)) {
+      state.SkipWithError("the new layout never showed");
+      return;
+    }
+    const std::chrono::duration<double> took = live_bench_clock::now() - start;
+    state.SetIterationTime(took.count());
+  }
+  laid_before += static_cast<std::int64_t>(state.iterations()) + 1;
+  state.counters["longest_storing_frame_ms"] = longest.storing;
+  state.counters["longest_waiting_frame_ms"] = longest.waiting;
+  for (int i = 0; i < 3; ++i) b.frame(*v);
+  b.window.repaints.clear();
+  for (int i = 0; i < 10; ++i) b.frame(*v);
+  state.counters["idle_repaints"] = static_cast<double>(b.window.repaints.size());
+}
+
+void LayoutShownAfterEditHouse(benchmark::State& state) {
+  live_bench_run(state, bench_samples::sample_job("2026-06-22_whole-house"));
+}
+BENCHMARK(LayoutShownAfterEditHouse)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void LayoutShownAfterEditGrid(benchmark::State& state) {
+  live_bench_run(state, bench::grid(10, 6));
+}
+BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
