@@ -145,8 +145,8 @@ TEST_F(InstallerNotes, TypingOverNotesAnUndoChangedIsNotAppliedAndTheFieldShowsT
 TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
   v->editor->set_notes({});
   frame();
-  EXPECT_EQ(tip_of("Add"), "Add notes");
-  click("Add");
+  EXPECT_EQ(tip_of("Add notes"), "Write notes that print for the installer");
+  click("Add notes");
   frame();
   EXPECT_TRUE(v->notes_open);
   EXPECT_TRUE(find(ui::Role::Text, "Printed on the installation summary. One note a line."));
@@ -160,14 +160,14 @@ TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
   EXPECT_TRUE(v->notes_typed);
   EXPECT_TRUE(v->dirty());
   EXPECT_FALSE(notes().value_or(Lines{}).size()) << "nothing goes in while the field is in use";
-  click("Done");
+  click("Done with the notes");
   frame();
   EXPECT_FALSE(v->notes_open);
   EXPECT_EQ(notes(), Lines{"Gate code {} %s"});
   EXPECT_EQ(v->message, "Notes changed.");
   EXPECT_TRUE(find(ui::Role::Text, "Gate code {} %s"));
-  EXPECT_TRUE(find(ui::Role::Button, "Edit")) << "the row button for notes that are there";
-  EXPECT_FALSE(find(ui::Role::Button, "Add"));
+  EXPECT_TRUE(find(ui::Role::Button, "Edit notes")) << "the row button for notes that are there";
+  EXPECT_FALSE(find(ui::Role::Button, "Add notes"));
   EXPECT_FALSE(v->notes_pending());
 }
 

@@ -186,8 +186,8 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
       const app::theme::Rgba fill = rgb            ? app::theme::Rgba{rgb->r, rgb->g, rgb->b, 255}
                                     : p.is_boxed() ? palette.room_fill_hard
                                                    : palette.room_fill;
-      jobpanel::product_swatch(list, ui::Rect{{at.x, at.y}, {side, side}}, fill, p.is_boxed(), lk,
-                               zoom.px(ui::corner(lk.radius_sm)));
+      jobpanel::product_swatch(list, ui::Rect{{at.x, at.y}, {side, side}}, fill, p.is_boxed(),
+                               palette, zoom.px(ui::corner(lk.radius_sm)), zoom);
       ImGui::Dummy(ImVec2(side, side));
       ImGui::SameLine();
 

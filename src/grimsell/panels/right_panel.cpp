@@ -12,6 +12,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/views/job_panel_kit.hpp"
 #include "grimsell/window/properties_parts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
@@ -113,7 +114,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   const float kept = ui::memory().get_or("customer foot", 0.0f);
   const float most = std::max(0.0f, room - right_panel_kept);
   // The foot always shows its rule and 32 points of its scroll area, also before it is measured.
-  const float line = static_cast<float>(palette.stroke_rule);
+  const float line = jobpanel::rule_height(kit);
   const float foot = std::max(std::min(kept, most), 32.0f + line);
   right_panel_area("picked details",
                    {ImGui::GetContentRegionAvail().x,

@@ -1,6 +1,5 @@
 // Stand-ins for what the right panel holds that other work builds: the By-wall card, the
-// customer section and the product rows; each draws and answers nothing. And the titled row the
-// job view's blocks head with.
+// customer section and the product rows; each draws and answers nothing.
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
@@ -21,24 +20,5 @@ product::RowAsk Viewer::product_section(const controls::Kit&, const job::Product
                                         const std::optional<job::Layout>&) {
   return {};
 }
-
-namespace jobpanel {
-
-bool titled(const controls::Kit& kit, std::string_view title, const char* button,
-            std::string_view tip) {
-  const ui::IdScope scope(ui::Id::of("titled", title));
-  const float wide = ImGui::GetContentRegionAvail().x;
-  const float start = ImGui::GetCursorPosX();
-  const float button_w = ImGui::CalcTextSize(button).x + 2.0f * ImGui::GetStyle().FramePadding.x;
-  controls::words(kit, kit.look.type_ramp.strong, kit.palette.ink, title, false);
-  ImGui::SameLine(std::max(start + wide - button_w, start));
-  const bool clicked = ImGui::Button(button);
-  ui::note(ui::Role::Button, button);
-  ui::last_item().tip(tip);
-  ImGui::Dummy({1.0f, kit.zoom.px(kit.look.space_1)});
-  return clicked;
-}
-
-}  // namespace jobpanel
 
 }  // namespace grimsell

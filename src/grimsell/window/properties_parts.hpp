@@ -26,13 +26,16 @@ bool fold_line(const controls::Kit& kit, std::string_view words, bool folded);
 bool issue_row(const controls::Kit& kit, std::size_t index, std::string_view title,
                std::optional<std::string_view> second, const char* button, std::string_view name);
 
-// A thin rule across the available width under the previous row.
+// The rule between two sections: pulled up under a Properties row that ended here, a `space-3`
+// gap, a line across the available width (`stroke-rule` wide in `row-border`, of the theme shown
+// now), a `space-2` gap.
 void rule(const controls::Kit& kit);
 
-// A row with the title in the strong style at the left and a row button with its tip at the
-// right, then a small gap; whether the button was clicked.
+// A block head as tall as a control: the title in the strong style at the left and a row button
+// (views/job_panel_kit.hpp) showing `button`, known by `key`, at the right, then a `space-1` gap;
+// whether the button was clicked.
 bool titled(const controls::Kit& kit, std::string_view title, const char* button,
-            std::string_view tip);
+            std::string_view key);
 
 }  // namespace grimsell::jobpanel
 

@@ -1,5 +1,5 @@
 // Stand-ins for what the Properties column holds that later work builds: the job panel's small
-// pieces (fold line, issue row, rule, the warning card) and the column's inside parts (carpet
+// pieces (fold line, issue row, the warning card) and the column's inside parts (carpet
 // section, the picked thing's properties, the customer row, the By-wall options and job view,
 // the cuts of each roll), with showing what an issue points at.
 #include "grimsell/window/properties_parts.hpp"
@@ -47,15 +47,6 @@ bool issue_row(const controls::Kit&, std::size_t index, std::string_view title,
   const bool clicked = ImGui::Button(button);
   ui::note(ui::Role::Button, name);
   return clicked;
-}
-
-void rule(const controls::Kit& kit) {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const float width = kit.zoom.px(static_cast<float>(kit.palette.stroke_rule));
-  ImGui::GetWindowDrawList()->AddLine({at.x, at.y + width / 2.0f}, {at.x + w, at.y + width / 2.0f},
-                                      ui::colour_u32(kit.palette.row_border), width);
-  ImGui::Dummy({w, width});
 }
 
 }  // namespace jobpanel
