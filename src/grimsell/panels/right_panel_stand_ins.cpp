@@ -1,5 +1,5 @@
 // Stand-ins for what the right panel holds that other work builds: the By-wall card, the
-// customer section, the details of the Seams and Cuts views and the product rows; each draws
+// details of the Seams and Cuts views and the product rows; each draws
 // and answers nothing. And the titled row the job view's blocks head with.
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -14,7 +14,6 @@
 
 namespace grimsell {
 
-void Viewer::customer_section(const app::theme::Palette&) {}
 void Viewer::seams_inspector(const app::theme::Palette&) {}
 product::RowAsk Viewer::product_section(const controls::Kit&, const job::Product&, std::size_t,
                                         const std::vector<std::pair<std::size_t, std::size_t>>&,
