@@ -1,5 +1,5 @@
-// Stand-ins for what the right panel holds that other work builds: the By-wall card, the
-// customer section and the product rows; each draws and answers nothing.
+// Stand-in for what the right panel holds that other work builds: the job view's product rows,
+// drawing and answering nothing.
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
@@ -13,7 +13,6 @@
 
 namespace grimsell {
 
-void Viewer::customer_section(const app::theme::Palette&) {}
 product::RowAsk Viewer::product_section(const controls::Kit&, const job::Product&, std::size_t,
                                         const std::vector<std::pair<std::size_t, std::size_t>>&,
                                         units::Length, const job::settings::Values&,

@@ -25,6 +25,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/window.hpp"
+#include "grimsell/views/customer_form.hpp"
 #include "job/job.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
@@ -259,12 +260,6 @@ struct Guide {
 };
 
 }  // namespace grimsell::guide
-
-namespace grimsell::customer {
-// The customer form of one job, kept for the home screen's customer edit; the shell never reads
-// it, and its fields come with the form.
-struct CustomerForm {};
-}  // namespace grimsell::customer
 
 namespace grimsell::shell::openjob {
 Pending system_job_picker();

@@ -9,7 +9,7 @@ namespace grimsell::chrome::waiting {
 
 void add_point(Viewer& v) { v.ask(RoomAsk::AddPoint); }
 void delete_point(Viewer& v) { v.ask(RoomAsk::DeletePoint); }
-void edit_customer(Viewer&) {}
+void edit_customer(Viewer& v) { v.edit_customer(); }
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
 void needs_look(Viewer& v) { v.primary_act(1); }
 // The Seams view's reset: the picked room laid as the layout lays it by itself.

@@ -34,7 +34,7 @@ std::string leave_words(const shell::Go& request) {
 bool Viewer::dirty() const {
   if (discarded) return false;
   return extra_change || restored || rename_pending.has_value() || notes_pending() ||
-         (editor && editor->dirty());
+         (customer_form.touched && customer_form.changed) || (editor && editor->dirty());
 }
 
 void Viewer::gone(ui::Window& window, const shell::Go& request) {

@@ -63,7 +63,7 @@ namespace grimsell::strip {
 struct RollShown;
 struct Click;
 struct RowContext;
-}
+}  // namespace grimsell::strip
 namespace grimsell::flights {
 struct RiserFacts;
 }
@@ -375,6 +375,7 @@ public:
   product::ProductForm product_form;
   std::optional<product::KindAsk> kind_ask;  // the kind question, while it is asked
   bool customer_open = false;
+  customer::CustomerForm customer_form;  // the customer card's form (views/customer_card.cpp)
   bool notes_open = false;
   // The notes field's text, one note a line; the printing notes it was last filled from; and
   // whether it has had the keyboard since the last commit (panels/installer_notes.cpp).
@@ -950,6 +951,8 @@ public:
   bool notes_pending() const;
   void commit_product();
   void commit_customer();
+  // Opens the customer card's form from a command, the keyboard in its Last name field.
+  void edit_customer();
   void open_quote();
 
   // ---- The settings pane's rows and applying their values (setting_apply.cpp) ----

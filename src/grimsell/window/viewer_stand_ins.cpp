@@ -44,8 +44,6 @@ void Viewer::mark(MarkOffer::Kind kind, bool on) {
 
 // ---- Commands other panels own ----
 
-void Viewer::commit_customer() {}
-
 void Viewer::open_quote() {
   quote_view = true;
   drop_picks();

@@ -1,0 +1,194 @@
+// The job panel's customer card: the customer in one line with Edit or Add, or the open form with
+// its five rows. Every change of field commits what was typed into the job as an undo step.
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/widgets.hpp"
+#include "grimsell/views/customer_form.hpp"
+#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+namespace customer {
+
+namespace {
+
+struct customer_card_Row {
+  const char* label;
+  const char* id;
+  const char* hint;  // null: no hint
+  const char* tip;
+};
+
+constexpr std::array<customer_card_Row, field_count> customer_card_rows{{
+    {"Last name", "##customer last", "Jobs are listed by this name",
+     "Type the customer's last name: Jobs lists the job by it"},
+    {"First name", "##customer first", nullptr, "Type the customer's first name"},
+    {"Address", "##customer street", "Street", "Type the street address where the floor goes"},
+    {"City", "##customer city", nullptr, "Type the city"},
+    {"Entry code", "##customer entry", "Lockbox or garage door",
+     "Type the lockbox or garage door code for the installer"},
+}};
+
+// Room for the row button at a row's right: its label's width with the frame's padding, at least
+// 32 points.
+float customer_card_button_w(const controls::Kit& kit, std::string_view label) {
+  const float text = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
+  return std::max(text + 2.0f * ImGui::GetStyle().FramePadding.x, kit.zoom.px(32.0f));
+}
+
+}  // namespace
+
+Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
+  const bool focus_first = std::exchange(form.focus_first, false);
+  const ui::Zoom z = kit.zoom;
+  const app::theme::Palette& p = kit.palette;
+  const controls::KitFont font = controls::font_of(kit, kit.look.type_ramp.body);
+  float label_w = 0.0f;
+  for (const customer_card_Row& row : customer_card_rows)
+    label_w = std::max(label_w, controls::text_w(font, row.label));
+
+  Seen seen;
+  const ui::IdScope scope(ui::Id::of("customer grid", grid));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, z.px(6.0f)});
+  const float start = ImGui::GetCursorPosX();
+  for (std::size_t i = 0; i < field_count; ++i) {
+    const customer_card_Row& row = customer_card_rows[i];
+    ImGui::AlignTextToFramePadding();
+    controls::words(kit, kit.look.type_ramp.body, p.ink, row.label, false);
+    ImGui::SameLine(start + label_w + z.px(8.0f));
+    ImGui::SetNextItemWidth(z.px(190.0f));
+    const bool first = i == 0 && focus_first;
+    if (first) ImGui::SetKeyboardFocusHere();
+    std::string& text = form.texts[i];
+    const bool changed = row.hint != nullptr ? ImGui::InputTextWithHint(row.id, row.hint, &text)
+                                             : ImGui::InputText(row.id, &text);
+    const bool active = ImGui::IsItemActive();
+    const bool lost = ImGui::IsItemDeactivated();
+    ui::note(ui::Role::Field, row.label);
+    const ui::Response response = ui::last_item();
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    if (first) ImGui::SetScrollHereY();
+    response.tip(row.tip);
+    if (active)
+      controls::ring(*ImGui::GetWindowDrawList(), min, max, z.px(static_cast<float>(p.focus_gap)),
+                     ImGui::GetStyle().FrameRounding, z.px(static_cast<float>(p.focus_ring)),
+                     ui::colour_u32(p.accent));
+    if (active || lost) {
+      // Escape and Enter answered the field: the job window doesn't also act on them.
+      if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) seen.escape = true;
+      ui::take_key(ImGuiKey_Escape);
+      ui::take_enter();
+    }
+    seen.focus = seen.focus || active;
+    seen.lost = seen.lost || lost;
+    seen.changed = seen.changed || changed;
+  }
+  ImGui::PopStyleVar();
+  return seen;
+}
+
+}  // namespace customer
+
+void Viewer::commit_customer() {
+  if (std::optional<std::string> said = customer::commit(customer_form, editor.get(), top.path))
+    message = *std::move(said);
+}
+
+void Viewer::edit_customer() {
+  to_plan();
+  unpick();
+  customer_open = true;
+  customer_form.focus_first = true;
+}
+
+void Viewer::customer_foot(const app::theme::Palette& palette) { customer_section(palette); }
+
+void Viewer::customer_section(const app::theme::Palette& palette) {
+  if (!editor) return;
+  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+  const ui::Zoom z = kit.zoom;
+  const job::Customer now = customer::current_of(editor->job.customer);
+  const std::optional<std::string> line = jobpanel::customer_line(now);
+  const ui::IdScope scope(ui::Id{"customer card"});
+  const float start = ImGui::GetCursorPosX();
+  const float wide = ImGui::GetContentRegionAvail().x;
+  bool flip = false;
+  ImGui::BeginGroup();
+  if (!customer_open) {
+    const std::string_view label = line ? "Edit" : "Add";
+    const float button_w = customer::customer_card_button_w(kit, label);
+    const std::string_view shown = line ? std::string_view(*line) : "No customer yet.";
+    const controls::KitFont font = controls::font_of(kit, look.type_ramp.body);
+    const float room = std::max(wide - button_w - ImGui::GetStyle().ItemSpacing.x, 1.0f);
+    const float high = std::max(font.size, z.px(32.0f));
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float words_w = std::clamp(controls::text_w(font, shown), 1.0f, room);
+    if (ImGui::InvisibleButton("##customer words", {words_w, high})) flip = true;
+    ui::note(ui::Role::Button, shown);
+    const ui::Response response = ui::last_item();
+    if (response.hovered) ui::set_cursor(ui::Cursor::PointingHand);
+    const std::vector<std::string> lines = jobpanel::customer_lines(now);
+    std::string tip;
+    for (const std::string& l : lines) {
+      if (!tip.empty()) tip += '\n';
+      tip += l;
+    }
+    response.tip(lines.empty()
+                     ? std::string_view("Type the customer's name, address and entry code")
+                     : std::string_view(tip));
+    const ImVec4 clip{at.x, at.y, at.x + words_w, at.y + high};
+    ImGui::GetWindowDrawList()->AddText(font.font, font.size,
+                                        {at.x, at.y + (high - font.size) / 2.0f},
+                                        ui::colour_u32(line ? palette.ink : palette.muted),
+                                        shown.data(), shown.data() + shown.size(), 0.0f, &clip);
+    ImGui::SameLine(std::max(start + wide - button_w, start));
+    if (jobpanel::row_button(kit, label, line ? "Edit customer" : "Add the customer")) flip = true;
+  } else {
+    // An untouched form follows the job: undo, redo and changes made elsewhere show at once.
+    if (!customer_form.touched && (!customer_form.from || *customer_form.from != now))
+      customer_form.fill(now);
+    const customer::Seen seen = customer::fields(kit, customer_form, "customer");
+    if (seen.focus) customer_form.touched = true;
+    if (seen.changed) customer_form.changed = true;
+    if (const std::optional<std::string> box = job::written(now.name))
+      controls::words(kit, look.type_ramp.small, palette.muted,
+                      fmt::format("From the job file's one name box: {}. Type the last name for "
+                                  "the job to go by it.",
+                                  *box));
+    controls::words(kit, look.type_ramp.small, palette.muted,
+                    "The entry code prints on the installer's page 1 only.");
+    if (seen.lost) {
+      if (seen.escape)
+        customer_form.discard();
+      else
+        commit_customer();
+    }
+    const float button_w = customer::customer_card_button_w(kit, "Done");
+    ImGui::SetCursorPosX(std::max(start + wide - button_w, start));
+    if (jobpanel::row_button(kit, "Done", "Done with the customer")) flip = true;
+  }
+  ImGui::EndGroup();
+  ui::note(ui::Role::Box, "customer-row");
+  if (flip) {
+    if (customer_open) commit_customer();
+    customer_open = !customer_open;
+  }
+}
+
+}  // namespace grimsell

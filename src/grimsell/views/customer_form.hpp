@@ -1,0 +1,80 @@
+// The customer form: what is typed for a job's customer, the rule that moves it into the open job
+// as an undo step, and the words that show a customer. Nothing here draws.
+#pragma once
+
+#include "job/customer.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace grimsell::controls {
+struct Kit;
+}
+namespace plan {
+class Editor;
+}
+
+namespace grimsell::customer {
+
+// The form's fields, in the order they are drawn.
+enum class Field : std::uint8_t { last, first, street, city, entry };
+inline constexpr std::size_t field_count = 5;
+
+struct CustomerForm {
+  // The texts exactly as typed, untrimmed, indexed by `Field`.
+  std::array<std::string, field_count> texts{};
+  // The customer the texts were last filled from; none forces a fill from the job.
+  std::optional<job::Customer> from{};
+  bool touched = false;      // a field had the keyboard since the last commit or discard
+  bool changed = false;      // a text changed since the last fill, commit or discard
+  bool focus_first = false;  // the Last name field asks for the keyboard when next drawn
+
+  std::string& text(Field f) { return texts[static_cast<std::size_t>(f)]; }
+  const std::string& text(Field f) const { return texts[static_cast<std::size_t>(f)]; }
+
+  // Fills the texts from the customer (absent parts give empty texts) and remembers it.
+  void fill(const job::Customer& c);
+  // The customer the texts stand for: each trimmed, an empty one absent; the one-name box of an
+  // older file is kept from `record`.
+  job::Customer customer(const job::Customer& record) const;
+  // Forgets the typing: the next draw fills the texts from the job again.
+  void discard();
+};
+
+// The job's customer, or an all-absent one when it has none.
+job::Customer current_of(const std::optional<job::Customer>& c);
+
+// Moves what was typed into the job as one undo step, giving the job a new day number when its
+// new last name collides with another job of its date in the job file's folder. Returns the
+// sentence for the message line; none when nothing was recorded.
+std::optional<std::string> commit(CustomerForm& form, plan::Editor* editor,
+                                  const std::filesystem::path& job_path);
+
+// What the rows saw this frame.
+struct Seen {
+  bool focus = false;    // a field has the keyboard
+  bool lost = false;     // a field let the keyboard go
+  bool changed = false;  // a field's text changed
+  bool escape = false;   // Escape was pressed in a field
+};
+
+// Draws the five rows as a two-column grid under `grid` (customer_card.cpp).
+Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid);
+
+}  // namespace grimsell::customer
+
+namespace grimsell::jobpanel {
+
+// "First Last", else whichever is given, else the one-name box of an older file.
+std::optional<std::string> customer_name(const job::Customer& c);
+// The name and the street in one line.
+std::optional<std::string> customer_line(const job::Customer& c);
+// The name, the street and city, and the entry code for the installer, those given.
+std::vector<std::string> customer_lines(const job::Customer& c);
+
+}  // namespace grimsell::jobpanel
