@@ -11,7 +11,7 @@
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
-#include "grimsell/views/issue_rows.hpp"
+#include "grimsell/views/issue_row.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_words.hpp"
 #include "grimsell/views/seam_edits.hpp"
@@ -69,10 +69,8 @@ floor::OneFloor seams_inspector_one(const plan::Editor& ed, const std::string& i
 }
 
 void seams_inspector_checks(const controls::Kit& kit, const layout::RoomLay& lay) {
-  for (std::size_t i = 0; i < lay.checks.size(); ++i) {
-    const ui::IdScope scope(ui::Id{"seams check", i});
-    jobpanel::issue_row(kit, lay.checks[i].text, std::nullopt, kit.palette.ink, {});
-  }
+  for (std::size_t i = 0; i < lay.checks.size(); ++i)
+    jobpanel::issue_row(kit, i, lay.checks[i].text, std::nullopt, kit.palette.ink, {});
 }
 
 // One narrow strip's count: a segmented row for up to 4 choices, else a list row and its note.

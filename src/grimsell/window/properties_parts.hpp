@@ -1,6 +1,5 @@
 // The small pieces the Properties column draws whose full form belongs to the job panel and the
-// products pages: the fold line, an issue row, a thin rule and the warning card around the open
-// issues. Each draws at the cursor.
+// products pages: the fold line, an issue row and a thin rule. Each draws at the cursor.
 #pragma once
 
 #include "app/issues.hpp"
@@ -38,18 +37,3 @@ bool titled(const controls::Kit& kit, std::string_view title, const char* button
             std::string_view key);
 
 }  // namespace grimsell::jobpanel
-
-namespace grimsell {
-
-// What the warning card around the open issues was asked this frame.
-struct WarnAsked {
-  bool head = false;                  // its head was clicked
-  std::optional<std::size_t> looked;  // mark this issue looked at
-  std::optional<std::size_t> shown;   // show this issue on the plan
-};
-
-// The warning card around the open issues' rows; `flag` is the card's head flag.
-WarnAsked warn_card(const controls::Kit& kit, std::span<const app::progress::Issue> open,
-                    bool flag);
-
-}  // namespace grimsell

@@ -12,6 +12,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/views/needs_look_card.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "units/text.hpp"
@@ -241,36 +242,8 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
   std::vector<app::progress::Issue> open;
   std::vector<app::progress::Issue> looked;
   for (const app::progress::Issue& issue : all) (issue.looked ? looked : open).push_back(issue);
-
-  WarnAsked asked;
-  if (!open.empty()) {
-    asked = warn_card(kit, open, look_card);
-    if (asked.head) look_card = !look_card;
-  } else {
-    controls::words(kit, look.type_ramp.strong, palette.ink, "Needs a look");
-    ImGui::Dummy({1.0f, z.px(look.space_1)});
-    controls::words(kit, look.type_ramp.body, palette.ok_ink,
-                    looked.empty() ? "Nothing to look at." : "Nothing open.");
-  }
-  std::optional<std::size_t> again;
-  if (!looked.empty()) {
-    ImGui::Dummy({1.0f, z.px(look.space_1)});
-    if (jobpanel::fold_line(kit, fmt::format("Looked at ({})", looked.size()), !looked_unfolded))
-      looked_unfolded = !looked_unfolded;
-    if (looked_unfolded) {
-      for (std::size_t i = 0; i < looked.size(); ++i) {
-        // The issue's words are its title, then a second line when they run to one.
-        const std::string_view text = looked[i].text;
-        const std::size_t cut = text.find('\n');
-        const std::string_view title = units::text::trim_end(text.substr(0, cut));
-        std::optional<std::string_view> second;
-        if (cut != std::string_view::npos && cut + 1 < text.size()) second = text.substr(cut + 1);
-        if (jobpanel::issue_row(kit, i, title, second, "Look again",
-                                fmt::format("Look again: {}", title)))
-          again = i;
-      }
-    }
-  }
+  jobpanel::LookDrawn drawn = jobpanel::needs_look(kit, open, looked, look_card, looked_unfolded);
+  photo_lit = std::move(drawn.lit);
 
   const auto looked_as = [&](const app::progress::Issue& issue, bool on) {
     const std::optional<std::int64_t> count =
@@ -281,12 +254,15 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
     undo_offer = on ? 0 : 2;
     toast.reset();
   };
-  if (asked.looked && *asked.looked < open.size()) {
-    looked_as(open[*asked.looked], true);
-  } else if (again) {
-    looked_as(looked[*again], false);
-  } else if (asked.shown && *asked.shown < open.size()) {
-    look_at(open[*asked.shown]);
+  using Kind = jobpanel::LookRequest::Kind;
+  const std::optional<jobpanel::LookRequest> asked = jobpanel::one_request(drawn.asks);
+  if (!asked) return;
+  if (asked->kind == Kind::Mark && asked->index < open.size()) {
+    looked_as(open[asked->index], true);
+  } else if (asked->kind == Kind::Again && asked->index < looked.size()) {
+    looked_as(looked[asked->index], false);
+  } else if (asked->kind == Kind::Show && asked->index < open.size()) {
+    look_at(open[asked->index]);
   }
 }
 

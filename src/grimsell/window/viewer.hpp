@@ -382,10 +382,12 @@ public:
   std::string notes_text;
   std::vector<std::string> notes_filled;
   bool notes_typed = false;
+  // The numbers on the sheet photo the issue row under the pointer lights, set afresh each frame.
+  std::vector<std::string> photo_lit;
   // The job summary is open: [0] while nothing is picked, [1] while something is.
   std::array<bool, 2> summary_open{true, false};
   float properties_slack = 0.0f;          // points the Properties panel could still grow by
-  bool look_card = false;                 // the Needs-a-look card's head flag
+  bool look_card = false;                 // the Needs-a-look card shows all
   bool looked_unfolded = false;           // the issues looked at are listed
   ui::Window* shown_in = nullptr;         // the window of the frame being shown, for the commands
   std::optional<std::string> name_drawn;  // the room whose name field was drawn last frame

@@ -21,27 +21,6 @@
 
 namespace grimsell {
 
-// ---- Marks ----
-
-// The job's marks as the quote panel will set them: the date is today's, one undo step, and a
-// sentence only when the job changed.
-void Viewer::mark(MarkOffer::Kind kind, bool on) {
-  if (!editor) return;
-  std::optional<std::string> date;
-  if (on) date = today().substr(0, 10);
-  const bool quoted = kind == MarkOffer::Kind::Quoted;
-  if (!(quoted ? editor->set_quoted(date) : editor->set_handed_off(date))) return;
-  if (!on) {
-    message = quoted ? "Quoted mark taken off." : "Handed off mark taken off.";
-  } else if (quoted) {
-    message =
-        fmt::format("Marked quoted {}. Next: print the work order.", plan::date::date_text(*date));
-  } else {
-    message = fmt::format("Marked handed off {}. Jobs lists it under With someone else.",
-                          plan::date::date_text(*date));
-  }
-}
-
 // ---- Commands other panels own ----
 
 void Viewer::open_quote() {
