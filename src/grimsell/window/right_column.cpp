@@ -186,8 +186,12 @@ void Viewer::right_column(const app::theme::Palette& palette, float limit) {
   float measured = kept;
   const float margin = std::round(look.space_3);
   if (open) {
-    right_column_area("job summary", {size.x, z.px(body_h)}, z.px(margin), z.px(10.0f),
-                      kept > most);
+    // Without its bar the area stays as narrow as with it: the words wrap alike either way, so a
+    // height that crosses the limit settles in one frame.
+    const bool bar = kept > most;
+    right_column_area("job summary",
+                      {size.x - (bar ? 0.0f : ImGui::GetStyle().ScrollbarSize), z.px(body_h)},
+                      z.px(margin), z.px(10.0f), bar);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing_x, z.px(6.0f)});
     summary_body(palette);
     measured = right_column_ran(z) + margin;
