@@ -77,7 +77,6 @@ WarnAsked warn_card(const controls::Kit& kit, std::span<const app::progress::Iss
   return asked;
 }
 
-void Viewer::carpet_section(const app::theme::Palette&) {}
 void Viewer::customer_foot(const app::theme::Palette&) {}
 void Viewer::seams_cuts(const app::theme::Palette&, bool) {}
 

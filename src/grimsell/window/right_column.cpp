@@ -239,7 +239,7 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
                     "No plan: the measured numbers don't add up.");
     return;
   }
-  carpet_section(palette);
+  carpet_section(palette, false);
   ImGui::Dummy({1.0f, z.px(look.space_3)});
   const std::vector<app::progress::Issue> all = all_issues();
   std::vector<app::progress::Issue> open;
