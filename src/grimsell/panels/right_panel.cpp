@@ -176,7 +176,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid.
   const bool laid_out = layout && !layout->groups.empty() && layout_current();
   if (!has_carpet() || (seams_view && !cuts_view && laid_out)) {
-    carpet_section(palette);
+    carpet_section(palette, true);
     jobpanel::rule(kit);
   }
 

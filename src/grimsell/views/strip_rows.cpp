@@ -13,6 +13,7 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_words.hpp"
+#include "grimsell/views/waste_rows.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
 

@@ -54,12 +54,3 @@ float waste_w(const controls::Kit& kit, std::string_view waste,
               const std::optional<std::pair<std::string, bool>>& change);
 
 }  // namespace grimsell::strip
-
-namespace grimsell::jobpanel {
-
-// The waste-change mark centred at `centre` (pixels): pointing down in ok-ink when the waste is
-// less now, else up in warn-ink; its 9 by 9 point box.
-ui::Rect waste_mark(ImDrawList& list, const app::theme::Palette& palette, bool less, ImVec2 centre,
-                    ui::Zoom zoom = {});
-
-}  // namespace grimsell::jobpanel

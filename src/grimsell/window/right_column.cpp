@@ -187,8 +187,12 @@ void Viewer::right_column(const app::theme::Palette& palette, float limit) {
   float measured = kept;
   const float margin = std::round(look.space_3);
   if (open) {
-    right_column_area("job summary", {size.x, z.px(body_h)}, z.px(margin), z.px(10.0f),
-                      kept > most);
+    // Without its bar the area stays as narrow as with it: the words wrap alike either way, so a
+    // height that crosses the limit settles in one frame.
+    const bool bar = kept > most;
+    right_column_area("job summary",
+                      {size.x - (bar ? 0.0f : ImGui::GetStyle().ScrollbarSize), z.px(body_h)},
+                      z.px(margin), z.px(10.0f), bar);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing_x, z.px(6.0f)});
     summary_body(palette);
     measured = right_column_ran(z) + margin;
@@ -236,7 +240,7 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
                     "No plan: the measured numbers don't add up.");
     return;
   }
-  carpet_section(palette);
+  carpet_section(palette, false);
   ImGui::Dummy({1.0f, z.px(look.space_3)});
   const std::vector<app::progress::Issue> all = all_issues();
   std::vector<app::progress::Issue> open;

@@ -24,6 +24,7 @@
 #include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/views/carpet_words.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/window/legend.hpp"
 #include "grimsell/window/menu_model.hpp"
@@ -453,6 +454,8 @@ public:
   // The rolls of the layout on show, rebuilt with it (views/strip_model.hpp), the first roll's
   // strip (none until a roll is shown) and the patterned rooms' grids.
   std::vector<strip::RollShown> rolls_shown;
+  // The total square yards last seen on a current layout, for the flash when it changes.
+  jobpanel::SyShown sy_shown;
   std::unique_ptr<report::strip::Strip> first_strip;
   std::unique_ptr<report::pattern::PatternGrid> pattern_grids;
   // The job's products as the waste notes were last renewed for (name, kind), and one note per
@@ -666,7 +669,9 @@ public:
   // What the Properties column holds that other parts of the window own (stand-ins): the
   // carpet section, the picked thing's properties, the customer row, the By-wall options and the
   // job view, the cuts of each roll, and showing what an issue points at.
-  void carpet_section(const app::theme::Palette& palette);
+  // The carpet to order: the right column's summary, or the Properties panel's short form
+  // (`for_properties`) while nothing is picked (views/carpet_section.cpp).
+  void carpet_section(const app::theme::Palette& palette, bool for_properties);
   void inspector(const app::theme::Palette& palette);
   // The carpet panel of stair flight `flight`: its top riser, riser height, pieces and splits.
   void flight_panel(const controls::Kit& kit, std::string_view flight);

@@ -1,0 +1,319 @@
+// The job panel's carpet to order: its words, the flash of a new total, and headless frames of
+// the section over the whole-house sample laid out inline on one carpet and on two.
+#include "grimsell/views/carpet_section.hpp"
+#include "grimsell/views/carpet_words.hpp"
+
+#include "grimsell/ui/hover.hpp"
+#include "grimsell/views/layout_current.hpp"
+#include "grimsell/views/layout_words.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
+#include "layout/rolls.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <fmt/core.h>
+
+namespace grimsell {
+namespace {
+
+TEST(CarpetWords, UnitsAreSpelledOutAndNumbersSplitAtTheLastSpace) {
+  struct Case {
+    std::string_view text, number, unit, spelled;
+  };
+  for (const Case& c : {Case{"60.67 SY", "60.67", "SY", "square yards"},
+                        Case{"1,204.50 SF", "1,204.50", "SF", "square feet"},
+                        Case{"88 LF", "88", "LF", "feet"}, Case{"3 EA", "3", "EA", "EA"},
+                        Case{"12", "12", "", ""}, Case{"1 2 SY", "1 2", "SY", "square yards"}}) {
+    const auto [number, unit] = jobpanel::number_and_unit(c.text);
+    EXPECT_EQ(number, c.number) << c.text;
+    EXPECT_EQ(unit, c.unit) << c.text;
+    EXPECT_EQ(jobpanel::unit_spelled(unit), c.spelled) << c.text;
+  }
+}
+
+TEST(CarpetWords, ANewTotalFlashesOnceAndFadesOverFourTenths) {
+  struct Step {
+    std::string_view text;
+    double now;
+    float highlight;
+    bool repaint;
+  };
+  jobpanel::SyShown shown;
+  for (const Step& s : {Step{"60.67 SY", 1.0, 0.0f, false},     // the first total: no flash
+                        Step{"60.67 SY", 2.0, 0.0f, false},     // the same: nothing
+                        Step{"61.00 SY", 3.0, 1.0f, true},      // a new one flashes
+                        Step{"61.00 SY", 3.1, 0.75f, true},     // and fades
+                        Step{"61.00 SY", 2.9, 1.0f, true},      // a clock behind holds it full
+                        Step{"61.00 SY", 3.3, 0.25f, true},     //
+                        Step{"61.00 SY", 3.5, 0.0f, false},     // gone after 0.4 s
+                        Step{"61.00 SY", 9.0, 0.0f, false},     //
+                        Step{"60.67 SY", 10.0, 1.0f, true}}) {  // and again for the next
+    const jobpanel::Flash f = jobpanel::sy_flash(shown, s.text, s.now);
+    EXPECT_NEAR(f.highlight, s.highlight, 1e-4) << s.text << " at " << s.now;
+    EXPECT_EQ(f.repaint, s.repaint) << s.text << " at " << s.now;
+    EXPECT_EQ(shown.text, s.text);
+  }
+}
+
+TEST(CarpetWords, TheCarpetPartFollowsWhatTheJobHas) {
+  using P = jobpanel::CarpetPart;
+  struct Case {
+    jobpanel::CarpetFacts facts;
+    P part;
+  };
+  // carpet on, cut groups, hard surface in use, rooms, a room without a product
+  for (const Case& c : {Case{{false, false, false, true, false}, P::floor},
+                        Case{{false, true, false, true, true}, P::floor},
+                        Case{{true, true, false, true, true}, P::numbers},
+                        Case{{true, false, false, false, false}, P::no_rooms},
+                        Case{{true, false, false, true, true}, P::no_product},
+                        Case{{true, false, false, true, false}, P::no_carpet_cut},
+                        Case{{true, true, true, true, false}, P::numbers},
+                        Case{{true, false, true, true, true}, P::none},
+                        Case{{false, true, true, true, false}, P::none}}) {
+    const jobpanel::CarpetFacts& f = c.facts;
+    EXPECT_EQ(jobpanel::carpet_part(f), c.part)
+        << f.carpet_on << f.cut_groups << f.hard_in_use << f.any_rooms << f.no_product;
+  }
+}
+
+job::Job carpet_section_house() {
+  return test_samples::sample_job("2026-06-22_whole-house").value_or(job::Job{});
+}
+
+// The whole house with BR1 and BR2 on a second carpet; with `oak`, oak planks listed too, with
+// nothing about their cartons known.
+job::Job carpet_section_two_carpets(bool oak) {
+  job::Job job = carpet_section_house();
+  job::Layout record;
+  job::Product first, second, planks;
+  first.roll = "12'0";
+  second.name = "Berber";
+  second.roll = "12'0";
+  planks.name = "Oak";
+  planks.kind = job::ProductKind::boxed;
+  record.products = {first, second};
+  if (oak) record.products.push_back(planks);
+  for (const char* room : {"BR1", "BR2"}) {
+    job::RoomLayout entry = job::RoomLayout::make(room);
+    entry.product = "Berber";
+    record.rooms.push_back(entry);
+  }
+  job.layout = record;
+  return job;
+}
+
+TEST(CarpetWords, RollLinesOverARealLayout) {
+  const std::optional<job::Job> job = test_samples::sample_job("2026-06-22_whole-house");
+  ASSERT_TRUE(job);
+  const plan::Editor e = test_samples::editor_of(*job);
+  const layout::rolls::Rolls rolls =
+      layout::rolls::lay_out_rolls(e.plan, e.solved.flights, e.job.layout, e.values());
+  layout::Layout laid = rolls.merged;
+  ASSERT_FALSE(laid.groups.empty());
+  const std::string length = laid.roll_length.fmt_inch();
+  const std::string width = laid.settings.width.fmt_inch();
+  const std::size_t seams = laid.seams();
+
+  const jobpanel::RollLineWords summary = jobpanel::roll_line_words(laid, true, 7);
+  EXPECT_EQ(summary.length, length);
+  EXPECT_EQ(summary.words, " off a " + width + " roll") << "the summary counts no cuts";
+  ASSERT_TRUE(summary.waste);
+  ASSERT_TRUE(laid.waste_text());
+  EXPECT_EQ(summary.waste, "waste " + laid.waste_text()->substr(6));
+
+  struct Cuts {
+    std::size_t cuts;
+    std::string_view cut_word;
+  };
+  for (const Cuts& c : {Cuts{1, " cut, "}, Cuts{0, " cuts, "}, Cuts{3, " cuts, "}}) {
+    const jobpanel::RollLineWords cut = jobpanel::roll_line_words(laid, false, c.cuts);
+    EXPECT_EQ(cut.words, " off a " + width + " roll, " + std::to_string(c.cuts) +
+                             std::string(c.cut_word) + std::to_string(seams) +
+                             (seams == 1 ? " seam" : " seams"));
+  }
+
+  // The tip names the roll, and what nothing nested would take when that is longer.
+  laid.unnested = laid.roll_length;
+  EXPECT_EQ(jobpanel::roll_line_words(laid, true, 0).tip, seams::roll_words(laid));
+  laid.unnested.v = laid.roll_length.v + 16 * 24;
+  EXPECT_EQ(jobpanel::roll_line_words(laid, true, 0).tip,
+            seams::roll_words(laid) + " " + laid.unnested.fmt_inch() +
+                " with nothing nested: small pieces are cut from a cut's leftover.");
+}
+
+// The summary form drawn in a column of its own each frame. Layouts are made by runs the test
+// holds: `finish` lays one out and hands it back.
+struct CarpetSection : ::testing::Test, test_samples::WindowFrames {
+  std::vector<std::pair<std::shared_ptr<seams::Channel>, seams::LaidFrom>> started;
+  bool for_properties = false;
+  void open(job::Job job) {
+    Top top;
+    top.path = "/jobs/carpet.json";
+    top.sync(job);
+    v = Viewer::new_in(w, look, std::move(top),
+                       std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job))),
+                       std::nullopt, job::Turn{});
+    ASSERT_TRUE(v && v->editor);
+    v->installed = &installed;
+    v->layout_starter = [this](seams::LaidFrom from,
+                               std::uint64_t revision) -> std::unique_ptr<seams::LayoutRun> {
+      auto run = std::make_unique<seams::LayoutRun>();
+      run->channel = std::make_shared<seams::Channel>();
+      run->values = from.values;
+      run->revision = revision;
+      started.emplace_back(run->channel, std::move(from));
+      return run;
+    };
+    draw = [this] {
+      begin_corner_panel("column", 340, 900);
+      v->carpet_section(look.light, for_properties);
+      ImGui::End();
+    };
+  }
+  // The last run started laid out and sent back; the next frame shows it.
+  void finish() {
+    ASSERT_FALSE(started.empty());
+    const seams::LaidFrom& from = started.back().second;
+    ASSERT_TRUE(started.back().first->send(
+        layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values), from));
+  }
+  // The tip of the words shown with this label, once the pointer has rested on them.
+  std::string rested_tip(std::string_view label) {
+    const ui::Drawn* d = find(label);
+    if (d == nullptr) return "no control";
+    move({d->rect.min.x + d->rect.size.x / 2.0f, d->rect.min.y + d->rect.size.y / 2.0f});
+    frame(1.0f);
+    frame(1.0f);
+    return tip_of(label);
+  }
+  std::string total() const { return v->laid_from ? v->laid_from->rolls.sy_text() : ""; }
+};
+
+TEST_F(CarpetSection, BeforeTheFirstLayoutItSaysUpdating) {
+  open(carpet_section_house());
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "Carpet to order"));
+  EXPECT_TRUE(find(ui::Role::Text, "Updating"));
+  EXPECT_FALSE(find(ui::Role::Text, "square yards"));
+}
+
+TEST_F(CarpetSection, TwoCarpetsShowTheSumOfTheRollsAndEachRoll) {
+  open(carpet_section_two_carpets(false));
+  frame();
+  finish();
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  ASSERT_EQ(v->rolls_shown.size(), 2u);
+  const std::string sy = total();
+  ASSERT_TRUE(sy.ends_with(" SY")) << sy;
+  // Each roll's hundredths are rounded before they are added.
+  std::int64_t sum = 0;
+  for (const strip::RollShown& roll : v->rolls_shown) {
+    const std::string own = roll.layout.sy_text();
+    const std::size_t point = own.find('.');
+    sum += std::stoll(own.substr(0, point)) * 100 + std::stoll(own.substr(point + 1, 2));
+    EXPECT_TRUE(find(ui::Role::Button, own)) << own;
+  }
+  EXPECT_EQ(sy, fmt::format("{}.{:02} SY", sum / 100, sum % 100));
+  EXPECT_TRUE(find(ui::Role::Text, "Carpet to order"));
+  ASSERT_TRUE(find(ui::Role::Button, sy.substr(0, sy.size() - 3)));
+  EXPECT_TRUE(find(ui::Role::Text, "square yards"));
+  EXPECT_TRUE(find(ui::Role::Text, "2 rolls, one for each carpet."));
+  EXPECT_TRUE(find(ui::Role::Text, "Carpet"));
+  EXPECT_TRUE(find(ui::Role::Text, "Berber"));
+  EXPECT_FALSE(find(ui::Role::Text, "Updating"));
+
+  // A click on the number copies the whole total and says so.
+  click(sy.substr(0, sy.size() - 3));
+  EXPECT_EQ(v->message, "Copied " + sy);
+  EXPECT_EQ(std::string(ImGui::GetClipboardText()), sy);
+
+  // An edit leaves the layout stale until the next one comes: the numbers stay, with "Updating".
+  ASSERT_TRUE(v->editor->set_gap(true));
+  frame();
+  EXPECT_FALSE(v->layout_current());
+  EXPECT_TRUE(find(ui::Role::Button, sy.substr(0, sy.size() - 3)));
+  EXPECT_TRUE(find(ui::Role::Text, "Updating"));
+}
+
+TEST_F(CarpetSection, OneRollShowsItsLineAndTheSeamsViewLeavesItToProperties) {
+  open(carpet_section_house());
+  frame();
+  finish();
+  frame();
+  ASSERT_EQ(v->rolls_shown.size(), 1u);
+  const jobpanel::RollLineWords line = jobpanel::roll_line_words(*v->layout, true, 0);
+  EXPECT_TRUE(find(ui::Role::Button, v->layout->sy_text().substr(0, total().size() - 3)));
+  EXPECT_EQ(total(), v->layout->sy_text());
+  EXPECT_TRUE(find(ui::Role::Button, line.length));
+  EXPECT_TRUE(find(ui::Role::Text, line.words));
+  EXPECT_EQ(rested_tip(line.words), hover::glued(line.tip));
+  ASSERT_TRUE(line.waste);
+  EXPECT_TRUE(find(ui::Role::Text, *line.waste));
+  EXPECT_EQ(rested_tip(*line.waste), hover::glued(jobpanel::waste_tip));
+  click(line.length);
+  EXPECT_EQ(v->message, "Copied " + line.length);
+
+  v->seams_view = true;  // nothing picked: Properties lists the cuts
+  frame();
+  EXPECT_FALSE(find(ui::Role::Button, line.length));
+  EXPECT_TRUE(find(ui::Role::Text, "Carpet to order"));
+
+  // ... under "Cuts off the roll"; with carpet on there is nothing to turn on.
+  for_properties = true;
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "Cuts off the roll"));
+  EXPECT_FALSE(find(ui::Role::Text, "Carpet: off for this job"));
+  v->seams_view = false;
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text, "Cuts off the roll"));
+}
+
+TEST_F(CarpetSection, CarpetOffShowsTheFloorAndPropertiesOffersToTurnItOn) {
+  job::Job job = carpet_section_house();
+  job::Layout record;
+  record.carpet = false;
+  job.layout = record;
+  open(std::move(job));
+  frame();
+  finish();
+  frame();
+  const std::string& area = v->editor->plan.area_total;
+  ASSERT_FALSE(area.empty());
+  EXPECT_TRUE(find(ui::Role::Text, "Floor"));
+  EXPECT_TRUE(find(ui::Role::Button, area.substr(0, area.find(' '))));
+  EXPECT_TRUE(find(ui::Role::Text, "No carpet on this job: rooms, SF and perimeter only."));
+  EXPECT_FALSE(find(ui::Role::Text, "Carpet to order"));
+
+  for_properties = true;
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "Carpet: off for this job"));
+  const std::uint64_t before = v->editor->revision;
+  click("Turn on");
+  frame();
+  EXPECT_GT(v->editor->revision, before);
+  EXPECT_TRUE(v->has_carpet());
+}
+
+TEST_F(CarpetSection, AHardSurfaceWithoutCartonsSaysNotSet) {
+  job::Job job = carpet_section_two_carpets(true);
+  job::RoomLayout dining = job::RoomLayout::make("DR");
+  dining.product = "Oak";
+  job.layout->rooms.push_back(dining);
+  open(std::move(job));
+  frame();
+  finish();
+  frame();
+  EXPECT_TRUE(find(ui::Role::Text, "Oak to order"));
+  EXPECT_TRUE(find(ui::Role::Text, "NOT SET"));
+  EXPECT_EQ(
+      rested_tip("NOT SET"),
+      hover::glued("Cartons need the product's waste and its SF a carton. Nothing is guessed."));
+}
+
+}  // namespace
+}  // namespace grimsell
