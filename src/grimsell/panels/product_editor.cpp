@@ -13,6 +13,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_kit.hpp"
+#include "grimsell/ui/field_seen.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -95,12 +96,7 @@ std::string& product_editor_text(product::ProductForm& form, Typed kind) {
 
 // What the editor's fields saw this frame: one had the keyboard, one lost it, a text changed,
 // and Escape was pressed in one.
-struct product_editor_Seen {
-  bool focus = false;
-  bool lost = false;
-  bool changed = false;
-  bool escape = false;
-};
+using product_editor_Seen = controls::FieldsSeen;
 
 // The frame's requests, carried out once the editor is drawn.
 struct product_editor_Asks {
@@ -148,19 +144,7 @@ void product_editor_field(const controls::Kit& kit, const product_editor_Spec& s
   }
   ImGui::PopStyleVar();
   response.tip(spec.tip);
-  if (active)
-    controls::ring(*ImGui::GetWindowDrawList(), min, max, z.px(static_cast<float>(p.focus_gap)),
-                   style.FrameRounding, z.px(static_cast<float>(p.focus_ring)),
-                   ui::colour_u32(p.accent));
-  if (active || lost) {
-    // Escape and Enter answered the field: the job window doesn't also act on them.
-    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) seen.escape = true;
-    ui::take_key(ImGuiKey_Escape);
-    ui::take_enter();
-  }
-  seen.focus = seen.focus || active;
-  seen.lost = seen.lost || lost;
-  seen.changed = seen.changed || changed;
+  controls::field_seen(kit, seen, min, max, active, lost, changed);
   if (active)
     if (const std::optional<std::string> kept = product::typed_preview(spec.kind, text)) {
       ImGui::SameLine();

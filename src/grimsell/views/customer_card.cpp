@@ -85,19 +85,7 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     if (first) ImGui::SetScrollHereY();
     response.tip(row.tip);
-    if (active)
-      controls::ring(*ImGui::GetWindowDrawList(), min, max, z.px(static_cast<float>(p.focus_gap)),
-                     ImGui::GetStyle().FrameRounding, z.px(static_cast<float>(p.focus_ring)),
-                     ui::colour_u32(p.accent));
-    if (active || lost) {
-      // Escape and Enter answered the field: the job window doesn't also act on them.
-      if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) seen.escape = true;
-      ui::take_key(ImGuiKey_Escape);
-      ui::take_enter();
-    }
-    seen.focus = seen.focus || active;
-    seen.lost = seen.lost || lost;
-    seen.changed = seen.changed || changed;
+    controls::field_seen(kit, seen, min, max, active, lost, changed);
   }
   ImGui::PopStyleVar();
   return seen;

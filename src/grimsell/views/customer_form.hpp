@@ -2,6 +2,8 @@
 // as an undo step, and the words that show a customer. Nothing here draws.
 #pragma once
 
+#include "grimsell/ui/field_seen.hpp"
+
 #include "job/customer.hpp"
 
 #include <array>
@@ -56,12 +58,7 @@ std::optional<std::string> commit(CustomerForm& form, plan::Editor* editor,
                                   const std::filesystem::path& job_path);
 
 // What the rows saw this frame.
-struct Seen {
-  bool focus = false;    // a field has the keyboard
-  bool lost = false;     // a field let the keyboard go
-  bool changed = false;  // a field's text changed
-  bool escape = false;   // Escape was pressed in a field
-};
+using Seen = controls::FieldsSeen;
 
 // Draws the five rows as a two-column grid under `grid` (customer_card.cpp).
 Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid);
