@@ -6,6 +6,7 @@
 
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
+#include "grimsell/window/acts_waiting.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/pattern.hpp"
@@ -215,6 +216,23 @@ TEST_F(HeldRuns, APickedRoomWaitsForTheLayoutWhileItIsBeingMade) {
   v->selection.clear();
   ASSERT_TRUE(ed().set_gap(true));
   EXPECT_FALSE(v->waits_for_layout()) << "no room picked";
+}
+
+TEST_F(HeldRuns, ThePatternShowsOnlyOnceAPatternedCarpetIsLaid) {
+  ASSERT_TRUE(v && v->editor);
+  job::Product patterned;
+  patterned.roll = "12'0";
+  patterned.length_repeat = "24";
+  patterned.width_repeat = "12";
+  patterned.match = job::Match::straight;
+  ed().change([&](job::Job& working) {
+    plan::Editor::edit_layout(working, [&](job::Layout& l) { l.products = {patterned}; });
+  });
+  EXPECT_FALSE(chrome::waiting::pattern_has_rooms(*v)) << "nothing laid yet";
+  refuse = true;
+  v->refresh_layout();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_TRUE(chrome::waiting::pattern_has_rooms(*v));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Stand-ins for the commands of parts still to come (acts_waiting.hpp).
+// The commands the window hands to its other parts, and the menus' words that wait on them
+// (acts_waiting.hpp).
 #include "grimsell/window/acts_waiting.hpp"
 
 #include "grimsell/views/seam_edits.hpp"
 #include "grimsell/window/acts.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "report/pattern.hpp"
 
 namespace grimsell::chrome::waiting {
 
@@ -26,7 +28,8 @@ HoleSays hole_says(const Viewer& v) {
 
 // The Needs-a-look card's words come with its panel; until then no tip.
 std::string check_says(const Viewer&) { return {}; }
-// No pattern grid is held until the layout views land.
-bool pattern_has_rooms(const Viewer&) { return false; }
+bool pattern_has_rooms(const Viewer& v) {
+  return v.pattern_grids && !v.pattern_grids->grids.empty();
+}
 
 }  // namespace grimsell::chrome::waiting

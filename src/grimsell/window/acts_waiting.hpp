@@ -1,7 +1,6 @@
-// The commands `Viewer::act` hands to parts of the job window that are still to come: the
-// customer form, the Seams view's reset, the Needs-a-look card, and the room
-// requests and Cut hole of the plan's typed entry. Until each part lands its command does nothing
-// here, and Cut hole's availability only gates by screen.
+// The commands `Viewer::act` hands to other parts of the job window: the customer form, the
+// Seams view's reset, the Needs-a-look card, and the room requests and Cut hole of the plan's
+// typed entry; and the menus' words and states that come from those parts.
 #pragma once
 
 #include "grimsell/window/acts.hpp"

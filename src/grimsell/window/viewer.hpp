@@ -666,9 +666,9 @@ public:
   std::string properties_title() const;
   chrome::SummaryLine summary_line() const;
   void summary_body(const app::theme::Palette& palette);
-  // What the Properties column holds that other parts of the window own (stand-ins): the
-  // carpet section, the picked thing's properties, the customer row, the By-wall options and the
-  // job view, the cuts of each roll, and showing what an issue points at.
+  // What the Properties column holds that other parts of the window own: the carpet section,
+  // the picked thing's properties, the customer row, the By-wall options and the job view, the
+  // cuts of each roll, and showing what an issue points at.
   // The carpet to order: the right column's summary, or the Properties panel's short form
   // (`for_properties`) while nothing is picked (views/carpet_section.cpp).
   void carpet_section(const app::theme::Palette& palette, bool for_properties);
