@@ -57,16 +57,7 @@ struct CardFrames : ::testing::Test, test_samples::WindowFrames {
     };
   }
   // The window on `job`, solved with its own settings.
-  void open_job(job::Job job) {
-    Top top;
-    top.path = "/jobs/cards.json";
-    top.sync(job);
-    v = Viewer::new_in(w, look, std::move(top),
-                       std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job))),
-                       std::nullopt, job::Turn{});
-    ASSERT_TRUE(v);
-    v->installed = &installed;
-  }
+  void open_job(job::Job job) { WindowFrames::open_job(std::move(job), "/jobs/cards.json"); }
   const plan::RoomShape& room(std::string_view id) const {
     const auto at = plan::pick::room_of(v->editor->plan, id);
     EXPECT_TRUE(at) << id;

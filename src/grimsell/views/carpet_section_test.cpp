@@ -5,6 +5,7 @@
 
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/views/layout_current.hpp"
+#include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/layout_words.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
@@ -87,22 +88,11 @@ job::Job carpet_section_house() {
 // The whole house with BR1 and BR2 on a second carpet; with `oak`, oak planks listed too, with
 // nothing about their cartons known.
 job::Job carpet_section_two_carpets(bool oak) {
-  job::Job job = carpet_section_house();
-  job::Layout record;
-  job::Product first, second, planks;
-  first.roll = "12'0";
-  second.name = "Berber";
-  second.roll = "12'0";
+  job::Job job = test_views::two_carpets();
+  job::Product planks;
   planks.name = "Oak";
   planks.kind = job::ProductKind::boxed;
-  record.products = {first, second};
-  if (oak) record.products.push_back(planks);
-  for (const char* room : {"BR1", "BR2"}) {
-    job::RoomLayout entry = job::RoomLayout::make(room);
-    entry.product = "Berber";
-    record.rooms.push_back(entry);
-  }
-  job.layout = record;
+  if (oak && job.layout) job.layout->products.push_back(planks);
   return job;
 }
 
@@ -147,27 +137,12 @@ TEST(CarpetWords, RollLinesOverARealLayout) {
 
 // The summary form drawn in a column of its own each frame. Layouts are made by runs the test
 // holds: `finish` lays one out and hands it back.
-struct CarpetSection : ::testing::Test, test_samples::WindowFrames {
-  std::vector<std::pair<std::shared_ptr<seams::Channel>, seams::LaidFrom>> started;
+struct CarpetSection : ::testing::Test, test_views::HeldRunsWindow {
   bool for_properties = false;
   void open(job::Job job) {
-    Top top;
-    top.path = "/jobs/carpet.json";
-    top.sync(job);
-    v = Viewer::new_in(w, look, std::move(top),
-                       std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job))),
-                       std::nullopt, job::Turn{});
+    open_job(std::move(job), "/jobs/carpet.json");
     ASSERT_TRUE(v && v->editor);
-    v->installed = &installed;
-    v->layout_starter = [this](seams::LaidFrom from,
-                               std::uint64_t revision) -> std::unique_ptr<seams::LayoutRun> {
-      auto run = std::make_unique<seams::LayoutRun>();
-      run->channel = std::make_shared<seams::Channel>();
-      run->values = from.values;
-      run->revision = revision;
-      started.emplace_back(run->channel, std::move(from));
-      return run;
-    };
+    hold_runs();
     draw = [this] {
       begin_corner_panel("column", 340, 900);
       v->carpet_section(look.light, for_properties);

@@ -114,19 +114,11 @@ TEST(RowsEdges, OneRowOrRowsApart) {
 struct RollsOnShow : ::testing::Test, test_samples::WindowFrames {
   layout::rolls::Rolls rolls;
   RollsOnShow() {
-    open_job(test_views::two_carpets());
+    open_job(test_views::two_carpets(), "/jobs/two-carpets.json");
     if (!v || !v->editor) return;
     rolls = laid(*v->editor);
     v->layout = std::make_unique<layout::Layout>(rolls.merged);
     v->rolls_shown = strip::rolls_shown(rolls);
-  }
-  void open_job(job::Job job) {
-    Top top;
-    top.path = "/jobs/two-carpets.json";
-    top.sync(job);
-    v = Viewer::new_in(w, look, std::move(top),
-                       std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job))),
-                       std::nullopt, job::Turn{});
   }
   std::string plan_id(const plan::pick::RoomRef& ref) const {
     return v->editor->plan.groups[ref.first].rooms[ref.second].id;

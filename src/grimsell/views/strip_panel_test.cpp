@@ -235,14 +235,8 @@ struct StripOnShow : ::testing::Test, test_samples::WindowFrames {
   StripOnShow() { show(test_views::two_carpets()); }
   void show(job::Job job) {
     display_height = 1200;
-    Top top;
-    top.path = "/jobs/two-carpets.json";
-    top.sync(job);
-    v = Viewer::new_in(w, look, std::move(top),
-                       std::make_unique<plan::Editor>(test_samples::editor_of(std::move(job))),
-                       std::nullopt, job::Turn{});
+    open_job(std::move(job), "/jobs/two-carpets.json");
     if (!v || !v->editor) return;
-    v->installed = &installed;
     const plan::Editor& e = *v->editor;
     layout::rolls::Rolls rolls =
         layout::rolls::lay_out_rolls(e.plan, e.solved.flights, e.job.layout, e.values());

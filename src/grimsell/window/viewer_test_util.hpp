@@ -64,6 +64,17 @@ struct WindowFrames : ui::testing::Harness {
     ASSERT_TRUE(v) << stem;
     v->installed = &installed;
   }
+  // The window on `job`, solved with its own settings, its file at `path`.
+  void open_job(job::Job job, std::string_view path) {
+    Top top;
+    top.path = std::string(path);
+    top.sync(job);
+    v = Viewer::new_in(w, look, std::move(top),
+                       std::make_unique<plan::Editor>(editor_of(std::move(job))), std::nullopt,
+                       job::Turn{});
+    ASSERT_TRUE(v) << path;
+    v->installed = &installed;
+  }
 };
 
 }  // namespace grimsell::test_samples
