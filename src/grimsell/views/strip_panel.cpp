@@ -141,11 +141,22 @@ void Viewer::strip_body(const controls::Kit& kit) {
     strip_panel_note(words, x, top, w, z.px(20.0f));
     faded.emplace(list, 0.4f);
   }
-  std::vector<strip::RollShown> rolls;
+  // The rolls with a cut: the shown rolls themselves when every one has a cut (no copy a frame),
+  // else the copies `rolls_now` makes.
+  std::vector<strip::RollShown> copied_rolls;
+  const std::vector<strip::RollShown>* drawn = &copied_rolls;
   if (!shown.message) {
     refresh_layout();
-    if (editor && has_carpet()) rolls = rolls_now();
+    if (editor && has_carpet()) {
+      // Counted again: the refresh may have stored another layout.
+      if (std::ranges::none_of(rolls_shown,
+                               [](const strip::RollShown& r) { return r.strip.cuts.empty(); }))
+        drawn = &rolls_shown;
+      else
+        copied_rolls = rolls_now();
+    }
   }
+  const std::vector<strip::RollShown>& rolls = *drawn;
 
   if (shown.message || rolls.empty()) {
     faded.reset();
