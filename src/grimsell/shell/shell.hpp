@@ -19,6 +19,7 @@
 #include "app/store.hpp"
 #include "app/trash.hpp"
 #include "app/view.hpp"
+#include "grimsell/home/home_parts.hpp"
 #include "grimsell/library/library_fields.hpp"
 #include "grimsell/shell/entry.hpp"
 #include "grimsell/shell/winplace.hpp"
@@ -412,6 +413,31 @@ public:
   void home_again();
   void new_form();
   void bin_note_box();
+  // Moves the pick `step` rows down the shown list (up when negative) and keeps it on a shown job.
+  void keep_selection(std::int32_t step);
+  // The rows the search finds, in the order the list shows them.
+  std::vector<const app::jobs::JobRow*> shown() const;
+  // The top bar's presses.
+  struct TopPresses {
+    bool new_job = false;
+    bool open = false;
+    bool library = false;
+  };
+  TopPresses home_top();
+  // The grouped list, given the frame's arrow-key step: a job to pick and a job to open.
+  struct BodyAsks {
+    std::optional<fs::path> pick;
+    std::optional<fs::path> open;
+  };
+  BodyAsks home_body(std::int32_t step);
+  // The status line; whether its Show in the file manager was pressed.
+  bool home_status();
+  // Asks about deleting the picked job, when one can be.
+  void ask_delete();
+  // The delete question, drawn while one waits; carries out its answer.
+  void delete_confirm();
+  // Carries out the home customer form's action for the job at `path`.
+  void customer_act(CustomerAction action, const fs::path& path, const job::Customer& customer);
 
   // ---- Boxes, dialogs and folders ----
   void take_files(const std::vector<fs::path>& paths);

@@ -1,8 +1,13 @@
-// The Work order's side column cards: which pages print, the list of pages and the hand-off to
-// the installer, each in a framed card as wide as the column. A card keeps nothing: it is drawn
+// The side column cards of the Quote view (how far the job is, the quoted mark, the plan and
+// what needs a look) and of the Work order (which pages print, the list of pages and the hand-off
+// to the installer), each in a framed card as wide as the column. A card keeps nothing: it is drawn
 // from what the screen gives and hands its requests back in the same frame.
 #pragma once
 
+#include "app/issues.hpp"
+#include "app/theme.hpp"
+#include "grimsell/views/quote_act.hpp"
+#include "plan/view.hpp"
 #include "report/page.hpp"
 
 #include <cstddef>
@@ -21,6 +26,19 @@ namespace grimsell::quoting {
 // One framed card as wide as the column: `panel` inside a `border` outline, its title in
 // `strong` and `ink`, then the body.
 void side_card(const controls::Kit& kit, std::string_view title, const std::function<void()>& body);
+
+// What the Quote view's cards are given.
+struct QuoteCards {
+  std::size_t entered = 0;
+  std::size_t total = 0;
+  std::optional<std::string> quoted;            // the quoted mark's date words
+  std::vector<std::vector<plan::View>> floors;  // every floor polygon, for the plan thumbnail
+  app::theme::Rgba fill{};                      // the rooms' fill in the thumbnail
+  std::vector<app::progress::Issue> open;       // the issues not looked at yet
+};
+// The cards "Done so far", "With the customer", "The plan" and "Needs a look", `space-3` apart;
+// a card's press replaces `press`.
+void quote_cards(const controls::Kit& kit, const QuoteCards& given, std::optional<Act>& press);
 
 // What the Work order's cards are given.
 struct OrderCards {

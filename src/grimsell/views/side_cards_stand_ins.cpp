@@ -135,4 +135,11 @@ OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given) {
   return asks;
 }
 
+void quote_cards(const controls::Kit& kit, const QuoteCards& given, std::optional<Act>&) {
+  side_card(kit, "Done so far", [&] {
+    side_cards_words(kit, kit.look.type_ramp.body, kit.palette.ink,
+                     fmt::format("{} of {} entered", given.entered, given.total));
+  });
+}
+
 }  // namespace grimsell::quoting

@@ -26,8 +26,6 @@ HoleSays hole_says(const Viewer& v) {
   return {std::nullopt, std::holds_alternative<hole::Cut>(now)};
 }
 
-// The Needs-a-look card's words come with its panel; until then no tip.
-std::string check_says(const Viewer&) { return {}; }
 bool pattern_has_rooms(const Viewer& v) {
   return v.pattern_grids && !v.pattern_grids->grids.empty();
 }

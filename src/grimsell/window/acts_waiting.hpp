@@ -34,9 +34,7 @@ struct HoleSays {
 };
 HoleSays hole_says(const Viewer& v);
 
-// The menus' words and states that wait for their parts: the Needs-a-look entry's tip and
-// whether the carpet's pattern grid holds a room.
-std::string check_says(const Viewer& v);
+// Whether the carpet's pattern grid holds a room.
 bool pattern_has_rooms(const Viewer& v);
 
 }  // namespace grimsell::chrome::waiting

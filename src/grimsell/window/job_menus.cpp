@@ -5,6 +5,7 @@
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/acts_waiting.hpp"
+#include "grimsell/window/bar.hpp"
 #include "grimsell/window/rooms.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -186,7 +187,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
       tab_entry("Work order", Tab::WorkOrder, std::nullopt),
       E::separator(),
       E::item("Show what needs a look", Act::NeedsLook)
-          .tip(chrome::waiting::check_says(*this))
+          .tip(bar::check_hover(facts().issues))
           .off(nothing_to_look),
       E::separator(),
       E::heading("Numbers on the plan"),
@@ -324,9 +325,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                     .tip("Open Settings: when to add a seam, and the gap between cuts"));
   lay.push_back(E::separator());
   lay.push_back(E::heading("Products"));
-  lay.push_back(E::item("From the library...", Act::FromLibrary)
-                    .tip(library_says())
-                    .off(F));
+  lay.push_back(E::item("From the library...", Act::FromLibrary).tip(library_says()).off(F));
   lay.push_back(E::item("Edit product...", Act::EditProduct)
                     .tip("Change the job's product: its name, roll width, repeat")
                     .off(F));
