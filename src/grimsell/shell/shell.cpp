@@ -10,6 +10,8 @@
 #include "app/paths.hpp"
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/shell/fetch.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -135,7 +137,7 @@ void Shell::show() {
     break;
   }
   case Screen::Job:
-    viewer->shell_box_up = (guide && guide->open) || about_open;
+    viewer->shell_box_up = guide.has_value() || about_open;
     viewer->installed = &installed;
     viewer->show(*window_);
     viewer->autosave_after(*window_);
@@ -156,7 +158,7 @@ void Shell::show() {
   if (form) form_modal();
   poll_folder_dialog();
   folder_boxes();
-  if (guide && guide->open) show_guide();
+  if (guide) show_guide();
   drop_cover();
   winplace::paint_edge(*window_, look.light);
   keeper.frame(*window_);
@@ -214,7 +216,7 @@ void Shell::leave_job() {
   }
   if (guide_asked) {
     about_open = false;
-    guide = guide::Guide{0, true};
+    guide = guide::Guide{};
   }
   if (wants_folder) {
     if (*wants_folder == 2) {
@@ -244,14 +246,16 @@ void Shell::go(const Go& request) {
 
 void Shell::show_guide() {
   const std::optional<fs::path> sample = app::jobs::sample_in(jobs_folder);
-  const int answer = guide->show(look.type_ramp, sample.has_value());
-  if (answer == 0) return;
+  const app::theme::Palette& shown = ui::light_shown(installed) ? look.light : look.dark;
+  const controls::Kit kit{look, shown, installed.zoom, &installed};
+  const guide::Outcome answer = guide->show(kit, sample.has_value());
+  if (answer == guide::Outcome::Showing) return;
   guide.reset();
   if (settings_file) {
     if (auto seen = app::shop::save_guide_seen(*settings_file); !seen && !message)
       message = fmt::format("The getting-started guide may show again next time: {}", seen.error());
   }
-  if (answer == 3 && sample) {
+  if (answer == guide::Outcome::OpenSample && sample) {
     // An open job asks about its unsaved changes before the sample replaces it.
     if (screen == Screen::Job && viewer) {
       viewer->leave(*window_, Go::open(*sample));

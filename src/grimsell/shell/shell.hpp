@@ -19,6 +19,7 @@
 #include "app/store.hpp"
 #include "app/trash.hpp"
 #include "app/view.hpp"
+#include "grimsell/home/guide.hpp"
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/library/library_fields.hpp"
 #include "grimsell/shell/entry.hpp"
@@ -248,19 +249,6 @@ shell::Pending system_folder_picker();
 void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text);
 
 }  // namespace grimsell::folders_ui
-
-namespace grimsell::guide {
-
-// The getting-started guide: the step shown and whether it is open.
-struct Guide {
-  std::size_t step = 0;
-  bool open = true;
-  // One frame of the guide: 0 while it stays open, 1 skipped, 2 finished, 3 finished with the
-  // choice to open a sample job (offered only when one was found).
-  int show(const app::theme::Type& type, bool sample_found);
-};
-
-}  // namespace grimsell::guide
 
 namespace grimsell::shell::openjob {
 Pending system_job_picker();

@@ -50,7 +50,7 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
 
   if (shell->settings_file && app::jobs::first_start(shell->jobs_folder, *shell->settings_file) &&
       !app::shop::load_guide_seen(*shell->settings_file))
-    shell->guide = guide::Guide{0, true};
+    shell->guide = guide::Guide{};
 
   if (data.job) {
     const auto& [typed, sheet] = *data.job;

@@ -265,6 +265,7 @@ TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
       {"picker closed, job can't be edited", std::nullopt, true, false, true},
   };
   launch();
+  shell->guide.reset();  // a first start's guide would hold the clicks below
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
@@ -294,6 +295,7 @@ TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
   shell->viewer->extra_change = true;
   shell->guide = guide::Guide{};
+  shell->guide->step = 8;  // the practice job is offered on the last step
   click("Open a sample job");
   EXPECT_FALSE(shell->guide);
   EXPECT_TRUE(app::shop::load_guide_seen(own() / "settings.json"));
@@ -309,6 +311,7 @@ TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
   launch();
   const fs::path sample = put_job(jobs(), "2026-10-23_mbr");
   shell->guide = guide::Guide{};
+  shell->guide->step = 8;
   click("Open a sample job");
   ASSERT_EQ(shell->screen, Screen::Job);
   EXPECT_EQ(shell->viewer->top.path, sample);
@@ -468,6 +471,7 @@ TEST_F(ShellTest, AChangedJobGetsItsRecoveryCopyTwentySecondsLaterAndLeavingEnds
   const Case cases[] = {{"saved", "Save", true}, {"not saved", "Don't save", false}};
   launch();
   ASSERT_TRUE(shell->desk);
+  shell->guide.reset();  // a first start's guide would hold the clicks below
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path job = a_job();
@@ -567,10 +571,10 @@ TEST_F(ShellTest, AFirstStartWithARecoveryCopyWaitingShowsTheGuideOnceThePromptI
   ASSERT_TRUE(shell->viewer->autosave.offer);
   frame();  // the guide's first window under the prompt used to abort here
   EXPECT_TRUE(find("Restore it"));
-  EXPECT_FALSE(find("Skip"));
+  EXPECT_FALSE(find("Skip the guide"));
   click("Discard it");
   frame();
-  EXPECT_TRUE(find("Skip"));
+  EXPECT_TRUE(find("Skip the guide"));
 }
 
 TEST_F(ShellTest, TheJobsWaitingOnTheHomeScreenAreWordedInLocalTime) {
