@@ -49,7 +49,10 @@ bool home_bars_link(const controls::Kit& kit, const char* label, std::string_vie
   ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0.0f, ImGui::GetStyle().FramePadding.y});
   const bool clicked = home_bars_button(kit, kit.look.type_ramp.small, kit.palette.accent, label);
+  ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(3);
   const ui::Response r = ui::last_item();
   if (r.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
@@ -204,7 +207,12 @@ bool Shell::home_status() {
   const ui::Zoom z = kit.zoom;
   const app::theme::Type& type = look.type_ramp;
   const float spacing = z.px(6.0f);
+  // One line across the bar's height: every item's words centred in it.
+  const float line = std::max(ImGui::GetContentRegionAvail().y, 0.0f);
+  const float strong_size = controls::font_of(kit, type.strong).size;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing, ImGui::GetStyle().ItemSpacing.y});
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      {ImGui::GetStyle().FramePadding.x, std::max((line - strong_size) / 2, 0.0f)});
   ImGui::AlignTextToFramePadding();
 
   const std::size_t total = rows.size();
@@ -234,7 +242,7 @@ bool Shell::home_status() {
   if (offer) {
     offer_words = update_words(*update_offer);
     offer_w = controls::text_w(controls::font_of(kit, type.small), offer_words);
-    download_w = home_bars_button_w(kit, type.small, "Download");
+    download_w = controls::text_w(controls::font_of(kit, type.small), "Download");
     x -= z.px(12.0f) + download_w + spacing + offer_w + spacing;
   }
   ImGui::SameLine(std::max(ImGui::GetCursorPosX(), x));
@@ -256,7 +264,7 @@ bool Shell::home_status() {
   controls::words(kit, type.small, palette.muted, "Text size", false);
   ImGui::SameLine();
   controls::words(kit, type.strong, palette.ink, size, false);
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
   return folder;
 }
 
