@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -226,6 +227,76 @@ TEST_F(HomeBars, TheTopBarsButtonsAndTheSearchFocus) {
   frame();
   EXPECT_EQ(find(ui::Role::Button, "New job"), nullptr);
   EXPECT_NE(find(ui::Role::Button, "Open..."), nullptr);
+}
+
+TEST_F(HomeBars, NewJobLeadsFilledWhileThereAreJobsAndNonePickedOpens) {
+  struct Case {
+    const char* what;
+    std::size_t rows;
+    std::optional<std::size_t> picked;
+    bool broken;
+    bool filled;
+  };
+  const Case cases[] = {
+      {"nothing picked", 2, std::nullopt, false, true},
+      {"a job picked", 2, 1, false, false},
+      {"a job that won't open picked", 2, 1, true, true},
+      {"no jobs", 0, std::nullopt, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell->rows.clear();
+    for (std::size_t i = 0; i < c.rows; ++i)
+      shell->rows.push_back(home_bars_row("job" + std::to_string(i), false));
+    if (c.broken) shell->rows[1].facts.broken = true;
+    shell->selected.reset();
+    if (c.picked) shell->selected = shell->rows[*c.picked].path;
+    std::vector<ImVec2> accent;
+    body = [&] {
+      ImDrawList& list = *ImGui::GetWindowDrawList();
+      const int from = list.VtxBuffer.Size;
+      top = shell->home_top();
+      accent.clear();
+      for (int k = from; k < list.VtxBuffer.Size; ++k)
+        if (list.VtxBuffer[k].col == ui::colour_u32(shell->look.light.accent))
+          accent.push_back(list.VtxBuffer[k].pos);
+    };
+    frame();
+    const ui::Drawn* button = find(ui::Role::Button, "New job");
+    ASSERT_NE(button, nullptr);
+    const bool filled = std::any_of(accent.begin(), accent.end(), [&](const ImVec2& v) {
+      return v.x >= button->rect.min.x && v.x <= button->rect.min.x + button->rect.size.x &&
+             v.y >= button->rect.min.y && v.y <= button->rect.min.y + button->rect.size.y;
+    });
+    EXPECT_EQ(filled, c.filled);
+    EXPECT_GE(button->rect.size.y, shell->look.control_h);
+  }
+}
+
+TEST_F(HomeBars, AnArrowStepScrollsThePickedRowIntoView) {
+  for (int i = 0; i < 30; ++i)
+    shell->rows.push_back(home_bars_row("job" + std::to_string(i), false));
+  shell->selected = shell->rows.back().path;
+  float scrolled = 0;
+  for (const std::int32_t step : {0, 1}) {
+    SCOPED_TRACE(step);
+    body = [&, step] {
+      asks = shell->home_body(step);
+      scrolled = ImGui::GetScrollY();
+    };
+    frame();
+    frame();
+    if (step == 0) {
+      EXPECT_EQ(scrolled, 0.0f);
+      continue;
+    }
+    // The last row's bottom is inside the 700-point window now.
+    const ui::Drawn* last = find(ui::Role::Button, shell->rows.back().title);
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(scrolled, 0.0f);
+    EXPECT_LE(last->rect.min.y + last->rect.size.y, 700.5f);
+    EXPECT_GE(last->rect.min.y, 0.0f);
+  }
 }
 
 TEST_F(HomeBars, TheStatusLineCountsJobsAndThoseToLookAt) {

@@ -278,6 +278,37 @@ TEST_F(JobsList, AClickPicksAndADoubleClickOnThePickedRowOpens) {
   EXPECT_EQ(opened.front(), a.path);
 }
 
+TEST_F(JobsList, ARowTipsItsStepBarAndItsRedDotWhereThePointerRests) {
+  app::jobs::JobRow row = jobs_list_row("Smith");
+  row.facts.issues = 2;
+  row.step = app::progress::Step::LayOut;
+  const std::vector<const app::jobs::JobRow*> rows{&row};
+  const std::optional<std::filesystem::path> picked = row.path;
+  ListAsks asks;
+  body = [&] { group_table(kit, {"Needs you", rows, &picked, {}, false, false}, asks); };
+  frame();
+  const ui::Drawn* r = find(ui::Role::Button, row.title);
+  ASSERT_NE(r, nullptr);
+  const float y = r->rect.min.y + r->rect.size.y / 2;  // the anchor of a wide row
+  const float j = columns_of(width).step;
+  struct Case {
+    float dx;
+    float dy;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {12, 0, "Red dot: 2 things need a look. Open the job: Needs a look lists them."},
+      {26, 0, std::string(picked_tip)},
+      {j + 60, -10, app::progress::bar_says(app::progress::Step::LayOut)},
+      {j + 200, 0, "Click to see this job here; double-click to open it\u00A0(Enter)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dx);
+    move({r->rect.min.x + c.dx, y + c.dy});
+    EXPECT_EQ(tip_of(row.title), c.tip);
+  }
+}
+
 TEST_F(JobsList, TheWarningCardShowsItsSentencesAndChangeFolder) {
   const std::string folder = "The jobs folder can't be reached (/gone).";
   const std::string note = "The download page didn't open (No such file). It's https://x";
