@@ -299,6 +299,43 @@ TEST_F(HomeBars, AnArrowStepScrollsThePickedRowIntoView) {
   }
 }
 
+TEST_F(HomeBars, TheSearchHoldingTheKeyboardIsRingedInTheAccent) {
+  shell->rows = {home_bars_row("adams", false)};
+  shell->selected = shell->rows[0].path;  // New job plain: the ring is the only accent
+  std::vector<ImVec2> accent;
+  body = [&] {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    top = shell->home_top();
+    accent.clear();
+    for (int k = from; k < list.VtxBuffer.Size; ++k)
+      if (list.VtxBuffer[k].col == ui::colour_u32(shell->look.light.accent))
+        accent.push_back(list.VtxBuffer[k].pos);
+  };
+  frame();
+  EXPECT_TRUE(accent.empty());
+  shell->focus_search = true;
+  frame();
+  frame();
+  const ui::Drawn* field = find(ui::Role::Field, "home-search");
+  ASSERT_NE(field, nullptr);
+  ASSERT_FALSE(accent.empty());
+  // Round the field: its outer edges the gap and at most the ring's width past the field's.
+  const float gap = shell->look.light.focus_gap;
+  const float reach = gap + shell->look.light.focus_ring + 1.0f;
+  float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
+  for (const ImVec2& v : accent) {
+    lo_x = std::min(lo_x, v.x), hi_x = std::max(hi_x, v.x);
+    lo_y = std::min(lo_y, v.y), hi_y = std::max(hi_y, v.y);
+  }
+  const float out[] = {field->rect.min.x - lo_x, hi_x - field->rect.min.x - field->rect.size.x,
+                       field->rect.min.y - lo_y, hi_y - field->rect.min.y - field->rect.size.y};
+  for (const float o : out) {
+    EXPECT_GE(o, gap);
+    EXPECT_LE(o, reach);
+  }
+}
+
 TEST_F(HomeBars, TheStatusLineCountsJobsAndThoseToLookAt) {
   struct Case {
     std::size_t jobs;
