@@ -91,8 +91,14 @@ TEST_F(HomeBars, TheListShowsItsGroupsWithTheLegendOnTheFirst) {
                     find(ui::Role::Heading, c.headings.front())->rect.size.y);
     }
     EXPECT_EQ(find("No job's last name has \"zzz\".") != nullptr, c.headings.empty());
-    EXPECT_NE(find("Drop a job file (.json) here to open it."), nullptr);
+    const ui::Drawn* foot = find("Drop a job file (.json) here to open it.");
+    ASSERT_NE(foot, nullptr);
     EXPECT_EQ(find("No jobs yet"), nullptr);
+    // The foot line stands 24 in from the list's left edge, the group headings 40.
+    if (!c.headings.empty()) {
+      EXPECT_NEAR(find(ui::Role::Heading, c.headings.front())->rect.min.x - foot->rect.min.x, 16,
+                  0.01f);
+    }
   }
 }
 
