@@ -12,8 +12,6 @@ namespace grimsell::shell {
 
 bool fresh_press(ui::Key) { return false; }
 
-void progress(ImDrawList&, const controls::Kit&, app::progress::Step, bool, float, float) {}
-
 void plan_thumb(const controls::Kit&, std::span<const std::vector<plan::View>>, app::theme::Rgba,
                 float height) {
   ImGui::Dummy({std::max(1.0f, ImGui::GetContentRegionAvail().x), height});
@@ -35,16 +33,6 @@ void Shell::keep_selection(std::int32_t step) {
   selected = now[at]->path;
 }
 
-std::vector<const app::jobs::JobRow*> Shell::shown() const {
-  std::vector<const app::jobs::JobRow*> out;
-  for (const app::jobs::JobRow& row : rows)
-    if (row.found_by(search)) out.push_back(&row);
-  return out;
-}
-
-Shell::TopPresses Shell::home_top() { return {}; }
-Shell::BodyAsks Shell::home_body(std::int32_t) { return {}; }
-bool Shell::home_status() { return false; }
 void Shell::ask_delete() {}
 void Shell::delete_confirm() {}
 void Shell::customer_act(CustomerAction, const fs::path&, const job::Customer&) {}
