@@ -6,9 +6,9 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/views/needs_look.hpp"
 #include "grimsell/views/work_order.hpp"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* side_cards_not_open = "This job's file didn't open. Go back to Jobs.";
 
-// The words in the style and colour, wrapping at the card's right edge (the wrap the card set).
+// The words in the style and colour, wrapping inside the card.
 void side_cards_words(const controls::Kit& kit, const app::theme::Font& style,
                       app::theme::Rgba colour, std::string_view words) {
   const controls::KitFont font = controls::font_of(kit, style);
@@ -183,36 +183,18 @@ void side_card(const controls::Kit& kit, std::string_view title,
   // outline would leave it.
   const float c =
       std::round(std::clamp(static_cast<float>(palette.stroke_rule) - 1.0f, 0.0f, 8.0f));
-  const float across = kit.zoom.px(20.0f - c), down = kit.zoom.px(18.0f - c);
-  const float radius = kit.zoom.px(ui::corner(look.radius_card));
-  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  // The body first on the top channel, so the frame under it can be as tall as what it drew.
-  list.ChannelsSplit(2);
-  list.ChannelsSetCurrent(1);
-  ImGui::SetCursorScreenPos({at.x + across, at.y + down});
-  ImGui::BeginGroup();
-  ImGui::PushItemWidth(std::max(width - 2 * across, 1.0f));
+  card_begin_margins(kit, 20.0f - c, 18.0f - c);
+  ImGui::PushItemWidth(std::max(ImGui::GetContentRegionAvail().x, 1.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                       {ImGui::GetStyle().ItemSpacing.x, kit.zoom.px(8.0f)});
-  ImGui::PushTextWrapPos(at.x - ImGui::GetWindowPos().x + ImGui::GetScrollX() + width - across);
+  ImGui::PushTextWrapPos(0.0f);
   side_cards_words(kit, look.type_ramp.strong, palette.ink, title);
   ui::note(ui::Role::Heading, title);
   body();
   ImGui::PopTextWrapPos();
   ImGui::PopStyleVar();
   ImGui::PopItemWidth();
-  ImGui::EndGroup();
-  const float bottom = ImGui::GetItemRectMax().y + down;
-  list.ChannelsSetCurrent(0);
-  const ImVec2 max{at.x + width, bottom};
-  list.AddRectFilled(at, max, ui::colour_u32(palette.panel), radius);
-  ui::stroke_inside(list, at, max, ui::colour_u32(palette.border), radius,
-                    kit.zoom.px(palette.stroke_rule));
-  list.ChannelsMerge();
-  ImGui::SetCursorScreenPos(at);
-  ImGui::Dummy({width, bottom - at.y});
+  card_end(kit, CardFrame{palette.panel, static_cast<float>(palette.stroke_rule), palette.border});
 }
 
 void quote_cards(const controls::Kit& kit, const QuoteCards& given, std::optional<Act>& press) {
