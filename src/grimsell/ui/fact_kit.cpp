@@ -183,6 +183,10 @@ void card_begin(const controls::Kit& kit, const CardFrame& frame) {
   fact_kit_card_open(kit, m, m, m, m);
 }
 
+void card_begin_margins(const controls::Kit& kit, float across, float down) {
+  fact_kit_card_open(kit, across, down, across, down);
+}
+
 void card_end(const controls::Kit& kit, const CardFrame& frame) {
   const ImRect box = fact_kit_card_close();
   ImDrawList& list = *ImGui::GetWindowDrawList();

@@ -33,6 +33,9 @@ void card_begin(const controls::Kit& kit, const CardFrame& frame);
 void card_end(const controls::Kit& kit, const CardFrame& frame);
 void warn_card_begin(const controls::Kit& kit);
 void warn_card_end(const controls::Kit& kit);
+// A card's frame opened with margins of its own (points): `across` left and right, `down` above
+// and below the body; closed by `card_end`.
+void card_begin_margins(const controls::Kit& kit, float across, float down);
 
 // A framed, rounded group spanning the panel, running `body` inside it.
 template <class Body>

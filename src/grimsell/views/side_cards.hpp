@@ -61,4 +61,19 @@ struct OrderAsks {
 // The cards "What prints", "Pages" (only with titles) and "With the installer", `space-3` apart.
 OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given);
 
+// One segment of the "Done so far" bar, from the bar's left edge, in the bar's units.
+struct BarSegment {
+  float left = 0;
+  float right = 0;
+  bool done = false;  // filled `ok-ink`, else `row-border`
+  friend bool operator==(const BarSegment&, const BarSegment&) = default;
+};
+// The bar `width` wide with `total` segments `gap` apart, the first `entered` done; none for a
+// total of 0.
+std::vector<BarSegment> done_bar(float width, float gap, std::size_t entered, std::size_t total);
+
+// The tip of an open issue's row on the "Needs a look" card: "Show it on the plan" or "Show it
+// on the sheet photo"; none when the quote can't show it (then the row can't be pressed).
+std::optional<std::string_view> look_tip(const app::progress::Issue& issue);
+
 }  // namespace grimsell::quoting
