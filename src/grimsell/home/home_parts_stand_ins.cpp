@@ -14,16 +14,6 @@ bool fresh_press(ui::Key) { return false; }
 
 void progress(ImDrawList&, const controls::Kit&, app::progress::Step, bool, float, float) {}
 
-void plan_thumb(const controls::Kit&, std::span<const std::vector<plan::View>>, app::theme::Rgba,
-                float height) {
-  ImGui::Dummy({std::max(1.0f, ImGui::GetContentRegionAvail().x), height});
-}
-
-void preview(const controls::Kit&, const PreviewIn& in, PreviewOut&) {
-  // A job's title comes from its file: shown as it is, never as a format.
-  ImGui::TextUnformatted(in.row.title.c_str());
-}
-
 void Shell::keep_selection(std::int32_t step) {
   const std::vector<const app::jobs::JobRow*> now = shown();
   if (now.empty()) return;
@@ -47,6 +37,5 @@ Shell::BodyAsks Shell::home_body(std::int32_t) { return {}; }
 bool Shell::home_status() { return false; }
 void Shell::ask_delete() {}
 void Shell::delete_confirm() {}
-void Shell::customer_act(CustomerAction, const fs::path&, const job::Customer&) {}
 
 }  // namespace grimsell::shell
