@@ -198,11 +198,8 @@ void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
       out.customer = act;
 
     preview_gap(kit, look.space_1);
-    app::theme::Rgba fill = p.room_fill;
-    if (row.colour)
-      if (const std::optional<app::theme::Rgba> colour = app::theme::hex_rgb(*row.colour))
-        fill = app::theme::Palette::carpet_fill(p, *colour);
-    plan_thumb(kit, row.outlines, fill, thumb_height(z.pt(ImGui::GetContentRegionAvail().x)));
+    plan_thumb(kit, row.outlines, thumb_fill(p, row.colour),
+               thumb_height(z.pt(ImGui::GetContentRegionAvail().x)));
     preview_gap(kit, look.space_1);
 
     const CarpetLines carpet = carpet_lines(row);

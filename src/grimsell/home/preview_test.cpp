@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -304,6 +305,79 @@ TEST_F(Preview, EachRowStateShowsItsLinesAndButtons) {
     const PreviewPress open = open_press(row);
     EXPECT_EQ(tip_of("Open the job"), hover::glued(open.tip));
   }
+}
+
+TEST(PlanThumb, TheFillIsTheCarpetColourLaidOrTheRoomFill) {
+  const app::theme::Look look = app::theme::Look::load().value();
+  const app::theme::Palette& p = look.light;
+  const app::theme::Rgba blue = app::theme::Palette::carpet_fill(p, {0x33, 0x66, 0xaa, 255});
+  const std::pair<std::optional<std::string>, app::theme::Rgba> cases[] = {
+      {"#3366aa", blue},     {"#3366AA", blue},       {std::nullopt, p.room_fill},
+      {"blue", p.room_fill}, {"#3366a", p.room_fill}, {"", p.room_fill}};
+  for (const auto& [colour, fill] : cases)
+    EXPECT_EQ(thumb_fill(p, colour), fill) << colour.value_or("none");
+}
+
+TEST_F(Preview, TheThumbnailFillsEachPolygonOfThreePointsCentredInItsCard) {
+  const app::theme::Rgba fill{1, 2, 3, 255};
+  std::vector<std::vector<plan::View>> polygons;
+  std::vector<ImVec2> filled;
+  ImVec2 card_min, card_max;
+  draw = [&] {
+    ui::begin_screen("thumb");
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    card_min = ImGui::GetCursorScreenPos();
+    plan_thumb(kit, polygons, fill, 200);
+    card_max = {card_min.x + ImGui::GetItemRectSize().x, card_min.y + 200};
+    filled.clear();
+    for (int k = from; k < list.VtxBuffer.Size; ++k)
+      if (list.VtxBuffer[k].col == ui::colour_u32(fill)) filled.push_back(list.VtxBuffer[k].pos);
+    ImGui::End();
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::vector<plan::View>> polygons;
+    std::size_t vertices;  // three a triangle
+  };
+  const Case cases[] = {
+      {"a square and a triangle",
+       {{{0, 0}, {960, 0}, {960, 960}, {0, 960}}, {{960, 0}, {1440, 0}, {960, 480}}},
+       9},
+      {"a two-point polygon draws nothing beside a room",
+       {{{0, 0}, {5000, 0}}, {{0, 0}, {960, 0}, {960, 960}}},
+       3},
+      {"only two points", {{{0, 0}, {960, 0}}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    polygons = c.polygons;
+    frame();
+    EXPECT_FALSE(shows("No rooms yet"));
+    ASSERT_EQ(filled.size(), c.vertices);
+    if (filled.empty()) continue;
+    float lo_x = 1e9f, lo_y = 1e9f, hi_x = -1e9f, hi_y = -1e9f;
+    for (const ImVec2& v : filled) {
+      lo_x = std::min(lo_x, v.x), lo_y = std::min(lo_y, v.y);
+      hi_x = std::max(hi_x, v.x), hi_y = std::max(hi_y, v.y);
+    }
+    EXPECT_GE(lo_x, card_min.x + 16 - 0.01f);
+    EXPECT_GE(lo_y, card_min.y + 16 - 0.01f);
+    EXPECT_LE(hi_x, card_max.x - 16 + 0.01f);
+    EXPECT_LE(hi_y, card_max.y - 16 + 0.01f);
+    if (c.vertices == 9) {
+      // A card far wider than the plan: the height fills the inner area, the width is centred.
+      // (The toolkit's smoothed fills draw their solid part half a pixel inside the edge.)
+      EXPECT_NEAR(lo_y, card_min.y + 16, 0.6f);
+      EXPECT_NEAR(hi_y, card_max.y - 16, 0.6f);
+      EXPECT_NEAR((lo_x + hi_x) / 2, (card_min.x + card_max.x) / 2, 0.6f);
+      EXPECT_NEAR((hi_x - lo_x) / (hi_y - lo_y), 1.5f, 0.01f) << "the plan keeps its proportions";
+    }
+  }
+  polygons.clear();
+  frame();
+  EXPECT_TRUE(shows("No rooms yet"));
+  EXPECT_TRUE(filled.empty());
 }
 
 TEST_F(Preview, PressesAskAndTheStepBarTipsItsStep) {

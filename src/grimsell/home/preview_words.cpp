@@ -91,6 +91,14 @@ std::optional<ThumbFit> thumb_fit(std::span<const std::vector<plan::View>> polyg
   return fit;
 }
 
+app::theme::Rgba thumb_fill(const app::theme::Palette& palette,
+                            const std::optional<std::string>& colour) {
+  if (colour)
+    if (const std::optional<app::theme::Rgba> rgb = app::theme::hex_rgb(*colour))
+      return app::theme::Palette::carpet_fill(palette, *rgb);
+  return palette.room_fill;
+}
+
 float thumb_height(float width) {
   // Not std::clamp: the bounds are fixed, but a NaN width must still give a height.
   const float h = 0.62f * width;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/home_row.hpp"
+#include "app/palette.hpp"
 #include "app/progress.hpp"
 #include "plan/view.hpp"
 
@@ -61,6 +62,11 @@ struct ThumbFit {
 };
 std::optional<ThumbFit> thumb_fit(std::span<const std::vector<plan::View>> polygons, double left,
                                   double top, double width, double height);
+
+// The thumbnail's fill: the row's carpet colour laid as a room of it is, or the plain room fill
+// when the row has none or its text isn't a colour.
+app::theme::Rgba thumb_fill(const app::theme::Palette& palette,
+                            const std::optional<std::string>& colour);
 
 // The thumbnail's height for the panel's width (points): 0.62 of it, held to 160..260.
 float thumb_height(float width);
