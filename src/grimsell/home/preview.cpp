@@ -7,6 +7,7 @@
 #include "grimsell/home/preview_words.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/views/customer_form.hpp"
@@ -127,8 +128,8 @@ void plan_thumb(const controls::Kit& kit, std::span<const std::vector<plan::View
       points.push_back({at.x, at.y});
       outline.push_back(at);
     }
-    for (const Triangle& t : triangulate(points))
-      list.AddTriangleFilled(outline[t[0]], outline[t[1]], outline[t[2]], fill_u32);
+    // One mesh, not a smoothed fill a triangle: those show their seams inside a room.
+    ui::mesh(list, outline, triangulate(points), fill_u32);
     if (p.wall.a != 0)
       list.AddPolyline(outline.data(), static_cast<int>(outline.size()), wall, ImDrawFlags_Closed,
                        z.px(1.2f));

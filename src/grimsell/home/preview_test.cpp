@@ -338,12 +338,12 @@ TEST_F(Preview, TheThumbnailFillsEachPolygonOfThreePointsCentredInItsCard) {
   struct Case {
     const char* what;
     std::vector<std::vector<plan::View>> polygons;
-    std::size_t vertices;  // three a triangle
+    std::size_t vertices;  // one a point of each polygon filled
   };
   const Case cases[] = {
       {"a square and a triangle",
        {{{0, 0}, {960, 0}, {960, 960}, {0, 960}}, {{960, 0}, {1440, 0}, {960, 480}}},
-       9},
+       7},
       {"a two-point polygon draws nothing beside a room",
        {{{0, 0}, {5000, 0}}, {{0, 0}, {960, 0}, {960, 960}}},
        3},
@@ -365,13 +365,12 @@ TEST_F(Preview, TheThumbnailFillsEachPolygonOfThreePointsCentredInItsCard) {
     EXPECT_GE(lo_y, card_min.y + 16 - 0.01f);
     EXPECT_LE(hi_x, card_max.x - 16 + 0.01f);
     EXPECT_LE(hi_y, card_max.y - 16 + 0.01f);
-    if (c.vertices == 9) {
+    if (c.vertices == 7) {
       // A card far wider than the plan: the height fills the inner area, the width is centred.
-      // (The toolkit's smoothed fills draw their solid part half a pixel inside the edge.)
-      EXPECT_NEAR(lo_y, card_min.y + 16, 0.6f);
-      EXPECT_NEAR(hi_y, card_max.y - 16, 0.6f);
-      EXPECT_NEAR((lo_x + hi_x) / 2, (card_min.x + card_max.x) / 2, 0.6f);
-      EXPECT_NEAR((hi_x - lo_x) / (hi_y - lo_y), 1.5f, 0.01f) << "the plan keeps its proportions";
+      EXPECT_NEAR(lo_y, card_min.y + 16, 0.01f);
+      EXPECT_NEAR(hi_y, card_max.y - 16, 0.01f);
+      EXPECT_NEAR((lo_x + hi_x) / 2, (card_min.x + card_max.x) / 2, 0.01f);
+      EXPECT_NEAR((hi_x - lo_x) / (hi_y - lo_y), 1.5f, 0.001f) << "the plan keeps its proportions";
     }
   }
   polygons.clear();
