@@ -12,15 +12,6 @@ namespace grimsell::shell {
 
 bool fresh_press(ui::Key) { return false; }
 
-void plan_thumb(const controls::Kit&, std::span<const std::vector<plan::View>>, app::theme::Rgba,
-                float height) {
-  ImGui::Dummy({std::max(1.0f, ImGui::GetContentRegionAvail().x), height});
-}
-
-void preview(const controls::Kit&, const PreviewIn& in, PreviewOut&) {
-  // A job's title comes from its file: shown as it is, never as a format.
-  ImGui::TextUnformatted(in.row.title.c_str());
-}
 
 void Shell::keep_selection(std::int32_t step) {
   const std::vector<const app::jobs::JobRow*> now = shown();
@@ -35,6 +26,5 @@ void Shell::keep_selection(std::int32_t step) {
 
 void Shell::ask_delete() {}
 void Shell::delete_confirm() {}
-void Shell::customer_act(CustomerAction, const fs::path&, const job::Customer&) {}
 
 }  // namespace grimsell::shell

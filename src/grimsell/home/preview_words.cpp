@@ -1,0 +1,109 @@
+#include "grimsell/home/preview_words.hpp"
+
+#include "app/edition.hpp"
+#include "job/file.hpp"
+#include "plan/date.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+
+std::optional<std::string> preview_sub_line(const app::jobs::JobRow& row) {
+  std::optional<std::string> when;
+  if (row.date) when = plan::date::date_text(*row.date);
+  if (row.area && when) return fmt::format("{}. Measured {}.", *row.area, *when);
+  if (row.area) return fmt::format("{}.", *row.area);
+  if (when) return fmt::format("Measured {}.", *when);
+  return std::nullopt;
+}
+
+PreviewPress open_press(const app::jobs::JobRow& row) {
+  if (row.facts.newer) return {false, job::file::newer_words(*row.facts.newer)};
+  if (row.facts.broken)
+    return {false, fmt::format("Something in this job's file stops {}, so it can't open it.",
+                               app::edition::title())};
+  return {true, "Open this job (Enter)"};
+}
+
+PreviewPress delete_press(bool form_open) {
+  if (form_open) return {false, "Finish the customer first: Done or Cancel."};
+  return {true, "Move this job and its files to the Trash (Delete)"};
+}
+
+bool quote_offered(app::progress::Step step) {
+  return step == app::progress::Step::LayOut || step == app::progress::Step::Quote;
+}
+
+CarpetLines carpet_lines(const app::jobs::JobRow& row) {
+  CarpetLines out;
+  if (row.square_yards) {
+    const std::string& sy = *row.square_yards;
+    const std::size_t unit = sy.rfind(" SY");
+    out.number = unit == std::string::npos ? sy : sy.substr(0, unit);
+    out.rolls = row.cuts;
+    out.not_placed = row.so_far;
+    return out;
+  }
+  // A failed Measured holds why the plan can't be laid out: nothing to figure from.
+  if (row.measured.kind == app::jobs::Measured::Kind::Failed || !row.facts.has_rooms) {
+    out.muted = "No carpet figured yet.";
+  } else if (row.no_product) {
+    out.muted = fmt::format("{}. {}.", row.measured.text, "No product yet");
+  } else {
+    out.muted = fmt::format("{}. No carpet to cut.", row.measured.text);
+  }
+  return out;
+}
+
+std::optional<ProductLine> product_shown(const app::jobs::JobRow& row) {
+  if (row.product_words) return ProductLine{*row.product_words, false};
+  if (row.facts.has_rooms && !row.no_product) return ProductLine{"No product picked yet.", true};
+  return std::nullopt;
+}
+
+std::optional<ThumbFit> thumb_fit(std::span<const std::vector<plan::View>> polygons, double left,
+                                  double top, double width, double height) {
+  std::int64_t lo_x = std::numeric_limits<std::int64_t>::max(), lo_y = lo_x;
+  std::int64_t hi_x = std::numeric_limits<std::int64_t>::min(), hi_y = hi_x;
+  bool any = false;
+  for (const std::vector<plan::View>& polygon : polygons) {
+    for (const plan::View& p : polygon) {
+      any = true;
+      lo_x = std::min(lo_x, p.x);
+      lo_y = std::min(lo_y, p.y);
+      hi_x = std::max(hi_x, p.x);
+      hi_y = std::max(hi_y, p.y);
+    }
+  }
+  if (!any) return std::nullopt;
+  // In doubles: the difference of two far-apart plan points doesn't fit 64 bits.
+  const double w = std::max(static_cast<double>(hi_x) - static_cast<double>(lo_x), 1.0);
+  const double h = std::max(static_cast<double>(hi_y) - static_cast<double>(lo_y), 1.0);
+  ThumbFit fit;
+  fit.least_x = static_cast<double>(lo_x);
+  fit.least_y = static_cast<double>(lo_y);
+  fit.scale = std::min(width / w, height / h);
+  fit.origin_x = left + width / 2.0 - w * fit.scale / 2.0;
+  fit.origin_y = top + height / 2.0 - h * fit.scale / 2.0;
+  return fit;
+}
+
+app::theme::Rgba thumb_fill(const app::theme::Palette& palette,
+                            const std::optional<std::string>& colour) {
+  if (colour)
+    if (const std::optional<app::theme::Rgba> rgb = app::theme::hex_rgb(*colour))
+      return app::theme::Palette::carpet_fill(palette, *rgb);
+  return palette.room_fill;
+}
+
+float thumb_height(float width) {
+  // Not std::clamp: the bounds are fixed, but a NaN width must still give a height.
+  const float h = 0.62f * width;
+  if (!(h > 160.0f)) return 160.0f;
+  return std::min(h, 260.0f);
+}
+
+}  // namespace grimsell::shell
