@@ -10,8 +10,6 @@
 
 namespace grimsell::shell {
 
-bool fresh_press(ui::Key) { return false; }
-
 void progress(ImDrawList&, const controls::Kit&, app::progress::Step, bool, float, float) {}
 
 void plan_thumb(const controls::Kit&, std::span<const std::vector<plan::View>>, app::theme::Rgba,
@@ -22,17 +20,6 @@ void plan_thumb(const controls::Kit&, std::span<const std::vector<plan::View>>, 
 void preview(const controls::Kit&, const PreviewIn& in, PreviewOut&) {
   // A job's title comes from its file: shown as it is, never as a format.
   ImGui::TextUnformatted(in.row.title.c_str());
-}
-
-void Shell::keep_selection(std::int32_t step) {
-  const std::vector<const app::jobs::JobRow*> now = shown();
-  if (now.empty()) return;
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < now.size(); ++i)
-    if (selected && now[i]->path == *selected)
-      at = static_cast<std::size_t>(std::clamp<std::int64_t>(
-          static_cast<std::int64_t>(i) + step, 0, static_cast<std::int64_t>(now.size()) - 1));
-  selected = now[at]->path;
 }
 
 std::vector<const app::jobs::JobRow*> Shell::shown() const {
