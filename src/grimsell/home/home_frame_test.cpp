@@ -187,6 +187,22 @@ TEST_F(HomeFrame, EnterOpensThePickedJob) {
   EXPECT_EQ(shell->viewer->top.path, second);
 }
 
+TEST_F(HomeFrame, EnterOpensTheFirstFoundJobWhenTheSearchHidesThePick) {
+  with_jobs(three_samples);
+  frame();
+  const fs::path bsmt = jobs() / "2026-10-20_bsmt.json";
+  const auto other =
+      std::ranges::find_if(shell->rows, [&](const auto& r) { return r.path != bsmt; });
+  ASSERT_NE(other, shell->rows.end());
+  shell->selected = other->path;
+  shell->search = "bsmt";
+  ASSERT_EQ(shown_paths(), std::vector<fs::path>{bsmt});
+  feed_key(ui::Key::Enter);
+  frame();
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->top.path, bsmt);
+}
+
 TEST_F(HomeFrame, CtrlODoesNothingOnTheHomeScreen) {
   with_jobs(three_samples);
   int dialogs = 0;
