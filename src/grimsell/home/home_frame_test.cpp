@@ -20,8 +20,8 @@
 namespace grimsell::shell {
 namespace {
 
-constexpr std::array<std::string_view, 3> three_samples{"2026-10-20_bsmt", "2026-10-23_mbr",
-                                                        "2026-10-02_main-floor"};
+constexpr std::array<std::string_view, 3> home_frame_samples{"2026-10-20_bsmt", "2026-10-23_mbr",
+                                                             "2026-10-02_main-floor"};
 
 struct HomeFrame : testing::ShellFixture {
   HomeFrame() : ShellFixture("home-frame") { map_keys(); }
@@ -52,7 +52,7 @@ struct HomeFrame : testing::ShellFixture {
 
 TEST_F(HomeFrame,
        ThePollListsAgainOnlyWhenTheJobsOrPicturesChangedAndLooksAtOnceWhenTheClockWentBack) {
-  with_jobs(std::span(three_samples).first(1));
+  with_jobs(std::span(home_frame_samples).first(1));
   ASSERT_EQ(shell->rows.size(), 1u);
   shell->last_look_time = 5.0;
 
@@ -79,7 +79,7 @@ TEST_F(HomeFrame,
 }
 
 TEST_F(HomeFrame, AMissingFolderIsSaidOnceIsntListedAgainWhileMissingAndIsListedWhenBack) {
-  with_jobs(std::span(three_samples).first(1));
+  with_jobs(std::span(home_frame_samples).first(1));
   fs::remove_all(jobs());
   look_at_jobs(*shell, 2.0);
   const std::string gone = fmt::format("The jobs folder can't be reached ({}).", jobs().string());
@@ -106,7 +106,7 @@ TEST_F(HomeFrame, AMissingFolderIsSaidOnceIsntListedAgainWhileMissingAndIsListed
 // ---- The frame ----------------------------------------------------------------------------------
 
 TEST_F(HomeFrame, TheTitleIsSentOnceTheRepaintAskedEveryFrameAndThePanelsLaidOut) {
-  with_jobs(three_samples);
+  with_jobs(home_frame_samples);
   frame();
   frame();
   int titles = 0;
@@ -138,7 +138,7 @@ TEST_F(HomeFrame, WithNoJobsThereIsNoPreview) {
 }
 
 TEST_F(HomeFrame, SeveralPressesOfAnArrowInAFrameMoveThePickOneRow) {
-  with_jobs(three_samples);
+  with_jobs(home_frame_samples);
   frame();
   const std::vector<fs::path> shown = shown_paths();
   ASSERT_EQ(shown.size(), 3u);
@@ -161,7 +161,7 @@ TEST_F(HomeFrame, SeveralPressesOfAnArrowInAFrameMoveThePickOneRow) {
 }
 
 TEST_F(HomeFrame, TheCustomerFormClosesUnsavedWhenThePickMovesOff) {
-  with_jobs(three_samples);
+  with_jobs(home_frame_samples);
   frame();
   const std::vector<fs::path> shown = shown_paths();
   shell->customer_edit.emplace(shown[0], customer::CustomerForm{});
@@ -176,7 +176,7 @@ TEST_F(HomeFrame, TheCustomerFormClosesUnsavedWhenThePickMovesOff) {
 }
 
 TEST_F(HomeFrame, EnterOpensThePickedJob) {
-  with_jobs(three_samples);
+  with_jobs(home_frame_samples);
   frame();
   const fs::path second = shown_paths().at(1);
   shell->selected = second;
@@ -188,7 +188,7 @@ TEST_F(HomeFrame, EnterOpensThePickedJob) {
 }
 
 TEST_F(HomeFrame, EnterOpensTheFirstFoundJobWhenTheSearchHidesThePick) {
-  with_jobs(three_samples);
+  with_jobs(home_frame_samples);
   frame();
   const fs::path bsmt = jobs() / "2026-10-20_bsmt.json";
   const auto other =
@@ -204,7 +204,7 @@ TEST_F(HomeFrame, EnterOpensTheFirstFoundJobWhenTheSearchHidesThePick) {
 }
 
 TEST_F(HomeFrame, CtrlODoesNothingOnTheHomeScreen) {
-  with_jobs(three_samples);
+  with_jobs(home_frame_samples);
   int dialogs = 0;
   shell->job_picker = [&] {
     ++dialogs;
@@ -241,7 +241,7 @@ TEST_F(HomeFrame, CtrlNOpensTheFormOnlyWithNoBoxUp) {
        },
        false},
   };
-  with_jobs(std::span(three_samples).first(1));
+  with_jobs(std::span(home_frame_samples).first(1));
   for (const auto& c : cases) {
     shell->form.reset();
     shell->about_open = false;
@@ -390,7 +390,7 @@ TEST_F(HomeFrame, AJobThatCantOpenStaysOnTheHomeScreenAndSaysWhy) {
 }
 
 TEST_F(HomeFrame, TheLibraryWinsOverAnOpenAskedInTheSameFrame) {
-  with_jobs(std::span(three_samples).first(1));
+  with_jobs(std::span(home_frame_samples).first(1));
   HomeRequests asks;
   asks.library = true;
   asks.open = shell->rows.at(0).path;
@@ -415,12 +415,15 @@ TEST_F(HomeFrame, TheTextSizeDarkModeGuideAndAboutCommands) {
   fs::create_directories(jobs());
   make_shell();
   frame();
+  HomeRequests asks;
+  fs::create_directories(root / "own-folder");
+  shell->settings_file = root / "own-folder" / "settings.json";
+  carry_out(*shell, HomeAct::TextNormal, asks);
+  EXPECT_EQ(shell->message, std::nullopt) << "the size in use: nothing saved, nothing said";
+  EXPECT_TRUE(fs::is_empty(root / "own-folder"));
   // The own folder is a file: the size holds for this run and the home line says so.
   write(root / "own", "a file");
   shell->settings_file = root / "own" / "settings.json";
-  HomeRequests asks;
-  carry_out(*shell, HomeAct::TextNormal, asks);
-  EXPECT_EQ(shell->message, std::nullopt) << "the size in use: nothing saved, nothing said";
   carry_out(*shell, HomeAct::TextLarger, asks);
   EXPECT_EQ(shell->text_size, app::shop::TextSize::Larger);
   EXPECT_EQ(shell->message,

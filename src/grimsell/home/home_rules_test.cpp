@@ -49,15 +49,16 @@ TEST(HomeRules, AFolderChangedWhenOneLookIsUnreadableOrAFileOrItsTimeDiffers) {
     EXPECT_EQ(home_rules::look_changed(c.seen, c.now), c.changed) << c.what;
 }
 
-app::jobs::JobRow row_at(std::string_view path) {
+app::jobs::JobRow home_rules_test_row(std::string_view path) {
   app::jobs::JobRow r;
   r.path = fs::path(path);
   return r;
 }
 
 TEST(HomeRules, ThePickMovesAlongTheShownRowsAndStaysOnOne) {
-  const std::vector<app::jobs::JobRow> rows{row_at("/j/a.json"), row_at("/j/b.json"),
-                                            row_at("/j/c.json")};
+  const std::vector<app::jobs::JobRow> rows{home_rules_test_row("/j/a.json"),
+                                            home_rules_test_row("/j/b.json"),
+                                            home_rules_test_row("/j/c.json")};
   const std::vector<const app::jobs::JobRow*> three{&rows[0], &rows[1], &rows[2]};
   const std::vector<const app::jobs::JobRow*> two{&rows[0], &rows[2]};
   const std::optional<fs::path> none;
@@ -85,11 +86,11 @@ TEST(HomeRules, ThePickMovesAlongTheShownRowsAndStaysOnOne) {
 }
 
 TEST(HomeRules, ThePickedJobsReasonsGreyItsMenuEntries) {
-  app::jobs::JobRow fine = row_at("/j/fine.json");
-  app::jobs::JobRow newer = row_at("/j/newer.json");
+  app::jobs::JobRow fine = home_rules_test_row("/j/fine.json");
+  app::jobs::JobRow newer = home_rules_test_row("/j/newer.json");
   newer.facts.newer = 9;
   newer.facts.broken = true;
-  app::jobs::JobRow broken = row_at("/j/broken.json");
+  app::jobs::JobRow broken = home_rules_test_row("/j/broken.json");
   broken.facts.broken = true;
   const std::vector<app::jobs::JobRow> rows{fine, newer, broken};
   const std::string first = "Pick a job in the list first.";
@@ -173,13 +174,13 @@ TEST(HomeRules, TheMenusCarryTheirCommandsKeysAndTicks) {
 }
 
 TEST(HomeRules, AJobThatCantOpenSaysWhyInsteadOfOpening) {
-  app::jobs::JobRow fine = row_at("/j/2026-01-02_fine.json");
-  app::jobs::JobRow newer = row_at("/j/2026-01-02_newer.json");
+  app::jobs::JobRow fine = home_rules_test_row("/j/2026-01-02_fine.json");
+  app::jobs::JobRow newer = home_rules_test_row("/j/2026-01-02_newer.json");
   newer.facts.newer = 12;
   newer.facts.broken = true;
-  app::jobs::JobRow broken = row_at("/j/2026-01-02_broken.json");
+  app::jobs::JobRow broken = home_rules_test_row("/j/2026-01-02_broken.json");
   broken.facts.broken = true;
-  app::jobs::JobRow nameless = row_at("/");
+  app::jobs::JobRow nameless = home_rules_test_row("/");
   nameless.facts.broken = true;
   EXPECT_EQ(home_rules::open_refusal(fine), std::nullopt);
   EXPECT_EQ(home_rules::open_refusal(newer), job::file::newer_words(12));
