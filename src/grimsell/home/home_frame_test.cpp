@@ -389,6 +389,26 @@ TEST_F(HomeFrame, AJobThatCantOpenStaysOnTheHomeScreenAndSaysWhy) {
   }
 }
 
+TEST_F(HomeFrame, TheListsAsksOpenTheFormAndTheFolderDialogOnce) {
+  fs::create_directories(jobs());
+  make_shell();
+  int dialogs = 0;
+  shell->folders.picker = [&] {
+    ++dialogs;
+    return Pending([] { return std::optional<std::optional<fs::path>>(); });
+  };
+  shell->new_form_next = true;
+  shell->pick_jobs_folder = true;
+  frame();
+  EXPECT_TRUE(shell->form);
+  EXPECT_FALSE(shell->new_form_next);
+  EXPECT_FALSE(shell->pick_jobs_folder);
+  EXPECT_EQ(dialogs, 1);
+  shell->pick_jobs_folder = true;
+  frame();
+  EXPECT_EQ(dialogs, 1) << "one folder dialog at a time";
+}
+
 TEST_F(HomeFrame, TheLibraryWinsOverAnOpenAskedInTheSameFrame) {
   with_jobs(std::span(home_frame_samples).first(1));
   HomeRequests asks;
