@@ -31,6 +31,19 @@ struct Boxes : testing::ShellFixture {
     frame();
     frame();
   }
+  // The control or text of that label drawn inside the box with that id (the screen under the box
+  // may show the same words, as the home screen's word mark does the product's name).
+  const ui::Drawn* in_box(std::string_view id, std::string_view label) const {
+    const ui::Drawn* box = find(id);
+    if (box == nullptr) return nullptr;
+    const ui::Rect& b = box->rect;
+    for (const ui::Drawn& d : drawn)
+      if (d.label == label && d.rect.min.x >= b.min.x && d.rect.min.y >= b.min.y &&
+          d.rect.min.x + d.rect.size.x <= b.min.x + b.size.x &&
+          d.rect.min.y + d.rect.size.y <= b.min.y + b.size.y)
+        return &d;
+    return nullptr;
+  }
   // The width inside a box's margins, in points.
   float inner_width(std::string_view id, float margin) const {
     const ui::Drawn* box = find(id);

@@ -145,7 +145,14 @@ TEST_F(Boxes, EscapeOrAClickOutsideClosesTheAboutBoxAndAClickInsideDoesNot) {
          b.press_at({3, 790});
        },
        true},
-      {"click on its title", [](Boxes& b) { b.click("Vandrel Pro"); }, false},
+      {"click on its title",
+       [](Boxes& b) {
+         const ui::Drawn* title = b.in_box("about", "Vandrel Pro");
+         ASSERT_TRUE(title);
+         b.press_at({title->rect.min.x + title->rect.size.x / 2,
+                     title->rect.min.y + title->rect.size.y / 2});
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +174,8 @@ TEST_F(Boxes, TheIconsAreMadeOnceAndSitBesideTheTitle) {
   EXPECT_EQ(made, (std::vector<std::string>{"icon-small", "icon-full"}));
   EXPECT_EQ(shell->about_icons->first.width, 64u);
   EXPECT_EQ(shell->about_icons->second.width, 256u);
-  const float with_icon = find("Vandrel Pro")->rect.min.x;
+  ASSERT_TRUE(in_box("about", "Vandrel Pro"));
+  const float with_icon = in_box("about", "Vandrel Pro")->rect.min.x;
   click("Close");
   shell->about_open = true;
   settle();
@@ -184,7 +192,8 @@ TEST_F(Boxes, TheIconsAreMadeOnceAndSitBesideTheTitle) {
   EXPECT_EQ(made.size(), 6u);
   const ui::Drawn* box = find("about");
   ASSERT_TRUE(box);
-  EXPECT_FLOAT_EQ(find("Vandrel Pro")->rect.min.x, box->rect.min.x + about_margin);
+  ASSERT_TRUE(in_box("about", "Vandrel Pro"));
+  EXPECT_FLOAT_EQ(in_box("about", "Vandrel Pro")->rect.min.x, box->rect.min.x + about_margin);
   EXPECT_FLOAT_EQ(with_icon, box->rect.min.x + about_margin + 64 + 12);
 }
 
@@ -210,7 +219,7 @@ TEST_F(Boxes, InTheDarkThemeTheTitleAndMakerLineUseTheDarkInk) {
     shell->about_open = true;
     settle();
     for (const char* words : {"Vandrel Pro", "© 2031 Vandrel, LLC"}) {
-      const ui::Drawn* d = find(words);
+      const ui::Drawn* d = in_box("about", words);
       ASSERT_TRUE(d) << words;
       EXPECT_EQ(colours_in(d->rect, ui::colour_u32(p.panel)),
                 std::vector<ImU32>{ui::colour_u32(p.ink)})

@@ -7,6 +7,7 @@
 #include "app/sheet.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>
@@ -86,8 +87,7 @@ void Shell::drop_cover() {
   const std::string text =
       drop::label(dragged, {form.has_value(), job_shown, job_shown && viewer->logo_place()});
 
-  // The look shows the light theme: the shell has no other yet.
-  const app::theme::Palette& palette = look.light;
+  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
   const ui::Zoom zoom = installed.zoom;
   const ImGuiViewport* view = ImGui::GetMainViewport();
   ImDrawList& list = *ImGui::GetForegroundDrawList();

@@ -97,25 +97,31 @@ std::optional<std::string> fetch_text(const std::string& address) {
   return fetch_with("curl", address);
 }
 
-std::expected<void, std::string> open_with(const std::string& program, const std::string& address) {
-  std::vector<std::string> args{program, address};
+std::expected<void, std::string> start_detached(const std::string& program,
+                                                const std::string& argument) {
+  std::vector<std::string> args{program, argument};
   std::vector<char*> argv = argv_of(args);
   Actions actions;
   posix_spawn_file_actions_addopen(&actions.a, 0, "/dev/null", O_RDONLY, 0);
   pid_t pid = 0;
   const int rc = ::posix_spawn(&pid, program.c_str(), &actions.a, nullptr, argv.data(), environ);
-  if (rc != 0)
-    return std::unexpected(
-        fmt::format("The download page didn't open ({}). It's {}", std::strerror(rc), address));
-  // Not waited for: a thread of its own collects it whenever the opener ends.
+  if (rc != 0) return std::unexpected(std::string(std::strerror(rc)));
+  // Not waited for: a thread of its own collects it whenever the program ends.
   try {
     std::thread([pid] {
       int status = 0;
       wait_for(pid, status);
     }).detach();
   } catch (const std::system_error&) {
-    // No thread to be had: the opener stays a zombie until the program ends, which is harmless.
+    // No thread to be had: the program stays a zombie until this one ends, which is harmless.
   }
+  return {};
+}
+
+std::expected<void, std::string> open_with(const std::string& program, const std::string& address) {
+  if (auto started = start_detached(program, address); !started)
+    return std::unexpected(
+        fmt::format("The download page didn't open ({}). It's {}", started.error(), address));
   return {};
 }
 

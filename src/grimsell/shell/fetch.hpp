@@ -17,6 +17,11 @@ std::optional<std::string> fetch_text(const std::string& address);
 // The same with another program standing in for curl, given the same arguments.
 std::optional<std::string> fetch_with(const std::string& program, const std::string& address);
 
+// Starts the program (an absolute path) with its one argument, detached, and reaps it whenever it
+// ends; the system's words for why it couldn't start.
+std::expected<void, std::string> start_detached(const std::string& program,
+                                                const std::string& argument);
+
 // Shows the address with the system's opener, without waiting for it; when the opener can't be
 // started, the sentence that gives the user the address to type.
 std::expected<void, std::string> open_url(const std::string& address);

@@ -9,6 +9,7 @@
 #include "grimsell/shell/form.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -54,7 +55,7 @@ std::string cut_to(const std::string& text, float width) {
 RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::Installed& in,
                     bool dialog_pending) {
   const ui::Zoom z = in.zoom;
-  const app::theme::Palette& p = look.light;
+  const app::theme::Palette& p = ui::light_shown(in) ? look.light : look.dark;
   RowClicks out;
   const float gap = z.px(look.space_3);
   const float row_h = std::max(z.px(look.control_h), ImGui::GetFrameHeight());

@@ -149,12 +149,18 @@ TEST_F(ShellTest, TheStartIsSettledOnTheFirstPaintedFrame) {
     window.commands.clear();
     window.repaints.clear();
     frame();  // nothing painted before it: the next frame is asked for at once
-    EXPECT_EQ(window.repaints, std::vector<double>{0.0});
+    // Besides it, only the home screen's look at the jobs folder asks for a frame, 1.5 s on.
+    const auto settled = [&] {
+      std::vector<double> asked = window.repaints;
+      std::erase(asked, 1.5);
+      return asked;
+    };
+    EXPECT_EQ(settled(), std::vector<double>{0.0});
     EXPECT_EQ(count(Command::Focus), 0u);
     frame();
     frame();
     EXPECT_TRUE(shell->session->started);
-    EXPECT_EQ(window.repaints, std::vector<double>{0.0});
+    EXPECT_EQ(settled(), std::vector<double>{0.0});
     // A start that fell back to another renderer brings its window to the front, once.
     EXPECT_EQ(count(Command::Focus), earlier_attempts ? 1u : 0u);
     toolkit.again();

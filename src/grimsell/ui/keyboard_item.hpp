@@ -18,3 +18,11 @@ int frame_number();
 std::uint32_t active_item();
 
 }  // namespace grimsell::ui
+
+namespace grimsell::ui {
+
+// Whether a text field inside the window (or panel) with this fixed id, or a child of it, is
+// being typed in: the keyboard belongs to that field, not to the screen's shortcuts.
+bool typing_in(const char* window);
+
+}  // namespace grimsell::ui

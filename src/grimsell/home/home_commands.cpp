@@ -1,0 +1,90 @@
+#include "grimsell/home/home_commands.hpp"
+
+#include "grimsell/home/home_rules.hpp"
+#include "grimsell/shell/fetch.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include <system_error>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+
+void show_jobs_folder(Shell& shell, const std::string& opener) {
+  std::error_code ec;
+  fs::path folder = fs::absolute(shell.jobs_folder, ec);
+  if (ec) folder = shell.jobs_folder;
+  if (auto started = start_detached(opener, folder.native()); !started) {
+    shell.message =
+        fmt::format("The folder didn't open ({}). It's {}", started.error(), folder.string());
+  } else {
+    shell.message.reset();
+  }
+}
+
+void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {
+  if (const auto size = size_of(act)) {
+    if (*size == shell.text_size) return;
+    shell.text_size = *size;
+    std::optional<fs::path> own_folder;
+    if (shell.settings_file) own_folder = shell.settings_file->parent_path();
+    auto [words, failed] = viewmenu::saved_words(own_folder, *size);
+    if (failed) shell.message = std::move(words);
+    return;
+  }
+  switch (act) {
+  case HomeAct::NewJob: asks.new_job = true; return;
+  case HomeAct::Open:
+    if (!shell.job_dialog && shell.job_picker) shell.job_dialog = shell.job_picker();
+    return;
+  case HomeAct::OpenPicked: asks.open_picked = true; return;
+  case HomeAct::Library: asks.library = true; return;
+  case HomeAct::ShowFolder: show_jobs_folder(shell); return;
+  case HomeAct::Find: shell.focus_search = true; return;
+  case HomeAct::Customer:
+    if (const app::jobs::JobRow* row = home_rules::picked_row(shell.rows, shell.selected))
+      shell.customer_act(CustomerAction::Edit, row->path, row->customer);
+    return;
+  case HomeAct::Delete: shell.ask_delete(); return;
+  case HomeAct::Dark: ui::use_theme(shell.installed, !ui::light_shown(shell.installed)); return;
+  case HomeAct::Guide:
+    shell.about_open = false;
+    shell.guide = guide::Guide{0, true};
+    return;
+  case HomeAct::About:
+    shell.about_open = true;
+    shell.about_licenses = false;
+    return;
+  default: return;
+  }
+}
+
+void open_from_home(Shell& shell, const fs::path& path) {
+  const auto at = std::ranges::find(shell.rows, path, &app::jobs::JobRow::path);
+  if (at != shell.rows.end()) {
+    if (auto refused = home_rules::open_refusal(*at)) {
+      shell.message = std::move(*refused);
+      return;
+    }
+  }
+  shell.go(Go::open(path));
+}
+
+void finish_requests(Shell& shell, HomeRequests asks) {
+  if (asks.new_job) shell.new_form();
+  if (std::exchange(shell.new_form_next, false)) shell.new_form();
+  if (std::exchange(shell.pick_jobs_folder, false))
+    shell.start_folder_dialog(folders_ui::Which::Jobs);
+  if (asks.library) {
+    shell.open_library();
+    return;
+  }
+  if (!asks.open && asks.open_picked && shell.selected) asks.open = shell.selected;
+  if (asks.open) open_from_home(shell, *asks.open);
+}
+
+}  // namespace grimsell::shell
