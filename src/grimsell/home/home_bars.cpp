@@ -173,7 +173,7 @@ Shell::BodyAsks Shell::home_body(std::int32_t step) {
   if (rows.empty()) {
     home_bars_gap(kit, look.space_6);
     const ui::Inset inset(margin, margin);
-    new_form_next = empty_list(kit, !folder_missing);
+    if (empty_list(kit, !folder_missing)) new_form_next = true;
     return out;
   }
 

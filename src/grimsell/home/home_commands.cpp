@@ -53,7 +53,7 @@ void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {
   case HomeAct::Dark: ui::use_theme(shell.installed, !ui::light_shown(shell.installed)); return;
   case HomeAct::Guide:
     shell.about_open = false;
-    shell.guide = guide::Guide{0, true};
+    shell.guide = guide::Guide{};
     return;
   case HomeAct::About:
     shell.about_open = true;

@@ -230,7 +230,7 @@ TEST_F(HomeFrame, CtrlNOpensTheFormOnlyWithNoBoxUp) {
       {"the About box", [](Shell& s) { s.about_open = true; }, false},
       {"the guide",
        [](Shell& s) {
-         s.guide = guide::Guide{0, true};
+         s.guide = guide::Guide{};
        },
        false},
       {"the delete question", [](Shell& s) { s.deleting = Deleting{s.jobs_folder / "a.json"}; },
@@ -267,12 +267,12 @@ TEST_F(HomeFrame, TheKeysGateFollowsTheBoxesAndWhoHoldsTheKeyboard) {
       {"the About box", [](Shell& s) { s.about_open = true; }, false, false},
       {"the guide",
        [](Shell& s) {
-         s.guide = guide::Guide{0, true};
+         s.guide = guide::Guide{};
        },
        false, false},
       {"a closed guide",
        [](Shell& s) {
-         s.guide = guide::Guide{0, false};
+         s.guide.reset();
        },
        true, true},
       {"the delete question", [](Shell& s) { s.deleting = Deleting{}; }, false, false},

@@ -46,7 +46,7 @@ HomeKeys read_home_keys(const HomeKeyGate& gate) {
 }
 
 HomeKeyGate home_key_gate(const Shell& shell) {
-  const bool guide = shell.guide && shell.guide->open;
+  const bool guide = shell.guide.has_value();
   const bool boxes = shell.about_open || guide || shell.deleting || shell.bin_note;
   return {
       .keys_on = !boxes && !shell.form && !shell.folders.ask && !shell.folders.seed,

@@ -5,6 +5,7 @@
 #include "app/recover.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/window/viewer.hpp"
 #include "job/file.hpp"
 
 #include <algorithm>
