@@ -45,8 +45,6 @@ std::vector<const app::jobs::JobRow*> Shell::shown() const {
 Shell::TopPresses Shell::home_top() { return {}; }
 Shell::BodyAsks Shell::home_body(std::int32_t) { return {}; }
 bool Shell::home_status() { return false; }
-void Shell::ask_delete() {}
-void Shell::delete_confirm() {}
 void Shell::customer_act(CustomerAction, const fs::path&, const job::Customer&) {}
 
 }  // namespace grimsell::shell
