@@ -267,26 +267,34 @@ TEST_F(DeleteBox, AFailedMoveKeepsThePickAndSaysWhatReachedTheTrash) {
     const char* name;
     std::size_t keep_first;
     std::optional<std::string> refusal;
+    bool trash_off;  // the folder's Trash was found off: the note names the files left
     std::string after_title;
   };
+  const std::string some_moved =
+      " to the Trash: some of its files stayed where they were. 2 of its files are there "
+      "already: put them back from there. Nothing was deleted for good.";
   const Case cases[] = {
-      {"two of three moved", 1, std::nullopt,
-       " to the Trash: some of its files stayed where they were. 2 of its files are there "
-       "already: put them back from there. Nothing was deleted for good."},
-      {"nothing moved, the system said no", 3, "the system said no (busy).",
+      {"two of three moved", 1, std::nullopt, false, some_moved},
+      {"nothing moved, the system said no", 3, "the system said no (busy).", false,
        " to the Trash: the system said no (busy). Nothing was deleted."},
+      {"two of three moved, the Trash off", 1, std::nullopt, true, some_moved},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     keep_first = c.keep_first;
     refusal = c.refusal;
+    shell->bin_check.emplace(jobs(),
+                             c.trash_off ? std::optional<std::string>("off") : std::nullopt);
     ask(main);
     click("Delete");
     const std::string says = "Couldn't move " + title + c.after_title;
     EXPECT_EQ(shell->message, says);
     EXPECT_EQ(shell->selected, main);
     ASSERT_TRUE(shell->bin_note);
-    EXPECT_EQ(*shell->bin_note, (BinNote{"Not every file is in the Trash", {says}}));
+    const BinNote note = c.trash_off ? BinNote{"This folder's Trash is off or missing",
+                                               {"2026-10-02_main-floor.json"}}
+                                     : BinNote{"Not every file is in the Trash", {says}};
+    EXPECT_EQ(*shell->bin_note, note);
     for (const fs::directory_entry& e : fs::directory_iterator(root / "bin"))
       fs::rename(e.path(), jobs() / e.path().filename());
     shell->bin_note.reset();
