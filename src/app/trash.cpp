@@ -1,9 +1,11 @@
 #include "app/trash.hpp"
 
+#include "app/home_row.hpp"
 #include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/words.hpp"
 
+#include "plan/date.hpp"
 #include "units/text.hpp"
 
 #include <algorithm>
@@ -200,6 +202,30 @@ std::expected<Moved, NotMoved> delete_job(const fs::path& job_file, const Bin& b
 }
 
 std::string delete_ask(std::string_view title) { return fmt::format("Delete {}?", title); }
+
+std::string delete_holds(const JobRow& row) {
+  if (row.facts.broken) return "Its file won't open, so what it holds isn't known.";
+  std::vector<std::string> parts;
+  if (row.rooms > 0) parts.push_back(trash_count_words(row.rooms, "room", "rooms"));
+  if (row.flights > 0)
+    parts.push_back(trash_count_words(row.flights, "flight of stairs", "flights of stairs"));
+  if (parts.empty()) {
+    parts.emplace_back("No rooms yet");
+  } else if (row.measured.kind == Measured::Kind::Area && !row.measured.text.empty()) {
+    // A job that won't solve has a note there, not words about its rooms.
+    parts.push_back(row.measured.text);
+  }
+  if (row.facts.quoted)
+    parts.push_back(fmt::format("quoted {}", plan::date::date_text(*row.facts.quoted)));
+  if (row.facts.handed_off)
+    parts.push_back(fmt::format("handed off {}", plan::date::date_text(*row.facts.handed_off)));
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (!joined.empty()) joined += ", ";
+    joined += part;
+  }
+  return fmt::format("{}.", joined);
+}
 
 std::string delete_says(const FileList& files) {
   std::size_t sheets = 0, older = 0, recovery = 0, temps = 0;

@@ -18,6 +18,8 @@ namespace app::jobs {
 
 namespace fs = std::filesystem;
 
+struct JobRow;
+
 enum class Owned : std::uint8_t { Job, Sheet, KeptOriginal, Spare, Recovery, Temp };
 
 using FileList = std::vector<std::pair<fs::path, Owned>>;
@@ -55,6 +57,9 @@ void sweep_probes(const fs::path& folder, const timespec& now);
 std::expected<Moved, NotMoved> delete_job(const fs::path& job_file, const Bin& bin);
 
 std::string delete_ask(std::string_view title);
+// What the job of a home-list row holds, in one sentence for the delete question: its rooms and
+// flights with the plan's words, and when it was quoted and handed off.
+std::string delete_holds(const JobRow& row);
 std::string delete_says(const FileList& files);
 std::string moved_words(std::string_view title, const Moved& moved);
 std::string not_moved_words(std::string_view title, const NotMoved& not_moved);

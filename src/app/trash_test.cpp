@@ -1,7 +1,9 @@
 #include "app/trash.hpp"
 
+#include "app/home_row.hpp"
 #include "app/recover.hpp"
 #include "app/test_dir_test.hpp"
+#include "solve/testing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,49 @@ TEST(JobTrash, ListDeleteAndWords) {
       "Couldn't move Smith to the Trash: its file isn't there any more. Nothing was deleted.");
   EXPECT_EQ(delete_says({{job, Owned::Job}}),
             "It goes to the Trash. You can put it back from there.");
+}
+
+// A row as the list makes it for a job that solved, with these counts and marks.
+JobRow trash_row(std::uint64_t rooms, std::uint64_t flights, std::optional<std::string> quoted = {},
+                 std::optional<std::string> handed_off = {}) {
+  JobRow r;
+  r.rooms = rooms;
+  r.flights = flights;
+  r.measured = Measured::area("120.00 SF");
+  r.facts.quoted = std::move(quoted);
+  r.facts.handed_off = std::move(handed_off);
+  return r;
+}
+
+TEST(JobTrash, WhatAJobHoldsFromItsListRow) {
+  TempDir t;
+  put_file(t / "list.json", "[1, 2]");
+  JobRow unsolved = row(t / "list.json", {});
+  ASSERT_TRUE(unsolved.facts.broken);
+  JobRow wont_solve = trash_row(2, 0);
+  wont_solve.measured = Measured::failed("won't solve: 1 problem");
+  JobRow sample = row(solve::testing::sample_path("2026-10-02_main-floor"), {});
+  sample.facts.quoted = "2026-11-03";
+  struct Case {
+    const char* name;
+    JobRow row;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"a file that won't open", unsolved, "Its file won't open, so what it holds isn't known."},
+      {"a file whose reading crashed", broken_row(t / "x.json"),
+       "Its file won't open, so what it holds isn't known."},
+      {"nothing yet, quoted", trash_row(0, 0, "2026-10-02"), "No rooms yet, quoted 10-02-2026."},
+      {"nothing yet", trash_row(0, 0), "No rooms yet."},
+      {"one room", trash_row(1, 0), "1 room, 120.00 SF."},
+      {"rooms and a flight", trash_row(2, 1), "2 rooms, 1 flight of stairs, 120.00 SF."},
+      {"flights alone", trash_row(0, 3), "3 flights of stairs, 120.00 SF."},
+      {"rooms that won't solve", wont_solve, "2 rooms."},
+      {"quoted and handed off", trash_row(1, 2, "2026-10-02", "2026-11-13"),
+       "1 room, 2 flights of stairs, 120.00 SF, quoted 10-02-2026, handed off 11-13-2026."},
+      {"a sample job", sample, "4 rooms, 425.50 SF, quoted 11-03-2026."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(delete_holds(c.row), c.says) << c.name;
 }
 
 TEST(JobTrash, PartialMovesAreToldTruly) {

@@ -116,8 +116,12 @@ enum class Platform : std::uint8_t { MacOs, Windows, Linux };
 using Fetch = std::function<std::optional<std::string>(const std::string& address)>;
 
 // The home screen's delete confirmation; the shell only keeps it and drops it off the home screen.
+// What the question says is made from it each frame.
 struct Deleting {
-  fs::path job;
+  fs::path path;                // the job file
+  std::string title{};          // the job's full title as the list shows it
+  std::string holds{};          // what the job holds, in one sentence
+  app::jobs::FileList files{};  // the files that go with it, listed when the question opened
   friend bool operator==(const Deleting&, const Deleting&) = default;
 };
 

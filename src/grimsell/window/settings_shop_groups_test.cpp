@@ -1,6 +1,9 @@
 // The settings pane's "Folders" and "Your shop" groups on a sample job, drawn headless and driven
 // by clicks and keys: the folder requests left for the shell, the shop's details saved where the
 // shop keeps them, and the logo taken away without ever touching a folder that isn't the shop's.
+#include "app/image.hpp"
+#include "app/logo.hpp"
+#include "app/paths.hpp"
 #include "app/shop.hpp"
 #include "app/store.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
@@ -338,6 +341,126 @@ TEST_F(SettingsShopGroups, TheLogoIsScaledToFitInsideItsBoxAndCentred) {
     EXPECT_FLOAT_EQ(p.y, c.place.y);
     EXPECT_FLOAT_EQ(p.w, c.place.w);
     EXPECT_FLOAT_EQ(p.h, c.place.h);
+  }
+}
+
+// A picture file of one colour: a PNG, or a JPEG of RGB.
+fs::path settings_shop_groups_photo(const fs::path& to, std::uint32_t w, std::uint32_t h,
+                                    app::image::Format format) {
+  std::expected<std::string, std::string> bytes;
+  if (format == app::image::Format::Png) {
+    bytes = app::image::png(app::image::Image{w, h, std::vector<std::uint8_t>(4ull * w * h, 90)});
+  } else {
+    bytes = app::image::jpeg(std::vector<std::uint8_t>(3ull * w * h, 90), w, h, 90);
+  }
+  std::ofstream(to, std::ios::binary) << bytes.value();
+  return to;
+}
+
+TEST_F(SettingsShopGroups, APictureBecomesTheLogoShrunkToFitAndKeptWhereTheShopKeepsIt) {
+  SettingsShopGroupsFolder folder;
+  const struct {
+    const char* name;
+    std::uint32_t w, h;
+    app::image::Format format;
+    bool shared;
+    app::image::Size stored;
+  } cases[] = {
+      {"too wide", 3000, 600, app::image::Format::Png, false, {1500, 300}},
+      {"fits", 800, 400, app::image::Format::Png, false, {800, 400}},
+      {"a JPEG too tall", 300, 1200, app::image::Format::Jpeg, false, {150, 600}},
+      {"shared", 3000, 600, app::image::Format::Png, true, {1500, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder.path);
+    fs::create_directories(folder.path / "shop");
+    v->store.reset();
+    v->own_folder = folder.path / "shop";
+    if (c.shared) v->store = app::store::Store::open(folder.path / "shop", std::nullopt);
+    v->logo.reset();
+    v->message.reset();
+    v->shop_changed = false;
+    frame();
+    EXPECT_FALSE(find(ui::Role::Button, "Remove logo"));
+    const fs::path picked = settings_shop_groups_photo(
+        folder.path / (c.format == app::image::Format::Png ? "picked.png" : "picked.jpg"), c.w, c.h,
+        c.format);
+    v->logo_from(picked);
+    EXPECT_FALSE(v->message) << *v->message;
+    ASSERT_TRUE(v->logo);
+    EXPECT_EQ(v->logo->size.width, c.stored.width);
+    EXPECT_EQ(v->logo->size.height, c.stored.height);
+    const std::string kept = app::paths::read_file(folder.path / "shop" / "logo.png").value();
+    EXPECT_EQ(app::image::size_of(kept, app::image::Format::Png), c.stored);
+    EXPECT_EQ(v->shop_changed, c.shared);
+    if (c.shared) {
+      EXPECT_EQ(v->store->logo, kept);
+    }
+    frame();
+    EXPECT_TRUE(find(ui::Role::Button, "Remove logo"));
+  }
+}
+
+TEST_F(SettingsShopGroups, EveryFailureToTakeAPictureKeepsTheOldLogo) {
+  SettingsShopGroupsFolder folder;
+  const fs::path start = fs::current_path();
+  const std::string not_opened(app::logo::not_opened);
+  enum class Where { Own, SharedAway, Blocked, Dot };
+  const struct {
+    const char* name;
+    Where where;
+    const char* file;  // "text": words in a file named .png; "none": no file at all
+    std::string says;  // the start of the failure
+  } cases[] = {
+      {"no such file", Where::Own, "none", not_opened},
+      {"text named .png", Where::Own, "text", not_opened},
+      {"the shared folder away", Where::SharedAway, "photo",
+       "Not saved: the shared folder can't be reached"},
+      {"logo.png can't be written", Where::Blocked, "photo", ""},
+      {"no folder of its own", Where::Dot, "photo",
+       "The logo wasn't saved: the shop's folder isn't known."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder.path);
+    const fs::path shop = folder.path / "shop";
+    fs::create_directories(shop);
+    const fs::path logo = shop / "logo.png";
+    if (c.where == Where::Blocked) {
+      fs::create_directories(logo);
+    } else {
+      std::ofstream(logo) << "old";
+    }
+    fs::path picked = folder.path / "picked.png";
+    if (std::string_view(c.file) == "text") std::ofstream(picked) << "not a picture";
+    if (std::string_view(c.file) == "photo")
+      settings_shop_groups_photo(picked, 40, 20, app::image::Format::Png);
+    v->store.reset();
+    v->own_folder = shop;
+    if (c.where == Where::SharedAway) {
+      v->store = app::store::Store::open(shop, std::nullopt);
+      ASSERT_TRUE(v->store);
+      fs::remove_all(shop);
+    }
+    if (c.where == Where::Dot) {
+      fs::current_path(shop);
+      v->own_folder = ".";
+    }
+    const std::shared_ptr<const report::Picture> old = settings_shop_groups_picture();
+    v->logo = old;
+    v->message.reset();
+    v->message_failed = false;
+    v->logo_from(picked);
+    fs::current_path(start);
+    EXPECT_EQ(v->logo, old);
+    ASSERT_TRUE(v->message);
+    EXPECT_TRUE(v->message_failed);
+    EXPECT_TRUE(v->message->starts_with(c.where == Where::Blocked ? logo.string() : c.says))
+        << *v->message;
+    if (c.where == Where::Own || c.where == Where::Dot) {
+      EXPECT_EQ(app::paths::read_file(logo).value_or(""), "old");
+    }
   }
 }
 

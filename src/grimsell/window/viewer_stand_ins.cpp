@@ -87,9 +87,3 @@ std::pair<std::string, bool> saved_words(const std::optional<std::filesystem::pa
 }  // namespace viewmenu
 
 }  // namespace grimsell
-
-namespace grimsell {
-
-void Viewer::logo_from(const std::filesystem::path& picture) { logo_file = picture; }
-
-}  // namespace grimsell

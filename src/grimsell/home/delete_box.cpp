@@ -1,0 +1,80 @@
+// The question over the home screen before a job goes to the Trash: what the job holds and where
+// it goes, with Cancel as the answer every key gives.
+#include "grimsell/home/deleting.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/widgets.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace grimsell::shell {
+
+namespace {
+
+// Whether this frame holds an Enter pressed anew: a key held down since before the question
+// repeats, and its repeats must not answer it.
+bool delete_box_fresh_enter() {
+  for (const ui::Event& e : ui::events().all())
+    if (e.kind == ui::Event::Kind::Press && !e.repeat && !e.consumed &&
+        (e.key == ui::Key::Enter || e.key == ui::Key::PadEnter))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void Shell::delete_confirm() {
+  if (!deleting) return;
+  // Taken before the box, so that neither its buttons nor anything under it act on them: Space
+  // would press the button holding the keyboard, and Delete or Backspace ask again.
+  const bool enter = delete_box_fresh_enter();
+  ui::take_enter();
+  ui::take_key(ImGuiKey_Space);
+  ui::take_key(ImGuiKey_Delete);
+  ui::take_key(ImGuiKey_Backspace);
+
+  const ui::Zoom zoom = installed.zoom;
+  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const controls::Kit kit{look, p, zoom, &installed};
+  if (!ui::begin_box("delete job", {ui::box_width(zoom, 300, 420), ui::frame_margin(p)}, zoom))
+    return;
+
+  // The title comes from the job's file: words to show, never a format.
+  controls::words(kit, look.type_ramp.title, p.ink, app::jobs::delete_ask(deleting->title));
+  controls::words(kit, look.type_ramp.body, p.muted, deleting->holds);
+  ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_2))));
+  controls::words(kit, look.type_ramp.body, p.ink, app::jobs::delete_says(deleting->files));
+  ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_4))));
+
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float height = zoom.px(32.0f);
+  const float pad = std::max(style.FramePadding.y, (height - ImGui::GetFontSize()) / 2);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
+                      ImVec2(zoom.px(ui::gap(look.space_2)), style.ItemSpacing.y));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(zoom.px(look.space_4), pad));
+  const bool cancel = controls::primary("Cancel", true, p);
+  hover::tip_key("Keep the job", "Enter or Esc");
+  ui::next_in_row("Delete");
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));
+  const bool remove = ui::button("Delete");
+  ImGui::PopStyleColor();
+  hover::tip("Move the job and its files to the Trash");
+  ImGui::PopStyleVar(2);
+
+  // Every way out but the Delete button keeps the job.
+  const bool keep = cancel || enter || ui::box_dismissed();
+  const bool go = remove && !keep;
+  ui::end_box(keep || go);
+  if (!keep && !go) return;
+  const Deleting asked = std::move(*deleting);
+  deleting.reset();
+  if (go) delete_now(*this, asked);
+}
+
+}  // namespace grimsell::shell
