@@ -4,8 +4,11 @@
 #include "grimsell/views/quote_act.hpp"
 #include "grimsell/views/quote_rules.hpp"
 
+#include "grimsell/views/layout_current.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
+#include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/edit/leftover.hpp"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,54 @@ TEST_F(QuoteView, TheSideColumnIsHeldTo300To360Points) {
     }
     EXPECT_NEAR(side->rect.min.x - (main->rect.min.x + main->rect.size.x), look.space_3, 0.01f);
   }
+}
+
+// The layout on show makes the rows only when it was made from this very job; otherwise the
+// job is laid out afresh for them.
+TEST_F(QuoteView, RowsComeFromTheLayoutOnShowOnlyWhenItFitsTheJob) {
+  open_quote("2026-06-22_whole-house");
+  const app::quote::Quote afresh = *v->quote_rows();
+  const plan::Editor& e = *v->editor;
+  seams::LaidFrom from{e.print_plan(), e.solved.flights, e.job.layout, e.values()};
+  // Rolls that no layout of this job gives, so that the rows tell where they came from.
+  v->laid_from = std::make_unique<seams::Laid>(seams::Laid{from, layout::rolls::Rolls{}});
+  v->quote_kept.reset();
+  EXPECT_NE(*v->quote_rows(), afresh) << "the rolls on show";
+  from.values.flush = !from.values.flush;
+  v->laid_from = std::make_unique<seams::Laid>(seams::Laid{from, layout::rolls::Rolls{}});
+  v->quote_kept.reset();
+  EXPECT_EQ(*v->quote_rows(), afresh) << "a layout made for other settings";
+}
+
+TEST_F(QuoteView, OpeningItDropsThePicksButALeftoverWall) {
+  open_sample("2026-06-22_whole-house");
+  frame();
+  const std::string room = v->editor->plan.groups.at(0).rooms.at(0).id;
+  const std::string ids[] = {room};
+  v->order_view = true;
+  v->selection.set(ids);
+  v->flight_pick = "stairs";
+  v->editing = Editing{room, 0, "12", true};
+  v->leftover_pick = plan::leftover::Leftover{};
+  v->leftover_pick->room = room;
+  v->open_quote();
+  EXPECT_TRUE(v->quote_view);
+  EXPECT_FALSE(v->order_view);
+  EXPECT_TRUE(v->selection.ids().empty());
+  EXPECT_FALSE(v->flight_pick);
+  EXPECT_FALSE(v->editing);
+  ASSERT_TRUE(v->leftover_pick);
+  EXPECT_EQ(v->leftover_pick->room, room);
+}
+
+TEST_F(QuoteView, AJobThatDidntOpenHasNothingToQuote) {
+  open_sample("2026-06-22_whole-house");
+  v->editor.reset();
+  v->open_quote();
+  frame();
+  EXPECT_FALSE(v->quote_rows());
+  EXPECT_TRUE(find(ui::Role::Text, "This job didn't open, so there's nothing to quote yet."));
+  EXPECT_FALSE(find(ui::Role::Panel, "quote-rows"));
 }
 
 }  // namespace
