@@ -1,10 +1,8 @@
 // The job's next step carried out (the view tabs' button and the menus' "Show what needs a look"),
-// showing an issue on the plan, and the quote rows the tabs count for the "Mark quoted" button.
+// and showing an issue on the plan.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/issues.hpp"
-#include "app/quote.hpp"
-#include "grimsell/ui/memory.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 
@@ -81,24 +79,6 @@ void Viewer::look_at(const app::progress::Issue& issue) {
     selection.clear();
     flight_pick = id;
   }
-}
-
-std::shared_ptr<const app::quote::Quote> Viewer::quote_rows() {
-  if (!editor) return nullptr;
-  const job::settings::Values values = editor->values();
-  if (quote_kept && quote_kept->rows && quote_kept->values == values &&
-      quote_kept->revision == editor->revision)
-    return quote_kept->rows;
-  // No layout is held for the quote yet: the job is laid out afresh for it.
-  auto rows = std::make_shared<const app::quote::Quote>(
-      app::quote::quote_for(*editor, app::quote::page_one(*editor, std::string())));
-  quote_kept = QuoteKept{values, editor->revision, rows};
-  return rows;
-}
-
-app::quote::Ticks Viewer::ticks() const {
-  return ui::memory().get_or(ui::Memory::key("quote-ticks", top.path.string()),
-                             app::quote::Ticks{});
 }
 
 }  // namespace grimsell

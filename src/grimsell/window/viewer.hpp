@@ -113,6 +113,9 @@ struct NoteAsk;
 namespace product {
 struct RowAsk;
 }
+namespace quoting {
+struct Act;
+}
 
 // The job's top texts, rebuilt from the job every frame while there is an editor.
 struct Top {
@@ -913,6 +916,9 @@ public:
     std::shared_ptr<const app::quote::Quote> rows;
   };
   std::optional<QuoteKept> quote_kept;
+  // Carries out the Quote view's press of the frame, after the screen is drawn
+  // (views/quote_rows.cpp).
+  void quote_press(const quoting::Act& act);
 
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;

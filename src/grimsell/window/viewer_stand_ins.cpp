@@ -23,21 +23,12 @@ namespace grimsell {
 
 // ---- Commands other panels own ----
 
-void Viewer::open_quote() {
-  quote_view = true;
-  drop_picks();
-}
-
 // A job's carpet is on unless its layout switches it off: one never laid out is carpeted.
 bool Viewer::has_carpet() const {
   if (!editor) return false;
   const auto& layout = editor->job.layout;
   return !layout || layout->carpet.value_or(true);
 }
-
-// ---- Steps of the frame that other parts of the window own ----
-
-void Viewer::quote_screen(const app::theme::Palette&) {}
 
 namespace viewmenu {
 

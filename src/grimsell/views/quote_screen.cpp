@@ -1,0 +1,224 @@
+// The Quote view: the checklist in a card at the left (the header, the bands and their rows, the
+// Rooms band folded by default) and the side column's cards at the right. The one press of a
+// frame is carried out after both are drawn.
+#include "app/issues.hpp"
+#include "app/progress.hpp"
+#include "app/quote.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/keys.hpp"
+#include "grimsell/ui/look.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/painter.hpp"
+#include "grimsell/views/quote_checklist.hpp"
+#include "grimsell/views/quote_rules.hpp"
+#include "grimsell/views/side_cards.hpp"
+#include "grimsell/views/work_order.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/date.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace grimsell {
+
+namespace {
+
+// The Rooms band's open flag, one for every job of the window.
+constexpr const char* quote_screen_rooms_open = "quote rooms open";
+
+// The header, the bands with their rows, the Rooms band and the closing rule, in the scroll area
+// of the main column; a press replaces `press`.
+void quote_screen_rows(const controls::Kit& kit, const app::quote::Quote& quote,
+                       const app::quote::Ticks& ticks, bool quoted,
+                       const std::optional<std::string>& program,
+                       std::optional<quoting::Act>& press) {
+  const ui::Zoom z = kit.zoom;
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& p = kit.palette;
+  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+
+  // The header: the title with the way back at its right, and the line under them.
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const float margin = z.px(20.0f);
+  const float top = origin.y + z.px(18.0f);
+  app::theme::Font heading = look.type_ramp.key;
+  heading.size = 20.0f;
+  const controls::KitFont body = controls::font_of(kit, look.type_ramp.body);
+  const char* const back = "Back to the plan";
+  const float back_w = controls::text_w(body, back) + 2.0f * ImGui::GetStyle().FramePadding.x;
+  ImGui::SetCursorScreenPos({origin.x + margin, top});
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(w - 3.0f * margin - back_w, 1.0f));
+  controls::words(kit, heading, p.ink, app::quote::title(program), false);
+  ImGui::PopTextWrapPos();
+  float bottom = ImGui::GetItemRectMax().y;
+  ImGui::SetCursorScreenPos({origin.x + w - margin - back_w, top});
+  if (body.font != nullptr) ImGui::PushFont(body.font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.accent));
+  if (ui::button(back)) press = quoting::Act{quoting::Act::BackToPlan{}};
+  ImGui::PopStyleColor();
+  if (body.font != nullptr) ImGui::PopFont();
+  hover::tip_key("Go back to the plan", keys::shown(ui::key(ui::Key::Escape)));
+  if (ImGui::IsItemHovered()) ui::set_cursor(ui::Cursor::PointingHand);
+  bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+  ImGui::SetCursorScreenPos({origin.x + margin, bottom + z.px(4.0f)});
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(w - 2.0f * margin, 1.0f));
+  controls::words(kit, look.type_ramp.body, p.muted,
+                  "Copy one, paste it into your quoting program, come back. Each one you copy is "
+                  "ticked off.",
+                  false);
+  ImGui::PopTextWrapPos();
+  ImGui::SetCursorScreenPos({origin.x, ImGui::GetItemRectMax().y});
+  ImGui::Dummy({w, z.px(14.0f)});
+
+  // The bands, their rows, and which one row takes the primary look.
+  for (const quoting::BandShown& band : quoting::bands_shown(quote, ticks, quoted)) {
+    quoting::band(kit, app::quote::heading(band.band), false);
+    for (const quoting::RowShown& shown : band.rows) {
+      const app::quote::Row& row = quote.rows[shown.row];
+      if (auto act = quoting::quote_row(kit, row, ticks.tick(row), shown.go_to, shown.primary))
+        press = std::move(act);
+    }
+  }
+
+  // The Rooms band, folded until it is opened.
+  const std::vector<std::size_t> rooms = quoting::room_rows(quote);
+  if (!rooms.empty()) {
+    const bool open = ui::memory().get_or(quote_screen_rooms_open, false);
+    const ui::Response r = quoting::band(kit, "Rooms", true);
+    ui::note(ui::Role::Button, "Rooms", open);
+    if (r.hovered) ui::set_cursor(ui::Cursor::PointingHand);
+    r.tip(open ? "Hide the rooms' own numbers"
+               : "Show each room's numbers, for shops that quote by room");
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const ImVec2 at{r.rect.min.x, r.rect.min.y};
+    const ImVec2 end{at.x + r.rect.size.x, at.y + r.rect.size.y};
+    app::theme::Font title = look.type_ramp.strong;
+    title.size = 13.0f;
+    const controls::KitFont title_face = controls::font_of(kit, title);
+    const controls::KitFont small = controls::font_of(kit, look.type_ramp.small);
+    const std::string words = quoting::rooms_words(rooms.size());
+    const ImVec2 words_at{at.x + z.px(20.0f) + controls::text_w(title_face, "Rooms") + z.px(10.0f),
+                          end.y - z.px(10.0f) - small.size};
+    list.AddText(small.font, small.size, words_at, ui::colour_u32(p.muted), words.data(),
+                 words.data() + words.size());
+    if (ui::recorder != nullptr)
+      ui::recorder->push_back(
+          {words,
+           {{words_at.x, words_at.y}, {controls::text_w(small, words), small.size}},
+           ui::Role::Text});
+    controls::chevron(list, ui::colour_u32(p.muted), {end.x - z.px(26.0f), end.y - z.px(17.0f)},
+                      z.px(10.0f), open ? std::numbers::pi_v<float> / 2.0f : 0.0f, z);
+    if (r.clicked) ui::memory().set(quote_screen_rooms_open, !open);
+    if (open) {
+      for (const std::size_t i : rooms) {
+        const app::quote::Row& row = quote.rows[i];
+        if (auto act = quoting::quote_row(kit, row, ticks.tick(row), true, false))
+          press = std::move(act);
+      }
+    }
+  }
+
+  // The end: a rule over a last gap.
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float rule = z.px(p.stroke_rule);
+  ImGui::Dummy({w, std::max(z.px(look.space_4), 1.0f)});
+  ImGui::GetWindowDrawList()->AddLine({at.x, at.y + rule / 2.0f}, {at.x + w, at.y + rule / 2.0f},
+                                      ui::colour_u32(p.row_border), rule);
+}
+
+void quote_screen_area(std::string_view name, ImVec2 at, ImVec2 size) {
+  if (ui::recorder != nullptr)
+    ui::recorder->push_back(
+        {std::string(name), ui::Rect{{at.x, at.y}, {size.x, size.y}}, ui::Role::Panel});
+}
+
+}  // namespace
+
+void Viewer::quote_screen(const app::theme::Palette& palette) {
+  const ui::Zoom zoom = installed != nullptr ? installed->zoom : ui::Zoom{};
+  const controls::Kit kit{look, palette, zoom, installed};
+  const std::shared_ptr<const app::quote::Quote> rows = quote_rows();
+  if (!rows || !editor) {
+    controls::words(kit, look.type_ramp.body, palette.muted,
+                    "This job didn't open, so there's nothing to quote yet.");
+    return;
+  }
+  const app::quote::Ticks now = ticks();
+  const app::progress::Facts marks = app::progress::Facts::of_job(editor->job);
+  const bool quoted = marks.quoted.has_value();
+  const auto [entered, total] = rows->entered(now);
+
+  // The side column at the right, the main column left of it.
+  const ImVec2 r_min = ImGui::GetCursorScreenPos();
+  const ImVec2 r_size = ImGui::GetContentRegionAvail();
+  const float space_3 = zoom.px(look.space_3);
+  const float side = zoom.px(views::side_width(zoom.pt(r_size.x)));
+  const ImVec2 p_min = r_min;
+  const ImVec2 p_max{std::max(r_min.x + r_size.x - side - space_3, r_min.x), r_min.y + r_size.y};
+  quote_screen_area("quote-rows", p_min, {p_max.x - p_min.x, p_max.y - p_min.y});
+
+  // The main column, as a card.
+  std::optional<quoting::Act> press;
+  const float radius = zoom.px(ui::corner(look.radius_card));
+  ImDrawList& outer = *ImGui::GetWindowDrawList();
+  outer.AddRectFilled(p_min, p_max, ui::colour_u32(palette.plan), radius);
+  const float one = zoom.px(1.0f);
+  ImGui::SetCursorScreenPos({p_min.x + one, p_min.y + one});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0.0f});
+  ImGui::BeginChild(
+      "quote-rows",
+      {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
+      false, ImGuiWindowFlags_NoBackground);
+  quote_screen_rows(kit, *rows, now, quoted, quoting_program, press);
+  ImGui::EndChild();
+  ImGui::PopStyleVar(2);
+  ui::stroke_inside(outer, p_min, p_max, ui::colour_u32(palette.border), radius,
+                    zoom.px(palette.stroke_rule));
+
+  // The side column: its cards in a scroll area no taller than they are.
+  quoting::QuoteCards given;
+  given.entered = entered;
+  given.total = total;
+  if (marks.quoted)
+    given.quoted = plan::date::date_text(std::string_view(*marks.quoted).substr(0, 10));
+  for (const plan::Group& group : editor->plan.groups) {
+    for (const plan::RoomShape& room : group.rooms) {
+      given.floors.push_back(room.outline);
+      for (const auto& polygon : room.closets) given.floors.push_back(polygon);
+      for (const auto& polygon : room.connectors) given.floors.push_back(polygon);
+    }
+  }
+  given.fill = palette.room_fill;
+  given.open = app::progress::open(all_issues());
+  const ImVec2 s_min{p_max.x + space_3, r_min.y};
+  const ImVec2 s_size{std::max(r_min.x + r_size.x - s_min.x, 1.0f), std::max(r_size.y, 1.0f)};
+  quote_screen_area("quote-side", s_min, s_size);
+  ImGui::SetCursorScreenPos(s_min);
+  ImGui::BeginChild("quote side column", s_size, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoScrollWithMouse);
+  // As tall as the cards were last frame, at most the column: the first frame takes it all.
+  ImGuiStorage& kept = *ImGui::GetStateStorage();
+  const ImGuiID tall = ImGui::GetID("quote-side height");
+  const float cards_h = kept.GetFloat(tall, 0.0f);
+  ImGui::BeginChild("quote-side",
+                    {ImGui::GetContentRegionAvail().x,
+                     cards_h > 0.0f ? std::min(cards_h, ImGui::GetContentRegionAvail().y) : 0.0f},
+                    false, ImGuiWindowFlags_NoBackground);
+  quoting::quote_cards(kit, given, press);
+  const float drawn_h =
+      ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+  ImGui::EndChild();
+  kept.SetFloat(tall, std::max(drawn_h, 1.0f));
+  ImGui::EndChild();
+
+  if (press) quote_press(*press);
+}
+
+}  // namespace grimsell
