@@ -247,5 +247,17 @@ TEST_F(CutsList, TheWasteGoesUnderTheHeadWhenTheColumnIsNarrow) {
   }
 }
 
+// The row under the pointer lights its cut for the frame it is under the pointer in: the window
+// lets go of it when the next frame begins, so nothing stays lit once the pointer has left.
+TEST(CutsListFrame, TheHoveredCutLastsOneFrame) {
+  test_samples::WindowFrames w;
+  w.open_sample("2026-06-22_whole-house");
+  ASSERT_TRUE(w.v);
+  w.frame();
+  w.v->hovered_cut = 2;
+  w.frame();
+  EXPECT_FALSE(w.v->hovered_cut);
+}
+
 }  // namespace
 }  // namespace grimsell
