@@ -7,6 +7,7 @@
 #include "grimsell/panels/product_line.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -166,6 +167,25 @@ struct LibraryPicker : ::testing::Test, test_samples::WindowFrames {
     ASSERT_TRUE(on_screen("library picker"));
   }
   bool says(std::string_view words) const { return find(ui::Role::Text, words) != nullptr; }
+  // The picker's own button of this name: the job view under the picker has product rows whose
+  // links share some names.
+  const ui::Drawn* in_picker(std::string_view name) const {
+    const std::optional<ui::Rect> box = ui::window_rect("library picker");
+    if (!box) return nullptr;
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Button && d.label == name && d.rect.min.x >= box->min.x &&
+          d.rect.min.y >= box->min.y && d.rect.min.x + d.rect.size.x <= box->min.x + box->size.x &&
+          d.rect.min.y + d.rect.size.y <= box->min.y + box->size.y)
+        return &d;
+    return nullptr;
+  }
+  std::string picker_tip(std::string_view name) const {
+    const ui::Drawn* control = in_picker(name);
+    if (control == nullptr) return "no control";
+    for (const ui::Drawn& t : tips)
+      if (t.rect == control->rect) return t.label;
+    return "no tip";
+  }
   std::vector<std::string> floor_ids() const {
     std::vector<std::string> ids;
     for (const floor::Floor& f : floor::every(*v->editor)) ids.push_back(f.id);
@@ -273,7 +293,7 @@ TEST_F(LibraryPicker, NotesForNoOwnProductAndForASearchThatFindsNothing) {
       says("No hard surface of your own yet. The Starter products below work until you "
            "add yours."));
   EXPECT_TRUE(says("Click Product library to add the ones you sell."));
-  EXPECT_FALSE(find(ui::Role::Button, "Edit product"));
+  EXPECT_FALSE(in_picker("Edit product"));
   // No own carpet, the current product a carpet: Edit product closes and shows its fields.
   v->products = {picker_hard("Alder Plank")};
   v->asked_rooms = {};
@@ -282,9 +302,12 @@ TEST_F(LibraryPicker, NotesForNoOwnProductAndForASearchThatFindsNothing) {
   EXPECT_TRUE(
       says("Click Edit product to type this one's name and size, or Product library to "
            "add the ones you sell."));
-  EXPECT_EQ(tip_of("Edit product"),
+  EXPECT_EQ(picker_tip("Edit product"),
             "Close this and type the product's name, size and thickness yourself");
-  click("Edit product");
+  const ui::Drawn* edit = in_picker("Edit product");
+  ASSERT_TRUE(edit);
+  press_at(
+      {edit->rect.min.x + edit->rect.size.x / 2.0f, edit->rect.min.y + edit->rect.size.y / 2.0f});
   frame();
   EXPECT_FALSE(v->picker_tab);
   EXPECT_FALSE(on_screen("library picker"));

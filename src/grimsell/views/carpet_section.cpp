@@ -170,7 +170,7 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
     if (seams_view && !cuts_view && editor && carpet && layout) {
       if (layout->groups.empty()) return;
       controls::words(kit, type.strong, palette.ink, "Cuts off the roll");
-      seams_cuts(palette, stale);
+      seams_cuts(palette, stale, false);
     }
     if (!editor || carpet) return;
     static constexpr std::array<jobpanel::Link, 1> turn_on{jobpanel::Link{

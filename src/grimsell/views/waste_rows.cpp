@@ -1,9 +1,9 @@
 #include "grimsell/views/waste_rows.hpp"
+#include "grimsell/views/figure_text.hpp"
 
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/row_grid.hpp"
-#include "grimsell/ui/text.hpp"
 
 #include <imgui.h>
 
@@ -21,31 +21,6 @@ void waste_rows_note(std::string_view words, ImVec2 at, float w, float h) {
   ui::recorder->push_back({std::string(words), ui::Rect{{at.x, at.y}, {w, h}}, ui::Role::Text, {}});
 }
 
-bool waste_rows_fonts(const controls::Kit& kit) {
-  return kit.installed != nullptr && !kit.installed->fonts.baked.empty();
-}
-
-// The width of a figure with tabular digits (pixels).
-float waste_rows_w(const controls::Kit& kit, const app::theme::Font& style, std::string_view text) {
-  if (text.empty()) return 0.0f;
-  if (waste_rows_fonts(kit))
-    return ui::measure(kit.installed->fonts, app::theme::Font::numbers(style, text, {}), kit.zoom)
-        .x;
-  return controls::text_w(controls::font_of(kit, style), text);
-}
-
-void waste_rows_paint(const controls::Kit& kit, ImDrawList& list, const app::theme::Font& style,
-                      app::theme::Rgba colour, ImVec2 at, std::string_view text) {
-  if (text.empty()) return;
-  if (waste_rows_fonts(kit)) {
-    ui::paint(list, kit.installed->fonts, at, app::theme::Font::numbers(style, text, colour),
-              kit.zoom);
-    return;
-  }
-  const controls::KitFont f = controls::font_of(kit, style);
-  list.AddText(f.font, f.size, at, ui::colour_u32(colour), text.data(), text.data() + text.size());
-}
-
 // The mark and "was {}" from `x`, centred on `mid` (pixels); their right end.
 float waste_rows_was(const controls::Kit& kit, ImDrawList& list, const WasteChange& change, float x,
                      float mid, float gap) {
@@ -56,9 +31,9 @@ float waste_rows_was(const controls::Kit& kit, ImDrawList& list, const WasteChan
                   box.size.y);
   const std::string was = was_words(change);
   const float at = x + z.px(9.0f) + gap;
-  const float w = waste_rows_w(kit, body, was);
+  const float w = figure_w(kit, body, was);
   const float h = controls::font_of(kit, body).size;
-  waste_rows_paint(kit, list, body, kit.palette.muted, {at, mid - h / 2.0f}, was);
+  paint_figure(kit, list, body, kit.palette.muted, {at, mid - h / 2.0f}, was);
   waste_rows_note(was, {at, mid - h / 2.0f}, w, h);
   return at + w;
 }
@@ -84,7 +59,7 @@ void waste_was(const controls::Kit& kit, const WasteChange& change, float gap) {
   const float h = controls::font_of(kit, kit.look.type_ramp.body).size;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float w =
-      z.px(9.0f) + z.px(gap) + waste_rows_w(kit, kit.look.type_ramp.body, was_words(change));
+      z.px(9.0f) + z.px(gap) + figure_w(kit, kit.look.type_ramp.body, was_words(change));
   ImGui::Dummy({w, h});
   waste_rows_was(kit, *ImGui::GetWindowDrawList(), change, at.x, at.y + h / 2.0f, z.px(gap));
 }
@@ -106,13 +81,12 @@ void waste_row(const controls::Kit& kit, std::string_view waste,
   ui::note(ui::Role::Text, "Waste");
 
   const float space_1 = z.px(kit.look.space_1);
-  const float text_w = waste_rows_w(kit, type.body, waste);
+  const float text_w = figure_w(kit, type.body, waste);
   const float change_w =
-      change ? waste_rows_w(kit, type.body, was_words(*change)) + z.px(9.0f) + 2.0f * space_1
-             : 0.0f;
+      change ? figure_w(kit, type.body, was_words(*change)) + z.px(9.0f) + 2.0f * space_1 : 0.0f;
   const float x = row.min.x + std::max(row.max.x - row.min.x - text_w - change_w, 0.0f);
   const float h = controls::font_of(kit, type.body).size;
-  waste_rows_paint(kit, list, type.body, kit.palette.ink, {x, mid - h / 2.0f}, waste);
+  paint_figure(kit, list, type.body, kit.palette.ink, {x, mid - h / 2.0f}, waste);
   waste_rows_note(waste, {x, mid - h / 2.0f}, text_w, h);
   if (change) waste_rows_was(kit, list, *change, x + text_w + space_1, mid, space_1);
 

@@ -261,6 +261,8 @@ void Viewer::show(ui::Window& window) {
     const sides::Range range = sides::inspector(w, left);
     float right = 30.0f;
     photo_lit.clear();  // the Needs-a-look row under the pointer sets it again
+    // The cuts list's row under the pointer sets it again, for the strip and the plan.
+    hovered_cut.reset();
     if (properties_shut) {
       ui::begin_panel(ui::Panel::exactly("properties strip", ui::Side::Right, 30)
                           .filled(palette.panel)

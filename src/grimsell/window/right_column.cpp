@@ -289,7 +289,7 @@ void Viewer::cuts_dock(const app::theme::Palette& palette) {
                     z.px(6.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing_x, z.px(6.0f)});
   if (layout && !layout->rooms.empty()) {
-    seams_cuts(palette, updating);
+    seams_cuts(palette, updating, true);
   } else {
     controls::words(kit, look.type_ramp.body, palette.muted,
                     "Each cut shows here, to scale on the roll, once the plan has rooms.");

@@ -682,7 +682,9 @@ public:
   std::optional<flights::RiserFacts> riser_of(std::string_view flight) const;
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
-  void seams_cuts(const app::theme::Palette& palette, bool updating);
+  // The cuts off the roll, roll by roll: the wide form in the Cuts view's dock, else the narrow
+  // one of the Properties panel (views/cuts_list.cpp).
+  void seams_cuts(const app::theme::Palette& palette, bool updating, bool wide);
   // The right panel's job view (panels/right_panel.cpp), and what the right panel holds that other
   // work builds: the By-wall card, the customer section, the details in the Seams and Cuts views,
   // the product editor and one product row of the job view with what it asked.

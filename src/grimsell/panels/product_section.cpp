@@ -1,0 +1,51 @@
+// One product row of the job view: the swatch and, beside it, what the product is and what it
+// still lacks, with the links to edit it or change it from the shop's list. The right panel lists
+// the rows and carries out what they ask.
+#include "grimsell/panels/product_row_words.hpp"
+#include "grimsell/panels/product_swatch.hpp"
+#include "grimsell/panels/right_panel_parts.hpp"
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/window/viewer.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace grimsell {
+
+product::RowAsk Viewer::product_section(
+    const controls::Kit& kit, const job::Product& product, std::size_t index,
+    const std::vector<std::pair<std::size_t, std::size_t>>& counts, units::Length roll,
+    const job::settings::Values& values, const std::optional<job::Layout>& record) {
+  const ui::Zoom z = kit.zoom;
+  const app::theme::Type& type = kit.look.type_ramp;
+  const app::theme::Palette& p = kit.palette;
+  const product::RowWords words = product::row_words(
+      product, {index, counts, roll, values.roll, values.hard_waste_tenths, record});
+
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float side = z.px(44.0f);
+  ImGui::Dummy({side, side});
+  jobpanel::product_swatch(*ImGui::GetWindowDrawList(), ui::Rect{{at.x, at.y}, {side, side}},
+                           product::row_colour(p, product, index, record), product.is_boxed(), p,
+                           z.px(kit.look.radius_md), z);
+  ImGui::SameLine(0.0f, z.px(kit.look.space_2));
+
+  product::RowAsk ask;
+  ImGui::BeginGroup();
+  controls::words(kit, type.strong, words.name_muted ? p.muted : p.ink, words.name);
+  if (words.unpicked) controls::words(kit, type.body, p.muted, *words.unpicked);
+  if (words.maker) controls::words(kit, type.body, p.ink, *words.maker);
+  controls::words(kit, type.body, p.muted, words.detail);
+  for (const std::string& warning : words.warnings)
+    controls::words(kit, type.small, p.warn_ink, warning);
+  if (words.repeat) controls::words(kit, type.small, p.muted, *words.repeat);
+  ask.edit = jobpanel::link(kit, "Edit", "Edit product", words.edit_tip);
+  ImGui::SameLine(0.0f, z.px(kit.look.space_2));
+  ask.change = jobpanel::link(kit, words.change, words.change, words.change_tip);
+  ImGui::EndGroup();
+  return ask;
+}
+
+}  // namespace grimsell
