@@ -1,8 +1,8 @@
 // What the job window keeps between frames for the plan canvas, its tools and its typed entries:
 // the picks of a door, the pointer's press and drag, the camera, the tape measure, the Split
 // line, the By-wall run, the typed wall, size and stair values, the furniture request, and the
-// toast. The canvas, the tools and the toasts fill these in and act on them; until they land,
-// the records carry the fields the job window's frame and commands read, and nothing more.
+// toast. The canvas, the tools and the toasts fill these in and act on them; the records carry
+// the fields the job window's frame and commands read, and nothing more.
 #pragma once
 
 #include "grimsell/canvas/camera.hpp"

@@ -6,7 +6,7 @@
 //
 // The fields are grouped as the shell and the frame use them; what another part of the window
 // owns (the canvas, the tools, the settings pane, the measure-sheet pane) is kept here in the
-// small records of plan_state.hpp and the stand-in records below until that part lands.
+// small records of plan_state.hpp and the records below.
 #pragma once
 
 #include "app/issues.hpp"
@@ -633,7 +633,7 @@ public:
   void central_panel(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom,
                      float width);
 
-  // ---- Steps of the frame other parts of the window own (stand-ins) ----
+  // ---- Steps of the frame other parts of the window own ----
   // The By-wall tool's keys, run first in the typed fields' step every frame (panels/
   // walls_keys.cpp): it opens or drops the drawing with the tool, and takes the frame's text and
   // keys without Ctrl while it draws; whether it took the keyboard.
@@ -952,13 +952,13 @@ public:
   void set_text_size(app::shop::TextSize size);
   void set_ribbon_folded(bool folded);
 
-  // ---- Overlays other parts of the window own (stand-ins) ----
+  // ---- Overlays other parts of the window own ----
   // The toast of the message line's newest sentence, over the plan pane (none: the window);
   // a clicked button is carried out (toast.cpp).
   void toast_ui(ui::Window& window, const app::theme::Palette& palette,
                 const std::optional<ui::Rect>& pane);
 
-  // ---- Commands other parts of the window own (stand-ins) ----
+  // ---- Commands other parts of the window own ----
   bool has_carpet() const;  // a plan editor whose job has carpet on
   void commit_rename();
   void commit_notes();

@@ -1,18 +1,11 @@
-// Stand-ins for what later work builds into the job window: the commands other panels own, the
-// keys' among them. The text-size menu's pieces stand in here with them.
+// The text-size menu's pieces (the zoom of a size, the keys that step it, saving it for this
+// computer) and whether the job's carpet is on.
 #include "grimsell/window/viewer.hpp"
 
 #include "app/edition.hpp"
-#include "app/job_files.hpp"
 #include "grimsell/ui/events.hpp"
-#include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/refusal.hpp"
-#include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
 #include "units/text.hpp"
-
-#include <GLFW/glfw3.h>
-#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +13,6 @@
 #include <fmt/core.h>
 
 namespace grimsell {
-
-// ---- Commands other panels own ----
 
 // A job's carpet is on unless its layout switches it off: one never laid out is carpeted.
 bool Viewer::has_carpet() const {
