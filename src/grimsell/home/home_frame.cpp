@@ -95,7 +95,7 @@ void Shell::home() {
   // 8. The top bar.
   ui::begin_panel(ui::Panel::exactly("home top", ui::Side::Top, look.control_h + 2 * look.space_3)
                       .filled(palette.panel)
-                      .inside({16, 0}),
+                      .inside({16, look.space_3}),
                   zoom);
   const TopPresses top = home_top();
   ui::end_panel();

@@ -120,6 +120,12 @@ TEST_F(HomeFrame, TheTitleIsSentOnceTheRepaintAskedEveryFrameAndThePanelsLaidOut
   for (const char* panel : {"home title", "home top", "home status", "home preview", "home list"})
     EXPECT_TRUE(find(ui::Role::Panel, panel)) << panel;
   EXPECT_TRUE(find(ui::Role::MenuItem, "File") || find("File"));
+  // The top bar's row sits in the middle of its bar, as much room above it as below.
+  const ui::Drawn* top = find(ui::Role::Panel, "home top");
+  const ui::Drawn* open = find(ui::Role::Button, "Open...");
+  ASSERT_TRUE(top && open);
+  EXPECT_NEAR(open->rect.min.y - top->rect.min.y,
+              top->rect.min.y + top->rect.size.y - (open->rect.min.y + open->rect.size.y), 1.0f);
 
   // Coming back from a job sends the title again.
   shell->screen = Screen::Library;
@@ -228,11 +234,7 @@ TEST_F(HomeFrame, CtrlNOpensTheFormOnlyWithNoBoxUp) {
   } cases[] = {
       {"nothing up", [](Shell&) {}, true},
       {"the About box", [](Shell& s) { s.about_open = true; }, false},
-      {"the guide",
-       [](Shell& s) {
-         s.guide = guide::Guide{};
-       },
-       false},
+      {"the guide", [](Shell& s) { s.guide = guide::Guide{}; }, false},
       {"the delete question", [](Shell& s) { s.deleting = Deleting{s.jobs_folder / "a.json"}; },
        false},
       {"the Trash note",
@@ -265,16 +267,8 @@ TEST_F(HomeFrame, TheKeysGateFollowsTheBoxesAndWhoHoldsTheKeyboard) {
       {"nothing up", [](Shell&) {}, true, true},
       {"the new-job form", [](Shell& s) { s.form = Form{}; }, false, true},
       {"the About box", [](Shell& s) { s.about_open = true; }, false, false},
-      {"the guide",
-       [](Shell& s) {
-         s.guide = guide::Guide{};
-       },
-       false, false},
-      {"a closed guide",
-       [](Shell& s) {
-         s.guide.reset();
-       },
-       true, true},
+      {"the guide", [](Shell& s) { s.guide = guide::Guide{}; }, false, false},
+      {"a closed guide", [](Shell& s) { s.guide.reset(); }, true, true},
       {"the delete question", [](Shell& s) { s.deleting = Deleting{}; }, false, false},
       {"the Trash note", [](Shell& s) { s.bin_note = BinNote{}; }, false, false},
   };
