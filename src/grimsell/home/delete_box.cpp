@@ -15,26 +15,11 @@
 
 namespace grimsell::shell {
 
-namespace {
-
-// Whether this frame holds an Enter pressed anew: a key held down since before the question
-// repeats, and its repeats must not answer it.
-bool delete_box_fresh_enter() {
-  for (const ui::Event& e : ui::events().all())
-    if (e.kind == ui::Event::Kind::Press && !e.repeat && !e.consumed &&
-        (e.key == ui::Key::Enter || e.key == ui::Key::PadEnter))
-      return true;
-  return false;
-}
-
-}  // namespace
-
 void Shell::delete_confirm() {
   if (!deleting) return;
   // Taken before the box, so that neither its buttons nor anything under it act on them: Space
   // would press the button holding the keyboard, and Delete or Backspace ask again.
-  const bool enter = delete_box_fresh_enter();
-  ui::take_enter();
+  const bool enter = ui::take_fresh_enter();
   ui::take_key(ImGuiKey_Space);
   ui::take_key(ImGuiKey_Delete);
   ui::take_key(ImGuiKey_Backspace);

@@ -49,6 +49,19 @@ struct HomeBars : testing::ShellFixture {
       ImGui::End();
     };
   }
+  // A frame of the top bar that keeps where it painted in the accent colour.
+  void top_frame(std::vector<ImVec2>& accent) {
+    body = [this, &accent] {
+      ImDrawList& list = *ImGui::GetWindowDrawList();
+      const int from = list.VtxBuffer.Size;
+      top = shell->home_top();
+      accent.clear();
+      for (int k = from; k < list.VtxBuffer.Size; ++k)
+        if (list.VtxBuffer[k].col == ui::colour_u32(shell->look.light.accent))
+          accent.push_back(list.VtxBuffer[k].pos);
+    };
+    frame();
+  }
   void list_frame(std::int32_t step = 0) {
     body = [this, step] { asks = shell->home_body(step); };
     frame();
@@ -258,16 +271,7 @@ TEST_F(HomeBars, NewJobLeadsFilledWhileThereAreJobsAndNonePickedOpens) {
     shell->selected.reset();
     if (c.picked) shell->selected = shell->rows[*c.picked].path;
     std::vector<ImVec2> accent;
-    body = [&] {
-      ImDrawList& list = *ImGui::GetWindowDrawList();
-      const int from = list.VtxBuffer.Size;
-      top = shell->home_top();
-      accent.clear();
-      for (int k = from; k < list.VtxBuffer.Size; ++k)
-        if (list.VtxBuffer[k].col == ui::colour_u32(shell->look.light.accent))
-          accent.push_back(list.VtxBuffer[k].pos);
-    };
-    frame();
+    top_frame(accent);
     const ui::Drawn* button = find(ui::Role::Button, "New job");
     ASSERT_NE(button, nullptr);
     const bool filled = std::any_of(accent.begin(), accent.end(), [&](const ImVec2& v) {
@@ -309,16 +313,7 @@ TEST_F(HomeBars, TheSearchHoldingTheKeyboardIsRingedInTheAccent) {
   shell->rows = {home_bars_row("adams", false)};
   shell->selected = shell->rows[0].path;  // New job plain: the ring is the only accent
   std::vector<ImVec2> accent;
-  body = [&] {
-    ImDrawList& list = *ImGui::GetWindowDrawList();
-    const int from = list.VtxBuffer.Size;
-    top = shell->home_top();
-    accent.clear();
-    for (int k = from; k < list.VtxBuffer.Size; ++k)
-      if (list.VtxBuffer[k].col == ui::colour_u32(shell->look.light.accent))
-        accent.push_back(list.VtxBuffer[k].pos);
-  };
-  frame();
+  top_frame(accent);
   EXPECT_TRUE(accent.empty());
   shell->focus_search = true;
   frame();

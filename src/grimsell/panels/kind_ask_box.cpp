@@ -26,16 +26,6 @@ namespace {
 
 constexpr const char* kind_ask_id = "product kind";
 
-// An Enter pressed anew this frame, not one the key's repeat sent while it was held: a user who
-// keeps Enter down after the typing that asked must not answer the box with it.
-bool kind_ask_fresh_enter() {
-  for (const ui::Event& e : ui::events().all())
-    if (e.kind == ui::Event::Kind::Press && !e.repeat && !e.consumed &&
-        (e.key == ui::Key::Enter || e.key == ui::Key::PadEnter))
-      return true;
-  return false;
-}
-
 }  // namespace
 
 void Viewer::kind_ask_box(const app::theme::Palette& palette) {
@@ -65,9 +55,9 @@ void Viewer::kind_ask_box(const app::theme::Palette& palette) {
   const std::size_t off = floor::off_on(*editor, ask.index);
 
   // Taken before the box, so that neither the box's buttons nor anything under it act on them.
-  const bool fresh_enter = kind_ask_fresh_enter();
-  const bool enter = ui::take_enter() && fresh_enter &&
-                     static_cast<std::uint64_t>(ImGui::GetFrameCount()) > ask.frame;
+  // A user who keeps Enter down after the typing that asked must not answer the box with it.
+  const bool enter =
+      ui::take_fresh_enter() && static_cast<std::uint64_t>(ImGui::GetFrameCount()) > ask.frame;
   ui::take_key(ImGuiKey_Space);
 
   const ui::Zoom zoom = installed ? installed->zoom : ui::Zoom{};

@@ -130,4 +130,13 @@ bool take_enter() {
   return main || pad;
 }
 
+bool take_fresh_enter() {
+  bool fresh = false;
+  for (const Event& e : events().all())
+    if (e.kind == Event::Kind::Press && !e.repeat && !e.consumed &&
+        (e.key == Key::Enter || e.key == Key::PadEnter))
+      fresh = true;
+  return take_enter() && fresh;
+}
+
 }  // namespace grimsell::ui

@@ -208,5 +208,8 @@ Events& events();
 bool take_key(int named_key);
 // Enter, from the main keys or the keypad.
 bool take_enter();
+// The same, answering only an Enter pressed anew this frame: a key held down since before a box
+// opened repeats, and its repeats must not answer the box.
+bool take_fresh_enter();
 
 }  // namespace grimsell::ui

@@ -154,12 +154,9 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
   const auto [entered, total] = rows->entered(now);
 
   // The side column at the right, the main column left of it.
-  const ImVec2 r_min = ImGui::GetCursorScreenPos();
-  const ImVec2 r_size = ImGui::GetContentRegionAvail();
-  const float space_3 = zoom.px(look.space_3);
-  const float side = zoom.px(views::side_width(zoom.pt(r_size.x)));
-  const ImVec2 p_min = r_min;
-  const ImVec2 p_max{std::max(r_min.x + r_size.x - side - space_3, r_min.x), r_min.y + r_size.y};
+  const views::TwoColumns columns = views::two_columns(zoom, look.space_3);
+  const ImVec2 p_min = columns.min;
+  const ImVec2 p_max = columns.main_max;
   quote_screen_area("quote-rows", p_min, {p_max.x - p_min.x, p_max.y - p_min.y});
 
   // The main column, as a card.
@@ -196,8 +193,8 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
   }
   given.fill = palette.room_fill;
   given.open = app::progress::open(all_issues());
-  const ImVec2 s_min{p_max.x + space_3, r_min.y};
-  const ImVec2 s_size{std::max(r_min.x + r_size.x - s_min.x, 1.0f), std::max(r_size.y, 1.0f)};
+  const ImVec2 s_min = columns.side_min();
+  const ImVec2 s_size = columns.side_size();
   quote_screen_area("quote-side", s_min, s_size);
   ImGui::SetCursorScreenPos(s_min);
   ImGui::BeginChild("quote side column", s_size, false,

@@ -47,6 +47,21 @@ int zoom_keyed(int step) {
 
 float side_width(float width) { return std::min(std::max(0.28f * width, 300.0f), 360.0f); }
 
+ImVec2 TwoColumns::side_size() const {
+  return {std::max(min.x + size.x - main_max.x - gap, 1.0f), std::max(size.y, 1.0f)};
+}
+
+TwoColumns two_columns(ui::Zoom zoom, float gap_points) {
+  TwoColumns out;
+  out.min = ImGui::GetCursorScreenPos();
+  out.size = ImGui::GetContentRegionAvail();
+  out.gap = zoom.px(gap_points);
+  const float side = zoom.px(side_width(zoom.pt(out.size.x)));
+  out.main_max = {std::max(out.min.x + out.size.x - side - out.gap, out.min.x),
+                  out.min.y + out.size.y};
+  return out;
+}
+
 PageRun page_run(float available, float scale) {
   PageRun run;
   run.width = std::max(available - 48.0f, 160.0f) * scale;
@@ -232,12 +247,9 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   const std::shared_ptr<const std::vector<report::Page>> pages = editor ? preview->pages : nullptr;
 
   // 7. The preview at the left, the side column at the right.
-  const ImVec2 r_min = ImGui::GetCursorScreenPos();
-  const ImVec2 r_size = ImGui::GetContentRegionAvail();
-  const float space_3 = zoom.px(look.space_3);
-  const float side = zoom.px(views::side_width(zoom.pt(r_size.x)));
-  const ImVec2 p_min = r_min;
-  const ImVec2 p_max{std::max(r_min.x + r_size.x - side - space_3, r_min.x), r_min.y + r_size.y};
+  const views::TwoColumns columns = views::two_columns(zoom, look.space_3);
+  const ImVec2 p_min = columns.min;
+  const ImVec2 p_max = columns.main_max;
   const float radius = zoom.px(std::clamp(std::round(look.radius_card), 0.0f, 255.0f));
   ImDrawList& outer = *ImGui::GetWindowDrawList();
   outer.AddRectFilled(p_min, p_max, ui::colour_u32(palette.panel), radius);
@@ -309,7 +321,7 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
     const float wrap = ImGui::GetCursorPosX() + std::max(inner_w - 2 * margin, 1.0f);
     work_order_words(styles, look.type_ramp.body, palette.muted,
                      "Look it over before it goes to the installer: each page as it prints.", wrap);
-    ImGui::Dummy({0.0f, space_3});
+    ImGui::Dummy({0.0f, columns.gap});
 
     if (sentence) {
       ImGui::Dummy({0.0f, zoom.px(look.space_2)});
@@ -381,11 +393,8 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   }
   if (editor && editor->job.handed_off)
     given.handed_off = plan::date::date_text(*editor->job.handed_off);
-  ImGui::SetCursorScreenPos({p_max.x + space_3, r_min.y});
-  ImGui::BeginChild(
-      "work-order-side",
-      {std::max(r_min.x + r_size.x - p_max.x - space_3, 1.0f), std::max(r_size.y, 1.0f)}, false,
-      ImGuiWindowFlags_NoBackground);
+  ImGui::SetCursorScreenPos(columns.side_min());
+  ImGui::BeginChild("work-order-side", columns.side_size(), false, ImGuiWindowFlags_NoBackground);
   const quoting::OrderAsks asks = quoting::order_cards(kit, given);
   ImGui::EndChild();
 

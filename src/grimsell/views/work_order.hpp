@@ -35,6 +35,18 @@ int zoom_keyed(int step);
 // The side column's width for the space left, in points: 28 % of it, held to 300..360.
 float side_width(float width);
 
+// The area left from the cursor split into the main column at the left and the side column at
+// the right, `gap` apart (pixels): the Quote view's and the Work order's.
+struct TwoColumns {
+  ImVec2 min;       // the area's top left, the main column's too
+  ImVec2 size;      // the whole area
+  ImVec2 main_max;  // the main column's bottom right
+  float gap = 0.0f;
+  ImVec2 side_min() const { return {main_max.x + gap, min.y}; }
+  ImVec2 side_size() const;
+};
+TwoColumns two_columns(ui::Zoom zoom, float gap_points);
+
 // Where the pages go across the scroll area `available` points wide at zoom scale `scale`: each
 // page's width, the content's width (scrolling sideways when wider than the area) and the pages'
 // inset from its left, in points.
