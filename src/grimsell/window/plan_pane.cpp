@@ -201,8 +201,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   std::unique_ptr<layout::Layout> stale;
   const layout::Layout* laid_now = layout_to_paint(stale);
 
-  // The rooms lit this frame: those the legend's row pointed at last frame.
-  const std::vector<RoomAt> lit = flash;
+  // The rooms lit this frame: the roll strip's hovered piece or cut, else the cuts list's
+  // hovered cut, then those the legend's row pointed at last frame.
+  std::vector<RoomAt> lit = strip_lit();
+  lit.insert(lit.end(), flash.begin(), flash.end());
 
   // The tool row's box as last drawn, which the legend keeps clear of. With the Measure tool it
   // is laid out before the canvas too, so that the tape's chips keep clear of this frame's row.
