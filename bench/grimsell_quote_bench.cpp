@@ -12,6 +12,7 @@
 
 #include "app/quote.hpp"
 #include "grid_job.hpp"
+#include "grimsell/views/layout_current.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "samples.hpp"
@@ -56,9 +57,11 @@ void JobPanelFrame(benchmark::State& state) { quote_bench_frames(state, false); 
 BENCHMARK(JobPanelFrame)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 // An edit before each timed call, outside the time: the quoted mark set and taken off in turn
-// (undone and redone), each a new revision of the plan, the layout held from before it stale.
+// (undone and redone), each a new revision of the plan. The layout held from before it still
+// describes the job (the mark moves no room); with `inline_layout` it is dropped, as when the
+// edit moved a room, and the checklist lays the job out itself.
 template <typename Call>
-void quote_bench_after_edit(benchmark::State& state, Call&& call) {
+void quote_bench_after_edit(benchmark::State& state, Call&& call, bool inline_layout = false) {
   bench::WindowBench b;
   std::unique_ptr<grimsell::Viewer> v = quote_bench_open(state, b);
   if (!v) return;
@@ -74,21 +77,32 @@ void quote_bench_after_edit(benchmark::State& state, Call&& call) {
     else
       editor.undo();
     undone = !undone;
+    if (inline_layout) v->laid_from.reset();
     state.ResumeTiming();
     call(*v);
   }
   state.counters["revision"] = static_cast<double>(editor.revision);
-  state.counters["layout held"] = v->layout ? 1.0 : 0.0;
+  state.counters["layout held"] = v->laid_from ? 1.0 : 0.0;
 }
 
-void QuoteRowsAfterEdit(benchmark::State& state) {
-  quote_bench_after_edit(state, [&](grimsell::Viewer& v) {
+// The checklist asked for, as the Quote view asks each frame.
+auto quote_bench_rows(benchmark::State& state) {
+  return [&state](grimsell::Viewer& v) {
     const auto rows = v.quote_rows();
     benchmark::DoNotOptimize(rows.get());
     state.counters["rows"] = rows ? static_cast<double>(rows->rows.size()) : 0.0;
-  });
+  };
+}
+
+void QuoteRowsAfterEdit(benchmark::State& state) {
+  quote_bench_after_edit(state, quote_bench_rows(state));
 }
 BENCHMARK(QuoteRowsAfterEdit)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+
+void QuoteRowsLaidOutInline(benchmark::State& state) {
+  quote_bench_after_edit(state, quote_bench_rows(state), true);
+}
+BENCHMARK(QuoteRowsLaidOutInline)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 void IssuesAfterEdit(benchmark::State& state) {
   quote_bench_after_edit(state, [&](grimsell::Viewer& v) {
