@@ -1,6 +1,7 @@
 // The job window's questions about the rolls on show: which cuts there are, in the job's
 // numbering, which of them cover a plan room, what a cut picks on the plan, and which plan rooms
 // the strip lights this frame.
+#include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -98,6 +99,23 @@ std::vector<plan::pick::RoomRef> Viewer::strip_lit() const {
   for (const std::string& id : strip_queries_ids(*cuts[*cut].second, *layout))
     if (const auto ref = plan::pick::room_of(editor->plan, id)) lit.push_back(*ref);
   return lit;
+}
+
+Viewer::PlanLights Viewer::plan_lights() const {
+  PlanLights out;
+  out.rooms = strip_lit();
+  out.rooms.insert(out.rooms.end(), flash.begin(), flash.end());
+  const std::optional<std::size_t> cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
+  if (!seams_view || !cut || !layout_current()) return out;
+  std::vector<strip::LitPiece> pieces =
+      strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover_piece);
+  // A room lit whole would hide which of its pieces the cut gives.
+  std::erase_if(out.rooms, [&](const RoomAt& room) {
+    return std::ranges::any_of(pieces, [&](const strip::LitPiece& p) { return p.room == room; });
+  });
+  out.shapes.reserve(pieces.size());
+  for (strip::LitPiece& p : pieces) out.shapes.push_back(std::move(p.ring));
+  return out;
 }
 
 }  // namespace grimsell

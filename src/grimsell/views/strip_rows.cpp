@@ -10,6 +10,7 @@
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_words.hpp"
@@ -192,9 +193,7 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
       const float a = x0 + z.px(1.0f);
       const float b = std::max(xe - z.px(1.0f), x0 + z.px(2.0f));
       // The cut's pieces: its own first, then those from its leftover.
-      std::vector<const strip::OnRoll*> pieces;
-      for (const strip::OnRoll& on : roll.pieces)
-        if (on.cut == c) pieces.push_back(&on);
+      std::vector<const strip::OnRoll*> pieces = strip::pieces_of_cut(roll, c);
       std::ranges::stable_sort(pieces, {},
                                [](const strip::OnRoll* on) { return on->from_leftover; });
       const std::string label = strip::cut_label(cut, roll_named);

@@ -202,9 +202,9 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   const layout::Layout* laid_now = layout_to_paint(stale);
 
   // The rooms lit this frame: the roll strip's hovered piece or cut, else the cuts list's
-  // hovered cut, then those the legend's row pointed at last frame.
-  std::vector<RoomAt> lit = strip_lit();
-  lit.insert(lit.end(), flash.begin(), flash.end());
+  // hovered cut, then those the legend's row pointed at last frame; in the Seams view the
+  // hovered cut's pieces instead of their rooms.
+  const PlanLights lit = plan_lights();
 
   // The tool row's box as last drawn, which the legend keeps clear of. With the Measure tool it
   // is laid out before the canvas too, so that the tape's chips keep clear of this frame's row.
@@ -243,8 +243,8 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .seams_view = seams_view,
                   .layout = laid_now ? &laid_now->rooms : nullptr,
                   .layers = layers,
-                  .lit_rooms = lit,
-                  .lit_shapes = {},
+                  .lit_rooms = lit.rooms,
+                  .lit_shapes = lit.shapes,
                   .pattern = nullptr,
                   .legend = legend_box,
                   .legend_reserve = legend_reserve,

@@ -827,6 +827,13 @@ public:
   void pick_cut(std::size_t index);
   // The plan rooms the strip lights this frame.
   std::vector<plan::pick::RoomRef> strip_lit() const;
+  // What the plan lights this frame: rooms (the strip's, then the legend's), and in the Seams view
+  // with a current layout the hovered cut's pieces, whose rooms are then not lit whole.
+  struct PlanLights {
+    std::vector<RoomAt> rooms;
+    std::vector<std::vector<plan::View>> shapes;
+  };
+  PlanLights plan_lights() const;
 
   // ---- Commands as values (acts.cpp, availability.cpp) ----
   // Carries out one command of the menus, the ribbon, the view tabs or the status bar.
