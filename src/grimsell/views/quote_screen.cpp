@@ -21,7 +21,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 namespace grimsell {

@@ -2,6 +2,7 @@
 // quoted card's two states, which Needs-a-look rows press and what they tip, the plan card's
 // Save as PDF, and the Work order's Pages card (none while the preview shows a sentence).
 #include "grimsell/views/side_cards.hpp"
+#include "grimsell/views/quote_checklist.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -224,6 +225,100 @@ TEST_F(SideCards, WorkOrderPagesCardOnlyWithPages) {
   EXPECT_EQ(tip_on(ui::Role::Button, third), "Scroll to this page");
   click(third);
   EXPECT_EQ(asked.page, 2u);
+}
+
+// One checklist row drawn alone in a list of its own width: its button, the lines under its
+// value and its height, for each state of its tick.
+struct QuoteRowDrawn : ::testing::Test, ui::testing::Harness {
+  app::theme::Look look = app::theme::Look::load().value();
+  ui::Installed installed = ui::install(look, ui::Zoom{});
+  controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
+  app::quote::Row row;
+  app::quote::Tick tick;
+  float list_w = 900.0f;
+  float high = 0.0f;
+  std::optional<Act> pressed;
+
+  QuoteRowDrawn() {
+    row.key = "hard cartons";
+    row.label = "Cartons";
+    row.shown = "14";
+    row.value = "14";
+    draw = [this] {
+      begin_corner_panel("list", list_w, 600.0f);
+      if (std::optional<Act> act = quote_row(kit, row, tick, true, false)) pressed = act;
+      high = ImGui::GetItemRectSize().y;
+      ImGui::End();
+    };
+  }
+};
+
+TEST_F(QuoteRowDrawn, EachTickStateHasItsButtonAndItsLine) {
+  using Kind = app::quote::Tick::Kind;
+  const struct {
+    const char* what;
+    std::optional<std::string> value;
+    app::quote::Tick tick;
+    const char* button;  // none: no button
+    const char* line;    // the line under the value, none without one
+  } cases[] = {
+      {"not copied", "14", {}, "Copy Cartons", nullptr},
+      {"copied", "14", {Kind::Current, {}}, "Copied Cartons", nullptr},
+      {"changed since",
+       "16",
+       {Kind::Changed, "14"},
+       "Copy Cartons",
+       "Changed since you copied 14. Copy it again."},
+      {"gone since",
+       std::nullopt,
+       {Kind::Changed, "14"},
+       nullptr,
+       "Changed since you copied 14. Nothing to copy now."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    row.value = c.value;
+    row.shown = c.value.value_or("Not set");
+    tick = c.tick;
+    frame();
+    for (const char* name : {"Copy Cartons", "Copied Cartons"}) {
+      EXPECT_EQ(find(ui::Role::Button, name) != nullptr, c.button && std::string(c.button) == name)
+          << name;
+    }
+    if (c.line) {
+      EXPECT_TRUE(find(ui::Role::Text, c.line)) << c.line;
+    }
+    // A row with nothing to copy is read out as its label and value.
+    EXPECT_EQ(find(ui::Role::Text, "Cartons: " + row.shown) != nullptr, c.button == nullptr);
+    if (!c.button) continue;
+    pressed.reset();
+    click(c.button);
+    ASSERT_TRUE(pressed);
+    const auto* copy = std::get_if<Act::Copy>(&pressed->what);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->row, row);
+    EXPECT_EQ(std::string(ImGui::GetClipboardText()), *c.value) << "pressing Copied copies again";
+  }
+}
+
+// A row is 58 points high at least, however narrow the list; a note and a warning stack under
+// the value, note first, and the row grows to hold them.
+TEST_F(QuoteRowDrawn, ItsHeightAndTheLinesUnderTheValue) {
+  for (const float w : {900.0f, 120.0f}) {
+    list_w = w;
+    frame();
+    EXPECT_FLOAT_EQ(high, 58.0f) << w;
+  }
+  list_w = 900.0f;
+  row.note = "3 boxes left over from the hall.";
+  row.warning = "The carton size isn't set.";
+  frame();
+  const ui::Drawn* note = find(ui::Role::Text, *row.note);
+  const ui::Drawn* warning = find(ui::Role::Text, *row.warning);
+  ASSERT_TRUE(note && warning);
+  EXPECT_NEAR(warning->rect.min.y, note->rect.min.y + note->rect.size.y + 2.0f, 0.5f);
+  EXPECT_FLOAT_EQ(warning->rect.min.x, note->rect.min.x);
+  EXPECT_GT(high, 58.0f);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "grimsell/views/waste_rows.hpp"
-#include "grimsell/views/figure_text.hpp"
 
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/row_grid.hpp"
+#include "grimsell/views/figure_text.hpp"
 
 #include <imgui.h>
 
