@@ -10,8 +10,6 @@
 
 #include <imgui.h>
 
-#include <algorithm>
-
 namespace grimsell {
 
 product::RowAsk Viewer::product_section(

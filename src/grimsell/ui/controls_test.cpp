@@ -4,6 +4,7 @@
 // control's widths, current segment, clicks and tips, and the copyable label's clipboard.
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/inset.hpp"
 #include "grimsell/ui/test_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,38 @@ TEST_F(Controls, TheControlHoldingTheKeyboardShowsARingOutsideItself) {
   focus = true;
   frame();
   EXPECT_GT(outside, 0);
+}
+
+TEST_F(Controls, AnInsetNarrowsTheColumnByItsMarginsAndGivesItBack) {
+  struct Case {
+    float left, right;
+  };
+  // No left margin (or a negative one) leaves the cursor where it was; margins wider than the
+  // pane leave a column of no width.
+  const Case cases[] = {{12, 20}, {0, 20}, {-5, 0}, {300, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
+    float x0 = 0, avail0 = 0, x_in = 0, avail_in = 0, x_after = 0, avail_after = 0;
+    body = [&] {
+      ImGui::BeginChild("pane", {360, 400});
+      x0 = ImGui::GetCursorScreenPos().x;
+      avail0 = ImGui::GetContentRegionAvail().x;
+      {
+        const ui::Inset inset(c.left, c.right);
+        x_in = ImGui::GetCursorScreenPos().x;
+        avail_in = ImGui::GetContentRegionAvail().x;
+      }
+      x_after = ImGui::GetCursorScreenPos().x;
+      avail_after = ImGui::GetContentRegionAvail().x;
+      ImGui::EndChild();
+    };
+    frame();
+    const float left = std::max(c.left, 0.0f), right = std::max(c.right, 0.0f);
+    EXPECT_FLOAT_EQ(x_in, x0 + left);
+    EXPECT_NEAR(avail_in, std::max(avail0 - left - right, 0.0f), 1e-3f);
+    EXPECT_FLOAT_EQ(x_after, x0);
+    EXPECT_FLOAT_EQ(avail_after, avail0);
+  }
 }
 
 TEST_F(Controls, ARowIsControlHighUnlessItsLabelWrapsAndItsBodyHugsTheRightEdge) {

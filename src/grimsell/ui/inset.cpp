@@ -17,11 +17,12 @@ Inset::Inset(float left, float right) {
   const float right_edge = std::max(x, work_right_ - std::max(right, 0.0f));
   window.WorkRect.Max.x = right_edge;
   window.ContentRegionRect.Max.x = std::max(x, content_right_ - std::max(right, 0.0f));
-  ImGui::Indent(indent_);
+  // The toolkit reads an indent of 0 as its default step: a column with no left margin stays put.
+  if (indent_ > 0.0f) ImGui::Indent(indent_);
 }
 
 Inset::~Inset() {
-  ImGui::Unindent(indent_);
+  if (indent_ > 0.0f) ImGui::Unindent(indent_);
   ImGuiWindow& window = *ImGui::GetCurrentWindow();
   window.WorkRect.Max.x = work_right_;
   window.ContentRegionRect.Max.x = content_right_;

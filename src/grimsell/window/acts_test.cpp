@@ -667,6 +667,26 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
             chrome::Act::carpet_on_job(false));
 }
 
+TEST_F(Acts, TheNeedsALookEntrySaysHowManyThingsNeedALook) {
+  const struct {
+    const char* sample;
+    const char* tip;
+    std::optional<std::string> off;
+  } cases[] = {
+      {"2026-10-02_main-floor", "Show the first of 2 things that need a look", std::nullopt},
+      {"2026-06-22_whole-house", "Show what stops the plan", "Nothing to look at."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sample);
+    open(acts_sample(c.sample));
+    const std::vector<chrome::Menu<>> menus = v->job_menus();
+    const chrome::Entry<>* e = menus_entry(menus, "View", "Show what needs a look");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->tip_text, c.tip);
+    EXPECT_EQ(e->off_text, c.off);
+  }
+}
+
 TEST_F(Acts, DarkModeSwapsTheThemeShownAndTicksWhileDark) {
   open(acts_basement());
   ui::Installed installed;
