@@ -113,7 +113,7 @@ void Viewer::show(ui::Window& window) {
   const ui::Zoom zoom = window.zoom();
   pixels_per_point = window.frame().pixels_per_point;
   window_focused = window.frame().focused;
-  // 1. The doors to light are the plan pane's, filled again by the panels (stand-in: none yet).
+  // 1. No panel lights doors on the plan yet, so there is no list of them to empty.
   // 2. A pick brings its layer back.
   if (!selection.ids().empty() || flight_pick)
     layers &= static_cast<std::uint16_t>(~frame_rooms_layer);

@@ -685,9 +685,9 @@ public:
   // The cuts off the roll, roll by roll: the wide form in the Cuts view's dock, else the narrow
   // one of the Properties panel (views/cuts_list.cpp).
   void seams_cuts(const app::theme::Palette& palette, bool updating, bool wide);
-  // The right panel's job view (panels/right_panel.cpp), and what the right panel holds that other
-  // work builds: the By-wall card, the customer section, the details in the Seams and Cuts views,
-  // the product editor and one product row of the job view with what it asked.
+  // The right panel's job view (panels/right_panel.cpp), and the right panel's other pieces: the
+  // By-wall card, the customer section, the details in the Seams and Cuts views, the product
+  // editor and one product row of the job view with what it asked.
   void job_panel(const app::theme::Palette& palette);
   void walls_panel(const controls::Kit& kit);
   void customer_section(const app::theme::Palette& palette);
