@@ -143,8 +143,7 @@ Outcome Guide::show(const controls::Kit& kit, bool sample_available) {
     ui::release_focus();
     focus_taken = true;
   }
-  const app::theme::Palette palette = kit.palette;
-  const controls::Kit own{kit.look, palette, kit.zoom, kit.installed};
+  const app::theme::Palette& palette = kit.palette;
   const bool is_last = last_step(step);
 
   // Every press of the four keys leaves the frame, whether it matters on this step or not.
@@ -157,82 +156,82 @@ Outcome Guide::show(const controls::Kit& kit, bool sample_available) {
   keys.left = events.take_all(ui::key(ui::Key::Left)) > 0;
   Answer answer = from_keys(keys, is_last, sample_available);
 
-  const ui::Zoom zoom = own.zoom;
+  const ui::Zoom zoom = kit.zoom;
   const float rule = static_cast<float>(palette.stroke_rule);
   const float margin = 24.0f - std::clamp(std::round(rule - 1.0f), 0.0f, 8.0f);
   bool shown = false;
   {
-    const GuideFrameStyle frame(own);
+    const GuideFrameStyle frame(kit);
     shown = ui::begin_box(guide_box_id, {guide_content_w, margin}, zoom);
   }
   if (shown) {
-    guide_shadow(own);
+    guide_shadow(kit);
     const ImGuiStyle& style = ImGui::GetStyle();
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(style.ItemSpacing.x, 0.0f));
     const std::size_t at = std::min(step, steps - 1);
 
-    const Area picture_area = guide_area(own, guide_content_w, guide_picture_h);
-    guide_paint_in(own, picture_area,
-                   [&](Painter& pen) { picture(pen, own.look, palette, picture_area, at); });
-    guide_gap(own, own.look.space_4);
+    const Area picture_area = guide_area(kit, guide_content_w, guide_picture_h);
+    guide_paint_in(kit, picture_area,
+                   [&](Painter& pen) { picture(pen, kit.look, palette, picture_area, at); });
+    guide_gap(kit, kit.look.space_4);
 
-    const Area progress_area = guide_area(own, guide_content_w, guide_progress_h);
+    const Area progress_area = guide_area(kit, guide_content_w, guide_progress_h);
     ui::note(ui::Role::Text, progress_words(at));
-    guide_paint_in(own, progress_area,
-                   [&](Painter& pen) { progress(pen, own.look, palette, progress_area, at); });
-    guide_gap(own, own.look.space_2);
+    guide_paint_in(kit, progress_area,
+                   [&](Painter& pen) { progress(pen, kit.look, palette, progress_area, at); });
+    guide_gap(kit, kit.look.space_2);
 
-    guide_words_at(own, own.look.type_ramp.key, 22.0f, palette.ink, title(at));
-    guide_gap(own, own.look.space_2);
+    guide_words_at(kit, kit.look.type_ramp.key, 22.0f, palette.ink, title(at));
+    guide_gap(kit, kit.look.space_2);
 
     const float body_top = ImGui::GetCursorPosY();
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                         ImVec2(style.ItemSpacing.x, zoom.px(guide_body_line_gap)));
-    guide_words_at(own, own.look.type_ramp.body, 15.0f, palette.ink, body(at));
+    guide_words_at(kit, kit.look.type_ramp.body, 15.0f, palette.ink, body(at));
     if (is_last && sample_available) {
-      guide_gap(own, own.look.space_1);
-      guide_words_at(own, own.look.type_ramp.body, 15.0f, palette.ink, sample_line());
+      guide_gap(kit, kit.look.space_1);
+      guide_words_at(kit, kit.look.type_ramp.body, 15.0f, palette.ink, sample_line());
     }
     ImGui::PopStyleVar();
     const float body_h = ImGui::GetCursorPosY() - body_top;
     if (body_h < zoom.px(guide_body_least_h))
       ImGui::Dummy(ImVec2(0.0f, zoom.px(guide_body_least_h) - body_h));
-    guide_gap(own, own.look.space_6);
+    guide_gap(kit, kit.look.space_6);
 
     // The buttons: Skip at the left; the primary at the right end, then leftwards the second Done
     // (last step, practice job there) and Back, `space-2` apart.
-    const app::theme::Type& type = own.look.type_ramp;
+    const app::theme::Type& type = kit.look.type_ramp;
     const float row_y = ImGui::GetCursorPosY();
     const float left = ImGui::GetCursorPosX();
     const float right = left + zoom.px(guide_content_w);
-    const float between = zoom.px(ui::gap(own.look.space_2));
+    const float between = zoom.px(ui::gap(kit.look.space_2));
     const std::string skip(skip_label);
-    const float skip_w = guide_button_w(own, type.body, skip.c_str(), 0.0f);
+    const float skip_w = guide_button_w(kit, type.body, skip.c_str(), 0.0f);
     ImGui::SetCursorPos(ImVec2(left, row_y));
-    if (guide_plain(own, skip.c_str(), skip_w, true)) answer = {Outcome::Skipped, 0};
+    if (guide_plain(kit, skip.c_str(), skip_w, true)) answer = {Outcome::Skipped, 0};
     hover::tip(skip_tip());
 
     const std::string primary(!is_last ? next_label : sample_available ? sample_label : done_label);
     const float primary_w =
-        guide_button_w(own, type.strong, primary.c_str(), guide_primary_least_w);
+        guide_button_w(kit, type.strong, primary.c_str(), guide_primary_least_w);
     float x = right - primary_w;
     ImGui::SetCursorPos(ImVec2(x, row_y));
-    if (guide_primary(own, primary.c_str(), primary_w))
+    if (guide_primary(kit, primary.c_str(), primary_w))
       answer = from_primary(is_last, sample_available);
     hover::tip(primary_tip(at, sample_available));
     if (is_last && sample_available) {
       const std::string done(done_label);
-      const float done_w = guide_button_w(own, type.body, done.c_str(), guide_plain_least_w);
+      const float done_w = guide_button_w(kit, type.body, done.c_str(), guide_plain_least_w);
       x -= between + done_w;
       ImGui::SetCursorPos(ImVec2(x, row_y));
-      if (guide_plain(own, done.c_str(), done_w, true)) answer = {Outcome::Done, 0};
+      if (guide_plain(kit, done.c_str(), done_w, true)) answer = {Outcome::Done, 0};
       hover::tip(done_tip());
     }
     const std::string back(back_label);
-    const float back_w = guide_button_w(own, type.body, back.c_str(), guide_plain_least_w);
+    const float back_w = guide_button_w(kit, type.body, back.c_str(), guide_plain_least_w);
     x -= between + back_w;
     ImGui::SetCursorPos(ImVec2(x, row_y));
-    if (guide_plain(own, back.c_str(), back_w, step > 0)) answer = {Outcome::Showing, -1};
+    if (guide_plain(kit, back.c_str(), back_w, step > 0)) answer = {Outcome::Showing, -1};
     hover::tip_or(back_tip(at), back_off_tip());
 
     ImGui::PopStyleVar();
