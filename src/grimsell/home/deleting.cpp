@@ -3,6 +3,7 @@
 #include "app/home_row.hpp"
 #include "app/paths.hpp"
 #include "app/trash.hpp"
+#include "grimsell/home/home_rules.hpp"
 #include "grimsell/shell/shell.hpp"
 
 #include <algorithm>
@@ -46,13 +47,9 @@ void delete_now(Shell& shell, const Deleting& asked) {
 void Shell::ask_delete() {
   // The customer being typed in would be lost with the job; the preview says to finish it first.
   if (customer_edit && selected && customer_edit->first == *selected) return;
-  if (!selected) return;
-  for (const app::jobs::JobRow& row : rows) {
-    if (row.path != *selected) continue;
-    deleting =
-        Deleting{row.path, row.title, app::jobs::delete_holds(row), app::jobs::job_files(row.path)};
-    return;
-  }
+  if (const app::jobs::JobRow* row = home_rules::picked_row(rows, selected))
+    deleting = Deleting{row->path, row->title, app::jobs::delete_holds(*row),
+                        app::jobs::job_files(row->path)};
 }
 
 }  // namespace grimsell::shell
