@@ -1,6 +1,7 @@
 #include "grimsell/home/jobs_list_words.hpp"
 
 #include "app/edition.hpp"
+#include "grimsell/home/home_rules.hpp"
 #include "units/text.hpp"
 
 #include <algorithm>
@@ -31,14 +32,12 @@ std::vector<JobGroup> groups_of(const RowRefs& shown) {
   return out;
 }
 
-bool can_open(const app::jobs::JobRow& row) { return !row.facts.newer && !row.facts.broken; }
-
 bool nothing_to_open(std::span<const app::jobs::JobRow> rows,
                      const std::optional<std::filesystem::path>& picked) {
   if (rows.empty()) return false;
   if (!picked) return true;
   return std::none_of(rows.begin(), rows.end(), [&](const app::jobs::JobRow& row) {
-    return row.path == *picked && can_open(row);
+    return row.path == *picked && !home_rules::cant_open(row);
   });
 }
 

@@ -33,8 +33,6 @@ struct JobGroup {
 // "Needs you", then "With someone else", each only when it has a row.
 std::vector<JobGroup> groups_of(const RowRefs& shown);
 
-// Whether the row's job can be opened here: neither saved by a newer format nor unreadable.
-bool can_open(const app::jobs::JobRow& row);
 // Whether the list holds jobs and none of them is a picked one that opens (New job leads then).
 bool nothing_to_open(std::span<const app::jobs::JobRow> rows,
                      const std::optional<std::filesystem::path>& picked);
