@@ -1,9 +1,9 @@
 // The home screen's customer edit carried out: the form opened from the row's customer, dropped,
 // or written straight into the job file (not an undo step: the job isn't open).
 #include "app/new_jobs.hpp"
+#include "grimsell/home/jobs_list.hpp"
 #include "grimsell/shell/shell.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,9 +16,7 @@ void Shell::customer_act(CustomerAction action, const fs::path& path,
   switch (action) {
   case CustomerAction::Edit: {
     // A recovery copy of the job would overwrite the edit when restored: the job is opened first.
-    const bool copy_waits = std::any_of(waiting.begin(), waiting.end(),
-                                        [&](const auto& copy) { return copy.first == path; });
-    if (copy_waits) return;
+    if (waiting_sentence(waiting, path) != nullptr) return;
     customer::CustomerForm form;
     form.fill(customer);
     form.touched = false;

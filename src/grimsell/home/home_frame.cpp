@@ -8,6 +8,7 @@
 #include "grimsell/home/home_menus.hpp"
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/home/home_rules.hpp"
+#include "grimsell/home/jobs_list.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
@@ -133,9 +134,7 @@ void Shell::home() {
     if (const app::jobs::JobRow* row = home_rules::picked_row(rows, selected)) {
       // The panel's top margin is 4 points more than its bottom one.
       ImGui::Dummy({0.0f, zoom.px(4.0f)});
-      const std::string* sentence = nullptr;
-      for (const auto& [path, words] : waiting)
-        if (path == row->path) sentence = &words;
+      const std::string* sentence = waiting_sentence(waiting, row->path);
       customer::CustomerForm* form =
           customer_edit && customer_edit->first == row->path ? &customer_edit->second : nullptr;
       preview(kit, PreviewIn{*row, sentence, form}, out);

@@ -93,13 +93,13 @@ void jobs_list_gap(const controls::Kit& kit, float points) {
   ImGui::SetCursorScreenPos({at.x, at.y + kit.zoom.px(controls::to_32nds(points))});
 }
 
-const std::string* jobs_list_waiting(WaitingCopies waiting, const std::filesystem::path& path) {
+}  // namespace
+
+const std::string* waiting_sentence(WaitingCopies waiting, const std::filesystem::path& path) {
   for (const auto& [job, sentence] : waiting)
     if (job.compare(path) == 0) return &sentence;
   return nullptr;
 }
-
-}  // namespace
 
 void progress(ImDrawList& painter, const controls::Kit& kit, app::progress::Step step, bool picked,
               float x, float y) {
@@ -340,7 +340,7 @@ void group_table(const controls::Kit& kit, const GroupTable& table, ListAsks& as
   for (const app::jobs::JobRow* row : table.rows) {
     const bool picked =
         table.picked != nullptr && table.picked->has_value() && row->path == **table.picked;
-    job_row(kit, *row, {picked, jobs_list_waiting(table.waiting, row->path), table.scroll}, asks);
+    job_row(kit, *row, {picked, waiting_sentence(table.waiting, row->path), table.scroll}, asks);
   }
   ImGui::PopStyleVar();
 }

@@ -21,6 +21,8 @@ namespace grimsell::shell {
 
 // The jobs with a waiting recovery copy, each with its sentence.
 using WaitingCopies = std::span<const std::pair<std::filesystem::path, std::string>>;
+// The sentence of the job's waiting recovery copy; none when no copy of it waits.
+const std::string* waiting_sentence(WaitingCopies waiting, const std::filesystem::path& path);
 
 // What the list's clicks ask for, written during the frame: a job to pick and a job to open.
 struct ListAsks {
