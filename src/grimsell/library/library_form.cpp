@@ -114,8 +114,7 @@ Card::Card(const controls::Kit& kit, const char* id) {
   const float margin = z.px(20.0f - rule);
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(pal.panel));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.border));
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding,
-                      z.px(std::clamp(std::round(kit.look.radius_card), 0.0f, 255.0f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, z.px(ui::corner(kit.look.radius_card)));
   ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, z.px(pal.stroke_rule));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
   ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
@@ -182,8 +181,6 @@ constexpr std::array<LibraryFormMatch, 3> library_form_matches{{
 // The key under which the toolkit's memory knows that the swatch picker was up last frame.
 constexpr std::string_view library_form_picker_up = "library swatch picker up";
 
-float library_form_radius(float points) { return std::clamp(std::round(points), 0.0f, 255.0f); }
-
 void library_form_gap(ui::Zoom z, float points) { ImGui::Dummy(ImVec2(0.0f, z.px(points))); }
 
 // The colour the swatch shows for a typed text; none when the text is no colour.
@@ -219,7 +216,7 @@ bool library_form_swatch(const controls::Kit& kit, library_page::Page& page) {
   const app::theme::Rgba fill =
       shown ? app::theme::Rgba{shown->r, shown->g, shown->b, 255} : kit.look.light.room_fill;
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  const float radius = z.px(library_form_radius(kit.look.radius_md));
+  const float radius = z.px(ui::corner(kit.look.radius_md));
   const ImVec2 end(at.x + side, at.y + side);
   list.AddRectFilled(at, end, ui::colour_u32(app::theme::Rgba{fill.r, fill.g, fill.b, 255}),
                      radius);
