@@ -345,7 +345,7 @@ void Shell::lib_form() {
   const std::size_t open = *page.open;
   // The frame draws the product as it stood when the frame began; commits change the list's.
   const job::Product product = products[open];
-  const app::theme::Palette& pal = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& pal = ui::shown_palette(look, installed);
   const controls::Kit kit{look, pal, installed.zoom, &installed};
   const ui::Zoom z = installed.zoom;
   const auto set_act = [this](LibraryAct act) { library_act = act; };

@@ -49,7 +49,7 @@ void Shell::lib_leave() {
 void Shell::library_page_frame() {
   library_page::Page& page = library_page;
   const ui::Zoom zoom = installed.zoom;
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
 
   // Escape belongs to a field being typed in, to the delete box while it is up, and to a popup
   // of the form (the swatch's picker).
