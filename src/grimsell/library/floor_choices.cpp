@@ -52,6 +52,15 @@ std::string library_entry_name(std::size_t rooms, std::size_t flights, std::stri
   return fmt::format("A different product for the {}...", who_words);
 }
 
+bool button_only(const job::Layout* layout, std::span<const std::string> ids) {
+  if (!layout) return true;
+  return layout->products.empty() &&
+         std::none_of(ids.begin(), ids.end(), [&](const std::string& id) {
+           const job::RoomLayout* entry = layout->room(id);
+           return entry && entry->carpet == false;
+         });
+}
+
 Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
                 std::span<const std::string> ids, const Who& who, const OneFloor& one,
                 std::span<const std::pair<std::size_t, std::size_t>> counts) {
@@ -185,11 +194,7 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
   }
 
   // How the row shows the list.
-  const bool some_off = layout && std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
-                          const job::RoomLayout* entry = layout->room(id);
-                          return entry && entry->carpet == false;
-                        });
-  c.button = !layout || (products.empty() && !some_off);
+  c.button = button_only(layout, ids);
   if (c.button) {
     c.tip = "No product picked yet. Click to pick one from your products or the Starter ones";
   } else {

@@ -7,6 +7,7 @@
 
 #include "app/library.hpp"
 #include "app/shop.hpp"
+#include "grimsell/library/floor_choices.hpp"
 #include "grimsell/library/library_fields.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/shell/shell.hpp"
@@ -95,12 +96,9 @@ std::optional<UseOffer> use_offer(const Viewer* parked, const job::Product& prod
     offer.reason = fmt::format("Another product on this job already has the name \"{}\".",
                                product.named().value_or(""));
   if (!job.picker_replace && !job.asked_rooms.empty()) {
+    // Offered while the floors' Product row would be a plain button.
     const std::optional<job::Layout>& layout = job.editor->job.layout;
-    const auto off = [&](const std::string& room) {
-      const job::RoomLayout* entry = layout->room(room);
-      return entry != nullptr && entry->carpet == false;
-    };
-    if (!layout || (layout->products.empty() && std::ranges::none_of(job.asked_rooms, off)))
+    if (floor::button_only(layout ? &*layout : nullptr, job.asked_rooms))
       offer.only = job.first_only(
           product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll, false);
   }
