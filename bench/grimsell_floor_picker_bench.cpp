@@ -15,7 +15,6 @@
 #include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/recorder.hpp"
-#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "job/layout_record.hpp"
 #include "plan/edit/editor.hpp"
@@ -101,14 +100,7 @@ void FloorPickerFrame(benchmark::State& state) {
     state.SkipWithError("the list didn't open");
     return;
   }
-  (void)grimsell::ui::take_repaint();
-  for (auto _ : state) {
-    frame();
-    benchmark::DoNotOptimize(ImGui::GetDrawData());
-  }
-  frame();
-  state.counters["repaint asked"] = grimsell::ui::take_repaint() ? 1 : 0;
-  state.counters["undo steps"] = static_cast<double>(ed.undo_steps.size());
+  bench::time_frames(state, frame, ed);
 }
 BENCHMARK(FloorPickerFrame)->DenseRange(0, 2)->ArgName("case")->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,6 @@
 #include "grimsell/panels/room_edit.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/opening.hpp"
@@ -151,14 +150,7 @@ void InspectorFrame(benchmark::State& state) {
     ImGui::Render();
   };
   for (int i = 0; i < 3; ++i) frame();
-  (void)grimsell::ui::take_repaint();
-  for (auto _ : state) {
-    frame();
-    benchmark::DoNotOptimize(ImGui::GetDrawData());
-  }
-  frame();
-  state.counters["repaint asked"] = grimsell::ui::take_repaint() ? 1 : 0;
-  state.counters["undo steps"] = static_cast<double>(ed.undo_steps.size());
+  bench::time_frames(state, frame, ed);
   if (shown != want) state.SkipWithError("another card showed");
 }
 BENCHMARK(InspectorFrame)->DenseRange(0, 4)->ArgName("case")->Unit(benchmark::kMillisecond);

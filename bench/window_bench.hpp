@@ -11,6 +11,7 @@
 #include "app/look.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
@@ -38,6 +39,20 @@ inline std::unique_ptr<grimsell::Viewer> window_on(benchmark::State& state,
       std::nullopt, job::Turn{});
   v->installed = &installed;
   return v;
+}
+
+// Times `frame`, once an iteration, from a frame with no repaint pending; then counts whether
+// one more (idle) frame asks a repaint, and the undo steps the editor holds after all of it.
+template <class Frame>
+void time_frames(benchmark::State& state, Frame&& frame, const plan::Editor& ed) {
+  (void)grimsell::ui::take_repaint();
+  for (auto _ : state) {
+    frame();
+    benchmark::DoNotOptimize(ImGui::GetDrawData());
+  }
+  frame();
+  state.counters["repaint asked"] = grimsell::ui::take_repaint() ? 1 : 0;
+  state.counters["undo steps"] = static_cast<double>(ed.undo_steps.size());
 }
 
 // A toolkit context with the program's look and fonts, drawn as a 1600 x 1000 window at 60

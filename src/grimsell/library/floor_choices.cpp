@@ -43,14 +43,22 @@ constexpr std::string_view floor_choices_hard_tip =
 std::string library_entry_name(std::size_t rooms, std::size_t flights, std::string_view who_words) {
   if (flights == 0) {
     if (rooms <= 1) return "A different product for this room...";
-    return fmt::format("A different product for these {}...", fmt::format("{} {}", rooms, "rooms"));
+    return fmt::format("A different product for these {} rooms...", rooms);
   }
   if (rooms == 0) {
     if (flights == 1) return "A different product for this flight...";
-    return fmt::format("A different product for these {}...",
-                       fmt::format("{} {}", flights, "flights"));
+    return fmt::format("A different product for these {} flights...", flights);
   }
   return fmt::format("A different product for the {}...", who_words);
+}
+
+bool button_only(const job::Layout* layout, std::span<const std::string> ids) {
+  if (!layout) return true;
+  return layout->products.empty() &&
+         std::none_of(ids.begin(), ids.end(), [&](const std::string& id) {
+           const job::RoomLayout* entry = layout->room(id);
+           return entry && entry->carpet == false;
+         });
 }
 
 Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
@@ -186,11 +194,7 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
   }
 
   // How the row shows the list.
-  const bool some_off = layout && std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
-                          const job::RoomLayout* entry = layout->room(id);
-                          return entry && entry->carpet == false;
-                        });
-  c.button = !layout || (products.empty() && !some_off);
+  c.button = button_only(layout, ids);
   if (c.button) {
     c.tip = "No product picked yet. Click to pick one from your products or the Starter ones";
   } else {
@@ -295,17 +299,18 @@ std::string pattern_note(const std::optional<std::string>& product_words,
   if (alone == 0)
     body = by_choice;
   else if (alone == 1 && n == 1)
-    body = fmt::format("{} Every seam in the room matches.",
-                       "No other room on this carpet to line up with: it starts its pattern where "
-                       "it uses the least carpet.");
+    body =
+        "No other room on this carpet to line up with: it starts its pattern where it uses the "
+        "least carpet. Every seam in the room matches.";
   else if (alone == n)
-    body = fmt::format("{} Every seam in a room matches.",
-                       "No other room on their carpet to line up with: each starts its pattern "
-                       "where it uses the least carpet.");
+    body =
+        "No other room on their carpet to line up with: each starts its pattern where it uses "
+        "the least carpet. Every seam in a room matches.";
   else
-    body = fmt::format("{} {}", by_choice,
-                       "A room with no other room on its carpet to line up with starts its "
-                       "pattern where it uses the least carpet.");
+    body = fmt::format(
+        "{} A room with no other room on its carpet to line up with starts its "
+        "pattern where it uses the least carpet.",
+        by_choice);
   return fmt::format("{}{}", prefix, body);
 }
 

@@ -68,6 +68,10 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
                 std::span<const std::string> ids, const Who& who, const OneFloor& one,
                 std::span<const std::pair<std::size_t, std::size_t>> counts);
 
+// Whether the Product row for the ids is a plain button with no list: the job lists no product
+// and no floor of them is switched off while carpet is on.
+bool button_only(const job::Layout* layout, std::span<const std::string> ids);
+
 // What a click on entry `entry` asks; for a button row, what its click asks.
 PickerAnswer entry_clicked(const Choices& choices, const job::Layout* layout,
                            std::span<const std::string> ids, std::size_t entry);

@@ -298,6 +298,29 @@ TEST(FloorPicker, LibraryEntryNames) {
         c.name);
 }
 
+// The Product row is a plain button only while the job lists no product and no floor of the
+// pick is switched off; the library page offers its rooms-only choice by the same rule.
+TEST(FloorPicker, ButtonOnlyWithNoProductsAndNoFloorOff) {
+  job::Layout off_only;
+  off_only.rooms = {test_layouts::entry("BR1", std::nullopt, false)};
+  const job::Layout empty = floor_test_empty();
+  const job::Layout one = floor_test_one_carpet();
+  struct Case {
+    const char* name;
+    const job::Layout* layout;
+    Ids ids;
+    bool button;
+  };
+  const Case cases[] = {
+      {"no layout", nullptr, {"LR"}, true},
+      {"no products, a no-product room", &empty, {"UH"}, true},
+      {"no products, a plain room", &off_only, {"LR"}, true},
+      {"no products, a room switched off", &off_only, {"LR", "BR1"}, false},
+      {"a product listed", &one, {"LR"}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(floor::button_only(c.layout, c.ids), c.button) << c.name;
+}
+
 // What a click on each entry asks, by its pick.
 TEST(FloorPicker, ClicksAnswerByTheirPick) {
   const app::theme::Palette& palette = floor_test_palette();

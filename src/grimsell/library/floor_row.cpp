@@ -26,9 +26,9 @@ namespace {
 
 using Rgba = app::theme::Rgba;
 
-// The look's medium corner, whole points within what the painter takes.
+// The look's medium corner.
 float floor_row_radius(const controls::Kit& kit) {
-  return kit.zoom.px(std::clamp(std::round(kit.look.radius_md), 0.0f, 255.0f));
+  return kit.zoom.px(ui::corner(kit.look.radius_md));
 }
 
 // The muted colour at 60 %: the toolkit's colours are straight, so only the alpha fades.

@@ -7,6 +7,7 @@
 
 #include "app/library.hpp"
 #include "app/shop.hpp"
+#include "grimsell/library/floor_choices.hpp"
 #include "grimsell/library/library_fields.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/shell/shell.hpp"
@@ -95,12 +96,9 @@ std::optional<UseOffer> use_offer(const Viewer* parked, const job::Product& prod
     offer.reason = fmt::format("Another product on this job already has the name \"{}\".",
                                product.named().value_or(""));
   if (!job.picker_replace && !job.asked_rooms.empty()) {
+    // Offered while the floors' Product row would be a plain button.
     const std::optional<job::Layout>& layout = job.editor->job.layout;
-    const auto off = [&](const std::string& room) {
-      const job::RoomLayout* entry = layout->room(room);
-      return entry != nullptr && entry->carpet == false;
-    };
-    if (!layout || (layout->products.empty() && std::ranges::none_of(job.asked_rooms, off)))
+    if (floor::button_only(layout ? &*layout : nullptr, job.asked_rooms))
       offer.only = job.first_only(
           product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll, false);
   }
@@ -114,8 +112,7 @@ Card::Card(const controls::Kit& kit, const char* id) {
   const float margin = z.px(20.0f - rule);
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(pal.panel));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.border));
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding,
-                      z.px(std::clamp(std::round(kit.look.radius_card), 0.0f, 255.0f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, z.px(ui::corner(kit.look.radius_card)));
   ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, z.px(pal.stroke_rule));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
   ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
@@ -182,8 +179,6 @@ constexpr std::array<LibraryFormMatch, 3> library_form_matches{{
 // The key under which the toolkit's memory knows that the swatch picker was up last frame.
 constexpr std::string_view library_form_picker_up = "library swatch picker up";
 
-float library_form_radius(float points) { return std::clamp(std::round(points), 0.0f, 255.0f); }
-
 void library_form_gap(ui::Zoom z, float points) { ImGui::Dummy(ImVec2(0.0f, z.px(points))); }
 
 // The colour the swatch shows for a typed text; none when the text is no colour.
@@ -219,7 +214,7 @@ bool library_form_swatch(const controls::Kit& kit, library_page::Page& page) {
   const app::theme::Rgba fill =
       shown ? app::theme::Rgba{shown->r, shown->g, shown->b, 255} : kit.look.light.room_fill;
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  const float radius = z.px(library_form_radius(kit.look.radius_md));
+  const float radius = z.px(ui::corner(kit.look.radius_md));
   const ImVec2 end(at.x + side, at.y + side);
   list.AddRectFilled(at, end, ui::colour_u32(app::theme::Rgba{fill.r, fill.g, fill.b, 255}),
                      radius);
@@ -348,7 +343,7 @@ void Shell::lib_form() {
   const std::size_t open = *page.open;
   // The frame draws the product as it stood when the frame began; commits change the list's.
   const job::Product product = products[open];
-  const app::theme::Palette& pal = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& pal = ui::shown_palette(look, installed);
   const controls::Kit kit{look, pal, installed.zoom, &installed};
   const ui::Zoom z = installed.zoom;
   const auto set_act = [this](LibraryAct act) { library_act = act; };

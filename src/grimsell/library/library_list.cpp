@@ -42,7 +42,7 @@ struct LibraryRow {
 
 void Shell::lib_top() {
   library_page::Page& page = library_page;
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
 
@@ -95,7 +95,7 @@ void Shell::lib_top() {
 
 void Shell::lib_list() {
   library_page::Page& page = library_page;
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom zoom = kit.zoom;
 
@@ -256,7 +256,7 @@ void Shell::lib_list() {
 
 void Shell::lib_delete(const std::string& label) {
   library_page::Page& page = library_page;
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const std::size_t asking = page.asking.value_or(0);
   controls::words(kit, look.type_ramp.title, palette.ink, fmt::format("Delete {}?", label));

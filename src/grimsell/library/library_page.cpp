@@ -49,7 +49,7 @@ void Shell::lib_leave() {
 void Shell::library_page_frame() {
   library_page::Page& page = library_page;
   const ui::Zoom zoom = installed.zoom;
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
 
   // Escape belongs to a field being typed in, to the delete box while it is up, and to a popup
   // of the form (the swatch's picker).
@@ -148,7 +148,7 @@ void Shell::lib_act(const LibraryAct& act) {
     if (i >= products.size()) return std::nullopt;
     return i;
   };
-  const auto own = [this, &own_index](std::size_t /*drawn*/) -> std::optional<job::Product> {
+  const auto own = [this, &own_index]() -> std::optional<job::Product> {
     const std::optional<std::size_t> i = own_index(true);
     if (!i) return std::nullopt;
     return products[*i];
@@ -158,12 +158,9 @@ void Shell::lib_act(const LibraryAct& act) {
     if (i >= all.size()) return std::nullopt;
     return std::move(all[i]);
   };
-  // Gives the parked job window a copy of the product `pick` finds, an own product taken after
-  // the typed fields are committed so that the job gets what the form shows (a Starter has no
-  // form); nothing when there is no product or no parked job.
-  const auto hand_over = [this](const auto& pick, std::size_t index, bool for_rooms, bool commit) {
-    if (commit) lib_commit_all();
-    const std::optional<job::Product> product = pick(index);
+  // Gives the parked job window a copy of the product; nothing when there is no product or no
+  // parked job.
+  const auto hand_over = [this](const std::optional<job::Product>& product, bool for_rooms) {
     if (!product || !parked) return;
     if (for_rooms) {
       const std::vector<std::string> rooms = std::exchange(parked->asked_rooms, {});
@@ -244,16 +241,24 @@ void Shell::lib_act(const LibraryAct& act) {
     return;
   }
   case Kind::CancelDelete: page.asking.reset(); return;
-  case Kind::UseInJob: hand_over(own, act.index, false, true); return;
-  case Kind::UseForRooms: hand_over(own, act.index, true, true); return;
+  // An own product is taken after the typed fields are committed, so that the job gets what the
+  // form shows (a Starter has no form).
+  case Kind::UseInJob:
+    lib_commit_all();
+    hand_over(own(), false);
+    return;
+  case Kind::UseForRooms:
+    lib_commit_all();
+    hand_over(own(), true);
+    return;
   case Kind::OpenStarter:
     lib_commit_all();
     page.open.reset();
     afresh();
     page.starter = act.index;
     return;
-  case Kind::UseStarterInJob: hand_over(starter, act.index, false, false); return;
-  case Kind::UseStarterForRooms: hand_over(starter, act.index, true, false); return;
+  case Kind::UseStarterInJob: hand_over(starter(act.index), false); return;
+  case Kind::UseStarterForRooms: hand_over(starter(act.index), true); return;
   case Kind::CopyStarter: {
     const std::optional<job::Product> from = starter(act.index);
     if (library_locked || !from) return;

@@ -25,7 +25,7 @@ void Shell::lib_starter() {
   if (!page.starter || *page.starter >= all.size()) return;
   const std::size_t index = *page.starter;
   const job::Product& product = all[index];
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom zoom = kit.zoom;
   const auto gap = [&](float points) { ImGui::Dummy({0, zoom.px(points)}); };

@@ -57,7 +57,7 @@ void Shell::about_box() {
     }
   }
   const ui::Zoom zoom = installed.zoom;
-  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, installed);
   const float width = about_licenses ? 640.0f : 440.0f;
 
   ImGui::PushStyleColor(ImGuiCol_PopupBg, ui::colour(p.panel));

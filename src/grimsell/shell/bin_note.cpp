@@ -16,7 +16,7 @@ void Shell::bin_note_box() {
   // Taken before the box, so that neither the box nor anything under it sees the Enter too.
   const bool enter = ui::take_enter();
   const ui::Zoom zoom = installed.zoom;
-  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, installed);
   if (!ui::begin_box("bin note", {ui::box_width(zoom, 300, 420), std::nullopt}, zoom)) return;
 
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));

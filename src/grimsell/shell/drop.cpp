@@ -87,7 +87,7 @@ void Shell::drop_cover() {
   const std::string text =
       drop::label(dragged, {form.has_value(), job_shown, job_shown && viewer->logo_place()});
 
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const ui::Zoom zoom = installed.zoom;
   const ImGuiViewport* view = ImGui::GetMainViewport();
   ImDrawList& list = *ImGui::GetForegroundDrawList();

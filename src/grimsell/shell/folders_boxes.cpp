@@ -58,7 +58,7 @@ void Shell::folder_boxes() {
 }
 
 void Shell::folder_ask_box() {
-  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, installed);
   const ui::Zoom zoom = installed.zoom;
   const float gap = std::max(look.space_2, 1.0f);
   if (!begin_folder_box("jobs folder ask", p, zoom)) return;
@@ -92,7 +92,7 @@ void Shell::folder_ask_box() {
 }
 
 void Shell::seed_ask_box() {
-  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, installed);
   const ui::Zoom zoom = installed.zoom;
   const float gap = std::max(look.space_2, 1.0f);
   if (!begin_folder_box("shared folder seed ask", p, zoom)) return;

@@ -175,7 +175,7 @@ void Shell::form_modal() {
   const bool typed = ImGui::GetIO().InputQueueCharacters.Size > 0;
   const bool enter = ui::take_enter();
   const ui::Zoom z = installed.zoom;
-  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, installed);
   const Sizes s = sizes_for(look, z.pt(ImGui::GetMainViewport()->WorkSize.x));
 
   Answer answer = Answer::None;

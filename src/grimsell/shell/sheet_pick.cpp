@@ -55,7 +55,7 @@ std::string cut_to(const std::string& text, float width) {
 RowClicks sheet_row(const Form& form, const app::theme::Look& look, const ui::Installed& in,
                     bool dialog_pending) {
   const ui::Zoom z = in.zoom;
-  const app::theme::Palette& p = ui::light_shown(in) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, in);
   RowClicks out;
   const float gap = z.px(look.space_3);
   const float row_h = std::max(z.px(look.control_h), ImGui::GetFrameHeight());

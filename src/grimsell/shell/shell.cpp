@@ -246,7 +246,7 @@ void Shell::go(const Go& request) {
 
 void Shell::show_guide() {
   const std::optional<fs::path> sample = app::jobs::sample_in(jobs_folder);
-  const app::theme::Palette& shown = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& shown = ui::shown_palette(look, installed);
   const controls::Kit kit{look, shown, installed.zoom, &installed};
   const guide::Outcome answer = guide->show(kit, sample.has_value());
   if (answer == guide::Outcome::Showing) return;

@@ -86,6 +86,10 @@ bool light_shown(const Installed& installed) {
   return shown.x == light.x && shown.y == light.y && shown.z == light.z && shown.w == light.w;
 }
 
+const app::theme::Palette& shown_palette(const app::theme::Look& look, const Installed& installed) {
+  return light_shown(installed) ? look.light : look.dark;
+}
+
 void next_in_row(const char* label) {
   const ImGuiStyle& style = ImGui::GetStyle();
   const float width = ImGui::CalcTextSize(label).x + 2 * style.FramePadding.x;

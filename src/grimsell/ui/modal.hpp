@@ -18,6 +18,10 @@
 
 #include <optional>
 
+namespace app::theme {
+struct Look;
+}
+
 namespace grimsell::ui {
 
 struct Installed;
@@ -56,6 +60,8 @@ bool modal_open();
 
 // Whether the light theme's style is the one shown (boxes take the palette of the theme shown).
 bool light_shown(const Installed& installed);
+// The look's palette of the theme shown.
+const app::theme::Palette& shown_palette(const app::theme::Look& look, const Installed& installed);
 
 // Puts the next button of a box's row beside the last item, or lets it start the next line when
 // the box is too narrow for it.
