@@ -117,9 +117,7 @@ std::pair<std::size_t, std::size_t> use_on(const plan::Editor& editor, const Pic
   const bool empty = !layout || layout->products.empty();
   if (!found && !(empty && !library_pick_hard(kind))) return {0, 0};
   const floor::Counts counts = floor::on_counts(editor);
-  const std::size_t index = found ? i : 0;
-  if (index >= counts.size()) return {0, 0};
-  return counts[index];
+  return product::counts_at(counts, found ? i : 0);
 }
 
 std::optional<std::pair<std::string, std::string>> first_only(const plan::Editor& editor,
