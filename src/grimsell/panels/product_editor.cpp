@@ -426,11 +426,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   // ---- Acting ----
   if (ask.change) {
     apply_thickness_edits(i, ask.thick);
-    commit_product();
-    picker_tab = hard ? job::ProductKind::boxed : job::ProductKind::roll;
-    asked_rooms.clear();
-    picker_search.clear();
-    picker_focus = true;
+    open_picker(hard ? job::ProductKind::boxed : job::ProductKind::roll);
     picker_replace = i;
     return;
   }
