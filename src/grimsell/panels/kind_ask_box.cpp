@@ -50,8 +50,7 @@ void Viewer::kind_ask_box(const app::theme::Palette& palette) {
   const std::string chip = listed ? product::chip_name_in((*layout)->products, ask.index)
                                   : product::chip_name_in(std::span(&product, 1), 0);
   const floor::Counts counts = floor::all_on_counts(*editor);
-  const auto [rooms, flights] =
-      ask.index < counts.size() ? counts[ask.index] : std::pair<std::size_t, std::size_t>{0, 0};
+  const auto [rooms, flights] = product::counts_at(counts, ask.index);
   const std::size_t off = floor::off_on(*editor, ask.index);
 
   // Taken before the box, so that neither the box's buttons nor anything under it act on them.

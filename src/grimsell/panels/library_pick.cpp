@@ -17,10 +17,6 @@ namespace {
 
 bool library_pick_hard(job::ProductKind kind) { return kind == job::ProductKind::boxed; }
 
-job::ProductKind library_pick_class(const job::Product& product) {
-  return product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll;
-}
-
 std::optional<std::string> library_pick_name(const job::Product& product) {
   if (const auto named = product.named()) return std::string(*named);
   return std::nullopt;
@@ -37,26 +33,6 @@ bool library_pick_switched_off(const job::Layout& layout, std::string_view id) {
   return entry && entry->carpet == false;
 }
 
-// The waiting floors go to every floor instead: the picker serves them, and the job has no
-// product of its own yet that any of them would lose.
-bool library_pick_waiting_all(const plan::Editor& editor, const Pick& pick) {
-  if (pick.replace || pick.waiting.empty()) return false;
-  const std::optional<job::Layout>& layout = editor.job.layout;
-  if (!layout) return true;
-  return layout->products.empty() && std::ranges::none_of(pick.waiting, [&](const std::string& id) {
-           return library_pick_switched_off(*layout, id);
-         });
-}
-
-// The waiting floors as the words say them: one by its name, several counted.
-std::string library_pick_floor_words(const plan::Editor& editor,
-                                     std::span<const std::string> floors) {
-  if (floors.size() == 1) return editor.room_word(floors.front());
-  std::size_t rooms = 0, flights = 0;
-  for (const std::string& id : floors) ++(floor::is_flight(editor, id) ? flights : rooms);
-  return floor::picked_words(rooms, flights);
-}
-
 // The label and tip that make the product the job's first product for every floor.
 std::pair<std::string, std::string> library_pick_all_pair(const plan::Editor& editor,
                                                           job::ProductKind kind) {
@@ -68,6 +44,26 @@ std::pair<std::string, std::string> library_pick_all_pair(const plan::Editor& ed
 }
 
 }  // namespace
+
+job::ProductKind class_of(const job::Product& product) {
+  return product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll;
+}
+
+std::string floor_words(const plan::Editor& editor, std::span<const std::string> floors) {
+  if (floors.size() == 1) return editor.room_word(floors.front());
+  std::size_t rooms = 0, flights = 0;
+  for (const std::string& id : floors) ++(floor::is_flight(editor, id) ? flights : rooms);
+  return floor::picked_words(rooms, flights);
+}
+
+bool waiting_all(const plan::Editor& editor, const Pick& pick) {
+  if (pick.replace || pick.waiting.empty()) return false;
+  const std::optional<job::Layout>& layout = editor.job.layout;
+  if (!layout) return true;
+  return layout->products.empty() && std::ranges::none_of(pick.waiting, [&](const std::string& id) {
+           return library_pick_switched_off(*layout, id);
+         });
+}
 
 bool blank_hard(const job::Product& product) {
   return !product.named() &&
@@ -104,14 +100,13 @@ bool taken(const plan::Editor& editor, const Pick& pick, const job::Product& pro
     return std::ranges::any_of(layout->products, [&](const job::Product& p) {
       return p.is_boxed() != product.is_boxed() && p.named() == name;
     });
-  const auto [found, i] = place(editor, pick, library_pick_class(product));
+  const auto [found, i] = place(editor, pick, class_of(product));
   return product::name_taken(layout->products, std::string(*name),
                              found ? std::optional<std::size_t>(i) : std::nullopt);
 }
 
 bool to_all(const plan::Editor& editor, const Pick& pick, job::ProductKind kind) {
-  return library_pick_waiting_all(editor, pick) ||
-         (pick.waiting.empty() && first_job(editor, kind));
+  return waiting_all(editor, pick) || (pick.waiting.empty() && first_job(editor, kind));
 }
 
 std::pair<std::size_t, std::size_t> use_on(const plan::Editor& editor, const Pick& pick,
@@ -122,9 +117,7 @@ std::pair<std::size_t, std::size_t> use_on(const plan::Editor& editor, const Pic
   const bool empty = !layout || layout->products.empty();
   if (!found && !(empty && !library_pick_hard(kind))) return {0, 0};
   const floor::Counts counts = floor::on_counts(editor);
-  const std::size_t index = found ? i : 0;
-  if (index >= counts.size()) return {0, 0};
-  return counts[index];
+  return product::counts_at(counts, found ? i : 0);
 }
 
 std::optional<std::pair<std::string, std::string>> first_only(const plan::Editor& editor,
@@ -135,7 +128,7 @@ std::optional<std::pair<std::string, std::string>> first_only(const plan::Editor
   std::size_t rooms = 0, flights = 0;
   for (const std::string& id : pick.waiting) ++(floor::is_flight(editor, id) ? flights : rooms);
   if (rooms == first.rooms && flights == first.flights) return std::nullopt;
-  const std::string words = library_pick_floor_words(editor, pick.waiting);
+  const std::string words = floor_words(editor, pick.waiting);
   if (pick.waiting.size() == 1)
     return std::pair{
         short_words ? fmt::format("{} only", words) : fmt::format("Use for {} only", words),
@@ -154,18 +147,18 @@ std::pair<std::string, std::string> plain_says(job::ProductKind kind) {
 }
 
 std::string use_short(const plan::Editor& editor, const Pick& pick, const job::Product& product) {
-  if (to_all(editor, pick, library_pick_class(product)) && !taken(editor, pick, product))
+  if (to_all(editor, pick, class_of(product)) && !taken(editor, pick, product))
     return "Use for all";
   return "Use in this job";
 }
 
 std::pair<std::string, std::string> use_says(const plan::Editor& editor, const Pick& pick,
                                              const job::Product& product) {
-  const job::ProductKind kind = library_pick_class(product);
+  const job::ProductKind kind = class_of(product);
   if (taken(editor, pick, product)) return plain_says(kind);
-  if (library_pick_waiting_all(editor, pick)) return library_pick_all_pair(editor, kind);
+  if (waiting_all(editor, pick)) return library_pick_all_pair(editor, kind);
   if (!pick.waiting.empty()) {
-    const std::string words = library_pick_floor_words(editor, pick.waiting);
+    const std::string words = floor_words(editor, pick.waiting);
     return {fmt::format("Use for {} only", words),
             fmt::format("Put this on {} only, on the job you came from: no other room changes.",
                         words)};

@@ -28,6 +28,14 @@ struct Pick {
   std::span<const std::string> waiting{};  // floors (room or flight ids) waiting for a product
 };
 
+// The class a product is picked on: a hard surface, else a carpet (a product of no kind too).
+job::ProductKind class_of(const job::Product& product);
+// The floors as the words say them: one by its name, several counted in rooms and flights.
+std::string floor_words(const plan::Editor& editor, std::span<const std::string> floors);
+// The waiting floors go to every floor instead: the picker serves them, and the job has no
+// product of its own yet that any of them would lose.
+bool waiting_all(const plan::Editor& editor, const Pick& pick);
+
 // A hard surface nobody has filled in yet: no name, carton, waste, maker words, thickness,
 // underlayment or install. Its plank and pieces don't count, nor the carton the starting plank
 // comes with.

@@ -1,5 +1,6 @@
 // The library picker's lines, worked out from the job window each frame before the picker draws.
 #include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/panels/library_pick.hpp"
 #include "grimsell/panels/library_picker_rules.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/panels/product_ops.hpp"
@@ -10,23 +11,6 @@
 #include <vector>
 
 namespace grimsell::picker {
-
-namespace {
-
-job::ProductKind picker_lines_class(const job::Product& product) {
-  return product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll;
-}
-
-// Whom the waiting floors are in words: the one room's name, else how many rooms and flights.
-std::string picker_lines_floors(const plan::Editor& editor, const std::vector<std::string>& ids) {
-  if (ids.size() == 1) return editor.room_word(ids.front());
-  std::size_t flights = 0;
-  for (const std::string& id : ids)
-    if (floor::is_flight(editor, id)) ++flights;
-  return floor::picked_words(ids.size() - flights, flights);
-}
-
-}  // namespace
 
 Lines lines_of(const Viewer& v, job::ProductKind tab) {
   Lines out;
@@ -39,19 +23,16 @@ Lines lines_of(const Viewer& v, job::ProductKind tab) {
   const std::size_t n = waiting.size();
   const auto clamped = [&list](std::size_t i) { return std::min(i, list.size() - 1); };
 
-  // Whether the waiting floors would all take a first product: the job has none listed and none
-  // of them is switched off.
-  const bool none_off = std::ranges::none_of(waiting, [&record](const std::string& id) {
-    const job::RoomLayout* entry = record ? record->room(id) : nullptr;
-    return entry && entry->carpet == false;
-  });
-  const bool takes_first = !record || (list.empty() && none_off);
+  // The waiting floors would all take a first product: the job has none listed and none of them
+  // is switched off.
+  const bool takes_first =
+      library_pick::waiting_all(editor, {v.picker_replace, v.product_form.index, waiting});
 
   if (n == 0) {
     const std::size_t i = v.picker_replace.value_or(v.product_form.index);
     const std::size_t k = record && !list.empty() ? clamped(i) : 0;
     const job::Product current = record && k < list.size() ? list[k] : product::product_of(record);
-    if (picker_lines_class(current) == tab) out.edit = k;
+    if (library_pick::class_of(current) == tab) out.edit = k;
     out.first = library_pick::first_job(editor, tab);
   }
 
@@ -59,7 +40,7 @@ Lines lines_of(const Viewer& v, job::ProductKind tab) {
     const std::size_t r = *v.picker_replace;
     const bool listed = record && r < list.size();
     const job::Product replaced = listed ? list[r] : product::product_of(record);
-    if (picker_lines_class(replaced) != tab) {
+    if (library_pick::class_of(replaced) != tab) {
       const std::string chip = listed ? product::chip_name_in(list, r)
                                       : product::chip_name_in(std::span(&replaced, 1), 0);
       out.joins = joins_note(tab, chip);
@@ -68,10 +49,10 @@ Lines lines_of(const Viewer& v, job::ProductKind tab) {
 
   const floor::FirstCounts firsts = floor::first_counts(editor, tab == job::ProductKind::boxed);
   if (n > 0) {
-    if (!v.picker_replace && takes_first)
+    if (takes_first)
       out.for_line = product::first_line(firsts.rooms, firsts.flights, firsts.off);
     else
-      out.for_line = for_only(picker_lines_floors(editor, waiting));
+      out.for_line = for_only(library_pick::floor_words(editor, waiting));
   } else if (out.first) {
     out.for_line = product::first_for(firsts.rooms, firsts.flights, firsts.off);
   } else {
@@ -84,7 +65,7 @@ Lines lines_of(const Viewer& v, job::ProductKind tab) {
     }
   }
 
-  out.first_pick = !v.picker_replace && n > 0 && takes_first;
+  out.first_pick = takes_first;
   if (out.first_pick) out.first_words = v.first_only(tab, true);
   return out;
 }

@@ -19,10 +19,6 @@ library_pick::Pick library_use_pick(const Viewer& v) {
   return {v.picker_replace, v.product_form.index, v.asked_rooms};
 }
 
-job::ProductKind library_use_class(const job::Product& product) {
-  return product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll;
-}
-
 // One use, one step: the product's list change in the job's layout record, the step named for
 // the product's label. Answers what the change answers.
 template <class Change>
@@ -71,14 +67,14 @@ std::string Viewer::use_short(const job::Product& product) const {
 }
 
 std::pair<std::string, std::string> Viewer::use_says(const job::Product& product) const {
-  if (!editor) return library_pick::plain_says(library_use_class(product));
+  if (!editor) return library_pick::plain_says(library_pick::class_of(product));
   return library_pick::use_says(*editor, library_use_pick(*this), product);
 }
 
 void Viewer::use_from_library(const job::Product& given) {
   // A copy: the caller may hand a product of a list this step changes.
   const job::Product product = given;
-  const job::ProductKind kind = library_use_class(product);
+  const job::ProductKind kind = library_pick::class_of(product);
   if (library_taken(product)) {
     picker_replace.reset();
     asked_rooms.clear();
@@ -133,14 +129,7 @@ void Viewer::use_for_rooms(const job::Product& given, const std::vector<std::str
     const auto named = on.named();
     name = named ? std::string(*named) : app::library::label(on);
   }
-  std::string words;
-  if (floors.size() == 1) {
-    words = editor->room_word(floors.front());
-  } else {
-    std::size_t on_rooms = 0, on_flights = 0;
-    for (const std::string& id : floors) ++(floor::is_flight(*editor, id) ? on_flights : on_rooms);
-    words = floor::picked_words(on_rooms, on_flights);
-  }
+  const std::string words = library_pick::floor_words(*editor, floors);
 
   product_form.index = now;
   product_form.shown.reset();

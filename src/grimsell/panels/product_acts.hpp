@@ -24,6 +24,10 @@ struct Kit;
 
 namespace grimsell::product {
 
+// One step, named `name`, that puts the changed product at the index (`put_product`).
+void put_step(plan::Editor& editor, std::string name, std::size_t index,
+              const job::Product& product);
+
 // ---- The kind of a product ----
 // Makes the product at the index a hard surface (`hard`) or carpet, as one step named "sold by
 // the carton" or "sold by the roll".
@@ -43,8 +47,8 @@ std::vector<ThickEdit> thickness_rows(const controls::Kit& kit, const job::Produ
                                       std::size_t row, job::settings::ThicknessUnit unit);
 void apply_thickness(job::Product& product, const std::vector<ThickEdit>& edits);
 // The label and tip of one underlayment chip; `w` is "pad" or "underlayment".
-std::pair<std::string, std::string> pad_pick(const std::optional<job::heights::Underlayment>& choice,
-                                             std::string_view w);
+std::pair<std::string, std::string> pad_pick(
+    const std::optional<job::heights::Underlayment>& choice, std::string_view w);
 // A waste in tenths of a percent as the field shows it: "7.5", "10".
 std::string waste_field(std::uint16_t tenths);
 

@@ -37,11 +37,7 @@ void Viewer::change_product() {
   const std::optional<job::Layout>& layout = editor->job.layout;
   const job::Product first =
       layout && !layout->products.empty() ? layout->products.front() : product::product_of(layout);
-  commit_product();
-  picker_tab = first.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll;
-  picker_search.clear();
-  asked_rooms.clear();
-  picker_focus = true;
+  open_picker(first.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll);
   picker_replace = 0;
 }
 

@@ -71,13 +71,7 @@ void Viewer::apply_thickness_edits(std::size_t index,
   job::Product changed = now;
   product::apply_thickness(changed, edits);
   if (changed == now) return;
-  const std::size_t at = product_commit_slot(layout, index);
-  editor->step_named("product thickness", [&](plan::Editor& e) {
-    return e.change([&](job::Job& working) {
-      plan::Editor::edit_layout(
-          working, [&](job::Layout& record) { product::put_product(record, at, changed); });
-    });
-  });
+  product::put_step(*editor, "product thickness", product_commit_slot(layout, index), changed);
 }
 
 }  // namespace grimsell

@@ -214,22 +214,6 @@ void product_editor_help(const controls::Kit& kit, std::string_view line, std::s
   help(kit, words);
 }
 
-// One step that puts the changed product back at its index.
-void product_editor_put(plan::Editor& editor, std::string name, std::size_t index,
-                        const job::Product& product) {
-  editor.step_named(std::move(name), [&](plan::Editor& e) {
-    return e.change([&](job::Job& working) {
-      plan::Editor::edit_layout(
-          working, [&](job::Layout& record) { product::put_product(record, index, product); });
-    });
-  });
-}
-
-std::pair<std::size_t, std::size_t> product_editor_count(
-    const std::vector<std::pair<std::size_t, std::size_t>>& counts, std::size_t index) {
-  return index < counts.size() ? counts[index] : std::pair<std::size_t, std::size_t>{0, 0};
-}
-
 }  // namespace
 
 void Viewer::product_box(const app::theme::Palette& palette) {
@@ -245,7 +229,6 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   form.index = i;
   const job::Product shown = record && i < listed.size() ? listed[i] : product::product_of(record);
   const product::FloorCounts changes = product::change_counts(*editor);
-  const floor::Counts on = floor::all_on_counts(*editor);
   std::optional<std::string> goes;
   if (record && listed.size() >= 2) goes = product::rooms_go(*record, i);
   const units::Length roll = product::roll_in_force(shown, values.roll);
@@ -269,7 +252,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   }
 
   {
-    const auto [rooms, flights] = product_editor_count(changes, i);
+    const auto [rooms, flights] = product::counts_at(changes, i);
     const ui::Response change =
         ui::user_button(product::change_words(rooms, flights), ui::Id{"product change", 0});
     if (const std::string tip = product::change_tip(rooms, flights); !tip.empty()) change.tip(tip);
@@ -426,11 +409,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   // ---- Acting ----
   if (ask.change) {
     apply_thickness_edits(i, ask.thick);
-    commit_product();
-    picker_tab = hard ? job::ProductKind::boxed : job::ProductKind::roll;
-    asked_rooms.clear();
-    picker_search.clear();
-    picker_focus = true;
+    open_picker(hard ? job::ProductKind::boxed : job::ProductKind::roll);
     picker_replace = i;
     return;
   }
@@ -444,7 +423,8 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   if (ask.other) form.roll_typing = true;
   bool kind_now = false;
   if (ask.hard) {
-    const auto [rooms, flights] = product_editor_count(on, i);
+    // Counted only when asked: the floors on it decide whether the change is asked first.
+    const auto [rooms, flights] = product::counts_at(floor::all_on_counts(*editor), i);
     if (rooms + flights > 0)
       kind_ask = product::KindAsk{i, static_cast<std::uint64_t>(ImGui::GetFrameCount()), *ask.hard};
     else
@@ -469,7 +449,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
     job::Product changed = product::product_at(editor->job.layout, i);
     if (changed.install != *ask.install) {
       changed.install = *ask.install;
-      product_editor_put(*editor, "install", i, changed);
+      product::put_step(*editor, "install", i, changed);
     }
     message = product::install_note(*ask.install);
   }
@@ -489,24 +469,20 @@ void Viewer::product_box(const app::theme::Palette& palette) {
       form.index = 0;
       message = product::removed_words(name, goes);
     }
-    form.shown.reset();
-    form.taken.reset();
-    form.why.reset();
-    form.bad = {};
-    form.roll_typing = false;
+    form.drop();
     return;
   }
   if (ask.roll) {
     form.roll_typing = false;
     job::Product changed = product::product_at(editor->job.layout, i);
     changed.roll = ask.roll->fmt_sheet();
-    product_editor_put(*editor, "roll width", i, changed);
+    product::put_step(*editor, "roll width", i, changed);
     message = fmt::format("Roll width {}", ask.roll->fmt_sheet());
   }
   if (ask.laid) {
     job::Product changed = product::product_at(editor->job.layout, i);
     changed.laid = *ask.laid;
-    product_editor_put(*editor, "how it's laid", i, changed);
+    product::put_step(*editor, "how it's laid", i, changed);
     const char* how = !*ask.laid                                 ? "straight"
                       : **ask.laid == job::plank::Laid::diagonal ? "diagonal"
                                                                  : "herringbone";
@@ -515,7 +491,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   if (ask.match) {
     job::Product changed = product::product_at(editor->job.layout, i);
     changed.match = *ask.match;
-    product_editor_put(*editor, "pattern match", i, changed);
+    product::put_step(*editor, "pattern match", i, changed);
     const char* how = *ask.match == job::Match::straight    ? "straight"
                       : *ask.match == job::Match::half_drop ? "half-drop"
                                                             : "none";
@@ -534,11 +510,7 @@ void Viewer::show_product_fields(std::size_t index) {
   }
   commit_product();
   product_form.index = index;
-  product_form.shown.reset();
-  product_form.taken.reset();
-  product_form.why.reset();
-  product_form.bad = {};
-  product_form.roll_typing = false;
+  product_form.drop();
   product_open = true;
 }
 

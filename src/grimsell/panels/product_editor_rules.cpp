@@ -130,12 +130,8 @@ std::optional<std::string> typed_preview(Typed kind, std::string_view text) {
     }
     break;
   case Typed::waste:
-    if (const auto waste = job::parse_waste(typed)) {
-      std::string shown = job::waste_text(*waste);
-      std::string plain = shown;
-      while (!plain.empty() && plain.back() == '%') plain.pop_back();
-      kept = {std::move(plain), std::move(shown)};
-    }
+    if (const auto waste = job::parse_waste(typed))
+      kept = {waste_field(*waste), job::waste_text(*waste)};
     break;
   case Typed::plank_width:
   case Typed::plank_length:

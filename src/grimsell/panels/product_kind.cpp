@@ -5,9 +5,21 @@
 #include "grimsell/panels/product_ops.hpp"
 #include "plan/edit/editor.hpp"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 namespace grimsell::product {
+
+void put_step(plan::Editor& editor, std::string name, std::size_t index,
+              const job::Product& product) {
+  editor.step_named(std::move(name), [&](plan::Editor& e) {
+    return e.change([&](job::Job& working) {
+      plan::Editor::edit_layout(working,
+                                [&](job::Layout& record) { put_product(record, index, product); });
+    });
+  });
+}
 
 void put_kind(plan::Editor& editor, std::size_t index, bool hard) {
   const std::optional<job::Layout>& layout = editor.job.layout;
@@ -20,12 +32,7 @@ void put_kind(plan::Editor& editor, std::size_t index, bool hard) {
   else
     changed.kind.reset();
   const std::size_t at = layout && !layout->products.empty() ? index : 0;
-  editor.step_named(hard ? "sold by the carton" : "sold by the roll", [&](plan::Editor& e) {
-    return e.change([&](job::Job& working) {
-      plan::Editor::edit_layout(working,
-                                [&](job::Layout& record) { put_product(record, at, changed); });
-    });
-  });
+  put_step(editor, hard ? "sold by the carton" : "sold by the roll", at, changed);
 }
 
 std::string kind_body(std::size_t rooms, std::size_t flights, std::size_t off, bool hard) {

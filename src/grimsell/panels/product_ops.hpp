@@ -63,6 +63,8 @@ bool name_taken(std::span<const job::Product> products, const std::optional<std:
 std::optional<std::string> rooms_go(const job::Layout& layout, std::size_t index);
 // The floor counts per product, the job's first pick's counts at entry 0 while it waits.
 FloorCounts change_counts(const plan::Editor& editor);
+// The (rooms, flights) at the index; (0, 0) past the counts.
+std::pair<std::size_t, std::size_t> counts_at(const FloorCounts& counts, std::size_t index);
 
 // ---- Words (counts are rooms and flights) ----
 std::string change_words(std::size_t rooms, std::size_t flights);
@@ -91,8 +93,7 @@ namespace grimsell::floor {
 // Puts the rooms (ids) on the product at the index, naming an unnamed product by its chip name
 // when the rooms must name it; answers the product's name as the message says it (empty past
 // the end of the list). Inside a plan edit.
-std::string floor_with(job::Layout& layout, std::span<const std::string> rooms,
-                       std::size_t index);
+std::string floor_with(job::Layout& layout, std::span<const std::string> rooms, std::size_t index);
 // Sets the room's product (none: it follows the default) and turns its carpet back on.
 void set_room(std::vector<job::RoomLayout>& rooms, std::string_view room,
               const std::optional<std::string>& product);

@@ -67,9 +67,7 @@ RowWords row_words(const job::Product& product, const RowFacts& facts) {
   }
   out.edit_tip =
       hard ? "Type its name, plank, carton and waste" : "Type its name, roll width and pattern";
-  const auto [rooms, flights] = facts.index < facts.counts.size()
-                                    ? facts.counts[facts.index]
-                                    : std::pair<std::size_t, std::size_t>{0, 0};
+  const auto [rooms, flights] = counts_at(facts.counts, facts.index);
   out.change = change_words(rooms, flights);
   out.change_tip = change_tip(rooms, flights);
   return out;

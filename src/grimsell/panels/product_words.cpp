@@ -38,6 +38,10 @@ FloorCounts change_counts(const plan::Editor& editor) {
   return counts;
 }
 
+std::pair<std::size_t, std::size_t> counts_at(const FloorCounts& counts, std::size_t index) {
+  return index < counts.size() ? counts[index] : std::pair<std::size_t, std::size_t>{0, 0};
+}
+
 std::string change_words(std::size_t rooms, std::size_t flights) {
   if (rooms + flights == 0) return "From the library";
   if (product_words_one(rooms, flights))
