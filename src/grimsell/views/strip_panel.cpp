@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -217,7 +218,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
   // The rolls drawn.
   std::vector<std::string> names;
   names.reserve(rolls.size());
-  const std::optional<job::Layout> record = editor->job.layout;
+  const std::optional<job::Layout>& record = editor->job.layout;
   for (const strip::RollShown& roll : rolls)
     names.push_back(strip::roll_name(record, roll.product));
   std::size_t longest_at = 0;
@@ -225,6 +226,17 @@ void Viewer::strip_body(const controls::Kit& kit) {
     if (rolls[k].strip.length >= rolls[longest_at].strip.length) longest_at = k;
   const units::Length longest = rolls[longest_at].strip.length;
   const bool several = rolls.size() != 1;
+  // The plan's hovered room and the job's cuts that cover it, for the rows and the summary.
+  const plan::RoomShape* hover_room = nullptr;
+  std::vector<std::size_t> hover_cuts;
+  if (hovered_room) {
+    const auto& groups = editor->plan.groups;
+    if (hovered_room->first < groups.size() &&
+        hovered_room->second < groups[hovered_room->first].rooms.size()) {
+      hover_room = &groups[hovered_room->first].rooms[hovered_room->second];
+      hover_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
+    }
+  }
   const bool folded = strip_shut || z.pt(size.y) <= 21.0f;
   const float L = left + z.px(12.0f);
   const float W = std::max(right - z.px(12.0f) - L, 1.0f);
@@ -274,13 +286,8 @@ void Viewer::strip_body(const controls::Kit& kit) {
     row.longest = longest;
     row.several = several;
     row.updating = shown.updating;
-    if (hovered_room) {
-      row.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
-      const auto& groups = editor->plan.groups;
-      if (hovered_room->first < groups.size() &&
-          hovered_room->second < groups[hovered_room->first].rooms.size())
-        row.room_id = groups[hovered_room->first].rooms[hovered_room->second].id;
-    }
+    row.room_cuts = hover_cuts;
+    if (hover_room) row.room_id = hover_room->id;
     const float n = static_cast<float>(rolls.size());
     const float need = rolls.size() == 1 ? 108.0f : 128.0f * n + 6.0f * (n - 1.0f);
     const float room = std::max(z.pt(bottom) - (z.pt(top) + 42.0f), 0.0f);
@@ -318,13 +325,9 @@ void Viewer::strip_body(const controls::Kit& kit) {
     facts.names = &names;
     facts.piece = strip_hover_piece;
     facts.cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
-    if (hovered_room) {
-      const auto& groups = editor->plan.groups;
-      if (hovered_room->first < groups.size() &&
-          hovered_room->second < groups[hovered_room->first].rooms.size()) {
-        facts.room = groups[hovered_room->first].rooms[hovered_room->second].name;
-        facts.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
-      }
+    if (hover_room) {
+      facts.room = hover_room->name;
+      facts.room_cuts = std::move(hover_cuts);
     }
     if (several) facts.sy = laid_from ? laid_from->rolls.sy_text() : std::string("0.00 SY");
     const strip::Summary line = strip::summary(facts);
