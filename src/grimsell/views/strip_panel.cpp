@@ -109,8 +109,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
                         "smaller than along it.");
   if (fold.hovered) {
     ui::set_cursor(ui::Cursor::PointingHand);
-    const float round =
-        std::clamp(std::round(ui::corner(kit.look.radius_md)), 0.0f, 255.0f) * z.factor;
+    const float round = z.px(ui::corner(kit.look.radius_md));
     list.AddRectFilled(switch_min, switch_max, ui::colour_u32(p.subtle), round);
   }
   strip_panel_text(list, strong, left + z.px(26.0f), header_cy, p.ink, title);
@@ -185,8 +184,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
         r.tip("Turn carpet on for this job, to lay it out and cut it");
         if (r.hovered) {
           ui::set_cursor(ui::Cursor::PointingHand);
-          const float round =
-              std::clamp(std::round(ui::corner(kit.look.radius_md)), 0.0f, 255.0f) * z.factor;
+          const float round = z.px(ui::corner(kit.look.radius_md));
           list.AddRectFilled(a, b, ui::colour_u32(p.subtle), round);
         }
         strip_panel_text(list, strong, a.x + z.px(4.0f), header_cy, p.accent, link);
