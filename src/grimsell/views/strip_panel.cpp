@@ -67,11 +67,6 @@ float strip_panel_text(ImDrawList& list, const controls::KitFont& f, float x, fl
   return controls::text_w(f, words);
 }
 
-void strip_panel_note(std::string_view words, float x, float y, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{x, y}, {w, h}}, ui::Role::Text, {}});
-}
-
 }  // namespace
 
 void Viewer::strip_body(const controls::Kit& kit) {
@@ -113,7 +108,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
     list.AddRectFilled(switch_min, switch_max, ui::colour_u32(p.subtle), round);
   }
   strip_panel_text(list, strong, left + z.px(26.0f), header_cy, p.ink, title);
-  strip_panel_note(title, left + z.px(26.0f), top, title_w, z.px(20.0f));
+  strip::note_words(title, left + z.px(26.0f), top, title_w, z.px(20.0f));
   controls::chevron(list, ui::colour_u32(fold.hovered ? p.ink : p.muted),
                     {left + z.px(16.0f), header_cy}, z.px(9.0f),
                     strip_shut ? 0.0f : std::numbers::pi_v<float> / 2.0f, z);
@@ -138,7 +133,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
     const float w = controls::text_w(body, words);
     const float x = right - z.px(12.0f) - w;
     strip_panel_text(list, body, x, header_cy, p.muted, words);
-    strip_panel_note(words, x, top, w, z.px(20.0f));
+    strip::note_words(words, x, top, w, z.px(20.0f));
     faded.emplace(list, 0.4f);
   }
   // The rolls with a cut: the shown rolls themselves when every one has a cut (no copy a frame),
@@ -171,7 +166,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
       const std::string line =
           shown.message ? *shown.message : strip::why_empty(no_carpet_product, no_product_rooms);
       const float w = strip_panel_text(list, body, after_title, header_cy, p.muted, line);
-      strip_panel_note(line, after_title, top, w, z.px(20.0f));
+      strip::note_words(line, after_title, top, w, z.px(20.0f));
       if (editor && !has_carpet()) {
         const std::string_view link = "turn carpet on";
         const float lw = controls::text_w(strong, link);
@@ -269,7 +264,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
         if (lx + lw <= right - z.px(12.0f)) {
           list.AddText(tick.font, tick.size, {lx, top + z.px(31.0f) - tick.size},
                        ui::colour_u32(p.muted), label.data(), label.data() + label.size());
-          strip_panel_note(label, lx, top + z.px(31.0f) - tick.size, lw, tick.size);
+          strip::note_words(label, lx, top + z.px(31.0f) - tick.size, lw, tick.size);
         }
       }
     }
@@ -333,7 +328,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
         strip_panel_text(list, strong, after_title, header_cy, p.ink, line.main, cut_at);
     const float rw =
         strip_panel_text(list, body, after_title + mw, header_cy, p.muted, line.rest, cut_at);
-    strip_panel_note(line.main + line.rest, after_title, top, mw + rw, z.px(20.0f));
+    strip::note_words(line.main + line.rest, after_title, top, mw + rw, z.px(20.0f));
   }
   list.PopClipRect();
   if (click.kind != 2) strip_click(click.kind, click.index);
