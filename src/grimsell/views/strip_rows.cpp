@@ -149,6 +149,7 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const app::theme::Type& type = kit.look.type_ramp;
+  const controls::KitFont small = controls::font_of(kit, type.small);
   ImDrawList& list = *ImGui::GetWindowDrawList();
   std::optional<ui::Faded> faded;
   if (row.updating) faded.emplace(list, 0.4f);
@@ -300,7 +301,6 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
           ui::dashed(list, edge, true, z.px(3.0f), z.px(2.0f), ui::colour_u32(colours.edge),
                      z.px(1.0f));
         }
-        const controls::KitFont small = controls::font_of(kit, type.small);
         const float tw = controls::text_w(small, on.room_name);
         const ImVec2 mn = laid[i].min, mx = laid[i].max;
         if (mx.x - mn.x >= tw + z.px(6.0f) && mx.y - mn.y >= small.size + z.px(2.0f)) {
@@ -345,7 +345,6 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
       }
 
       // The covers line under the box.
-      const controls::KitFont small = controls::font_of(kit, type.small);
       const strip::Covers covers = strip::covers_fit(
           strip::covers_names(roll, c), z.pt(b - a),
           [&](std::string_view words) { return z.pt(controls::text_w(small, words)); });
