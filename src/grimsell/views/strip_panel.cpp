@@ -1,6 +1,5 @@
 // The roll strip panel across the bottom of the plan area: its header with the fold switch and
-// a one-line summary, why it is empty when it is, the ruler in feet and the rows of the rolls;
-// and what a click on it picks.
+// a one-line summary, why it is empty when it is, the ruler in feet and the rows of the rolls.
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/look.hpp"
@@ -12,7 +11,6 @@
 #include "grimsell/views/strip_words.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/edit/pick.hpp"
 #include "report/hard.hpp"
 
 #include <imgui.h>
@@ -31,28 +29,6 @@ float Viewer::held_strip_h(float offer) const {
   const std::size_t n = static_cast<std::size_t>(std::ranges::count_if(
       rolls_shown, [](const strip::RollShown& roll) { return !roll.strip.cuts.empty(); }));
   return strip::held_height(n, offer);
-}
-
-void Viewer::strip_click(std::uint8_t kind, std::size_t index) {
-  if (kind != 1) {
-    pick_cut(index);
-    return;
-  }
-  if (!editor || !layout || index >= layout->rooms.size()) return;
-  const std::string id = layout->rooms[index].room;
-  const bool on_plan = plan::pick::room_of(editor->plan, id).has_value();
-  const bool flight = !on_plan && editor->measured_flight(id).has_value();
-  seams_view = true;
-  door_pick.reset();
-  window_pick.reset();
-  furniture_pick.reset();
-  if (on_plan) {
-    flight_pick.reset();
-    selection.set(std::vector<std::string>{id});
-  } else if (flight) {
-    selection.clear();
-    flight_pick = id;
-  }
 }
 
 namespace {
