@@ -22,12 +22,8 @@ constexpr std::uint8_t flight_panel_top_riser = 5;
 // layout's.
 std::vector<std::uint32_t> flight_panel_splits(const plan::Editor& editor, std::string_view flight,
                                                const layout::FlightLay& lay) {
-  if (editor.job.layout)
-    for (const job::RoomLayout& entry : editor.job.layout->rooms)
-      if (entry.room == flight) {
-        if (entry.split && job::split_holds(*entry.split, lay.steps)) return *entry.split;
-        break;
-      }
+  const job::RoomLayout* entry = editor.job.layout ? editor.job.layout->room(flight) : nullptr;
+  if (entry && entry->split && job::split_holds(*entry->split, lay.steps)) return *entry->split;
   return lay.splits;
 }
 

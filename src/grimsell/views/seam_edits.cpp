@@ -4,6 +4,7 @@
 #include "grimsell/views/seam_edits.hpp"
 
 #include "grimsell/views/layout_current.hpp"
+#include "grimsell/views/seams_inspector_words.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/edits.hpp"
@@ -24,9 +25,6 @@
 namespace grimsell {
 
 namespace {
-
-constexpr std::string_view seam_edits_stairs =
-    "Stairs are cut down the steps: no turning, no seams to move. Split them between steps below.";
 
 // Seams wrap at a foot when no roll is shown to say its usable width.
 constexpr std::int64_t seam_edits_no_roll = 192;
@@ -109,7 +107,7 @@ const layout::RoomLay* seam_edits_laid(Viewer& v, std::string_view room) {
   if (!v.editor || !v.layout) return nullptr;
   const layout::RoomLay* lay = v.layout->room(room);
   if (lay && lay->why == layout::Why::Stairs) {
-    v.message = std::string(seam_edits_stairs);
+    v.message = std::string(seams::stairs_cut_words);
     return nullptr;
   }
   return lay;

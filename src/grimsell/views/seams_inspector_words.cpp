@@ -1,10 +1,9 @@
 #include "grimsell/views/seams_inspector_words.hpp"
 
 #include "layout/records.hpp"
+#include "plan/exact.hpp"
 
 #include <fmt/core.h>
-
-#include <limits>
 
 namespace grimsell::seams {
 
@@ -32,12 +31,7 @@ std::string waste_tip(bool several_rolls) {
 
 std::int64_t moved_by(std::int64_t held, std::optional<std::int64_t> start, std::int64_t width) {
   if (!start) return held;
-  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
-  const __int128 wide = static_cast<__int128>(held) - *start;
-  const std::int64_t diff = wide > most    ? most
-                            : wide < least ? least
-                                           : static_cast<std::int64_t>(wide);
+  const std::int64_t diff = plan::exact::sat_sub(held, *start);
   const std::int64_t w = width < 2 ? 1 : width;
   std::int64_t r = diff % w;
   if (r < 0) r += w;

@@ -1,27 +1,15 @@
 #include "grimsell/views/strip_model.hpp"
 
-#include "geom/wide.hpp"
 #include "job/layout_record.hpp"
 #include "layout/rolls.hpp"
+#include "plan/exact.hpp"
 #include "report/cut.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/core.h>
 
 namespace grimsell::strip {
-
-namespace {
-
-units::Length strip_model_sum(units::Length a, units::Length b) {
-  const __int128 s = geom::wide::sat_add(a.v, b.v);
-  constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t lo = std::numeric_limits<std::int64_t>::min();
-  return units::Length{s > hi ? hi : s < lo ? lo : static_cast<std::int64_t>(s)};
-}
-
-}  // namespace
 
 std::vector<OnRoll> roll_pieces(const layout::Layout& layout) {
   const report::cut::CutList list = report::cut::cut_list(layout);
@@ -37,8 +25,9 @@ std::vector<OnRoll> roll_pieces(const layout::Layout& layout) {
           slots, [&](const report::cut::Slot& s) { return s.piece == piece.name; });
       if (slot == slots.end()) continue;
       OnRoll on;
-      on.across = {slot->across, strip_model_sum(slot->across, slot->width)};
-      on.along = {slot->along, strip_model_sum(slot->along, slot->length)};
+      on.across = {slot->across,
+                   units::Length{plan::exact::sat_add(slot->across.v, slot->width.v)}};
+      on.along = {slot->along, units::Length{plan::exact::sat_add(slot->along.v, slot->length.v)}};
       if (slot->outline) {
         on.shape = *slot->outline;
       } else {

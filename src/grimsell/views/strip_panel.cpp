@@ -1,6 +1,5 @@
 // The roll strip panel across the bottom of the plan area: its header with the fold switch and
-// a one-line summary, why it is empty when it is, the ruler in feet and the rows of the rolls;
-// and what a click on it picks.
+// a one-line summary, why it is empty when it is, the ruler in feet and the rows of the rolls.
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/look.hpp"
@@ -12,7 +11,6 @@
 #include "grimsell/views/strip_words.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/edit/pick.hpp"
 #include "report/hard.hpp"
 
 #include <imgui.h>
@@ -20,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -32,28 +31,6 @@ float Viewer::held_strip_h(float offer) const {
   return strip::held_height(n, offer);
 }
 
-void Viewer::strip_click(std::uint8_t kind, std::size_t index) {
-  if (kind != 1) {
-    pick_cut(index);
-    return;
-  }
-  if (!editor || !layout || index >= layout->rooms.size()) return;
-  const std::string id = layout->rooms[index].room;
-  const bool on_plan = plan::pick::room_of(editor->plan, id).has_value();
-  const bool flight = !on_plan && editor->measured_flight(id).has_value();
-  seams_view = true;
-  door_pick.reset();
-  window_pick.reset();
-  furniture_pick.reset();
-  if (on_plan) {
-    flight_pick.reset();
-    selection.set(std::vector<std::string>{id});
-  } else if (flight) {
-    selection.clear();
-    flight_pick = id;
-  }
-}
-
 namespace {
 
 // Words from `x`, centred on `cy` (pixels), clipped at `right`; their width.
@@ -64,11 +41,6 @@ float strip_panel_text(ImDrawList& list, const controls::KitFont& f, float x, fl
   list.AddText(f.font, f.size, {x, cy - f.size / 2.0f}, ui::colour_u32(colour), words.data(),
                words.data() + words.size(), 0.0f, &clip);
   return controls::text_w(f, words);
-}
-
-void strip_panel_note(std::string_view words, float x, float y, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{x, y}, {w, h}}, ui::Role::Text, {}});
 }
 
 }  // namespace
@@ -108,12 +80,11 @@ void Viewer::strip_body(const controls::Kit& kit) {
                         "smaller than along it.");
   if (fold.hovered) {
     ui::set_cursor(ui::Cursor::PointingHand);
-    const float round =
-        std::clamp(std::round(ui::corner(kit.look.radius_md)), 0.0f, 255.0f) * z.factor;
+    const float round = z.px(ui::corner(kit.look.radius_md));
     list.AddRectFilled(switch_min, switch_max, ui::colour_u32(p.subtle), round);
   }
   strip_panel_text(list, strong, left + z.px(26.0f), header_cy, p.ink, title);
-  strip_panel_note(title, left + z.px(26.0f), top, title_w, z.px(20.0f));
+  strip::note_words(title, left + z.px(26.0f), top, title_w, z.px(20.0f));
   controls::chevron(list, ui::colour_u32(fold.hovered ? p.ink : p.muted),
                     {left + z.px(16.0f), header_cy}, z.px(9.0f),
                     strip_shut ? 0.0f : std::numbers::pi_v<float> / 2.0f, z);
@@ -138,7 +109,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
     const float w = controls::text_w(body, words);
     const float x = right - z.px(12.0f) - w;
     strip_panel_text(list, body, x, header_cy, p.muted, words);
-    strip_panel_note(words, x, top, w, z.px(20.0f));
+    strip::note_words(words, x, top, w, z.px(20.0f));
     faded.emplace(list, 0.4f);
   }
   // The rolls with a cut: the shown rolls themselves when every one has a cut (no copy a frame),
@@ -171,7 +142,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
       const std::string line =
           shown.message ? *shown.message : strip::why_empty(no_carpet_product, no_product_rooms);
       const float w = strip_panel_text(list, body, after_title, header_cy, p.muted, line);
-      strip_panel_note(line, after_title, top, w, z.px(20.0f));
+      strip::note_words(line, after_title, top, w, z.px(20.0f));
       if (editor && !has_carpet()) {
         const std::string_view link = "turn carpet on";
         const float lw = controls::text_w(strong, link);
@@ -184,8 +155,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
         r.tip("Turn carpet on for this job, to lay it out and cut it");
         if (r.hovered) {
           ui::set_cursor(ui::Cursor::PointingHand);
-          const float round =
-              std::clamp(std::round(ui::corner(kit.look.radius_md)), 0.0f, 255.0f) * z.factor;
+          const float round = z.px(ui::corner(kit.look.radius_md));
           list.AddRectFilled(a, b, ui::colour_u32(p.subtle), round);
         }
         strip_panel_text(list, strong, a.x + z.px(4.0f), header_cy, p.accent, link);
@@ -217,7 +187,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
   // The rolls drawn.
   std::vector<std::string> names;
   names.reserve(rolls.size());
-  const std::optional<job::Layout> record = editor->job.layout;
+  const std::optional<job::Layout>& record = editor->job.layout;
   for (const strip::RollShown& roll : rolls)
     names.push_back(strip::roll_name(record, roll.product));
   std::size_t longest_at = 0;
@@ -225,6 +195,17 @@ void Viewer::strip_body(const controls::Kit& kit) {
     if (rolls[k].strip.length >= rolls[longest_at].strip.length) longest_at = k;
   const units::Length longest = rolls[longest_at].strip.length;
   const bool several = rolls.size() != 1;
+  // The plan's hovered room and the job's cuts that cover it, for the rows and the summary.
+  const plan::RoomShape* hover_room = nullptr;
+  std::vector<std::size_t> hover_cuts;
+  if (hovered_room) {
+    const auto& groups = editor->plan.groups;
+    if (hovered_room->first < groups.size() &&
+        hovered_room->second < groups[hovered_room->first].rooms.size()) {
+      hover_room = &groups[hovered_room->first].rooms[hovered_room->second];
+      hover_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
+    }
+  }
   const bool folded = strip_shut || z.pt(size.y) <= 21.0f;
   const float L = left + z.px(12.0f);
   const float W = std::max(right - z.px(12.0f) - L, 1.0f);
@@ -259,7 +240,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
         if (lx + lw <= right - z.px(12.0f)) {
           list.AddText(tick.font, tick.size, {lx, top + z.px(31.0f) - tick.size},
                        ui::colour_u32(p.muted), label.data(), label.data() + label.size());
-          strip_panel_note(label, lx, top + z.px(31.0f) - tick.size, lw, tick.size);
+          strip::note_words(label, lx, top + z.px(31.0f) - tick.size, lw, tick.size);
         }
       }
     }
@@ -274,13 +255,8 @@ void Viewer::strip_body(const controls::Kit& kit) {
     row.longest = longest;
     row.several = several;
     row.updating = shown.updating;
-    if (hovered_room) {
-      row.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
-      const auto& groups = editor->plan.groups;
-      if (hovered_room->first < groups.size() &&
-          hovered_room->second < groups[hovered_room->first].rooms.size())
-        row.room_id = groups[hovered_room->first].rooms[hovered_room->second].id;
-    }
+    row.room_cuts = hover_cuts;
+    if (hover_room) row.room_id = hover_room->id;
     const float n = static_cast<float>(rolls.size());
     const float need = rolls.size() == 1 ? 108.0f : 128.0f * n + 6.0f * (n - 1.0f);
     const float room = std::max(z.pt(bottom) - (z.pt(top) + 42.0f), 0.0f);
@@ -318,13 +294,9 @@ void Viewer::strip_body(const controls::Kit& kit) {
     facts.names = &names;
     facts.piece = strip_hover_piece;
     facts.cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
-    if (hovered_room) {
-      const auto& groups = editor->plan.groups;
-      if (hovered_room->first < groups.size() &&
-          hovered_room->second < groups[hovered_room->first].rooms.size()) {
-        facts.room = groups[hovered_room->first].rooms[hovered_room->second].name;
-        facts.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
-      }
+    if (hover_room) {
+      facts.room = hover_room->name;
+      facts.room_cuts = std::move(hover_cuts);
     }
     if (several) facts.sy = laid_from ? laid_from->rolls.sy_text() : std::string("0.00 SY");
     const strip::Summary line = strip::summary(facts);
@@ -332,7 +304,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
         strip_panel_text(list, strong, after_title, header_cy, p.ink, line.main, cut_at);
     const float rw =
         strip_panel_text(list, body, after_title + mw, header_cy, p.muted, line.rest, cut_at);
-    strip_panel_note(line.main + line.rest, after_title, top, mw + rw, z.px(20.0f));
+    strip::note_words(line.main + line.rest, after_title, top, mw + rw, z.px(20.0f));
   }
   list.PopClipRect();
   if (click.kind != 2) strip_click(click.kind, click.index);

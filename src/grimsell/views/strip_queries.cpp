@@ -1,6 +1,6 @@
 // The job window's questions about the rolls on show: which cuts there are, in the job's
-// numbering, which of them cover a plan room, what a cut picks on the plan, and which plan rooms
-// the strip lights this frame.
+// numbering, which of them cover a plan room, what a click on a cut or a piece picks on the plan,
+// and which plan rooms the strip lights this frame.
 #include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -53,32 +53,46 @@ std::vector<std::string> strip_queries_ids(const report::strip::StripCut& cut,
   return ids;
 }
 
+// Picks the laid rooms `ids` that are on the plan in the Seams view, else the first measured
+// flight among them; the other picks go.
+void strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
+  std::vector<std::string> rooms;
+  std::optional<std::string> flight;
+  for (const std::string& id : ids) {
+    if (plan::pick::room_of(v.editor->plan, id))
+      rooms.push_back(id);
+    else if (!flight && v.editor->measured_flight(id))
+      flight = id;
+  }
+  v.seams_view = true;
+  v.door_pick.reset();
+  v.window_pick.reset();
+  v.furniture_pick.reset();
+  if (!rooms.empty()) {
+    v.flight_pick.reset();
+    v.selection.set(rooms);
+  } else if (flight) {
+    v.selection.clear();
+    v.flight_pick = flight;
+  }
+}
+
 }  // namespace
 
 void Viewer::pick_cut(std::size_t index) {
   if (!editor || !layout) return;
   const auto cuts = all_cuts();
   if (index >= cuts.size()) return;
-  const std::vector<std::string> ids = strip_queries_ids(*cuts[index].second, *layout);
-  std::vector<std::string> rooms;
-  std::optional<std::string> flight;
-  for (const std::string& id : ids) {
-    if (plan::pick::room_of(editor->plan, id))
-      rooms.push_back(id);
-    else if (!flight && editor->measured_flight(id))
-      flight = id;
+  strip_queries_pick(*this, strip_queries_ids(*cuts[index].second, *layout));
+}
+
+void Viewer::strip_click(std::uint8_t kind, std::size_t index) {
+  if (kind != 1) {
+    pick_cut(index);
+    return;
   }
-  seams_view = true;
-  door_pick.reset();
-  window_pick.reset();
-  furniture_pick.reset();
-  if (!rooms.empty()) {
-    flight_pick.reset();
-    selection.set(rooms);
-  } else if (flight) {
-    selection.clear();
-    flight_pick = flight;
-  }
+  if (!editor || !layout || index >= layout->rooms.size()) return;
+  strip_queries_pick(*this, {layout->rooms[index].room});
 }
 
 std::vector<plan::pick::RoomRef> Viewer::strip_lit() const {

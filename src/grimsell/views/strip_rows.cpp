@@ -48,15 +48,14 @@ float strip_rows_text(ImDrawList* list, const controls::Kit& kit, const app::the
   return w;
 }
 
-// Notes a text where it was painted, for a reader of the recorder.
-void strip_rows_note(std::string_view words, float x, float y, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{x, y}, {w, h}}, ui::Role::Text, {}});
-}
-
 }  // namespace
 
 namespace strip {
+
+void note_words(std::string_view words, float x, float y, float w, float h) {
+  if (ui::recorder == nullptr) return;
+  ui::recorder->push_back({std::string(words), ui::Rect{{x, y}, {w, h}}, ui::Role::Text, {}});
+}
 
 app::theme::Rgba strip_mix(app::theme::Rgba a, int wa, app::theme::Rgba b, int wb) {
   const auto one = [&](std::uint8_t x, std::uint8_t y) {
@@ -101,13 +100,13 @@ float paint_waste(ImDrawList& list, const controls::Kit& kit, std::string_view w
   const app::theme::Type& type = kit.look.type_ramp;
   const ui::Zoom z = kit.zoom;
   const float w = strip_rows_text(&list, kit, type.strong, x, y, kit.palette.ink, waste, true);
-  strip_rows_note(waste, x, y - z.px(7.0f), w, z.px(14.0f));
+  note_words(waste, x, y - z.px(7.0f), w, z.px(14.0f));
   if (!change) return x + w;
   jobpanel::waste_mark(list, kit.palette, change->second, {x + w + z.px(8.0f + 4.5f), y}, z);
   const std::string was = fmt::format("was {}", change->first);
   const float at = x + w + z.px(8.0f + 9.0f + 4.0f);
   const float ww = strip_rows_text(&list, kit, type.small, at, y, kit.palette.muted, was, true);
-  strip_rows_note(was, at, y - z.px(7.0f), ww, z.px(14.0f));
+  note_words(was, at, y - z.px(7.0f), ww, z.px(14.0f));
   return at + ww;
 }
 
@@ -150,6 +149,7 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const app::theme::Type& type = kit.look.type_ramp;
+  const controls::KitFont small = controls::font_of(kit, type.small);
   ImDrawList& list = *ImGui::GetWindowDrawList();
   std::optional<ui::Faded> faded;
   if (row.updating) faded.emplace(list, 0.4f);
@@ -167,11 +167,11 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
       float x = row.left + z.px(16.0f);
       const float cy = y + z.px(10.0f);
       const float nw = strip_rows_text(&list, kit, type.strong, x, cy, p.ink, name);
-      strip_rows_note(name, x, y, nw, z.px(20.0f));
+      strip::note_words(name, x, y, nw, z.px(20.0f));
       x += nw;
       const std::string line = strip::roll_line(roll.strip, roll.layout.sy_text());
       const float lw = strip_rows_text(&list, kit, type.small, x, cy, p.muted, line);
-      strip_rows_note(line, x, y, lw, z.px(20.0f));
+      strip::note_words(line, x, y, lw, z.px(20.0f));
       x += lw;
       if (const std::optional<std::string> waste = roll.layout.waste_text())
         strip::paint_waste(list, kit, *waste, seams::waste_change(roll_waste, roll.product),
@@ -301,7 +301,6 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
           ui::dashed(list, edge, true, z.px(3.0f), z.px(2.0f), ui::colour_u32(colours.edge),
                      z.px(1.0f));
         }
-        const controls::KitFont small = controls::font_of(kit, type.small);
         const float tw = controls::text_w(small, on.room_name);
         const ImVec2 mn = laid[i].min, mx = laid[i].max;
         if (mx.x - mn.x >= tw + z.px(6.0f) && mx.y - mn.y >= small.size + z.px(2.0f)) {
@@ -333,11 +332,11 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
       case strip::Head::Both:
         strip_rows_text(&list, kit, type.tick, hx, hy, p.muted, number);
         strip_rows_text(&list, kit, type.key, hx + wn + z.px(6.0f), hy, p.ink, cut.figure, true);
-        strip_rows_note(cut.figure, hx + wn + z.px(6.0f), y, wf, band_top - y);
+        strip::note_words(cut.figure, hx + wn + z.px(6.0f), y, wf, band_top - y);
         break;
       case strip::Head::Figure:
         strip_rows_text(&list, kit, type.key, hx, hy, p.ink, cut.figure, true);
-        strip_rows_note(cut.figure, hx, y, wf, band_top - y);
+        strip::note_words(cut.figure, hx, y, wf, band_top - y);
         break;
       case strip::Head::Number:
         strip_rows_text(&list, kit, type.tick, hx, hy, p.muted, number);
@@ -346,7 +345,6 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
       }
 
       // The covers line under the box.
-      const controls::KitFont small = controls::font_of(kit, type.small);
       const strip::Covers covers = strip::covers_fit(
           strip::covers_names(roll, c), z.pt(b - a),
           [&](std::string_view words) { return z.pt(controls::text_w(small, words)); });
@@ -362,8 +360,8 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
                                covers.names[i].muted ? p.muted : p.ink, part);
         }
         if (covers.more) strip_rows_text(&list, kit, type.small, x, cy, p.muted, "+");
-        strip_rows_note(strip::covers_text(covers), (a + b - cw) / 2.0f, band_bottom, cw,
-                        z.px(16.0f));
+        strip::note_words(strip::covers_text(covers), (a + b - cw) / 2.0f, band_bottom, cw,
+                          z.px(16.0f));
       }
     }
     before += roll.strip.cuts.size();

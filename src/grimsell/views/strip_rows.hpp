@@ -53,4 +53,8 @@ float paint_waste(ImDrawList& list, const controls::Kit& kit, std::string_view w
 float waste_w(const controls::Kit& kit, std::string_view waste,
               const std::optional<std::pair<std::string, bool>>& change);
 
+// Notes painted words where they lie (pixels), for a reader of the recorder: they are no item of
+// the toolkit's.
+void note_words(std::string_view words, float x, float y, float w, float h);
+
 }  // namespace grimsell::strip

@@ -59,8 +59,6 @@ float held_height(std::size_t rolls_with_cuts, float offer) {
 
 namespace {
 
-std::string strip_words_inch(units::Length length) { return length.fmt_inch(); }
-
 // The numbers of the cuts joined as a list: "2", "2 and 5", "2, 4 and 5".
 std::string strip_words_and(const std::vector<std::size_t>& numbers) {
   std::string out;
@@ -80,8 +78,8 @@ std::string cut_label(const report::strip::StripCut& cut, std::optional<std::str
 
 std::string roll_line(const report::strip::Strip& strip, std::string_view sy) {
   const std::size_t n = strip.cuts.size();
-  return fmt::format("   {} off a {} roll, {} cut{}, {}", strip_words_inch(strip.length),
-                     strip_words_inch(strip.width), n, n == 1 ? "" : "s", sy);
+  return fmt::format("   {} off a {} roll, {} cut{}, {}", strip.length.fmt_inch(),
+                     strip.width.fmt_inch(), n, n == 1 ? "" : "s", sy);
 }
 
 Summary summary(const SummaryFacts& facts) {
@@ -117,15 +115,13 @@ Summary summary(const SummaryFacts& facts) {
   }
   if (facts.room) {
     std::vector<std::size_t> numbers;
+    std::size_t first_roll = 0;
     for (const std::size_t i : facts.room_cuts)
-      if (i < cuts.size()) numbers.push_back(cuts[i].second->number);
+      if (i < cuts.size()) {
+        if (numbers.empty()) first_roll = cuts[i].first;
+        numbers.push_back(cuts[i].second->number);
+      }
     if (!numbers.empty()) {
-      std::size_t first_roll = 0;
-      for (const std::size_t i : facts.room_cuts)
-        if (i < cuts.size()) {
-          first_roll = cuts[i].first;
-          break;
-        }
       const std::string on = several ? fmt::format(" {}", name_of(first_roll)) : std::string();
       if (numbers.size() == 1) return {*facts.room, fmt::format(" is on{} cut {}", on, numbers[0])};
       return {*facts.room, fmt::format(" is on{} cuts {}", on, strip_words_and(numbers))};
@@ -134,9 +130,8 @@ Summary summary(const SummaryFacts& facts) {
   if (rolls.size() == 1) {
     const report::strip::Strip& s = rolls[0].strip;
     const std::size_t n = s.cuts.size();
-    return {
-        strip_words_inch(s.length),
-        fmt::format(" off a {} roll, {} cut{}", strip_words_inch(s.width), n, n == 1 ? "" : "s")};
+    return {s.length.fmt_inch(),
+            fmt::format(" off a {} roll, {} cut{}", s.width.fmt_inch(), n, n == 1 ? "" : "s")};
   }
   return {facts.sy, fmt::format(" on {} rolls, {} cuts", rolls.size(), cuts.size())};
 }
