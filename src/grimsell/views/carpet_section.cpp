@@ -183,9 +183,12 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
   if (!editor) return;
   const plan::Editor& e = *editor;
   const bool cut_groups = layout && !layout->groups.empty();
+  // Only the numbers part shows the total, and it shows only with carpet cut.
+  const std::string total = carpet && cut_groups
+                                ? carpet_section_total(laid_from.get(), *layout, rolls_shown.size())
+                                : std::string();
   jobpanel::Flash flash;
   if (layout && !stale && carpet && cut_groups) {
-    const std::string total = carpet_section_total(laid_from.get(), *layout, rolls_shown.size());
     flash = jobpanel::sy_flash(sy_shown, total, ImGui::GetTime());
     if (flash.repaint) pane_repaint = true;
   }
@@ -229,7 +232,6 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
   }
   case jobpanel::CarpetPart::numbers: {
     jobpanel::number_heading(kit, "Carpet to order");
-    const std::string total = carpet_section_total(laid_from.get(), *layout, rolls_shown.size());
     if (jobpanel::big_number(kit, total, numbers, flash.highlight, stale)) copied = total;
     const bool details = !seams_view || (!cuts_view && something_picked());
     if (rolls_shown.size() >= 2) {

@@ -45,13 +45,6 @@ constexpr std::array<customer_card_Row, field_count> customer_card_rows{{
      "Type the lockbox or garage door code for the installer"},
 }};
 
-// Room for the row button at a row's right: its label's width with the frame's padding, at least
-// 32 points.
-float customer_card_button_w(const controls::Kit& kit, std::string_view label) {
-  const float text = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
-  return std::max(text + 2.0f * ImGui::GetStyle().FramePadding.x, kit.zoom.px(32.0f));
-}
-
 }  // namespace
 
 Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
@@ -120,7 +113,7 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
   ImGui::BeginGroup();
   if (!customer_open) {
     const std::string_view label = line ? "Edit" : "Add";
-    const float button_w = customer::customer_card_button_w(kit, label);
+    const float button_w = jobpanel::row_button_w(kit, label);
     const std::string_view shown = line ? std::string_view(*line) : "No customer yet.";
     const controls::KitFont font = controls::font_of(kit, look.type_ramp.body);
     const float room = std::max(wide - button_w - ImGui::GetStyle().ItemSpacing.x, 1.0f);
@@ -167,7 +160,7 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
       else
         commit_customer();
     }
-    const float button_w = customer::customer_card_button_w(kit, "Done");
+    const float button_w = jobpanel::row_button_w(kit, "Done");
     ImGui::SetCursorPosX(std::max(start + wide - button_w, start));
     if (jobpanel::row_button(kit, "Done", "Done with the customer")) flip = true;
   }

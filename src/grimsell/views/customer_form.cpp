@@ -3,23 +3,12 @@
 
 #include "app/new_jobs.hpp"
 #include "plan/edit/editor.hpp"
-#include "units/text.hpp"
 
 #include <fmt/core.h>
 
 #include <utility>
 
 namespace grimsell::customer {
-
-namespace {
-
-std::optional<std::string> customer_form_kept(std::string_view typed) {
-  const std::string_view trimmed = units::text::trim(typed);
-  if (trimmed.empty()) return std::nullopt;
-  return std::string(trimmed);
-}
-
-}  // namespace
 
 void CustomerForm::fill(const job::Customer& c) {
   text(Field::last) = c.last_name.value_or("");
@@ -33,12 +22,12 @@ void CustomerForm::fill(const job::Customer& c) {
 
 job::Customer CustomerForm::customer(const job::Customer& record) const {
   job::Customer c;
-  c.last_name = customer_form_kept(text(Field::last));
-  c.first_name = customer_form_kept(text(Field::first));
+  c.last_name = job::written(text(Field::last));
+  c.first_name = job::written(text(Field::first));
   c.name = record.name;
-  c.address = customer_form_kept(text(Field::street));
-  c.city = customer_form_kept(text(Field::city));
-  c.entry_code = customer_form_kept(text(Field::entry));
+  c.address = job::written(text(Field::street));
+  c.city = job::written(text(Field::city));
+  c.entry_code = job::written(text(Field::entry));
   return c;
 }
 

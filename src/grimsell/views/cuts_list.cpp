@@ -1,7 +1,7 @@
 #include "grimsell/views/cuts_list.hpp"
 
 #include "grimsell/ui/hover.hpp"
-#include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/right_edge.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -29,12 +29,6 @@ namespace jobpanel {
 
 namespace {
 
-// Painted words noted to the recorder where they lie: they are no item of the toolkit's.
-void cuts_list_note(std::string_view words, ImVec2 at, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{at.x, at.y}, {w, h}}, ui::Role::Text, {}});
-}
-
 // A figure with tabular digits at the cursor, as one item, noted by its text.
 void cuts_list_figure(const controls::Kit& kit, const app::theme::Font& style,
                       app::theme::Rgba colour, std::string_view text) {
@@ -53,7 +47,7 @@ float cuts_list_wrapped(const controls::KitFont& f, ImDrawList* list, ImVec2 at,
   if (list != nullptr) {
     list->AddText(f.font, f.size, at, ui::colour_u32(colour), text.data(),
                   text.data() + text.size(), width);
-    cuts_list_note(text, at, size.x, size.y);
+    ui::note_at(ui::Role::Text, text, {{at.x, at.y}, {size.x, size.y}});
   }
   return size.y;
 }
@@ -183,7 +177,8 @@ CutTableOut cut_table(const controls::Kit& kit, const CutTableIn& in) {
     const ImVec2 at(head.x + x, head.y + (head_h - small.size) / 2.0f);
     list.AddText(small.font, small.size, at, ui::colour_u32(p.muted), words.data(),
                  words.data() + words.size());
-    cuts_list_note(words, at, controls::text_w(small, words), small.size);
+    ui::note_at(ui::Role::Text, words,
+                {{at.x, at.y}, {controls::text_w(small, words), small.size}});
   }
   rule_under(head, head_h);
 
@@ -219,11 +214,12 @@ CutTableOut cut_table(const controls::Kit& kit, const CutTableIn& in) {
     const float mid = at.y + space_1 + body.size / 2.0f;
     const float number_w = figure_w(kit, type.small, number);
     paint_figure(kit, list, type.small, p.muted, {at.x, mid - small.size / 2.0f}, number);
-    cuts_list_note(number, {at.x, mid - small.size / 2.0f}, number_w, small.size);
+    ui::note_at(ui::Role::Text, number, {{at.x, mid - small.size / 2.0f}, {number_w, small.size}});
     const float length_w = figure_w(kit, type.strong, row.length);
     paint_figure(kit, list, type.strong, p.ink, {at.x + length_x, mid - strong.size / 2.0f},
                  row.length);
-    cuts_list_note(row.length, {at.x + length_x, mid - strong.size / 2.0f}, length_w, strong.size);
+    ui::note_at(ui::Role::Text, row.length,
+                {{at.x + length_x, mid - strong.size / 2.0f}, {length_w, strong.size}});
     const float rooms_h =
         cuts_list_wrapped(body, &list, {at.x + rooms_x, at.y + space_1}, rooms_w, p.ink, rooms);
     if (leftover)

@@ -82,8 +82,7 @@ RowAsked issue_row(const controls::Kit& kit, std::size_t index, std::string_view
   }
 
   ImGui::SetCursorScreenPos(at);
-  asked.row.clicked = ImGui::InvisibleButton("row", {w, std::max(z.px(high), 1.0f)});
-  const bool clicked = asked.row.clicked;
+  const bool clicked = ImGui::InvisibleButton("row", {w, std::max(z.px(high), 1.0f)});
   asked.row = ui::last_item();
   asked.row.clicked = clicked;
   ui::note(actions.empty() ? ui::Role::Text : ui::Role::Button, heading);
@@ -123,13 +122,6 @@ bool fold_line(const controls::Kit& kit, std::string_view words, bool folded) {
   list.AddText(body.font, body.size, {at.x + z.px(16.0f), mid - body.size / 2.0f}, colour,
                words.data(), words.data() + words.size());
   return clicked;
-}
-
-bool issue_row(const controls::Kit& kit, std::size_t index, std::string_view title,
-               std::optional<std::string_view> second, const char* button, std::string_view name) {
-  const Action action{button, std::string(name)};
-  return issue_row(kit, index, title, second, kit.palette.muted, std::span(&action, 1))
-      .key.has_value();
 }
 
 }  // namespace grimsell::jobpanel

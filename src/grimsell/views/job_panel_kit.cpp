@@ -95,6 +95,10 @@ bool row_button(const controls::Kit& kit, std::string_view label, std::string_vi
   return pressed.clicked;
 }
 
+float row_button_w(const controls::Kit& kit, std::string_view label) {
+  return job_panel_kit_button_size(kit, label).x;
+}
+
 bool link(const controls::Kit& kit, std::string_view text, std::string_view name,
           std::string_view tip) {
   const ui::Response pressed =

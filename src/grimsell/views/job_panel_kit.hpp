@@ -30,6 +30,8 @@ std::string_view row_hover(std::string_view key);
 // A button at least 32 by 32 points showing `label` in the body style and the accent colour,
 // known to accessibility by `key`, whose tip is `row_hover(key)`. Whether it was clicked.
 bool row_button(const controls::Kit& kit, std::string_view label, std::string_view key);
+// The width (pixels) `row_button` takes for `label`, for placing it against an edge.
+float row_button_w(const controls::Kit& kit, std::string_view label);
 
 // One link: a button at least 32 points high showing `text` in the body style and the accent
 // colour, ringed while it holds the keyboard, with the pointing hand and `tip` while hovered,

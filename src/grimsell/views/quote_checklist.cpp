@@ -5,6 +5,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/views/quote_rules.hpp"
@@ -23,12 +24,6 @@
 namespace grimsell::quoting {
 
 namespace {
-
-// Notes a painted text (or an announced label) with the recorder.
-void quote_checklist_said(ui::Role role, std::string_view words, ImVec2 at, ImVec2 size) {
-  if (ui::recorder != nullptr)
-    ui::recorder->push_back({std::string(words), ui::Rect{{at.x, at.y}, {size.x, size.y}}, role});
-}
 
 // The style in its own face at `points`.
 app::theme::Font quote_checklist_at(app::theme::Font style, float points) {
@@ -59,7 +54,7 @@ struct QuoteLine {
       list.AddText(font.font, font.size, at, colour, words.data(), words.data() + words.size(),
                    wrap);
     }
-    quote_checklist_said(ui::Role::Text, words, at, size);
+    ui::note_at(ui::Role::Text, words, {{at.x, at.y}, {size.x, size.y}});
   }
 };
 
@@ -92,8 +87,8 @@ ui::Response band(const controls::Kit& kit, std::string_view title, bool presses
   const ImVec2 words_at{at.x + z.px(20.0f), at.y + h - z.px(10.0f) - face.size};
   list.AddText(face.font, face.size, words_at, ui::colour_u32(p.muted), title.data(),
                title.data() + title.size());
-  quote_checklist_said(ui::Role::Heading, title, words_at,
-                       {controls::text_w(face, title), face.size});
+  ui::note_at(ui::Role::Heading, title,
+              {{words_at.x, words_at.y}, {controls::text_w(face, title), face.size}});
   return r;
 }
 
@@ -167,8 +162,7 @@ std::optional<Act> row_button(const controls::Kit& kit, const app::quote::Row& r
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   if (!row.fix && !row.value) {
-    quote_checklist_said(ui::Role::Text, fmt::format("{}: {}", row.label, row.shown),
-                         {edges.min.x, edges.min.y}, {edges.size.x, edges.size.y});
+    ui::note_at(ui::Role::Text, fmt::format("{}: {}", row.label, row.shown), edges);
     return std::nullopt;
   }
   if (row.fix && !go_to) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/views/quote_checklist.hpp"
 #include "grimsell/views/quote_rules.hpp"
@@ -105,11 +106,8 @@ void quote_screen_rows(const controls::Kit& kit, const app::quote::Quote& quote,
                           end.y - z.px(10.0f) - small.size};
     list.AddText(small.font, small.size, words_at, ui::colour_u32(p.muted), words.data(),
                  words.data() + words.size());
-    if (ui::recorder != nullptr)
-      ui::recorder->push_back(
-          {words,
-           {{words_at.x, words_at.y}, {controls::text_w(small, words), small.size}},
-           ui::Role::Text});
+    ui::note_at(ui::Role::Text, words,
+                {{words_at.x, words_at.y}, {controls::text_w(small, words), small.size}});
     controls::chevron(list, ui::colour_u32(p.muted), {end.x - z.px(26.0f), end.y - z.px(17.0f)},
                       z.px(10.0f), open ? std::numbers::pi_v<float> / 2.0f : 0.0f, z);
     if (r.clicked) ui::memory().set(quote_screen_rooms_open, !open);
@@ -128,12 +126,6 @@ void quote_screen_rows(const controls::Kit& kit, const app::quote::Quote& quote,
   ImGui::Dummy({w, std::max(z.px(look.space_4), 1.0f)});
   ImGui::GetWindowDrawList()->AddLine({at.x, at.y + rule / 2.0f}, {at.x + w, at.y + rule / 2.0f},
                                       ui::colour_u32(p.row_border), rule);
-}
-
-void quote_screen_area(std::string_view name, ImVec2 at, ImVec2 size) {
-  if (ui::recorder != nullptr)
-    ui::recorder->push_back(
-        {std::string(name), ui::Rect{{at.x, at.y}, {size.x, size.y}}, ui::Role::Panel});
 }
 
 }  // namespace
@@ -156,7 +148,8 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
   const views::TwoColumns columns = views::two_columns(zoom, look.space_3);
   const ImVec2 p_min = columns.min;
   const ImVec2 p_max = columns.main_max;
-  quote_screen_area("quote-rows", p_min, {p_max.x - p_min.x, p_max.y - p_min.y});
+  ui::note_at(ui::Role::Panel, "quote-rows",
+              {{p_min.x, p_min.y}, {p_max.x - p_min.x, p_max.y - p_min.y}});
 
   // The main column, as a card.
   std::optional<quoting::Act> press;
@@ -194,7 +187,7 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
   given.open = app::progress::open(all_issues());
   const ImVec2 s_min = columns.side_min();
   const ImVec2 s_size = columns.side_size();
-  quote_screen_area("quote-side", s_min, s_size);
+  ui::note_at(ui::Role::Panel, "quote-side", {{s_min.x, s_min.y}, {s_size.x, s_size.y}});
   ImGui::SetCursorScreenPos(s_min);
   ImGui::BeginChild("quote side column", s_size, false,
                     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |

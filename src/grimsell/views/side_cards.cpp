@@ -27,17 +27,6 @@ namespace {
 
 constexpr const char* side_cards_not_open = "This job's file didn't open. Go back to Jobs.";
 
-// The words in the style and colour, wrapping inside the card.
-void side_cards_words(const controls::Kit& kit, const app::theme::Font& style,
-                      app::theme::Rgba colour, std::string_view words) {
-  const controls::KitFont font = controls::font_of(kit, style);
-  if (font.font != nullptr) ImGui::PushFont(font.font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
-  ui::text(words, false);
-  ImGui::PopStyleColor();
-  if (font.font != nullptr) ImGui::PopFont();
-}
-
 // A plain button with its words in the `body` style, on only when `enabled`; whether it was
 // pressed.
 bool side_cards_button(const controls::Kit& kit, const char* label, bool enabled) {
@@ -109,13 +98,15 @@ void side_cards_done(const controls::Kit& kit, const QuoteCards& given) {
 void side_cards_customer(const controls::Kit& kit, const QuoteCards& given,
                          std::optional<Act>& press) {
   if (!given.quoted) {
-    side_cards_words(kit, kit.look.type_ramp.body, kit.palette.ink,
-                     "When the customer has the quote, press Mark quoted at the top right. On "
-                     "Jobs, the job moves on to Work order.");
+    controls::words(kit, kit.look.type_ramp.body, kit.palette.ink,
+                    "When the customer has the quote, press Mark quoted at the top right. On "
+                    "Jobs, the job moves on to Work order.",
+                    false);
     return;
   }
-  side_cards_words(kit, kit.look.type_ramp.body, kit.palette.ink,
-                   fmt::format("Marked quoted {}. Next: print the work order.", *given.quoted));
+  controls::words(kit, kit.look.type_ramp.body, kit.palette.ink,
+                  fmt::format("Marked quoted {}. Next: print the work order.", *given.quoted),
+                  false);
   const bool pressed = side_cards_button(kit, "Take off the quoted mark", true);
   ui::last_item().tip("Take the quoted mark off this job");
   if (pressed) press = Act{Act::TakeOffQuoted{}};
@@ -123,8 +114,8 @@ void side_cards_customer(const controls::Kit& kit, const QuoteCards& given,
 
 void side_cards_plan(const controls::Kit& kit, const QuoteCards& given, std::optional<Act>& press) {
   shell::plan_thumb(kit, std::span(given.floors), given.fill, 190.0f);
-  side_cards_words(kit, kit.look.type_ramp.body, kit.palette.muted,
-                   "Attach it to the quote if your program takes a PDF.");
+  controls::words(kit, kit.look.type_ramp.body, kit.palette.muted,
+                  "Attach it to the quote if your program takes a PDF.", false);
   const bool pressed = side_cards_button(kit, "Save as PDF", true);
   ui::last_item().tip(
       "Save the pages picked under What prints as a PDF file, next to the job's "
@@ -145,7 +136,7 @@ bool side_cards_look_row(const controls::Kit& kit, std::size_t index,
   ImGui::GetWindowDrawList()->AddCircleFilled({at.x + box / 2.0f, at.y + box / 2.0f}, z.px(4.0f),
                                               ui::colour_u32(kit.palette.warn_ink));
   ImGui::SameLine();
-  side_cards_words(kit, kit.look.type_ramp.body, kit.palette.ink, heading);
+  controls::words(kit, kit.look.type_ramp.body, kit.palette.ink, heading, false);
   ImGui::EndGroup();
   const std::optional<std::string_view> tip = look_tip(issue);
   if (!tip) return false;
@@ -164,13 +155,13 @@ bool side_cards_look_row(const controls::Kit& kit, std::size_t index,
 void side_cards_looks(const controls::Kit& kit, const QuoteCards& given,
                       std::optional<Act>& press) {
   if (given.open.empty()) {
-    side_cards_words(kit, kit.look.type_ramp.body, kit.palette.ok_ink, "Nothing to look at.");
+    controls::words(kit, kit.look.type_ramp.body, kit.palette.ok_ink, "Nothing to look at.", false);
     return;
   }
   for (std::size_t i = 0; i < given.open.size(); ++i)
     if (side_cards_look_row(kit, i, given.open[i])) press = Act{Act::LookAt{given.open[i]}};
-  side_cards_words(kit, kit.look.type_ramp.small, kit.palette.muted,
-                   "You can quote with these open. They print on the work order.");
+  controls::words(kit, kit.look.type_ramp.small, kit.palette.muted,
+                  "You can quote with these open. They print on the work order.", false);
 }
 
 }  // namespace
@@ -188,7 +179,7 @@ void side_card(const controls::Kit& kit, std::string_view title,
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                       {ImGui::GetStyle().ItemSpacing.x, kit.zoom.px(8.0f)});
   ImGui::PushTextWrapPos(0.0f);
-  side_cards_words(kit, look.type_ramp.strong, palette.ink, title);
+  controls::words(kit, look.type_ramp.strong, palette.ink, title, false);
   ui::note(ui::Role::Heading, title);
   body();
   ImGui::PopTextWrapPos();
@@ -214,17 +205,19 @@ OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given) {
   side_card(kit, "What prints", [&] {
     asks.pages = views::print_pages_control(kit, given.opened, given.pages, ImGui::CalcItemWidth());
     const bool room_plan = asks.pages.value_or(given.pages) == report::Pages::RoomPlanOnly;
-    side_cards_words(kit, look.type_ramp.small, palette.muted,
-                     room_plan ? "The room plan as shown"
-                               : "All pages: the work order, room plan, seam plan and cut plan "
-                                 "(with carpet off, the work order and the room plan)");
+    controls::words(kit, look.type_ramp.small, palette.muted,
+                    room_plan ? "The room plan as shown"
+                              : "All pages: the work order, room plan, seam plan and cut plan "
+                                "(with carpet off, the work order and the room plan)",
+                    false);
     asks.sheet_last = views::sheet_last_control(kit, given.sheet_last, given.sheet_off);
     asks.save_pdf = side_cards_button(kit, "Save as PDF", given.opened);
     ui::last_item().tip_or("Save the pages as a PDF file, next to the job's file",
                            side_cards_not_open);
-    side_cards_words(kit, look.type_ramp.small, palette.muted,
-                     fmt::format("Print is the button at the top right ({}).",
-                                 keys::shown(ui::typed('p', ui::ctrl))));
+    controls::words(kit, look.type_ramp.small, palette.muted,
+                    fmt::format("Print is the button at the top right ({}).",
+                                keys::shown(ui::typed('p', ui::ctrl))),
+                    false);
   });
   if (given.titles) {
     side_cards_between(kit);
@@ -246,11 +239,12 @@ OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given) {
   side_cards_between(kit);
   side_card(kit, "With the installer", [&] {
     const bool marked = given.handed_off.has_value();
-    side_cards_words(kit, look.type_ramp.body, palette.ink,
-                     marked ? fmt::format("Handed off {}. Jobs lists it under With someone else.",
-                                          *given.handed_off)
-                            : std::string("When the installer has the work order, mark it. Jobs "
-                                          "then lists the job under With someone else."));
+    controls::words(kit, look.type_ramp.body, palette.ink,
+                    marked ? fmt::format("Handed off {}. Jobs lists it under With someone else.",
+                                         *given.handed_off)
+                           : std::string("When the installer has the work order, mark it. Jobs "
+                                         "then lists the job under With someone else."),
+                    false);
     const bool pressed = side_cards_button(
         kit, marked ? "Take off the handed off mark" : "Mark handed off", given.opened);
     ui::last_item().tip_or(marked ? "Take the handed-off mark off this job"

@@ -1,7 +1,7 @@
 #include "grimsell/views/waste_rows.hpp"
 
 #include "grimsell/ui/hover.hpp"
-#include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/views/figure_text.hpp"
 
@@ -15,26 +15,19 @@ namespace grimsell::jobpanel {
 
 namespace {
 
-// Painted words noted to the recorder where they lie: they are no item of the toolkit's.
-void waste_rows_note(std::string_view words, ImVec2 at, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{at.x, at.y}, {w, h}}, ui::Role::Text, {}});
-}
-
 // The mark and "was {}" from `x`, centred on `mid` (pixels); their right end.
 float waste_rows_was(const controls::Kit& kit, ImDrawList& list, const WasteChange& change, float x,
                      float mid, float gap) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Font& body = kit.look.type_ramp.body;
   const ui::Rect box = waste_mark(list, kit.palette, change.second, {x + z.px(4.5f), mid}, z);
-  waste_rows_note(change.second ? "Less waste" : "More waste", {box.min.x, box.min.y}, box.size.x,
-                  box.size.y);
+  ui::note_at(ui::Role::Text, change.second ? "Less waste" : "More waste", box);
   const std::string was = was_words(change);
   const float at = x + z.px(9.0f) + gap;
   const float w = figure_w(kit, body, was);
   const float h = controls::font_of(kit, body).size;
   paint_figure(kit, list, body, kit.palette.muted, {at, mid - h / 2.0f}, was);
-  waste_rows_note(was, {at, mid - h / 2.0f}, w, h);
+  ui::note_at(ui::Role::Text, was, {{at, mid - h / 2.0f}, {w, h}});
   return at + w;
 }
 
@@ -87,7 +80,7 @@ void waste_row(const controls::Kit& kit, std::string_view waste,
   const float x = row.min.x + std::max(row.max.x - row.min.x - text_w - change_w, 0.0f);
   const float h = controls::font_of(kit, type.body).size;
   paint_figure(kit, list, type.body, kit.palette.ink, {x, mid - h / 2.0f}, waste);
-  waste_rows_note(waste, {x, mid - h / 2.0f}, text_w, h);
+  ui::note_at(ui::Role::Text, waste, {{x, mid - h / 2.0f}, {text_w, h}});
   if (change) waste_rows_was(kit, list, *change, x + text_w + space_1, mid, space_1);
 
   controls::props_rule(kit, row.min, row.max);

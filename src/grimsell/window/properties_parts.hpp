@@ -1,13 +1,8 @@
 // The small pieces the Properties column draws whose full form belongs to the job panel and the
-// products pages: the fold line, an issue row and a thin rule. Each draws at the cursor.
+// products pages: the fold line, the rule between sections and the block head. Each draws at the
+// cursor.
 #pragma once
 
-#include "app/issues.hpp"
-
-#include <cstddef>
-#include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 
 namespace grimsell::controls {
@@ -19,11 +14,6 @@ namespace grimsell::jobpanel {
 // A line that folds a list: a chevron (right when folded, down when not) and the words. Whether
 // it was clicked.
 bool fold_line(const controls::Kit& kit, std::string_view words, bool folded);
-
-// One issue: its title, its second line when it has one, and a button (`button`, known to the
-// recorder as `name`). Whether the button was clicked. `index` tells rows apart.
-bool issue_row(const controls::Kit& kit, std::size_t index, std::string_view title,
-               std::optional<std::string_view> second, const char* button, std::string_view name);
 
 // The rule between two sections: pulled up under a Properties row that ended here, a `space-3`
 // gap, a line across the available width (`stroke-rule` wide in `row-border`, of the theme shown
