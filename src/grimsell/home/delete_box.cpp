@@ -25,7 +25,7 @@ void Shell::delete_confirm() {
   ui::take_key(ImGuiKey_Backspace);
 
   const ui::Zoom zoom = installed.zoom;
-  const app::theme::Palette& p = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& p = ui::shown_palette(look, installed);
   const controls::Kit kit{look, p, zoom, &installed};
   if (!ui::begin_box("delete job", {ui::box_width(zoom, 300, 420), ui::frame_margin(p)}, zoom))
     return;

@@ -72,7 +72,7 @@ float home_bars_button_w(const controls::Kit& kit, const app::theme::Font& style
 std::vector<const app::jobs::JobRow*> Shell::shown() const { return display_order(rows, search); }
 
 Shell::TopPresses Shell::home_top() {
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom z = kit.zoom;
   const app::theme::Type& type = look.type_ramp;
@@ -157,7 +157,7 @@ Shell::TopPresses Shell::home_top() {
 }
 
 Shell::BodyAsks Shell::home_body(std::int32_t step) {
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const float margin = kit.zoom.px(24.0f);
   BodyAsks out;
@@ -202,7 +202,7 @@ Shell::BodyAsks Shell::home_body(std::int32_t step) {
 }
 
 bool Shell::home_status() {
-  const app::theme::Palette& palette = ui::light_shown(installed) ? look.light : look.dark;
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom z = kit.zoom;
   const app::theme::Type& type = look.type_ramp;

@@ -7,6 +7,7 @@
 #include "grimsell/home/preview_words.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/text.hpp"
@@ -37,9 +38,7 @@ void preview_centred(const controls::Kit& kit, ImDrawList& list, ImVec2 min, ImV
   const ImVec2 at((min.x + max.x - w) / 2.0f, (min.y + max.y - f.size) / 2.0f);
   list.AddText(f.font, f.size, at, ui::colour_u32(colour), words.data(),
                words.data() + words.size());
-  if (ui::recorder != nullptr)
-    ui::recorder->push_back(
-        {std::string(words), ui::Rect{{at.x, at.y}, {w, f.size}}, ui::Role::Text, {}});
+  ui::note_at(ui::Role::Text, words, ui::Rect{{at.x, at.y}, {w, f.size}});
 }
 
 // The square yards in `big` with tabular digits, then "square yards" in `key`, 6 points apart

@@ -38,7 +38,7 @@ float job_panel_kit_gap(const controls::Kit& kit, float points) {
 // The palette of the theme the toolkit shows now; the kit's own where no look is installed.
 const app::theme::Palette& job_panel_kit_shown(const controls::Kit& kit) {
   if (kit.installed == nullptr) return kit.palette;
-  return ui::light_shown(*kit.installed) ? kit.look.light : kit.look.dark;
+  return ui::shown_palette(kit.look, *kit.installed);
 }
 
 // The size (pixels) of a row button showing `label`: the words with `space-2` each side, at least

@@ -7,8 +7,8 @@
 #include "geom/cuts.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
-#include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/layout_current.hpp"
@@ -53,8 +53,7 @@ float strip_rows_text(ImDrawList* list, const controls::Kit& kit, const app::the
 namespace strip {
 
 void note_words(std::string_view words, float x, float y, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{x, y}, {w, h}}, ui::Role::Text, {}});
+  ui::note_at(ui::Role::Text, words, ui::Rect{{x, y}, {w, h}});
 }
 
 app::theme::Rgba strip_mix(app::theme::Rgba a, int wa, app::theme::Rgba b, int wb) {

@@ -6,8 +6,8 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
-#include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/window/view_tabs.hpp"
 #include "job/layout_record.hpp"
@@ -55,8 +55,7 @@ float contents_number(const controls::Kit& kit, ImDrawList& list, const app::the
 // Notes a text the row paints where it painted it (pixels), so that a reader of the recorder
 // finds where it stands as well as what it says.
 void contents_note_at(std::string_view words, float x, float y, float w, float h) {
-  if (ui::recorder == nullptr) return;
-  ui::recorder->push_back({std::string(words), ui::Rect{{x, y}, {w, h}}, ui::Role::Text, {}});
+  ui::note_at(ui::Role::Text, words, ui::Rect{{x, y}, {w, h}});
 }
 
 // A rule along a row's edge at `y` (pixels), inset by half its width so that it stays inside.
