@@ -38,33 +38,12 @@ void report_glfw_error(int code, const char* description) {
   std::fprintf(stderr, "grimsell: window system error %d: %s\n", code, description);
 }
 
-grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
+// The window's life from the first frame to the last. What it makes (the application object, the
+// toolkit and its back ends, the pointer shapes) it ends before it returns, in the reverse order,
+// while the window and GLFW are still there for them.
+void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
+                const char* glsl_version) {
   const app::theme::Look& look = start.start.look;
-  glfwSetErrorCallback(report_glfw_error);
-  if (!glfwInit()) {
-    return std::unexpected(fmt::format(
-        "{} could not reach the display. Start it from a desktop session.", app::edition::title()));
-  }
-  const grimsell::entry::WindowOptions& options = start.options;
-  const char* glsl_version = nullptr;
-  GLFWwindow* window = grimsell::ui::open_window(static_cast<int>(options.inner.x),
-                                                 static_cast<int>(options.inner.y),
-                                                 options.title.c_str(), &glsl_version);
-  if (window == nullptr) {
-    glfwTerminate();
-    return std::unexpected(
-        fmt::format("{} could not open its window: the graphics driver offers no OpenGL 3.",
-                    app::edition::title()));
-  }
-  glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner.x),
-                          static_cast<int>(options.min_inner.y), GLFW_DONT_CARE, GLFW_DONT_CARE);
-  if (options.position) {
-    int left = 0, top = 0;
-    glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
-    glfwSetWindowPos(window, static_cast<int>(options.position->x) + left,
-                     static_cast<int>(options.position->y) + top);
-  }
-  if (options.maximized) glfwMaximizeWindow(window);
   grimsell::ui::GlfwWindow shown(window);
   // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
   if (auto icon = app::icon::window()) {
@@ -85,7 +64,7 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   // The window shows the pointer's shape itself (GlfwWindow::show_cursor): the back end would map
   // the shapes GLFW 3.3 lacks to the arrow and undo the plan canvas's.
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-  const std::unique_ptr<grimsell::shell::Shell> shell = grimsell::shell::launched(
+  std::unique_ptr<grimsell::shell::Shell> shell = grimsell::shell::launched(
       shown, start, card ? std::optional<std::string>(card) : std::nullopt);
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init(glsl_version);
@@ -139,7 +118,39 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   shown.shut();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
+  // The application object goes while the toolkit it was made in is still there; the pointer
+  // shapes go with `shown` at the end of this scope, before the caller ends GLFW.
+  shell.reset();
   ImGui::DestroyContext();
+}
+
+grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
+  glfwSetErrorCallback(report_glfw_error);
+  if (!glfwInit()) {
+    return std::unexpected(fmt::format(
+        "{} could not reach the display. Start it from a desktop session.", app::edition::title()));
+  }
+  const grimsell::entry::WindowOptions& options = start.options;
+  const char* glsl_version = nullptr;
+  GLFWwindow* window = grimsell::ui::open_window(static_cast<int>(options.inner.x),
+                                                 static_cast<int>(options.inner.y),
+                                                 options.title.c_str(), &glsl_version);
+  if (window == nullptr) {
+    glfwTerminate();
+    return std::unexpected(
+        fmt::format("{} could not open its window: the graphics driver offers no OpenGL 3.",
+                    app::edition::title()));
+  }
+  glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner.x),
+                          static_cast<int>(options.min_inner.y), GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (options.position) {
+    int left = 0, top = 0;
+    glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+    glfwSetWindowPos(window, static_cast<int>(options.position->x) + left,
+                     static_cast<int>(options.position->y) + top);
+  }
+  if (options.maximized) glfwMaximizeWindow(window);
+  run_window(window, start, glsl_version);
   glfwDestroyWindow(window);
   glfwTerminate();
   return {};
