@@ -87,10 +87,10 @@ std::shared_ptr<const std::string> text(const char* s) {
   return std::make_shared<const std::string>(s);
 }
 
+// Waits for the writer's thread however long a busy machine takes to run it; a hang is the test's
+// time limit to catch.
 void settle(Writer& w) {
-  for (int i = 0; i < 500 && w.busy(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_FALSE(w.busy());
+  while (w.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 struct WriterTest : ::testing::Test {
@@ -220,8 +220,8 @@ TEST(RecoverCrash, LastWriteWritesTheNewestHeldText) {
     auto one = text("one");
     w.hold(names, one);
     w.write_own(names, one);
-    for (int i = 0; i < 500 && w.busy(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The real disk: as long as a busy machine takes over the write and its syncs.
+    while (w.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_FALSE(last_write());  // written already: the slot is empty
     w.hold(names, text("two"));
     auto crash = last_write();

@@ -5,6 +5,12 @@
 #include "app/start_env.hpp"
 #include "app/test_dir_test.hpp"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 namespace grimsell::graphics {
@@ -18,6 +24,32 @@ Strings environment_with(const std::filesystem::path& home, bool display) {
     for (const char* name : {"DISPLAY", "XAUTHORITY"})
       if (const auto v = app::start::env(name)) env.push_back(std::string(name) + "=" + *v);
   return env;
+}
+
+// How a program run to its end ended: its exit code (-1 when it didn't exit) and its error output.
+struct Ended {
+  int code = -1;
+  std::string err;
+};
+
+// Runs the program until it ends, however long a busy machine takes: unlike `check_child`, whose
+// 5 s belong to the check being tested, a test waits for its child and leaves a hang to its own
+// time limit.
+Ended run_to_end(const std::filesystem::path& exe, const Strings& args, const Strings& env,
+                 const std::filesystem::path& folder) {
+  const std::filesystem::path err = folder / "err.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int rc = spawn_program(exe, args, env, &actions, pid);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return {};
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, app::test::get_file(err)};
 }
 
 TEST(GraphicsCheck, WhatAChildsEndingMeans) {
@@ -100,15 +132,16 @@ TEST(GraphicsCheck, TheProgramChecksItsOwnGraphics) {
   ASSERT_TRUE(child.ran.has_value()) << child.ran.error();
   EXPECT_TRUE(child.card.has_value());
 
-  const Checked passed =
-      check_child(GRIMSELL_EXE, {"--probe-graphics"}, environment_with(t.path, true));
-  ASSERT_TRUE(passed.ran.has_value()) << passed.ran.error();
+  // The check as the user starts it, which runs its own child within its 5 s.
+  const Ended passed =
+      run_to_end(GRIMSELL_EXE, {"--probe-graphics"}, environment_with(t.path, true), t.path);
+  EXPECT_EQ(passed.code, 0) << passed.err;
   EXPECT_EQ(app::test::get_file(graphics).substr(0, 5), "glow\n");
 
-  const Checked failed =
-      check_child(GRIMSELL_EXE, {"--probe-graphics"}, environment_with(t.path, false));
-  ASSERT_FALSE(failed.ran.has_value());
-  EXPECT_EQ(failed.ran.error(), "it stopped (exit code 4) without a word");
+  const Ended failed =
+      run_to_end(GRIMSELL_EXE, {"--probe-graphics"}, environment_with(t.path, false), t.path);
+  EXPECT_EQ(failed.code, 4);
+  EXPECT_EQ(failed.err, "");
   EXPECT_FALSE(std::filesystem::exists(graphics));
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/job_files.hpp"
 #include "app/recover.hpp"
-#include "app/recover_writer.hpp"
+#include "app/recover_wait_test.hpp"
 #include "app/shop.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -51,7 +51,7 @@ struct ShellTest : testing::ShellFixture {
   fs::path a_job() const { return put_job(jobs(), "2026-11-02_smith"); }
   // This desk's recovery copies of a job, once the writers have finished.
   std::vector<fs::path> copies(const fs::path& job) const {
-    app::recover::drain(std::chrono::milliseconds(3000));
+    app::test::recovery_written();
     return app::recover::mine(job, shell->desk.value());
   }
   std::size_t count(Command::Kind kind) const {

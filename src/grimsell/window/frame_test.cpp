@@ -10,7 +10,7 @@
 
 #include "app/issues.hpp"
 #include "app/quote.hpp"
-#include "app/recover_writer.hpp"
+#include "app/recover_wait_test.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
@@ -404,7 +404,7 @@ TEST_F(Frame, AnIdleWindowAsksForNoFramesButAutosaves) {
   }
   EXPECT_FALSE(w.repaints.empty());
   v->autosave_done();
-  app::recover::drain(std::chrono::milliseconds(3000));
+  app::test::recovery_written();
 }
 
 TEST_F(Frame, EveryCloseIsCancelledWhileTheJobHasUnsavedChanges) {

@@ -2,7 +2,7 @@
 // job, leaving ends it, and the window takes the shell's desk settings and the prompt's answers.
 #include "grimsell/window/viewer.hpp"
 
-#include "app/recover_writer.hpp"
+#include "app/recover_wait_test.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
@@ -37,7 +37,7 @@ struct ViewerAutosave : ::testing::Test {
     app::test::put_file(v.top.path, *v.opened_bytes);
     v.desk = "desk01";
   }
-  ~ViewerAutosave() override { app::recover::drain(std::chrono::milliseconds(3000)); }
+  ~ViewerAutosave() override { app::test::recovery_written(); }
   // One frame `seconds` after the last, as the shell runs the job window.
   void frame(float seconds) {
     ImGuiIO& io = ImGui::GetIO();
@@ -50,7 +50,7 @@ struct ViewerAutosave : ::testing::Test {
     ImGui::Render();
   }
   std::vector<fs::path> copies() {
-    app::recover::drain(std::chrono::milliseconds(3000));
+    app::test::recovery_written();
     return app::recover::mine(v.top.path, "desk01");
   }
 };
@@ -120,7 +120,7 @@ struct AutosaveFrame : ::testing::Test, ui::testing::Harness {
   }
   ~AutosaveFrame() override {
     v->autosave_done();
-    app::recover::drain(std::chrono::milliseconds(3000));
+    app::test::recovery_written();
   }
   // One frame a second on, as the shell runs it.
   void tick() {
@@ -130,7 +130,7 @@ struct AutosaveFrame : ::testing::Test, ui::testing::Harness {
   }
   void edit() { ASSERT_EQ(v->editor->move_groups({0}, 16, 0), std::nullopt); }
   std::optional<std::string> copy() {
-    app::recover::drain(std::chrono::milliseconds(3000));
+    app::test::recovery_written();
     const auto mine = app::recover::mine(v->top.path, "desk01");
     if (mine.empty()) return std::nullopt;
     return app::test::get_file(mine.front());
