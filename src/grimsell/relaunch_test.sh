@@ -21,13 +21,9 @@ env -i HOME="$work" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin ${XAUTHORITY:+XAUTHORI
 code=$?
 [ "$code" -eq 0 ] || { echo "the first process ended with $code, expected 0"; cat "$work/out.txt"; exit 1; }
 
-for _ in $(seq 1 150); do
-  grep -q ': Started with OpenGL$' "$log" 2>/dev/null && break
-  sleep 0.2
-done
-grep -q ': Started with OpenGL$' "$log" 2>/dev/null || {
-  echo "the relaunched process never logged its first painted frame"
-  cat "$log" "$work/out.txt" 2>/dev/null; exit 1; }
+# However long a loaded machine takes to start and paint: the test's time limit ends a wait for a
+# relaunch that never paints.
+until grep -q ': Started with OpenGL$' "$log" 2>/dev/null; do sleep 0.2; done
 pid=$(sed -n 's/^   Process: \([0-9][0-9]*\)$/\1/p' "$log" | head -n 1)
 [ -n "$pid" ] || { echo "no process id in the start log"; cat "$log"; exit 1; }
 

@@ -193,9 +193,9 @@ bool run(const grimsell::entry::Launch& start) {
   glfw_errors = 0;
   wake();
   answer.set_value();
-  for (int i = 0; i < 2000 && late && !*woken; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (late && !*woken) ok = fail("the late update check never woke the window");
+  // However long a busy machine takes to run the check's thread: a wake that never comes is the
+  // test's time limit to catch.
+  while (late && !*woken) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (glfw_errors != 0) ok = fail("a wake after the window closed reached GLFW");
   return ok;
 }

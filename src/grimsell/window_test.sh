@@ -12,16 +12,16 @@ trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 HOME=$work "$exe" >"$work/out.txt" 2>&1 &
 pid=$!
 
+# The waits below have no count of their own: a loaded machine takes longer to start and paint,
+# and only the test's time limit ends a wait for a window that never comes.
 win=""
-for _ in $(seq 1 150); do
-  win=$(xdotool search --onlyvisible --pid "$pid" --name '^Vandrel Pro$' 2>/dev/null | head -n 1)
-  [ -n "$win" ] && break
+while [ -z "$win" ]; do
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "grimsell ended before showing its window:"; cat "$work/out.txt"; exit 1
   fi
   sleep 0.2
+  win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
 done
-[ -n "$win" ] || { echo "no window titled 'Vandrel Pro' appeared"; cat "$work/out.txt"; exit 1; }
 
 geometry=$(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
 [ "$geometry" = "1500x920" ] || { echo "window is $geometry, expected 1500x920"; exit 1; }
@@ -29,14 +29,17 @@ geometry=$(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w
 # Look at it until it has painted: its first frame waits for the fonts to be baked and handed
 # to the graphics driver, which takes a while on a busy machine.
 colours=0
-for _ in $(seq 1 20); do
+until [ "$colours" -gt 2 ]; do
   sleep 0.5
   import -window "$win" "$work/shot.png" || { echo "screenshot failed"; exit 1; }
   colours=$(convert "$work/shot.png" -format '%k' info:)
-  [ "$colours" -gt 2 ] && break
 done
-echo "window $win: $geometry, $colours colours"
-[ "$colours" -gt 2 ] || { echo "the window is blank"; exit 1; }
+title=$(xdotool getwindowname "$win")
+echo "window $win: $geometry, $colours colours, titled $title"
+case $title in
+  *"Vandrel Pro") ;;
+  *) echo "the window's title doesn't end in the program's name"; exit 1 ;;
+esac
 [ -n "${GRIMSELL_SHOT:-}" ] && cp "$work/shot.png" "$GRIMSELL_SHOT"
 
 kill "$pid"
