@@ -4,10 +4,10 @@
 # error output. Three runs: the job as opened; the job nudged and "Save your changes?" answered
 # Save (the file holds the change); the same answered Don't save (the file is as it was).
 #
-# usage: close_test.sh <grimsell> <grimsell_close_request> <sample job> <design tokens>
+# usage: close_test.sh <grimsell> <grimsell_test_display> <sample job> <design tokens>
 set -u
 exe=$1
-close_request=$2
+display_tool=$2
 sample=$3
 tokens=$4
 if [ -z "${DISPLAY:-}" ]; then
@@ -88,7 +88,7 @@ prompt() {
   local before
   shot
   before=$(corner)
-  "$close_request" "$win" || fail "the close request wasn't sent"
+  "$display_tool" close "$win" || fail "the close request wasn't sent"
   while :; do
     sleep 0.2
     shot || continue
@@ -101,7 +101,7 @@ prompt() {
 }
 
 start as_opened
-"$close_request" "$win" || fail "the close request wasn't sent"
+"$display_tool" close "$win" || fail "the close request wasn't sent"
 ends_quietly "closed as opened"
 
 start saved
