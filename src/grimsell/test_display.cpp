@@ -49,7 +49,23 @@ Display* connected() {
   }
 }
 
+int release_display(const fs::path& file) {
+  std::ifstream in(file);
+  long pid = 0;
+  if (!(in >> pid)) return 0;  // nothing held
+  in.close();
+  std::error_code ec;
+  fs::remove(file, ec);
+  // Only a holder of ours: after a crash the number may have gone to another process.
+  const fs::path holder = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+  if (!ec && holder == fs::read_symlink("/proc/self/exe", ec))
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+  return 0;
+}
+
 int hold_display(const fs::path& file) {
+  // A holder left by a run that was cut short goes first.
+  release_display(file);
   if (std::getenv("DISPLAY") == nullptr) return 0;
   Display* display = connected();
   std::fflush(nullptr);
@@ -78,20 +94,6 @@ int hold_display(const fs::path& file) {
   // Reading until the server goes: a display that ends takes its holder with it.
   XEvent event;
   for (;;) XNextEvent(display, &event);
-}
-
-int release_display(const fs::path& file) {
-  std::ifstream in(file);
-  long pid = 0;
-  if (!(in >> pid)) return 0;  // nothing held
-  in.close();
-  std::error_code ec;
-  fs::remove(file, ec);
-  // Only a holder of ours: after a crash the number may have gone to another process.
-  const fs::path holder = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
-  if (!ec && holder == fs::read_symlink("/proc/self/exe", ec))
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-  return 0;
 }
 
 bool window_gone = false;
