@@ -2,11 +2,11 @@
 //
 //   grimsell_test_display hold <pid file>
 //     Keeps a connection to the display open from a process of its own, whose id goes to the
-//     file, and returns once it is connected. An X server started without -noreset (as xvfb-run
-//     starts it) starts over each time its last client leaves, and a client that connects while
-//     it does is refused: a program the tests start would find "no display" now and then, most
-//     often on a busy machine. While one client stays, the server never starts over. With no
-//     display named it holds nothing.
+//     file (named further after the display), and returns once it is connected. An X server started
+//     without -noreset (as xvfb-run starts it) starts over each time its last client leaves, and a
+//     client that connects while it does is refused: a program the tests start would find "no
+//     display" now and then, most often on a busy machine. While one client stays, the server never
+//     starts over. With no display named it holds nothing.
 //   grimsell_test_display release <pid file>
 //     Ends the holder the file names, and removes the file.
 //   grimsell_test_display close <window id>
@@ -20,6 +20,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +50,19 @@ Display* connected() {
   }
 }
 
-int release_display(const fs::path& file) {
+// The holder's file for the display named: test runs on two displays from one build don't end
+// each other's holders.
+fs::path for_display(const fs::path& file) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) return file;
+  std::string name = file.filename().string() + ".";
+  for (const char* c = display; *c != '\0'; ++c)
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return file.parent_path() / name;
+}
+
+int release_display(const fs::path& named) {
+  const fs::path file = for_display(named);
   std::ifstream in(file);
   long pid = 0;
   if (!(in >> pid)) return 0;  // nothing held
@@ -63,10 +76,11 @@ int release_display(const fs::path& file) {
   return 0;
 }
 
-int hold_display(const fs::path& file) {
+int hold_display(const fs::path& named) {
   // A holder left by a run that was cut short goes first.
-  release_display(file);
+  release_display(named);
   if (std::getenv("DISPLAY") == nullptr) return 0;
+  const fs::path file = for_display(named);
   Display* display = connected();
   std::fflush(nullptr);
   const pid_t pid = ::fork();
