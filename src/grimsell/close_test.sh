@@ -36,8 +36,8 @@ fail() {
   exit 1
 }
 
-# Waits are bounded by counts, never by how fast the machine is: a loaded machine takes longer,
-# and only the test's own time limit ends a wait that never comes.
+# The waits have no count of their own: a loaded machine takes longer, and only the test's time
+# limit ends a wait for something that never comes.
 shot() { import -window "$win" "$run/shot.png" 2>/dev/null; }
 corner() { convert "$run/shot.png" -format '%[hex:u.p{2,2}]' info:; }
 
@@ -54,7 +54,7 @@ start() {
   while [ -z "$win" ]; do
     kill -0 "$pid" 2>/dev/null || fail "grimsell ended before showing its window"
     sleep 0.2
-    win=$(xdotool search --onlyvisible --pid "$pid" --name '^Vandrel Pro' 2>/dev/null | head -n 1)
+    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
   done
   while :; do
     sleep 0.2
@@ -62,7 +62,7 @@ start() {
   done
 }
 
-# Sends the close request and waits for the program to end: 0, and not a word on stderr.
+# Waits for the program to end: with 0, and not a word on stderr.
 ends_quietly() {
   while kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
   wait "$pid"
@@ -83,7 +83,8 @@ nudge() {
 }
 
 # Asks the window to close, waits for "Save your changes?" (the dim behind it has reached the
-# window's corner and the Save button has painted), and prints the Save button's box: W H X Y.
+# window's corner and the Save button has painted); the Save button's box is then bw x bh at
+# bx, by.
 prompt() {
   local before
   shot
