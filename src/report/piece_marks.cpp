@@ -144,6 +144,8 @@ struct Run {
               figure_tries(full, piece.name, size, setup, look.num, look.den, *figure, big.text);
         else if (figure && big.kind == Big::Kind::From)
           tries = from_tries(full, piece.name, size, setup, look.num, look.den, big.text);
+        else if (figure && big.kind == Big::Kind::Sliver)
+          tries = sliver_tries(piece.name, setup, look.num, look.den);
         else
           tries = label_tries(full, piece.name, size, setup, look.num, look.den);
         auto fitted = fit_label(*piece.shape, walls, *piece.label, tries, arrowed == i ? way : 2,
@@ -175,6 +177,7 @@ struct Run {
       return {{left.big.text, {figure->floor, true, false, TextStyle::Mark}}, name, size};
     case Big::Kind::From:
       return {name, size, {left.big.text, from_look(setup, look.num, look.den, 100)}};
+    case Big::Kind::Sliver: return {{sliver_words(left.piece->name), name.look}};
     case Big::Kind::Nothing: break;
     }
     return {name};
@@ -339,7 +342,8 @@ struct Run {
       put(*first_clear);
       return;
     }
-    if (!figure) return;
+    // A sliver has no size to list: it isn't cut, and its check already names it.
+    if (!figure || left.big.kind == Big::Kind::Sliver) return;
     const std::string size = left.piece->size();
     if (left.big.kind == Big::Kind::From)
       out.unplaced.push_back(fmt::format("{} {} ({})", left.piece->name, size, left.big.text));
@@ -363,7 +367,13 @@ struct Run {
 
 Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
   const auto drop = layout.drop_of(key);
-  if (!drop) return {};
+  if (!drop) {
+    // The layout cuts every piece at least as wide as its narrowest piece.
+    const auto [r, p] = key;
+    const bool narrow = r < layout.rooms.size() && p < layout.rooms[r].pieces.size() &&
+                        layout.rooms[r].pieces[p].width < layout.settings.values.min_piece;
+    return {narrow ? Kind::Sliver : Kind::Nothing, {}};
+  }
   if (drop->nested) return {Kind::From, fmt::format("from the {} cut", drop->group->figure())};
   return {Kind::Figure, drop->group->figure()};
 }

@@ -120,15 +120,22 @@ TEST(PieceMarks, PaperAddsTheCutsFigureOrFromLineAndTheScreenNeither) {
     std::optional<layout::Group> cut;
     bool paper;
     Texts texts;
+    std::int64_t width;  // under the layout's narrowest piece, 3", a piece is a sliver
   };
   const Case cases[] = {
-      {"own slot on paper", cut_of(960, false), true, {"5'0", "1.1 Den", "2'0 x 3'0"}},
-      {"nested on paper", cut_of(960, true), true, {"1.1 Den", "2'0 x 3'0", "from the 5'0 cut"}},
-      {"never cut, on paper", std::nullopt, true, {"1.1 Den", "2'0 x 3'0"}},
-      {"own slot on screen", cut_of(960, false), false, {"1.1 Den", "2'0 x 3'0"}},
+      {"own slot on paper", cut_of(960, false), true, {"5'0", "1.1 Den", "2'0 x 3'0"}, 384},
+      {"nested on paper",
+       cut_of(960, true),
+       true,
+       {"1.1 Den", "2'0 x 3'0", "from the 5'0 cut"},
+       384},
+      {"never cut, on paper", std::nullopt, true, {"1.1 Den", "2'0 x 3'0"}, 384},
+      {"a sliver on paper: named so, not sized", std::nullopt, true, {"1.1 sliver"}, 47},
+      {"a sliver on screen", std::nullopt, false, {"1.1 Den", "0'3 x 3'0"}, 47},
+      {"own slot on screen", cut_of(960, false), false, {"1.1 Den", "2'0 x 3'0"}, 384},
   };
   for (const Case& c : cases) {
-    auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400))})});
+    auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400), c.width)})});
     if (c.cut) layout.groups.push_back(*c.cut);
     const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
                                : marks_of(plan, layout, screen_look(), std::nullopt);
@@ -262,22 +269,26 @@ TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
     bool paper;
     Texts unplaced;
     Texts placed;
+    std::int64_t width;
   };
   const Case cases[] = {
-      {"never cut", rect(0, 0, 14, 14), std::nullopt, true, {"1.1 2'0 x 3'0"}, {}},
-      {"own slot", rect(0, 0, 60, 24), cut_of(960, false), true, {"1.1 2'0 x 3'0"}, {"5'0"}},
+      {"never cut", rect(0, 0, 14, 14), std::nullopt, true, {"1.1 2'0 x 3'0"}, {}, 384},
+      {"own slot", rect(0, 0, 60, 24), cut_of(960, false), true, {"1.1 2'0 x 3'0"}, {"5'0"}, 384},
       {"nested",
        rect(0, 0, 60, 24),
        cut_of(960, true),
        true,
        {"1.1 2'0 x 3'0 (from the 5'0 cut)"},
-       {}},
-      {"screen", rect(0, 0, 14, 14), cut_of(960, false), false, {}, {}},
+       {},
+       384},
+      // Not cut, so not sized: its check names it.
+      {"a sliver", rect(0, 0, 14, 14), std::nullopt, true, {}, {}, 32},
+      {"screen", rect(0, 0, 14, 14), cut_of(960, false), false, {}, {}, 384},
   };
   for (const Case& c : cases) {
     auto plan = one_room(c.room);
     plan.wall = units::Length{400};  // every spot within 30 rings is too near a wall
-    auto layout = layout_of({drawn("Den", {piece("1.1", c.room)})});
+    auto layout = layout_of({drawn("Den", {piece("1.1", c.room, c.width)})});
     if (c.cut) layout.groups.push_back(*c.cut);
     const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
                                : marks_of(plan, layout, screen_look(), std::nullopt);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include <string>
@@ -21,6 +23,7 @@
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/piece_marks.hpp"
+#include "report/print.hpp"
 #include "report/sheet_fit.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
@@ -553,6 +556,47 @@ TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
             << block.piece << " covers " << l->text;
       }
     }
+  }
+}
+
+// The seam plan agrees with itself: every piece it labels is one of the pieces it counts, with
+// its size by it or in the sizes note; a sliver the layout leaves uncut is called a sliver, with
+// no size, and isn't counted.
+TEST_F(SeamPrepKit, ASamplesSeamPlanSizesAndCountsWhatItLabelsAndCallsASliverSo) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"2026-10-02_main-floor", {"2.2"}},
+      {"2026-10-20_bsmt", {"2.2"}},
+      {"2026-06-22_whole-house", {}},
+  };
+  for (const auto& [stem, slivers] : cases) {
+    SCOPED_TRACE(stem);
+    const SeamSample s = seam_laid_out(stem);
+    const layout::Layout& merged = s.rolls.merged;
+    const SeamPrep prep =
+        ctx.seam_prep(s.job, s.plan, merged, s.flights, s.job.layout, s.values, std::nullopt);
+    std::vector<std::string> cut;  // the pieces the page counts
+    for (const layout::Group& g : merged.groups)
+      for (const auto& [r, p] : g.ids) cut.push_back(merged.rooms[r].pieces[p].name);
+    EXPECT_EQ(pieces_words(merged), fmt::format("{} pieces", cut.size()));
+    std::vector<std::string> marked;
+    for (const seams::PieceBlock& block : prep.drawing.blocks) {
+      const layout::Piece& piece = merged.rooms[block.key.first].pieces[block.key.second];
+      if (std::ranges::find(slivers, block.piece) != slivers.end()) {
+        EXPECT_EQ(block.texts, std::vector<std::string>{block.piece + " sliver"});
+        EXPECT_EQ(std::ranges::find(cut, block.piece), cut.end()) << block.piece;
+        marked.push_back(block.piece);
+        continue;
+      }
+      EXPECT_NE(std::ranges::find(cut, block.piece), cut.end()) << block.piece << " isn't cut";
+      const bool sized = std::ranges::find(block.texts, piece.size()) != block.texts.end() ||
+                         std::ranges::any_of(prep.drawing.unplaced, [&](const std::string& t) {
+                           return t.starts_with(fmt::format("{} {}", piece.name, piece.size()));
+                         });
+      EXPECT_TRUE(sized) << block.piece;
+    }
+    EXPECT_EQ(marked, slivers);
+    for (const std::string& t : prep.drawing.unplaced)
+      for (const std::string& sliver : slivers) EXPECT_FALSE(t.starts_with(sliver + " ")) << t;
   }
 }
 
