@@ -97,7 +97,7 @@ struct CutList {
   // has no room past its cuts; whatever else lies past the cuts is waste.
   std::optional<std::pair<Length, Length>> gap_after(const CutGroup& drop) const;
   // Whether the cut plan draws some gap on the roll: one along the roll after a drop's cuts, or
-  // one between pieces side by side; the words of the legend follow what it draws.
+  // one between pieces side by side. The legend shows the gap swatch only for a gap drawn.
   bool gap_along_drawn() const;
   bool gap_across_drawn() const;
 
