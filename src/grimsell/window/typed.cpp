@@ -78,12 +78,6 @@ std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing&
   return editor.set_wall(editing.room, wall, length, editing.moves_end);
 }
 
-// Something is over the job window, and the keys are its.
-bool typed_covered(const Viewer& v) {
-  return v.pending_go || v.differs || v.autosave.offer || v.keys_open || v.shell_box_up ||
-         v.picker_tab || v.north_open;
-}
-
 // The size box: its characters, then Backspace, Escape and Enter, the later of the last two in
 // the frame ending it.
 void typed_size_box(Viewer& v, const TypedKeys& taken) {
@@ -347,7 +341,7 @@ void Viewer::flight_keys(const TypedKeys& taken) {
 
 void Viewer::draw_typed() {
   if (door_typed || flight_field || sizing || (editing && editing->wall)) return;
-  if (tool != typed_box_tool || !editor || drag || typed_covered(*this) || quote_view ||
+  if (tool != typed_box_tool || !editor || drag || modal_open() || quote_view ||
       order_view || ui::focused())
     return;
   bool digit = false;
@@ -366,12 +360,10 @@ void Viewer::draw_typed() {
 }
 
 bool Viewer::fields() {
-  if (typed_covered(*this)) {
+  if (modal_open()) {
     // The keyboard sheet's own key ("?") has to reach the shortcuts to close it again; every
     // other shortcut is held back while the sheet is open anyway.
-    const bool sheet_alone =
-        keys_open && !pending_go && !differs && !autosave.offer && !shell_box_up && !picker_tab;
-    return !sheet_alone;
+    return covered_but_sheet();
   }
   // The By-wall keys run every frame: they also drop a drawing left over from the tool.
   const bool by_wall = walls_keys();
