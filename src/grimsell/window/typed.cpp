@@ -376,7 +376,7 @@ bool Viewer::fields() {
   const bool wall_typed = editing && editing->wall;
   if ((door_typed || flight_field || wall_typed) && ui::typing()) return true;
   if (door_typed || flight_field) {
-    ui::release_focus();
+    ui::release_keyboard();
     const TypedKeys taken = take_typed_keys();
     if (door_typed) {
       door_keys(taken);
@@ -387,7 +387,7 @@ bool Viewer::fields() {
   }
   draw_typed();
   if (sizing || wall_typed) {
-    ui::release_focus();
+    ui::release_keyboard();
     const TypedKeys taken = take_typed_keys();
     if (sizing) {
       typed_size_box(*this, taken);
