@@ -31,9 +31,6 @@ namespace {
 constexpr std::uint8_t typed_box_tool = 3;
 constexpr std::uint8_t typed_by_wall_tool = 4;
 
-// The longest wall a typed length may give: 1000'0.
-constexpr std::int64_t typed_longest_wall = 192'000;
-
 void typed_append(std::string& to, char32_t c) {
   if (c < 0x80) {
     to += static_cast<char>(c);
@@ -70,11 +67,10 @@ bool typed_enter(ui::Key k) { return k == ui::Key::Enter || k == ui::Key::PadEnt
 
 std::string typed_trimmed(std::string_view text) { return std::string(units::text::trim(text)); }
 
-// A drawn room's wall given a length typed or stepped: a length not over 0 or over 1000'0 is
-// refused here without words, so that the message line is only cleared.
+// A drawn room's wall given a length typed or stepped. The editor refuses one over 1000'0 or not
+// over 0 and says why, so the user who typed it learns why nothing moved.
 std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing& editing,
                                             std::size_t wall, units::Length length) {
-  if (length.v <= 0 || length.v > typed_longest_wall) return plan::Refused::NotMovable;
   return editor.set_wall(editing.room, wall, length, editing.moves_end);
 }
 
