@@ -17,7 +17,6 @@
 
 #include <expected>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -385,46 +384,6 @@ TEST_F(ProductEditor, EscapeDropsTheTypingAndTheFieldsFillAgain) {
   frame();
   EXPECT_EQ(v->product_form.box_sf, stored);
   EXPECT_FALSE(find(ui::Role::Text, "= 22.5 SF"));
-}
-
-// A product change typed and not yet applied is unsaved work: every way out of the job asks
-// first, even while the field still holds the keyboard.
-TEST_F(ProductEditor, AChangeTypedAndNotAppliedAsksBeforeEveryWayOut) {
-  using Go = shell::Go;
-  const struct {
-    const char* way;
-    std::function<void(ProductEditor&)> leave;
-    Go asks;
-  } cases[] = {
-      {"the window's close",
-       [](ProductEditor& t) {
-         t.w.now.close_requested = true;
-         t.frame();
-         t.w.now.close_requested = false;
-       },
-       Go::quit()},
-      {"Ctrl+O", [](ProductEditor& t) { t.press(ui::Key::O, ui::ctrl); }, Go::home()},
-      {"Ctrl+N", [](ProductEditor& t) { t.press(ui::Key::N, ui::ctrl); }, Go::new_job()},
-      {"Ctrl+F", [](ProductEditor& t) { t.press(ui::Key::F, ui::ctrl); }, Go::home()},
-      {"Jobs", [](ProductEditor& t) { t.click("Jobs"); }, Go::home()},
-      {"a job file dropped on the window",
-       [](ProductEditor& t) { t.v->leave(t.w, Go::open("/jobs/other.json")); },
-       Go::open("/jobs/other.json")},
-  };
-  for (const auto& c : cases) {
-    open_sample("2026-10-02_main-floor");
-    products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")}, 1);
-    v->editor->saved();
-    ASSERT_FALSE(v->dirty()) << c.way;
-    ASSERT_TRUE(type_over("Name", "Walnut")) << c.way;
-    frame();
-    ASSERT_TRUE(v->product_form.typed && v->product_form.edited) << c.way;
-    EXPECT_TRUE(v->dirty()) << c.way;
-    c.leave(*this);
-    EXPECT_EQ(v->pending_go, c.asks) << c.way;
-    EXPECT_FALSE(v->go_out) << c.way;
-    EXPECT_FALSE(v->closing) << c.way;
-  }
 }
 
 TEST_F(ProductEditor, RefusalsShowUnderTheirRows) {

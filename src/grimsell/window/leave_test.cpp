@@ -1,7 +1,8 @@
-// Leaving the job while an entry on the plan holds the keyboard: every way out asks "Save your
-// changes?" the same, whether it comes from a key, a button, a menu, the window's close or the
-// shell.
+// Leaving the job while something holds the keyboard (an entry on the plan, a product field
+// typed in): every way out asks "Save your changes?" the same, whether it comes from a key, a
+// button, a menu, the window's close or the shell.
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -63,7 +64,7 @@ const Way ways[] = {
      Go::open("/jobs/other.json")},
 };
 
-// The entries that hold the keyboard on the plan, each opened on a fresh window.
+// What holds the keyboard, each opened on a fresh window.
 const struct {
   const char* name;
   std::function<void(Leaving&)> open;
@@ -88,15 +89,25 @@ const struct {
        ASSERT_TRUE(t.v->editing && t.v->editing->wall);
        ASSERT_TRUE(t.v->typed) << "the typed wall has the keys";
      }},
+    // Nothing else unsaved: the typing alone makes the job ask.
+    {"a product change typed and not yet applied",
+     [](Leaving& t) {
+       t.v->product_open = true;
+       t.frame();
+       ASSERT_TRUE(t.type_over("Name", "Walnut"));
+       t.frame();
+       ASSERT_TRUE(t.v->product_form.typed && t.v->product_form.edited);
+       ASSERT_TRUE(ui::typing()) << "the field still holds the keyboard";
+     }},
 };
 
-TEST_F(Leaving, EveryWayOutAsksTheSameWhileAnEntryHoldsTheKeyboard) {
+TEST_F(Leaving, EveryWayOutAsksTheSameWhileSomethingHoldsTheKeyboard) {
   for (const auto& entry : entries) {
     for (const Way& way : ways) {
       open_sample("2026-10-02_main-floor");
       frame();
       entry.open(*this);
-      ASSERT_TRUE(v->dirty()) << entry.name;
+      EXPECT_TRUE(v->dirty()) << entry.name;
       way.leave(*this);
       EXPECT_EQ(v->pending_go, way.asks) << way.name << ", " << entry.name;
       EXPECT_FALSE(v->go_out) << way.name << ", " << entry.name;
