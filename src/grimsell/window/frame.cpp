@@ -39,8 +39,7 @@ ui::Vec content(ui::Zoom zoom) {
 }  // namespace
 
 void Viewer::seam_keys(bool typed) {
-  if (!seams_view || quote_view || order_view || typed || pending_go || differs || autosave.offer ||
-      keys_open || shell_box_up || ui::focused())
+  if (!seams_view || quote_view || order_view || typed || modal_open() || ui::focused())
     return;
   ui::Events& events = ui::events();
   if (events.take(ui::typed('l'))) flip_lay();

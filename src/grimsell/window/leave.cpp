@@ -33,7 +33,9 @@ std::string leave_words(const shell::Go& request) {
 
 bool Viewer::dirty() const {
   if (discarded) return false;
+  // A product change typed and not yet applied is work too: leaving would lose it unasked.
   return extra_change || restored || rename_pending.has_value() || notes_pending() ||
+         (product_form.typed && product_form.edited) ||
          (customer_form.touched && customer_form.changed) || (editor && editor->dirty());
 }
 

@@ -771,6 +771,13 @@ public:
   void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
+  // Something over the job window holds the keys: a prompt (the recovery offer, "Save your
+  // changes?", "saved somewhere else"), the keyboard sheet, a shell dialog, the north dialog, the
+  // product-kind question or the library picker. Every gate on the plan's keys asks this one
+  // question, so that a box added later can't be left out of one of them.
+  bool modal_open() const { return keys_open || covered_but_sheet(); }
+  // The same without the keyboard sheet, whose own key has to reach the shortcuts to shut it.
+  bool covered_but_sheet() const;
   // The shortcut step of the frame, after the prompts and the typed fields.
   void keys(ui::Window& window);
   // The Escape step of the frame, after the shortcuts: records `escape_ok`.
