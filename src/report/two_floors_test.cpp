@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "report/print_testing.hpp"
+#include "report/summary.hpp"
 
 namespace report::draw {
 namespace {
@@ -64,6 +65,23 @@ TEST_F(TwoFloors, TheEntryCodeTheMeasurerAndThePrintDateAreNeverCut) {
     EXPECT_TRUE(shows(p, "Printed 12-18-2026.")) << p.title;
     for (const std::string& t : p.texts) EXPECT_EQ(t.find("\u2026"), std::string::npos) << t;
   }
+}
+
+// Two rolls: page one showed each roll's box and figures but not the carpet to order, and the
+// later pages' corner gave that total twice, as its figure and again under it.
+TEST_F(TwoFloors, TheCarpetToOrderStandsOnPageOneAndOnceOnEachLaterPage) {
+  const Laid& l = laid();
+  const summary::Summary s = summary::summary_of(l.job, l.plan, l.rolls, "2026-12-18");
+  ASSERT_GE(s.rolls.size(), 2u);
+  std::size_t order_pages = 0;
+  for (const Page& p : set().pages) {
+    if (p.title != "Work order") continue;
+    SCOPED_TRACE(order_pages + 1);
+    EXPECT_TRUE(testing::has_text(p, "Carpet to order"));
+    EXPECT_EQ(std::ranges::count(p.texts, s.sy), 1);
+    ++order_pages;
+  }
+  EXPECT_GE(order_pages, 2u);
 }
 
 }  // namespace

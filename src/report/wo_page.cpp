@@ -324,6 +324,13 @@ std::expected<void, std::string> page_one_top(Pen& pen, const Heading& heading,
             164.0f);
   }
   if (!prep.rolls.empty()) {
+    // The job's total under the roll boxes, each of which gives only its own roll's.
+    const OrderFigure f = box_right(ctx, s);
+    const Style semi{fonts::Face::semibold, body.size, body.spacing};
+    const float fw = pen.size(semi, f.figure, true).width;
+    const float mid_y = prep.total_top + (wo_total_line - 6.0f) / 2.0f;
+    pen.mid_right(semi, f.figure, lk.ink, true, x + w - 18.0f, mid_y);
+    pen.mid_right(lk.paper_label, f.label, lk.muted, false, x + w - 18.0f - fw - 10.0f, mid_y);
     for (std::size_t i = 0; i < prep.rolls.size() && i < s.rolls.size(); ++i) {
       const summary::RollSummary& r = s.rolls[i];
       const Style fig = at(lk.paper_title, 34.0f);
@@ -534,7 +541,8 @@ std::expected<Page, std::string> wo_page(Ctx& ctx, pdf::Document& document, cons
   } else {
     const OrderFigure f = box_right(ctx, summary);
     ctx.top(surface, heading, fmt::format("{}, page {}", "Work order", index + 1),
-            Corner{f.label, f.figure, summary.carpet ? summary.sy : ""}, frame.page_width);
+            Corner{f.label, f.figure, summary.carpet && f.figure != summary.sy ? summary.sy : ""},
+            frame.page_width);
   }
   static const WoPage empty{};
   const WoPage& page = index < prep.pages.size() ? prep.pages[index] : empty;
