@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "report/print_testing.hpp"
+#include "report/room_prep.hpp"
 #include "report/summary.hpp"
 
 namespace report::draw {
@@ -82,6 +83,46 @@ TEST_F(TwoFloors, TheCarpetToOrderStandsOnPageOneAndOnceOnEachLaterPage) {
     ++order_pages;
   }
   EXPECT_GE(order_pages, 2u);
+}
+
+// The walk-in closet and the master bath are too small for their names, which stood along the
+// top edge beside the master bedroom's window with nothing to say whose they were: each now has a
+// leader from its box to its room's area text.
+TEST_F(TwoFloors, ARoomNameSetAwayFromItsRoomHasALeaderToIt) {
+  const Laid& l = laid();
+  Look look = testing::paper_look();
+  const Ctx ctx{&look, &testing::test_fonts(), "2026-12-18", nullptr};
+  const std::vector<RoomPrep> sheets =
+      room_prep(ctx, l.job, l.plan, plan::draw::Mode::Running, std::nullopt);
+  TRACK.clear();
+  ASSERT_FALSE(sheets.empty());
+  const auto& items = sheets.front().drawing.items;
+  const auto label_of = [&](std::string_view text, bool name) -> const plan::draw::Label* {
+    for (const plan::draw::Item& item : items) {
+      const plan::draw::Label* t = item.label();
+      if (t && t->text == text && t->subject.is<plan::draw::Subject::RoomName>() == name) return t;
+    }
+    return nullptr;
+  };
+  const auto holds = [](const plan::draw::Bx& b, plan::View p) {
+    return p.x >= b.min_x && p.x <= b.max_x && p.y >= b.min_y && p.y <= b.max_y;
+  };
+  for (const auto& [room, area] :
+       {std::pair{"Walk-in closet", "28.00 SF"}, std::pair{"Master bath", "38.89 SF"}}) {
+    SCOPED_TRACE(room);
+    const plan::draw::Label* name = label_of(room, true);
+    const plan::draw::Label* sf = label_of(area, false);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(sf, nullptr);
+    ASSERT_TRUE(name->subject.as<plan::draw::Subject::RoomName>()->above);
+    const auto leader = std::ranges::find_if(items, [&](const plan::draw::Item& item) {
+      const auto* line = item.as<plan::draw::Item::Line>();
+      return line && line->stroke == plan::draw::Stroke::Leader &&
+             holds(plan::draw::Bx::of_label(*name), line->a) &&
+             holds(plan::draw::Bx::of_label(*sf), line->b);
+    });
+    EXPECT_NE(leader, items.end());
+  }
 }
 
 }  // namespace
