@@ -125,5 +125,37 @@ TEST_F(TwoFloors, ARoomNameSetAwayFromItsRoomHasALeaderToIt) {
   }
 }
 
+// The room plan printed "18'0" over the piano's outline, and a "0" over the sofa's: a number or a
+// length keeps off a piece of furniture as it keeps off a post, in either view.
+TEST_F(TwoFloors, NoNumberOrLengthOnTheRoomPlanLiesOverAPieceOfFurniture) {
+  const Laid& l = laid();
+  Look look = testing::paper_look();
+  const Ctx ctx{&look, &testing::test_fonts(), "2026-12-18", nullptr};
+  std::vector<plan::draw::Bx> furniture;
+  for (const plan::Group& g : l.plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      for (const auto& piece : r.furniture)
+        furniture.push_back({piece.min.x, piece.min.y, piece.max.x, piece.max.y});
+  ASSERT_EQ(furniture.size(), 3u);
+  for (const plan::draw::Mode mode : {plan::draw::Mode::Running, plan::draw::Mode::Walls}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::vector<RoomPrep> sheets = room_prep(ctx, l.job, l.plan, mode, std::nullopt);
+    TRACK.clear();
+    ASSERT_FALSE(sheets.empty());
+    std::size_t numbers = 0;
+    for (const plan::draw::Item& item : sheets.front().drawing.items) {
+      const plan::draw::Label* t = item.label();
+      if (!t || !(t->subject.is<plan::draw::Subject::Number>() ||
+                  t->subject.is<plan::draw::Subject::ZeroCorner>() ||
+                  t->subject.is<plan::draw::Subject::WallLength>()))
+        continue;
+      ++numbers;
+      for (const plan::draw::Bx& f : furniture)
+        EXPECT_FALSE(plan::draw::Bx::of_label(*t).overlaps(f)) << t->text;
+    }
+    EXPECT_GT(numbers, 10u);
+  }
+}
+
 }  // namespace
 }  // namespace report::draw
