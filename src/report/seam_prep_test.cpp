@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-
+#include <cmath>
+#include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +19,9 @@
 #include "layout/search_test_util.hpp"
 #include "plan/build.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/floors.hpp"
 #include "plan/furniture.hpp"
+#include "plan/geometry.hpp"
 #include "plan/move.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
@@ -536,6 +540,66 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
       EXPECT_NE(std::ranges::find(outside, std::string("4.2"), &seams::PieceBlock::piece),
                 outside.end());
     }
+  }
+}
+
+// How far the box lies from the room's floor, in sixteenths; 0 when they meet.
+double gap_to(const plan::draw::Bx& box, const plan::RoomShape& room) {
+  const auto to_box = [&](double x, double y) {
+    const double dx = std::max({box.min_x - x, 0.0, x - box.max_x});
+    const double dy = std::max({box.min_y - y, 0.0, y - box.max_y});
+    return std::hypot(dx, dy);
+  };
+  const auto to_side = [](double x, double y, plan::View a, plan::View b) {
+    const double vx = b.x - a.x, vy = b.y - a.y;
+    const double len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((x - a.x) * vx + (y - a.y) * vy) / len, 0.0, 1.0) : 0;
+    return std::hypot(a.x + t * vx - x, a.y + t * vy - y);
+  };
+  double best = std::numeric_limits<double>::max();
+  for (const std::span<const plan::View> ring : plan::pick::polygons_of(room)) {
+    if (plan::holds(ring, {(box.min_x + box.max_x) / 2, (box.min_y + box.max_y) / 2})) return 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const plan::View a = ring[i], b = ring[(i + 1) % ring.size()];
+      if (box.crossed_by(a, b)) return 0;
+      best = std::min({best, to_box(a.x, a.y), to_box(b.x, b.y)});
+      for (const plan::View c :
+           {plan::View{box.min_x, box.min_y}, plan::View{box.max_x, box.min_y},
+            plan::View{box.max_x, box.max_y}, plan::View{box.min_x, box.max_y}})
+        best = std::min(best, to_side(c.x, c.y, a, b));
+    }
+  }
+  return best;
+}
+
+// On the two-floor house the stair piece 7.3 and Bedroom 2's doorway fill 5.2 have no room for
+// their labels inside. 7.3's stood in the kitchen, over its vinyl plank, and 5.2's under Bedroom
+// 3: each now stands by its own room, at the scales the page is fitted at.
+TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoom) {
+  const SeamSample s = seam_laid_out("2026-11-09_two-floors");
+  const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  std::vector<const plan::RoomShape*> rooms;
+  for (const plan::Group& g : s.plan.groups)
+    for (const plan::RoomShape& r : g.rooms) rooms.push_back(&r);
+  const auto named = [&](std::string_view name) {
+    return *std::ranges::find(rooms, name, [](const plan::RoomShape* r) { return r->name; });
+  };
+  for (const std::int64_t den : {1632, 1920}) {
+    SCOPED_TRACE(den);
+    const seams::SeamDrawing d = seams::seam_drawing(s.plan, s.rolls.merged, measure, 96, den);
+    const auto block = [&](std::string_view piece) {
+      const auto b = std::ranges::find(d.blocks, piece, &seams::PieceBlock::piece);
+      EXPECT_NE(b, d.blocks.end()) << piece;
+      EXPECT_TRUE(b == d.blocks.end() || b->outside) << piece;
+      return b == d.blocks.end() ? plan::draw::Bx{} : b->box;
+    };
+    EXPECT_GT(gap_to(block("7.3"), *named("Kitchen")), 0.0);
+    const plan::draw::Bx fill = block("5.2");
+    const double own = gap_to(fill, *named("Bedroom 2"));
+    for (const plan::RoomShape* r : rooms)
+      EXPECT_LE(own, gap_to(fill, *r)) << "5.2 stands nearer " << r->name;
   }
 }
 
