@@ -815,6 +815,10 @@ public:
   std::vector<context::CtxItem> context_items_for(bool carpet) const;
   // The carpet layout the window shows; none while nothing is laid.
   const layout::Layout* laid() const;
+  // The carpet to order in square yards, one figure for the folded and the open job summary and
+  // the roll strip: with two or more rolls on show each roll's own, rounded by itself, added (as
+  // the quote and the printed set count it); else the layout's own. Empty while nothing is laid.
+  std::string carpet_sy() const;
   // ---- The rolls on show (views/strip_queries.cpp) ----
   // Copies of the shown rolls that have a cut, in order.
   std::vector<strip::RollShown> rolls_now() const;
