@@ -557,10 +557,11 @@ public:
   void walls_track(const ui::Rect& pane);
   void walls_follow(const ui::Rect& pane);
   void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
-  // Paints By-wall words in a rounded box below and right of the screen point `at`
-  // (panels/walls_label.cpp).
+  // Paints By-wall words in a rounded box below and right of the screen point `at`, or on the
+  // point's other side where that would cross the right or bottom edge of `inside` (the plan
+  // pane) (panels/walls_label.cpp).
   void walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink,
-                   std::string_view text) const;
+                   std::string_view text, const ui::Rect& inside) const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
