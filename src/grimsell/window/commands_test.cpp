@@ -840,9 +840,10 @@ TEST_F(JobKeys, ThePickListsDeleteAndMergeWithWhyTheyreOff) {
 
 TEST_F(JobKeys, TheCarpetItemsOfTheOnePickedRoomInTheLayout) {
   job::Job basement = test_samples::carpet_switched(sample("2026-10-20_bsmt"), true);
-  basement.layout->rooms.push_back(job::RoomLayout::make("Family"));
+  // The job keys a room's choices by its id; the names differ from the ids on purpose.
+  basement.layout->rooms.push_back(job::RoomLayout::make("FAM"));
   basement.layout->rooms.back().lay = job::Axis::y;
-  basement.layout->rooms.push_back(job::RoomLayout::make("Bedroom 4"));
+  basement.layout->rooms.push_back(job::RoomLayout::make("BR4"));
   open(basement);
   layout::Layout laid;
   laid.rooms.resize(2);

@@ -557,10 +557,11 @@ public:
   void walls_track(const ui::Rect& pane);
   void walls_follow(const ui::Rect& pane);
   void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
-  // Paints By-wall words in a rounded box below and right of the screen point `at`
-  // (panels/walls_label.cpp).
+  // Paints By-wall words in a rounded box below and right of the screen point `at`, or on the
+  // point's other side where that would cross the right or bottom edge of `inside` (the plan
+  // pane) (panels/walls_label.cpp).
   void walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink,
-                   std::string_view text) const;
+                   std::string_view text, const ui::Rect& inside) const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
@@ -822,6 +823,10 @@ public:
   std::vector<context::CtxItem> context_items_for(bool carpet) const;
   // The carpet layout the window shows; none while nothing is laid.
   const layout::Layout* laid() const;
+  // The carpet to order in square yards, one figure for the folded and the open job summary and
+  // the roll strip: with two or more rolls on show each roll's own, rounded by itself, added (as
+  // the quote and the printed set count it); else the layout's own. Empty while nothing is laid.
+  std::string carpet_sy() const;
   // ---- The rolls on show (views/strip_queries.cpp) ----
   // Copies of the shown rolls that have a cut, in order.
   std::vector<strip::RollShown> rolls_now() const;
