@@ -122,9 +122,10 @@ void Viewer::delete_() {
       message = "A measured door is the job's measure: it isn't deleted.";
       return;
     }
+    // The job keeps a merged room's doors on its parts: the door goes from the room that owns it.
     const auto index = static_cast<std::size_t>(door_pick->index);
-    message = refusal(door_pick->drawn ? editor->delete_door(door_pick->room, index)
-                                       : editor->delete_opening(door_pick->room, index));
+    message = refusal(door_pick->drawn ? editor->delete_door(door_pick->record, index)
+                                       : editor->delete_opening(door_pick->record, index));
     door_pick.reset();
     window_pick.reset();
     door_typed.reset();
