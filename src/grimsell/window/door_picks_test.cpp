@@ -54,8 +54,7 @@ struct DoorPicks : ::testing::Test, ui::testing::Harness {
   plan::Editor& editor() { return *v->editor; }
   // The door shown on plan room `shown`, kept by the job under `record` at `index`, picked as
   // the canvas picks it.
-  std::optional<DoorPick> door(std::string_view shown, std::string_view record,
-                               std::size_t index) {
+  std::optional<DoorPick> door(std::string_view shown, std::string_view record, std::size_t index) {
     const plan::Plan& plan = editor().plan;
     for (std::size_t g = 0; g < plan.groups.size(); ++g)
       for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
@@ -134,9 +133,8 @@ TEST_F(DoorPicks, AMergedRoomsDoorIsChangedOnThePartThatOwnsIt) {
   ASSERT_TRUE(v->door_pick);
   EXPECT_EQ(v->door_pick->room, "M1");
   EXPECT_EQ(v->door_pick->record, "X2");
-  for (const auto& [from, typed, field] :
-       {std::tuple{false, "3'0", &job::DrawnDoor::width},
-        std::tuple{true, "0'6", &job::DrawnDoor::from_corner}}) {
+  for (const auto& [from, typed, field] : {std::tuple{false, "3'0", &job::DrawnDoor::width},
+                                           std::tuple{true, "0'6", &job::DrawnDoor::from_corner}}) {
     SCOPED_TRACE(typed);
     v->door_from = from;
     v->door_typed = typed;

@@ -214,15 +214,16 @@ void Viewer::show(ui::Window& window) {
   strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)
                           : ui::memory().get_or(remembered::strip, true);
   contents_shut = ui::memory().get_or(remembered::contents, area.x < 1400.0f);
-  // 27-28. The ribbon and the status bar.
+  // 27-28. The ribbon, and the status bar's strip. The bar is drawn after the plan: the
+  // pointer's place, the tool's hint and the hidden numbers it shows are the plan's of this frame.
   ui::begin_panel(
       ui::Panel::exactly("ribbon", ui::Side::Top, folded ? 30.0f : 120.0f).filled(palette.panel),
       zoom);
   ribbon(window, palette);
   ui::end_panel();
-  ui::begin_panel(ui::Panel::exactly("status", ui::Side::Bottom, 26).filled(palette.panel), zoom);
-  status_bar(window, palette);
-  ui::end_panel();
+  const ui::Panel status_panel =
+      ui::Panel::exactly("status", ui::Side::Bottom, 26).filled(palette.panel);
+  const ui::Rect status_at = ui::take_panel(status_panel, zoom);
 
   std::optional<ui::Rect> toasts_over;
   if (quote_view || order_view) {
@@ -286,6 +287,10 @@ void Viewer::show(ui::Window& window) {
     toasts_over = pane_rect;
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   }
+  // The status bar in the strip it took, with what the plan and the views worked out this frame.
+  ui::begin_taken(status_panel, status_at, zoom);
+  status_bar(window, palette);
+  ui::end_panel();
   // 31. The overlays.
   ribbon_drop_ui(window, palette);
   library_picker(palette);
