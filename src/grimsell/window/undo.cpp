@@ -54,13 +54,21 @@ void Viewer::outcome() {
   undo_seen = editor->undo_steps.size();
 }
 
+bool Viewer::can_undo() const {
+  return drawing_walls(*this) || (editor && !editor->undo_steps.empty());
+}
+
+bool Viewer::can_redo() const {
+  return !drawing_walls(*this) && editor && !editor->redo_steps.empty();
+}
+
 void Viewer::undo() {
   // The By-wall run being drawn takes back its last wall first.
   if (drawing_walls(*this)) {
     walls::take_back(*walls);
     return;
   }
-  if (!editor || editor->undo_steps.empty()) return;
+  if (!can_undo()) return;
   const std::string name = editor->undo_steps.back().name;
   if (!editor->undo()) return;
   message = "Undid: " + name;
@@ -72,8 +80,7 @@ void Viewer::undo() {
 }
 
 void Viewer::redo() {
-  if (drawing_walls(*this)) return;
-  if (!editor || editor->redo_steps.empty()) return;
+  if (!can_redo()) return;
   const std::string name = editor->redo_steps.back().name;
   if (!editor->redo()) return;
   message = "Redid: " + name;

@@ -779,6 +779,10 @@ public:
   void outcome();
   void undo();
   void redo();
+  // Whether Undo and Redo would do anything now: the top bar's arrows, the Edit menu and the keys
+  // go by these. A By-wall run with a corner placed takes Undo first and holds Redo back.
+  bool can_undo() const;
+  bool can_redo() const;
   void delete_();
   // Takes out the picked wall of the one picked room when it is a leftover wall; whether it did.
   bool delete_picked_wall();
