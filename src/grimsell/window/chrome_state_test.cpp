@@ -1,5 +1,7 @@
 // The job window's chrome agreeing with itself: the top bar's Undo and Redo arrows, the Edit menu
 // and the keys offer the same thing, and the prompts over the window paint in the theme shown.
+#include "grimsell/shell/autosave.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/menu_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -8,12 +10,18 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grimsell {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ChromeState : ::testing::Test, test_samples::WindowFrames {
   ChromeState() {
@@ -70,6 +78,58 @@ TEST_F(ChromeState, UndoIsOfferedAlikeByTheArrowTheMenuAndTheKeysWhileDrawingByW
   EXPECT_TRUE(arrow("Undo")->state.disabled);
   EXPECT_EQ(menu_off("Undo"), "Nothing to undo yet.");
   EXPECT_FALSE(arrow("Redo")->state.disabled);
+}
+
+// The colours of what was drawn inside a rectangle in the last frame.
+std::vector<ImU32> chrome_colours_in(const ui::Rect& r) {
+  std::vector<ImU32> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+      if (v.pos.x > r.min.x && v.pos.x < r.min.x + r.size.x && v.pos.y > r.min.y &&
+          v.pos.y < r.min.y + r.size.y && std::ranges::find(out, v.col) == out.end())
+        out.push_back(v.col);
+  return out;
+}
+
+TEST_F(ChromeState, ThePromptsOverTheWindowPaintInTheThemeShown) {
+  const fs::path waiting = ::testing::TempDir() + "chrome-state.recover";
+  const struct {
+    const char* box;
+    const char* primary;
+    std::function<void(Viewer&)> open;
+  } prompts[] = {
+      {"unsaved", "Save", [](Viewer& v) { v.pending_go = shell::Go::quit(); }},
+      {"differs", "Save mine as a copy", [](Viewer& v) { v.differs = Differs{}; }},
+      {"recover", "Restore it",
+       [&](Viewer& v) {
+         v.autosave.offer =
+             autosave::offer_of(app::recover::Found{waiting, job::Job{}, std::nullopt}, "today",
+                                std::nullopt, false, false);
+       }},
+  };
+  ASSERT_NE(look.light.accent, look.dark.accent);
+  for (const bool light : {true, false}) {
+    const app::theme::Palette& shown = light ? look.light : look.dark;
+    const app::theme::Palette& other = light ? look.dark : look.light;
+    for (const auto& prompt : prompts) {
+      SCOPED_TRACE(std::string(prompt.box) + (light ? ", light" : ", dark"));
+      open_sample("2026-10-02_main-floor");
+      ui::use_theme(installed, light);
+      ASSERT_EQ(v->editor->move_groups({0}, 16, 0), std::nullopt);
+      prompt.open(*v);
+      frame();
+      frame();
+      frame();
+      ASSERT_TRUE(find(ui::Role::Box, prompt.box));
+      const ui::Drawn* button = find(ui::Role::Button, prompt.primary);
+      ASSERT_TRUE(button);
+      const std::vector<ImU32> colours = chrome_colours_in(button->rect);
+      EXPECT_NE(std::ranges::find(colours, ui::colour_u32(shown.accent)), colours.end());
+      EXPECT_EQ(std::ranges::find(colours, ui::colour_u32(other.accent)), colours.end());
+    }
+  }
+  ui::use_theme(installed, true);
 }
 
 }  // namespace

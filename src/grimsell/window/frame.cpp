@@ -67,6 +67,10 @@ void Viewer::seam_keys(bool typed) {
   seam_nudge(keys);
 }
 
+const app::theme::Palette& Viewer::shown_palette() const {
+  return installed != nullptr ? ui::shown_palette(look, *installed) : look.light;
+}
+
 void Viewer::drop_picks() {
   selection.clear();
   door_pick.reset();
@@ -124,8 +128,7 @@ void Viewer::show(ui::Window& window) {
       set_text_size(*size);
   // 4. The frame's palette, with the job's colours.
   // Dark mode is the toolkit's theme shown, switched for the run from the View menu.
-  app::theme::Palette palette =
-      installed != nullptr && !ui::light_shown(*installed) ? look.dark : look.light;
+  app::theme::Palette palette = shown_palette();
   if (editor) {
     const job::Job& job = editor->job;
     if (const auto c = job.carpet_rgb())

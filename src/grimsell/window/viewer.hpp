@@ -565,6 +565,9 @@ public:
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
   const ui::Installed* installed = nullptr;  // the look's fonts, for the dialogs' text styles
+  // The look's palette of the theme shown (the toolkit's, switched from the View menu), without
+  // the job's colours: the prompts and boxes over the window paint with it.
+  const app::theme::Palette& shown_palette() const;
 
   // ---- The shop's data, kept with the window and read back by the shell after the frame ----
   std::filesystem::path jobs_folder;
