@@ -80,18 +80,6 @@ TEST_F(ChromeState, UndoIsOfferedAlikeByTheArrowTheMenuAndTheKeysWhileDrawingByW
   EXPECT_FALSE(arrow("Redo")->state.disabled);
 }
 
-// The colours of what was drawn inside a rectangle in the last frame.
-std::vector<ImU32> chrome_colours_in(const ui::Rect& r) {
-  std::vector<ImU32> out;
-  const ImDrawData* data = ImGui::GetDrawData();
-  for (int l = 0; l < data->CmdListsCount; ++l)
-    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
-      if (v.pos.x > r.min.x && v.pos.x < r.min.x + r.size.x && v.pos.y > r.min.y &&
-          v.pos.y < r.min.y + r.size.y && std::ranges::find(out, v.col) == out.end())
-        out.push_back(v.col);
-  return out;
-}
-
 TEST_F(ChromeState, ThePromptsOverTheWindowPaintInTheThemeShown) {
   const fs::path waiting = ::testing::TempDir() + "chrome-state.recover";
   const struct {
@@ -124,7 +112,7 @@ TEST_F(ChromeState, ThePromptsOverTheWindowPaintInTheThemeShown) {
       ASSERT_TRUE(find(ui::Role::Box, prompt.box));
       const ui::Drawn* button = find(ui::Role::Button, prompt.primary);
       ASSERT_TRUE(button);
-      const std::vector<ImU32> colours = chrome_colours_in(button->rect);
+      const std::vector<ImU32> colours = ui::testing::colours_in(button->rect);
       EXPECT_NE(std::ranges::find(colours, ui::colour_u32(shown.accent)), colours.end());
       EXPECT_EQ(std::ranges::find(colours, ui::colour_u32(other.accent)), colours.end());
     }
