@@ -327,6 +327,7 @@ public:
   std::optional<std::pair<fs::path, customer::CustomerForm>> customer_edit;
   std::optional<guide::Guide> guide;
   bool focus_search = false;
+  bool home_menu_open = false;  // a home menu's panel was open when the title bar was last drawn
   bool new_form_next = false;
   bool pick_jobs_folder = false;
   bool open_on_quote = false;

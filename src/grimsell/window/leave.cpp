@@ -91,7 +91,7 @@ void Viewer::answer_differs(ui::Window& window, DiffersAnswer answer) {
 }
 
 void Viewer::window(ui::Window& w) {
-  const app::theme::Palette& p = look.light;
+  const app::theme::Palette& p = shown_palette();
   const ui::Zoom zoom = w.zoom();
   if (!ui::begin_box("unsaved", {400.0f, std::nullopt}, zoom)) return;
   ui::text("Save your changes?", true);

@@ -255,7 +255,7 @@ void Viewer::door_keys(const TypedKeys& taken) {
   const auto index = static_cast<std::size_t>(door.index);
   std::optional<plan::Refused> outcome;
   if (door_from && door.drawn) {
-    outcome = editor->set_door_from(door.room, index, *length);
+    outcome = editor->set_door_from(door.record, index, *length);
   } else if (door_from) {
     outcome = plan::Refused::NotMovable;  // gone from the plan: nothing to say
     if (const auto found = door.find(editor->plan)) {
@@ -266,9 +266,9 @@ void Viewer::door_keys(const TypedKeys& taken) {
       outcome = editor->place_door(found->first.first, found->first.second, found->second, spot);
     }
   } else if (door.drawn) {
-    outcome = editor->set_door_width(door.room, index, *length);
+    outcome = editor->set_door_width(door.record, index, *length);
   } else {
-    outcome = editor->set_opening_width(door.room, index, *length);
+    outcome = editor->set_opening_width(door.record, index, *length);
   }
   message = outcome == plan::Refused::DoorSpotMeasured
                 ? std::optional<std::string>("A measured door: its width is the one measured.")

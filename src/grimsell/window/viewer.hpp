@@ -566,6 +566,9 @@ public:
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
   const ui::Installed* installed = nullptr;  // the look's fonts, for the dialogs' text styles
+  // The look's palette of the theme shown (the toolkit's, switched from the View menu), without
+  // the job's colours: the prompts and boxes over the window paint with it.
+  const app::theme::Palette& shown_palette() const;
 
   // ---- The shop's data, kept with the window and read back by the shell after the frame ----
   std::filesystem::path jobs_folder;
@@ -787,6 +790,10 @@ public:
   void outcome();
   void undo();
   void redo();
+  // Whether Undo and Redo would do anything now: the top bar's arrows, the Edit menu and the keys
+  // go by these. A By-wall run with a corner placed takes Undo first and holds Redo back.
+  bool can_undo() const;
+  bool can_redo() const;
   void delete_();
   // Takes out the picked wall of the one picked room when it is a leftover wall; whether it did.
   bool delete_picked_wall();

@@ -584,8 +584,10 @@ public:
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
   // -- Rooms a wall apart (editor_joined.cpp, over gaps.hpp and apart_words.hpp) --
-  // The key held to drag a room freely, as merge refusals name it.
-  static constexpr std::string_view free_drag_key = "Ctrl";
+  // The key held while dragging a room to put it against another, floor to floor with no wall
+  // between (the canvas's no-wall snap), as merge refusals name it. Alt, not this key, frees a
+  // drag of every snap.
+  static constexpr std::string_view against_key = "Ctrl";
   // Whether `id` is one of the user's plain drawn rooms: the plan's first room with that id is
   // drawn, neither merged nor stairs, and no stored merge lists it as a part.
   bool yours(std::string_view id) const;
