@@ -118,7 +118,7 @@ std::string base_of(std::optional<std::string_view> bytes) {
 }
 
 fs::path desk_file() {
-  return start::log_file_from(false, std::nullopt, start::env("HOME")).parent_path() / "desk.txt";
+  return start::local_folder() / "desk.txt";
 }
 
 std::expected<std::string, safe::Failed> desk_id() { return desk_id_at(desk_file()); }
