@@ -155,11 +155,12 @@ public:
   void rebuild();
 
   // ---- The bound on lengths and positions ------------------------------------------------------
-  // No command stores a length or a position past `units::reach` (1000'0), which the job file's
-  // reader would refuse (job/reach.hpp). A change or amendment that would leave one where the job
-  // had none is refused: nothing changes, no step is recorded, `note` holds the sentence, and
-  // `refused_reach` answers true until the next change. Commands that answer a result check it
-  // after their change; those given lengths or corners check them first with the two below.
+  // No command stores a length or a position past `units::reach` (1000'0) (job/reach.hpp). A
+  // change or amendment that would add one the job didn't hold (a job read from a file may hold
+  // some: they stay until mended) is refused: nothing changes, no step is recorded, `note` holds
+  // the sentence, and `refused_reach` answers true until the next change. Commands that answer a
+  // result check it after their change; those given lengths or corners check them first with the
+  // two below.
   bool refused_reach() const { return refused_reach_; }
   // Whether one of the lengths a command was given is past the bound; `note` then holds the
   // sentence.
