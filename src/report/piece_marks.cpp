@@ -100,9 +100,8 @@ struct RoomFloor {
 
 // Where a block set beside its piece stands, best first.
 enum class Where : std::uint8_t {
-  Own,           // nearer the piece's own room than any other, or as near
-  Open,          // by no room
-  Other,         // nearer another room
+  Free,          // in or on the edge of the piece's own room, or on open paper
+  Other,         // in or on the edge of another room only
   OtherProduct,  // over the floor of a room with another product
 };
 
@@ -356,24 +355,26 @@ struct Run {
     return out;
   }
 
-  // A block beside a piece reads as the room's it stands in or nearest to: the box is grown by
-  // `edge` at a time, up to eight times, until it meets some room's floor (a clear block never
-  // straddles a wall). Paper only: on screen every spot is `Open`.
+  // A block beside a piece reads as the room's it stands in (a clear block never straddles a
+  // wall), even one just across a wall of the piece's own; else as the rooms' whose edge it is
+  // on, the piece's own first: the box grown by `edge`, a step past the nearest a block may come
+  // to a wall, meets their floors. A block farther out stands on open paper and reads as no
+  // room's, however near one is: its leader says whose it is. Paper only: on screen every spot
+  // is `Free`.
   Where where(const Leftover& left, const Bx& box, std::int64_t edge) const {
     const auto own = std::ranges::find(floors, left.room, &RoomFloor::at);
-    if (own != floors.end()) {
-      for (const RoomFloor& room : floors)
-        if (room.at != left.room && room.of.kind != FloorOf::Kind::None && room.of != own->of &&
-            room.meets(box))
-          return Where::OtherProduct;
-    }
-    for (std::int64_t k = 1; k <= 8; ++k) {
-      const Bx by = box.grown(sat_mul(k, edge));
-      if (own != floors.end() && own->meets(by)) return Where::Own;
-      if (std::ranges::any_of(floors, [&](const RoomFloor& room) { return room.meets(by); }))
-        return Where::Other;
-    }
-    return Where::Open;
+    if (own == floors.end()) return Where::Free;
+    const auto in_other = [&](const Bx& b) {
+      return std::ranges::any_of(
+          floors, [&](const RoomFloor& room) { return room.at != left.room && room.meets(b); });
+    };
+    for (const RoomFloor& room : floors)
+      if (room.at != left.room && room.of.kind != FloorOf::Kind::None && room.of != own->of &&
+          room.meets(box))
+        return Where::OtherProduct;
+    if (in_other(box)) return Where::Other;
+    const Bx by = box.grown(edge);
+    return own->meets(by) || !in_other(by) ? Where::Free : Where::Other;
   }
 
   void beside(const Leftover& left) {
@@ -386,9 +387,10 @@ struct Run {
     const std::int64_t w6 = piece_marks_world(look, 6);
     const std::int64_t step = w6 < 2 ? 1 : w6;
     // A leader across another piece reads as that piece's, and a block as the room's it stands
-    // in or by: among the clear spots, one whose leader crosses no other piece wins; among those
-    // alike in that, one by the piece's own room wins, then one by no room, then one by another
-    // room; one over another product's floor comes last of all. The first of the best is taken.
+    // in or on the edge of: among the clear spots, one whose leader crosses no other piece wins;
+    // among those alike in that, one in or by the piece's own room or on open paper wins over
+    // one in or by another room only; one over another product's floor comes last of all. The
+    // first of the best, in the search's order, is taken.
     std::vector<View> around;
     around.reserve(rings * directions.size());
     for (int k = 1; k <= rings; ++k) {
@@ -413,24 +415,23 @@ struct Run {
     // The rank of a spot, lowest best: whether it is over another product's floor, whether its
     // leader crosses another piece, and where else it stands.
     const auto rank_of = [](Where at, bool crossing) {
-      if (at == Where::OtherProduct) return 8 + (crossing ? 1 : 0);
-      return (crossing ? 4 : 0) + static_cast<int>(at);
+      if (at == Where::OtherProduct) return 4 + (crossing ? 1 : 0);
+      return (crossing ? 2 : 0) + static_cast<int>(at);
     };
-    // On screen no spot is by a room and no leader crosses anything: the first clear one wins.
-    const int least = floors.empty() ? rank_of(Where::Open, false) : 0;
+    // On screen every spot is `Free` and no leader crosses anything: the first clear one wins.
     std::optional<std::size_t> best;
     int best_rank = 0;
     for (std::size_t i = 0; i < around.size(); ++i) {
       const Bx& box = boxes[i];
       // The cheaper tests first: a spot that can't beat the one in hand is passed over.
       const bool crossing = leader_crosses(left, ends[i], near_shapes);
-      if (best && (crossing ? rank_of(Where::Own, true) : least) >= best_rank) continue;
+      if (best && rank_of(Where::Free, crossing) >= best_rank) continue;
       if (!clear(near_by, box, left.at, g, reach)) continue;
-      const int rank = rank_of(floors.empty() ? Where::Open : where(left, box, edge), crossing);
+      const int rank = rank_of(where(left, box, edge), crossing);
       if (best && rank >= best_rank) continue;
       best = i;
       best_rank = rank;
-      if (rank <= least) break;
+      if (rank == 0) break;
     }
     if (best) {
       put(*best);

@@ -454,6 +454,67 @@ TEST(PieceMarks, ALeaderAcrossAnotherPieceGivesWayToALaterClearSpot) {
   }
 }
 
+TEST(PieceMarks, ABlockBesideItsPieceStandsByItsOwnRoomOrOnOpenPaperBeforeByAnotherRoom) {
+  // A flight's piece 1.1, 12 wide: its 16 x 10 label has no room inside. A kitchen lies above
+  // the flight, a bath further right. Words of the plan close the paper around the flight but
+  // for the spots each case leaves: a block keeps 3 off every word and wall, so one on a room's
+  // edge stands 3 to 9 off its floor (the nearest a block may come, and one step more).
+  using plan::draw::Bx;
+  const Bx left{700, 700, 980, 1300};       // everything left of the flight
+  const Bx under{700, 1103, 1300, 1300};    // everything under it
+  const Bx between{1001, 900, 1147, 1100};  // between the flight and the bath
+  struct Case {
+    const char* what;
+    bool hard_kitchen;  // the kitchen has a floor of another product
+    std::vector<Bx> words;
+    View centre;
+  };
+  const Case cases[] = {
+      // Ring 15 up-right stands 5 under the kitchen's floor; ring 19 down, 9 under the flight's.
+      {"on another room's edge gives way to a later spot on its own room's edge",
+       false,
+       {left, {1003, 900, 1020, 919}, {1006, 919, 1300, 1150}},
+       {994, 1114}},
+      // Ring 12 up-right stands 23 under the kitchen: on open paper, nearer the kitchen than the
+      // flight, it reads as neither room's and keeps its place before ring 19 down.
+      {"open paper near another room stands before a later spot by its own room",
+       false,
+       {left, {1003, 900, 1300, 915}, {1003, 915, 1030, 940}, {1006, 940, 1300, 1150}},
+       {1066, 928}},
+      // Ring 19 up is inside the kitchen, 9 over the flight's floor.
+      {"in another room gives way to a later spot on its own room's edge",
+       false,
+       {left, {1006, 900, 1300, 1150}},
+       {994, 1114}},
+      // Ring 19 up and up-right are over the kitchen's other floor, ring 28 right in the bath.
+      {"over another product's floor gives way to a later spot in another room",
+       true,
+       {left, under, between},
+       {1162, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto plan = one_room(rect(988, 900, 1000, 1100));
+    plan.groups[0].rooms[0].id = "S";
+    for (const auto& [id, ring] :
+         {std::pair{"K", rect(960, 700, 1200, 900)}, std::pair{"J", rect(1150, 900, 1300, 1100)}}) {
+      plan::RoomShape& room = plan.groups[0].rooms.emplace_back();
+      room.id = id;
+      room.name = id;
+      room.outline = ring;
+    }
+    plan.no_carpet = {"J"};
+    if (c.hard_kitchen) plan.other_products = {{"K", 1}};
+    const auto layout = layout_of({drawn("Stairs", {piece("1.1", rect(988, 900, 1000, 1100))})});
+    const auto marks = piece_marks_around(plan, layout, paper_look(), paper_figure, {}, c.words);
+    ASSERT_EQ(marks.blocks.size(), 1u);
+    EXPECT_TRUE(marks.blocks[0].outside);
+    EXPECT_EQ((View{(marks.blocks[0].box.min_x + marks.blocks[0].box.max_x) / 2,
+                    (marks.blocks[0].box.min_y + marks.blocks[0].box.max_y) / 2}),
+              c.centre);
+  }
+}
+
 TEST(PieceMarks, PrintingLeavesPlanAndLayoutAsTheyWere) {
   const auto plan = one_room(rect(0, 0, 2000, 2000));
   auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400))})});

@@ -572,34 +572,65 @@ double gap_to(const plan::draw::Bx& box, const plan::RoomShape& room) {
   return best;
 }
 
-// On the two-floor house the stair piece 7.3 and Bedroom 2's doorway fill 5.2 have no room for
-// their labels inside. 7.3's stood in the kitchen, over its vinyl plank, and 5.2's under Bedroom
-// 3: each now stands by its own room, at the scales the page is fitted at.
-TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoom) {
+// On the two-floor house the stair piece 7.3, Bedroom 2's doorway fill 5.2 and the hall's 2.2
+// have no room for their labels inside. 7.3's stood in the kitchen, over its vinyl plank, and
+// 2.2's just under Bedroom 2's wall. At the scales the page is fitted at, each now stands in no
+// room and on the edge (a step past the nearest a block may come to a wall) of none but its
+// own, and 7.3's nearer its flight than the kitchen. 5.2 still stands under Bedroom 3 at
+// 1" = 8'6", its leader across the hall: the one spot whose leader crosses no other room is
+// straight down past 2.2's label, which makes the drawing too tall for the page at that scale.
+TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper) {
   const SeamSample s = seam_laid_out("2026-11-09_two-floors");
   const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
     return ctx.text_size(text, look);
   };
-  std::vector<const plan::RoomShape*> rooms;
-  for (const plan::Group& g : s.plan.groups)
-    for (const plan::RoomShape& r : g.rooms) rooms.push_back(&r);
   const auto named = [&](std::string_view name) {
-    return *std::ranges::find(rooms, name, [](const plan::RoomShape* r) { return r->name; });
+    for (const plan::Group& g : s.plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == name) return &r;
+    ADD_FAILURE() << name;
+    return &s.plan.groups.front().rooms.front();
   };
   for (const std::int64_t den : {1632, 1920}) {
     SCOPED_TRACE(den);
+    // A block's box grown by this much meets the floor of a room whose edge it is on.
+    const double edge = static_cast<double>(plan::Scale{96, den}.world(9) + s.plan.wall.v);
     const seams::SeamDrawing d = seams::seam_drawing(s.plan, s.rolls.merged, measure, 96, den);
-    const auto block = [&](std::string_view piece) {
-      const auto b = std::ranges::find(d.blocks, piece, &seams::PieceBlock::piece);
-      EXPECT_NE(b, d.blocks.end()) << piece;
-      EXPECT_TRUE(b == d.blocks.end() || b->outside) << piece;
-      return b == d.blocks.end() ? plan::draw::Bx{} : b->box;
-    };
-    EXPECT_GT(gap_to(block("7.3"), *named("Kitchen")), 0.0);
-    const plan::draw::Bx fill = block("5.2");
-    const double own = gap_to(fill, *named("Bedroom 2"));
-    for (const plan::RoomShape* r : rooms)
-      EXPECT_LE(own, gap_to(fill, *r)) << "5.2 stands nearer " << r->name;
+    for (const auto& [piece, room] : {std::pair{"2.2", "Upstairs hall"},
+                                      std::pair{"5.2", "Bedroom 2"}, std::pair{"7.3", "Stairs"}}) {
+      const auto b = std::ranges::find(d.blocks, std::string(piece), &seams::PieceBlock::piece);
+      ASSERT_NE(b, d.blocks.end()) << piece;
+      EXPECT_TRUE(b->outside) << piece;
+      for (const plan::Group& g : s.plan.groups) {
+        for (const plan::RoomShape& r : g.rooms) {
+          if (r.name == room) continue;
+          EXPECT_GT(gap_to(b->box, r), edge) << piece << " stands by " << r.name;
+        }
+      }
+      if (piece == std::string_view("7.3")) {
+        EXPECT_LT(gap_to(b->box, *named(room)), gap_to(b->box, *named("Kitchen")));
+      }
+    }
+  }
+}
+
+// Where a label beside its piece stands decides how big the drawing is, and so the page's scale:
+// the two-floor house's seam plan fits on its side at 1" = 8'6", where the front hall's 1.1, the
+// upstairs hall's 2.1 and the walk-in closet's 4.1 keep their labels inside. (Set beside its
+// piece straight under Bedroom 2, 5.2's label made the drawing too tall: the page came out
+// upright at 1" = 10'0", with those three labels outside their pieces.)
+TEST_F(SeamPrepKit, TheTwoFloorHousesSeamPlanKeepsItsScaleAndItsLabelsInside) {
+  const SeamSample s = seam_laid_out("2026-11-09_two-floors");
+  const SeamPrep prep =
+      ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
+  EXPECT_EQ(prep.fit.fit.text(), "Scale 1\" = 8'6\"");
+  EXPECT_TRUE(prep.fit.layout.landscape);
+  for (const char* piece : {"1.1", "2.1", "4.1"}) {
+    const auto b =
+        std::ranges::find(prep.drawing.blocks, std::string(piece), &seams::PieceBlock::piece);
+    ASSERT_NE(b, prep.drawing.blocks.end()) << piece;
+    EXPECT_FALSE(b->outside) << piece;
+    EXPECT_TRUE(seams::fits(piece_shape(*b), b->box)) << piece;
   }
 }
 
