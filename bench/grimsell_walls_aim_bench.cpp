@@ -89,7 +89,8 @@ void WallsAim(benchmark::State& state) {
           const ImVec2 path[] = {{from.x, from.y}, to};
           grimsell::ui::dashed(list, path, false, 6.0f, 4.0f, 0xff0000ffu, 1.5f);
         }
-        v->walls_label(list, end, look.light.accent, look.light.on_accent, label);
+        v->walls_label(list, end, look.light.accent, look.light.on_accent, label,
+                       grimsell::ui::Rect{{0, 0}, {1600, 1000}});
         benchmark::DoNotOptimize(label);
       }
       ImGui::EndFrame();

@@ -29,7 +29,11 @@ void uncaught(F f) noexcept {
 
 class CrashTest : public ::testing::Test {
 protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+  void SetUp() override {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // An earlier start in this process (the start plan's tests) leaves the window marked open.
+    forget_started();
+  }
 
   // What the child leaves: the log's text and the recovery copy, if any.
   std::string log_text() const { return test::get_file(log); }

@@ -39,7 +39,7 @@ bool operator==(const Choice& a, const Choice& b) {
 
 fs::path choice_file(const fs::path& folder) { return folder / "folders.json"; }
 
-fs::path local_folder() { return start::log_file().parent_path(); }
+fs::path local_folder() { return start::local_folder(); }
 
 bool kept_here(const fs::path& folder) {
   if (paths::is_folder(folder / "jobs")) return true;

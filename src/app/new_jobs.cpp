@@ -1,6 +1,7 @@
 #include "app/new_jobs.hpp"
 
 #include "app/job_files.hpp"
+#include "app/listing.hpp"
 #include "app/paths.hpp"
 #include "app/safe.hpp"
 #include "app/sheet.hpp"
@@ -147,14 +148,49 @@ bool first_start(const fs::path& jobs_folder, const fs::path& settings_file) {
   return true;
 }
 
-std::optional<fs::path> sample_in(const fs::path& folder) {
-  std::vector<std::string> order{"2026-10-02_main-floor"};
+namespace {
+
+// The samples in the order they are sought: the main floor first, then all five as listed.
+std::vector<std::string_view> sample_order() {
+  std::vector<std::string_view> order{"2026-10-02_main-floor"};
   order.insert(order.end(), std::begin(samples), std::end(samples));
-  for (const auto& stem : order) {
-    fs::path p = folder / fs::path(stem + ".json");
+  return order;
+}
+
+}  // namespace
+
+std::optional<std::size_t> sample_rank(std::string_view case_name) {
+  const std::vector<std::string_view> order = sample_order();
+  const auto at = std::find(order.begin(), order.end(), case_name);
+  if (at == order.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - order.begin());
+}
+
+std::optional<fs::path> sample_in(const fs::path& folder, SampleMemo* memo) {
+  for (const std::string_view stem : sample_order()) {
+    fs::path p = folder / fs::path(std::string(stem) + ".json");
     if (paths::is_regular(p)) return p;
   }
-  return std::nullopt;
+  SampleMemo fresh;
+  SampleMemo& seen = memo ? *memo : fresh;
+  if (seen.folder != folder) seen = SampleMemo{folder, {}};
+  std::map<fs::path, SampleMemo::Seen> now;
+  std::optional<std::pair<std::size_t, fs::path>> best;
+  for (Listed& file : listed_jobs(folder)) {
+    SampleMemo::Seen s{file.modified, std::nullopt};
+    const auto known = seen.files.find(file.path);
+    if (known != seen.files.end() && file.modified && known->second.modified == file.modified) {
+      s.rank = known->second.rank;
+    } else if (auto read = read_job(file.path)) {
+      s.rank = sample_rank(read->case_);
+    }
+    if (s.rank && (!best || std::pair{*s.rank, file.path} < *best))
+      best = std::pair{*s.rank, file.path};
+    now.emplace(std::move(file.path), s);
+  }
+  seen.files = std::move(now);
+  if (!best) return std::nullopt;
+  return best->second;
 }
 
 std::vector<DayName> day_names_with(const fs::path& folder, const std::optional<fs::path>& except,

@@ -4,12 +4,14 @@
 // the day number of a saved copy, and the customer of a job changed on disk.
 #pragma once
 
+#include "app/paths.hpp"
 #include "job/job.hpp"
 
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +41,26 @@ std::string same_name(std::string_view last_name);
 std::optional<std::uint32_t> day_number_for(const std::vector<DayName>& names,
                                             std::string_view date, std::string_view last_name);
 bool first_start(const fs::path& jobs_folder, const fs::path& settings_file);
-std::optional<fs::path> sample_in(const fs::path& folder);
+
+// A practice job that came with the program is known by the case it carries, whatever its file
+// is called: a copy of one under another name is still a sample. `sample_in` seeks the samples'
+// own file names first, in its order, and only when none is there reads the folder's job files;
+// what it read is kept here, so that asking again each frame reads only a file that changed.
+struct SampleMemo {
+  struct Seen {
+    std::optional<paths::Time> modified;
+    std::optional<std::size_t> rank;  // the sample's place in the order sought, none for others
+  };
+  fs::path folder;
+  std::map<fs::path, Seen> files;
+};
+// The rank among the samples of a job with this case, in the order `sample_in` seeks them; none
+// when it isn't a sample's.
+std::optional<std::size_t> sample_rank(std::string_view case_name);
+// A sample job in the folder: the first of the samples' own file names that is a regular file;
+// else, among the job files whose job reads and carries a sample's case, the one first in that
+// order (ties by file name); none when there is none.
+std::optional<fs::path> sample_in(const fs::path& folder, SampleMemo* memo = nullptr);
 
 // The new-job form as typed.
 struct NewJob {

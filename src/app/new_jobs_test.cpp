@@ -144,6 +144,64 @@ TEST(NewJobs, FirstStartAndSamples) {
   EXPECT_FALSE(first_start(t / "jobs", t / "settings.json"));
 }
 
+// A practice job is known by the case it carries: copies of the samples under other names are
+// found, the main floor first, and a job of the user's own is never offered.
+TEST(NewJobs, SamplesCopiedUnderOtherNamesAreFound) {
+  TempDir t;
+  const fs::path jobs = t / "jobs";
+  put_job(jobs / "2026-11-13_smith.json", named_job("2026-11-13_smith", "Smith", std::nullopt));
+  EXPECT_EQ(sample_in(jobs), std::nullopt);
+  put_job(jobs / "practice 2.json", blank_job("2026-10-23_mbr", "Delacroix"));
+  EXPECT_EQ(sample_in(jobs), jobs / "practice 2.json");
+  put_job(jobs / "whole-house (copy).json", blank_job("2026-06-22_whole-house", "Lindqvist"));
+  EXPECT_EQ(sample_in(jobs), jobs / "whole-house (copy).json");
+  put_job(jobs / "z.json", blank_job("2026-10-02_main-floor", "Okafor"));
+  put_job(jobs / "y.JSON", blank_job("2026-10-02_main-floor", "Okafor"));
+  EXPECT_EQ(sample_in(jobs), jobs / "y.JSON");
+  // A sample's own name still comes first, unread.
+  put_file(jobs / "2026-10-20_bsmt.json", "not a job");
+  EXPECT_EQ(sample_in(jobs), jobs / "2026-10-20_bsmt.json");
+  fs::remove(jobs / "2026-10-20_bsmt.json");
+  // A kept original, a recovery copy or a file that doesn't read is no sample.
+  for (const fs::path& p : {jobs / "y.JSON", jobs / "z.json"}) fs::remove(p);
+  fs::remove(jobs / "whole-house (copy).json");
+  fs::remove(jobs / "practice 2.json");
+  put_job(jobs / "old.format4.json", blank_job("2026-10-23_mbr", "Delacroix"));
+  put_file(jobs / "broken.json", R"({"case": "2026-10-23_mbr")");
+  EXPECT_EQ(sample_in(jobs), std::nullopt);
+}
+
+// Asked each frame with the shell's memo: only a file that changed is read again, and one that
+// went is forgotten.
+TEST(NewJobs, TheSampleMemoReadsOnlyWhatChanged) {
+  TempDir t;
+  const fs::path jobs = t / "jobs";
+  put_job(jobs / "a.json", blank_job("2026-10-23_mbr", "Delacroix"));
+  put_job(jobs / "b.json", blank_job("2026-11-13_smith", "Smith"));
+  test::set_time(jobs / "a.json", 1'000'000);
+  test::set_time(jobs / "b.json", 1'000'000);
+  SampleMemo memo;
+  EXPECT_EQ(sample_in(jobs, &memo), jobs / "a.json");
+  EXPECT_EQ(memo.files.size(), 2u);
+  // Unchanged by its time: not read again, so still the sample it was.
+  put_file(jobs / "a.json", "{}");
+  test::set_time(jobs / "a.json", 1'000'000);
+  EXPECT_EQ(sample_in(jobs, &memo), jobs / "a.json");
+  // Changed: read again.
+  test::set_time(jobs / "a.json", 1'000'001);
+  EXPECT_EQ(sample_in(jobs, &memo), std::nullopt);
+  put_job(jobs / "b.json", blank_job("2026-09-22_stairs-hall", "Abernathy"));
+  test::set_time(jobs / "b.json", 1'000'002);
+  EXPECT_EQ(sample_in(jobs, &memo), jobs / "b.json");
+  fs::remove(jobs / "b.json");
+  EXPECT_EQ(sample_in(jobs, &memo), std::nullopt);
+  EXPECT_EQ(memo.files.size(), 1u);
+  // Another folder starts afresh.
+  put_job(t / "other/c.json", blank_job("2026-10-20_bsmt", "Nguyen"));
+  EXPECT_EQ(sample_in(t / "other", &memo), t / "other/c.json");
+  EXPECT_EQ(memo.files.size(), 1u);
+}
+
 TEST(NewJobs, Words) {
   EXPECT_EQ(listed_words({"a"}), "a");
   EXPECT_EQ(listed_words({"a", "b"}), "a and b");

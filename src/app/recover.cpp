@@ -117,9 +117,7 @@ std::string base_of(std::optional<std::string_view> bytes) {
   return hex_low(h, 16);
 }
 
-fs::path desk_file() {
-  return start::log_file_from(false, std::nullopt, start::env("HOME")).parent_path() / "desk.txt";
-}
+fs::path desk_file() { return start::local_folder() / "desk.txt"; }
 
 std::expected<std::string, safe::Failed> desk_id() { return desk_id_at(desk_file()); }
 

@@ -72,17 +72,37 @@ std::optional<std::string> env_text(const char* new_name, const char* old_name) 
   return std::move(named->first);
 }
 
-std::filesystem::path log_file_from(bool app_data, const std::optional<std::string>& local_app_data,
-                                    const std::optional<std::string>& home) {
-  std::filesystem::path base;
-  if (app_data) {
-    if (local_app_data && !local_app_data->empty()) base = *local_app_data;
-  } else if (home && !home->empty()) {
-    base = *home;
-  }
-  return base / "Vandrel Pro" / "start.log";
+std::filesystem::path local_folder_from(const std::optional<std::string>& state_home,
+                                        const std::optional<std::string>& home) {
+  if (state_home && std::filesystem::path(*state_home).is_absolute())
+    return std::filesystem::path(*state_home) / "Vandrel Pro";
+  if (home && !home->empty())
+    return std::filesystem::path(*home) / ".local" / "state" / "Vandrel Pro";
+  return "Vandrel Pro";
 }
 
-std::filesystem::path log_file() { return log_file_from(false, env("LOCALAPPDATA"), env("HOME")); }
+std::filesystem::path local_folder() {
+  return local_folder_from(env("XDG_STATE_HOME"), env("HOME"));
+}
+
+std::optional<std::filesystem::path> old_local_folder_from(const std::optional<std::string>& home) {
+  if (!home || home->empty()) return std::nullopt;
+  return std::filesystem::path(*home) / "Vandrel Pro";
+}
+
+std::filesystem::path log_file_from(bool app_data, const std::optional<std::string>& local_app_data,
+                                    const std::optional<std::string>& state_home,
+                                    const std::optional<std::string>& home) {
+  if (app_data) {
+    std::filesystem::path base;
+    if (local_app_data && !local_app_data->empty()) base = *local_app_data;
+    return base / "Vandrel Pro" / "start.log";
+  }
+  return local_folder_from(state_home, home) / "start.log";
+}
+
+std::filesystem::path log_file() {
+  return log_file_from(false, env("LOCALAPPDATA"), env("XDG_STATE_HOME"), env("HOME"));
+}
 
 }  // namespace app::start

@@ -1,8 +1,8 @@
 // The command line and the environment, read first thing at start-up before the start log, the
 // folders or the window exist. Every variable of the program has a current name (VANDREL_...)
 // and an older one (GRIMSELL_...); the current one wins whenever it carries a value. Also the
-// start log's place (beside which the desk id and folders.json live) and the per-thread flag
-// that marks a crash as caught while a home row is made.
+// local app folder (the start log's place, beside which the desk id and folders.json live) and
+// the per-thread flag that marks a crash as caught while a home row is made.
 #pragma once
 
 #include <expected>
@@ -45,9 +45,23 @@ std::optional<std::string> env_text(const char* new_name, const char* old_name);
 // The value of an environment variable as bytes, or none when unset.
 std::optional<std::string> env(const char* name);
 
-// The start log's path: HOME/Vandrel Pro/start.log, relative "Vandrel Pro/start.log" without a
-// usable HOME. The app-data variant belongs to another platform and is never taken here.
+// The local app folder, where this computer's own files live (the start log, the desk id,
+// folders.json, the window places, the shared folder's last copy): "Vandrel Pro" in the folder
+// the XDG base directory rules give for state files, that is XDG_STATE_HOME when it holds an
+// absolute path (the rules say to ignore a relative or empty one), else HOME/.local/state; the
+// relative "Vandrel Pro" when neither is usable.
+std::filesystem::path local_folder_from(const std::optional<std::string>& state_home,
+                                        const std::optional<std::string>& home);
+// This computer's local app folder.
+std::filesystem::path local_folder();
+// Where earlier builds kept the local app folder: "Vandrel Pro" in the home folder, which can
+// also be the user's own folder (jobs and shop files). None without a usable HOME.
+std::optional<std::filesystem::path> old_local_folder_from(const std::optional<std::string>& home);
+
+// The start log's path: start.log in the local app folder. The app-data variant belongs to
+// another platform and is never taken here.
 std::filesystem::path log_file_from(bool app_data, const std::optional<std::string>& local_app_data,
+                                    const std::optional<std::string>& state_home,
                                     const std::optional<std::string>& home);
 // This computer's start log.
 std::filesystem::path log_file();

@@ -108,11 +108,53 @@ TEST(Environment, ReadsTheProcessVariables) {
     ::unsetenv(n);
 }
 
-TEST(LogFile, LiesUnderHomeOrTheWorkingFolder) {
-  EXPECT_EQ(log_file_from(false, "C:/x", "/home/u"), "/home/u/Vandrel Pro/start.log");
-  EXPECT_EQ(log_file_from(false, std::nullopt, ""), "Vandrel Pro/start.log");
-  EXPECT_EQ(log_file_from(false, std::nullopt, std::nullopt), "Vandrel Pro/start.log");
-  EXPECT_EQ(log_file_from(true, "/lad", "/home/u"), "/lad/Vandrel Pro/start.log");
+// The local app folder follows the XDG rules for state files: XDG_STATE_HOME only when it is an
+// absolute path, else HOME/.local/state; never the home folder's visible "Vandrel Pro".
+TEST(LocalFolder, LiesUnderTheStateFolder) {
+  using O = std::optional<std::string>;
+  const struct {
+    O state, home;
+    const char* folder;
+  } cases[] = {
+      {std::nullopt, "/home/u", "/home/u/.local/state/Vandrel Pro"},
+      {"/var/st", "/home/u", "/var/st/Vandrel Pro"},
+      {"/var/st/", "/home/u", "/var/st/Vandrel Pro"},
+      {"", "/home/u", "/home/u/.local/state/Vandrel Pro"},      // empty: ignored
+      {"st", "/home/u", "/home/u/.local/state/Vandrel Pro"},    // relative: ignored
+      {"./st", "/home/u", "/home/u/.local/state/Vandrel Pro"},  // relative: ignored
+      {"/var/st", std::nullopt, "/var/st/Vandrel Pro"},
+      {"st", "", "Vandrel Pro"},
+      {std::nullopt, std::nullopt, "Vandrel Pro"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.state.value_or("(unset)") << " " << c.home.value_or("(unset)"));
+    EXPECT_EQ(local_folder_from(c.state, c.home).lexically_normal(),
+              std::filesystem::path(c.folder).lexically_normal());
+    EXPECT_EQ(log_file_from(false, "C:/x", c.state, c.home).parent_path(),
+              local_folder_from(c.state, c.home));
+  }
+  EXPECT_EQ(log_file_from(true, "/lad", "/var/st", "/home/u"), "/lad/Vandrel Pro/start.log");
+  EXPECT_EQ(old_local_folder_from("/home/u"), std::filesystem::path("/home/u/Vandrel Pro"));
+  EXPECT_EQ(old_local_folder_from(""), std::nullopt);
+  EXPECT_EQ(old_local_folder_from(std::nullopt), std::nullopt);
+}
+
+TEST(LocalFolder, ReadsTheProcessVariables) {
+  const std::optional<std::string> state = env("XDG_STATE_HOME"), home = env("HOME");
+  ::setenv("HOME", "/home/u", 1);
+  ::setenv("XDG_STATE_HOME", "/var/st", 1);
+  EXPECT_EQ(local_folder(), std::filesystem::path("/var/st/Vandrel Pro"));
+  EXPECT_EQ(log_file(), std::filesystem::path("/var/st/Vandrel Pro/start.log"));
+  ::unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(local_folder(), std::filesystem::path("/home/u/.local/state/Vandrel Pro"));
+  for (const auto& [name, value] : {std::pair{"XDG_STATE_HOME", state}, std::pair{"HOME", home}}) {
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
 }
 
 }  // namespace

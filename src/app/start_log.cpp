@@ -177,6 +177,7 @@ std::string box_text(const std::filesystem::path& log, bool written,
 
 bool started() { return STARTED.load(); }
 void mark_started() { STARTED.exchange(true); }
+void forget_started() { STARTED.store(false); }
 
 void set_running(std::optional<Renderer> renderer) {
   std::lock_guard hold(running_lock);

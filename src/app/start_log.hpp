@@ -73,6 +73,8 @@ std::string box_text(const std::filesystem::path& log, bool written,
 // broken-lock case exists for these.
 bool started();
 void mark_started();
+// Tests run many starts in one process; this puts the flag back as a new process finds it.
+void forget_started();
 void set_running(std::optional<Renderer> renderer);
 std::optional<Renderer> running();
 // The last crash text of a thread that doesn't catch its crashes, cleared by taking it.

@@ -102,6 +102,9 @@ struct Section {
   float letter_spacing = 0.0f;  // points after each character
   Rgba colour{};
   float leading = 0.0f;  // points
+  // One ASCII digit set in the middle of a cell as wide as the face's widest digit. The painter
+  // measures the cell in the font it draws with: only it knows how large the glyphs come out.
+  bool tabular = false;
   friend bool operator==(const Section&, const Section&) = default;
 };
 
@@ -111,7 +114,9 @@ struct LayoutJob {
 };
 
 // One text style's font. The faces stand for the toolkit's families: the regular face is its
-// default proportional family. Digit advances are in ems, for setting numbers in equal cells.
+// default proportional family. Digit advances are in ems, as the font files give them; on screen
+// the painter sets digits in cells measured in the font it draws with, whose em the toolkit
+// may size otherwise.
 struct Font {
   report::fonts::Face family = report::fonts::Face::regular;
   float size = 14.0f;
@@ -124,10 +129,10 @@ struct Font {
   // The text as one section in the upright face, with no leading space.
   static LayoutJob job(const Font& font, std::string_view text, Rgba colour);
   static LayoutJob numbers(const Font& font, std::string_view text, Rgba colour);
-  // Appends the text with tabular digits: each of 0 to 9 its own section, centred in a cell as
-  // wide as the widest upright digit, half the spare width before it and half carried into the
-  // next section. Only ASCII digits count. No leading space is exactly 0 (the smallest positive
-  // float stands for it), so a painter can tell a set space from an unset one.
+  // Appends the text with tabular digits: each of 0 to 9 its own `tabular` section, which the
+  // painter centres in a cell as wide as the widest digit of the face it draws. Only ASCII
+  // digits count. No leading space is exactly 0 (the smallest positive float stands for it), so
+  // a painter can tell a set space from an unset one.
   static void append_numbers(const Font& font, LayoutJob& job, std::string_view text, Rgba colour);
 };
 

@@ -1,6 +1,6 @@
-// The type ramp's text builders and the font-file readers they rely on. The builders run for
-// every number in every frame, so they only read the digit advances kept in the font record.
-#include <algorithm>
+// The type ramp's text builders and the font-file readers. The builders run for every number
+// in every frame and read no file: a digit's cell is measured by the painter, in the font it
+// draws with.
 #include <cfloat>
 
 #include "app/theme.hpp"
@@ -10,9 +10,9 @@ namespace app::theme {
 
 namespace {
 
-// The toolkit takes a leading space of exactly 0 as "none set"; every space the digit rule
-// gives is at least the smallest positive normal float instead.
-float set_space(float space) { return std::max(space, FLT_MIN); }
+// The toolkit takes a leading space of exactly 0 as "none set"; the digit rule's sections set
+// theirs to nothing as the smallest positive normal float instead.
+constexpr float set_none = FLT_MIN;
 
 Section section(const Font& font, std::string text, Rgba colour, float leading) {
   return Section{std::move(text), font.family, font.size, font.letter_spacing, colour, leading};
@@ -31,11 +31,7 @@ LayoutJob Font::numbers(const Font& font, std::string_view text, Rgba colour) {
 }
 
 void Font::append_numbers(const Font& font, LayoutJob& job, std::string_view text, Rgba colour) {
-  float widest = 0.0f;
-  for (const float d : font.digits) widest = std::max(widest, d);
-  const float cell = widest * font.size;
   std::string pending;
-  float carried = 0.0f;
   // Bytes stand for characters here: no byte of a multi-byte UTF-8 character is an ASCII digit,
   // so the other characters reach the runs whole.
   for (const char c : text) {
@@ -44,20 +40,14 @@ void Font::append_numbers(const Font& font, LayoutJob& job, std::string_view tex
       continue;
     }
     if (!pending.empty()) {
-      job.sections.push_back(section(font, std::move(pending), colour, set_space(carried)));
+      job.sections.push_back(section(font, std::move(pending), colour, set_none));
       pending.clear();
-      carried = 0.0f;
     }
-    const float advance = font.digits[static_cast<std::size_t>(c - '0')] * font.size;
-    const float pad = std::max(cell - advance, 0.0f) / 2.0f;
-    job.sections.push_back(section(font, std::string(1, c), colour, set_space(carried + pad)));
-    carried = pad;
+    Section digit = section(font, std::string(1, c), colour, set_none);
+    digit.tabular = true;
+    job.sections.push_back(std::move(digit));
   }
-  if (!pending.empty()) {
-    job.sections.push_back(section(font, std::move(pending), colour, set_space(carried)));
-  } else if (carried > 0.0f) {
-    job.sections.push_back(section(font, std::string(), colour, set_space(carried)));
-  }
+  if (!pending.empty()) job.sections.push_back(section(font, std::move(pending), colour, set_none));
 }
 
 std::string_view font_name(report::fonts::Face face) {

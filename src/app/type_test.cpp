@@ -17,74 +17,64 @@ using report::fonts::Face;
 
 constexpr Rgba ink{10, 20, 30, 255};
 
-// Text and leading space of each section, the rest checked apart.
-using Laid = std::vector<std::pair<std::string, float>>;
+// Text of each section and whether it is a tabular digit, the rest checked apart.
+using Laid = std::vector<std::pair<std::string, bool>>;
 
 Laid laid(const LayoutJob& job) {
   Laid out;
-  for (const Section& s : job.sections) out.emplace_back(s.text, s.leading);
+  for (const Section& s : job.sections) out.emplace_back(s.text, s.tabular);
   return out;
 }
 
-Font ones_narrow() {
-  Font f;
-  f.size = 10.0f;
-  f.digits = {0.6f, 0.5f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
-  return f;
-}
-
-TEST(TabularDigits, EachDigitIsCentredInACellAsWideAsTheWidestDigit) {
-  const Font narrow = ones_narrow();
-  const Font even = [] {
-    Font f;
-    f.size = 13.0f;
-    f.digits.fill(0.497f);
-    return f;
-  }();
+// The cells are the painter's, measured in the font it draws with; the builder only marks the
+// digits, each a section of its own, and sets no space.
+TEST(TabularDigits, EachDigitIsASectionOfItsOwnForThePainterToCentreInItsCell) {
+  Font font;
+  font.size = 13.0f;
+  font.digits = {0.6f, 0.5f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
   const struct {
     const char* name;
-    const Font& font;
     std::string text;
     Laid sections;
   } cases[] = {
-      {"a narrow digit's spare width is split around it",
-       narrow,
-       "11",
-       {{"1", 0.5f}, {"1", 1.0f}, {"", 0.5f}}},
-      {"text after a digit takes the carried half", narrow, "1 ft", {{"1", 0.5f}, {" ft", 0.5f}}},
-      {"text before a digit starts the line",
-       narrow,
-       "x1",
-       {{"x", FLT_MIN}, {"1", 0.5f}, {"", 0.5f}}},
-      {"equal digits need no space",
-       even,
-       "15'8",
-       {{"1", FLT_MIN}, {"5", FLT_MIN}, {"'", FLT_MIN}, {"8", FLT_MIN}}},
-      {"no digits: one section", narrow, "wall", {{"wall", FLT_MIN}}},
-      {"the empty text: nothing", narrow, "", {}},
+      {"digits", "11", {{"1", true}, {"1", true}}},
+      {"text after a digit", "1 ft", {{"1", true}, {" ft", false}}},
+      {"text before a digit", "x1", {{"x", false}, {"1", true}}},
+      {"a figure",
+       "177.34 SY",
+       {{"1", true},
+        {"7", true},
+        {"7", true},
+        {".", false},
+        {"3", true},
+        {"4", true},
+        {" SY", false}}},
+      {"no digits: one section", "wall", {{"wall", false}}},
+      {"the empty text: nothing", "", {}},
       {"an Arabic-Indic digit is text",
-       narrow,
        "\xD9\xA3"
        "1",
-       {{"\xD9\xA3", FLT_MIN}, {"1", 0.5f}, {"", 0.5f}}},
+       {{"\xD9\xA3", false}, {"1", true}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const LayoutJob job = Font::numbers(c.font, c.text, ink);
+    const LayoutJob job = Font::numbers(font, c.text, ink);
     EXPECT_EQ(laid(job), c.sections);
     for (const Section& s : job.sections) {
-      EXPECT_EQ(s.size, c.font.size);
-      EXPECT_EQ(s.face, c.font.family);
+      EXPECT_EQ(s.size, font.size);
+      EXPECT_EQ(s.face, font.family);
       EXPECT_EQ(s.colour, ink);
+      EXPECT_EQ(s.leading, FLT_MIN) << "set, and nothing";
     }
   }
 }
 
 TEST(TabularDigits, AppendingAddsAfterWhatIsThere) {
-  const Font f = ones_narrow();
+  Font f;
   LayoutJob job = Font::job(f, "Length ", ink);
   Font::append_numbers(f, job, "1", ink);
-  EXPECT_EQ(laid(job), (Laid{{"Length ", 0.0f}, {"1", 0.5f}, {"", 0.5f}}));
+  EXPECT_EQ(laid(job), (Laid{{"Length ", false}, {"1", true}}));
+  EXPECT_EQ(job.sections.front().leading, 0.0f);
 }
 
 TEST(TabularDigits, TheEmbeddedFacesHaveTabularFigures) {

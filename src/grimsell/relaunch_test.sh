@@ -12,7 +12,7 @@ fi
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-log="$work/Vandrel Pro/start.log"
+log="$work/.local/state/Vandrel Pro/start.log"
 saved="$work/Documents/Vandrel Pro/graphics.txt"
 
 # Only what the display needs: no variable of the caller's may steer the renderer or the folders.

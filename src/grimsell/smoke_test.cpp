@@ -212,8 +212,8 @@ int main() {
   const fs::path home = made;
   // Everything the program finds comes from this HOME: its folders, its shop files, no choice.
   ::setenv("HOME", home.c_str(), 1);
-  for (const char* name : {"VANDREL_JOBS", "GRIMSELL_JOBS", "VANDREL_RENDERER", "GRIMSELL_RENDERER",
-                           "VANDREL_TRIED", "GRIMSELL_TRIED"})
+  for (const char* name : {"XDG_STATE_HOME", "VANDREL_JOBS", "GRIMSELL_JOBS", "VANDREL_RENDERER",
+                           "GRIMSELL_RENDERER", "VANDREL_TRIED", "GRIMSELL_TRIED"})
     ::unsetenv(name);
   const fs::path jobs = home / "Documents" / "Vandrel Pro" / "jobs";
   std::error_code ec;

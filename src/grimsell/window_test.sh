@@ -9,7 +9,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-HOME=$work "$exe" >"$work/out.txt" 2>&1 &
+# The local app folder follows HOME too, never the caller's state folder.
+env -u XDG_STATE_HOME HOME="$work" "$exe" >"$work/out.txt" 2>&1 &
 pid=$!
 
 # The waits below have no count of their own: a loaded machine takes longer to start and paint,

@@ -1,7 +1,7 @@
 // The job file's reading pipeline, apart from the records themselves: the load errors with
 // their sentences, the format number, the migration steps that bring formats 1 to 5 up to 6,
 // and the placing of a conversion failure at a place such as sections[0].rooms[1].colour.
-// `job::Job::from_json` and `job::file::read` (job.hpp) run the stages in order.
+// `job::Job::from_json` and `job::file::read` (job.hpp) run the five stages in order.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 #include "job/job.hpp"
 
 #include "job/checks.hpp"
-#include "job/reach.hpp"
 #include "json/parse.hpp"
 #include "json/write.hpp"
 
@@ -185,11 +184,6 @@ std::expected<Read, FileError> read(std::string_view text) {
   }
   auto job = Job::from_value(*parsed);
   if (!job) return std::unexpected(located(object, job.error()));
-  // A file no command of this program could have written: refused, so that nothing past the
-  // bound reaches the plan, the layout or the printed set.
-  if (auto far = out_of_reach(*job)) {
-    return std::unexpected(FileError{NotJob{std::move(far->place), far->why()}});
-  }
   return Read{std::move(*job), *format};
 }
 

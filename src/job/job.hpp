@@ -156,9 +156,10 @@ struct Read {
   std::uint32_t format = 0;
 };
 
-// The stages of reading: strict JSON, an object, the format, migration, conversion, and the
-// bound on every length and position (`out_of_reach`, reach.hpp), placed like a conversion's
-// refusal.
+// The five stages of reading: strict JSON, an object, the format, migration, conversion. Every
+// length the stored form holds reads, even one past the bound the commands keep (reach.hpp): a
+// customer's job with one mistyped number opens, the job checks and the solver say what is wrong
+// with it, and the number can be mended.
 std::expected<Read, FileError> read(std::string_view text);
 
 }  // namespace file

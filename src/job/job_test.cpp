@@ -1,5 +1,6 @@
 #include "job/job.hpp"
 #include "job/looked.hpp"
+#include "job/reach.hpp"
 
 #include <gtest/gtest.h>
 
@@ -364,9 +365,10 @@ TEST(JobLoadErrors, ConversionRefusalsInFileOrder) {
             "floating point `12.5`, expected i64.");
 }
 
-// Every kind of length and position a job keeps, one past the bound: the file is refused with
-// the place and the text; at the bound itself it reads and writes back the same.
-TEST(JobLoadErrors, LengthsAndPositionsPastTheBoundAreRefusedWhereTheyStand) {
+// Every kind of length and position a job keeps, at the bound and past it: the file reads and
+// writes back the same (a customer's mistyped number must open so it can be mended), and the
+// bound's walk names the place and the text of the first past it.
+TEST(JobLoad, LengthsAndPositionsPastTheBoundReadAndAreNamedWhereTheyStand) {
   const std::string origin =
       R"("origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}])";
   const std::string drawn =
@@ -417,20 +419,50 @@ TEST(JobLoadErrors, LengthsAndPositionsPastTheBoundAreRefusedWhereTheyStand) {
     SCOPED_TRACE(c.place);
     const Job at_bound = read_job(text(c.members, "1000'0"));
     EXPECT_EQ(read_job(write_job(at_bound)), at_bound);
-    const auto past = Job::from_json(text(c.members, "1000'0 1/16"));
-    ASSERT_FALSE(past.has_value());
+    EXPECT_EQ(out_of_reach(at_bound), std::nullopt);
+    const Job past = read_job(text(c.members, "1000'0 1/16"));
+    EXPECT_EQ(read_job(write_job(past)), past);
+    const auto far = out_of_reach(past);
+    ASSERT_TRUE(far.has_value());
+    EXPECT_EQ(far->place, c.place);
     const std::string shown = std::string(c.members.find("-{V}") != std::string::npos ? "-" : "") +
                               "1000'0 1/16 is over 1000'0" + (c.position ? " from the start" : "");
-    EXPECT_EQ(past.error().words(),
-              fmt::format("It isn't a Vandrel Pro job, or part of it doesn't read: {}, {}.",
-                          c.place, shown));
+    EXPECT_EQ(far->why(), shown);
   }
-  // The largest length the stored form can hold is refused the same way.
-  const auto largest = Job::from_json(text(cases[0].members, "48038396025285290'7"));
-  ASSERT_FALSE(largest.has_value());
-  EXPECT_EQ(largest.error().words(),
-            "It isn't a Vandrel Pro job, or part of it doesn't read: sections[0].marks[0].value, "
-            "48038396025285290'7 is over 1000'0.");
+  // The largest length the stored form can hold reads too.
+  const Job largest = read_job(text(cases[0].members, "48038396025285290'7"));
+  EXPECT_EQ(read_job(write_job(largest)), largest);
+  ASSERT_TRUE(out_of_reach(largest).has_value());
+  EXPECT_EQ(out_of_reach(largest)->why(), "48038396025285290'7 is over 1000'0");
+}
+
+// What a command adds past the bound, counted by value wherever it stands: values the job held
+// already are not the command's, even when deleting something before them moved their places.
+TEST(JobReach, OnlyAValueTheJobDidntHoldIsNew) {
+  const auto marks = [](std::initializer_list<const char*> values) {
+    std::string list;
+    std::size_t id = 0;
+    for (const char* v : values) {
+      if (id > 0) list += ", ";
+      list += fmt::format(R"({{"id": "m{}", "value": "{}", "origin": "o", "axis": "x"}})", id++, v);
+    }
+    return read_job(
+        R"({"case": "c", "turn": 0, "sections": [{"id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}], "marks": [)" +
+        list + R"(], "rooms": []}]})");
+  };
+  const Job held = marks({"1'0", "30000000'0", "2'0", "30000000'0"});
+  EXPECT_EQ(every_out_of_reach(held).size(), 2u);
+  EXPECT_EQ(new_out_of_reach(held, held), std::nullopt);
+  EXPECT_EQ(new_out_of_reach(held, marks({"30000000'0", "2'0", "30000000'0"})), std::nullopt);
+  EXPECT_EQ(new_out_of_reach(held, marks({"1'0", "5'0", "2'0", "30000000'0"})), std::nullopt);
+  const auto added =
+      new_out_of_reach(held, marks({"1'0", "30000000'0", "2'0", "30000000'0", "30000000'0"}));
+  ASSERT_TRUE(added.has_value());
+  EXPECT_EQ(added->place, "sections[0].marks[4].value");
+  const auto moved = new_out_of_reach(held, marks({"1'0", "30000001'0", "2'0", "30000000'0"}));
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_EQ(moved->text, "30000001'0");
+  EXPECT_EQ(new_out_of_reach(marks({"1'0"}), marks({"1000'1"}))->why(), "1000'1 is over 1000'0");
 }
 
 TEST(JobFormat, FormatOfIsLenient) {

@@ -64,7 +64,8 @@ struct Layout {
   std::optional<bool> no_default;
 
   // The first entry for the name (bytes compared exactly), or null. Pointers into the record
-  // are valid while it is unchanged.
+  // are valid while it is unchanged. An entry is named by its room's or flight's id, never by
+  // the name the room shows: every lookup here takes the id.
   const RoomLayout* room(std::string_view name) const;
   bool room_no_product(std::string_view name) const;
   // The first entry's pattern is "own".

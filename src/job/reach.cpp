@@ -4,7 +4,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <expected>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -33,11 +35,12 @@ private:
   std::string (*call_)(const void*);
 };
 
-// Walks a job in file order and stops at the first value past reach. Places are only spelled
-// out for that one.
+// Walks a job in file order and stops at the first value past reach, or with `every` goes on to
+// the end. Places are only spelled out for the values found.
 class Walk {
 public:
-  std::optional<OutOfReach> found;
+  bool every = false;
+  std::vector<OutOfReach> found;
 
   // A text in the stored form, no minus sign: walls, doors, windows, stairs, numbers.
   bool length(std::string_view text, const Place& place) {
@@ -54,8 +57,8 @@ public:
   // A value read when the file was read, with the text it was read from.
   bool value(units::Length v, std::string_view text, bool position, const Place& place) {
     if (units::in_reach(v)) return false;
-    found = OutOfReach{place(), std::string(units::text::trim(text)), position};
-    return true;
+    found.push_back(OutOfReach{place(), std::string(units::text::trim(text)), position, v});
+    return !every;
   }
 
   bool ref(const Ref& r, const Place& place) {
@@ -292,7 +295,29 @@ std::string OutOfReach::why() const {
 std::optional<OutOfReach> out_of_reach(const Job& job) {
   Walk walk;
   walk.job(job);
+  if (walk.found.empty()) return std::nullopt;
+  return std::move(walk.found.front());
+}
+
+std::vector<OutOfReach> every_out_of_reach(const Job& job) {
+  Walk walk;
+  walk.every = true;
+  walk.job(job);
   return std::move(walk.found);
+}
+
+std::optional<OutOfReach> new_out_of_reach(const Job& before, const Job& after) {
+  std::vector<OutOfReach> now = every_out_of_reach(after);
+  if (now.empty()) return std::nullopt;
+  // Matched by value and kind, not by place: deleting a room moves the places of those after it.
+  std::map<std::pair<std::int64_t, bool>, std::size_t> had;
+  for (const OutOfReach& far : every_out_of_reach(before)) ++had[{far.value.v, far.position}];
+  for (OutOfReach& far : now) {
+    const auto same = had.find({far.value.v, far.position});
+    if (same == had.end() || same->second == 0) return std::move(far);
+    --same->second;
+  }
+  return std::nullopt;
 }
 
 std::string reach_refusal(bool position) {

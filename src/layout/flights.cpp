@@ -11,6 +11,7 @@
 #include "job/flight.hpp"
 #include "job/problem.hpp"
 #include "plan/exact.hpp"
+#include "units/length.hpp"
 
 namespace layout {
 
@@ -44,7 +45,9 @@ FlightOutline between(const Seam& top, const Seam& bottom) {
 
 }  // namespace
 
-bool laid(const FlightLay& flight) { return flight.steps <= job::most_steps; }
+bool laid(const FlightLay& flight) {
+  return flight.steps <= job::most_steps && run_length(flight, 0, flight.steps).v <= units::widest;
+}
 
 FlightLay flight_lay(const solve::SolvedFlight& flight, std::string_view name,
                      const std::optional<job::Layout>& layout, std::vector<Seam> lines) {

@@ -5,7 +5,9 @@
 //
 // A flight of more steps than a job may hold is never laid: no pieces and no split lines. The
 // job's checks already tell the user why, and laying a crafted one would try a packing for each
-// of its thousands of split lists.
+// of its thousands of split lists. Nor is one whose carpet runs longer than the widest floor laid
+// (`units::widest`), which only a job file's mistyped tread or riser gives: its cuts and
+// cut plan pages would grow with it.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +59,8 @@ Length run_cut(const FlightLay& flight, std::uint32_t s, std::uint32_t e, const 
 // held to the steps.
 std::vector<std::uint32_t> even_split(std::uint32_t steps, std::uint64_t n);
 
-// Whether a flight of that many steps is laid at all.
+// Whether the flight is laid at all: no more steps than a job may hold, its carpet no longer than
+// `units::widest`.
 bool laid(const FlightLay& flight);
 
 }  // namespace layout

@@ -1,7 +1,10 @@
 #include "layout/flights.hpp"
 
+#include "units/length.hpp"
+
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +113,26 @@ TEST(FlightPieces, RoomsAndOverlongFlightsGetNoPieces) {
     build_flight_pieces(flight, outline(), Length{576}, Settings{});
     EXPECT_TRUE(flight.pieces.empty()) << steps;
     EXPECT_TRUE(flight.seams.empty()) << steps;
+  }
+  // A job file's mistyped step or top riser: a flight whose carpet runs past the widest floor
+  // laid gets none either (its cut plan would run to thousands of pages); up to it, it does.
+  const struct {
+    std::int64_t step, riser;
+    bool laid;
+  } cases[] = {
+      {units::widest / 13, units::widest % 13, true},
+      {units::widest / 13, units::widest % 13 + 1, false},
+      {300'000 * 192, 0, false},
+      {21 * inch, 300'000 * 192, false},
+      {std::numeric_limits<std::int64_t>::max() / 4, 7 * inch, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.step << " " << c.riser);
+    RoomLay flight = flight_room({});
+    flight.flight->step = Length{c.step};
+    flight.flight->riser = Length{c.riser};
+    build_flight_pieces(flight, outline(), Length{576}, Settings{});
+    EXPECT_EQ(flight.pieces.size(), c.laid ? 1u : 0u);
   }
 }
 

@@ -135,7 +135,12 @@ std::vector<geom::Shape> carpet(const plan::RoomShape& room) {
   }
   // Beyond the booleans' range nothing could be cut from the floor anyway (strips are found by
   // intersection), and its bands across could be countless: no carpet.
-  return geom::union_(shapes).value_or(std::vector<geom::Shape>{});
+  std::vector<geom::Shape> floor = geom::union_(shapes).value_or(std::vector<geom::Shape>{});
+  const geom::Box box = lay_box_of(floor);
+  if (i128{box.greatest.x} - box.least.x > units::widest ||
+      i128{box.greatest.y} - box.least.y > units::widest)
+    return {};
+  return floor;
 }
 
 Draft draft_room_with(const std::vector<geom::Shape>& floor, job::Axis way, Length shift,

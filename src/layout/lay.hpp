@@ -22,6 +22,7 @@
 #include "layout/records.hpp"
 #include "plan/shape.hpp"
 #include "plan/view.hpp"
+#include "units/length.hpp"
 
 namespace layout {
 
@@ -56,7 +57,10 @@ struct Pattern {
 std::optional<geom::Shape> tab(const plan::OpeningShape& opening);
 
 // The room's carpet outline: its floor with the tabs of its openings, united. A floor or tab with a
-// point beyond the booleans' range (`geom::coord_limit`) gives none: nothing is laid there.
+// point beyond the booleans' range (`geom::coord_limit`) gives none, and so does one spanning
+// more than `units::widest` (2000'0) either way, which laying would cost time and memory in step
+// with (a band, a strip and a run of cuts per roll width, cuts per roll length): nothing is laid
+// there.
 std::vector<geom::Shape> carpet(const plan::RoomShape& room);
 
 // The most bands a floor is laid in. A floor within the model's bounds (no point a thousand feet

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "layout/fills.hpp"
 
 namespace layout {
@@ -145,11 +147,14 @@ TEST(DraftRoom, AFloorNeedingTooManyBandsIsNotDrafted) {
       EXPECT_TRUE(d.seams.empty());
     }
   }
-  // Laid, such a room runs the way it can be drafted: along its length, in one strip.
-  const RoomLay r = lay_room(lay_room_box(0, 0, 1920, std::int64_t{1} << 39), {0, 0}, 1,
-                             lay_roll12(), std::nullopt, {}, std::nullopt, false);
-  EXPECT_EQ(r.way, Axis::y);
-  EXPECT_EQ(r.strips.size(), 1u);
+  // Such a floor never wins the way it can't be drafted: along its length it can, in one strip.
+  // (Laid as a room it isn't at all: it is far wider than the widest floor laid.)
+  const std::vector<geom::Shape> floor{lay_rect(0, 0, 1920, std::int64_t{1} << 39)};
+  const auto across = least_roll(floor, lay_roll12(), {}, Axis::x);
+  const auto along = least_roll(floor, lay_roll12(), {}, Axis::y);
+  EXPECT_EQ(across.first, Length{std::numeric_limits<std::int64_t>::max()});
+  EXPECT_LT(along.first, across.first);
+  EXPECT_EQ(along.second, 1u);
 }
 
 TEST(LayRoom, NoseHeldAndAskedWays) {
@@ -299,6 +304,30 @@ TEST(LayRoom, AFloorBeyondTheBooleansRangeLaysNothingAndEndsAtOnce) {
       EXPECT_TRUE(r.strips.empty());
       EXPECT_TRUE(r.pieces.empty());
     }
+  }
+}
+
+// A floor no command could draw, wider than twice the reach either way (a job file with a
+// mistyped number), is left out: laying it would take time and memory in step with its size.
+// Up to that width it is laid.
+TEST(LayRoom, AFloorWiderThanTwiceTheReachLaysNothing) {
+  const std::int64_t wide = units::widest;
+  const struct {
+    plan::RoomShape room;
+    bool laid;
+  } cases[] = {
+      {lay_room_box(-wide / 2, 0, wide / 2, 3000), true},
+      {lay_room_box(0, -wide, 3000, 0), true},
+      {lay_room_box(-wide / 2, 0, wide / 2 + 1, 3000), false},
+      {lay_room_box(0, 0, 3000, wide + 1), false},
+      {lay_room_box(0, 0, 300'000 * 192, 3000), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.room.outline[2].x << ", " << c.room.outline[2].y);
+    EXPECT_EQ(carpet(c.room).empty(), !c.laid);
+    const RoomLay r =
+        lay_room(c.room, {0, 0}, 1, lay_roll12(), {}, GridStart{}, std::nullopt, true);
+    EXPECT_EQ(r.strips.empty(), !c.laid);
   }
 }
 

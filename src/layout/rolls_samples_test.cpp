@@ -73,6 +73,41 @@ TEST(LayOutRollsSamples, ARoomAThousandFeetLongLaysOutAsKept) {
       fmt::format("{}/rolls/whole-house-thousand-feet.txt", GRIMSELL_TESTDATA), laid_text(job));
 }
 
+// A job file with a mistyped number can make a floor hundreds of thousands of feet long, which
+// laying out would take minutes and gigabytes on; it is left out, and the rest of the job is
+// laid as before, whichever way the file holds it.
+TEST(LayOutRollsSamples, AFloorFarPastTheReachIsLeftOutAndTheRestLaidAsBefore) {
+  const job::Job sample = solve::testing::sample("2026-10-02_main-floor");
+  const auto before = testing::planned(sample);
+  ASSERT_TRUE(before.has_value());
+  const Rolls kept = testing::laid(*before);
+  for (const std::optional<job::Axis> way :
+       {std::optional<job::Axis>{}, std::optional{job::Axis::x}, std::optional{job::Axis::y}}) {
+    SCOPED_TRACE(way ? axis(*way) : "free");
+    job::Job job = sample;
+    for (const std::size_t corner : {1, 2}) (*job.drawn)[0].corners[corner][0] = "300000'0";
+    if (way) {
+      job::Layout layout;
+      layout.rooms.emplace_back(job::RoomLayout::make("Living")).lay = *way;
+      job.layout = layout;
+    }
+    const auto far = testing::planned(job);
+    ASSERT_TRUE(far.has_value());
+    const Rolls r = testing::laid(*far);
+    ASSERT_EQ(r.merged.rooms.size(), kept.merged.rooms.size());
+    for (std::size_t i = 0; i < r.merged.rooms.size(); ++i) {
+      const RoomLay& room = r.merged.rooms[i];
+      SCOPED_TRACE(room.room);
+      if (room.room == "Living") {
+        EXPECT_TRUE(room.strips.empty());
+        EXPECT_TRUE(room.pieces.empty());
+      } else {
+        EXPECT_EQ(room.pieces, kept.merged.rooms[i].pieces);
+      }
+    }
+  }
+}
+
 TEST(LayOutRollsSamples, ALongDrawnFlightBesideFourHeldWaysLaysOutAsKept) {
   // A drawn flight of 99 steps, some two thousand split lists cutting different lengths, in a
   // job whose four rooms hold their ways, so that the layout is searched with each freed too.

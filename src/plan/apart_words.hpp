@@ -27,7 +27,7 @@ std::string opening_over_words(const GapDoor& door, std::string_view first, std:
 // Why two rooms facing each other a wall apart can't be merged. `straight` picks the form for
 // walls on an axis (with the distance `gap`) over slanted walls; `suggest_door` is set when every
 // picked room is the user's drawn room, so a door on the wall would become an opening; `key` is
-// the name of the key held to drag a room freely.
+// the name of the key held to drag a room against another, floor to floor.
 std::string apart_words(std::string_view first, std::string_view second, bool straight,
                         units::Length gap, bool suggest_door, std::string_view key,
                         bool first_locked, bool second_locked);

@@ -252,6 +252,30 @@ void Ctx::label(pdf::Surface& surface, const PlanPlace& place, const plan::draw:
 
 // Page top ------------------------------------------------------------------------------------
 
+std::vector<std::string> Ctx::sub_lines(std::string_view sub, float room) const {
+  const auto fits = [&](std::string_view t) {
+    return measure(run_of(look->paper_small, std::string(t), look->ink, true)).width <= room;
+  };
+  if (fits(sub)) return {std::string(sub)};
+  // The longest run of whole sentences that fits the first line.
+  std::size_t cut = std::string_view::npos;
+  for (std::size_t at = sub.find(". "); at != std::string_view::npos; at = sub.find(". ", at + 1)) {
+    if (!fits(sub.substr(0, at + 1))) break;
+    cut = at + 1;
+  }
+  std::string first;
+  std::string_view rest;
+  if (cut != std::string_view::npos) {
+    first = std::string(sub.substr(0, cut));
+    rest = sub.substr(cut + 1);
+  } else {
+    const std::vector<std::string> words = wrap(sub, look->paper_small, room);
+    first = words.empty() ? std::string() : words.front();
+    rest = sub.substr(std::min(sub.size(), first.size() + 1));
+  }
+  return {fit_text(first, look->paper_small, room), fit_text(rest, look->paper_small, room)};
+}
+
 Bx Ctx::title_block_in(pdf::Surface& surface, std::string_view page_title,
                        std::string_view job_title, float W, float R, std::string_view sub, float w1,
                        float w2) {
@@ -270,7 +294,12 @@ Bx Ctx::title_block_in(pdf::Surface& surface, std::string_view page_title,
   const Measured page_m = measure(page_run);
   const float hA = page_m.height;
 
-  const float hC = measure(run_of(look->paper_small, std::string(sub), grey33, true)).height;
+  const float sub_room = std::max(0.0f, A - w1 - 16.0f);
+  std::vector<Run> sub_runs;
+  for (std::string& l : sub_lines(sub, sub_room))
+    sub_runs.push_back(run_of(look->paper_small, std::move(l), grey33, true));
+  float hC = 0.0f;
+  for (const Run& r : sub_runs) hC += measure(r).height;
 
   const Style serif32{fonts::Face::serif_semibold, 32.0f, 0.0f};
   const float h32 = measure(run_of(serif32, "Ag", look->ink, false)).height;
@@ -303,10 +332,12 @@ Bx Ctx::title_block_in(pdf::Surface& surface, std::string_view page_title,
   text(surface, run_of(job_style, fit_text(job_title, job_style, T), look->ink, false), 50.0f + R,
        42.0f + hA);
 
-  const Run sub_run =
-      run_of(look->paper_small, fit_text(sub, look->paper_small, std::max(0.0f, A - w1 - 16.0f)),
-             grey33, true);
-  text(surface, sub_run, 50.0f + R, 114.0f - measure(sub_run).height);
+  float bottom = 114.0f;  // the last line's, the lines stacked up from it
+  for (std::size_t i = sub_runs.size(); i-- > 0;) {
+    const float h = measure(sub_runs[i]).height;
+    text(surface, sub_runs[i], 50.0f + R, bottom - h);
+    bottom -= h;
+  }
 
   return Bx{50.0f, 42.0f, W - 100.0f, 72.0f};
 }

@@ -16,7 +16,7 @@
 //   report pages sheet_page (sheet_page.cpp), label_runs, run_dims, label_pick (cut_labels.cpp),
 //                cut_prep, cut_fit, sizeless (cut_plan.cpp), seam_prep (seam_prep.cpp)
 //   page top     title_block_in, top_inked, top
-//   text         text, fit_text, wrap, text_block, text_size, label, label_run
+//   text         text, fit_text, wrap, sub_lines, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
 //   frames       page_frame_with, frame, footer_top, legend_spots, tail_w, small_line
 //   footers      page_footer, foot, scale_at, legend_sample (ctx_frame.cpp)
@@ -212,7 +212,8 @@ struct Ctx {
 
   // The title band with the page title, the shop name, the job title and the sub line, keeping
   // `reserve` px free at the left and the corner's widths (`whole`, and `top` for its upper
-  // part) at the right. Returns the inner box (50, 42, W - 100, 72).
+  // part) at the right. A sub line too long for its room takes two lines (`sub_lines`), and the
+  // job title shrinks to leave them room. Returns the inner box (50, 42, W - 100, 72).
   Bx title_block_in(pdf::Surface& surface, std::string_view page_title, std::string_view job_title,
                     float page_width, float reserve, std::string_view sub, float whole, float top);
   // The standard page top: the job's paper title, the page title, the sub line of the job and
@@ -244,6 +245,11 @@ struct Ctx {
   // The text broken at single spaces into lines that fit the width; a word wider than the
   // width stands alone on its line.
   std::vector<std::string> wrap(std::string_view text, const Style& style, float width) const;
+  // A title block's sub line in `room` (paper small, tabular digits): whole when it fits, else
+  // in two lines, broken after the last whole sentence that fits (who it is for, who measured
+  // it and when, when it was printed), else between words, and only a second line still too
+  // long cut: who measured and when it was printed are never lost to a long customer line.
+  std::vector<std::string> sub_lines(std::string_view sub, float room) const;
   // Lines of text stacked and centred on (cx, cy); turned, the block reads upward.
   void text_block(pdf::Surface& surface, std::span<const Run> runs,
                   std::span<const std::pair<float, float>> sizes, float cx, float cy, bool turned);

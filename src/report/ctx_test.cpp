@@ -353,6 +353,24 @@ TEST_F(KitPage, WrapBreaksAtSpacesAndKeepsALongWordWhole) {
   EXPECT_TRUE(ctx.wrap("", look.paper_small, 100).empty());
 }
 
+TEST_F(KitPage, ALongSubLineTakesTwoLinesBrokenBetweenItsSentences) {
+  auto width = [&](std::string s) {
+    return ctx.measure(Ctx::run_of(look.paper_small, std::move(s), look.ink, true)).width;
+  };
+  const std::string who = "Ann Lee, 12 Elm Road.";
+  const std::string by = "Measured 11-09-2026 by Tom Reyes.";
+  const std::string printed = "Printed 12-18-2026.";
+  const std::string sub = who + " " + by + " " + printed;
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(ctx.sub_lines(sub, width(sub)), Lines{sub});
+  EXPECT_EQ(ctx.sub_lines(sub, width(who + " " + by)), (Lines{who + " " + by, printed}));
+  EXPECT_EQ(ctx.sub_lines(sub, width(by + " " + printed)), (Lines{who, by + " " + printed}));
+  // A customer's words too long for a line break between words; only the second line is cut.
+  EXPECT_EQ(ctx.sub_lines(sub, width("Ann Lee, 12")),
+            (Lines{"Ann Lee, 12", ctx.fit_text("Elm Road. " + by + " " + printed, look.paper_small,
+                                               width("Ann Lee, 12"))}));
+}
+
 TEST_F(KitPage, LabelStylesByKindSizeAndItalic) {
   using F = fonts::Face;
   using TS = pd::TextStyle;

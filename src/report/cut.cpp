@@ -52,7 +52,7 @@ CutGroup drop_of(const layout::Layout& layout, const layout::Group& group, std::
       slot.outline = layout::on_roll(*piece.shape, room.way, slot.across,
                                      Length{sat_add(slot.along.v, slot.trim.v)});
     }
-    drop.longest = std::max(drop.longest, slot.length);
+    drop.longest = std::max(drop.longest, Length{sat_sub(slot.cut_end().v, drop.start.v)});
     drop.slots.push_back(std::move(slot));
   }
   const Slot* before = nullptr;
@@ -82,6 +82,8 @@ std::int64_t overlap_along(const Slot& h, const Slot& s) {
 std::string Slot::cut_text() const {
   return fmt::format("{} x {}", width.fmt_inch(), cut.fmt_inch());
 }
+
+Length Slot::cut_end() const { return Length{sat_add(along.v, cut.v)}; }
 
 const Slot* CutGroup::host(std::size_t slot) const {
   if (slot >= slots.size() || !slots[slot].nested) return nullptr;
@@ -139,6 +141,23 @@ std::vector<std::string> CutList::trims() const {
     }
   }
   return lines;
+}
+
+std::optional<std::pair<Length, Length>> CutList::gap_after(const CutGroup& drop) const {
+  if (along_gap.v <= 0) return std::nullopt;
+  const std::int64_t from = sat_add(drop.start.v, drop.longest.v);
+  const std::int64_t to =
+      std::min(sat_add(from, along_gap.v), sat_add(drop.start.v, drop.length.v));
+  if (to <= from) return std::nullopt;
+  return std::pair{Length{from}, Length{to}};
+}
+
+bool CutList::gap_along_drawn() const {
+  return std::ranges::any_of(groups, [&](const CutGroup& g) { return gap_after(g).has_value(); });
+}
+
+bool CutList::gap_across_drawn() const {
+  return std::ranges::any_of(groups, [](const CutGroup& g) { return !g.gaps.empty(); });
 }
 
 CutList cut_list(const layout::Layout& layout) {

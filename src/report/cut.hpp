@@ -43,6 +43,9 @@ struct Slot {
   // "{width} x {cut}", each in whole inches, sheet form: "12'0 x 9'6"; the size the seam plan
   // gives the same piece, so the installer cuts what the seam plan asks for.
   std::string cut_text() const;
+  // Where its cut ends along the roll: `along` + `cut`. The cut, not the floor piece, is what
+  // takes the roll: its head trim and its allowance past the floor are in it.
+  Length cut_end() const;
 
   friend bool operator==(const Slot&, const Slot&) = default;
 };
@@ -55,7 +58,9 @@ struct CutGroup {
   std::size_t number = 0;  // the layout's group index + 1, whatever slots were left out
   Length start;
   Length length;
-  Length longest;  // the greatest slot length, 0 without slots
+  // How far its slots' cuts reach along the roll from its start (the greatest cut, unless a
+  // slot sits further down); 0 without slots. What lies beyond it is the gap and the waste.
+  Length longest;
 
   // The slot that hosts the nested slot `slot`: the first host slot that contains it, else the
   // host slot with the most overlap along the roll (the later one on a tie). Null for a slot
@@ -87,6 +92,14 @@ struct CutList {
   // "Trim 0'1 off the head of 3.2" for each slot, in the order above, whose head trim is more
   // than 7 sixteenths (so it prints as at least an inch).
   std::vector<std::string> trims() const;
+  // The gap left along the roll after a drop's cuts, (from, to): `along_gap` long from where its
+  // cuts end, cut short by the drop's end. None when no gap is left along the roll or the drop
+  // has no room past its cuts; whatever else lies past the cuts is waste.
+  std::optional<std::pair<Length, Length>> gap_after(const CutGroup& drop) const;
+  // Whether the cut plan draws some gap on the roll: one along the roll after a drop's cuts, or
+  // one between pieces side by side. The legend shows the gap swatch only for a gap drawn.
+  bool gap_along_drawn() const;
+  bool gap_across_drawn() const;
 
   friend bool operator==(const CutList&, const CutList&) = default;
 };

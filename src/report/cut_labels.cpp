@@ -17,9 +17,9 @@ using units::Length;
 
 using plan::exact::sat_add;
 
+// The cut's rectangle on the roll, as long as the cut and not only its floor piece.
 LabelRoom rect_of(const cut::Slot& s) {
-  return {s.across, Length{sat_add(s.across.v, s.width.v)}, s.along,
-          Length{sat_add(s.along.v, s.length.v)}};
+  return {s.across, Length{sat_add(s.across.v, s.width.v)}, s.along, s.cut_end()};
 }
 
 bool overlaps(const LabelRoom& a, const LabelRoom& b) {

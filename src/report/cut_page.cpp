@@ -178,17 +178,25 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
   for (const cut::CutGroup& drop : list.groups) {
     const std::int64_t start = drop.start.v, end = sat_add(start, drop.length.v);
     if (!(end > a.v && start < b.v)) continue;
-    const std::int64_t longest_end = sat_add(start, drop.longest.v);
-    if (longest_end < end) {
-      paint_gap(0, list.usable.v, longest_end, end);
-      blocked.push_back(rect(X, w.py(longest_end), X + R, w.py(end)));
+    // Past the cuts lies the gap the cut list leaves along the roll, if any; the rest is waste
+    // and keeps the roll's hatch.
+    const std::int64_t cuts_end = sat_add(start, drop.longest.v);
+    if (const auto gap = list.gap_after(drop)) {
+      paint_gap(0, list.usable.v, gap->first.v, gap->second.v);
+      blocked.push_back(rect(X, w.py(gap->first.v), X + R, w.py(gap->second.v)));
     }
-    for (const auto& [p, q] : drop.gaps) paint_gap(p.v, q.v, start, longest_end);
+    for (const auto& [p, q] : drop.gaps) paint_gap(p.v, q.v, start, cuts_end);
 
     for (const cut::Slot& slot : drop.slots) {
+      // The cut is drawn as long as its label says; its floor piece is the part filled white,
+      // and the head trim and allowance past the floor keep the waste hatch inside the cut.
       const float sx0 = w.px(slot.across.v), sx1 = w.px(sat_add(slot.across.v, slot.width.v));
-      const float sy0 = w.py(slot.along.v), sy1 = w.py(sat_add(slot.along.v, slot.length.v));
+      const float sy0 = w.py(slot.along.v), sy1 = w.py(slot.cut_end().v);
       const Polygon box = rect(sx0, sy0, sx1, sy1);
+      const std::int64_t floor_at = sat_add(slot.along.v, slot.trim.v);
+      const Polygon floor =
+          rect(sx0, w.py(floor_at), sx1,
+               w.py(std::min(sat_add(floor_at, slot.length.v), slot.cut_end().v)));
       std::vector<Polygon> pieces;
       if (slot.outline) {
         if (auto rings = geom::fill_pieces(*slot.outline)) {
@@ -200,7 +208,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
           }
         }
       }
-      if (pieces.empty()) pieces.push_back(box);
+      if (pieces.empty()) pieces.push_back(floor);
       for (const Polygon& p : pieces) taken.push_back(p);
       if (slot.nested) taken.push_back(box);
       mark(Swatch::of(Swatch::Kind::Laid));

@@ -164,13 +164,16 @@ CutPrep Ctx::cut_prep(const cut::CutList& list, const std::optional<std::string>
   using K = Swatch::Kind;
   std::vector<Swatch> kinds{Swatch::of(K::Laid), Swatch::of(K::Waste)};
   if (list.usable < list.width) kinds.push_back(Swatch::of(K::TrimEdge));
-  if (list.along_gap.v > 0 || list.across_gap.v > 0) kinds.push_back(Swatch::of(K::Gap));
+  // The gap swatch stands for the gaps the page draws, not the settings: a patterned roll
+  // leaves none along the roll, and one whose pieces never lie side by side shows none at all.
+  const bool along = list.gap_along_drawn();
+  if (along || list.gap_across_drawn()) kinds.push_back(Swatch::of(K::Gap));
   const bool nests = std::ranges::any_of(list.groups, [](const cut::CutGroup& g) {
     return std::ranges::any_of(g.slots, [](const cut::Slot& s) { return s.nested; });
   });
   if (nests) kinds.push_back(Swatch::of(K::FillCut));
-  const std::vector<Entry> legend =
-      legend_of(kinds, CutGaps{list.width, list.usable, list.along_gap, list.across_gap});
+  const std::vector<Entry> legend = legend_of(
+      kinds, CutGaps{list.width, list.usable, along ? list.along_gap : Length{}, list.across_gap});
 
   const std::vector<std::string> trims = list.trims();
 

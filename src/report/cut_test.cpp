@@ -188,7 +188,8 @@ TEST(CutList, SlotsFromTheGroupsEntries) {
   EXPECT_EQ(c.along, L{30});
   EXPECT_FALSE(c.nested);
   EXPECT_EQ(c.outline, std::nullopt);
-  EXPECT_EQ(d.longest, L{10 * cut_ft});
+  // The cuts reach to the end of 1.1's: it starts 20 down the drop and is cut 10'4 long.
+  EXPECT_EQ(d.longest, L{20 + 10 * cut_ft + 64});
   EXPECT_EQ(d.start, L{0});
   EXPECT_EQ(d.length, L{10 * cut_ft + 64});
   // Between the host slots 1.2 (2 to 10'0 2/16) and the flight's piece at 0 there is no gap.

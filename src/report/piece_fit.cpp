@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "geom/booleans.hpp"
 #include "geom/wide.hpp"
 #include "plan/exact.hpp"
@@ -112,6 +114,18 @@ std::vector<TextTry> label_tries(const std::string& full, const std::string& sho
           {{*name, name_look(setup, num, den, p)}, {size, size_look(setup, num, den, p)}});
   for (const std::int64_t p : percents)
     out.push_back({{short_name, name_look(setup, num, den, p)}});
+  return out;
+}
+
+std::string sliver_words(const std::string& name) {
+  return fmt::format("{} sliver", name);
+}
+
+std::vector<TextTry> sliver_tries(const std::string& name, const plan::draw::Setup& setup,
+                                  std::int64_t num, std::int64_t den) {
+  std::vector<TextTry> out;
+  for (const std::int64_t p : percents)
+    out.push_back({{sliver_words(name), name_look(setup, num, den, p)}});
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "plan/exact.hpp"
+#include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 
@@ -55,6 +56,53 @@ struct Leftover {
   Big big;
   std::int64_t shorter;
   plan::draw::Subject subject;
+  std::pair<std::size_t, std::size_t> room;  // its room on the plan (group, room)
+};
+
+// What floor a room of the plan has: the job's carpet, another product (a hard floor's, or a
+// carpet not the job's own), or none.
+struct FloorOf {
+  enum class Kind : std::uint8_t { Carpet, Product, None };
+  Kind kind = Kind::Carpet;
+  std::size_t product = 0;
+  friend bool operator==(const FloorOf&, const FloorOf&) = default;
+};
+
+FloorOf floor_of(const plan::Plan& plan, std::string_view id) {
+  if (const plan::HardRoom* hard = plan.hard_of(id)) return {FloorOf::Kind::Product, hard->product};
+  if (!plan.carpeted(id)) return {FloorOf::Kind::None, 0};
+  if (const auto other = plan.other_product(id)) return {FloorOf::Kind::Product, *other};
+  return {};
+}
+
+// One room of the plan as a block set beside a piece is judged against it.
+struct RoomFloor {
+  std::pair<std::size_t, std::size_t> at;  // (group, room)
+  std::vector<std::span<const View>> floor;
+  Bx bounds;
+  FloorOf of;
+
+  // Whether the closed box shares a point with the room's floor.
+  bool meets(const Bx& box) const {
+    if (box.max_x < bounds.min_x || bounds.max_x < box.min_x || box.max_y < bounds.min_y ||
+        bounds.max_y < box.min_y)
+      return false;
+    const View centre{static_cast<std::int64_t>((i128{box.min_x} + box.max_x) / 2),
+                      static_cast<std::int64_t>((i128{box.min_y} + box.max_y) / 2)};
+    for (const std::span<const View> ring : floor) {
+      if (plan::holds(ring, centre)) return true;
+      for (std::size_t i = 0; i < ring.size(); ++i)
+        if (box.crossed_by(ring[i], ring[(i + 1) % ring.size()])) return true;
+    }
+    return false;
+  }
+};
+
+// Where a block set beside its piece stands, best first.
+enum class Where : std::uint8_t {
+  Free,          // in or on the edge of the piece's own room, or on open paper
+  Other,         // in or on the edge of another room only
+  OtherProduct,  // over the floor of a room with another product
 };
 
 plan::draw::Subject subject_of(const layout::RoomLay& room) {
@@ -94,6 +142,7 @@ struct Run {
   std::vector<Segment> obstacles;
   std::vector<Shaped> shapes;
   std::vector<CrossRings> outlines;  // each of `shapes`, ready for the leaders' tests
+  std::vector<RoomFloor> floors;     // every room of the plan; paper only
   std::vector<Bx> taken;
   std::vector<Leftover> leftovers;
   PieceMarks out;
@@ -103,6 +152,18 @@ struct Run {
     obstacles = seam_lines(layout);
     obstacles.insert(obstacles.end(), walls.begin(), walls.end());
     if (!figure) return;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      const auto& rooms = plan.groups[g].rooms;
+      for (std::size_t r = 0; r < rooms.size(); ++r) {
+        RoomFloor room{{g, r}, plan::pick::polygons_of(rooms[r]), {}, floor_of(plan, rooms[r].id)};
+        std::vector<View> points;
+        for (const std::span<const View> ring : room.floor)
+          points.insert(points.end(), ring.begin(), ring.end());
+        if (points.empty()) continue;
+        room.bounds = Bx::of(points);
+        floors.push_back(std::move(room));
+      }
+    }
     for (const layout::RoomLay& room : layout.rooms) {
       if (!room.at) continue;
       for (const layout::Piece& piece : room.pieces) {
@@ -144,13 +205,15 @@ struct Run {
               figure_tries(full, piece.name, size, setup, look.num, look.den, *figure, big.text);
         else if (figure && big.kind == Big::Kind::From)
           tries = from_tries(full, piece.name, size, setup, look.num, look.den, big.text);
+        else if (figure && big.kind == Big::Kind::Sliver)
+          tries = sliver_tries(piece.name, setup, look.num, look.den);
         else
           tries = label_tries(full, piece.name, size, setup, look.num, look.den);
         auto fitted = fit_label(*piece.shape, walls, *piece.label, tries, arrowed == i ? way : 2,
                                 shorter, look.measure, look.num, look.den, subject_of(room));
         if (!fitted) {
           leftovers.push_back({key, &piece, &*piece.shape, *piece.label, std::move(big), shorter,
-                               subject_of(room)});
+                               subject_of(room), *room.at});
           continue;
         }
         place(key, piece, *piece.shape, std::move(fitted->labels), false);
@@ -175,6 +238,7 @@ struct Run {
       return {{left.big.text, {figure->floor, true, false, TextStyle::Mark}}, name, size};
     case Big::Kind::From:
       return {name, size, {left.big.text, from_look(setup, look.num, look.den, 100)}};
+    case Big::Kind::Sliver: return {{sliver_words(left.piece->name), name.look}};
     case Big::Kind::Nothing: break;
     }
     return {name};
@@ -291,6 +355,28 @@ struct Run {
     return out;
   }
 
+  // A block beside a piece reads as the room's it stands in (a clear block never straddles a
+  // wall), even one just across a wall of the piece's own; else as the rooms' whose edge it is
+  // on, the piece's own first: the box grown by `edge`, a step past the nearest a block may come
+  // to a wall, meets their floors. A block farther out stands on open paper and reads as no
+  // room's, however near one is: its leader says whose it is. Paper only: on screen every spot
+  // is `Free`.
+  Where where(const Leftover& left, const Bx& box, std::int64_t edge) const {
+    const auto own = std::ranges::find(floors, left.room, &RoomFloor::at);
+    if (own == floors.end()) return Where::Free;
+    const auto in_other = [&](const Bx& b) {
+      return std::ranges::any_of(
+          floors, [&](const RoomFloor& room) { return room.at != left.room && room.meets(b); });
+    };
+    for (const RoomFloor& room : floors)
+      if (room.at != left.room && room.of.kind != FloorOf::Kind::None && room.of != own->of &&
+          room.meets(box))
+        return Where::OtherProduct;
+    if (in_other(box)) return Where::Other;
+    const Bx by = box.grown(edge);
+    return own->meets(by) || !in_other(by) ? Where::Free : Where::Other;
+  }
+
   void beside(const Leftover& left) {
     const TextTry lines = outside_lines(left);
     const auto first = span_of(block(lines, left.at, look.measure, look.num, look.den));
@@ -300,8 +386,11 @@ struct Run {
     const std::int64_t reach = sat_add(g, plan.wall.v);
     const std::int64_t w6 = piece_marks_world(look, 6);
     const std::int64_t step = w6 < 2 ? 1 : w6;
-    // A leader across another piece reads as that piece's: the first clear spot whose leader
-    // crosses no other piece wins, and only when there is none, the first clear spot.
+    // A leader across another piece reads as that piece's, and a block as the room's it stands
+    // in or on the edge of: among the clear spots, one whose leader crosses no other piece wins;
+    // among those alike in that, one in or by the piece's own room or on open paper wins over
+    // one in or by another room only; one over another product's floor comes last of all. The
+    // first of the best, in the search's order, is taken.
     std::vector<View> around;
     around.reserve(rings * directions.size());
     for (int k = 1; k <= rings; ++k) {
@@ -322,24 +411,34 @@ struct Run {
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
       out.leaders.emplace_back(left.at, clamped(left.at, boxes[i]));
     };
-    std::optional<std::size_t> first_clear;
+    const std::int64_t edge = sat_add(reach, step);
+    // The rank of a spot, lowest best: whether it is over another product's floor, whether its
+    // leader crosses another piece, and where else it stands.
+    const auto rank_of = [](Where at, bool crossing) {
+      if (at == Where::OtherProduct) return 4 + (crossing ? 1 : 0);
+      return (crossing ? 2 : 0) + static_cast<int>(at);
+    };
+    // On screen every spot is `Free` and no leader crosses anything: the first clear one wins.
+    std::optional<std::size_t> best;
+    int best_rank = 0;
     for (std::size_t i = 0; i < around.size(); ++i) {
       const Bx& box = boxes[i];
-      // Once a spot is in hand only a leader that crosses nothing can do better, and that
-      // test is the cheaper one.
-      if (first_clear && leader_crosses(left, ends[i], near_shapes)) continue;
+      // The cheaper tests first: a spot that can't beat the one in hand is passed over.
+      const bool crossing = leader_crosses(left, ends[i], near_shapes);
+      if (best && rank_of(Where::Free, crossing) >= best_rank) continue;
       if (!clear(near_by, box, left.at, g, reach)) continue;
-      if (first_clear || !leader_crosses(left, ends[i], near_shapes)) {
-        put(i);
-        return;
-      }
-      first_clear = i;
+      const int rank = rank_of(where(left, box, edge), crossing);
+      if (best && rank >= best_rank) continue;
+      best = i;
+      best_rank = rank;
+      if (rank == 0) break;
     }
-    if (first_clear) {
-      put(*first_clear);
+    if (best) {
+      put(*best);
       return;
     }
-    if (!figure) return;
+    // A sliver has no size to list: it isn't cut, and its check already names it.
+    if (!figure || left.big.kind == Big::Kind::Sliver) return;
     const std::string size = left.piece->size();
     if (left.big.kind == Big::Kind::From)
       out.unplaced.push_back(fmt::format("{} {} ({})", left.piece->name, size, left.big.text));
@@ -363,7 +462,13 @@ struct Run {
 
 Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
   const auto drop = layout.drop_of(key);
-  if (!drop) return {};
+  if (!drop) {
+    // The layout cuts every piece at least as wide as its narrowest piece.
+    const auto [r, p] = key;
+    const bool narrow = r < layout.rooms.size() && p < layout.rooms[r].pieces.size() &&
+                        layout.rooms[r].pieces[p].width < layout.settings.values.min_piece;
+    return {narrow ? Kind::Sliver : Kind::Nothing, {}};
+  }
   if (drop->nested) return {Kind::From, fmt::format("from the {} cut", drop->group->figure())};
   return {Kind::Figure, drop->group->figure()};
 }
@@ -412,7 +517,7 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<View, View>> symbol_boxes,
                               std::span<const Bx> texts) {
-  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}};
+  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}, {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);

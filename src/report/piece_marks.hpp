@@ -77,6 +77,9 @@ struct Big {
     Figure,   // the piece is one of its cut's own slots: `text` is the cut's big figure
     From,     // nested in another slot's leftover: `text` is "from the {figure} cut"
     Nothing,  // no cut lists the piece
+    // No cut lists the piece because it is narrower than the narrowest piece the layout cuts:
+    // a sliver, filled in from scraps. Paper calls it so, and neither sizes nor counts it.
+    Sliver,
   };
   Kind kind = Kind::Nothing;
   std::string text;
@@ -114,10 +117,14 @@ struct PieceMarks {
 // The labels, arrows, leaders and dimension lines of every piece of every room of the layout the
 // plan shows. `symbol_boxes` (min and max corners) are the opening symbols' boxes, which no leader
 // may cross. `texts` are the boxes of the words already drawn on the plan, which no block set
-// beside its piece may cover. On paper a leader across another piece would point at that piece,
-// so a spot whose leader crosses none is taken before one whose leader does. With `figure` absent
-// (the screen) no big figure, from line or unplaced text is made and an outside block may lie over
-// other carpet. Never fails.
+// beside its piece may cover. On paper a leader across another piece reads as that piece's, and
+// a block as the room's it stands in or on the edge of (just outside its walls): a spot whose
+// leader crosses no other piece is taken before one whose leader does; among spots alike in
+// that, one in or by the piece's own room or on open paper, away from every room, before one in
+// or by another room only; a spot over the floor of a room with another product comes last of
+// all. Among equals the search's first is taken. With `figure` absent (the screen) no big
+// figure, from line or unplaced text is made, a sliver is labelled as any piece and an outside
+// block may lie over other carpet. Never fails.
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<plan::View, plan::View>> symbol_boxes,
@@ -150,6 +157,11 @@ std::vector<TextTry> figure_tries(const std::string& full, const std::string& sh
 std::vector<TextTry> from_tries(const std::string& full, const std::string& short_name,
                                 const std::string& size, const plan::draw::Setup& setup,
                                 std::int64_t num, std::int64_t den, const std::string& from);
+// What paper sets by a sliver: "2.2 sliver", the word its check uses.
+std::string sliver_words(const std::string& name);
+// [sliver words] alone at 100, 90, 80 and 70 percent of the name rule.
+std::vector<TextTry> sliver_tries(const std::string& name, const plan::draw::Setup& setup,
+                                  std::int64_t num, std::int64_t den);
 // The from line's look: the mark rule at `percent` x 85 / 100, small style, proportional digits.
 plan::draw::TextLook from_look(const plan::draw::Setup& setup, std::int64_t num, std::int64_t den,
                                std::int64_t percent);

@@ -120,15 +120,22 @@ TEST(PieceMarks, PaperAddsTheCutsFigureOrFromLineAndTheScreenNeither) {
     std::optional<layout::Group> cut;
     bool paper;
     Texts texts;
+    std::int64_t width;  // under the layout's narrowest piece, 3", a piece is a sliver
   };
   const Case cases[] = {
-      {"own slot on paper", cut_of(960, false), true, {"5'0", "1.1 Den", "2'0 x 3'0"}},
-      {"nested on paper", cut_of(960, true), true, {"1.1 Den", "2'0 x 3'0", "from the 5'0 cut"}},
-      {"never cut, on paper", std::nullopt, true, {"1.1 Den", "2'0 x 3'0"}},
-      {"own slot on screen", cut_of(960, false), false, {"1.1 Den", "2'0 x 3'0"}},
+      {"own slot on paper", cut_of(960, false), true, {"5'0", "1.1 Den", "2'0 x 3'0"}, 384},
+      {"nested on paper",
+       cut_of(960, true),
+       true,
+       {"1.1 Den", "2'0 x 3'0", "from the 5'0 cut"},
+       384},
+      {"never cut, on paper", std::nullopt, true, {"1.1 Den", "2'0 x 3'0"}, 384},
+      {"a sliver on paper: named so, not sized", std::nullopt, true, {"1.1 sliver"}, 47},
+      {"a sliver on screen", std::nullopt, false, {"1.1 Den", "0'3 x 3'0"}, 47},
+      {"own slot on screen", cut_of(960, false), false, {"1.1 Den", "2'0 x 3'0"}, 384},
   };
   for (const Case& c : cases) {
-    auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400))})});
+    auto layout = layout_of({drawn("Den", {piece("1.1", centred(400, 400), c.width)})});
     if (c.cut) layout.groups.push_back(*c.cut);
     const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
                                : marks_of(plan, layout, screen_look(), std::nullopt);
@@ -262,22 +269,26 @@ TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
     bool paper;
     Texts unplaced;
     Texts placed;
+    std::int64_t width;
   };
   const Case cases[] = {
-      {"never cut", rect(0, 0, 14, 14), std::nullopt, true, {"1.1 2'0 x 3'0"}, {}},
-      {"own slot", rect(0, 0, 60, 24), cut_of(960, false), true, {"1.1 2'0 x 3'0"}, {"5'0"}},
+      {"never cut", rect(0, 0, 14, 14), std::nullopt, true, {"1.1 2'0 x 3'0"}, {}, 384},
+      {"own slot", rect(0, 0, 60, 24), cut_of(960, false), true, {"1.1 2'0 x 3'0"}, {"5'0"}, 384},
       {"nested",
        rect(0, 0, 60, 24),
        cut_of(960, true),
        true,
        {"1.1 2'0 x 3'0 (from the 5'0 cut)"},
-       {}},
-      {"screen", rect(0, 0, 14, 14), cut_of(960, false), false, {}, {}},
+       {},
+       384},
+      // Not cut, so not sized: its check names it.
+      {"a sliver", rect(0, 0, 14, 14), std::nullopt, true, {}, {}, 32},
+      {"screen", rect(0, 0, 14, 14), cut_of(960, false), false, {}, {}, 384},
   };
   for (const Case& c : cases) {
     auto plan = one_room(c.room);
     plan.wall = units::Length{400};  // every spot within 30 rings is too near a wall
-    auto layout = layout_of({drawn("Den", {piece("1.1", c.room)})});
+    auto layout = layout_of({drawn("Den", {piece("1.1", c.room, c.width)})});
     if (c.cut) layout.groups.push_back(*c.cut);
     const auto marks = c.paper ? marks_of(plan, layout, paper_look(), paper_figure)
                                : marks_of(plan, layout, screen_look(), std::nullopt);
@@ -440,6 +451,67 @@ TEST(PieceMarks, ALeaderAcrossAnotherPieceGivesWayToALaterClearSpot) {
                     (block->box.min_y + block->box.max_y) / 2}),
               c.centre);
     EXPECT_NE(std::ranges::find(marks.leaders, c.leader), marks.leaders.end());
+  }
+}
+
+TEST(PieceMarks, ABlockBesideItsPieceStandsByItsOwnRoomOrOnOpenPaperBeforeByAnotherRoom) {
+  // A flight's piece 1.1, 12 wide: its 16 x 10 label has no room inside. A kitchen lies above
+  // the flight, a bath further right. Words of the plan close the paper around the flight but
+  // for the spots each case leaves: a block keeps 3 off every word and wall, so one on a room's
+  // edge stands 3 to 9 off its floor (the nearest a block may come, and one step more).
+  using plan::draw::Bx;
+  const Bx left{700, 700, 980, 1300};       // everything left of the flight
+  const Bx under{700, 1103, 1300, 1300};    // everything under it
+  const Bx between{1001, 900, 1147, 1100};  // between the flight and the bath
+  struct Case {
+    const char* what;
+    bool hard_kitchen;  // the kitchen has a floor of another product
+    std::vector<Bx> words;
+    View centre;
+  };
+  const Case cases[] = {
+      // Ring 15 up-right stands 5 under the kitchen's floor; ring 19 down, 9 under the flight's.
+      {"on another room's edge gives way to a later spot on its own room's edge",
+       false,
+       {left, {1003, 900, 1020, 919}, {1006, 919, 1300, 1150}},
+       {994, 1114}},
+      // Ring 12 up-right stands 23 under the kitchen: on open paper, nearer the kitchen than the
+      // flight, it reads as neither room's and keeps its place before ring 19 down.
+      {"open paper near another room stands before a later spot by its own room",
+       false,
+       {left, {1003, 900, 1300, 915}, {1003, 915, 1030, 940}, {1006, 940, 1300, 1150}},
+       {1066, 928}},
+      // Ring 19 up is inside the kitchen, 9 over the flight's floor.
+      {"in another room gives way to a later spot on its own room's edge",
+       false,
+       {left, {1006, 900, 1300, 1150}},
+       {994, 1114}},
+      // Ring 19 up and up-right are over the kitchen's other floor, ring 28 right in the bath.
+      {"over another product's floor gives way to a later spot in another room",
+       true,
+       {left, under, between},
+       {1162, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto plan = one_room(rect(988, 900, 1000, 1100));
+    plan.groups[0].rooms[0].id = "S";
+    for (const auto& [id, ring] :
+         {std::pair{"K", rect(960, 700, 1200, 900)}, std::pair{"J", rect(1150, 900, 1300, 1100)}}) {
+      plan::RoomShape& room = plan.groups[0].rooms.emplace_back();
+      room.id = id;
+      room.name = id;
+      room.outline = ring;
+    }
+    plan.no_carpet = {"J"};
+    if (c.hard_kitchen) plan.other_products = {{"K", 1}};
+    const auto layout = layout_of({drawn("Stairs", {piece("1.1", rect(988, 900, 1000, 1100))})});
+    const auto marks = piece_marks_around(plan, layout, paper_look(), paper_figure, {}, c.words);
+    ASSERT_EQ(marks.blocks.size(), 1u);
+    EXPECT_TRUE(marks.blocks[0].outside);
+    EXPECT_EQ((View{(marks.blocks[0].box.min_x + marks.blocks[0].box.max_x) / 2,
+                    (marks.blocks[0].box.min_y + marks.blocks[0].box.max_y) / 2}),
+              c.centre);
   }
 }
 

@@ -63,6 +63,27 @@ struct PrintShop : ::testing::Test {
   }
 };
 
+// A job file with mistyped numbers hundreds of thousands of feet long, a room and the top
+// riser of its stairs: it prints in no more pages than the job as measured, the floors past the
+// layout's bound left off the cut plan, where they would have taken thousands of pages.
+TEST_F(PrintShop, AJobWithHugeMistypedNumbersPrintsWithoutTheirFloors) {
+  const job::Job sample = solve::testing::sample("2026-11-09_two-floors");
+  job::Job far = sample;
+  for (job::DrawnRoom& room : *far.drawn) {
+    if (room.flight) {
+      room.flight->top_riser = "300000'0";
+    } else if (room.id == far.drawn->front().id) {
+      for (const std::size_t corner : {1, 2}) room.corners[corner][0] = "300000'0";
+    }
+  }
+  const auto kept = print(testing::laid(sample), sample, Pages::All);
+  const Laid laid = testing::laid(far);
+  const auto set = print(laid, far, Pages::All);
+  ASSERT_TRUE(kept) << kept.error();
+  ASSERT_TRUE(set) << set.error();
+  EXPECT_LE(set->pages.size(), kept->pages.size());
+}
+
 TEST_F(PrintShop, EachJobGetsItsDocumentAndRoomPlanOnlyLeavesTheSheetOut) {
   const Laid carpet = testing::laid(solve::testing::sample("2026-10-23_mbr"));
   const Laid off = testing::laid(testing::without_carpet(solve::testing::sample("2026-10-23_mbr")));

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,12 +19,15 @@
 #include "layout/search_test_util.hpp"
 #include "plan/build.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/floors.hpp"
 #include "plan/furniture.hpp"
+#include "plan/geometry.hpp"
 #include "plan/move.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/piece_marks.hpp"
+#include "report/print.hpp"
 #include "report/sheet_fit.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
@@ -536,6 +543,97 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
   }
 }
 
+// How far the box lies from the room's floor, in sixteenths; 0 when they meet.
+double gap_to(const plan::draw::Bx& box, const plan::RoomShape& room) {
+  const auto to_box = [&](double x, double y) {
+    const double dx = std::max({box.min_x - x, 0.0, x - box.max_x});
+    const double dy = std::max({box.min_y - y, 0.0, y - box.max_y});
+    return std::hypot(dx, dy);
+  };
+  const auto to_side = [](double x, double y, plan::View a, plan::View b) {
+    const double vx = b.x - a.x, vy = b.y - a.y;
+    const double len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((x - a.x) * vx + (y - a.y) * vy) / len, 0.0, 1.0) : 0;
+    return std::hypot(a.x + t * vx - x, a.y + t * vy - y);
+  };
+  double best = std::numeric_limits<double>::max();
+  for (const std::span<const plan::View> ring : plan::pick::polygons_of(room)) {
+    if (plan::holds(ring, {(box.min_x + box.max_x) / 2, (box.min_y + box.max_y) / 2})) return 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const plan::View a = ring[i], b = ring[(i + 1) % ring.size()];
+      if (box.crossed_by(a, b)) return 0;
+      best = std::min({best, to_box(a.x, a.y), to_box(b.x, b.y)});
+      for (const plan::View c :
+           {plan::View{box.min_x, box.min_y}, plan::View{box.max_x, box.min_y},
+            plan::View{box.max_x, box.max_y}, plan::View{box.min_x, box.max_y}})
+        best = std::min(best, to_side(c.x, c.y, a, b));
+    }
+  }
+  return best;
+}
+
+// On the two-floor house the stair piece 7.3, Bedroom 2's doorway fill 5.2 and the hall's 2.2
+// have no room for their labels inside. 7.3's stood in the kitchen, over its vinyl plank, and
+// 2.2's just under Bedroom 2's wall. At the scales the page is fitted at, each now stands in no
+// room and on the edge (a step past the nearest a block may come to a wall) of none but its
+// own, and 7.3's nearer its flight than the kitchen. 5.2 still stands under Bedroom 3 at
+// 1" = 8'6", its leader across the hall: the one spot whose leader crosses no other room is
+// straight down past 2.2's label, which makes the drawing too tall for the page at that scale.
+TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper) {
+  const SeamSample s = seam_laid_out("2026-11-09_two-floors");
+  const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
+    return ctx.text_size(text, look);
+  };
+  const auto named = [&](std::string_view name) {
+    for (const plan::Group& g : s.plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        if (r.name == name) return &r;
+    ADD_FAILURE() << name;
+    return &s.plan.groups.front().rooms.front();
+  };
+  for (const std::int64_t den : {1632, 1920}) {
+    SCOPED_TRACE(den);
+    // A block's box grown by this much meets the floor of a room whose edge it is on.
+    const double edge = static_cast<double>(plan::Scale{96, den}.world(9) + s.plan.wall.v);
+    const seams::SeamDrawing d = seams::seam_drawing(s.plan, s.rolls.merged, measure, 96, den);
+    for (const auto& [piece, room] : {std::pair{"2.2", "Upstairs hall"},
+                                      std::pair{"5.2", "Bedroom 2"}, std::pair{"7.3", "Stairs"}}) {
+      const auto b = std::ranges::find(d.blocks, std::string(piece), &seams::PieceBlock::piece);
+      ASSERT_NE(b, d.blocks.end()) << piece;
+      EXPECT_TRUE(b->outside) << piece;
+      for (const plan::Group& g : s.plan.groups) {
+        for (const plan::RoomShape& r : g.rooms) {
+          if (r.name == room) continue;
+          EXPECT_GT(gap_to(b->box, r), edge) << piece << " stands by " << r.name;
+        }
+      }
+      if (piece == std::string_view("7.3")) {
+        EXPECT_LT(gap_to(b->box, *named(room)), gap_to(b->box, *named("Kitchen")));
+      }
+    }
+  }
+}
+
+// Where a label beside its piece stands decides how big the drawing is, and so the page's scale:
+// the two-floor house's seam plan fits on its side at 1" = 8'6", where the front hall's 1.1, the
+// upstairs hall's 2.1 and the walk-in closet's 4.1 keep their labels inside. (Set beside its
+// piece straight under Bedroom 2, 5.2's label made the drawing too tall: the page came out
+// upright at 1" = 10'0", with those three labels outside their pieces.)
+TEST_F(SeamPrepKit, TheTwoFloorHousesSeamPlanKeepsItsScaleAndItsLabelsInside) {
+  const SeamSample s = seam_laid_out("2026-11-09_two-floors");
+  const SeamPrep prep =
+      ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
+  EXPECT_EQ(prep.fit.fit.text(), "Scale 1\" = 8'6\"");
+  EXPECT_TRUE(prep.fit.layout.landscape);
+  for (const char* piece : {"1.1", "2.1", "4.1"}) {
+    const auto b =
+        std::ranges::find(prep.drawing.blocks, std::string(piece), &seams::PieceBlock::piece);
+    ASSERT_NE(b, prep.drawing.blocks.end()) << piece;
+    EXPECT_FALSE(b->outside) << piece;
+    EXPECT_TRUE(seams::fits(piece_shape(*b), b->box)) << piece;
+  }
+}
+
 // A block set beside its piece never covers a word the plan already shows: the exterior door's
 // callout and a window's size stay readable.
 TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
@@ -553,6 +651,47 @@ TEST_F(SeamPrepKit, NoBlockSetBesideItsPieceCoversAWordOfASamplesPlan) {
             << block.piece << " covers " << l->text;
       }
     }
+  }
+}
+
+// The seam plan agrees with itself: every piece it labels is one of the pieces it counts, with
+// its size by it or in the sizes note; a sliver the layout leaves uncut is called a sliver, with
+// no size, and isn't counted.
+TEST_F(SeamPrepKit, ASamplesSeamPlanSizesAndCountsWhatItLabelsAndCallsASliverSo) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"2026-10-02_main-floor", {"2.2"}},
+      {"2026-10-20_bsmt", {"2.2"}},
+      {"2026-06-22_whole-house", {}},
+  };
+  for (const auto& [stem, slivers] : cases) {
+    SCOPED_TRACE(stem);
+    const SeamSample s = seam_laid_out(stem);
+    const layout::Layout& merged = s.rolls.merged;
+    const SeamPrep prep =
+        ctx.seam_prep(s.job, s.plan, merged, s.flights, s.job.layout, s.values, std::nullopt);
+    std::vector<std::string> cut;  // the pieces the page counts
+    for (const layout::Group& g : merged.groups)
+      for (const auto& [r, p] : g.ids) cut.push_back(merged.rooms[r].pieces[p].name);
+    EXPECT_EQ(pieces_words(merged), fmt::format("{} pieces", cut.size()));
+    std::vector<std::string> marked;
+    for (const seams::PieceBlock& block : prep.drawing.blocks) {
+      const layout::Piece& piece = merged.rooms[block.key.first].pieces[block.key.second];
+      if (std::ranges::find(slivers, block.piece) != slivers.end()) {
+        EXPECT_EQ(block.texts, std::vector<std::string>{block.piece + " sliver"});
+        EXPECT_EQ(std::ranges::find(cut, block.piece), cut.end()) << block.piece;
+        marked.push_back(block.piece);
+        continue;
+      }
+      EXPECT_NE(std::ranges::find(cut, block.piece), cut.end()) << block.piece << " isn't cut";
+      const bool sized = std::ranges::find(block.texts, piece.size()) != block.texts.end() ||
+                         std::ranges::any_of(prep.drawing.unplaced, [&](const std::string& t) {
+                           return t.starts_with(fmt::format("{} {}", piece.name, piece.size()));
+                         });
+      EXPECT_TRUE(sized) << block.piece;
+    }
+    EXPECT_EQ(marked, slivers);
+    for (const std::string& t : prep.drawing.unplaced)
+      for (const std::string& sliver : slivers) EXPECT_FALSE(t.starts_with(sliver + " ")) << t;
   }
 }
 

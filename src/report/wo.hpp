@@ -146,11 +146,16 @@ struct WoPrep {
   float strip_top = 0.0f;
   float intro_h = 0.0f;
   float blocks_top = 0.0f;
+  // With roll boxes, the top of the line under them that gives the carpet to order: the job's
+  // total, which no roll box shows.
+  float total_top = 0.0f;
   // Blocks were left over when the page limit was reached: the order can't be printed whole.
   bool cut_short = false;
   friend bool operator==(const WoPrep&, const WoPrep&) = default;
 };
 
+// The height the line under the roll boxes takes, the gap below it included.
+inline constexpr float wo_total_line = 26.0f;
 // The most pages a work order may fill.
 inline constexpr std::size_t wo_page_limit = 21;
 // Why a cut-short work order doesn't print.

@@ -198,14 +198,27 @@ std::expected<void, std::string> page_one_top(Pen& pen, const Heading& heading,
   std::vector<std::vector<Run>> job_lines;
   if (s.who)
     job_lines.push_back({Ctx::run_of(body, ctx.fit_text(*s.who, body, 300), lk.ink, true)});
+  // The address and the entry code are never cut: the installer needs them whole. Each takes
+  // the address's width and a long one goes on in a further line (only a word too long for a
+  // line of its own is cut).
+  const auto wrapped = [&](std::string_view text, const Style& style, float width) {
+    std::vector<std::string> lines = ctx.wrap(text, style, width);
+    for (std::string& l : lines) l = ctx.fit_text(l, style, width);
+    return lines;
+  };
   if (s.place) {
-    job_lines.push_back(
-        {Ctx::run_of(body_bold, ctx.fit_text(*s.place, body_bold, 300), lk.ink, true)});
+    for (std::string& l : wrapped(*s.place, body_bold, 300))
+      job_lines.push_back({Ctx::run_of(body_bold, std::move(l), lk.ink, true)});
   }
   if (s.entry) {
     const Style code = at(body_bold, 18.0f);
-    job_lines.push_back({Ctx::run_of(body, "Entry code ", lk.ink, false),
-                         Ctx::run_of(code, ctx.fit_text(*s.entry, code, 200), lk.ink, true)});
+    std::vector<std::string> lines = wrapped(*s.entry, code, 300);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::vector<Run> runs;
+      if (i == 0) runs.push_back(Ctx::run_of(body, "Entry code ", lk.ink, false));
+      runs.push_back(Ctx::run_of(code, std::move(lines[i]), lk.ink, true));
+      job_lines.push_back(std::move(runs));
+    }
   }
   constexpr std::string_view no_address = "No address on the job";
   float j = 0.0f;
@@ -311,6 +324,13 @@ std::expected<void, std::string> page_one_top(Pen& pen, const Heading& heading,
             164.0f);
   }
   if (!prep.rolls.empty()) {
+    // The job's total under the roll boxes, each of which gives only its own roll's.
+    const OrderFigure f = box_right(ctx, s);
+    const Style semi{fonts::Face::semibold, body.size, body.spacing};
+    const float fw = pen.size(semi, f.figure, true).width;
+    const float mid_y = prep.total_top + (wo_total_line - 6.0f) / 2.0f;
+    pen.mid_right(semi, f.figure, lk.ink, true, x + w - 18.0f, mid_y);
+    pen.mid_right(lk.paper_label, f.label, lk.muted, false, x + w - 18.0f - fw - 10.0f, mid_y);
     for (std::size_t i = 0; i < prep.rolls.size() && i < s.rolls.size(); ++i) {
       const summary::RollSummary& r = s.rolls[i];
       const Style fig = at(lk.paper_title, 34.0f);
@@ -521,7 +541,8 @@ std::expected<Page, std::string> wo_page(Ctx& ctx, pdf::Document& document, cons
   } else {
     const OrderFigure f = box_right(ctx, summary);
     ctx.top(surface, heading, fmt::format("{}, page {}", "Work order", index + 1),
-            Corner{f.label, f.figure, summary.carpet ? summary.sy : ""}, frame.page_width);
+            Corner{f.label, f.figure, summary.carpet && f.figure != summary.sy ? summary.sy : ""},
+            frame.page_width);
   }
   static const WoPage empty{};
   const WoPage& page = index < prep.pages.size() ? prep.pages[index] : empty;

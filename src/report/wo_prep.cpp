@@ -499,7 +499,8 @@ WoPrep wo_prep(const Ctx& ctx, const summary::Summary& s) {
       top += box.height + 82.0f;
       prep.rolls.push_back(std::move(box));
     }
-    prep.blocks_top = top + 6.0f;
+    prep.total_top = top + 6.0f;
+    prep.blocks_top = prep.total_top + wo_total_line;
   }
 
   // The blocks.

@@ -218,7 +218,9 @@ TEST_F(WoPrepTest, RollsMakeBoxesHeadingsAndCutIndexesAcrossRolls) {
   EXPECT_EQ(prep.strip_top, 194.0f);
   EXPECT_EQ(prep.rolls[0].top, 194.0f);
   EXPECT_EQ(prep.rolls[1].top, 194.0f + prep.rolls[0].height + 82.0f);
-  EXPECT_EQ(prep.blocks_top, prep.rolls[2].top + prep.rolls[2].height + 88.0f);
+  // Under the last box's strip, the line with the carpet to order, then the blocks.
+  EXPECT_EQ(prep.total_top, prep.rolls[2].top + prep.rolls[2].height + 88.0f);
+  EXPECT_EQ(prep.blocks_top, prep.total_top + wo_total_line);
   const std::vector<Wo> left = column(prep, &WoPage::left);
   EXPECT_EQ(heads(left), (std::vector<std::string>{"Carpet: cuts, in roll order",
                                                    "Carpet 2: cuts, in roll order",

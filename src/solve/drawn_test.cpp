@@ -10,13 +10,11 @@ namespace solve {
 namespace {
 
 using testing::job_of;
-using testing::unbounded_job_of;
 using units::Length;
 
-// A job of the given drawn rooms (the JSON array's members) and, optionally, sections, read
-// without the file's bound, so that a room past it tests the solver's own guards.
+// A job of the given drawn rooms (the JSON array's members) and, optionally, sections.
 job::Job drawn_job(std::string_view drawn, std::string_view sections = "") {
-  return unbounded_job_of(
+  return job_of(
       std::string(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [)") +
       std::string(sections) + "], \"drawn\": [" + std::string(drawn) + "]}");
 }

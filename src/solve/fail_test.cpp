@@ -11,7 +11,6 @@ namespace {
 
 using testing::job_of;
 using testing::sections_job;
-using testing::unbounded_job_of;
 
 // A section with one origin (x right, y down), the marks every case shares plus its own, and
 // one room.
@@ -228,8 +227,7 @@ std::vector<Case> cases() {
 TEST(SolveFails, EachProblemWithItsSentence) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    // Every section holds a number past the file's bound: the solver's own guards are tested.
-    const job::Job job = unbounded_job_of(sections_job(c.section));
+    const job::Job job = job_of(sections_job(c.section));
     ASSERT_TRUE(job::validate_sections(job.sections).empty())
         << ::testing::PrintToString(job::first_words(job::validate_sections(job.sections), 5));
     const auto solved = solve_with(job, job::settings::Values::builtin());

@@ -10,7 +10,6 @@ namespace {
 
 using testing::job_of;
 using testing::sections_job;
-using testing::unbounded_job_of;
 using units::Length;
 
 // A section whose origin's x numbers grow to the left.
@@ -166,7 +165,7 @@ TEST(SolveWith, WholeJobRules) {
       "marks": [{"id": "x1", "value": "10'0", "origin": "o", "axis": "x"}, {"id": "y1", "value": "10'0", "origin": "o", "axis": "y"}],
       "rooms": [{"id": "K", "name": "Kitchen", "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "y1"}, {"x": "x1", "y": "o"}, {"x": "o", "y": "y1"}]}],
       "flights": [{"id": "S", "at": "", "width": "48038396025285290'0", "step": "1'0", "steps": 2}]})";
-  auto got = solve_with(unbounded_job_of(sections_job(good + "," + bad_room)), values);
+  auto got = solve_with(job_of(sections_job(good + "," + bad_room)), values);
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().at(0).number(), 0u);  // x1 used as a y number
   // Two failing sections: the first section's problems first, then rooms before flights.
@@ -174,7 +173,7 @@ TEST(SolveWith, WholeJobRules) {
       R"({"id": "A", "origins": [{"id": "o", "at": "", "grows_x": "right", "grows_y": "down"}],
       "marks": [{"id": "x1", "value": "10'0", "origin": "o", "axis": "x"}, {"id": "y1", "value": "10'0", "origin": "o", "axis": "y"}],
       "rooms": [{"name": "Den", "corners": [{"x": "o", "y": "o"}, {"x": "x1", "y": "o"}, {"x": "o", "y": "o"}, {"x": "x1", "y": "o"}]}]})";
-  got = solve_with(unbounded_job_of(sections_job(bad_a + "," + bad_room)), values);
+  got = solve_with(job_of(sections_job(bad_a + "," + bad_room)), values);
   ASSERT_FALSE(got);
   const std::vector<std::string> said = sentences(got.error());
   ASSERT_GE(said.size(), 3u);

@@ -22,18 +22,6 @@ inline job::Job job_of(std::string_view text) {
   return read ? std::move(*read) : job::Job{};
 }
 
-// A format 6 job read without the file's bound on lengths and positions (job/reach.hpp): the
-// solver still guards against values no file may hold, since a job built in code can hold them.
-inline job::Job unbounded_job_of(std::string_view text) {
-  auto parsed = job::file::strict(text);
-  EXPECT_TRUE(parsed && parsed->is_object()) << text;
-  if (!parsed || !parsed->is_object()) return job::Job{};
-  parsed->as_object().remove("format");
-  auto read = job::Job::from_value(*parsed);
-  EXPECT_TRUE(read.has_value()) << (read ? std::string() : read.error().message) << "\n" << text;
-  return read ? std::move(*read) : job::Job{};
-}
-
 // A format 6 job of the given sections (the JSON array's members, without brackets).
 inline std::string sections_job(std::string_view sections) {
   return std::string(R"({"format": 6, "case": "2026-01-01_test", "turn": 0, "sections": [)") +

@@ -68,9 +68,17 @@ struct Length {
 // rooms), counted from that point's own zero. A house, or any one job, fits many times over in
 // 2000'0 across, while the model's arithmetic then never comes near its 64-bit limits: a plan
 // point built from a few kept values stays under 2^21 sixteenths, a product of two of them
-// under 2^43. Commands refuse a value past it and the job file's reader refuses a file holding
-// one, so no value past it is ever stored, and none is ever saturated.
+// under 2^43. Commands refuse a value past it, so none of theirs ever stores one. A job file
+// may still hold one (a customer's mistyped number): the reader takes it so that the job opens
+// and the number can be mended, the solver and the plan guard their arithmetic, and what grows
+// with a floor's size (its carpet layout, its plank rows) is left out past `widest`.
 inline constexpr std::int64_t reach = 192'000;
+
+// The widest a floor drawn with the program's commands spans, either way: twice the reach. One
+// wider comes only from a job file with a mistyped number; laying its carpet or drawing its
+// planks would cost time and memory in step with its size, so neither is done, and the plan shows
+// the number to mend.
+inline constexpr std::int64_t widest = 2 * reach;
 
 // Whether the length, or coordinate, lies within `reach` either way.
 constexpr bool in_reach(Length l) { return l.v >= -reach && l.v <= reach; }

@@ -11,8 +11,9 @@ std::optional<DoorPick> DoorPick::of(std::span<const plan::Group> groups, std::s
   if (door >= shape.openings.size()) return std::nullopt;
   const std::optional<plan::OpeningRef>& record = shape.openings[door].door;
   if (!record) return std::nullopt;
+  // An opening the user added to a measured room is theirs, not the job's measure.
   return DoorPick{shape.id,       record->room,  static_cast<std::int64_t>(record->index),
-                  record->offset, record->drawn, !record->drawn};
+                  record->offset, record->drawn, !record->drawn && !record->yours};
 }
 
 std::optional<std::pair<plan::pick::RoomRef, std::size_t>> DoorPick::find(

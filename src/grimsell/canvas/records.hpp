@@ -30,8 +30,9 @@ struct Plan;
 namespace grimsell {
 
 // The picked door, found again in the plan each frame: its room's id, the id under which the job
-// keeps the door, its index there and the offset its merged room adds along the wall, and whether
-// it is a drawn room's door or a measured room's opening.
+// keeps the door (a merged room's part, for the doors of its parts), its index there and the offset
+// its merged room adds along the wall, whether it is a drawn room's door or a measured room's
+// opening, and whether it is the job's measure (a measured opening the user didn't add).
 struct DoorPick {
   std::string room;
   std::string record;

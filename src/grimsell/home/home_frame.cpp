@@ -11,6 +11,7 @@
 #include "grimsell/home/jobs_list.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/events.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/panels.hpp"
@@ -30,7 +31,7 @@ namespace {
 
 // The toolkit's drawing of the menus takes the space their titles need; the row's rest is theirs.
 void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu<HomeAct>> menus,
-                          std::optional<HomeAct>& picked) {
+                          std::optional<HomeAct>& picked, bool& open, bool shut) {
   const ui::Zoom zoom = kit.zoom;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 room = ImGui::GetContentRegionAvail();
@@ -42,7 +43,9 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
   ImGui::BeginChild("menus", {std::max(room.x - zoom.px(mark + 14.0f), 1.0f), room.y}, false,
                     ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar |
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
-  picked = chrome::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor, menus);
+  open = false;
+  picked = chrome::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor, menus,
+                                     &open, shut);
   ImGui::EndChild();
   // The rule along the bar's bottom edge, across the row and its margins.
   const float rule = static_cast<float>(kit.palette.stroke_rule);
@@ -90,7 +93,9 @@ void Shell::home() {
   ui::begin_panel(
       ui::Panel::exactly("home title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}),
       zoom);
-  home_frame_title_bar(kit, menus, act);
+  // An open menu takes an Escape and shuts, as the job window's menus do.
+  const bool shut_menu = home_menu_open && ui::events().take(ui::key(ui::Key::Escape));
+  home_frame_title_bar(kit, menus, act, home_menu_open, shut_menu);
   ui::end_panel();
 
   // 8. The top bar.

@@ -465,5 +465,25 @@ TEST_F(HomeFrame, TheTextSizeDarkModeGuideAndAboutCommands) {
   EXPECT_EQ(shell->screen, Screen::Home);
 }
 
+TEST_F(HomeFrame, EscapeShutsAnOpenMenuAndLeavesThePick) {
+  with_jobs(home_frame_samples);
+  frame();
+  const std::optional<fs::path> picked = shell->selected;
+  ASSERT_TRUE(picked);
+  click("View");
+  frame();
+  ASSERT_NE(find(ui::Role::MenuItem, "Normal"), nullptr);
+  press(ui::Key::Escape);
+  EXPECT_EQ(find(ui::Role::MenuItem, "Normal"), nullptr) << "the menu is shut";
+  EXPECT_EQ(shell->selected, picked);
+  EXPECT_FALSE(shell->home_menu_open);
+  // Another menu opens and shuts the same way.
+  click("Help");
+  frame();
+  EXPECT_TRUE(shell->home_menu_open);
+  press(ui::Key::Escape);
+  EXPECT_FALSE(shell->home_menu_open);
+}
+
 }  // namespace
 }  // namespace grimsell::shell

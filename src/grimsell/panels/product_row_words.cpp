@@ -53,12 +53,11 @@ RowWords row_words(const job::Product& product, const RowFacts& facts) {
     if (!waste) out.warnings.emplace_back("Waste not set");
     if (!product.per_box()) out.warnings.emplace_back("Carton size not set");
   } else {
-    units::Length width = facts.roll;
-    if (facts.index != 0) {
-      width = facts.fallback_roll;
-      if (product.roll)
-        if (const auto own = job::roll_width(*product.roll)) width = *own;
-    }
+    // A carpet is cut from its own roll width wherever it stands in the list; without one the
+    // first carpet takes the job's roll width and a later one the shop's.
+    units::Length width = facts.index == 0 ? facts.roll : facts.fallback_roll;
+    if (product.roll)
+      if (const auto own = job::roll_width(*product.roll)) width = *own;
     out.detail = app::progress::product_line(product, width);
     if (product.patterned())
       if (const auto repeat = product.length_repeat_length())

@@ -126,7 +126,8 @@ TEST(ProductRowWords, CarpetsTakeTheirRollWidthAndRoundCutsToTheirRepeat) {
   };
   const Case cases[] = {
       {unnamed, 0, job_roll, std::nullopt},
-      {own, 0, job_roll, std::nullopt},  // the job's first product: the job's roll
+      {own, 0, fifteen, std::nullopt},      // first in the list, still its own roll
+      {unread, 0, job_roll, std::nullopt},  // first without a width that reads: the job's
       {own, 1, fifteen, std::nullopt},
       {unread, 1, shop_roll, std::nullopt},
       {patterned, 1, fifteen, "Every cut rounds up to a whole 18\" repeat."},

@@ -167,7 +167,7 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
       const ImVec2 s = screen(a.point);
       at = {s.x, s.y};
     }
-    walls_label(list, at, palette.accent, palette.on_accent, a.label());
+    walls_label(list, at, palette.accent, palette.on_accent, a.label(), pane);
   };
 
   // A start being offset from another room's corner.

@@ -287,7 +287,9 @@ TEST(WallsAim, ATypedWallListsEveryCornerExactlyAtItsEndInTargetOrder) {
   EXPECT_EQ(aim->label(), "8'0, lined up with Hall's corner 1");
 }
 
-TEST_F(ByWall, TheLabelIsABoxBelowRightOfThePointWithTheTextInside) {
+// Below and right of the point; near the pane's right or bottom edge (where a side panel lies
+// over the rest), on the point's other side, so that the words stay whole in the pane.
+TEST_F(ByWall, TheLabelIsABoxBelowRightOfThePointKeptInsideThePane) {
   ImGuiContext* context = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
@@ -297,18 +299,35 @@ TEST_F(ByWall, TheLabelIsABoxBelowRightOfThePointWithTheTextInside) {
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
   ImGui::NewFrame();
-  std::vector<ui::Drawn> drawn;
-  ui::recorder = &drawn;
   const std::string words = "12'0, lined up with Kitchen's corner 3";
-  v->walls_label(*ImGui::GetForegroundDrawList(), {200, 100}, v->look.light.accent,
-                 v->look.light.on_accent, words);
-  ui::recorder = nullptr;
   const ImVec2 text = ImGui::CalcTextSize(words.c_str());
+  const float bw = text.x + 18, bh = text.y + 10;
+  const ui::Rect pane{{10, 20}, {600, 400}};
+  const struct {
+    const char* what;
+    ui::Vec at;
+    ui::Vec min;
+  } cases[] = {
+      {"room on both sides", {200, 100}, {216, 116}},
+      {"by the right edge", {590, 100}, {590 - 16 - bw, 116}},
+      {"by the bottom edge", {200, 410}, {216, 410 - 16 - bh}},
+      {"in the bottom right corner", {600, 415}, {600 - 16 - bw, 415 - 16 - bh}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ui::Drawn> drawn;
+    ui::recorder = &drawn;
+    v->walls_label(*ImGui::GetForegroundDrawList(), c.at, v->look.light.accent,
+                   v->look.light.on_accent, words, pane);
+    ui::recorder = nullptr;
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].label, words);
+    EXPECT_EQ(drawn[0].rect, (ui::Rect{c.min, {bw, bh}}));
+    EXPECT_LE(drawn[0].rect.min.x + bw, pane.min.x + pane.size.x);
+    EXPECT_LE(drawn[0].rect.min.y + bh, pane.min.y + pane.size.y);
+  }
   ImGui::EndFrame();
   ImGui::DestroyContext(context);
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].label, words);
-  EXPECT_EQ(drawn[0].rect, (ui::Rect{{216, 116}, {text.x + 18, text.y + 10}}));
 }
 
 TEST(WallsAim, AStepRoundsTheMagnitudeHalvesUpAndARunIsSquaredThenCleaned) {

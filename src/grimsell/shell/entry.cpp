@@ -1,5 +1,6 @@
 #include "grimsell/shell/entry.hpp"
 
+#include "app/carry.hpp"
 #include "app/edition.hpp"
 #include "app/folders.hpp"
 #include "app/job_files.hpp"
@@ -46,6 +47,14 @@ int run(const std::vector<std::string>& argv, const Calls& calls, std::FILE* err
   if (!args) {
     say(err, args.error());
     return exit_usage;
+  }
+  // Before anything in the local app folder is read or written: the files an earlier build kept
+  // in the home folder's "Vandrel Pro" move to their place under the state folder.
+  std::optional<std::string> carried;
+  if (const auto old_local = app::start::old_local_folder_from(app::start::env("HOME"))) {
+    app::folders::Real disk;
+    carried = app::folders::carried_note(
+        app::folders::carry_local(*old_local, app::start::local_folder(), disk));
   }
   const std::filesystem::path log = app::start::log_file();
   if (args->probe_one) {
@@ -106,6 +115,8 @@ int run(const std::vector<std::string>& argv, const Calls& calls, std::FILE* err
   app::start::Plan plan =
       app::start::plan_named(*calls.build, args->renderer, from_env, tried, files.saved);
 
+  std::optional<std::string> note = places.note;
+  if (carried) note = note ? *note + " " + *carried : *carried;
   StartData start{
       std::move(*look),
       places.jobs,
@@ -114,7 +125,7 @@ int run(const std::vector<std::string>& argv, const Calls& calls, std::FILE* err
       window_file,
       places.shared,
       places.source == app::folders::Source::Environment,
-      places.note,
+      note,
       job_path ? std::optional(std::pair{*job_path, std::optional<std::string>()}) : std::nullopt,
       saved_place,
       saved_place && !apply};

@@ -20,16 +20,21 @@ struct EntryTest : ::testing::Test {
   std::string err;
 
   std::optional<std::string> home = app::start::env("HOME");
+  std::optional<std::string> state = app::start::env("XDG_STATE_HOME");
 
   void SetUp() override {
     ::setenv("HOME", t.path.c_str(), 1);
+    ::unsetenv("XDG_STATE_HOME");
     ::setenv("VANDREL_JOBS", (t.path / "jobs").c_str(), 1);
   }
   void TearDown() override {
-    if (home) {
-      ::setenv("HOME", home->c_str(), 1);
-    } else {
-      ::unsetenv("HOME");
+    for (const auto& [name, value] :
+         {std::pair{"HOME", home}, std::pair{"XDG_STATE_HOME", state}}) {
+      if (value) {
+        ::setenv(name, value->c_str(), 1);
+      } else {
+        ::unsetenv(name);
+      }
     }
     ::unsetenv("VANDREL_JOBS");
     ::unsetenv("VANDREL_RENDERER");
@@ -107,7 +112,7 @@ TEST_F(EntryTest, WhatTheLaunchIsGiven) {
   EXPECT_EQ(launched->paths, std::vector<std::string>{job.string()});
   EXPECT_EQ(launched->plan.first, app::start::Renderer{app::start::Renderer::glow});
   EXPECT_TRUE(launched->plan.forced);
-  EXPECT_EQ(launched->files.log, t.path / "Vandrel Pro" / "start.log");
+  EXPECT_EQ(launched->files.log, t.path / ".local/state/Vandrel Pro/start.log");
   EXPECT_EQ(launched->start.jobs, t.path / "jobs");
   EXPECT_TRUE(launched->start.named_by_env);
   EXPECT_EQ(launched->files.graphics, launched->start.own / "graphics.txt");
@@ -133,7 +138,7 @@ TEST_F(EntryTest, ASavedPlacementIsAppliedOnlyWhenItFits) {
   for (const Case& c : cases) {
     const winplace::Place p{-5, 7, c.width, c.height, c.screen_width, c.screen_height, true};
     EXPECT_EQ(applies(p), c.applied) << c.width << "x" << c.height;
-    const auto wf = winplace::window_file(t.path / "Vandrel Pro", t.path / "jobs");
+    const auto wf = winplace::window_file(t.path / ".local/state/Vandrel Pro", t.path / "jobs");
     app::test::put_file(
         wf.file, fmt::format("{{\"jobs_folder\": \"{}\", \"x\": -5, \"y\": 7, \"width\": {}, "
                              "\"height\": {}, \"maximized\": true, \"screen_width\": {}, "
@@ -150,6 +155,38 @@ TEST_F(EntryTest, ASavedPlacementIsAppliedOnlyWhenItFits) {
                 (ui::Vec{static_cast<float>(c.width), static_cast<float>(c.height)}));
     }
   }
+}
+
+// An earlier build kept this computer's files in the home folder's "Vandrel Pro": they move to
+// the state folder before the start reads them, so the window comes back where it was; a file
+// that can't move is named in the start's note and still read from nowhere else.
+TEST_F(EntryTest, TheEarlierLocalFolderIsCarriedOverBeforeItIsRead) {
+  const auto old_file = winplace::window_file(t.path / "Vandrel Pro", t.path / "jobs");
+  const winplace::Place p{30, 40, 1000, 700, 1440, 900, false};
+  app::test::put_file(old_file.file,
+                      fmt::format("{{\"jobs_folder\": \"{}\", \"x\": 30, \"y\": 40, "
+                                  "\"width\": 1000, \"height\": 700, \"maximized\": false, "
+                                  "\"screen_width\": 1440, \"screen_height\": 900}}",
+                                  old_file.jobs_folder));
+  app::test::put_file(t.path / "Vandrel Pro/settings.json", "{}");
+  ASSERT_EQ(start({}), 0);
+  EXPECT_EQ(launched->start.saved_place, p);
+  EXPECT_EQ(launched->start.window_file.file.parent_path(), t.path / ".local/state/Vandrel Pro");
+  EXPECT_FALSE(std::filesystem::exists(old_file.file));
+  EXPECT_TRUE(std::filesystem::exists(t.path / "Vandrel Pro/settings.json"));
+  EXPECT_EQ(launched->start.note, std::nullopt);
+
+  // A state folder that can't be made: the old files stay, and the start says where.
+  std::filesystem::remove_all(t.path / ".local");
+  app::test::put_file(t.path / ".local", "");
+  app::test::put_file(t.path / "Vandrel Pro/desk.txt", "0123456789");
+  ASSERT_EQ(start({}), 0);
+  EXPECT_EQ(launched->start.note,
+            fmt::format("This computer's Vandrel Pro files are still in {}: {} couldn't be made "
+                        "(a file is where a folder goes).",
+                        (t.path / "Vandrel Pro").string(),
+                        (t.path / ".local/state/Vandrel Pro").string()));
+  EXPECT_EQ(app::test::get_file(t.path / "Vandrel Pro/desk.txt"), "0123456789");
 }
 
 }  // namespace

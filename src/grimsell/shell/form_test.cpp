@@ -228,18 +228,6 @@ TEST_F(FormTest, TheFormIsTheWindowLess72PointsWideWithin300To420) {
   }
 }
 
-// The colours of the vertices drawn inside a rectangle in the last frame.
-std::vector<ImU32> form_test_colours_in(const ui::Rect& r) {
-  std::vector<ImU32> out;
-  const ImDrawData* data = ImGui::GetDrawData();
-  for (int l = 0; l < data->CmdListsCount; ++l)
-    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
-      if (v.pos.x > r.min.x && v.pos.x < r.min.x + r.size.x && v.pos.y > r.min.y &&
-          v.pos.y < r.min.y + r.size.y && std::ranges::find(out, v.col) == out.end())
-        out.push_back(v.col);
-  return out;
-}
-
 TEST_F(FormTest, TheFormTakesTheInkOfTheThemeShown) {
   for (const bool light : {true, false}) {
     SCOPED_TRACE(light ? "light" : "dark");
@@ -253,7 +241,7 @@ TEST_F(FormTest, TheFormTakesTheInkOfTheThemeShown) {
     ASSERT_TRUE(box);
     // The box's top 44 points hold its edge and its heading only.
     const std::vector<ImU32> colours =
-        form_test_colours_in({box->rect.min, {box->rect.size.x, 44}});
+        ui::testing::colours_in({box->rect.min, {box->rect.size.x, 44}});
     EXPECT_NE(std::ranges::find(colours, ui::colour_u32(shown.ink)), colours.end());
     EXPECT_EQ(std::ranges::find(colours, ui::colour_u32(other.ink)), colours.end());
     shell->form.reset();

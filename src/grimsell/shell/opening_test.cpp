@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
@@ -156,6 +157,49 @@ TEST(Prepare, AFileThatWontOpenGivesItsSentence) {
     auto got = prepare(t / c.name, std::nullopt, false, std::string(opening_desk), {});
     ASSERT_FALSE(got.has_value());
     EXPECT_EQ(got.error(), c.want);
+  }
+}
+
+// A customer's job with one mistyped number opens so that the number can be mended: the rooms
+// it spoils say why (a number near the 64-bit range can't be worked out), and a drawn room
+// thirty million feet wide solves and is on the plan to see.
+TEST(Prepare, AJobWithAHugeMistypedNumberOpensAndSaysWhatIsWrong) {
+  const TempDir t;
+  const auto sample = [](std::string_view name) {
+    const auto text = app::paths::read_file(std::filesystem::path(GRIMSELL_SAMPLES) /
+                                            fmt::format("{}.json", name));
+    return job_of(text.value());
+  };
+  job::Job thirty_million = sample("2026-06-22_whole-house");
+  thirty_million.sections[0].marks[5].value = "30000000'0";
+  job::Job near_the_limit = sample("2026-06-22_whole-house");
+  near_the_limit.sections[0].marks[5].value = "24019198012642645'4";
+  job::Job wide_room = sample("2026-10-02_main-floor");
+  for (const std::size_t corner : {1, 2}) (*wide_room.drawn)[0].corners[corner][0] = "30000000'0";
+  const struct {
+    const char* what;
+    const job::Job& job;
+    std::optional<std::string> problem;  // none: it solves
+  } cases[] = {
+      {"a number of thirty million feet", thirty_million,
+       "LR, closet 1: its door runs past the closet."},
+      {"a number near 2^62", near_the_limit, "Closet 1: LR: too big to work out."},
+      {"a drawn room thirty million feet wide", wide_room, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = t / "jobs" / "huge.json";
+    put_file(file, c.job.to_json().value());
+    auto got = prepare(file, std::nullopt, false, std::nullopt, {});
+    ASSERT_TRUE(got.has_value()) << got.error();
+    EXPECT_EQ(got->job, c.job);
+    if (c.problem) {
+      ASSERT_FALSE(got->editor.has_value());
+      EXPECT_EQ(got->editor.error().sentences.front(), *c.problem);
+    } else {
+      ASSERT_TRUE(got->editor.has_value());
+      EXPECT_EQ(got->editor->job, c.job);
+    }
   }
 }
 

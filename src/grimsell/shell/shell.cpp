@@ -245,7 +245,7 @@ void Shell::go(const Go& request) {
 }
 
 void Shell::show_guide() {
-  const std::optional<fs::path> sample = app::jobs::sample_in(jobs_folder);
+  const std::optional<fs::path> sample = app::jobs::sample_in(jobs_folder, &samples);
   const app::theme::Palette& shown = ui::shown_palette(look, installed);
   const controls::Kit kit{look, shown, installed.zoom, &installed};
   const guide::Outcome answer = guide->show(kit, sample.has_value());

@@ -13,6 +13,7 @@
 #include "app/listing.hpp"
 #include "app/look.hpp"
 #include "app/move.hpp"
+#include "app/new_jobs.hpp"
 #include "app/safe.hpp"
 #include "app/shop.hpp"
 #include "app/start_plan.hpp"
@@ -326,7 +327,10 @@ public:
   std::optional<BinNote> bin_note;
   std::optional<std::pair<fs::path, customer::CustomerForm>> customer_edit;
   std::optional<guide::Guide> guide;
+  // What the guide's search for a practice job has read of the jobs folder's files.
+  app::jobs::SampleMemo samples;
   bool focus_search = false;
+  bool home_menu_open = false;  // a home menu's panel was open when the title bar was last drawn
   bool new_form_next = false;
   bool pick_jobs_folder = false;
   bool open_on_quote = false;

@@ -323,6 +323,18 @@ TEST_F(ShellTest, TheGuideOverTheHomeScreenOpensTheSampleAtOnce) {
   EXPECT_EQ(shell->viewer->top.path, sample);
 }
 
+// A sample copied into the jobs folder under another name is still the practice job the guide
+// offers: it is known by the case it carries.
+TEST_F(ShellTest, TheGuideOpensASampleCopiedUnderAnotherName) {
+  launch();
+  const fs::path sample = put_job(jobs(), "bedroom practice (copy)", "2026-10-23_mbr");
+  shell->guide = guide::Guide{};
+  shell->guide->step = 8;
+  click("Open a sample job");
+  ASSERT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(shell->viewer->top.path, sample);
+}
+
 TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));

@@ -68,7 +68,7 @@ inline std::string missing_products(int entries) {
 // `make_shell` or otherwise, once it has set up what the shell reads.
 struct ShellFixture : ::testing::Test, ui::testing::Harness {
   fs::path root;
-  std::optional<std::string> old_home;
+  std::optional<std::string> old_home, old_state;
   ui::FakeWindow window;
   std::unique_ptr<Shell> shell;
 
@@ -82,6 +82,9 @@ struct ShellFixture : ::testing::Test, ui::testing::Harness {
     fs::create_directories(root / "home");
     if (const char* h = std::getenv("HOME")) old_home = h;
     ::setenv("HOME", (root / "home").c_str(), 1);
+    // The local app folder follows HOME too, never the caller's state folder.
+    if (const char* s = std::getenv("XDG_STATE_HOME")) old_state = s;
+    ::unsetenv("XDG_STATE_HOME");
     draw = [this] { shell->ui(); };
     before = [this] {
       if (settles_zoom) shell->settle_zoom();
@@ -94,6 +97,7 @@ struct ShellFixture : ::testing::Test, ui::testing::Harness {
     } else {
       ::unsetenv("HOME");
     }
+    if (old_state) ::setenv("XDG_STATE_HOME", old_state->c_str(), 1);
     std::error_code ec;
     fs::remove_all(root, ec);
   }

@@ -300,6 +300,28 @@ TEST_F(Layer, LettingGoOfTheKeyboardEveryFrameLeavesAMousePressItsClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Layer, LettingGoOfTheKeyboardLetsGoOfAFieldClickedInto) {
+  std::string words;
+  words.reserve(32);
+  bool let_go = false;
+  draw = [&] {
+    begin_screen("screen");
+    ImGui::InputText("##name", words.data(), words.capacity() + 1);
+    note(Role::Field, "name");
+    if (let_go) release_keyboard();
+    ImGui::End();
+  };
+  frame();
+  const Drawn* field = find(Role::Field, "name");
+  ASSERT_NE(field, nullptr);
+  press_at({field->rect.min.x + 4, field->rect.min.y + 4});
+  ASSERT_TRUE(typing());
+  let_go = true;
+  frame();
+  frame();
+  EXPECT_FALSE(typing());
+}
+
 // ---- Panels -------------------------------------------------------------------------------
 
 TEST_F(Layer, PanelsTakeTheirSidesInOrderAndTheCentreTakesTheRest) {

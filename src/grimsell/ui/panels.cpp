@@ -79,18 +79,8 @@ void grip_edge(const Panel& panel, const Rect& rect, float points, Zoom zoom) {
   memory().set(size_key(panel.id), wanted);
 }
 
-}  // namespace
-
-Rect begin_panel(const Panel& panel, Zoom zoom) {
-  float points = panel.size;
-  if (panel.range) {
-    const auto [least, most] = *panel.range;
-    // Until the user drags it the panel takes the default of each frame, which may follow the
-    // window's size; a dragged size is kept, held within each frame's range.
-    const float* kept = memory().get<float>(size_key(panel.id));
-    points = std::clamp(kept ? *kept : panel.size, least, std::max(least, most));
-    if (kept) memory().set(size_key(panel.id), points);
-  }
+// The panel's strip taken off the room left this frame, `points` across.
+Rect panel_strip(const Panel& panel, float points, Zoom zoom) {
   Rect& left = room();
   const bool x = across_x(panel.side);
   const float across = std::clamp(zoom.px(points), 0.0f, x ? left.size.x : left.size.y);
@@ -117,24 +107,45 @@ Rect begin_panel(const Panel& panel, Zoom zoom) {
     left.size.y -= across;
     break;
   }
-  begin_window(panel.id, rect, panel.fill, panel.margin, zoom);
-  if (panel.rule) {
-    // The line lies on the panel's inner edge, inside it.
-    const float w = 1.0f;
-    const ImVec2 a = panel.side == Side::Left ? ImVec2(rect.min.x + rect.size.x - w / 2, rect.min.y)
-                     : panel.side == Side::Right ? ImVec2(rect.min.x + w / 2, rect.min.y)
-                     : panel.side == Side::Top
-                         ? ImVec2(rect.min.x, rect.min.y + rect.size.y - w / 2)
-                         : ImVec2(rect.min.x, rect.min.y + w / 2);
-    const ImVec2 b = x ? ImVec2(a.x, a.y + rect.size.y) : ImVec2(a.x + rect.size.x, a.y);
-    ImDrawList* list = ImGui::GetWindowDrawList();
-    list->PushClipRect(ImVec2(rect.min.x, rect.min.y),
-                       ImVec2(rect.min.x + rect.size.x, rect.min.y + rect.size.y));
-    list->AddLine(a, b, colour_u32(*panel.rule), w);
-    list->PopClipRect();
+  return rect;
+}
+
+}  // namespace
+
+Rect begin_panel(const Panel& panel, Zoom zoom) {
+  float points = panel.size;
+  if (panel.range) {
+    const auto [least, most] = *panel.range;
+    // Until the user drags it the panel takes the default of each frame, which may follow the
+    // window's size; a dragged size is kept, held within each frame's range.
+    const float* kept = memory().get<float>(size_key(panel.id));
+    points = std::clamp(kept ? *kept : panel.size, least, std::max(least, most));
+    if (kept) memory().set(size_key(panel.id), points);
   }
+  const Rect rect = panel_strip(panel, points, zoom);
+  begin_taken(panel, rect, zoom);
   if (panel.range) grip_edge(panel, rect, points, zoom);
   return rect;
+}
+
+Rect take_panel(const Panel& panel, Zoom zoom) { return panel_strip(panel, panel.size, zoom); }
+
+void begin_taken(const Panel& panel, const Rect& rect, Zoom zoom) {
+  begin_window(panel.id, rect, panel.fill, panel.margin, zoom);
+  if (!panel.rule) return;
+  // The line lies on the panel's inner edge, inside it.
+  const bool x = across_x(panel.side);
+  const float w = 1.0f;
+  const ImVec2 a = panel.side == Side::Left ? ImVec2(rect.min.x + rect.size.x - w / 2, rect.min.y)
+                   : panel.side == Side::Right ? ImVec2(rect.min.x + w / 2, rect.min.y)
+                   : panel.side == Side::Top ? ImVec2(rect.min.x, rect.min.y + rect.size.y - w / 2)
+                                             : ImVec2(rect.min.x, rect.min.y + w / 2);
+  const ImVec2 b = x ? ImVec2(a.x, a.y + rect.size.y) : ImVec2(a.x + rect.size.x, a.y);
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->PushClipRect(ImVec2(rect.min.x, rect.min.y),
+                     ImVec2(rect.min.x + rect.size.x, rect.min.y + rect.size.y));
+  list->AddLine(a, b, colour_u32(*panel.rule), w);
+  list->PopClipRect();
 }
 
 Rect begin_central(const char* id, std::optional<app::theme::Rgba> fill, Vec margin, Zoom zoom) {

@@ -64,6 +64,11 @@ struct Panel {
 
 // Begins the panel, always (end it with `end_panel`); its rectangle in the toolkit's pixels.
 Rect begin_panel(const Panel& panel, Zoom zoom);
+// Takes the panel's strip off the room left this frame without beginning it, for a panel whose
+// contents read what panels drawn after it work out; `begin_taken` begins it there later in the
+// frame (end it with `end_panel`). An exact panel only.
+Rect take_panel(const Panel& panel, Zoom zoom);
+void begin_taken(const Panel& panel, const Rect& rect, Zoom zoom);
 // Begins the central panel over the room left this frame (end it with `end_panel`).
 Rect begin_central(const char* id, std::optional<app::theme::Rgba> fill, Vec margin, Zoom zoom);
 void end_panel();

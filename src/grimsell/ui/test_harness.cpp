@@ -7,6 +7,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+
 namespace grimsell::ui::testing {
 
 namespace {
@@ -98,6 +100,17 @@ Harness::Harness() {
 Harness::~Harness() {
   recorder = nullptr;
   hover::recorder = nullptr;
+}
+
+std::vector<ImU32> colours_in(const Rect& r) {
+  std::vector<ImU32> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+      if (v.pos.x > r.min.x && v.pos.x < r.min.x + r.size.x && v.pos.y > r.min.y &&
+          v.pos.y < r.min.y + r.size.y && std::ranges::find(out, v.col) == out.end())
+        out.push_back(v.col);
+  return out;
 }
 
 void Harness::frame(float seconds) {

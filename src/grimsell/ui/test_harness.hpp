@@ -51,6 +51,10 @@ void map_keys();
 // The character a key types on a US keyboard, with Shift held or not; 0 for none.
 char32_t us_typed(Key key, bool shifted);
 
+// The colours of the vertices drawn inside a rectangle in the last frame, each once, in the order
+// first drawn.
+std::vector<ImU32> colours_in(const Rect& r);
+
 class Harness {
 public:
   Toolkit toolkit;

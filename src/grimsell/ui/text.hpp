@@ -1,6 +1,8 @@
 // Painting laid-out texts (app::theme::LayoutJob) with the installed fonts: sections left to
 // right, each after its leading space, each from the bake of its face nearest its size, and
-// sections of different sizes centred on the line's middle.
+// sections of different sizes centred on the line's middle. A tabular digit takes a cell as wide
+// as the widest digit of the font it is drawn in, and every section keeps its place in the line
+// to the fraction of a pixel, as the glyphs of one text do.
 #pragma once
 
 #include <imgui.h>

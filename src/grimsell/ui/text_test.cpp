@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "plan/draw/draw_items.hpp"
@@ -78,6 +80,46 @@ TEST_F(Painting, EachVisibleGlyphIsPaintedOnceWhereTheMeasureSaysTheTextEnds) {
   EXPECT_FLOAT_EQ(
       spaced_size.x,
       1.0f + 9.0f + measure(installed.fonts, LayoutJob{{section("Den", 13)}}, installed.zoom).x);
+  ImGui::EndFrame();
+}
+
+// A digit's cell is the widest digit as the font draws it (the toolkit's em is not the size it
+// is given), and every digit keeps its place to the fraction of a pixel, wherever the figure
+// starts: "177.34" never reads "17 7.34".
+TEST_F(Painting, AFiguresDigitsFillCellsOfTheWidestDigitAsDrawn) {
+  new_frame();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+  const app::theme::Type& ramp = look.type_ramp;
+  for (const app::theme::Font* style : {&ramp.body, &ramp.strong, &ramp.key, &ramp.big}) {
+    SCOPED_TRACE(style->size);
+    const ImFont* font = installed.fonts.nearest(style->family, style->size).font;
+    const float px = installed.zoom.px(style->size);
+    const auto drawn_w = [&](const char* text) {
+      return font->CalcTextSizeA(px, FLT_MAX, 0.0f, text).x;
+    };
+    float cell = 0.0f;
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+      cell = std::max(cell, drawn_w(digit));
+    const LayoutJob figure = app::theme::Font::numbers(*style, "177.34 SY", look.light.ink);
+    EXPECT_NEAR(measure(installed.fonts, figure, installed.zoom).x,
+                5.0f * cell + drawn_w(".") + drawn_w(" SY"), 1e-3f);
+    for (const float start : {10.0f, 10.2f, 10.45f, 10.7f, 10.93f}) {
+      SCOPED_TRACE(start);
+      const LayoutJob sevens = app::theme::Font::numbers(*style, "777", look.light.ink);
+      const int before = list.VtxBuffer.Size;
+      const ImVec2 size = paint(list, installed.fonts, ImVec2(start, 40), sevens, installed.zoom);
+      EXPECT_NEAR(size.x, 3.0f * cell, 1e-3f);
+      ASSERT_EQ(list.VtxBuffer.Size - before, 12);
+      const auto left = [&](int glyph) {
+        float x = FLT_MAX;
+        for (int i = before + 4 * glyph; i < before + 4 * glyph + 4; ++i)
+          x = std::min(x, list.VtxBuffer[i].pos.x);
+        return x;
+      };
+      EXPECT_NEAR(left(1) - left(0), cell, 1e-3f);
+      EXPECT_NEAR(left(2) - left(1), cell, 1e-3f);
+    }
+  }
   ImGui::EndFrame();
 }
 

@@ -67,10 +67,13 @@ bool focused() { return typing() || ImGui::IsAnyItemActive(); }
 void release_focus() { ImGui::ClearActiveID(); }
 
 // A button acts when the mouse comes up over it: letting go of it while the mouse is still down
-// would swallow the click, and the mouse isn't the keyboard.
+// would swallow the click, and the mouse isn't the keyboard. A text field clicked into holds the
+// keyboard all the same, so it lets go however it was reached.
 void release_keyboard() {
   const ImGuiContext& g = *GImGui;
-  if (g.ActiveId != 0 && g.ActiveIdSource != ImGuiInputSource_Mouse) ImGui::ClearActiveID();
+  if (g.ActiveId == 0) return;
+  const bool text_field = g.InputTextState.ID == g.ActiveId;
+  if (g.ActiveIdSource != ImGuiInputSource_Mouse || text_field) ImGui::ClearActiveID();
 }
 
 void begin_screen(const char* name) {

@@ -146,17 +146,10 @@ std::optional<std::string> roll_line(const controls::Kit& kit, const layout::Lay
 
 }  // namespace jobpanel
 
-namespace {
-
-// The summary's square yards: each roll's own, added, with two or more rolls; else the merged
-// layout's.
-std::string carpet_section_total(const seams::Laid* laid, const layout::Layout& merged,
-                                 std::size_t rolls) {
-  if (rolls >= 2 && laid) return laid->rolls.sy_text();
-  return merged.sy_text();
+std::string Viewer::carpet_sy() const {
+  if (rolls_shown.size() >= 2 && laid_from) return laid_from->rolls.sy_text();
+  return layout ? layout->sy_text() : std::string();
 }
-
-}  // namespace
 
 void Viewer::carpet_section(const app::theme::Palette& palette, bool for_properties) {
   const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
@@ -184,9 +177,7 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
   const plan::Editor& e = *editor;
   const bool cut_groups = layout && !layout->groups.empty();
   // Only the numbers part shows the total, and it shows only with carpet cut.
-  const std::string total = carpet && cut_groups
-                                ? carpet_section_total(laid_from.get(), *layout, rolls_shown.size())
-                                : std::string();
+  const std::string total = carpet && cut_groups ? carpet_sy() : std::string();
   jobpanel::Flash flash;
   if (layout && !stale && carpet && cut_groups) {
     flash = jobpanel::sy_flash(sy_shown, total, ImGui::GetTime());

@@ -1,19 +1,26 @@
 // The job panel's carpet to order: its words, the flash of a new total, and headless frames of
-// the section over the whole-house sample laid out inline on one carpet and on two.
+// the section over the whole-house sample laid out inline on one carpet and on two, and the one
+// total of a two-roll job wherever the window and the printed set give it.
 #include "grimsell/views/carpet_section.hpp"
 #include "grimsell/views/carpet_words.hpp"
 
+#include "app/quote.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/layout_words.hpp"
+#include "grimsell/window/panel_frames.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/page.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -288,6 +295,83 @@ TEST_F(CarpetSection, AHardSurfaceWithoutCartonsSaysNotSet) {
   EXPECT_EQ(
       rested_tip("NOT SET"),
       hover::glued("Cartons need the product's waste and its SF a carton. Nothing is guessed."));
+}
+
+// The whole window on a sample, laid out inline: the folded summary line, the open summary, the
+// roll strip, the quote and the printed set all give the one total. With two rolls (two-floors:
+// two carpets) it is each roll's square yards rounded by itself and then added, not the merged
+// layout's area.
+struct OneTotal : ::testing::Test, test_views::HeldRunsWindow {
+  // Opens the sample, checks every place gives the layout's total, and returns it.
+  std::string check_everywhere(std::string_view stem) {
+    SCOPED_TRACE(stem);
+    open_sample(stem);
+    hold_runs();
+    refuse = true;
+    frame();
+    frame();
+    EXPECT_TRUE(v->layout_current());
+    const std::string total = v->laid_from->rolls.sy_text();
+    EXPECT_EQ(v->carpet_sy(), total);
+    const std::size_t rolls = v->rolls_shown.size();
+
+    // Open (nothing picked): the summary's number, and the roll strip's line with two rolls.
+    frame();
+    EXPECT_TRUE(find(ui::Role::Button, total.substr(0, total.size() - 3)));
+    if (rolls >= 2) {
+      EXPECT_TRUE(std::ranges::any_of(drawn, [&](const ui::Drawn& d) {
+        return d.role == ui::Role::Text && d.label.starts_with(total + " on ");
+      })) << "the roll strip";
+    }
+
+    // Folded (a room picked): the line at the summary's head.
+    const std::string room = v->editor->plan.groups.front().rooms.front().id;
+    v->selection.set(std::span(&room, 1));
+    frame();
+    EXPECT_EQ(v->summary_line().main, total);
+    EXPECT_TRUE(find(ui::Role::Text, total));
+
+    // The quote gives each roll, or the one roll; they add up to the same total.
+    std::int64_t hundredths = 0;
+    for (const app::quote::Row& row : v->quote_rows()->rows) {
+      if (!(row.key == "sy" || (row.key.starts_with("roll ") && row.key.ends_with(" sy"))))
+        continue;
+      const std::size_t point = row.shown.find('.');
+      if (point == std::string::npos) {
+        ADD_FAILURE() << row.shown;
+        continue;
+      }
+      hundredths +=
+          std::stoll(row.shown.substr(0, point)) * 100 + std::stoll(row.shown.substr(point + 1, 2));
+    }
+    EXPECT_EQ(fmt::format("{}.{:02} SY", hundredths / 100, hundredths % 100), total);
+
+    // The work order prints it.
+    const auto [set, note] = v->print_set_with(std::nullopt);
+    if (!set) {
+      ADD_FAILURE() << set.error();
+      return total;
+    }
+    EXPECT_TRUE(std::ranges::any_of(set->pages, [&](const report::Page& p) {
+      return std::ranges::find(p.texts, total) != p.texts.end();
+    }));
+    return total;
+  }
+};
+
+TEST_F(OneTotal, TheSquareYardsAreOneFigureEverywhere) {
+  for (const char* stem : {"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                           "2026-10-02_main-floor", "2026-10-20_bsmt", "2026-10-23_mbr"})
+    check_everywhere(stem);
+}
+
+TEST_F(OneTotal, TwoRollsAddTheirOwnRoundedSquareYards) {
+  const std::string total = check_everywhere("2026-11-09_two-floors");
+  ASSERT_EQ(v->rolls_shown.size(), 2u);
+  EXPECT_EQ(v->rolls_shown[0].layout.sy_text(), "116.67 SY");
+  EXPECT_EQ(v->rolls_shown[1].layout.sy_text(), "60.67 SY");
+  EXPECT_EQ(total, "177.34 SY");
+  EXPECT_NE(v->layout->sy_text(), total) << "the merged layout counts otherwise";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/views/page_lines.hpp"
 
 namespace grimsell::views {
 
@@ -202,7 +203,8 @@ void page_sheet_line(ImDrawList& list, const Replay& replay, const report::Op::L
 }
 
 void page_sheet_text(ImDrawList& list, const Replay& replay, const report::Op::Text& text,
-                     const PageHooks& hooks) {
+                     const PageHooks& hooks,
+                     std::vector<std::shared_ptr<const ui::Texture>>* held) {
   if (!hooks.text || !hooks.measure || page_sheet_blank(text.text)) return;
   const float k = replay.scale();
   const std::optional<float> first = screen_text_size(text.size, k);
@@ -220,13 +222,13 @@ void page_sheet_text(ImDrawList& list, const Replay& replay, const report::Op::T
   if (laid.second) at.y = origin.y + k * (text.y + text.ascent) - *laid.second;
   const bool turned = replay.turning();
   if (turned) at = replay.turned(at);
-  hooks.text(list, PageText{&text, size, spacing, at, turned});
+  hooks.text(list, PageText{&text, size, spacing, at, turned, held});
 }
 
 }  // namespace
 
 void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
-               const PageHooks& hooks) {
+               const PageHooks& hooks, std::vector<std::shared_ptr<const ui::Texture>>* held) {
   bool pushed = false;
   const auto clip_now = [&] {
     if (pushed) list.PopClipRect();
@@ -243,7 +245,7 @@ void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops
           } else if constexpr (std::is_same_v<Kind, report::Op::Line>) {
             page_sheet_line(list, replay, v);
           } else if constexpr (std::is_same_v<Kind, report::Op::Text>) {
-            page_sheet_text(list, replay, v, hooks);
+            page_sheet_text(list, replay, v, hooks, held);
           } else if constexpr (std::is_same_v<Kind, report::Op::Clip>) {
             replay.clip(v.box);
             clip_now();
@@ -298,7 +300,19 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
       baseline = font->Ascent * tall / font->FontSize;
     return std::pair<float, std::optional<float>>{width, baseline};
   };
-  hooks.text = [&fonts, job](ImDrawList& list, const PageText& text) {
+  hooks.text = [&fonts, job, make](ImDrawList& list, const PageText& text) {
+    // A text larger than every bake of its face is set on its own at its size: drawn from the
+    // atlas it would come out magnified and blurred. (A turned one stays with the atlas: turned,
+    // its picture would lie off the pixel grid all the same.)
+    const report::fonts::Face face = page_sheet_face(text.op->face);
+    const float tall = ui::toolkit_size(face, text.size);
+    const ImFont* font = fonts.nearest(app::theme::family_of(face), tall).font;
+    if (!text.turned && font && font->FontSize > 0.0f && tall > font->FontSize * most_magnified) {
+      const ImVec2 pen{text.at.x, text.at.y + font->Ascent * tall / font->FontSize};
+      if (draw_line_picture(list, make, face, tall, text.spacing, text.op->text, text.op->colour,
+                            pen, text.held))
+        return;
+    }
     const int from = list.VtxBuffer.Size;
     ui::paint(list, fonts, text.at, job(*text.op, text.size, text.spacing), ui::Zoom{});
     if (text.turned) ui::turn_up(list, from, text.at);
@@ -334,7 +348,9 @@ void page_sheet_record(PageDrawn& kept, const report::Page& page, float k, ImVec
   const ImVec2 far{fraction.x + size.x, fraction.y + size.y};
   drawn.PushClipRect(fraction, far);
   Replay replay(fraction, k, fraction, far);
-  paint_ops(drawn, replay, page.ops, hooks);
+  std::vector<std::shared_ptr<const ui::Texture>> held;
+  paint_ops(drawn, replay, page.ops, hooks, &held);
+  kept.held = std::move(held);
   kept.parts.clear();
   for (const ImDrawCmd& cmd : drawn.CmdBuffer) {
     if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) continue;

@@ -114,6 +114,8 @@ struct PageText {
   float spacing = 0.0f;  // letter spacing on the screen
   ImVec2 at{};           // where the laid-out line's top-left corner goes (its baseline set)
   bool turned = false;   // drawn a quarter turn up about `at`
+  // Holds the pictures the text is drawn with, when the replay is kept (none when it isn't).
+  std::vector<std::shared_ptr<const ui::Texture>>* held = nullptr;
 };
 struct PageHooks {
   // Lays the text out at a size: its width and the distance from its top to its first glyph's
@@ -125,12 +127,15 @@ struct PageHooks {
   std::function<void(ImDrawList&, const report::Op::Picture&, ImVec2 min, ImVec2 max)> picture;
 };
 // The hooks the preview draws with: texts in the installed fonts (the screen face of each printed
-// face, at the screen size, its letter spacing kept), pictures as textures held under the name of
+// face, at the screen size, its letter spacing kept), a text larger than every bake of its face
+// set on its own at its size (page_lines.hpp), pictures as textures held under the name of
 // their kind (a masked one is the shop logo, any other the measure sheet) at the graphics'
 // largest side, stretched over their place with a white tint.
 PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest);
+// `held`, when given, holds the pictures the texts are drawn with (the kept replay's).
 void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
-               const PageHooks& hooks);
+               const PageHooks& hooks,
+               std::vector<std::shared_ptr<const ui::Texture>>* held = nullptr);
 
 // What replaying one page drew, kept so that later frames at the same scale copy it rather than
 // lay out its fills and texts again: each draw command's clip, texture, vertices and indices,
@@ -148,7 +153,8 @@ struct PageDrawn {
   ImTextureID atlas{};
   ImVec2 atlas_size{};
   std::vector<Part> parts;
-  std::uint32_t made = 0;  // times the page was replayed to be kept
+  std::vector<std::shared_ptr<const ui::Texture>> held;  // the text pictures the parts draw
+  std::uint32_t made = 0;                                // times the page was replayed to be kept
 };
 
 // One page of the preview: a strip `content_width` wide and as tall as the page at `width` points

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/text.hpp"
+#include "report/rgb.hpp"
 
 namespace grimsell::views {
 namespace {
@@ -598,6 +600,77 @@ TEST(PageSheet, KeptReplayPaintsTheSame) {
   painted(&never, 816.0f, 10.0f);
   EXPECT_EQ(never.made, 0u);
   EXPECT_TRUE(never.parts.empty());
+}
+
+// A heading larger than every bake of its face (the serif is baked at the body's size only) is
+// set on its own at its size and drawn as a picture one texel a pixel, not magnified from the
+// atlas and blurred; it is made once, and a kept replay holds it. A text its bake covers stays
+// with the atlas.
+TEST(PageSheet, ALargeHeadingIsSetAtItsOwnSize) {
+  ui::testing::Toolkit toolkit;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const ui::Installed installed = ui::install(look, ui::Zoom{});
+  std::uintptr_t next = 900;
+  const PageHooks hooks = screen_hooks(installed.fonts, page_sheet_counting_maker(next), 2048);
+  ImGui::GetIO().DisplaySize = {1400.0f, 900.0f};
+  const report::draw::Rgb ink{20, 30, 40};
+  const auto serif = [&](float size) {
+    return Op::Text{"Haverford, two floors", 40.0f, 40.0f, 0.9f * size, size, 0.0f, 0.0f, 5, ink};
+  };
+  const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
+  // What a replay of the ops at scale k draws: the textures of its commands and the corners of
+  // all it drew.
+  struct Drawn {
+    std::vector<ImTextureID> textures;
+    ImVec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+  };
+  const auto drawn = [&](const std::vector<Op>& ops, float k) {
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const int from = list.VtxBuffer.Size;
+    Replay replay({10.25f, 20.5f}, k, {0.0f, 0.0f}, {1400.0f, 900.0f});
+    paint_ops(list, replay, ops, hooks);
+    Drawn out;
+    for (const ImDrawCmd& cmd : list.CmdBuffer)
+      if (cmd.ElemCount > 0) out.textures.push_back(cmd.TextureId);
+    for (int i = from; i < list.VtxBuffer.Size; ++i) {
+      const ImVec2 at = list.VtxBuffer[i].pos;
+      out.min = {std::min(out.min.x, at.x), std::min(out.min.y, at.y)};
+      out.max = {std::max(out.max.x, at.x), std::max(out.max.y, at.y)};
+    }
+    ImGui::EndFrame();
+    return out;
+  };
+
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    const Drawn heading = drawn({serif(32.0f)}, 2.0f);
+    ASSERT_EQ(heading.textures.size(), 1u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(heading.textures[0]), 901u) << "made once";
+    // On whole pixels, as wide as the line is laid out, where the line starts.
+    EXPECT_EQ(heading.min.x, std::floor(heading.min.x));
+    EXPECT_EQ(heading.min.y, std::floor(heading.min.y));
+    const float laid = hooks.measure(serif(32.0f), 64.0f, 0.0f).first;
+    EXPECT_NEAR(heading.max.x - heading.min.x, laid, 4.0f);
+    EXPECT_NEAR(heading.min.x, 10.25f + 80.0f, 4.0f);
+  }
+  const Drawn small = drawn({serif(9.0f)}, 1.0f);
+  ASSERT_EQ(small.textures.size(), 1u);
+  EXPECT_EQ(small.textures[0], atlas) << "the body-sized bake covers it";
+
+  // A kept replay holds the picture it drew.
+  report::Page page;
+  page.ops = {serif(32.0f)};
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({0.0f, 0.0f});
+  ImGui::SetNextWindowSize({1400.0f, 900.0f});
+  ImGui::Begin("preview");
+  PageDrawn kept;
+  page_sheet(page, 0, 1300.0f, 24.0f, 1200.0f, IM_COL32(0, 0, 0, 255), 1.0f, hooks, &kept);
+  ImGui::End();
+  ImGui::EndFrame();
+  ASSERT_EQ(kept.held.size(), 1u);
+  EXPECT_GT(kept.held[0]->width, 0u);
 }
 
 // Letting go of a held texture gives it up once and forgets it, so the next ask makes it anew;

@@ -298,7 +298,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
       facts.room = hover_room->name;
       facts.room_cuts = std::move(hover_cuts);
     }
-    if (several) facts.sy = laid_from ? laid_from->rolls.sy_text() : std::string("0.00 SY");
+    if (several) facts.sy = laid_from ? carpet_sy() : std::string("0.00 SY");
     const strip::Summary line = strip::summary(facts);
     const float mw =
         strip_panel_text(list, strong, after_title, header_cy, p.ink, line.main, cut_at);

@@ -192,7 +192,8 @@ void Viewer::apply(const Edit& edit) {
           selection.clear();
           window_pick.reset();
           door_typed.reset();
-          door_pick = DoorPick{id, id, static_cast<std::int64_t>(*index), 0, drawn, !drawn};
+          // Just added: the user's own door, never the job's measure.
+          door_pick = DoorPick{id, id, static_cast<std::int64_t>(*index), 0, drawn, false};
           message.reset();
         } else if constexpr (std::is_same_v<E, edit::SlideWindow>) {
           const auto* window = apply_window(ed.plan, e.group, e.room, e.window);

@@ -45,11 +45,6 @@ void begin_child_at(const char* id, const ui::Rect& r) {
 }  // namespace
 
 void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
-  const bool undo_steps = editor && !editor->undo_steps.empty();
-  const bool redo_steps = editor && !editor->redo_steps.empty();
-  // A By-wall run with corners is what Undo takes back first.
-  const bool run =
-      !quote_view && !order_view && walls && walls->walls && walls->walls->corners.size() > 1;
   const std::string k = keys::shown(ui::typed('z', ui::ctrl));
   const bool job_dirty = editor && editor->dirty();
   const std::string t = job_dirty ? fmt::format("{} \u2022", top.title) : top.title;
@@ -86,12 +81,12 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
   title.tip(h);
   if (title.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   x -= zoom.px(12.0f) + button;
-  const bool redo_on = redo_steps && !run;
+  const bool redo_on = can_redo();
   ImGui::SetCursorScreenPos({x, middle - button / 2.0f});
   const bool redo_clicked =
       arrow_button(kit, look.radius_sm, false, redo_on, fmt::format("Redo (Shift+{})", k)).clicked;
   x -= zoom.px(2.0f) + button;
-  const bool undo_on = undo_steps || run;
+  const bool undo_on = can_undo();
   ImGui::SetCursorScreenPos({x, middle - button / 2.0f});
   const bool undo_clicked =
       arrow_button(kit, look.radius_sm, true, undo_on, fmt::format("Undo ({})", k)).clicked;

@@ -686,13 +686,43 @@ TEST_F(JobKeys, DeleteTakesOutTheChosenLeftoverWallNotTheRoom) {
   EXPECT_FALSE(on_plan("D1"));
 }
 
-TEST_F(JobKeys, AMeasuredDoorStaysPickedAndIsNotDeleted) {
-  open(sample("2026-10-02_main-floor"));
-  v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
+TEST_F(JobKeys, DeleteKeepsAMeasuredDoorAndTakesTheUsersOwnDoors) {
+  open(sample("2026-10-20_bsmt"));
+  const auto openings = [this] {
+    for (const job::Room& r : editor().job.sections.at(0).rooms)
+      if (r.id == "FAM") return r.openings ? r.openings->size() : 0u;
+    return std::size_t{0};
+  };
+  // The door of FAM kept under `index`, picked as the canvas picks it.
+  const auto door = [this](std::size_t index) {
+    const plan::Plan& plan = editor().plan;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g)
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r)
+        for (std::size_t o = 0; o < plan.groups[g].rooms[r].openings.size(); ++o) {
+          const auto& ref = plan.groups[g].rooms[r].openings[o].door;
+          if (ref && ref->room == "FAM" && ref->index == index)
+            return DoorPick::of(plan.groups, g, r, o);
+        }
+    return std::optional<DoorPick>{};
+  };
+  const auto added = editor().add_opening("FAM", 0, 768);
+  ASSERT_TRUE(added);
+  ASSERT_EQ(openings(), 3u);
+  // The measured room's own opening is the job's measure: it stays, and so does its pick.
+  v->door_pick = door(0);
+  ASSERT_TRUE(v->door_pick);
   key(Key::Delete);
   EXPECT_EQ(v->message, "A measured door is the job's measure: it isn't deleted.");
   EXPECT_TRUE(v->door_pick);
-  // A drawn door goes, and its pick with it.
+  EXPECT_EQ(openings(), 3u);
+  // The doorway the user added to it goes, and its pick with it.
+  v->door_pick = door(*added);
+  ASSERT_TRUE(v->door_pick);
+  key(Key::Delete);
+  EXPECT_FALSE(v->door_pick);
+  EXPECT_EQ(openings(), 2u);
+  // So does a drawn room's door.
+  open(sample("2026-10-02_main-floor"));
   v->door_pick = DoorPick{"Living", "Living", 0, 0, true, false};
   key(Key::Delete);
   EXPECT_FALSE(v->door_pick);
@@ -840,9 +870,10 @@ TEST_F(JobKeys, ThePickListsDeleteAndMergeWithWhyTheyreOff) {
 
 TEST_F(JobKeys, TheCarpetItemsOfTheOnePickedRoomInTheLayout) {
   job::Job basement = test_samples::carpet_switched(sample("2026-10-20_bsmt"), true);
-  basement.layout->rooms.push_back(job::RoomLayout::make("Family"));
+  // The job keys a room's choices by its id; the names differ from the ids on purpose.
+  basement.layout->rooms.push_back(job::RoomLayout::make("FAM"));
   basement.layout->rooms.back().lay = job::Axis::y;
-  basement.layout->rooms.push_back(job::RoomLayout::make("Bedroom 4"));
+  basement.layout->rooms.push_back(job::RoomLayout::make("BR4"));
   open(basement);
   layout::Layout laid;
   laid.rooms.resize(2);

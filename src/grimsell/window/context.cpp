@@ -60,7 +60,8 @@ std::vector<CtxItem> context_carpet_items(const plan::Editor& editor,
   std::optional<std::string> turn;
   if (lay->flight) turn = "Stairs are cut down the steps: no turning, no seams to move.";
   items.push_back({CtxAct::TurnCarpet, std::move(turn)});
-  const job::RoomLayout* kept = editor.job.layout ? editor.job.layout->room(lay->name) : nullptr;
+  // The job keeps a room's carpet choices under its id, not its shown name.
+  const job::RoomLayout* kept = editor.job.layout ? editor.job.layout->room(room.id) : nullptr;
   std::optional<std::string> reset;
   if (kept == nullptr || (!kept->lay && kept->fills.empty() && !kept->shift))
     reset = "Nothing to put back: this room's carpet is as it was first laid.";

@@ -39,8 +39,7 @@ ui::Vec content(ui::Zoom zoom) {
 }  // namespace
 
 void Viewer::seam_keys(bool typed) {
-  if (!seams_view || quote_view || order_view || typed || pending_go || differs || autosave.offer ||
-      keys_open || shell_box_up || ui::focused())
+  if (!seams_view || quote_view || order_view || typed || modal_open() || ui::focused())
     return;
   ui::Events& events = ui::events();
   if (events.take(ui::typed('l'))) flip_lay();
@@ -65,6 +64,10 @@ void Viewer::seam_keys(bool typed) {
     return;
   }
   seam_nudge(keys);
+}
+
+const app::theme::Palette& Viewer::shown_palette() const {
+  return installed != nullptr ? ui::shown_palette(look, *installed) : look.light;
 }
 
 void Viewer::drop_picks() {
@@ -124,8 +127,7 @@ void Viewer::show(ui::Window& window) {
       set_text_size(*size);
   // 4. The frame's palette, with the job's colours.
   // Dark mode is the toolkit's theme shown, switched for the run from the View menu.
-  app::theme::Palette palette =
-      installed != nullptr && !ui::light_shown(*installed) ? look.dark : look.light;
+  app::theme::Palette palette = shown_palette();
   if (editor) {
     const job::Job& job = editor->job;
     if (const auto c = job.carpet_rgb())
@@ -214,15 +216,16 @@ void Viewer::show(ui::Window& window) {
   strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)
                           : ui::memory().get_or(remembered::strip, true);
   contents_shut = ui::memory().get_or(remembered::contents, area.x < 1400.0f);
-  // 27-28. The ribbon and the status bar.
+  // 27-28. The ribbon, and the status bar's strip. The bar is drawn after the plan: the
+  // pointer's place, the tool's hint and the hidden numbers it shows are the plan's of this frame.
   ui::begin_panel(
       ui::Panel::exactly("ribbon", ui::Side::Top, folded ? 30.0f : 120.0f).filled(palette.panel),
       zoom);
   ribbon(window, palette);
   ui::end_panel();
-  ui::begin_panel(ui::Panel::exactly("status", ui::Side::Bottom, 26).filled(palette.panel), zoom);
-  status_bar(window, palette);
-  ui::end_panel();
+  const ui::Panel status_panel =
+      ui::Panel::exactly("status", ui::Side::Bottom, 26).filled(palette.panel);
+  const ui::Rect status_at = ui::take_panel(status_panel, zoom);
 
   std::optional<ui::Rect> toasts_over;
   if (quote_view || order_view) {
@@ -286,6 +289,10 @@ void Viewer::show(ui::Window& window) {
     toasts_over = pane_rect;
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   }
+  // The status bar in the strip it took, with what the plan and the views worked out this frame.
+  ui::begin_taken(status_panel, status_at, zoom);
+  status_bar(window, palette);
+  ui::end_panel();
   // 31. The overlays.
   ribbon_drop_ui(window, palette);
   library_picker(palette);

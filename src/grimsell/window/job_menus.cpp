@@ -56,9 +56,6 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   const Off PR = first_of({&P, &R});
   const Off select_all_off = first_of({&P, &F, &H});
   const Tab tab = current_tab();
-  const bool plan_screen = !quote_view && !order_view;
-  // A By-wall run with a corner is what Undo takes back first (`Viewer::undo`).
-  const bool drawing_walls = plan_screen && walls && walls->walls && !walls->walls->corners.empty();
 
   std::vector<chrome::Menu<>> menus;
 
@@ -91,18 +88,16 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
 
   // ---- Edit ----
   const std::string undo_key = menus_key('z', ui::ctrl);
-  const bool can_undo = (editor && !editor->undo_steps.empty()) || drawing_walls;
-  const bool can_redo = editor && !editor->redo_steps.empty() && !drawing_walls;
   const Off align_says = align_off();
   std::vector<E> edit{
       E::item("Undo", Act::Undo)
           .tip("Undo your last change")
           .keys(undo_key)
-          .off(can_undo ? Off() : Off("Nothing to undo yet.")),
+          .off(can_undo() ? Off() : Off("Nothing to undo yet.")),
       E::item("Redo", Act::Redo)
           .tip("Redo the change you undid")
           .keys("Shift+" + undo_key)
-          .off(can_redo ? Off() : Off("Nothing to redo: undo something first.")),
+          .off(can_redo() ? Off() : Off("Nothing to redo: undo something first.")),
       E::separator(),
       E::item("Delete", Act::Delete)
           .tip("Delete what's picked: rooms you drew, a door, a window, furniture or a leftover "

@@ -38,16 +38,11 @@ std::uint8_t tool_of(Act act) {
 
 constexpr std::uint16_t keys_rooms_layer = 1u << 0;
 
-// A prompt waits: the recovery offer, the close prompt or the "saved somewhere else" one.
-bool prompt_waiting(const Viewer& v) {
-  return v.pending_go.has_value() || v.differs.has_value() || v.autosave.offer.has_value();
-}
-
 // The frame's conditions, worked out once before any key is tried. A value field being typed in
 // is a text field holding the keyboard.
 shortcuts::Conditions conditions_of(const Viewer& v) {
   return {
-      .modal = prompt_waiting(v) || v.keys_open || v.shell_box_up || v.north_open,
+      .modal = v.modal_open(),
       .focused = v.typed || ui::focused(),
       .quote_view = v.quote_view,
       .order_view = v.order_view,
@@ -61,6 +56,11 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
 bool home(const std::optional<shell::Go>& go) { return go && go->kind == shell::Go::Kind::Home; }
 
 }  // namespace
+
+bool Viewer::covered_but_sheet() const {
+  return pending_go || differs || autosave.offer || shell_box_up || north_open || kind_ask ||
+         picker_tab;
+}
 
 void Viewer::keys(ui::Window& window) {
   // Ctrl+F's wish lives only as long as its Home request: one dropped at a prompt takes it along,
@@ -161,7 +161,7 @@ void Viewer::keys(ui::Window& window) {
 }
 
 void Viewer::escape() {
-  escape_ok = !typed && !field_typed && !prompt_waiting(*this) && !keys_open && !shell_box_up;
+  escape_ok = !typed && !field_typed && !modal_open();
   if (!escape_ok || !ui::events().seen(ui::key(ui::Key::Escape))) return;
   // An open menu takes the Escape and shuts; nothing else is cancelled with it.
   if (menu_open) {

@@ -33,7 +33,9 @@ std::string leave_words(const shell::Go& request) {
 
 bool Viewer::dirty() const {
   if (discarded) return false;
+  // A product change typed and not yet applied is work too: leaving would lose it unasked.
   return extra_change || restored || rename_pending.has_value() || notes_pending() ||
+         (product_form.typed && product_form.edited) ||
          (customer_form.touched && customer_form.changed) || (editor && editor->dirty());
 }
 
@@ -89,7 +91,7 @@ void Viewer::answer_differs(ui::Window& window, DiffersAnswer answer) {
 }
 
 void Viewer::window(ui::Window& w) {
-  const app::theme::Palette& p = look.light;
+  const app::theme::Palette& p = shown_palette();
   const ui::Zoom zoom = w.zoom();
   if (!ui::begin_box("unsaved", {400.0f, std::nullopt}, zoom)) return;
   ui::text("Save your changes?", true);

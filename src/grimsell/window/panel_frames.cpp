@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -157,23 +156,6 @@ bool summary_head(const controls::Kit& kit, bool open, const std::optional<Summa
   }
   ImGui::SetCursorScreenPos(after);
   return pressed;
-}
-
-std::string rolls_sy(std::span<const std::pair<units::Length, units::Length>> rolls) {
-  constexpr __int128 square_yard = 331'776;  // square sixteenths of an inch
-  constexpr __int128 most = std::numeric_limits<std::int64_t>::max();
-  __int128 sum = 0;
-  for (const auto& [width, length] : rolls) {
-    // A roll has no negative side; the area fits 128 bits, a hundred times it may not.
-    const __int128 area = std::max<__int128>(static_cast<__int128>(width.v) * length.v, 0);
-    __int128 scaled = 0;
-    const __int128 hundredths = __builtin_mul_overflow(area, __int128{100}, &scaled)
-                                    ? most
-                                    : (scaled + square_yard / 2) / square_yard;
-    sum = std::min(sum + std::min(hundredths, most), most);
-  }
-  return fmt::format("{}.{:02} SY", static_cast<std::uint64_t>(sum / 100),
-                     static_cast<unsigned>(sum % 100));
 }
 
 }  // namespace chrome

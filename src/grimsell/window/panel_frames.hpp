@@ -3,14 +3,10 @@
 // the job summary's head at the foot of the Properties column with its one-line summary.
 #pragma once
 
-#include "units/length.hpp"
-
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace grimsell::controls {
 struct Kit;
@@ -40,9 +36,5 @@ struct SummaryLine {
 // The job summary's head at the cursor: the full available width, 32 points high, its chevron
 // and name, and the line's texts at the right when a line is given. Whether it was clicked.
 bool summary_head(const controls::Kit& kit, bool open, const std::optional<SummaryLine>& line);
-
-// The carpet to order for rolls of these (width, length) in sixteenths: each roll's square yards
-// in hundredths rounded half up on its own, then added: "20.00 SY".
-std::string rolls_sy(std::span<const std::pair<units::Length, units::Length>> rolls);
 
 }  // namespace grimsell::chrome

@@ -140,28 +140,6 @@ TEST_F(PanelStrips, AStripsButtonBringsItsPanelBackAndRemembersIt) {
   }
 }
 
-TEST(RollsSy, EachRollRoundsOnItsOwnThenTheyAdd) {
-  using units::Length;
-  const struct {
-    std::vector<std::pair<Length, Length>> rolls;
-    const char* said;
-  } cases[] = {
-      // 12' by 10' is 1,333.33 hundredths, 12' by 5' 666.67: 1,333 and 667.
-      {{{Length{2304}, Length{1920}}, {Length{2304}, Length{960}}}, "20.00 SY"},
-      {{}, "0.00 SY"},
-      // Half a hundredth (1,658.88 square sixteenths) rounds up; just under it, down.
-      {{{Length{1}, Length{1659}}}, "0.01 SY"},
-      {{{Length{1}, Length{1658}}}, "0.00 SY"},
-      {{{Length{1}, Length{1658}}, {Length{1}, Length{1658}}}, "0.00 SY"},
-      {{{Length{INT64_MAX}, Length{INT64_MAX}}, {Length{192}, Length{192}}},
-       "92233720368547758.07 SY"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.said);
-    EXPECT_EQ(chrome::rolls_sy(c.rolls), c.said);
-  }
-}
-
 TEST(PickedWords, CountRoomsAndFlights) {
   EXPECT_EQ(floor::picked_words(2, 0), "2 rooms");
   EXPECT_EQ(floor::picked_words(2, 1), "2 rooms and 1 flight");

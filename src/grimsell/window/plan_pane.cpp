@@ -193,8 +193,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   if (tool != 1) tape.drop_in_hand();
 
   // The plan has the keys unless a prompt, a dialog or a text field takes them this frame.
-  const bool plan_keys = !pending_go && !differs && !autosave.offer && !keys_open &&
-                         !shell_box_up && !picker_tab && !typed && !ui::typing();
+  const bool plan_keys = !modal_open() && !typed && !ui::typing();
 
   // The carpet shown in the Seams view; an out-of-date layout is trimmed of the rooms that changed
   // since, never laid out again here.

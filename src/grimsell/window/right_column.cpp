@@ -138,8 +138,7 @@ chrome::SummaryLine Viewer::summary_line() const {
   if (!editor) return line;
   const bool carpet = has_carpet();
   if (layout && carpet && !layout->rooms.empty()) {
-    // The window holds one roll's layout: its own square yards.
-    line.main = layout->sy_text();
+    line.main = carpet_sy();
   } else {
     line.main = editor->plan.area_total;
   }

@@ -194,7 +194,7 @@ bool Viewer::set_shop(const job::settings::Settings& settings) {
 }
 
 std::optional<DiffersAnswer> Viewer::differs_box(ui::Zoom zoom) {
-  const app::theme::Palette& p = look.light;
+  const app::theme::Palette& p = shown_palette();
   if (!ui::begin_box("differs", {440.0f, std::nullopt}, zoom)) return std::nullopt;
   const float gap = ui::gap(std::max(look.space_2, 1.0f));
   ui::text(fmt::format("The file for {} isn't the one you opened or last saved here: another "

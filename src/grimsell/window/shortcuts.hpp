@@ -57,10 +57,10 @@ enum class Act : std::uint8_t {
   Nudge,       // move the picked rooms by the summed arrows
 };
 
-// When a shortcut is tried. `modal`: a prompt waits, the keyboard sheet is open, a shell dialog
-// or the north dialog or the product-kind question covers the job. `focused`: a typed field took
-// the keys this frame or a control holds the keyboard. `blocked`: either, or the Quote or Work
-// order view is shown.
+// When a shortcut is tried. `modal`: a prompt waits, the keyboard sheet is open, a shell dialog,
+// the north dialog, the product-kind question or the library picker covers the job (the job
+// window's one test, `Viewer::modal_open`). `focused`: a typed field took the keys this frame or
+// a control holds the keyboard. `blocked`: either, or the Quote or Work order view is shown.
 enum class When : std::uint8_t {
   NotModal,
   NotBlocked,

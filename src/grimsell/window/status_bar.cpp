@@ -212,12 +212,14 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
     ImGui::PopClipRect();
   }
 
-  // 8. What was clicked, carried out now that the bar is drawn.
+  // 8. What was clicked, carried out now that the bar is drawn. The plan is drawn before the bar,
+  // so a change here shows in the next frame, asked for at once.
   if (copied) message = fmt::format("Copied {}", *copied);
   if (numbers_clicked)
     act(window,
         chrome::Act::numbers(*numbers_clicked == 1 ? job::Numbers::walls : job::Numbers::running));
   if (fit_clicked) act(window, chrome::Act::FitPlan);
+  if (copied || numbers_clicked || fit_clicked) window.repaint_after(0.0);
 
   // 9. The facts, each kept whole or dropped with every one after it.
   const float reserve =

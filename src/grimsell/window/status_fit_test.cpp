@@ -498,18 +498,25 @@ TEST_F(StatusBar, TheNumbersSwitchShowsWhenTheTabsRowHadNoRoomAndCarriesOutItsCl
 TEST_F(StatusBar, TheMessageStepsDownAsTheBarNarrowsAndFactsGoWholeFromTheRight) {
   open_sample("2026-10-02_main-floor");
   frame();
-  const std::array<std::string, 3> forms{status::hidden_long(12), status::hidden_middle(12),
-                                         status::hidden_short(12)};
+  // Zoomed far out, the plan hides its numbers, and the bar says how many.
+  v->camera.scale /= 64;
+  v->camera.fit.reset();
+  v->camera.fitted_rect.reset();
+  v->camera.moved = true;
+  frame();
+  const std::size_t hidden = v->numbers_hidden;
+  ASSERT_GT(hidden, 0u);
+  const std::array<std::string, 3> forms{status::hidden_long(hidden), status::hidden_middle(hidden),
+                                         status::hidden_short(hidden)};
   const std::array<std::string, 5> labels{"X", "Y", "Squares", "Snap", "Walls"};
   const auto small_w = [&](std::string_view text) { return text_w(look.type_ramp.small, text); };
   std::array<bool, 4> seen{};
   std::size_t facts_widest = 0, facts_narrowest = labels.size();
   for (float width = 1500; width >= 240; width -= 20) {
     display_width = width;
-    v->numbers_hidden = 12;
     frame();
-    v->numbers_hidden = 12;
     frame();
+    ASSERT_EQ(v->numbers_hidden, hidden) << width;
     const ui::Rect b = bar();
     float notes_left = b.min.x + b.size.x;
     for (const ui::Drawn& d : drawn)
@@ -553,10 +560,10 @@ TEST_F(StatusBar, TheMessageStepsDownAsTheBarNarrowsAndFactsGoWholeFromTheRight)
   // On the Seams and Cuts tabs the note isn't shown.
   display_width = 1500;
   v->seams_view = true;
-  v->numbers_hidden = 12;
   frame();
   ASSERT_TRUE(v->seams_view);
-  EXPECT_FALSE(in_bar(forms[0]));
+  ASSERT_GT(v->numbers_hidden, 0u);
+  EXPECT_FALSE(in_bar(status::hidden_long(v->numbers_hidden)));
 }
 
 TEST_F(StatusBar, AFailingAutosaveTakesTheFactsRoomUntilSavedAndAToolHintWins) {
@@ -574,10 +581,14 @@ TEST_F(StatusBar, AFailingAutosaveTakesTheFactsRoomUntilSavedAndAToolHintWins) {
   EXPECT_TRUE(in_bar(words.long_text));
   EXPECT_FALSE(fact("X"));
   EXPECT_FALSE(fact("North"));
-  // The tool's hint drops the autosave words and the facts come back.
-  v->tool_hint = "Hold Alt: no wall";
+  // The tool's hint (the tape's words) drops the autosave words and the facts come back.
+  ASSERT_TRUE(v->pane_rect);
+  const ui::Rect pane = *v->pane_rect;
+  v->tool = 1;
+  drag({pane.min.x + 200, pane.min.y + 200}, {pane.min.x + 400, pane.min.y + 200});
   frame();
-  EXPECT_TRUE(in_bar("Hold Alt: no wall"));
+  ASSERT_TRUE(v->tool_hint);
+  EXPECT_TRUE(in_bar(*v->tool_hint)) << *v->tool_hint;
   EXPECT_FALSE(in_bar(words.long_text));
   EXPECT_EQ(fact("North"), "45 deg right of up");
   // Saved, the words go.
@@ -605,6 +616,48 @@ TEST_F(StatusBar, TheTapesWordsReachTheBarAsTheToolsHint) {
   frame();
   frame();
   EXPECT_FALSE(v->tool_hint);
+}
+
+TEST_F(StatusBar, ItSaysWhatThePlanWorkedOutInTheSameFrame) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  frame();
+  ASSERT_TRUE(v->pane_rect);
+  const ui::Rect pane = *v->pane_rect;
+  const ui::Vec mid{pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2};
+  // The tape's words change with every move of the pointer: each frame's are the ones shown.
+  v->tool = 1;
+  frame();
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {mid.x - 200, mid.y};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  std::size_t said = 0;
+  for (int i = 1; i <= 6; ++i) {
+    io.MousePos = {mid.x - 200 + 60.0f * static_cast<float>(i),
+                   mid.y + 7.0f * static_cast<float>(i)};
+    frame();
+    if (!v->tool_hint) continue;
+    ++said;
+    EXPECT_TRUE(in_bar(*v->tool_hint)) << i << ": " << *v->tool_hint;
+  }
+  EXPECT_GE(said, 4u);
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  v->tool = 0;
+  // Zoomed out by the wheel, the plan hides numbers: the frame that hides them says how many.
+  bool hid = false;
+  for (int i = 0; i < 12 && !hid; ++i) {
+    scroll(mid, 0, -2);
+    const std::size_t n = v->numbers_hidden;
+    if (n == 0) continue;
+    hid = true;
+    EXPECT_TRUE(in_bar(status::hidden_long(n)) || in_bar(status::hidden_middle(n)) ||
+                in_bar(status::hidden_short(n)))
+        << n;
+  }
+  EXPECT_TRUE(hid);
 }
 
 }  // namespace

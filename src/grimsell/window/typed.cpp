@@ -31,9 +31,6 @@ namespace {
 constexpr std::uint8_t typed_box_tool = 3;
 constexpr std::uint8_t typed_by_wall_tool = 4;
 
-// The longest wall a typed length may give: 1000'0.
-constexpr std::int64_t typed_longest_wall = 192'000;
-
 void typed_append(std::string& to, char32_t c) {
   if (c < 0x80) {
     to += static_cast<char>(c);
@@ -70,18 +67,11 @@ bool typed_enter(ui::Key k) { return k == ui::Key::Enter || k == ui::Key::PadEnt
 
 std::string typed_trimmed(std::string_view text) { return std::string(units::text::trim(text)); }
 
-// A drawn room's wall given a length typed or stepped: a length not over 0 or over 1000'0 is
-// refused here without words, so that the message line is only cleared.
+// A drawn room's wall given a length typed or stepped. The editor refuses one over 1000'0 or not
+// over 0 and says why, so the user who typed it learns why nothing moved.
 std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing& editing,
                                             std::size_t wall, units::Length length) {
-  if (length.v <= 0 || length.v > typed_longest_wall) return plan::Refused::NotMovable;
   return editor.set_wall(editing.room, wall, length, editing.moves_end);
-}
-
-// Something is over the job window, and the keys are its.
-bool typed_covered(const Viewer& v) {
-  return v.pending_go || v.differs || v.autosave.offer || v.keys_open || v.shell_box_up ||
-         v.picker_tab || v.north_open;
 }
 
 // The size box: its characters, then Backspace, Escape and Enter, the later of the last two in
@@ -265,7 +255,7 @@ void Viewer::door_keys(const TypedKeys& taken) {
   const auto index = static_cast<std::size_t>(door.index);
   std::optional<plan::Refused> outcome;
   if (door_from && door.drawn) {
-    outcome = editor->set_door_from(door.room, index, *length);
+    outcome = editor->set_door_from(door.record, index, *length);
   } else if (door_from) {
     outcome = plan::Refused::NotMovable;  // gone from the plan: nothing to say
     if (const auto found = door.find(editor->plan)) {
@@ -276,9 +266,9 @@ void Viewer::door_keys(const TypedKeys& taken) {
       outcome = editor->place_door(found->first.first, found->first.second, found->second, spot);
     }
   } else if (door.drawn) {
-    outcome = editor->set_door_width(door.room, index, *length);
+    outcome = editor->set_door_width(door.record, index, *length);
   } else {
-    outcome = editor->set_opening_width(door.room, index, *length);
+    outcome = editor->set_opening_width(door.record, index, *length);
   }
   message = outcome == plan::Refused::DoorSpotMeasured
                 ? std::optional<std::string>("A measured door: its width is the one measured.")
@@ -347,7 +337,7 @@ void Viewer::flight_keys(const TypedKeys& taken) {
 
 void Viewer::draw_typed() {
   if (door_typed || flight_field || sizing || (editing && editing->wall)) return;
-  if (tool != typed_box_tool || !editor || drag || typed_covered(*this) || quote_view ||
+  if (tool != typed_box_tool || !editor || drag || modal_open() || quote_view ||
       order_view || ui::focused())
     return;
   bool digit = false;
@@ -366,12 +356,10 @@ void Viewer::draw_typed() {
 }
 
 bool Viewer::fields() {
-  if (typed_covered(*this)) {
+  if (modal_open()) {
     // The keyboard sheet's own key ("?") has to reach the shortcuts to close it again; every
     // other shortcut is held back while the sheet is open anyway.
-    const bool sheet_alone =
-        keys_open && !pending_go && !differs && !autosave.offer && !shell_box_up && !picker_tab;
-    return !sheet_alone;
+    return covered_but_sheet();
   }
   // The By-wall keys run every frame: they also drop a drawing left over from the tool.
   const bool by_wall = walls_keys();
@@ -384,7 +372,7 @@ bool Viewer::fields() {
   const bool wall_typed = editing && editing->wall;
   if ((door_typed || flight_field || wall_typed) && ui::typing()) return true;
   if (door_typed || flight_field) {
-    ui::release_focus();
+    ui::release_keyboard();
     const TypedKeys taken = take_typed_keys();
     if (door_typed) {
       door_keys(taken);
@@ -395,7 +383,7 @@ bool Viewer::fields() {
   }
   draw_typed();
   if (sizing || wall_typed) {
-    ui::release_focus();
+    ui::release_keyboard();
     const TypedKeys taken = take_typed_keys();
     if (sizing) {
       typed_size_box(*this, taken);

@@ -32,8 +32,8 @@ TypedKeys take_typed_keys();
 
 // Commits the typed wall's length: a sentence to show (a length that doesn't read, or the
 // editor's refusal in words) and whether the wall was put. No wall, or nothing typed, puts
-// nothing and says nothing. A length the editor refuses without words (not over 0, or over
-// 1000'0) counts as put with nothing said.
+// nothing and says nothing. A length over 1000'0 is refused with the editor's own sentence,
+// which the frame's outcome step shows in place of the refusal's.
 std::pair<std::optional<std::string>, bool> put_typed_wall(plan::Editor& editor,
                                                            const Editing& editing);
 

@@ -194,7 +194,7 @@ TEST_F(Typed, TheLaterOfEscapeAndEnterEndsTheSizeBox) {
   }
 }
 
-TEST_F(Typed, UpAndDownStepTheWallAnInchAndTheEndsAreRefusedWithoutWords) {
+TEST_F(Typed, UpAndDownStepTheWallAnInch) {
   const struct {
     std::vector<Key> keys;
     std::size_t wall;
@@ -214,16 +214,103 @@ TEST_F(Typed, UpAndDownStepTheWallAnInchAndTheEndsAreRefusedWithoutWords) {
     EXPECT_EQ(v->editing->wall, c.wall);
     while (!ed().undo_steps.empty()) ed().undo();
   }
-  // A length over 1000'0 or not over 0 clears the message line and changes nothing.
-  for (const char* text : {"1000'1", "0", "0'0"}) {
-    type_wall("Dining", 0);
-    v->editing->typed = text;
+}
+
+TEST_F(Typed, ALengthRefusedSaysWhyOnTheMessageLine) {
+  const std::string too_long = "Not done: a wall can't be over 1000'0.";
+  const std::string no_room = "Not done: the room's walls would cross, or it would enclose nothing.";
+  const struct {
+    const char* typed;
+    Key key;
+    std::string says;
+  } cases[] = {
+      {"1000'1", Key::Enter, too_long}, {"99999'", Key::Enter, too_long},
+      {"99999", Key::Tab, too_long},    {"0", Key::Enter, no_room},
+      {"0'0", Key::Tab, no_room},
+  };
+  for (const auto& c : cases) {
+    type_wall("Dining", 1);
+    const std::int64_t was = wall_length("Dining", 1);
+    v->editing->typed = c.typed;
+    v->message = "old words";
+    feed_key(c.key);
+    frame();
+    EXPECT_EQ(steps(), 0u) << c.typed;
+    EXPECT_EQ(wall_length("Dining", 1), was) << c.typed;
+    EXPECT_EQ(v->message, c.says) << c.typed;
+    EXPECT_EQ(v->editing->wall, 1u) << c.typed << ": the wall stays typed";
+  }
+  // Stepped down to nothing by the arrows: said the same way.
+  type_wall("Coat", 0);
+  const std::int64_t coat = wall_length("Coat", 0);
+  v->message.reset();
+  for (std::int64_t i = 0; i < coat / 16; ++i) feed_key(Key::Down);
+  frame();
+  EXPECT_EQ(wall_length("Coat", 0), 16) << "an inch is as short as a wall steps";
+  EXPECT_EQ(v->message, no_room);
+}
+
+// A length past 1000'0 in any entry on the plan is refused with a sentence, never silently.
+TEST_F(Typed, EveryEntryRefusingALengthPastReachSaysWhy) {
+  const auto made = ed().add_flight(
+      {{200 * 192, 0}, {204 * 192, 0}, {204 * 192, 10 * 192}, {200 * 192, 10 * 192}}, 12,
+      units::Length{160}, units::Length{112});
+  ASSERT_TRUE(made);
+  const std::string flight = *made;
+  const struct {
+    const char* entry;
+    std::function<void(Typed&)> open;
+  } cases[] = {
+      {"the size box of a box drawn",
+       [](Typed& t) {
+         t.v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
+         t.v->sizing->typed = "99999' x 6";
+       }},
+      {"the size box of a box to draw",
+       [](Typed& t) {
+         t.v->sizing = Sizing{};
+         t.v->sizing->typed = "8 x 99999'";
+       }},
+      {"a drawn door's width",
+       [](Typed& t) {
+         t.v->door_pick = DoorPick{"Living", "Living", 0, 0, true, false};
+         t.v->door_from = false;
+         t.v->door_typed = "99999'";
+       }},
+      {"a drawn door's distance from the corner",
+       [](Typed& t) {
+         t.v->door_pick = DoorPick{"Living", "Living", 0, 0, true, false};
+         t.v->door_from = true;
+         t.v->door_typed = "99999'";
+       }},
+      {"a flight's width",
+       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 2}; }},
+      {"a flight's tread",
+       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 3}; }},
+      {"a flight's riser",
+       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 4}; }},
+      {"a flight's top riser",
+       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 5}; }},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = steps();
+    c.open(*this);
+    const std::size_t opened = steps();
+    const job::Job was = ed().job;
     v->message = "old words";
     feed_key(Key::Enter);
     frame();
-    EXPECT_EQ(steps(), 0u) << text;
-    EXPECT_FALSE(v->message) << text;
-    EXPECT_EQ(v->editing->typed, "") << text;
+    EXPECT_TRUE(ed().job == was) << c.entry;
+    EXPECT_EQ(steps(), opened) << c.entry;
+    EXPECT_TRUE(v->message && *v->message != "old words" && !v->message->empty())
+        << c.entry << ": " << v->message.value_or("(nothing)");
+    v->sizing.reset();
+    v->door_typed.reset();
+    v->door_pick.reset();
+    v->flight_field.reset();
+    while (steps() > before) ed().undo();
+    v->message.reset();
+    frame();
   }
 }
 

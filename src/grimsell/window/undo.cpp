@@ -54,13 +54,21 @@ void Viewer::outcome() {
   undo_seen = editor->undo_steps.size();
 }
 
+bool Viewer::can_undo() const {
+  return drawing_walls(*this) || (editor && !editor->undo_steps.empty());
+}
+
+bool Viewer::can_redo() const {
+  return !drawing_walls(*this) && editor && !editor->redo_steps.empty();
+}
+
 void Viewer::undo() {
   // The By-wall run being drawn takes back its last wall first.
   if (drawing_walls(*this)) {
     walls::take_back(*walls);
     return;
   }
-  if (!editor || editor->undo_steps.empty()) return;
+  if (!can_undo()) return;
   const std::string name = editor->undo_steps.back().name;
   if (!editor->undo()) return;
   message = "Undid: " + name;
@@ -72,8 +80,7 @@ void Viewer::undo() {
 }
 
 void Viewer::redo() {
-  if (drawing_walls(*this)) return;
-  if (!editor || editor->redo_steps.empty()) return;
+  if (!can_redo()) return;
   const std::string name = editor->redo_steps.back().name;
   if (!editor->redo()) return;
   message = "Redid: " + name;
@@ -122,9 +129,10 @@ void Viewer::delete_() {
       message = "A measured door is the job's measure: it isn't deleted.";
       return;
     }
+    // The job keeps a merged room's doors on its parts: the door goes from the room that owns it.
     const auto index = static_cast<std::size_t>(door_pick->index);
-    message = refusal(door_pick->drawn ? editor->delete_door(door_pick->room, index)
-                                       : editor->delete_opening(door_pick->room, index));
+    message = refusal(door_pick->drawn ? editor->delete_door(door_pick->record, index)
+                                       : editor->delete_opening(door_pick->record, index));
     door_pick.reset();
     window_pick.reset();
     door_typed.reset();

@@ -557,14 +557,18 @@ public:
   void walls_track(const ui::Rect& pane);
   void walls_follow(const ui::Rect& pane);
   void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
-  // Paints By-wall words in a rounded box below and right of the screen point `at`
-  // (panels/walls_label.cpp).
+  // Paints By-wall words in a rounded box below and right of the screen point `at`, or on the
+  // point's other side where that would cross the right or bottom edge of `inside` (the plan
+  // pane) (panels/walls_label.cpp).
   void walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink,
-                   std::string_view text) const;
+                   std::string_view text, const ui::Rect& inside) const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
   const ui::Installed* installed = nullptr;  // the look's fonts, for the dialogs' text styles
+  // The look's palette of the theme shown (the toolkit's, switched from the View menu), without
+  // the job's colours: the prompts and boxes over the window paint with it.
+  const app::theme::Palette& shown_palette() const;
 
   // ---- The shop's data, kept with the window and read back by the shell after the frame ----
   std::filesystem::path jobs_folder;
@@ -771,6 +775,13 @@ public:
   void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
+  // Something over the job window holds the keys: a prompt (the recovery offer, "Save your
+  // changes?", "saved somewhere else"), the keyboard sheet, a shell dialog, the north dialog, the
+  // product-kind question or the library picker. Every gate on the plan's keys asks this one
+  // question, so that a box added later can't be left out of one of them.
+  bool modal_open() const { return keys_open || covered_but_sheet(); }
+  // The same without the keyboard sheet, whose own key has to reach the shortcuts to shut it.
+  bool covered_but_sheet() const;
   // The shortcut step of the frame, after the prompts and the typed fields.
   void keys(ui::Window& window);
   // The Escape step of the frame, after the shortcuts: records `escape_ok`.
@@ -779,6 +790,10 @@ public:
   void outcome();
   void undo();
   void redo();
+  // Whether Undo and Redo would do anything now: the top bar's arrows, the Edit menu and the keys
+  // go by these. A By-wall run with a corner placed takes Undo first and holds Redo back.
+  bool can_undo() const;
+  bool can_redo() const;
   void delete_();
   // Takes out the picked wall of the one picked room when it is a leftover wall; whether it did.
   bool delete_picked_wall();
@@ -815,6 +830,10 @@ public:
   std::vector<context::CtxItem> context_items_for(bool carpet) const;
   // The carpet layout the window shows; none while nothing is laid.
   const layout::Layout* laid() const;
+  // The carpet to order in square yards, one figure for the folded and the open job summary and
+  // the roll strip: with two or more rolls on show each roll's own, rounded by itself, added (as
+  // the quote and the printed set count it); else the layout's own. Empty while nothing is laid.
+  std::string carpet_sy() const;
   // ---- The rolls on show (views/strip_queries.cpp) ----
   // Copies of the shown rolls that have a cut, in order.
   std::vector<strip::RollShown> rolls_now() const;

@@ -2,6 +2,7 @@
 // prompt, and what their outcomes change on the window.
 #include "grimsell/window/viewer.hpp"
 
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -39,8 +40,9 @@ void Viewer::autosave_step(ui::Window& window) {
 void Viewer::recover_prompt(ui::Window& window) {
   // The prompt's controls go to the recorder too, so that a test of the whole shell finds them.
   std::vector<autosave::Drawn> drawn;
+  const bool light = installed == nullptr || ui::light_shown(*installed);
   if (std::optional<autosave::Said> said = autosave::recover_prompt(
-          autosave, look, true, window.zoom(), ui::recorder ? &drawn : nullptr)) {
+          autosave, look, light, window.zoom(), ui::recorder ? &drawn : nullptr)) {
     if (said->failure) {
       fail(std::move(said->text));
     } else {

@@ -8,6 +8,7 @@
 #include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
+#include "units/length.hpp"
 
 namespace plan::draw {
 
@@ -20,6 +21,19 @@ geom::Ring to_ring(const std::vector<View>& ring) {
   out.reserve(ring.size());
   for (View p : ring) out.push_back({p.x, p.y});
   return out;
+}
+
+// Whether the rings span more than any floor drawn with the program's commands, either way: a
+// job file's mistyped number. Plank rows and joints grow with the floor, so such a one has none.
+bool wider_than_drawn(const std::vector<std::vector<View>>& rings) {
+  std::int64_t x0 = most, y0 = most, x1 = least, y1 = least;
+  for (const auto& ring : rings) {
+    for (const View p : ring) {
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  return (x0 <= x1 && i128{x1} - x0 > units::widest) || (y0 <= y1 && i128{y1} - y0 > units::widest);
 }
 
 // The pitch doubled while it is shorter than `reach`, held at the largest i64.
@@ -93,6 +107,7 @@ void planks(const RoomShape& room, std::optional<job::Axis> direction, std::int6
   const u128 q = (4 * d + n - 1) / n;
   const std::int64_t reach = q > static_cast<u128>(most) ? most : static_cast<std::int64_t>(q);
   const auto rings = fill_rings(room);
+  if (wider_than_drawn(rings)) return;
   if (!direction) {
     const std::int64_t pitch = thinned(192, reach);
     for (const auto& ring : rings) {

@@ -31,7 +31,9 @@ Ink room_ink(const Plan& plan, std::string_view id);
 
 // Appends the pattern of a hard-surface room: plank rows along `direction` (x: rows parallel to
 // the x axis) with end joints, or a square grid with no direction. Pitches of 8 inches (rows) and
-// 12 inches (grid) double until they are 4 page units long at the scale num/den.
+// 12 inches (grid) double until they are 4 page units long at the scale num/den. A floor spanning
+// more than `units::widest` either way (only a job file's mistyped number gives one) has none:
+// its rows and joints would grow with it.
 void planks(const RoomShape& room, std::optional<job::Axis> direction, std::int64_t num,
             std::int64_t den, std::vector<Item>& items);
 

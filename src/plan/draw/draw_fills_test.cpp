@@ -165,6 +165,30 @@ TEST(Rows, VertexOnARowLine) {
   }
 }
 
+// A floor no command could draw (a job file's mistyped number) has no planks: there would be
+// rows or joints in step with its size. Up to that width, it has them.
+TEST(Planks, AFloorWiderThanAnyDrawnHasNone) {
+  const std::int64_t wide = units::widest;
+  const struct {
+    plan::RoomShape room;
+    bool drawn;
+  } cases[] = {
+      {plan::testing::rect("A", -wide / 2, 0, wide / 2, 960), true},
+      {plan::testing::rect("A", 0, 0, 960, wide), true},
+      {plan::testing::rect("A", -wide / 2, 0, wide / 2 + 1, 960), false},
+      {plan::testing::rect("A", 0, -1, 960, wide), false},
+      {plan::testing::rect("A", 0, 0, std::int64_t{1} << 42, 960), false},
+  };
+  for (const auto& c : cases) {
+    for (const std::optional<job::Axis> way :
+         {std::optional<job::Axis>{}, std::optional{job::Axis::x}, std::optional{job::Axis::y}}) {
+      std::vector<Item> items;
+      plan::draw::planks(c.room, way, 1, 32, items);
+      EXPECT_EQ(plank_lines(items).empty(), !c.drawn) << c.room.outline[2].x;
+    }
+  }
+}
+
 TEST(Planks, PitchDoublesUnderFourPageUnitsAndGridDrawsXLinesFirst) {
   plan::RoomShape room = plan::testing::rect("A", 0, 0, 1024, 1024);
   auto ys = [](const std::vector<Segment>& lines) {

@@ -179,6 +179,7 @@ Setup Setup::room_sheet() {
   s.starts_running_only = true;
   s.length_ink = 1;
   s.lengths_placed = false;
+  s.furniture_posts = true;
   return s;
 }
 

@@ -351,6 +351,7 @@ struct Setup {
   std::uint8_t length_ink = 0;       // wall lengths in Ink role Muted + length_ink
   bool lengths_placed = false;       // wall lengths go through the numbers placer
   bool grips = false;                // grips are drawn, so labels keep clear of them
+  bool furniture_posts = false;      // lengths and numbers keep off furniture as off posts
 
   // The canvas and its zoom-to-fit.
   static Setup screen();

@@ -227,6 +227,11 @@ GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std
   for (const Item& item : items)
     if (const Label* label = item.label())
       texts.emplace_back(Bx::of_label(*label), label->subject.is<Subject::WallLength>());
+  // A length over a piece of furniture can't be read: its box is kept clear of like a text's.
+  if (setup.furniture_posts)
+    for (const RoomShape& room : group.rooms)
+      for (const auto& piece : room.furniture)
+        texts.emplace_back(Bx{piece.min.x, piece.min.y, piece.max.x, piece.max.y}, false);
 
   GroupLengths out;
   std::size_t flat = 0;

@@ -334,4 +334,40 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   return label;
 }
 
+std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
+                                std::int64_t num, std::int64_t den) {
+  const auto* subject = name.subject.as<Subject::RoomName>();
+  if (!subject || !subject->above || subject->group >= plan.groups.size() ||
+      subject->room >= plan.groups[subject->group].rooms.size())
+    return std::nullopt;
+  const RoomShape& room = plan.groups[subject->group].rooms[subject->room];
+  const Bx box = Bx::of_label(name);
+  // By its room: within reach of its floor as a name set straight above it stands (the gap
+  // name_above leaves, a wall and a step of its search), on any side.
+  const std::int64_t reach =
+      sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), draw_names_page(8, num, den));
+  const Bx near = box.grown(
+      sat_add(reach, std::max<std::int64_t>(0, std::min(name.half.first, name.half.second))));
+  const View centre = name.centre;
+  for (const auto polygon : pick::polygons_of(room)) {
+    if (holds(polygon, centre)) return std::nullopt;
+    for (const auto& [a, b] : sides(polygon))
+      if (near.crossed_by(a, b)) return std::nullopt;
+  }
+  // To the near side of the room's area text, else to its label spot.
+  View end = room.label_at;
+  for (const Item& item : items) {
+    const Label* area = item.label();
+    if (area == nullptr) continue;
+    const auto* of = area->subject.as<Subject::RoomArea>();
+    if (!of || of->group != subject->group || of->room != subject->room) continue;
+    const Bx b = Bx::of_label(*area);
+    end = {std::clamp(centre.x, b.min_x, b.max_x), std::clamp(centre.y, b.min_y, b.max_y)};
+    break;
+  }
+  const View start{std::clamp(end.x, box.min_x, box.max_x),
+                   std::clamp(end.y, box.min_y, box.max_y)};
+  return Item(Item::Line{start, end, Stroke::Leader});
+}
+
 }  // namespace plan::draw

@@ -95,4 +95,11 @@ std::int64_t name_cell(const Label& label);
 Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
                           std::int64_t num, std::int64_t den);
 
+// A name set above its room that found no clear spot by the room (every spot near it over
+// another room's floor, or taken) reads as the name of what it stands by: it gets a leader, from
+// its box to the room's area text (or, when the room shows none, its label spot), as placed
+// numbers do. None for a name standing by its room, and for any other label.
+std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
+                                std::int64_t num, std::int64_t den);
+
 }  // namespace plan::draw

@@ -204,4 +204,34 @@ TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
   EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -11}));
 }
 
+TEST(NameLeader, ANameSetAwayFromItsRoomPointsBackAtIt) {
+  // Above B, the small room over the middle of the big one, the big room's name stands 71 from
+  // its own floor: it gets a leader to the room's area text, or to its label spot without one.
+  plan::RoomShape above = plan::testing::rect("B", 150, -60, 250, 0);
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), above});
+  Label placed = plan::draw::name_above(p, {}, name(20, 8), 1, 1);
+  ASSERT_EQ(placed.centre, (View{200, -79}));
+  EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1),
+            (Item(Item::Line{{200, -71}, {200, 200}, plan::draw::Stroke::Leader})));
+  Label area;
+  area.subject = Subject::RoomArea{0, 0};
+  area.centre = {200, 200};
+  area.half = {30, 6};
+  const std::vector<Item> items{Item(Item::Text{area})};
+  EXPECT_EQ(plan::draw::name_leader(p, items, placed, 1, 1),
+            (Item(Item::Line{{200, -71}, {200, 194}, plan::draw::Stroke::Leader})));
+  // Straight above its own room, or as far off to one side, a name needs none; nor does a name
+  // kept inside its room, or any other label.
+  placed.centre = {200, -19};
+  EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1), std::nullopt);
+  placed.centre = {431, 200};
+  EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1), std::nullopt);
+  Label inside = placed;
+  inside.subject = Subject::RoomName{0, 0, false};
+  inside.centre = {200, -200};
+  EXPECT_EQ(plan::draw::name_leader(p, {}, inside, 1, 1), std::nullopt);
+  area.centre = {200, -200};
+  EXPECT_EQ(plan::draw::name_leader(p, {}, area, 1, 1), std::nullopt);
+}
+
 }  // namespace

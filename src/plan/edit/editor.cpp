@@ -59,9 +59,10 @@ Editor::NameScope::NameScope(Editor& editor, std::string name) : editor_(editor)
 Editor::NameScope::~NameScope() { editor_.step_name = std::move(remembered_); }
 
 bool Editor::past_reach(const job::Job& working) {
-  const std::optional<job::OutOfReach> far = job::out_of_reach(working);
-  // A job built in code may hold one already; it isn't the command's doing.
-  if (!far || job::out_of_reach(job)) return false;
+  // A job read from a file may hold values past the bound already (a customer's mistyped
+  // number); they aren't the command's doing and stay until the user mends them.
+  const std::optional<job::OutOfReach> far = job::new_out_of_reach(job, working);
+  if (!far) return false;
   note = job::reach_refusal(far->position);
   refused_reach_ = true;
   return true;

@@ -155,11 +155,12 @@ public:
   void rebuild();
 
   // ---- The bound on lengths and positions ------------------------------------------------------
-  // No command stores a length or a position past `units::reach` (1000'0), which the job file's
-  // reader would refuse (job/reach.hpp). A change or amendment that would leave one where the job
-  // had none is refused: nothing changes, no step is recorded, `note` holds the sentence, and
-  // `refused_reach` answers true until the next change. Commands that answer a result check it
-  // after their change; those given lengths or corners check them first with the two below.
+  // No command stores a length or a position past `units::reach` (1000'0) (job/reach.hpp). A
+  // change or amendment that would add one the job didn't hold (a job read from a file may hold
+  // some: they stay until mended) is refused: nothing changes, no step is recorded, `note` holds
+  // the sentence, and `refused_reach` answers true until the next change. Commands that answer a
+  // result check it after their change; those given lengths or corners check them first with the
+  // two below.
   bool refused_reach() const { return refused_reach_; }
   // Whether one of the lengths a command was given is past the bound; `note` then holds the
   // sentence.
@@ -584,8 +585,10 @@ public:
   std::expected<std::string, Refused> merge(const std::vector<std::string>& ids);
 
   // -- Rooms a wall apart (editor_joined.cpp, over gaps.hpp and apart_words.hpp) --
-  // The key held to drag a room freely, as merge refusals name it.
-  static constexpr std::string_view free_drag_key = "Ctrl";
+  // The key held while dragging a room to put it against another, floor to floor with no wall
+  // between (the canvas's no-wall snap), as merge refusals name it. Alt, not this key, frees a
+  // drag of every snap.
+  static constexpr std::string_view against_key = "Ctrl";
   // Whether `id` is one of the user's plain drawn rooms: the plan's first room with that id is
   // drawn, neither merged nor stairs, and no stored merge lists it as a part.
   bool yours(std::string_view id) const;

@@ -57,7 +57,7 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
     const RoomShape& a = rooms[slanted->first];
     const RoomShape& b = rooms[slanted->second];
     return refuse(merge::apart_words(a.name, b.name, false, units::Length{0}, all_drawn,
-                                     free_drag_key, a.locked, b.locked));
+                                     against_key, a.locked, b.locked));
   }
   const geom::Region floor = merge::united_floor(rooms);
   if (!floor) return merge::Joined{};
@@ -119,7 +119,7 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
     const RoomShape& a = rooms[apart.first];
     const RoomShape& b = rooms[apart.second];
     const units::Length distance{exact::sat_abs(apart.gap)};
-    return refuse(merge::apart_words(a.name, b.name, true, distance, all_drawn, free_drag_key,
+    return refuse(merge::apart_words(a.name, b.name, true, distance, all_drawn, against_key,
                                      a.locked, b.locked));
   }
 

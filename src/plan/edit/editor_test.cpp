@@ -330,9 +330,15 @@ TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
       ASSERT_TRUE(back.has_value()) << back.error().words();
       EXPECT_EQ(*back, e.job);
     }
-    for (const std::int64_t v : {reach + 1, most, least}) {
+    // Also on a job read from a file that holds a number past the bound already (a customer's
+    // mistyped one): what the command would add is still refused.
+    job::Job held = c.job;
+    held.overrides = std::vector<job::Override>{{"Z", "z1", "30000000'0"}};
+    for (const auto& [v, start] : {std::pair{reach + 1, c.job}, std::pair{most, c.job},
+                                   std::pair{least, c.job}, std::pair{reach + 1, held}}) {
       SCOPED_TRACE(v);
-      Editor e = open(c.job);
+      SCOPED_TRACE(start.overrides ? "holding one past the bound" : "");
+      Editor e = open(start);
       if (c.first) c.first(e);
       const testing::Kept kept(e);
       EXPECT_FALSE(c.run(e, v));
@@ -366,6 +372,24 @@ TEST(Reach, WhatACommandWorksOutIsHeldToTheBoundToo) {
   EXPECT_EQ(m.note, job::reach_refusal(false));
   EXPECT_EQ(m.job, was.job);
   EXPECT_EQ(m.revision, was.revision);
+
+  // A file whose measured number was mistyped thirty million feet long opens; another number
+  // past the bound is still refused, and the mistyped one can be mended.
+  job::Job mistyped = sample(kEditorWholeHouse);
+  job::Mark& mx3 = mistyped.sections.front().marks[2];
+  ASSERT_EQ(mx3.value, "26'6");
+  mx3.value = "30000000'0";
+  Editor h = open(mistyped);
+  const testing::Kept held(h);
+  given = h.job;
+  given.overrides = std::vector<job::Override>{{"Main", "mx1", "1000'1"}};
+  EXPECT_EQ(h.commit_numbers(given, ""), Refused::NumbersRefuse);
+  EXPECT_EQ(h.note, job::reach_refusal(false));
+  EXPECT_EQ(h.job, held.job);
+  given.overrides = std::vector<job::Override>{{"Main", "mx3", "26'6"}};
+  EXPECT_EQ(h.commit_numbers(given, ""), std::nullopt);
+  EXPECT_EQ(h.job.overrides, given.overrides);
+  EXPECT_EQ(h.undo_steps.size(), held.undo + 1);
 }
 
 // ---- The user-owned part ------------------------------------------------------------------------

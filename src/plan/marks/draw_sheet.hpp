@@ -1,9 +1,10 @@
-// The drawing of one printed room plan sheet at one scale. It is the plan drawing (`base_in`)
-// with the numbers on top: in the running-numbers view the running numbers are placed one at a
-// time, most important first, each clear of the ones kept before it; a number that finds no clean
-// spot is left off and counted in the drawing (`dropped`, `held_dropped`, `zeros_crowded`), so
-// the sheet can say how many it does not show. Then the furniture labels are placed again clear
-// of the numbers, the joist arrows go in, and plank lines are cut away under the texts.
+// The drawing of one printed room plan sheet at one scale. It is the plan drawing (`base_in`),
+// each room name set away from its room led back to it (`name_leader`), with the numbers on top: in
+// the running-numbers view the running numbers are placed one at a time, most important first, each
+// clear of the ones kept before it; a number that finds no clean spot is left off and counted in
+// the drawing (`dropped`, `held_dropped`, `zeros_crowded`), so the sheet can say how many it does
+// not show. Then the furniture labels are placed again clear of the numbers, the joist arrows go
+// in, and plank lines are cut away under the texts.
 //
 // The report calls `numbers_at` for every scale it tries; it sizes the dimension texts by the
 // setup's numbers rule. The canvas calls `furniture_words_again` once it has added its own numbers.

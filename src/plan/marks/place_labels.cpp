@@ -168,6 +168,11 @@ Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
   for (const auto& group : plan.groups)
     for (const auto& room : group.rooms)
       for (const auto& hole : room.holes) p.holes.emplace_back(hole);
+  if (drawing.setup.furniture_posts)
+    for (const auto& group : plan.groups)
+      for (const auto& room : group.rooms)
+        for (const auto& piece : room.furniture)
+          p.furniture.push_back({piece.min.x, piece.min.y, piece.max.x, piece.max.y});
 
   p.wall_gap = drawing.setup.thin ? std::min(plan.wall.v, px3) : plan.wall.v;
   p.wide_rings = drawing.setup.no_minimum;
@@ -272,10 +277,15 @@ bool Placer::over_a_hole(std::span<const std::span<const View>> holes, draw::Bx 
   return false;
 }
 
+bool Placer::over_a_post(draw::Bx box) const {
+  return over_a_hole(holes, box) ||
+         std::ranges::any_of(furniture, [&](const draw::Bx& f) { return f.overlaps(box); });
+}
+
 View Placer::first(const Want& want, std::int64_t hw, std::int64_t hh) const {
   const auto all = tries(want, hw, hh);
   for (const Try& t : all)
-    if (!over_a_hole(holes, draw::Bx::around(t.spot, hw, hh))) return t.spot;
+    if (!over_a_post(draw::Bx::around(t.spot, hw, hh))) return t.spot;
   return all.empty() ? want.spot : all.front().spot;
 }
 

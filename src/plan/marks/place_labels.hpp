@@ -222,9 +222,12 @@ public:
   // Whether the box lies over one of the rings (a corner in one, or one of its sides meeting the
   // box: touching counts).
   static bool over_a_hole(std::span<const std::span<const View>> holes, draw::Bx box);
+  // Whether the box lies over a hole, or shares some area with a piece of furniture's box (with
+  // the drawing's `furniture_posts`): a number over either can't be read.
+  bool over_a_post(draw::Bx box) const;
 
-  // Where a label that found no spot is shown: the first try whose box is over no hole, else the
-  // first try, else the wish's spot.
+  // Where a label that found no spot is shown: the first try whose box is over no hole or piece
+  // of furniture, else the first try, else the wish's spot.
   View first(const Want& want, std::int64_t hw, std::int64_t hh) const;
 
   // The leader from what the wish labels to the label's box: from the nearest point of its
@@ -260,6 +263,7 @@ public:
   std::vector<draw::Segment> lines{};
   std::vector<draw::Segment> heavy_lines{};
   std::vector<std::span<const View>> holes{};
+  std::vector<draw::Bx> furniture{};  // with the drawing's `furniture_posts`
   const Plan* plan = nullptr;
   std::int64_t num = 1;
   std::int64_t den = 1;

@@ -323,7 +323,7 @@ std::optional<Kept> Placer::beside(const Want& want, std::int64_t hw, std::int64
                                      View{box.max_x, box.max_y}, View{box.min_x, box.max_y}, s};
     if (std::any_of(points.begin(), points.end(), [&](View p) { return on_any_floor(*plan, p); }))
       continue;
-    if (over_a_hole(holes, box)) continue;
+    if (over_a_post(box)) continue;
     const draw::Segment lead = leader(*plan, wall_gap, want, box);
     if (!near.leader_clear(lead, box, line_margin, 0)) continue;
     bool off = true;
@@ -357,7 +357,7 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
     const draw::Bx box = draw::Bx::around(s, hw, hh);
     if (!near.clear(box, label_margin, line_margin)) continue;
     if (room && on_floor(*room, s)) continue;
-    if (over_a_hole(holes, box)) continue;
+    if (over_a_post(box)) continue;
     const draw::Segment lead = leader(*plan, wall_gap, want, box);
     if (near.leader_clear(lead, box, line_margin, 0)) {
       if (offer(lead, s, SpotTry::Stage::Around))
@@ -391,7 +391,7 @@ Kept Placer::one_kept(const Want& want, std::int64_t hw, std::int64_t hh,
     const draw::Bx box = draw::Bx::around(t.spot, hw, hh);
     if (!near.clear(box, label_margin, line_margin)) continue;
     if (!room_ok(want, t.spot, hw, hh)) continue;
-    if (over_a_hole(holes, box)) continue;
+    if (over_a_post(box)) continue;
     const SpotTry how{SpotTry::Stage::Tried, t.ring};
     if (t.far) {
       const draw::Segment lead = leader(*plan, wall_gap, want, box);
