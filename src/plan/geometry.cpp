@@ -158,6 +158,23 @@ bool segments_meet(View a1, View a2, View b1, View b2) {
          (d3 == 0 && geometry_in_box(b1, b2, a1)) || (d4 == 0 && geometry_in_box(b1, b2, a2));
 }
 
+bool touches(std::span<const View> polygon, View min, View max) {
+  if (polygon.empty()) return false;
+  for (const View& p : polygon) {
+    if (min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y) return true;
+  }
+  const View box[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  for (const View& c : box) {
+    if (holds(polygon, c)) return true;
+  }
+  for (const auto& [a, b] : sides(polygon)) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (segments_meet(a, b, box[i], box[(i + 1) % 4])) return true;
+    }
+  }
+  return false;
+}
+
 Scale Scale::fit(View min, View max, std::int64_t width, std::int64_t height) {
   const std::int64_t ew = at_least_one(sat_sub(max.x, min.x));
   const std::int64_t eh = at_least_one(sat_sub(max.y, min.y));

@@ -59,6 +59,10 @@ std::expected<bool, geom::BooleanFail> overlaps(const std::vector<geom::Shape>& 
 // it.
 bool segments_meet(View a1, View a2, View b1, View b2);
 
+// Whether the polygon and the box from (min x, min y) to (max x, max y) share a point, edges and
+// corners included. A polygon with no points touches nothing.
+bool touches(std::span<const View> polygon, View min, View max);
+
 // The screen scale: `units` sixteenths of an inch are drawn as `pixels` pixels. A side below 1 is
 // read as 1, so no scale divides by zero.
 struct Scale {

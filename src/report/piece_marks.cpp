@@ -87,14 +87,9 @@ struct RoomFloor {
     if (box.max_x < bounds.min_x || bounds.max_x < box.min_x || box.max_y < bounds.min_y ||
         bounds.max_y < box.min_y)
       return false;
-    const View centre{static_cast<std::int64_t>((i128{box.min_x} + box.max_x) / 2),
-                      static_cast<std::int64_t>((i128{box.min_y} + box.max_y) / 2)};
-    for (const std::span<const View> ring : floor) {
-      if (plan::holds(ring, centre)) return true;
-      for (std::size_t i = 0; i < ring.size(); ++i)
-        if (box.crossed_by(ring[i], ring[(i + 1) % ring.size()])) return true;
-    }
-    return false;
+    return std::ranges::any_of(floor, [&](std::span<const View> ring) {
+      return plan::touches(ring, {box.min_x, box.min_y}, {box.max_x, box.max_y});
+    });
   }
 };
 

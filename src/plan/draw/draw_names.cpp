@@ -348,12 +348,9 @@ std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, c
       sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), draw_names_page(8, num, den));
   const Bx near = box.grown(
       sat_add(reach, std::max<std::int64_t>(0, std::min(name.half.first, name.half.second))));
+  for (const auto polygon : pick::polygons_of(room))
+    if (touches(polygon, {near.min_x, near.min_y}, {near.max_x, near.max_y})) return std::nullopt;
   const View centre = name.centre;
-  for (const auto polygon : pick::polygons_of(room)) {
-    if (holds(polygon, centre)) return std::nullopt;
-    for (const auto& [a, b] : sides(polygon))
-      if (near.crossed_by(a, b)) return std::nullopt;
-  }
   // To the near side of the room's area text, else to its label spot.
   View end = room.label_at;
   for (const Item& item : items) {

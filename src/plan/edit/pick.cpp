@@ -152,23 +152,6 @@ std::optional<RoomRef> room_of(const Plan& plan, std::string_view id) {
   return std::nullopt;
 }
 
-bool touches(std::span<const View> polygon, View min, View max) {
-  if (polygon.empty()) return false;
-  for (const View& p : polygon) {
-    if (in_box(p, min, max)) return true;
-  }
-  const View box[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-  for (const View& c : box) {
-    if (holds(polygon, c)) return true;
-  }
-  for (const auto& [a, b] : sides(polygon)) {
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (segments_meet(a, b, box[i], box[(i + 1) % 4])) return true;
-    }
-  }
-  return false;
-}
-
 std::vector<RoomRef> rooms_touching(const Plan& plan, View min, View max) {
   std::vector<RoomRef> out;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {

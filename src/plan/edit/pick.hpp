@@ -93,10 +93,6 @@ std::optional<RoomRef> room_under(const Plan& plan, const Selection& selection, 
 // The first room in plan order whose id is exactly `id`.
 std::optional<RoomRef> room_of(const Plan& plan, std::string_view id);
 
-// Whether the polygon and the box from (min x, min y) to (max x, max y) share a point, edges and
-// corners included. A polygon with no points touches nothing.
-bool touches(std::span<const View> polygon, View min, View max);
-
 // The rooms, in plan order, one of whose floor polygons touches the box from `min` to `max`.
 std::vector<RoomRef> rooms_touching(const Plan& plan, View min, View max);
 
