@@ -32,6 +32,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace grimsell {
@@ -318,6 +319,38 @@ TEST_F(Frame, AltArrowsInTheSeamsViewAreTakenEvenWhenTheSeamsAreHidden) {
   EXPECT_EQ(v->message, "The seams are hidden: tick Seams in Contents first.");
 }
 
+// The seam keys wait while the north dialog or the product-kind question is open: what is typed
+// there is the box's, not the seams' under it.
+TEST_F(Frame, TheSeamKeysWaitBehindTheNorthDialogAndTheKindQuestion) {
+  const struct {
+    const char* what;
+    std::function<void(Viewer&)> open;
+  } boxes[] = {
+      {"nothing", [](Viewer&) {}},
+      {"the north dialog", [](Viewer& v) { v.north_open = job::North::of(0); }},
+      {"the product-kind question",
+       [](Viewer& v) {
+         v.kind_ask = product::KindAsk{0, static_cast<std::uint64_t>(ImGui::GetFrameCount()), true};
+       }},
+  };
+  for (const auto& box : boxes) {
+    for (const ui::Key key : {ui::Key::Left, ui::Key::L}) {
+      SCOPED_TRACE(testing::Message() << box.what << ", key " << static_cast<int>(key));
+      open();
+      frame();
+      v->seams_view = true;
+      v->layers |= 1u << 2;  // the seams hidden: a nudge only says so
+      box.open(*v);
+      ui::events().begin_frame();
+      feed_key(key, key == ui::Key::Left ? ui::alt : ui::Mods{});
+      frame();
+      // Without a box the Alt+arrow says the seams are hidden and L asks for a room first.
+      EXPECT_EQ(v->message.has_value(), box.what == std::string_view("nothing"))
+          << v->message.value_or("");
+    }
+  }
+}
+
 TEST_F(Frame, TheTextSizeKeysStepAndSayTheSize) {
   open();
   frame();
@@ -552,6 +585,38 @@ TEST_F(PlanPane, ARoomDraggedOnThePlanMovesInOneStepThatUndoTakesBack) {
   const auto back = plan::pick::room_of(v->editor->plan, dining);
   ASSERT_TRUE(back);
   EXPECT_EQ(v->editor->plan.groups[back->first].rooms[back->second].outline, outline);
+}
+
+// The window turns on its editor's flag: a room drawn or copied in it starts with no floor
+// product, rather than being put on the job's first product unasked.
+TEST_F(PlanPane, ARoomDrawnOrCopiedInTheWindowStartsWithNoFloorProduct) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  const plan::Editor& ed = *v->editor;
+  ASSERT_TRUE(ed.job.layout && !ed.job.layout->products.empty());
+  const auto made = [&] {
+    EXPECT_EQ(v->selection.ids().size(), 1u);
+    return v->selection.ids().empty() ? std::string() : v->selection.ids().front();
+  };
+  v->apply(edit::DrawBox{{310, 220}, -20000, -20000, -18000, -19000});
+  const std::string box = made();
+  v->sizing.reset();
+  // A drawn room that follows the job's first product, copied.
+  std::string follows;
+  for (const plan::Group& g : ed.plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      if (follows.empty() && ed.job.drawn_index(r.id) && !r.flight &&
+          ed.job.layout->room_product_index(r.id) == std::optional<std::size_t>(0))
+        follows = r.id;
+  ASSERT_FALSE(follows.empty());
+  v->selection.set(std::vector<std::string>{follows});
+  v->duplicate();
+  const std::string copy = made();
+  for (const std::string& id : {box, copy}) {
+    ASSERT_TRUE(plan::pick::room_of(ed.plan, id)) << id;
+    EXPECT_TRUE(ed.job.layout->room_no_product(id)) << id;
+    EXPECT_EQ(ed.job.layout->room_product_index(id), std::nullopt) << id;
+  }
 }
 
 TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {

@@ -36,6 +36,9 @@ std::unique_ptr<Viewer> Viewer::new_in(
   v->contents_shut = ui::memory().get_or(remembered::contents, false);
   v->properties_shut = ui::memory().get_or(remembered::properties, false);
   if (editor) {
+    // A room drawn, duplicated or added as stairs in the window starts with no floor product:
+    // the user picks one for it, rather than finding the job's first product put in unasked.
+    (*editor)->new_rooms_no_product = true;
     v->editor = std::move(*editor);
   } else {
     v->problems = std::move(editor.error());

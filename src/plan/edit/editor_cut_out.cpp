@@ -104,10 +104,8 @@ std::expected<Editor::Added, Refused> Editor::add_drawn(
   Added added{record.id, std::move(on.kept), std::move(lit.carried)};
   if (!in.drawn) in.drawn.emplace();
   in.drawn->push_back(std::move(record));
-  if (new_rooms_no_product) {
-    if (!in.layout) in.layout.emplace();
-    in.layout->start_no_product(added.id);
-  }
+  // No layout entry here: a room remade from another (split, cut out, merged) takes that room's
+  // floor choice from its caller, and without one it follows the job's product as the room did.
   return added;
 }
 

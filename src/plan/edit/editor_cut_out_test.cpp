@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,47 @@ TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
 
   EXPECT_TRUE(e.undo());
   EXPECT_EQ(e.job, j);
+}
+
+// A job window's editor marks the rooms it draws as having no product, but a room remade from
+// others is no new drawing: without a floor choice of its own to carry, it follows the job's
+// product as the rooms it came from did.
+TEST(RemadeRooms, KeepTheJobsProductInAWindowsEditor) {
+  job::Job j = editor_cut_out_with_rooms(
+      {box("D1", "Den", 0, 0, 10, 10), box("D2", "Hall", 10, 0, 20, 10)});
+  job::Product saxony;
+  saxony.name = "Saxony";
+  saxony.roll = "12'0";
+  j.layout.emplace();
+  j.layout->products = {saxony};
+  const struct {
+    const char* what;
+    std::function<std::vector<std::string>(Editor&)> remake;
+  } cases[] = {
+      {"split",
+       [](Editor& e) {
+         const auto made =
+             e.split("D1", editor_cut_out_at(e, -1, 5), editor_cut_out_at(e, 11, 5));
+         return made ? std::vector{made->first, made->second} : std::vector<std::string>{};
+       }},
+      {"merged",
+       [](Editor& e) {
+         const auto made = e.merge_drawn({"D1", "D2"}, {});
+         return made ? std::vector{*made} : std::vector<std::string>{};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor e = testing::open(j);
+    e.new_rooms_no_product = true;
+    const std::vector<std::string> made = c.remake(e);
+    ASSERT_FALSE(made.empty());
+    for (const std::string& id : made) {
+      ASSERT_TRUE(e.job.layout);
+      EXPECT_FALSE(e.job.layout->room_no_product(id)) << id;
+      EXPECT_EQ(e.job.layout->room_product_index(id), std::optional<std::size_t>(0)) << id;
+    }
+  }
 }
 
 TEST(Split, AVerticalCutGivesTheLeftPieceAsA) {
