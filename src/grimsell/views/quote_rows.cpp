@@ -28,6 +28,7 @@ void Viewer::open_quote() {
   window_pick.reset();
   furniture_pick.reset();
   flight_pick.reset();
+  cut_pick.reset();
   editing.reset();
 }
 

@@ -3,6 +3,7 @@
 // and which plan rooms the strip lights this frame.
 #include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/strip_model.hpp"
+#include "grimsell/views/strip_words.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
@@ -54,8 +55,9 @@ std::vector<std::string> strip_queries_ids(const report::strip::StripCut& cut,
 }
 
 // Picks the laid rooms `ids` that are on the plan in the Seams view, else the first measured
-// flight among them; the other picks go.
-void strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
+// flight among them; the other picks go. Whether something was picked: with nothing found the
+// plan's pick stays as it was.
+bool strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
   std::vector<std::string> rooms;
   std::optional<std::string> flight;
   for (const std::string& id : ids) {
@@ -74,7 +76,11 @@ void strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
   } else if (flight) {
     v.selection.clear();
     v.flight_pick = flight;
+  } else {
+    return false;
   }
+  v.cut_pick.reset();
+  return true;
 }
 
 }  // namespace
@@ -83,7 +89,35 @@ void Viewer::pick_cut(std::size_t index) {
   if (!editor || !layout) return;
   const auto cuts = all_cuts();
   if (index >= cuts.size()) return;
-  strip_queries_pick(*this, strip_queries_ids(*cuts[index].second, *layout));
+  std::vector<std::string> covers = strip_queries_ids(*cuts[index].second, *layout);
+  if (strip_queries_pick(*this, covers))
+    cut_pick = CutPick{index, std::move(covers), selection, flight_pick};
+}
+
+std::optional<std::string> Viewer::cut_title() const {
+  if (!cut_pick || !editor) return std::nullopt;
+  const std::vector<strip::RollShown> rolls = rolls_now();
+  std::vector<std::string> names;
+  std::size_t cuts = 0;
+  for (const strip::RollShown& roll : rolls) {
+    names.push_back(strip::roll_name(editor->job.layout, roll.product));
+    cuts += roll.strip.cuts.size();
+  }
+  if (cut_pick->index >= cuts) return std::nullopt;
+  strip::SummaryFacts facts;
+  facts.rolls = &rolls;
+  facts.names = &names;
+  facts.cut = cut_pick->index;
+  return strip::summary(facts).main;
+}
+
+void Viewer::keep_cut_pick() {
+  if (!cut_pick) return;
+  const auto cuts = all_cuts();
+  if (!editor || !layout || cut_pick->index >= cuts.size() ||
+      strip_queries_ids(*cuts[cut_pick->index].second, *layout) != cut_pick->covers ||
+      selection != cut_pick->rooms || flight_pick != cut_pick->flight)
+    cut_pick.reset();
 }
 
 void Viewer::strip_click(std::uint8_t kind, std::size_t index) {

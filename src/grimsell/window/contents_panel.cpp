@@ -126,6 +126,7 @@ void Viewer::rooms_table(const app::theme::Palette& palette) {
   door_pick.reset();
   window_pick.reset();
   furniture_pick.reset();
+  cut_pick.reset();
   const ImGuiIO& io = ImGui::GetIO();
   if (io.KeyShift || io.KeyCtrl) {  // Ctrl is the command key here, as on the plan
     if (selection.contains(*clicked))

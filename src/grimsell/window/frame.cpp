@@ -77,6 +77,7 @@ void Viewer::drop_picks() {
   furniture_pick.reset();
   leftover_pick.reset();
   flight_pick.reset();
+  cut_pick.reset();
 }
 
 void Viewer::keep_picks() {
@@ -109,6 +110,7 @@ void Viewer::keep_picks() {
     editing.reset();
   }
   if (tool != 5 || selection.ids().size() != 1) split.reset();
+  keep_cut_pick();
 }
 
 void Viewer::show(ui::Window& window) {

@@ -75,7 +75,7 @@ const plan::RoomShape* right_column_room_at(const plan::Plan& plan, std::size_t 
 }  // namespace
 
 bool Viewer::something_picked() const {
-  return door_pick || window_pick || furniture_pick || leftover_pick || flight_pick ||
+  return door_pick || window_pick || furniture_pick || leftover_pick || flight_pick || cut_pick ||
          !selection.ids().empty();
 }
 
@@ -126,6 +126,7 @@ std::string Viewer::properties_title() const {
     if (const auto now = plan::leftover::leftover_now(plan, *leftover_pick))
       if (const plan::RoomShape* r = right_column_room_at(plan, now->group, now->room_index))
         return fmt::format("Leftover wall, {}", title(*r));
+  if (const std::optional<std::string> cut = cut_title()) return app::jobs::ui_title(*cut);
   if (flight_pick) {
     const plan::RoomShape* r = right_column_room(plan, *flight_pick);
     return app::jobs::ui_title(r ? std::string_view(r->name) : std::string_view(*flight_pick));

@@ -150,6 +150,18 @@ struct Reopen {
   friend bool operator==(const Reopen&, const Reopen&) = default;
 };
 
+// A cut picked in the cuts list or on the roll strip: its index in the job, the rooms it covered
+// then (their ids in the merged layout) and what the pick left picked on the plan. It holds only
+// while the plan's pick and the cut are still those: another pick, or a layout that numbers the
+// cuts anew, lets it go and the picked rooms name themselves again.
+struct CutPick {
+  std::size_t index = 0;
+  std::vector<std::string> covers;
+  plan::pick::Selection rooms;
+  std::optional<std::string> flight;
+  friend bool operator==(const CutPick&, const CutPick&) = default;
+};
+
 // The "saved somewhere else" prompt of saving, with a leave request that waits behind it.
 struct Differs {
   std::optional<shell::Go> then;
@@ -336,6 +348,7 @@ public:
   std::optional<plan::furniture::FurnitureRef> furniture_pick;
   std::optional<plan::leftover::Leftover> leftover_pick;
   std::optional<std::string> flight_pick;
+  std::optional<CutPick> cut_pick;
   void drop_picks();  // every pick and the selection
   std::optional<Drag> drag;
   std::optional<Press> press;
@@ -842,8 +855,15 @@ public:
   std::vector<std::pair<std::size_t, const report::strip::StripCut*>> all_cuts() const;
   // The job indexes of the cuts covering the plan room.
   std::vector<std::size_t> cuts_of_room(std::size_t group, std::size_t room) const;
-  // Picks on the plan what the cut covers, in the Seams view.
+  // Picks on the plan what the cut covers, in the Seams view, and the cut itself when that
+  // found something on the plan.
   void pick_cut(std::size_t index);
+  // The picked cut's title as the roll strip names a lit cut: "Cut 2, 12'0", or "Berber cut 2,
+  // 12'0" with cuts on several rolls. None while no cut is picked or it is gone.
+  std::optional<std::string> cut_title() const;
+  // Pick upkeep: the cut pick is dropped once the plan's pick or the cut is no longer what it
+  // picked.
+  void keep_cut_pick();
   // The plan rooms the strip lights this frame.
   std::vector<plan::pick::RoomRef> strip_lit() const;
   // What the plan lights this frame: rooms (the strip's, then the legend's), and in the Seams view
@@ -859,8 +879,8 @@ public:
   void act(ui::Window& window, chrome::Act act);
   // Switches to the tab's view; Seams and Cuts need carpet on a job that opened.
   void show_tab(chrome::Tab tab);
-  // Drops every pick: the rooms, a door, window, furniture piece, leftover wall or flight. What
-  // is being typed stays.
+  // Drops every pick: the rooms, a door, window, furniture piece, leftover wall, flight or cut.
+  // What is being typed stays.
   void unpick();
   // Back to the plan screen from Quote or Work order, the room name being typed put in first.
   void to_plan();
