@@ -6,6 +6,7 @@
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <string>
 #include <string_view>
@@ -40,6 +41,17 @@ struct EmptyPlan : ::testing::Test, test_samples::WindowFrames {
     const ui::Drawn* d = in_pane(ui::Role::Button, name);
     ASSERT_TRUE(d) << name;
     press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
+  }
+  // The pointer comes onto the button and presses in one frame, as a quick hand or a touch does.
+  void press_at_once(std::string_view name) {
+    const ui::Drawn* d = in_pane(ui::Role::Button, name);
+    ASSERT_TRUE(d) << name;
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2};
+    io.MouseDown[ImGuiMouseButton_Left] = true;
+    frame();
+    io.MouseDown[ImGuiMouseButton_Left] = false;
+    frame();
   }
 };
 
@@ -82,8 +94,7 @@ TEST_F(EmptyPlan, DrawABoxPicksTheBoxToolAndDrawByWallStartsTheWallsAndHidesTheC
   open_empty();
   frame();
   frame();
-  press_in_pane("Draw a box");
-  frame();
+  press_at_once("Draw a box");
   EXPECT_EQ(v->tool, 3) << "Box";
   EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");
   EXPECT_FALSE(v->drag) << "the press was the card's, not the plan's";
@@ -95,6 +106,23 @@ TEST_F(EmptyPlan, DrawABoxPicksTheBoxToolAndDrawByWallStartsTheWallsAndHidesTheC
   EXPECT_TRUE(v->walls);
   EXPECT_FALSE(in_pane(ui::Role::Text, "No rooms yet")) << "the walls being drawn hide the card";
   EXPECT_FALSE(in_pane(ui::Role::Button, "Draw a box"));
+}
+
+// The card sits where a first room is likely drawn: a box dragged out from over its words is
+// the plan's, while its buttons keep their presses.
+TEST_F(EmptyPlan, ABoxDraggedOutFromOverTheCardsWordsDrawsTheRoom) {
+  open_empty();
+  v->pick_draw();
+  frame();
+  frame();
+  const ui::Drawn* heading = in_pane(ui::Role::Text, "No rooms yet");
+  ASSERT_TRUE(heading);
+  const ui::Vec from{heading->rect.min.x + heading->rect.size.x / 2,
+                     heading->rect.min.y + heading->rect.size.y / 2};
+  drag(from, {from.x + 160, from.y + 120});
+  frame();
+  EXPECT_EQ(v->editor->plan.groups.size(), 1u) << "the drag drew a room";
+  EXPECT_FALSE(in_pane(ui::Role::Text, "No rooms yet"));
 }
 
 }  // namespace
