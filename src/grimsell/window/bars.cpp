@@ -111,7 +111,7 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
                                       ui::colour_u32(palette.border), zoom.px(rule));
   if (undo_clicked && undo_on) undo();
   if (redo_clicked && redo_on) redo();
-  // The title stands for the job, and the customer is what a user most often mends there.
+  // A click on the title opens the customer form, as its tip says.
   if (title.clicked) edit_customer();
 }
 
