@@ -167,7 +167,8 @@ void planks_drawing(ImDrawList& list, ImVec2 min, ImVec2 max, app::theme::Rgba c
   }
 }
 
-EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, float max_width) {
+EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, float max_width,
+                           EmptyButtons* drawn) {
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
@@ -211,6 +212,7 @@ EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, f
       ImGui::SetCursorScreenPos({x, y});
       out.first = primary(label.c_str(), true, p, {first_w, high});
       hover::tip(card.first->tip);
+      if (drawn) drawn->first = ui::Rect{{x, y}, {first_w, high}};
     }
     if (card.second) {
       const std::string label(card.second->text);
@@ -220,6 +222,7 @@ EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, f
       ImGui::PopStyleColor();
       ui::note(ui::Role::Button, card.second->text);
       hover::tip(card.second->tip);
+      if (drawn) drawn->second = ui::Rect{{x + first_w + gap, y}, {second_w, high}};
     }
     ImGui::PopFont();
   }

@@ -62,11 +62,19 @@ struct EmptyClicks {
   friend bool operator==(const EmptyClicks&, const EmptyClicks&) = default;
 };
 
+// Where the card's buttons were drawn (pixels); none for a button it hasn't.
+struct EmptyButtons {
+  std::optional<ui::Rect> first;
+  std::optional<ui::Rect> second;
+};
+
 // The card laid out from the cursor down, centred across the width left in the window: the
 // drawing in a square `side` points wide in `lead`, the heading in `title` and `ink`, the words
 // in `body` and `muted` wrapped to the card (at most `max_width` points wide), then the buttons'
 // row. The buttons are `control-h-lg` high beside a drawing of 56 points or more, else
-// `control-h`. The cursor ends under the card.
-EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, float max_width);
+// `control-h`. The cursor ends under the card. `drawn`, when given, learns where the buttons are,
+// for a card over something else that takes the pointer everywhere but there.
+EmptyClicks empty_state_in(const Kit& kit, const EmptyState& card, float side, float max_width,
+                           EmptyButtons* drawn = nullptr);
 
 }  // namespace grimsell::controls

@@ -1191,7 +1191,7 @@ TEST_F(WordMark, TheTitleIsCutShortToFitWithAnEllipsis) {
         EXPECT_EQ(s, ellipsis);
       }
     }
-    const ui::Drawn* d = find(ui::Role::Text, c.title);
+    const ui::Drawn* d = find(ui::Role::Button, c.title);
     ASSERT_TRUE(d) << c.title;
     EXPECT_FLOAT_EQ(d->rect.size.y, 32.0f);
   }

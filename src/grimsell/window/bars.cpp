@@ -3,6 +3,7 @@
 // the settings pane's frame, and the commands that change what the window shows (the strip's
 // fold, the plan's numbers, the ribbon's fold and the text size).
 #include "app/edition.hpp"
+#include "app/progress.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
@@ -110,7 +111,8 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
                                       ui::colour_u32(palette.border), zoom.px(rule));
   if (undo_clicked && undo_on) undo();
   if (redo_clicked && redo_on) redo();
-  // Clicking the title edits the customer, which the customer form brings.
+  // A click on the title opens the customer form, as its tip says.
+  if (title.clicked) edit_customer();
 }
 
 void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom) {
@@ -138,8 +140,8 @@ void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, 
 
 void Viewer::central_panel(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom,
                            float w) {
-  // The tabs' row stands in at a width that leaves the photo its room on a usual window.
-  sheet.tabs_width = std::ceil(sheet.tabs_width > 0.0f ? sheet.tabs_width : 480.0f);
+  // The photo takes only the room the tabs' row leaves, as wide as the row's words are now.
+  sheet.tabs_width = chrome::tabs_need(controls::Kit{look, palette, zoom, installed}, facts());
   const sides::Photo photo = sides::photo(w, sheet.tabs_width);
   sheet.folded = !photo.fits;
   if (sheet.loaded() && !sheet.collapsed && !sheet.folded) {

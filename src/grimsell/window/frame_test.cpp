@@ -187,7 +187,7 @@ TEST_F(Frame, TheWordMarkLeadsTheTitleRowAndTheMenusFollowIt) {
   EXPECT_GE(file->rect.min.x, mark_end + 14.0f);
   EXPECT_LT(file->rect.min.x, mark_end + 14.0f + 16.0f);
   // The job's title, named whole, spans the row's height on the right.
-  const ui::Drawn* title = find(ui::Role::Text, v->top.title);
+  const ui::Drawn* title = find(ui::Role::Button, v->top.title);
   ASSERT_TRUE(title);
   EXPECT_FLOAT_EQ(title->rect.size.y, row->rect.size.y);
   EXPECT_GT(title->rect.min.x, file->rect.min.x);

@@ -7,6 +7,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/bar.hpp"
+#include "grimsell/window/empty_plan.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
@@ -299,10 +300,12 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // The furniture list while a Furniture tool click waits for a piece.
   furnish_ui(palette, zoom);
 
-  // The empty plan's card.
+  // The empty plan's card, until a room is being drawn.
   if (editor->plan.groups.empty() && !drag && !sizing && !walls) {
-    ImGui::SetCursorScreenPos({at.x + std::max(room.x - 380, 0.0f) / 2, at.y + room.y / 2 - 10});
-    ui::text("No rooms yet", false);
+    const controls::EmptyClicks asked =
+        empty_plan::card(controls::Kit{look, palette, zoom, installed}, *pane_rect);
+    if (asked.first) pick_draw();
+    if (asked.second) start_walls();
   }
 
   // The tool row over the plan: what the tool in hand does and the way back.

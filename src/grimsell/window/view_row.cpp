@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cfloat>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,6 +53,15 @@ constexpr std::array<chrome::Tab, 5> view_row_tabs = {chrome::Tab::Plan, chrome:
                                                       chrome::Tab::WorkOrder};
 
 }  // namespace
+
+float chrome::tabs_need(const controls::Kit& kit, const app::progress::Facts& facts) {
+  float need = 0.0f;
+  for (const chrome::Tab tab : view_row_tabs)
+    need += chrome::tab_w(kit, tab, chrome::tab_mark(tab, facts), 10.0f);
+  // The button as wide as its usual words; the room the row keeps at its ends.
+  need += bar::Primary{{}, "Quote it"}.bar_w(kit) + 20.0f + 8.0f;
+  return std::ceil(need);
+}
 
 chrome::NextButton chrome::next_now(Viewer& v) {
   const std::uint8_t screen = v.quote_view ? 1 : v.order_view ? 2 : 0;

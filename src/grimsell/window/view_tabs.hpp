@@ -86,6 +86,10 @@ RowFit row_fit(float row_w, float button_w, float tools_w, bool wanted, float ta
 
 // The width (points) `tab` takes with its mark and `side` points of space at each side.
 float tab_w(const controls::Kit& kit, Tab tab, const TabMark& mark, float side);
+// The width (points) the row needs so that it is never squeezed by what stands beside it (the
+// measure-sheet photo): the five tabs with their marks at 10 points of side space, the next-step
+// button as "Quote it", and the 20 and 8 points the row keeps around it, rounded up.
+float tabs_need(const controls::Kit& kit, const app::progress::Facts& facts);
 // Draws `tab` at the cursor, 34 points high, with its tip; `next_selected` leaves out the divider
 // at its right, which the selected tab's side draws. A disabled tab only senses hovering.
 ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float side,
@@ -105,8 +109,8 @@ float title_w(const controls::Kit& kit, std::string_view title, const app::theme
 std::string title_fit(const controls::Kit& kit, std::string_view title,
                       const app::theme::Font& font, float width);
 // The job's title at the cursor on one line, `width` points wide and `height` points high, centred
-// in its height, in `muted`: cut short with an ellipsis when it does not fit. The item is named
-// by the whole title.
+// in its height, in `muted`: cut short with an ellipsis when it does not fit. The item is a
+// button named by the whole title, and its response says whether it was clicked.
 ui::Response title_label(const controls::Kit& kit, std::string_view title,
                          const app::theme::Font& font, float width, float height);
 

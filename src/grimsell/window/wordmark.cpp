@@ -79,9 +79,13 @@ ui::Response title_label(const controls::Kit& kit, std::string_view title,
   ImGui::GetWindowDrawList()->AddText(f.font, f.size, {at.x, at.y + (box.y - f.size) / 2.0f},
                                       ui::colour_u32(kit.palette.muted), shown.data(),
                                       shown.data() + shown.size());
-  ImGui::Dummy(box);
-  ui::note(ui::Role::Text, title);
-  return ui::last_item();
+  // A control under the words, so that a click on the title reaches whoever drew it; its id stays
+  // the same while the title's words change (the unsaved-changes dot, a rename).
+  const bool pressed = ImGui::InvisibleButton("job title", box);
+  ui::note(ui::Role::Button, title);
+  ui::Response r = ui::last_item();
+  r.clicked = pressed;
+  return r;
 }
 
 float wordmark_w(const controls::Kit& kit) {
