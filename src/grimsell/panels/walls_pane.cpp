@@ -83,7 +83,7 @@ void Viewer::walls_follow(const ui::Rect& pane) {
   if (!walls || !editor) return;
   std::vector<geom::Point> points;
   if (walls->walls) points = walls->walls->corners;
-  if (const std::optional<walls::Aim> aim = walls_aim(); aim && aim->wall() && aim->typed)
+  if (const std::optional<walls::Aim> aim = walls_aim(); aim && aim->wall())
     points.push_back(aim->point);
   const std::uint64_t hash = walls_pane_hash(points);
   if (walls->framed == hash) return;
