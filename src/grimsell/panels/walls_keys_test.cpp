@@ -535,6 +535,12 @@ TEST_F(WallsPane, AWallAimedWithThePointerIsBroughtIntoViewWithTheRun) {
   const ui::Vec end = screen_from_plan(v->camera, r.min,
                                        plan::walls_::from_frame(v->editor->plan, aim->point));
   EXPECT_LE(end.x, r.min.x + r.size.x - 47.5f) << "the aimed wall's end is 48 points inside";
+  // The pointer, still by the edge, now aims further on; the view waits for it to move again
+  // rather than run away from it frame after frame.
+  const Camera followed = v->camera;
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(v->camera.offset.x, followed.offset.x);
+  EXPECT_EQ(v->camera.scale, followed.scale);
 }
 
 TEST_F(WallsPane, ThePointerIsTrackedOnThePlanAndTheOtherRoomsKeptForTheRevision) {
