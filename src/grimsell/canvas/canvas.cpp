@@ -44,10 +44,13 @@ void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snaps
                  std::int64_t reach, const LabelBoxes& labels) {
   constexpr std::uint8_t measure_tool = 1;
   if (in.held.tool != measure_tool) return;
-  // The tape's chips keep clear of the plan's labels and of the scale bar painted this frame.
+  // The tape's chips keep clear of the plan's labels, of the scale bar painted this frame and of
+  // the tool row over the plan.
   const std::span<const ScreenBox> label_boxes = labels.get();
   std::vector<ScreenBox> taken(label_boxes.begin(), label_boxes.end());
   if (in.scale_bar && *in.scale_bar) taken.push_back(**in.scale_bar);
+  if (const std::optional<ui::Rect>& row = in.tool_row)
+    taken.push_back({row->min.x, row->min.y, row->min.x + row->size.x, row->min.y + row->size.y});
   std::optional<plan::View> at;
   if (input.pointer) at = plan_from_screen(pen.camera, pen.view.min, *input.pointer);
   const TapeFrame frame{.plan = in.editor.plan,

@@ -59,6 +59,9 @@ struct CanvasInputs {
   const report::pattern::PatternGrid* pattern = nullptr;
   std::optional<ui::Rect> legend{};  // the legend's box over the canvas, as last drawn
   float legend_reserve = 0.0f;       // the legend's room at the canvas's foot
+  // With the Measure tool, the tool row's box over the canvas, which the tape's chips keep clear
+  // of.
+  std::optional<ui::Rect> tool_row{};
   bool keyboard = true;              // the plan has the keys: nothing else takes them this frame
   bool sizing = false;               // a size box is open
   // The last seam drag, shown over the layout until the layout made with it is in.

@@ -2,6 +2,7 @@
 
 #include "grimsell/canvas/grid.hpp"
 #include "grimsell/canvas/layers.hpp"
+#include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
@@ -260,6 +261,7 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
     pattern = ask.pattern->lines_on(
         drawn, units::Length{plan::Scale{ask.zoom.first, ask.zoom.second}.world(3)});
   report::pattern::add_pattern(d, pattern);
+  if (!pattern.empty()) overlay_note("pattern lines");
 
   // 8. What the Contents switches hide; Heights and Subfloor hide no item.
   constexpr std::uint16_t no_items = layer_bit::heights | layer_bit::subfloor;

@@ -92,7 +92,8 @@ struct OverlayScene {
 // held to 0..255.
 app::theme::Rgba colour_at(app::theme::Rgba colour, float p);
 
-// Test hook: while set, each overlay item that paints notes its name here, in painting order.
+// Test hook: while set, each overlay item that paints notes its name here, in painting order, as
+// does the frame's drawing when it takes the pattern's repeat lines.
 inline std::vector<std::string>* overlay_trace = nullptr;
 void overlay_note(std::string_view name);
 

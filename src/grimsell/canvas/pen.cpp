@@ -120,7 +120,7 @@ void Pen::paint(const plan::draw::Item& item) const {
     line(l->a, l->b, line_look(l->stroke));
   } else if (const auto* c = std::get_if<Item::Circle>(&item.what)) {
     painter.AddCircle(screen(c->centre), camera.scale * static_cast<float>(c->radius),
-                      ui::colour_u32(palette.start), 0, 1.4f);
+                      ui::colour_u32(palette.start), 0, zoom.px(1.4f));
   } else if (const auto* t = std::get_if<Item::Text>(&item.what)) {
     label(t->label);
   }
@@ -141,10 +141,11 @@ void Pen::fill(std::span<const plan::View> polygon, ImU32 colour) const {
 
 void Pen::line(plan::View a, plan::View b, const LineLook& look) const {
   const ImU32 colour = ui::colour_u32(ink_colour(palette, look.ink));
-  const float width = static_cast<float>(look.tenths) / 10.0f;
+  // Widths and dashes are points: they grow with the text size, as the words beside them do.
+  const float width = zoom.px(static_cast<float>(look.tenths) / 10.0f);
   const ImVec2 ends[] = {screen(a), screen(b)};
   if (look.dashed)
-    ui::dashed(painter, ends, false, look.dash, look.gap, colour, width);
+    ui::dashed(painter, ends, false, zoom.px(look.dash), zoom.px(look.gap), colour, width);
   else
     painter.AddLine(ends[0], ends[1], colour, width);
 }

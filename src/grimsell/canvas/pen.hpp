@@ -1,6 +1,7 @@
 // The screen painter of the plan's drawing items: each item's colour, stroke width and dashes,
 // and its shape handed to the toolkit's painter through the frame's camera. Widths and dashes
-// are screen sizes that stay put at every zoom; only the shapes' places follow the camera.
+// are screen sizes that stay put at every zoom (they grow only with the text size, as the words
+// do); only the shapes' places follow the camera.
 #pragma once
 
 #include "app/palette.hpp"

@@ -1,6 +1,6 @@
-// The plan painter: each line style's ink, width and dashes, each ink's colour, fills as one
-// untextured mesh of the polygon's own points, and labels centred on their point upright and
-// turned, underlined in the changed-mark ink only.
+// The plan painter: each line style's ink, width and dashes, widths that grow with the text size,
+// each ink's colour, fills as one untextured mesh of the polygon's own points, and labels centred
+// on their point upright and turned, underlined in the changed-mark ink only.
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/grid.hpp"
@@ -84,11 +84,11 @@ TEST(FillUnder, TheTopmostFloorFillUnderThePolygonElseTheRoomFill) {
 
 // A pen over the foreground list of a frame with the program's look and fonts.
 struct Painting : test_painting::PaintFrame {
-  Pen pen(ImDrawList& list, float scale) {
+  Pen pen(ImDrawList& list, float scale, ui::Zoom zoom = {}) {
     Camera c;
     c.scale = scale;
     c.offset = {100, 50};
-    return Pen{c, list, look, look.light, installed.fonts, ui::Zoom{}, {{10, 20}, {700, 500}}};
+    return Pen{c, list, look, look.light, installed.fonts, zoom, {{10, 20}, {700, 500}}};
   }
 };
 
@@ -114,6 +114,23 @@ TEST_F(Painting, AFillIsOneMeshOfItsOwnPointsWithNoSeamsBetweenTriangles) {
   EXPECT_EQ(list.IdxBuffer.Size - i, 12);
   EXPECT_EQ(list.VtxBuffer[v + 2].pos.x, 10.0f + 100.0f + 96.0f);
   EXPECT_EQ(list.VtxBuffer[v + 2].pos.y, 20.0f + 50.0f + 48.0f);
+  ImGui::EndFrame();
+}
+
+TEST_F(Painting, StrokesGrowWithTheTextSize) {
+  ImDrawList& list = frame();
+  // A level wall line at each text size: its band is as much thicker as its width grows.
+  const LineLook wall = line_look(plan::draw::Stroke::Wall);
+  const float width = static_cast<float>(wall.tenths) / 10.0f;
+  std::vector<float> bands;
+  for (const float size : {1.0f, 1.15f, 1.3f}) {
+    const int from = list.VtxBuffer.Size;
+    pen(list, 1.0f, ui::Zoom{size}).line({0, 100}, {400, 100}, wall);
+    const Box b = box_of(list, from);
+    bands.push_back(b.y1 - b.y0);
+  }
+  EXPECT_NEAR(bands[1] - bands[0], 0.15f * width, 0.01f);
+  EXPECT_NEAR(bands[2] - bands[0], 0.3f * width, 0.01f);
   ImGui::EndFrame();
 }
 

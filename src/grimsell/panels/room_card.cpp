@@ -262,6 +262,7 @@ void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std:
     const plan::OpeningShape& opening = r.openings[i];
     const ui::Response row = pick_row(kit, door_label(i + 1, opening.to), opening.width_text)
                                  .tip("Pick this door, to see or change it");
+    if (row.hovered) viewer.lit_doors.emplace_back(r.id, i);
     if (row.clicked)
       if (std::optional<DoorPick> pick = DoorPick::of(plan.groups, group, room, i))
         asks.new_door = std::move(*pick);

@@ -513,6 +513,36 @@ TEST_F(WallsPane, TheDrawingIsBroughtIntoViewZoomingOutOnlyWhenItDoesntFit) {
   }
 }
 
+TEST_F(WallsPane, AWallAimedWithThePointerIsBroughtIntoViewWithTheRun) {
+  ASSERT_TRUE(v->pane_rect);
+  const ui::Rect r = *v->pane_rect;
+  // A run of one wall amid the pane, where the view shows it already.
+  const ui::Vec mid{r.min.x + r.size.x / 2, r.min.y + r.size.y / 2};
+  const Point a = plan::walls_::to_frame(v->editor->plan, plan_from_screen(v->camera, r.min, mid));
+  auto started = plan::walls_::Walls::among(a, {});
+  ASSERT_TRUE(started);
+  ASSERT_EQ(started->put(units::Length{192}, units::Length{0}).kind,
+            plan::walls_::WallPut::Kind::Put);
+  v->start_walls();
+  v->walls->walls = *started;
+  move(mid);
+  const Camera was = v->camera;
+  // The pointer near the pane's right edge aims the next wall there: the view follows its end.
+  move({r.min.x + r.size.x - 20, mid.y});
+  const std::optional<walls::Aim> aim = v->walls_aim();
+  ASSERT_TRUE(aim && aim->wall() && !aim->typed);
+  EXPECT_NE(v->camera.offset.x, was.offset.x);
+  const ui::Vec end = screen_from_plan(v->camera, r.min,
+                                       plan::walls_::from_frame(v->editor->plan, aim->point));
+  EXPECT_LE(end.x, r.min.x + r.size.x - 47.5f) << "the aimed wall's end is 48 points inside";
+  // The pointer, still by the edge, now aims further on; the view waits for it to move again
+  // rather than run away from it frame after frame.
+  const Camera followed = v->camera;
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(v->camera.offset.x, followed.offset.x);
+  EXPECT_EQ(v->camera.scale, followed.scale);
+}
+
 TEST_F(WallsPane, ThePointerIsTrackedOnThePlanAndTheOtherRoomsKeptForTheRevision) {
   ASSERT_TRUE(v->pane_rect && v->walls);
   const ui::Rect r = *v->pane_rect;

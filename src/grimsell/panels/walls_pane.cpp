@@ -83,7 +83,13 @@ void Viewer::walls_follow(const ui::Rect& pane) {
   if (!walls || !editor) return;
   std::vector<geom::Point> points;
   if (walls->walls) points = walls->walls->corners;
-  if (const std::optional<walls::Aim> aim = walls_aim(); aim && aim->wall() && aim->typed)
+  // The aimed wall's end comes along too. One aimed with the pointer is followed only in a frame
+  // the pointer moved: the pointer stays put on the screen while the view moves under it, so its
+  // end would run on ahead of the view every frame after.
+  const ImVec2 moved = ImGui::GetIO().MouseDelta;
+  const bool pointer_moved = moved.x != 0.0f || moved.y != 0.0f;
+  if (const std::optional<walls::Aim> aim = walls_aim();
+      aim && aim->wall() && (aim->typed || pointer_moved))
     points.push_back(aim->point);
   const std::uint64_t hash = walls_pane_hash(points);
   if (walls->framed == hash) return;

@@ -1,10 +1,12 @@
 // The job window's questions about the rolls on show: which cuts there are, in the job's
 // numbering, which of them cover a plan room, what a click on a cut or a piece picks on the plan,
-// and which plan rooms the strip lights this frame.
+// and what the plan lights this frame: the strip's rooms and pieces, and the doors of rows under
+// the pointer.
 #include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_words.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "plan/door_drag.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 
@@ -154,15 +156,22 @@ Viewer::PlanLights Viewer::plan_lights() const {
   out.rooms = strip_lit();
   out.rooms.insert(out.rooms.end(), flash.begin(), flash.end());
   const std::optional<std::size_t> cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
-  if (!seams_view || !cut || !layout_current()) return out;
-  std::vector<strip::LitPiece> pieces =
-      strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover_piece);
-  // A room lit whole would hide which of its pieces the cut gives.
-  std::erase_if(out.rooms, [&](const RoomAt& room) {
-    return std::ranges::any_of(pieces, [&](const strip::LitPiece& p) { return p.room == room; });
-  });
-  out.shapes.reserve(pieces.size());
-  for (strip::LitPiece& p : pieces) out.shapes.push_back(std::move(p.ring));
+  if (seams_view && cut && layout_current()) {
+    std::vector<strip::LitPiece> pieces =
+        strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover_piece);
+    // A room lit whole would hide which of its pieces the cut gives.
+    std::erase_if(out.rooms, [&](const RoomAt& room) {
+      return std::ranges::any_of(pieces,
+                                 [&](const strip::LitPiece& p) { return p.room == room; });
+    });
+    out.shapes.reserve(pieces.size());
+    for (strip::LitPiece& p : pieces) out.shapes.push_back(std::move(p.ring));
+  }
+  // The doors a panel's row points at, over the pieces; a room or door gone since lights nothing.
+  if (editor)
+    for (const auto& [room, opening] : lit_doors)
+      if (const auto band = plan::lit_door(editor->plan, room, opening))
+        out.shapes.emplace_back(band->begin(), band->end());
   return out;
 }
 

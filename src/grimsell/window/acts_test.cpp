@@ -14,6 +14,7 @@
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
+#include "plan/edit/pick.hpp"
 #include "solve/solve.hpp"
 
 #include <gtest/gtest.h>
@@ -367,7 +368,7 @@ TEST_F(Acts, EditNowSaysWhatToPickFirst) {
        "Turn works on one room at a time: select one.",
        {},
        {}},
-      {"a merged room turns whole",
+      {"a merged room of one group",
        {"M1"},
        false,
        false,
@@ -414,6 +415,21 @@ TEST_F(Acts, EditNowSaysWhatToPickFirst) {
     EXPECT_EQ(now.room_off, c.room_off);
     EXPECT_EQ(now.rooms, c.pick.size());
   }
+}
+
+TEST_F(Acts, EditNowTurnsNoMergedRoomWhosePartsLieInAnotherGroup) {
+  open(acts_basement());
+  pick({"M1"});
+  EXPECT_EQ(v->edit_now().turn_off, std::nullopt) << "its parts share its group";
+  // A merged room whose measured parts' home is another group of the plan, as one with a part
+  // from a measured section has.
+  const auto at = plan::pick::room_of(editor().plan, "M1");
+  ASSERT_TRUE(at);
+  plan::RoomShape& merged = editor().plan.groups[at->first].rooms[at->second];
+  ASSERT_TRUE(merged.merged);
+  merged.merged->homes = {at->first == 0 ? 1u : 0u};
+  ASSERT_EQ(v->selection.groups(editor().plan).size(), 2u);
+  EXPECT_EQ(v->edit_now().turn_off, "Turn works on one room at a time: select one.");
 }
 
 TEST_F(Acts, EditNowDeletesALeftoverWallOnlyWhereItsRoomLetsIt) {

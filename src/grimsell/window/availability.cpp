@@ -164,9 +164,8 @@ chrome::EditNow Viewer::edit_now() const {
   } else if (furniture_pick) {
   } else if (n == 0) {
     now.turn_off = std::string(chrome::pick_a_room);
-  } else if (const bool one_merged = n == 1 && avail_room(editor->plan, rooms[0]).merged;
-             !one_merged && selection.groups(editor->plan).size() >= 2) {
-    // A merged room turns whole, its parts' groups with it (`Viewer::turn`).
+  } else if (selection.groups(editor->plan).size() >= 2) {
+    // A merged room counts the groups of its parts too.
     now.turn_off = "Turn works on one room at a time: select one.";
   }
 

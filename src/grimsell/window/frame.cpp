@@ -118,7 +118,8 @@ void Viewer::show(ui::Window& window) {
   const ui::Zoom zoom = window.zoom();
   pixels_per_point = window.frame().pixels_per_point;
   window_focused = window.frame().focused;
-  // 1. No panel lights doors on the plan yet, so there is no list of them to empty.
+  // 1. The doors lit on the plan: the panels drawn later in the frame light them again.
+  lit_doors.clear();
   // 2. A pick brings its layer back.
   if (!selection.ids().empty() || flight_pick)
     layers &= static_cast<std::uint16_t>(~frame_rooms_layer);

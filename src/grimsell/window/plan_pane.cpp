@@ -12,6 +12,7 @@
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
+#include "report/pattern.hpp"
 
 #include <imgui.h>
 
@@ -127,6 +128,11 @@ layout::Layout stale_layout(const layout::Layout& held, const std::vector<plan::
     room.butts.clear();
   }
   return copy;
+}
+
+const report::pattern::PatternGrid* Viewer::pattern_on_plan() const {
+  if (!pattern_shown || !pattern_grids || pattern_grids->grids.empty()) return nullptr;
+  return pattern_grids.get();
 }
 
 bool Viewer::layout_current() const {
@@ -245,9 +251,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .layers = layers,
                   .lit_rooms = lit.rooms,
                   .lit_shapes = lit.shapes,
-                  .pattern = nullptr,
+                  .pattern = pattern_on_plan(),
                   .legend = legend_box,
                   .legend_reserve = legend_reserve,
+                  .tool_row = tool == 1 ? tool_row : std::nullopt,
                   .keyboard = plan_keys,
                   .sizing = sizing.has_value(),
                   .seam_mark = seam_mark ? std::optional<drag::Seam>(drag::Seam{

@@ -417,6 +417,9 @@ public:
   std::optional<ui::Rect> legend_box;    // where the legend was drawn over the pane
   float legend_reserve = 0.0f;           // the room the legend keeps at the pane's foot
   std::vector<RoomAt> flash;             // rooms the legend lights on the next frame
+  // The doors the panels light on the plan this frame, as (room id, opening index); emptied at
+  // the start of every frame and filled again by the rows under the pointer.
+  std::vector<std::pair<std::string, std::size_t>> lit_doors;
   bool legend_open = false;              // the folded legend's list is open
   std::optional<ui::Rect> tool_row;      // where the tool row lies over the pane, when shown
   // The tool row for the tool in hand, laid out over the pane (pixels); none without a row.
@@ -474,6 +477,9 @@ public:
   jobpanel::SyShown sy_shown;
   std::unique_ptr<report::strip::Strip> first_strip;
   std::unique_ptr<report::pattern::PatternGrid> pattern_grids;
+  // The grids the plan draws the pattern's repeats from: none while "Pattern" is off or no
+  // patterned carpet is laid.
+  const report::pattern::PatternGrid* pattern_on_plan() const;
   // The job's products as the waste notes were last renewed for (name, kind), and one note per
   // shown roll; the seam commands waiting for the next layout.
   std::vector<std::pair<std::optional<std::string>, job::ProductKind>> waste_products;
@@ -866,8 +872,9 @@ public:
   void keep_cut_pick();
   // The plan rooms the strip lights this frame.
   std::vector<plan::pick::RoomRef> strip_lit() const;
-  // What the plan lights this frame: rooms (the strip's, then the legend's), and in the Seams view
-  // with a current layout the hovered cut's pieces, whose rooms are then not lit whole.
+  // What the plan lights this frame: rooms (the strip's, then the legend's); in the Seams view
+  // with a current layout the hovered cut's pieces, whose rooms are then not lit whole; then the
+  // bands of the doors in `lit_doors`.
   struct PlanLights {
     std::vector<RoomAt> rooms;
     std::vector<std::vector<plan::View>> shapes;
