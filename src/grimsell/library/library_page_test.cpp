@@ -352,6 +352,13 @@ TEST_F(Library, TheBackLinkIsTheKitsAndTheKeyboardReachesIt) {
   const ui::Drawn* back = find(ui::Role::Button, "Jobs");
   ASSERT_NE(back, nullptr);
   EXPECT_FLOAT_EQ(back->rect.size.y, testing::embedded().control_h_lg);
+  // The bar's row is centred on it.
+  const auto middle = [](const ui::Drawn& d) { return d.rect.min.y + d.rect.size.y / 2; };
+  for (const char* other : {"Find a product", "Add carpet"}) {
+    const ui::Drawn* d = find(other);
+    ASSERT_NE(d, nullptr) << other;
+    EXPECT_NEAR(middle(*d), middle(*back), 1.0f) << other;
+  }
 
   // The arrows in the bar bring the ring to the link; Space presses it.
   const std::optional<ui::Rect> bar = ui::window_rect("library top");
