@@ -27,6 +27,7 @@
 #include "grimsell/shell/winplace.hpp"
 #include "grimsell/ui/gl_window.hpp"
 #include "grimsell/ui/glfw_window.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/ui/texture.hpp"
@@ -64,6 +65,8 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
   // The window shows the pointer's shape itself (GlfwWindow::show_cursor): the back end would map
   // the shapes GLFW 3.3 lacks to the arrow and undo the plan canvas's.
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  // Tick boxes, chips, buttons and copyable figures take the keyboard and show their ring.
+  grimsell::ui::navigation_on();
   std::unique_ptr<grimsell::shell::Shell> shell = grimsell::shell::launched(
       shown, start, card ? std::optional<std::string>(card) : std::nullopt);
   ImGui_ImplGlfw_InitForOpenGL(window, true);

@@ -45,10 +45,18 @@ void Shell::lib_top() {
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  // The row's items are centred on the back link before them, the row's tallest.
+  const float row_top = ImGui::GetCursorPosY();
+  const float row_h = kit.zoom.px(look.control_h_lg);
+  const auto centred = [row_top, row_h](float height) {
+    ImGui::SetCursorPosY(row_top + std::max(0.0f, (row_h - height) / 2.0f));
+  };
 
+  centred(controls::font_of(kit, look.type_ramp.title).size);
   controls::words(kit, look.type_ramp.title, palette.ink, "Product library", false);
   ImGui::SameLine(0.0f, 2.0f * spacing);
 
+  centred(ImGui::GetFrameHeight());
   ImGui::SetNextItemWidth(kit.zoom.px(240));
   ImGui::InputTextWithHint("##library search", "Find a product", &page.search);
   ui::note(ui::Role::Field, "Find a product");
@@ -66,6 +74,7 @@ void Shell::lib_top() {
   const float add_w = controls::text_w(controls::font_of(kit, look.type_ramp.body), add.add) +
                       2.0f * ImGui::GetStyle().FramePadding.x;
   ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - add_w));
+  centred(ImGui::GetFrameHeight());
   bool none_of_tab = true;
   for (const job::Product& p : products)
     if (p.is_boxed() == page.hard_surface) none_of_tab = false;

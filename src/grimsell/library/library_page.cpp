@@ -6,6 +6,7 @@
 #include "grimsell/library/library_words.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -51,9 +52,9 @@ void Shell::library_page_frame() {
   const ui::Zoom zoom = installed.zoom;
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
 
-  // Escape belongs to a field being typed in, to the delete box while it is up, and to a popup
-  // of the form (the swatch's picker).
-  if (!page.asking && !ImGui::GetIO().WantTextInput &&
+  // Escape belongs to a field being typed in or a control holding the keyboard, to the delete box
+  // while it is up, and to a popup of the form (the swatch's picker).
+  if (!page.asking && !ui::focused() &&
       !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel) &&
       ui::take_key(ImGuiKey_Escape)) {
     lib_leave();
@@ -82,10 +83,13 @@ void Shell::library_page_frame() {
   begin_panel("library top", at, ImVec2(size.x, top_height));
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
-  const bool back = ui::button(parked ? "Back to the job" : "Jobs");
-  hover::tip_key(parked ? fmt::format("Go back to {}", parked->top.title)
-                        : std::string("Go back to the list of jobs"),
-                 "Esc");
+  const controls::Kit kit{look, palette, zoom, &installed};
+  const bool back = controls::back_button(kit, parked ? "Back to the job" : "Jobs",
+                                          look.control_h_lg, palette.accent)
+                        .tip_key(parked ? fmt::format("Go back to {}", parked->top.title)
+                                        : std::string("Go back to the list of jobs"),
+                                 "Esc")
+                        .clicked;
   if (back) library_act = LibraryAct{LibraryAct::Kind::Leave};
   ImGui::SameLine();
   lib_top();

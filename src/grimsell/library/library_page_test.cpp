@@ -5,6 +5,7 @@
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/shell/boxes_fixture_test.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -340,6 +341,54 @@ TEST_F(Library, TheTopBarGoesBackToTheJobOrToTheJobs) {
   EXPECT_EQ(tip_of("Back to the job"), "Go back to Smith\u00A0(Esc)");
   click("Back to the job");
   EXPECT_EQ(shell->screen, Screen::Job);
+}
+
+// The way back is the controls kit's back link, as tall as the bar's large controls, and the
+// keyboard alone reaches and presses it: an arrow in the bar gives it the ring, the first Escape
+// lets go of the ring and leaves the page where it is, Space presses the link.
+TEST_F(Library, TheBackLinkIsTheKitsAndTheKeyboardReachesIt) {
+  shell->open_library();
+  settle();
+  const ui::Drawn* back = find(ui::Role::Button, "Jobs");
+  ASSERT_NE(back, nullptr);
+  EXPECT_FLOAT_EQ(back->rect.size.y, testing::embedded().control_h_lg);
+  // The bar's row is centred on it.
+  const auto middle = [](const ui::Drawn& d) { return d.rect.min.y + d.rect.size.y / 2; };
+  for (const char* other : {"Find a product", "Add carpet"}) {
+    const ui::Drawn* d = find(other);
+    ASSERT_NE(d, nullptr) << other;
+    EXPECT_NEAR(middle(*d), middle(*back), 1.0f) << other;
+  }
+
+  // The arrows in the bar bring the ring to the link; Space presses it.
+  const std::optional<ui::Rect> bar = ui::window_rect("library top");
+  ASSERT_TRUE(bar);
+  const ui::Vec empty{bar->min.x + bar->size.x * 0.6f, bar->min.y + 4};
+  press_at(empty);
+  press(ui::Key::Down);
+  settle();
+  ASSERT_TRUE(ui::keyboard_shown());
+  press(ui::Key::Left);
+  settle();
+  ASSERT_TRUE(find(ui::Role::Button, "Jobs")->state.focused);
+  press(ui::Key::Space);
+  settle();
+  EXPECT_EQ(shell->screen, Screen::Home);
+
+  // With a control holding the keyboard, the first Escape lets go of it, the second leaves.
+  shell->open_library();
+  settle();
+  press_at(empty);
+  press(ui::Key::Down);
+  settle();
+  ASSERT_TRUE(ui::keyboard_shown());
+  press_key(escape_key);
+  settle();
+  EXPECT_FALSE(ui::keyboard_shown());
+  EXPECT_EQ(shell->screen, Screen::Library);
+  press_key(escape_key);
+  settle();
+  EXPECT_EQ(shell->screen, Screen::Home);
 }
 
 TEST_F(Library, TheDeleteBoxClosedFromOutsideKeepsTheProduct) {

@@ -45,6 +45,28 @@ TEST(LibraryWords, TheSearchFindsTheLabelElseTheMakerWordsInAnyCase) {
   }
 }
 
+// The page and the job window's library picker search by two rules on purpose: the page looks
+// for the whole search in the label or the maker words, the picker for each word of it in the
+// name, maker, style number and colour name. One product, one search, two answers.
+TEST(LibraryWords, ThePageAndThePickerKeepTheirOwnSearchRules) {
+  const job::Product named = made("Harbour Twist", "Brantwell Mills", "12");
+  struct Case {
+    const char* search;
+    bool page, picker;
+  };
+  const Case cases[] = {
+      {"harbour", true, true},
+      {"mills harbour", false, true},  // each word somewhere, not the words in a row
+      {"style 12", true, false},       // the maker words say "style"; no field does
+      {"twist 12", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    EXPECT_EQ(matches(named, needle_of(c.search)), c.page);
+    EXPECT_EQ(app::library::finds(named, c.search), c.picker);
+  }
+}
+
 TEST(LibraryWords, SentencesOfTheUnreadableLibraryAndOfASavedWrite) {
   EXPECT_EQ(unreadable_words(false, std::nullopt),
             "The product library file couldn't be read, so nothing here can change. Fix "

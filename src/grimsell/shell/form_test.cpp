@@ -5,6 +5,7 @@
 #include "app/job_files.hpp"
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,30 @@ TEST_F(FormTest, CreateWritesTheJobWithItsSheetAndOpensIt) {
   EXPECT_EQ(read->numbers, job::Numbers::walls);
   // The new job is on the list the next form reads its day names from.
   EXPECT_EQ(shell->rows.size(), 1u);
+}
+
+// The keyboard alone: the name, Tab to the date, the arrows bring the ring to Create, Space
+// presses it.
+TEST_F(FormTest, TheKeyboardAloneFillsTheFormAndPressesCreate) {
+  open_form();
+  frame();
+  type("Keyes");
+  press(ui::Key::Tab);
+  press(ui::Key::A, ui::ctrl);
+  type("11-20-2026");
+  const auto holds = [this](const char* button) {
+    const ui::Drawn* d = find(ui::Role::Button, button);
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  press(ui::Key::Down);
+  EXPECT_TRUE(holds("Choose...")) << "the sheet's button is below the date";
+  press(ui::Key::Down);
+  if (!holds("Create")) press(ui::Key::Left);
+  ASSERT_TRUE(holds("Create"));
+  press(ui::Key::Space);
+  EXPECT_FALSE(shell->form);
+  EXPECT_EQ(shell->screen, Screen::Job);
+  EXPECT_EQ(names_in(jobs()), (std::vector<std::string>{"2026-11-20_keyes.json"}));
 }
 
 TEST_F(FormTest, APictureThatDoesntCopyLeavesNoJobFile) {

@@ -19,13 +19,16 @@ bool modifiers_match(const Mods& named, const Mods& held) {
 }
 
 // Up and never down in the toolkit's key state: the next frame starts from there too, so a key
-// still held after it was taken doesn't repeat into the screen either.
+// still held after it was taken doesn't repeat into the screen either. The keyboard navigation,
+// which saw it as the frame began, doesn't act on it.
 void release_in_toolkit(int index) {
   ImGuiIO& io = ImGui::GetIO();
   if (index < 0 || index >= static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) return;
+  const bool was_down = io.KeysDown[index] || io.KeysDownDuration[index] >= 0.0f;
   io.KeysDown[index] = false;
   io.KeysDownDuration[index] = -1.0f;
   io.KeysDownDurationPrev[index] = -1.0f;
+  if (was_down) navigation_taken(index);
 }
 
 // The character goes from the text the toolkit's fields read this frame.

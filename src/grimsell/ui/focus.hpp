@@ -6,12 +6,14 @@ namespace grimsell::ui {
 
 // A text field takes the keys typed this frame.
 bool typing();
-// A control holds the keyboard: a text field being typed in, or a control being pressed or
-// dragged.
+// A control holds the keyboard: a text field being typed in, a control being pressed or
+// dragged, or a control showing the keyboard's focus ring.
 bool focused();
-// Lets go of the control holding the keyboard; a field typed in keeps what it shows.
+// Lets go of the control holding the keyboard, its focus ring too; a field typed in keeps what
+// it shows.
 void release_focus();
-// Lets go of a control the keyboard holds; a control the mouse is pressing keeps its press.
+// Lets go of a control the keyboard holds, its focus ring too; a control the mouse is pressing
+// keeps its press.
 void release_keyboard();
 
 }  // namespace grimsell::ui

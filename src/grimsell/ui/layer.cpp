@@ -22,14 +22,21 @@ Layer& layer() {
   if (io.UserData != nullptr) return *static_cast<Layer*>(io.UserData);
   auto* made = new Layer;
   io.UserData = made;
+  keyboard_on(io);
   ImGuiContextHook begin;
   begin.Type = ImGuiContextHookType_NewFramePre;
   begin.UserData = made;
   begin.Callback = [](ImGuiContext*, ImGuiContextHook* hook) {
     of(hook)->events.begin_frame();
     of(hook)->scrolls.begin_frame();
+    navigation_begins(*of(hook));
   };
   ImGui::AddContextHook(context, &begin);
+  ImGuiContextHook begun;
+  begun.Type = ImGuiContextHookType_NewFramePost;
+  begun.UserData = made;
+  begun.Callback = [](ImGuiContext*, ImGuiContextHook* hook) { navigation_ends(*of(hook)); };
+  ImGui::AddContextHook(context, &begun);
   ImGuiContextHook end;
   end.Type = ImGuiContextHookType_Shutdown;
   end.UserData = made;

@@ -12,6 +12,8 @@
 #include "grimsell/ui/window.hpp"
 
 #include <cstdint>
+
+struct ImGuiIO;
 #include <optional>
 
 namespace grimsell::ui {
@@ -37,9 +39,19 @@ struct Layer {
   int cursor_frame = -1;
   // The earliest toolkit time at which the layer wants a frame painted.
   std::optional<double> repaint_at;
+  // Escape's slot in the toolkit's key map, kept while a frame begins (keyboard_item.cpp).
+  std::optional<int> escape_key;
 };
 
-// The current context's layer.
+// The current context's layer. Making it turns the toolkit's keyboard navigation on.
 Layer& layer();
+
+// The keyboard navigation around the screens' keys (keyboard_item.cpp): turned on for a context;
+// run as each frame begins, with its events handed over, and as it has begun; told of each key a
+// screen takes, so that the navigation doesn't also act on it.
+void keyboard_on(ImGuiIO& io);
+void navigation_begins(Layer& layer);
+void navigation_ends(Layer& layer);
+void navigation_taken(int key);
 
 }  // namespace grimsell::ui

@@ -141,6 +141,9 @@ ImGuiStyle visuals(const app::theme::Look& look, bool light) {
   c[ImGuiCol_HeaderHovered] = colour(p.subtle);
   c[ImGuiCol_HeaderActive] = colour(p.accent_soft);
   c[ImGuiCol_TextSelectedBg] = colour(p.accent_soft);
+  // The ring of a control the keyboard holds, where the toolkit draws it (buttons, fields).
+  c[ImGuiCol_NavHighlight] = colour(p.accent);
+  c[ImGuiCol_NavWindowingHighlight] = colour(p.accent);
   c[ImGuiCol_TableRowBgAlt] = colour(p.subtle);
   c[ImGuiCol_ScrollbarBg] = colour(p.page);
 

@@ -1,6 +1,7 @@
 #include "grimsell/ui/test_harness.hpp"
 
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/pointer.hpp"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,7 @@ char32_t us_typed(Key key, bool shifted) {
 }
 
 Harness::Harness() {
+  navigation_on();
   map_keys();
   toolkit.bake_fonts();
   recorder = &drawn;

@@ -1,6 +1,7 @@
 #include "grimsell/ui/widgets.hpp"
 
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/layer.hpp"
 
 #include <imgui.h>
@@ -62,15 +63,19 @@ IdScope::~IdScope() {
 // then has given them up already.
 bool typing() { return ImGui::GetIO().WantTextInput && ImGui::IsAnyItemActive(); }
 
-bool focused() { return typing() || ImGui::IsAnyItemActive(); }
+bool focused() { return typing() || ImGui::IsAnyItemActive() || keyboard_shown(); }
 
-void release_focus() { ImGui::ClearActiveID(); }
+void release_focus() {
+  ImGui::ClearActiveID();
+  GImGui->NavDisableHighlight = true;
+}
 
 // A button acts when the mouse comes up over it: letting go of it while the mouse is still down
 // would swallow the click, and the mouse isn't the keyboard. A text field clicked into holds the
 // keyboard all the same, so it lets go however it was reached.
 void release_keyboard() {
-  const ImGuiContext& g = *GImGui;
+  ImGuiContext& g = *GImGui;
+  g.NavDisableHighlight = true;
   if (g.ActiveId == 0) return;
   const bool text_field = g.InputTextState.ID == g.ActiveId;
   if (g.ActiveIdSource != ImGuiInputSource_Mouse || text_field) ImGui::ClearActiveID();

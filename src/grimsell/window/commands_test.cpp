@@ -4,6 +4,7 @@
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/rooms.hpp"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell {
@@ -470,6 +472,46 @@ TEST_F(JobKeys, ArrowsOfOneFrameMoveThePickedRoomsOnceAndDeleteMidDragDoesNothin
   frame();
   EXPECT_TRUE(on_plan("Coat"));
   EXPECT_EQ(editor().undo_steps.size(), 1u);
+}
+
+// The toolkit's keyboard navigation is on: an arrow the plan takes gives no control of the plan
+// pane the ring, so the next arrow is the plan's too; with a control holding the ring, the
+// arrows are the control's and the plan stays put.
+TEST_F(JobKeys, ArrowsStayWithThePlanAndLeaveTheKeyboardRingAlone) {
+  open(sample("2026-10-02_main-floor"));
+  frame();
+  // The view tab clicked last: the toolkit keeps it as the control to navigate from, its ring
+  // hidden, and an arrow it saw would move the ring to the next tab.
+  click("Plan");
+  pick({"Coat"});
+  const plan::View was = corner("Coat");
+  press(Key::Right);
+  press(Key::Right);
+  press(Key::Down);
+  frame();
+  EXPECT_EQ(corner("Coat"), (plan::View{was.x + 32, was.y + 16}));
+  EXPECT_FALSE(ui::keyboard_shown());
+
+  // A control reached from the keyboard keeps the arrows until Escape lets go of it.
+  bool give = true;
+  during = [&give] {
+    ImGui::Begin("a panel");
+    const ImGuiID id = ImGui::GetID("a control");
+    ImGui::Button("a control");
+    if (std::exchange(give, false)) ui::give_keyboard(id);
+    ImGui::End();
+  };
+  frame();
+  frame();
+  ASSERT_TRUE(ui::keyboard_shown());
+  press(Key::Right);
+  EXPECT_EQ(corner("Coat"), (plan::View{was.x + 32, was.y + 16}));
+  press(Key::Escape);
+  frame();
+  EXPECT_FALSE(ui::keyboard_shown());
+  pick({"Coat"});
+  press(Key::Right);
+  EXPECT_EQ(corner("Coat"), (plan::View{was.x + 48, was.y + 16}));
 }
 
 TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
