@@ -160,7 +160,7 @@ void Shell::show() {
   folder_boxes();
   if (guide) show_guide();
   drop_cover();
-  winplace::paint_edge(*window_, look.light);
+  winplace::paint_edge(*window_, ui::shown_palette(look, installed));
   keeper.frame(*window_);
 }
 
