@@ -518,5 +518,20 @@ TEST_F(HomeFrame, TheWindowEdgeFollowsDarkMode) {
   }
 }
 
+// Dark mode lasts until the program closes: a new text size makes the fonts again, not the theme.
+TEST_F(HomeFrame, DarkModeStaysWhenTheTextSizeChanges) {
+  with_jobs(std::span(home_frame_samples).first(1));
+  HomeRequests asks;
+  carry_out(*shell, HomeAct::Dark, asks);
+  frame();
+  ASSERT_FALSE(ui::light_shown(shell->installed));
+  const float before = shell->installed.zoom.factor;
+  carry_out(*shell, HomeAct::TextLarge, asks);
+  frame();
+  frame();
+  ASSERT_NE(shell->installed.zoom.factor, before) << "the fonts were made again";
+  EXPECT_FALSE(ui::light_shown(shell->installed));
+}
+
 }  // namespace
 }  // namespace grimsell::shell
