@@ -66,14 +66,16 @@ std::optional<Fit> zoom_to(std::span<const ui::Rect> boxes, ui::Vec area, const 
     return std::nullopt;
   float l = boxes.front().min.x, t = boxes.front().min.y;
   float r = l + boxes.front().size.x, b = t + boxes.front().size.y;
-  for (const ui::Rect& box : boxes.subspan(1)) {
+  // Room around them on every side as wide as the largest number's larger side: a number is read
+  // with its neighbours, and numbers far apart stay in view together.
+  float room = 1.0f;
+  for (const ui::Rect& box : boxes) {
     l = std::min(l, box.min.x);
     t = std::min(t, box.min.y);
     r = std::max(r, box.min.x + box.size.x);
     b = std::max(b, box.min.y + box.size.y);
+    room = std::max({room, box.size.x, box.size.y});
   }
-  // Room around them on every side as wide as their larger side.
-  const float room = std::max({r - l, b - t, 1.0f});
   const float scale =
       std::min({area.x / (r - l + 2.0f * room), area.y / (b - t + 2.0f * room), zoom_in_limit});
   if (!(scale > fitted.scale)) return fitted;

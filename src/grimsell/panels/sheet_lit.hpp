@@ -43,9 +43,9 @@ std::optional<ui::Rect> box_on_texture(const job::PhotoBox& box,
                                        const app::photo_map::PhotoMap& map);
 
 // The view of a texture in an area (pixels) that centres `boxes` (texture pixels) with room
-// around them: together they take about a third of the area across or down, zoomed in no further
-// than the camera's limit. When that shows no more than the whole photo's fit `fitted`, the fit.
-// None without a box or a positive area.
+// around them as wide as the largest box's larger side (one number takes about a third of the
+// area), zoomed in no further than the camera's limit. When that shows no more than the whole
+// photo's fit `fitted`, the fit. None without a box or a positive area.
 std::optional<Fit> zoom_to(std::span<const ui::Rect> boxes, ui::Vec area, const Fit& fitted);
 
 }  // namespace grimsell::sheetpane

@@ -101,7 +101,7 @@ TEST(SheetLit, ABoxIsScaledAndTurnedAsThePhotoWas) {
 }
 
 TEST(SheetLit, TheZoomCentresTheNumbersWithRoomAroundThem) {
-  const Fit whole{0.5f, {0, 0}};
+  const Fit whole{0.25f, {0, 0}};
   const ui::Vec area{300, 400};
   const struct Case {
     const char* name;
@@ -110,9 +110,14 @@ TEST(SheetLit, TheZoomCentresTheNumbersWithRoomAroundThem) {
   } cases[] = {
       // 20 by 10 with 20 of room each side: 60 by 50 in 300 by 400, so 5 points a pixel.
       {"one number", {ui::Rect{{100, 100}, {20, 10}}}, Fit{5, {150 - 110 * 5, 200 - 105 * 5}}},
+      // 20 by 10 round both with 10 of room, a number's size: 40 by 30, so 7.5 points a pixel.
       {"two: the box round both",
        {ui::Rect{{100, 100}, {10, 10}}, ui::Rect{{110, 100}, {10, 10}}},
-       Fit{5, {150 - 110 * 5, 200 - 105 * 5}}},
+       Fit{7.5f, {150 - 110 * 7.5f, 200 - 105 * 7.5f}}},
+      // Far apart: 710 by 210 with 10 of room, 730 by 230 in 300 by 400.
+      {"far apart: both in view",
+       {ui::Rect{{0, 0}, {10, 10}}, ui::Rect{{700, 200}, {10, 10}}},
+       Fit{300.0f / 730, {150 - 355 * (300.0f / 730), 200 - 105 * (300.0f / 730)}}},
       {"no closer than the camera goes",
        {ui::Rect{{0, 0}, {1, 1}}},
        Fit{64, {150 - 0.5f * 64, 200 - 0.5f * 64}}},

@@ -261,7 +261,8 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
       list.AddRectFilled({at.x, at.y + z.px(rule)}, {at.x + size.x, at.y + size.y + z.px(rule)},
                          ui::colour_u32(p.border));
       list.AddImage(reinterpret_cast<ImTextureID>(texture.id), at, {at.x + size.x, at.y + size.y});
-      // The numbers the issue row under the pointer lights.
+      // The numbers the issue row under the pointer lights. The photo is paper in either theme:
+      // the dark theme's faint hover would not show on it.
       if (editor && !photo_lit.empty()) {
         const std::vector<sheetpane::LitBox> lit = sheetpane::lit_boxes(editor->job, photo_lit);
         for (const sheetpane::LitBox& box : lit) {
@@ -269,7 +270,7 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
           if (!on) continue;
           const ImVec2 min{at.x + on->min.x * c.scale, at.y + on->min.y * c.scale};
           const ImVec2 max{min.x + on->size.x * c.scale, min.y + on->size.y * c.scale};
-          list.AddRectFilled(min, max, ui::colour_u32(p.hover));
+          list.AddRectFilled(min, max, ui::colour_u32(lk.light.hover));
           ui::note_at(ui::Role::Box, fmt::format("Lit on the photo: {}", box.id),
                       ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}});
         }
