@@ -28,20 +28,13 @@ using sheetpane::Fit;
 using sheetpane::LitBox;
 using sheetpane::LitNumber;
 
-job::Mark sheet_lit_mark(std::string id, std::optional<job::PhotoBox> photo) {
-  job::Mark m;
-  m.id = std::move(id);
-  m.photo = photo;
-  return m;
-}
-
 TEST(SheetLit, TheBoxesOfTheNumbersAskedForInTheirOrder) {
   job::Job job;
   job.sections.push_back({.id = "Main",
-                          .marks = {sheet_lit_mark("a1", job::PhotoBox{1, 2, 3, 4}),
-                                    sheet_lit_mark("a2", std::nullopt)}});
+                          .marks = {job::Mark{.id = "a1", .photo = job::PhotoBox{1, 2, 3, 4}},
+                                    job::Mark{.id = "a2"}}});
   job.sections.push_back(
-      {.id = "Up", .marks = {sheet_lit_mark("a1", job::PhotoBox{50, 60, 7, 8})}});
+      {.id = "Up", .marks = {job::Mark{.id = "a1", .photo = job::PhotoBox{50, 60, 7, 8}}}});
   job.reader.emplace();
   job.reader->unplaced.push_back({.id = "u1", .photo = {9, 10, 11, 12}});
   const struct Case {
