@@ -32,7 +32,10 @@ struct Issue {
   bool looked = false;
   // The photo fields are read by the job screen; no issue built here sets them.
   std::optional<std::size_t> photo_at{};
-  std::vector<std::string> photo_marks{};
+  std::vector<std::string> photo_marks{};  // only their number is read: one, or several
+  // The numbers to light on the sheet photo, each as (section id, number id): a measured number
+  // of that section, or with an empty section id one the reader left unplaced.
+  std::vector<std::pair<std::string, std::string>> photo_lit{};
   std::optional<std::size_t> photo_count{};
   std::vector<std::pair<std::string, std::size_t>> doors{};  // (room key, opening number)
   std::optional<std::string> fix{};

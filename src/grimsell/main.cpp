@@ -29,6 +29,7 @@
 #include "grimsell/ui/glfw_window.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -106,7 +107,9 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    const ImVec4 page = grimsell::ui::colour(look.light.page);
+    // What shows where nothing is painted follows the theme in use, as the panels do.
+    const ImVec4 page =
+        grimsell::ui::colour(grimsell::ui::shown_palette(look, shell->installed).page);
     glClearColor(page.x, page.y, page.z, page.w);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

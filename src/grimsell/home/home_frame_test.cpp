@@ -5,6 +5,7 @@
 #include "grimsell/home/home_keys.hpp"
 #include "grimsell/home/home_rules.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "job/file.hpp"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -483,6 +485,52 @@ TEST_F(HomeFrame, EscapeShutsAnOpenMenuAndLeavesThePick) {
   EXPECT_TRUE(shell->home_menu_open);
   press(ui::Key::Escape);
   EXPECT_FALSE(shell->home_menu_open);
+}
+
+// The window's edge, painted over everything while the window is framed, takes the border colour
+// of the theme in use.
+TEST_F(HomeFrame, TheWindowEdgeFollowsDarkMode) {
+  with_jobs(std::span(home_frame_samples).first(1));
+  const app::theme::Look look = app::theme::Look::load().value();
+  const ImU32 light = ui::colour_u32(look.light.border);
+  const ImU32 dark = ui::colour_u32(look.dark.border);
+  ASSERT_NE(light, dark);
+  const auto edge_colours = [] {
+    std::vector<ImU32> out;
+    const ImDrawList* top = ImGui::GetForegroundDrawList();
+    for (int i = 0; i < ImGui::GetDrawData()->CmdListsCount; ++i)
+      if (ImGui::GetDrawData()->CmdLists[i] == top)
+        for (const ImDrawVert& v : top->VtxBuffer) out.push_back(v.col);
+    return out;
+  };
+  HomeRequests asks;
+  for (const bool to_dark : {true, false}) {
+    SCOPED_TRACE(to_dark ? "dark" : "light");
+    carry_out(*shell, HomeAct::Dark, asks);
+    ASSERT_EQ(ui::light_shown(shell->installed), !to_dark);
+    frame();
+    const std::vector<ImU32> colours = edge_colours();
+    const auto has = [&](ImU32 c) {
+      return std::find(colours.begin(), colours.end(), c) != colours.end();
+    };
+    EXPECT_TRUE(has(to_dark ? dark : light));
+    EXPECT_FALSE(has(to_dark ? light : dark));
+  }
+}
+
+// Dark mode lasts until the program closes: a new text size makes the fonts again, not the theme.
+TEST_F(HomeFrame, DarkModeStaysWhenTheTextSizeChanges) {
+  with_jobs(std::span(home_frame_samples).first(1));
+  HomeRequests asks;
+  carry_out(*shell, HomeAct::Dark, asks);
+  frame();
+  ASSERT_FALSE(ui::light_shown(shell->installed));
+  const float before = shell->installed.zoom.factor;
+  carry_out(*shell, HomeAct::TextLarge, asks);
+  frame();
+  frame();
+  ASSERT_NE(shell->installed.zoom.factor, before) << "the fonts were made again";
+  EXPECT_FALSE(ui::light_shown(shell->installed));
 }
 
 }  // namespace

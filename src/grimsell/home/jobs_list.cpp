@@ -255,12 +255,13 @@ void job_row(const controls::Kit& kit, const app::jobs::JobRow& row, const RowSt
 
   // The job column: the shown title over the area words, the block centred on the anchor.
   const float most = z.px(c.step - c.job - 12.0f);
-  const std::string title = jobs_list_cut(kit, type.strong, row.name, most);
+  const RowName named = row_name(row);
+  const std::string title = jobs_list_cut(kit, type.strong, named.name, most);
   const float title_high = jobs_list_size(kit, type.strong, title).y;
   std::string area;
   float block = title_high;
-  if (row.area && !row.area->empty()) {
-    area = jobs_list_cut(kit, type.body, *row.area, most);
+  if (named.area && !named.area->empty()) {
+    area = jobs_list_cut(kit, type.body, *named.area, most);
     block += z.px(2.0f) + jobs_list_size(kit, type.body, area).y;
   }
   const float job_x = left + z.px(c.job);

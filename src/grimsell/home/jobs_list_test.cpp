@@ -5,6 +5,7 @@
 // empty list's drop zone, and the no-match and foot lines.
 #include "grimsell/home/jobs_list.hpp"
 
+#include "app/home_row.hpp"
 #include "app/look.hpp"
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/home/jobs_list_words.hpp"
@@ -17,11 +18,15 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace grimsell::shell {
 namespace {
@@ -212,6 +217,29 @@ TEST_F(JobsList, AWaitingCopysSentenceStandsForTheNextStepUnlessTheJobIsNewer) {
   EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
                           [](const ui::Drawn& d) { return d.label == "Check"; }),
             1);
+}
+
+TEST_F(JobsList, AFileThatWontReadShowsCantOpenThisJobOverItsFileName) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("grimsell-jobs-list-" + std::to_string(static_cast<long long>(::getpid())));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "2026-10-05_cole.json";
+  std::ofstream(path) << "{ not a job";
+  const app::jobs::JobRow unread = app::jobs::row(path, job::settings::Settings{});
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(unread.facts.broken);
+  EXPECT_EQ(unread.title, "2026-10-05_cole") << "the row keeps its stem for the search";
+
+  const std::vector<const app::jobs::JobRow*> rows{&unread};
+  const std::optional<std::filesystem::path> picked;
+  ListAsks asks;
+  body = [&] { group_table(kit, {"Needs you", rows, &picked, {}, false, false}, asks); };
+  frame();
+  EXPECT_NE(find(ui::Role::Text, "Can't open this job"), nullptr);
+  EXPECT_NE(find(ui::Role::Text, "2026-10-05_cole.json"), nullptr);
+  EXPECT_EQ(find(ui::Role::Text, "2026-10-05_cole"), nullptr);
+  EXPECT_NE(find(ui::Role::Button, "2026-10-05_cole"), nullptr) << "named by its title";
 }
 
 TEST_F(JobsList, ANarrowTableStacksTheWordsUnderTheRowsTop) {

@@ -1,6 +1,7 @@
 #include "grimsell/home/jobs_list_words.hpp"
 
 #include "app/edition.hpp"
+#include "app/paths.hpp"
 #include "grimsell/home/home_rules.hpp"
 #include "units/text.hpp"
 
@@ -123,6 +124,13 @@ float row_height(const Columns& columns, float words_high, float row_h) {
 
 float row_anchor(const Columns& columns, float top, float height) {
   return columns.narrow ? top + 32 : top + height / 2;
+}
+
+RowName row_name(const app::jobs::JobRow& row) {
+  // A job saved by a newer program reads as far as its format number: it keeps its own name.
+  if (row.facts.broken && !row.facts.newer)
+    return {"Can't open this job", app::paths::name_of(row.path)};
+  return {row.name, row.area};
 }
 
 bool red_dot(const app::progress::Facts& facts) {

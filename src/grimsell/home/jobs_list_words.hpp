@@ -96,6 +96,16 @@ struct RowPoint {
 // The tip of a row for a pointer there.
 std::string row_tip(const app::jobs::JobRow& row, bool picked, const Columns& columns, RowPoint at);
 
+// A row's title and the line under it, as the list and the preview show them: a file that won't
+// open is "Can't open this job" over its file name (the row itself keeps its stem as its title,
+// which the search and the delete question read); any other row, its name over its area words.
+struct RowName {
+  std::string name;
+  std::optional<std::string> area;
+  friend bool operator==(const RowName&, const RowName&) = default;
+};
+RowName row_name(const app::jobs::JobRow& row);
+
 // Whether the row shows the red dot.
 bool red_dot(const app::progress::Facts& facts);
 

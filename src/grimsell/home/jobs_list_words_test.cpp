@@ -249,5 +249,31 @@ TEST(JobsListWords, TheStepBarsSegmentsStand25Apart) {
   }
 }
 
+TEST(JobsListWords, AFileThatWontOpenShowsItsTitleOverItsFileName) {
+  app::jobs::JobRow plain = jobs_words_row("2026-10-05_cole", false);
+  plain.area = "Basement";
+  // As the list reader makes a row for a file that won't read: its stem as title and name.
+  app::jobs::JobRow unread = jobs_words_row("2026-10-05_cole", false);
+  unread.facts.broken = true;
+  app::jobs::JobRow newer = unread;
+  newer.facts.newer = 9;
+  const struct Case {
+    const char* name;
+    app::jobs::JobRow row;
+    RowName shown;
+  } cases[] = {
+      {"a job that opens", plain, {"2026-10-05_cole", "Basement"}},
+      {"a file that won't read", unread, {"Can't open this job", "2026-10-05_cole.json"}},
+      {"a read that crashed",
+       app::jobs::broken_row("/jobs/2026-10-05_cole.json"),
+       {"Can't open this job", "2026-10-05_cole.json"}},
+      {"saved by a newer program: its own name", newer, {"2026-10-05_cole", std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(row_name(c.row), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace grimsell::shell

@@ -4,6 +4,7 @@
 #include "grimsell/home/customer_block.hpp"
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/home/home_press.hpp"
+#include "grimsell/home/jobs_list_words.hpp"
 #include "grimsell/home/preview_words.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
@@ -150,7 +151,7 @@ void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
   } pop_spacing;
 
   // A job's title and words come from its file: shown as they are, never as a format.
-  controls::words(kit, look.type_ramp.title, text, row.name);
+  controls::words(kit, look.type_ramp.title, text, row_name(row).name);
   if (const std::optional<std::string> sub = preview_sub_line(row))
     controls::words(kit, look.type_ramp.body, p.muted, *sub);
   preview_gap(kit, look.space_1);

@@ -264,6 +264,22 @@ TEST_F(Preview, EachRowStateShowsItsLinesAndButtons) {
        false,
        true,
        false},
+      {"won't read: the row keeps its stem, the preview says it can't open",
+       [](JobRow& r) {
+         r = JobRow{};
+         r.path = "/jobs/2026-10-20_bsmt.json";
+         r.name = r.title = "2026-10-20_bsmt";
+         r.date = "2026-10-20";
+         r.facts.broken = true;
+         r.step = Step::Check;
+         r.next_words = "Next: ask for a new copy of the job file.";
+       },
+       {"Can't open this job", "2026-10-20_bsmt.json. Measured 10-20-2026."},
+       {"2026-10-20_bsmt", "Customer", "No rooms yet"},
+       std::nullopt,
+       false,
+       true,
+       false},
       {"no rooms",
        [](JobRow& r) {
          r.outlines.clear();

@@ -1,6 +1,7 @@
 #include "grimsell/home/preview_words.hpp"
 
 #include "app/edition.hpp"
+#include "grimsell/home/jobs_list_words.hpp"
 #include "job/file.hpp"
 #include "plan/date.hpp"
 
@@ -14,8 +15,9 @@ namespace grimsell::shell {
 std::optional<std::string> preview_sub_line(const app::jobs::JobRow& row) {
   std::optional<std::string> when;
   if (row.date) when = plan::date::date_text(*row.date);
-  if (row.area && when) return fmt::format("{}. Measured {}.", *row.area, *when);
-  if (row.area) return fmt::format("{}.", *row.area);
+  const std::optional<std::string> area = row_name(row).area;
+  if (area && when) return fmt::format("{}. Measured {}.", *area, *when);
+  if (area) return fmt::format("{}.", *area);
   if (when) return fmt::format("Measured {}.", *when);
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/window/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -17,9 +18,13 @@
 
 #include <imgui.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <string>
 #include <utility>
 
 namespace grimsell {
@@ -66,6 +71,17 @@ PressIn sheet_pane_press_in(ui::Zoom zoom, bool over) {
   return in;
 }
 
+// The boxes of `numbers` on the photo's texture, in texture pixels.
+std::vector<ui::Rect> sheet_pane_lit_rects(const job::Job& job, std::span<const LitNumber> numbers,
+                                           const Sheet& sheet) {
+  std::vector<ui::Rect> out;
+  if (!sheet.photo) return out;
+  for (const LitBox& box : lit_boxes(job, numbers))
+    if (const std::optional<ui::Rect> on = box_on_texture(box.box, sheet.photo->map))
+      out.push_back(*on);
+  return out;
+}
+
 }  // namespace
 
 // Whether the photo is panned and by how much this frame (toolkit pixels), whether a press ended
@@ -93,6 +109,15 @@ void Viewer::sheet_keep_turn() {
   if (!editor || editor->job.turn == sheet.turn) return;
   sheet.turn = editor->job.turn;
   sheetpane::sheet_pane_reload(sheet);
+}
+
+void Viewer::show_on_photo(std::span<const sheetpane::LitNumber> numbers) {
+  if (!sheet.loaded() || numbers.empty()) return;
+  if (sheet.collapsed) {
+    sheet.collapsed = false;
+    ui::memory().set(sheetpane::sheet_pane_collapsed, false);
+  }
+  sheet.zoom_asked.assign(numbers.begin(), numbers.end());
 }
 
 void Viewer::toggle_sheet() {
@@ -207,6 +232,18 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
         sheet.fitted_area = area;
       }
     }
+    // An issue shown on the photo: its numbers centred, close up, once the pane knows its area.
+    if (!sheet.zoom_asked.empty() && sheet.fitted && editor) {
+      const std::vector<sheetpane::LitNumber> asked = std::exchange(sheet.zoom_asked, {});
+      const std::vector<ui::Rect> boxes =
+          sheetpane::sheet_pane_lit_rects(editor->job, asked, sheet);
+      const sheetpane::Fit whole =
+          sheetpane::fit_of(area.size, texture.width, texture.height).value_or(sheetpane::Fit{});
+      if (const auto zoom = sheetpane::zoom_to(boxes, area.size, whole)) {
+        sheet.camera.scale = zoom->scale;
+        sheet.camera.offset = zoom->offset;
+      }
+    }
     // 6. Zoom about the pointer and pan.
     const sheetpane::Panned panned = sheetpane::press_and_pan(z, over, sheet.press);
     if (sheet.fitted)
@@ -224,6 +261,20 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
       list.AddRectFilled({at.x, at.y + z.px(rule)}, {at.x + size.x, at.y + size.y + z.px(rule)},
                          ui::colour_u32(p.border));
       list.AddImage(reinterpret_cast<ImTextureID>(texture.id), at, {at.x + size.x, at.y + size.y});
+      // The numbers the issue row under the pointer lights. The photo is paper in either theme:
+      // the dark theme's faint hover would not show on it.
+      if (editor && !photo_lit.empty()) {
+        const std::vector<sheetpane::LitBox> lit = sheetpane::lit_boxes(editor->job, photo_lit);
+        for (const sheetpane::LitBox& box : lit) {
+          const std::optional<ui::Rect> on = sheetpane::box_on_texture(box.box, sheet.photo->map);
+          if (!on) continue;
+          const ImVec2 min{at.x + on->min.x * c.scale, at.y + on->min.y * c.scale};
+          const ImVec2 max{min.x + on->size.x * c.scale, min.y + on->size.y * c.scale};
+          list.AddRectFilled(min, max, ui::colour_u32(lk.light.hover));
+          ui::note_at(ui::Role::Box, fmt::format("Lit on the photo: {}", box.id),
+                      ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}});
+        }
+      }
       list.PopClipRect();
     }
   }

@@ -11,6 +11,7 @@
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/shell/fetch.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -65,7 +66,10 @@ Shell::~Shell() = default;
 
 bool Shell::settle_zoom() {
   if (installed.zoom.factor == zoom_wanted) return false;
+  // The fonts and sizes are made again; the theme in use stays.
+  const bool light = ui::light_shown(installed);
   installed = ui::install(look, ui::Zoom{zoom_wanted});
+  ui::use_theme(installed, light);
   return true;
 }
 
@@ -160,7 +164,7 @@ void Shell::show() {
   folder_boxes();
   if (guide) show_guide();
   drop_cover();
-  winplace::paint_edge(*window_, look.light);
+  winplace::paint_edge(*window_, ui::shown_palette(look, installed));
   keeper.frame(*window_);
 }
 

@@ -36,7 +36,7 @@ LookDrawn needs_look(const controls::Kit& kit, std::span<const app::progress::Is
         const std::vector<Action> actions = open_actions(issue);
         const RowAsked row =
             issue_row(kit, i, issue_heading(issue), issue_detail(issue), p.warn_text, actions);
-        if (row.over && !issue.photo_marks.empty()) drawn.lit = issue.photo_marks;
+        if (row.over && !issue.photo_lit.empty()) drawn.lit = issue.photo_lit;
         const bool shows = shows_on_plan(issue) || shows_on_photo(issue);
         if (row.key == "Mark looked at") {
           drawn.asks.looked = i;

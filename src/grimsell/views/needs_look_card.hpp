@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell::controls {
@@ -18,7 +19,7 @@ namespace grimsell::jobpanel {
 // pointer lights.
 struct LookDrawn {
   LookAsks asks;
-  std::vector<std::string> lit;
+  std::vector<std::pair<std::string, std::string>> lit;  // (section id, number id)
 };
 
 // Draws the section at the cursor; `show_all` (the card shows every open issue) and `unfolded`

@@ -273,12 +273,14 @@ TEST_F(NeedsLookCard, TheLookedAtListFoldsAndItsRowsPutIssuesBack) {
 TEST_F(NeedsLookCard, PhotoNumbersAreLitOnlyUnderThePointer) {
   open = {needs_look_issue("Marks not placed", std::nullopt, false, {"3", "4"}),
           needs_look_issue("No north set")};
+  open.front().photo_lit = {{"Main", "3"}, {"", "u4"}};
   frame();
   const ui::Drawn* row = find(ui::Role::Button, "Marks not placed");
   ASSERT_TRUE(row);
   move({row->rect.min.x + 30, row->rect.min.y + 6});
   frame();
-  EXPECT_EQ(last.lit, (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(last.lit,
+            (std::vector<std::pair<std::string, std::string>>{{"Main", "3"}, {"", "u4"}}));
   const ui::Drawn* other = find(ui::Role::Button, "No north set");
   ASSERT_TRUE(other);
   move({other->rect.min.x + 30, other->rect.min.y + 6});

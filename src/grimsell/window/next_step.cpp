@@ -41,6 +41,7 @@ void Viewer::primary_act(std::uint8_t step) {
     commit_rename();
     quote_view = order_view = false;
     unpick();
+    drop_typed_entries();
     const std::vector<app::progress::Issue> waiting = app::progress::open(all_issues());
     if (waiting.empty()) return;
     const app::progress::Issue& first = waiting.front();
@@ -61,13 +62,21 @@ void Viewer::primary_act(std::uint8_t step) {
   }
 }
 
+void Viewer::drop_typed_entries() {
+  door_typed.reset();
+  door_from = false;
+  flight_field.reset();
+}
+
 void Viewer::look_at(const app::progress::Issue& issue) {
   if (!editor) return;
   if (issue.on_layout && has_carpet()) {
     seams_view = true;
     cuts_view = false;
   }
+  if (!issue.photo_lit.empty()) show_on_photo(issue.photo_lit);
   if (!issue.target) return;
+  drop_typed_entries();
   set_shut(false);
   const std::string& id = *issue.target;
   if (plan::pick::room_of(editor->plan, id)) {

@@ -21,6 +21,7 @@
 #include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/panels/product_form.hpp"
+#include "grimsell/panels/sheet_lit.hpp"
 #include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
@@ -200,6 +201,9 @@ struct Sheet {
   bool folded = false;      // no room for it this frame
   job::Turn turn{};         // the turn the photo was loaded with
   Uploads uploads;
+  // The numbers a shown issue asks the pane to zoom to; taken by the pane's next frame, which
+  // knows its area.
+  std::vector<LitNumber> zoom_asked;
   bool loaded() const { return photo.has_value(); }
   // The pane of a job window just opened: the photo loaded, `collapsed` from the memory.
   static Sheet new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn);
@@ -400,7 +404,7 @@ public:
   std::vector<std::string> notes_filled;
   bool notes_typed = false;
   // The numbers on the sheet photo the issue row under the pointer lights, set afresh each frame.
-  std::vector<std::string> photo_lit;
+  std::vector<sheetpane::LitNumber> photo_lit;
   // The job summary is open: [0] while nothing is picked, [1] while something is.
   std::array<bool, 2> summary_open{true, false};
   float properties_slack = 0.0f;          // points the Properties panel could still grow by
@@ -958,8 +962,11 @@ public:
   // 4 Work order, 5 handed off) (next_step.cpp).
   void primary_act(std::uint8_t step);
   // Shows on the plan what the issue points at: its room picked and brought into view, or its
-  // measured flight picked; a layout issue also brings up the Seams view.
+  // measured flight picked; a layout issue also brings up the Seams view, and numbers on the sheet
+  // photo are zoomed to there.
   void look_at(const app::progress::Issue& issue);
+  // Closes the Properties panel's open typed entries (a door's value, a stair value) unapplied.
+  void drop_typed_entries();
   // The job's quote checklist, kept until the plan or its settings change; none for a job that
   // can't be edited.
   std::shared_ptr<const app::quote::Quote> quote_rows();
@@ -1100,6 +1107,9 @@ public:
   void sheet_side(const controls::Kit& kit, const ui::Rect& pane);
   // The photo follows the job's turn (a turn, an undo or a redo): loaded again when they differ.
   void sheet_keep_turn();
+  // The pane shows (a pane the user hid, too) and zooms to these numbers on its next frame.
+  // Nothing without a photo.
+  void show_on_photo(std::span<const sheetpane::LitNumber> numbers);
 
   // ---- The job's products (panels/product_*.cpp) ----
   // The Add carpet and Add hard surface commands.
