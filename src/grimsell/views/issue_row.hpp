@@ -2,6 +2,7 @@
 // the heading cut to two lines, and the row's buttons under it.
 #pragma once
 
+#include "app/theme.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/views/needs_look.hpp"
 
