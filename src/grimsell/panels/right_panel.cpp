@@ -113,12 +113,14 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   const float room = z.pt(ImGui::GetContentRegionAvail().y);
   const float kept = ui::memory().get_or("customer foot", 0.0f);
   const float most = std::max(0.0f, room - right_panel_kept);
-  // The foot always shows its rule and 32 points of its scroll area, also before it is measured.
-  const float line = jobpanel::rule_height(kit);
-  const float foot = std::max(std::min(kept, most), 32.0f + line);
+  // Before the foot is measured it has no height; the frame that measures it is followed at once.
+  const float foot = std::min(kept, most);
+  // The toolkit skips the items of a scroll area wholly out of sight, which would leave the foot
+  // unmeasured: a foot with no height still keeps its rule and a pixel of its area in sight.
+  const float held = std::max(foot, jobpanel::rule_height(kit) + z.pt(1.0f));
   right_panel_area("picked details",
                    {ImGui::GetContentRegionAvail().x,
-                    z.px(std::max(room - foot - 2.0f * right_panel_spacing, 1.0f))});
+                    z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))});
   if (seams_view)
     seams_inspector(palette);
   else
@@ -129,8 +131,11 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   jobpanel::rule(kit);
   const float rule_h = z.pt(ImGui::GetCursorPosY() - rule_top);
   const float rest = z.pt(ImGui::GetContentRegionAvail().y);
-  right_panel_area("customer foot", {ImGui::GetContentRegionAvail().x,
-                                     z.px(std::max(32.0f, std::min(rest, most - rule_h)))});
+  // The foot's height less its rule, within what is left (at least a pixel: the toolkit reads a
+  // zero height as "fill the window").
+  const float area = std::min(rest, std::max(foot - rule_h, 0.0f));
+  right_panel_area("customer foot",
+                   {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
   customer_foot(palette);
   const float ran = z.pt(std::max(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y, 0.0f));
   ImGui::EndChild();
