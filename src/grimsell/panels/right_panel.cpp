@@ -178,8 +178,9 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   customer_section(palette);
   jobpanel::rule(kit);
   refresh_layout();
-  // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid.
-  const bool laid_out = layout && !layout->groups.empty() && layout_current();
+  // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid; while
+  // the next layout is worked out the last one stays, muted.
+  const bool laid_out = layout && !layout->groups.empty();
   if (!has_carpet() || (seams_view && !cuts_view && laid_out)) {
     carpet_section(palette, true);
     jobpanel::rule(kit);
