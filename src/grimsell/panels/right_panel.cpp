@@ -131,9 +131,9 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   jobpanel::rule(kit);
   const float rule_h = z.pt(ImGui::GetCursorPosY() - rule_top);
   const float rest = z.pt(ImGui::GetContentRegionAvail().y);
-  // The foot's height less its rule, within what is left (at least a pixel: the toolkit reads a
-  // zero height as "fill the window").
-  const float area = std::min(rest, std::max(foot - rule_h, 0.0f));
+  // What is left under the rule, and nothing while the foot has no height (at least a pixel: the
+  // toolkit reads a zero height as "fill the window").
+  const float area = foot > 0.0f ? std::min(rest, std::max(32.0f, most - rule_h)) : 0.0f;
   right_panel_area("customer foot",
                    {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
   customer_foot(palette);
@@ -144,6 +144,13 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
     ui::memory().set("customer foot", took);
     // This frame was laid out with the old height ("the customer row's height changed"): the
     // next one follows at once.
+    pane_repaint = true;
+  }
+  // The toolkit weighs a scroll bar by the area's size the frame before: a frame after the area
+  // changed size takes away a bar its old size needed.
+  const float drawn = ui::memory().get_or("customer foot area", -1.0f);
+  if (std::fabs(area - drawn) > 0.5f) {
+    ui::memory().set("customer foot area", area);
     pane_repaint = true;
   }
   done();

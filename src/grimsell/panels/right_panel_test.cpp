@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -84,13 +85,16 @@ TEST_F(RightPanel, TheFootTakesTheHeightItMeasuredAndSettles) {
   ASSERT_TRUE(foot);
   EXPECT_LE(foot->rect.size.y, 1.0f) << "no height before it is measured";
 
-  // One frame later the foot stands at its measured height, which holds.
-  v->pane_repaint = false;
+  // One frame later the foot stands at its measured height, which holds; that frame asks for
+  // one more, in which the toolkit drops the scroll bar the one-pixel area needed.
+  const auto asked = [&] { return std::ranges::count(std::exchange(w.repaints, {}), 0.0) > 0; };
+  (void)asked();
   frame();
   EXPECT_EQ(ui::memory().get_or("customer foot", -1.0f), once);
+  EXPECT_TRUE(asked());
   frame();
   EXPECT_EQ(ui::memory().get_or("customer foot", -1.0f), once);
-  EXPECT_FALSE(v->pane_repaint) << "no repaint asked once the height holds";
+  EXPECT_FALSE(asked()) << "no repaint asked once the height holds";
   foot = find(ui::Role::Panel, "customer foot");
   const ui::Drawn* details = find(ui::Role::Panel, "picked details");
   ASSERT_TRUE(foot && details);
