@@ -257,6 +257,7 @@ RoomShape merged_room(const job::Job& job, const job::Merge& merge,
   const std::optional<View> start = start_point(merge, groups, at);
   m.start_placed = start.has_value() && !room.outline.empty();
   room.start = m.start_placed ? corner_near(room.outline, *start) : 0;
+  m.start_off = m.start_placed && room.outline[*room.start] != *start;
   room.merged = std::move(m);
   return room;
 }

@@ -36,6 +36,9 @@ struct Merged {
   std::vector<std::pair<std::string, std::string>> part_areas{};  // (name, area text) per part
   bool has_measured = false;
   bool start_placed = false;
+  // The start found is no corner of the merged outline (it was on a wall between the parts, or
+  // the union took it off a straight side): the room counts from the merged corner nearest it.
+  bool start_off = false;
   // (merged corner, part room id, that part's corner) for each merged corner a part shares.
   std::vector<std::tuple<std::size_t, std::string, std::size_t>> corners{};
   std::string measured_by{};

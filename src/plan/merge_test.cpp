@@ -292,18 +292,21 @@ TEST(TakeOut, StartCornerFromTheSavedStartOrTheLargestPart) {
     std::optional<std::size_t> own;
     std::optional<job::MergeStart> saved;
     std::optional<View> at;  // none: not found, corner 0
+    bool off;                // the start found is no merged corner
   } cases[] = {
-      {"the largest part's corner", 1, std::nullopt, View{30 * merge_ft, 0}},
-      {"the nearest merged corner", 0, std::nullopt, View{0, 0}},
-      {"the largest part's corner past its outline", 9, std::nullopt, std::nullopt},
-      {"the saved corner of a part", 1, job::MergeStart{"A", 3}, View{0, 10 * merge_ft}},
-      {"a saved part not in the merge", 1, job::MergeStart{"C", 0}, std::nullopt},
-      {"a saved corner past the part", 1, job::MergeStart{"A", 4}, std::nullopt},
+      {"the largest part's corner", 1, std::nullopt, View{30 * merge_ft, 0}, false},
+      {"the nearest merged corner", 0, std::nullopt, View{0, 0}, true},
+      {"the largest part's corner past its outline", 9, std::nullopt, std::nullopt, false},
+      {"the saved corner of a part", 1, job::MergeStart{"A", 3}, View{0, 10 * merge_ft}, false},
+      {"a saved corner on the wall between", 1, job::MergeStart{"A", 1}, View{0, 0}, true},
+      {"a saved part not in the merge", 1, job::MergeStart{"C", 0}, std::nullopt, false},
+      {"a saved corner past the part", 1, job::MergeStart{"A", 4}, std::nullopt, false},
   };
   for (const auto& c : cases) {
     const RoomShape m = built(c.own, c.saved);
     ASSERT_TRUE(m.start.has_value()) << c.what;
     EXPECT_EQ(m.merged->start_placed, c.at.has_value()) << c.what;
+    EXPECT_EQ(m.merged->start_off, c.off) << c.what;
     if (c.at) {
       EXPECT_EQ(m.outline.at(*m.start), *c.at) << c.what;
     } else {

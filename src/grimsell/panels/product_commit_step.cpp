@@ -72,6 +72,7 @@ void Viewer::apply_thickness_edits(std::size_t index,
   product::apply_thickness(changed, edits);
   if (changed == now) return;
   product::put_step(*editor, "product thickness", product_commit_slot(layout, index), changed);
+  if (std::optional<std::string> said = product::thickness_note(now, changed)) message = *said;
 }
 
 }  // namespace grimsell

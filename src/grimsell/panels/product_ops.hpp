@@ -84,6 +84,10 @@ std::optional<std::string> waste_short(const job::Product& product,
 std::optional<std::string> waste_in_use(const job::Product& product,
                                         std::optional<std::uint16_t> shop_waste);
 std::string install_note(std::optional<job::joists::Install> install);
+// The message line's words for a thickness change, the first change that applies in the rows'
+// order: the product's own thickness, what is under it, the separate pad's name, its thickness.
+// None when the two don't differ in these.
+std::optional<std::string> thickness_note(const job::Product& before, const job::Product& after);
 std::optional<std::string> pieces_off_line(const job::Product& product);
 
 }  // namespace grimsell::product

@@ -317,5 +317,46 @@ TEST_F(ThicknessStep, EditsThatChangeTheProductAreOneStep) {
   EXPECT_EQ(list()[0], before);
 }
 
+TEST_F(ThicknessStep, EachChangeLeavesOneSentenceOnTheMessageLine) {
+  // Product 0 is a carpet, 1/2" on a separate 8 lb rebond of 7/16"; product 2 a hard surface
+  // with its underlayment attached.
+  using E = ThickEdit;
+  const struct {
+    const char* what;
+    std::size_t index;
+    std::vector<ThickEdit> edits;
+    const char* said;
+  } cases[] = {
+      {"its thickness", 0, {E{E::Floor{product_rows_thick("5/8")}}}, "Thickness 5/8\""},
+      {"its thickness cleared", 0, {E{E::Floor{std::nullopt}}}, "Thickness taken off"},
+      {"no pad", 0, {E{E::Underlayment{Underlayment::none()}}}, "Pad: none"},
+      {"an attached pad", 0, {E{E::Underlayment{Underlayment::attached()}}}, "Pad: attached"},
+      {"the pad not noted", 0, {E{E::Underlayment{std::nullopt}}}, "Pad: NOT MEASURED"},
+      {"the pad's name", 0, {E{E::PadName{"6 lb foam"}}}, "Pad name 6 lb foam"},
+      {"the pad's name cleared", 0, {E{E::PadName{std::nullopt}}}, "Pad name taken off"},
+      {"the pad's thickness", 0, {E{E::PadThickness{product_rows_thick("3/8")}}},
+       "Pad thickness 3/8\""},
+      {"the pad's thickness cleared", 0, {E{E::PadThickness{std::nullopt}}},
+       "Pad thickness taken off"},
+      {"two at once: the first row's", 0,
+       {E{E::PadName{"6 lb foam"}}, E{E::Floor{product_rows_thick("5/8")}}}, "Thickness 5/8\""},
+      {"a separate underlayment", 2, {E{E::Underlayment{Underlayment::separate({})}}},
+       "Underlayment: separate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    v->message = "before";
+    v->apply_thickness_edits(c.index, c.edits);
+    ASSERT_EQ(step_names(), std::vector<std::string>{"product thickness"});
+    EXPECT_EQ(v->message, c.said);
+    v->undo();
+    v->editor->redo_steps.clear();
+  }
+  // No change, no step and no sentence.
+  v->message = "before";
+  v->apply_thickness_edits(0, {E{E::PadName{"8 lb rebond"}}});
+  EXPECT_EQ(v->message, "before");
+}
+
 }  // namespace
 }  // namespace grimsell

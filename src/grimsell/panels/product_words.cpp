@@ -165,6 +165,38 @@ std::string install_note(std::optional<job::joists::Install> install) {
   return "Install not set.";
 }
 
+std::optional<std::string> thickness_note(const job::Product& before, const job::Product& after) {
+  const std::string_view layer = after.is_boxed() ? "Underlayment" : "Pad";
+  const auto thick = [](std::string_view what, const std::optional<job::Thick>& was,
+                        const std::optional<job::Thick>& now) -> std::optional<std::string> {
+    if (was == now) return std::nullopt;
+    if (!now) return fmt::format("{} taken off", what);
+    return fmt::format("{} {}", what, now->typed_with_unit());
+  };
+  if (auto said = thick("Thickness", before.thickness, after.thickness)) return said;
+
+  const auto kind = [](const std::optional<job::heights::Underlayment>& u) {
+    return u ? static_cast<int>(u->v.index()) : -1;
+  };
+  if (kind(before.underlayment) != kind(after.underlayment)) {
+    const job::heights::Underlayment* u = after.underlayment ? &*after.underlayment : nullptr;
+    const std::string_view how = !u               ? "NOT MEASURED"
+                                 : u->is_none()   ? "none"
+                                 : u->pad()       ? "separate"
+                                                  : "attached";
+    return fmt::format("{}: {}", layer, how);
+  }
+
+  const job::heights::Pad* was = before.underlayment ? before.underlayment->pad() : nullptr;
+  const job::heights::Pad* now = after.underlayment ? after.underlayment->pad() : nullptr;
+  if (!was || !now) return std::nullopt;
+  if (was->name != now->name) {
+    if (!now->name) return fmt::format("{} name taken off", layer);
+    return fmt::format("{} name {}", layer, *now->name);
+  }
+  return thick(fmt::format("{} thickness", layer), was->thickness, now->thickness);
+}
+
 std::optional<std::string> pieces_off_line(const job::Product& product) {
   const auto off = product.pieces_off();
   const auto plank = product.plank();

@@ -113,12 +113,14 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   const float room = z.pt(ImGui::GetContentRegionAvail().y);
   const float kept = ui::memory().get_or("customer foot", 0.0f);
   const float most = std::max(0.0f, room - right_panel_kept);
-  // The foot always shows its rule and 32 points of its scroll area, also before it is measured.
-  const float line = jobpanel::rule_height(kit);
-  const float foot = std::max(std::min(kept, most), 32.0f + line);
+  // Before the foot is measured it has no height; the frame that measures it is followed at once.
+  const float foot = std::min(kept, most);
+  // The toolkit skips the items of a scroll area wholly out of sight, which would leave the foot
+  // unmeasured: a foot with no height still keeps its rule and a pixel of its area in sight.
+  const float held = std::max(foot, jobpanel::rule_height(kit) + z.pt(1.0f));
   right_panel_area("picked details",
                    {ImGui::GetContentRegionAvail().x,
-                    z.px(std::max(room - foot - 2.0f * right_panel_spacing, 1.0f))});
+                    z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))});
   if (seams_view)
     seams_inspector(palette);
   else
@@ -129,8 +131,11 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   jobpanel::rule(kit);
   const float rule_h = z.pt(ImGui::GetCursorPosY() - rule_top);
   const float rest = z.pt(ImGui::GetContentRegionAvail().y);
-  right_panel_area("customer foot", {ImGui::GetContentRegionAvail().x,
-                                     z.px(std::max(32.0f, std::min(rest, most - rule_h)))});
+  // What is left under the rule, and nothing while the foot has no height (at least a pixel: the
+  // toolkit reads a zero height as "fill the window").
+  const float area = foot > 0.0f ? std::min(rest, std::max(32.0f, most - rule_h)) : 0.0f;
+  right_panel_area("customer foot",
+                   {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
   customer_foot(palette);
   const float ran = z.pt(std::max(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y, 0.0f));
   ImGui::EndChild();
@@ -139,6 +144,13 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
     ui::memory().set("customer foot", took);
     // This frame was laid out with the old height ("the customer row's height changed"): the
     // next one follows at once.
+    pane_repaint = true;
+  }
+  // The toolkit weighs a scroll bar by the area's size the frame before: a frame after the area
+  // changed size takes away a bar its old size needed.
+  const float drawn = ui::memory().get_or("customer foot area", -1.0f);
+  if (std::fabs(area - drawn) > 0.5f) {
+    ui::memory().set("customer foot area", area);
     pane_repaint = true;
   }
   done();
@@ -173,8 +185,9 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   customer_section(palette);
   jobpanel::rule(kit);
   refresh_layout();
-  // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid.
-  const bool laid_out = layout && !layout->groups.empty() && layout_current();
+  // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid; while
+  // the next layout is worked out the last one stays, muted.
+  const bool laid_out = layout && !layout->groups.empty();
   if (!has_carpet() || (seams_view && !cuts_view && laid_out)) {
     carpet_section(palette, true);
     jobpanel::rule(kit);

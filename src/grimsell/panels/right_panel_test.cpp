@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -73,19 +74,40 @@ TEST_F(RightPanel, ItShowsTheByWallCardThePickedDetailsOrTheJobView) {
 }
 
 TEST_F(RightPanel, TheFootTakesTheHeightItMeasuredAndSettles) {
+  const ui::Zoom z = installed.zoom;
   v->selection.set(std::vector<std::string>{first});
-  frame();
-  const float once = ui::memory().get_or("customer foot", -1.0f);
-  EXPECT_GT(once, 0.0f) << "the rule at least";
   v->pane_repaint = false;
   frame();
+  // Measured for the first time: laid out with no height, and the next frame asked for.
+  const float once = ui::memory().get_or("customer foot", -1.0f);
+  EXPECT_GT(once, 0.0f) << "the rule at least";
+  const ui::Drawn* foot = find(ui::Role::Panel, "customer foot");
+  ASSERT_TRUE(foot);
+  EXPECT_LE(foot->rect.size.y, 1.0f) << "no height before it is measured";
+
+  // One frame later the foot stands at its measured height, which holds; that frame asks for
+  // one more, in which the toolkit drops the scroll bar the one-pixel area needed.
+  const auto asked = [&] { return std::ranges::count(std::exchange(w.repaints, {}), 0.0) > 0; };
+  (void)asked();
   frame();
   EXPECT_EQ(ui::memory().get_or("customer foot", -1.0f), once);
-  EXPECT_FALSE(v->pane_repaint) << "no repaint asked once the height holds";
-  const ui::Drawn* foot = find(ui::Role::Panel, "customer foot");
+  EXPECT_TRUE(asked());
+  frame();
+  EXPECT_EQ(ui::memory().get_or("customer foot", -1.0f), once);
+  EXPECT_FALSE(asked()) << "no repaint asked once the height holds";
+  foot = find(ui::Role::Panel, "customer foot");
   const ui::Drawn* details = find(ui::Role::Panel, "picked details");
   ASSERT_TRUE(foot && details);
+  EXPECT_GT(foot->rect.size.y, 1.0f);
   EXPECT_LT(details->rect.min.y + details->rect.size.y, foot->rect.min.y);
+
+  // A foot taller than the column: the details keep twice the gap and the back button's height
+  // for themselves (less the two gaps around the rule).
+  ui::memory().set("customer foot", 100000.0f);
+  frame();
+  details = find(ui::Role::Panel, "picked details");
+  ASSERT_TRUE(details);
+  EXPECT_NEAR(details->rect.size.y, z.px(2.0f * (6.0f + 32.0f) - 2.0f * 6.0f), 0.5f);
 }
 
 TEST_F(RightPanel, JobGoesBackToTheJobAlsoFromALeftoverWall) {

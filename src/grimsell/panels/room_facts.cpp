@@ -267,7 +267,11 @@ std::optional<RoomAsk> start_facts(const controls::Kit& kit, const plan::Plan& p
   fact_row(kit, "Numbers count from", start_from_words(room.start, box));
   const bool measured = !room.measured_by && !room.merged && !room.flight;
   const bool own_start = measured && room.start.has_value();
-  if (own_start) room_facts_note(kit, "Counted from your corner, not the measured one.");
+  if (room.merged && room.merged->start_off)
+    room_facts_note(
+        kit, "Your start corner isn't on the outline any more: counting from the nearest corner.");
+  else if (own_start)
+    room_facts_note(kit, "Counted from your corner, not the measured one.");
 
   constexpr std::string_view locked =
       "A room in it is locked: pick it and press L to unlock it first.";

@@ -27,8 +27,11 @@ PlacedWords placed_words(const plan::Group& group) {
   case Tag::Frame:
     return {"The plan's start", "The plan is laid out from here: it doesn't move or turn.", false};
   case Tag::Placed:
-  case Tag::PlacedFlight:
     return {"By you, not measured", "Where you put it, from the plan's start.", true};
+  case Tag::PlacedFlight:
+    // A measured flight's numbers say nothing of where it stands: it is where it was dragged.
+    return {"By you, not measured", "Its numbers give no spot for it: drag it where it goes.",
+            true};
   case Tag::Free:
     return {"Not yet", "Drawn beside the plan. Drag or turn it to place it from the plan's start.",
             true};

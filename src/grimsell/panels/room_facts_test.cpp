@@ -48,22 +48,27 @@ TEST(RoomFactsRules, PlacedWordsFollowHowTheGroupGotItsPlace) {
   const struct {
     Tag tag;
     const char* value;
+    const char* tip;
     bool turns;
   } cases[] = {
-      {Tag::Frame, "The plan's start", false},
-      {Tag::Placed, "By you, not measured", true},
-      {Tag::Free, "Not yet", true},
-      {Tag::Drawn, "By you, not measured", true},
-      {Tag::Merged, "By its parts", true},
-      {Tag::PlacedFlight, "By you, not measured", true},
+      {Tag::Frame, "The plan's start", "The plan is laid out from here: it doesn't move or turn.",
+       false},
+      {Tag::Placed, "By you, not measured", "Where you put it, from the plan's start.", true},
+      {Tag::Free, "Not yet",
+       "Drawn beside the plan. Drag or turn it to place it from the plan's start.", true},
+      {Tag::Drawn, "By you, not measured", "Drawn where you put it, from the plan's start.", true},
+      {Tag::Merged, "By its parts",
+       "Moving or turning it moves its parts (measured ones with their start points).", true},
+      // A measured flight dragged into place: its numbers don't place it.
+      {Tag::PlacedFlight, "By you, not measured",
+       "Its numbers give no spot for it: drag it where it goes.", true},
   };
   for (const auto& c : cases) {
     const facts::PlacedWords w = facts::placed_words(room_facts_group(c.tag, {}));
     EXPECT_EQ(w.value, c.value) << static_cast<int>(c.tag);
+    EXPECT_EQ(w.tip, c.tip) << static_cast<int>(c.tag);
     EXPECT_EQ(w.turns, c.turns) << static_cast<int>(c.tag);
   }
-  EXPECT_EQ(facts::placed_words(room_facts_group(Tag::Free, {})).tip,
-            "Drawn beside the plan. Drag or turn it to place it from the plan's start.");
 }
 
 TEST(RoomFactsRules, PlacedRowsCountUpFromTheStartAndSaturate) {
@@ -461,7 +466,21 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
   const job::Job drawn = room_facts_den();
   const job::Job locked = room_facts_locked(drawn);
   job::Job sheet = *test_samples::sample_job("2026-10-23_mbr");
+  // Two 10'0 squares side by side, merged; the start saved on the Den's corner at 0'0, 0'0 (a
+  // corner of the merged room) or at 10'0, 0'0 (where the wall between them met the outline).
+  const auto merged = [](std::uint64_t corner) {
+    job::Job job;
+    job.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0"),
+                            room_facts_square("D2", "Hall", "10'0", "20'0")};
+    job.merges = std::vector<job::Merge>{
+        {"M1", "Great room", {"D1", "D2"}, job::MergeStart{"D1", corner}}};
+    return job;
+  };
+  const job::Job on_corner = merged(0);
+  const job::Job off_outline = merged(1);
   const char* yours = "Counted from your corner, not the measured one.";
+  const char* nearest =
+      "Your start corner isn't on the outline any more: counting from the nearest corner.";
   const struct {
     const char* what;
     const job::Job& job;
@@ -470,11 +489,17 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
     bool disabled;
     const char* press;
     std::optional<RoomAsk> asked;
+    const char* note;  // the note under the row, if any
   } cases[] = {
-      {"drawn", drawn, "D1", false, false, "Start corner", RoomAsk::NextStart},
-      {"locked", locked, "D1", false, true, "Start corner", std::nullopt},
-      {"measured", sheet, "", false, false, "Start corner", RoomAsk::NextStart},
-      {"measured, from your corner", sheet, "", true, false, "Measured start", RoomAsk::ClearStart},
+      {"drawn", drawn, "D1", false, false, "Start corner", RoomAsk::NextStart, nullptr},
+      {"locked", locked, "D1", false, true, "Start corner", std::nullopt, nullptr},
+      {"measured", sheet, "", false, false, "Start corner", RoomAsk::NextStart, nullptr},
+      {"measured, from your corner", sheet, "", true, false, "Measured start", RoomAsk::ClearStart,
+       yours},
+      {"merged, from a corner of it", on_corner, "M1", false, false, "Start corner",
+       RoomAsk::NextStart, nullptr},
+      {"merged, its start off the outline", off_outline, "M1", false, false, "Start corner",
+       RoomAsk::NextStart, nearest},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -494,7 +519,8 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
     frame();
     EXPECT_TRUE(shows("Start corner"));
     EXPECT_TRUE(shows("Numbers count from"));
-    EXPECT_EQ(shows(yours), c.own_start);
+    for (const char* note : {yours, nearest})
+      EXPECT_EQ(shows(note), c.note && std::string_view(note) == c.note) << note;
     // Only a measured room counted from the user's corner can go back to its measured start.
     EXPECT_EQ(find(ui::Role::Button, "Measured start") != nullptr, c.own_start);
     const ui::Drawn* next = find(ui::Role::Button, "Start corner");

@@ -123,7 +123,7 @@ void Viewer::show_on_photo(std::span<const sheetpane::LitNumber> numbers) {
 void Viewer::toggle_sheet() {
   if (!sheet.loaded()) {
     // Only the words: the line keeps its failure mark as it was.
-    message = sheet.photo.error();
+    message = sheet.path ? sheet.photo.error() : std::string(sheetpane::no_sheet_yet_words);
     return;
   }
   sheet.collapsed = !sheet.collapsed;

@@ -295,19 +295,31 @@ TEST_F(SheetPaneFrames, ANewSheetShowsAHiddenPaneAndShowOrHideSaysWhyNot) {
   EXPECT_EQ(v->message, std::string(sheetpane::folded_words));
   EXPECT_FALSE(v->message_failed);
 
-  // No sheet, or one that can't be read: nothing changes but the words.
+  // No sheet, or one that can't be read: nothing changes but the words. The pane's own reason
+  // for no sheet is the short one; pressing show or hide says how to give the job one.
   const fs::path bad = folder.root / "2026-11-13_smith_sheet.jpg";
   std::ofstream(bad, std::ios::binary) << "not a picture";
-  for (const auto& [path, said] :
-       {std::pair{std::optional<fs::path>(), std::string(sheetpane::no_sheet_words)},
-        std::pair{std::optional<fs::path>(bad),
-                  std::string("This job's measure sheet (2026-11-13_smith_sheet.jpg) can't be "
-                              "read: it may be damaged, or not a JPG or PNG.")}}) {
-    v->load_sheet(path);
+  const std::string unread =
+      "This job's measure sheet (2026-11-13_smith_sheet.jpg) can't be read: it may be damaged, or "
+      "not a JPG or PNG.";
+  const struct {
+    std::optional<fs::path> path;
+    std::string pane;
+    std::string said;
+  } cases[] = {
+      {std::nullopt, "No measure sheet with this job.",
+       "No measure sheet with this job yet. Drop a JPG or PNG of it on this window, or choose "
+       "one."},
+      {bad, unread, unread},
+  };
+  for (const auto& c : cases) {
+    v->load_sheet(c.path);
+    ASSERT_FALSE(v->sheet.photo);
+    EXPECT_EQ(v->sheet.photo.error(), c.pane);
     const bool collapsed = v->sheet.collapsed;
     v->toggle_sheet();
     EXPECT_EQ(v->sheet.collapsed, collapsed);
-    EXPECT_EQ(v->message, said);
+    EXPECT_EQ(v->message, c.said);
   }
 }
 
@@ -329,7 +341,7 @@ TEST_F(SheetPaneFrames, TheSheetCommandsOfAJobAndOfATestCase) {
        false,
        false,
        {"Measure sheet", "Choose", "Remove"},
-       {std::string(sheetpane::no_sheet_words), std::nullopt, none},
+       {std::string(sheetpane::no_sheet_yet_words), std::nullopt, none},
        false,
        "Show or hide the measure sheet beside the plan ([)"},
       {"a sheet",
@@ -353,7 +365,7 @@ TEST_F(SheetPaneFrames, TheSheetCommandsOfAJobAndOfATestCase) {
        false,
        false,
        {"Measure sheet", "Choose", "Remove"},
-       {std::string(sheetpane::no_sheet_words), test_case, test_case},
+       {std::string(sheetpane::no_sheet_yet_words), test_case, test_case},
        false,
        "Show or hide the measure sheet beside the plan ([)"},
       {"a test case with a sheet",

@@ -85,7 +85,8 @@ std::vector<SheetCmd> commands_of(const SheetNow& now) {
   const bool folded = now.loaded && !now.collapsed && now.folded;
   show.tip = fmt::format(
       "{} ({})", folded ? folded_words : "Show or hide the measure sheet beside the plan", "[");
-  if (!now.loaded) show.off = now.unread ? *now.unread : std::string(no_sheet_words);
+  if (!now.loaded)
+    show.off = now.path && now.unread ? *now.unread : std::string(no_sheet_yet_words);
   out.push_back(std::move(show));
 
   const std::optional<std::string> test_case =

@@ -25,7 +25,10 @@ class Disk;
 
 namespace grimsell::sheetpane {
 
-inline constexpr std::string_view no_sheet_words =
+// The pane's own reason for having no photo, and the longer one the show or hide command gives
+// (greyed out, and on the message line when pressed), which says how to give the job a sheet.
+inline constexpr std::string_view no_sheet_words = "No measure sheet with this job.";
+inline constexpr std::string_view no_sheet_yet_words =
     "No measure sheet with this job yet. Drop a JPG or PNG of it on this window, or choose one.";
 inline constexpr std::string_view folded_words =
     "The measure sheet is folded: no room for it beside the plan at this window's size. Hide "
@@ -36,8 +39,8 @@ inline constexpr std::string_view stays_words =
     "This job has measured numbers typed in, so its measure sheet stays as it is.";
 inline constexpr std::string_view not_copied_words = " The measure sheet didn't copy with it.";
 
-// The sentence of a sheet that didn't load: the no-sheet words without a path; else the file's
-// name in the "can't be read" sentence.
+// The sentence of a sheet that didn't load: the pane's no-sheet words without a path; else the
+// file's name in the "can't be read" sentence.
 std::string unread_words(const std::optional<std::filesystem::path>& path);
 
 // The scale (points per pixel) and offset (area corner to image corner) that fit a texture in an
@@ -108,7 +111,7 @@ struct SheetCmd {
 // What the commands are worked out from.
 struct SheetNow {
   bool loaded = false;
-  std::optional<std::string> unread;  // the failed load's sentence
+  std::optional<std::string> unread;  // the failed load's sentence, with a path
   std::optional<std::filesystem::path> path;
   bool collapsed = false;
   bool folded = false;

@@ -297,6 +297,33 @@ TEST_F(CarpetSection, AHardSurfaceWithoutCartonsSaysNotSet) {
       hover::glued("Cartons need the product's waste and its SF a carton. Nothing is guessed."));
 }
 
+// The whole window in the Seams view with nothing picked: Properties lists the cuts under "Cuts
+// off the roll", and an edit leaves them there (muted) while the next layout is worked out, the
+// summary's total saying "Updating".
+struct SeamsProperties : ::testing::Test, test_views::HeldRunsWindow {};
+
+TEST_F(SeamsProperties, TheCutsStayWhileTheNextLayoutIsWorkedOut) {
+  display_width = 1600;
+  display_height = 1000;
+  open_job(carpet_section_house(), "/jobs/carpet.json");
+  ASSERT_TRUE(v && v->editor);
+  hold_runs();
+  v->seams_view = true;
+  frame();
+  ASSERT_TRUE(finish(0));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_TRUE(find(ui::Role::Text, "Cuts off the roll"));
+  EXPECT_FALSE(find(ui::Role::Text, "Updating"));
+
+  ASSERT_TRUE(v->editor->set_gap(true));
+  frame();
+  ASSERT_FALSE(v->layout_current());
+  EXPECT_TRUE(find(ui::Role::Text, "Cuts off the roll"));
+  EXPECT_TRUE(find(ui::Role::Text, "Carpet to order"));
+  EXPECT_TRUE(find(ui::Role::Text, "Updating"));
+}
+
 // The whole window on a sample, laid out inline: the folded summary line, the open summary, the
 // roll strip, the quote and the printed set all give the one total. With two rolls (two-floors:
 // two carpets) it is each roll's square yards rounded by itself and then added, not the merged

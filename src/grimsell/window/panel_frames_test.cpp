@@ -417,7 +417,9 @@ TEST_F(RightColumn, JobGoesBackToTheJobAndHideShutsTheColumn) {
   v->window_pick = plan::windows::WindowRef{room, 0, {}};
   frame();
   ASSERT_TRUE(find(ui::Role::Button, "Job"));
-  // The customer row's area fits above the summary.
+  // The customer row's area, at its height from the frame after it was first measured, fits
+  // above the summary.
+  frame();
   const ui::Drawn* foot = find(ui::Role::Panel, "customer foot");
   const ui::Drawn* summary = find(ui::Role::Panel, "job summary");
   ASSERT_TRUE(foot && summary);
