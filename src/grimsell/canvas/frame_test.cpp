@@ -852,6 +852,8 @@ TEST_F(CanvasFrames, TheCompassShowsLastOnlyWhenTheJobKnowsNorth) {
 // Every room with a floor problem noted gets its tag, each inside its own room; the Subfloor
 // layer switched off takes them all away.
 TEST_F(CanvasFrames, RoomsWithFloorProblemsCarryTheirTagsWhileTheSubfloorLayerShows) {
+  // The plan fitted large enough that even the closet has room for its tag beside its labels.
+  pane = {1060, 800};
   std::vector<const plan::RoomShape*> noted;
   for (const plan::Group& g : plan.groups)
     for (const plan::RoomShape& r : g.rooms) {

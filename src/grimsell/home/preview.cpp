@@ -7,6 +7,7 @@
 #include "grimsell/home/jobs_list_words.hpp"
 #include "grimsell/home/preview_words.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -150,8 +151,13 @@ void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
     ~PopSpacing() { ImGui::PopStyleVar(); }
   } pop_spacing;
 
-  // A job's title and words come from its file: shown as they are, never as a format.
-  controls::words(kit, look.type_ramp.title, text, row_name(row).name);
+  // A job's title and words come from its file: shown as they are, never as a format. The
+  // title keeps to one line, cut short with "…" when it doesn't fit.
+  const controls::KitFont title = controls::font_of(kit, look.type_ramp.title);
+  const std::string shown_title =
+      cut_to_fit(row_name(row).name, ImGui::GetContentRegionAvail().x,
+                 [&](std::string_view s) { return controls::text_w(title, s); });
+  controls::words(kit, look.type_ramp.title, text, shown_title, false);
   if (const std::optional<std::string> sub = preview_sub_line(row))
     controls::words(kit, look.type_ramp.body, p.muted, *sub);
   preview_gap(kit, look.space_1);

@@ -323,6 +323,26 @@ TEST_F(Preview, EachRowStateShowsItsLinesAndButtons) {
   }
 }
 
+TEST_F(Preview, ATitleTooLongForThePanelIsOneLineEndingInAnEllipsis) {
+  display_width = 320;
+  row.name = "Featherstonehaugh-Cholmondeley of Upper Wickham, Basement and Stairs";
+  frame();
+  const auto title = std::ranges::find_if(drawn, [](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label.starts_with("Featherstonehaugh");
+  });
+  ASSERT_NE(title, drawn.end());
+  EXPECT_TRUE(title->label.ends_with("\u2026")) << title->label;
+  EXPECT_LT(title->label.size(), row.name.size());
+  const float line = controls::font_of(kit, look.type_ramp.title).size;
+  EXPECT_LE(title->rect.size.y, line + 0.5f);
+  EXPECT_LE(title->rect.min.x + title->rect.size.x, display_width);
+  EXPECT_FALSE(ui::cut_off(*title));
+  // A title that fits is shown whole.
+  row.name = "Nguyen";
+  frame();
+  EXPECT_TRUE(shows("Nguyen"));
+}
+
 TEST(PlanThumb, TheFillIsTheCarpetColourLaidOrTheRoomFill) {
   const app::theme::Look look = app::theme::Look::load().value();
   const app::theme::Palette& p = look.light;

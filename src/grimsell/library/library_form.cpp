@@ -308,7 +308,7 @@ bool library_form_field(const controls::Kit& kit, library_page::Page& page, F f)
   };
   const auto hint = [&] {
     if (active || units::text::trim(page.texts[f]).empty())
-      controls::words(kit, look.type_ramp.small, pal.muted, words.hint, true);
+      controls::words(kit, look.type_ramp.small, pal.muted, words.hint, false);
   };
   controls::row(kit, words.label, 220.0f, words.hint, body, hint);
   if (const auto problem = page.problems.find(f); problem != page.problems.end()) {

@@ -118,6 +118,18 @@ TEST_F(LibraryFormFrames, TheHintShowsWhileTheFieldIsEmptyOrTyped) {
   EXPECT_TRUE(find("Like 12'0 or 13'6"));
 }
 
+// A hint wraps in its label's side of the row, 16 points clear of the field, as the label does.
+TEST_F(LibraryFormFrames, AHintWrapsInItsLabelsSideOfTheRow) {
+  display_width = 1000;
+  settle();
+  ASSERT_TRUE(type_over("Name", ""));
+  frame();
+  const ui::Drawn* hint = find(ui::Role::Text, "Style and color, as you'd say it");
+  const ui::Drawn* field = find(ui::Role::Field, "Name");
+  ASSERT_TRUE(hint && field);
+  EXPECT_LE(hint->rect.min.x + hint->rect.size.x, field->rect.min.x - 16.0f);
+}
+
 TEST_F(LibraryFormFrames, TheAskedFocusSelectsTheWholeName) {
   settle();
   page().focus = F::Name;

@@ -31,6 +31,8 @@ product::RowAsk Viewer::product_section(
   ImGui::SameLine(0.0f, z.px(kit.look.space_2));
 
   product::RowAsk ask;
+  const float group_x = ImGui::GetCursorScreenPos().x;
+  const float right = group_x + ImGui::GetContentRegionAvail().x;
   ImGui::BeginGroup();
   controls::words(kit, type.strong, words.name_muted ? p.muted : p.ink, words.name);
   if (words.unpicked) controls::words(kit, type.body, p.muted, *words.unpicked);
@@ -40,9 +42,15 @@ product::RowAsk Viewer::product_section(
     controls::words(kit, type.small, p.warn_ink, warning);
   if (words.repeat) controls::words(kit, type.small, p.muted, *words.repeat);
   ask.edit = jobpanel::link(kit, "Edit", "Edit product", words.edit_tip);
-  ImGui::SameLine(0.0f, z.px(kit.look.space_2));
+  // The change link goes under Edit when it doesn't fit beside it, and under the swatch too when
+  // it doesn't fit beside that either.
+  const float gap = z.px(kit.look.space_2);
+  const float change_w = jobpanel::link_w(kit, words.change);
+  const bool in_group = group_x + change_w <= right;
+  if (ImGui::GetItemRectMax().x + gap + change_w <= right) ImGui::SameLine(0.0f, gap);
+  if (!in_group) ImGui::EndGroup();
   ask.change = jobpanel::link(kit, words.change, words.change, words.change_tip);
-  ImGui::EndGroup();
+  if (in_group) ImGui::EndGroup();
   return ask;
 }
 

@@ -106,7 +106,7 @@ void Shell::drop_cover() {
     list.PopClipRect();
     return;
   }
-  const float size = zoom.px(style.size);
+  const float size = ui::toolkit_size(style.family, zoom.px(style.size));
   const float wrap = std::max(hi.x - lo.x - zoom.px(96.0f), zoom.px(120.0f));
   const ImVec2 extent = baked.font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str());
   const ImVec2 at{(lo.x + hi.x - extent.x) / 2.0f, (lo.y + hi.y - extent.y) / 2.0f};

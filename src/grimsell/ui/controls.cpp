@@ -33,7 +33,8 @@ ui::Response controls_response(bool clicked) {
 KitFont font_of(const Kit& kit, const app::theme::Font& style) {
   if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
     return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(style.family, style.size).font, kit.zoom.px(style.size)};
+  return {kit.installed->fonts.nearest(style.family, style.size).font,
+          ui::toolkit_size(style.family, kit.zoom.px(style.size))};
 }
 
 float text_w(const KitFont& f, std::string_view words) {

@@ -34,8 +34,9 @@ struct Kit {
   const ui::Installed* installed = nullptr;
 };
 
-// A text style's font as the kit draws it, with its size in pixels; the toolkit's current font and
-// size without installed fonts.
+// A text style's font as the kit draws it, with its size in pixels as the toolkit takes it (the
+// height of its line, which sets the style's em at its size); the toolkit's current font and size
+// without installed fonts.
 struct KitFont {
   ImFont* font = nullptr;
   float size = 0;  // pixels

@@ -262,9 +262,11 @@ ui::Response help(const controls::Kit& kit, std::string_view words) {
     if (hot) list.AddCircleFilled(c, z.px(8.5f), ui::colour_u32(p.subtle), 32);
     list.AddCircle(c, z.px(7.5f), colour, 32, z.px(1.0f));
     ImFont* font = ImGui::GetFont();
-    if (fact_kit_fonts(kit))
+    float font_px = z.px(11.0f);
+    if (fact_kit_fonts(kit)) {
       font = kit.installed->fonts.nearest(report::fonts::Face::regular, 11.0f).font;
-    const float font_px = z.px(11.0f);
+      font_px = ui::toolkit_size(report::fonts::Face::regular, z.px(11.0f));
+    }
     const ImVec2 mark = font->CalcTextSizeA(font_px, FLT_MAX, 0.0f, "?");
     list.AddText(font, font_px, {c.x - mark.x / 2.0f, c.y + z.px(0.5f) - mark.y / 2.0f}, colour,
                  "?");

@@ -21,6 +21,11 @@ float field_box_w(float width) { return std::clamp(0.45f * width, 110.0f, 180.0f
 std::string cut_to_fit(std::string_view text, float most,
                        const std::function<float(std::string_view)>& width) {
   if (width(text) <= most) return std::string(text);
+  return cut_short(text, most, width);
+}
+
+std::string cut_short(std::string_view text, float most,
+                      const std::function<float(std::string_view)>& width) {
   // Cut only before the first byte of a character, longest start first.
   std::size_t end = text.size();
   while (end > 0) {

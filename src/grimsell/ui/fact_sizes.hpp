@@ -32,6 +32,10 @@ float field_box_w(float width);
 // wide by `width`; the text itself when it fits.
 std::string cut_to_fit(std::string_view text, float most,
                        const std::function<float(std::string_view)>& width);
+// The same cut made even when the text fits: the longest shorter start with "…" after it that is
+// at most `most` wide ("…" alone when none is).
+std::string cut_short(std::string_view text, float most,
+                      const std::function<float(std::string_view)>& width);
 
 }  // namespace grimsell
 

@@ -91,12 +91,15 @@ Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom
     ImFontConfig config;
     // The bytes live in the executable: the atlas must not try to free them.
     config.FontDataOwnedByAtlas = false;
-    config.SizePixels = zoom.px(b.size);
+    // The look's sizes are em sizes, as the printed pages set them; the toolkit takes the height
+    // from ascender to descender, which is larger.
+    const float em = zoom.px(b.size);
+    config.SizePixels = toolkit_size(b.face, em);
     config.GlyphRanges = glyph_ranges;
     // Two horizontal samples rather than the toolkit's three: no visible difference at these
     // sizes, and at 100 % the atlas is half as large and bakes a third faster.
     config.OversampleH = 2;
-    config.GlyphOffset.y = app::theme::cap_centre(bytes).value_or(0.0f) * config.SizePixels;
+    config.GlyphOffset.y = app::theme::cap_centre(bytes).value_or(0.0f) * em;
     std::snprintf(config.Name, sizeof config.Name, "%.*s %g",
                   static_cast<int>(app::theme::font_name(b.face).size()),
                   app::theme::font_name(b.face).data(), static_cast<double>(b.size));
@@ -170,9 +173,11 @@ ImGuiStyle style(const app::theme::Look& look, bool light, Zoom zoom) {
   s.PopupBorderSize = zoom.px(s.PopupBorderSize);
   s.FrameBorderSize = zoom.px(s.FrameBorderSize);
   s.ItemSpacing = ImVec2(zoom.px(look.space_2), zoom.px(look.space_2));
-  // A control is as tall as its text plus the padding above and below: padding of at least
-  // `space_1` that brings a body-text control to `control_h`.
-  const float down = std::max(look.space_1, (look.control_h - look.type_ramp.body.size) / 2.0f);
+  // A control is as tall as its text's line plus the padding above and below: padding of at
+  // least `space_1` that brings a body-text control to `control_h`.
+  const app::theme::Font& body = look.type_ramp.body;
+  const float down =
+      std::max(look.space_1, (look.control_h - toolkit_size(body.family, body.size)) / 2.0f);
   s.FramePadding = ImVec2(zoom.px(look.space_3), zoom.px(down));
   // The scroll bar's handle shows at 0.6 of its colour while the pointer is elsewhere.
   s.Colors[ImGuiCol_ScrollbarGrab].w = 0.6f;

@@ -27,9 +27,11 @@ ImU32 colour_u32(app::theme::Rgba c);
 // A corner radius in whole points: halves away from zero, clamped to 0 to 255.
 float corner(float radius);
 
+// A bake's size is its em in points, as the look gives it; its font's `FontSize` is the height
+// of its line in pixels, which the toolkit sizes a font by (`toolkit_size` of the em at the zoom).
 struct Baked {
   report::fonts::Face face = report::fonts::Face::regular;
-  float size = 0.0f;  // points
+  float size = 0.0f;  // points: the em
   ImFont* font = nullptr;
 };
 
@@ -41,10 +43,10 @@ struct Fonts {
   const Baked& nearest(report::fonts::Face face, float size) const;
 };
 
-// The toolkit's font size that sets the face's em at `em` pixels, as the printed pages size
-// their texts: the toolkit sizes a face by the height from its ascender to its descender, which
-// is larger than its em (a third larger for the sans faces). `em` itself when the face's tables
-// don't read.
+// The toolkit's font size that sets the face's em at `em` pixels, as the look and the printed
+// pages size their texts: the toolkit sizes a face by the height from its ascender to its
+// descender, which is larger than its em (a third larger for the sans faces). It is also the
+// height of the text's line. `em` itself when the face's tables don't read.
 float toolkit_size(report::fonts::Face face, float em);
 
 // Clears the atlas and adds every face of the ramp at its sizes, upright and italic, the serif

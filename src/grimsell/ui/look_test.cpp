@@ -113,8 +113,9 @@ TEST(LookStyle, SpacingAndControlHeightFollowTheZoom) {
     EXPECT_FLOAT_EQ(s.ItemSpacing.x, 8.0f * factor);
     EXPECT_FLOAT_EQ(s.ItemSpacing.y, 8.0f * factor);
     EXPECT_FLOAT_EQ(s.FramePadding.x, 12.0f * factor);
-    // A body-text control: 13 points of text and the padding make 32.
-    EXPECT_FLOAT_EQ(13.0f * factor + 2.0f * s.FramePadding.y, 32.0f * factor);
+    // A body-text control: the line of 13-point text and the padding make 32.
+    EXPECT_FLOAT_EQ(toolkit_size(Face::regular, 13.0f) * factor + 2.0f * s.FramePadding.y,
+                    32.0f * factor);
     EXPECT_FLOAT_EQ(s.FrameBorderSize, 2.0f * factor);
     EXPECT_FLOAT_EQ(s.Colors[ImGuiCol_ScrollbarGrab].w, 0.6f);
   }
@@ -127,7 +128,8 @@ TEST_F(Context, FontsAreBakedOncePerFaceAndSizeAtTheZoom) {
   ASSERT_TRUE(ImGui::GetIO().Fonts->IsBuilt());
   for (std::size_t i = 0; i < fonts.baked.size(); ++i) {
     ASSERT_NE(fonts.baked[i].font, nullptr);
-    EXPECT_FLOAT_EQ(fonts.baked[i].font->FontSize, fonts.baked[i].size * 1.3f);
+    EXPECT_FLOAT_EQ(fonts.baked[i].font->FontSize,
+                    toolkit_size(fonts.baked[i].face, fonts.baked[i].size * 1.3f));
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_FALSE(fonts.baked[i].face == fonts.baked[j].face &&
                    fonts.baked[i].size == fonts.baked[j].size);
@@ -146,8 +148,8 @@ TEST_F(Context, FontsAreBakedOncePerFaceAndSizeAtTheZoom) {
   EXPECT_EQ(fonts.nearest(Face::bold, 12.0f).size, 16.0f);
   // The toolkit's named styles: default text is body, monospace at the size of `small`.
   EXPECT_EQ(ImGui::GetIO().FontDefault, installed.body);
-  EXPECT_FLOAT_EQ(installed.body->FontSize, 13.0f * 1.3f);
-  EXPECT_FLOAT_EQ(installed.heading->FontSize, 15.0f * 1.3f);
+  EXPECT_FLOAT_EQ(installed.body->FontSize, toolkit_size(Face::regular, 13.0f * 1.3f));
+  EXPECT_FLOAT_EQ(installed.heading->FontSize, toolkit_size(Face::semibold, 15.0f * 1.3f));
   EXPECT_FLOAT_EQ(fonts.monospace->FontSize, 12.0f * 1.3f);
   // The texts' scripts are covered: Latin, Greek and Cyrillic letters have glyphs of their own.
   for (const ImWchar c : {ImWchar{'A'}, ImWchar{0x00E9}, ImWchar{0x0142}, ImWchar{0x03A9},
@@ -155,6 +157,32 @@ TEST_F(Context, FontsAreBakedOncePerFaceAndSizeAtTheZoom) {
     EXPECT_NE(installed.body->FindGlyphNoFallback(c), nullptr) << c;
   }
   EXPECT_EQ(installed.body->FindGlyphNoFallback(0x05D0), nullptr);  // Hebrew: the fallback
+}
+
+// The look's sizes are em sizes: a 13-point text has a 13-point em at 100 %, as on the printed
+// pages. A face's digits are a known fraction of its em wide, so a digit's advance in the baked
+// font gives its em.
+TEST_F(Context, EachFontOfTheRampHasItsEmAtItsSizeAtEveryZoom) {
+  const Look& look = embedded();
+  const app::theme::Type& t = look.type_ramp;
+  for (const float factor : zoom_levels) {
+    SCOPED_TRACE(factor);
+    const Installed installed = install(look, Zoom{factor});
+    for (const app::theme::Font* f :
+         {&t.tick, &t.small, &t.body, &t.strong, &t.title, &t.job_title, &t.key, &t.big, &t.mark,
+          &t.room_name, &t.room_sf, &t.dimension, &t.start}) {
+      for (const Face face : {f->family, f->italic}) {
+        SCOPED_TRACE(::testing::Message() << app::theme::font_name(face) << " " << f->size);
+        const std::optional<std::array<float, 10>> ems =
+            app::theme::digit_advances(app::theme::face_bytes(face));
+        ASSERT_TRUE(ems);
+        const Baked& baked = installed.fonts.nearest(face, f->size);
+        ASSERT_EQ(baked.face, face);
+        const float em = baked.font->GetCharAdvance('0') / (*ems)[0];
+        EXPECT_NEAR(em, f->size * factor, 0.01f * f->size * factor);
+      }
+    }
+  }
 }
 
 TEST_F(Context, SwitchingThemesSwapsTheStyleWithoutInstallingAgain) {

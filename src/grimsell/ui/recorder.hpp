@@ -33,12 +33,23 @@ struct State {
   friend bool operator==(const State&, const State&) = default;
 };
 
+// The clip rectangle of what is being drawn now (the current window's, narrowed by the columns
+// and clipped areas it is in); one too large to cut anything off outside a window.
+Rect drawn_clip();
+
 struct Drawn {
   std::string label;  // the name
   Rect rect;          // in the toolkit's pixels
   Role role = Role::Text;
   State state{};
+  // What it was drawn under: a part of `rect` outside it doesn't show.
+  Rect clip = drawn_clip();
 };
+
+// Whether a part of a drawn control's or text's width doesn't show: it reaches past a side of
+// its clip rectangle by more than a pixel. Across only: rows scrolled partly out of a
+// list's view are shown as the list means them to be. Panels and boxes hold what is clipped.
+bool cut_off(const Drawn& d);
 
 // Set by a test; none in the program.
 inline std::vector<Drawn>* recorder = nullptr;

@@ -28,19 +28,22 @@ float digit_cell(const ImFont& font, float size) {
   return widest * size / font.FontSize;
 }
 
+// The section's size as the toolkit takes it: its em at the zoom made the height of its line.
+float drawn_size(const Section& s, Zoom zoom) { return toolkit_size(s.face, zoom.px(s.size)); }
+
 float width_of(const Fonts& fonts, const Section& s, Zoom zoom) {
   ImFont* font = fonts.nearest(s.face, s.size).font;
   const char* begin = s.text.data();
+  const float size = drawn_size(s, zoom);
   const float glyphs =
-      s.tabular
-          ? digit_cell(*font, zoom.px(s.size))
-          : font->CalcTextSizeA(zoom.px(s.size), FLT_MAX, 0.0f, begin, begin + s.text.size()).x;
+      s.tabular ? digit_cell(*font, size)
+                : font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, begin + s.text.size()).x;
   return glyphs + zoom.px(s.letter_spacing) * static_cast<float>(characters(s.text));
 }
 
 float line_height(const LayoutJob& job, Zoom zoom) {
   float h = 0.0f;
-  for (const Section& s : job.sections) h = std::max(h, zoom.px(s.size));
+  for (const Section& s : job.sections) h = std::max(h, drawn_size(s, zoom));
   return h;
 }
 
@@ -73,7 +76,7 @@ ImVec2 paint(ImDrawList& list, const Fonts& fonts, ImVec2 at, const LayoutJob& j
   for (const Section& s : job.sections) {
     x += zoom.px(s.leading);
     ImFont* font = fonts.nearest(s.face, s.size).font;
-    const float size = zoom.px(s.size);
+    const float size = drawn_size(s, zoom);
     const float y = at.y + (line - size) / 2.0f;
     const ImU32 col = colour_u32(s.colour);
     const float spacing = zoom.px(s.letter_spacing);

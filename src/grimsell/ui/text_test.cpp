@@ -43,11 +43,12 @@ TEST_F(Painting, ATextIsItsSpacesAndSectionsSideBySideAsTallAsItsTallest) {
   const ImVec2 a = measure(installed.fonts, LayoutJob{{section("Hall", 13)}}, zoom);
   const ImVec2 b = measure(installed.fonts, LayoutJob{{section("Den", 26)}}, zoom);
   EXPECT_GT(a.x, 0.0f);
-  EXPECT_EQ(a.y, 13.0f);
+  // As tall as the line of the face at the size: the size is the em.
+  EXPECT_EQ(a.y, toolkit_size(Face::regular, 13.0f));
   const ImVec2 both =
       measure(installed.fonts, LayoutJob{{section("Hall", 13), section("Den", 26, 5.0f)}}, zoom);
   EXPECT_FLOAT_EQ(both.x, a.x + 5.0f + b.x);
-  EXPECT_EQ(both.y, 26.0f);
+  EXPECT_EQ(both.y, toolkit_size(Face::regular, 26.0f));
   // Letter spacing follows every character, a two-byte one counted once.
   const ImVec2 spaced = measure(installed.fonts, LayoutJob{{section("H\xC3\xA9", 13, 0, 2)}}, zoom);
   const ImVec2 plain = measure(installed.fonts, LayoutJob{{section("H\xC3\xA9", 13)}}, zoom);
@@ -93,7 +94,7 @@ TEST_F(Painting, AFiguresDigitsFillCellsOfTheWidestDigitAsDrawn) {
   for (const app::theme::Font* style : {&ramp.body, &ramp.strong, &ramp.key, &ramp.big}) {
     SCOPED_TRACE(style->size);
     const ImFont* font = installed.fonts.nearest(style->family, style->size).font;
-    const float px = installed.zoom.px(style->size);
+    const float px = toolkit_size(style->family, installed.zoom.px(style->size));
     const auto drawn_w = [&](const char* text) {
       return font->CalcTextSizeA(px, FLT_MAX, 0.0f, text).x;
     };
@@ -140,8 +141,9 @@ TEST_F(Painting, SmallerSectionsAreCentredOnTheLine) {
     return (top + bottom) / 2.0f;
   };
   // A capital sits a little above its row's middle in this face; halving the size halves that.
-  const float big = middle(before) - 120.0f;
-  const float small = middle(before + 4) - 120.0f;
+  const float row_middle = 100.0f + toolkit_size(Face::regular, 40.0f) / 2.0f;
+  const float big = middle(before) - row_middle;
+  const float small = middle(before + 4) - row_middle;
   EXPECT_NEAR(small, big / 2.0f, 1.0f);
   ImGui::EndFrame();
 }
@@ -152,8 +154,12 @@ TEST_F(Painting, PlanTextSizesAreWholePixelsAtTheTextSize) {
   const plan::draw::TextLook italic{.italic = true, .style = TextStyle::RoomName};
   const auto [w, h] = plan_text_size(installed.fonts, look, "Hall · Den", upright, Zoom{});
   const auto [iw, ih] = plan_text_size(installed.fonts, look, "Hall · Den", italic, Zoom{});
-  EXPECT_EQ(h, 16);
-  EXPECT_EQ(ih, 16);
+  // A room name is 16 points: as tall as the line of its face at 16 points, in whole pixels.
+  const auto line = [](Face face, float em) {
+    return static_cast<std::int64_t>(std::ceil(toolkit_size(face, em)));
+  };
+  EXPECT_EQ(h, line(look.type_ramp.room_name.family, 16.0f));
+  EXPECT_EQ(ih, line(look.type_ramp.room_name.italic, 16.0f));
   const ImVec2 measured =
       measure(installed.fonts, Look::text_job(look, "Hall · Den", upright, Rgba{}), Zoom{});
   EXPECT_EQ(w, static_cast<std::int64_t>(std::ceil(measured.x)));
@@ -167,7 +173,7 @@ TEST_F(Painting, PlanTextSizesAreWholePixelsAtTheTextSize) {
   const Installed zoomed = install(look, Zoom{1.3f});
   const auto [zw, zh] = plan_text_size(zoomed.fonts, look, "Hall · Den", upright, Zoom{1.3f});
   EXPECT_NEAR(static_cast<double>(zw), 1.3 * static_cast<double>(w), 2.0);
-  EXPECT_EQ(zh, static_cast<std::int64_t>(std::ceil(16 * 1.3f)));
+  EXPECT_EQ(zh, line(look.type_ramp.room_name.family, 16.0f * 1.3f));
 }
 
 // The plan's drawing keeps a box the size it is told for each text, and the canvas paints the

@@ -24,6 +24,27 @@ bool item_enabled() { return (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) =
 
 }  // namespace
 
+Rect drawn_clip() {
+  constexpr float far = 1e30f;
+  const Rect none{{-far, -far}, {2.0f * far, 2.0f * far}};
+  if (GImGui == nullptr || GImGui->CurrentWindow == nullptr) return none;
+  const ImDrawList* list = ImGui::GetWindowDrawList();
+  if (list->_ClipRectStack.Size == 0) return none;
+  const ImVec2 min = list->GetClipRectMin();
+  const ImVec2 max = list->GetClipRectMax();
+  return Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}};
+}
+
+bool cut_off(const Drawn& d) {
+  // Places are fractional and the toolkit clips on whole pixels: a pixel's fringe is no cut.
+  constexpr float slack = 1.0f;
+  // A panel or box is noted with its frame, which lies outside the clip of what it holds.
+  if (d.role == Role::Panel || d.role == Role::Box) return false;
+  return d.rect.size.x > 0.0f && (d.rect.min.x < d.clip.min.x - slack ||
+                                  d.rect.min.x + d.rect.size.x >
+                                      d.clip.min.x + d.clip.size.x + slack);
+}
+
 void note(Role role, std::string_view name, bool selected) {
   if (recorder == nullptr) return;
   const State state{!item_enabled(), selected, ImGui::IsItemActive() || ImGui::IsItemFocused()};

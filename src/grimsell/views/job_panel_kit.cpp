@@ -108,6 +108,10 @@ bool link(const controls::Kit& kit, std::string_view text, std::string_view name
   return pressed.clicked;
 }
 
+float link_w(const controls::Kit& kit, std::string_view text) {
+  return job_panel_kit_link_size(kit, text).x;
+}
+
 std::optional<std::size_t> link_row(const controls::Kit& kit, std::string_view label,
                                     std::span<const Link> links) {
   const ImVec2 top = ImGui::GetCursorScreenPos();

@@ -38,6 +38,8 @@ float row_button_w(const controls::Kit& kit, std::string_view label);
 // known to accessibility by `name`. Whether it was clicked.
 bool link(const controls::Kit& kit, std::string_view text, std::string_view name,
           std::string_view tip);
+// The width a link of `text` takes (pixels).
+float link_w(const controls::Kit& kit, std::string_view text);
 
 // A row at least 28 points high: `label` in the body style and the ink colour at the left, the
 // links hard against the right edge, reading left to right in the order given. The index of the

@@ -156,7 +156,8 @@ TEST_F(JobPanelKit, TheSmallHeadingIsStrongAndMutedWithASpaceOneGap) {
   const ui::Drawn* heading = find(ui::Role::Text, "To order");
   ASSERT_TRUE(heading);
   EXPECT_FALSE(muted.empty());
-  EXPECT_FLOAT_EQ(after - top, heading->rect.size.y + look.space_1);
+  // The toolkit starts the next line on a whole pixel.
+  EXPECT_FLOAT_EQ(after, std::floor(top + heading->rect.size.y + look.space_1));
 }
 
 TEST_F(JobPanelKit, TheRuleSitsUnderAPropertiesRowThatEndedHere) {

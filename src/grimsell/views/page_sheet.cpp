@@ -279,12 +279,12 @@ report::fonts::Face page_sheet_face(std::uint8_t code) {
 
 PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest) {
   // The page is replayed in screen pixels already, so its texts are laid out at zoom 1. A page's
-  // size is the face's em, as printed; the toolkit's is taller, so it is asked for more.
+  // size is the face's em, as printed, as the screen's texts are sized.
   const auto job = [](const report::Op::Text& text, float size, float spacing) {
     app::theme::Section run;
     run.text = text.text;
     run.face = app::theme::family_of(page_sheet_face(text.face));
-    run.size = ui::toolkit_size(page_sheet_face(text.face), size);
+    run.size = size;
     run.letter_spacing = spacing;
     run.colour = {text.colour.r, text.colour.g, text.colour.b, 255};
     return app::theme::LayoutJob{{std::move(run)}};
@@ -294,7 +294,7 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
     const float width = ui::measure(fonts, job(text, size, spacing), ui::Zoom{}).x;
     const report::fonts::Face face = page_sheet_face(text.face);
     const float tall = ui::toolkit_size(face, size);
-    const ImFont* font = fonts.nearest(app::theme::family_of(face), tall).font;
+    const ImFont* font = fonts.nearest(app::theme::family_of(face), size).font;
     std::optional<float> baseline;
     if (font && font->FontSize > 0.0f && !text.text.empty())
       baseline = font->Ascent * tall / font->FontSize;
@@ -306,7 +306,7 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
     // its picture would lie off the pixel grid all the same.)
     const report::fonts::Face face = page_sheet_face(text.op->face);
     const float tall = ui::toolkit_size(face, text.size);
-    const ImFont* font = fonts.nearest(app::theme::family_of(face), tall).font;
+    const ImFont* font = fonts.nearest(app::theme::family_of(face), text.size).font;
     if (!text.turned && font && font->FontSize > 0.0f && tall > font->FontSize * most_magnified) {
       const ImVec2 pen{text.at.x, text.at.y + font->Ascent * tall / font->FontSize};
       if (draw_line_picture(list, make, face, tall, text.spacing, text.op->text, text.op->colour,
@@ -454,7 +454,8 @@ ui::Rect painted_line(const ui::Fonts& fonts, ui::Zoom zoom, float content_width
   const app::theme::LayoutJob job = app::theme::Font::job(font, text, colour);
   const ImVec2 size = ui::measure(fonts, job, zoom);
   const ImVec2 strip = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({std::max(content_width, 1.0f), size.y + zoom.px(6.0f)});
+  // Whole pixels tall, so that the pages under it start on whole pixels wherever it is scrolled.
+  ImGui::Dummy({std::max(content_width, 1.0f), std::ceil(size.y + zoom.px(6.0f))});
   const ui::Rect taken = ui::last_item().rect;
   ui::note(ui::Role::Text, text);
   if (ImGui::IsItemVisible())

@@ -168,8 +168,8 @@ ui::Response page_sheet(const report::Page& page, std::size_t index, float conte
                         PageDrawn* kept = nullptr);
 
 // One line of text, never wrapped, in the font and colour: a strip `content_width` wide and the
-// text's height plus 6 points taken from the layout, the text's top-left corner `inset` in from
-// the strip's. Returns the strip.
+// text's height plus 6 points (rounded up to a whole pixel) taken from the layout, the text's
+// top-left corner `inset` in from the strip's. Returns the strip.
 ui::Rect painted_line(const ui::Fonts& fonts, ui::Zoom zoom, float content_width, float inset,
                       std::string_view text, const app::theme::Font& font, app::theme::Rgba colour);
 

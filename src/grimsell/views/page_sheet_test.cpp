@@ -411,7 +411,7 @@ TEST(PageSheet, CaptionLines) {
     const ImVec2 size =
         ui::measure(installed.fonts, app::theme::Font::job(*c.font, c.text, look.light.ink), zoom);
     EXPECT_FLOAT_EQ(strip.size.x, 300.0f) << c.text;
-    EXPECT_FLOAT_EQ(strip.size.y, size.y + 6.0f * c.zoom) << c.text;
+    EXPECT_FLOAT_EQ(strip.size.y, std::ceil(size.y + 6.0f * c.zoom)) << c.text;
     EXPECT_GE(next.y, strip.min.y + strip.size.y) << c.text;
     ASSERT_GT(after, before) << c.text;
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;

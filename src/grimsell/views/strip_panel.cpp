@@ -299,7 +299,10 @@ void Viewer::strip_body(const controls::Kit& kit) {
       facts.room_cuts = std::move(hover_cuts);
     }
     if (several) facts.sy = laid_from ? carpet_sy() : std::string("0.00 SY");
-    const strip::Summary line = strip::summary(facts);
+    const strip::Summary line = strip::summary_fit(
+        strip::summary(facts), cut_at - after_title,
+        [&](std::string_view s) { return controls::text_w(strong, s); },
+        [&](std::string_view s) { return controls::text_w(body, s); });
     const float mw =
         strip_panel_text(list, strong, after_title, header_cy, p.ink, line.main, cut_at);
     const float rw =

@@ -172,6 +172,30 @@ TEST(StripWords, TheSummaryNamesWhatIsUnderThePointerFirst) {
   EXPECT_EQ(strip::cut_label(rolls[0].strip.cuts[0], "Berber"), "Berber cut 1");
 }
 
+TEST(StripWords, ASummaryCutShortEndsInAnEllipsis) {
+  // Main words two wide a character, the rest one: as a strong and a body style would differ.
+  const auto main_w = [](std::string_view w) { return 2.0f * static_cast<float>(w.size()); };
+  const auto rest_w = [](std::string_view w) { return static_cast<float>(w.size()); };
+  const strip::Summary line{"Cut 3", " covers Den, Hall"};  // 10 and 17 wide
+  struct Case {
+    float room;
+    strip::Summary shown;
+  };
+  const Case cases[] = {
+      {27.0f, line},
+      {26.0f, {"Cut 3", " covers Den, …"}},
+      {13.0f, {"Cut 3", "…"}},
+      // No room for "…" after the main words: they end in it themselves.
+      {12.0f, {"Cut…", ""}},
+      {10.0f, {"Cu…", ""}},
+      {2.0f, {"…", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    EXPECT_EQ(strip::summary_fit(line, c.room, main_w, rest_w), c.shown);
+  }
+}
+
 TEST(StripRows, CoversNameOwnPiecesFirstAndDropWhatDoesNotFit) {
   strip::RollShown roll;
   roll.layout.rooms.resize(3);
@@ -191,14 +215,16 @@ TEST(StripRows, CoversNameOwnPiecesFirstAndDropWhatDoesNotFit) {
   EXPECT_EQ(names, (std::vector<N>{{"Den", false}, {"Hall", false}, {"Bath", true}}));
   const auto chars = [](std::string_view words) { return static_cast<float>(words.size()); };
   EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 20, chars)), "Den, Hall, Bath");
-  // "Den, Hall, +" is 12 wide and wants 4 to spare.
-  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 18, chars)), "Den, Hall, +");
+  // The "+" closes the names left in, after a space: "Den, Hall +" is 11 wide and wants 4 to
+  // spare.
+  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 18, chars)), "Den, Hall +");
   const strip::Covers some = strip::covers_fit(names, 16, chars);
   EXPECT_TRUE(some.more);
-  EXPECT_EQ(strip::covers_text(some), "Den, Hall, +");
-  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 15, chars)), "Den, +");
-  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 10, chars)), "Den, +");
-  const strip::Covers none = strip::covers_fit(names, 9, chars);
+  EXPECT_EQ(strip::covers_text(some), "Den, Hall +");
+  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 15, chars)), "Den, Hall +");
+  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 14, chars)), "Den +");
+  EXPECT_EQ(strip::covers_text(strip::covers_fit(names, 9, chars)), "Den +");
+  const strip::Covers none = strip::covers_fit(names, 8, chars);
   EXPECT_TRUE(none.names.empty());
   EXPECT_EQ(strip::covers_text(none), "");
 }

@@ -352,9 +352,9 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
         float x = (a + b - cw) / 2.0f;
         const float cy = band_bottom + z.px(2.0f + 8.0f);
         for (std::size_t i = 0; i < covers.names.size(); ++i) {
-          const std::string part = i + 1 < covers.names.size() || covers.more
-                                       ? covers.names[i].name + ", "
-                                       : covers.names[i].name;
+          const bool last = i + 1 == covers.names.size();
+          const std::string part =
+              covers.names[i].name + (!last ? ", " : covers.more ? " " : "");
           x += strip_rows_text(&list, kit, type.small, x, cy,
                                covers.names[i].muted ? p.muted : p.ink, part);
         }

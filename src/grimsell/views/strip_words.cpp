@@ -1,5 +1,6 @@
 #include "grimsell/views/strip_words.hpp"
 
+#include "grimsell/ui/fact_sizes.hpp"
 #include "units/length.hpp"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ std::string covers_text(const Covers& covers) {
     if (!out.empty()) out += ", ";
     out += n.name;
   }
-  if (covers.more && !covers.names.empty()) out += ", +";
+  if (covers.more && !covers.names.empty()) out += " +";
   return out;
 }
 
@@ -175,6 +176,17 @@ Covers covers_fit(std::vector<Named> names, float room,
   }
   if (out.names.empty()) out.more = false;
   return out;
+}
+
+Summary summary_fit(Summary line, float room,
+                    const std::function<float(std::string_view)>& main_width,
+                    const std::function<float(std::string_view)>& rest_width) {
+  const float main_w = main_width(line.main);
+  if (main_w + rest_width(line.rest) <= room) return line;
+  // Not even "…" fits after the main words: they are cut short themselves.
+  if (main_w + rest_width("\u2026") > room) return {cut_short(line.main, room, main_width), {}};
+  line.rest = cut_to_fit(line.rest, room - main_w, rest_width);
+  return line;
 }
 
 Head head_shows(float room, float free, float number_w, float figure_w) {

@@ -72,6 +72,12 @@ struct SummaryFacts {
   std::string sy;  // "12.05 SY"
 };
 Summary summary(const SummaryFacts& facts);
+// The summary in `room` (pixels) by the widths of its two parts' styles: whole when it fits,
+// else the rest cut short with "…", or, when the main words alone don't fit, those cut short
+// and no rest.
+Summary summary_fit(Summary line, float room,
+                    const std::function<float(std::string_view)>& main_width,
+                    const std::function<float(std::string_view)>& rest_width);
 
 // A cut as the strip names it: "Cut 3", or "Berber cut 3" among several rolls.
 std::string cut_label(const report::strip::StripCut& cut, std::optional<std::string_view> roll);
@@ -95,7 +101,7 @@ struct Covers {
 };
 Covers covers_fit(std::vector<Named> names, float room,
                   const std::function<float(std::string_view)>& width);
-// The covers line as one text: "Den, Hall, +".
+// The covers line as one text: "Den, Hall +".
 std::string covers_text(const Covers& covers);
 
 // What a cut's head row shows, from the room inside its box, the free room up to the next cut

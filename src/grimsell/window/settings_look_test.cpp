@@ -91,7 +91,10 @@ TEST_F(SettingsLook, BothRowsStandEightPointsApartWithTheirTips) {
   const ui::Drawn* note = find(ui::Role::Text, text_size_note);
   const ui::Drawn* dark = find(ui::Role::Check, "Dark mode");
   ASSERT_TRUE(note && dark);
-  EXPECT_NEAR(dark->rect.min.y - (note->rect.min.y + note->rect.size.y), 8.0f, 0.01f);
+  // 8 points, less what the toolkit takes to start the row on a whole pixel.
+  const float gap = dark->rect.min.y - (note->rect.min.y + note->rect.size.y);
+  EXPECT_LE(gap, 8.0f);
+  EXPECT_GT(gap, 7.0f);
   EXPECT_EQ(tip_of("Text size"), text_size_note.substr(0, text_size_note.find('.')));
   EXPECT_EQ(tip_of("Large"), "Everything 15% bigger: words, buttons, panels and the plan");
 }

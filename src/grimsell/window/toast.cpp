@@ -179,8 +179,10 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   if (shown.step) acts.push_back({ToastAct::Kind::Step, *shown.step});
   if (shown.failed) acts.push_back({ToastAct::Kind::Dismiss, 0});
 
-  const float small =
-      look.type_ramp.small.size > 0.0f ? zoom.px(look.type_ramp.small.size) : ImGui::GetFontSize();
+  const app::theme::Font& small_style = look.type_ramp.small;
+  const float small = small_style.size > 0.0f
+                          ? ui::toolkit_size(small_style.family, zoom.px(small_style.size))
+                          : ImGui::GetFontSize();
   const float avail = zoom.px(place.avail);
   const float widest = std::min(avail, zoom.px(place.widest));
   const std::size_t rows = toast_rows(shown.text, small, widest);

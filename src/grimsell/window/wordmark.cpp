@@ -30,7 +30,8 @@ controls::KitFont wordmark_font(const controls::Kit& kit) {
   const report::fonts::Face family = kit.look.type_ramp.strong.family;
   if (kit.installed == nullptr || kit.installed->fonts.baked.empty())
     return {ImGui::GetFont(), ImGui::GetFontSize()};
-  return {kit.installed->fonts.nearest(family, wordmark_size).font, kit.zoom.px(wordmark_size)};
+  return {kit.installed->fonts.nearest(family, wordmark_size).font,
+          ui::toolkit_size(family, kit.zoom.px(wordmark_size))};
 }
 
 // The artwork, in units of its 800-unit design square: a sheet of plan in an ink frame, a room
