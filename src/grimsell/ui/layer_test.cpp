@@ -466,6 +466,40 @@ TEST_F(Layer, ATipShowsAfterTheDelayAlsoOnADisabledControlWithItsWhyNotUnchanged
   EXPECT_NE(find(Role::Tip, "Close this list\u00A0(Esc)"), nullptr);
 }
 
+// A panel drawn edge to edge pushes no padding; a tip begun inside it keeps the style's own, so
+// its wrapped words stand as clear of its border as in any other window.
+TEST_F(Layer, ATipInsideAPanelWithNoPaddingIsAsWideAsAnywhereElse) {
+  ASSERT_GT(ImGui::GetStyle().WindowPadding.x, 0.0f);
+  const std::string long_tip =
+      "The rooms' floors, names and SF, and the stairs. Hidden, a room can't be picked or moved "
+      "on the plan.";
+  const auto tip_box = [&](bool panel_padding) {
+    draw = [&] {
+      if (!panel_padding) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+      begin_screen(panel_padding ? "padded" : "edge to edge");
+      button("Rooms");
+      hover::tip(long_tip);
+      ImGui::End();
+      if (!panel_padding) ImGui::PopStyleVar();
+    };
+    move({-50, -50});
+    frame();
+    const Drawn* rooms = find(Role::Button, "Rooms");
+    EXPECT_NE(rooms, nullptr);
+    if (rooms == nullptr) return 0.0f;
+    move({rooms->rect.min.x + 4, rooms->rect.min.y + 4});
+    for (int i = 0; i < 4; ++i) frame(0.3f);
+    float widest = 0.0f;
+    for (const Drawn& d : drawn)
+      if (d.role == Role::Tip && d.label == long_tip) widest = std::max(widest, d.rect.size.x);
+    return widest;
+  };
+  const float padded = tip_box(true);
+  const float edge_to_edge = tip_box(false);
+  EXPECT_GT(padded, 0.0f);
+  EXPECT_NEAR(edge_to_edge, padded, 0.5f);
+}
+
 // ---- The user's words ---------------------------------------------------------------------
 
 // Each frame notes whether it took input; one with none after it took none, also with a key

@@ -216,11 +216,23 @@ bool rested(std::uint32_t id, const ui::Rect& rect) {
 
 float tip_width() { return ImGui::GetFontSize() * 22.0f; }
 
+// The window padding the style had before any panel pushed its own: a panel drawn edge to edge
+// pushes none, and a tip begun inside it would take that and set its words against its border.
+ImVec2 unpushed_padding() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  for (const ImGuiStyleMod& mod : g.StyleVarStack)
+    if (mod.VarIdx == ImGuiStyleVar_WindowPadding)
+      return ImVec2(mod.BackupFloat[0], mod.BackupFloat[1]);
+  return ImGui::GetStyle().WindowPadding;
+}
+
 void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown) {
   if (recorder != nullptr) recorder->push_back({std::string(shown), rect, ui::Role::Tip});
   if (!hovered || shown.empty()) return;
   if (!rested(id, rect)) return;
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, unpushed_padding());
   ImGui::BeginTooltip();
+  ImGui::PopStyleVar();
   ImGui::PushTextWrapPos(tip_width());
   ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
   ImGui::PopTextWrapPos();
