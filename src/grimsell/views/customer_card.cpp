@@ -2,6 +2,7 @@
 // its five rows. Every change of field commits what was typed into the job as an undo step.
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -119,7 +120,11 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
     const float room = std::max(wide - button_w - ImGui::GetStyle().ItemSpacing.x, 1.0f);
     const float high = std::max(font.size, z.px(32.0f));
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    const float words_w = std::clamp(controls::text_w(font, shown), 1.0f, room);
+    // A line longer than the row is cut short with "…" rather than clipped mid-letter; the tip
+    // and the control's name keep it whole.
+    const std::string fitted =
+        cut_to_fit(shown, room, [&](std::string_view s) { return controls::text_w(font, s); });
+    const float words_w = std::clamp(controls::text_w(font, fitted), 1.0f, room);
     if (ImGui::InvisibleButton("##customer words", {words_w, high})) flip = true;
     ui::note(ui::Role::Button, shown);
     const ui::Response response = ui::last_item();
@@ -137,7 +142,9 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
     ImGui::GetWindowDrawList()->AddText(font.font, font.size,
                                         {at.x, at.y + (high - font.size) / 2.0f},
                                         ui::colour_u32(line ? palette.ink : palette.muted),
-                                        shown.data(), shown.data() + shown.size(), 0.0f, &clip);
+                                        fitted.data(), fitted.data() + fitted.size(), 0.0f,
+                                        &clip);
+    if (fitted != shown) ui::note(ui::Role::Text, fitted);
     ImGui::SameLine(std::max(start + wide - button_w, start));
     if (jobpanel::row_button(kit, label, line ? "Edit customer" : "Add the customer")) flip = true;
   } else {

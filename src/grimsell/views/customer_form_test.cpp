@@ -331,6 +331,33 @@ TEST(CustomerCard, AddTypeCommitEscapeAndDone) {
   EXPECT_EQ(t.v->editor->undo_steps.size(), 1u);  // Done with nothing typed records nothing
 }
 
+// A customer line longer than the row ends in "…" inside the row; its name and tip keep it whole.
+TEST(CustomerCard, ALineTooLongForTheRowIsCutShortWithAnEllipsis) {
+  job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
+  job.customer = customer_test_of("Haverford", "Celia", std::nullopt,
+                                  "1146 Bramble Hill Drive, Westbrook Heights", std::nullopt,
+                                  std::nullopt);
+  customer_test_Card t(std::move(job));
+  t.draw = [&t] {
+    ui::testing::Harness::begin_corner_panel("card", 240.0f, 420.0f);
+    t.v->customer_section(t.look.light);
+    ImGui::End();
+  };
+  t.frame();
+  const std::optional<std::string> line = jobpanel::customer_line(t.now());
+  ASSERT_TRUE(line);
+  const ui::Drawn* whole = t.find(ui::Role::Button, *line);
+  ASSERT_NE(whole, nullptr);
+  const ui::Drawn* edit = t.find(ui::Role::Button, "Edit customer");
+  ASSERT_NE(edit, nullptr);
+  const ui::Drawn* cut = nullptr;
+  for (const ui::Drawn& d : t.drawn)
+    if (d.role == ui::Role::Text && d.label.ends_with("\u2026")) cut = &d;
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(line->starts_with(cut->label.substr(0, cut->label.size() - 3)));
+  EXPECT_LE(whole->rect.min.x + whole->rect.size.x, edit->rect.min.x);
+}
+
 TEST(CustomerCard, TheCommandFocusesLastNameAndTheNameBoxIsShownAndKept) {
   job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
   job.customer = customer_test_of(std::nullopt, std::nullopt, "A. Brown", std::nullopt,
