@@ -255,6 +255,18 @@ std::vector<std::pair<std::size_t, std::size_t>> controls_lines(const KitFont& f
 
 }  // namespace
 
+std::string fold_text(std::string_view words, std::string_view tail) {
+  std::string text(words);
+  // A tail that is a word of its own ("More") needs the space a tail of its own punctuation
+  // (", 2 problems") brings along.
+  const auto word_start = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  if (!text.empty() && !tail.empty() && word_start(tail.front())) text += ' ';
+  text += tail;
+  return text;
+}
+
 bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view tail,
                        const char* name, bool open, std::string_view tip_shut,
                        std::string_view tip_open) {
@@ -262,7 +274,7 @@ bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view 
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
   const KitFont f = font_of(kit, look.type_ramp.strong);
-  const std::string text = std::string(words) + std::string(tail);
+  const std::string text = fold_text(words, tail);
   const float avail = std::max(ImGui::GetContentRegionAvail().x, 0.0f);
   const float wrap = std::max(avail - z.px(24.0f), z.px(40.0f));
   const auto lines = controls_lines(f, text, wrap);
@@ -280,7 +292,7 @@ bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view 
     const ImU32 ink = ui::colour_u32(p.ink), warn = ui::colour_u32(p.warn_ink);
     const float cy = (box.Min.y + box.Max.y) / 2.0f;
     float y = cy - text_h / 2.0f;
-    const std::size_t split = words.size();
+    const std::size_t split = text.size() - tail.size();
     for (const auto& [from, to] : lines) {
       float x = box.Min.x;
       const auto paint = [&](std::size_t a, std::size_t b, ImU32 colour) {

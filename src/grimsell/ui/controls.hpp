@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -107,8 +108,12 @@ ui::Response back_button(const Kit& kit, const char* label, float height, app::t
 ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, float height,
                             const char* name);
 
-// A fold heading across the width: the words in `strong`, then the tail (empty: none) right after
-// them in `warn-ink`, wrapping together short of the chevron at the right end, which points
+// The fold heading's text: the words, then the tail; a tail that begins with a letter or a digit
+// is a word of its own and stands one space after the words.
+std::string fold_text(std::string_view words, std::string_view tail);
+
+// A fold heading across the width: the words in `strong`, then the tail (empty: none) after them
+// (`fold_text`) in `warn-ink`, wrapping together short of the chevron at the right end, which points
 // down while open and right while shut. The tip is `tip_shut` or `tip_open` as the section is.
 // Whether it was clicked this frame; the caller flips `open`.
 bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view tail,

@@ -138,6 +138,43 @@ TEST_F(Controls, AFoldHeadingIs20HighOnOneLineAndGrowsAsItsWordsWrap) {
   }
 }
 
+// A tail that is a word of its own stands a space after the heading ("More about this room
+// More"); a tail that brings its own punctuation follows straight on.
+TEST_F(Controls, AFoldHeadingsTailWordStandsASpaceAfterItsWords) {
+  struct Case {
+    const char* words;
+    const char* tail;
+    const char* text;
+  } cases[] = {
+      {"More about this room", "More", "More about this room More"},
+      {"Subfloor: Not known", ", 2 problems", "Subfloor: Not known, 2 problems"},
+      {"Doors", " (2 to check)", "Doors (2 to check)"},
+      {"Doors", "", "Doors"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fold_text(c.words, c.tail), c.text) << c.words;
+
+  // Painted: the tail's first ink lies past the words by most of a space.
+  float words_right = 0, tail_left = 1e9f, space = 0;
+  body = [&] {
+    ImGui::BeginChild("area", {400, 100}, false, ImGuiWindowFlags_NoScrollbar);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    const ImU32 warn_ink = ui::colour_u32(kit.palette.warn_ink);
+    const float left = ImGui::GetCursorScreenPos().x;
+    fold_heading_tail(kit, "More about this room", "More", "More", false, "Show", "Hide");
+    for (int k = from; k < list.VtxBuffer.Size; ++k)
+      if (list.VtxBuffer[k].col == warn_ink)
+        tail_left = std::min(tail_left, list.VtxBuffer[k].pos.x);
+    ImGui::EndChild();
+    const KitFont strong = font_of(kit, kit.look.type_ramp.strong);
+    words_right = left + text_w(strong, "More about this room");
+    space = text_w(strong, " ");
+  };
+  frame();
+  EXPECT_GT(space, 0.0f);
+  EXPECT_GE(tail_left - words_right, space / 2) << "the tail touches the words";
+}
+
 TEST_F(Controls, ATickBoxFlipsOncePerClickAndSaysChangedInThatFrameOnly) {
   bool ticked = false;
   std::vector<bool> changed;
