@@ -50,6 +50,13 @@ Reach reach_of(const Camera& camera, bool alt) {
   return reach;
 }
 
+void follow_text_size(Camera& camera, float ratio) {
+  if (!std::isfinite(ratio) || !(ratio > 0.0f) || ratio == 1.0f) return;
+  camera.offset = {camera.offset.x * ratio, camera.offset.y * ratio};
+  camera.scale *= ratio;
+  camera.fit.reset();
+}
+
 void keep_near(Camera& camera, ui::Vec canvas_size, const app::grid::Box& extent) {
   const float s = camera.scale;
   if (!(s > 0.0f) || !std::isfinite(s)) return;

@@ -63,6 +63,12 @@ struct Reach {
 };
 Reach reach_of(const Camera& camera, bool alt);
 
+// The text size changed by `ratio` (the new size's zoom over the old one's). The view is kept in
+// screen pixels while the plan's scale is held in points, so on the screen the plan grows with
+// the words: the scale and the offset from the canvas corner both take the ratio. The fit's
+// exact fraction was for the old size and goes.
+void follow_text_size(Camera& camera, float ratio);
+
 // Holds the plan point at the canvas centre within 40,000 feet of the plan's extent, so a pan
 // can't lose the plan past the reach of single precision. Runs only with a positive finite scale.
 void keep_near(Camera& camera, ui::Vec canvas_size, const app::grid::Box& extent);
