@@ -82,8 +82,9 @@ void paint_compass(const OverlayScene& scene) {
 
 void paint_compass_of(const Pen& pen, job::North north) {
   openings::paint_compass(pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
-                          {pen.view.min.x + pen.view.size.x - 34.0f, pen.view.min.y + 34.0f}, 18.0f,
-                          north);
+                          {pen.view.min.x + pen.view.size.x - pen.px(34.0f),
+                           pen.view.min.y + pen.px(34.0f)},
+                          pen.px(18.0f), north);
 }
 
 void paint_snap_feedback(const OverlayScene& scene) {
