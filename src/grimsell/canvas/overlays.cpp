@@ -181,16 +181,19 @@ void paint_dragged_seam(const OverlayScene& scene) {
   if (any) overlay_note("dragged seam");
 }
 
-ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> boxes) {
+ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> boxes,
+                   ui::Zoom zoom) {
+  // The sign's 12 by 15 points and its steps of 6 and margins of 4 points, in pixels.
+  const auto px = [zoom](float points) { return zoom.px(points); };
   if (outline.empty()) return {};
   ui::Vec min = outline[0], max = outline[0];
   for (const ui::Vec& p : outline) {
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
   }
-  const ui::Vec start{min.x + 10.0f, min.y + 10.0f};
-  const auto count = [](float span) {
-    const float steps = std::floor(span / 6.0f);
+  const ui::Vec start{min.x + px(10.0f), min.y + px(10.0f)};
+  const auto count = [&px](float span) {
+    const float steps = std::floor(span / px(6.0f));
     if (!(steps > 0.0f)) return 0;
     return static_cast<int>(std::min(steps, 40.0f));
   };
@@ -206,13 +209,13 @@ ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> 
   for (int s = 0; s <= nx + ny; ++s) {
     for (int i = 0; i <= std::min(nx, s); ++i) {
       if (s - i > ny) continue;
-      const float x = start.x + 6.0f * static_cast<float>(i);
-      const float y = start.y + 6.0f * static_cast<float>(s - i);
-      const float x1 = x + 12.0f, y1 = y + 15.0f;
-      if (!inside(x - 6.0f, y - 6.0f, x1 + 6.0f, y1 + 6.0f)) continue;
+      const float x = start.x + px(6.0f) * static_cast<float>(i);
+      const float y = start.y + px(6.0f) * static_cast<float>(s - i);
+      const float x1 = x + px(12.0f), y1 = y + px(15.0f);
+      if (!inside(x - px(6.0f), y - px(6.0f), x1 + px(6.0f), y1 + px(6.0f))) continue;
+      const float m = px(4.0f);
       const bool near = std::any_of(boxes.begin(), boxes.end(), [&](const ScreenBox& b) {
-        return b.min_x - 4.0f <= x1 && x <= b.max_x + 4.0f && b.min_y - 4.0f <= y1 &&
-               y <= b.max_y + 4.0f;
+        return b.min_x - m <= x1 && x <= b.max_x + m && b.min_y - m <= y1 && y <= b.max_y + m;
       });
       if (!near) return {x, y};
     }
@@ -222,13 +225,15 @@ ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> 
 
 void lock_mark(const Pen& pen, ui::Vec at) {
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
-  pen.painter.AddRectFilled({at.x, at.y + 6.0f}, {at.x + 12.0f, at.y + 15.0f}, muted, 2.0f);
+  const auto px = [&pen](float points) { return pen.px(points); };
+  pen.painter.AddRectFilled({at.x, at.y + px(6.0f)}, {at.x + px(12.0f), at.y + px(15.0f)}, muted,
+                            px(2.0f));
   ImVec2 shackle[13];
   for (int k = 0; k < 13; ++k) {
     const float a = static_cast<float>(180 + 15 * k) * 3.14159265f / 180.0f;
-    shackle[k] = {at.x + 6.0f + 4.0f * std::cos(a), at.y + 6.0f + 4.0f * std::sin(a)};
+    shackle[k] = {at.x + px(6.0f + 4.0f * std::cos(a)), at.y + px(6.0f + 4.0f * std::sin(a))};
   }
-  const float width = pen.palette.muted.a == 0 ? 0.0f : 1.6f;
+  const float width = pen.palette.muted.a == 0 ? 0.0f : px(1.6f);
   pen.painter.AddPolyline(shackle, 13, muted, ImDrawFlags_None, width);
 }
 
@@ -244,7 +249,7 @@ void paint_lock_marks(const OverlayScene& scene) {
         outline.push_back({s.x, s.y});
       }
       if (outline.empty()) continue;
-      lock_mark(scene.pen, clear_spot(outline, scene.boxes.get()));
+      lock_mark(scene.pen, clear_spot(outline, scene.boxes.get(), scene.pen.zoom));
       any = true;
     }
   }
