@@ -58,7 +58,9 @@ Fraction zoom_fraction(const Camera& camera);
 // grip, a gap or a reach given in points grows with the words. The view is unchanged.
 Camera in_points(const Camera& camera, ui::Zoom zoom);
 // A screen point in points at the text size's zoom, as the pointer's thresholds take it.
-inline ui::Vec in_points(ui::Vec pixels, ui::Zoom zoom) { return {zoom.pt(pixels.x), zoom.pt(pixels.y)}; }
+inline ui::Vec in_points(ui::Vec pixels, ui::Zoom zoom) {
+  return {zoom.pt(pixels.x), zoom.pt(pixels.y)};
+}
 // A zoom fraction of screen pixels in points at the text size's zoom, and back.
 Fraction fraction_in_points(Fraction pixels, ui::Zoom zoom);
 Fraction fraction_in_pixels(Fraction points, ui::Zoom zoom);

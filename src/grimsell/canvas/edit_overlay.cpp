@@ -167,9 +167,8 @@ void edit_overlay(const Pen& pen, std::span<const plan::View> corners, const Edi
     const ImVec2 size = ui::measure(
         pen.fonts, app::theme::Font::job(pen.look.type_ramp.small, text, pen.palette.ink),
         pen.zoom);
-    const ui::Vec spot =
-        wall_tag_spot(pen.view, e1, e2, normal,
-                      {size.x + pen.px(12.0f), size.y + pen.px(6.0f)}, boxes, pen.zoom);
+    const ui::Vec spot = wall_tag_spot(
+        pen.view, e1, e2, normal, {size.x + pen.px(12.0f), size.y + pen.px(6.0f)}, boxes, pen.zoom);
     tag(pen, text, spot.x, spot.y);
   }
 

@@ -46,8 +46,7 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
                                 {std::max(p.x, q.x), std::max(p.y, q.y)}, area);
     }
     for (const auto& [a, b] : snap.edges)
-      pen.painter.AddLine(frame_end_screen(pen, a), frame_end_screen(pen, b), accent,
-                          pen.px(5.0f));
+      pen.painter.AddLine(frame_end_screen(pen, a), frame_end_screen(pen, b), accent, pen.px(5.0f));
     for (const auto& [a, b] : snap.guides) {
       const ImVec2 path[] = {frame_end_screen(pen, a), frame_end_screen(pen, b)};
       ui::dashed(pen.painter, path, false, pen.px(6.0f), pen.px(4.0f), accent, pen.px(1.4f));
@@ -82,10 +81,10 @@ void paint_compass(const OverlayScene& scene) {
 }
 
 void paint_compass_of(const Pen& pen, job::North north) {
-  openings::paint_compass(pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
-                          {pen.view.min.x + pen.view.size.x - pen.px(34.0f),
-                           pen.view.min.y + pen.px(34.0f)},
-                          pen.px(18.0f), north);
+  openings::paint_compass(
+      pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
+      {pen.view.min.x + pen.view.size.x - pen.px(34.0f), pen.view.min.y + pen.px(34.0f)},
+      pen.px(18.0f), north);
 }
 
 void paint_snap_feedback(const OverlayScene& scene) {

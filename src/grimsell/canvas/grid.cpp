@@ -8,8 +8,7 @@
 
 namespace grimsell {
 
-std::optional<app::grid::Paper> paper_of(const Camera& camera, ui::Vec canvas_size,
-                                         ui::Zoom zoom) {
+std::optional<app::grid::Paper> paper_of(const Camera& camera, ui::Vec canvas_size, ui::Zoom zoom) {
   if (!std::isnormal(camera.scale) || camera.scale < 0.0f) return std::nullopt;
   const float s = std::max(camera.scale, least_scale);
   const std::int64_t x0 = report::floor_i64((0.0f - camera.offset.x) / s);

@@ -98,7 +98,8 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
     pen.painter.AddRectFilled(min, max, panel, radius);
     ui::stroke_inside(pen.painter, min, max, edge, radius, pen.px(1.0f));
     if (!k.text.text.empty())
-      ui::paint(pen.painter, pen.fonts, {min.x + pen.px(5.0f), min.y + pen.px(2.0f)}, k.text.job, pen.zoom);
+      ui::paint(pen.painter, pen.fonts, {min.x + pen.px(5.0f), min.y + pen.px(2.0f)}, k.text.job,
+                pen.zoom);
     // Tests find the tags by their words and boxes.
     if (ui::recorder)
       ui::recorder->push_back(

@@ -62,8 +62,8 @@ std::vector<ScreenBox> paint_marks(const Pen& pen, const std::vector<plan::Group
         const ImVec2 s = pen.screen(v);
         corner = {std::min(corner.x, s.x), std::min(corner.y, s.y)};
       }
-      taken.push_back({corner.x + pen.px(10.0f), corner.y + pen.px(10.0f),
-                       corner.x + pen.px(22.0f), corner.y + pen.px(25.0f)});
+      taken.push_back({corner.x + pen.px(10.0f), corner.y + pen.px(10.0f), corner.x + pen.px(22.0f),
+                       corner.y + pen.px(25.0f)});
     }
 
   std::vector<ui::Vec> outline;

@@ -39,8 +39,7 @@ void tags_box(const Pen& pen, const ScreenBox& b, app::theme::Rgba fill, app::th
   const ImVec2 min{b.min_x, b.min_y};
   const ImVec2 max{b.max_x, b.max_y};
   pen.painter.AddRectFilled(min, max, ui::colour_u32(fill), radius);
-  ui::stroke_inside(pen.painter, min, max, ui::colour_u32(edge), radius,
-                    pen.px(1.0f));
+  ui::stroke_inside(pen.painter, min, max, ui::colour_u32(edge), radius, pen.px(1.0f));
 }
 
 }  // namespace
@@ -48,8 +47,7 @@ void tags_box(const Pen& pen, const ScreenBox& b, app::theme::Rgba fill, app::th
 ScreenBox tag(const Pen& pen, std::string_view text, float x, float y) {
   const TagsText t = tags_text(pen, text, pen.palette.ink);
   const ScreenBox box{x, y, x + t.size.x + pen.px(12.0f), y + t.size.y + pen.px(6.0f)};
-  tags_box(pen, box, pen.palette.panel, pen.palette.accent,
-           pen.px(ui::corner(pen.look.radius_md)));
+  tags_box(pen, box, pen.palette.panel, pen.palette.accent, pen.px(ui::corner(pen.look.radius_md)));
   if (!text.empty())
     ui::paint(pen.painter, pen.fonts, {x + pen.px(6.0f), y + pen.px(3.0f)}, t.job, pen.zoom);
   tags_note(text, box);
@@ -70,8 +68,8 @@ ui::Vec tag_by_spot(const ui::Rect& view, ui::Vec size, ui::Vec pointer, ui::Zoo
 
 void tag_by(const Pen& pen, std::string_view text, ui::Vec pointer) {
   const TagsText t = tags_text(pen, text, pen.palette.ink);
-  const ui::Vec at = tag_by_spot(pen.view, {t.size.x + pen.px(12.0f), t.size.y + pen.px(6.0f)},
-                                   pointer, pen.zoom);
+  const ui::Vec at =
+      tag_by_spot(pen.view, {t.size.x + pen.px(12.0f), t.size.y + pen.px(6.0f)}, pointer, pen.zoom);
   tag(pen, text, at.x, at.y);
 }
 
@@ -141,17 +139,21 @@ std::vector<ChipLine> snap_chip(const Pen& pen, std::string_view word,
 
   std::vector<ChipLine> lines;
   const ScreenBox top{at.x, at.y, at.x + first_size.x, at.y + first_size.y};
-  tags_box(pen, top, pen.palette.accent_soft, pen.palette.accent, pen.px(ui::corner(pen.zoom.pt(first_size.y) / 2.0f)));
+  tags_box(pen, top, pen.palette.accent_soft, pen.palette.accent,
+           pen.px(ui::corner(pen.zoom.pt(first_size.y) / 2.0f)));
   if (!word.empty())
-    ui::paint(pen.painter, pen.fonts, {at.x + pen.px(8.0f), at.y + pen.px(4.0f)}, first.job, pen.zoom);
+    ui::paint(pen.painter, pen.fonts, {at.x + pen.px(8.0f), at.y + pen.px(4.0f)}, first.job,
+              pen.zoom);
   tags_note(word, top);
   lines.push_back({std::string(word), top});
   if (second) {
     const float y = top.max_y + pen.px(4.0f);
     const ScreenBox box{at.x, y, at.x + under_size.x, y + under_size.y};
-    tags_box(pen, box, pen.palette.panel, pen.palette.plan_edge, pen.px(ui::corner(pen.zoom.pt(under_size.y) / 2.0f)));
+    tags_box(pen, box, pen.palette.panel, pen.palette.plan_edge,
+             pen.px(ui::corner(pen.zoom.pt(under_size.y) / 2.0f)));
     if (!second->empty())
-      ui::paint(pen.painter, pen.fonts, {at.x + pen.px(8.0f), y + pen.px(3.0f)}, under->job, pen.zoom);
+      ui::paint(pen.painter, pen.fonts, {at.x + pen.px(8.0f), y + pen.px(3.0f)}, under->job,
+                pen.zoom);
     tags_note(*second, box);
     lines.push_back({std::string(*second), box});
   }

@@ -87,8 +87,7 @@ std::optional<measure::TapeRead> measure::paint_tape(const Pen& pen, const plan:
       const float tick = pen.px(8.0f);
       const ImVec2 n{-d.y / len * tick, d.x / len * tick};
       for (const ImVec2& p : {s, e})
-        pen.painter.AddLine({p.x - n.x, p.y - n.y}, {p.x + n.x, p.y + n.y}, accent,
-                            pen.px(2.0f));
+        pen.painter.AddLine({p.x - n.x, p.y - n.y}, {p.x + n.x, p.y + n.y}, accent, pen.px(2.0f));
     }
   }
   tape_paint_dot(pen, s);

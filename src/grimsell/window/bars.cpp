@@ -222,7 +222,9 @@ void Viewer::view_numbers() {
 
 void Viewer::set_text_size(app::shop::TextSize size) {
   if (size == text_size) return;
-  const auto zoom = [](app::shop::TextSize s) { return ui::zoom_levels[static_cast<std::size_t>(s)]; };
+  const auto zoom = [](app::shop::TextSize s) {
+    return ui::zoom_levels[static_cast<std::size_t>(s)];
+  };
   // A fitted plan is fitted again; one the user placed keeps its place and grows with the words.
   if (camera.fitted_rect)
     camera.fitted = false;
