@@ -122,6 +122,9 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   const Camera points = in_points(camera, in.zoom);
   const Fraction zoom = zoom_fraction(points);
   const Reach reach = reach_of(points, input.alt);
+  // The screen's pixels per point of the plan's drawing, which the text size changes too: the
+  // drawings kept between frames were placed for it.
+  const float drawn_per_point = in.pixels_per_point * in.zoom.factor;
 
   // 8. The start mark and ghosts of the one picked room.
   const Marks marks = start_marks_of(plan, in.editor, held.selection, held.tool, in.layers,
@@ -212,7 +215,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .preview = preview ? &*preview : nullptr,
                        .revision = in.editor.revision,
                        .zoom = zoom,
-                       .pixels_per_point = in.pixels_per_point,
+                       .pixels_per_point = drawn_per_point,
                        .numbers = in.numbers,
                        .seams_cuts = in.seams_view && in.layout != nullptr,
                        .layers = in.layers,
@@ -282,7 +285,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .preview = preview.has_value(),
                        .layers = in.layers,
                        .frame = drawing,
-                       .key = {in.layout_revision, in.editor.revision, zoom, in.pixels_per_point,
+                       .key = {in.layout_revision, in.editor.revision, zoom, drawn_per_point,
                                !in.layout_current},
                        .measure = measure};
   paint_seams_layers(pen, seams, in.caches);
