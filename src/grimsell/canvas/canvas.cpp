@@ -280,14 +280,14 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                              .measure = measure};
   paint_emphasised(pen, emphasis, in.lit_shapes);
   if (rooms_move && rooms_move->seen) paint_move_changed(pen, drawn, rooms_move->seen->changed);
-  const SeamsAsk seams{.drawn = drawn,
-                       .cuts = in.seams_view ? in.cuts : nullptr,
-                       .preview = preview.has_value(),
-                       .layers = in.layers,
-                       .frame = drawing,
-                       .key = {in.layout_revision, in.editor.revision, zoom, drawn_per_point,
-                               !in.layout_current},
-                       .measure = measure};
+  const SeamsAsk seams{
+      .drawn = drawn,
+      .cuts = in.seams_view ? in.cuts : nullptr,
+      .preview = preview.has_value(),
+      .layers = in.layers,
+      .frame = drawing,
+      .key = {in.layout_revision, in.editor.revision, zoom, drawn_per_point, !in.layout_current},
+      .measure = measure};
   paint_seams_layers(pen, seams, in.caches);
 
   // Over the plan: what belongs to the moment.
