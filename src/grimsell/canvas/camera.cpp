@@ -1,12 +1,14 @@
 #include "grimsell/canvas/camera.hpp"
 
 #include "app/grid.hpp"
+#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "report/saturate.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace grimsell {
 
@@ -40,6 +42,38 @@ Fraction zoom_fraction(const Camera& camera) {
   return {n < 2 ? 1 : n, 65536};
 }
 
+namespace {
+
+// The fraction times the zoom (`up`) or over it, the zoom taken in thousandths so that the text
+// sizes' zooms scale it exactly.
+Fraction camera_zoomed(Fraction f, ui::Zoom zoom, bool up) {
+  const float z = zoom.factor;
+  if (!std::isfinite(z) || !(z > 0.0f) || z == 1.0f) return f;
+  const std::int64_t per_mille = std::max<std::int64_t>(report::round_i64(z * 1000.0f), 1);
+  const std::int64_t common = std::gcd(per_mille, std::int64_t{1000});
+  const std::int64_t times = (up ? per_mille : 1000) / common;
+  const std::int64_t over = (up ? 1000 : per_mille) / common;
+  return {plan::exact::sat_mul(f.first, times), plan::exact::sat_mul(f.second, over)};
+}
+
+}  // namespace
+
+Fraction fraction_in_points(Fraction pixels, ui::Zoom zoom) {
+  return camera_zoomed(pixels, zoom, false);
+}
+Fraction fraction_in_pixels(Fraction points, ui::Zoom zoom) {
+  return camera_zoomed(points, zoom, true);
+}
+
+Camera in_points(const Camera& camera, ui::Zoom zoom) {
+  const float z = zoom.factor;
+  if (!std::isfinite(z) || !(z > 0.0f) || z == 1.0f) return camera;
+  Camera points = camera;
+  points.scale = camera.scale / z;
+  if (camera.fit) points.fit = fraction_in_points(*camera.fit, zoom);
+  return points;
+}
+
 Reach reach_of(const Camera& camera, bool alt) {
   const auto [num, den] = zoom_fraction(camera);
   Reach reach;
@@ -48,6 +82,13 @@ Reach reach_of(const Camera& camera, bool alt) {
   reach.edge = points_to_plan(camera, 8.0f, 1);
   reach.wall = points_to_plan(camera, 12.0f, 96);
   return reach;
+}
+
+void follow_text_size(Camera& camera, float ratio) {
+  if (!std::isfinite(ratio) || !(ratio > 0.0f) || ratio == 1.0f) return;
+  camera.offset = {camera.offset.x * ratio, camera.offset.y * ratio};
+  camera.scale *= ratio;
+  camera.fit.reset();
 }
 
 void keep_near(Camera& camera, ui::Vec canvas_size, const app::grid::Box& extent) {

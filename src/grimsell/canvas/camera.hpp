@@ -53,6 +53,18 @@ ui::Vec screen_from_plan(const Camera& camera, ui::Vec canvas_min, plan::View at
 // in 65536ths (below 2 counting as 1).
 Fraction zoom_fraction(const Camera& camera);
 
+// The camera as the plan's sizes in points see it at the text size's zoom: its scale in points
+// per sixteenth (the screen's pixels over the zoom) and its fit's fraction likewise, so that a
+// grip, a gap or a reach given in points grows with the words. The view is unchanged.
+Camera in_points(const Camera& camera, ui::Zoom zoom);
+// A screen point in points at the text size's zoom, as the pointer's thresholds take it.
+inline ui::Vec in_points(ui::Vec pixels, ui::Zoom zoom) {
+  return {zoom.pt(pixels.x), zoom.pt(pixels.y)};
+}
+// A zoom fraction of screen pixels in points at the text size's zoom, and back.
+Fraction fraction_in_points(Fraction pixels, ui::Zoom zoom);
+Fraction fraction_in_pixels(Fraction points, ui::Zoom zoom);
+
 // Lengths the pointer's reach takes on the plan at the frame's scale, in sixteenths.
 struct Reach {
   std::int64_t snap = 0;    // how far a drag snaps; 0 while Alt is held, which frees every drag
@@ -62,6 +74,12 @@ struct Reach {
   friend bool operator==(const Reach&, const Reach&) = default;
 };
 Reach reach_of(const Camera& camera, bool alt);
+
+// The text size changed by `ratio` (the new size's zoom over the old one's). The view is kept in
+// screen pixels while the plan's scale is held in points, so on the screen the plan grows with
+// the words: the scale and the offset from the canvas corner both take the ratio. The fit's
+// exact fraction was for the old size and goes.
+void follow_text_size(Camera& camera, float ratio);
 
 // Holds the plan point at the canvas centre within 40,000 feet of the plan's extent, so a pan
 // can't lose the plan past the reach of single precision. Runs only with a positive finite scale.

@@ -69,6 +69,20 @@ TEST(ZoomFraction, IsTheFitElseTheScaleIn65536ths) {
   EXPECT_EQ(zoom_fraction(at(nan)), (Fraction{1, 65536}));
 }
 
+TEST(Reach, GrowsWithTheTextSize) {
+  // The pointer's reach is in points: at twice the text size the screen's 0.5 pixels a sixteenth
+  // are 0.25 points, so a corner reaches 36 sixteenths, not 18.
+  EXPECT_EQ(reach_of(in_points(at(0.5f), ui::Zoom{2.0f}), false), (Reach{48, 36, 32, 96}));
+  EXPECT_EQ(reach_of(in_points(at(0.5f), ui::Zoom{1.0f}), false), reach_of(at(0.5f), false));
+  // A fit's exact fraction is divided exactly by a text size's zoom, and back.
+  Camera fitted = at(0.25f);
+  fitted.fit = Fraction{3, 17};
+  const Camera points = in_points(fitted, ui::Zoom{1.15f});
+  EXPECT_EQ(points.fit, (Fraction{60, 391}));
+  EXPECT_FLOAT_EQ(points.scale, 0.25f / 1.15f);
+  EXPECT_EQ(fraction_in_pixels(*points.fit, ui::Zoom{1.15f}), (Fraction{1380, 7820}));
+}
+
 TEST(Reach, FollowsTheScaleAndAltFreesTheSnap) {
   // 0.5 points a sixteenth: 9 points are 18, 8 are 16, 12 are 24 but the wall search keeps 96;
   // the snap reach is 8 points (16) held up to 48.

@@ -29,13 +29,17 @@ namespace grimsell {
 
 namespace {
 
-// The canvas's text measurer: the plan's texts as the frame's fonts set them, in whole pixels.
+// The canvas's text measurer: the plan's texts as the frame's fonts set them, in points, the
+// unit of the plan's drawing (its zoom fraction is in points too, so its gaps and grips grow
+// with the text size as its words do).
 struct CanvasMeasurer {
   const ui::Fonts& fonts;
   const app::theme::Look& look;
   ui::Zoom zoom;
   plan::draw::TextSize operator()(std::string_view text, const plan::draw::TextLook& how) const {
-    return ui::plan_text_size(fonts, look, text, how, zoom);
+    const app::theme::LayoutJob job = app::theme::Look::text_job(look, text, how, {});
+    const ImVec2 size = ui::measure(fonts, job, zoom);
+    return app::theme::Look::text_size(look, how, zoom.pt(size.x), zoom.pt(size.y));
   }
 };
 
@@ -94,7 +98,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   const plan::draw::Measure measure(measurer);
 
   // 2, 3. Fit when needed; keep the view near the plan.
-  if (needs_fit(cam, rect)) fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve);
+  if (needs_fit(cam, rect))
+    fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve, in.zoom);
   keep_near(cam, rect.size, app::grid::extent(plan.groups));
 
   // 4. The frame's input.
@@ -111,14 +116,19 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   steer(cam, steering_of(ui::scrolls().all(), hovered, input.pointer, rect.min,
                          panning ? std::optional<ui::Vec>(input.moved) : std::nullopt));
 
-  // 6. The camera of the frame and the lengths its zoom gives.
+  // 6. The camera of the frame and the lengths its zoom gives. The plan's drawing, its marks and
+  // the pointer's reach work in points, which the text size makes larger on the screen.
   const Camera camera = cam;
-  const Fraction zoom = zoom_fraction(camera);
-  const Reach reach = reach_of(camera, input.alt);
+  const Camera points = in_points(camera, in.zoom);
+  const Fraction zoom = zoom_fraction(points);
+  const Reach reach = reach_of(points, input.alt);
+  // The screen's pixels per point of the plan's drawing, which the text size changes too: the
+  // drawings kept between frames were placed for it.
+  const float drawn_per_point = in.pixels_per_point * in.zoom.factor;
 
   // 8. The start mark and ghosts of the one picked room.
   const Marks marks = start_marks_of(plan, in.editor, held.selection, held.tool, in.layers,
-                                     in.seams_view, camera.scale);
+                                     in.seams_view, points.scale);
 
   // 9, 10. Presses, drags and clicks.
   // The running numbers placed for this zoom and plan, for the hover's words on them.
@@ -149,7 +159,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                     free,
                     in.refusal,
                     numbers_marks,
-                    room_marks};
+                    room_marks,
+                    in.zoom};
   Outcome outcome = interact(scene, held, marks);
 
   // 11. What the pointer is over: the shape, the tip, the hovered room and the status words.
@@ -204,7 +215,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .preview = preview ? &*preview : nullptr,
                        .revision = in.editor.revision,
                        .zoom = zoom,
-                       .pixels_per_point = in.pixels_per_point,
+                       .pixels_per_point = drawn_per_point,
                        .numbers = in.numbers,
                        .seams_cuts = in.seams_view && in.layout != nullptr,
                        .layers = in.layers,
@@ -269,14 +280,14 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                              .measure = measure};
   paint_emphasised(pen, emphasis, in.lit_shapes);
   if (rooms_move && rooms_move->seen) paint_move_changed(pen, drawn, rooms_move->seen->changed);
-  const SeamsAsk seams{.drawn = drawn,
-                       .cuts = in.seams_view ? in.cuts : nullptr,
-                       .preview = preview.has_value(),
-                       .layers = in.layers,
-                       .frame = drawing,
-                       .key = {in.layout_revision, in.editor.revision, zoom, in.pixels_per_point,
-                               !in.layout_current},
-                       .measure = measure};
+  const SeamsAsk seams{
+      .drawn = drawn,
+      .cuts = in.seams_view ? in.cuts : nullptr,
+      .preview = preview.has_value(),
+      .layers = in.layers,
+      .frame = drawing,
+      .key = {in.layout_revision, in.editor.revision, zoom, drawn_per_point, !in.layout_current},
+      .measure = measure};
   paint_seams_layers(pen, seams, in.caches);
 
   // Over the plan: what belongs to the moment.

@@ -40,7 +40,7 @@ void compass_letter(ImDrawList& painter, const ui::Fonts& fonts, ui::Zoom zoom,
 
 }  // namespace
 
-CompassPoints compass_points(ui::Vec c, float r, job::North north) {
+CompassPoints compass_points(ui::Vec c, float r, job::North north, ui::Zoom zoom) {
   const float a = static_cast<float>(north.degrees) * std::numbers::pi_v<float> / 180.0f;
   const float quarter = std::numbers::pi_v<float> / 2.0f;
   const ui::Vec p{std::cos(a), std::sin(a)};  // across the needle
@@ -49,26 +49,27 @@ CompassPoints compass_points(ui::Vec c, float r, job::North north) {
   out.south_tip = compass_at(c, -0.78f * r, a);
   out.base = {ui::Vec{c.x + 0.22f * r * p.x, c.y + 0.22f * r * p.y},
               ui::Vec{c.x - 0.22f * r * p.x, c.y - 0.22f * r * p.y}};
-  out.letters = {compass_at(c, r + 9.0f, a), compass_at(c, r + 9.0f, a + quarter),
-                 compass_at(c, r + 9.0f, a + 2.0f * quarter), compass_at(c, r + 9.0f, a - quarter)};
+  const float out_to = r + zoom.px(9.0f);
+  out.letters = {compass_at(c, out_to, a), compass_at(c, out_to, a + quarter),
+                 compass_at(c, out_to, a + 2.0f * quarter), compass_at(c, out_to, a - quarter)};
   return out;
 }
 
 void paint_compass(ImDrawList& painter, const app::theme::Look& look,
                    const app::theme::Palette& palette, const ui::Fonts& fonts, ui::Zoom zoom,
                    ui::Vec centre, float radius, job::North north) {
-  const CompassPoints at = compass_points(centre, radius, north);
+  const CompassPoints at = compass_points(centre, radius, north, zoom);
   const ImVec2 c = compass_im(centre);
   const ImU32 panel = ui::colour_u32(palette.panel);
   const ImU32 ink = ui::colour_u32(palette.ink);
   painter.AddCircleFilled(c, radius, panel);
   if (palette.plan_edge.a != 0)
-    painter.AddCircle(c, radius, ui::colour_u32(palette.plan_edge), 0, 1.0f);
+    painter.AddCircle(c, radius, ui::colour_u32(palette.plan_edge), 0, zoom.px(1.0f));
   const ImVec2 b0 = compass_im(at.base[0]);
   const ImVec2 b1 = compass_im(at.base[1]);
   painter.AddTriangleFilled(compass_im(at.north_tip), b0, b1, ink);
   painter.AddTriangleFilled(compass_im(at.south_tip), b0, b1, panel);
-  if (palette.ink.a != 0) painter.AddTriangle(compass_im(at.south_tip), b0, b1, ink, 1.0f);
+  if (palette.ink.a != 0) painter.AddTriangle(compass_im(at.south_tip), b0, b1, ink, zoom.px(1.0f));
   const auto& ramp = look.type_ramp;
   compass_letter(painter, fonts, zoom, ramp.strong, palette.ink, "N", at.letters[0]);
   compass_letter(painter, fonts, zoom, ramp.small, palette.muted, "E", at.letters[1]);

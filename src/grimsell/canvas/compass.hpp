@@ -28,7 +28,7 @@ struct CompassPoints {
   std::array<ui::Vec, 2> base;
   std::array<ui::Vec, 4> letters;  // N, E, S, W
 };
-CompassPoints compass_points(ui::Vec centre, float radius, job::North north);
+CompassPoints compass_points(ui::Vec centre, float radius, job::North north, ui::Zoom zoom = {});
 
 // Paints one compass rose (radius in pixels): the disc in `panel` edged in `plan-edge`, the north
 // half of the needle filled with `ink`, the south half in `panel` edged in `ink`, "N" in `strong`

@@ -314,7 +314,7 @@ void paint_base(const Pen& pen, const FrameDrawing& frame, const plan::Plan& dra
                 Caches& caches) {
   // The squared paper.
   if (!(layers & layer_bit::grid) && std::isnormal(pen.camera.scale) && pen.camera.scale > 0) {
-    if (const auto paper = paper_of(pen.camera, pen.view.size)) {
+    if (const auto paper = paper_of(pen.camera, pen.view.size, pen.zoom)) {
       const ImU32 thin = ui::colour_u32(pen.palette.plan_grid);
       const ImU32 heavy = ui::colour_u32(pen.palette.plan_grid_5);
       const GridKey key{pen.view, *paper,           pen.camera.offset, thin,

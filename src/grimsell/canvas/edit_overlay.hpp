@@ -21,14 +21,15 @@ struct Pen;
 
 // Where the dimension line of a side from e1 to e2 (its arrow at e2) sits, `n` being the side's
 // normal into the room: the first of 14 to 68 points in, then 18 to 72 out (steps of 6) whose
-// middle half keeps clear of the boxes; 14 when none is clear.
-float dimension_offset(ui::Vec e1, ui::Vec e2, ui::Vec n, std::span<const ScreenBox> avoid);
+// middle half keeps clear of the boxes; 14 when none is clear. Points are pixels at `zoom`.
+float dimension_offset(ui::Vec e1, ui::Vec e2, ui::Vec n, std::span<const ScreenBox> avoid,
+                       ui::Zoom zoom = {});
 
 // The top-left corner of the wall's tag of this size: beside the side at its middle, quarters
 // and tenths, into the room first and then out of it, inside the view less 4 and clear of the
 // boxes; else beside the middle pushed back inside the view.
 ui::Vec wall_tag_spot(const ui::Rect& view, ui::Vec e1, ui::Vec e2, ui::Vec n, ui::Vec size,
-                      std::span<const ScreenBox> avoid);
+                      std::span<const ScreenBox> avoid, ui::Zoom zoom = {});
 
 // Lit kinds: a corner, a side's middle; any other value lights nothing.
 inline constexpr int lit_corner = 0;

@@ -169,7 +169,7 @@ void paint_emphasised(const Pen& pen, const EmphasisAsk& ask,
     ring.clear();
     for (const plan::View& v : polygon) ring.push_back(pen.screen(v));
     pen.painter.AddPolyline(ring.data(), static_cast<int>(ring.size()), accent, ImDrawFlags_Closed,
-                            3.0f);
+                            pen.px(3.0f));
   }
   overlay_note("emphasised rooms");
 }
@@ -189,7 +189,7 @@ void paint_move_changed(const Pen& pen, const plan::Plan& drawn,
       ring.clear();
       for (const plan::View& v : polygon) ring.push_back(pen.screen(v));
       ring.push_back(ring.front());
-      ui::dashed(pen.painter, ring, false, 7.0f, 4.0f, edge, 2.0f);
+      ui::dashed(pen.painter, ring, false, pen.px(7.0f), pen.px(4.0f), edge, pen.px(2.0f));
       any = true;
     }
   }

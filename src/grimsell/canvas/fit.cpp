@@ -94,9 +94,9 @@ bool needs_fit(const Camera& camera, const ui::Rect& canvas) {
 }
 
 void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure measure, bool numbers,
-                 const ui::Rect& canvas, float legend) {
-  const std::int64_t width = report::floor_i64(canvas.size.x - 42.0f);
-  const std::int64_t height = report::floor_i64(canvas.size.y - 60.0f - legend);
+                 const ui::Rect& canvas, float legend, ui::Zoom zoom) {
+  const std::int64_t width = report::floor_i64(zoom.pt(canvas.size.x) - 42.0f);
+  const std::int64_t height = report::floor_i64(zoom.pt(canvas.size.y) - 60.0f - zoom.pt(legend));
   PlanFit fit = fit_plan(plan, measure, width, height, {}, numbers);
   for (int fits = 1; fits < 4; ++fits) {
     const std::vector<std::pair<plan::View, plan::View>> symbols =
@@ -111,6 +111,7 @@ void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure mea
     fit = next;
     if (stands) break;
   }
+  fit.fraction = fraction_in_pixels(fit.fraction, zoom);
   const float scale =
       std::max(static_cast<float>(fit.fraction.first) / static_cast<float>(fit.fraction.second),
                least_scale);

@@ -25,16 +25,16 @@ ImVec2 frame_end_screen(const Pen& pen, plan::View at) {
 
 }  // namespace
 
-ScreenBox compass_box(const ui::Rect& view) {
+ScreenBox compass_box(const ui::Rect& view, ui::Zoom zoom) {
   const float right = view.min.x + view.size.x;
-  return {right - 68.0f, view.min.y, right, view.min.y + 68.0f};
+  return {right - zoom.px(68.0f), view.min.y, right, view.min.y + zoom.px(68.0f)};
 }
 
 SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
   SnapOut out;
   if (ask.size_box)
-    tag(pen, size_hint(ask.shown, *ask.size_box), ask.size_box->at.x + 14.0f,
-        ask.size_box->at.y + 14.0f);
+    tag(pen, size_hint(ask.shown, *ask.size_box), ask.size_box->at.x + pen.px(14.0f),
+        ask.size_box->at.y + pen.px(14.0f));
 
   const SnapShown snap = snap_shown(ask.drag, ask.drag ? nullptr : ask.split);
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
@@ -46,10 +46,10 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
                                 {std::max(p.x, q.x), std::max(p.y, q.y)}, area);
     }
     for (const auto& [a, b] : snap.edges)
-      pen.painter.AddLine(frame_end_screen(pen, a), frame_end_screen(pen, b), accent, 5.0f);
+      pen.painter.AddLine(frame_end_screen(pen, a), frame_end_screen(pen, b), accent, pen.px(5.0f));
     for (const auto& [a, b] : snap.guides) {
       const ImVec2 path[] = {frame_end_screen(pen, a), frame_end_screen(pen, b)};
-      ui::dashed(pen.painter, path, false, 6.0f, 4.0f, accent, 1.4f);
+      ui::dashed(pen.painter, path, false, pen.px(6.0f), pen.px(4.0f), accent, pen.px(1.4f));
     }
   }
 
@@ -65,7 +65,7 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
   std::vector<ScreenBox> boxes;
   if (ask.labels) boxes.assign(ask.labels->get().begin(), ask.labels->get().end());
   if (out.scale_bar) boxes.push_back(*out.scale_bar);
-  if (ask.north) boxes.push_back(compass_box(pen.view));
+  if (ask.north) boxes.push_back(compass_box(pen.view, pen.zoom));
   const std::optional<std::string> word =
       snap_words(snap.kind, snap.rooms ? snap.other : std::nullopt, ask.shown.wall.v);
   if (!word) return out;
@@ -81,9 +81,10 @@ void paint_compass(const OverlayScene& scene) {
 }
 
 void paint_compass_of(const Pen& pen, job::North north) {
-  openings::paint_compass(pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
-                          {pen.view.min.x + pen.view.size.x - 34.0f, pen.view.min.y + 34.0f}, 18.0f,
-                          north);
+  openings::paint_compass(
+      pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
+      {pen.view.min.x + pen.view.size.x - pen.px(34.0f), pen.view.min.y + pen.px(34.0f)},
+      pen.px(18.0f), north);
 }
 
 void paint_snap_feedback(const OverlayScene& scene) {

@@ -8,14 +8,15 @@
 
 namespace grimsell {
 
-std::optional<app::grid::Paper> paper_of(const Camera& camera, ui::Vec canvas_size) {
+std::optional<app::grid::Paper> paper_of(const Camera& camera, ui::Vec canvas_size, ui::Zoom zoom) {
   if (!std::isnormal(camera.scale) || camera.scale < 0.0f) return std::nullopt;
   const float s = std::max(camera.scale, least_scale);
   const std::int64_t x0 = report::floor_i64((0.0f - camera.offset.x) / s);
   const std::int64_t y0 = report::floor_i64((0.0f - camera.offset.y) / s);
   const std::int64_t x1 = report::ceil_i64((canvas_size.x - camera.offset.x) / s);
   const std::int64_t y1 = report::ceil_i64((canvas_size.y - camera.offset.y) / s);
-  const auto [num, den] = zoom_fraction(camera);
+  // The squares' spacing is chosen for the plan's scale in points, as its other sizes are.
+  const auto [num, den] = zoom_fraction(in_points(camera, zoom));
   return app::grid::Paper::of(x0, y0, x1, y1, num, den);
 }
 

@@ -15,7 +15,8 @@ namespace grimsell {
 
 // The paper's lines over the canvas's visible plan; none with no positive normal scale or when
 // the spacing would leave 64 bits.
-std::optional<app::grid::Paper> paper_of(const Camera& camera, ui::Vec canvas_size);
+std::optional<app::grid::Paper> paper_of(const Camera& camera, ui::Vec canvas_size,
+                                         ui::Zoom zoom = {});
 
 // The mesh of the paper's lines on the canvas: each line a rectangle across the whole canvas,
 // its near edge snapped down to the pixel grid, in `heavy` on every fifth line and `thin`

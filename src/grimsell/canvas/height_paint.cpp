@@ -26,11 +26,11 @@ struct HeightPaintText {
 };
 
 HeightPaintText height_paint_text(const Pen& pen, std::string text) {
-  HeightPaintText t{std::move(text), {}, {10.0f, 4.0f}};
+  HeightPaintText t{std::move(text), {}, {pen.px(10.0f), pen.px(4.0f)}};
   t.job = app::theme::Font::job(pen.look.type_ramp.small, t.text, pen.palette.ink);
   if (!t.text.empty()) {
     const ImVec2 size = ui::measure(pen.fonts, t.job, pen.zoom);
-    t.size = {size.x + 10.0f, size.y + 4.0f};
+    t.size = {size.x + pen.px(10.0f), size.y + pen.px(4.0f)};
   }
   return t;
 }
@@ -56,8 +56,9 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
     for (const plan::draw::Bx& b : grips.boxes) {
       const ui::Vec a = screen_from_plan(pen.camera, pen.view.min, {b.min_x, b.min_y});
       const ui::Vec c = screen_from_plan(pen.camera, pen.view.min, {b.max_x, b.max_y});
-      obstacles.push_back({std::min(a.x, c.x) - 3, std::min(a.y, c.y) - 3, std::max(a.x, c.x) + 3,
-                           std::max(a.y, c.y) + 3});
+      const float g = pen.px(3.0f);
+      obstacles.push_back({std::min(a.x, c.x) - g, std::min(a.y, c.y) - g, std::max(a.x, c.x) + g,
+                           std::max(a.y, c.y) + g});
     }
   }
   DoorMarks doors = door_marks(ask.shown, pen.camera, pen.view.min);
@@ -88,16 +89,17 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   for (const HeightPaintKept& k : kept)
     if (const auto leader = height_leader_ends(k.box, k.tag, anchors))
       pen.painter.AddLine({leader->first.x, leader->first.y}, {leader->second.x, leader->second.y},
-                          muted, 1.5f);
-  const float radius = ui::corner(pen.look.radius_sm);
+                          muted, pen.px(1.5f));
+  const float radius = pen.px(ui::corner(pen.look.radius_sm));
   const ImU32 panel = ui::colour_u32(pen.palette.panel);
   const ImU32 edge = ui::colour_u32(pen.palette.plan_edge);
   for (const HeightPaintKept& k : kept) {
     const ImVec2 min{k.box.min_x, k.box.min_y}, max{k.box.max_x, k.box.max_y};
     pen.painter.AddRectFilled(min, max, panel, radius);
-    ui::stroke_inside(pen.painter, min, max, edge, radius, 1.0f);
+    ui::stroke_inside(pen.painter, min, max, edge, radius, pen.px(1.0f));
     if (!k.text.text.empty())
-      ui::paint(pen.painter, pen.fonts, {min.x + 5.0f, min.y + 2.0f}, k.text.job, pen.zoom);
+      ui::paint(pen.painter, pen.fonts, {min.x + pen.px(5.0f), min.y + pen.px(2.0f)}, k.text.job,
+                pen.zoom);
     // Tests find the tags by their words and boxes.
     if (ui::recorder)
       ui::recorder->push_back(

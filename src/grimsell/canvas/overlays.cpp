@@ -43,10 +43,10 @@ const plan::OpeningShape* overlays_door(const plan::Plan& plan, std::size_t grou
 void overlays_picked_line(const Pen& pen, plan::View a, plan::View b) {
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
   const ImU32 panel = ui::colour_u32(pen.palette.panel);
-  pen.painter.AddLine(pen.screen(a), pen.screen(b), accent, 6.0f);
+  pen.painter.AddLine(pen.screen(a), pen.screen(b), accent, pen.px(6.0f));
   for (const plan::View& end : {a, b}) {
-    pen.painter.AddCircleFilled(pen.screen(end), 4.0f, panel);
-    pen.painter.AddCircle(pen.screen(end), 4.0f, accent, 0, 2.0f);
+    pen.painter.AddCircleFilled(pen.screen(end), pen.px(4.0f), panel);
+    pen.painter.AddCircle(pen.screen(end), pen.px(4.0f), accent, 0, pen.px(2.0f));
   }
 }
 
@@ -63,7 +63,8 @@ void overlays_leftover_line(const Pen& pen, const plan::leftover::Leftover& l, f
     a = {l.min.x, my};
     b = {l.max.x, my};
   }
-  pen.painter.AddLine(pen.screen(a), pen.screen(b), ui::colour_u32(pen.palette.accent), width);
+  pen.painter.AddLine(pen.screen(a), pen.screen(b), ui::colour_u32(pen.palette.accent),
+                      pen.px(width));
 }
 
 void overlays_dashed_rect(const Pen& pen, ImVec2 a, ImVec2 b, float width) {
@@ -71,7 +72,7 @@ void overlays_dashed_rect(const Pen& pen, ImVec2 a, ImVec2 b, float width) {
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
   for (int i = 0; i < 4; ++i) {
     const ImVec2 side[] = {corners[i], corners[(i + 1) % 4]};
-    ui::dashed(pen.painter, side, false, 6.0f, 4.0f, accent, width);
+    ui::dashed(pen.painter, side, false, pen.px(6.0f), pen.px(4.0f), accent, pen.px(width));
   }
 }
 
@@ -167,7 +168,8 @@ void paint_dragged_seam(const OverlayScene& scene) {
   const ImU32 accent = ui::colour_u32(scene.pen.palette.accent);
   bool any = false;
   const auto line = [&](plan::View a, plan::View b) {
-    scene.pen.painter.AddLine(scene.pen.screen(moved(a)), scene.pen.screen(moved(b)), accent, 3.0f);
+    scene.pen.painter.AddLine(scene.pen.screen(moved(a)), scene.pen.screen(moved(b)), accent,
+                              scene.pen.px(3.0f));
     any = true;
   };
   if (source->hit.kind & 1) {
@@ -179,16 +181,19 @@ void paint_dragged_seam(const OverlayScene& scene) {
   if (any) overlay_note("dragged seam");
 }
 
-ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> boxes) {
+ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> boxes,
+                   ui::Zoom zoom) {
+  // The sign's 12 by 15 points and its steps of 6 and margins of 4 points, in pixels.
+  const auto px = [zoom](float points) { return zoom.px(points); };
   if (outline.empty()) return {};
   ui::Vec min = outline[0], max = outline[0];
   for (const ui::Vec& p : outline) {
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
   }
-  const ui::Vec start{min.x + 10.0f, min.y + 10.0f};
-  const auto count = [](float span) {
-    const float steps = std::floor(span / 6.0f);
+  const ui::Vec start{min.x + px(10.0f), min.y + px(10.0f)};
+  const auto count = [&px](float span) {
+    const float steps = std::floor(span / px(6.0f));
     if (!(steps > 0.0f)) return 0;
     return static_cast<int>(std::min(steps, 40.0f));
   };
@@ -204,13 +209,13 @@ ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> 
   for (int s = 0; s <= nx + ny; ++s) {
     for (int i = 0; i <= std::min(nx, s); ++i) {
       if (s - i > ny) continue;
-      const float x = start.x + 6.0f * static_cast<float>(i);
-      const float y = start.y + 6.0f * static_cast<float>(s - i);
-      const float x1 = x + 12.0f, y1 = y + 15.0f;
-      if (!inside(x - 6.0f, y - 6.0f, x1 + 6.0f, y1 + 6.0f)) continue;
+      const float x = start.x + px(6.0f) * static_cast<float>(i);
+      const float y = start.y + px(6.0f) * static_cast<float>(s - i);
+      const float x1 = x + px(12.0f), y1 = y + px(15.0f);
+      if (!inside(x - px(6.0f), y - px(6.0f), x1 + px(6.0f), y1 + px(6.0f))) continue;
+      const float m = px(4.0f);
       const bool near = std::any_of(boxes.begin(), boxes.end(), [&](const ScreenBox& b) {
-        return b.min_x - 4.0f <= x1 && x <= b.max_x + 4.0f && b.min_y - 4.0f <= y1 &&
-               y <= b.max_y + 4.0f;
+        return b.min_x - m <= x1 && x <= b.max_x + m && b.min_y - m <= y1 && y <= b.max_y + m;
       });
       if (!near) return {x, y};
     }
@@ -220,13 +225,15 @@ ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> 
 
 void lock_mark(const Pen& pen, ui::Vec at) {
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
-  pen.painter.AddRectFilled({at.x, at.y + 6.0f}, {at.x + 12.0f, at.y + 15.0f}, muted, 2.0f);
+  const auto px = [&pen](float points) { return pen.px(points); };
+  pen.painter.AddRectFilled({at.x, at.y + px(6.0f)}, {at.x + px(12.0f), at.y + px(15.0f)}, muted,
+                            px(2.0f));
   ImVec2 shackle[13];
   for (int k = 0; k < 13; ++k) {
     const float a = static_cast<float>(180 + 15 * k) * 3.14159265f / 180.0f;
-    shackle[k] = {at.x + 6.0f + 4.0f * std::cos(a), at.y + 6.0f + 4.0f * std::sin(a)};
+    shackle[k] = {at.x + px(6.0f + 4.0f * std::cos(a)), at.y + px(6.0f + 4.0f * std::sin(a))};
   }
-  const float width = pen.palette.muted.a == 0 ? 0.0f : 1.6f;
+  const float width = pen.palette.muted.a == 0 ? 0.0f : px(1.6f);
   pen.painter.AddPolyline(shackle, 13, muted, ImDrawFlags_None, width);
 }
 
@@ -242,7 +249,7 @@ void paint_lock_marks(const OverlayScene& scene) {
         outline.push_back({s.x, s.y});
       }
       if (outline.empty()) continue;
-      lock_mark(scene.pen, clear_spot(outline, scene.boxes.get()));
+      lock_mark(scene.pen, clear_spot(outline, scene.boxes.get(), scene.pen.zoom));
       any = true;
     }
   }
@@ -264,7 +271,7 @@ void paint_door_lights(const OverlayScene& scene) {
     if (const plan::OpeningShape* o =
             overlays_door(scene.shown, scene.hover.group, scene.hover.room, scene.hover.index)) {
       pen.painter.AddLine(pen.screen(o->ends->first), pen.screen(o->ends->second),
-                          ui::colour_u32(pen.palette.accent), 5.0f);
+                          ui::colour_u32(pen.palette.accent), pen.px(5.0f));
       overlay_note("hovered door");
     }
   }
@@ -322,12 +329,13 @@ void paint_piece_grips(const OverlayScene& scene) {
   const ImVec2 max{std::max(a.x, b.x), std::max(a.y, b.y)};
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
   const ImU32 panel = ui::colour_u32(pen.palette.panel);
-  pen.painter.AddRect(min, max, accent, 0.0f, ImDrawFlags_None, 2.0f);
+  pen.painter.AddRect(min, max, accent, 0.0f, ImDrawFlags_None, pen.px(2.0f));
   for (const ImVec2 c : {min, ImVec2{max.x, min.y}, max, ImVec2{min.x, max.y}}) {
-    const ImVec2 g0{c.x - 5.5f, c.y - 5.5f};
-    const ImVec2 g1{c.x + 5.5f, c.y + 5.5f};
+    const float half = pen.px(5.5f);
+    const ImVec2 g0{c.x - half, c.y - half};
+    const ImVec2 g1{c.x + half, c.y + half};
     pen.painter.AddRectFilled(g0, g1, panel);
-    ui::stroke_inside(pen.painter, g0, g1, accent, 0.0f, 2.0f);
+    ui::stroke_inside(pen.painter, g0, g1, accent, 0.0f, pen.px(2.0f));
   }
   overlay_note("picked piece");
 }
@@ -343,7 +351,7 @@ void paint_box_drag(const OverlayScene& scene) {
     };
     const std::string size = across(box->now.at.x, box->from.x).fmt_inch() + " x " +
                              across(box->now.at.y, box->from.y).fmt_inch();
-    tag(pen, size, a.x + 12.0f, a.y - 28.0f);
+    tag(pen, size, a.x + pen.px(12.0f), a.y - pen.px(28.0f));
     overlay_note("new box");
   } else if (const auto* select = std::get_if<drag::BoxSelect>(&scene.drag->kind)) {
     const ImVec2 a = pen.screen(select->from);
@@ -362,15 +370,16 @@ void paint_split(const OverlayScene& scene) {
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
   const plan::View to = scene.split_at->at;
   const ImVec2 p = pen.screen(to);
-  pen.painter.AddCircle(p, 4.0f, accent, 0, 1.8f);
+  pen.painter.AddCircle(p, pen.px(4.0f), accent, 0, pen.px(1.8f));
   if (scene.split && scene.split->start) {
     const plan::View from = *scene.split->start;
     const ImVec2 s = pen.screen(from);
-    pen.painter.AddCircleFilled(s, 3.5f, accent);
+    pen.painter.AddCircleFilled(s, pen.px(3.5f), accent);
     const ImVec2 line[] = {s, p};
-    ui::dashed(pen.painter, line, false, 6.0f, 4.0f, accent, 1.8f);
+    ui::dashed(pen.painter, line, false, pen.px(6.0f), pen.px(4.0f), accent, pen.px(1.8f));
     const auto length = solve::wall_length(from.x, from.y, to.x, to.y);
-    tag(pen, length ? length->fmt_inch() : std::string("?"), p.x + 12.0f, p.y - 28.0f);
+    tag(pen, length ? length->fmt_inch() : std::string("?"), p.x + pen.px(12.0f),
+        p.y - pen.px(28.0f));
   }
   overlay_note("split");
 }

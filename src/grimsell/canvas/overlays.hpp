@@ -121,7 +121,8 @@ void paint_compass(const OverlayScene& scene);
 
 // Lock marks: the first spot along the diagonals from the room's box corner inside the screen
 // outline and clear of the label boxes; the box corner + 10 when none is.
-ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> boxes);
+ui::Vec clear_spot(std::span<const ui::Vec> outline, std::span<const ScreenBox> boxes,
+                   ui::Zoom zoom = {});
 void lock_mark(const Pen& pen, ui::Vec at);
 
 }  // namespace grimsell

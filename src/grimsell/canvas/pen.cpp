@@ -165,7 +165,7 @@ void Pen::label(const plan::draw::Label& l) const {
   ui::paint(painter, fonts, at, job, zoom);
   if (l.ink.role == Role::Changed)
     painter.AddLine({at.x, at.y + size.y}, {at.x + size.x, at.y + size.y}, ui::colour_u32(rgba),
-                    1.0f);
+                    zoom.px(1.0f));
   if (l.turned) ui::turn_up(painter, from, at);
 }
 

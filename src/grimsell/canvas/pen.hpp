@@ -52,6 +52,8 @@ struct Pen {
   ui::Rect view;  // the canvas on the screen
 
   ImVec2 screen(plan::View at) const;
+  // A size given in points (a stroke, a grip, a gap) in the screen's pixels at the text size.
+  float px(float points) const { return zoom.px(points); }
   // The items in the order given; the grid's spacing item paints nothing.
   void paint_items(std::span<const plan::draw::Item> items) const;
   void paint_items(std::span<const plan::draw::Item* const> items) const;

@@ -3,6 +3,7 @@
 // on their point upright and turned, underlined in the changed-mark ink only.
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/caches.hpp"
+#include "grimsell/canvas/edit_overlay.hpp"
 #include "grimsell/canvas/grid.hpp"
 #include "grimsell/canvas/painting_test_util.hpp"
 
@@ -131,6 +132,37 @@ TEST_F(Painting, StrokesGrowWithTheTextSize) {
   }
   EXPECT_NEAR(bands[1] - bands[0], 0.15f * width, 0.01f);
   EXPECT_NEAR(bands[2] - bands[0], 0.3f * width, 0.01f);
+  ImGui::EndFrame();
+}
+
+TEST_F(Painting, OverlaySizesGrowWithTheTextSize) {
+  ImDrawList& list = frame();
+  // A picked room's grips: how far they reach past its outline, less the feathering every edge
+  // gets whatever the size, grows as the points do (a corner disc of 5 points, edged 1.6).
+  const std::vector<plan::View> room{{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+  const auto grips_past = [&](float zoom) {
+    const int from = list.VtxBuffer.Size;
+    edit_overlay(pen(list, 1.0f, ui::Zoom{zoom}), room, nullptr, 0xff0000ff, lit_none, 0, {});
+    const Box b = box_of(list, from);
+    return (b.x1 - b.x0 - 400.0f) / 2.0f;
+  };
+  const float normal = grips_past(1.0f);
+  EXPECT_NEAR(grips_past(1.3f) - normal, 0.3f * 5.8f, 0.05f);
+  EXPECT_NEAR(grips_past(2.0f) - normal, 5.8f, 0.05f);
+  // A tag's and a chip's padding round their words: 12 by 6 points, and 16 by 8.
+  for (const float zoom : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(zoom);
+    const Pen p = pen(list, 1.0f, ui::Zoom{zoom});
+    const ScreenBox t = tag(p, "", 200, 200);
+    EXPECT_NEAR(t.max_x - t.min_x, 12.0f * zoom, 1e-3f);
+    EXPECT_NEAR(t.max_y - t.min_y, 6.0f * zoom, 1e-3f);
+    const std::vector<ChipLine> chip = snap_chip(p, "", std::nullopt, {300, 300}, {});
+    ASSERT_EQ(chip.size(), 1u);
+    EXPECT_NEAR(chip[0].box.max_x - chip[0].box.min_x, 16.0f * zoom, 1e-3f);
+    EXPECT_NEAR(chip[0].box.max_y - chip[0].box.min_y, 8.0f * zoom, 1e-3f);
+    // The chip keeps its 14 points from what it labels.
+    EXPECT_NEAR(chip[0].box.min_x - 300.0f, 14.0f * zoom, 1e-3f);
+  }
   ImGui::EndFrame();
 }
 

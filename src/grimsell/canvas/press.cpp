@@ -672,8 +672,9 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
   if (input.primary_pressed && !held.drag && scene.free && input.pointer) {
     const plan::View p = press_plan_at(scene, *input.pointer);
     const Found found = find_picks(plan, held.door, held.window, held.piece);
-    const HitAsk ask{plan,      held.selection, found,       marks,
-                     held.tool, scene.layers,   scene.reach, scene.camera.scale};
+    const HitAsk ask{
+        plan,      held.selection, found,       marks,
+        held.tool, scene.layers,   scene.reach, in_points(scene.camera, scene.zoom).scale};
     const plan::pick::Grab grab = hit_test(ask, p);
     if (held.tool != measure_tool) press_drop_picks_but(held, grab.tag);
     std::optional<SeamPress> seam;
@@ -699,7 +700,8 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
 
   // A drag starts, follows the pointer, ends; or the press is a click.
   if (held.press && input.primary_down) {
-    if (!held.drag && input.pointer && drag_begins(held.press->at, *input.pointer)) {
+    if (!held.drag && input.pointer &&
+        drag_begins(in_points(held.press->at, scene.zoom), in_points(*input.pointer, scene.zoom))) {
       const bool splitting = held.tool == split_tool && held.split &&
                              plan::pick::room_of(plan, held.split->room).has_value();
       if (!splitting || held.press->space)
@@ -822,9 +824,9 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
   if (!input.space_pan && (tool == select_tool || tool == door_tool || tool == doorwall_tool ||
                            tool == window_tool || tool == furniture_tool)) {
     const Found found = find_picks(plan, held.door, held.window, held.piece);
-    out.grab = hit_test(
-        {plan, held.selection, found, marks, tool, scene.layers, scene.reach, scene.camera.scale},
-        p);
+    out.grab = hit_test({plan, held.selection, found, marks, tool, scene.layers, scene.reach,
+                         in_points(scene.camera, scene.zoom).scale},
+                        p);
   }
   if (rooms) out.room = plan::pick::room_under(plan, held.selection, p);
   if (scene.seams_view && tool == select_tool && press_shown(scene, layer::seams) && scene.layout) {

@@ -62,6 +62,7 @@ struct Scene {
   // plan's, and the one picked room's.
   const plan::marks::Marks* marks = nullptr;
   const plan::marks::Marks* room_marks = nullptr;
+  ui::Zoom zoom{};  // the text size's: sizes in points are this many times as many pixels
 };
 
 // The job window's view state the canvas changes in place.

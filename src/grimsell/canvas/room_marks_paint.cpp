@@ -23,15 +23,17 @@ void room_marks_tag(const Pen& pen, const ScreenBox& box, const app::theme::Layo
   const ImU32 ink = ui::colour_u32(pen.palette.warn_ink);
   const ImVec2 min{box.min_x, box.min_y};
   const ImVec2 max{box.max_x, box.max_y};
-  pen.painter.AddRectFilled(min, max, ui::colour_u32(pen.palette.plan), 2.0f);
-  ui::stroke_inside(pen.painter, min, max, ink, 2.0f, 1.0f);
+  pen.painter.AddRectFilled(min, max, ui::colour_u32(pen.palette.plan), pen.px(2.0f));
+  ui::stroke_inside(pen.painter, min, max, ink, pen.px(2.0f), pen.px(1.0f));
   const float y = (box.min_y + box.max_y) / 2.0f;
-  const float x = word ? box.min_x + 11.5f : (box.min_x + box.max_x) / 2.0f;
-  const ImVec2 diamond[4] = {{x, y - 5.5f}, {x + 5.5f, y}, {x, y + 5.5f}, {x - 5.5f, y}};
+  const float x = word ? box.min_x + pen.px(11.5f) : (box.min_x + box.max_x) / 2.0f;
+  const float r = pen.px(5.5f);
+  const ImVec2 diamond[4] = {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}};
   if (pen.palette.warn_ink.a != 0)
-    pen.painter.AddPolyline(diamond, 4, ink, ImDrawFlags_Closed, 1.6f);
+    pen.painter.AddPolyline(diamond, 4, ink, ImDrawFlags_Closed, pen.px(1.6f));
   if (word)
-    ui::paint(pen.painter, pen.fonts, {box.min_x + 22.0f, y - word_size.y / 2.0f}, *word, pen.zoom);
+    ui::paint(pen.painter, pen.fonts, {box.min_x + pen.px(22.0f), y - word_size.y / 2.0f}, *word,
+              pen.zoom);
   if (ui::recorder)
     ui::recorder->push_back(
         {std::string(room_marks_word),
@@ -49,7 +51,7 @@ std::vector<ScreenBox> paint_marks(const Pen& pen, const std::vector<plan::Group
   const app::theme::LayoutJob word =
       app::theme::Font::job(pen.look.type_ramp.small, room_marks_word, pen.palette.warn_ink);
   const ImVec2 word_size = ui::measure(pen.fonts, word, pen.zoom);
-  const float wide = word_size.x + 22.0f + 6.0f;
+  const float wide = word_size.x + pen.px(22.0f + 6.0f);
 
   // The lock signs' places, 10 in from the top-left corner of each locked room's box.
   for (const plan::Group& g : groups)
@@ -60,7 +62,8 @@ std::vector<ScreenBox> paint_marks(const Pen& pen, const std::vector<plan::Group
         const ImVec2 s = pen.screen(v);
         corner = {std::min(corner.x, s.x), std::min(corner.y, s.y)};
       }
-      taken.push_back({corner.x + 10.0f, corner.y + 10.0f, corner.x + 22.0f, corner.y + 25.0f});
+      taken.push_back({corner.x + pen.px(10.0f), corner.y + pen.px(10.0f), corner.x + pen.px(22.0f),
+                       corner.y + pen.px(25.0f)});
     }
 
   std::vector<ui::Vec> outline;
@@ -70,9 +73,9 @@ std::vector<ScreenBox> paint_marks(const Pen& pen, const std::vector<plan::Group
       const ImVec2 s = pen.screen(v);
       outline.push_back({s.x, s.y});
     }
-    std::optional<ScreenBox> box = mark_spot(outline, taken, wide, 20.0f);
+    std::optional<ScreenBox> box = mark_spot(outline, taken, wide, pen.px(20.0f));
     const bool has_word = box.has_value();
-    if (!box) box = mark_spot(outline, taken, 18.0f, 18.0f);
+    if (!box) box = mark_spot(outline, taken, pen.px(18.0f), pen.px(18.0f));
     if (!box) continue;
     room_marks_tag(pen, *box, has_word ? &word : nullptr, word_size);
     taken.push_back(*box);

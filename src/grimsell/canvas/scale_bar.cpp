@@ -47,30 +47,33 @@ std::optional<int> scale_bar_feet(float foot) {
 }
 
 std::optional<ScreenBox> paint_scale_bar(const Pen& pen) {
-  const float foot = pen.camera.scale * 192.0f;
+  // The bar's bounds are points: a foot's length in points picks it, and its pixels draw it.
+  const float foot = in_points(pen.camera, pen.zoom).scale * 192.0f;
   const std::optional<int> feet = scale_bar_feet(foot);
   if (!feet) return std::nullopt;
-  const float length = static_cast<float>(*feet) * foot;
-  const float ox = pen.view.min.x + 16.0f;
-  const float oy = pen.view.min.y + pen.view.size.y - 26.0f;
+  const float length = pen.px(static_cast<float>(*feet) * foot);
+  const auto px = [&pen](float points) { return pen.px(points); };
+  const float ox = pen.view.min.x + px(16.0f);
+  const float oy = pen.view.min.y + pen.view.size.y - px(26.0f);
 
   const app::theme::Rgba plan = pen.palette.plan;
   const app::theme::Rgba plate{scale_bar_shade(plan.r), scale_bar_shade(plan.g),
                                scale_bar_shade(plan.b), scale_bar_shade(plan.a)};
-  pen.painter.AddRectFilled({ox - 10.0f, oy - 6.0f}, {ox + length + 10.0f, oy + 26.0f},
-                            ui::colour_u32(plate), 2.0f);
+  pen.painter.AddRectFilled({ox - px(10.0f), oy - px(6.0f)},
+                            {ox + length + px(10.0f), oy + px(26.0f)}, ui::colour_u32(plate),
+                            px(2.0f));
 
   const ImU32 ink = ui::colour_u32(pen.palette.ink);
-  pen.painter.AddRectFilled({ox, oy}, {ox + length / 2.0f, oy + 6.0f}, ink);
-  pen.painter.AddRect({ox, oy}, {ox + length, oy + 6.0f}, ink, 0.0f, 0, 1.0f);
+  pen.painter.AddRectFilled({ox, oy}, {ox + length / 2.0f, oy + px(6.0f)}, ink);
+  pen.painter.AddRect({ox, oy}, {ox + length, oy + px(6.0f)}, ink, 0.0f, 0, px(1.0f));
 
-  const float label_y = oy + 15.0f;
+  const float label_y = oy + px(15.0f);
   scale_bar_label(pen, "0", ox, label_y);
   if (*feet % 2 == 0)
     scale_bar_label(pen, std::to_string(*feet / 2) + "'", ox + length / 2.0f, label_y);
   scale_bar_label(pen, std::to_string(*feet) + "'", ox + length, label_y);
 
-  return ScreenBox{ox - 20.0f, oy - 6.0f, ox + length + 20.0f, oy + 26.0f};
+  return ScreenBox{ox - px(20.0f), oy - px(6.0f), ox + length + px(20.0f), oy + px(26.0f)};
 }
 
 }  // namespace grimsell::chrome

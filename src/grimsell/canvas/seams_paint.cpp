@@ -26,9 +26,10 @@ float seams_paint_length(ImVec2 a, ImVec2 b) { return std::hypot(b.x - a.x, b.y 
 
 void seams_paint_seam(const Pen& pen, plan::View from, plan::View to, ImU32 accent) {
   const ImVec2 ends[] = {pen.screen(from), pen.screen(to)};
-  ui::dashed(pen.painter, ends, false, 6.0f, 4.0f, accent, 2.0f);
+  ui::dashed(pen.painter, ends, false, pen.px(6.0f), pen.px(4.0f), accent, pen.px(2.0f));
+  const float dot = pen.px(2.5f);
   for (const ImVec2& e : ends)
-    pen.painter.AddRectFilled({e.x - 2.5f, e.y - 2.5f}, {e.x + 2.5f, e.y + 2.5f}, accent);
+    pen.painter.AddRectFilled({e.x - dot, e.y - dot}, {e.x + dot, e.y + dot}, accent);
 }
 
 }  // namespace
@@ -52,15 +53,16 @@ void seams::paint_seams(const Pen& pen, const layout::Layout& cuts,
     const ImVec2 b = pen.screen(d.second);
     const float length = seams_paint_length(a, b);
     if (!(length > seams_paint_least)) continue;
-    const ImVec2 across{-(b.y - a.y) / length * 4.0f, (b.x - a.x) / length * 4.0f};
-    pen.painter.AddLine(a, b, accent, 1.0f);
+    const float tick = pen.px(4.0f);
+    const ImVec2 across{-(b.y - a.y) / length * tick, (b.x - a.x) / length * tick};
+    pen.painter.AddLine(a, b, accent, pen.px(1.0f));
     for (const ImVec2& e : {a, b})
       pen.painter.AddLine({e.x - across.x, e.y - across.y}, {e.x + across.x, e.y + across.y},
-                          accent, 1.0f);
+                          accent, pen.px(1.0f));
   }
 
   for (const report::seams::Segment& l : marks.leaders)
-    pen.painter.AddLine(pen.screen(l.first), pen.screen(l.second), muted, 1.0f);
+    pen.painter.AddLine(pen.screen(l.first), pen.screen(l.second), muted, pen.px(1.0f));
 
   // The head grows with the arrow, within 4 to 8 points; the shaft stops inside the head.
   for (const report::seams::Segment& r : marks.arrows) {
@@ -68,10 +70,11 @@ void seams::paint_seams(const Pen& pen, const layout::Layout& cuts,
     const ImVec2 b = pen.screen(r.second);
     const float length = seams_paint_length(a, b);
     if (!(length > seams_paint_least)) continue;
-    const float head = std::clamp(length * 0.4f, 4.0f, 8.0f);
+    const float head = std::clamp(length * 0.4f, pen.px(4.0f), pen.px(8.0f));
     const ImVec2 way{(b.x - a.x) / length, (b.y - a.y) / length};
     const ImVec2 normal{-way.y, way.x};
-    pen.painter.AddLine(a, {b.x - way.x * head / 2.0f, b.y - way.y * head / 2.0f}, ink, 2.0f);
+    pen.painter.AddLine(a, {b.x - way.x * head / 2.0f, b.y - way.y * head / 2.0f}, ink,
+                        pen.px(2.0f));
     const ImVec2 base{b.x - way.x * head, b.y - way.y * head};
     const float half = 0.6f * head;
     pen.painter.AddTriangleFilled(b, {base.x + normal.x * half, base.y + normal.y * half},
@@ -89,7 +92,7 @@ void seams::paint_seams(const Pen& pen, const layout::Layout& cuts,
     for (const layout::Check& c : room.checks) {
       if (!c.at) continue;
       const ImVec2 at = pen.screen(*c.at);
-      pen.painter.AddCircleFilled(at, 8.0f, warn);
+      pen.painter.AddCircleFilled(at, pen.px(8.0f), warn);
       ui::paint(pen.painter, pen.fonts, {at.x - bang_size.x / 2.0f, at.y - bang_size.y / 2.0f},
                 bang, pen.zoom);
     }

@@ -64,7 +64,7 @@ struct SnapOut {
 };
 
 // The compass's square in the canvas's top-right corner, which the snap chip keeps clear of.
-ScreenBox compass_box(const ui::Rect& view);
+ScreenBox compass_box(const ui::Rect& view, ui::Zoom zoom = {});
 
 // The size box's hint, then the snap's marked areas and edges and its dashed guides, the scale
 // bar, and the chip that names the snap beside the pointer.

@@ -30,7 +30,7 @@ ui::Vec start_badge_dir(std::pair<std::int64_t, std::int64_t> d) {
 }  // namespace
 
 ui::Vec StartMarkAt::ring(const Pen& pen) const {
-  return badge_centre(*this, pen.camera, pen.view.min);
+  return badge_centre(*this, pen.camera, pen.view.min, pen.zoom);
 }
 
 BadgeLook badge_look(const app::theme::Palette& palette, std::uint8_t kind) {
@@ -55,25 +55,29 @@ std::array<std::pair<ui::Vec, ui::Vec>, 3> badge_arrow(ui::Vec c, ui::Vec d) {
            {tip, {back.x - side.x, back.y - side.y}}}};
 }
 
-ui::Vec badge_centre(const StartMarkAt& mark, const Camera& camera, ui::Vec canvas_min) {
+ui::Vec badge_centre(const StartMarkAt& mark, const Camera& camera, ui::Vec canvas_min,
+                     ui::Zoom zoom) {
   const ui::Vec at = screen_from_plan(camera, canvas_min, mark.at);
   if (mark.box) return at;
   const ui::Vec a = start_badge_dir(mark.x_dir), b = start_badge_dir(mark.y_dir);
-  return {at.x + 24 * (a.x + b.x), at.y + 24 * (a.y + b.y)};
+  const float step = zoom.px(24.0f);
+  return {at.x + step * (a.x + b.x), at.y + step * (a.y + b.y)};
 }
 
 void start_badge(const Pen& pen, std::pair<ui::Vec, ui::Vec> directions, std::uint8_t kind,
                  ui::Vec centre) {
   const BadgeLook look = badge_look(pen.palette, kind);
   const ImU32 stroke = ui::colour_u32(look.stroke);
+  const float width = pen.px(look.width);
+  // The arrows' lengths are points along unit directions: the directions take the text size.
   for (const ui::Vec d : {directions.first, directions.second})
-    for (const auto& [a, b] : badge_arrow(centre, d))
-      pen.painter.AddLine(start_badge_im(a), start_badge_im(b), stroke, look.width);
-  pen.painter.AddCircleFilled(start_badge_im(centre), 8, ui::colour_u32(look.dot), 24);
-  pen.painter.AddCircle(start_badge_im(centre), 8, stroke, 24, look.width);
+    for (const auto& [a, b] : badge_arrow(centre, {pen.px(d.x), pen.px(d.y)}))
+      pen.painter.AddLine(start_badge_im(a), start_badge_im(b), stroke, width);
+  pen.painter.AddCircleFilled(start_badge_im(centre), pen.px(8), ui::colour_u32(look.dot), 24);
+  pen.painter.AddCircle(start_badge_im(centre), pen.px(8), stroke, 24, width);
   if (look.inner)
-    pen.painter.AddCircleFilled(start_badge_im(centre), 2.5f, ui::colour_u32(pen.palette.panel),
-                                12);
+    pen.painter.AddCircleFilled(start_badge_im(centre), pen.px(2.5f),
+                                ui::colour_u32(pen.palette.panel), 12);
 }
 
 std::optional<std::pair<ui::Vec, ui::Vec>> ghost_tie_line(ui::Vec ghost, ui::Vec tie) {
@@ -134,14 +138,16 @@ void paint_start_marks(const Pen& pen, const plan::Plan& shown, const Marks& mar
       if (!tie) continue;
       if (const auto line = ghost_tie_line(at, screen_from_plan(pen.camera, pen.view.min, *tie))) {
         const ImVec2 path[] = {start_badge_im(line->first), start_badge_im(line->second)};
-        ui::dashed(pen.painter, path, false, 4, 3, accent, 1.6f);
+        ui::dashed(pen.painter, path, false, pen.px(4), pen.px(3), accent, pen.px(1.6f));
       }
     }
-    pen.painter.AddCircleFilled(start_badge_im(at), 7, ui::colour_u32(pen.palette.plan), 24);
-    if (hovered || over) pen.painter.AddCircleFilled(start_badge_im(at), 5, accent, 24);
-    const std::vector<ui::Vec> ring = ghost_handle(at, 5, 0, 24);
+    pen.painter.AddCircleFilled(start_badge_im(at), pen.px(7), ui::colour_u32(pen.palette.plan),
+                                24);
+    if (hovered || over) pen.painter.AddCircleFilled(start_badge_im(at), pen.px(5), accent, 24);
+    const std::vector<ui::Vec> ring = ghost_handle(at, pen.px(5), 0, 24);
     for (std::size_t k = 0; k + 1 < ring.size(); k += 2)
-      pen.painter.AddLine(start_badge_im(ring[k]), start_badge_im(ring[k + 1]), accent, 1.6f);
+      pen.painter.AddLine(start_badge_im(ring[k]), start_badge_im(ring[k + 1]), accent,
+                          pen.px(1.6f));
   }
 
   if (!marks.start) return;
@@ -165,8 +171,8 @@ void paint_start_marks(const Pen& pen, const plan::Plan& shown, const Marks& mar
   const plan::RoomShape& room = shown.groups[mark.group].rooms[mark.room];
   const plan::StartMark at =
       plan::computed_marks_at(room, mark.room, target->corner, target->at).first;
-  pen.painter.AddCircle(start_badge_im(screen_from_plan(pen.camera, pen.view.min, target->at)), 9,
-                        accent, 24, 2);
+  pen.painter.AddCircle(start_badge_im(screen_from_plan(pen.camera, pen.view.min, target->at)),
+                        pen.px(9), accent, 24, pen.px(2));
   const StartMarkAt there{mark.group,      mark.room,       target->corner, target->at,
                           at.frame.x_axis, at.frame.y_axis, target->box};
   start_badge(pen, {start_badge_dir(there.x_dir), start_badge_dir(there.y_dir)},

@@ -45,7 +45,8 @@ std::array<std::pair<ui::Vec, ui::Vec>, 3> badge_arrow(ui::Vec centre, ui::Vec d
 
 // Where the badge of a mark stands on the screen: on a box corner the start point itself, else
 // 24 points along each of its two directions from it, whatever the zoom.
-ui::Vec badge_centre(const StartMarkAt& mark, const Camera& camera, ui::Vec canvas_min);
+ui::Vec badge_centre(const StartMarkAt& mark, const Camera& camera, ui::Vec canvas_min,
+                     ui::Zoom zoom = {});
 
 // Paints a badge at a screen centre, its arrows along the two directions (screen vectors).
 void start_badge(const Pen& pen, std::pair<ui::Vec, ui::Vec> directions, std::uint8_t kind,

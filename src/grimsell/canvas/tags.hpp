@@ -32,16 +32,16 @@ ScreenBox tag(const Pen& pen, std::string_view text, float x, float y);
 // Where a tag of this size goes beside the pointer: below and right of it, flipped to the other
 // side on each axis where it would pass the view's edge less 8, then kept 8 inside the view's
 // left and top edges.
-ui::Vec tag_by_spot(const ui::Rect& view, ui::Vec size, ui::Vec pointer);
+ui::Vec tag_by_spot(const ui::Rect& view, ui::Vec size, ui::Vec pointer, ui::Zoom zoom = {});
 // Paints a tag beside the pointer, there.
 void tag_by(const Pen& pen, std::string_view text, ui::Vec pointer);
 
 // The top-left corner for a chip of this size near the anchor: the first of up to 32 spots (rows
 // outward from the anchor; in each row right-below, left-below, right-above, left-above) that lies
 // inside the view less 4 and clear of the boxes, else the least covered of them, else one pushed
-// inside the view.
+// inside the view. Its gaps are points, `zoom` times as many pixels.
 ui::Vec chip_spot(const ui::Rect& view, std::span<const ScreenBox> boxes, ui::Vec anchor,
-                  float width, float height);
+                  float width, float height, ui::Zoom zoom = {});
 
 // One line of a chip as painted.
 struct ChipLine {

@@ -71,15 +71,16 @@ std::vector<ScreenBox> tape_squares(const ui::Rect& view, ui::Vec s, ui::Vec d) 
 }
 
 ui::Vec tape_chip_spot(const ui::Rect& view, std::span<const ScreenBox> boxes, ui::Vec anchor,
-                       ui::Vec size) {
+                       ui::Vec size, ui::Zoom zoom) {
+  const auto px = [zoom](float points) { return zoom.px(points); };
   const float w = size.x, h = size.y;
-  const float left = view.min.x + 4.0f, top = view.min.y + 4.0f;
-  const float right = view.min.x + view.size.x - 4.0f;
-  const float bottom = view.min.y + view.size.y - 4.0f;
+  const float left = view.min.x + px(4.0f), top = view.min.y + px(4.0f);
+  const float right = view.min.x + view.size.x - px(4.0f);
+  const float bottom = view.min.y + view.size.y - px(4.0f);
   std::optional<ui::Vec> best;
   float least = 0.0f;
   for (int k = 0; k < 24; ++k) {
-    const float d = 14.0f + 8.0f * static_cast<float>(k);
+    const float d = px(14.0f + 8.0f * static_cast<float>(k));
     const ui::Vec ring[] = {
         {anchor.x + d, anchor.y + d},        {anchor.x - d - w, anchor.y + d},
         {anchor.x + d, anchor.y - d - h},    {anchor.x - d - w, anchor.y - d - h},
@@ -88,7 +89,8 @@ ui::Vec tape_chip_spot(const ui::Rect& view, std::span<const ScreenBox> boxes, u
     };
     for (const ui::Vec& at : ring) {
       if (!(at.x >= left && at.y >= top && at.x + w <= right && at.y + h <= bottom)) continue;
-      const ScreenBox grown{at.x - 6.0f, at.y - 6.0f, at.x + w + 6.0f, at.y + h + 6.0f};
+      const float g = px(6.0f);
+      const ScreenBox grown{at.x - g, at.y - g, at.x + w + g, at.y + h + g};
       float covered = 0.0f;
       for (const ScreenBox& b : boxes) covered += tape_chip_shared(grown, b);
       if (covered == 0.0f) return at;
@@ -99,7 +101,7 @@ ui::Vec tape_chip_spot(const ui::Rect& view, std::span<const ScreenBox> boxes, u
     }
   }
   if (best) return *best;
-  return chip_spot(view, boxes, anchor, w, h);
+  return chip_spot(view, boxes, anchor, w, h, zoom);
 }
 
 }  // namespace grimsell::measure

@@ -20,8 +20,9 @@ std::vector<ScreenBox> tape_squares(const ui::Rect& view, ui::Vec s, ui::Vec d);
 // The top-left corner of a `size` chip by `anchor`: in rings 14, 22, … 198 points out, below
 // right, below left, above right, above left, right, left, below, above, the first spot wholly
 // inside the view less 4 that covers none of `boxes` (with the chip grown by 6), else the one
-// covering least (the earlier on a tie); the canvas's chip spot when no ring spot fits.
+// covering least (the earlier on a tie); the canvas's chip spot when no ring spot fits. Its gaps
+// are points, `zoom` times as many pixels.
 ui::Vec tape_chip_spot(const ui::Rect& view, std::span<const ScreenBox> boxes, ui::Vec anchor,
-                       ui::Vec size);
+                       ui::Vec size, ui::Zoom zoom = {});
 
 }  // namespace grimsell::measure

@@ -21,8 +21,8 @@ ImVec2 tape_paint_screen(const Pen& pen, const plan::Plan& plan, geom::Point p) 
 }
 
 void tape_paint_dot(const Pen& pen, ImVec2 at) {
-  pen.painter.AddCircleFilled(at, 4.0f, ui::colour_u32(pen.palette.panel));
-  pen.painter.AddCircle(at, 4.0f, ui::colour_u32(pen.palette.accent), 0, 2.0f);
+  pen.painter.AddCircleFilled(at, pen.px(4.0f), ui::colour_u32(pen.palette.panel));
+  pen.painter.AddCircle(at, pen.px(4.0f), ui::colour_u32(pen.palette.accent), 0, pen.px(2.0f));
 }
 
 // A dashed guide from each point the aim lined up with to the aim's point.
@@ -30,7 +30,8 @@ void tape_paint_guides(const Pen& pen, const plan::Plan& plan, const walls::Tape
   const ImVec2 to = tape_paint_screen(pen, plan, aim.point);
   for (const geom::Point& from : aim.lined) {
     const ImVec2 path[] = {tape_paint_screen(pen, plan, from), to};
-    ui::dashed(pen.painter, path, false, 6.0f, 4.0f, ui::colour_u32(pen.palette.accent), 1.2f);
+    ui::dashed(pen.painter, path, false, pen.px(6.0f), pen.px(4.0f),
+               ui::colour_u32(pen.palette.accent), pen.px(1.2f));
   }
 }
 
@@ -82,10 +83,11 @@ std::optional<measure::TapeRead> measure::paint_tape(const Pen& pen, const plan:
     d = {e.x - s.x, e.y - s.y};
     len = std::sqrt(d.x * d.x + d.y * d.y);
     if (len > 0.5f) {
-      pen.painter.AddLine(s, e, accent, 2.0f);
-      const ImVec2 n{-d.y / len * 8.0f, d.x / len * 8.0f};
+      pen.painter.AddLine(s, e, accent, pen.px(2.0f));
+      const float tick = pen.px(8.0f);
+      const ImVec2 n{-d.y / len * tick, d.x / len * tick};
       for (const ImVec2& p : {s, e})
-        pen.painter.AddLine({p.x - n.x, p.y - n.y}, {p.x + n.x, p.y + n.y}, accent, 2.0f);
+        pen.painter.AddLine({p.x - n.x, p.y - n.y}, {p.x + n.x, p.y + n.y}, accent, pen.px(2.0f));
     }
   }
   tape_paint_dot(pen, s);
@@ -111,27 +113,30 @@ std::optional<measure::TapeRead> measure::paint_tape(const Pen& pen, const plan:
     widest = std::max(widest, line.size.x);
     tall += line.size.y;
   }
-  const ui::Vec size{widest + 16.0f, tall + static_cast<float>(lines.size() - 1) + 8.0f};
+  const ui::Vec size{widest + pen.px(16.0f),
+                     tall + pen.px(static_cast<float>(lines.size() - 1) + 8.0f)};
 
   // Keep clear of what the canvas placed, the plan's thin walls and the tape itself.
   std::vector<ScreenBox> clear;
   for (const ScreenBox& b : boxes)
-    clear.push_back({b.min_x - 3.0f, b.min_y - 3.0f, b.max_x + 3.0f, b.max_y + 3.0f});
+    clear.push_back({b.min_x - pen.px(3.0f), b.min_y - pen.px(3.0f), b.max_x + pen.px(3.0f),
+                     b.max_y + pen.px(3.0f)});
   for (const ScreenBox& b : wall_boxes(pen, plan)) clear.push_back(b);
   for (const ScreenBox& b : tape_squares(pen.view, {s.x, s.y}, {d.x, d.y})) clear.push_back(b);
   const ui::Vec anchor = pointer ? *pointer : ui::Vec{s.x + d.x / 2.0f, s.y + d.y / 2.0f};
-  const ui::Vec at = tape_chip_spot(pen.view, clear, anchor, size);
+  const ui::Vec at = tape_chip_spot(pen.view, clear, anchor, size, pen.zoom);
 
   const ScreenBox chip{at.x, at.y, at.x + size.x, at.y + size.y};
   pen.painter.AddRectFilled({chip.min_x, chip.min_y}, {chip.max_x, chip.max_y},
-                            ui::colour_u32(pen.palette.panel), 5.0f);
-  pen.painter.AddRect({chip.min_x, chip.min_y}, {chip.max_x, chip.max_y}, accent, 5.0f, 0, 1.0f);
-  float y = chip.min_y + 4.0f;
+                            ui::colour_u32(pen.palette.panel), pen.px(5.0f));
+  pen.painter.AddRect({chip.min_x, chip.min_y}, {chip.max_x, chip.max_y}, accent, pen.px(5.0f), 0,
+                      pen.px(1.0f));
+  float y = chip.min_y + pen.px(4.0f);
   for (const TapePaintLine& line : lines) {
     const float x = chip.min_x + (size.x - line.size.x) / 2.0f;
     if (!line.text.empty()) ui::paint(pen.painter, pen.fonts, {x, y}, line.job, pen.zoom);
     tape_paint_note(line.text, {x, y, x + line.size.x, y + line.size.y});
-    y += line.size.y + 1.0f;
+    y += line.size.y + pen.px(1.0f);
   }
   return TapeRead{tape_sentence(*words), chip};
 }

@@ -4,6 +4,7 @@
 // fold, the plan's numbers, the ribbon's fold and the text size).
 #include "app/edition.hpp"
 #include "app/progress.hpp"
+#include "grimsell/canvas/camera.hpp"
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
@@ -221,8 +222,15 @@ void Viewer::view_numbers() {
 
 void Viewer::set_text_size(app::shop::TextSize size) {
   if (size == text_size) return;
+  const auto zoom = [](app::shop::TextSize s) {
+    return ui::zoom_levels[static_cast<std::size_t>(s)];
+  };
+  // A fitted plan is fitted again; one the user placed keeps its place and grows with the words.
+  if (camera.fitted_rect)
+    camera.fitted = false;
+  else
+    follow_text_size(camera, zoom(size) / zoom(text_size));
   text_size = size;
-  if (camera.fitted_rect) camera.fitted = false;
   auto [words, failed] = viewmenu::saved_words(own_folder, size);
   if (failed) {
     fail(std::move(words));

@@ -412,6 +412,33 @@ TEST_F(Frame, ANewSizeRefitsThePlanOnlyWhenItWasFitted) {
   EXPECT_FALSE(v->camera.fitted);
 }
 
+TEST_F(Frame, APlacedPlanGrowsWithTheTextSize) {
+  open();
+  // A view the user panned: no fitted rectangle, so a new size keeps it and its scale, in points,
+  // shows the plan as much bigger as the words.
+  Camera& c = v->camera;
+  c = Camera{};
+  c.fit = Fraction{1, 4};
+  c.offset = {40.0f, 30.0f};
+  c.scale = 0.25f;
+  c.fitted = true;
+  c.moved = true;
+  const auto room_width = [&] {
+    return screen_from_plan(c, {0, 0}, {960, 0}).x - screen_from_plan(c, {0, 0}, {0, 0}).x;
+  };
+  const float normal = room_width();
+  const ui::Vec corner = screen_from_plan(c, {0, 0}, {0, 0});
+  v->set_text_size(app::shop::TextSize::Large);
+  EXPECT_TRUE(c.fitted) << "a placed view isn't fitted again";
+  EXPECT_NEAR(room_width() / normal, 1.15f, 1e-5f);
+  EXPECT_NEAR(screen_from_plan(c, {0, 0}, {0, 0}).x, corner.x * 1.15f, 1e-3f);
+  EXPECT_NE(zoom_fraction(c), (Fraction{1, 4})) << "the old size's fraction would draw it small";
+  v->set_text_size(app::shop::TextSize::Larger);
+  EXPECT_NEAR(room_width() / normal, 1.3f, 1e-5f);
+  v->set_text_size(app::shop::TextSize::Normal);
+  EXPECT_NEAR(room_width() / normal, 1.0f, 1e-5f);
+}
+
 TEST_F(Frame, AnIdleWindowAsksForNoFramesButAutosaves) {
   app::test::TempDir dir;
   open();

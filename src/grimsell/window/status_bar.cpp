@@ -105,7 +105,7 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
     facts.push_back({"Y", xy.y});
     if (pane_rect) {
       const bool grid_on = (layers & (1u << 5)) == 0;
-      if (std::optional<std::string> side = status::squares_value(grid_on, *pane_rect, camera))
+      if (std::optional<std::string> side = status::squares_value(grid_on, *pane_rect, camera, z))
         facts.push_back({"Squares", *std::move(side)});
     }
     facts.push_back({"Snap", status::snap_value(io.KeyAlt, tool == 4, units::Length{snap})});

@@ -92,12 +92,13 @@ PointerValues pointer_values(std::optional<ui::Vec> pointer, const ui::Rect& pan
   return {units::Length{at.x}.fmt_inch(), units::Length{y}.fmt_inch()};
 }
 
-std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, const Camera& camera) {
+std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, const Camera& camera,
+                                         ui::Zoom zoom) {
   if (!grid_on) return std::nullopt;
   for (const float edge :
        {pane.min.x, pane.min.y, pane.min.x + pane.size.x, pane.min.y + pane.size.y})
     if (!std::isfinite(edge)) return std::nullopt;
-  const std::optional<app::grid::Paper> paper = paper_of(camera, pane.size);
+  const std::optional<app::grid::Paper> paper = paper_of(camera, pane.size, zoom);
   if (!paper) return std::nullopt;
   return units::Length{paper->line_spacing}.fmt_inch();
 }

@@ -94,7 +94,8 @@ PointerValues pointer_values(std::optional<ui::Vec> pointer, const ui::Rect& pan
 // The "Squares" value: the side of the squares the canvas draws under the plan in the pane at the
 // camera; none while the Grid layer is hidden, the pane's edges aren't all finite or the canvas
 // draws no squares.
-std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, const Camera& camera);
+std::optional<std::string> squares_value(bool grid_on, const ui::Rect& pane, const Camera& camera,
+                                         ui::Zoom zoom = {});
 
 // The "Snap" value: "off (Alt)" while Option is held; else the By-wall tool's snap to the whole
 // inch while that tool is on; else one inch.
