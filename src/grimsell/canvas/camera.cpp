@@ -156,7 +156,8 @@ void steer(Camera& camera, const Steering& input) {
   const float s = camera.scale;
   const float wanted = s * z;
   // std::clamp wants its bounds in order, which a NaN scale doesn't give.
-  const float low = std::min(zoom_out_limit, s), high = std::max(zoom_in_limit, s);
+  const float low = std::min(zoom_out_limit * input.text_zoom, s),
+              high = std::max(zoom_in_limit * input.text_zoom, s);
   const float fresh = wanted < low ? low : (wanted > high ? high : wanted);
   const float f = s == 0.0f ? z : fresh / s;
   if (!std::isfinite(fresh) || !(std::fabs(f - 1.0f) > 1.1920929e-7f)) return;

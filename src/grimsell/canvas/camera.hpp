@@ -96,6 +96,7 @@ struct Steering {
   bool wheeled = false;       // there was a wheel step
   float scroll_y = 0.0f;      // the frame's vertical scroll, in points
   float zoom = 1.0f;          // the frame's zoom factor (Ctrl with the wheel)
+  float text_zoom = 1.0f;     // pixels per point at the text size: the zoom's bounds are in points
 };
 
 // The frame's input for `steer` from its scrolls: a trackpad's scrolling without Ctrl pans; any

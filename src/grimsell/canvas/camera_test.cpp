@@ -155,6 +155,23 @@ TEST(Steer, ZoomStopsAtItsBoundsButAScaleBeyondStaysUntilZoomed) {
   EXPECT_LT(c.scale, 100.0f);
 }
 
+// The bounds are the plan's points per sixteenth: at a larger text size a point takes more
+// pixels, so the bounds in pixels grow with it.
+TEST(Steer, TheZoomsBoundsGrowWithTheTextSize) {
+  for (const float text : {1.0f, 1.15f, 1.3f}) {
+    Camera c = at(32.0f * text);
+    Steering in = wheel_at({500, 500}, 1000.0f);
+    in.text_zoom = text;
+    steer(c, in);
+    EXPECT_FLOAT_EQ(c.scale, 64.0f * text) << text;
+    c = at(text / 1024.0f);
+    in = wheel_at({500, 500}, -1000.0f);
+    in.text_zoom = text;
+    steer(c, in);
+    EXPECT_FLOAT_EQ(c.scale, text / 2048.0f) << text;
+  }
+}
+
 TEST(Steer, NaNNeitherZoomsNorSpoilsTheView) {
   Camera c = at(1.0f, {5, 5});
   steer(c, wheel_at({500, 500}, nan));

@@ -113,8 +113,10 @@ std::optional<Edit> canvas(CanvasInputs& in) {
     held.press.reset();
   }
   const bool panning = held.drag && std::holds_alternative<drag::Pan>(held.drag->kind);
-  steer(cam, steering_of(ui::scrolls().all(), hovered, input.pointer, rect.min,
-                         panning ? std::optional<ui::Vec>(input.moved) : std::nullopt));
+  Steering steering = steering_of(ui::scrolls().all(), hovered, input.pointer, rect.min,
+                                  panning ? std::optional<ui::Vec>(input.moved) : std::nullopt);
+  steering.text_zoom = in.zoom.factor;
+  steer(cam, steering);
 
   // 6. The camera of the frame and the lengths its zoom gives. The plan's drawing, its marks and
   // the pointer's reach work in points, which the text size makes larger on the screen.
