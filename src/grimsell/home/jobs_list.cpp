@@ -5,7 +5,6 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/fact_kit.hpp"
-#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -75,8 +74,7 @@ void jobs_list_numbers_paint(const controls::Kit& kit, const app::theme::Font& s
 // One line cut to `most` pixels with a trailing "…" when it doesn't fit.
 std::string jobs_list_cut(const controls::Kit& kit, const app::theme::Font& style,
                           std::string_view words, float most) {
-  const controls::KitFont f = controls::font_of(kit, style);
-  return cut_to_fit(words, most, [&](std::string_view s) { return controls::text_w(f, s); });
+  return controls::fit_words(controls::font_of(kit, style), words, most);
 }
 
 // A rule across [left, right] half a stroke above `bottom` (pixels).

@@ -7,7 +7,6 @@
 #include "grimsell/home/jobs_list_words.hpp"
 #include "grimsell/home/preview_words.hpp"
 #include "grimsell/ui/controls.hpp"
-#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -155,8 +154,7 @@ void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
   // title keeps to one line, cut short with "…" when it doesn't fit.
   const controls::KitFont title = controls::font_of(kit, look.type_ramp.title);
   const std::string shown_title =
-      cut_to_fit(row_name(row).name, ImGui::GetContentRegionAvail().x,
-                 [&](std::string_view s) { return controls::text_w(title, s); });
+      controls::fit_words(title, row_name(row).name, ImGui::GetContentRegionAvail().x);
   controls::words(kit, look.type_ramp.title, text, shown_title, false);
   if (const std::optional<std::string> sub = preview_sub_line(row))
     controls::words(kit, look.type_ramp.body, p.muted, *sub);

@@ -1,6 +1,7 @@
 #include "grimsell/ui/controls.hpp"
 
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
 
@@ -35,6 +36,10 @@ KitFont font_of(const Kit& kit, const app::theme::Font& style) {
     return {ImGui::GetFont(), ImGui::GetFontSize()};
   return {kit.installed->fonts.nearest(style.family, style.size).font,
           ui::toolkit_size(style.family, kit.zoom.px(style.size))};
+}
+
+std::string fit_words(const KitFont& f, std::string_view words, float most) {
+  return cut_to_fit(words, most, [&](std::string_view s) { return text_w(f, s); });
 }
 
 float text_w(const KitFont& f, std::string_view words) {

@@ -46,6 +46,9 @@ KitFont font_of(const Kit& kit, const app::theme::Font& style);
 // The words' width in that font (pixels). An empty text is nothing wide: the toolkit would read
 // an empty view's end as "up to the terminating zero".
 float text_w(const KitFont& f, std::string_view words);
+// The words as one line at most `most` pixels wide in that font: themselves when they fit, else
+// their longest start with "…" after it.
+std::string fit_words(const KitFont& f, std::string_view words, float most);
 // Words in a text style and colour at the cursor, wrapped at the area's right edge when `wrap`
 // (else where an enclosing row wraps its label).
 void words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,

@@ -2,7 +2,6 @@
 // its five rows. Every change of field commits what was typed into the job as an undo step.
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
-#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -122,8 +121,7 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     // A line longer than the row is cut short with "…" rather than clipped mid-letter; the tip
     // and the control's name keep it whole.
-    const std::string fitted =
-        cut_to_fit(shown, room, [&](std::string_view s) { return controls::text_w(font, s); });
+    const std::string fitted = controls::fit_words(font, shown, room);
     const float words_w = std::clamp(controls::text_w(font, fitted), 1.0f, room);
     if (ImGui::InvisibleButton("##customer words", {words_w, high})) flip = true;
     ui::note(ui::Role::Button, shown);
