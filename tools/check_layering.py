@@ -59,6 +59,7 @@ GUI_ONLY_IN = "grimsell"
 GRIMSELL_FOLDERS = {
     "ui": 0,
     "canvas": 1,
+    "services": 2, "shared": 2,
     "shell": 2, "window": 2, "panels": 2, "views": 2, "home": 2, "library": 2,
 }
 GRIMSELL_FOLDER_WORDS = ("ui < canvas < shell, window, panels, views, home, library (one target) "
