@@ -5,7 +5,7 @@
 #include "app/view.hpp"
 #include "grimsell/home/home_act.hpp"
 #include "grimsell/home/home_rules.hpp"
-#include "grimsell/window/menu_model.hpp"
+#include "grimsell/shared/menu_model.hpp"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "grimsell/ui/fact_values.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/row_grid.hpp"
-#include "grimsell/window/legend.hpp"
+#include "grimsell/shared/legend.hpp"
 
 #include <imgui.h>
 

@@ -14,7 +14,7 @@
 #include "grimsell/ui/fact_words.hpp"
 #include "grimsell/ui/field.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/between.hpp"
 #include "plan/plan.hpp"

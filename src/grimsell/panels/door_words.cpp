@@ -1,7 +1,7 @@
 #include "grimsell/panels/door_words.hpp"
 
 #include "grimsell/ui/fact_words.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "plan/door_drag.hpp"
 #include "plan/edit/between.hpp"
 #include "plan/shape.hpp"

@@ -4,7 +4,7 @@
 // and, for one picked room, a carpet request.
 #pragma once
 
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "job/section.hpp"
 
 #include <cstddef>

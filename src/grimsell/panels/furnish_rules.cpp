@@ -1,6 +1,6 @@
 #include "grimsell/panels/furnish_rules.hpp"
 
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/shape.hpp"

@@ -4,7 +4,7 @@
 #include "grimsell/panels/cards_test_util.hpp"
 #include "grimsell/panels/furnish_card.hpp"
 #include "grimsell/panels/furnish_rules.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "plan/furniture.hpp"
 #include "plan/shape.hpp"
 

@@ -11,7 +11,7 @@
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/typed_rows.hpp"
-#include "grimsell/window/legend.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"

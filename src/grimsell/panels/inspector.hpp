@@ -14,7 +14,7 @@
 #include "grimsell/panels/room_edit.hpp"
 #include "grimsell/panels/room_facts.hpp"
 #include "grimsell/panels/window_card.hpp"
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 
 #include <cstddef>
 #include <optional>

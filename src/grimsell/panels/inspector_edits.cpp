@@ -6,7 +6,7 @@
 #include "grimsell/panels/furnish_rules.hpp"
 #include "grimsell/panels/joists_command.hpp"
 #include "grimsell/ui/window.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/door_fields.hpp"
 #include "plan/edit/editor.hpp"

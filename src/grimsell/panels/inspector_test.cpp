@@ -4,7 +4,7 @@
 #include "app/words.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
 #include "grimsell/panels/inspector_frame.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/rooms.hpp"
 #include "plan/edit/editor.hpp"
 

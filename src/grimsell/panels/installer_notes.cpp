@@ -7,7 +7,7 @@
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

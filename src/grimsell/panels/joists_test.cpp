@@ -7,8 +7,8 @@
 #include "grimsell/panels/joists_rules.hpp"
 #include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/window/acts.hpp"
-#include "grimsell/window/menu_model.hpp"
+#include "grimsell/shared/acts.hpp"
+#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/window/ribbon.hpp"
 #include "plan/edit/floor_test_util.hpp"
 

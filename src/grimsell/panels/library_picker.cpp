@@ -7,7 +7,7 @@
 #include "app/library.hpp"
 #include "grimsell/panels/library_picker_rules.hpp"
 #include "grimsell/panels/product_line.hpp"
-#include "grimsell/panels/product_swatch.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"

@@ -6,7 +6,7 @@
 // the name still being typed.
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"

@@ -3,7 +3,7 @@
 // No compass are one undo step each (none when nothing changes), and Cancel, Escape or a click
 // outside leave the job's north as it was, even after a drag. And the needle's own rule.
 #include "grimsell/panels/north_rules.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -4,8 +4,8 @@
 // and the "From the library" tip.
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_ops.hpp"
-#include "grimsell/window/acts.hpp"
-#include "grimsell/window/menu_model.hpp"
+#include "grimsell/shared/acts.hpp"
+#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"

@@ -2,10 +2,10 @@
 // still lacks, with the links to edit it or change it from the shop's list. The right panel lists
 // the rows and carries out what they ask.
 #include "grimsell/panels/product_row_words.hpp"
-#include "grimsell/panels/product_swatch.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
-#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>

@@ -1,7 +1,7 @@
 // Putting in a room name still being typed when something else is about to happen: a command,
 // a view switch, another pick.
 #include "grimsell/panels/name_field.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -3,7 +3,7 @@
 // and its Cut hole button.
 #pragma once
 
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
-#include "grimsell/window/plan_state.hpp"
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/plan_state.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "job/merge.hpp"
 #include "plan/edit/al_edit.hpp"
 #include "plan/edit/leftover.hpp"

@@ -9,7 +9,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/pointer.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/job_files.hpp"

@@ -7,7 +7,7 @@
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/window.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "job/north.hpp"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/typed_rows.hpp"
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "job/finished_floor.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"

@@ -4,7 +4,7 @@
 // Nothing enters the job until a closed outline is written, as one undo step.
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/exact.hpp"

@@ -7,7 +7,7 @@
 
 #include "geom/shape.hpp"
 #include "grimsell/canvas/lining.hpp"
-#include "grimsell/window/plan_state.hpp"
+#include "grimsell/shared/plan_state.hpp"
 #include "plan/edit/by_wall.hpp"
 #include "plan/other_walls.hpp"
 #include "units/length.hpp"

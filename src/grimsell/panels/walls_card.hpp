@@ -5,7 +5,7 @@
 #pragma once
 
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/plan_state.hpp"
+#include "grimsell/shared/plan_state.hpp"
 #include "plan/edit/by_wall.hpp"
 
 #include <cstddef>

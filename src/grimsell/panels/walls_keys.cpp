@@ -9,7 +9,7 @@
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/exact.hpp"

@@ -7,7 +7,7 @@
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"

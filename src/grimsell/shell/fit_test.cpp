@@ -5,7 +5,7 @@
 
 #include "app/shop.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -3,10 +3,10 @@
 // numbers copy themselves for the shop's own quoting program.
 #include "grimsell/views/carpet_section.hpp"
 #include "grimsell/views/carpet_words.hpp"
-#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
-#include "grimsell/window/legend.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/progress.hpp"

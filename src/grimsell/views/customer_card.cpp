@@ -7,7 +7,7 @@
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/views/customer_form.hpp"
-#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -5,7 +5,7 @@
 #include "grimsell/views/cut_rows.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"

@@ -10,7 +10,7 @@
 #include "grimsell/views/figure_text.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
-#include "grimsell/window/legend.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"

@@ -6,7 +6,7 @@
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/plan_state.hpp"
+#include "grimsell/shared/plan_state.hpp"
 #include "layout/records.hpp"
 #include "plan/stairs.hpp"
 

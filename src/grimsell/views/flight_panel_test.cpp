@@ -4,7 +4,7 @@
 
 #include "grimsell/panels/cards_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/flight.hpp"
 #include "layout/flights.hpp"

@@ -5,7 +5,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 

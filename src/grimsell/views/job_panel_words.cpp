@@ -1,5 +1,5 @@
 // The row buttons' tip words, by the key each button is known by.
-#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
 
 #include <array>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/views/issue_row.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 

@@ -2,7 +2,7 @@
 // status bar is carried out here, by the window's own operations. Commands on the plan's rooms run
 // only while the plan screen is in front; elsewhere the surfaces have already greyed them out
 // with their sentence, so they leave no message.
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"

@@ -1,6 +1,6 @@
 // The job window's commands as values: the dispatcher's gates and switches, the availability
 // records by state, the seam-move words, and the menu model's hover words, builders and bar.
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "app/progress.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
@@ -9,7 +9,7 @@
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/bar.hpp"
-#include "grimsell/window/menu_model.hpp"
+#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"

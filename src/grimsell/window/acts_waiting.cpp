@@ -3,7 +3,7 @@
 #include "grimsell/window/acts_waiting.hpp"
 
 #include "grimsell/views/seam_edits.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "report/pattern.hpp"
 

@@ -3,7 +3,7 @@
 // typed entry; and the menus' words and states that come from those parts.
 #pragma once
 
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 
 #include <optional>
 #include <string>

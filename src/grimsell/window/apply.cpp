@@ -1,7 +1,7 @@
 // The canvas's request of a frame carried out: one editor command (one named undo step at most)
 // or one action of the job window, with the picks, the tool and the message line set around it.
 #include "grimsell/panels/walls_aim.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/edits.hpp"
 #include "layout/records.hpp"

@@ -3,7 +3,7 @@
 // set as the request says, and a refusal said in words with the job left as it was.
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/edits.hpp"
 #include "layout/records.hpp"

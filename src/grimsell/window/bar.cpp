@@ -5,7 +5,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/painter.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "job/job.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/merge.hpp"

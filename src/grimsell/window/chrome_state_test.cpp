@@ -3,7 +3,7 @@
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
-#include "grimsell/window/menu_model.hpp"
+#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -6,7 +6,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/test_harness.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/rooms.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"

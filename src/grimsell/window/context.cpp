@@ -1,7 +1,7 @@
 // The command items of the pick and the room commands' icons.
 #include "grimsell/window/context.hpp"
 
-#include "grimsell/window/plan_state.hpp"
+#include "grimsell/shared/plan_state.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "job/layout_record.hpp"
 #include "layout/records.hpp"

@@ -4,7 +4,7 @@
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/test_harness.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -5,7 +5,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"

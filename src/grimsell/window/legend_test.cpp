@@ -2,7 +2,7 @@
 // clear of the tool row; a pointed row lighting its rooms and a clicked one picking them) and the
 // furniture list (kept inside the pane, and a piece chosen in it added at the clicked point as
 // one step), drawn headless over the program's samples.
-#include "grimsell/window/legend.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/ui/fake_window.hpp"

@@ -3,7 +3,7 @@
 // carpet's repeat lines, and the tape's chip keeps clear of the tool row.
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/panels/room_card_rules.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/door_drag.hpp"
 #include "plan/edit/editor.hpp"

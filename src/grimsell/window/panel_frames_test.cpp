@@ -12,7 +12,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/window/sides.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"

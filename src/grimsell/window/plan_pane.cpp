@@ -8,7 +8,7 @@
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/empty_plan.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"

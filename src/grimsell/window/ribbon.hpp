@@ -7,7 +7,7 @@
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/icons.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 
 #include <cstddef>
 #include <cstdint>

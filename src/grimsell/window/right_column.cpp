@@ -4,7 +4,7 @@
 // change of it shows one frame late and asks for that frame at once.
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/window/panel_frames.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/words.hpp"

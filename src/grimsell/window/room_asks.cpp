@@ -2,10 +2,10 @@
 // drawn in the picked room, sized, then cut out by a second click), the end of typing a box's
 // size, the picked room's requests of the Properties panel and the Edit menu, and carpet on or
 // off. Each change goes through one plan-editor command.
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 
 #include "grimsell/canvas/camera.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/outline.hpp"

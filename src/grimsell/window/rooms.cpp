@@ -4,7 +4,7 @@
 #include "grimsell/window/rooms.hpp"
 #include "grimsell/window/viewer.hpp"
 
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <algorithm>

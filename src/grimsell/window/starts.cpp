@@ -3,7 +3,7 @@
 // they count from now. The Box tool switch lives here too.
 #include "grimsell/window/viewer.hpp"
 
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/rooms.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/editor.hpp"

@@ -9,7 +9,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/text.hpp"
-#include "grimsell/window/legend.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/window/status_fit.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -2,7 +2,7 @@
 // without a window.
 #include "grimsell/window/toast_fit.hpp"
 
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "units/text.hpp"
 
 #include <sys/stat.h>

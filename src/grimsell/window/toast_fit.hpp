@@ -4,7 +4,7 @@
 #pragma once
 
 #include "grimsell/ui/window.hpp"
-#include "grimsell/window/plan_state.hpp"
+#include "grimsell/shared/plan_state.hpp"
 
 #include <cstdint>
 #include <filesystem>

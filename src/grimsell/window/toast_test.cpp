@@ -9,7 +9,7 @@
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/printing.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"

@@ -6,11 +6,11 @@
 // the finished value goes to one plan-editor command.
 //
 // Within a frame the text comes before the keys, so that "12" then Backspace leaves "1".
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/outline.hpp"
@@ -189,38 +189,6 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
 }
 
 }  // namespace
-
-TypedKeys take_typed_keys() {
-  ui::Events& events = ui::events();
-  TypedKeys taken;
-  std::vector<std::size_t> out;
-  const auto all = events.all();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const ui::Event& e = all[i];
-    if (e.consumed || e.mods.ctrl || e.mods.super) continue;
-    if (e.kind == ui::Event::Kind::Text) {
-      taken.text += e.typed;
-    } else {
-      taken.keys.emplace_back(e.key, e.mods.shift);
-    }
-    out.push_back(i);
-  }
-  for (const std::size_t i : out) events.consume(i);
-  return taken;
-}
-
-std::pair<std::optional<std::string>, bool> put_typed_wall(plan::Editor& editor,
-                                                           const Editing& editing) {
-  if (!editing.wall) return {std::nullopt, false};
-  const std::string text = typed_trimmed(editing.typed);
-  if (text.empty()) return {std::nullopt, false};
-  const auto length = units::Length::parse_typed(text, false);
-  if (!length) return {length.error(), false};
-  std::optional<std::string> said =
-      refusal(typed_set_wall(editor, editing, *editing.wall, *length));
-  const bool put = !said;
-  return {std::move(said), put};
-}
 
 void Viewer::door_keys(const TypedKeys& taken) {
   for (const char32_t c : taken.text)

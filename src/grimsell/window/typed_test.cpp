@@ -1,7 +1,7 @@
 // Typed entry on the plan and the room requests, through the job window's frame on the main-floor
 // sample with a real plan editor: the typed wall, the size box, the door and stairs entries, the
 // length preview, Cut hole and the picked room's wall requests.
-#include "grimsell/window/typed.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/field.hpp"
 #include "grimsell/ui/test_harness.hpp"

@@ -1,7 +1,7 @@
 // Undo, Redo and Delete, the editor's outcome on the message line, and failures. Every change here
 // goes through the plan editor, so each command is one named undo step or nothing; whether it
 // made one is told by the editor's step counts before and after.
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"

@@ -4,7 +4,7 @@
 // space shrinks to 4 points).
 #pragma once
 
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 
 #include <array>
 #include <cstdint>

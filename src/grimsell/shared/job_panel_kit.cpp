@@ -1,16 +1,16 @@
 // The job panel's drawing pieces: the block head, the row button, links and the link row, the
 // rule between sections, the small heading, and the square and dot product swatches.
-#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
 
-#include "grimsell/panels/product_swatch.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/legend.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/legend.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 

@@ -10,7 +10,7 @@
 
 #include "app/look.hpp"
 #include "app/palette.hpp"
-#include "grimsell/window/acts.hpp"
+#include "grimsell/shared/acts.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "grimsell/window/refusal.hpp"
+#include "grimsell/shared/refusal.hpp"
 
 #include "job/problem.hpp"
 

@@ -1,5 +1,5 @@
 // The menu bar's drawing and an entry's hover words.
-#include "grimsell/window/menu_model.hpp"
+#include "grimsell/shared/menu_model.hpp"
 
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"

@@ -2,17 +2,17 @@
 // the tip each key picks, the block head's button at the right edge, a link row's links in
 // order hard against the right edge, the small heading's gap, the rule pulled up under a
 // Properties row and drawn in the theme shown now, and what the square and dot swatches paint.
-#include "grimsell/views/job_panel_kit.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
 
 #include "app/look.hpp"
-#include "grimsell/panels/product_swatch.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/legend.hpp"
-#include "grimsell/window/properties_parts.hpp"
+#include "grimsell/shared/legend.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -2,7 +2,7 @@
 // tip words, a row of text links, one link, and the small muted heading over a big number. The
 // block head (`titled`) and the rule between sections are declared with the Properties column's
 // pieces (window/properties_parts.hpp), the square swatch in panels/product_swatch.hpp and the
-// swatch dot with the plan legend (window/legend.hpp); all are drawn in views/job_panel_kit.cpp.
+// swatch dot with the plan legend (legend.hpp); all are drawn in job_panel_kit.cpp.
 // Each draws where the layout stands and says what was clicked.
 #pragma once
 
