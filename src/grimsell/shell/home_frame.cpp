@@ -3,12 +3,12 @@
 // list, and last the requests the frame gathered. The panels' contents are drawn by their own
 // members; they hand their presses back here, and nothing is carried out while they draw.
 #include "app/edition.hpp"
-#include "grimsell/home/home_commands.hpp"
 #include "grimsell/home/home_keys.hpp"
 #include "grimsell/home/home_menus.hpp"
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/home/home_rules.hpp"
 #include "grimsell/home/jobs_list.hpp"
+#include "grimsell/shell/home_commands.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"

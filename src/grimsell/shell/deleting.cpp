@@ -1,4 +1,4 @@
-#include "grimsell/home/deleting.hpp"
+#include "grimsell/shell/deleting.hpp"
 
 #include "app/home_row.hpp"
 #include "app/paths.hpp"

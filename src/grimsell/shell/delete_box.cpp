@@ -1,6 +1,6 @@
 // The question over the home screen before a job goes to the Trash: what the job holds and where
 // it goes. Enter and Esc keep the job; no key deletes it, only a click on Delete does.
-#include "grimsell/home/deleting.hpp"
+#include "grimsell/shell/deleting.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"

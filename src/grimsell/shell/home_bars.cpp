@@ -4,7 +4,7 @@
 #include "app/update.hpp"
 #include "grimsell/home/jobs_list.hpp"
 #include "grimsell/home/jobs_list_words.hpp"
-#include "grimsell/shell/fetch.hpp"
+#include "grimsell/services/fetch.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/inset.hpp"
