@@ -336,8 +336,7 @@ void LibraryScreen::lib_form() {
       kit, look.type_ramp.body, pal.muted,
       product.is_boxed() ? "Hard surface, sold by the carton." : "Carpet, cut from the roll.");
 
-  if (const std::optional<library_page::UseOffer> offer =
-          asks.use_offer(product)) {
+  if (const std::optional<library_page::UseOffer> offer = asks.use_offer(product)) {
     const library_page::UseWords& use = offer->words;
     const std::optional<std::string>& reason = offer->reason;
     const std::optional<std::pair<std::string, std::string>>& only = offer->only;

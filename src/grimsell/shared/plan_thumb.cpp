@@ -20,8 +20,7 @@ namespace {
 
 // Words at the cursor the recorder sees as one text, centred in the card at (pixels).
 void thumb_centred(const controls::Kit& kit, ImDrawList& list, ImVec2 min, ImVec2 max,
-                     const app::theme::Font& style, app::theme::Rgba colour,
-                     std::string_view words) {
+                   const app::theme::Font& style, app::theme::Rgba colour, std::string_view words) {
   const controls::KitFont f = controls::font_of(kit, style);
   const float w = controls::text_w(f, words);
   const ImVec2 at((min.x + max.x - w) / 2.0f, (min.y + max.y - f.size) / 2.0f);

@@ -58,7 +58,6 @@ std::optional<library_page::UseOffer> offer_of(const Viewer* parked, const job::
   return offer;
 }
 
-
 // The page's asks as the shell serves them: the parked job window's offer, and the library saved.
 class ShellLibraryAsks final : public library_page::LibraryAsks {
 public:
@@ -72,33 +71,34 @@ private:
   Shell& shell_;
 };
 
-// Lends the page's drawing the shell's fields for one call.
-template <typename Draw>
-void draw_page(Shell& shell, Draw draw) {
-  ShellLibraryAsks asks(shell);
-  LibraryScreen screen{shell.look,         shell.installed,     shell.library_page,
-                       shell.products,     shell.shop_settings, shell.store,
-                       shell.library_file, shell.library_locked, shell.library_act,
-                       asks};
-  draw(screen);
+// The shell's fields the page's drawing is given for one call.
+LibraryScreen library_screen(Shell& shell, library_page::LibraryAsks& asks) {
+  return LibraryScreen{
+      shell.look,  shell.installed,    shell.library_page,   shell.products,    shell.shop_settings,
+      shell.store, shell.library_file, shell.library_locked, shell.library_act, asks};
 }
 
 }  // namespace
 
 void Shell::lib_top() {
-  draw_page(*this, [](LibraryScreen& screen) { screen.lib_top(); });
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_top();
 }
 void Shell::lib_form() {
-  draw_page(*this, [](LibraryScreen& screen) { screen.lib_form(); });
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_form();
 }
 void Shell::lib_starter() {
-  draw_page(*this, [](LibraryScreen& screen) { screen.lib_starter(); });
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_starter();
 }
 void Shell::lib_list() {
-  draw_page(*this, [](LibraryScreen& screen) { screen.lib_list(); });
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_list();
 }
 void Shell::lib_delete(const std::string& label) {
-  draw_page(*this, [&label](LibraryScreen& screen) { screen.lib_delete(label); });
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_delete(label);
 }
 
 void Shell::lib_leave() {

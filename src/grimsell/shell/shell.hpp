@@ -22,6 +22,7 @@
 #include "app/view.hpp"
 #include "grimsell/home/guide.hpp"
 #include "grimsell/home/home_parts.hpp"
+#include "grimsell/home/home_screen.hpp"
 #include "grimsell/library/library_screen.hpp"
 #include "grimsell/services/path_line.hpp"
 #include "grimsell/services/requests.hpp"
@@ -97,16 +98,6 @@ enum class Platform : std::uint8_t { MacOs, Windows, Linux };
 
 // How the update check fetches the manifest: its text, or none.
 using Fetch = std::function<std::optional<std::string>(const std::string& address)>;
-
-// The home screen's delete confirmation; the shell only keeps it and drops it off the home screen.
-// What the question says is made from it each frame.
-struct Deleting {
-  fs::path path;                // the job file
-  std::string title{};          // the job's full title as the list shows it
-  std::string holds{};          // what the job holds, in one sentence
-  app::jobs::FileList files{};  // the files that go with it, listed when the question opened
-  friend bool operator==(const Deleting&, const Deleting&) = default;
-};
 
 using BinNote = app::jobs::BinNote;
 
@@ -340,20 +331,11 @@ public:
   void keep_selection(std::int32_t step);
   // The rows the search finds, in the order the list shows them.
   std::vector<const app::jobs::JobRow*> shown() const;
-  // The top bar's presses.
-  struct TopPresses {
-    bool new_job = false;
-    bool open = false;
-    bool library = false;
-  };
+  // The home screen's bars (`HomeScreen`, lent this shell's fields for the call).
+  using TopPresses = HomeTopPresses;
   TopPresses home_top();
-  // The grouped list, given the frame's arrow-key step: a job to pick and a job to open.
-  struct BodyAsks {
-    std::optional<fs::path> pick;
-    std::optional<fs::path> open;
-  };
+  using BodyAsks = HomeBodyAsks;
   BodyAsks home_body(std::int32_t step);
-  // The status line; whether its Show in the file manager was pressed.
   bool home_status();
   // Asks about deleting the picked job, when one can be.
   void ask_delete();
