@@ -1,7 +1,6 @@
 // The question over the home screen before a job goes to the Trash: what the job holds and where
 // it goes. Enter and Esc keep the job; no key deletes it, only a click on Delete does.
-#include "grimsell/home/deleting.hpp"
-#include "grimsell/shell/shell.hpp"
+#include "grimsell/home/home_screen.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/hover.hpp"
@@ -15,8 +14,8 @@
 
 namespace grimsell::shell {
 
-void Shell::delete_confirm() {
-  if (!deleting) return;
+DeleteAnswer delete_question(const app::theme::Look& look, ui::Installed& installed,
+                             const Deleting& asked) {
   // Taken before the box, so that neither its buttons nor anything under it act on them: Space
   // would press the button holding the keyboard, and Delete or Backspace ask again.
   const bool enter = ui::take_fresh_enter();
@@ -28,13 +27,13 @@ void Shell::delete_confirm() {
   const app::theme::Palette& p = ui::shown_palette(look, installed);
   const controls::Kit kit{look, p, zoom, &installed};
   if (!ui::begin_box("delete job", {ui::box_width(zoom, 300, 420), ui::frame_margin(p)}, zoom))
-    return;
+    return DeleteAnswer::Waiting;
 
   // The title comes from the job's file: words to show, never a format.
-  controls::words(kit, look.type_ramp.title, p.ink, app::jobs::delete_ask(deleting->title));
-  controls::words(kit, look.type_ramp.body, p.muted, deleting->holds);
+  controls::words(kit, look.type_ramp.title, p.ink, app::jobs::delete_ask(asked.title));
+  controls::words(kit, look.type_ramp.body, p.muted, asked.holds);
   ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_2))));
-  controls::words(kit, look.type_ramp.body, p.ink, app::jobs::delete_says(deleting->files));
+  controls::words(kit, look.type_ramp.body, p.ink, app::jobs::delete_says(asked.files));
   ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_4))));
 
   const ImGuiStyle& style = ImGui::GetStyle();
@@ -56,10 +55,8 @@ void Shell::delete_confirm() {
   const bool keep = cancel || enter || ui::box_dismissed();
   const bool go = remove && !keep;
   ui::end_box(keep || go);
-  if (!keep && !go) return;
-  const Deleting asked = std::move(*deleting);
-  deleting.reset();
-  if (go) delete_now(*this, asked);
+  if (go) return DeleteAnswer::Delete;
+  return keep ? DeleteAnswer::Keep : DeleteAnswer::Waiting;
 }
 
 }  // namespace grimsell::shell

@@ -1,7 +1,7 @@
 // Deleting a job from the home screen: the question's words and keys, the files that go to the
 // Trash, the pick after it and the note, over a temporary jobs folder with a Trash that records.
 #include "app/trash.hpp"
-#include "grimsell/home/deleting.hpp"
+#include "grimsell/shell/deleting.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/modal.hpp"
 

@@ -1,11 +1,12 @@
 // The home screen's top bar (New job, Open..., the search with its count, Product library), its
 // grouped list and its status line, each drawn into the panel the home frame laid out. They read
-// the shell's home fields and hand their presses back; the list also keeps a clicked job picked.
+// the shell's home fields lent to `HomeScreen` and hand their presses back; the list also keeps
+// a clicked job picked.
 #include "app/update.hpp"
+#include "grimsell/home/home_screen.hpp"
 #include "grimsell/home/jobs_list.hpp"
 #include "grimsell/home/jobs_list_words.hpp"
-#include "grimsell/shell/fetch.hpp"
-#include "grimsell/shell/shell.hpp"
+#include "grimsell/services/fetch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/inset.hpp"
 #include "grimsell/ui/keys.hpp"
@@ -69,14 +70,16 @@ float home_bars_button_w(const controls::Kit& kit, const app::theme::Font& style
 
 }  // namespace
 
-std::vector<const app::jobs::JobRow*> Shell::shown() const { return display_order(rows, search); }
+std::vector<const app::jobs::JobRow*> HomeScreen::shown() const {
+  return display_order(rows, search);
+}
 
-Shell::TopPresses Shell::home_top() {
+HomeTopPresses HomeScreen::home_top() {
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom z = kit.zoom;
   const app::theme::Type& type = look.type_ramp;
-  TopPresses out;
+  HomeTopPresses out;
   const bool focus = focus_search;
   focus_search = false;
   const std::size_t count = shown().size();
@@ -156,11 +159,11 @@ Shell::TopPresses Shell::home_top() {
   return out;
 }
 
-Shell::BodyAsks Shell::home_body(std::int32_t step) {
+HomeBodyAsks HomeScreen::home_body(std::int32_t step) {
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const float margin = kit.zoom.px(24.0f);
-  BodyAsks out;
+  HomeBodyAsks out;
 
   std::optional<std::string> first = folder_missing ? folder_problem : std::nullopt;
   std::optional<std::string> second = message;
@@ -201,7 +204,7 @@ Shell::BodyAsks Shell::home_body(std::int32_t step) {
   return out;
 }
 
-bool Shell::home_status() {
+bool HomeScreen::home_status() {
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
   const ui::Zoom z = kit.zoom;

@@ -1,7 +1,6 @@
 #include "grimsell/home/home_keys.hpp"
 
 #include "grimsell/home/home_parts.hpp"
-#include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
@@ -43,17 +42,6 @@ HomeKeys read_home_keys(const HomeKeyGate& gate) {
     out.ask_delete = del || back;
   }
   return out;
-}
-
-HomeKeyGate home_key_gate(const Shell& shell) {
-  const bool guide = shell.guide.has_value();
-  const bool boxes = shell.about_open || guide || shell.deleting || shell.bin_note;
-  return {
-      .keys_on = !boxes && !shell.form && !shell.folders.ask && !shell.folders.seed,
-      .find_on = !boxes,
-      .keyboard_free = !ui::focused(),
-      .search_typing = ui::typing_in("home top"),
-  };
 }
 
 }  // namespace grimsell::shell

@@ -6,8 +6,6 @@
 
 namespace grimsell::shell {
 
-class Shell;
-
 // When the home keys are heard.
 struct HomeKeyGate {
   bool keys_on = true;         // none of the home screen's boxes, the form and the guide is up
@@ -28,7 +26,5 @@ struct HomeKeys {
 
 // Takes the home keys out of this frame's events, as far as the gate lets it.
 HomeKeys read_home_keys(const HomeKeyGate& gate);
-// The gate as the shell is now.
-HomeKeyGate home_key_gate(const Shell& shell);
 
 }  // namespace grimsell::shell

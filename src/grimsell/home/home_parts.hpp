@@ -34,11 +34,6 @@ bool fresh_press(ui::Key key);
 void progress(ImDrawList& painter, const controls::Kit& kit, app::progress::Step step, bool picked,
               float x, float y);
 
-// The rooms' floor polygons (plan units) fitted into a card across the available width and
-// `height` points high, filled with `fill`.
-void plan_thumb(const controls::Kit& kit, std::span<const std::vector<plan::View>> polygons,
-                app::theme::Rgba fill, float height);
-
 // What the preview's customer block asks of the home screen.
 enum class CustomerAction : std::uint8_t { Edit, Done, Cancel };
 

@@ -14,8 +14,6 @@
 
 namespace grimsell::shell {
 
-class Shell;
-
 namespace home_rules {
 
 namespace fs = std::filesystem;
@@ -60,12 +58,5 @@ PickReasons pick_reasons(const std::vector<app::jobs::JobRow>& rows,
 float preview_w(float available);
 
 }  // namespace home_rules
-
-// The folder poll at toolkit time `now`: when a look is due, the folder's list is taken and the
-// jobs are listed again when it changed; when it didn't, only the waiting recovery sentences are
-// renewed.
-void look_at_jobs(Shell& shell, double now);
-// The waiting recovery copies of this desk as the home screen words them; none without a desk.
-void renew_waiting(Shell& shell);
 
 }  // namespace grimsell::shell

@@ -6,6 +6,7 @@
 #include "grimsell/home/home_press.hpp"
 #include "grimsell/home/jobs_list_words.hpp"
 #include "grimsell/home/preview_words.hpp"
+#include "grimsell/shared/plan_thumb.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/note_at.hpp"
@@ -28,18 +29,6 @@ namespace {
 // A gap of `points` rounded to 1/32 point, in pixels, taken below the cursor.
 void preview_gap(const controls::Kit& kit, float points) {
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + kit.zoom.px(controls::to_32nds(points)));
-}
-
-// Words at the cursor the recorder sees as one text, centred in the card at (pixels).
-void preview_centred(const controls::Kit& kit, ImDrawList& list, ImVec2 min, ImVec2 max,
-                     const app::theme::Font& style, app::theme::Rgba colour,
-                     std::string_view words) {
-  const controls::KitFont f = controls::font_of(kit, style);
-  const float w = controls::text_w(f, words);
-  const ImVec2 at((min.x + max.x - w) / 2.0f, (min.y + max.y - f.size) / 2.0f);
-  list.AddText(f.font, f.size, at, ui::colour_u32(colour), words.data(),
-               words.data() + words.size());
-  ui::note_at(ui::Role::Text, words, ui::Rect{{at.x, at.y}, {w, f.size}});
 }
 
 // The square yards in `big` with tabular digits, then "square yards" in `key`, 6 points apart
@@ -83,58 +72,6 @@ void preview_step_bar(const controls::Kit& kit, app::progress::Step step) {
 }
 
 }  // namespace
-
-void plan_thumb(const controls::Kit& kit, std::span<const std::vector<plan::View>> polygons,
-                app::theme::Rgba fill, float height) {
-  const ui::Zoom z = kit.zoom;
-  const app::theme::Palette& p = kit.palette;
-  const ImVec2 min = ImGui::GetCursorScreenPos();
-  const ImVec2 size(std::max(ImGui::GetContentRegionAvail().x, 1.0f), std::max(z.px(height), 1.0f));
-  const ImVec2 max(min.x + size.x, min.y + size.y);
-  // Hover only: the card answers no click.
-  ImGui::Dummy(size);
-  ui::note(ui::Role::Box, "plan thumbnail");
-
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  const float radius = z.px(ui::corner(kit.look.radius_md));
-  list.AddRectFilled(min, max, ui::colour_u32(p.plan), radius);
-  if (p.stroke_rule > 0) {
-    const float w = z.px(p.stroke_rule), in = w / 2.0f;
-    list.AddRect({min.x + in, min.y + in}, {max.x - in, max.y - in}, ui::colour_u32(p.border),
-                 radius, 0, w);
-  }
-
-  const float margin = z.px(16.0f);
-  const std::optional<ThumbFit> fit =
-      thumb_fit(polygons, min.x + margin, min.y + margin, std::max(size.x - 2 * margin, 0.0f),
-                std::max(size.y - 2 * margin, 0.0f));
-  if (!fit) {
-    preview_centred(kit, list, min, max, kit.look.type_ramp.body, p.muted, "No rooms yet");
-    return;
-  }
-  const ImU32 fill_u32 = ui::colour_u32(fill);
-  const ImU32 wall = ui::colour_u32(p.wall);
-  std::vector<ui::Vec> points;
-  std::vector<ImVec2> outline;
-  for (const std::vector<plan::View>& polygon : polygons) {
-    if (polygon.size() < 3) continue;
-    points.clear();
-    outline.clear();
-    for (const plan::View& v : polygon) {
-      const ImVec2 at(static_cast<float>(fit->origin_x +
-                                         (static_cast<double>(v.x) - fit->least_x) * fit->scale),
-                      static_cast<float>(fit->origin_y +
-                                         (static_cast<double>(v.y) - fit->least_y) * fit->scale));
-      points.push_back({at.x, at.y});
-      outline.push_back(at);
-    }
-    // One mesh, not a smoothed fill a triangle: those show their seams inside a room.
-    ui::mesh(list, outline, triangulate(points), fill_u32);
-    if (p.wall.a != 0)
-      list.AddPolyline(outline.data(), static_cast<int>(outline.size()), wall, ImDrawFlags_Closed,
-                       z.px(1.2f));
-  }
-}
 
 void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
   const app::theme::Look& look = kit.look;

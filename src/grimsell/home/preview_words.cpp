@@ -66,33 +66,6 @@ std::optional<ProductLine> product_shown(const app::jobs::JobRow& row) {
   return std::nullopt;
 }
 
-std::optional<ThumbFit> thumb_fit(std::span<const std::vector<plan::View>> polygons, double left,
-                                  double top, double width, double height) {
-  std::int64_t lo_x = std::numeric_limits<std::int64_t>::max(), lo_y = lo_x;
-  std::int64_t hi_x = std::numeric_limits<std::int64_t>::min(), hi_y = hi_x;
-  bool any = false;
-  for (const std::vector<plan::View>& polygon : polygons) {
-    for (const plan::View& p : polygon) {
-      any = true;
-      lo_x = std::min(lo_x, p.x);
-      lo_y = std::min(lo_y, p.y);
-      hi_x = std::max(hi_x, p.x);
-      hi_y = std::max(hi_y, p.y);
-    }
-  }
-  if (!any) return std::nullopt;
-  // In doubles: the difference of two far-apart plan points doesn't fit 64 bits.
-  const double w = std::max(static_cast<double>(hi_x) - static_cast<double>(lo_x), 1.0);
-  const double h = std::max(static_cast<double>(hi_y) - static_cast<double>(lo_y), 1.0);
-  ThumbFit fit;
-  fit.least_x = static_cast<double>(lo_x);
-  fit.least_y = static_cast<double>(lo_y);
-  fit.scale = std::min(width / w, height / h);
-  fit.origin_x = left + width / 2.0 - w * fit.scale / 2.0;
-  fit.origin_y = top + height / 2.0 - h * fit.scale / 2.0;
-  return fit;
-}
-
 app::theme::Rgba thumb_fill(const app::theme::Palette& palette,
                             const std::optional<std::string>& colour) {
   if (colour)

@@ -6,6 +6,7 @@
 #include "app/home_row.hpp"
 #include "app/palette.hpp"
 #include "app/progress.hpp"
+#include "grimsell/shared/plan_thumb.hpp"
 #include "plan/view.hpp"
 
 #include <optional>
@@ -51,17 +52,6 @@ struct ProductLine {
   friend bool operator==(const ProductLine&, const ProductLine&) = default;
 };
 std::optional<ProductLine> product_shown(const app::jobs::JobRow& row);
-
-// How the rooms' polygons (plan units) fit an inner area (pixels): a plan point p is drawn at
-// origin + (p - least) × scale. None when the polygons hold no point.
-struct ThumbFit {
-  double least_x = 0, least_y = 0;
-  double scale = 1;
-  double origin_x = 0, origin_y = 0;
-  friend bool operator==(const ThumbFit&, const ThumbFit&) = default;
-};
-std::optional<ThumbFit> thumb_fit(std::span<const std::vector<plan::View>> polygons, double left,
-                                  double top, double width, double height);
 
 // The thumbnail's fill: the row's carpet colour laid as a room of it is, or the plain room fill
 // when the row has none or its text isn't a colour.

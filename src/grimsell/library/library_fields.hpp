@@ -3,7 +3,7 @@
 // and how that text goes into the product and comes back out of it. The same stored forms as the
 // job's product editor: a roll width as 12'0, repeats and plank sides as inch text, SF per carton
 // as hundredths, waste as a percent without "%", a swatch as "#" and six upper-case hex digits.
-// Pure: the page's commits (library_commit.cpp) and its refill of the form use these.
+// Pure: the page's commits (shell/library_commit.cpp) and its refill of the form use these.
 #pragma once
 
 #include "job/product.hpp"

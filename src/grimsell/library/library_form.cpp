@@ -7,17 +7,16 @@
 
 #include "app/library.hpp"
 #include "app/shop.hpp"
-#include "grimsell/library/floor_choices.hpp"
 #include "grimsell/library/library_fields.hpp"
+#include "grimsell/library/library_screen.hpp"
+#include "grimsell/panels/floor_choices.hpp"
 #include "grimsell/panels/product_acts.hpp"
-#include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "units/text.hpp"
 
@@ -84,25 +83,6 @@ bool only_button(const controls::Kit& kit, std::string_view label, std::string_v
   ImGui::PopFont();
   r.tip(tip);
   return r.clicked;
-}
-
-std::optional<UseOffer> use_offer(const Viewer* parked, const job::Product& product) {
-  if (parked == nullptr || !parked->editor) return std::nullopt;
-  const Viewer& job = *parked;
-  UseOffer offer;
-  const auto [label, tip] = job.use_says(product);
-  offer.words = UseWords{label, tip, job.use_short(product)};
-  if (job.library_taken(product))
-    offer.reason = fmt::format("Another product on this job already has the name \"{}\".",
-                               product.named().value_or(""));
-  if (!job.picker_replace && !job.asked_rooms.empty()) {
-    // Offered while the floors' Product row would be a plain button.
-    const std::optional<job::Layout>& layout = job.editor->job.layout;
-    if (floor::button_only(layout ? &*layout : nullptr, job.asked_rooms))
-      offer.only = job.first_only(
-          product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll, false);
-  }
-  return offer;
 }
 
 Card::Card(const controls::Kit& kit, const char* id) {
@@ -337,7 +317,7 @@ bool library_form_button(const controls::Kit& kit, const char* label, app::theme
 
 }  // namespace
 
-void Shell::lib_form() {
+void LibraryScreen::lib_form() {
   library_page::Page& page = library_page;
   if (!page.open || *page.open >= products.size()) return;
   const std::size_t open = *page.open;
@@ -356,8 +336,7 @@ void Shell::lib_form() {
       kit, look.type_ramp.body, pal.muted,
       product.is_boxed() ? "Hard surface, sold by the carton." : "Carpet, cut from the roll.");
 
-  if (const std::optional<library_page::UseOffer> offer =
-          library_page::use_offer(parked.get(), product)) {
+  if (const std::optional<library_page::UseOffer> offer = asks.use_offer(product)) {
     const library_page::UseWords& use = offer->words;
     const std::optional<std::string>& reason = offer->reason;
     const std::optional<std::pair<std::string, std::string>>& only = offer->only;
@@ -426,7 +405,7 @@ void Shell::lib_form() {
     product::apply_thickness(changed, edits);
     if (changed != products[open]) {
       products[open] = std::move(changed);
-      lib_write("Saved to the library.");
+      asks.lib_write("Saved to the library.");
     }
   }
 

@@ -1,7 +1,7 @@
 // The buttons the library page's product form and its Starter view share: the button that takes
 // a product into the parked job (its long words when they fit, its short ones when not), the
 // rooms-only button beside it, and the width a button of given words takes. The form itself is
-// `Shell::lib_form` (library_form.cpp).
+// `LibraryScreen::lib_form` (library_form.cpp).
 #pragma once
 
 #include <optional>
@@ -14,9 +14,6 @@ struct Font;
 }
 namespace grimsell::controls {
 struct Kit;
-}
-namespace grimsell {
-class Viewer;
 }
 namespace job {
 struct Product;
@@ -52,7 +49,6 @@ struct UseOffer {
   std::optional<std::string> reason;
   std::optional<std::pair<std::string, std::string>> only;  // label and tip
 };
-std::optional<UseOffer> use_offer(const Viewer* parked, const job::Product& product);
 
 // The card the form and the Starter view are drawn in: the panel's fill and border, rounded,
 // 20 points in from the rule, scrolling inside; rows stacked with no gap of the toolkit's own.

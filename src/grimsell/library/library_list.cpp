@@ -2,9 +2,9 @@
 // delete box. Rows are cards of known height, so those outside the scrolled view are only
 // stepped over: a shop with a thousand products draws the few that show.
 #include "app/library.hpp"
+#include "grimsell/library/library_screen.hpp"
 #include "grimsell/library/library_words.hpp"
 #include "grimsell/panels/product_line.hpp"
-#include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/modal.hpp"
@@ -40,7 +40,7 @@ struct LibraryRow {
 
 }  // namespace
 
-void Shell::lib_top() {
+void LibraryScreen::lib_top() {
   library_page::Page& page = library_page;
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
@@ -102,7 +102,7 @@ void Shell::lib_top() {
       ui::colour_u32(palette.border), kit.zoom.px(look.stroke_rule));
 }
 
-void Shell::lib_list() {
+void LibraryScreen::lib_list() {
   library_page::Page& page = library_page;
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};
@@ -263,7 +263,7 @@ void Shell::lib_list() {
   }
 }
 
-void Shell::lib_delete(const std::string& label) {
+void LibraryScreen::lib_delete(const std::string& label) {
   library_page::Page& page = library_page;
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
   const controls::Kit kit{look, palette, installed.zoom, &installed};

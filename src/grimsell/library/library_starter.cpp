@@ -2,13 +2,12 @@
 // in the job the page came from or copy it into the shop's own products, and its facts.
 #include "app/library.hpp"
 #include "grimsell/library/library_form.hpp"
+#include "grimsell/library/library_screen.hpp"
 #include "grimsell/library/library_words.hpp"
-#include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>
 
@@ -19,7 +18,7 @@
 
 namespace grimsell::shell {
 
-void Shell::lib_starter() {
+void LibraryScreen::lib_starter() {
   const library_page::Page& page = library_page;
   const std::vector<job::Product> all = app::library::starters();
   if (!page.starter || *page.starter >= all.size()) return;
@@ -53,7 +52,7 @@ void Shell::lib_starter() {
                            "Jobs says why.");
     if (clicked && !library_locked) library_act = LibraryAct{LibraryAct::Kind::CopyStarter, index};
   };
-  const std::optional<library_page::UseOffer> use = library_page::use_offer(parked.get(), product);
+  const std::optional<library_page::UseOffer> use = asks.use_offer(product);
   if (!use) {
     copy_button();
   } else {

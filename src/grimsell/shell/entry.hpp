@@ -6,7 +6,7 @@
 
 #include "app/look.hpp"
 #include "app/start_plan.hpp"
-#include "grimsell/shell/winplace.hpp"
+#include "grimsell/services/winplace.hpp"
 
 #include <cstdio>
 #include <expected>

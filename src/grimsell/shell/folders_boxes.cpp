@@ -1,6 +1,6 @@
 // The folder boxes: "Use this jobs folder?" for a picked jobs folder, and the copy question for a
-// shared folder that lacks the shop's files; the native folder dialog; the folder path line the
-// settings pane's folder rows use too.
+// shared folder that lacks the shop's files; the native folder dialog.
+#include "grimsell/services/path_line.hpp"
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -18,14 +18,6 @@ namespace grimsell::folders_ui {
 
 shell::Pending system_folder_picker() {
   return dialog::start(dialog::Ask{"Pick a folder", std::nullopt, true});
-}
-
-void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text) {
-  if (style) ImGui::PushFont(style);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.muted));
-  ui::text(text, true);
-  ImGui::PopStyleColor();
-  if (style) ImGui::PopFont();
 }
 
 }  // namespace grimsell::folders_ui

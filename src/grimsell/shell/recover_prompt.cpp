@@ -1,7 +1,7 @@
 // The box a job window shows when its job opened with a recovery copy of unsaved work waiting,
 // and what each answer does with the copy.
 #include "app/look.hpp"
-#include "grimsell/shell/autosave.hpp"
+#include "grimsell/services/autosave.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 

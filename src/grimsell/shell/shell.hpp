@@ -22,9 +22,12 @@
 #include "app/view.hpp"
 #include "grimsell/home/guide.hpp"
 #include "grimsell/home/home_parts.hpp"
-#include "grimsell/library/library_fields.hpp"
+#include "grimsell/home/home_screen.hpp"
+#include "grimsell/library/library_screen.hpp"
+#include "grimsell/services/path_line.hpp"
+#include "grimsell/services/requests.hpp"
+#include "grimsell/services/winplace.hpp"
 #include "grimsell/shell/entry.hpp"
-#include "grimsell/shell/winplace.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/window.hpp"
@@ -61,20 +64,6 @@ namespace grimsell::shell {
 
 namespace fs = std::filesystem;
 
-// A request to leave the current screen: asked by the job window (`go_out`, or held behind its
-// "Save your changes?" prompt as `pending_go`), the guide and the dropped files.
-struct Go {
-  enum class Kind : std::uint8_t { Quit, Home, Open, NewJob };
-  Kind kind = Kind::Home;
-  fs::path path;  // the job file, for Open only
-
-  static Go quit() { return {Kind::Quit, {}}; }
-  static Go home() { return {Kind::Home, {}}; }
-  static Go open(fs::path path) { return {Kind::Open, std::move(path)}; }
-  static Go new_job() { return {Kind::NewJob, {}}; }
-  friend bool operator==(const Go&, const Go&) = default;
-};
-
 // The current screen. The job window of `Job` is the shell's `viewer`; nothing else is held
 // with a screen.
 enum class Screen : std::uint8_t { Home, Job, Library };
@@ -86,12 +75,6 @@ struct ImageFor {
   fs::path job;  // JobSheet only
   friend bool operator==(const ImageFor&, const ImageFor&) = default;
 };
-
-// A native dialog that was started and not yet answered, polled once a frame: none while it is
-// open, then the path picked (none when it was cancelled).
-using Pending = std::function<std::optional<std::optional<fs::path>>()>;
-// Starts a dialog.
-using Picker = std::function<Pending()>;
 
 // The update check's answer, handed from its thread to the frame. The check's thread sends one
 // answer (the manifest's text, or none) or hangs up; the frame polls without waiting.
@@ -115,16 +98,6 @@ enum class Platform : std::uint8_t { MacOs, Windows, Linux };
 
 // How the update check fetches the manifest: its text, or none.
 using Fetch = std::function<std::optional<std::string>(const std::string& address)>;
-
-// The home screen's delete confirmation; the shell only keeps it and drops it off the home screen.
-// What the question says is made from it each frame.
-struct Deleting {
-  fs::path path;                // the job file
-  std::string title{};          // the job's full title as the list shows it
-  std::string holds{};          // what the job holds, in one sentence
-  app::jobs::FileList files{};  // the files that go with it, listed when the question opened
-  friend bool operator==(const Deleting&, const Deleting&) = default;
-};
 
 using BinNote = app::jobs::BinNote;
 
@@ -157,59 +130,6 @@ struct FormAnswer {
   bool choose = false;
   bool remove = false;
   bool typed = false;
-};
-
-// The product library page's state; `open_library` makes a fresh one each time it is entered.
-// The shell drives the page (library_page.cpp); the page's own drawing fills the panels it lays
-// out and reports at most one action a frame.
-namespace library_page {
-
-struct Page {
-  bool hard_surface = false;           // the tab shown; also the kind a new product gets
-  std::optional<std::size_t> open;     // the product shown in the form (list index)
-  std::optional<std::size_t> starter;  // the Starter product shown (Starter index)
-  std::optional<std::size_t> asking;   // the delete box is up for this product
-  std::optional<F> focus;              // the field that takes keyboard focus next frame
-  bool select_all = false;             // ... with all its text selected
-  std::optional<F> pending;            // a field the form asks to commit this frame
-  std::map<F, std::string> texts;      // the text shown in each form field
-  std::set<F> edited;                  // typed into and not committed
-  std::map<F, std::string> problems;   // the notes under fields
-  std::optional<std::pair<std::size_t, job::Product>> held;  // the product the texts came from
-  std::optional<std::string> note;                           // the sentence of the last write
-  std::string search;                                        // the top bar's search text
-  friend bool operator==(const Page&, const Page&) = default;
-};
-
-}  // namespace library_page
-
-// The one action the library page reports in a frame, carried out by the shell after drawing.
-struct LibraryAct {
-  enum class Kind : std::uint8_t {
-    Leave,
-    Tab,
-    Add,
-    OpenProduct,
-    SetMatch,
-    Duplicate,
-    AskDelete,
-    Delete,
-    CancelDelete,
-    UseInJob,
-    UseForRooms,
-    OpenStarter,
-    UseStarterInJob,
-    UseStarterForRooms,
-    CopyStarter
-  };
-  Kind kind = Kind::Leave;
-  std::size_t index = 0;                // the list or Starter index of the actions that take one
-  bool hard_surface = false;            // Tab
-  job::Match match = job::Match::none;  // SetMatch
-  // The product the row or box showed: a write in between may have put another desk's list in
-  // its place, so the action finds it again by equality and does nothing when it is gone.
-  std::optional<job::Product> shown{};
-  friend bool operator==(const LibraryAct&, const LibraryAct&) = default;
 };
 
 class Shell;
@@ -249,9 +169,6 @@ std::optional<std::string> keep_choice(const Folders& folders,
 
 // Starts the native folder dialog, titled "Pick a folder", without waiting.
 shell::Pending system_folder_picker();
-// One label of a folder's path in the text style given (none: the current one) and the palette's
-// muted colour.
-void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text);
 
 }  // namespace grimsell::folders_ui
 
@@ -394,7 +311,8 @@ public:
   void lib_commit(library_page::F field);
   // Saves the product library and puts the sentence, or why it wasn't saved, on the page.
   void lib_write(std::string_view sentence);
-  // The page's own drawing, each into the panel the shell laid out.
+  // The page's own drawing (`LibraryScreen`, lent this shell's fields for the call), each into
+  // the panel the shell laid out.
   void lib_top();
   void lib_form();
   void lib_starter();
@@ -413,20 +331,11 @@ public:
   void keep_selection(std::int32_t step);
   // The rows the search finds, in the order the list shows them.
   std::vector<const app::jobs::JobRow*> shown() const;
-  // The top bar's presses.
-  struct TopPresses {
-    bool new_job = false;
-    bool open = false;
-    bool library = false;
-  };
+  // The home screen's bars (`HomeScreen`, lent this shell's fields for the call).
+  using TopPresses = HomeTopPresses;
   TopPresses home_top();
-  // The grouped list, given the frame's arrow-key step: a job to pick and a job to open.
-  struct BodyAsks {
-    std::optional<fs::path> pick;
-    std::optional<fs::path> open;
-  };
+  using BodyAsks = HomeBodyAsks;
   BodyAsks home_body(std::int32_t step);
-  // The status line; whether its Show in the file manager was pressed.
   bool home_status();
   // Asks about deleting the picked job, when one can be.
   void ask_delete();

@@ -1,7 +1,7 @@
 #include "grimsell/shell/update_check.hpp"
 
 #include "app/update.hpp"
-#include "grimsell/shell/fetch.hpp"
+#include "grimsell/services/fetch.hpp"
 
 #include <system_error>
 #include <thread>

@@ -1,6 +1,6 @@
 // The job's quoted and handed-off marks, set to today or taken off: one undo step each, and a
 // sentence only when the job changed.
-#include "grimsell/window/printing.hpp"
+#include "grimsell/services/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "plan/date.hpp"

@@ -1,7 +1,7 @@
 // The job's marks: each of the four changes is one named step with its sentence; marking again
 // the same day, or taking off a mark that isn't there, records and says nothing.
 #include "grimsell/canvas/samples_test_util.hpp"
-#include "grimsell/window/printing.hpp"
+#include "grimsell/services/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -2,11 +2,11 @@
 // never waits for a new one), with its seam, turn, fill and floor controls. What the controls
 // ask is carried out only once the panel is drawn: the seams command, then the carpet answer,
 // then the floor answer, the last of each kind winning.
-#include "grimsell/library/floor_row.hpp"
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/floor_picker.hpp"
 #include "grimsell/panels/room_edit.hpp"
 #include "grimsell/panels/split_facts.hpp"
+#include "grimsell/shared/floor_row.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/row_grid.hpp"

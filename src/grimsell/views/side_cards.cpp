@@ -2,7 +2,7 @@
 // each card drawn from what its screen gives, its presses handed back the same frame.
 #include "grimsell/views/side_cards.hpp"
 
-#include "grimsell/home/home_parts.hpp"
+#include "grimsell/shared/plan_thumb.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/shop.hpp"
+#include "grimsell/services/printing.hpp"
 #include "grimsell/ui/window.hpp"
 #include "grimsell/views/page_sheet.hpp"
-#include "grimsell/window/printing.hpp"
 #include "job/settings.hpp"
 #include "report/page.hpp"
 

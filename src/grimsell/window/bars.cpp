@@ -5,7 +5,7 @@
 #include "app/edition.hpp"
 #include "app/progress.hpp"
 #include "grimsell/canvas/camera.hpp"
-#include "grimsell/shell/autosave.hpp"
+#include "grimsell/services/autosave.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/hover.hpp"

@@ -1,6 +1,6 @@
 // The job window's chrome agreeing with itself: the top bar's Undo and Redo arrows, the Edit menu
 // and the keys offer the same thing, and the prompts over the window paint in the theme shown.
-#include "grimsell/shell/autosave.hpp"
+#include "grimsell/services/autosave.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/shared/menu_model.hpp"

@@ -3,7 +3,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/canvas/samples_test_util.hpp"
-#include "grimsell/window/printing.hpp"
+#include "grimsell/services/printing.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>

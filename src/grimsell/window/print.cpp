@@ -1,7 +1,7 @@
 // Print and Save as PDF: the printed set made on the window's thread with the shop's heading,
 // today's date and the measure-sheet picture (prepared once while the sheet is unchanged), then
 // opened in the PDF viewer from the private folder, or written beside the job.
-#include "grimsell/window/printing.hpp"
+#include "grimsell/services/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/job_files.hpp"

@@ -1,7 +1,7 @@
 // Print and Save as PDF over the real disk with a fake launcher: the private file a print opens,
 // each failure stopping the chain with its sentence, where Save as PDF writes and what it says,
 // and the measure-sheet picture prepared once while the sheet is unchanged.
-#include "grimsell/window/printing.hpp"
+#include "grimsell/services/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/image.hpp"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/safe.hpp"
-#include "grimsell/shell/shell.hpp"
+#include "grimsell/services/requests.hpp"
 
 #include <cstdint>
 #include <string>

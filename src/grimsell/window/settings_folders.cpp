@@ -1,6 +1,7 @@
 // The settings pane's "Folders" group: where this desk keeps its jobs, and whether the products
 // and shop settings are this computer's own or a shared folder's. The group changes no folder
 // itself: it leaves a request that the shell carries out after the frame, with its own dialogs.
+#include "grimsell/services/path_line.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"

@@ -5,7 +5,7 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "app/issues.hpp"
-#include "grimsell/shell/winplace.hpp"
+#include "grimsell/services/winplace.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/text.hpp"

@@ -5,9 +5,9 @@
 // window with a toast doesn't paint every frame.
 #include "grimsell/window/toast.hpp"
 
+#include "grimsell/services/printing.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/window/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -6,9 +6,9 @@
 #include "grimsell/window/toast_fit.hpp"
 
 #include "app/test_dir_test.hpp"
+#include "grimsell/services/printing.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/test_harness.hpp"
-#include "grimsell/window/printing.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"

@@ -8,6 +8,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
 
 #include <gtest/gtest.h>
 

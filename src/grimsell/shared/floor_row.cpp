@@ -1,6 +1,6 @@
 // The floor list row. Names of products come from other desks' files: they are painted as they
 // are and never become a toolkit label, id or format; every id here is ours with an index.
-#include "grimsell/library/floor_row.hpp"
+#include "grimsell/shared/floor_row.hpp"
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"

@@ -1,4 +1,4 @@
-#include "grimsell/shell/winplace.hpp"
+#include "grimsell/services/winplace.hpp"
 
 #include "app/recover.hpp"
 #include "app/test_dir_test.hpp"

@@ -1,4 +1,4 @@
-#include "grimsell/shell/winplace.hpp"
+#include "grimsell/services/winplace.hpp"
 
 #include "app/folders.hpp"
 #include "app/paths.hpp"

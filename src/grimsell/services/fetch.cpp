@@ -1,4 +1,4 @@
-#include "grimsell/shell/fetch.hpp"
+#include "grimsell/services/fetch.hpp"
 
 #include "app/paths.hpp"
 

@@ -1,7 +1,7 @@
 // The autosave pacing on a fake clock, window and disk, frame by frame: when copies are written,
 // what holds them back, what ends them; the failure words; the time-zone offset; the recovery
 // prompt's answers, and its box driven in a toolkit context with no window.
-#include "grimsell/shell/autosave.hpp"
+#include "grimsell/services/autosave.hpp"
 
 #include "app/look.hpp"
 #include "app/mem_disk_test.hpp"

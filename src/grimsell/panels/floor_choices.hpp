@@ -7,6 +7,7 @@
 #include "app/palette.hpp"
 #include "app/theme.hpp"
 #include "grimsell/panels/floor_picker.hpp"
+#include "grimsell/shared/floor_row.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,18 +23,6 @@ struct Layout;
 }
 
 namespace grimsell::floor {
-
-// One choice of a floor list.
-struct ListEntry {
-  std::string name;
-  std::string tip;                         // while it can be clicked
-  std::optional<std::string> count;        // short words at the right ("2 rooms, 1 flight")
-  std::optional<app::theme::Rgba> swatch;  // a dot in front of the name
-  std::optional<std::string> off;          // why it can't be clicked; none: it can
-  bool picked = false;                     // the current choice
-  bool rule_above = false;                 // a separator above it
-  friend bool operator==(const ListEntry&, const ListEntry&) = default;
-};
 
 // What a click on an entry of the Product row does, beside the entry in the same order.
 struct Pick {

@@ -3,12 +3,14 @@
 // list, and last the requests the frame gathered. The panels' contents are drawn by their own
 // members; they hand their presses back here, and nothing is carried out while they draw.
 #include "app/edition.hpp"
-#include "grimsell/home/home_commands.hpp"
 #include "grimsell/home/home_keys.hpp"
 #include "grimsell/home/home_menus.hpp"
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/home/home_rules.hpp"
+#include "grimsell/home/home_screen.hpp"
 #include "grimsell/home/jobs_list.hpp"
+#include "grimsell/home/jobs_list_words.hpp"
+#include "grimsell/shell/home_commands.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
@@ -57,7 +59,21 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
                                       ui::colour_u32(kit.palette.border), zoom.px(rule));
 }
 
+// Lends the home screen's drawing this shell's home fields for one call.
+HomeScreen home_screen(Shell& shell) {
+  return HomeScreen{
+      shell.look,      shell.installed,        shell.rows,           shell.search,
+      shell.selected,  shell.focus_search,     shell.folder_missing, shell.folder_problem,
+      shell.message,   shell.pick_jobs_folder, shell.new_form_next,  shell.waiting,
+      shell.text_size, shell.update_offer,     shell.updates_allowed};
+}
+
 }  // namespace
+
+std::vector<const app::jobs::JobRow*> Shell::shown() const { return display_order(rows, search); }
+Shell::TopPresses Shell::home_top() { return home_screen(*this).home_top(); }
+Shell::BodyAsks Shell::home_body(std::int32_t step) { return home_screen(*this).home_body(step); }
+bool Shell::home_status() { return home_screen(*this).home_status(); }
 
 void Shell::home() {
   // 1. The window title, sent only when it changed.

@@ -1,4 +1,4 @@
-#include "grimsell/shell/autosave.hpp"
+#include "grimsell/services/autosave.hpp"
 
 #include "app/job_files.hpp"
 #include "plan/edit/editor.hpp"

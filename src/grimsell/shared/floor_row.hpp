@@ -5,11 +5,11 @@
 #pragma once
 
 #include "app/theme.hpp"
-#include "grimsell/library/floor_choices.hpp"
 
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace grimsell::controls {
@@ -17,6 +17,18 @@ struct Kit;
 }
 
 namespace grimsell::floor {
+
+// One choice of a floor list.
+struct ListEntry {
+  std::string name;
+  std::string tip;                         // while it can be clicked
+  std::optional<std::string> count;        // short words at the right ("2 rooms, 1 flight")
+  std::optional<app::theme::Rgba> swatch;  // a dot in front of the name
+  std::optional<std::string> off;          // why it can't be clicked; none: it can
+  bool picked = false;                     // the current choice
+  bool rule_above = false;                 // a separator above it
+  friend bool operator==(const ListEntry&, const ListEntry&) = default;
+};
 
 // The row as the caller describes it; the texts are borrowed for the frame.
 struct RowSpec {

@@ -1,13 +1,15 @@
-#include "grimsell/home/deleting.hpp"
+#include "grimsell/shell/deleting.hpp"
 
 #include "app/home_row.hpp"
 #include "app/paths.hpp"
 #include "app/trash.hpp"
 #include "grimsell/home/home_rules.hpp"
+#include "grimsell/home/home_screen.hpp"
 #include "grimsell/shell/shell.hpp"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell::shell {
@@ -42,6 +44,15 @@ void delete_now(Shell& shell, const Deleting& asked) {
     shell.bin_note = std::move(*note);
   shell.message = std::move(sentence);
   shell.list();
+}
+
+void Shell::delete_confirm() {
+  if (!deleting) return;
+  const DeleteAnswer answer = delete_question(look, installed, *deleting);
+  if (answer == DeleteAnswer::Waiting) return;
+  const Deleting asked = std::move(*deleting);
+  deleting.reset();
+  if (answer == DeleteAnswer::Delete) delete_now(*this, asked);
 }
 
 void Shell::ask_delete() {

@@ -1,5 +1,5 @@
 // The update offer's system programs, with stand-ins for curl and the opener.
-#include "grimsell/shell/fetch.hpp"
+#include "grimsell/services/fetch.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Carrying out the floor picker's answer: one named undo step and its sentence, or the library
 // picker opened for the picked floors. The sentence replaces the message line even when the step
 // changed nothing (putting rooms on the product they're on records no step).
-#include "grimsell/library/floor_choices.hpp"
+#include "grimsell/panels/floor_choices.hpp"
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/floor_picker.hpp"
 #include "grimsell/panels/product_ops.hpp"

@@ -1,5 +1,5 @@
 // The window edge and the resize grip: the toolkit half of window placement.
-#include "grimsell/shell/winplace.hpp"
+#include "grimsell/services/winplace.hpp"
 #include "grimsell/ui/look.hpp"
 
 #include <imgui.h>

@@ -1,6 +1,6 @@
 // The Product row's choices and words. A floor names its product by name, so the row reads the
 // product each picked floor resolves to rather than any index it was shown last frame.
-#include "grimsell/library/floor_choices.hpp"
+#include "grimsell/panels/floor_choices.hpp"
 
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_ops.hpp"

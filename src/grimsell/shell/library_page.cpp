@@ -3,13 +3,17 @@
 // and carries out the one action the drawing reported. Some actions hand a product to the job
 // window parked behind the page.
 #include "app/library.hpp"
+#include "grimsell/library/library_form.hpp"
+#include "grimsell/library/library_screen.hpp"
 #include "grimsell/library/library_words.hpp"
+#include "grimsell/panels/floor_choices.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 
@@ -34,7 +38,68 @@ void begin_panel(const char* name, ImVec2 at, ImVec2 size) {
   ImGui::Begin(name, nullptr, panel_flags);
 }
 
+// What the page offers for taking the product into the parked job window.
+std::optional<library_page::UseOffer> offer_of(const Viewer* parked, const job::Product& product) {
+  if (parked == nullptr || !parked->editor) return std::nullopt;
+  const Viewer& job = *parked;
+  library_page::UseOffer offer;
+  const auto [label, tip] = job.use_says(product);
+  offer.words = library_page::UseWords{label, tip, job.use_short(product)};
+  if (job.library_taken(product))
+    offer.reason = fmt::format("Another product on this job already has the name \"{}\".",
+                               product.named().value_or(""));
+  if (!job.picker_replace && !job.asked_rooms.empty()) {
+    // Offered while the floors' Product row would be a plain button.
+    const std::optional<job::Layout>& layout = job.editor->job.layout;
+    if (floor::button_only(layout ? &*layout : nullptr, job.asked_rooms))
+      offer.only = job.first_only(
+          product.is_boxed() ? job::ProductKind::boxed : job::ProductKind::roll, false);
+  }
+  return offer;
+}
+
+// The page's asks as the shell serves them: the parked job window's offer, and the library saved.
+class ShellLibraryAsks final : public library_page::LibraryAsks {
+public:
+  explicit ShellLibraryAsks(Shell& shell) : shell_(shell) {}
+  std::optional<library_page::UseOffer> use_offer(const job::Product& product) const override {
+    return offer_of(shell_.parked.get(), product);
+  }
+  void lib_write(std::string_view sentence) override { shell_.lib_write(sentence); }
+
+private:
+  Shell& shell_;
+};
+
+// The shell's fields the page's drawing is given for one call.
+LibraryScreen library_screen(Shell& shell, library_page::LibraryAsks& asks) {
+  return LibraryScreen{
+      shell.look,  shell.installed,    shell.library_page,   shell.products,    shell.shop_settings,
+      shell.store, shell.library_file, shell.library_locked, shell.library_act, asks};
+}
+
 }  // namespace
+
+void Shell::lib_top() {
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_top();
+}
+void Shell::lib_form() {
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_form();
+}
+void Shell::lib_starter() {
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_starter();
+}
+void Shell::lib_list() {
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_list();
+}
+void Shell::lib_delete(const std::string& label) {
+  ShellLibraryAsks asks(*this);
+  library_screen(*this, asks).lib_delete(label);
+}
 
 void Shell::lib_leave() {
   lib_commit_all();

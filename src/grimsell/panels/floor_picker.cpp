@@ -2,9 +2,9 @@
 // calling panel keeps the frame's last answer and hands it to the job window after drawing.
 #include "grimsell/panels/floor_picker.hpp"
 
-#include "grimsell/library/floor_choices.hpp"
-#include "grimsell/library/floor_row.hpp"
+#include "grimsell/panels/floor_choices.hpp"
 #include "grimsell/panels/floor_counts.hpp"
+#include "grimsell/shared/floor_row.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/value_field.hpp"

@@ -1,8 +1,10 @@
-#include "grimsell/home/home_commands.hpp"
+#include "grimsell/shell/home_commands.hpp"
 
 #include "grimsell/home/home_rules.hpp"
-#include "grimsell/shell/fetch.hpp"
+#include "grimsell/services/fetch.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -85,6 +87,17 @@ void finish_requests(Shell& shell, HomeRequests asks) {
   }
   if (!asks.open && asks.open_picked && shell.selected) asks.open = shell.selected;
   if (asks.open) open_from_home(shell, *asks.open);
+}
+
+HomeKeyGate home_key_gate(const Shell& shell) {
+  const bool guide = shell.guide.has_value();
+  const bool boxes = shell.about_open || guide || shell.deleting || shell.bin_note;
+  return {
+      .keys_on = !boxes && !shell.form && !shell.folders.ask && !shell.folders.seed,
+      .find_on = !boxes,
+      .keyboard_free = !ui::focused(),
+      .search_typing = ui::typing_in("home top"),
+  };
 }
 
 }  // namespace grimsell::shell

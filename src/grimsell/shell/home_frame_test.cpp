@@ -1,9 +1,9 @@
 // The home screen's frame as the shell draws it with no window: the folder poll on a clock the
 // test sets, the title and the repaint, the keys and who hears them, the commands of the menus and
 // bars, and opening a job from the list, over a temporary jobs folder of sample jobs.
-#include "grimsell/home/home_commands.hpp"
 #include "grimsell/home/home_keys.hpp"
 #include "grimsell/home/home_rules.hpp"
+#include "grimsell/shell/home_commands.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"

@@ -1,9 +1,11 @@
 // Carrying out what one home frame asked for, after its bars are drawn: the command of the menus
 // or bars, then the frame's requests in their order (new job, the folder dialog, the product
-// library, opening a job).
+// library, opening a job). Also the shell's side of the frame before it draws: the keys' gate
+// and the jobs folder's poll.
 #pragma once
 
 #include "grimsell/home/home_act.hpp"
+#include "grimsell/home/home_keys.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -29,5 +31,15 @@ void show_jobs_folder(Shell& shell, const std::string& opener = "/usr/bin/xdg-op
 void finish_requests(Shell& shell, HomeRequests asks);
 // Opens the job at `path` from the home screen: a job that can't be opened says why instead.
 void open_from_home(Shell& shell, const std::filesystem::path& path);
+
+// The home keys' gate as the shell is now.
+HomeKeyGate home_key_gate(const Shell& shell);
+
+// The folder poll at toolkit time `now`: when a look is due, the folder's list is taken and the
+// jobs are listed again when it changed; when it didn't, only the waiting recovery sentences are
+// renewed.
+void look_at_jobs(Shell& shell, double now);
+// The waiting recovery copies of this desk as the home screen words them; none without a desk.
+void renew_waiting(Shell& shell);
 
 }  // namespace grimsell::shell

@@ -1,12 +1,12 @@
 // The outside pieces of printing: the launcher, the pages' date, the PDF's places and the private
 // folder a printed PDF waits in for the viewer.
-#include "grimsell/window/printing.hpp"
+#include "grimsell/services/printing.hpp"
 
 #include "app/dates.hpp"
 #include "app/folders.hpp"
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
-#include "grimsell/shell/fetch.hpp"
+#include "grimsell/services/fetch.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
