@@ -19,6 +19,7 @@
 #include "grimsell/canvas/lining.hpp"
 #include "grimsell/canvas/tape_chip.hpp"
 #include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/panels/walls_label.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -89,8 +90,9 @@ void WallsAim(benchmark::State& state) {
           const ImVec2 path[] = {{from.x, from.y}, to};
           grimsell::ui::dashed(list, path, false, 6.0f, 4.0f, 0xff0000ffu, 1.5f);
         }
-        v->walls_label(list, end, look.light.accent, look.light.on_accent, label,
-                       grimsell::ui::Rect{{0, 0}, {1600, 1000}});
+        grimsell::walls::label(list, v->look, v->installed, end, look.light.accent,
+                               look.light.on_accent, label,
+                               grimsell::ui::Rect{{0, 0}, {1600, 1000}});
         benchmark::DoNotOptimize(label);
       }
       ImGui::EndFrame();

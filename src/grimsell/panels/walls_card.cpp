@@ -1,14 +1,12 @@
 // The By-wall card: drawn from the drawing as the frame began, it records the one thing the user
-// did (the last control drawn wins) and carries it out on the drawing once it is drawn, so no
-// control sees the drawing change under it halfway through the card.
+// did (the last control drawn wins) and hands it back for the window to carry out once the card
+// is drawn, so no control sees the drawing change under it halfway through the card.
 #include "grimsell/panels/walls_card.hpp"
 
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/window/viewer.hpp"
-#include "plan/edit/editor.hpp"
 #include "plan/exact.hpp"
 #include "plan/other_walls.hpp"
 
@@ -248,16 +246,6 @@ void next_row(const controls::Kit& kit, std::size_t index) {
 
 namespace {
 
-// The one thing the user did on the card this frame.
-struct WallsCardAct {
-  enum class Kind : std::uint8_t { Angled, TakeBack, Fix, Close, Snap, Way, Stop, OpenFloor };
-  Kind kind = Kind::Angled;
-  std::size_t index = 0;   // Fix
-  std::int64_t step = 16;  // Snap
-  walls::Way way = walls::Way::Right;
-  bool open = false;  // OpenFloor
-};
-
 // The snap steps the card offers, in sixteenths: an inch, six inches, a foot.
 constexpr std::array<std::int64_t, 3> walls_card_steps{16, 96, 192};
 
@@ -323,19 +311,15 @@ std::string walls_card_instruction(
 
 }  // namespace
 
-void Viewer::walls_panel(const controls::Kit& kit) {
-  if (!walls) return;
-  const walls::WallDraw draw = *walls;
-  const std::optional<walls::Aim> aim = walls_aim();
-  // Only the start offset from a corner names one.
-  const std::vector<std::pair<std::string, geom::Point>> corners =
-      editor && draw.corner ? walls::plan_corners(editor->plan)
-                            : std::vector<std::pair<std::string, geom::Point>>{};
+std::optional<walls::CardAct> walls::by_wall_card(const controls::Kit& kit, const CardSeen& seen) {
+  const WallDraw& draw = seen.draw;
+  const std::optional<Aim>& aim = seen.aim;
+  const std::vector<std::pair<std::string, geom::Point>>& corners = seen.corners;
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const std::size_t wall_count = draw.walls ? draw.walls->corners.size() - 1 : 0;
-  std::optional<WallsCardAct> act;
-  using Kind = WallsCardAct::Kind;
+  std::optional<walls::CardAct> act;
+  using Kind = walls::CardAct::Kind;
 
   controls::words(kit, look.type_ramp.title, p.ink, "By wall");
   walls_card_gap(kit);
@@ -352,7 +336,7 @@ void Viewer::walls_panel(const controls::Kit& kit) {
   } else if (!draw.corner) {
     way = walls::length_row(kit, draw.typed, draw.way);
   }
-  if (way) act = WallsCardAct{.kind = Kind::Way, .way = *way};
+  if (way) act = walls::CardAct{.kind = Kind::Way, .way = *way};
 
   if (draw.said && !draw.said->empty()) {
     walls_card_gap(kit);
@@ -365,12 +349,12 @@ void Viewer::walls_panel(const controls::Kit& kit) {
     const bool stop = controls::primary("Stop at its wall", true, p);
     hover::tip_key(
         fmt::format("Put in the wall that ends on that room's wall: {}", offered.words()), "Enter");
-    if (stop) act = WallsCardAct{.kind = Kind::Stop};
+    if (stop) act = walls::CardAct{.kind = Kind::Stop};
   }
 
   if (!draw.walls) {
     section(kit, "Between rooms");
-    const units::Length wall = editor ? editor->values().wall : units::Length{0};
+    const units::Length wall = seen.wall;
     const std::string wall_tip = fmt::format(
         "A wall {} thick between this room and the others (the job's wall setting): it starts "
         "past their walls",
@@ -383,23 +367,23 @@ void Viewer::walls_panel(const controls::Kit& kit) {
     const controls::SegStyle style{&look.type_ramp.body, look.stroke_control, p.field_border};
     if (const auto picked = controls::segmented_in(kit, segs, draw.open_floor ? 1u : 0u,
                                                    std::nullopt, look.control_h, style))
-      act = WallsCardAct{.kind = Kind::OpenFloor, .open = *picked == 1};
+      act = walls::CardAct{.kind = Kind::OpenFloor, .open = *picked == 1};
   }
 
   walls_card_gap(kit);
   if (walls_card_button("Angled\u2026", draw.walls && !draw.corner,
                         "Draw an angled wall by how far across and how far down (A)",
                         "Set the start corner first."))
-    act = WallsCardAct{.kind = Kind::Angled};
+    act = walls::CardAct{.kind = Kind::Angled};
   walls_card_beside("Take back the last wall");
   if (walls_card_button("Take back the last wall", wall_count >= 1,
                         "Take the last wall back (Backspace)", "No wall to take back yet."))
-    act = WallsCardAct{.kind = Kind::TakeBack};
+    act = walls::CardAct{.kind = Kind::TakeBack};
   if (draw.walls && !draw.closing_one_more) {
     walls_card_beside("Close the room");
     if (walls_card_button("Close the room", wall_count >= 2, "Close the room back to its start (C)",
                           "Draw two walls or more first: then C closes the room."))
-      act = WallsCardAct{.kind = Kind::Close};
+      act = walls::CardAct{.kind = Kind::Close};
   }
 
   if (draw.walls && draw.closing_one_more) {
@@ -412,10 +396,11 @@ void Viewer::walls_panel(const controls::Kit& kit) {
                  fmt::format("The last corner isn't on the start: {}.",
                              plan::walls_::short_words(across, down)));
       card_words(kit, look.type_ramp.body, p.ink, "It never stretches a wall to make it fit.");
-      if (ui::button("Fix a wall")) act = WallsCardAct{.kind = Kind::Fix, .index = wall_count - 1};
+      if (ui::button("Fix a wall"))
+        act = walls::CardAct{.kind = Kind::Fix, .index = wall_count - 1};
       hover::tip_key("Pick a wall and type its length again", "F");
       walls_card_beside("Close with one more wall");
-      if (ui::button("Close with one more wall")) act = WallsCardAct{.kind = Kind::Close};
+      if (ui::button("Close with one more wall")) act = walls::CardAct{.kind = Kind::Close};
       hover::tip_key("Add a wall from the last corner straight back to the start", "C");
     });
   }
@@ -425,7 +410,7 @@ void Viewer::walls_panel(const controls::Kit& kit) {
     const std::vector<plan::walls_::Run> runs = draw.walls->runs();
     for (std::size_t i = 0; i < runs.size(); ++i)
       if (walls::wall_row(kit, i, runs[i], draw.fixing == i, true).clicked)
-        act = WallsCardAct{.kind = Kind::Fix, .index = i};
+        act = walls::CardAct{.kind = Kind::Fix, .index = i};
     if (!draw.fixing) {
       if (aim && aim->run)
         walls::wall_row(kit, runs.size(), *aim->run, true, false);
@@ -446,11 +431,11 @@ void Viewer::walls_panel(const controls::Kit& kit) {
                           walls_card_seg("1'", step_tip)};
     std::optional<std::size_t> current;
     for (std::size_t i = 0; i < walls_card_steps.size(); ++i)
-      if (snap == walls_card_steps[i]) current = i;
+      if (seen.snap == walls_card_steps[i]) current = i;
     const controls::SegStyle style{&look.type_ramp.body, look.stroke_control, p.field_border};
     if (const auto picked =
             controls::segmented_in(kit, segs, current, std::nullopt, look.control_h, style))
-      act = WallsCardAct{.kind = Kind::Snap, .step = walls_card_steps[*picked]};
+      act = walls::CardAct{.kind = Kind::Snap, .step = walls_card_steps[*picked]};
   }
 
   walls_card_gap(kit);
@@ -460,36 +445,7 @@ void Viewer::walls_panel(const controls::Kit& kit) {
         "Click the start, or C, to close. Esc: one step back."})
     controls::words(kit, look.type_ramp.small, p.muted, line);
 
-  if (!act || !walls) return;
-  switch (act->kind) {
-  case Kind::Angled: walls_angled(); return;
-  case Kind::TakeBack: walls::take_back(*walls); return;
-  case Kind::Fix: walls_fix(true, act->index); return;
-  case Kind::Close: walls_close(); return;
-  case Kind::Snap: set_wall_snap(act->step); return;
-  case Kind::Way:
-    walls->offer.reset();
-    if (!walls->pair) {
-      walls->way = act->way;
-    } else if (act->way == walls::Way::Up || act->way == walls::Way::Down) {
-      walls->pair->down_way = act->way;
-    } else {
-      walls->pair->across_way = act->way;
-      walls->pair->on_down = true;
-    }
-    walls->said.reset();
-    return;
-  case Kind::Stop:
-    if (const auto offered = walls->offer) {
-      walls->offer.reset();
-      walls_put(offered->dx.v, offered->dy.v);
-    }
-    return;
-  case Kind::OpenFloor:
-    walls->open_floor = act->open;
-    walls->said.reset();
-    return;
-  }
+  return act;
 }
 
 }  // namespace grimsell

@@ -1,24 +1,57 @@
 // The By-wall card the right panel shows while a room is drawn wall by wall: what to do next, the
 // typed entry with its way buttons, the walls so far, how far the outline is from closing, and
 // the two choices with no key of their own (wall or open floor between rooms, the snap step).
+// It is drawn from what it shows (`CardSeen`) and hands back what the user did (`CardAct`); the
+// job window carries that out after the card, so the card never reaches into the window.
 // The rows below are its pieces; the words (`way_word`, `closing_words`) need no toolkit.
 #pragma once
 
-#include "grimsell/ui/widgets.hpp"
+#include "geom/shape.hpp"
+#include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/shared/plan_state.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "plan/edit/by_wall.hpp"
+#include "units/length.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace grimsell::controls {
 struct Kit;
 }
 
 namespace grimsell::walls {
+
+// What the card shows: the drawing as the frame began, where the next click would go, the plan's
+// corners (needed only while the start is offset from one), the job's wall thickness and the
+// snap step.
+struct CardSeen {
+  const WallDraw& draw;
+  const std::optional<Aim>& aim;
+  const std::vector<std::pair<std::string, geom::Point>>& corners;
+  units::Length wall{};
+  std::int64_t snap = 16;
+};
+
+// The one thing the user did on the card this frame: a way picked, a wall to fix (`index`), a
+// snap step (`step`), open floor or a wall between rooms (`open`), or one of the commands.
+struct CardAct {
+  enum class Kind : std::uint8_t { Angled, TakeBack, Fix, Close, Snap, Way, Stop, OpenFloor };
+  Kind kind = Kind::Angled;
+  std::size_t index = 0;
+  std::int64_t step = 16;
+  Way way = Way::Right;
+  bool open = false;
+  friend bool operator==(const CardAct&, const CardAct&) = default;
+};
+
+// The whole card, top to bottom; what the user did, if anything (the last control drawn wins).
+std::optional<CardAct> by_wall_card(const controls::Kit& kit, const CardSeen& seen);
 
 // "Left", "Right", "Up" or "Down" for a square run (dy counts downward), else "Angled".
 std::string_view way_word(std::int64_t dx, std::int64_t dy);

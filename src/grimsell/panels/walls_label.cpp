@@ -1,19 +1,19 @@
 // The By-wall tool's words beside the pointer: a filled rounded box with the text inside it.
-#include "grimsell/ui/look.hpp"
+#include "grimsell/panels/walls_label.hpp"
+
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/text.hpp"
-#include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>
 
 #include <algorithm>
 #include <string>
 
-namespace grimsell {
+namespace grimsell::walls {
 
-void Viewer::walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill,
-                         app::theme::Rgba ink, std::string_view text,
-                         const ui::Rect& inside) const {
+void label(ImDrawList& painter, const app::theme::Look& look, const ui::Installed* installed,
+           ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink, std::string_view text,
+           const ui::Rect& inside) {
   const app::theme::LayoutJob job = app::theme::Font::job(look.type_ramp.body, text, ink);
   // Without installed fonts (a window with no look's faces) the toolkit's own font sets it.
   ImVec2 size{0.0f, 0.0f};
@@ -42,4 +42,4 @@ void Viewer::walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill,
         {std::string(text), ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}}});
 }
 
-}  // namespace grimsell
+}  // namespace grimsell::walls

@@ -81,10 +81,6 @@ struct WallDraw {
 
 // Takes back the last wall, or the start when it is alone, with the entry and what hung on it.
 void take_back(WallDraw& draw);
-
-// The snap step a new job window opens with: the one remembered this run when the tool offers
-// it (16, 96 or 192 sixteenths), else one inch.
-std::int64_t snap_of();
 }  // namespace walls
 
 // A stairs value being typed: the stairs room's id, the text so far and which value it sets

@@ -105,7 +105,10 @@ struct SeamsAsk;
 struct SeamKey;
 namespace walls {
 struct Aim;
-}
+// The snap step a new job window opens with: the one remembered this run when the tool offers
+// it (16, 96 or 192 sixteenths), else one inch.
+std::int64_t snap_of();
+}  // namespace walls
 namespace floor {
 struct FloorAsk;
 }
@@ -546,7 +549,7 @@ public:
   // the seam drag's mark.
   const layout::Layout* layout_to_paint(std::unique_ptr<layout::Layout>& stale);
 
-  // ---- The By-wall drawing (panels/walls.cpp) ----
+  // ---- The By-wall drawing (window/walls.cpp) ----
   // Makes By wall the tool with a fresh drawing, ending the other entries on the plan and the
   // selection.
   void start_walls();
@@ -576,16 +579,11 @@ public:
   void set_wall_snap(std::int64_t step);
   // One Enter of the By-wall tool; `corners` are the plan's corners a start can be offset from.
   void walls_enter(const std::vector<std::pair<std::string, geom::Point>>& corners);
-  // The plan pane's By-wall steps (panels/walls_pane.cpp): before the canvas, the pointer on the
-  // plan and the other rooms for the frame; after it, the drawing kept in view and painted.
+  // The plan pane's By-wall steps (window/walls_pane_hook.cpp): before the canvas, the pointer on
+  // the plan and the other rooms for the frame; after it, the drawing kept in view and painted.
   void walls_track(const ui::Rect& pane);
   void walls_follow(const ui::Rect& pane);
   void walls_paint(const ui::Rect& pane, const app::theme::Palette& palette, ui::Zoom zoom);
-  // Paints By-wall words in a rounded box below and right of the screen point `at`, or on the
-  // point's other side where that would cross the right or bottom edge of `inside` (the plan
-  // pane) (panels/walls_label.cpp).
-  void walls_label(ImDrawList& painter, ui::Vec at, app::theme::Rgba fill, app::theme::Rgba ink,
-                   std::string_view text, const ui::Rect& inside) const;
 
   // ---- Written by the shell before the frame ----
   bool shell_box_up = false;                 // one of the shell's boxes covers the job
@@ -662,7 +660,7 @@ public:
                      float width);
 
   // ---- Steps of the frame other parts of the window own ----
-  // The By-wall tool's keys, run first in the typed fields' step every frame (panels/
+  // The By-wall tool's keys, run first in the typed fields' step every frame (window/
   // walls_keys.cpp): it opens or drops the drawing with the tool, and takes the frame's text and
   // keys without Ctrl while it draws; whether it took the keyboard.
   bool walls_keys();

@@ -32,20 +32,6 @@ constexpr const char* walls_too_few = "Draw two walls or more first: then C clos
 
 namespace walls {
 
-void take_back(WallDraw& draw) {
-  draw.offer.reset();
-  draw.typed.clear();
-  draw.pair.reset();
-  draw.fixing.reset();
-  draw.closing_one_more = false;
-  if (!draw.walls) return;
-  if (draw.walls->corners.size() <= 1) {
-    draw.walls.reset();
-  } else {
-    draw.walls->corners.pop_back();
-  }
-}
-
 std::int64_t snap_of() {
   // Any other remembered step is one the tool no longer offers.
   const std::int64_t step = ui::memory().get_or<std::int64_t>(remembered::snap, 16);

@@ -4,11 +4,11 @@
 // drawing's refusals in words.
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/panels/walls_aim.hpp"
-#include "grimsell/panels/walls_test_util.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
+#include "grimsell/window/walls_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
@@ -29,7 +29,6 @@ namespace grimsell {
 namespace {
 
 using geom::Point;
-using ui::Key;
 using W = walls::Way;
 
 constexpr const char* kSample = "2026-10-02_main-floor";
@@ -57,9 +56,9 @@ struct WallsKeys : ::testing::Test, ui::testing::Harness {
   const plan::Plan& plan() const { return v->editor->plan; }
   std::size_t steps() const { return v->editor->undo_steps.size(); }
   // One frame: the text typed, then the keys pressed.
-  void input(std::string_view text, std::initializer_list<Key> keys = {}, ui::Mods mods = {}) {
+  void input(std::string_view text, std::initializer_list<ui::Key> keys = {}, ui::Mods mods = {}) {
     feed_text(text);
-    for (const Key k : keys) feed_key(k, mods);
+    for (const ui::Key k : keys) feed_key(k, mods);
     frame();
   }
   std::vector<Point> corners() const {
@@ -86,8 +85,8 @@ Point default_start(const plan::Plan& plan) {
 
 TEST_F(WallsKeys, EscStepsBackOneRungAPressThenPutsTheToolDown) {
   const Point s = default_start(plan());
-  input("12'0", {Key::Right, Key::Enter});
-  input("10'0", {Key::Down, Key::Enter});
+  input("12'0", {ui::Key::Right, ui::Key::Enter});
+  input("10'0", {ui::Key::Down, ui::Key::Enter});
   ASSERT_EQ(corners().size(), 3u) << said();
   walls::WallDraw& d = *v->walls;
   d.offer = plan::walls_::Run{units::Length{16}, units::Length{0}};
@@ -100,7 +99,7 @@ TEST_F(WallsKeys, EscStepsBackOneRungAPressThenPutsTheToolDown) {
   d.said = "something";
 
   const auto esc = [&] {
-    input("", {Key::Escape});
+    input("", {ui::Key::Escape});
     ASSERT_TRUE(v->walls);
     EXPECT_FALSE(v->walls->said);
   };
@@ -134,40 +133,40 @@ TEST_F(WallsKeys, EscStepsBackOneRungAPressThenPutsTheToolDown) {
   esc();
   EXPECT_FALSE(v->walls->walls);
   EXPECT_EQ(v->tool, 4);
-  input("", {Key::Escape});  // 8. nothing left: the tool is put down
+  input("", {ui::Key::Escape});  // 8. nothing left: the tool is put down
   EXPECT_FALSE(v->walls);
   EXPECT_EQ(v->tool, 0);
-  input("12", {Key::Right, Key::Enter});
+  input("12", {ui::Key::Right, ui::Key::Enter});
   EXPECT_FALSE(v->walls) << "without the tool nothing opens a drawing";
 }
 
 TEST_F(WallsKeys, BackspaceTakesBackToTheStartButNeverLeavesTheTool) {
   const Point s = default_start(plan());
-  input("", {Key::Enter});  // nothing typed, the pointer off the plan: the default start
+  input("", {ui::Key::Enter});  // nothing typed, the pointer off the plan: the default start
   EXPECT_EQ(corners(), std::vector<Point>{s});
   input(" 123456789012345678");  // a leading space and a seventeenth character are ignored
   EXPECT_EQ(v->walls->typed, "1234567890123456");
-  input("", {Key::Backspace, Key::Backspace});
+  input("", {ui::Key::Backspace, ui::Key::Backspace});
   EXPECT_EQ(v->walls->typed, "12345678901234");
   v->walls->typed.clear();
-  input("", {Key::Backspace});
+  input("", {ui::Key::Backspace});
   EXPECT_FALSE(v->walls->walls);
-  input("", {Key::Backspace});
+  input("", {ui::Key::Backspace});
   ASSERT_TRUE(v->walls);
   EXPECT_EQ(v->tool, 4);
 }
 
 TEST_F(WallsKeys, CtrlZTakesBackAWallOnceStartedAndIsTheJobsBeforeThat) {
-  input("", {Key::Z}, ui::ctrl);
+  input("", {ui::Key::Z}, ui::ctrl);
   ASSERT_EQ(left.size(), 1u) << "before the start Undo stays for the job";
-  EXPECT_EQ(left[0].key, Key::Z);
-  input("12'0", {Key::Right, Key::Enter});
+  EXPECT_EQ(left[0].key, ui::Key::Z);
+  input("12'0", {ui::Key::Right, ui::Key::Enter});
   ASSERT_EQ(corners().size(), 2u);
   v->walls->typed = "7";
-  input("", {Key::Z}, ui::ctrl | ui::shift);
+  input("", {ui::Key::Z}, ui::ctrl | ui::shift);
   EXPECT_EQ(corners().size(), 2u) << "Redo does nothing while walls are drawn";
   EXPECT_TRUE(left.empty());
-  input("", {Key::Z}, ui::ctrl);
+  input("", {ui::Key::Z}, ui::ctrl);
   EXPECT_EQ(corners().size(), 1u);
   EXPECT_EQ(v->walls->typed, "");
   EXPECT_TRUE(left.empty());
@@ -184,8 +183,8 @@ TEST(WallsKeysWindow, ALengthAnArrowAndEnterInOneFramePutOneWall) {
   const std::size_t before = t.v->editor->undo_steps.size();
   const Point s = default_start(t.v->editor->plan);
   t.feed_text("12'6");
-  t.feed_key(Key::Right);
-  t.feed_key(Key::Enter);
+  t.feed_key(ui::Key::Right);
+  t.feed_key(ui::Key::Enter);
   t.frame();
   ASSERT_TRUE(t.v->walls && t.v->walls->walls) << t.v->walls->said.value_or("");
   EXPECT_EQ(t.v->walls->walls->corners, (std::vector<Point>{s, {s.x + 2400, s.y}}));
@@ -220,13 +219,13 @@ TEST_F(WallsKeysEmpty, EnterWithNoRoomsStartsAtTheSpotAboveTheZero) {
   ASSERT_TRUE(plan().groups.empty());
   const Point s = default_start(plan());
   EXPECT_EQ(s, plan::walls_::to_frame(plan(), {384, -2688}));
-  input("", {Key::Tab});
+  input("", {ui::Key::Tab});
   EXPECT_EQ(said(),
             "No room drawn yet to start off: click where the room starts, or just type its first "
             "wall.");
   EXPECT_FALSE(v->walls->corner);
   EXPECT_FALSE(v->walls->pair);
-  input("8", {Key::Down, Key::Enter});
+  input("8", {ui::Key::Down, ui::Key::Enter});
   EXPECT_EQ(corners(), (std::vector<Point>{s, {s.x, s.y - 1536}}));
 }
 
@@ -235,19 +234,19 @@ TEST_F(WallsKeysEmpty, EnterWithNoRoomsStartsAtTheSpotAboveTheZero) {
 TEST_F(WallsKeys, EnterPutsTheOfferThenTheOffsetStartThenTheFixThenTheWall) {
   const Point s = default_start(plan());
   // The offered wall waits for Enter with nothing typed.
-  input("", {Key::Enter});
+  input("", {ui::Key::Enter});
   v->walls->offer = plan::walls_::Run{units::Length{960}, units::Length{0}};
-  input("", {Key::Enter});
+  input("", {ui::Key::Enter});
   EXPECT_EQ(corners(), (std::vector<Point>{s, {s.x + 960, s.y}}));
   EXPECT_FALSE(v->walls->offer);
 
   // A wall typed again keeps its way unless an arrow picks another.
-  input("10'0", {Key::Down, Key::Enter});
+  input("10'0", {ui::Key::Down, ui::Key::Enter});
   ASSERT_EQ(corners().size(), 3u) << said();
-  input("f4'0", {Key::Enter});
+  input("f4'0", {ui::Key::Enter});
   EXPECT_EQ(corners().back(), (Point{s.x + 960, s.y - 768}));
   EXPECT_FALSE(v->walls->fixing);
-  input("f4'0", {Key::Up, Key::Enter});
+  input("f4'0", {ui::Key::Up, ui::Key::Enter});
   EXPECT_EQ(corners().back(), (Point{s.x + 960, s.y + 768}));
 
   // Tab starts off the corner nearest the pointer; across and down are typed into the pair.
@@ -263,12 +262,12 @@ TEST_F(WallsKeys, EnterPutsTheOfferThenTheOffsetStartThenTheFixThenTheWall) {
   const Point c = plan_corners[far].second;
   v->walls->pointer =
       walls::Pointer{plan::walls_::from_frame(plan(), {c.x + 50'000, c.y + 50'000})};
-  input("", {Key::Tab});
+  input("", {ui::Key::Tab});
   EXPECT_EQ(v->walls->corner, far);
   ASSERT_TRUE(v->walls->pair);
-  input("3'0", {Key::Right});
+  input("3'0", {ui::Key::Right});
   EXPECT_TRUE(v->walls->pair->on_down) << "an across arrow moves typing to the down box";
-  input("2'0", {Key::Up, Key::Enter});
+  input("2'0", {ui::Key::Up, ui::Key::Enter});
   EXPECT_EQ(corners(), (std::vector<Point>{{c.x + 576, c.y + 384}})) << said();
   EXPECT_FALSE(v->walls->corner);
   EXPECT_FALSE(v->walls->pair);
@@ -282,16 +281,16 @@ TEST_F(WallsKeys, TypedWallsClosedByCOrLandingOnTheStartAreOneUndoStep) {
       {"C", [](WallsKeys& t) { t.input("c"); }},
       {"the last wall",
        [](WallsKeys& t) {
-         t.input("10'0", {Key::Up, Key::Enter});
+         t.input("10'0", {ui::Key::Up, ui::Key::Enter});
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     v->start_walls();
     const std::size_t before = steps();
-    input("12'0", {Key::Right, Key::Enter});
-    input("10'0", {Key::Down, Key::Enter});
-    input("12'0", {Key::Left, Key::Enter});
+    input("12'0", {ui::Key::Right, ui::Key::Enter});
+    input("10'0", {ui::Key::Down, ui::Key::Enter});
+    input("12'0", {ui::Key::Left, ui::Key::Enter});
     ASSERT_EQ(corners().size(), 4u) << said();
     c.close(*this);
     ASSERT_EQ(steps(), before + 1) << said();
@@ -299,7 +298,7 @@ TEST_F(WallsKeys, TypedWallsClosedByCOrLandingOnTheStartAreOneUndoStep) {
     ASSERT_FALSE(HasFatalFailure());
     const std::string id = *v->selection.ids().begin();
     // With no start placed, Ctrl+Z is the job's Undo: it takes the whole room away.
-    input("", {Key::Z}, ui::ctrl);
+    input("", {ui::Key::Z}, ui::ctrl);
     ASSERT_EQ(left.size(), 1u);
     v->undo();
     EXPECT_EQ(steps(), before);
@@ -312,7 +311,7 @@ TEST_F(WallsKeys, TheDrawingsRefusalsAreSaidAndChangeNothing) {
     const char* name;
     std::function<void(WallsKeys&)> set;
     std::string_view text;
-    std::vector<Key> keys;
+    std::vector<ui::Key> keys;
     std::size_t corners;
     std::string said;
   } cases[] = {
@@ -324,54 +323,54 @@ TEST_F(WallsKeys, TheDrawingsRefusalsAreSaidAndChangeNothing) {
        "Draw two walls or more first: then C closes the room."},
       {"close with one wall",
        [](WallsKeys& t) {
-         t.input("12", {Key::Right, Key::Enter});
+         t.input("12", {ui::Key::Right, ui::Key::Enter});
        },
        "c",
        {},
        2,
        "Draw two walls or more first: then C closes the room."},
       {"fix with only the start",
-       [](WallsKeys& t) { t.input("", {Key::Enter}); },
+       [](WallsKeys& t) { t.input("", {ui::Key::Enter}); },
        "f",
        {},
        1,
        "No wall to fix yet."},
       {"fix with nothing typed",
        [](WallsKeys& t) {
-         t.input("12", {Key::Right, Key::Enter});
+         t.input("12", {ui::Key::Right, ui::Key::Enter});
        },
        "f",
-       {Key::Enter},
+       {ui::Key::Enter},
        2,
        "Type the wall's new length, then Enter."},
       {"a length with no way",
        {},
        "12",
-       {Key::Enter},
+       {ui::Key::Enter},
        1,
        "Pick the way: an arrow key, or point with the mouse."},
       {"nothing typed and nothing aimed",
-       [](WallsKeys& t) { t.input("", {Key::Enter}); },
+       [](WallsKeys& t) { t.input("", {ui::Key::Enter}); },
        "",
-       {Key::Enter},
+       {ui::Key::Enter},
        1,
        "Type the wall's length and an arrow for its way, or click its corner."},
       {"an angled wall with both boxes empty",
-       [](WallsKeys& t) { t.input("", {Key::Enter}); },
+       [](WallsKeys& t) { t.input("", {ui::Key::Enter}); },
        "a",
-       {Key::Enter},
+       {ui::Key::Enter},
        1,
        "A wall needs a length: type one, or point farther."},
       {"an angled wall with no way across",
-       [](WallsKeys& t) { t.input("", {Key::Enter}); },
+       [](WallsKeys& t) { t.input("", {ui::Key::Enter}); },
        "a3",
-       {Key::Enter},
+       {ui::Key::Enter},
        1,
        "Pick which way across: the left or right arrow."},
       {"a length that doesn't read",
-       [](WallsKeys& t) { t.input("", {Key::Enter}); },
+       [](WallsKeys& t) { t.input("", {ui::Key::Enter}); },
        "5'13",
-       {Key::Right, Key::Enter},
+       {ui::Key::Right, ui::Key::Enter},
        1,
        ""},
   };
@@ -381,7 +380,7 @@ TEST_F(WallsKeys, TheDrawingsRefusalsAreSaidAndChangeNothing) {
     if (c.set) c.set(*this);
     const std::size_t before = steps();
     feed_text(c.text);
-    for (const Key k : c.keys) feed_key(k);
+    for (const ui::Key k : c.keys) feed_key(k);
     frame();
     EXPECT_EQ(corners().size(), c.corners) << "no wall is put";
     EXPECT_EQ(steps(), before);
@@ -395,23 +394,23 @@ TEST_F(WallsKeys, TheDrawingsRefusalsAreSaidAndChangeNothing) {
   // An angled wall is fixed in the pair, its parts as magnitudes with their ways; typed as a
   // plain length it needs a way picked.
   v->start_walls();
-  input("a3", {Key::Right});
-  input("4", {Key::Down, Key::Enter});
+  input("a3", {ui::Key::Right});
+  input("4", {ui::Key::Down, ui::Key::Enter});
   ASSERT_EQ(corners().size(), 2u) << said();
   input("f");
   ASSERT_TRUE(v->walls->pair);
   EXPECT_EQ(*v->walls->pair, (walls::Pair{"3'0", "4'0", false, W::Right, W::Down}));
   v->walls->pair.reset();
-  input("5", {Key::Enter});
+  input("5", {ui::Key::Enter});
   EXPECT_EQ(said(), "Pick the way: an arrow key, or point with the mouse.");
   EXPECT_EQ(v->walls->fixing, 0u);
   EXPECT_EQ(corners().size(), 2u);
 }
 
 TEST_F(WallsKeys, CloseWithNoStraightWallAsksOnceThenAddsOneMore) {
-  input("12'0", {Key::Right, Key::Enter});
-  input("a5", {Key::Left});
-  input("6", {Key::Down, Key::Enter});
+  input("12'0", {ui::Key::Right, ui::Key::Enter});
+  input("a5", {ui::Key::Left});
+  input("6", {ui::Key::Down, ui::Key::Enter});
   ASSERT_EQ(corners().size(), 3u) << said();
   const std::size_t before = steps();
   input("c");
