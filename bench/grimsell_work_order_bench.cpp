@@ -37,7 +37,7 @@ void work_order_frames(benchmark::State& state, bool shop_changes) {
     std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
     if (!v) return;
     v->order_view = true;
-    v->page_zoom = step;
+    v->work_order_ui.page_zoom = step;
     // The first frames build the set and lay the pages out: timed are the frames after them.
     for (int i = 0; i < 3; ++i) b.frame(*v);
     int n = 0;
@@ -46,10 +46,12 @@ void work_order_frames(benchmark::State& state, bool shop_changes) {
       b.frame(*v);
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
-    if (!v->preview || !v->preview->pages) state.SkipWithError("no pages were previewed");
+    if (!v->work_order_ui.preview || !v->work_order_ui.preview->pages)
+      state.SkipWithError("no pages were previewed");
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
-    state.counters["pages"] =
-        v->preview && v->preview->pages ? static_cast<double>(v->preview->pages->size()) : 0.0;
+    state.counters["pages"] = v->work_order_ui.preview && v->work_order_ui.preview->pages
+                                  ? static_cast<double>(v->work_order_ui.preview->pages->size())
+                                  : 0.0;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/palette.hpp"
 #include "grimsell/ui/ui.hpp"
+#include "grimsell/ui/window.hpp"
 
 #include <imgui.h>
 

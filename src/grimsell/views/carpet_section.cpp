@@ -2,12 +2,11 @@
 // one block a hard-surface product with its cartons, and why nothing can be ordered yet. The
 // numbers copy themselves for the shop's own quoting program.
 #include "grimsell/views/carpet_section.hpp"
-#include "grimsell/views/carpet_words.hpp"
 #include "grimsell/shared/job_panel_kit.hpp"
+#include "grimsell/shared/legend.hpp"
+#include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
-#include "grimsell/shared/legend.hpp"
-#include "grimsell/window/viewer.hpp"
 
 #include "app/progress.hpp"
 #include "grimsell/ui/hover.hpp"
@@ -144,50 +143,36 @@ std::optional<std::string> roll_line(const controls::Kit& kit, const layout::Lay
   return copied;
 }
 
-}  // namespace jobpanel
-
-std::string Viewer::carpet_sy() const {
-  if (rolls_shown.size() >= 2 && laid_from) return laid_from->rolls.sy_text();
-  return layout ? layout->sy_text() : std::string();
+bool carpet_off_row(const controls::Kit& kit) {
+  static constexpr std::array<Link, 1> turn_on{
+      Link{"Turn on", "Turn on to lay carpet out on the plan and cut it from the roll"}};
+  return link_row(kit, "Carpet: off for this job", turn_on).has_value();
 }
 
-void Viewer::carpet_section(const app::theme::Palette& palette, bool for_properties) {
-  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, SyShown& shown) {
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
   const app::theme::Type& type = look.type_ramp;
   const ui::Zoom z = kit.zoom;
-  refresh_layout();
-  const bool stale = !layout_current();
-  const bool carpet = has_carpet();
-
-  if (for_properties) {
-    if (seams_view && !cuts_view && editor && carpet && layout) {
-      if (layout->groups.empty()) return;
-      controls::words(kit, type.strong, palette.ink, "Cuts off the roll");
-      seams_cuts(palette, stale, false);
-    }
-    if (!editor || carpet) return;
-    static constexpr std::array<jobpanel::Link, 1> turn_on{jobpanel::Link{
-        "Turn on", "Turn on to lay carpet out on the plan and cut it from the roll"}};
-    if (jobpanel::link_row(kit, "Carpet: off for this job", turn_on))
-      carpet_ask(CarpetAsk{CarpetAsk::Job{true}});
-    return;
-  }
-
-  if (!editor) return;
-  const plan::Editor& e = *editor;
+  const plan::Editor& e = seen.editor;
+  const layout::Layout* const layout = seen.layout;
+  const std::vector<strip::RollShown>& rolls_shown = seen.rolls;
+  const bool stale = seen.stale;
+  const bool carpet = seen.carpet;
+  CarpetAsked asked;
   const bool cut_groups = layout && !layout->groups.empty();
   // Only the numbers part shows the total, and it shows only with carpet cut.
-  const std::string total = carpet && cut_groups ? carpet_sy() : std::string();
+  const std::string& total = seen.total;
   jobpanel::Flash flash;
   if (layout && !stale && carpet && cut_groups) {
-    flash = jobpanel::sy_flash(sy_shown, total, ImGui::GetTime());
-    if (flash.repaint) pane_repaint = true;
+    flash = jobpanel::sy_flash(shown, total, seen.now);
+    if (flash.repaint) asked.repaint = true;
   }
   if (!layout) {
-    if (!carpet) return;
+    if (!carpet) return asked;
     jobpanel::number_heading(kit, "Carpet to order");
     controls::words(kit, type.body, palette.muted, "Updating");
-    return;
+    return asked;
   }
   const app::theme::Rgba numbers = stale ? palette.muted : palette.ink;
   const job::settings::Values values = e.values();
@@ -224,7 +209,7 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
   case jobpanel::CarpetPart::numbers: {
     jobpanel::number_heading(kit, "Carpet to order");
     if (jobpanel::big_number(kit, total, numbers, flash.highlight, stale)) copied = total;
-    const bool details = !seams_view || (!cuts_view && something_picked());
+    const bool details = seen.details;
     if (rolls_shown.size() >= 2) {
       controls::words(kit, type.body, palette.muted,
                       fmt::format("{} rolls, one for each carpet.", rolls_shown.size()));
@@ -289,7 +274,10 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
     ImGui::Dummy({1.0f, z.px(look.space_2)});
     controls::words(kit, type.body, palette.warn_ink, report::hard::no_product_line(unfloored));
   }
-  if (copied) message = fmt::format("Copied {}", *copied);
+  asked.copied = std::move(copied);
+  return asked;
 }
+
+}  // namespace jobpanel
 
 }  // namespace grimsell

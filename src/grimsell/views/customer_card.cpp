@@ -1,5 +1,7 @@
 // The job panel's customer card: the customer in one line with Edit or Add, or the open form with
-// its five rows. Every change of field commits what was typed into the job as an undo step.
+// its five rows. Every change of field asks the window to commit what was typed into the job as
+// an undo step (customer_card_hook.cpp).
+#include "grimsell/shared/job_panel_kit.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
@@ -7,9 +9,6 @@
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/views/customer_form.hpp"
-#include "grimsell/shared/job_panel_kit.hpp"
-#include "grimsell/window/viewer.hpp"
-#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -84,34 +83,18 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
   return seen;
 }
 
-}  // namespace customer
-
-void Viewer::commit_customer() {
-  if (std::optional<std::string> said = customer::commit(customer_form, editor.get(), top.path))
-    message = *std::move(said);
-}
-
-void Viewer::edit_customer() {
-  to_plan();
-  unpick();
-  customer_open = true;
-  customer_form.focus_first = true;
-}
-
-void Viewer::customer_foot(const app::theme::Palette& palette) { customer_section(palette); }
-
-void Viewer::customer_section(const app::theme::Palette& palette) {
-  if (!editor) return;
-  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+void customer_card(const controls::Kit& kit, const job::Customer& now, bool& open,
+                   CustomerForm& form, CustomerAsks& asks) {
   const ui::Zoom z = kit.zoom;
-  const job::Customer now = customer::current_of(editor->job.customer);
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
   const std::optional<std::string> line = jobpanel::customer_line(now);
   const ui::IdScope scope(ui::Id{"customer card"});
   const float start = ImGui::GetCursorPosX();
   const float wide = ImGui::GetContentRegionAvail().x;
   bool flip = false;
   ImGui::BeginGroup();
-  if (!customer_open) {
+  if (!open) {
     const std::string_view label = line ? "Edit" : "Add";
     const float button_w = jobpanel::row_button_w(kit, label);
     const std::string_view shown = line ? std::string_view(*line) : "No customer yet.";
@@ -140,18 +123,16 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
     ImGui::GetWindowDrawList()->AddText(font.font, font.size,
                                         {at.x, at.y + (high - font.size) / 2.0f},
                                         ui::colour_u32(line ? palette.ink : palette.muted),
-                                        fitted.data(), fitted.data() + fitted.size(), 0.0f,
-                                        &clip);
+                                        fitted.data(), fitted.data() + fitted.size(), 0.0f, &clip);
     if (fitted != shown) ui::note(ui::Role::Text, fitted);
     ImGui::SameLine(std::max(start + wide - button_w, start));
     if (jobpanel::row_button(kit, label, line ? "Edit customer" : "Add the customer")) flip = true;
   } else {
     // An untouched form follows the job: undo, redo and changes made elsewhere show at once.
-    if (!customer_form.touched && (!customer_form.from || *customer_form.from != now))
-      customer_form.fill(now);
-    const customer::Seen seen = customer::fields(kit, customer_form, "customer");
-    if (seen.focus) customer_form.touched = true;
-    if (seen.changed) customer_form.changed = true;
+    if (!form.touched && (!form.from || *form.from != now)) form.fill(now);
+    const customer::Seen seen = customer::fields(kit, form, "customer");
+    if (seen.focus) form.touched = true;
+    if (seen.changed) form.changed = true;
     if (const std::optional<std::string> box = job::written(now.name))
       controls::words(kit, look.type_ramp.small, palette.muted,
                       fmt::format("From the job file's one name box: {}. Type the last name for "
@@ -161,9 +142,9 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
                     "The entry code prints on the installer's page 1 only.");
     if (seen.lost) {
       if (seen.escape)
-        customer_form.discard();
+        form.discard();
       else
-        commit_customer();
+        asks.commit();
     }
     const float button_w = jobpanel::row_button_w(kit, "Done");
     ImGui::SetCursorPosX(std::max(start + wide - button_w, start));
@@ -172,9 +153,11 @@ void Viewer::customer_section(const app::theme::Palette& palette) {
   ImGui::EndGroup();
   ui::note(ui::Role::Box, "customer-row");
   if (flip) {
-    if (customer_open) commit_customer();
-    customer_open = !customer_open;
+    if (open) asks.commit();
+    open = !open;
   }
 }
+
+}  // namespace customer
 
 }  // namespace grimsell

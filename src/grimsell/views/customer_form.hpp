@@ -1,5 +1,6 @@
 // The customer form: what is typed for a job's customer, the rule that moves it into the open job
-// as an undo step, and the words that show a customer. Nothing here draws.
+// as an undo step, and the words that show a customer; and the card that draws it
+// (customer_card.cpp), from the form and the job's customer, asking the window to commit.
 #pragma once
 
 #include "grimsell/ui/field_seen.hpp"
@@ -62,6 +63,21 @@ using Seen = controls::FieldsSeen;
 
 // Draws the five rows as a two-column grid under `grid` (customer_card.cpp).
 Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid);
+
+// What the customer card asks of the window: to move what was typed into the job.
+class CustomerAsks {
+public:
+  virtual void commit() = 0;
+
+protected:
+  ~CustomerAsks() = default;
+};
+
+// The job panel's customer card for the job's customer `now` (customer_card.cpp): the customer in
+// one line with Edit or Add while `open` is off, else the form with Done. A field left, or Done,
+// asks for a commit; Escape in a field forgets the typing.
+void customer_card(const controls::Kit& kit, const job::Customer& now, bool& open,
+                   CustomerForm& form, CustomerAsks& asks);
 
 }  // namespace grimsell::customer
 

@@ -1,6 +1,9 @@
 // The Quote view: the checklist in a card at the left (the header, the bands and their rows, the
 // Rooms band folded by default) and the side column's cards at the right. The one press of a
-// frame is carried out after both are drawn.
+// frame goes back to the window (quote_screen_hook.cpp), which carries it out after both are
+// drawn.
+#include "grimsell/views/quote_screen.hpp"
+
 #include "app/issues.hpp"
 #include "app/progress.hpp"
 #include "app/quote.hpp"
@@ -15,7 +18,6 @@
 #include "grimsell/views/quote_rules.hpp"
 #include "grimsell/views/side_cards.hpp"
 #include "grimsell/views/work_order.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -24,7 +26,7 @@
 #include <algorithm>
 #include <numbers>
 
-namespace grimsell {
+namespace grimsell::quoting {
 
 namespace {
 
@@ -35,8 +37,7 @@ constexpr const char* quote_screen_rooms_open = "quote rooms open";
 // of the main column; a press replaces `press`.
 void quote_screen_rows(const controls::Kit& kit, const app::quote::Quote& quote,
                        const app::quote::Ticks& ticks, bool quoted,
-                       const std::optional<std::string>& program,
-                       std::optional<quoting::Act>& press) {
+                       const std::optional<std::string>& program, std::optional<Act>& press) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
@@ -130,16 +131,18 @@ void quote_screen_rows(const controls::Kit& kit, const app::quote::Quote& quote,
 
 }  // namespace
 
-void Viewer::quote_screen(const app::theme::Palette& palette) {
-  const ui::Zoom zoom = installed != nullptr ? installed->zoom : ui::Zoom{};
-  const controls::Kit kit{look, palette, zoom, installed};
-  const std::shared_ptr<const app::quote::Quote> rows = quote_rows();
+std::optional<Act> quote_screen(const controls::Kit& kit, const QuoteSeen& seen) {
+  const ui::Zoom zoom = kit.zoom;
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
+  const std::shared_ptr<const app::quote::Quote>& rows = seen.quote;
+  const plan::Editor* const editor = seen.editor;
   if (!rows || !editor) {
     controls::words(kit, look.type_ramp.body, palette.muted,
                     "This job didn't open, so there's nothing to quote yet.");
-    return;
+    return std::nullopt;
   }
-  const app::quote::Ticks now = ticks();
+  const app::quote::Ticks& now = seen.ticks;
   const app::progress::Facts marks = app::progress::Facts::of_job(editor->job);
   const bool quoted = marks.quoted.has_value();
   const auto [entered, total] = rows->entered(now);
@@ -164,7 +167,7 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
       "quote-rows",
       {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
       false, ImGuiWindowFlags_NoBackground);
-  quote_screen_rows(kit, *rows, now, quoted, quoting_program, press);
+  quote_screen_rows(kit, *rows, now, quoted, seen.program, press);
   ImGui::EndChild();
   ImGui::PopStyleVar(2);
   ui::stroke_inside(outer, p_min, p_max, ui::colour_u32(palette.border), radius,
@@ -184,7 +187,7 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
     }
   }
   given.fill = palette.room_fill;
-  given.open = app::progress::open(all_issues());
+  given.open = seen.open;
   const ImVec2 s_min = columns.side_min();
   const ImVec2 s_size = columns.side_size();
   ui::note_at(ui::Role::Panel, "quote-side", {{s_min.x, s_min.y}, {s_size.x, s_size.y}});
@@ -207,7 +210,7 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
   kept.SetFloat(tall, std::max(drawn_h, 1.0f));
   ImGui::EndChild();
 
-  if (press) quote_press(*press);
+  return press;
 }
 
-}  // namespace grimsell
+}  // namespace grimsell::quoting

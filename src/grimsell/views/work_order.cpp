@@ -1,8 +1,10 @@
 // The Work order screen: the printed set previewed page by page in a scroll area that zooms, with
 // the side column's cards beside it. The set is built again only when what it is built from
-// changed, and the measure sheet's file is looked at no more than once a second.
+// changed, and the measure sheet's file is looked at no more than once a second. What the user
+// asks is handed back to the window (work_order_hook.cpp), which carries it out.
 #include "grimsell/views/work_order.hpp"
 
+#include "grimsell/shared/text_styles.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/keys.hpp"
@@ -10,8 +12,6 @@
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/views/side_cards.hpp"
-#include "grimsell/window/key_sheet.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "plan/date.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -167,20 +167,6 @@ std::optional<bool> sheet_last_control(const controls::Kit& kit, bool on,
   return ticked;
 }
 
-}  // namespace views
-
-std::optional<std::string> Viewer::sheet_page_off() const {
-  if (!editor) return "This job's file didn't open. Go back to Jobs.";
-  if (!sheet.path) return "This job has no measure sheet. Add one with Choose, on the View tab.";
-  if (print_pages == report::Pages::RoomPlanOnly) return "Room plan only prints one page.";
-  return std::nullopt;
-}
-
-std::optional<SheetKey> Viewer::sheet_key_now() const {
-  if (!sheet_last || sheet_page_off() || !sheet.path || !editor) return std::nullopt;
-  return views::sheet_key_of(*sheet.path, sheet.turn.quarters);
-}
-
 namespace {
 
 // A line of words in the style and colour; wrapping at `wrap` (window pixels from its left) when
@@ -204,35 +190,46 @@ float work_order_button_w(const char* label, float least) {
 
 }  // namespace
 
-void Viewer::work_order_screen(const app::theme::Palette& palette) {
-  const ui::Zoom zoom = installed != nullptr ? installed->zoom : ui::Zoom{};
+WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& seen,
+                                 WorkOrderUi& state, const PrintSetOf& print_set) {
+  const ui::Zoom zoom = kit.zoom;
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
+  const ui::Installed* const installed = kit.installed;
   const keys::Styles styles{installed};
-  const controls::Kit kit{look, palette, zoom, installed};
+  const plan::Editor* const editor = seen.editor;
+  WorkOrderAsked asked;
   // 1-2. The zoom keys, and the sheet's key dropped when the window has just gained the focus.
-  page_zoom = views::zoom_keyed(page_zoom);
-  views::sheet_key_focus(sheet_keys, window_focused);
+  state.page_zoom = views::zoom_keyed(state.page_zoom);
+  views::sheet_key_focus(state.sheet_keys, seen.focused);
   const double now = ImGui::GetTime();
   // 3-6. The printed set, built again only when what it is built from changed.
-  if (!preview) preview = std::make_unique<views::PreviewCache>();
+  if (!state.preview) state.preview = std::make_unique<views::PreviewCache>();
   std::optional<std::string> no_plan;
   if (!editor) {
     no_plan = "the job doesn't solve, so there's no plan";
-    sheet_keys.last.reset();
+    state.sheet_keys.last.reset();
   } else {
     std::optional<SheetKey> key;
-    if (sheet_last && !sheet_page_off() && sheet.path) {
-      key = views::sheet_key_cached(sheet_keys, now, sheet.turn.quarters, *sheet.path, sheet.path,
-                                    [this] { return sheet_key_now(); });
+    if (seen.sheet_last && !seen.sheet_off && seen.sheet_path) {
+      key = views::sheet_key_cached(
+          state.sheet_keys, now, seen.sheet_turn, *seen.sheet_path, seen.sheet_path,
+          [&seen] { return sheet_key_of(*seen.sheet_path, seen.sheet_turn); });
     } else {
-      sheet_keys.last.reset();
+      state.sheet_keys.last.reset();
     }
-    views::PreviewKey want{
-        editor->revision, editor->values(), print_pages, wall_lengths, std::move(key), shop, logo};
-    if (preview->built == 0 || !preview->key.same(want)) {
-      auto [set, note] = print_set_with(want.sheet);
+    views::PreviewKey want{.revision = editor->revision,
+                           .values = editor->values(),
+                           .pages = seen.print_pages,
+                           .wall_lengths = seen.wall_lengths,
+                           .sheet = std::move(key),
+                           .shop = seen.shop,
+                           .logo = seen.logo};
+    if (state.preview->built == 0 || !state.preview->key.same(want)) {
+      auto [set, note] = print_set(want.sheet);
       views::PreviewCache fresh;
       fresh.key = std::move(want);
-      fresh.built = preview->built + 1;
+      fresh.built = state.preview->built + 1;
       if (set) {
         fresh.drawn.resize(set->pages.size());
         fresh.pages = std::make_shared<const std::vector<report::Page>>(std::move(set->pages));
@@ -240,11 +237,12 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
         fresh.sentence = std::move(set.error());
       }
       fresh.note = std::move(note);
-      *preview = std::move(fresh);
+      *state.preview = std::move(fresh);
     }
   }
-  const std::optional<std::string>& sentence = editor ? preview->sentence : no_plan;
-  const std::shared_ptr<const std::vector<report::Page>> pages = editor ? preview->pages : nullptr;
+  const std::optional<std::string>& sentence = editor ? state.preview->sentence : no_plan;
+  const std::shared_ptr<const std::vector<report::Page>> pages =
+      editor ? state.preview->pages : nullptr;
 
   // 7. The preview at the left, the side column at the right.
   const views::TwoColumns columns = views::two_columns(zoom, look.space_3);
@@ -255,8 +253,6 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   outer.AddRectFilled(p_min, p_max, ui::colour_u32(palette.panel), radius);
   const float one = zoom.px(1.0f);
 
-  std::optional<views::JobView> back;
-  std::optional<int> zoom_to;
   ImGui::SetCursorScreenPos({p_min.x + one, p_min.y + one});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
   ImGui::BeginChild(
@@ -284,7 +280,7 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
     const float y = origin.y + zoom.px(18.0f);
     ImGui::SetCursorScreenPos({x, y});
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.accent));
-    if (ui::button("Back to the plan")) back = views::JobView::Plan;
+    if (ui::button("Back to the plan")) asked.back = true;
     ImGui::PopStyleColor();
     hover::tip_key("Go back to the plan", keys::shown(ui::key(ui::Key::Escape)));
     const struct {
@@ -296,11 +292,11 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
       ui::Shortcut key;
       const char* off;
     } zooms[] = {
-        {"+", plus_w, page_zoom < views::most_zoom, page_zoom + 1, "Zoom in",
+        {"+", plus_w, state.page_zoom < views::most_zoom, state.page_zoom + 1, "Zoom in",
          ui::typed('=', ui::ctrl), "The pages are as big as they go."},
-        {"Fit width", fit_w, page_zoom != 0, 0, "Make each page as wide as the view",
+        {"Fit width", fit_w, state.page_zoom != 0, 0, "Make each page as wide as the view",
          ui::key(ui::Key::D0, ui::ctrl), "Each page is as wide as the view already."},
-        {"\u2212", minus_w, page_zoom > views::least_zoom, page_zoom - 1, "Zoom out",
+        {"\u2212", minus_w, state.page_zoom > views::least_zoom, state.page_zoom - 1, "Zoom out",
          ui::typed('-', ui::ctrl), "The pages are as small as they go."},
     };
     x -= zoom.px(look.space_4);
@@ -312,7 +308,7 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
       ui::note(ui::Role::Button, z.label);
       ImGui::EndDisabled();
       ui::last_item().tip_or(fmt::format("{} ({})", z.tip, keys::shown(z.key)), z.off);
-      if (pressed && z.on) zoom_to = z.to;
+      if (pressed && z.on) asked.zoom_to = z.to;
       x -= four;
     }
     ImGui::PopFont();
@@ -329,9 +325,9 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
       work_order_words(styles, look.type_ramp.body, palette.warn_ink,
                        fmt::format("Nothing to print yet: {}.", *sentence), wrap);
     } else if (pages) {
-      if (preview->note) {
+      if (state.preview->note) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
-        work_order_words(styles, look.type_ramp.body, palette.warn_ink, *preview->note, wrap);
+        work_order_words(styles, look.type_ramp.body, palette.warn_ink, *state.preview->note, wrap);
         ImGui::Dummy({0.0f, zoom.px(look.space_2)});
       }
       // 9-10. The pages, one under another, scrolled to a page asked for.
@@ -339,13 +335,13 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
       ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
       ImGui::BeginChild("work-order-pages", ImGui::GetContentRegionAvail(), false,
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
-      std::optional<std::size_t> wanted = std::exchange(scroll_to_page, std::nullopt);
-      if (wanted && *wanted < page_tops.size()) {
-        ImGui::SetScrollY(page_tops[*wanted]);
+      std::optional<std::size_t> wanted = std::exchange(state.scroll_to_page, std::nullopt);
+      if (wanted && *wanted < state.page_tops.size()) {
+        ImGui::SetScrollY(state.page_tops[*wanted]);
         wanted.reset();
       }
-      const views::PageRun run =
-          views::page_run(zoom.pt(ImGui::GetContentRegionAvail().x), views::zoom_scale(page_zoom));
+      const views::PageRun run = views::page_run(zoom.pt(ImGui::GetContentRegionAvail().x),
+                                                 views::zoom_scale(state.page_zoom));
       const views::PageHooks hooks =
           installed != nullptr
               ? views::screen_hooks(installed->fonts, ui::gl_linear_texture, ui::gl_largest_side())
@@ -354,7 +350,8 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
       const float rule = zoom.px(palette.stroke_rule);
       std::vector<float> tops;
       tops.reserve(pages->size());
-      if (preview->drawn.size() != pages->size()) preview->drawn.assign(pages->size(), {});
+      if (state.preview->drawn.size() != pages->size())
+        state.preview->drawn.assign(pages->size(), {});
       for (std::size_t i = 0; i < pages->size(); ++i) {
         const report::Page& page = (*pages)[i];
         tops.push_back(ImGui::GetCursorPosY());
@@ -368,10 +365,10 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
           ui::text(caption, false);
         }
         views::page_sheet(page, i, zoom.px(run.content), zoom.px(run.inset), zoom.px(run.width),
-                          border, rule, hooks, &preview->drawn[i]);
+                          border, rule, hooks, &state.preview->drawn[i]);
         ImGui::Dummy({zoom.px(run.content), zoom.px(look.space_4)});
       }
-      page_tops = std::move(tops);
+      state.page_tops = std::move(tops);
       ImGui::EndChild();
       ImGui::PopStyleVar();
     }
@@ -384,9 +381,9 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   // 11. The side column.
   quoting::OrderCards given;
   given.opened = editor != nullptr;
-  given.pages = print_pages;
-  given.sheet_last = sheet_last;
-  given.sheet_off = sheet_page_off();
+  given.pages = seen.print_pages;
+  given.sheet_last = seen.sheet_last;
+  given.sheet_off = seen.sheet_off;
   if (pages) {
     given.titles.emplace();
     for (const report::Page& page : *pages) given.titles->push_back(page.title);
@@ -395,29 +392,12 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
     given.handed_off = plan::date::date_text(*editor->job.handed_off);
   ImGui::SetCursorScreenPos(columns.side_min());
   ImGui::BeginChild("work-order-side", columns.side_size(), false, ImGuiWindowFlags_NoBackground);
-  const quoting::OrderAsks asks = quoting::order_cards(kit, given);
+  asked.cards = quoting::order_cards(kit, given);
   ImGui::EndChild();
 
-  // 12. The requests, in their order.
-  if (asks.pages && *asks.pages != print_pages) {
-    print_pages = *asks.pages;
-    ui::memory().set(ui::Memory::key(remembered::print_pages, top.path.string()), print_pages);
-  }
-  if (asks.sheet_last) {
-    sheet_last = *asks.sheet_last;
-    pane_repaint = true;
-  }
-  if (asks.save_pdf) save_pdf();
-  if (asks.hand_off) mark(MarkOffer::Kind::HandedOff, *asks.hand_off);
-  if (asks.page) {
-    scroll_to_page = *asks.page;
-    pane_repaint = true;
-  }
-  if (zoom_to) {
-    page_zoom = std::clamp(*zoom_to, views::least_zoom, views::most_zoom);
-    pane_repaint = true;
-  }
-  if (back) show_view(*back);
+  return asked;
 }
+
+}  // namespace views
 
 }  // namespace grimsell

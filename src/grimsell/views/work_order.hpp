@@ -1,25 +1,33 @@
-// The Work order screen's preview of the printed set: the zoom steps, where the pages go, the set
-// kept between frames with what it was built from, and the measure sheet's key read at most once
-// a second.
+// The Work order screen: the printed set previewed page by page in a scroll area that zooms, with
+// the side column's cards beside it; the zoom steps, where the pages go, the set kept between
+// frames with what it was built from, and the measure sheet's key read at most once a second.
+// The screen is drawn from what the window shows it (`WorkOrderSeen`) and its own state
+// (`WorkOrderUi`), and hands back what was asked; the window carries that out after the frame.
 #pragma once
 
 #include "app/shop.hpp"
 #include "grimsell/services/printing.hpp"
 #include "grimsell/ui/window.hpp"
 #include "grimsell/views/page_sheet.hpp"
+#include "grimsell/views/side_cards.hpp"
 #include "job/settings.hpp"
 #include "report/page.hpp"
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell::controls {
 struct Kit;
+}
+namespace plan {
+class Editor;
 }
 
 namespace grimsell::views {
@@ -110,5 +118,51 @@ std::optional<report::Pages> print_pages_control(const controls::Kit& kit, bool 
 // the sheet can't print; the value it was flipped to this frame, if it was.
 std::optional<bool> sheet_last_control(const controls::Kit& kit, bool on,
                                        const std::optional<std::string>& off);
+
+// What the Work order keeps between frames: the zoom step (-3 to 5; 0 shows each page as wide as
+// the view), a page to bring into view in the next frame, the pages' tops in the scrolled content
+// as the last frame placed them, the measure sheet's key as last read and the printed set as last
+// built.
+struct WorkOrderUi {
+  std::int32_t page_zoom = 0;
+  std::optional<std::size_t> scroll_to_page;
+  std::vector<float> page_tops;
+  SheetKeyCache sheet_keys;
+  std::unique_ptr<PreviewCache> preview;
+};
+
+// The printed set with the measure sheet of the key (none: without it), or why not; and the note
+// when the sheet had to be left out.
+using PrintSetSaid =
+    std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>;
+using PrintSetOf = std::function<PrintSetSaid(const std::optional<SheetKey>&)>;
+
+// What the window shows the Work order this frame.
+struct WorkOrderSeen {
+  const plan::Editor* editor = nullptr;  // none when the job's file didn't open
+  report::Pages print_pages = report::Pages::All;
+  bool sheet_last = false;               // the measure sheet prints as the last page
+  bool wall_lengths = false;             // the numbers the plan shows
+  std::optional<std::string> sheet_off;  // why the sheet can't print last, none when it can
+  std::optional<std::filesystem::path> sheet_path;  // the job's measure sheet
+  std::uint8_t sheet_turn = 0;                      // its turn in quarters
+  app::shop::Details shop;
+  std::shared_ptr<const report::Picture> logo;
+  bool focused = true;  // the window has the keyboard focus
+};
+
+// What the Work order asked for this frame, for the window to carry out in this order: the side
+// cards' asks, then a zoom step picked by its buttons, then the way back to the plan.
+struct WorkOrderAsked {
+  quoting::OrderAsks cards;
+  std::optional<int> zoom_to;
+  bool back = false;
+};
+
+// The screen for one frame: the zoom keys taken, the printed set built again through `print_set`
+// only when what it is built from changed, the preview at the left and the side column at the
+// right.
+WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& seen,
+                                 WorkOrderUi& ui, const PrintSetOf& print_set);
 
 }  // namespace grimsell::views

@@ -232,7 +232,7 @@ struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
     EXPECT_TRUE(d) << name;
     return d ? *d : none;
   }
-  std::uint32_t built() const { return v->preview ? v->preview->built : 0; }
+  std::uint32_t built() const { return v->work_order_ui.preview ? v->work_order_ui.preview->built : 0; }
 };
 
 // "+" goes up to step 5 and then is off with its reason; "Fit width" is off at 0 and brings any
@@ -244,21 +244,21 @@ TEST_F(WorkOrder, ZoomButtonsAndTheirLimits) {
   EXPECT_EQ(tip_of("+"), "Zoom in\u00A0(Ctrl+=)");
   for (int i = 0; i < 6; ++i) click("+");
   frame();
-  EXPECT_EQ(v->page_zoom, 5);
+  EXPECT_EQ(v->work_order_ui.page_zoom, 5);
   EXPECT_TRUE(drawn(ui::Role::Button, "+").state.disabled);
   EXPECT_EQ(tip_of("+"), "The pages are as big as they go.");
   click("Fit width");
   frame();
-  EXPECT_EQ(v->page_zoom, 0);
+  EXPECT_EQ(v->work_order_ui.page_zoom, 0);
   for (int i = 0; i < 4; ++i) click("\u2212");
   frame();
-  EXPECT_EQ(v->page_zoom, -3);
+  EXPECT_EQ(v->work_order_ui.page_zoom, -3);
   EXPECT_TRUE(drawn(ui::Role::Button, "\u2212").state.disabled);
   EXPECT_EQ(tip_of("\u2212"), "The pages are as small as they go.");
   // The keys work on this screen too, Ctrl+0 among them.
   press(ui::Key::D0, ui::ctrl);
   frame();
-  EXPECT_EQ(v->page_zoom, 0);
+  EXPECT_EQ(v->work_order_ui.page_zoom, 0);
   EXPECT_TRUE(v->order_view) << "Ctrl+0 resets the zoom here, it doesn't go to the plan";
 }
 
@@ -267,12 +267,12 @@ TEST_F(WorkOrder, ZoomButtonsAndTheirLimits) {
 // scrolls nothing.
 TEST_F(WorkOrder, PagesPlacedAndScrolledTo) {
   open();
-  ASSERT_TRUE(v->preview && v->preview->pages);
-  const std::vector<report::Page>& pages = *v->preview->pages;
+  ASSERT_TRUE(v->work_order_ui.preview && v->work_order_ui.preview->pages);
+  const std::vector<report::Page>& pages = *v->work_order_ui.preview->pages;
   ASSERT_GE(pages.size(), 2u);
-  ASSERT_EQ(v->page_tops.size(), pages.size());
-  for (std::size_t i = 1; i < pages.size(); ++i) EXPECT_GT(v->page_tops[i], v->page_tops[i - 1]);
-  EXPECT_EQ(v->page_tops[0], 0.0f);
+  ASSERT_EQ(v->work_order_ui.page_tops.size(), pages.size());
+  for (std::size_t i = 1; i < pages.size(); ++i) EXPECT_GT(v->work_order_ui.page_tops[i], v->work_order_ui.page_tops[i - 1]);
+  EXPECT_EQ(v->work_order_ui.page_tops[0], 0.0f);
   const std::string first = "Page 1: " + pages[0].title;
   const std::string second = "Page 2: " + pages[1].title;
   drawn(ui::Role::Text, first);
@@ -281,14 +281,14 @@ TEST_F(WorkOrder, PagesPlacedAndScrolledTo) {
   click("2  " + pages[1].title);
   frame();
   frame();
-  EXPECT_FALSE(v->scroll_to_page);
+  EXPECT_FALSE(v->work_order_ui.scroll_to_page);
   const float after = drawn(ui::Role::Box, second).rect.min.y;
-  EXPECT_NEAR(after, before - v->page_tops[1], 1.0f);
+  EXPECT_NEAR(after, before - v->work_order_ui.page_tops[1], 1.0f);
   EXPECT_NEAR(drawn(ui::Role::Text, second).rect.min.y, top_1, 1.0f);
-  v->scroll_to_page = 99;
+  v->work_order_ui.scroll_to_page = 99;
   frame();
   frame();
-  EXPECT_FALSE(v->scroll_to_page);
+  EXPECT_FALSE(v->work_order_ui.scroll_to_page);
   EXPECT_NEAR(drawn(ui::Role::Box, second).rect.min.y, after, 0.5f);
 }
 
@@ -309,7 +309,7 @@ TEST_F(WorkOrder, SetKeptUntilItsKeyChanges) {
                    report::Pages::RoomPlanOnly);
   frame();
   EXPECT_EQ(built(), 3u);
-  EXPECT_EQ(v->preview->pages->size(), 1u);
+  EXPECT_EQ(v->work_order_ui.preview->pages->size(), 1u);
   v->mark(MarkOffer::Kind::HandedOff, true);
   frame();
   EXPECT_EQ(built(), 4u);
@@ -321,17 +321,17 @@ TEST_F(WorkOrder, SetKeptUntilItsKeyChanges) {
 // again, and a new set starts afresh.
 TEST_F(WorkOrder, ReplayKeptPerPageAndZoom) {
   open();
-  ASSERT_TRUE(v->preview && !v->preview->drawn.empty());
-  const std::uint32_t made = v->preview->drawn[0].made;
+  ASSERT_TRUE(v->work_order_ui.preview && !v->work_order_ui.preview->drawn.empty());
+  const std::uint32_t made = v->work_order_ui.preview->drawn[0].made;
   EXPECT_GE(made, 1u);
   for (int i = 0; i < 3; ++i) frame();
-  EXPECT_EQ(v->preview->drawn[0].made, made);
+  EXPECT_EQ(v->work_order_ui.preview->drawn[0].made, made);
   click("+");
   frame();
-  EXPECT_EQ(v->preview->drawn[0].made, made + 1);
+  EXPECT_EQ(v->work_order_ui.preview->drawn[0].made, made + 1);
   v->shop.shop_name = "Floors & Co";
   frame();
-  EXPECT_EQ(v->preview->drawn[0].made, 1u);
+  EXPECT_EQ(v->work_order_ui.preview->drawn[0].made, 1u);
 }
 
 // A job whose file didn't open: the sentence in place of the pages, no Pages card, and the cards'
@@ -413,7 +413,7 @@ TEST_F(WorkOrder, CardsRequestsCarriedOut) {
 // within a second, or at once when the window gains the focus; until then the key read is kept.
 TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
   open();
-  const std::size_t plain = v->preview->pages->size();
+  const std::size_t plain = v->work_order_ui.preview->pages->size();
   app::test::TempDir dir;
   const auto put_sheet = [&](std::uint32_t side) {
     const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
@@ -424,8 +424,8 @@ TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
   v->sheet_last = true;
   frame();
   const std::uint32_t first = built();
-  EXPECT_EQ(v->preview->pages->size(), plain + 1);
-  EXPECT_FALSE(v->preview->note);
+  EXPECT_EQ(v->work_order_ui.preview->pages->size(), plain + 1);
+  EXPECT_FALSE(v->work_order_ui.preview->note);
   put_sheet(16);  // another size: another file
   frame(0.3f);
   EXPECT_EQ(built(), first) << "read less than a second ago";
@@ -441,9 +441,9 @@ TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
   // The sheet gone: the pages print without it and say why.
   fs::remove(dir / "sheet.png");
   frame(1.5f);
-  EXPECT_EQ(v->preview->pages->size(), plain);
-  ASSERT_TRUE(v->preview->note);
-  drawn(ui::Role::Text, *v->preview->note);
+  EXPECT_EQ(v->work_order_ui.preview->pages->size(), plain);
+  ASSERT_TRUE(v->work_order_ui.preview->note);
+  drawn(ui::Role::Text, *v->work_order_ui.preview->note);
 }
 
 // An idle Work order asks for no frames.

@@ -127,11 +127,6 @@ float sheet_width(float content_width) {
   return std::clamp(content_width - 80.0f, 560.0f, 1040.0f);
 }
 
-ImFont* Styles::font(const app::theme::Font& style) const {
-  if (installed == nullptr || installed->fonts.baked.empty()) return ImGui::GetFont();
-  return installed->fonts.nearest(style.family, style.size).font;
-}
-
 void key_group(const app::theme::Look& look, const Styles& styles,
                const app::theme::Palette& palette, std::string_view title,
                const std::vector<Line>& lines, ui::Zoom zoom) {

@@ -7,6 +7,7 @@
 
 #include "app/look.hpp"
 #include "app/palette.hpp"
+#include "grimsell/shared/text_styles.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/ui.hpp"
 
@@ -47,13 +48,6 @@ Split split(const std::vector<Group>& groups, bool wide);
 // whether that is wide enough for three columns.
 float sheet_width(float content_width);
 inline bool wide(float sheet_w) { return sheet_w >= 900.0f; }
-
-// The text styles the sheet draws in; without installed fonts (a test that installs none) every
-// style is the toolkit's current font and the legend is measured in it.
-struct Styles {
-  const ui::Installed* installed = nullptr;
-  ImFont* font(const app::theme::Font& style) const;
-};
 
 // Draws one group in the current column: its title, then a row per line with the keys in a cell
 // as wide as the group's widest keys and the words wrapping in the rest of the row.

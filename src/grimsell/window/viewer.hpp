@@ -28,6 +28,7 @@
 #include "grimsell/services/requests.hpp"
 #include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/customer_form.hpp"
+#include "grimsell/views/work_order.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/menu_model.hpp"
@@ -221,8 +222,6 @@ enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
 struct SheetSeen {};
 // Lets go of that picture's texture.
 void forget_sheet_texture();
-// The Work order's printed set as last built, with what it was built from.
-struct PreviewCache;
 }  // namespace views
 
 namespace chrome {
@@ -335,15 +334,8 @@ public:
   settings::SettingsUi settings;
   sheetpane::Sheet sheet;
   views::SheetSeen sheet_seen;
-  // The Work order's zoom step, -3 to 5; 0 shows each page as wide as the view.
-  std::int32_t page_zoom = 0;
-  // A page the Work order brings into view in the next frame.
-  std::optional<std::size_t> scroll_to_page;
-  // The Work order's pages' tops in its scrolled content, as the last frame placed them.
-  std::vector<float> page_tops;
-  // The measure sheet's key as last read, and the Work order's printed set as last built.
-  SheetKeyCache sheet_keys;
-  std::unique_ptr<views::PreviewCache> preview;
+  // The Work order's zoom, page to bring into view, measure sheet's key and printed set.
+  views::WorkOrderUi work_order_ui;
   // The window had the keyboard focus this frame.
   bool window_focused = true;
 
@@ -978,7 +970,7 @@ public:
   };
   std::optional<QuoteKept> quote_kept;
   // Carries out the Quote view's press of the frame, after the screen is drawn
-  // (views/quote_rows.cpp).
+  // (window/quote_rows.cpp).
   void quote_press(const quoting::Act& act);
 
   // ---- Leaving (leave.cpp) ----

@@ -1,0 +1,24 @@
+// The job window's side of the Quote view: the checklist, the ticks and the open issues it shows,
+// and its press of the frame carried out once it is drawn.
+#include "grimsell/ui/controls.hpp"
+#include "grimsell/views/quote_screen.hpp"
+#include "grimsell/window/viewer.hpp"
+
+namespace grimsell {
+
+void Viewer::quote_screen(const app::theme::Palette& palette) {
+  const controls::Kit kit{look, palette, installed != nullptr ? installed->zoom : ui::Zoom{},
+                          installed};
+  quoting::QuoteSeen seen;
+  seen.editor = editor.get();
+  seen.quote = quote_rows();
+  if (seen.quote && editor) {
+    seen.ticks = ticks();
+    seen.open = app::progress::open(all_issues());
+    seen.program = quoting_program;
+  }
+  if (const std::optional<quoting::Act> press = quoting::quote_screen(kit, seen))
+    quote_press(*press);
+}
+
+}  // namespace grimsell
