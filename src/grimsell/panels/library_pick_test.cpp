@@ -21,14 +21,7 @@ namespace {
 
 using Ids = std::vector<std::string>;
 using library_pick::Pick;
-using test_library_pick::carpet;
-using test_library_pick::hard;
-using test_library_pick::library_pick_all;
-using test_library_pick::library_pick_mixed;
-using test_library_pick::library_pick_on;
-using test_library_pick::library_pick_one_carpet;
-using test_library_pick::library_pick_product;
-using test_library_pick::library_pick_waiting;
+using namespace test_library_pick;
 
 TEST(LibraryPick, WhereAPickGoesAndWhetherItsNameClashes) {
   job::Layout blank = library_pick_one_carpet();

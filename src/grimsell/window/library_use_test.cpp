@@ -18,14 +18,7 @@ namespace grimsell {
 namespace {
 
 using Ids = std::vector<std::string>;
-using test_library_pick::carpet;
-using test_library_pick::hard;
-using test_library_pick::library_pick_all;
-using test_library_pick::library_pick_mixed;
-using test_library_pick::library_pick_on;
-using test_library_pick::library_pick_one_carpet;
-using test_library_pick::library_pick_product;
-using test_library_pick::library_pick_waiting;
+using namespace test_library_pick;
 
 // ---- The use steps, on a job window over the whole house ----
 struct LibraryUse : ::testing::Test {
