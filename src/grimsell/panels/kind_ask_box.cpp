@@ -1,5 +1,6 @@
-// The box that asks before a product with floors on it changes kind: what will happen to those
-// floors, a button that keeps the kind and one that makes the change as one undo step.
+// The product-kind question's box (kind_ask_box.hpp).
+#include "grimsell/panels/kind_ask_box.hpp"
+
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/panels/product_ops.hpp"
@@ -9,7 +10,6 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <imgui.h>
@@ -28,23 +28,25 @@ constexpr const char* kind_ask_id = "product kind";
 
 }  // namespace
 
-void Viewer::kind_ask_box(const app::theme::Palette& palette) {
-  if (!kind_ask) return;
-  const product::KindAsk ask = *kind_ask;
+std::optional<product::KindAsk> product::kind_ask_box(const controls::Kit& kit,
+                                                      const plan::Editor* editor,
+                                                      std::optional<KindAsk>& asking) {
+  if (!asking) return std::nullopt;
+  const product::KindAsk ask = *asking;
   // A question no longer asks anything once the job can't be edited, the product is gone or it
   // already has the kind (an undo under the box); the toolkit takes its box down next frame.
   const std::optional<job::Layout>* layout = editor ? &editor->job.layout : nullptr;
   const bool listed = layout && *layout && !(*layout)->products.empty();
   const bool gone = listed && ask.index >= (*layout)->products.size();
   if (!editor || gone) {
-    kind_ask.reset();
-    return;
+    asking.reset();
+    return std::nullopt;
   }
   const job::Product product =
       listed ? (*layout)->products[ask.index] : product::product_of(*layout);
   if (product.is_boxed() == ask.hard) {
-    kind_ask.reset();
-    return;
+    asking.reset();
+    return std::nullopt;
   }
 
   const std::string chip = listed ? product::chip_name_in((*layout)->products, ask.index)
@@ -59,8 +61,9 @@ void Viewer::kind_ask_box(const app::theme::Palette& palette) {
       ui::take_fresh_enter() && static_cast<std::uint64_t>(ImGui::GetFrameCount()) > ask.frame;
   ui::take_key(ImGuiKey_Space);
 
-  const ui::Zoom zoom = installed ? installed->zoom : ui::Zoom{};
-  const controls::Kit kit{look, palette, zoom, installed};
+  const ui::Zoom zoom = kit.zoom;
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
   ImGui::PushStyleColor(ImGuiCol_PopupBg, ui::colour(palette.panel));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.border));
   ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize,
@@ -70,7 +73,7 @@ void Viewer::kind_ask_box(const app::theme::Palette& palette) {
       ui::begin_box(kind_ask_id, {ui::box_width(zoom, 300, 420), ui::frame_margin(palette)}, zoom);
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(2);
-  if (!shown) return;
+  if (!shown) return std::nullopt;
 
   const std::string heading = ask.hard ? fmt::format("Make {} a hard surface?", chip)
                                        : fmt::format("Make {} carpet?", chip);
@@ -90,14 +93,11 @@ void Viewer::kind_ask_box(const app::theme::Palette& palette) {
                       : "Make it carpet: cut from a roll, with seams");
   const bool dismissed = !keep && !make && !enter && ui::box_dismissed();
   ui::end_box(keep || make || enter || dismissed);
-  if (!(keep || make || enter || dismissed)) return;
+  if (!(keep || make || enter || dismissed)) return std::nullopt;
 
-  kind_ask.reset();
-  if (!make) return;
-  commit_product();
-  if (editor) product::put_kind(*editor, ask.index, ask.hard);
-  message = product::kind_note(ask.hard);
-  product_form.drop();
+  asking.reset();
+  if (!make) return std::nullopt;
+  return ask;
 }
 
 }  // namespace grimsell

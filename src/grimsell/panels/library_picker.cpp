@@ -1,10 +1,9 @@
-// The library picker: the job window's "From the library" box, where the user finds a product of
-// the shop's library (its own products of one class, then the Starter products of that class) and
-// takes it into the job with one click. The box draws from the state as the frame began and
-// notes what was asked; the asking is carried out once it is drawn, through the job window's
-// library pick operations, so nothing here changes the job itself.
+// The library picker's box (library_picker.hpp).
+#include "grimsell/panels/library_picker.hpp"
+
 #include "app/edition.hpp"
 #include "app/library.hpp"
+#include "grimsell/panels/library_pick.hpp"
 #include "grimsell/panels/library_picker_rules.hpp"
 #include "grimsell/panels/product_line.hpp"
 #include "grimsell/shared/product_swatch.hpp"
@@ -14,7 +13,6 @@
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "units/text.hpp"
 
 #include <imgui.h>
@@ -43,23 +41,19 @@ constexpr const char* library_picker_hint = "Search name, maker or style number"
 
 }  // namespace
 
-void Viewer::open_picker(job::ProductKind kind) {
-  commit_product();
-  picker_tab = kind;
-  asked_rooms.clear();
-  picker_search.clear();
-  picker_focus = true;
-  picker_replace.reset();
-}
-
-void Viewer::library_picker(const app::theme::Palette& palette) {
-  if (!picker_tab) return;
-  const job::ProductKind tab = *picker_tab;
-  const ui::Zoom zoom = installed ? installed->zoom : ui::Zoom{};
-  const controls::Kit kit{look, palette, zoom, installed};
-  const app::theme::Look& lk = look;
+void picker::library_picker(const controls::Kit& kit, const PickerSeen& seen, PickerState& state,
+                            PickerAsks& asks) {
+  if (!state.tab) return;
+  const job::ProductKind tab = *state.tab;
+  const ui::Zoom zoom = kit.zoom;
+  const app::theme::Palette& palette = kit.palette;
+  const app::theme::Look& lk = kit.look;
   const app::theme::Type& type = lk.type_ramp;
-  const picker::Lines lines = picker::lines_of(*this, tab);
+  const picker::Lines& lines = seen.lines;
+  const std::span<const job::Product> products = seen.shop;
+  const auto library_taken = [&seen](const job::Product& p) {
+    return seen.editor && library_pick::taken(*seen.editor, seen.pick, p);
+  };
   LibraryPickerAsked asked;
 
   // The look's own box frame (its panel fill, border and corners), with the theme's margin.
@@ -86,10 +80,10 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
   gap(lk.space_2);
 
   // The search field. Enter, which lets go of the field, tries the one product found.
-  if (std::exchange(picker_focus, false)) ImGui::SetKeyboardFocusHere();
+  if (std::exchange(state.focus, false)) ImGui::SetKeyboardFocusHere();
   ImGui::SetNextItemWidth(width);
   const bool entered =
-      ImGui::InputTextWithHint("##library-picker-search", library_picker_hint, &picker_search,
+      ImGui::InputTextWithHint("##library-picker-search", library_picker_hint, &state.search,
                                ImGuiInputTextFlags_EnterReturnsTrue);
   ui::note(ui::Role::Field, library_picker_hint);
   ui::last_item().tip("Find a product: type part of its name or maker. Enter uses the first.");
@@ -97,7 +91,7 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
     controls::ring(*ImGui::GetWindowDrawList(), ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                    zoom.px(palette.focus_gap), ImGui::GetStyle().FrameRounding,
                    zoom.px(palette.focus_ring), ui::colour_u32(palette.accent));
-  const std::string search(units::text::trim(picker_search));
+  const std::string search(units::text::trim(state.search));
   // The tab's rows are found once; the other tab is only counted.
   const picker::Rows rows = picker::rows_of(products, tab, search);
 
@@ -117,7 +111,7 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
   if (lines.joins) controls::words(kit, type.small, palette.muted, *lines.joins, true);
   gap(lk.space_2);
 
-  if (library_locked) {
+  if (seen.locked) {
     // The file is kept as it is until it is mended: no lists, and Enter picks nothing.
     field::why_line(kit, type.body,
                     fmt::format("The product library file couldn't be read. Fix products.json, "
@@ -125,11 +119,10 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
                                 app::edition::title()));
   } else {
     if (entered) {
-      if (const std::optional<job::Product> only =
-              picker::enter_pick(rows, [this](const job::Product& p) { return library_taken(p); }))
+      if (const std::optional<job::Product> only = picker::enter_pick(rows, library_taken))
         asked.use = *only;
       else
-        picker_focus = true;
+        state.focus = true;
     }
 
     const bool own_any = std::ranges::any_of(products, [tab](const job::Product& p) {
@@ -315,26 +308,22 @@ void Viewer::library_picker(const app::theme::Palette& palette) {
 
   // What was asked, once drawn.
   if (asked.tab) {
-    picker_tab = *asked.tab;
-    picker_focus = true;
+    state.tab = *asked.tab;
+    state.focus = true;
   }
   if (asked.use_for_waiting) {
-    const std::vector<std::string> rooms = std::exchange(asked_rooms, {});
-    use_for_rooms(*asked.use_for_waiting, rooms);
+    asks.use_for_waiting(*asked.use_for_waiting);
   } else if (asked.use) {
-    use_from_library(*asked.use);
+    asks.use(*asked.use);
   } else if (asked.edit && lines.edit) {
-    picker_tab.reset();
-    asked_rooms.clear();
-    show_product_fields(*lines.edit);
+    asks.edit(*lines.edit);
   } else if (asked.library) {
-    wants_library = true;
+    asks.library();
   } else if (asked.close) {
-    picker_tab.reset();
-    asked_rooms.clear();
+    asks.close();
   }
-  if (!picker_tab) picker_replace.reset();
-  ui::end_box(!picker_tab);
+  if (!state.tab) state.replace.reset();
+  ui::end_box(!state.tab);
 }
 
 }  // namespace grimsell

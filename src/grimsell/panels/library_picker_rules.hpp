@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/library.hpp"
+#include "grimsell/panels/library_pick.hpp"
 #include "job/product.hpp"
 
 #include <cstddef>
@@ -15,8 +16,8 @@
 #include <string_view>
 #include <utility>
 
-namespace grimsell {
-class Viewer;
+namespace plan {
+class Editor;
 }
 
 namespace grimsell::picker {
@@ -31,8 +32,8 @@ struct Lines {
   std::optional<std::pair<std::string, std::string>> first_words;  // (label, tip) of "only"
 };
 
-// The window's lines for the tab's class.
-Lines lines_of(const Viewer& viewer, job::ProductKind tab);
+// The lines for the tab's class, from the job and the window's library pick state.
+Lines lines_of(const plan::Editor& editor, const library_pick::Pick& pick, job::ProductKind tab);
 
 // The shop's own rows and the Starter rows of the class that the search finds, each in list
 // order with its index in its list.

@@ -8,6 +8,7 @@
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/library_picker_hook.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 

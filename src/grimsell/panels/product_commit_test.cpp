@@ -1,13 +1,12 @@
 // Committing the product editor's typed fields: what the texts make of the product (canonical
 // forms, refusals in their order and marks, a clashing name), the one sentence the message line
-// gets, which product the typing applies to, and the window's commit as one "product" step on
-// sample jobs (rooms following a renamed product, nothing applied after an undo). Then the
-// thickness rows' rules: applying their edits, the underlayment chips' words and the waste text.
+// gets and which product the typing applies to. The window's commit is in
+// window/product_commit_step_test.cpp.
 #include "grimsell/panels/product_commit.hpp"
 #include "grimsell/panels/product_acts.hpp"
+#include "grimsell/panels/product_commit_test_util.hpp"
 #include "grimsell/panels/product_ops.hpp"
 
-#include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "units/length.hpp"
 #include "units/text.hpp"
@@ -23,28 +22,7 @@ namespace {
 
 using product::FormRead;
 using product::ProductForm;
-
-// The form as the editor fills it from the product, marked as typed.
-ProductForm product_commit_filled(const job::Product& p, std::size_t index = 0) {
-  ProductForm f;
-  const auto text = [](const std::optional<std::string>& s) { return s.value_or(""); };
-  f.name = text(p.name);
-  f.manufacturer = text(p.manufacturer);
-  f.style_number = text(p.style_number);
-  f.color_name = text(p.color_name);
-  f.roll = text(p.roll);
-  f.width_repeat = text(p.width_repeat);
-  f.length_repeat = text(p.length_repeat);
-  f.box_sf = text(p.box_sf);
-  f.waste = text(p.waste);
-  f.plank_width = text(p.plank_width);
-  f.plank_length = text(p.plank_length);
-  f.pieces = p.pieces ? std::to_string(*p.pieces) : "";
-  f.shown = p;
-  f.index = index;
-  f.typed = true;
-  return f;
-}
+using test_products::product_commit_filled;
 
 job::Product product_commit_carpet(std::string name) {
   job::Product p;
@@ -324,138 +302,6 @@ TEST(ProductCommitCurrent, TheTypingGoesToItsProductUnlessThatChangedOrIsGone) {
     f.shown = c.shown;
     EXPECT_EQ(product::form_current(f, c.layout), c.current) << c.what;
   }
-}
-
-// The window's commit on the two-floors sample: carpets "Hearthstone Saxony" and "Avondale
-// Lattice" (LR and DR on it), then the "Coastal Oak LVP" hard surface (KIT, MBA, BA1).
-struct ProductCommit : ::testing::Test, test_samples::WindowFrames {
-  ProductCommit() { open_sample("2026-11-09_two-floors"); }
-  plan::Editor& ed() { return *v->editor; }
-  const std::vector<job::Product>& list() { return ed().job.layout->products; }
-  std::vector<std::string> step_names() {
-    std::vector<std::string> names;
-    for (const plan::Step& s : ed().undo_steps) names.push_back(s.name);
-    return names;
-  }
-  std::vector<std::string> rooms_on(std::string_view product) {
-    std::vector<std::string> rooms;
-    for (const job::RoomLayout& r : ed().job.layout->rooms)
-      if (r.product == product) rooms.push_back(r.room);
-    return rooms;
-  }
-  void fill(std::size_t index) { v->product_form = product_commit_filled(list()[index], index); }
-};
-
-TEST_F(ProductCommit, NothingHappensUntilThereIsTyping) {
-  fill(2);
-  v->product_form.box_sf = "30";
-  v->product_form.typed = false;
-  v->commit_product();
-  EXPECT_EQ(list()[2].box_sf, "23.33");
-  EXPECT_TRUE(step_names().empty());
-  EXPECT_TRUE(v->product_form.shown.has_value());  // untouched
-}
-
-TEST_F(ProductCommit, ChangesAreOneProductStepWithOneSentenceAndTheFormIsRefilled) {
-  fill(2);
-  v->product_form.box_sf = "22.50";
-  v->product_form.name = "  Harbor Oak ";
-  v->product_form.roll = "1";  // refused, though a hard surface has no roll
-  v->product_form.edited = v->product_form.roll_typing = true;
-  v->commit_product();
-  EXPECT_EQ(step_names(), std::vector<std::string>{"product"});
-  EXPECT_EQ(list()[2].box_sf, "22.5");
-  EXPECT_EQ(list()[2].name, "Harbor Oak");
-  EXPECT_EQ(v->message, "22.5 SF a carton");
-  // The rooms came along with the new name in the same step.
-  EXPECT_EQ(rooms_on("Harbor Oak"), (std::vector<std::string>{"KIT", "MBA", "BA1"}));
-  const ProductForm& f = v->product_form;
-  EXPECT_FALSE(f.typed || f.edited || f.roll_typing);
-  EXPECT_EQ(f.shown, std::nullopt);
-  EXPECT_EQ(f.why, "Roll width \"1\" won't do: Rolls are at least 2'3 wide.");
-  EXPECT_EQ(f.bad, (std::array<bool, 8>{true}));
-
-  v->undo();
-  EXPECT_EQ(list()[2].name, "Coastal Oak LVP");
-  EXPECT_EQ(rooms_on("Coastal Oak LVP"), (std::vector<std::string>{"KIT", "MBA", "BA1"}));
-}
-
-TEST_F(ProductCommit, ANameClashKeepsTheNameAndAppliesTheRestWithoutASentenceForIt) {
-  fill(1);
-  v->product_form.name = "Hearthstone Saxony";
-  v->product_form.roll = "13'2";
-  v->commit_product();
-  EXPECT_EQ(list()[1].name, "Avondale Lattice");
-  EXPECT_EQ(list()[1].roll, "13'2");
-  EXPECT_EQ(v->message, "Roll width 13'2");
-  EXPECT_EQ(v->product_form.taken, "Hearthstone Saxony");
-  EXPECT_EQ(v->product_form.why, std::nullopt);
-  EXPECT_EQ(rooms_on("Avondale Lattice"), (std::vector<std::string>{"LR", "DR"}));
-
-  // Texts that make nothing new record no step and leave the message line, yet clear `taken`.
-  v->message = "before";
-  fill(1);
-  v->commit_product();
-  EXPECT_EQ(step_names(), std::vector<std::string>{"product"});
-  EXPECT_EQ(v->message, "before");
-  EXPECT_EQ(v->product_form.taken, std::nullopt);
-}
-
-TEST_F(ProductCommit, TypingOverAProductAnUndoChangedIsDroppedUnsaid) {
-  fill(1);
-  v->product_form.name = "Lattice";
-  v->commit_product();
-  fill(1);  // the texts now show "Lattice"
-  v->product_form.name = "Trellis";
-  v->product_form.edited = true;
-  v->undo();  // back to "Avondale Lattice" before the typing commits
-  v->message = "undone";
-  v->commit_product();
-  EXPECT_EQ(list()[1].name, "Avondale Lattice");
-  EXPECT_TRUE(step_names().empty());
-  EXPECT_EQ(v->message, "undone");
-  EXPECT_FALSE(v->product_form.typed || v->product_form.edited);
-  EXPECT_EQ(v->product_form.shown, std::nullopt);
-}
-
-TEST_F(ProductCommit, TypingPastTheEndOfTheListIsDropped) {
-  fill(2);
-  v->product_form.index = 3;
-  v->product_form.shown.reset();
-  v->product_form.name = "Fourth";
-  v->commit_product();
-  EXPECT_EQ(list().size(), 3u);
-  EXPECT_TRUE(step_names().empty());
-}
-
-TEST_F(ProductCommit, WithoutAListTheJobsCarpetIsWhatChanges) {
-  job::Layout rolled;
-  rolled.roll = "12'0";
-  ed().job.layout = rolled;
-  v->product_form = product_commit_filled(product::product_of(ed().job.layout), 4);
-  v->product_form.name = "Saxony";
-  v->commit_product();
-  ASSERT_EQ(list().size(), 1u);
-  EXPECT_EQ(list()[0].name, "Saxony");
-  EXPECT_EQ(list()[0].roll, "12'0");
-  EXPECT_EQ(v->message, "Product name changed.");
-
-  // Clearing the name of the only carpet folds it back into the layout's roll.
-  v->product_form = product_commit_filled(list()[0], 0);
-  v->product_form.name = "";
-  v->commit_product();
-  EXPECT_EQ(step_names(), (std::vector<std::string>{"product", "product"}));
-  EXPECT_TRUE(ed().job.layout->products.empty());
-  EXPECT_EQ(ed().job.layout->roll, "12'0");
-}
-
-TEST_F(ProductCommit, WithoutAnEditorOnlyTheTypingMarkGoes) {
-  fill(0);
-  v->product_form.name = "Other";
-  v->editor.reset();
-  v->commit_product();
-  EXPECT_FALSE(v->product_form.typed);
-  EXPECT_TRUE(v->product_form.shown.has_value());
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
-// The product editor in the job view's "Product" card: one product of the job, its typed fields
-// (kept in the job window's product form and committed all at once), the chips and buttons that
-// change it at once, each as one named step, and the way to another product, to the library
-// picker, to the other kind and to the shop's library. It draws from the job as the frame began,
-// gathers this frame's clicks, and carries them out once it is drawn.
+// The product editor's drawing: its chips, typed fields, rows and buttons, from the job as the
+// frame began; what they ask goes back to the window (product_editor.hpp).
 #include "grimsell/panels/product_editor.hpp"
 
-#include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/panels/product_editor_rules.hpp"
 #include "grimsell/panels/product_ops.hpp"
@@ -17,8 +13,6 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/viewer.hpp"
-#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -97,21 +91,6 @@ std::string& product_editor_text(product::ProductForm& form, Typed kind) {
 // What the editor's fields saw this frame: one had the keyboard, one lost it, a text changed,
 // and Escape was pressed in one.
 using product_editor_Seen = controls::FieldsSeen;
-
-// The frame's requests, carried out once the editor is drawn.
-struct product_editor_Asks {
-  std::optional<std::size_t> switch_to;
-  bool change = false;
-  std::optional<bool> hard;  // the kind wanted
-  bool other = false;
-  std::optional<units::Length> roll;
-  std::optional<job::Match> match;
-  std::optional<std::optional<job::plank::Laid>> laid;  // straight is kept as unset
-  std::optional<std::optional<job::joists::Install>> install;
-  std::vector<product::ThickEdit> thick;
-  bool save = false;
-  bool remove = false;
-};
 
 // The height of a typed field: at least 32 points.
 float product_editor_field_h(ui::Zoom z) {
@@ -216,19 +195,16 @@ void product_editor_help(const controls::Kit& kit, std::string_view line, std::s
 
 }  // namespace
 
-void Viewer::product_box(const app::theme::Palette& palette) {
-  if (!editor) return;
-  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
-  product::ProductForm& form = product_form;
-
+product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSeen& facts,
+                                       ProductForm& form) {
   // The job as the frame began.
-  const std::optional<job::Layout>& record = editor->job.layout;
+  const std::optional<job::Layout>& record = facts.record;
   const std::vector<job::Product> listed = record ? record->products : std::vector<job::Product>{};
-  const job::settings::Values values = editor->values();
+  const job::settings::Values& values = facts.values;
   const std::size_t i = product::editor_index(form.index, listed.size());
   form.index = i;
   const job::Product shown = record && i < listed.size() ? listed[i] : product::product_of(record);
-  const product::FloorCounts changes = product::change_counts(*editor);
+  const product::FloorCounts& changes = facts.changes;
   std::optional<std::string> goes;
   if (record && listed.size() >= 2) goes = product::rooms_go(*record, i);
   const units::Length roll = product::roll_in_force(shown, values.roll);
@@ -238,7 +214,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
 
   if (product::needs_fill(form, shown)) product::fill_form(form, shown);
 
-  product_editor_Asks ask;
+  product::EditorAsk ask;
   product_editor_Seen seen;
   const ui::IdScope scope(ui::Id{"product", 0});
 
@@ -262,11 +238,11 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   {
     openings::ChipLine kind(kit, "Kind", openings::ChipLine::FormRow{"product kind chips"});
     if (kind.chip(!hard, "Roll", "Make it carpet: cut from a roll, with seams") && hard)
-      ask.hard = false;
+      ask.hard_wanted = false;
     if (kind.chip(hard, "Carton",
                   "Make it a hard floor sold by the carton (LVP, laminate, wood, tile)") &&
         !hard)
-      ask.hard = true;
+      ask.hard_wanted = true;
   }
 
   bool why_shown = false;
@@ -405,113 +381,14 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   }
   form.typed = form.typed || seen.focus;
   form.edited = form.edited || seen.changed;
-
-  // ---- Acting ----
-  if (ask.change) {
-    apply_thickness_edits(i, ask.thick);
-    open_picker(hard ? job::ProductKind::boxed : job::ProductKind::roll);
-    picker_replace = i;
-    return;
-  }
-  if (ask.save) {
-    apply_thickness_edits(i, ask.thick);
-    commit_product();
-    product::save_to_library(*this, i);
-    return;
-  }
-  if (form.why && !why_shown) product_editor_why(kit, *form.why);
-  if (ask.other) form.roll_typing = true;
-  bool kind_now = false;
-  if (ask.hard) {
-    // Counted only when asked: the floors on it decide whether the change is asked first.
-    const auto [rooms, flights] = product::counts_at(floor::all_on_counts(*editor), i);
-    if (rooms + flights > 0)
-      kind_ask = product::KindAsk{i, static_cast<std::uint64_t>(ImGui::GetFrameCount()), *ask.hard};
-    else
-      kind_now = true;
-  }
-  if (seen.escape && seen.lost) {
-    // Escape drops every field's typing: they fill again from the product next frame.
-    form.shown.reset();
-    form.taken.reset();
-    form.why.reset();
-    form.bad = {};
-    form.typed = false;
-    form.edited = false;
-  } else if (ask.remove) {
-    form.typed = false;
-    form.edited = false;
-  } else if (seen.lost || ask.switch_to || kind_now || ask.roll || ask.match || ask.laid) {
-    commit_product();
-  }
-  apply_thickness_edits(i, ask.thick);
-  if (ask.install) {
-    job::Product changed = product::product_at(editor->job.layout, i);
-    if (changed.install != *ask.install) {
-      changed.install = *ask.install;
-      product::put_step(*editor, "install", i, changed);
-    }
-    message = product::install_note(*ask.install);
-  }
-  if (ask.switch_to || kind_now || ask.remove) {
-    if (ask.switch_to) form.index = *ask.switch_to;
-    if (kind_now) {
-      product::put_kind(*editor, i, *ask.hard);
-      message = product::kind_note(*ask.hard);
-    } else if (ask.remove && !ask.switch_to) {
-      const std::string name = product::chip_name_in(listed, i);
-      editor->step_named(fmt::format("take off {}", name), [&](plan::Editor& e) {
-        return e.change([&](job::Job& working) {
-          plan::Editor::edit_layout(
-              working, [&](job::Layout& layout) { product::remove_product(layout, i); });
-        });
-      });
-      form.index = 0;
-      message = product::removed_words(name, goes);
-    }
-    form.drop();
-    return;
-  }
-  if (ask.roll) {
-    form.roll_typing = false;
-    job::Product changed = product::product_at(editor->job.layout, i);
-    changed.roll = ask.roll->fmt_sheet();
-    product::put_step(*editor, "roll width", i, changed);
-    message = fmt::format("Roll width {}", ask.roll->fmt_sheet());
-  }
-  if (ask.laid) {
-    job::Product changed = product::product_at(editor->job.layout, i);
-    changed.laid = *ask.laid;
-    product::put_step(*editor, "how it's laid", i, changed);
-    const char* how = !*ask.laid                                 ? "straight"
-                      : **ask.laid == job::plank::Laid::diagonal ? "diagonal"
-                                                                 : "herringbone";
-    message = fmt::format("Laid {}", how);
-  }
-  if (ask.match) {
-    job::Product changed = product::product_at(editor->job.layout, i);
-    changed.match = *ask.match;
-    product::put_step(*editor, "pattern match", i, changed);
-    const char* how = *ask.match == job::Match::straight    ? "straight"
-                      : *ask.match == job::Match::half_drop ? "half-drop"
-                                                            : "none";
-    message = fmt::format("Match: {}", how);
-  }
-}
-
-void Viewer::show_product_fields(std::size_t index) {
-  commit_rename();
-  quote_view = false;
-  order_view = false;
-  unpick();
-  if (tool == 4 && (!walls || !walls->walls)) {
-    tool = 0;
-    walls_put_down();
-  }
-  commit_product();
-  product_form.index = index;
-  product_form.drop();
-  product_open = true;
+  if (!ask.change && !ask.save && form.why && !why_shown) product_editor_why(kit, *form.why);
+  ask.index = i;
+  ask.hard = hard;
+  ask.goes = std::move(goes);
+  if (ask.remove) ask.chip = product::chip_name_in(listed, i);
+  ask.escaped = seen.escape && seen.lost;
+  ask.lost = seen.lost;
+  return ask;
 }
 
 }  // namespace grimsell

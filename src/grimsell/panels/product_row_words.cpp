@@ -1,7 +1,7 @@
 #include "grimsell/panels/product_row_words.hpp"
 
 #include "app/progress.hpp"
-#include "grimsell/views/strip_model.hpp"
+#include "grimsell/shared/roll_name.hpp"
 #include "job/buildup.hpp"
 #include "job/layout_record.hpp"
 

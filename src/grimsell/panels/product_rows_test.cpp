@@ -1,7 +1,7 @@
 // A product's install, waste and thickness rows: what the rows show for each class and what they
 // hand back (a chip picked, a typed thickness committed as one edit), how the edits change a
-// product, the underlayment chips' words and the waste's field text, and the window's step that
-// applies the edits.
+// product, the underlayment chips' words and the waste's field text. The window's step that
+// applies the edits is in window/product_commit_step_test.cpp.
 #include "grimsell/panels/product_acts.hpp"
 
 #include "grimsell/panels/notes_test_util.hpp"
@@ -284,78 +284,6 @@ TEST_F(ProductRows, ATypedThicknessIsOneEditAndAChipAnother) {
   press_button("Attached");
   EXPECT_TRUE(
       product_rows_same(edits, {ThickEdit{ThickEdit::Underlayment{Underlayment::attached()}}}));
-}
-
-// The window's step on the two-floors sample, whose first carpet has a separate pad.
-struct ThicknessStep : ::testing::Test, test_samples::WindowFrames {
-  ThicknessStep() { open_sample("2026-11-09_two-floors"); }
-  const std::vector<job::Product>& list() { return v->editor->job.layout->products; }
-  std::vector<std::string> step_names() {
-    std::vector<std::string> names;
-    for (const plan::Step& s : v->editor->undo_steps) names.push_back(s.name);
-    return names;
-  }
-};
-
-TEST_F(ThicknessStep, EditsThatChangeTheProductAreOneStep) {
-  const job::Product before = list()[0];
-  v->apply_thickness_edits(0, {});
-  v->apply_thickness_edits(0, {ThickEdit{ThickEdit::Underlayment{Underlayment::separate({})}}});
-  v->apply_thickness_edits(5, {ThickEdit{ThickEdit::Underlayment{Underlayment::none()}}});
-  EXPECT_TRUE(step_names().empty());
-  EXPECT_EQ(list()[0], before);
-
-  v->apply_thickness_edits(0, {ThickEdit{ThickEdit::PadName{"6 lb foam"}},
-                               ThickEdit{ThickEdit::Floor{product_rows_thick("5/8")}}});
-  EXPECT_EQ(step_names(), std::vector<std::string>{"product thickness"});
-  const Pad* pad = list()[0].underlayment->pad();
-  ASSERT_NE(pad, nullptr);
-  EXPECT_EQ(pad->name, "6 lb foam");
-  EXPECT_EQ(list()[0].thickness, product_rows_thick("5/8"));
-  EXPECT_EQ(list().size(), 3u);
-  v->undo();
-  EXPECT_EQ(list()[0], before);
-}
-
-TEST_F(ThicknessStep, EachChangeLeavesOneSentenceOnTheMessageLine) {
-  // Product 0 is a carpet, 1/2" on a separate 8 lb rebond of 7/16"; product 2 a hard surface
-  // with its underlayment attached.
-  using E = ThickEdit;
-  const struct {
-    const char* what;
-    std::size_t index;
-    std::vector<ThickEdit> edits;
-    const char* said;
-  } cases[] = {
-      {"its thickness", 0, {E{E::Floor{product_rows_thick("5/8")}}}, "Thickness 5/8\""},
-      {"its thickness cleared", 0, {E{E::Floor{std::nullopt}}}, "Thickness taken off"},
-      {"no pad", 0, {E{E::Underlayment{Underlayment::none()}}}, "Pad: none"},
-      {"an attached pad", 0, {E{E::Underlayment{Underlayment::attached()}}}, "Pad: attached"},
-      {"the pad not noted", 0, {E{E::Underlayment{std::nullopt}}}, "Pad: NOT MEASURED"},
-      {"the pad's name", 0, {E{E::PadName{"6 lb foam"}}}, "Pad name 6 lb foam"},
-      {"the pad's name cleared", 0, {E{E::PadName{std::nullopt}}}, "Pad name taken off"},
-      {"the pad's thickness", 0, {E{E::PadThickness{product_rows_thick("3/8")}}},
-       "Pad thickness 3/8\""},
-      {"the pad's thickness cleared", 0, {E{E::PadThickness{std::nullopt}}},
-       "Pad thickness taken off"},
-      {"two at once: the first row's", 0,
-       {E{E::PadName{"6 lb foam"}}, E{E::Floor{product_rows_thick("5/8")}}}, "Thickness 5/8\""},
-      {"a separate underlayment", 2, {E{E::Underlayment{Underlayment::separate({})}}},
-       "Underlayment: separate"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    v->message = "before";
-    v->apply_thickness_edits(c.index, c.edits);
-    ASSERT_EQ(step_names(), std::vector<std::string>{"product thickness"});
-    EXPECT_EQ(v->message, c.said);
-    v->undo();
-    v->editor->redo_steps.clear();
-  }
-  // No change, no step and no sentence.
-  v->message = "before";
-  v->apply_thickness_edits(0, {E{E::PadName{"8 lb rebond"}}});
-  EXPECT_EQ(v->message, "before");
 }
 
 }  // namespace

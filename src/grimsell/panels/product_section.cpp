@@ -1,21 +1,20 @@
-// One product row of the job view: the swatch and, beside it, what the product is and what it
-// still lacks, with the links to edit it or change it from the shop's list. The right panel lists
-// the rows and carries out what they ask.
+// One product row of the job view, drawn (product_section.hpp).
+#include "grimsell/panels/product_section.hpp"
+
 #include "grimsell/panels/product_row_words.hpp"
-#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/panels/right_panel_parts.hpp"
-#include "grimsell/ui/controls.hpp"
 #include "grimsell/shared/job_panel_kit.hpp"
-#include "grimsell/window/viewer.hpp"
+#include "grimsell/shared/product_swatch.hpp"
+#include "grimsell/ui/controls.hpp"
 
 #include <imgui.h>
 
 namespace grimsell {
 
-product::RowAsk Viewer::product_section(
-    const controls::Kit& kit, const job::Product& product, std::size_t index,
-    const std::vector<std::pair<std::size_t, std::size_t>>& counts, units::Length roll,
-    const job::settings::Values& values, const std::optional<job::Layout>& record) {
+product::RowAsk product::product_section(const controls::Kit& kit, const job::Product& product,
+                                         std::size_t index, const FloorCounts& counts,
+                                         units::Length roll, const job::settings::Values& values,
+                                         const std::optional<job::Layout>& record) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Type& type = kit.look.type_ramp;
   const app::theme::Palette& p = kit.palette;

@@ -4,8 +4,8 @@
 #include "grimsell/panels/right_panel_parts.hpp"
 
 #include "app/progress.hpp"
+#include "grimsell/shared/roll_name.hpp"
 #include "grimsell/ui/hover.hpp"
-#include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/job.hpp"
 #include "job/layout_record.hpp"

@@ -5,6 +5,7 @@
 // frame late, and that frame is asked for at once.
 #include "grimsell/panels/installer_notes.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/panels/product_section.hpp"
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
@@ -224,7 +225,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
       const std::size_t i = shown[k];
       ImGui::Dummy({1.0f, z.px(look.space_1)});
       const ui::IdScope scope(ui::Id{"product row", i});
-      const product::RowAsk ask = product_section(kit, listed[i], i, counts, roll, values, record);
+      const product::RowAsk ask = product::product_section(kit, listed[i], i, counts, roll, values, record);
       if (ask.change && !change) change = i;
       if (ask.edit && !edit) edit = i;
       if (k + 1 < shown.size()) {

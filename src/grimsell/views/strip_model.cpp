@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 namespace grimsell::strip {
 
 std::vector<OnRoll> roll_pieces(const layout::Layout& layout) {
@@ -65,17 +63,6 @@ std::vector<RollShown> rolls_shown(const layout::rolls::Rolls& rolls) {
     out.push_back(std::move(shown));
   }
   return out;
-}
-
-std::string roll_name(const std::optional<job::Layout>& record,
-                      std::optional<std::size_t> product) {
-  if (!product || !record || *product >= record->products.size()) return "Carpet";
-  const std::vector<job::Product>& products = record->products;
-  if (const auto named = products[*product].named()) return std::string(*named);
-  const auto before =
-      std::count_if(products.begin(), products.begin() + static_cast<std::ptrdiff_t>(*product),
-                    [](const job::Product& p) { return !p.is_boxed(); });
-  return before == 0 ? std::string("Carpet") : fmt::format("Carpet {}", before + 1);
 }
 
 std::vector<float> rows_edges(std::size_t rolls) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "geom/shape.hpp"
+#include "grimsell/shared/roll_name.hpp"
 #include "layout/records.hpp"
 #include "report/strip.hpp"
 #include "units/length.hpp"
@@ -51,8 +52,6 @@ struct RollShown {
 
 std::vector<RollShown> rolls_shown(const layout::rolls::Rolls& rolls);
 std::vector<OnRoll> roll_pieces(const layout::Layout& layout);
-// "Carpet", the product's trimmed name, or "Carpet 2" after one unnamed-or-named carpet.
-std::string roll_name(const std::optional<job::Layout>& record, std::optional<std::size_t> product);
 // Each roll row's bottom edge from the top of the first: one row of 108 points, or rows of 128
 // points 6 apart.
 std::vector<float> rows_edges(std::size_t rolls);

@@ -116,9 +116,6 @@ struct FloorAsk;
 namespace noted {
 struct NoteAsk;
 }
-namespace product {
-struct RowAsk;
-}
 namespace quoting {
 struct Act;
 }
@@ -704,18 +701,13 @@ public:
   // one of the Properties panel (views/cuts_list.cpp).
   void seams_cuts(const app::theme::Palette& palette, bool updating, bool wide);
   // The right panel's job view (panels/right_panel.cpp), and the right panel's other pieces: the
-  // By-wall card, the customer section, the details in the Seams and Cuts views, the product
-  // editor and one product row of the job view with what it asked.
+  // By-wall card, the customer section, the details in the Seams and Cuts views and the product
+  // editor.
   void job_panel(const app::theme::Palette& palette);
   void walls_panel(const controls::Kit& kit);
   void customer_section(const app::theme::Palette& palette);
   void seams_inspector(const app::theme::Palette& palette);
   void product_box(const app::theme::Palette& palette);
-  product::RowAsk product_section(const controls::Kit& kit, const job::Product& product,
-                                  std::size_t index,
-                                  const std::vector<std::pair<std::size_t, std::size_t>>& counts,
-                                  units::Length roll, const job::settings::Values& values,
-                                  const std::optional<job::Layout>& record);
   // The row of view tabs filling the current area, with the next-step button and the plan tools
   // sharing it; what was clicked in it is carried out once it is drawn (view_row.cpp).
   void view_tabs(ui::Window& window, const app::theme::Palette& palette);

@@ -1,4 +1,4 @@
-#include "grimsell/panels/product_editor.hpp"
+#include "grimsell/window/product_editor_save.hpp"
 
 #include "app/edition.hpp"
 #include "app/library.hpp"

@@ -6,6 +6,7 @@
 #include "grimsell/panels/library_pick.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/window/library_picker_hook.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -13,11 +14,11 @@
 
 namespace grimsell {
 
-namespace {
-
-library_pick::Pick library_use_pick(const Viewer& v) {
+library_pick::Pick library_pick::pick_of(const Viewer& v) {
   return {v.picker_replace, v.product_form.index, v.asked_rooms};
 }
+
+namespace {
 
 // One use, one step: the product's list change in the job's layout record, the step named for
 // the product's label. Answers what the change answers.
@@ -43,32 +44,32 @@ void library_use_said(Viewer& v, std::size_t steps_before, std::string sentence)
 
 std::pair<bool, std::size_t> Viewer::library_place(job::ProductKind kind) const {
   if (!editor) return {false, 0};
-  return library_pick::place(*editor, library_use_pick(*this), kind);
+  return library_pick::place(*editor, library_pick::pick_of(*this), kind);
 }
 
 bool Viewer::library_taken(const job::Product& product) const {
-  return editor && library_pick::taken(*editor, library_use_pick(*this), product);
+  return editor && library_pick::taken(*editor, library_pick::pick_of(*this), product);
 }
 
 std::pair<std::size_t, std::size_t> Viewer::use_on(job::ProductKind kind) const {
   if (!editor) return {0, 0};
-  return library_pick::use_on(*editor, library_use_pick(*this), kind);
+  return library_pick::use_on(*editor, library_pick::pick_of(*this), kind);
 }
 
 std::optional<std::pair<std::string, std::string>> Viewer::first_only(job::ProductKind kind,
                                                                       bool short_words) const {
   if (!editor) return std::nullopt;
-  return library_pick::first_only(*editor, library_use_pick(*this), kind, short_words);
+  return library_pick::first_only(*editor, library_pick::pick_of(*this), kind, short_words);
 }
 
 std::string Viewer::use_short(const job::Product& product) const {
   if (!editor) return "Use in this job";
-  return library_pick::use_short(*editor, library_use_pick(*this), product);
+  return library_pick::use_short(*editor, library_pick::pick_of(*this), product);
 }
 
 std::pair<std::string, std::string> Viewer::use_says(const job::Product& product) const {
   if (!editor) return library_pick::plain_says(library_pick::class_of(product));
-  return library_pick::use_says(*editor, library_use_pick(*this), product);
+  return library_pick::use_says(*editor, library_pick::pick_of(*this), product);
 }
 
 void Viewer::use_from_library(const job::Product& given) {
@@ -83,7 +84,7 @@ void Viewer::use_from_library(const job::Product& given) {
                      product.named().value_or("")));
     return;
   }
-  if (editor && library_pick::to_all(*editor, library_use_pick(*this), kind)) {
+  if (editor && library_pick::to_all(*editor, library_pick::pick_of(*this), kind)) {
     use_for_all(product);
     return;
   }
