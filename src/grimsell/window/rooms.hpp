@@ -2,6 +2,7 @@
 // Align can't run, and the Cut out command's tip; and the carpet-edge offer a choice names.
 #pragma once
 
+#include "grimsell/shared/cut_out_words.hpp"
 #include "plan/edit/opening.hpp"
 #include "plan/edit/pick_moves.hpp"
 
@@ -16,11 +17,6 @@ namespace align {
 // The sentence for why an align can't be done.
 std::string stop_words(const plan::pick::AlignStop& stop);
 }  // namespace align
-
-namespace context {
-// The Cut out command's tip, for the menus, the ribbon and Properties.
-std::string cut_out_says();
-}  // namespace context
 
 namespace edges {
 // The carpet-edge offer of an opening that the Properties panel's choice names by its key text
