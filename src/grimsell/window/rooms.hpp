@@ -1,5 +1,6 @@
 // The words of the commands on the picked rooms that other parts of the window show too: why
-// Align can't run, and the Cut out command's tip; and the carpet-edge offer a choice names.
+// Align can't run, and the carpet-edge offer a choice names. The Cut out command's tip, which the
+// Properties panel shows as well, is in shared/cut_out_words.hpp.
 #pragma once
 
 #include "grimsell/shared/cut_out_words.hpp"
