@@ -13,7 +13,7 @@
 
 #include "grid_job.hpp"
 #include "grimsell/panels/door_card.hpp"
-#include "grimsell/panels/inspector_frame.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/between.hpp"

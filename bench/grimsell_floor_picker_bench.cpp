@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "grid_job.hpp"
-#include "grimsell/panels/inspector_frame.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/window/viewer.hpp"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "grid_job.hpp"
-#include "grimsell/panels/inspector_frame.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/panels/room_edit.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"

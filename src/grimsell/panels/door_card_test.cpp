@@ -8,7 +8,7 @@
 #include "grimsell/panels/door_card.hpp"
 #include "grimsell/panels/door_menu.hpp"
 #include "grimsell/panels/inspector.hpp"
-#include "grimsell/panels/inspector_frame.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_words.hpp"

@@ -1,10 +1,9 @@
 // The Properties panel: the cards for whatever is picked, drawn top to bottom, each handing back
-// what was asked of it; after the last card the frame's requests are carried out in their order.
+// what was asked of it into the frame's requests, which the window carries out after the last.
 #include "grimsell/panels/inspector.hpp"
 
 #include "app/words.hpp"
 #include "grimsell/panels/floor_counts.hpp"
-#include "grimsell/panels/inspector_frame.hpp"
 #include "grimsell/panels/split_facts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
@@ -12,7 +11,6 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/shared/legend.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
 
@@ -40,11 +38,6 @@ const job::Layout* inspector_layout(const plan::Editor& editor) {
   return editor.job.layout ? &*editor.job.layout : nullptr;
 }
 
-// The job's pattern grid comes with its laid-out rolls: none until a layout is stored.
-const report::pattern::PatternGrid* inspector_pattern_grid(const Viewer& v) {
-  return v.pattern_grids.get();
-}
-
 // The parts of a merge open for editing: Done closes them, Unmerge takes the merge apart.
 void inspector_parts(const controls::Kit& kit, const plan::merge::OpenMerge& open,
                      inspect::Asks& asks) {
@@ -65,9 +58,9 @@ void inspector_parts(const controls::Kit& kit, const plan::merge::OpenMerge& ope
 
 // Two or more rooms picked: their total, one floor for them all, each room, and the commands on
 // several rooms.
-void inspector_several(Viewer& v, const controls::Kit& kit,
+void inspector_several(const inspect::Seen& seen, const controls::Kit& kit,
                        const std::vector<plan::pick::RoomRef>& picked, inspect::Asks& asks) {
-  const plan::Editor& ed = *v.editor;
+  const plan::Editor& ed = *seen.editor;
   const plan::Plan& plan = ed.plan;
   const ui::IdScope scope(ui::Id{"several rooms", 0});
   inspector_words(kit, kit.look.type_ramp.title, kit.palette.ink,
@@ -81,7 +74,7 @@ void inspector_several(Viewer& v, const controls::Kit& kit,
       floor::picker(kit, inspector_layout(ed), ids, who, floor::OneFloor{}, counts);
   if (answer.ask) asks.floor = answer.ask;
   if (std::optional<floor::FloorAsk> pattern =
-          floor::pattern_row(kit, inspector_layout(ed), inspector_pattern_grid(v), ids))
+          floor::pattern_row(kit, inspector_layout(ed), seen.pattern_grid, ids))
     asks.floor = std::move(pattern);
 
   section(kit, "Selected");
@@ -113,21 +106,21 @@ void inspector_several(Viewer& v, const controls::Kit& kit,
 
 // The door-between record is a whole merge trial: it is worked out again only when the plan was
 // rebuilt or another door is picked.
-const std::optional<plan::between::Between>& inspector_between(Viewer& v, std::string_view room,
-                                                               std::size_t index) {
-  const plan::Editor& ed = *v.editor;
-  const std::optional<Viewer::BetweenKept>& kept = v.between_kept;
+const std::optional<plan::between::Between>& inspector_between(
+    const plan::Editor& ed, std::optional<inspect::BetweenKept>& kept, std::string_view room,
+    std::size_t index) {
   if (!kept || kept->editor != &ed || kept->revision != ed.revision || kept->room != room ||
       kept->index != index)
-    v.between_kept = Viewer::BetweenKept{&ed, ed.revision, std::string(room), index,
-                                         ed.door_between(room, index)};
-  return v.between_kept->between;
+    kept = inspect::BetweenKept{&ed, ed.revision, std::string(room), index,
+                                ed.door_between(room, index)};
+  return kept->between;
 }
 
 // The picked door's card; false when the door isn't on the plan or no room of the job owns it.
-bool inspector_door(Viewer& v, const controls::Kit& kit, inspect::Asks& asks) {
-  plan::Editor& ed = *v.editor;
-  const auto found = v.door_pick->find(ed.plan);
+bool inspector_door(const inspect::Seen& seen, std::optional<inspect::BetweenKept>& kept,
+                    const controls::Kit& kit, inspect::Asks& asks) {
+  const plan::Editor& ed = *seen.editor;
+  const auto found = seen.door_pick->find(ed.plan);
   if (!found) return false;
   const DoorPlace at{found->first.first, found->first.second, found->second};
   const plan::RoomShape& room = ed.plan.groups[at.group].rooms[at.room];
@@ -136,31 +129,35 @@ bool inspector_door(Viewer& v, const controls::Kit& kit, inspect::Asks& asks) {
   std::vector<plan::opening::EdgeOffer> offers;
   if (!ref->drawn) offers = plan::opening::edge_offers(ed.job, ed.solved, ref->room, ref->index);
   const job::settings::Values values = ed.values();
-  const std::optional<plan::between::Between>& between = inspector_between(v, room.id, at.opening);
+  const std::optional<plan::between::Between>& between =
+      inspector_between(ed, kept, room.id, at.opening);
   std::optional<DoorTyping> typing;
-  if (v.door_typed)
-    typing = DoorTyping{v.door_from ? DoorField::FromCorner : DoorField::Width, *v.door_typed};
+  if (seen.door_typed)
+    typing =
+        DoorTyping{seen.door_from ? DoorField::FromCorner : DoorField::Width, *seen.door_typed};
   asks.door = door_facts(kit, ed.plan, at, typing, between ? &*between : nullptr, offers, ed.job,
                          values.thickness_unit, asks.extras, asks.heights);
   return true;
 }
 
 // No room picked: the card of the first pick that is set and still found.
-inspect::Shown inspector_lone(Viewer& v, const controls::Kit& kit, inspect::Asks& asks) {
-  const plan::Editor& ed = *v.editor;
+inspect::Shown inspector_lone(const inspect::Seen& seen, std::optional<inspect::BetweenKept>& kept,
+                              inspect::Host& host, const controls::Kit& kit, inspect::Asks& asks) {
+  const plan::Editor& ed = *seen.editor;
   const plan::Plan& plan = ed.plan;
-  const auto piece = v.furniture_pick
-                         ? plan::furniture::furniture_at(plan.groups, *v.furniture_pick)
+  const auto piece = seen.furniture_pick
+                         ? plan::furniture::furniture_at(plan.groups, *seen.furniture_pick)
                          : std::nullopt;
-  const auto wall = !piece && v.leftover_pick ? plan::leftover::leftover_now(plan, *v.leftover_pick)
-                                              : std::nullopt;
+  const auto wall = !piece && seen.leftover_pick
+                        ? plan::leftover::leftover_now(plan, *seen.leftover_pick)
+                        : std::nullopt;
   const plan::RoomShape* window_room = nullptr;
   const plan::windows::WindowShape* window = nullptr;
-  if (!piece && !wall && v.window_pick)
+  if (!piece && !wall && seen.window_pick)
     for (const plan::Group& group : plan.groups) {
       for (const plan::RoomShape& room : group.rooms) {
         for (const plan::windows::WindowShape& shape : room.windows)
-          if (shape.at.same(*v.window_pick)) {
+          if (shape.at.same(*seen.window_pick)) {
             window_room = &room;
             window = &shape;
             break;
@@ -169,10 +166,10 @@ inspect::Shown inspector_lone(Viewer& v, const controls::Kit& kit, inspect::Asks
       }
       if (window) break;
     }
-  const inspect::Shown shown =
-      inspect::none_picked(piece.has_value(), wall.has_value(), window != nullptr,
-                           !piece && !wall && !window && v.door_pick && v.door_pick->find(plan),
-                           v.flight_pick.has_value());
+  const inspect::Shown shown = inspect::none_picked(
+      piece.has_value(), wall.has_value(), window != nullptr,
+      !piece && !wall && !window && seen.door_pick && seen.door_pick->find(plan),
+      seen.flight_pick.has_value());
   switch (shown) {
   case inspect::Shown::Furniture: {
     const plan::RoomShape& room = plan.groups[piece->group].rooms[piece->room];
@@ -187,15 +184,15 @@ inspect::Shown inspector_lone(Viewer& v, const controls::Kit& kit, inspect::Asks
     asks.window = openings::window_facts(kit, *window_room, *window);
     return shown;
   case inspect::Shown::Door:
-    if (inspector_door(v, kit, asks)) return shown;
+    if (inspector_door(seen, kept, kit, asks)) return shown;
     break;
   default: break;
   }
   // A door that no room owns falls through to the flight, as a door that is gone does.
-  if (v.flight_pick)
+  if (seen.flight_pick)
     for (const solve::SolvedFlight& flight : ed.solved.flights)
-      if (flight.id == *v.flight_pick) {
-        inspect::measured_flight_block(v, kit, flight, asks);
+      if (flight.id == *seen.flight_pick) {
+        inspect::measured_flight_block(seen, host, kit, flight, asks);
         return inspect::Shown::Flight;
       }
   return inspect::Shown::Nothing;
@@ -205,9 +202,9 @@ inspect::Shown inspector_lone(Viewer& v, const controls::Kit& kit, inspect::Asks
 
 namespace inspect {
 
-std::optional<CarpetAsk> floor_step(Viewer& viewer, const controls::Kit& kit, std::string_view id,
+std::optional<CarpetAsk> floor_step(const Seen& seen, const controls::Kit& kit, std::string_view id,
                                     std::string_view kind, Asks& asks) {
-  const plan::Editor& ed = *viewer.editor;
+  const plan::Editor& ed = *seen.editor;
   const job::Layout* layout = inspector_layout(ed);
   floor::OneFloor one;
   const plan::HardRoom* hard = ed.plan.hard_of(id);
@@ -219,53 +216,39 @@ std::optional<CarpetAsk> floor_step(Viewer& viewer, const controls::Kit& kit, st
       floor::picker(kit, layout, ids, who, one, floor::on_counts(ed));
   if (answer.ask) asks.floor = answer.ask;
   if (std::optional<floor::FloorAsk> pattern =
-          floor::pattern_row(kit, layout, inspector_pattern_grid(viewer), ids))
+          floor::pattern_row(kit, layout, seen.pattern_grid, ids))
     asks.floor = std::move(pattern);
   return answer.carpet;
 }
 
-void measured_flight_block(Viewer& viewer, const controls::Kit& kit,
+void measured_flight_block(const Seen& seen, Host& host, const controls::Kit& kit,
                            const solve::SolvedFlight& flight, Asks& asks) {
-  const plan::Editor& ed = *viewer.editor;
+  const plan::Editor& ed = *seen.editor;
   measured_flight_facts(kit, flight, ed.values(), &ed.job, asks.notes);
-  if (std::optional<CarpetAsk> carpet = floor_step(viewer, kit, flight.id, "flight", asks))
+  if (std::optional<CarpetAsk> carpet = floor_step(seen, kit, flight.id, "flight", asks))
     asks.carpet = std::move(carpet);
-  viewer.flight_panel(kit, flight.id);
+  host.flight_panel(kit, flight.id);
 }
 
-Shown panel(Viewer& v, const controls::Kit& kit) {
-  if (!v.editor) {
+Shown draw(const Seen& seen, std::optional<BetweenKept>& kept, Host& host, const controls::Kit& kit,
+           Asks& asks) {
+  if (!seen.editor) {
     section(kit, "Problems");
-    inspector_words(kit, kit.look.type_ramp.body, kit.palette.ink,
-                    problems_words(v.problems.size()));
+    inspector_words(kit, kit.look.type_ramp.body, kit.palette.ink, problems_words(seen.problems));
     return Shown::Problems;
   }
-  Asks asks;
-  Shown shown = Shown::Nothing;
-  {
-    const plan::Plan& plan = v.editor->plan;
-    const std::vector<plan::pick::RoomRef> picked = v.selection.rooms(plan);
-    if (plan.open_merge) inspector_parts(kit, *plan.open_merge, asks);
-    if (picked.empty()) {
-      shown = inspector_lone(v, kit, asks);
-    } else if (picked.size() == 1) {
-      room_card(v, kit, picked.front().first, picked.front().second, asks);
-      shown = Shown::Room;
-    } else {
-      inspector_several(v, kit, picked, asks);
-      shown = Shown::Rooms;
-    }
+  const plan::Plan& plan = seen.editor->plan;
+  const std::vector<plan::pick::RoomRef> picked = seen.selection.rooms(plan);
+  if (plan.open_merge) inspector_parts(kit, *plan.open_merge, asks);
+  if (picked.empty()) return inspector_lone(seen, kept, host, kit, asks);
+  if (picked.size() == 1) {
+    room_card(seen, host, kit, picked.front().first, picked.front().second, asks);
+    return Shown::Room;
   }
-  // Nothing the cards drew from is read past here: the edits rebuild the plan.
-  carry_out(v, v.shown_in, std::move(asks));
-  return shown;
+  inspector_several(seen, kit, picked, asks);
+  return Shown::Rooms;
 }
 
 }  // namespace inspect
-
-void Viewer::inspector(const app::theme::Palette& palette) {
-  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
-  inspect::panel(*this, kit);
-}
 
 }  // namespace grimsell

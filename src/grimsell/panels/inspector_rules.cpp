@@ -1,7 +1,7 @@
 #include "grimsell/panels/inspector_rules.hpp"
 
+#include "grimsell/shared/cut_out_words.hpp"
 #include "grimsell/ui/keys.hpp"
-#include "grimsell/window/rooms.hpp"
 #include "plan/merge.hpp"
 #include "plan/shape.hpp"
 

@@ -1,6 +1,6 @@
-// The notes block of the job view and the window's commit of typed notes. The field keeps what is
-// typed in the window's own text while it is in use; the job's notes fill it again only when it
-// isn't, so typing is never overwritten and an undo shows as soon as the typing ends.
+// The notes block of the job view. The field keeps what is typed in its own text while it is in
+// use; the job's notes fill it again only when it isn't, so typing is never overwritten and an
+// undo shows as soon as the typing ends.
 #include "grimsell/panels/installer_notes.hpp"
 
 #include "grimsell/ui/controls.hpp"
@@ -8,36 +8,13 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/shared/properties_parts.hpp"
-#include "grimsell/window/viewer.hpp"
-#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace grimsell {
-
-void Viewer::commit_notes() {
-  commit_product();
-  commit_customer();
-  commit_rename();
-  if (!std::exchange(notes_typed, false) || !editor) return;
-  const std::vector<std::string> now = panel::shown_notes(editor->job.notes);
-  // The notes changed under the typing (an undo): the field shows the job's notes again instead.
-  if (now != notes_filled) return;
-  std::vector<std::string> typed = panel::typed_lines(notes_text);
-  if (typed == now) return;
-  editor->set_notes(panel::notes_with(editor->job.notes, std::move(typed)));
-  notes_filled = panel::shown_notes(editor->job.notes);
-  message = "Notes changed.";
-}
-
-bool Viewer::notes_pending() const {
-  return notes_typed && editor &&
-         panel::typed_lines(notes_text) != panel::shown_notes(editor->job.notes);
-}
 
 namespace panels {
 
@@ -52,9 +29,9 @@ std::string installer_notes_joined(const std::vector<std::string>& notes) {
   return text;
 }
 
-// The field on the window's notes text, eight rows tall across the panel, its hint drawn over it
+// The field on the block's notes text, eight rows tall across the panel, its hint drawn over it
 // while it is empty (the toolkit's hint is for one-line fields) and its focus ring round it.
-void installer_notes_field(Viewer& v, const controls::Kit& kit) {
+void installer_notes_field(const controls::Kit& kit, NotesUi& state, NotesAsks& asks) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& pal = kit.palette;
   const controls::KitFont font = controls::font_of(kit, kit.look.type_ramp.body);
@@ -63,14 +40,14 @@ void installer_notes_field(Viewer& v, const controls::Kit& kit) {
   const ImGuiStyle& style = ImGui::GetStyle();
   const float high = 8.0f * ImGui::GetTextLineHeight() + 2.0f * style.FramePadding.y;
   const float wide = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  ImGui::InputTextMultiline("##installer notes", &v.notes_text, {wide, high});
+  ImGui::InputTextMultiline("##installer notes", &state.text, {wide, high});
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
   ui::note(ui::Role::Field, "Notes for the installer");
   const ui::Response response = ui::last_item();
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  if (v.notes_text.empty()) {
+  if (state.text.empty()) {
     const std::string_view hint =
         "Gate code, pets, furniture to move, what's under the carpet\u2026";
     const ImVec2 at{min.x + style.FramePadding.x, min.y + style.FramePadding.y};
@@ -82,40 +59,39 @@ void installer_notes_field(Viewer& v, const controls::Kit& kit) {
   if (active) {
     controls::ring(list, min, max, z.px(pal.focus_gap), 0.0f, z.px(pal.focus_ring),
                    ui::colour_u32(pal.accent));
-    v.notes_typed = true;
+    state.typed = true;
   }
-  if (lost) v.commit_notes();
+  if (lost) asks.commit_notes();
 }
 
 }  // namespace
 
-void notes_block(Viewer& v, const controls::Kit& kit) {
+void notes_block(const controls::Kit& kit, const panel::Notes& notes, float slack, NotesUi& state,
+                 NotesAsks& asks) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& pal = kit.palette;
-  const panel::Notes none;
-  const panel::Notes& notes = v.editor ? v.editor->job.notes : none;
   const std::vector<std::string> shown = panel::shown_notes(notes);
   const std::size_t typing = panel::typing_count(notes);
-  if (!v.notes_typed && shown != v.notes_filled) {
-    v.notes_text = installer_notes_joined(shown);
-    v.notes_filled = shown;
+  if (!state.typed && shown != state.filled) {
+    state.text = installer_notes_joined(shown);
+    state.filled = shown;
   }
 
   const ui::IdScope scope(ui::Id{"installer notes"});
   bool button = false;
-  if (v.notes_open) {
+  if (state.open) {
     button = jobpanel::titled(kit, "Notes for the installer", "Done", "Done with the notes");
     controls::words(kit, look.type_ramp.small, pal.muted,
                     "Printed on the installation summary. One note a line.");
-    installer_notes_field(v, kit);
+    installer_notes_field(kit, state, asks);
   } else {
     button = shown.empty() ? jobpanel::titled(kit, "Notes for the installer", "Add", "Add notes")
                            : jobpanel::titled(kit, "Notes for the installer", "Edit", "Edit notes");
     for (const std::string& note : shown) controls::words(kit, look.type_ramp.body, pal.ink, note);
     if (shown.empty()) {
       ImGui::Dummy({1.0f, z.px(look.space_1)});
-      const float room = z.pt(ImGui::GetContentRegionAvail().x) + v.properties_slack;
+      const float room = z.pt(ImGui::GetContentRegionAvail().x) + slack;
       controls::empty_state_in(
           kit,
           {controls::note_drawing, "No notes yet",
@@ -128,15 +104,11 @@ void notes_block(Viewer& v, const controls::Kit& kit) {
     controls::words(kit, look.type_ramp.small, pal.muted, panel::typing_note_line(typing));
 
   if (!button) return;
-  if (v.notes_open) {
-    v.commit_notes();
-  } else {
-    // What the plan held open would otherwise wait under the notes for a key or a release.
-    v.editing.reset();
-    v.drag.reset();
-    v.press.reset();
-  }
-  v.notes_open = !v.notes_open;
+  if (state.open)
+    asks.commit_notes();
+  else
+    asks.drop_held();
+  state.open = !state.open;
 }
 
 }  // namespace panels

@@ -12,7 +12,6 @@
 
 namespace grimsell {
 
-class Viewer;
 namespace controls {
 struct Kit;
 }
@@ -36,9 +35,35 @@ std::string typing_note_line(std::size_t count);
 }  // namespace panel
 
 namespace panels {
-// The notes block, the job view's last: the titled row, the field or the list, the typing-note
-// line; what its button asks is carried out.
-void notes_block(Viewer& v, const controls::Kit& kit);
+
+// The notes block's own state, kept by the job window from frame to frame.
+struct NotesUi {
+  bool open = false;  // the field shows, rather than the list
+  // The field's text, one note a line; the printing notes it was last filled from; and whether it
+  // has had the keyboard since the last commit.
+  std::string text;
+  std::vector<std::string> filled;
+  bool typed = false;
+};
+
+// What the notes block asks of the job window, at once, while it draws.
+class NotesAsks {
+public:
+  // Puts what was typed in the field on the job (with the other forms' typing).
+  virtual void commit_notes() = 0;
+  // Lets go of what the plan held open (an edit, a drag, a press), which would otherwise wait
+  // under the notes for a key or a release.
+  virtual void drop_held() = 0;
+
+protected:
+  ~NotesAsks() = default;
+};
+
+// The notes block, the job view's last: the titled row, the field or the list of the job's
+// `notes`, the typing-note line; `slack` is the points the Properties panel could still grow by.
+void notes_block(const controls::Kit& kit, const panel::Notes& notes, float slack, NotesUi& state,
+                 NotesAsks& asks);
+
 }  // namespace panels
 
 }  // namespace grimsell

@@ -94,9 +94,9 @@ TEST_F(InstallerNotes, ACommitStoresTheTypedLinesAfterTheTypingNotesOnlyWhenThey
     SCOPED_TRACE(c.what);
     v->editor->set_notes(c.before);
     frame();
-    EXPECT_EQ(v->notes_filled, panel::shown_notes(c.before)) << "the field follows the job";
-    v->notes_text = c.text;
-    v->notes_typed = c.typed;
+    EXPECT_EQ(v->notes_ui.filled, panel::shown_notes(c.before)) << "the field follows the job";
+    v->notes_ui.text = c.text;
+    v->notes_ui.typed = c.typed;
     EXPECT_EQ(v->notes_pending(), c.after.has_value()) << "typing that differs is unsaved work";
     if (c.after) {
       EXPECT_TRUE(v->dirty());
@@ -104,13 +104,13 @@ TEST_F(InstallerNotes, ACommitStoresTheTypedLinesAfterTheTypingNotesOnlyWhenThey
     v->message = "An old sentence.";
     const std::size_t before = steps();
     v->commit_notes();
-    EXPECT_FALSE(v->notes_typed);
+    EXPECT_FALSE(v->notes_ui.typed);
     EXPECT_EQ(notes().value_or(Lines{}), c.after.value_or(c.before));
     if (c.after) {
       EXPECT_EQ(steps(), before + 1);
       EXPECT_EQ(v->editor->undo_steps.back().name, "notes");
       EXPECT_EQ(v->message, "Notes changed.");
-      EXPECT_EQ(v->notes_filled, panel::shown_notes(notes()));
+      EXPECT_EQ(v->notes_ui.filled, panel::shown_notes(notes()));
     } else {
       EXPECT_EQ(steps(), before);
       EXPECT_EQ(v->message, "An old sentence.");
@@ -125,20 +125,20 @@ TEST_F(InstallerNotes, TypingOverNotesAnUndoChangedIsNotAppliedAndTheFieldShowsT
   v->editor->set_notes({"First"});
   v->editor->set_notes({"Second"});
   frame();
-  EXPECT_EQ(v->notes_text, "Second");
-  v->notes_typed = true;
-  v->notes_text = "Typed over";
+  EXPECT_EQ(v->notes_ui.text, "Second");
+  v->notes_ui.typed = true;
+  v->notes_ui.text = "Typed over";
   frame();
-  EXPECT_EQ(v->notes_text, "Typed over") << "typing is never overwritten";
+  EXPECT_EQ(v->notes_ui.text, "Typed over") << "typing is never overwritten";
   ASSERT_TRUE(v->editor->undo());
   frame();
-  EXPECT_EQ(v->notes_text, "Typed over");
+  EXPECT_EQ(v->notes_ui.text, "Typed over");
   const std::size_t before = v->editor->undo_steps.size();
   v->commit_notes();
   EXPECT_EQ(notes(), Lines{"First"});
   EXPECT_EQ(v->editor->undo_steps.size(), before);
   frame();
-  EXPECT_EQ(v->notes_text, "First");
+  EXPECT_EQ(v->notes_ui.text, "First");
   EXPECT_FALSE(v->notes_pending());
 }
 
@@ -148,7 +148,7 @@ TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
   EXPECT_EQ(tip_of("Add notes"), "Write notes that print for the installer");
   click("Add notes");
   frame();
-  EXPECT_TRUE(v->notes_open);
+  EXPECT_TRUE(v->notes_ui.open);
   EXPECT_TRUE(find(ui::Role::Text, "Printed on the installation summary. One note a line."));
   ASSERT_TRUE(type_over("Notes for the installer", "Gate code {} %s"));
   frame();
@@ -157,12 +157,12 @@ TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
   EXPECT_TRUE(std::ranges::any_of(tips, [&](const ui::Drawn& t) {
     return t.rect == field->rect && t.label == "Type notes for the installer: one a line";
   }));
-  EXPECT_TRUE(v->notes_typed);
+  EXPECT_TRUE(v->notes_ui.typed);
   EXPECT_TRUE(v->dirty());
   EXPECT_FALSE(notes().value_or(Lines{}).size()) << "nothing goes in while the field is in use";
   click("Done with the notes");
   frame();
-  EXPECT_FALSE(v->notes_open);
+  EXPECT_FALSE(v->notes_ui.open);
   EXPECT_EQ(notes(), Lines{"Gate code {} %s"});
   EXPECT_EQ(v->message, "Notes changed.");
   EXPECT_TRUE(find(ui::Role::Text, "Gate code {} %s"));
@@ -173,11 +173,11 @@ TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
 
 TEST_F(InstallerNotes, NotesTypedGoInWhenTheJobViewGivesWayToAPick) {
   v->editor->set_notes({});
-  v->notes_open = true;
+  v->notes_ui.open = true;
   frame();
   ASSERT_TRUE(type_over("Notes for the installer", "Gate code 1234"));
   frame();
-  ASSERT_TRUE(v->notes_typed);
+  ASSERT_TRUE(v->notes_ui.typed);
   v->selection.set(std::vector<std::string>{v->editor->plan.groups.front().rooms.front().id});
   frame();
   EXPECT_FALSE(find(ui::Role::Field, "Notes for the installer"));
@@ -186,7 +186,7 @@ TEST_F(InstallerNotes, NotesTypedGoInWhenTheJobViewGivesWayToAPick) {
   v->unpick();
   frame();
   frame();
-  EXPECT_EQ(v->notes_text, "Gate code 1234");
+  EXPECT_EQ(v->notes_ui.text, "Gate code 1234");
   EXPECT_EQ(notes(), Lines{"Gate code 1234"}) << "nothing goes in twice";
 }
 
@@ -197,12 +197,12 @@ TEST_F(InstallerNotes, TheTypingNoteLineShowsInBothStatesWithItsCount) {
     all.push_back("Gate code 1234");
     v->editor->set_notes(all);
     for (const bool open : {false, true}) {
-      v->notes_open = open;
+      v->notes_ui.open = open;
       frame();
       EXPECT_TRUE(find(ui::Role::Text, panel::typing_note_line(k)));
-      EXPECT_EQ(v->notes_text, "Gate code 1234") << "the field never shows a typing note";
+      EXPECT_EQ(v->notes_ui.text, "Gate code 1234") << "the field never shows a typing note";
     }
-    v->notes_open = false;
+    v->notes_ui.open = false;
   }
 }
 

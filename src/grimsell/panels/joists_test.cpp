@@ -2,7 +2,7 @@
 // and the Joists command's availability and its walk through the rooms still waiting.
 #include "plan/edit/joists.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
-#include "grimsell/panels/joists_command.hpp"
+#include "grimsell/window/joists_command.hpp"
 #include "grimsell/panels/joists_group.hpp"
 #include "grimsell/panels/joists_rules.hpp"
 #include "grimsell/ui/choice_lists.hpp"

@@ -2,6 +2,8 @@
 // north in words, and the buttons that put it on the job, take the compass off or leave it as it
 // was. The working north lives in the job window between frames, never in the job, until "Set
 // north" or "No compass" makes it one undo step.
+#include "grimsell/panels/north.hpp"
+
 #include "grimsell/canvas/compass.hpp"
 #include "grimsell/panels/north_rules.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -13,8 +15,6 @@
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/window/viewer.hpp"
-#include "plan/edit/editor.hpp"
 
 #include <imgui.h>
 
@@ -32,15 +32,13 @@ enum class NorthOutcome : unsigned char { None, Set, Remove, Close };
 
 }  // namespace
 
-void Viewer::open_north() {
-  if (!editor) return;
-  north_open = editor->job.north.value_or(job::North::of(0));
-}
+namespace openings {
 
-void Viewer::north_dialog(const app::theme::Palette& palette) {
-  if (!north_open) return;
-  const ui::Zoom zoom = installed ? installed->zoom : ui::Zoom{};
-  const controls::Kit kit{look, palette, zoom, installed};
+std::optional<NorthAsk> north_dialog(const controls::Kit& kit, std::optional<job::North>& open) {
+  if (!open) return std::nullopt;
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
+  const ui::Zoom zoom = kit.zoom;
   const float rule = static_cast<float>(palette.stroke_rule);
   ImGui::PushStyleColor(ImGuiCol_PopupBg, ui::colour(palette.panel));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.border));
@@ -49,9 +47,9 @@ void Viewer::north_dialog(const app::theme::Palette& palette) {
   const bool shown = ui::begin_box("set-north", {340.0f, ui::frame_margin(palette)}, zoom);
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(2);
-  if (!shown) return;
+  if (!shown) return std::nullopt;
 
-  job::North working = *north_open;
+  job::North working = *open;
   const float width = zoom.px(340.0f);
   controls::words(kit, look.type_ramp.title, palette.ink, "Which way is north?", false);
   controls::words(kit, look.type_ramp.small, palette.muted,
@@ -68,21 +66,21 @@ void Viewer::north_dialog(const app::theme::Palette& palette) {
   if (ImGui::IsItemActive()) {
     const ImVec2 pointer = ImGui::GetIO().MousePos;
     if (const std::optional<job::North> n =
-            openings::needle_north(zoom.pt(pointer.x - centre.x), zoom.pt(pointer.y - centre.y)))
+            needle_north(zoom.pt(pointer.x - centre.x), zoom.pt(pointer.y - centre.y)))
       working = *n;
   }
   static const ui::Fonts no_fonts{};
-  openings::paint_compass(*ImGui::GetWindowDrawList(), look, palette,
-                          installed ? installed->fonts : no_fonts, zoom, {centre.x, centre.y},
-                          zoom.px(68.0f), working);
+  paint_compass(*ImGui::GetWindowDrawList(), look, palette,
+                kit.installed ? kit.installed->fonts : no_fonts, zoom, {centre.x, centre.y},
+                zoom.px(68.0f), working);
 
   ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_2))));
   ImGui::PushItemWidth(width);
-  if (const std::optional<job::North> typed = openings::typed_row_said(
+  if (const std::optional<job::North> typed = typed_row_said(
           kit, north_degrees_field(),
           {"Degrees, clockwise from up", "Degrees, clockwise from up", "NOT MEASURED"},
           std::to_string(working.degrees),
-          "Whole degrees: 20 turns north to the right of up, -20 to the left", openings::degrees))
+          "Whole degrees: 20 turns north to the right of up, -20 to the left", degrees))
     working = *typed;
   ImGui::PopItemWidth();
   controls::words(kit, look.type_ramp.body, palette.ink, job::North::words(working), false);
@@ -107,16 +105,20 @@ void Viewer::north_dialog(const app::theme::Palette& palette) {
   hover::tip_key("Keep north as it was", keys::shown(ui::key(ui::Key::Escape)));
   if (outcome == NorthOutcome::None && ui::box_dismissed()) outcome = NorthOutcome::Close;
 
-  if (editor && outcome == NorthOutcome::Set) editor->set_north(working);
-  if (editor && outcome == NorthOutcome::Remove) editor->set_north(std::nullopt);
+  std::optional<NorthAsk> asked;
+  if (outcome == NorthOutcome::Set) asked = NorthAsk{working};
+  if (outcome == NorthOutcome::Remove) asked = NorthAsk{std::nullopt};
   const bool close = outcome != NorthOutcome::None;
   ui::end_box(close);
   if (close) {
-    north_open.reset();
+    open.reset();
     field::forget(north_degrees_field());
   } else {
-    north_open = working;
+    open = working;
   }
+  return asked;
 }
+
+}  // namespace openings
 
 }  // namespace grimsell

@@ -14,7 +14,6 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "plan/details.hpp"
 #include "plan/edit/al_edit.hpp"
 #include "plan/edit/editor.hpp"
@@ -183,15 +182,15 @@ void room_card_room_ask(std::optional<RoomAsk> asked, Asks& asks) {
 }
 
 // Stairs the user drew: their values, their carpet and who drew them.
-void room_card_drawn_stairs(Viewer& viewer, const controls::Kit& kit, const plan::Group& group,
-                            const plan::RoomShape& room, Asks& asks) {
-  const plan::Editor& editor = *viewer.editor;
+void room_card_drawn_stairs(const Seen& seen, Host& host, const controls::Kit& kit,
+                            const plan::Group& group, const plan::RoomShape& room, Asks& asks) {
+  const plan::Editor& editor = *seen.editor;
   card_words(kit, kit.look.type_ramp.title, kit.palette.ink, room.name, true, ui::Role::Heading);
-  asks.carpet = floor_step(viewer, kit, room.id, "flight", asks);
+  asks.carpet = floor_step(seen, kit, room.id, "flight", asks);
   if (std::optional<FlightAsk> flight =
-          stairs_facts(kit, room, viewer.flight_field, editor.job.layout, editor.job, asks.notes))
+          stairs_facts(kit, room, seen.flight_field, editor.job.layout, editor.job, asks.notes))
     asks.flight = *flight;
-  viewer.flight_panel(kit, room.id);
+  host.flight_panel(kit, room.id);
   if (!room_card_fold(kit, "More about this flight",
                       "Show more: where the stairs sit, and who drew them"))
     return;
@@ -202,18 +201,18 @@ void room_card_drawn_stairs(Viewer& viewer, const controls::Kit& kit, const plan
 
 // Stairs from the measure sheet: the solved flight's block, or, while the flight isn't among the
 // solved ones, its name, floor and carpet.
-void room_card_measured_stairs(Viewer& viewer, const controls::Kit& kit, const plan::Group& group,
-                               const plan::RoomShape& room, Asks& asks) {
-  const plan::Editor& editor = *viewer.editor;
+void room_card_measured_stairs(const Seen& seen, Host& host, const controls::Kit& kit,
+                               const plan::Group& group, const plan::RoomShape& room, Asks& asks) {
+  const plan::Editor& editor = *seen.editor;
   const std::vector<solve::SolvedFlight>& flights = editor.solved.flights;
   const auto solved = std::find_if(flights.begin(), flights.end(),
                                    [&](const solve::SolvedFlight& f) { return f.id == room.id; });
   if (solved != flights.end()) {
-    measured_flight_block(viewer, kit, *solved, asks);
+    measured_flight_block(seen, host, kit, *solved, asks);
   } else {
     card_words(kit, kit.look.type_ramp.title, kit.palette.ink, room.name, true, ui::Role::Heading);
-    asks.carpet = floor_step(viewer, kit, room.id, "flight", asks);
-    viewer.flight_panel(kit, room.id);
+    asks.carpet = floor_step(seen, kit, room.id, "flight", asks);
+    host.flight_panel(kit, room.id);
   }
   if (room_card_fold(kit, "More about this flight", "Show more: where the stairs sit"))
     room_card_turn(kit, editor.plan, group, asks);
@@ -221,17 +220,17 @@ void room_card_measured_stairs(Viewer& viewer, const controls::Kit& kit, const p
 
 }  // namespace
 
-void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std::size_t room,
-               Asks& asks) {
-  if (!viewer.editor) return;
-  const plan::Editor& editor = *viewer.editor;
+void room_card(const Seen& seen, Host& host, const controls::Kit& kit, std::size_t group,
+               std::size_t room, Asks& asks) {
+  if (!seen.editor) return;
+  const plan::Editor& editor = *seen.editor;
   const plan::Plan& plan = editor.plan;
   if (group >= plan.groups.size() || room >= plan.groups[group].rooms.size()) return;
   const plan::Group& g = plan.groups[group];
   const plan::RoomShape& r = g.rooms[room];
   switch (variant_of(r)) {
-  case Variant::DrawnStairs: room_card_drawn_stairs(viewer, kit, g, r, asks); return;
-  case Variant::MeasuredStairs: room_card_measured_stairs(viewer, kit, g, r, asks); return;
+  case Variant::DrawnStairs: room_card_drawn_stairs(seen, host, kit, g, r, asks); return;
+  case Variant::MeasuredStairs: room_card_measured_stairs(seen, host, kit, g, r, asks); return;
   case Variant::Room: break;
   }
   const app::theme::Type& type = kit.look.type_ramp;
@@ -239,11 +238,11 @@ void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std:
 
   room_card_gap(kit, 2.0f);
   NameFieldOut named = name_field(kit, r.id, r.name);
-  viewer.name_drawn = r.id;
+  host.name_drawn(r.id);
   asks.rename = std::move(named.rename);
   asks.live = std::move(named.live);
 
-  asks.carpet = floor_step(viewer, kit, r.id, "room", asks);
+  asks.carpet = floor_step(seen, kit, r.id, "room", asks);
   room_card_gap(kit, kit.look.space_2);
 
   fact_row(kit, "SF", r.area_text);
@@ -262,7 +261,7 @@ void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std:
     const plan::OpeningShape& opening = r.openings[i];
     const ui::Response row = pick_row(kit, door_label(i + 1, opening.to), opening.width_text)
                                  .tip("Pick this door, to see or change it");
-    if (row.hovered) viewer.lit_doors.emplace_back(r.id, i);
+    if (row.hovered) host.light_door(r.id, i);
     if (row.clicked)
       if (std::optional<DoorPick> pick = DoorPick::of(plan.groups, group, room, i))
         asks.new_door = std::move(*pick);
@@ -274,7 +273,7 @@ void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std:
     for (std::size_t i = 0; i < changes.size(); ++i) changes_facts(kit, changes[i], i, asks.room);
   }
 
-  room_card_room_ask(walls_facts(kit, plan, r, viewer.editing), asks);
+  room_card_room_ask(walls_facts(kit, plan, r, seen.editing), asks);
 
   if (own_notes) {
     const job::details::RoomDetails details = plan::details::room_details(editor.job, r.id);
@@ -283,7 +282,7 @@ void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std:
     std::move(noted.begin(), noted.end(), std::back_inserter(asks.notes));
   }
 
-  const bool splitting = viewer.tool == 5;
+  const bool splitting = seen.tool == 5;
   if (splitting) room_card_room_ask(split_facts(kit, r, true), asks);
 
   if (!room_card_fold(kit, "More about this room",
@@ -297,7 +296,7 @@ void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std:
   }
   if (!splitting) room_card_room_ask(split_facts(kit, r, false), asks);
 
-  const HoleButton hole = hole_button(viewer.hole_now());
+  const HoleButton hole = hole_button(host.hole_now());
   ImGui::BeginDisabled(!hole.enabled);
   const bool cut = ui::button("Cut hole");
   hover::tip_or(hole.tip, hole.tip);

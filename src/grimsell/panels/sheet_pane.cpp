@@ -1,7 +1,8 @@
 // The measure-sheet pane: the photo of the paper the measurer filled in, beside the plan, fitted,
 // zoomed with the wheel (X11 has no pinch), panned by a drag, and turned a quarter at a time
-// while no measured numbers are typed in. Also its show-or-hide command, its commands' words,
-// a new sheet put in, and the copy that goes with a job saved as a new file.
+// while no measured numbers are typed in.
+#include "grimsell/panels/sheet_pane.hpp"
+
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -9,12 +10,8 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/pointer.hpp"
-#include "grimsell/shared/refusal.hpp"
-#include "grimsell/window/viewer.hpp"
 
-#include "app/job_files.hpp"
-#include "app/safe.hpp"
-#include "plan/edit/editor.hpp"
+#include "job/job.hpp"
 
 #include <imgui.h>
 
@@ -45,10 +42,7 @@ Sheet Sheet::new_(Uploads uploads, std::optional<std::filesystem::path> path, jo
   return sheet;
 }
 
-namespace {
-
-// Loads the photo afresh, the old texture given up, the view to be fitted again.
-void sheet_pane_reload(Sheet& sheet) {
+void reload(Sheet& sheet) {
   if (sheet.photo) ui::give_up(sheet.photo->texture);
   sheet.photo = photo_texture(sheet.uploads, sheet.path, sheet.turn);
   sheet.camera = Camera{};
@@ -56,6 +50,13 @@ void sheet_pane_reload(Sheet& sheet) {
   sheet.fitted_area.reset();
   sheet.press = Press{};
 }
+
+void set_collapsed(Sheet& sheet, bool collapsed) {
+  sheet.collapsed = collapsed;
+  ui::memory().set(sheet_pane_collapsed, collapsed);
+}
+
+namespace {
 
 // The frame's pointer as the press reads it, in points.
 PressIn sheet_pane_press_in(ui::Zoom zoom, bool over) {
@@ -93,66 +94,8 @@ Panned press_and_pan(ui::Zoom zoom, bool over, Press& press) {
   return out;
 }
 
-}  // namespace sheetpane
-
-void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
-  if (editor) sheet.turn = editor->job.turn;
-  sheet.path = picture;
-  sheetpane::sheet_pane_reload(sheet);
-  if (sheet.loaded() && sheet.collapsed) {
-    sheet.collapsed = false;
-    ui::memory().set(sheetpane::sheet_pane_collapsed, false);
-  }
-}
-
-void Viewer::sheet_keep_turn() {
-  if (!editor || editor->job.turn == sheet.turn) return;
-  sheet.turn = editor->job.turn;
-  sheetpane::sheet_pane_reload(sheet);
-}
-
-void Viewer::show_on_photo(std::span<const sheetpane::LitNumber> numbers) {
-  if (!sheet.loaded() || numbers.empty()) return;
-  if (sheet.collapsed) {
-    sheet.collapsed = false;
-    ui::memory().set(sheetpane::sheet_pane_collapsed, false);
-  }
-  sheet.zoom_asked.assign(numbers.begin(), numbers.end());
-}
-
-void Viewer::toggle_sheet() {
-  if (!sheet.loaded()) {
-    // Only the words: the line keeps its failure mark as it was.
-    message = sheet.path ? sheet.photo.error() : std::string(sheetpane::no_sheet_yet_words);
-    return;
-  }
-  sheet.collapsed = !sheet.collapsed;
-  ui::memory().set(sheetpane::sheet_pane_collapsed, sheet.collapsed);
-  if (!sheet.collapsed && sheet.folded) {
-    message = std::string(sheetpane::folded_words);
-    message_failed = false;
-  }
-}
-
-std::vector<sheetpane::SheetCmd> Viewer::sheet_commands() const {
-  sheetpane::SheetNow now;
-  now.loaded = sheet.loaded();
-  if (!sheet.photo) now.unread = sheet.photo.error();
-  now.path = sheet.path;
-  now.collapsed = sheet.collapsed;
-  now.folded = sheet.folded;
-  now.test_case = app::jobs::in_testdata(top.path);
-  return sheetpane::commands_of(now);
-}
-
-std::string Viewer::copy_photo(const std::filesystem::path& job_path) {
-  app::safe::Real disk;
-  sheetpane::Copied copied = sheetpane::copy_photo_with(disk, sheet.path, job_path);
-  if (copied.path) sheet.path = std::move(copied.path);
-  return std::move(copied.note);
-}
-
-void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
+bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& seen,
+                Sheet& sheet) {
   const app::theme::Look& lk = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::Zoom z = kit.zoom;
@@ -174,7 +117,7 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
   const float top = pane.min.y + (band - z.px(rule) - z.px(high)) / 2.0f;
   const controls::SegStyle style{&lk.type_ramp.body, lk.stroke_control, p.field_border};
   const std::optional<std::string_view> turn_off =
-      sheetpane::turn_off(sheet.loaded(), editor != nullptr, editor && editor->can_turn_photo());
+      sheetpane::turn_off(sheet.loaded(), seen.job != nullptr, seen.job && seen.can_turn);
   const float turn_w = z.pt(controls::text_w(body, "Turn sheet")) + 28.0f;
   const float fit_w = z.pt(controls::text_w(body, "Fit")) + 28.0f;
   const float turn_x = right - z.px(lk.space_2) - z.px(turn_w);
@@ -224,7 +167,7 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
     // 5. Fit again when asked, or when the area changed its size.
     if (!sheet.fitted || !sheet.fitted_area || sheet.fitted_area->size.x != area.size.x ||
         sheet.fitted_area->size.y != area.size.y) {
-      if (const auto fit = sheetpane::fit_of(area.size, texture.width, texture.height)) {
+      if (const auto fit = fit_of(area.size, texture.width, texture.height)) {
         sheet.camera = Camera{};
         sheet.camera.scale = fit->scale;
         sheet.camera.offset = fit->offset;
@@ -233,19 +176,17 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
       }
     }
     // An issue shown on the photo: its numbers centred, close up, once the pane knows its area.
-    if (!sheet.zoom_asked.empty() && sheet.fitted && editor) {
-      const std::vector<sheetpane::LitNumber> asked = std::exchange(sheet.zoom_asked, {});
-      const std::vector<ui::Rect> boxes =
-          sheetpane::sheet_pane_lit_rects(editor->job, asked, sheet);
-      const sheetpane::Fit whole =
-          sheetpane::fit_of(area.size, texture.width, texture.height).value_or(sheetpane::Fit{});
-      if (const auto zoom = sheetpane::zoom_to(boxes, area.size, whole)) {
+    if (!sheet.zoom_asked.empty() && sheet.fitted && seen.job) {
+      const std::vector<LitNumber> asked = std::exchange(sheet.zoom_asked, {});
+      const std::vector<ui::Rect> boxes = sheet_pane_lit_rects(*seen.job, asked, sheet);
+      const Fit whole = fit_of(area.size, texture.width, texture.height).value_or(Fit{});
+      if (const auto zoom = zoom_to(boxes, area.size, whole)) {
         sheet.camera.scale = zoom->scale;
         sheet.camera.offset = zoom->offset;
       }
     }
     // 6. Zoom about the pointer and pan.
-    const sheetpane::Panned panned = sheetpane::press_and_pan(z, over, sheet.press);
+    const Panned panned = press_and_pan(z, over, sheet.press);
     if (sheet.fitted)
       steer(sheet.camera,
             steering_of(ui::scrolls().all(), over, panned.pointer, area.min, panned.pan));
@@ -263,10 +204,10 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
       list.AddImage(reinterpret_cast<ImTextureID>(texture.id), at, {at.x + size.x, at.y + size.y});
       // The numbers the issue row under the pointer lights. The photo is paper in either theme:
       // the dark theme's faint hover would not show on it.
-      if (editor && !photo_lit.empty()) {
-        const std::vector<sheetpane::LitBox> lit = sheetpane::lit_boxes(editor->job, photo_lit);
-        for (const sheetpane::LitBox& box : lit) {
-          const std::optional<ui::Rect> on = sheetpane::box_on_texture(box.box, sheet.photo->map);
+      if (seen.job && !seen.lit.empty()) {
+        const std::vector<LitBox> lit = lit_boxes(*seen.job, seen.lit);
+        for (const LitBox& box : lit) {
+          const std::optional<ui::Rect> on = box_on_texture(box.box, sheet.photo->map);
           if (!on) continue;
           const ImVec2 min{at.x + on->min.x * c.scale, at.y + on->min.y * c.scale};
           const ImVec2 max{min.x + on->size.x * c.scale, min.y + on->size.y * c.scale};
@@ -281,13 +222,9 @@ void Viewer::sheet_side(const controls::Kit& kit, const ui::Rect& pane) {
 
   // The header's clicks, carried out once the pane is drawn.
   if (fit_clicked) sheet.fitted = false;
-  if (turn_clicked && editor) {
-    if (const std::optional<plan::Refused> refused = editor->turn_photo()) {
-      fail(refusal(*refused).value_or(std::string(sheetpane::stays_words)));
-    } else {
-      message.reset();
-    }
-  }
+  return turn_clicked;
 }
+
+}  // namespace sheetpane
 
 }  // namespace grimsell

@@ -3,7 +3,7 @@
 // refusal on the message line), a locked room's window, and the distance from the corner at the
 // ends of the range.
 #include "grimsell/panels/window_card.hpp"
-#include "grimsell/panels/inspector_frame.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"

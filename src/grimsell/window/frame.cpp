@@ -239,7 +239,7 @@ void Viewer::show(ui::Window& window) {
     if (std::exchange(pane_repaint, false)) window.repaint_after(0.0);
   } else {
     // 30. The plan views: a form asked for in Properties opens the panel again.
-    if (properties_shut && (product_open || customer_open || notes_open)) {
+    if (properties_shut && (product_open || customer_open || notes_ui.open)) {
       properties_shut = false;
       ui::memory().set(remembered::properties, false);
     }

@@ -163,7 +163,7 @@ void Viewer::right_column(const app::theme::Palette& palette, float limit) {
     set_shut(true);
   const ImVec2 top = ImGui::GetCursorScreenPos();
   const std::size_t now = something_picked() ? 1 : 0;
-  const bool forms = product_open || customer_open || notes_open;
+  const bool forms = product_open || customer_open || notes_ui.open;
   const bool open = summary_open[now] && !forms;
   const std::string height_key = ui::Memory::key("job summary height", "inspector");
   const float kept = ui::memory().get_or(height_key, 220.0f);
@@ -208,7 +208,7 @@ void Viewer::right_column(const app::theme::Palette& palette, float limit) {
       commit_notes();
       product_open = false;
       customer_open = false;
-      notes_open = false;
+      notes_ui.open = false;
     }
   }
   if (open && std::fabs(measured - kept) > 0.5f) {

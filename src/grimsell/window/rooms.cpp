@@ -15,9 +15,6 @@ namespace grimsell {
 
 namespace {
 
-// The Alt key places a room over another while dragging on this system.
-constexpr std::string_view over_hint = "Hold Alt as you drag to place a room over another";
-
 const plan::RoomShape& shape(const plan::Plan& plan, plan::pick::RoomRef at) {
   return plan.groups[at.first].rooms[at.second];
 }
@@ -30,11 +27,6 @@ std::string align::stop_words(const plan::pick::AlignStop& stop) {
   if (stop.reason == plan::Refused::Locked)
     return fmt::format("{} is locked: unlock it first (Edit > Lock or unlock).", stop.name);
   return fmt::format("{}: {}", stop.name, refusal(stop.reason).value_or(std::string()));
-}
-
-std::string context::cut_out_says() {
-  return fmt::format("{}. {}.", "Cut the smaller room out of the bigger one; the smaller stays",
-                     over_hint);
 }
 
 void Viewer::duplicate() {
@@ -151,7 +143,7 @@ void Viewer::punch_out() {
   auto cut = editor->punch_out(selection.ids());
   if (!cut) {
     if (cut.error() == plan::Refused::DontOverlap) {
-      message = fmt::format("Not done: they don't overlap. {}.", over_hint);
+      message = fmt::format("Not done: they don't overlap. {}.", context::over_hint);
     } else {
       message = refusal(cut.error());
     }

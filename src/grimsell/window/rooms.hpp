@@ -1,7 +1,9 @@
 // The words of the commands on the picked rooms that other parts of the window show too: why
-// Align can't run, and the Cut out command's tip; and the carpet-edge offer a choice names.
+// Align can't run, and the carpet-edge offer a choice names. The Cut out command's tip, which the
+// Properties panel shows as well, is in shared/cut_out_words.hpp.
 #pragma once
 
+#include "grimsell/shared/cut_out_words.hpp"
 #include "plan/edit/opening.hpp"
 #include "plan/edit/pick_moves.hpp"
 
@@ -16,11 +18,6 @@ namespace align {
 // The sentence for why an align can't be done.
 std::string stop_words(const plan::pick::AlignStop& stop);
 }  // namespace align
-
-namespace context {
-// The Cut out command's tip, for the menus, the ribbon and Properties.
-std::string cut_out_says();
-}  // namespace context
 
 namespace edges {
 // The carpet-edge offer of an opening that the Properties panel's choice names by its key text

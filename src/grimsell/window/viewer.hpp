@@ -20,8 +20,11 @@
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/tags.hpp"
+#include "grimsell/panels/inspector_kept.hpp"
+#include "grimsell/panels/installer_notes.hpp"
 #include "grimsell/panels/product_form.hpp"
 #include "grimsell/panels/sheet_lit.hpp"
+#include "grimsell/panels/sheet_pane.hpp"
 #include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/services/autosave.hpp"
 #include "grimsell/services/printing.hpp"
@@ -187,31 +190,6 @@ struct SettingsUi {
 };
 }  // namespace settings
 
-namespace sheetpane {
-// The measure-sheet pane beside the plan. The photo is decoded once per path and turn, and its
-// texture given up when another takes its place; the view is fitted again whenever the image
-// area's size changes.
-struct Sheet {
-  Camera camera;  // offset from the image area's corner, points per image pixel
-  bool fitted = false;
-  std::optional<ui::Rect> fitted_area;
-  std::expected<Photo, std::string> photo{std::unexpect, no_sheet_words};  // or why there's none
-  std::optional<std::filesystem::path> path;
-  Press press;
-  float tabs_width = 0.0f;  // points the view tabs' row needs, written each frame
-  bool collapsed = false;   // the user hid it ("sheet collapsed" in the toolkit's memory)
-  bool folded = false;      // no room for it this frame
-  job::Turn turn{};         // the turn the photo was loaded with
-  Uploads uploads;
-  // The numbers a shown issue asks the pane to zoom to; taken by the pane's next frame, which
-  // knows its area.
-  std::vector<LitNumber> zoom_asked;
-  bool loaded() const { return photo.has_value(); }
-  // The pane of a job window just opened: the photo loaded, `collapsed` from the memory.
-  static Sheet new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn);
-};
-}  // namespace sheetpane
-
 namespace views {
 // The screen the job window shows.
 enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
@@ -362,16 +340,8 @@ public:
   std::optional<FurnishAt> furnish_at;
   std::optional<std::string> door_typed;
   bool door_from = false;  // the door's text is its distance from the wall's corner, else width
-  // The door card's door-between record, a whole merge trial: kept for the editor, its revision,
-  // the room and the door it was made for.
-  struct BetweenKept {
-    const plan::Editor* editor = nullptr;
-    std::uint64_t revision = 0;
-    std::string room;
-    std::size_t index = 0;
-    std::optional<plan::between::Between> between;
-  };
-  std::optional<BetweenKept> between_kept;
+  // The door card's door-between record, kept by the Properties panel from frame to frame.
+  std::optional<inspect::BetweenKept> between_kept;
   std::optional<std::pair<std::string, double>> last_hole_click;
 
   // ---- Messages ----
@@ -390,12 +360,7 @@ public:
   std::optional<product::KindAsk> kind_ask;  // the kind question, while it is asked
   bool customer_open = false;
   customer::CustomerForm customer_form;  // the customer card's form (views/customer_card.cpp)
-  bool notes_open = false;
-  // The notes field's text, one note a line; the printing notes it was last filled from; and
-  // whether it has had the keyboard since the last commit (panels/installer_notes.cpp).
-  std::string notes_text;
-  std::vector<std::string> notes_filled;
-  bool notes_typed = false;
+  panels::NotesUi notes_ui;  // the notes for the installer's block (panels/installer_notes.cpp)
   // The numbers on the sheet photo the issue row under the pointer lights, set afresh each frame.
   std::vector<sheetpane::LitNumber> photo_lit;
   // The job summary is open: [0] while nothing is picked, [1] while something is.
@@ -700,7 +665,7 @@ public:
   // The cuts off the roll, roll by roll: the wide form in the Cuts view's dock, else the narrow
   // one of the Properties panel (views/cuts_list.cpp).
   void seams_cuts(const app::theme::Palette& palette, bool updating, bool wide);
-  // The right panel's job view (panels/right_panel.cpp), and the right panel's other pieces: the
+  // The right panel's job view (window/right_panel.cpp), and the right panel's other pieces: the
   // By-wall card, the customer section, the details in the Seams and Cuts views and the product
   // editor.
   void job_panel(const app::theme::Palette& palette);
@@ -765,7 +730,7 @@ public:
   void carpet_ask(const CarpetAsk& request);
   // A floor answer of the Product or Pattern row, as one named undo step.
   void floor_ask(const floor::FloorAsk& answer);
-  // The inspector's edits on the picked room or door (panels/inspector_edits.cpp). The note asks
+  // The inspector's edits on the picked room or door (window/inspector_edits.cpp). The note asks
   // in order, one undo step each; the first refusal stops the rest and goes to the message line.
   void note_asks(std::span<const noted::NoteAsk> asks);
   // On the picked door: its floor heights, then its extras in order (none skipped after a
@@ -878,7 +843,7 @@ public:
   void unpick();
   // Back to the plan screen from Quote or Work order, the room name being typed put in first.
   void to_plan();
-  // The Joists command (panels/joists_command.cpp): why it can't run now, or none; and walking
+  // The Joists command (window/joists_command.cpp): why it can't run now, or none; and walking
   // to the next room whose joists aren't known yet, picked alone and asked in Properties.
   std::optional<std::string> joists_off() const;
   void joists_act();
@@ -1080,7 +1045,7 @@ public:
   // again; a picture that loads while the user had hidden the pane shows it again.
   void load_sheet(const std::optional<std::filesystem::path>& picture);
 
-  // ---- The measure-sheet pane (panels/sheet_pane.cpp) ----
+  // ---- The measure-sheet pane (window/sheet_pane_hook.cpp) ----
   // Shows or hides the pane (also the "[" key); with no photo only the message line says why.
   void toggle_sheet();
   // Show or hide, Choose or Replace, Remove, as the menus and the ribbon show them.

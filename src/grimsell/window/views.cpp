@@ -43,7 +43,7 @@ void Viewer::set_shut(bool shut) {
     commit_notes();
     product_open = false;
     customer_open = false;
-    notes_open = false;
+    notes_ui.open = false;
   }
   ui::memory().set(remembered::properties, shut);
 }

@@ -1,4 +1,4 @@
-#include "grimsell/panels/joists_command.hpp"
+#include "grimsell/window/joists_command.hpp"
 
 #include "grimsell/panels/joists_group.hpp"
 #include "grimsell/panels/joists_rules.hpp"

@@ -48,20 +48,22 @@ void right_panel_area(const char* id, ImVec2 size) {
   ImGui::BeginChild(id, shown, false, ImGuiWindowFlags_NoBackground);
 }
 
+// The notes block's asks, carried out at once on the window.
+class RightPanelNotes final : public panels::NotesAsks {
+public:
+  explicit RightPanelNotes(Viewer& v) : v_(v) {}
+  void commit_notes() override { v_.commit_notes(); }
+  void drop_held() override {
+    v_.editing.reset();
+    v_.drag.reset();
+    v_.press.reset();
+  }
+
+private:
+  Viewer& v_;
+};
+
 }  // namespace
-
-namespace panels {
-
-std::vector<std::size_t> product_rows_shown(const std::vector<job::Product>& listed, bool carpet_on,
-                                            bool none) {
-  std::vector<std::size_t> shown;
-  if (none) return shown;
-  for (std::size_t i = 0; i < listed.size(); ++i)
-    if (listed[i].is_boxed() || carpet_on || listed.size() == 1) shown.push_back(i);
-  return shown;
-}
-
-}  // namespace panels
 
 void Viewer::right_panel(const app::theme::Palette& palette) {
   const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
@@ -73,7 +75,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   // The notes field lives in the job view: when the view gives way, the field has lost the
   // keyboard without seeing it go, and what was typed goes in now.
   const bool job_view = !(walls && editor) && !(something_picked() && editor);
-  if (!job_view && notes_typed) commit_notes();
+  if (!job_view && notes_ui.typed) commit_notes();
 
   if (walls && editor) {
     right_panel_area("draw walls", ImGui::GetContentRegionAvail());
@@ -255,7 +257,9 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
     }
   }
   jobpanel::rule(kit);
-  panels::notes_block(*this, kit);
+  RightPanelNotes asks(*this);
+  const panel::Notes no_notes;
+  panels::notes_block(kit, editor ? editor->job.notes : no_notes, properties_slack, notes_ui, asks);
 }
 
 }  // namespace grimsell

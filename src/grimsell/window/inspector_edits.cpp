@@ -1,10 +1,10 @@
 // After the last card of the frame: what the cards asked, carried out in one fixed order. Each
 // request is one editor command (one named undo step or a refusal), a job-window action, or a
 // change of the window's picks and fields; the message line keeps the last sentence written.
-#include "grimsell/panels/inspector.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 
 #include "grimsell/panels/furnish_rules.hpp"
-#include "grimsell/panels/joists_command.hpp"
+#include "grimsell/window/joists_command.hpp"
 #include "grimsell/ui/window.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"

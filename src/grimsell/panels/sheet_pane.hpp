@@ -1,0 +1,75 @@
+// The measure-sheet pane beside the plan: the photo of the paper the measurer filled in, fitted,
+// zoomed with the wheel (X11 has no pinch), panned by a drag, and turned a quarter at a time while
+// no measured numbers are typed in. The pane's state is its own (`Sheet`, held by the job window);
+// it paints the job's lit numbers from what the window hands it and gives back a Turn sheet click
+// for the window to carry out.
+#pragma once
+
+#include "grimsell/canvas/camera.hpp"
+#include "grimsell/panels/sheet_lit.hpp"
+#include "grimsell/panels/sheet_rules.hpp"
+#include "grimsell/ui/window.hpp"
+#include "job/north.hpp"
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace job {
+struct Job;
+}
+
+namespace grimsell {
+
+namespace controls {
+struct Kit;
+}
+
+namespace sheetpane {
+
+// The measure-sheet pane beside the plan. The photo is decoded once per path and turn, and its
+// texture given up when another takes its place; the view is fitted again whenever the image
+// area's size changes.
+struct Sheet {
+  Camera camera;  // offset from the image area's corner, points per image pixel
+  bool fitted = false;
+  std::optional<ui::Rect> fitted_area;
+  std::expected<Photo, std::string> photo{std::unexpect, no_sheet_words};  // or why there's none
+  std::optional<std::filesystem::path> path;
+  Press press;
+  float tabs_width = 0.0f;  // points the view tabs' row needs, written each frame
+  bool collapsed = false;   // the user hid it ("sheet collapsed" in the toolkit's memory)
+  bool folded = false;      // no room for it this frame
+  job::Turn turn{};         // the turn the photo was loaded with
+  Uploads uploads;
+  // The numbers a shown issue asks the pane to zoom to; taken by the pane's next frame, which
+  // knows its area.
+  std::vector<LitNumber> zoom_asked;
+  bool loaded() const { return photo.has_value(); }
+  // The pane of a job window just opened: the photo loaded, `collapsed` from the memory.
+  static Sheet new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn);
+};
+
+// Loads the photo afresh, the old texture given up, the view to be fitted again.
+void reload(Sheet& sheet);
+// Shows or hides the pane, kept in the toolkit's memory for the next job window.
+void set_collapsed(Sheet& sheet, bool collapsed);
+
+// What the pane paints beside the photo this frame.
+struct SideSeen {
+  const job::Job* job = nullptr;  // none when the job's file didn't open
+  bool can_turn = false;          // the editor would turn the photo now
+  // The numbers on the photo the issue row under the pointer lights.
+  std::span<const LitNumber> lit;
+};
+
+// The pane's body inside its side panel `pane` (pixels): header, Fit and Turn sheet, and the
+// photo. Whether Turn sheet was clicked, for the window to turn the photo as one undo step.
+bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& seen, Sheet& sheet);
+
+}  // namespace sheetpane
+
+}  // namespace grimsell

@@ -1,0 +1,12 @@
+#include "grimsell/shared/cut_out_words.hpp"
+
+#include <fmt/core.h>
+
+namespace grimsell {
+
+std::string context::cut_out_says() {
+  return fmt::format("{}. {}.", "Cut the smaller room out of the bigger one; the smaller stays",
+                     over_hint);
+}
+
+}  // namespace grimsell
