@@ -4,6 +4,7 @@
 // click, the pane keeps the drawing in view and paints it: the walls put with their lengths, the
 // corners, the start, a wall offered after running into a room, the closing line, the aimed
 // wall with its guides and words, and a corner the start is being offset from.
+#include "geom/exact.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -11,7 +12,6 @@
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <imgui.h>
@@ -183,8 +183,8 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
       const geom::Point c = corners[*walls->corner].second;
       list.AddCircle(screen(c), 14, ui::colour_u32(palette.this_one_edge), 0, 2.5f);
       if (const auto run = walls::pair_run(walls->pair.value_or(walls::Pair{}), std::nullopt)) {
-        const geom::Point end{plan::exact::sat_add(c.x, run->dx.v),
-                              plan::exact::sat_sub(c.y, run->dy.v)};
+        const geom::Point end{geom::exact::sat_add(c.x, run->dx.v),
+                              geom::exact::sat_sub(c.y, run->dy.v)};
         dashes(screen(c), screen(end), 6, 4, 1.5f);
         list.AddCircle(screen(end), 7, accent, 0, 2.5f);
       }
@@ -223,7 +223,7 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
     const plan::walls_::Run& r = runs[i];
     const units::Length shown =
         (r.dx.v == 0) != (r.dy.v == 0)
-            ? units::Length{plan::exact::sat_abs(r.dx.v != 0 ? r.dx.v : r.dy.v)}
+            ? units::Length{geom::exact::sat_abs(r.dx.v != 0 ? r.dx.v : r.dy.v)}
             : r.shown_len();
     const std::string words = shown.fmt_sheet();
     const ImVec2 size{controls::text_w(strong, words), strong.size};
@@ -253,8 +253,8 @@ void Viewer::walls_paint(const ui::Rect& pane, const app::theme::Palette& palett
   // The wall offered after running into a room, waiting for Enter.
   const ImVec2 last = screen(corners.back());
   if (walls->offer) {
-    const geom::Point end{plan::exact::sat_add(corners.back().x, walls->offer->dx.v),
-                          plan::exact::sat_sub(corners.back().y, walls->offer->dy.v)};
+    const geom::Point end{geom::exact::sat_add(corners.back().x, walls->offer->dx.v),
+                          geom::exact::sat_sub(corners.back().y, walls->offer->dy.v)};
     list.AddLine(last, screen(end), accent, 3.0f);
     list.AddCircle(screen(end), 9, accent, 0, 2.5f);
   }
