@@ -1,6 +1,6 @@
 #include "app/grid.hpp"
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace app::grid {
 
 namespace {
 
-using plan::exact::i128;
+using geom::exact::i128;
 
 constexpr std::int64_t most_lines = 512;
 constexpr std::int64_t least_gap_px = 8;
@@ -35,8 +35,8 @@ Box box_of(const plan::Group& group) {
 
 std::optional<Paper> Paper::of(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                                std::int64_t numerator, std::int64_t denominator) {
-  using plan::exact::ceil_div;
-  using plan::exact::floor_div;
+  using geom::exact::ceil_div;
+  using geom::exact::floor_div;
   const std::int64_t left = std::min(x0, x1), right = std::max(x0, x1);
   const std::int64_t top = std::min(y0, y1), bottom = std::max(y0, y1);
   const i128 num = std::max<std::int64_t>(numerator, 1);
@@ -57,7 +57,7 @@ std::optional<Paper> Paper::of(std::int64_t x0, std::int64_t y0, std::int64_t x1
 bool Paper::heavy(std::int64_t index) { return index % 5 == 0; }
 
 std::int64_t Paper::count() const {
-  return plan::exact::clamp64(lines_in(first_across, last_across) +
+  return geom::exact::clamp64(lines_in(first_across, last_across) +
                               lines_in(first_down, last_down));
 }
 

@@ -18,7 +18,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "report/saturate.hpp"
+#include "geom/exact.hpp"
 
 namespace app::image {
 
@@ -358,8 +358,8 @@ std::vector<Taps> taps_for(std::uint32_t from, std::uint32_t to, Filter filter) 
   std::vector<double> acc;
   for (std::uint32_t i = 0; i < to; ++i) {
     const double centre = (i + 0.5) / scale - 0.5;
-    const std::int64_t lo = report::ceil_i64(centre - reach);
-    const std::int64_t hi = report::floor_i64(centre + reach);
+    const std::int64_t lo = geom::exact::ceil_i64(centre - reach);
+    const std::int64_t hi = geom::exact::floor_i64(centre + reach);
     const std::int64_t last = static_cast<std::int64_t>(from) - 1;
     const std::int64_t first = std::clamp<std::int64_t>(lo, 0, last);
     acc.assign(static_cast<std::size_t>(std::clamp<std::int64_t>(hi, 0, last) - first + 1), 0.0);
@@ -372,8 +372,8 @@ std::vector<Taps> taps_for(std::uint32_t from, std::uint32_t to, Filter filter) 
     Taps& t = out[i];
     t.first = static_cast<std::size_t>(first);
     if (!(sum > 1e-9)) {  // can't happen with these filters; nearest pixel as a guard
-      t.first =
-          static_cast<std::size_t>(std::clamp<std::int64_t>(report::round_i64(centre), 0, last));
+      t.first = static_cast<std::size_t>(
+          std::clamp<std::int64_t>(geom::exact::round_i64(centre), 0, last));
       t.weights = {1.0f};
       continue;
     }
@@ -385,7 +385,7 @@ std::vector<Taps> taps_for(std::uint32_t from, std::uint32_t to, Filter filter) 
 }  // namespace
 
 std::uint8_t to_byte(float v) {
-  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(report::round_i64(v), 0, 255));
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(geom::exact::round_i64(v), 0, 255));
 }
 
 Image resize(const Image& image, std::uint32_t width, std::uint32_t height, Filter filter) {

@@ -7,8 +7,8 @@
 
 #include "app/words.hpp"
 #include "design/tokens.hpp"
+#include "geom/exact.hpp"
 #include "plan/draw/draw_items.hpp"
-#include "report/saturate.hpp"
 
 namespace app::theme {
 
@@ -190,7 +190,7 @@ std::pair<std::int64_t, std::int64_t> Look::text_size(const Look& look,
                                                       float width, float height) {
   const float size = plan_size(plan_font(look.type_ramp, text_look), text_look);
   if (text_look.italic) width += size / 8.0f;
-  return {report::ceil_i64(width), report::ceil_i64(height)};
+  return {geom::exact::ceil_i64(width), geom::exact::ceil_i64(height)};
 }
 
 }  // namespace app::theme

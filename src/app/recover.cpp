@@ -3,6 +3,7 @@
 #include "app/dates.hpp"
 #include "app/job_files.hpp"
 #include "app/start_env.hpp"
+#include "geom/exact.hpp"
 
 #include "plan/date.hpp"
 
@@ -56,12 +57,6 @@ std::string hex_low(std::uint64_t v, int digits) {
     v >>= 4;
   }
   return out;
-}
-
-std::int64_t sat_add(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
-  return r;
 }
 
 }  // namespace
@@ -295,9 +290,10 @@ std::string when_of(std::optional<Time> time, std::int64_t now,
 std::string when_words(std::int64_t time, std::int64_t now, bool offset_known,
                        std::int32_t offset) {
   std::int64_t shift = offset_known ? static_cast<std::int64_t>(offset) * 60 : 0;
-  std::int64_t local = std::max<std::int64_t>(0, sat_add(std::max<std::int64_t>(0, time), shift));
+  std::int64_t local =
+      std::max<std::int64_t>(0, geom::exact::sat_add(std::max<std::int64_t>(0, time), shift));
   std::int64_t local_now =
-      std::max<std::int64_t>(0, sat_add(std::max<std::int64_t>(0, now), shift));
+      std::max<std::int64_t>(0, geom::exact::sat_add(std::max<std::int64_t>(0, now), shift));
   std::int64_t day = local / 86400;
   std::int64_t day_now = local_now / 86400;
   std::int64_t s = local - day * 86400;

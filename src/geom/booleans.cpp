@@ -8,8 +8,8 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "geom/exact.hpp"
 #include "geom/touch.hpp"
-#include "geom/wide.hpp"
 
 namespace geom {
 namespace {
@@ -61,7 +61,7 @@ Ring simplified(const Ring& path) {
     work.pop_back();
     if (!alive[i]) continue;
     const Point a = path[prev[i]], b = path[i], c = path[next[i]];
-    if (wide::turn(a.x, a.y, b.x, b.y, c.x, c.y) != 0) continue;
+    if (exact::turn(a.x, a.y, b.x, b.y, c.x, c.y) != 0) continue;
     alive[i] = false;
     --left;
     next[prev[i]] = next[i];
@@ -219,7 +219,7 @@ bool has_false_boundary(const std::vector<Shape>& shapes) {
         // Result points lie within +-coord_limit, so the differences fit 64 bits.
         std::int64_t dx = q.x - p.x, dy = q.y - p.y;
         const auto g =
-            static_cast<std::int64_t>(std::gcd(wide::magnitude(dx), wide::magnitude(dy)));
+            static_cast<std::int64_t>(std::gcd(exact::magnitude64(dx), exact::magnitude64(dy)));
         dx /= g;
         dy /= g;
         if (dx < 0 || (dx == 0 && dy < 0)) {

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "geom/booleans.hpp"
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 
 namespace geom {
 
@@ -48,7 +48,7 @@ std::optional<Shape> half_plane(Point a, Point b, Point low, Point high) {
   std::int64_t dx, dy;
   if (__builtin_sub_overflow(b.x, a.x, &dx) || __builtin_sub_overflow(b.y, a.y, &dy))
     return std::nullopt;
-  const std::uint64_t m = std::max(wide::magnitude(dx), wide::magnitude(dy));
+  const std::uint64_t m = std::max(exact::magnitude64(dx), exact::magnitude64(dy));
   if (m == 0) return std::nullopt;
 
   const auto gap = [](std::int64_t p, std::int64_t q) {
@@ -60,7 +60,7 @@ std::optional<Shape> half_plane(Point a, Point b, Point low, Point high) {
   constexpr std::uint64_t max64 = std::numeric_limits<std::int64_t>::max();
   if (r >= max64) return std::nullopt;  // r + 1 must fit signed 64 bits
 
-  const std::uint64_t k = wide::ceil_div(2 * r + 2, m);  // 2r + 2 < 2^64 here
+  const auto k = static_cast<std::uint64_t>(exact::ceil_div(2 * r + 2, m));  // 2r + 2 < 2^64
   if (k > max64 - 1 || dy == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
   const auto v = static_cast<std::int64_t>(k + 1);
 
@@ -153,7 +153,8 @@ std::vector<Stretch> stretches_of(const Shape& piece, const Chord& c) {
       const Point p = ring[i], q = ring[(i + 1) % ring.size()];
       const __int128 sp = c.s(p), sq = c.s(q);
       const __int128 tp = c.t(p), tq = c.t(q);
-      if (wide::sat_abs(sp) <= c.m && wide::sat_abs(sq) <= c.m && wide::sat_abs(tq - tp) > c.m) {
+      if (exact::abs_sat128(sp) <= c.m && exact::abs_sat128(sq) <= c.m &&
+          exact::abs_sat128(tq - tp) > c.m) {
         out.push_back({std::min(tp, tq), std::max(tp, tq)});
       }
     }

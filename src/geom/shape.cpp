@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "geom/touch.hpp"
-#include "geom/wide.hpp"
 
 namespace geom {
 
@@ -18,8 +18,8 @@ __int128 shoelace(const Ring& ring) {
     const __int128 term = static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y;
     if (__builtin_add_overflow(sum, term, &sum)) carry += term > 0 ? 1 : -1;
   }
-  if (carry > 0) return wide::max128;
-  if (carry < 0) return wide::min128;
+  if (carry > 0) return exact::most128;
+  if (carry < 0) return exact::least128;
   return sum;
 }
 
@@ -46,8 +46,8 @@ Shape Shape::with_holes(const Ring& outer, const std::vector<Ring>& holes) {
 }
 
 __int128 Shape::twice_area() const {
-  __int128 area = wide::sat_abs(shoelace(outer));
-  for (const Ring& hole : holes) area = wide::sat_sub(area, wide::sat_abs(shoelace(hole)));
+  __int128 area = exact::abs_sat128(shoelace(outer));
+  for (const Ring& hole : holes) area = exact::sub_sat128(area, exact::abs_sat128(shoelace(hole)));
   return area;
 }
 

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
+
 namespace geom::touch {
 namespace {
 
-using u128 = unsigned __int128;
-
-int touch_sign(__int128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// |v| for |v| < 2^64 (a difference of two 64-bit values).
-u128 magnitude(__int128 v) { return static_cast<u128>(v < 0 ? -v : v); }
+using exact::magnitude_of;
+using exact::sign128;
+using exact::u128;
 
 // The distance from lo to v, lo <= v: always fits 64 bits unsigned.
 std::uint64_t offset(std::int64_t lo, std::int64_t v) {
@@ -23,10 +22,10 @@ std::uint64_t offset(std::int64_t lo, std::int64_t v) {
 int orient(Point p, Point q, Point r) {
   const __int128 ax = static_cast<__int128>(q.x) - p.x, ay = static_cast<__int128>(q.y) - p.y;
   const __int128 bx = static_cast<__int128>(r.x) - p.x, by = static_cast<__int128>(r.y) - p.y;
-  const int left = touch_sign(ax) * touch_sign(by), right = touch_sign(ay) * touch_sign(bx);
+  const int left = sign128(ax) * sign128(by), right = sign128(ay) * sign128(bx);
   if (left != right) return left > right ? 1 : -1;
   if (left == 0) return 0;
-  const u128 l = magnitude(ax) * magnitude(by), r2 = magnitude(ay) * magnitude(bx);
+  const u128 l = magnitude_of(ax) * magnitude_of(by), r2 = magnitude_of(ay) * magnitude_of(bx);
   if (l == r2) return 0;
   return (l > r2) == (left > 0) ? 1 : -1;
 }

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "geom/exact.hpp"
 #include "job/overrides.hpp"
 #include "layout/way.hpp"
-#include "plan/exact.hpp"
 #include "plan/move.hpp"
 
 namespace layout {
 
 namespace {
 
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 using plan::inch;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
 
 // Butts keep this far from each other and the fill's ends (6 inches), whatever `min_butt` says.
 constexpr std::int64_t butt_room = 96;

@@ -5,21 +5,21 @@
 #include <functional>
 #include <utility>
 
+#include "geom/exact.hpp"
 #include "layout/choose.hpp"
 #include "layout/nest.hpp"
 #include "layout/pack.hpp"
 #include "layout/pieces.hpp"
 #include "layout/way.hpp"
-#include "plan/exact.hpp"
 #include "plan/move.hpp"
 
 namespace layout {
 
 namespace {
 
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 geom::Box fills_box_of(const geom::Shape& shape) {
   return geom::bounds({shape}).value_or(geom::Box{});
@@ -98,7 +98,7 @@ std::vector<Length> even_butts(Length length, std::int64_t n) {
   std::int64_t last = 0;
   for (std::int64_t j = 1; j < n; ++j) {
     const i128 q128 = i128{length.v} * j / n;
-    const std::int64_t q = plan::exact::fit64(q128).value_or(0);
+    const std::int64_t q = geom::exact::fit64(q128).value_or(0);
     const std::int64_t r = plan::inch(q);
     if (r < length.v && r > last) {
       butts.push_back(Length{r});
@@ -184,8 +184,8 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
     } else {
       front = down16(sat_sub(c, mod(base, repeat)));
       const i128 top = sat_add(sat_add(base, length), repeat - 1);
-      const i128 q = plan::exact::floor_div(top, repeat);
-      const std::int64_t multiple = plan::exact::clamp64(q * repeat);
+      const i128 q = geom::exact::floor_div(top, repeat);
+      const std::int64_t multiple = geom::exact::clamp64(q * repeat);
       back = up16(sat_sub(sat_sub(multiple, c), base));
     }
     offer(front);

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "layout/furnish.hpp"
 #include "layout/lay.hpp"
 #include "layout/tries.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
@@ -86,10 +86,10 @@ Length furniture_seams(const Layout& layout, const Start& start) {
     const std::vector<furnish::Box>& boxes = start.furniture[i];
     if (finish_is_stairs(room) || boxes.empty()) continue;
     for (const Seam& s : room.seams) {
-      sum = plan::exact::sat_add(sum, furnish::seam_under(s.a, s.b, boxes).v);
+      sum = geom::exact::sat_add(sum, furnish::seam_under(s.a, s.b, boxes).v);
     }
     for (const Butt& b : room.butts) {
-      sum = plan::exact::sat_add(sum, furnish::seam_under(b.a, b.b, boxes).v);
+      sum = geom::exact::sat_add(sum, furnish::seam_under(b.a, b.b, boxes).v);
     }
   }
   return Length{sum};

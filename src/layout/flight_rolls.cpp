@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "geom/exact.hpp"
 #include "layout/flights.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
 namespace {
 
 using i128 = __int128;
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 bool flight_rolls_within(std::int64_t v, std::int64_t least) {
   return v >= least && v <= packing::reach;
@@ -187,7 +187,7 @@ std::optional<packing::Sums> FlightRolls::tried(const packing::Try& t, std::span
     for (const Length c : cuts) {
       if (c > longest_apart_) alone += i128{c.v} + gap_along_.v;
     }
-    const Length floor{plan::exact::clamp64(alone)};
+    const Length floor{geom::exact::clamp64(alone)};
     if (floor >= rows.packed) return rows;
     if (floor >= bound && rows.packed >= bound) return std::nullopt;
   } else {
@@ -302,7 +302,7 @@ std::optional<Length> FlightRolls::columns_bound(const packing::Try& t,
       if (beyond >= 0) sum += beyond + gl;
     }
   }
-  return std::max(least, Length{plan::exact::clamp64(sum)});
+  return std::max(least, Length{geom::exact::clamp64(sum)});
 }
 
 void FlightRolls::list_for(const packing::Try& t, std::span<const Length> cuts) {

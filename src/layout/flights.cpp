@@ -8,16 +8,16 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "job/flight.hpp"
 #include "job/problem.hpp"
-#include "plan/exact.hpp"
 #include "units/length.hpp"
 
 namespace layout {
 
 namespace {
 
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 // A piece's cut: whole repeats on patterned carpet, else up to the cut step.
 Length cut_of(Length length, const Settings& settings) {
@@ -29,7 +29,7 @@ Length cut_of(Length length, const Settings& settings) {
 
 // The carpet length of steps s + 1 to e, with the top riser when the run starts at the top.
 Length run_length(const FlightLay& flight, std::uint32_t s, std::uint32_t e) {
-  const Length length{plan::exact::clamp64(plan::exact::i128{e - s} * flight.step.v)};
+  const Length length{geom::exact::clamp64(geom::exact::i128{e - s} * flight.step.v)};
   if (s == 0 && flight.riser.v > 0) return Length{sat_add(length.v, flight.riser.v)};
   return length;
 }
@@ -40,7 +40,7 @@ FlightOutline between(const Seam& top, const Seam& bottom) {
                                {top.b.x, top.b.y},
                                {bottom.b.x, bottom.b.y},
                                {bottom.a.x, bottom.a.y}}),
-          {plan::exact::mid(top.a.x, bottom.b.x), plan::exact::mid(top.a.y, bottom.b.y)}};
+          {geom::exact::mid(top.a.x, bottom.b.x), geom::exact::mid(top.a.y, bottom.b.y)}};
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "layout/edges.hpp"
-#include "plan/exact.hpp"
 
 namespace layout::furnish {
 
@@ -54,13 +54,13 @@ Length seam_under(plan::View a, plan::View b, const std::vector<Box>& boxes) {
   Stretch run = stretches.front();
   for (std::size_t i = 1; i < stretches.size(); ++i) {
     if (stretches[i].low > run.high) {
-      total = plan::exact::sat_add(total, plan::exact::sat_sub(run.high, run.low));
+      total = geom::exact::sat_add(total, geom::exact::sat_sub(run.high, run.low));
       run = stretches[i];
     } else {
       run.high = std::max(run.high, stretches[i].high);
     }
   }
-  return Length{plan::exact::sat_add(total, plan::exact::sat_sub(run.high, run.low))};
+  return Length{geom::exact::sat_add(total, geom::exact::sat_sub(run.high, run.low))};
 }
 
 std::vector<std::size_t> pieces_at(const RoomLay& room, plan::View a, plan::View b) {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "layout/outlines.hpp"
 #include "layout/pieces.hpp"
 #include "layout/search.hpp"
 #include "layout/start.hpp"
 #include "layout/way.hpp"
-#include "plan/exact.hpp"
 
 namespace layout::known {
 namespace {
 
+using geom::exact::sat_sub;
 using plan::View;
-using plan::exact::sat_sub;
 
 bool along_axes(const Pts& ring) {
   for (std::size_t i = 0; i < ring.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "layout/edges.hpp"
 #include "layout/edits.hpp"
 #include "layout/fills.hpp"
@@ -15,16 +16,15 @@
 #include "layout/pieces.hpp"
 #include "layout/seams.hpp"
 #include "layout/way.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 
 namespace layout {
 
 namespace {
 
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 geom::Box lay_box_of(const std::vector<geom::Shape>& shapes) {
   return geom::bounds(shapes).value_or(geom::Box{});
@@ -35,7 +35,7 @@ geom::Box lay_box_of(const geom::Shape& shape) {
 
 // (component x depth) / 1024 toward zero, 0 when the quotient does not fit 64 bits.
 std::int64_t scaled(std::int64_t component, std::int64_t depth) {
-  return plan::exact::fit64(i128{component} * depth / 1024).value_or(0);
+  return geom::exact::fit64(i128{component} * depth / 1024).value_or(0);
 }
 
 // The strip parts of each band, in band order.

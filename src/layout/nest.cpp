@@ -4,9 +4,9 @@
 #include <functional>
 #include <limits>
 
+#include "geom/exact.hpp"
 #include "layout/first_fit.hpp"
 #include "layout/pack.hpp"
-#include "plan/exact.hpp"
 
 namespace layout::nest {
 
@@ -15,7 +15,7 @@ namespace {
 using i128 = __int128;
 
 thread_local Blocked may_nest_scratch;
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 // a * b, held at the top of the 128-bit range (the operands here are never negative).
 i128 mul_held(i128 a, i128 b) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 
 namespace layout {
 
@@ -10,7 +10,7 @@ std::optional<geom::Shape> on_roll(const geom::Shape& outline, job::Axis way, Le
                                    Length along) {
   const std::optional<geom::Box> box = geom::bounds({outline});
   if (!box) return std::nullopt;
-  using plan::exact::clamp64;
+  using geom::exact::clamp64;
   using i128 = __int128;
   const geom::Point least = box->least, most = box->greatest;
   auto map = [&](const geom::Ring& ring) {

@@ -4,11 +4,11 @@
 #include <cassert>
 #include <numeric>
 
+#include "geom/exact.hpp"
 #include "layout/first_fit.hpp"
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
 #include "layout/packing.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
@@ -16,7 +16,7 @@ thread_local RollMemo ROLLS;
 
 namespace {
 
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 // The one list each roll question is written into, so that a repeat allocates nothing.
 thread_local std::vector<std::int64_t> roll_key;

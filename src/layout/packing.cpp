@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 
 namespace layout::packing {
 
 namespace {
 
 using i128 = __int128;
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 // The stretches along (y0, y1) over which the outline covers the whole width 0 to `width`,
 // merged and ascending. Between two heights where some ring has a corner, a cross-section is
@@ -196,7 +196,7 @@ Length least_roll(std::span<const Fact> facts, const std::vector<bool>& alone,
       if (most >= 0) sum += most + gl;
     }
   }
-  return Length{plan::exact::clamp64(sum)};
+  return Length{geom::exact::clamp64(sum)};
 }
 
 Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
@@ -281,7 +281,7 @@ Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact
     if (!beside_a_whole) homeless = std::max<i128>(homeless, facts[r].length.v);
   }
   if (homeless >= 0) sum += homeless + gl;
-  return std::max(plain, Length{plan::exact::clamp64(sum)});
+  return std::max(plain, Length{geom::exact::clamp64(sum)});
 }
 
 Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,

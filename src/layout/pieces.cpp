@@ -7,17 +7,17 @@
 #include <fmt/core.h>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "layout/edges.hpp"
 #include "layout/way.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 
 namespace layout {
 
 namespace {
 
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // Rectangles reaching past the floor by a sixteenth are held inside the booleans' range: a
 // floor within it meets them exactly as it would meet the unclamped ones.

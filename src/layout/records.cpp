@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 
 namespace layout {
 
@@ -43,7 +43,7 @@ std::string Fill::size() const { return fmt::format("{} x {}", width.fmt_inch(),
 
 Length Group::along_roll(std::size_t slot) const {
   const std::int64_t offset = slot < along.size() ? along[slot].v : 0;
-  return Length{plan::exact::sat_add(start.v, offset)};
+  return Length{geom::exact::sat_add(start.v, offset)};
 }
 
 std::string Group::figure() const { return length.fmt_inch(); }
@@ -76,7 +76,7 @@ Settings Settings::for_job_with(const std::optional<job::Layout>& layout, bool s
 }
 
 Length Settings::usable() const {
-  return Length{std::max<std::int64_t>(plan::exact::sat_sub(width.v, values.trim.v), 16)};
+  return Length{std::max<std::int64_t>(geom::exact::sat_sub(width.v, values.trim.v), 16)};
 }
 
 }  // namespace layout

@@ -7,10 +7,10 @@
 #include <limits>
 #include <utility>
 
+#include "geom/exact.hpp"
 #include "layout/held.hpp"
 #include "layout/known.hpp"
 #include "layout/start.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
@@ -62,7 +62,7 @@ bool operator==(const Rolls&, const Rolls&) = default;
 
 namespace {
 
-using plan::exact::i128;
+using geom::exact::i128;
 
 constexpr std::int64_t rolls_most = std::numeric_limits<std::int64_t>::max();
 // One square yard in 1/256 square inch, and half of it for rounding.
@@ -99,7 +99,7 @@ void renamed(std::string& text, const std::string& old_prefix, const std::string
 
 std::string Rolls::sy_text() const {
   std::int64_t sum = 0;
-  for (const Roll& r : rolls) sum = plan::exact::sat_add(sum, hundredths(r.layout));
+  for (const Roll& r : rolls) sum = geom::exact::sat_add(sum, hundredths(r.layout));
   const bool negative = sum < 0;
   const unsigned __int128 size =
       negative ? static_cast<unsigned __int128>(-static_cast<i128>(sum)) : sum;
@@ -187,8 +187,8 @@ Layout merged(const std::vector<Roll>& rolls) {
       for (PieceKey& id : g.ids) id.first += offset;
       out.groups.push_back(std::move(g));
     }
-    length = plan::exact::sat_add(length, r.layout.roll_length.v);
-    unnested = plan::exact::sat_add(unnested, r.layout.unnested.v);
+    length = geom::exact::sat_add(length, r.layout.roll_length.v);
+    unnested = geom::exact::sat_add(unnested, r.layout.unnested.v);
     out.stairs_only = out.stairs_only && r.layout.stairs_only;
   }
   out.roll_length = Length{length};

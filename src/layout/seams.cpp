@@ -14,21 +14,21 @@
 #include <unordered_set>
 #include <utility>
 
+#include "geom/exact.hpp"
 #include "geom/shape.hpp"
 #include "layout/flight_rolls.hpp"
 #include "layout/flights.hpp"
 #include "layout/fx.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
 namespace {
 
-using plan::exact::i128;
-using plan::exact::sat_sub;
-using plan::exact::u128;
+using geom::exact::i128;
+using geom::exact::sat_sub;
+using geom::exact::u128;
 using Splits = std::vector<std::uint32_t>;
 
 // (across, along) of a point for a room laid `way`: with x the strips run along x, so the seam
@@ -40,7 +40,7 @@ std::pair<std::int64_t, std::int64_t> split(std::int64_t x, std::int64_t y, job:
 // The doorway's depth along one component of its direction; a quotient past 64 bits moves
 // nothing rather than wrapping.
 std::int64_t offset(std::int64_t unit, std::int64_t depth) {
-  return plan::exact::fit64(i128{unit} * depth / 1024).value_or(0);
+  return geom::exact::fit64(i128{unit} * depth / 1024).value_or(0);
 }
 
 // The flight's outline for its rebuilds: a whole flight's own outline while it has one, else
@@ -59,7 +59,7 @@ std::optional<FlightOutline> rebuild_outline(const RoomLay& room) {
                              {top.b.x, top.b.y},
                              {bottom.b.x, bottom.b.y},
                              {bottom.a.x, bottom.a.y}}),
-        {plan::exact::mid(top.a.x, bottom.b.x), plan::exact::mid(top.a.y, bottom.b.y)}};
+        {geom::exact::mid(top.a.x, bottom.b.x), geom::exact::mid(top.a.y, bottom.b.y)}};
   }
   if (std::any_of(room.pieces.begin(), room.pieces.end(),
                   [](const Piece& p) { return !p.shape; })) {
@@ -116,7 +116,7 @@ bool at_most(const Big& a, const Big& b) {
 }
 
 // |a - b| for 64-bit values: always fits 64 unsigned bits.
-u128 apart(std::int64_t a, std::int64_t b) { return plan::exact::magnitude_of(i128{a} - b); }
+u128 apart(std::int64_t a, std::int64_t b) { return geom::exact::magnitude_of(i128{a} - b); }
 
 // Whether the squared distance from p to q is at most r2 (under 2^127).
 bool near(plan::View p, plan::View q, u128 r2) {
@@ -129,26 +129,26 @@ bool near(plan::View p, plan::View q, u128 r2) {
 // Whether the segment from a to b passes within the radius of p: the end nearer p when p lies
 // off either end, else the line through them.
 bool seams_within(plan::View p, plan::View a, plan::View b, u128 r2) {
-  using plan::exact::compare;
-  using plan::exact::product;
+  using geom::exact::compare;
+  using geom::exact::product;
   const i128 dx = i128{b.x} - a.x;
   const i128 dy = i128{b.y} - a.y;
   const i128 px = i128{p.x} - a.x;
   const i128 py = i128{p.y} - a.y;
-  const plan::exact::Product yy = product(py, dy);
-  const plan::exact::Product minus_yy{!yy.negative && yy.magnitude != 0, yy.magnitude};
+  const geom::exact::Product yy = product(py, dy);
+  const geom::exact::Product minus_yy{!yy.negative && yy.magnitude != 0, yy.magnitude};
   // p . d <= 0, as px dx <= -(py dy).
   if ((dx == 0 && dy == 0) || compare(product(px, dx), minus_yy) <= 0) return near(p, a, r2);
   // p . d < d . d, as dx (px - dx) < dy (dy - py).
   if (compare(product(dx, i128{p.x} - b.x), product(dy, i128{b.y} - p.y)) < 0) {
-    const plan::exact::Product x = product(px, dy);
-    const plan::exact::Product y = product(py, dx);
+    const geom::exact::Product x = product(px, dy);
+    const geom::exact::Product y = product(py, dx);
     const Big cross = x.negative != y.negative
                           ? sum(x.magnitude, y.magnitude)
                           : big(x.magnitude > y.magnitude ? x.magnitude - y.magnitude
                                                           : y.magnitude - x.magnitude);
-    const u128 mx = plan::exact::magnitude_of(dx);
-    const u128 my = plan::exact::magnitude_of(dy);
+    const u128 mx = geom::exact::magnitude_of(dx);
+    const u128 my = geom::exact::magnitude_of(dy);
     return at_most(times(cross, cross), times(big(r2), sum(mx * mx, my * my)));
   }
   return near(p, b, r2);
@@ -530,7 +530,7 @@ void draft_each(std::vector<RoomLay>& rooms, const Settings& settings, bool nest
 std::optional<SeamHit> seam_at(const std::vector<RoomLay>& rooms, std::int64_t x, std::int64_t y,
                                Length radius) {
   const plan::View p{x, y};
-  const u128 r = plan::exact::magnitude_of(radius.v);
+  const u128 r = geom::exact::magnitude_of(radius.v);
   const u128 r2 = r * r;
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     for (const Butt& butt : rooms[i].butts) {
@@ -579,7 +579,7 @@ std::optional<plan::View> seam_in_doorway(const Seam& seam, const plan::OpeningS
   const std::int64_t start = std::max(lo_along, std::min(a_along, b_along));
   const std::int64_t end = std::min(hi_along, std::max(a_along, b_along));
   if (start >= end) return std::nullopt;
-  const std::int64_t middle = plan::exact::mid(start, end);
+  const std::int64_t middle = geom::exact::mid(start, end);
   return way == job::Axis::x ? plan::View{middle, k} : plan::View{k, middle};
 }
 

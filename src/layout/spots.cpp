@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "layout/way.hpp"
-#include "plan/exact.hpp"
 
 namespace layout::nest {
 
@@ -14,11 +13,11 @@ thread_local std::vector<std::int64_t> KEY;
 namespace {
 
 using i128 = __int128;
-using plan::exact::ceil_div;
-using plan::exact::clamp64;
-using plan::exact::floor_div;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::ceil_div;
+using geom::exact::clamp64;
+using geom::exact::floor_div;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 template <typename F>
 void each_ring(const geom::Shape& shape, F&& f) {
@@ -139,7 +138,7 @@ void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
     }
   });
   append_words(key, shape);
-  twice_area = geom::wide::sat_add(twice_area, shape.twice_area());
+  twice_area = geom::exact::add_sat128(twice_area, shape.twice_area());
   refused.clear();
   t.shape = std::move(shape);
   taken.push_back(std::move(t));

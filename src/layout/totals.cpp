@@ -4,24 +4,17 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "layout/records.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
 namespace {
 
-using plan::exact::i128;
+using geom::exact::i128;
 
 constexpr std::int64_t totals_most = std::numeric_limits<std::int64_t>::max();
-constexpr i128 i128_most = static_cast<i128>(~static_cast<unsigned __int128>(0) >> 1);
-constexpr i128 i128_least = -i128_most - 1;
-
-i128 sat_add128(i128 a, i128 b) {
-  i128 sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? i128_most : i128_least;
-  return sum;
-}
+using geom::exact::add_sat128;
 
 // The roll length times the full roll width; at most the largest 64-bit value.
 i128 roll_area(const Layout& layout) {
@@ -33,7 +26,7 @@ i128 roll_area(const Layout& layout) {
 i128 piece_area(const Piece& piece) {
   if (piece.run) return i128{piece.width.v} * piece.length.v;
   if (!piece.shape) return 0;
-  return plan::exact::clamp64(piece.shape->twice_area() / 2);
+  return geom::exact::clamp64(piece.shape->twice_area() / 2);
 }
 
 }  // namespace
@@ -41,9 +34,9 @@ i128 piece_area(const Piece& piece) {
 std::int64_t Layout::covered() const {
   i128 sum = 0;
   for (const RoomLay& room : rooms) {
-    for (const Piece& piece : room.pieces) sum = sat_add128(sum, piece_area(piece));
+    for (const Piece& piece : room.pieces) sum = add_sat128(sum, piece_area(piece));
   }
-  return plan::exact::clamp64(sum);
+  return geom::exact::clamp64(sum);
 }
 
 std::optional<std::string> Layout::waste_text() const {
@@ -55,7 +48,7 @@ std::optional<std::string> Layout::waste_text() const {
   const i128 rest = scaled % roll;
   const i128 rest_size = rest < 0 ? -rest : rest;
   if (2 * rest_size >= roll) q += scaled < 0 ? -1 : 1;
-  const auto fitted = plan::exact::fit64(q);
+  const auto fitted = geom::exact::fit64(q);
   if (!fitted) return std::nullopt;
   const unsigned __int128 size = q < 0 ? static_cast<unsigned __int128>(-q) : q;
   return fmt::format("Waste {}{}.{}%", q < 0 ? "-" : "", static_cast<std::uint64_t>(size / 10),
@@ -66,7 +59,7 @@ std::string Layout::sy_text() const {
   i128 h = totals_most;
   i128 scaled = 0;
   if (!__builtin_mul_overflow(roll_area(*this), i128{100}, &scaled)) {
-    h = sat_add128(scaled, 165'888) / 331'776;
+    h = add_sat128(scaled, 165'888) / 331'776;
   }
   if (h > totals_most) h = totals_most;
   const bool negative = h < 0;

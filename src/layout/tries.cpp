@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <span>
 
+#include "geom/exact.hpp"
 #include "layout/fills.hpp"
 #include "layout/pack.hpp"
 #include "layout/parallel.hpp"
 #include "layout/seams.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
@@ -110,7 +110,7 @@ Layout packed(std::vector<RoomLay> rooms, const Settings& settings, Packing pack
   Layout out;
   out.groups = pack(rooms, settings, packing);
   std::int64_t roll = 0;
-  for (const Group& g : out.groups) roll = plan::exact::sat_add(roll, g.length.v);
+  for (const Group& g : out.groups) roll = geom::exact::sat_add(roll, g.length.v);
   out.rooms = std::move(rooms);
   out.settings = settings;
   out.roll_length = Length{roll};

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "geom/exact.hpp"
 #include "geom/shape.hpp"
 #include "job/section.hpp"
-#include "plan/exact.hpp"
 
 namespace layout {
 
@@ -20,12 +20,12 @@ inline std::int64_t across_of(geom::Point p, job::Axis way) {
 
 // In [0, r) for r > 0: -1 mod 16 is 15.
 inline std::int64_t mod(std::int64_t a, std::int64_t r) {
-  return static_cast<std::int64_t>(plan::exact::rem_euclid(a, r));
+  return static_cast<std::int64_t>(geom::exact::rem_euclid(a, r));
 }
 
 // Down to a whole inch (a multiple of 16), toward minus infinity: -1 goes to -16.
 inline std::int64_t down16(std::int64_t v) { return v & ~std::int64_t{15}; }
 // Up to a whole inch, held at the greatest multiple of 16 that fits.
-inline std::int64_t up16(std::int64_t v) { return down16(plan::exact::sat_add(v, 15)); }
+inline std::int64_t up16(std::int64_t v) { return down16(geom::exact::sat_add(v, 15)); }
 
 }  // namespace layout

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
 
 namespace plan {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 
@@ -20,7 +19,7 @@ namespace {
 i128 dot_from(View c, View u, View d) {
   const i128 ux = sat_sub(u.x, c.x), uy = sat_sub(u.y, c.y);
   const i128 dx = sat_sub(d.x, c.x), dy = sat_sub(d.y, c.y);
-  return geom::wide::sat_add(ux * dx, uy * dy);
+  return geom::exact::add_sat128(ux * dx, uy * dy);
 }
 
 bool in_box(View p, View q, View x) {

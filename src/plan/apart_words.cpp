@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
+#include "geom/exact.hpp"
 #include "plan/fill.hpp"
 #include "units/area.hpp"
 
@@ -19,20 +19,7 @@ std::string capitalised(std::string_view text) {
 
 // Half a doubled area, toward zero, held to the 64-bit range, in its display form.
 std::string area_text(__int128 twice) {
-  const __int128 half = twice / 2;
-  constexpr auto most = std::numeric_limits<std::int64_t>::max();
-  constexpr auto least = std::numeric_limits<std::int64_t>::min();
-  const std::int64_t v = half > most    ? most
-                         : half < least ? least
-                                        : static_cast<std::int64_t>(half);
-  return units::area::Area{v}.fmt();
-}
-
-__int128 add_held(__int128 a, __int128 b) {
-  __int128 sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  constexpr auto most = static_cast<__int128>(~static_cast<unsigned __int128>(0) >> 1);
-  return b > 0 ? most : -most - 1;
+  return units::area::Area{geom::exact::clamp64(twice / 2)}.fmt();
 }
 
 }  // namespace
@@ -137,7 +124,7 @@ std::string openings_words(const std::vector<Opened>& opened) {
   for (const Opened& o : opened) {
     if (o.kind == 1) ++walls;
     all_both = all_both && o.both;
-    twice = add_held(twice, o.patch.twice_area());
+    twice = geom::exact::add_sat128(twice, o.patch.twice_area());
   }
   const std::string_view kinds = walls == 0               ? "doors"
                                  : walls == opened.size() ? "doorwalls"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 
@@ -42,11 +42,11 @@ std::uint8_t box_corner_at(std::span<const View> outline, View p) {
 
 // The squared distance of two points, exact: each square fits 128 bits unsigned, the sum stops
 // at the largest value.
-exact::u128 squared(View a, View b) {
-  const exact::u128 dx = exact::magnitude_of(exact::i128{a.x} - b.x);
-  const exact::u128 dy = exact::magnitude_of(exact::i128{a.y} - b.y);
-  exact::u128 sum = 0;
-  if (__builtin_add_overflow(dx * dx, dy * dy, &sum)) return ~exact::u128{0};
+geom::exact::u128 squared(View a, View b) {
+  const geom::exact::u128 dx = geom::exact::magnitude_of(geom::exact::i128{a.x} - b.x);
+  const geom::exact::u128 dy = geom::exact::magnitude_of(geom::exact::i128{a.y} - b.y);
+  geom::exact::u128 sum = 0;
+  if (__builtin_add_overflow(dx * dx, dy * dy, &sum)) return ~geom::exact::u128{0};
   return sum;
 }
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "job/checks.hpp"
 #include "plan/across.hpp"
 #include "plan/drawn.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/geometry.hpp"
 #include "plan/merge.hpp"
@@ -64,7 +64,7 @@ void add_run_marks(std::vector<Group>& groups, const job::Job& job) {
 
       RunMark run;
       run.mark = mark.id;
-      run.value = flip ? units::Length{exact::sat_neg(length->v)} : *length;
+      run.value = flip ? units::Length{geom::exact::sat_neg(length->v)} : *length;
       run.label = mark.filled ? length->fmt_inch() : mark.value;
       if (mark.to) run.label += " " + *mark.to;
       if (mark.on) run.label += " on";
@@ -90,7 +90,8 @@ void set_kinds(std::vector<Group>& groups, const job::Job& job,
     }
     all.push_back(g.zero.at);
     const auto sp = span(all);
-    g.centre = {exact::mid(sp->first.x, sp->second.x), exact::mid(sp->first.y, sp->second.y)};
+    g.centre = {geom::exact::mid(sp->first.x, sp->second.x),
+                geom::exact::mid(sp->first.y, sp->second.y)};
 
     if (frame && frame->section == g.section && frame->origin == g.id) {
       g.kind = GroupKind{GroupKind::Tag::Frame, 0};

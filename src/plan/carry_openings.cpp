@@ -1,11 +1,10 @@
 // Doors, windows and starts carried onto a new outline (see carry.hpp).
 #include <algorithm>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "plan/box_start.hpp"
 #include "plan/carry.hpp"
-#include "plan/exact.hpp"
 #include "plan/shape.hpp"
 #include "solve/doorway.hpp"
 
@@ -13,10 +12,10 @@ namespace plan::merge {
 
 namespace {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
+using geom::exact::u128;
 
 std::int64_t length_or_zero(View a, View b) {
   const auto l = solve::wall_length(a.x, a.y, b.x, b.y);
@@ -33,7 +32,7 @@ bool lies_on(View s, View t, View p) {
   const i128 dx = sat_sub(t.x, s.x), dy = sat_sub(t.y, s.y);
   const i128 cross = dx * sat_sub(p.y, s.y) - dy * sat_sub(p.x, s.x);
   const u128 squared = static_cast<u128>(dx * dx) + static_cast<u128>(dy * dy);
-  if (exact::magnitude_of(cross) > geom::wide::isqrt(squared)) return false;
+  if (geom::exact::magnitude_of(cross) > geom::exact::isqrt(squared)) return false;
   const auto within = [](std::int64_t v, std::int64_t e, std::int64_t f) {
     return i128{v} >= i128{std::min(e, f)} - 1 && i128{v} <= i128{std::max(e, f)} + 1;
   };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/across.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
 
@@ -12,10 +12,10 @@ namespace plan {
 
 namespace {
 
-using exact::fit64;
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::fit64;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 using Dir = std::pair<std::int64_t, std::int64_t>;
 
 constexpr std::int64_t off_end = 64;   // 4 inches from a wall end
@@ -25,10 +25,12 @@ constexpr std::int64_t band_in = 192;  // a highlighted door's band reaches 12 i
 // fits. Held as a sign and a magnitude: a crafted direction times three wall thicknesses can pass
 // the signed 128-bit range.
 std::optional<std::int64_t> part(std::int64_t dir, i128 length) {
-  const exact::Product p = exact::product(dir, length);
-  const exact::u128 q = p.magnitude / 1024;
-  if (q > static_cast<exact::u128>(exact::most) + (p.negative ? 1 : 0)) return std::nullopt;
-  return p.negative ? static_cast<std::int64_t>(exact::u128{0} - q) : static_cast<std::int64_t>(q);
+  const geom::exact::Product p = geom::exact::product(dir, length);
+  const geom::exact::u128 q = p.magnitude / 1024;
+  if (q > static_cast<geom::exact::u128>(geom::exact::most) + (p.negative ? 1 : 0))
+    return std::nullopt;
+  return p.negative ? static_cast<std::int64_t>(geom::exact::u128{0} - q)
+                    : static_cast<std::int64_t>(q);
 }
 
 View offset_by(View p, Dir dir, i128 length, bool against) {
@@ -67,7 +69,7 @@ struct Line {
   bool holds(View p) const {
     const i128 ax = i128{end.x} - start.x, ay = i128{end.y} - start.y;
     const i128 bx = i128{p.x} - start.x, by = i128{p.y} - start.y;
-    return exact::compare(exact::product(ax, by), exact::product(ay, bx)) == 0;
+    return geom::exact::compare(geom::exact::product(ax, by), geom::exact::product(ay, bx)) == 0;
   }
 };
 
@@ -103,7 +105,7 @@ void gather(const Plan& plan, RoomRef door, const OpeningShape& o, const Line& l
       for (const auto& ring : room.closets) {
         for (View c : ring) {
           const std::int64_t off = line.off_line(c);
-          if (exact::sat_abs(off) > sat_add(t, 1)) continue;
+          if (geom::exact::sat_abs(off) > sat_add(t, 1)) continue;
           const std::int64_t a = line.along(c);
           if (a < 0 || a > length) continue;
           out.push_back({a, SnapKind::ClosetCorner, a});
@@ -114,9 +116,10 @@ void gather(const Plan& plan, RoomRef door, const OpeningShape& o, const Line& l
       for (const OpeningShape& other : room.openings) {
         if (!other.ends) continue;
         // Facing when the dot product of the two inward directions is below 0.
-        const exact::Product xs = exact::product(other.inward.first, o.inward.first);
-        const exact::Product ys = exact::product(-i128{other.inward.second}, o.inward.second);
-        if (exact::compare(xs, ys) >= 0) continue;
+        const geom::exact::Product xs = geom::exact::product(other.inward.first, o.inward.first);
+        const geom::exact::Product ys =
+            geom::exact::product(-i128{other.inward.second}, o.inward.second);
+        if (geom::exact::compare(xs, ys) >= 0) continue;
         // The other face of a wall T thick lies T outside this wall's line, give or take 1.
         const auto beyond = [&](View p) {
           const i128 d = -i128{line.off_line(p)};
@@ -124,7 +127,7 @@ void gather(const Plan& plan, RoomRef door, const OpeningShape& o, const Line& l
         };
         if (!beyond(other.ends->first) || !beyond(other.ends->second)) continue;
         const std::int64_t m =
-            exact::mid(line.along(other.ends->first), line.along(other.ends->second));
+            geom::exact::mid(line.along(other.ends->first), line.along(other.ends->second));
         out.push_back({sat_sub(m, width / 2), SnapKind::DoorFacingDoor, m});
       }
     }

@@ -6,8 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
@@ -15,7 +14,7 @@
 
 namespace plan::doors {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 
@@ -31,7 +30,7 @@ struct DoorsLine {
 DoorsLine line_of(View a, View b) {
   DoorsLine l{a, sat_sub(b.x, a.x), sat_sub(b.y, a.y)};
   l.squared = static_cast<u128>(i128{l.dx} * l.dx) + static_cast<u128>(i128{l.dy} * l.dy);
-  l.len = static_cast<i128>(geom::wide::isqrt(l.squared));
+  l.len = static_cast<i128>(geom::exact::isqrt(l.squared));
   return l;
 }
 

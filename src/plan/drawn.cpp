@@ -6,10 +6,9 @@
 
 #include <fmt/core.h>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
 #include "plan/doors.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/shape.hpp"
 #include "plan/stairs.hpp"
@@ -17,7 +16,7 @@
 
 namespace plan {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 
@@ -149,9 +148,9 @@ Group drawn_group(const job::Job& job, const solve::SolvedDrawn& room, std::int6
   // zero: several on one wall can take off more than the wall and leave a negative length.
   i128 taken = 0;
   for (const OpeningShape& o : openings) {
-    taken = geom::wide::sat_add(taken, std::min(o.wall_length.v, o.width.v));
+    taken = geom::exact::add_sat128(taken, std::min(o.wall_length.v, o.width.v));
   }
-  const units::Length less_doors{clamp64(geom::wide::sat_sub(room.perimeter.v, taken))};
+  const units::Length less_doors{clamp64(geom::exact::sub_sat128(room.perimeter.v, taken))};
 
   const job::DrawnRoom* record = nullptr;
   if (const auto at = job.drawn_index(room.id)) record = &(*job.drawn)[*at];

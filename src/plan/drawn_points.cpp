@@ -1,13 +1,13 @@
 #include "plan/drawn_points.hpp"
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "solve/drawn.hpp"
 #include "units/length.hpp"
 
 namespace plan::edit {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 View plan_point(View origin, const job::CornerAt& corner) {
   return {sat_add(origin.x, corner.x.v), sat_sub(origin.y, corner.y.v)};

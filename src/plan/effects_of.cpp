@@ -1,12 +1,12 @@
 // The comparison behind a merge's refusal: the plan and the job before a trial merge against
 // those of the trial, room by room and record by record.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "geom/shape.hpp"
 #include "job/job.hpp"
 #include "plan/doorways.hpp"
@@ -26,27 +26,6 @@ __int128 doubled(const EffectsOfFloor& floor) {
   __int128 sum = 0;
   for (const auto& s : floor) sum += s.twice_area();
   return sum;
-}
-
-__int128 add_sat(__int128 a, __int128 b) {
-  __int128 r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  const auto top = static_cast<__int128>(~static_cast<unsigned __int128>(0) >> 1);
-  return a > 0 ? top : -top - 1;
-}
-
-std::int64_t add_sat(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return a > 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t sub_sat(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
 }
 
 // A region that can't be worked out (points beyond the geometry's limit) counts as no floor.
@@ -80,8 +59,9 @@ bool has(const std::vector<std::string>& ids, std::string_view id) {
 std::optional<geom::Box> grown(const EffectsOfFloor& floor, std::int64_t pad) {
   auto box = geom::bounds(floor);
   if (!box) return box;
-  box->least = {sub_sat(box->least.x, pad), sub_sat(box->least.y, pad)};
-  box->greatest = {add_sat(box->greatest.x, pad), add_sat(box->greatest.y, pad)};
+  box->least = {geom::exact::sat_sub(box->least.x, pad), geom::exact::sat_sub(box->least.y, pad)};
+  box->greatest = {geom::exact::sat_add(box->greatest.x, pad),
+                   geom::exact::sat_add(box->greatest.y, pad)};
   return box;
 }
 
@@ -93,7 +73,9 @@ bool meet(const geom::Box& a, const std::optional<geom::Box>& b) {
 // A measured section that the plan lays out by itself because its origin isn't placed.
 bool laid_out(const Group& g) { return g.kind.tag == GroupKind::Tag::Free && !g.section.empty(); }
 
-void shift(View& v, std::int64_t dx, std::int64_t dy) { v = {add_sat(v.x, dx), add_sat(v.y, dy)}; }
+void shift(View& v, std::int64_t dx, std::int64_t dy) {
+  v = {geom::exact::sat_add(v.x, dx), geom::exact::sat_add(v.y, dy)};
+}
 
 template <class T>
 std::vector<T> outside(const std::optional<std::vector<T>>& list, const InMerge& in_merge,
@@ -287,11 +269,12 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
   const EffectsOfFloor picked_union = united(picked_floor);
   const EffectsOfFloor merged_floor = merge::room_geom(merged_room);
   const EffectsOfFloor merged_union = united(merged_floor);
-  const __int128 expected = add_sat(added_area, doubled(picked_union));
+  const __int128 expected = geom::exact::add_sat128(added_area, doubled(picked_union));
   const __int128 got = doubled(merged_union);
   if (expected != got) out.push_back(Effect{FloorSum{expected, got}});
 
-  const std::int64_t pad = add_sat(std::max<std::int64_t>(before.wall.v, 0), std::int64_t{1});
+  const std::int64_t pad =
+      geom::exact::sat_add(std::max<std::int64_t>(before.wall.v, 0), std::int64_t{1});
   const auto box_before = grown(picked_union, pad);
   const auto box_after = grown(merged_floor, pad);
 
@@ -417,8 +400,8 @@ std::vector<Effect> of(const Plan& before, const job::Job& job_before, const Pla
         if (other.kind == original.kind && other.section == original.section &&
             other.id == original.id) {
           if (other.zero.at != original.zero.at) {
-            const std::int64_t dx = sub_sat(other.zero.at.x, original.zero.at.x);
-            const std::int64_t dy = sub_sat(other.zero.at.y, original.zero.at.y);
+            const std::int64_t dx = geom::exact::sat_sub(other.zero.at.x, original.zero.at.x);
+            const std::int64_t dy = geom::exact::sat_sub(other.zero.at.y, original.zero.at.y);
             moved = original;
             turn_group(*moved, 0, dx, dy);
             for (auto& m : moved->marks) {

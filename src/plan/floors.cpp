@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "geom/booleans.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
@@ -12,7 +12,7 @@ namespace plan::merge {
 
 namespace {
 
-using exact::i128;
+using geom::exact::i128;
 
 geom::Ring ring_of(const std::vector<View>& points) {
   geom::Ring out;
@@ -24,20 +24,20 @@ geom::Ring ring_of(const std::vector<View>& points) {
 // The area sum stops at the largest 128-bit value rather than wrapping.
 i128 floors_summed(const std::vector<geom::Shape>& shapes) {
   i128 sum = 0;
-  for (const auto& s : shapes) sum = exact::add_sat128(sum, s.twice_area());
+  for (const auto& s : shapes) sum = geom::exact::add_sat128(sum, s.twice_area());
   return sum;
 }
 
-exact::Product negated(exact::Product p) {
+geom::exact::Product negated(geom::exact::Product p) {
   if (p.magnitude != 0) p.negative = !p.negative;
   return p;
 }
 
 // (b - a) x (c - a) == 0, exactly.
 bool on_line(geom::Point a, geom::Point b, geom::Point c) {
-  const auto l = exact::product(i128{b.x} - a.x, i128{c.y} - a.y);
-  const auto r = exact::product(i128{b.y} - a.y, i128{c.x} - a.x);
-  return exact::compare(l, r) == 0;
+  const auto l = geom::exact::product(i128{b.x} - a.x, i128{c.y} - a.y);
+  const auto r = geom::exact::product(i128{b.y} - a.y, i128{c.x} - a.x);
+  return geom::exact::compare(l, r) == 0;
 }
 
 bool on_segment(geom::Point p, geom::Point a, geom::Point b) {
@@ -164,10 +164,11 @@ geom::Ring straightened(const geom::Ring& ring, std::span<const geom::Point> kee
     const geom::Point n = out[(i + 1) % out.size()];
     const i128 ax = i128{c.x} - p.x, ay = i128{c.y} - p.y;
     const i128 bx = i128{n.x} - c.x, by = i128{n.y} - c.y;
-    const bool in_line = exact::compare(exact::product(ax, by), exact::product(ay, bx)) == 0;
+    const bool in_line =
+        geom::exact::compare(geom::exact::product(ax, by), geom::exact::product(ay, bx)) == 0;
     // dot > 0 <=> ax * bx > -(ay * by)
-    const bool same_way =
-        exact::compare(exact::product(ax, bx), negated(exact::product(ay, by))) > 0;
+    const bool same_way = geom::exact::compare(geom::exact::product(ax, bx),
+                                               negated(geom::exact::product(ay, by))) > 0;
     const bool kept = std::find(keep.begin(), keep.end(), c) != keep.end();
     if (in_line && same_way && !kept) {
       out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
@@ -191,7 +192,7 @@ namespace plan::pick {
 
 namespace {
 
-using exact::i128;
+using geom::exact::i128;
 
 constexpr i128 most128 = std::numeric_limits<i128>::max();
 

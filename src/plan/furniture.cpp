@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/lists.hpp"
 #include "plan/move.hpp"
@@ -13,11 +13,11 @@ namespace plan::furniture {
 
 namespace {
 
-using exact::clamp64;
-using exact::i128;
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 using job::furniture::Furniture;
 
 View turned(View p, std::uint64_t q) {
@@ -225,8 +225,8 @@ void give_by_middle(job::Job& job, std::vector<Leaving> leavings,
                     const std::vector<RoomFrame>& rooms,
                     const std::pair<std::string, Frame>& fallback) {
   for (const Leaving& leaving : leavings) {
-    const View middle{exact::mid(leaving.min.x, leaving.max.x),
-                      exact::mid(leaving.min.y, leaving.max.y)};
+    const View middle{geom::exact::mid(leaving.min.x, leaving.max.x),
+                      geom::exact::mid(leaving.min.y, leaving.max.y)};
     const auto home = std::find_if(rooms.begin(), rooms.end(), [&](const RoomFrame& r) {
       return !r.outline.empty() && holds(r.outline, middle);
     });

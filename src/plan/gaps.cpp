@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geom/booleans.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/shape.hpp"
 #include "plan/snap.hpp"
@@ -12,13 +12,13 @@
 namespace plan::merge {
 namespace {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 __int128 twice_of(const geom::Region& region) {
   if (!region) return 0;
   __int128 sum = 0;
-  for (const geom::Shape& s : *region) sum = exact::add_sat128(sum, s.twice_area());
+  for (const geom::Shape& s : *region) sum = geom::exact::add_sat128(sum, s.twice_area());
   return sum;
 }
 
@@ -100,7 +100,7 @@ std::vector<Apart> gaps_apart(std::span<const RoomShape> rooms, const std::vecto
         for (const Face& r : faces[j]) {
           if (c.vertical != r.vertical || c.side != -r.side) continue;
           const std::int64_t gap = sat_sub(r.at, c.at);
-          const std::int64_t distance = c.side > 0 ? gap : exact::sat_neg(gap);
+          const std::int64_t distance = c.side > 0 ? gap : geom::exact::sat_neg(gap);
           if (distance <= 0 || distance > widest) continue;
           const std::int64_t from = std::max(c.from, r.from);
           const std::int64_t to = std::min(c.to, r.to);

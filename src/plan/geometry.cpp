@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 
 namespace plan {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
-
-std::optional<std::int64_t> checked_sub(std::int64_t a, std::int64_t b) {
-  std::int64_t r;
-  if (__builtin_sub_overflow(a, b, &r)) return std::nullopt;
-  return r;
-}
 
 i128 diff_x(View a, View b) { return i128{b.x} - a.x; }
 i128 diff_y(View a, View b) { return i128{b.y} - a.y; }
@@ -34,18 +27,12 @@ bool geometry_in_box(View a, View b, View p) {
 
 std::int64_t at_least_one(std::int64_t v) { return std::max<std::int64_t>(1, v); }
 
-// n / d rounded up, for d > 0, held at INT64_MAX.
-std::int64_t ceil_clamped(u128 n, u128 d) {
-  const u128 q = n / d + (n % d != 0 ? 1 : 0);
-  return q > static_cast<u128>(most) ? most : static_cast<std::int64_t>(q);
-}
-
 // Where the side a-b crosses the line y = ym, for a side with an end strictly on either side of
 // it; none when a difference leaves 64 bits or the answer does.
 std::optional<std::int64_t> crossing(View a, View b, std::int64_t ym) {
-  const auto run = checked_sub(b.x, a.x);
-  const auto part = checked_sub(ym, a.y);
-  const auto rise = checked_sub(b.y, a.y);
+  const auto run = sub_checked64(b.x, a.x);
+  const auto part = sub_checked64(ym, a.y);
+  const auto rise = sub_checked64(b.y, a.y);
   if (!run || !part || !rise) return std::nullopt;
   // |part| < |rise|, so the quotient is smaller than |run| and the product fits in 128 bits.
   const i128 x = i128{a.x} + i128{*run} * *part / *rise;
@@ -56,12 +43,12 @@ std::optional<std::int64_t> crossing(View a, View b, std::int64_t ym) {
 }  // namespace
 
 View unit(std::int64_t dx, std::int64_t dy) {
-  const u128 mx = geom::wide::magnitude(dx), my = geom::wide::magnitude(dy);
+  const u128 mx = geom::exact::magnitude64(dx), my = geom::exact::magnitude64(dy);
   // Each square is at most 2^126, so the sum fits unsigned.
   const u128 s = mx * mx + my * my;
   if (s == 0) return {};
   // |dx| and |dy| are at most r, so the quotients lie within +-1024.
-  const i128 r = static_cast<i128>(geom::wide::isqrt(s));
+  const i128 r = static_cast<i128>(geom::exact::isqrt(s));
   return {static_cast<std::int64_t>(i128{dx} * 1024 / r),
           static_cast<std::int64_t>(i128{dy} * 1024 / r)};
 }
@@ -189,7 +176,7 @@ Scale Scale::fit(View min, View max, std::int64_t width, std::int64_t height) {
 std::int64_t Scale::world(std::int64_t d) const {
   const u128 p = static_cast<u128>(at_least_one(pixels));
   const u128 u = static_cast<u128>(at_least_one(units));
-  const std::int64_t m = ceil_clamped(u128{geom::wide::magnitude(d)} * u, p);
+  const std::int64_t m = ceil_clamped(u128{geom::exact::magnitude64(d)} * u, p);
   return d < 0 ? -m : m;
 }
 
@@ -209,14 +196,14 @@ std::vector<std::pair<View, View>> sides(std::span<const View> ring) {
 
 std::optional<std::int64_t> free_spot(std::int64_t wanted, std::int64_t width, std::int64_t wall,
                                       std::span<const Taken> taken) {
-  const auto room = checked_sub(wall, width);
+  const auto room = sub_checked64(wall, width);
   if (!room || *room < 0) return std::nullopt;
   const std::int64_t inset = *room >= 128 ? 64 : *room / 2;
   const std::int64_t last = *room - inset;
 
   std::vector<std::int64_t> candidates{wanted, inset, last};
   for (const auto& [from, to] : taken) {
-    if (const auto before = checked_sub(from, width)) candidates.push_back(*before);
+    if (const auto before = sub_checked64(from, width)) candidates.push_back(*before);
     candidates.push_back(to);
   }
 

@@ -4,8 +4,8 @@
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 
+#include "geom/exact.hpp"
 #include "job/finished_floor.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "units/text.hpp"
 
@@ -30,7 +30,8 @@ std::string folded(std::string_view s) { return units::text::lower(units::text::
 Step DoorHeights::step(units::thick::Thickness difference, ThicknessUnit unit) const {
   const std::int64_t d = difference.v;
   if (d == 0) return {"Level", std::nullopt};
-  const units::thick::Shown shown = units::thick::Thickness{exact::sat_abs(d)}.shown(metric(unit));
+  const units::thick::Shown shown =
+      units::thick::Thickness{geom::exact::sat_abs(d)}.shown(metric(unit));
   const std::string direction = d > 0 ? "higher" : "lower";
   if (shown.exact) return {shown.text, direction};
   if (shown.text == units::thick::Thickness{0}.shown(metric(unit)).text)
@@ -40,13 +41,15 @@ Step DoorHeights::step(units::thick::Thickness difference, ThicknessUnit unit) c
 
 std::string DoorHeights::tag(ThicknessUnit unit) const {
   if (!here.known() || !there.known()) return kNotMeasured;
-  const Step s = step(units::thick::Thickness{exact::sat_sub(total(here), total(there))}, unit);
+  const Step s =
+      step(units::thick::Thickness{geom::exact::sat_sub(total(here), total(there))}, unit);
   return s.direction ? fmt::format("{} {}", s.text, *s.direction) : s.text;
 }
 
 bool DoorHeights::level(ThicknessUnit unit) const {
   if (!here.known() || !there.known()) return false;
-  return !step(units::thick::Thickness{exact::sat_sub(total(here), total(there))}, unit).direction;
+  return !step(units::thick::Thickness{geom::exact::sat_sub(total(here), total(there))}, unit)
+              .direction;
 }
 
 std::string DoorHeights::words(ThicknessUnit unit) const {
@@ -54,7 +57,8 @@ std::string DoorHeights::words(ThicknessUnit unit) const {
     return fmt::format("{} ({})", kNotMeasured, missing->sentence);
   if (const auto* missing = there.missing())
     return fmt::format("{} ({})", kNotMeasured, missing->sentence);
-  const Step s = step(units::thick::Thickness{exact::sat_sub(total(here), total(there))}, unit);
+  const Step s =
+      step(units::thick::Thickness{geom::exact::sat_sub(total(here), total(there))}, unit);
   if (!s.direction) return fmt::format("{} with {}", s.text, other);
   return fmt::format("{} {} than {}", s.text, *s.direction, other);
 }

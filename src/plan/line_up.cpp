@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/wide256.hpp"
 
 namespace plan::line_up {
 namespace {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sign;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sign;
 
 bool line_up_listed(const std::vector<std::size_t>& moving, std::size_t g) {
   return std::find(moving.begin(), moving.end(), g) != moving.end();

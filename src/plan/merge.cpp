@@ -8,11 +8,11 @@
 #include <span>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "job/problem.hpp"
 #include "plan/doors.hpp"
 #include "plan/drawn.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/pins.hpp"
@@ -25,7 +25,7 @@ namespace plan::merge {
 
 namespace {
 
-using exact::i128;
+using geom::exact::i128;
 using Pos = std::pair<std::size_t, std::size_t>;
 
 std::optional<Pos> find_room(const std::vector<Group>& groups, std::string_view id) {
@@ -57,7 +57,8 @@ std::optional<geom::Shape> merge_united(std::span<const RoomShape> parts) {
 bool merge_on_side(View a, View b, View p) {
   const i128 wx = i128{b.x} - a.x, wy = i128{b.y} - a.y;
   const i128 px = i128{p.x} - a.x, py = i128{p.y} - a.y;
-  if (exact::compare(exact::product(wx, py), exact::product(wy, px)) != 0) return false;
+  if (geom::exact::compare(geom::exact::product(wx, py), geom::exact::product(wy, px)) != 0)
+    return false;
   return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
          p.y <= std::max(a.y, b.y);
 }
@@ -83,13 +84,13 @@ OpeningShape reseated(const OpeningShape& o, View s0, View s1, bool inside_left)
     out.wall_end = pe < length ? e : w2;
   }
   if (out.from_corner)
-    out.from_corner = units::Length{exact::sat_sub(out.from_corner->v, start_at)};
+    out.from_corner = units::Length{geom::exact::sat_sub(out.from_corner->v, start_at)};
   out.wall_length = solve::wall_length_or_zero(out.wall_start.x, out.wall_start.y, out.wall_end.x,
                                                out.wall_end.y);
-  const View u = unit(exact::sat_sub(s1.x, s0.x), exact::sat_sub(s1.y, s0.y));
-  out.inward =
-      inside_left ? std::pair{exact::sat_neg(u.y), u.x} : std::pair{u.y, exact::sat_neg(u.x)};
-  if (out.door) out.door->offset = exact::sat_add(out.door->offset, start_at);
+  const View u = unit(geom::exact::sat_sub(s1.x, s0.x), geom::exact::sat_sub(s1.y, s0.y));
+  out.inward = inside_left ? std::pair{geom::exact::sat_neg(u.y), u.x}
+                           : std::pair{u.y, geom::exact::sat_neg(u.x)};
+  if (out.door) out.door->offset = geom::exact::sat_add(out.door->offset, start_at);
   out.closet_spans.clear();
   out.across = false;
   return out;
@@ -123,7 +124,8 @@ std::int64_t perimeter_of(const std::vector<View>& outline,
   std::int64_t sum = 0;
   const auto walk = [&](const std::vector<View>& ring) {
     for (const auto& [a, b] : sides(ring)) {
-      if (const auto l = solve::wall_length(a.x, a.y, b.x, b.y)) sum = exact::sat_add(sum, l->v);
+      if (const auto l = solve::wall_length(a.x, a.y, b.x, b.y))
+        sum = geom::exact::sat_add(sum, l->v);
     }
   };
   walk(outline);
@@ -163,19 +165,20 @@ std::optional<View> start_point(const job::Merge& merge, const std::vector<Group
 }
 
 // The square of a distance, held at the largest value rather than wrapping.
-exact::u128 merge_squared(i128 dx, i128 dy) {
-  constexpr exact::u128 top = ~exact::u128{0};
-  const auto sq = [](exact::u128 m) { return m >> 64 != 0 ? top : m * m; };
-  const exact::u128 a = sq(exact::magnitude_of(dx)), b = sq(exact::magnitude_of(dy));
+geom::exact::u128 merge_squared(i128 dx, i128 dy) {
+  constexpr geom::exact::u128 top = ~geom::exact::u128{0};
+  const auto sq = [](geom::exact::u128 m) { return m >> 64 != 0 ? top : m * m; };
+  const geom::exact::u128 a = sq(geom::exact::magnitude_of(dx)),
+                          b = sq(geom::exact::magnitude_of(dy));
   return a > top - b ? top : a + b;
 }
 
 // The merged corner equal to the point, else the nearest (the first on ties).
 std::size_t corner_near(const std::vector<View>& outline, View p) {
   std::size_t best = 0;
-  exact::u128 best_d = 0;
+  geom::exact::u128 best_d = 0;
   for (std::size_t k = 0; k < outline.size(); ++k) {
-    const exact::u128 d = merge_squared(i128{outline[k].x} - p.x, i128{outline[k].y} - p.y);
+    const geom::exact::u128 d = merge_squared(i128{outline[k].x} - p.x, i128{outline[k].y} - p.y);
     if (k == 0 || d < best_d) best = k, best_d = d;
   }
   return best;
@@ -200,7 +203,8 @@ RoomShape merged_room(const job::Job& job, const job::Merge& merge,
   room.outline = view_ring(floor.outer);
   for (const geom::Ring& h : floor.holes) room.holes.push_back(view_ring(h));
 
-  room.area = units::area::Area{exact::fit64(floor.twice_area() / 2).value_or(exact::most)};
+  room.area =
+      units::area::Area{geom::exact::fit64(floor.twice_area() / 2).value_or(geom::exact::most)};
   room.area_text = room.area.fmt();
   room.label = fmt::format("{} {}", room.name, room.area_text);
   room.sf_hundredths = room.area.sf_hundredths();
@@ -216,9 +220,10 @@ RoomShape merged_room(const job::Job& job, const job::Merge& merge,
   room.openings = carried_openings(parts, room.outline);
   i128 taken = 0;
   for (const OpeningShape& o : room.openings) {
-    taken = exact::add_sat128(taken, std::min(o.wall_length.v, o.width.v));
+    taken = geom::exact::add_sat128(taken, std::min(o.wall_length.v, o.width.v));
   }
-  room.less_doors = units::Length{exact::clamp64(exact::sub_sat128(room.perimeter.v, taken))};
+  room.less_doors =
+      units::Length{geom::exact::clamp64(geom::exact::sub_sat128(room.perimeter.v, taken))};
   room.less_doors_text = room.less_doors.fmt_inch();
   room.windows = windows::merged_windows(job, merge.id, parts, room.outline);
   room.label_at = inside_point_holed(room.outline, room.holes);

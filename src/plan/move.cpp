@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/across.hpp"
-#include "plan/exact.hpp"
 
 namespace plan {
 
 namespace {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 using MoveDir = std::pair<std::int64_t, std::int64_t>;
 
 MoveDir move_turned(MoveDir d, unsigned n) {
@@ -125,7 +125,8 @@ void bound(Group& group) {
 std::int64_t inch(std::int64_t v) {
   constexpr i128 whole = ~i128{15};
   if (v >= 0) {
-    return static_cast<std::int64_t>(std::min((i128{v} + 8) & whole, i128{exact::most} & whole));
+    return static_cast<std::int64_t>(
+        std::min((i128{v} + 8) & whole, i128{geom::exact::most} & whole));
   }
   // 8 - v reaches 2^63 + 8 at most, and its rounding 2^63 negates to the least value exactly.
   return static_cast<std::int64_t>(-((8 - i128{v}) & whole));

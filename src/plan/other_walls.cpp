@@ -5,19 +5,18 @@
 #include <fmt/core.h>
 
 #include "geom/booleans.hpp"
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "job/problem.hpp"
-#include "plan/exact.hpp"
 #include "plan/wide256.hpp"
 
 namespace plan::walls_ {
 namespace {
 
-using exact::clamp64;
-using exact::magnitude_of;
-using exact::most;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::clamp64;
+using geom::exact::magnitude_of;
+using geom::exact::most;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 using u128 = unsigned __int128;
 using wide::W256;
 
@@ -86,7 +85,7 @@ u128 sq_sat(i128 x, i128 y) {
 // The nearest whole inch of a length given by its square: the root rounded down, plus 8, the
 // low four bits cleared; held at the largest 64-bit value.
 std::int64_t inch_of_root(u128 sq) {
-  const u128 r = (geom::wide::isqrt(sq) + 8) & ~u128{15};
+  const u128 r = (geom::exact::isqrt(sq) + 8) & ~u128{15};
   return r > static_cast<u128>(most) ? most : static_cast<std::int64_t>(r);
 }
 
@@ -98,7 +97,7 @@ std::optional<std::int64_t> round_div(const W256& n, const W256& d) {
   const W256 q = wide::udiv(wide::add(wide::shl1(an), ad), wide::shl1(ad));
   if (!wide::fits_u128(q) || wide::low_u128(q) > static_cast<u128>(most)) {
     if (neg && wide::fits_u128(q) && wide::low_u128(q) == static_cast<u128>(most) + 1)
-      return exact::least;
+      return geom::exact::least;
     return std::nullopt;
   }
   const auto v = static_cast<std::int64_t>(wide::low_u128(q));
@@ -113,7 +112,7 @@ std::int64_t out_part(std::int64_t wall, i128 n, const W256& norm2) {
   const W256 n2 = wide::from_u128(magnitude_of(n) * magnitude_of(n));
   const W256 top = wide::mul(w2, n2);
   const u128 q = wide::low_u128(wide::udiv(top, norm2));  // at most w^2
-  u128 g = geom::wide::isqrt(q);
+  u128 g = geom::exact::isqrt(q);
   bool over = false;
   const W256 lhs = wide::mul(wide::from_u128(4), top);
   const W256 rhs = wide::mul(wide::from_u128((2 * g + 1) * (2 * g + 1)), norm2, &over);
@@ -359,7 +358,7 @@ std::optional<Inside> inside(const std::vector<Other>& others, Point x) {
 
 std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::int64_t reach,
                               std::int64_t step) {
-  const u128 r = magnitude_of(exact::sat_abs(reach));
+  const u128 r = magnitude_of(geom::exact::sat_abs(reach));
   const u128 r2 = r * r;
   std::optional<OnWall> best;
   u128 best_d2 = 0;
@@ -417,7 +416,8 @@ std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::in
         const i128 ux = (i128{end.x} - corner.x) / static_cast<i128>(g);
         const i128 uy = (i128{end.y} - corner.y) / static_cast<i128>(g);
         Checked c;
-        const auto ox = exact::fit64(c.mul(steps, ux)), oy = exact::fit64(c.mul(steps, uy));
+        const auto ox = geom::exact::fit64(c.mul(steps, ux)),
+                   oy = geom::exact::fit64(c.mul(steps, uy));
         if (c.bad || !ox || !oy) continue;
         spot = {sat_add(corner.x, *ox), sat_add(corner.y, *oy)};
       }
@@ -465,7 +465,7 @@ std::vector<std::tuple<std::size_t, Point, Point>> line_faces(const std::vector<
 }
 
 std::string gap_len(units::Length gap) {
-  const units::Length size{exact::sat_abs(gap.v)};
+  const units::Length size{geom::exact::sat_abs(gap.v)};
   return size.v < kFoot ? size.fmt() : size.fmt_sheet();
 }
 

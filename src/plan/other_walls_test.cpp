@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/test_util.hpp"
 #include "plan/wide256.hpp"
 
@@ -51,11 +51,11 @@ TEST(FacesOf, OuterStepsNearTheLimitsAreExactInsteadOfWrapping) {
   // w^2 * nx^2 passes 128 bits here; the step is w / sqrt(2) rounded to the nearest sixteenth.
   constexpr std::int64_t q = std::int64_t{1} << 62;
   const geom::Ring ring{{-q, -q}, {q, q}, {-q, q}};
-  const std::vector<w::RoomWall> faces = w::faces_of(ring, Length{plan::exact::most});
+  const std::vector<w::RoomWall> faces = w::faces_of(ring, Length{geom::exact::most});
   ASSERT_EQ(faces.size(), 3u);
   EXPECT_EQ(faces[0].out, (Point{6521908912666391105, -6521908912666391105}));
-  EXPECT_EQ(faces[1].out, (Point{0, plan::exact::most}));
-  EXPECT_EQ(faces[2].out, (Point{-plan::exact::most, 0}));
+  EXPECT_EQ(faces[1].out, (Point{0, geom::exact::most}));
+  EXPECT_EQ(faces[2].out, (Point{-geom::exact::most, 0}));
   // A 3-4-5 wall: 4 1/2 inches across it is 43.2 and 57.6 sixteenths, rounded to 43 and 58.
   const std::vector<w::RoomWall> slant = w::faces_of({{0, 0}, {300, 400}, {0, 400}}, Length{kWall});
   EXPECT_EQ(slant[0].out, (Point{58, -43}));
@@ -234,7 +234,7 @@ TEST(Words, GapsAndRoomsOrWalls) {
   EXPECT_EQ(w::gap_len(Length{191}), Length{191}.fmt());
   EXPECT_EQ(w::gap_len(Length{192}), "1'0");
   EXPECT_EQ(w::gap_len(Length{-72}), "4 1/2\"");
-  EXPECT_EQ(w::gap_len(Length{plan::exact::least}), Length{plan::exact::most}.fmt_sheet());
+  EXPECT_EQ(w::gap_len(Length{geom::exact::least}), Length{geom::exact::most}.fmt_sheet());
   EXPECT_EQ(w::room_or_wall("Hall", Length{0}), "Hall");
   EXPECT_EQ(w::room_or_wall("Bess", Length{72}), "Bess' wall (4 1/2\")");
 }
@@ -244,14 +244,14 @@ TEST(Frames, PlanPointsTurnIntoTheFrameAndBack) {
   p.origin = {100, 200};
   EXPECT_EQ(w::to_frame(p, {150, 150}), (Point{50, 50}));
   EXPECT_EQ(w::from_frame(p, {50, 50}), (plan::View{150, 150}));
-  EXPECT_EQ(w::to_frame(p, {plan::exact::least, plan::exact::least}),
-            (Point{plan::exact::least, plan::exact::most}));
+  EXPECT_EQ(w::to_frame(p, {geom::exact::least, geom::exact::least}),
+            (Point{geom::exact::least, geom::exact::most}));
 }
 
 }  // namespace
 
 TEST(Others, CraftedCoordinatesNearTheLimitsGiveAnswersWithoutTrapping) {
-  constexpr std::int64_t hi = plan::exact::most, lo = plan::exact::least;
+  constexpr std::int64_t hi = geom::exact::most, lo = geom::exact::least;
   const std::vector<w::Other> os =
       others_of({frame_box("Far", std::int64_t{1} << 50, 0, (std::int64_t{1} << 50) + 320, 320),
                  frame_room("Edge", {{lo, lo + 1}, {hi, lo + 1}, {hi, hi}, {lo + 7, hi - 3}})});
@@ -282,6 +282,6 @@ TEST(Wide256, ProductsQuotientsAndSigns) {
   EXPECT_TRUE(over);
   EXPECT_EQ(wd::compare(wd::from_i128(-5), wd::from_i128(3)), -1);
   EXPECT_EQ(wd::smul(wd::from_i128(-7), wd::from_i128(6)), wd::from_i128(-42));
-  EXPECT_TRUE(wd::fits_i64(wd::from_i128(plan::exact::least)));
-  EXPECT_FALSE(wd::fits_i64(wd::from_i128(__int128{plan::exact::most} + 1)));
+  EXPECT_TRUE(wd::fits_i64(wd::from_i128(geom::exact::least)));
+  EXPECT_FALSE(wd::fits_i64(wd::from_i128(__int128{geom::exact::most} + 1)));
 }

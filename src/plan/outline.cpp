@@ -2,16 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/shape.hpp"
 
 namespace plan::edit {
 
 namespace {
 
-using exact::i128;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::u128;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
@@ -43,8 +42,6 @@ std::vector<std::string_view> size_pieces(std::string_view text) {
   return out;
 }
 
-int sign(i128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 std::optional<u128> checked_mul(u128 a, u128 b) {
   u128 r;
   if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
@@ -53,15 +50,15 @@ std::optional<u128> checked_mul(u128 a, u128 b) {
 
 // Half of (root + 1): the root of four times a square, rounded to the nearest whole number.
 i128 rounded_half(u128 four_times_square) {
-  return static_cast<i128>((geom::wide::isqrt(four_times_square) + 1) / 2);
+  return static_cast<i128>((geom::exact::isqrt(four_times_square) + 1) / 2);
 }
 
 // The leg along one axis of a wall of length `length` pointing along (dx, dy): the nearest whole
 // number to length·|d_axis|/|d|, worked out as half of √(4·L²·d_axis²/|d|²), rounded.
 std::optional<i128> leg(std::int64_t length, i128 d_axis, i128 dx, i128 dy) {
   const u128 ll = static_cast<u128>(length) * static_cast<u128>(length);
-  const u128 ax = exact::magnitude_of(dx), ay = exact::magnitude_of(dy);
-  const u128 a = exact::magnitude_of(d_axis);
+  const u128 ax = geom::exact::magnitude_of(dx), ay = geom::exact::magnitude_of(dy);
+  const u128 a = geom::exact::magnitude_of(d_axis);
   const auto xx = checked_mul(ax, ax);
   const auto yy = checked_mul(ay, ay);
   const auto aa = checked_mul(a, a);
@@ -121,9 +118,9 @@ std::optional<std::vector<View>> sized(std::span<const View> outline, units::Len
   if (!is_rect(outline) || width.v < 1 || length.v < 1) return std::nullopt;
   const View a = outline[0];
   const View c = outline[2];
-  const std::int64_t along_x = c.x >= a.x ? width.v : exact::sat_neg(width.v);
-  const std::int64_t along_y = c.y >= a.y ? length.v : exact::sat_neg(length.v);
-  const View opposite{exact::sat_add(a.x, along_x), exact::sat_add(a.y, along_y)};
+  const std::int64_t along_x = c.x >= a.x ? width.v : geom::exact::sat_neg(width.v);
+  const std::int64_t along_y = c.y >= a.y ? length.v : geom::exact::sat_neg(length.v);
+  const View opposite{geom::exact::sat_add(a.x, along_x), geom::exact::sat_add(a.y, along_y)};
   std::vector<View> out = rect_corners(a, opposite);
   const std::vector<View> old(outline.begin(), outline.end());
   if ((twice_area(out) > 0) != (twice_area(old) > 0)) std::swap(out[1], out[3]);
@@ -147,10 +144,10 @@ std::optional<std::vector<View>> set_wall_length(std::span<const View> outline, 
     ky = length;
   } else if (dy == 0) {
     kx = length;
-  } else if (exact::magnitude_of(dx) == exact::magnitude_of(dy)) {
+  } else if (geom::exact::magnitude_of(dx) == geom::exact::magnitude_of(dy)) {
     // 2·L² fits: L is below 2^63.
     const u128 ll = static_cast<u128>(length) * static_cast<u128>(length);
-    kx = ky = static_cast<i128>((geom::wide::isqrt(2 * ll) + 1) / 2);
+    kx = ky = static_cast<i128>((geom::exact::isqrt(2 * ll) + 1) / 2);
   } else {
     const auto lx = leg(length, dx, dx, dy);
     const auto ly = leg(length, dy, dx, dy);
@@ -158,15 +155,15 @@ std::optional<std::vector<View>> set_wall_length(std::span<const View> outline, 
     kx = *lx;
     ky = *ly;
   }
-  const auto nx = exact::fit64(f.x + sign(dx) * kx);
-  const auto ny = exact::fit64(f.y + sign(dy) * ky);
+  const auto nx = geom::exact::fit64(f.x + geom::exact::sign128(dx) * kx);
+  const auto ny = geom::exact::fit64(f.y + geom::exact::sign128(dy) * ky);
   if (!nx || !ny) return std::nullopt;
   std::vector<View> out(outline.begin(), outline.end());
   out[moving] = {*nx, *ny};
   if (is_rect(outline)) {
     const View p = outline[partner];
-    const auto px = exact::fit64(i128{p.x} + (i128{*nx} - m.x));
-    const auto py = exact::fit64(i128{p.y} + (i128{*ny} - m.y));
+    const auto px = geom::exact::fit64(i128{p.x} + (i128{*nx} - m.x));
+    const auto py = geom::exact::fit64(i128{p.y} + (i128{*ny} - m.y));
     if (!px || !py) return std::nullopt;
     out[partner] = {*px, *py};
   }
@@ -179,7 +176,7 @@ std::vector<View> add_point(std::span<const View> outline, std::size_t wall) {
   const View a = outline[wall];
   const View b = outline[(wall + 1) % outline.size()];
   out.insert(out.begin() + static_cast<std::ptrdiff_t>(wall) + 1,
-             View{exact::mid(a.x, b.x), exact::mid(a.y, b.y)});
+             View{geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)});
   return out;
 }
 
@@ -208,14 +205,14 @@ std::vector<View> flipped_corners(std::span<const View> outline, Bounds box, boo
   const std::size_t n = outline.size();
   std::vector<View> out;
   out.reserve(n);
-  const std::int64_t across_x = exact::sat_add(box.min_x, box.max_x);
-  const std::int64_t across_y = exact::sat_add(box.min_y, box.max_y);
+  const std::int64_t across_x = geom::exact::sat_add(box.min_x, box.max_x);
+  const std::int64_t across_y = geom::exact::sat_add(box.min_y, box.max_y);
   for (std::size_t k = 0; k < n; ++k) {
     View p = outline[(n - k) % n];
     if (up_down) {
-      p.y = exact::sat_sub(across_y, p.y);
+      p.y = geom::exact::sat_sub(across_y, p.y);
     } else {
-      p.x = exact::sat_sub(across_x, p.x);
+      p.x = geom::exact::sat_sub(across_x, p.x);
     }
     out.push_back(p);
   }

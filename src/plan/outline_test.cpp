@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/edit.hpp"
-#include "plan/exact.hpp"
 #include "plan/outline.hpp"
 #include "plan/renumber.hpp"
 
@@ -100,8 +100,8 @@ TEST(SetWallLength, KeepsTheDirectionAndABoxABox) {
       {"length under 1", box, 0, 0, false, std::nullopt},
       {"too few corners", V{{0, 0}, {10, 0}}, 0, 10, false, std::nullopt},
       {"a wall of no length", V{{0, 0}, {0, 0}, {5, 5}}, 0, 10, false, std::nullopt},
-      {"the new corner past 64 bits", V{{exact::most - 5, 0}, {exact::most, 0}, {0, 9}}, 0, 100,
-       true, std::nullopt},
+      {"the new corner past 64 bits", V{{geom::exact::most - 5, 0}, {geom::exact::most, 0}, {0, 9}},
+       0, 100, true, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(edit::set_wall_length(c.outline, c.wall, c.length, c.second), c.want) << c.what;
@@ -112,8 +112,8 @@ TEST(AddPoint, HalvesTheWallTowardZero) {
   EXPECT_EQ(edit::add_point(V{{-3, 0}, {0, 0}, {0, 5}}, 0), (V{{-3, 0}, {-1, 0}, {0, 0}, {0, 5}}));
   // The last wall closes the outline: the new corner goes at the end.
   EXPECT_EQ(edit::add_point(V{{0, 0}, {4, 0}, {4, 3}}, 2), (V{{0, 0}, {4, 0}, {4, 3}, {2, 1}}));
-  EXPECT_EQ(edit::add_point(V{{exact::most, 0}, {exact::most, 2}, {0, 0}}, 0),
-            (V{{exact::most, 0}, {exact::most, 1}, {exact::most, 2}, {0, 0}}));
+  EXPECT_EQ(edit::add_point(V{{geom::exact::most, 0}, {geom::exact::most, 2}, {0, 0}}, 0),
+            (V{{geom::exact::most, 0}, {geom::exact::most, 1}, {geom::exact::most, 2}, {0, 0}}));
   EXPECT_EQ(edit::add_point(V{{0, 0}, {4, 0}, {4, 3}}, 3), (V{{0, 0}, {4, 0}, {4, 3}}));
   EXPECT_EQ(edit::wall_ends(2, 3), (std::pair<std::size_t, std::size_t>{2, 0}));
   EXPECT_EQ(edit::wall_ends(1, 4), (std::pair<std::size_t, std::size_t>{1, 2}));

@@ -6,15 +6,15 @@
 #include <tuple>
 
 #include "geom/booleans.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/over_exact.hpp"
 
 namespace plan::over {
 
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 
 bool overlap(const Rect& a, const Rect& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
@@ -218,11 +218,13 @@ std::vector<Rect> make_inner(const RoomShape& room) {
   for (const auto& ring_edges : edges) {
     for (const Segment& e : ring_edges) {
       if (e.first.x == e.second.x || e.first.y == e.second.y) continue;
-      const exact::u128 h = exact::magnitude_of(exact::i128{high_y(e)} - low_y(e));
-      const exact::u128 w = exact::magnitude_of(exact::i128{e.first.x} - e.second.x);
-      const exact::u128 q = std::max<exact::u128>(48 * h / w, 16);
+      const geom::exact::u128 h =
+          geom::exact::magnitude_of(geom::exact::i128{high_y(e)} - low_y(e));
+      const geom::exact::u128 w =
+          geom::exact::magnitude_of(geom::exact::i128{e.first.x} - e.second.x);
+      const geom::exact::u128 q = std::max<geom::exact::u128>(48 * h / w, 16);
       if (h / q + cuts.size() > most_cuts) return {};
-      for (exact::i128 y = low_y(e); y < high_y(e); y += static_cast<exact::i128>(q)) {
+      for (geom::exact::i128 y = low_y(e); y < high_y(e); y += static_cast<geom::exact::i128>(q)) {
         cuts.push_back(static_cast<std::int64_t>(y));
       }
     }
@@ -255,10 +257,10 @@ std::vector<Rect> make_inner(const RoomShape& room) {
         joined.push_back(s);
       }
     }
-    const std::int64_t middle = exact::mid(ya, yb);
+    const std::int64_t middle = geom::exact::mid(ya, yb);
     for (std::size_t k = 0; k + 1 < joined.size(); ++k) {
       const std::int64_t left = joined[k].second, right = joined[k + 1].first;
-      if (exact::i128{right} - left <= 1) continue;
+      if (geom::exact::i128{right} - left <= 1) continue;
       const View probe{left + 1, middle};
       int count = 0;
       for (const auto& [ring, hole] : rings) {

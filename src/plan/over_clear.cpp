@@ -7,19 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/over_exact.hpp"
 #include "plan/snap.hpp"
 
 namespace plan::over {
 
-using exact::i128;
-using exact::sat_abs;
-using exact::sat_add;
-using exact::sat_sub;
-using exact::sign;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
+using geom::exact::sign;
+using geom::exact::u128;
 
 namespace {
 
@@ -422,10 +421,10 @@ struct RowPair {
 };
 
 i128 floor_grid(i128 v, std::int64_t origin) {
-  return origin + 16 * exact::floor_div(v - origin, 16);
+  return origin + 16 * geom::exact::floor_div(v - origin, 16);
 }
 i128 ceil_grid(i128 v, std::int64_t origin) {
-  return origin + 16 * exact::ceil_div(v - origin, 16);
+  return origin + 16 * geom::exact::ceil_div(v - origin, 16);
 }
 
 using Stretch = std::pair<std::int64_t, std::int64_t>;
@@ -510,7 +509,7 @@ std::optional<View> nearest_spot(const Floors& floors, View free) {
   std::optional<std::pair<Key, View>> best;
   const std::int64_t fx = free.x, fy = free.y;
   auto square = [](i128 v) {
-    const u128 m = exact::magnitude_of(v);
+    const u128 m = geom::exact::magnitude_of(v);
     return m * m;
   };
   std::vector<Stretch> stretches, joined;
@@ -523,7 +522,7 @@ std::optional<View> nearest_spot(const Floors& floors, View free) {
     const u128 l =
         best && std::get<0>(best->first) < limit_d2 ? std::get<0>(best->first) : limit_d2;
     if (row2 > l) continue;
-    const i128 reach = static_cast<i128>(geom::wide::isqrt(l - row2));
+    const i128 reach = static_cast<i128>(geom::exact::isqrt(l - row2));
     const std::int64_t y = sat_add(fy, 16 * k);
     stretches.clear();
     exact_pairs.clear();
@@ -577,7 +576,7 @@ std::optional<View> nearest_spot(const Floors& floors, View free) {
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::optional<i128> row_best;
     for (const i128 wide_x : xs) {
-      const std::int64_t x = exact::clamp64(wide_x);
+      const std::int64_t x = geom::exact::clamp64(wide_x);
       const i128 dist = wide_x > fx ? wide_x - fx : fx - wide_x;
       const u128 d2 = square(i128{x} - fx) + square(i128{y} - fy);
       if (d2 > limit_d2 || (best && d2 > std::get<0>(best->first))) break;

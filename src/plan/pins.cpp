@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/shape.hpp"
 
 namespace plan {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

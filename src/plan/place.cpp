@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "geom/exact.hpp"
 #include "plan/drawn.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
 #include "plan/room_shape.hpp"
@@ -81,7 +81,7 @@ std::optional<View> frame_shift(const job::Job& job, const job::settings::Values
     for (const auto& c : shape.closets) fold(c);
     for (const auto& c : shape.connectors) fold(c);
   }
-  return View{exact::sat_neg(min_x), exact::sat_neg(min_y)};
+  return View{geom::exact::sat_neg(min_x), geom::exact::sat_neg(min_y)};
 }
 
 std::optional<View> known_shift(const job::Job& job, const job::settings::Values& values,
@@ -126,8 +126,8 @@ std::vector<geom::Shape> shapes_of(const Group& group) {
 
 namespace {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 struct Fixed {
   std::pair<View, View> bounds;
@@ -245,7 +245,7 @@ View place_groups(std::vector<Group>& groups, const PlaceInputs& in) {
   View origin{};
   if (const Group* frame = first_frame(groups)) {
     if (const auto sp = span_of(*frame)) {
-      origin = {exact::sat_neg(sp->first.x), exact::sat_neg(sp->first.y)};
+      origin = {geom::exact::sat_neg(sp->first.x), geom::exact::sat_neg(sp->first.y)};
     }
   }
   // Trying an override value must not shift the plan: keep the origin of the job without them.

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/titles.hpp"
 #include "plan/windows.hpp"
@@ -18,18 +18,13 @@
 namespace plan {
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t room_shape_negated(std::int64_t v) { return v == kMin ? kMax : -v; }
-
 // The solver's axes turned to the way the room's start point grows: plan y runs down.
 struct Axes {
   bool flip_x = false;
   bool flip_y = false;
 
   View operator()(solve::Point p) const {
-    return {flip_x ? room_shape_negated(p.x) : p.x, flip_y ? room_shape_negated(p.y) : p.y};
+    return {flip_x ? geom::exact::sat_neg(p.x) : p.x, flip_y ? geom::exact::sat_neg(p.y) : p.y};
   }
   std::vector<View> operator()(const std::vector<solve::Point>& ps) const {
     std::vector<View> out;
@@ -91,9 +86,7 @@ void push_walls(std::vector<Wall>& out, const std::vector<View>& ring,
 }
 
 units::area::Area sat_area(units::area::Area a, units::area::Area b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a.v, b.v, &sum)) sum = b.v > 0 ? kMax : kMin;
-  return {sum};
+  return {geom::exact::sat_add(a.v, b.v)};
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <variant>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/titles.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan {
 
-using namespace exact;
+using namespace geom::exact;
 namespace {
 
 // `base` moved by step * k / den in one coordinate; a move past 64 bits leaves `base` as it is.

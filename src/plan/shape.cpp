@@ -1,8 +1,8 @@
 #include "plan/shape.hpp"
 
 #include <algorithm>
-#include <limits>
 
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "solve/doorway.hpp"
 
@@ -10,25 +10,9 @@ namespace plan {
 
 namespace {
 
-constexpr std::int64_t shape_most = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t shape_least = std::numeric_limits<std::int64_t>::min();
-
 // Plan coordinates saturate instead of wrapping.
-std::int64_t minus(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? shape_most : shape_least;
-  return out;
-}
-
-std::int64_t shape_negated(std::int64_t a) { return a == shape_least ? shape_most : -a; }
-
-__int128 shape_plus(__int128 a, __int128 b) {
-  __int128 out = 0;
-  if (__builtin_add_overflow(a, b, &out)) {
-    return b < 0 ? std::numeric_limits<__int128>::min() : std::numeric_limits<__int128>::max();
-  }
-  return out;
-}
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 
 }  // namespace
 
@@ -52,7 +36,8 @@ __int128 twice_area(const std::vector<View>& polygon) {
     const View p = polygon[i];
     const View q = polygon[(i + 1) % n];
     // Each product fits in 128 bits, and so does their difference; only the sum can run over.
-    sum = shape_plus(sum, static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y);
+    sum = geom::exact::add_sat128(
+        sum, static_cast<__int128>(p.x) * q.y - static_cast<__int128>(q.x) * p.y);
   }
   return sum;
 }
@@ -102,13 +87,13 @@ std::vector<Wall> walls(const std::vector<View>& polygon, bool inside_left) {
     const View b = polygon[(i + 1) % n];
     if (a == b) continue;
     const std::optional<units::Length> length = solve::wall_length(a.x, a.y, b.x, b.y);
-    const std::int64_t dx = minus(b.x, a.x);
-    const std::int64_t dy = minus(b.y, a.y);
+    const std::int64_t dx = sat_sub(b.x, a.x);
+    const std::int64_t dy = sat_sub(b.y, a.y);
     Wall wall;
     wall.text = length ? length->fmt_inch() : "?";
     wall.a = a;
     wall.b = b;
-    wall.normal = inside_left ? std::pair{shape_negated(dy), dx} : std::pair{dy, shape_negated(dx)};
+    wall.normal = inside_left ? std::pair{sat_neg(dy), dx} : std::pair{dy, sat_neg(dx)};
     out.push_back(std::move(wall));
   }
   return out;

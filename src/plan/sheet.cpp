@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "plan/across.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
 #include "plan/pins.hpp"
@@ -15,9 +15,9 @@
 
 namespace plan {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 bool flows(const job::Job& job, std::span<const Group> groups) {
   if (job.placement) return false;
@@ -52,8 +52,8 @@ void flow_rows(std::span<const std::pair<units::Length, units::Length>> sizes, V
 // max(E * page_h, F * page_w) for the extent E by F of the placed rectangles.
 i128 score(std::span<const std::pair<units::Length, units::Length>> sizes,
            std::span<const View> spots, std::int64_t page_w, std::int64_t page_h) {
-  std::int64_t lo_x = exact::most, lo_y = exact::most;
-  std::int64_t hi_x = exact::least, hi_y = exact::least;
+  std::int64_t lo_x = geom::exact::most, lo_y = geom::exact::most;
+  std::int64_t hi_x = geom::exact::least, hi_y = geom::exact::least;
   for (std::size_t k = 0; k < sizes.size(); ++k) {
     // Both corners count, so a negative size still bounds the box.
     const View a = spots[k];
@@ -188,13 +188,13 @@ bool reflow(const job::Job& job, Plan& plan, std::int64_t page_w, std::int64_t p
 
 void make_alone(Group& group, const std::string& name, const job::RoomAt* placed) {
   const auto whole = span(room_points(group));
-  const View c = whole ? View{exact::mid(whole->first.x, whole->second.x),
-                              exact::mid(whole->first.y, whole->second.y)}
+  const View c = whole ? View{geom::exact::mid(whole->first.x, whole->second.x),
+                              geom::exact::mid(whole->first.y, whole->second.y)}
                        : View{0, 0};
   View offset{0, 0};
   std::uint8_t q = 0;
   if (placed) {
-    offset = {placed->x.v, exact::sat_neg(placed->y.v)};
+    offset = {placed->x.v, geom::exact::sat_neg(placed->y.v)};
     q = placed->quarters % 4;
   }
   const View zero = group.zero.at;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/move.hpp"
 #include "plan/snap_points.hpp"
 #include "units/length.hpp"
@@ -11,11 +11,11 @@
 namespace plan {
 namespace {
 
-using exact::sat_abs;
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
-using exact::sign;
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
+using geom::exact::sign;
 using Offset = std::pair<std::int64_t, std::int64_t>;
 
 // side * t for a side of +1 or -1, the negation saturating.
@@ -258,7 +258,7 @@ Tried snap_group_to(const Plan& plan, std::size_t group, std::int64_t dx, std::i
           const std::int64_t landed = sat_add(sat_add(proposed, d), gap);
           const bool back = landed == 0 || (landed > 0) != (f.side > 0);
           const bool pushed = drag != 0 && (drag > 0) == (f.side > 0) &&
-                              exact::clamp64(exact::i128{sat_abs(drag)} * 4) > reach;
+                              geom::exact::clamp64(geom::exact::i128{sat_abs(drag)} * 4) > reach;
           if (back || pushed) shift = gap;
         }
         if (distance > reach) continue;

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/move.hpp"
 #include "plan/sheet.hpp"
 
 namespace plan::edit {
 namespace {
 
-using exact::i128;
-using exact::sat_abs;
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 using Segment = std::pair<View, View>;
 
 std::int64_t dist(std::int64_t a, std::int64_t b) { return sat_abs(sat_sub(a, b)); }
@@ -89,7 +89,7 @@ std::optional<AxisHit> snap_axis(const std::vector<WallTarget>& walls,
 }  // namespace
 
 std::int64_t round16(std::int64_t v) {
-  constexpr std::int64_t limit = exact::most & ~std::int64_t{15};
+  constexpr std::int64_t limit = geom::exact::most & ~std::int64_t{15};
   return std::max(inch(v), -limit);
 }
 
@@ -216,9 +216,9 @@ LineSnap snap_line(const Plan& plan, const Skip& skip, std::int64_t x0, std::int
   }
   if (!hit) return LineSnap{std::nullopt, vertical ? inch_x(plan, value) : inch_y(plan, value), {}};
 
-  const Segment guide = vertical
-                            ? span(true, hit->at, {hit->from.y, hit->to.y, exact::mid(y0, y1)})
-                            : span(false, hit->at, {hit->from.x, hit->to.x, exact::mid(x0, x1)});
+  const Segment guide =
+      vertical ? span(true, hit->at, {hit->from.y, hit->to.y, geom::exact::mid(y0, y1)})
+               : span(false, hit->at, {hit->from.x, hit->to.x, geom::exact::mid(x0, x1)});
   return LineSnap{guide, hit->at, kind};
 }
 

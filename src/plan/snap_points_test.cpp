@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/sheet.hpp"
 #include "plan/test_util.hpp"
 
@@ -42,8 +42,8 @@ TEST(Round16, HalvesGoAwayFromZeroAndTheLimitsHold) {
       {-8, -16},
       {-7, 0},
       {24, 32},
-      {plan::exact::most, plan::exact::most & ~std::int64_t{15}},
-      {plan::exact::least, -(plan::exact::most & ~std::int64_t{15})},
+      {geom::exact::most, geom::exact::most & ~std::int64_t{15}},
+      {geom::exact::least, -(geom::exact::most & ~std::int64_t{15})},
   };
   for (const auto& [v, want] : cases) EXPECT_EQ(plan::edit::round16(v), want) << v;
 }
@@ -98,7 +98,7 @@ TEST(Nearest, TheNearestWithinReachAndTheEarliestOnTies) {
   EXPECT_EQ(plan::edit::nearest(ts, 0, 10), ts[0]);
   EXPECT_EQ(plan::edit::nearest(ts, 25, -10), ts[1]);  // the reach counts by its size
   EXPECT_EQ(plan::edit::nearest(ts, 0, 9), std::nullopt);
-  EXPECT_EQ(plan::edit::nearest(ts, plan::exact::least, plan::exact::most), ts[2]);
+  EXPECT_EQ(plan::edit::nearest(ts, geom::exact::least, geom::exact::most), ts[2]);
 }
 
 struct PointCase {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "plan/snap_points.hpp"
@@ -12,10 +12,10 @@ namespace plan::merge {
 
 namespace {
 
-using exact::i128;
-using exact::sat_abs;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 constexpr std::array<View, 8> directions = {View{1, 0},  View{1, 1},   View{0, 1},  View{-1, 1},
                                             View{-1, 0}, View{-1, -1}, View{0, -1}, View{1, -1}};
@@ -29,7 +29,8 @@ bool within(View a, View p, std::int64_t reach) {
 }
 
 View split_line_step(View s, std::int64_t k, View d) {
-  return {exact::clamp64(i128{s.x} + i128{k} * d.x), exact::clamp64(i128{s.y} + i128{k} * d.y)};
+  return {geom::exact::clamp64(i128{s.x} + i128{k} * d.x),
+          geom::exact::clamp64(i128{s.y} + i128{k} * d.y)};
 }
 
 std::vector<std::pair<View, View>> walls_of(const RoomShape& room) {
@@ -52,17 +53,18 @@ View nearest_on(View a, View b, View pointer, View inch) {
   if (a.x == b.x) return {a.x, std::clamp(inch.y, std::min(a.y, b.y), std::max(a.y, b.y))};
   if (a.y == b.y) return {std::clamp(inch.x, std::min(a.x, b.x), std::max(a.x, b.x)), a.y};
   const i128 wx = i128{b.x} - a.x, wy = i128{b.y} - a.y;
-  const i128 len = exact::add_sat128(exact::mul_sat128(wx, wx), exact::mul_sat128(wy, wy));
-  i128 p = exact::add_sat128(exact::mul_sat128(i128{pointer.x} - a.x, wx),
-                             exact::mul_sat128(i128{pointer.y} - a.y, wy));
+  const i128 len =
+      geom::exact::add_sat128(geom::exact::mul_sat128(wx, wx), geom::exact::mul_sat128(wy, wy));
+  i128 p = geom::exact::add_sat128(geom::exact::mul_sat128(i128{pointer.x} - a.x, wx),
+                                   geom::exact::mul_sat128(i128{pointer.y} - a.y, wy));
   p = std::clamp<i128>(p, 0, len);
   // w * p / |w|^2 with p <= |w|^2 stays within w, so the quotient fits; the product may not.
   const auto along = [&](i128 w) -> i128 {
-    const exact::Product prod = exact::product(w, p);
-    const exact::u128 q = prod.magnitude / static_cast<exact::u128>(len);
+    const geom::exact::Product prod = geom::exact::product(w, p);
+    const geom::exact::u128 q = prod.magnitude / static_cast<geom::exact::u128>(len);
     return prod.negative ? -static_cast<i128>(q) : static_cast<i128>(q);
   };
-  return {exact::clamp64(i128{a.x} + along(wx)), exact::clamp64(i128{a.y} + along(wy))};
+  return {geom::exact::clamp64(i128{a.x} + along(wx)), geom::exact::clamp64(i128{a.y} + along(wy))};
 }
 
 // The line from `s` along the direction nearest the pointer, ended on a wall it crosses near
@@ -80,9 +82,9 @@ std::optional<SplitSnap> along_direction(const std::vector<std::pair<View, View>
     const i128 len = d.x * d.x + d.y * d.y;
     // dot^2 / len compared across directions: dot^2 * best_len against best_dot^2 * len, kept
     // exact as the products of two differences.
-    const exact::Product l = exact::product(dot, dot * best_len);
-    const exact::Product r = exact::product(best_dot, best_dot * len);
-    if (!best || exact::compare(l, r) > 0) {
+    const geom::exact::Product l = geom::exact::product(dot, dot * best_len);
+    const geom::exact::Product r = geom::exact::product(best_dot, best_dot * len);
+    if (!best || geom::exact::compare(l, r) > 0) {
       best = d;
       best_dot = dot;
       best_len = len;
@@ -91,7 +93,7 @@ std::optional<SplitSnap> along_direction(const std::vector<std::pair<View, View>
   if (!best) return std::nullopt;
   const View d = *best;
   const i128 k128 = (2 * best_dot + best_len) / (2 * best_len);
-  const std::int64_t k = exact::fit64(k128).value_or(0);
+  const std::int64_t k = geom::exact::fit64(k128).value_or(0);
   const View end = split_line_step(s, k, d);
   if (k == 0 || !within(end, pointer, reach)) return std::nullopt;
 
@@ -101,11 +103,12 @@ std::optional<SplitSnap> along_direction(const std::vector<std::pair<View, View>
     const i128 cross_dw = d.x * wy - d.y * wx;
     if (cross_dw == 0) continue;
     const i128 ax = i128{a.x} - s.x, ay = i128{a.y} - s.y;
-    const i128 cross_aw = exact::sub_sat128(exact::mul_sat128(ax, wy), exact::mul_sat128(ay, wx));
+    const i128 cross_aw =
+        geom::exact::sub_sat128(geom::exact::mul_sat128(ax, wy), geom::exact::mul_sat128(ay, wx));
     // Rounded to the nearest step whichever way the wall runs: adding |cross(d, w)| would stop
     // a line on a wall drawn the other way one step short.
-    const i128 num = exact::add_sat128(exact::mul_sat128(2, cross_aw), cross_dw);
-    const auto t = exact::fit64(num / (2 * cross_dw));
+    const i128 num = geom::exact::add_sat128(geom::exact::mul_sat128(2, cross_aw), cross_dw);
+    const auto t = geom::exact::fit64(num / (2 * cross_dw));
     if (!t || *t == 0) continue;
     const View c = split_line_step(s, *t, d);
     const bool in_box =

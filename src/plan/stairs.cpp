@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "plan/drawn.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/outline.hpp"
 #include "plan/plan.hpp"
@@ -16,17 +16,17 @@ namespace plan::stairs {
 
 namespace {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sat_mul;
-using exact::sat_sub;
-using exact::sign;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_mul;
+using geom::exact::sat_sub;
+using geom::exact::sign;
 
 View stairs_moved(View p, std::int64_t by, std::pair<std::int64_t, std::int64_t> dir) {
   return {sat_add(p.x, sat_mul(by, dir.first)), sat_add(p.y, sat_mul(by, dir.second))};
 }
 
-View middle(View p, View q) { return {exact::mid(p.x, q.x), exact::mid(p.y, q.y)}; }
+View middle(View p, View q) { return {geom::exact::mid(p.x, q.x), geom::exact::mid(p.y, q.y)}; }
 
 // The length repeat of the patterned roll carpet the layout gives room `id`; 0 for none.
 units::Length repeat_of(const job::Job& job, std::string_view id) {
@@ -54,8 +54,8 @@ FlightShape flight_shape(std::span<const View> corners, const solve::SolvedFligh
                                                    sign(sat_sub(p[2].y, p[1].y))};
   const std::pair<std::int64_t, std::int64_t> across{sign(sat_sub(p[1].x, p[0].x)),
                                                      sign(sat_sub(p[1].y, p[0].y))};
-  const std::int64_t run =
-      std::max(exact::sat_abs(sat_sub(p[2].x, p[1].x)), exact::sat_abs(sat_sub(p[2].y, p[1].y)));
+  const std::int64_t run = std::max(geom::exact::sat_abs(sat_sub(p[2].x, p[1].x)),
+                                    geom::exact::sat_abs(sat_sub(p[2].y, p[1].y)));
 
   FlightShape shape;
   shape.solved = solved;
@@ -70,13 +70,13 @@ FlightShape flight_shape(std::span<const View> corners, const solve::SolvedFligh
     shape.lines.emplace_back(stairs_moved(p[0], offset, down), stairs_moved(p[1], offset, down));
   }
   const std::int64_t inset = std::min(run / 4, tread.v / 2);
-  const View tip = stairs_moved(middle(p[2], p[3]), exact::sat_neg(inset), down);
+  const View tip = stairs_moved(middle(p[2], p[3]), geom::exact::sat_neg(inset), down);
   shape.arrow = {stairs_moved(middle(p[0], p[1]), inset, down), tip};
   const std::int64_t head =
       std::max<std::int64_t>(std::min(sat_sub(run, sat_mul(2, inset)) / 3, solved.width.v / 4), 1);
-  const View back = stairs_moved(tip, exact::sat_neg(head), down);
+  const View back = stairs_moved(tip, geom::exact::sat_neg(head), down);
   shape.head = {{tip, stairs_moved(back, head, across)},
-                {tip, stairs_moved(back, exact::sat_neg(head), across)}};
+                {tip, stairs_moved(back, geom::exact::sat_neg(head), across)}};
   return shape;
 }
 
@@ -103,7 +103,7 @@ std::string inches(units::Length length) {
   const i128 whole = v < 0 ? -((-v + 8) & ~i128{15}) : ((v + 8) & ~i128{15});
   if (whole > -192 && whole < 192)
     return fmt::format("{}\"", static_cast<std::int64_t>(whole / 16));
-  return units::Length{exact::clamp64(whole)}.fmt_sheet();
+  return units::Length{geom::exact::clamp64(whole)}.fmt_sheet();
 }
 
 std::string FlightShape::step_words() const {

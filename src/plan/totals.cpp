@@ -7,11 +7,11 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "job/layout_record.hpp"
 #include "job/settings.hpp"
 #include "plan/details.hpp"
-#include "plan/exact.hpp"
 #include "plan/move.hpp"
 #include "plan/stairs.hpp"
 #include "plan/titles.hpp"
@@ -20,8 +20,8 @@ namespace plan {
 
 namespace {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // A room shape standing for a measured flight is counted from the solver's list instead.
 bool totals_counted(const RoomShape& room) { return !room.flight || room.measured_by.has_value(); }

@@ -4,16 +4,16 @@
 #include <cstddef>
 #include <optional>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 
 namespace plan::trace {
 
 namespace {
 
-using exact::Checked;
-using exact::cross_checked;
-using exact::dot_checked;
-using exact::i128;
+using geom::exact::Checked;
+using geom::exact::cross_checked;
+using geom::exact::dot_checked;
+using geom::exact::i128;
 
 // (b - a) x (c - a), or none.
 Checked trace_cross(View a, View b, View c) {

@@ -4,13 +4,12 @@
 #include <array>
 #include <utility>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan::edit {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 
@@ -114,7 +113,7 @@ std::uint8_t straight_through(View a, View b, View c) {
   const Checked ww = dot_checked(wx, wy, wx, wy);
   const Checked uw = dot_checked(ux, uy, wx, wy);
   if (!ww || !uw) return 2;
-  const i128 lw = static_cast<i128>(geom::wide::isqrt(static_cast<u128>(*ww)));
+  const i128 lw = static_cast<i128>(geom::exact::isqrt(static_cast<u128>(*ww)));
   const Checked rest = sub_checked(ww, uw);
   const Checked twice = mul_checked(lw, 2);
   if (!rest || !twice) return 2;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "job/job.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -12,7 +11,7 @@
 
 namespace plan::windows {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 
@@ -43,7 +42,7 @@ std::pair<std::int64_t, std::int64_t> inward_of(View a, View b, bool inside_left
 std::int64_t rounded_down_length(View a, View b) {
   const i128 dx = sat_sub(b.x, a.x), dy = sat_sub(b.y, a.y);
   const u128 squared = static_cast<u128>(dx * dx) + static_cast<u128>(dy * dy);
-  return clamp64(static_cast<i128>(geom::wide::isqrt(squared)));
+  return clamp64(static_cast<i128>(geom::exact::isqrt(squared)));
 }
 
 // A part's window shown on the merged outline's side s0-s1 that holds it.

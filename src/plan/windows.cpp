@@ -4,15 +4,15 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/doors.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/shape.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan::windows {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

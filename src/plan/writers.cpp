@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "units/length.hpp"
 
 namespace plan {
@@ -57,8 +57,8 @@ std::expected<job::Placement, Refused> with_origin(const job::Job& job, const Pl
   // A measured flight standing alone is placed by its own command, as a room.
   if (g.measured_flight()) return std::unexpected(Refused::NotMovable);
 
-  job::PlacedOrigin entry{g.section, g.id, writers_sheet(exact::sat_sub(x, plan.origin.x)),
-                          writers_sheet(exact::sat_sub(plan.origin.y, y)), degrees(turns)};
+  job::PlacedOrigin entry{g.section, g.id, writers_sheet(geom::exact::sat_sub(x, plan.origin.x)),
+                          writers_sheet(geom::exact::sat_sub(plan.origin.y, y)), degrees(turns)};
   job::Placement out = placement_or_new(job);
   write_entry(out.origins, std::optional(std::move(entry)), [&](const job::PlacedOrigin& e) {
     return e.section == g.section && e.origin == g.id;
@@ -88,7 +88,7 @@ std::expected<job::Placement, Refused> with_room(const job::Job& job, const Plan
 
   std::optional<job::PlacedRoom> entry;
   if (x != 0 || y != 0 || (turns & 3) != 0)
-    entry = job::PlacedRoom{alone.room, writers_sheet(x), writers_sheet(exact::sat_neg(y)),
+    entry = job::PlacedRoom{alone.room, writers_sheet(x), writers_sheet(geom::exact::sat_neg(y)),
                             degrees(turns)};
   write_entry(out.rooms, std::move(entry),
               [&](const job::PlacedRoom& e) { return e.room == alone.room; });
@@ -112,7 +112,7 @@ std::expected<job::Placement, Refused> door_moved(const job::Job& job, const Pla
     if (o.door->drawn) return std::unexpected(Refused::NotMovable);
     entry.room = o.door->room;
     entry.opening = o.door->index;
-    distance = exact::sat_add(offset, o.door->offset);
+    distance = geom::exact::sat_add(offset, o.door->offset);
   } else {
     entry.room = shape.id;
     entry.opening = opening;

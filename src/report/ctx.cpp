@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geom/exact.hpp"
 #include "report/primitives.hpp"
 #include "report/words.hpp"
 #include "units/text.hpp"
@@ -45,11 +46,7 @@ bool has_letter_or_digit(std::string_view s) {
 }
 
 // Saturating, so that boxes at the ends of the range can't wrap.
-std::int64_t sat(__int128 v) {
-  constexpr __int128 lo = std::numeric_limits<std::int64_t>::min();
-  constexpr __int128 hi = std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(std::clamp(v, lo, hi));
-}
+using geom::exact::clamp64;
 
 }  // namespace
 
@@ -178,8 +175,8 @@ void Ctx::text_block(pdf::Surface& surface, std::span<const Run> runs,
     auto& boxes = fonts->boxes;
     for (std::size_t i = boxes.size() - std::min(n, boxes.size()); i < boxes.size(); ++i) {
       const TextBox b = boxes[i];
-      boxes[i] = TextBox{sat(b.top + x - yc), sat(x + yc - b.right), sat(b.bottom + x - yc),
-                         sat(x + yc - b.left)};
+      boxes[i] = TextBox{clamp64(b.top + x - yc), clamp64(x + yc - b.right),
+                         clamp64(b.bottom + x - yc), clamp64(x + yc - b.left)};
     }
   }
 }

@@ -5,18 +5,18 @@
 
 #include <fmt/format.h>
 
+#include "geom/exact.hpp"
 #include "layout/outlines.hpp"
 #include "layout/records.hpp"
-#include "plan/exact.hpp"
 #include "report/words.hpp"
 
 namespace report::cut {
 
 namespace {
 
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // The words for a piece's room: a stair flight is called stairs unless its name says so already,
 // and a stair piece adds the steps it covers.
@@ -220,7 +220,7 @@ std::vector<HatchLine> hatch(std::pair<Length, Length> xs, std::pair<Length, Len
   const i128 hi = rising ? x1 + y1 : x1 - y0;
   std::vector<HatchLine> lines;
   // The first multiple of the spacing strictly above lo, counted from 0 whatever lo's sign.
-  for (i128 k = (plan::exact::floor_div(lo, p) + 1) * p; k < hi; k += p) {
+  for (i128 k = (geom::exact::floor_div(lo, p) + 1) * p; k < hi; k += p) {
     const i128 xa = rising ? std::max(x0, k - y1) : std::max(x0, k + y0);
     const i128 xb = rising ? std::min(x1, k - y0) : std::min(x1, k + y1);
     if (xa >= xb) continue;

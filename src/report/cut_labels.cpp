@@ -5,9 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "report/ctx.hpp"
-#include "report/saturate.hpp"
 
 namespace report::draw {
 
@@ -15,7 +14,7 @@ namespace {
 
 using units::Length;
 
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 // The cut's rectangle on the roll, as long as the cut and not only its floor piece.
 LabelRoom rect_of(const cut::Slot& s) {
@@ -224,7 +223,7 @@ Reach reach_of(const Polygon& poly) {
 }
 
 bool samples_clear(Bx box, std::span<const Polygon* const> polys, std::span<const Reach> reaches) {
-  const std::int64_t nx = ceil_i64(box.w), ny = ceil_i64(box.h);
+  const std::int64_t nx = geom::exact::ceil_i64(box.w), ny = geom::exact::ceil_i64(box.h);
   const float dx = static_cast<float>(std::max<std::int64_t>(nx, 1));
   const float dy = static_cast<float>(std::max<std::int64_t>(ny, 1));
   // The samples lie on the box up to their rounding; only the polygons that can hold a point of
@@ -257,7 +256,8 @@ bool samples_clear(Bx box, std::span<const Polygon* const> polys, std::span<cons
 bool leader_clear(Bx box, V c, Bx room, std::span<const Polygon> taken) {
   const V q{std::clamp(c.x, box.x, box.x + box.w), std::clamp(c.y, box.y, box.y + box.h)};
   const float dx = q.x - c.x, dy = q.y - c.y;
-  const std::int64_t n = std::max<std::int64_t>(1, ceil_i64(std::sqrt(dx * dx + dy * dy)));
+  const std::int64_t n =
+      std::max<std::int64_t>(1, geom::exact::ceil_i64(std::sqrt(dx * dx + dy * dy)));
   for (std::int64_t i = 0; i <= n; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(n);
     const V p{c.x + dx * t, c.y + dy * t};

@@ -7,14 +7,13 @@
 #include <fmt/format.h>
 
 #include "geom/cuts.hpp"
+#include "geom/exact.hpp"
 #include "layout/records.hpp"
-#include "plan/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/cut.hpp"
 #include "report/cut_labels.hpp"
 #include "report/cut_plan.hpp"
 #include "report/primitives.hpp"
-#include "report/saturate.hpp"
 
 namespace report::draw {
 
@@ -28,8 +27,8 @@ constexpr Rgb roll_grey{198, 198, 198};
 constexpr Rgb cut_page_white{255, 255, 255};
 constexpr float root_two = 1.41421356f;  // √2
 
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 Polygon rect(float x0, float y0, float x1, float y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -148,7 +147,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
 
   const auto hatch_over = [&](std::pair<Length, Length> xs, std::pair<Length, Length> ys,
                               float apart, bool both) {
-    const Length spacing{round_i64(apart * root_two / s)};
+    const Length spacing{geom::exact::round_i64(apart * root_two / s)};
     for (bool rising : {true, false}) {
       if (!rising && !both) break;
       for (const cut::HatchLine& l : cut::hatch(xs, ys, spacing, rising)) {
@@ -381,8 +380,9 @@ std::vector<Stretch> Ctx::drop_figures(pdf::Surface& surface, const cut::CutList
     line(surface, bracket, Brush{std::nullopt, 0.75f, dark});
     const std::size_t text_index = fonts->texts.size();
     text(surface, f.run, xr + 6.0f, f.y);
-    stretches.push_back({f.drop->number, w.index, f.from, f.to, round_i64(xr), round_i64(ty),
-                         round_i64(by), text_index, f.starts});
+    stretches.push_back({f.drop->number, w.index, f.from, f.to, geom::exact::round_i64(xr),
+                         geom::exact::round_i64(ty), geom::exact::round_i64(by), text_index,
+                         f.starts});
   }
   return stretches;
 }

@@ -4,13 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "geom/exact.hpp"
 #include "job/product.hpp"
 #include "layout/records.hpp"
-#include "plan/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/cut.hpp"
 #include "report/cut_labels.hpp"
-#include "report/saturate.hpp"
 
 namespace report::draw {
 
@@ -18,7 +17,7 @@ namespace {
 
 using units::Length;
 
-using plan::exact::sat_sub;
+using geom::exact::sat_sub;
 
 Fit one_inch(std::int64_t inches) { return Fit{Fit::OneInch{inches}}; }
 
@@ -64,7 +63,7 @@ CutFitted Ctx::cut_fit(const std::vector<std::string>& notes, const std::vector<
   const auto at = [&](std::int64_t inches) {
     AtScale a;
     const float s = cut_scale(inches);
-    const Length limit{floor_i64((h - 22.0f) / s)};
+    const Length limit{geom::exact::floor_i64((h - 22.0f) / s)};
     float f = widest;
     if (std::ranges::any_of(list.groups,
                             [&](const cut::CutGroup& g) { return g.length > limit; })) {

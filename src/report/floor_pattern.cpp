@@ -4,9 +4,9 @@
 #include <cmath>
 #include <compare>
 
+#include "geom/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/primitives.hpp"
-#include "report/saturate.hpp"
 
 namespace report::draw {
 
@@ -81,8 +81,8 @@ std::vector<std::pair<V, V>> pattern_segments(std::span<const V> polygon, const 
     qmin = std::min(qmin, q(p));
     qmax = std::max(qmax, q(p));
   }
-  const std::int64_t first = ceil_i64(qmin / f.h);
-  const std::int64_t last = floor_i64(qmax / f.h);
+  const std::int64_t first = geom::exact::ceil_i64(qmin / f.h);
+  const std::int64_t last = geom::exact::floor_i64(qmax / f.h);
   const float period = f.on + f.off;
   std::vector<float> at;
   for (std::int64_t j = first; j <= last; ++j) {

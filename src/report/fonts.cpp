@@ -7,7 +7,7 @@
 #include <cfloat>
 
 #include "fonts/embedded.hpp"
-#include "report/saturate.hpp"
+#include "geom/exact.hpp"
 
 namespace report::fonts {
 
@@ -463,8 +463,9 @@ Drawn Fonts::draw(pdf::Surface& surface, std::span<const Run> runs, float x, flo
   texts.push_back(std::move(joined));
 
   Drawn drawn{x, y, measure(runs), {}};
-  boxes.push_back({floor_i64(x), floor_i64(y), ceil_i64(x + drawn.size.width),
-                   ceil_i64(y + drawn.size.height)});
+  boxes.push_back({geom::exact::floor_i64(x), geom::exact::floor_i64(y),
+                   geom::exact::ceil_i64(x + drawn.size.width),
+                   geom::exact::ceil_i64(y + drawn.size.height)});
   float baseline = y + drawn.size.ascent;
   float pen = x;
   for (const Run& run : runs) {

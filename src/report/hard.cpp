@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "job/joists.hpp"
 #include "job/layout_record.hpp"
 #include "job/product.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
 #include "plan/wide256.hpp"
@@ -19,9 +19,9 @@ namespace report::hard {
 
 namespace {
 
-using plan::exact::sat_add;
-using plan::exact::sat_mul;
-using plan::exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_mul;
+using geom::exact::sat_sub;
 using u128 = unsigned __int128;
 using i128 = __int128;
 
@@ -112,7 +112,7 @@ std::int64_t shared_length(const plan::RoomShape& room, std::size_t v,
   const bool minus = typed->v < 0;
   const w::W256 t = w::from_i128(minus ? -i128{typed->v} : i128{typed->v});
   const w::W256 q = w::udiv(w::smul(t, covered), l2);
-  const std::int64_t shared = w::fits_i64(q) ? w::low_i64(q) : plan::exact::most;
+  const std::int64_t shared = w::fits_i64(q) ? w::low_i64(q) : geom::exact::most;
   return minus ? -shared : shared;
 }
 

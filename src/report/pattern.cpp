@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "geom/exact.hpp"
 #include "job/layout_record.hpp"
 #include "job/product.hpp"
 #include "layout/outlines.hpp"
@@ -10,17 +11,16 @@
 #include "layout/rolls.hpp"
 #include "layout/start.hpp"
 #include "plan/draw/draw_items.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 
 namespace report::pattern {
 
 namespace {
 
-using plan::exact::clamp64;
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 std::optional<geom::Box> pattern_bounds_of(const geom::Shape& shape) {
   std::optional<geom::Box> box;
@@ -50,8 +50,8 @@ std::optional<std::int64_t> share(std::int64_t m, std::int64_t a0, std::int64_t 
       run != -1) {
     return product / run;
   }
-  return plan::exact::fit64(
-      plan::exact::div_trunc(plan::exact::mul_sat128(i128{m} - a0, i128{c1} - c0), i128{a1} - a0));
+  return geom::exact::fit64(
+      geom::exact::div_trunc(geom::exact::mul_sat128(i128{m} - a0, i128{c1} - c0), i128{a1} - a0));
 }
 
 // Where the line at `m` on `axis` crosses the rings' edges.
@@ -146,8 +146,8 @@ void piece_lines(const geom::Shape& outline, int axis, Length repeat, Length sta
   if (!box) return;
   const std::int64_t lo = on_axis(box->least, axis), hi = on_axis(box->greatest, axis);
   // The first start + k * repeat strictly above lo: C++ division truncates, so floor by name.
-  const i128 k = plan::exact::floor_div(i128{lo} - start.v, p) + 1;
-  std::int64_t m = clamp64(plan::exact::add_sat128(plan::exact::mul_sat128(k, p), start.v));
+  const i128 k = geom::exact::floor_div(i128{lo} - start.v, p) + 1;
+  std::int64_t m = clamp64(geom::exact::add_sat128(geom::exact::mul_sat128(k, p), start.v));
   const auto rings = outline.rings();
   for (std::size_t n = 0; m < hi && n < most_lines; ++n) {
     for (const auto& [u, v] : spans(crossings(rings, axis, m))) {

@@ -6,8 +6,7 @@
 #include <fmt/format.h>
 
 #include "geom/booleans.hpp"
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "report/piece_marks.hpp"
 
@@ -15,14 +14,14 @@ namespace report::seams {
 
 namespace {
 
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 using plan::View;
 using plan::draw::Bx;
 using plan::draw::Label;
 using plan::draw::TextLook;
 using plan::draw::TextStyle;
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
 
 constexpr std::array<std::int64_t, 4> percents{100, 90, 80, 70};
 
@@ -92,7 +91,7 @@ std::pair<std::vector<Label>, std::int64_t> laid(const TextTry& lines, View at,
 std::vector<std::int64_t> Figure::sizes(std::int64_t largest, std::int64_t floor) {
   std::vector<std::int64_t> out;
   for (const std::int64_t p : {100, 90, 80, 72, 66, 62}) {
-    const std::int64_t s = std::max(plan::exact::clamp64(i128{largest} * p / 100), floor);
+    const std::int64_t s = std::max(geom::exact::clamp64(i128{largest} * p / 100), floor);
     if (out.empty() || out.back() != s) out.push_back(s);
   }
   return out;
@@ -195,14 +194,14 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, Bx box, int way,
                                    std::int64_t line_height, std::int64_t shorter, std::int64_t num,
                                    std::int64_t den) {
   if (way != 0 && way != 1) return std::nullopt;
-  const std::int64_t m = piece_fit_world(num, den, plan::exact::sat_mul(3, line_height));
+  const std::int64_t m = piece_fit_world(num, den, geom::exact::sat_mul(3, line_height));
   const std::int64_t g = piece_fit_world(num, den, 4);
   const std::int64_t t = piece_fit_world(num, den, 5);
   std::int64_t half = std::min(shorter / 6, m / 2);
   if (half < 2) half = 1;
   const std::int64_t hx = way == 0 ? half : t;
   const std::int64_t hy = way == 0 ? t : half;
-  const std::int64_t cx = plan::exact::mid(box.min_x, box.max_x);
+  const std::int64_t cx = geom::exact::mid(box.min_x, box.max_x);
   const std::int64_t below = sat_add(sat_add(box.max_y, g), hy);
   const std::int64_t above = sat_sub(sat_sub(box.min_y, g), hy);
   for (const std::int64_t cy : {below, above}) {
@@ -222,7 +221,7 @@ bool fits(const geom::Shape& shape, Bx box) {
   const auto region = common(shape, box);
   if (!region) return false;
   i128 area = 0;
-  for (const geom::Shape& s : *region) area = geom::wide::sat_add(area, s.twice_area());
+  for (const geom::Shape& s : *region) area = geom::exact::add_sat128(area, s.twice_area());
   return area == shape_of(box).twice_area();
 }
 
@@ -249,15 +248,15 @@ int turn(View o, View b, View c) {
       !__builtin_sub_overflow(c.x, o.x, &vx) && !__builtin_sub_overflow(c.y, o.y, &vy) &&
       !__builtin_mul_overflow(ux, vy, &l) && !__builtin_mul_overflow(uy, vx, &r))
     return (l > r) - (l < r);
-  using plan::exact::product;
-  return plan::exact::compare(product(i128{b.x} - o.x, i128{c.y} - o.y),
+  using geom::exact::product;
+  return geom::exact::compare(product(i128{b.x} - o.x, i128{c.y} - o.y),
                               product(i128{b.y} - o.y, i128{c.x} - o.x));
 }
 
 // The sign of (b - o) . (c - o).
 int dot_sign(View o, View b, View c) {
-  using plan::exact::product;
-  return plan::exact::compare(product(i128{b.x} - o.x, i128{c.x} - o.x),
+  using geom::exact::product;
+  return geom::exact::compare(product(i128{b.x} - o.x, i128{c.x} - o.x),
                               product(i128{o.y} - b.y, i128{c.y} - o.y));
 }
 

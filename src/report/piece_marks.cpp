@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
@@ -16,14 +16,14 @@ namespace report::seams {
 
 namespace {
 
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_mul;
 using plan::View;
 using plan::draw::Bx;
 using plan::draw::Label;
 using plan::draw::TextLook;
 using plan::draw::TextStyle;
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_mul;
 
 // The ring search around a piece that had no room for its label: 30 rings of eight directions,
 // starting straight up and turning clockwise on the page.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "plan/draw/draw_posts.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
 #include "report/legend.hpp"
@@ -22,8 +22,8 @@ namespace report::draw {
 namespace {
 
 using Role = plan::draw::Ink::Role;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // A run of fills that share one colour: their patterns are drawn together once the run ends,
 // so a pattern never lies under a later fill of its own run.

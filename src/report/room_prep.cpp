@@ -5,8 +5,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/marks/draw_ranks.hpp"
 #include "plan/sheet.hpp"
 #include "report/pattern.hpp"
@@ -21,8 +20,8 @@ constexpr std::string_view filled_left_off =
 Key key_of(const plan::Group& g) { return {g.section, g.id}; }
 
 __int128 room_prep_area_of(const plan::Group& g) {
-  const std::int64_t w = plan::exact::sat_sub(g.bounds.second.x, g.bounds.first.x);
-  const std::int64_t h = plan::exact::sat_sub(g.bounds.second.y, g.bounds.first.y);
+  const std::int64_t w = geom::exact::sat_sub(g.bounds.second.x, g.bounds.first.x);
+  const std::int64_t h = geom::exact::sat_sub(g.bounds.second.y, g.bounds.first.y);
   return static_cast<__int128>(w) * static_cast<__int128>(h);
 }
 
@@ -34,7 +33,7 @@ std::int64_t scale_measure(const Fit& fit) {
         using S = std::decay_t<decltype(s)>;
         if constexpr (std::is_same_v<S, Fit::Fraction>) {
           if (s.numerator == 0) return std::numeric_limits<std::int64_t>::max();
-          return plan::exact::sat_mul(12, s.denominator) / s.numerator;
+          return geom::exact::sat_mul(12, s.denominator) / s.numerator;
         } else if constexpr (std::is_same_v<S, Fit::NotToScale>) {
           return std::numeric_limits<std::int64_t>::max();
         } else {
@@ -56,12 +55,12 @@ std::vector<std::size_t> balanced_splits(std::span<const __int128> areas) {
   const std::size_t n = areas.size();
   if (n < 2) return {};
   __int128 total = 0;
-  for (__int128 a : areas) total = geom::wide::sat_add(total, a);
+  for (__int128 a : areas) total = geom::exact::add_sat128(total, a);
   std::vector<std::pair<__int128, std::size_t>> cuts;
   __int128 first = 0;
   for (std::size_t k = 1; k < n; ++k) {
-    first = geom::wide::sat_add(first, areas[k - 1]);
-    cuts.emplace_back(std::max(first, geom::wide::sat_sub(total, first)), k);
+    first = geom::exact::add_sat128(first, areas[k - 1]);
+    cuts.emplace_back(std::max(first, geom::exact::sub_sat128(total, first)), k);
   }
   std::sort(cuts.begin(), cuts.end());
   std::vector<std::size_t> out;
@@ -90,7 +89,7 @@ std::vector<RoomPrep> room_prep_by(const job::Job& job, const plan::Plan& plan,
       areas.push_back(room_prep_area_of(g));
     } else {
       __int128& sum = areas[static_cast<std::size_t>(at - keys.begin())];
-      sum = geom::wide::sat_add(sum, room_prep_area_of(g));
+      sum = geom::exact::add_sat128(sum, room_prep_area_of(g));
     }
   }
   if (whole < 121 || keys.size() < 2 || !plan::flows(job, plan.groups)) return pages;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "report/piece_marks.hpp"
@@ -15,13 +15,13 @@ namespace report::seams {
 
 namespace {
 
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_mul;
+using geom::exact::sat_sub;
 using plan::View;
 using plan::draw::Bx;
 using plan::draw::Label;
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_mul;
-using plan::exact::sat_sub;
 
 // Where along the shared span a line is tried, in order: the quarters first, the middle last,
 // so that the text rarely lands on a piece label centred in the room.
@@ -29,7 +29,7 @@ constexpr std::array<std::pair<int, int>, 5> seam_dims_fractions{
     {{1, 4}, {3, 4}, {1, 8}, {7, 8}, {1, 2}}};
 
 std::int64_t at_fraction(std::int64_t low, std::int64_t length, std::pair<int, int> f) {
-  return plan::exact::clamp64(i128{low} + i128{length} * f.first / f.second);
+  return geom::exact::clamp64(i128{low} + i128{length} * f.first / f.second);
 }
 
 // The sign of to - from, without forming the difference.
@@ -75,7 +75,7 @@ struct Room {
   bool spot(View a, View b) {
     const i128 dx = i128{b.x} - a.x;
     const i128 dy = i128{b.y} - a.y;
-    const std::int64_t d = plan::exact::clamp64(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
+    const std::int64_t d = geom::exact::clamp64(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
     if (d == 0) return false;
     const Bx line = Bx::of(std::array{a, b});
     if (std::ranges::any_of(boxes, [&](const Bx& box) { return near(line, box, g); })) return false;
@@ -85,7 +85,7 @@ struct Room {
     const std::int64_t hx = (flat ? world(w) : world(h)) / 2;
     const std::int64_t hy = (flat ? world(h) : world(w)) / 2;
     const std::int64_t along = flat ? hx : hy;
-    const View m{plan::exact::mid(a.x, b.x), plan::exact::mid(a.y, b.y)};
+    const View m{geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)};
     const std::int64_t sx = step_sign(a.x, b.x);
     const std::int64_t sy = step_sign(a.y, b.y);
     const std::int64_t off_x = sat_add(hx, g);  // beside a vertical line
@@ -148,7 +148,7 @@ struct Room {
     std::ranges::stable_sort(walls, [&](const Wall& x, const Wall& y) { return key(x) < key(y); });
     for (const Wall& w : walls) {
       const std::int64_t from = std::max(low, w.low);
-      const std::int64_t length = plan::exact::clamp64(i128{std::min(high, w.high)} - from);
+      const std::int64_t length = geom::exact::clamp64(i128{std::min(high, w.high)} - from);
       for (const auto& f : seam_dims_fractions) {
         const std::int64_t t = at_fraction(from, length, f);
         const View wall_at = upright ? View{w.position, t} : View{t, w.position};
@@ -161,7 +161,7 @@ struct Room {
   // The line's middle lies in the room, and the line, less its wall end, crosses no wall; less
   // both ends it crosses no seam of the room.
   bool crossing_free(View a, View b) const {
-    const View m{plan::exact::mid(a.x, b.x), plan::exact::mid(a.y, b.y)};
+    const View m{geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)};
     if (!plan::holds(outline, m)) return false;
     const std::int64_t sx = step_sign(a.x, b.x);
     const std::int64_t sy = step_sign(a.y, b.y);
@@ -181,7 +181,7 @@ struct Room {
     const std::int64_t low = along_x ? std::min(butt.a.y, butt.b.y) : std::min(butt.a.x, butt.b.x);
     const std::int64_t high = along_x ? std::max(butt.a.y, butt.b.y) : std::max(butt.a.x, butt.b.x);
     const std::int64_t pos = along_x ? butt.a.x : butt.a.y;
-    const std::int64_t length = plan::exact::clamp64(i128{high} - low);
+    const std::int64_t length = geom::exact::clamp64(i128{high} - low);
     for (const auto& f : seam_dims_fractions) {
       const std::int64_t t = at_fraction(low, length, f);
       if (along_x ? spot({e, t}, {pos, t}) : spot({t, e}, {t, pos})) return;

@@ -8,13 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "geom/exact.hpp"
 #include "job/job.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
 #include "plan/draw/draw_walls.hpp"
 #include "report/ctx.hpp"
 #include "report/pattern.hpp"
-#include "report/saturate.hpp"
 #include "report/sheet_fit.hpp"
 #include "report/words.hpp"
 
@@ -61,7 +61,8 @@ bool any_furniture(const plan::Plan& plan) {
 
 // A page frame's drawing area in whole px, floored, saturating.
 Size space_of(const PageFrame& frame) {
-  return {floor_i64(frame.content_width), floor_i64(frame.content_height)};
+  return {geom::exact::floor_i64(frame.content_width),
+          geom::exact::floor_i64(frame.content_height)};
 }
 
 }  // namespace

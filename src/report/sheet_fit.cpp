@@ -5,13 +5,13 @@
 #include <type_traits>
 #include <variant>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/marks/draw_sheet.hpp"
 #include "plan/sheet.hpp"
 #include "report/ctx.hpp"
 #include "report/legend.hpp"
 #include "report/pattern.hpp"
-#include "report/saturate.hpp"
 
 namespace report::draw {
 
@@ -52,7 +52,8 @@ Size floors_size(const plan::Plan& plan, std::int64_t num, std::int64_t den) {
 }
 
 Size space_of(const Frame& frame) {
-  return {floor_i64(frame.drawing_width), floor_i64(frame.drawing_height)};
+  return {geom::exact::floor_i64(frame.drawing_width),
+          geom::exact::floor_i64(frame.drawing_height)};
 }
 
 Size scale_of(const Fit& fit) {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "geom/exact.hpp"
 #include "layout/records.hpp"
-#include "plan/exact.hpp"
 #include "report/cut.hpp"
 
 namespace report::strip {
@@ -73,8 +73,8 @@ Strip strip(const layout::Layout& layout) {
 std::string tick_label(std::int64_t feet) { return fmt::format("{}'", feet); }
 
 std::int64_t label_every(std::int64_t ten_feet, std::int64_t label_width) {
-  using plan::exact::sat_mul;
-  const std::int64_t needed = plan::exact::sat_add(label_width, label_width / 2);
+  using geom::exact::sat_mul;
+  const std::int64_t needed = geom::exact::sat_add(label_width, label_width / 2);
   for (const std::int64_t every : {10, 20, 50, 100}) {
     if (sat_mul(ten_feet, every / 10) >= needed) return every;
   }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "geom/exact.hpp"
 #include "job/customer.hpp"
 #include "job/job.hpp"
 #include "job/product.hpp"
@@ -12,7 +13,6 @@
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
 #include "plan/details.hpp"
-#include "plan/exact.hpp"
 #include "plan/heights.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
@@ -45,7 +45,7 @@ namespace {
 constexpr std::string_view summary_dot = " \xC2\xB7 ";  // " · "
 constexpr std::int64_t foot = 192;
 
-using plan::exact::sat_add;
+using geom::exact::sat_add;
 
 std::string summary_join(const std::vector<std::string>& parts, std::string_view with) {
   std::string out;

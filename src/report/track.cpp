@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "report/picture.hpp"
-#include "report/saturate.hpp"
 
 namespace report {
 
@@ -25,9 +25,9 @@ bool operator==(const Op& a, const Op& b) { return a.what == b.what; }
 
 namespace draw {
 
-std::int64_t round_px(float v) { return round_i64(v); }
-std::int64_t floor_px(float v) { return floor_i64(v); }
-std::int64_t ceil_px(float v) { return ceil_i64(v); }
+std::int64_t round_px(float v) { return geom::exact::round_i64(v); }
+std::int64_t floor_px(float v) { return geom::exact::floor_i64(v); }
+std::int64_t ceil_px(float v) { return geom::exact::ceil_i64(v); }
 
 thread_local Track TRACK;
 

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "report/saturate.hpp"
-
 namespace report::draw {
 namespace {
 
@@ -38,34 +36,6 @@ TEST(WholePx, RoundsFloorsAndCeilsWithoutUndefinedCasts) {
     EXPECT_EQ(round_px(c.v), c.round);
     EXPECT_EQ(floor_px(c.v), c.floor);
     EXPECT_EQ(ceil_px(c.v), c.ceil);
-  }
-}
-
-TEST(WholePx, DoublesKeepEveryIntegerTheyHold) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  constexpr auto top = std::numeric_limits<std::int64_t>::max();
-  constexpr auto bottom = std::numeric_limits<std::int64_t>::min();
-  struct Case {
-    double v;
-    std::int64_t round, floor, ceil;
-  };
-  const Case cases[] = {
-      {16777217.0, 16777217, 16777217, 16777217},  // past what a float holds
-      {16777216.5, 16777217, 16777216, 16777217},
-      {-2.5, -3, -3, -2},
-      {9007199254740992.0, 9007199254740992, 9007199254740992, 9007199254740992},
-      {nan, 0, 0, 0},
-      {inf, top, top, top},
-      {-inf, bottom, bottom, bottom},
-      {1e300, top, top, top},
-      {-1e300, bottom, bottom, bottom},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.v);
-    EXPECT_EQ(round_i64(c.v), c.round);
-    EXPECT_EQ(floor_i64(c.v), c.floor);
-    EXPECT_EQ(ceil_i64(c.v), c.ceil);
   }
 }
 

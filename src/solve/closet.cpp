@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "solve/checked.hpp"
+#include "geom/exact.hpp"
+#include "solve/checked_points.hpp"
 #include "solve/outline.hpp"
 
 namespace solve {
@@ -42,17 +43,17 @@ std::expected<Connector, std::vector<Problem>> connector(
   // 2.-4. Which side the room is on, and the closet's side nearest the wall.
   Point test = a;
   if (level) {
-    const auto y = checked::add(a.y, 1);
+    const auto y = geom::exact::add_checked64(a.y, 1);
     if (!y) return too_big();
     test.y = *y;
   } else {
-    const auto x = checked::add(a.x, 1);
+    const auto x = geom::exact::add_checked64(a.x, 1);
     if (!x) return too_big();
     test.x = *x;
   }
   const auto side = checked::cross(a, b, test);
   if (!side) return too_big();
-  const bool room_plus = checked::sign(*side) * orientation >= 0;
+  const bool room_plus = geom::exact::sign128(*side) * orientation >= 0;
   std::int64_t lo_across = across(outline[0]), hi_across = lo_across;
   std::int64_t lo_along = along(outline[0]), hi_along = lo_along;
   for (const Point& p : outline) {
@@ -88,8 +89,8 @@ std::expected<Connector, std::vector<Problem>> connector(
     start = std::min(door->first.v, door->second.v);
     end = std::max(door->first.v, door->second.v);
   } else {
-    const auto s = checked::add(lo_along, ctx.values.connector_inset.v);
-    const auto e = checked::sub(hi_along, ctx.values.connector_inset.v);
+    const auto s = geom::exact::add_checked64(lo_along, ctx.values.connector_inset.v);
+    const auto e = geom::exact::sub_checked64(hi_along, ctx.values.connector_inset.v);
     if (!s || !e) return too_big();
     start = *s;
     end = *e;
@@ -103,7 +104,8 @@ std::expected<Connector, std::vector<Problem>> connector(
   // 8. Where the closet sits against the wall.
   const std::int64_t line = across(a);
   std::vector<P> placed;
-  const auto wall_at = room_plus ? checked::sub(line, thickness) : checked::add(line, thickness);
+  const auto wall_at = room_plus ? geom::exact::sub_checked64(line, thickness)
+                                 : geom::exact::add_checked64(line, thickness);
   if (!wall_at) return too_big();
   if (*wall_at != near) {
     placed.push_back(P{P::ClosetSideMismatch{ctx.section, ctx.room, closet, units::Length{line},
@@ -123,13 +125,13 @@ std::expected<Connector, std::vector<Problem>> connector(
   if (!placed.empty()) return std::unexpected(std::move(placed));
 
   // 9.-12. The strip through the wall.
-  const auto width = checked::sub(end, start);
+  const auto width = geom::exact::sub_checked64(end, start);
   if (!width) return too_big();
   if (*width < 1) return fail(in_closet(closet, P{P::NoFloorArea{ctx.section, ctx.room}}));
-  const auto area = checked::mul(*width, thickness);
+  const auto area = geom::exact::mul_checked64(*width, thickness);
   if (!area) return too_big();
-  const auto far =
-      lo_across >= line ? checked::add(line, thickness) : checked::sub(line, thickness);
+  const auto far = lo_across >= line ? geom::exact::add_checked64(line, thickness)
+                                     : geom::exact::sub_checked64(line, thickness);
   if (!far) return too_big();
   std::vector<Point> box;
   if (level) {

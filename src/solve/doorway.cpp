@@ -2,15 +2,14 @@
 
 #include <array>
 
-#include "geom/wide.hpp"
-#include "solve/checked.hpp"
+#include "geom/exact.hpp"
 #include "units/text.hpp"
 
 namespace solve {
 
 namespace {
 
-using checked::u128;
+using geom::exact::u128;
 
 std::uint64_t magnitude_of_difference(std::int64_t a, std::int64_t b) {
   return a >= b ? static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)
@@ -39,7 +38,7 @@ std::optional<units::Length> wall_length(std::int64_t x1, std::int64_t y1, std::
   u128 s;
   if (__builtin_add_overflow(sx, sy, &s)) return std::nullopt;
   if (s >> 126 != 0) return std::nullopt;
-  const u128 r = geom::wide::isqrt(4 * s);
+  const u128 r = geom::exact::isqrt(4 * s);
   const u128 len = r / 2 + (r & 1);
   if (len >> 63 != 0) return std::nullopt;
   return units::Length{static_cast<std::int64_t>(len)};

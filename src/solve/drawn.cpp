@@ -2,8 +2,9 @@
 
 #include <unordered_set>
 
+#include "geom/exact.hpp"
 #include "job/checks.hpp"
-#include "solve/checked.hpp"
+#include "solve/checked_points.hpp"
 #include "solve/doorway.hpp"
 #include "solve/outline.hpp"
 
@@ -12,7 +13,7 @@ namespace solve {
 namespace {
 
 using P = job::Problem;
-using checked::i128;
+using geom::exact::i128;
 
 std::vector<Point> points(const std::vector<job::CornerAt>& corners) {
   std::vector<Point> out;
@@ -89,9 +90,9 @@ Inside strictly_inside(Point point, const std::vector<Point>& ring) {
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const i128 x1 = ring[i].x, y1 = ring[i].y;
     const i128 x2 = ring[(i + 1) % ring.size()].x, y2 = ring[(i + 1) % ring.size()].y;
-    const auto o = checked::mul128(x2 - x1, y - y1);
-    const auto a = checked::mul128(y2 - y1, x - x1);
-    if (!o || !a || !checked::sub128(*o, *a)) return Inside::too_big;
+    const auto o = geom::exact::mul_checked(x2 - x1, y - y1);
+    const auto a = geom::exact::mul_checked(y2 - y1, x - x1);
+    if (!o || !a || !geom::exact::sub_checked(*o, *a)) return Inside::too_big;
     if (*o == *a && std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y &&
         y <= std::max(y1, y2)) {
       return Inside::outside;
@@ -104,15 +105,15 @@ Inside strictly_inside(Point point, const std::vector<Point>& ring) {
 std::optional<SolvedFlight> flight_cut_with(std::string_view name, units::Length width,
                                             std::uint32_t steps, units::Length tread,
                                             units::Length riser, units::Length step_cut) {
-  const auto sum = checked::add(tread.v, riser.v);
+  const auto sum = geom::exact::add_checked64(tread.v, riser.v);
   if (!sum) return std::nullopt;
   const std::int64_t step = std::max(*sum, step_cut.v);
-  const auto length = checked::mul(step, steps);
+  const auto length = geom::exact::mul_checked64(step, steps);
   if (!length) return std::nullopt;
-  const auto area = checked::mul(width.v, *length);
-  const auto per_step = checked::mul(std::int64_t{steps}, 192);
+  const auto area = geom::exact::mul_checked64(width.v, *length);
+  const auto per_step = geom::exact::mul_checked64(std::int64_t{steps}, 192);
   if (!area || !per_step) return std::nullopt;
-  const auto counted = checked::mul(*per_step, width.v);
+  const auto counted = geom::exact::mul_checked64(*per_step, width.v);
   if (!counted) return std::nullopt;
   return SolvedFlight{
       .section = "",
@@ -164,11 +165,11 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     const HoleIs is = judge_hole(h, outline, holes);
     if (is == HoleIs::too_big) return too_big();
     if (is == HoleIs::bad) return fail(P{P::HoleNotInside{room.id, h}});
-    const auto sum = checked::add(holes_area, *ring_area(holes[h]));
+    const auto sum = geom::exact::add_checked64(holes_area, *ring_area(holes[h]));
     if (!sum) return too_big();
     holes_area = *sum;
   }
-  const auto area = checked::sub(*outline_area, holes_area);
+  const auto area = geom::exact::sub_checked64(*outline_area, holes_area);
   if (!area) return too_big();
   if (*area <= 0) return fail(P{P::NoFloorArea{room.id}});
 
@@ -179,7 +180,7 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const auto len = wall_length(ring[i], ring[(i + 1) % ring.size()]);
       if (!len) return too_big();
-      const auto sum = checked::add(perimeter, len->v);
+      const auto sum = geom::exact::add_checked64(perimeter, len->v);
       if (!sum) return too_big();
       perimeter = *sum;
     }
@@ -205,7 +206,7 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     const job::DrawnDoor& door = (*room.doors)[d];
     const std::size_t w = at->wall;
     const units::Length wall = wall_length_or_zero(outline[w], outline[(w + 1) % n]);
-    if (at->width.v <= 0 || checked::sat_add(at->from_corner.v, at->width.v) > wall.v) {
+    if (at->width.v <= 0 || geom::exact::sat_add(at->from_corner.v, at->width.v) > wall.v) {
       solved.problems.push_back(P{P::DoorPastWall{room.id, d, at->from_corner, at->width, wall}});
       continue;
     }
@@ -231,7 +232,7 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     const auto box = box_sides(outline);
     const auto boxed = P{P::BoxNotStepsByTread{room.id}};
     if (!treads || !box) return fail(boxed);
-    const auto run = checked::mul(treads->tread.v, f.steps);
+    const auto run = geom::exact::mul_checked64(treads->tread.v, f.steps);
     if (!run) return too_big();
     const bool holed = room.holes && !room.holes->empty();
     const bool doored = room.doors && !room.doors->empty();
@@ -243,9 +244,9 @@ std::expected<SolvedDrawn, std::vector<job::Problem>> solve_drawn_with(
     if (flight->add_top) {
       if (const auto h = f.riser_height(); h && h->v > 0) flight->top_riser = *h;
     }
-    const auto length = checked::add(flight->length.v, flight->top_riser.v);
+    const auto length = geom::exact::add_checked64(flight->length.v, flight->top_riser.v);
     if (!length) return too_big();
-    const auto stairs_area = checked::mul(flight->width.v, *length);
+    const auto stairs_area = geom::exact::mul_checked64(flight->width.v, *length);
     if (!stairs_area) return too_big();
     flight->length = units::Length{*length};
     flight->area = units::area::Area{*stairs_area};

@@ -1,6 +1,6 @@
 #include "solve/flight.hpp"
 
-#include "solve/checked.hpp"
+#include "geom/exact.hpp"
 
 namespace solve {
 
@@ -10,11 +10,11 @@ std::optional<SolvedFlight> solve_flight(const job::Section& section, const job:
   const auto measured = units::Length::parse(flight.step);
   if (!width || !measured) return std::nullopt;
   const std::int64_t step = std::max(measured->v, step_cut.v);
-  const auto base = checked::mul(step, flight.steps);
+  const auto base = geom::exact::mul_checked64(step, flight.steps);
   if (!base) return std::nullopt;
-  const auto per_step = checked::mul(std::int64_t{flight.steps}, 192);
-  if (!checked::mul(width->v, *base) || !per_step) return std::nullopt;
-  const auto counted = checked::mul(*per_step, width->v);
+  const auto per_step = geom::exact::mul_checked64(std::int64_t{flight.steps}, 192);
+  if (!geom::exact::mul_checked64(width->v, *base) || !per_step) return std::nullopt;
+  const auto counted = geom::exact::mul_checked64(*per_step, width->v);
   if (!counted) return std::nullopt;
 
   const bool add_top =
@@ -23,9 +23,9 @@ std::optional<SolvedFlight> solve_flight(const job::Section& section, const job:
   if (add_top) {
     if (const auto h = flight.riser_height(); h && h->v > 0) top = h->v;
   }
-  const auto length = checked::add(*base, top);
+  const auto length = geom::exact::add_checked64(*base, top);
   if (!length) return std::nullopt;
-  const auto area = checked::mul(width->v, *length);
+  const auto area = geom::exact::mul_checked64(width->v, *length);
   if (!area) return std::nullopt;
 
   return SolvedFlight{

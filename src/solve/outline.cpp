@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "solve/checked.hpp"
+#include "geom/exact.hpp"
+#include "solve/checked_points.hpp"
 
 namespace solve {
 
 namespace {
 
-using checked::i128;
-using checked::sign;
+using geom::exact::i128;
+using geom::exact::sign128;
 
 bool in_box(i128 x, i128 y, i128 ax, i128 ay, i128 bx, i128 by) {
   return std::min(ax, bx) <= x && x <= std::max(ax, bx) && std::min(ay, by) <= y &&
@@ -25,7 +26,7 @@ int meet(std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy, std
   const auto d3 = checked::cross(rx, ry, sx, sy, px, py);
   const auto d4 = checked::cross(rx, ry, sx, sy, qx, qy);
   if (!d1 || !d2 || !d3 || !d4) return 2;
-  if (sign(*d1) * sign(*d2) < 0 && sign(*d3) * sign(*d4) < 0) return 1;
+  if (sign128(*d1) * sign128(*d2) < 0 && sign128(*d3) * sign128(*d4) < 0) return 1;
   if (*d1 == 0 && in_box(rx, ry, px, py, qx, qy)) return 1;
   if (*d2 == 0 && in_box(sx, sy, px, py, qx, qy)) return 1;
   if (*d3 == 0 && in_box(px, py, rx, ry, sx, sy)) return 1;
@@ -148,11 +149,11 @@ int overlap(const std::vector<Point>& a, const std::vector<Point>& b) {
       const auto c1 = checked::cross(p, q, r);
       const auto c2 = checked::cross(p, q, s);
       if (!c1 || !c2) return 2;
-      if (sign(*c1) * sign(*c2) >= 0) continue;
+      if (sign128(*c1) * sign128(*c2) >= 0) continue;
       const auto c3 = checked::cross(r, s, p);
       const auto c4 = checked::cross(r, s, q);
       if (!c3 || !c4) return 2;
-      if (sign(*c3) * sign(*c4) < 0) return 1;
+      if (sign128(*c3) * sign128(*c4) < 0) return 1;
     }
   }
   bool all_on_boundary = true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "job/checks.hpp"
-#include "solve/checked.hpp"
 #include "solve/doorway.hpp"
 #include "solve/pairs.hpp"
 
@@ -32,7 +32,7 @@ std::vector<job::Problem> placement_problems(const job::Job& job, const Solved& 
     const auto wall = wall_length(shape.outline[a], shape.outline[b]);
     if (!wall) continue;
     const units::Length width = opening_width(opening, shape, door.opening);
-    if (checked::sat_add(door.from_corner.v, width.v) > wall->v) {
+    if (geom::exact::sat_add(door.from_corner.v, width.v) > wall->v) {
       findings.push_back(job::Problem{job::Problem::PlacedDoorPastWall{
           door.room, static_cast<std::size_t>(door.opening), door.from_corner, width, *wall}});
     }

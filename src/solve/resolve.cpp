@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "job/problem.hpp"
-#include "solve/checked.hpp"
 
 namespace solve {
 
@@ -84,8 +84,8 @@ std::optional<Resolved> Resolver::resolve(const Target& what, job::Axis axis, co
   case job::Toward::up: adds = o.grows_y == job::GrowsY::up; break;
   case job::Toward::down: adds = o.grows_y == job::GrowsY::down; break;
   }
-  const auto moved = adds ? checked::add(inner->length.v, thickness.v)
-                          : checked::sub(inner->length.v, thickness.v);
+  const auto moved = adds ? geom::exact::add_checked64(inner->length.v, thickness.v)
+                          : geom::exact::sub_checked64(inner->length.v, thickness.v);
   if (!moved) {
     push(ctx.overflow());
     return std::nullopt;

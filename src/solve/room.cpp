@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <map>
 
-#include "solve/checked.hpp"
+#include "geom/exact.hpp"
+#include "solve/checked_points.hpp"
 #include "solve/closet.hpp"
 #include "solve/doorway.hpp"
 #include "solve/outline.hpp"
@@ -92,15 +93,15 @@ std::optional<Span> centred(Resolver& res, std::size_t k, const std::vector<Poin
     lo = cmin;
     hi = cmax;
   }
-  const auto extent = checked::sub(hi, lo);
+  const auto extent = geom::exact::sub_checked64(hi, lo);
   if (!extent) return std::nullopt;
   const std::int64_t door = res.ctx.values.door.v;
   const std::int64_t width = std::min(*extent, door);
-  const auto spare = checked::sub(*extent, width);
+  const auto spare = geom::exact::sub_checked64(*extent, width);
   if (!spare) return std::nullopt;
-  const auto start = checked::add(lo, *spare / 2);
+  const auto start = geom::exact::add_checked64(lo, *spare / 2);
   if (!start) return std::nullopt;
-  const auto end = checked::add(*start, width);
+  const auto end = geom::exact::add_checked64(*start, width);
   if (!end) return std::nullopt;
   res.assumptions.push_back(assume::ClosetDoor{k, units::Length{width}, *extent < door});
   return Span{units::Length{*start}, units::Length{*end}};
@@ -142,7 +143,7 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     Tally& t = tally[list[d].wall[0]];
     if (typed[d]) {
       ++t.typed;
-      const auto sum = checked::add(t.typed_sum, typed[d]->v);
+      const auto sum = geom::exact::add_checked64(t.typed_sum, typed[d]->v);
       if (!sum) return std::nullopt;
       t.typed_sum = *sum;
     } else {
@@ -151,7 +152,7 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
   }
   for (auto& [w, t] : tally) {
     if (t.untyped == 0) continue;
-    const auto rest = checked::sub(walls[w], t.typed_sum);
+    const auto rest = geom::exact::sub_checked64(walls[w], t.typed_sum);
     if (!rest) return std::nullopt;
     t.share = std::max<std::int64_t>(*rest, 0) / static_cast<std::int64_t>(t.untyped);
   }
@@ -178,7 +179,7 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
         out.assumptions.push_back(assume::DoorShrunk{d, units::Length{dflt}, units::Length{width}});
       }
     }
-    const auto settled = checked::add(t.settled, width);
+    const auto settled = geom::exact::add_checked64(t.settled, width);
     if (!settled) return std::nullopt;
     t.settled = *settled;
 
@@ -220,12 +221,12 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     }
     const auto side = checked::cross(a, b, p);
     if (!side) return std::nullopt;
-    if (checked::sign(*side) * orientation > 0) {
+    if (geom::exact::sign128(*side) * orientation > 0) {
       out.problems.push_back(
           SP{SP::EdgeInsideRoom{ctx.section, ctx.room, std::string(edge.mark), d}});
       continue;
     }
-    const auto gap = checked::sub(edge.value.v, line);
+    const auto gap = geom::exact::sub_checked64(edge.value.v, line);
     if (!gap || *gap == INT64_MIN) return std::nullopt;
     out.doorways.push_back(Doorway{d, units::Length{*gap < 0 ? -*gap : *gap}});
   }
@@ -241,7 +242,7 @@ std::optional<Openings> openings(const Ctx& ctx, const job::Room& room, const Fr
     }
   }
   for (const auto& [w, t] : tally) {
-    const auto sum = checked::add(out.on_walls, std::min(walls[w], t.settled));
+    const auto sum = geom::exact::add_checked64(out.on_walls, std::min(walls[w], t.settled));
     if (!sum) return std::nullopt;
     out.on_walls = *sum;
   }
@@ -399,12 +400,12 @@ std::optional<Walls> walls_of(const std::vector<Point>& pts) {
   const std::size_t n = pts.size();
   const auto twice = checked::shoelace(pts);
   if (!twice) return std::nullopt;
-  Walls out{.orientation = checked::sign(*twice), .lengths = std::vector<std::int64_t>(n)};
+  Walls out{.orientation = geom::exact::sign128(*twice), .lengths = std::vector<std::int64_t>(n)};
   for (std::size_t i = 0; i < n; ++i) {
     const auto len = wall_length(pts[i], pts[(i + 1) % n]);
     if (!len) return std::nullopt;
     out.lengths[i] = len->v;
-    const auto sum = checked::add(out.perimeter, len->v);
+    const auto sum = geom::exact::add_checked64(out.perimeter, len->v);
     if (!sum) return std::nullopt;
     out.perimeter = *sum;
   }
@@ -469,8 +470,9 @@ std::vector<SolvedCloset> connect_closets(const Ctx& ctx, const std::vector<Clos
 std::optional<std::int64_t> closets_area(const std::vector<SolvedCloset>& closets) {
   std::int64_t total = 0;
   for (const SolvedCloset& c : closets) {
-    const auto with = checked::add(c.area.v, c.connector_size ? c.connector_size->area.v : 0);
-    const auto sum = with ? checked::add(total, *with) : std::nullopt;
+    const auto with =
+        geom::exact::add_checked64(c.area.v, c.connector_size ? c.connector_size->area.v : 0);
+    const auto sum = with ? geom::exact::add_checked64(total, *with) : std::nullopt;
     if (!sum) return std::nullopt;
     total = *sum;
   }
@@ -524,7 +526,7 @@ std::expected<SolvedRoom, std::vector<Problem>> solve_room(const job::Section& s
   if (!opened) return too_big();
   for (Problem& p : opened->problems) problems.push_back(std::move(p));
   std::vector<Nose> noses = stair_noses(ctx, room, frame, walls->lengths, problems);
-  const auto less_doors = checked::sub(walls->perimeter, opened->on_walls);
+  const auto less_doors = geom::exact::sub_checked64(walls->perimeter, opened->on_walls);
   if (!less_doors) return too_big();
 
   // Connectors are worked out even after an opening or a nose failed, so that their problems

@@ -1,9 +1,8 @@
 #include "grimsell/canvas/camera.hpp"
 
 #include "app/grid.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
-#include "report/saturate.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,7 @@ float divisor(const Camera& camera) { return std::max(camera.scale, least_scale)
 // A length of `points` screen points in sixteenths at the camera's scale, rounded half away
 // from zero, never below `least`.
 std::int64_t points_to_plan(const Camera& camera, float points, std::int64_t least) {
-  return std::max(report::round_i64(points / divisor(camera)), least);
+  return std::max(geom::exact::round_i64(points / divisor(camera)), least);
 }
 
 }  // namespace
@@ -28,7 +27,7 @@ plan::View plan_from_screen(const Camera& camera, ui::Vec canvas_min, ui::Vec sc
   const float s = divisor(camera);
   const float x = (screen.x - canvas_min.x - camera.offset.x) / s;
   const float y = (screen.y - canvas_min.y - camera.offset.y) / s;
-  return {report::round_i64(x), report::round_i64(y)};
+  return {geom::exact::round_i64(x), geom::exact::round_i64(y)};
 }
 
 ui::Vec screen_from_plan(const Camera& camera, ui::Vec canvas_min, plan::View at) {
@@ -38,7 +37,7 @@ ui::Vec screen_from_plan(const Camera& camera, ui::Vec canvas_min, plan::View at
 
 Fraction zoom_fraction(const Camera& camera) {
   if (camera.fit) return *camera.fit;
-  const std::int64_t n = report::round_i64(camera.scale * 65536.0f);
+  const std::int64_t n = geom::exact::round_i64(camera.scale * 65536.0f);
   return {n < 2 ? 1 : n, 65536};
 }
 
@@ -49,11 +48,11 @@ namespace {
 Fraction camera_zoomed(Fraction f, ui::Zoom zoom, bool up) {
   const float z = zoom.factor;
   if (!std::isfinite(z) || !(z > 0.0f) || z == 1.0f) return f;
-  const std::int64_t per_mille = std::max<std::int64_t>(report::round_i64(z * 1000.0f), 1);
+  const std::int64_t per_mille = std::max<std::int64_t>(geom::exact::round_i64(z * 1000.0f), 1);
   const std::int64_t common = std::gcd(per_mille, std::int64_t{1000});
   const std::int64_t times = (up ? per_mille : 1000) / common;
   const std::int64_t over = (up ? 1000 : per_mille) / common;
-  return {plan::exact::sat_mul(f.first, times), plan::exact::sat_mul(f.second, over)};
+  return {geom::exact::sat_mul(f.first, times), geom::exact::sat_mul(f.second, over)};
 }
 
 }  // namespace

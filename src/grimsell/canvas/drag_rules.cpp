@@ -1,7 +1,6 @@
 #include "grimsell/canvas/drag_rules.hpp"
 
-#include "plan/exact.hpp"
-#include "report/saturate.hpp"
+#include "geom/exact.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +9,9 @@ namespace grimsell {
 
 namespace {
 
-using plan::exact::i128;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 constexpr std::int64_t least_side = 96;        // 6 inches
 constexpr std::int64_t greatest_side = 19200;  // 100 feet
@@ -25,8 +24,8 @@ std::int64_t hold(std::int64_t v, std::int64_t low, std::int64_t high) {
 }  // namespace
 
 bool drag_begins(ui::Vec pressed, ui::Vec now) {
-  const i128 dx = i128{report::round_i64(now.x)} - report::round_i64(pressed.x);
-  const i128 dy = i128{report::round_i64(now.y)} - report::round_i64(pressed.y);
+  const i128 dx = i128{geom::exact::round_i64(now.x)} - geom::exact::round_i64(pressed.x);
+  const i128 dy = i128{geom::exact::round_i64(now.y)} - geom::exact::round_i64(pressed.y);
   // Five points on either axis is enough, and keeps the squares below what they may overflow.
   if (dx >= 5 || dx <= -5 || dy >= 5 || dy <= -5) return true;
   return dx * dx + dy * dy >= 25;
@@ -35,14 +34,14 @@ bool drag_begins(ui::Vec pressed, ui::Vec now) {
 std::int64_t whole_inch(std::int64_t d) {
   const i128 m = d < 0 ? -i128{d} : i128{d};
   const i128 r = (m + 8) / 16 * 16;
-  return plan::exact::clamp64(d < 0 ? -r : r);
+  return geom::exact::clamp64(d < 0 ? -r : r);
 }
 
 std::int64_t along_wall(plan::View a, plan::View b, ui::Vec p) {
   const float ax = static_cast<float>(a.x), ay = static_cast<float>(a.y);
   const float dx = static_cast<float>(b.x) - ax, dy = static_cast<float>(b.y) - ay;
   const float length = std::max(std::sqrt(dx * dx + dy * dy), 1.0f / 8388608.0f);
-  return report::round_i64(((p.x - ax) * dx + (p.y - ay) * dy) / length);
+  return geom::exact::round_i64(((p.x - ax) * dx + (p.y - ay) * dy) / length);
 }
 
 std::int64_t window_offset(std::int64_t along, std::int64_t wall, std::int64_t width) {

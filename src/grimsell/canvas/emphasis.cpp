@@ -2,6 +2,7 @@
 #include "grimsell/canvas/layers.hpp"
 
 #include "app/look.hpp"
+#include "geom/exact.hpp"
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -10,7 +11,6 @@
 #include "plan/draw/draw_openings.hpp"
 #include "plan/draw/furniture_labels.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/draw_base.hpp"
@@ -43,10 +43,10 @@ struct EmphasisFloors {
   }
   bool within(plan::View p, std::int64_t grow = 0) const {
     return std::any_of(boxes.begin(), boxes.end(), [&](const plan::draw::Bx& b) {
-      return p.x >= plan::exact::sat_sub(b.min_x, grow) &&
-             p.x <= plan::exact::sat_add(b.max_x, grow) &&
-             p.y >= plan::exact::sat_sub(b.min_y, grow) &&
-             p.y <= plan::exact::sat_add(b.max_y, grow);
+      return p.x >= geom::exact::sat_sub(b.min_x, grow) &&
+             p.x <= geom::exact::sat_add(b.max_x, grow) &&
+             p.y >= geom::exact::sat_sub(b.min_y, grow) &&
+             p.y <= geom::exact::sat_add(b.max_y, grow);
     });
   }
 };

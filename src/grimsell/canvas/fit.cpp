@@ -1,13 +1,12 @@
 #include "grimsell/canvas/fit.hpp"
 
 #include "app/grid.hpp"
+#include "geom/exact.hpp"
 #include "plan/draw/draw_openings.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
-#include "report/saturate.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -16,9 +15,9 @@ namespace grimsell {
 
 namespace {
 
-using plan::exact::sat_add;
-using plan::exact::sat_mul;
-using plan::exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_mul;
+using geom::exact::sat_sub;
 using u128 = unsigned __int128;
 
 struct Bounds {
@@ -95,8 +94,9 @@ bool needs_fit(const Camera& camera, const ui::Rect& canvas) {
 
 void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure measure, bool numbers,
                  const ui::Rect& canvas, float legend, ui::Zoom zoom) {
-  const std::int64_t width = report::floor_i64(zoom.pt(canvas.size.x) - 42.0f);
-  const std::int64_t height = report::floor_i64(zoom.pt(canvas.size.y) - 60.0f - zoom.pt(legend));
+  const std::int64_t width = geom::exact::floor_i64(zoom.pt(canvas.size.x) - 42.0f);
+  const std::int64_t height =
+      geom::exact::floor_i64(zoom.pt(canvas.size.y) - 60.0f - zoom.pt(legend));
   PlanFit fit = fit_plan(plan, measure, width, height, {}, numbers);
   for (int fits = 1; fits < 4; ++fits) {
     const std::vector<std::pair<plan::View, plan::View>> symbols =
@@ -118,8 +118,8 @@ void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure mea
   const auto [x0, y0] = fit.box.first;
   const auto [x1, y1] = fit.box.second;
   // The centre of the box in sixteenths, as the exact midpoint.
-  const float cx = static_cast<float>(plan::exact::mid(x0, x1));
-  const float cy = static_cast<float>(plan::exact::mid(y0, y1));
+  const float cx = static_cast<float>(geom::exact::mid(x0, x1));
+  const float cy = static_cast<float>(geom::exact::mid(y0, y1));
   camera.offset = {canvas.size.x / 2.0f - scale * cx,
                    canvas.size.y / 2.0f - scale * cy - legend / 2.0f};
   camera.scale = scale;

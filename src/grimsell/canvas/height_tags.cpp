@@ -1,7 +1,7 @@
 #include "grimsell/canvas/height_tags.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/canvas/camera.hpp"
-#include "plan/exact.hpp"
 #include "plan/heights.hpp"
 #include "plan/plan.hpp"
 
@@ -365,11 +365,11 @@ HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec ca
   const plan::OpeningShape& door = shape.openings[opening];
   if (!door.ends) return tag;
   const auto [a, b] = *door.ends;
-  const plan::View middle{plan::exact::mid(a.x, b.x), plan::exact::mid(a.y, b.y)};
+  const plan::View middle{geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)};
   tag.at = screen_from_plan(camera, canvas_min, middle);
   tag.ends = {screen_from_plan(camera, canvas_min, a), screen_from_plan(camera, canvas_min, b)};
-  const plan::View ahead{plan::exact::sat_add(middle.x, door.inward.first),
-                         plan::exact::sat_add(middle.y, door.inward.second)};
+  const plan::View ahead{geom::exact::sat_add(middle.x, door.inward.first),
+                         geom::exact::sat_add(middle.y, door.inward.second)};
   const ui::Vec to = screen_from_plan(camera, canvas_min, ahead);
   const float length = height_tags_dist(tag.at, to);
   if (length > 0.0f) tag.toward = {(to.x - tag.at.x) / length, (to.y - tag.at.y) / length};

@@ -1,11 +1,10 @@
 #include "grimsell/canvas/hit.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
-#include "report/saturate.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -41,8 +40,8 @@ const plan::RoomShape* hit_room(const plan::Plan& plan, plan::pick::RoomRef at) 
 
 plan::View hit_step(plan::View at, std::pair<std::int64_t, std::int64_t> a,
                     std::pair<std::int64_t, std::int64_t> b, std::int64_t k) {
-  using plan::exact::sat_add;
-  using plan::exact::sat_mul;
+  using geom::exact::sat_add;
+  using geom::exact::sat_mul;
   return {sat_add(at.x, sat_mul(k, sat_add(a.first, b.first))),
           sat_add(at.y, sat_mul(k, sat_add(a.second, b.second)))};
 }
@@ -71,7 +70,7 @@ Found find_picks(const plan::Plan& plan, const std::optional<DoorPick>& door,
 }
 
 std::int64_t badge_step(float scale) {
-  return report::round_i64(24.0f / std::max(scale, least_scale));
+  return geom::exact::round_i64(24.0f / std::max(scale, least_scale));
 }
 
 plan::View badge_spot(const StartMarkAt& mark, float scale) {
@@ -105,7 +104,7 @@ Marks start_marks_of(const plan::Plan& plan, const plan::Editor& editor,
         y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
       }
       const std::int64_t side =
-          std::min(plan::exact::sat_sub(x1, x0), plan::exact::sat_sub(y1, y0));
+          std::min(geom::exact::sat_sub(x1, x0), geom::exact::sat_sub(y1, y0));
       const plan::View badge = badge_spot(mark, scale);
       const auto under = plan::pick::rooms_at(plan, badge);
       if (static_cast<float>(side) * scale >= 110.0f &&
@@ -210,7 +209,7 @@ plan::pick::Grab hit_test(const HitAsk& ask, plan::View p) {
   // The start mark and the ghosts of the one picked room.
   const Marks& marks = ask.marks;
   const std::int64_t rs =
-      std::max<std::int64_t>(1, report::round_i64(16.0f / std::max(ask.scale, least_scale)));
+      std::max<std::int64_t>(1, geom::exact::round_i64(16.0f / std::max(ask.scale, least_scale)));
   std::optional<plan::pick::Grab> candidate;
   i128 candidate_far = 0;
   for (const Ghost& ghost : marks.ghosts) {
@@ -237,7 +236,7 @@ plan::pick::Grab hit_test(const HitAsk& ask, plan::View p) {
         plan::View at = outline[g.index];
         if (g.tag == Tag::Side) {
           const plan::View b = outline[(g.index + 1) % outline.size()];
-          at = {plan::exact::mid(at.x, b.x), plan::exact::mid(at.y, b.y)};
+          at = {geom::exact::mid(at.x, b.x), geom::exact::mid(at.y, b.y)};
         }
         if (hit_far2(at, p) < candidate_far) return g;
       }

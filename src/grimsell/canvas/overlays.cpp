@@ -1,6 +1,7 @@
 #include "grimsell/canvas/overlays.hpp"
 
 #include "app/look.hpp"
+#include "geom/exact.hpp"
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/edit_overlay.hpp"
 #include "grimsell/canvas/pen.hpp"
@@ -10,7 +11,6 @@
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/plan.hpp"
 #include "plan/split_line.hpp"
@@ -52,7 +52,7 @@ void overlays_picked_line(const Pen& pen, plan::View a, plan::View b) {
 
 // A leftover wall's line runs down its band's middle.
 void overlays_leftover_line(const Pen& pen, const plan::leftover::Leftover& l, float width) {
-  using plan::exact::mid;
+  using geom::exact::mid;
   plan::View a, b;
   if (l.vertical) {
     const std::int64_t mx = mid(l.min.x, l.max.x);
@@ -163,7 +163,7 @@ void paint_dragged_seam(const OverlayScene& scene) {
   const std::int64_t dx = source->across ? source->distance : 0;
   const std::int64_t dy = source->across ? 0 : source->distance;
   const auto moved = [&](plan::View v) {
-    return plan::View{plan::exact::sat_add(v.x, dx), plan::exact::sat_add(v.y, dy)};
+    return plan::View{geom::exact::sat_add(v.x, dx), geom::exact::sat_add(v.y, dy)};
   };
   const ImU32 accent = ui::colour_u32(scene.pen.palette.accent);
   bool any = false;
@@ -347,7 +347,7 @@ void paint_box_drag(const OverlayScene& scene) {
     const ImVec2 a = pen.screen(box->from);
     overlays_dashed_rect(pen, a, pen.screen(box->now.at), 1.6f);
     const auto across = [](std::int64_t p, std::int64_t q) {
-      return units::Length{plan::exact::sat_abs(plan::exact::sat_sub(p, q))};
+      return units::Length{geom::exact::sat_abs(geom::exact::sat_sub(p, q))};
     };
     const std::string size = across(box->now.at.x, box->from.x).fmt_inch() + " x " +
                              across(box->now.at.y, box->from.y).fmt_inch();

@@ -1,5 +1,6 @@
 #include "grimsell/canvas/press.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/canvas/drag_rules.hpp"
 #include "grimsell/canvas/rooms_drag.hpp"
 #include "grimsell/canvas/words.hpp"
@@ -13,14 +14,12 @@
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick_moves.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/exact.hpp"
 #include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/snap_points.hpp"
 #include "plan/split_line.hpp"
 #include "plan/wall_drag.hpp"
 #include "plan/window_carry.hpp"
-#include "report/saturate.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +31,8 @@ namespace grimsell {
 namespace {
 
 using Tag = plan::pick::Grab::Tag;
-using plan::exact::sat_add;
-using plan::exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 constexpr std::uint8_t select_tool = 0, measure_tool = 1, box_select_tool = 2, box_tool = 3,
                        by_wall_tool = 4, split_tool = 5, door_tool = 6, doorwall_tool = 7,
@@ -644,7 +643,7 @@ std::optional<Edit> click(const plan::Plan& plan, plan::pick::Selection& selecti
   case Tag::Room:
   case Tag::LockedRoom:
   case Tag::Opening:
-    selection.click(plan, report::round_i64(press.at.x), report::round_i64(press.at.y),
+    selection.click(plan, geom::exact::round_i64(press.at.x), geom::exact::round_i64(press.at.y),
                     press.plan_at);
     return std::nullopt;
   case Tag::BoxCorner:

@@ -1,6 +1,6 @@
 #include "grimsell/canvas/snap_feedback.hpp"
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/outline.hpp"
 #include "plan/plan.hpp"
 #include "plan/split_line.hpp"
@@ -26,8 +26,8 @@ std::string size_hint(const plan::Plan& plan, const Sizing& sizing) {
     for (const plan::Group& g : plan.groups)
       if (g.kind.tag == plan::GroupKind::Tag::Drawn && g.id == sizing.pending) {
         const auto [low, high] = g.bounds;
-        now = units::Length{plan::exact::sat_sub(high.x, low.x)}.fmt_inch() + " x " +
-              units::Length{plan::exact::sat_sub(high.y, low.y)}.fmt_inch();
+        now = units::Length{geom::exact::sat_sub(high.x, low.x)}.fmt_inch() + " x " +
+              units::Length{geom::exact::sat_sub(high.y, low.y)}.fmt_inch();
         break;
       }
   if (sizing.typed.empty())

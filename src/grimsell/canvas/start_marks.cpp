@@ -1,6 +1,6 @@
 #include "grimsell/canvas/start_marks.hpp"
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ bool own_start_zero(std::span<const plan::Group> groups, std::size_t group, plan
   if (group >= groups.size()) return false;
   const auto* zero = label.subject.as<plan::draw::Subject::ZeroCorner>();
   if (!zero || zero->group != group) return false;
-  using plan::exact::i128;
+  using geom::exact::i128;
   // Squared distances of 64-bit points fit below 2^127 only as unsigned: each difference is under
   // 2^64 in size, its square under 2^128.
   using u128 = unsigned __int128;
@@ -59,7 +59,7 @@ bool own_start_zero(std::span<const plan::Group> groups, std::size_t group, plan
 }
 
 Ties ghost_ties(const Ghost& ghost, std::span<const plan::View> outline) {
-  using plan::exact::i128;
+  using geom::exact::i128;
   const auto apart = [&ghost](plan::View p) {
     const i128 dx = i128{p.x} - ghost.at.x, dy = i128{p.y} - ghost.at.y;
     return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);

@@ -1,5 +1,6 @@
 #include "grimsell/canvas/tape.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/canvas/lining.hpp"
 #include "plan/other_walls.hpp"
 #include "plan/plan.hpp"
@@ -15,25 +16,9 @@ namespace grimsell {
 
 namespace {
 
-std::int64_t tape_add(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t tape_sub(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? std::numeric_limits<std::int64_t>::max()
-               : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t tape_abs(std::int64_t v) {
-  if (v == std::numeric_limits<std::int64_t>::min())
-    return std::numeric_limits<std::int64_t>::max();
-  return v < 0 ? -v : v;
-}
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 std::int64_t tape_inch(std::int64_t v) { return units::Length{v}.round_inch().v; }
 
@@ -47,7 +32,7 @@ walls::TapeAim walls::tape_aim(const plan::Plan& plan,
     return {{}, std::nullopt, plan::walls_::to_frame(plan, plan::View{x, y})};
   }
   const geom::Point p = plan::walls_::to_frame(plan, at);
-  const std::int64_t r = tape_abs(reach);
+  const std::int64_t r = sat_abs(reach);
   const auto on_words = [&](geom::Point q) -> std::optional<std::string> {
     if (auto under = plan::walls_::wall_under(others, q)) return under->corner_words();
     return std::nullopt;
@@ -59,8 +44,8 @@ walls::TapeAim walls::tape_aim(const plan::Plan& plan,
   const std::pair<std::string, geom::Point>* corner = nullptr;
   std::int64_t nearest = 0;
   for (const auto& c : corners) {
-    const std::int64_t dx = tape_abs(tape_sub(c.second.x, p.x));
-    const std::int64_t dy = tape_abs(tape_sub(c.second.y, p.y));
+    const std::int64_t dx = sat_abs(sat_sub(c.second.x, p.x));
+    const std::int64_t dy = sat_abs(sat_sub(c.second.y, p.y));
     if (dx > r || dy > r) continue;
     const std::int64_t d = std::max(dx, dy);
     if (!corner || d < nearest) {
@@ -78,15 +63,15 @@ walls::TapeAim walls::tape_aim(const plan::Plan& plan,
       return {{}, wall->corner_words(), wall->spot};
     candidate = {tape_inch(p.x), tape_inch(p.y)};
   } else {
-    std::int64_t dx = tape_inch(tape_sub(p.x, start->x));
-    std::int64_t dy = tape_inch(tape_sub(start->y, p.y));
+    std::int64_t dx = tape_inch(sat_sub(p.x, start->x));
+    std::int64_t dy = tape_inch(sat_sub(start->y, p.y));
     // Held level or plumb when the other leg is within the reach; a true diagonal keeps both.
-    const std::int64_t ax = tape_abs(dx), ay = tape_abs(dy);
+    const std::int64_t ax = sat_abs(dx), ay = sat_abs(dy);
     if (ay <= r && ay < ax)
       dy = 0;
     else if (ax <= r && ax < ay)
       dx = 0;
-    candidate = {tape_add(start->x, dx), tape_sub(start->y, dy)};
+    candidate = {sat_add(start->x, dx), sat_sub(start->y, dy)};
     across = dx != 0;
     down = dy != 0;
   }

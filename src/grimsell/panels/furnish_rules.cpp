@@ -1,7 +1,7 @@
 #include "grimsell/panels/furnish_rules.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/shared/refusal.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/shape.hpp"
 
@@ -23,13 +23,13 @@ plan::View room_left_top(const plan::RoomShape& room) {
 
 std::string wall_distance(std::int64_t edge, std::int64_t wall) {
   // The sheet form writes a negative length as "-" and its size, the least one included.
-  return units::Length{plan::exact::sat_sub(edge, wall)}.fmt_sheet();
+  return units::Length{geom::exact::sat_sub(edge, wall)}.fmt_sheet();
 }
 
 plan::View moved_spot(plan::View left_top, const plan::furniture::FurnitureShape& piece,
                       FromWall from, units::Length distance) {
-  if (from == FromWall::Left) return {plan::exact::sat_add(left_top.x, distance.v), piece.min.y};
-  return {piece.min.x, plan::exact::sat_add(left_top.y, distance.v)};
+  if (from == FromWall::Left) return {geom::exact::sat_add(left_top.x, distance.v), piece.min.y};
+  return {piece.min.x, geom::exact::sat_add(left_top.y, distance.v)};
 }
 
 std::string furniture_refusal(plan::Refused reason) {

@@ -3,11 +3,11 @@
 // is drawn, so no control sees the drawing change under it halfway through the card.
 #include "grimsell/panels/walls_card.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"
-#include "plan/exact.hpp"
 #include "plan/other_walls.hpp"
 
 #include <imgui.h>
@@ -389,8 +389,8 @@ std::optional<walls::CardAct> walls::by_wall_card(const controls::Kit& kit, cons
   if (draw.walls && draw.closing_one_more) {
     walls_card_gap(kit);
     const geom::Point start = draw.walls->corners.front(), last = draw.walls->corners.back();
-    const units::Length across{plan::exact::sat_sub(start.x, last.x)};
-    const units::Length down{plan::exact::sat_sub(last.y, start.y)};
+    const units::Length across{geom::exact::sat_sub(start.x, last.x)};
+    const units::Length down{geom::exact::sat_sub(last.y, start.y)};
     card(kit, CardFrame{p.panel, static_cast<float>(p.stroke_rule), p.border}, [&] {
       card_words(kit, look.type_ramp.body, p.ink,
                  fmt::format("The last corner isn't on the start: {}.",

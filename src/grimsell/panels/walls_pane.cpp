@@ -9,7 +9,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <imgui.h>
@@ -66,8 +66,8 @@ void paint_pane(const PaneSeen& seen, const ui::Rect& pane, const app::theme::Pa
       const geom::Point c = corners[*draw.corner].second;
       list.AddCircle(screen(c), 14, ui::colour_u32(palette.this_one_edge), 0, 2.5f);
       if (const auto run = pair_run(draw.pair.value_or(Pair{}), std::nullopt)) {
-        const geom::Point end{plan::exact::sat_add(c.x, run->dx.v),
-                              plan::exact::sat_sub(c.y, run->dy.v)};
+        const geom::Point end{geom::exact::sat_add(c.x, run->dx.v),
+                              geom::exact::sat_sub(c.y, run->dy.v)};
         dashes(screen(c), screen(end), 6, 4, 1.5f);
         list.AddCircle(screen(end), 7, accent, 0, 2.5f);
       }
@@ -106,7 +106,7 @@ void paint_pane(const PaneSeen& seen, const ui::Rect& pane, const app::theme::Pa
     const plan::walls_::Run& r = runs[i];
     const units::Length shown =
         (r.dx.v == 0) != (r.dy.v == 0)
-            ? units::Length{plan::exact::sat_abs(r.dx.v != 0 ? r.dx.v : r.dy.v)}
+            ? units::Length{geom::exact::sat_abs(r.dx.v != 0 ? r.dx.v : r.dy.v)}
             : r.shown_len();
     const std::string words = shown.fmt_sheet();
     const ImVec2 size{controls::text_w(strong, words), strong.size};
@@ -136,8 +136,8 @@ void paint_pane(const PaneSeen& seen, const ui::Rect& pane, const app::theme::Pa
   // The wall offered after running into a room, waiting for Enter.
   const ImVec2 last = screen(corners.back());
   if (draw.offer) {
-    const geom::Point end{plan::exact::sat_add(corners.back().x, draw.offer->dx.v),
-                          plan::exact::sat_sub(corners.back().y, draw.offer->dy.v)};
+    const geom::Point end{geom::exact::sat_add(corners.back().x, draw.offer->dx.v),
+                          geom::exact::sat_sub(corners.back().y, draw.offer->dy.v)};
     list.AddLine(last, screen(end), accent, 3.0f);
     list.AddCircle(screen(end), 9, accent, 0, 2.5f);
   }

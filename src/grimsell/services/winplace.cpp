@@ -4,9 +4,9 @@
 #include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/safe.hpp"
+#include "geom/exact.hpp"
 #include "json/parse.hpp"
 #include "json/write.hpp"
-#include "report/saturate.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +26,14 @@ constexpr float default_height = 920.0f;
 
 std::int32_t round_i32(float v) {
   return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(report::round_i64(v), std::numeric_limits<std::int32_t>::min(),
+      std::clamp<std::int64_t>(geom::exact::round_i64(v), std::numeric_limits<std::int32_t>::min(),
                                std::numeric_limits<std::int32_t>::max()));
 }
 
 // Sizes are never 0: a window or a screen of nothing can't be put back.
 std::uint32_t round_size(float v) {
-  return static_cast<std::uint32_t>(
-      std::clamp<std::int64_t>(report::round_i64(v), 1, std::numeric_limits<std::uint32_t>::max()));
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+      geom::exact::round_i64(v), 1, std::numeric_limits<std::uint32_t>::max()));
 }
 
 std::optional<std::int64_t> integer(const json::Object& o, std::string_view key) {

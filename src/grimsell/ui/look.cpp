@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geom/exact.hpp"
 #include "report/fonts.hpp"
-#include "report/saturate.hpp"
 
 namespace grimsell::ui {
 
@@ -26,7 +26,7 @@ ImVec4 colour(Rgba c) {
 ImU32 colour_u32(Rgba c) { return ImGui::ColorConvertFloat4ToU32(colour(c)); }
 
 float corner(float radius) {
-  return static_cast<float>(std::clamp<std::int64_t>(report::round_i64(radius), 0, 255));
+  return static_cast<float>(std::clamp<std::int64_t>(geom::exact::round_i64(radius), 0, 255));
 }
 
 namespace {

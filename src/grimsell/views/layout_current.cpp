@@ -2,8 +2,8 @@
 
 #include "grimsell/views/layout_runs.hpp"
 
+#include "geom/exact.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 
 #include <pthread.h>
 
@@ -118,7 +118,7 @@ Runs default_runs() { return layout_current_runs; }
 std::optional<std::pair<std::string, std::int64_t>> waste_now(const layout::Layout& layout) {
   const std::optional<std::string> text = layout.waste_text();
   const __int128 bought =
-      plan::exact::clamp64(static_cast<__int128>(layout.settings.width.v) * layout.roll_length.v);
+      geom::exact::clamp64(static_cast<__int128>(layout.settings.width.v) * layout.roll_length.v);
   if (!text || bought <= 0) return std::nullopt;
   // Square sixteenths against the covered area's 1/256 square inch: the same unit.
   const __int128 num = (bought - static_cast<__int128>(layout.covered())) * 1000;
@@ -126,7 +126,7 @@ std::optional<std::pair<std::string, std::int64_t>> waste_now(const layout::Layo
   const __int128 r = num % bought;
   const __int128 twice = r < 0 ? -2 * r : 2 * r;
   if (twice >= bought) q += num < 0 ? -1 : 1;
-  const std::optional<std::int64_t> tenths = plan::exact::fit64(q);
+  const std::optional<std::int64_t> tenths = geom::exact::fit64(q);
   if (!tenths) return std::nullopt;
   return std::pair{*text, *tenths};
 }

@@ -3,6 +3,7 @@
 // room the layout hasn't laid yet waits in `seam_waits` for the next layout to be stored.
 #include "grimsell/views/seam_edits.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/seams_inspector_words.hpp"
 #include "grimsell/views/strip_model.hpp"
@@ -10,7 +11,6 @@
 #include "layout/edits.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/move.hpp"
 
 #include <algorithm>
@@ -134,7 +134,7 @@ void Viewer::shift_room(std::string_view room, std::int64_t by) {
   const std::int64_t shifted = [&] {
     if (const layout::Layout* roll = seam_roll(id))
       return layout::dragged_shift(units::Length{start}, units::Length{by}, roll->settings).v;
-    return plan::exact::sat_add(start, plan::inch(by)) % seam_edits_no_roll;
+    return geom::exact::sat_add(start, plan::inch(by)) % seam_edits_no_roll;
   }();
   seams_moved(id, start, from_drawn, shifted, way, "shift seams in");
 }
@@ -172,7 +172,7 @@ void Viewer::seam_nudge(const std::vector<SeamKey>& keys) {
         layout::edits_for(editor->job.layout, room->first).first.value_or(room->second->best);
     std::int64_t by = 0;
     for (const SeamKey& key : keys)
-      if (key.axis != way) by = plan::exact::sat_add(by, key.by);
+      if (key.axis != way) by = geom::exact::sat_add(by, key.by);
     if (by != 0) shift_room(room->first, by);
   } else if (const std::optional<std::string> id = waits_for_layout()) {
     for (const SeamKey& key : keys)

@@ -1,7 +1,7 @@
 #include "grimsell/views/seams_inspector_words.hpp"
 
+#include "geom/exact.hpp"
 #include "layout/records.hpp"
-#include "plan/exact.hpp"
 
 #include <fmt/core.h>
 
@@ -31,7 +31,7 @@ std::string waste_tip(bool several_rolls) {
 
 std::int64_t moved_by(std::int64_t held, std::optional<std::int64_t> start, std::int64_t width) {
   if (!start) return held;
-  const std::int64_t diff = plan::exact::sat_sub(held, *start);
+  const std::int64_t diff = geom::exact::sat_sub(held, *start);
   const std::int64_t w = width < 2 ? 1 : width;
   std::int64_t r = diff % w;
   if (r < 0) r += w;

@@ -1,8 +1,8 @@
 #include "grimsell/views/strip_model.hpp"
 
+#include "geom/exact.hpp"
 #include "job/layout_record.hpp"
 #include "layout/rolls.hpp"
-#include "plan/exact.hpp"
 #include "report/cut.hpp"
 
 #include <algorithm>
@@ -24,8 +24,8 @@ std::vector<OnRoll> roll_pieces(const layout::Layout& layout) {
       if (slot == slots.end()) continue;
       OnRoll on;
       on.across = {slot->across,
-                   units::Length{plan::exact::sat_add(slot->across.v, slot->width.v)}};
-      on.along = {slot->along, units::Length{plan::exact::sat_add(slot->along.v, slot->length.v)}};
+                   units::Length{geom::exact::sat_add(slot->across.v, slot->width.v)}};
+      on.along = {slot->along, units::Length{geom::exact::sat_add(slot->along.v, slot->length.v)}};
       if (slot->outline) {
         on.shape = *slot->outline;
       } else {

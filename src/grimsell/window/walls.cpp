@@ -2,12 +2,12 @@
 // a wall, taking one back, closing, fixing a wall, switching to an angled wall, writing the closed
 // room, putting the tool down, the drawing's message, the other rooms, the aim and the snap step.
 // Nothing enters the job until a closed outline is written, as one undo step.
+#include "geom/exact.hpp"
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <algorithm>
@@ -184,7 +184,7 @@ void Viewer::walls_fix(bool has_index, std::size_t index) {
   }
   // An angled wall shows its two parts as magnitudes, each with its way.
   const auto magnitude = [](units::Length v) {
-    return units::Length{plan::exact::sat_abs(v.v)}.fmt_sheet();
+    return units::Length{geom::exact::sat_abs(v.v)}.fmt_sheet();
   };
   walls::Pair pair;
   pair.across = magnitude(run.dx);

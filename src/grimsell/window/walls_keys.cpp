@@ -6,13 +6,13 @@
 //
 // Within a frame the typed characters come before the keys, so a length typed and Enter pressed
 // in the same frame put the wall with that length.
+#include "geom/exact.hpp"
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/shared/typed.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "units/text.hpp"
 
@@ -61,7 +61,7 @@ void walls_keys_pop(std::string& text) {
 }
 
 plan::walls_::Run walls_keys_run(walls::Way way, units::Length length) {
-  const units::Length back{plan::exact::sat_sub(0, length.v)};
+  const units::Length back{geom::exact::sat_sub(0, length.v)};
   switch (way) {
   case walls::Way::Right: return {length, units::Length{0}};
   case walls::Way::Left: return {back, units::Length{0}};
@@ -89,7 +89,7 @@ geom::Point walls_keys_default_start(const plan::Plan& plan, std::int64_t step) 
       right = std::max(right, g.bounds.second.x);
       top = std::min(top, g.bounds.first.y);
     }
-    at = {plan::exact::sat_add(right, 576), top};
+    at = {geom::exact::sat_add(right, 576), top};
   }
   geom::Point p = plan::walls_::to_frame(plan, at);
   if (step > 1) p = {walls::to_step(p.x, step), walls::to_step(p.y, step)};
@@ -270,8 +270,8 @@ void Viewer::walls_enter(const std::vector<std::pair<std::string, geom::Point>>&
       return;
     }
     const geom::Point& c = corners[*draw.corner].second;
-    const geom::Point start{plan::exact::sat_add(c.x, run->dx.v),
-                            plan::exact::sat_sub(c.y, run->dy.v)};
+    const geom::Point start{geom::exact::sat_add(c.x, run->dx.v),
+                            geom::exact::sat_sub(c.y, run->dy.v)};
     if (walls_begin(start) && walls) {
       walls->corner.reset();
       walls->pair.reset();
@@ -377,8 +377,8 @@ void Viewer::walls_enter(const std::vector<std::pair<std::string, geom::Point>>&
   std::optional<plan::walls_::Run> pointer_run;
   if (now.pointer && editor) {
     const geom::Point p = plan::walls_::to_frame(editor->plan, now.pointer->at);
-    pointer_run = plan::walls_::Run{units::Length{plan::exact::sat_sub(p.x, last.x)},
-                                    units::Length{plan::exact::sat_sub(last.y, p.y)}};
+    pointer_run = plan::walls_::Run{units::Length{geom::exact::sat_sub(p.x, last.x)},
+                                    units::Length{geom::exact::sat_sub(last.y, p.y)}};
   }
   const auto run = walls::pair_run(*now.pair, pointer_run);
   if (!run) {

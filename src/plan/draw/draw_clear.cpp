@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 
 namespace plan::draw {
 
 namespace {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // k page units as a plan length at (num, den).
 std::int64_t draw_clear_page(std::int64_t k, std::int64_t num, std::int64_t den) {
@@ -102,7 +102,8 @@ bool draw_clear_touches(const Light& light, const Bx& box) {
     if (holds(light.ring, c)) return true;
   for (const View p : light.ring)
     if (in_box(box, p)) return true;
-  return holds(light.ring, {exact::mid(box.min_x, box.max_x), exact::mid(box.min_y, box.max_y)});
+  return holds(light.ring,
+               {geom::exact::mid(box.min_x, box.max_x), geom::exact::mid(box.min_y, box.max_y)});
 }
 
 // A cluster is near a new box when they are closer than `reach` on both axes.
@@ -239,11 +240,11 @@ std::vector<Segment> clip_out(View a, View b, std::span<const Bx> boxes) {
 std::vector<Segment> clip_out_slanted(View a, View b, std::span<const Bx> boxes) {
   const std::int64_t dx = sat_sub(b.x, a.x);
   const std::int64_t dy = sat_sub(b.y, a.y);
-  const std::int64_t n = std::max(exact::sat_abs(dx), exact::sat_abs(dy));
+  const std::int64_t n = std::max(geom::exact::sat_abs(dx), geom::exact::sat_abs(dy));
   if (n == 0) return {{a, b}};
   const auto point = [&](std::int64_t t) {
-    return View{sat_add(a.x, exact::quotient_clamped(i128{dx} * t, n)),
-                sat_add(a.y, exact::quotient_clamped(i128{dy} * t, n))};
+    return View{sat_add(a.x, geom::exact::quotient_clamped(i128{dx} * t, n)),
+                sat_add(a.y, geom::exact::quotient_clamped(i128{dy} * t, n))};
   };
   // The stretch of steps one axis of a box blocks, or none.
   struct Stretch {
@@ -259,8 +260,8 @@ std::vector<Segment> clip_out_slanted(View a, View b, std::span<const Bx> boxes)
     // |bound - from| < 2^64 and n <= 2^63, so the products fit in 128 bits.
     const i128 l = (i128{lo} - from) * n;
     const i128 h = (i128{hi} - from) * n;
-    if (diff > 0) return Stretch{exact::floor_div(l, diff), exact::ceil_div(h, diff)};
-    return Stretch{exact::floor_div(h, diff), exact::ceil_div(l, diff)};
+    if (diff > 0) return Stretch{geom::exact::floor_div(l, diff), geom::exact::ceil_div(h, diff)};
+    return Stretch{geom::exact::floor_div(h, diff), geom::exact::ceil_div(l, diff)};
   };
   std::vector<std::pair<std::int64_t, std::int64_t>> stretches;
   for (const Bx& box : boxes) {

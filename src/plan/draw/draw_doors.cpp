@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

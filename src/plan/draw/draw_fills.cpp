@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "geom/cuts.hpp"
+#include "geom/exact.hpp"
 #include "geom/shape.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "units/length.hpp"
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

@@ -6,26 +6,16 @@
 #include <cstdlib>
 #include <limits>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 
 namespace plan::draw {
 
 namespace {
 
-using exact::i128;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::u128;
 
 std::int64_t draw_items_at_least_one(std::int64_t v) { return std::max<std::int64_t>(1, v); }
-
-constexpr u128 most_u = static_cast<u128>(exact::most);
-
-// n / d rounded up for d > 0, held at the largest i64.
-std::int64_t ceil_held(u128 n, u128 d) {
-  const u128 q = n / d + (n % d != 0 ? 1 : 0);
-  return q > most_u ? exact::most : static_cast<std::int64_t>(q);
-}
-
-u128 magnitude(std::int64_t v) { return exact::magnitude_of(i128{v}); }
 
 // A broken rule is a programming error: it stops before `std::clamp` would be undefined.
 void check(const TextRule& rule) {
@@ -131,14 +121,14 @@ std::int64_t TextRule::at(std::int64_t num, std::int64_t den) const {
   i128 p = 0;
   std::int64_t v = 0;
   if (__builtin_mul_overflow(i128{base} * n, i128{100}, &p))
-    v = base < 0 ? exact::least : exact::most;
+    v = base < 0 ? geom::exact::least : geom::exact::most;
   else
-    v = exact::clamp64(p / d);
+    v = geom::exact::clamp64(p / d);
   return std::clamp(v, min, max);
 }
 
 std::int64_t TextRule::shrunk(std::int64_t num, std::int64_t den, std::int64_t percent) const {
-  const std::int64_t t = exact::clamp64(i128{at(num, den)} * percent);
+  const std::int64_t t = geom::exact::clamp64(i128{at(num, den)} * percent);
   return std::max(min, t / 100);
 }
 
@@ -187,8 +177,8 @@ std::pair<std::int64_t, std::int64_t> half_of(TextSize size, std::int64_t num, s
   const u128 n = static_cast<u128>(draw_items_at_least_one(num));
   const u128 d = static_cast<u128>(draw_items_at_least_one(den));
   const auto half = [&](std::int64_t v) {
-    const std::int64_t m = ceil_held(magnitude(v) * d, n);
-    return exact::sat_add(v < 0 ? -m : m, 1) / 2;
+    const std::int64_t m = geom::exact::ceil_clamped(geom::exact::magnitude_of(v) * d, n);
+    return geom::exact::sat_add(v < 0 ? -m : m, 1) / 2;
   };
   return {half(size.first), half(size.second)};
 }
@@ -226,8 +216,8 @@ std::optional<std::pair<View, View>> Drawing::bounds() const {
   };
   // Both corners of a box around a centre, every sum saturating.
   const auto take_box = [&](View c, std::int64_t hx, std::int64_t hy) {
-    take({exact::sat_sub(c.x, hx), exact::sat_sub(c.y, hy)});
-    take({exact::sat_add(c.x, hx), exact::sat_add(c.y, hy)});
+    take({geom::exact::sat_sub(c.x, hx), geom::exact::sat_sub(c.y, hy)});
+    take({geom::exact::sat_add(c.x, hx), geom::exact::sat_add(c.y, hy)});
   };
   for (const Item& item : items) {
     if (const auto* f = item.as<Item::Fill>()) {
@@ -250,8 +240,8 @@ TextSize Drawing::size() const {
   const u128 n = static_cast<u128>(draw_items_at_least_one(scale.pixels));
   const u128 d = static_cast<u128>(draw_items_at_least_one(scale.units));
   const auto page = [&](std::int64_t lo, std::int64_t hi) {
-    const std::int64_t v = std::max<std::int64_t>(exact::sat_sub(hi, lo), 0);
-    return ceil_held(static_cast<u128>(v) * n, d);
+    const std::int64_t v = std::max<std::int64_t>(geom::exact::sat_sub(hi, lo), 0);
+    return geom::exact::ceil_clamped(static_cast<u128>(v) * n, d);
   };
   return {page(b->first.x, b->second.x), page(b->first.y, b->second.y)};
 }

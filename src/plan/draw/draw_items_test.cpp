@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "plan/draw/draw_test_util.hpp"
-#include "plan/exact.hpp"
 
 namespace {
 
@@ -286,42 +285,6 @@ TEST(DrawItem, ItemsCompareByKindAndContent) {
   t.label()->text = "Hall";
   EXPECT_EQ(t.as<Item::Text>()->label.text, "Hall");
   EXPECT_EQ(a.label(), nullptr);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DrawExact, NamedDivisionRules) {
-  using plan::exact::i128;
-  const i128 top = std::numeric_limits<i128>::max();
-  const i128 bottom = std::numeric_limits<i128>::min();
-  const struct {
-    i128 n, d, trunc, floor, ceil, rem;
-  } cases[] = {
-      {7, 2, 3, 3, 4, 1},
-      {-7, 2, -3, -4, -3, 1},
-      {7, -2, -3, -4, -3, 1},
-      {-7, -2, 3, 3, 4, 1},
-      {-128, 256, 0, -1, 0, 128},  // the plank row at y = -128
-      {-1, 16, 0, -1, 0, 15},
-      {0, 5, 0, 0, 0, 0},
-      {bottom, -1, top, top, top, 0},
-      {bottom, 1, bottom, bottom, bottom, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << static_cast<long long>(c.n) << " / " << static_cast<long long>(c.d));
-    EXPECT_TRUE(plan::exact::div_trunc(c.n, c.d) == c.trunc);
-    EXPECT_TRUE(plan::exact::floor_div(c.n, c.d) == c.floor);
-    EXPECT_TRUE(plan::exact::ceil_div(c.n, c.d) == c.ceil);
-    EXPECT_TRUE(plan::exact::rem_euclid(c.n, c.d) == c.rem);
-  }
-  const i128 big = i128{draw_items_most} * 4;
-  EXPECT_EQ(plan::exact::quotient_or_none(big, 2), std::nullopt);
-  EXPECT_EQ(plan::exact::quotient_or_none(big, 4), draw_items_most);
-  EXPECT_EQ(plan::exact::quotient_clamped(big, 2), draw_items_most);
-  EXPECT_EQ(plan::exact::quotient_clamped(-big, 2), draw_items_least);
 }
 
 }  // namespace

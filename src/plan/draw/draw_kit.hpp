@@ -6,15 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_items.hpp"
-#include "plan/exact.hpp"
 #include "plan/view.hpp"
 
 namespace plan::draw {
 
 // Point sums and differences, each coordinate held within 64 bits.
-inline View add(View a, View b) { return {exact::sat_add(a.x, b.x), exact::sat_add(a.y, b.y)}; }
-inline View sub(View a, View b) { return {exact::sat_sub(a.x, b.x), exact::sat_sub(a.y, b.y)}; }
+inline View add(View a, View b) {
+  return {geom::exact::sat_add(a.x, b.x), geom::exact::sat_add(a.y, b.y)};
+}
+inline View sub(View a, View b) {
+  return {geom::exact::sat_sub(a.x, b.x), geom::exact::sat_sub(a.y, b.y)};
+}
 
 inline void push_line(std::vector<Item>& items, View a, View b, Stroke stroke) {
   items.emplace_back(Item::Line{a, b, stroke});
@@ -36,8 +40,10 @@ inline bool names_a_room(const Label& label) {
 // p moved by d along the direction u (1024 = 1): each coordinate gains d x u / 1024, truncated;
 // a quotient past 64 bits moves that coordinate nothing, and the sum saturates.
 inline View moved(View p, std::int64_t d, View u) {
-  return {exact::sat_add(p.x, exact::quotient_or_none(exact::i128{d} * u.x, 1024).value_or(0)),
-          exact::sat_add(p.y, exact::quotient_or_none(exact::i128{d} * u.y, 1024).value_or(0))};
+  return {geom::exact::sat_add(
+              p.x, geom::exact::quotient_or_none(geom::exact::i128{d} * u.x, 1024).value_or(0)),
+          geom::exact::sat_add(
+              p.y, geom::exact::quotient_or_none(geom::exact::i128{d} * u.y, 1024).value_or(0))};
 }
 
 }  // namespace plan::draw

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_kit.hpp"
 #include "plan/draw/draw_walls.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -42,7 +42,7 @@ std::vector<draw::Bx> end_blocks(std::span<const draw::Item> items) {
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

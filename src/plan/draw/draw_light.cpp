@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "job/threshold.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/shape.hpp"
@@ -17,7 +17,7 @@
 
 namespace plan::symbols {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
@@ -16,7 +16,7 @@
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "job/threshold.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -15,13 +15,11 @@
 
 namespace plan::symbols {
 
-using namespace exact;
+using namespace geom::exact;
 using draw::Item;
 using draw::moved;
 
 namespace {
-
-std::int64_t mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
 
 std::int64_t draw_openings_page(std::int64_t k, std::int64_t num, std::int64_t den) {
   return Scale{num, den}.world(k);
@@ -104,8 +102,8 @@ std::optional<draw::Bx> opening_marks(const OpeningShape& opening, std::int64_t 
   View leader_start = moved(m, sat_neg(band), n);
   std::int64_t base = sat_add(w4, band);
   if (opening.kind == job::DoorKind::doorwall) {
-    const std::int64_t panels[2][3] = {{0, mul(w, 11) / 20, band / 3},
-                                       {mul(w, 9) / 20, w, mul(band, 2) / 3}};
+    const std::int64_t panels[2][3] = {{0, sat_mul(w, 11) / 20, band / 3},
+                                       {sat_mul(w, 9) / 20, w, sat_mul(band, 2) / 3}};
     for (const auto& [from, to, depth] : panels)
       draw::push_line(items, moved(moved(a, from, d), sat_neg(depth), n),
                       moved(moved(a, to, d), sat_neg(depth), n), draw::Stroke::Doorwall);
@@ -148,7 +146,7 @@ std::optional<draw::Bx> opening_marks(const OpeningShape& opening, std::int64_t 
   }
   const std::int64_t hw = sat_add(widest, w4), hh = sat_add(tall, w4);
   const std::int64_t reach = reach_across(n, hw, hh);
-  View centre = moved(m, sat_neg(sat_add(sat_add(base, mul(w4, 2)), reach)), n);
+  View centre = moved(m, sat_neg(sat_add(sat_add(base, sat_mul(w4, 2)), reach)), n);
   if (room) {
     const std::optional<View> spot = callout_spot(*room, centre.x, centre.y, hw, hh, d);
     if (!spot) return std::nullopt;
@@ -174,7 +172,7 @@ std::optional<draw::Bx> opening_marks(const OpeningShape& opening, std::int64_t 
     label.half = {lw, lh};
     label.ink = i == 0 ? draw::Ink::RoomName : draw::Ink::RoomSub;
     items.emplace_back(Item::Text{std::move(label)});
-    cursor = sat_add(cursor, mul(lh, 2));
+    cursor = sat_add(cursor, sat_mul(lh, 2));
   }
   return box;
 }

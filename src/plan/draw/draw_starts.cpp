@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

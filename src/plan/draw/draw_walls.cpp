@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <tuple>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 
@@ -362,7 +361,7 @@ void draw_edge(const Walls& w, std::size_t pi, std::size_t i, const std::vector<
   }
 
   // End blocks close the gap between the two rooms just beyond each end of a shared stretch.
-  const i128 r = static_cast<i128>(geom::wide::isqrt(static_cast<u128>(e.l2)));
+  const i128 r = static_cast<i128>(geom::exact::isqrt(static_cast<u128>(e.l2)));
   const i128 reach = mul_sat128(r, w.band);
   for (const Facing& f : facing) {
     if (!f.owner || f.dist <= w.band) continue;
@@ -436,7 +435,7 @@ std::vector<View> outward(std::span<const View> ring) {
   for (std::size_t i = 0; i < n; ++i) {
     const View d = sub(ring[(i + 1) % n], ring[i]);
     const u128 sq = static_cast<u128>(i128{d.x} * d.x) + static_cast<u128>(i128{d.y} * d.y);
-    const i128 len = static_cast<i128>(geom::wide::isqrt(sq));
+    const i128 len = static_cast<i128>(geom::exact::isqrt(sq));
     if (len == 0) continue;
     const View nrm = positive ? View{d.y, sat_neg(d.x)} : View{sat_neg(d.y), d.x};
     out[i] = {clamp64(nrm.x * one / len), clamp64(nrm.y * one / len)};

@@ -9,55 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
 
 namespace {
 
 using plan::View;
-using plan::exact::i128;
 
 constexpr std::int64_t draw_walls_most = std::numeric_limits<std::int64_t>::max();
-
-TEST(ExactSaturation, ProductsAndSumsPast128BitsHeldAtTheLimits) {
-  const i128 top = plan::exact::mul_sat128(i128{1} << 100, i128{1} << 100);
-  EXPECT_TRUE(top > 0 && plan::exact::add_sat128(top, 1) == top);
-  const i128 bottom = plan::exact::mul_sat128(-(i128{1} << 100), i128{1} << 100);
-  EXPECT_TRUE(bottom < 0 && plan::exact::add_sat128(bottom, -1) == bottom);
-  EXPECT_TRUE(plan::exact::mul_sat128(-(i128{1} << 60), i128{1} << 60) == -(i128{1} << 120));
-}
-
-TEST(ExactChecked, NoneOnceAnyStepLeaves128Bits) {
-  using plan::exact::Checked;
-  const i128 half = i128{1} << 63;              // from 0 to the least 64-bit coordinate
-  const i128 span = i128{draw_walls_most} * 2;  // from the least to the most, less one
-  const i128 top = std::numeric_limits<i128>::max();
-  const struct {
-    const char* what;
-    Checked cross, dot, want_cross, want_dot;
-  } cases[] = {
-      {"small", plan::exact::cross_checked(3, 4, -2, 5), plan::exact::dot_checked(3, 4, -2, 5), 23,
-       14},
-      {"a 64-bit square", plan::exact::cross_checked(draw_walls_most, 0, 0, draw_walls_most),
-       plan::exact::dot_checked(draw_walls_most, 0, draw_walls_most, 0),
-       i128{draw_walls_most} * draw_walls_most, i128{draw_walls_most} * draw_walls_most},
-      {"a product past 128 bits", plan::exact::cross_checked(span, 0, 0, span),
-       plan::exact::dot_checked(span, 0, span, 0), std::nullopt, std::nullopt},
-      {"two products that fit, their sum past 128 bits",
-       plan::exact::cross_checked(half, half, -half, half),
-       plan::exact::dot_checked(half, half, half, half), std::nullopt, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_TRUE(c.cross == c.want_cross);
-    EXPECT_TRUE(c.dot == c.want_dot);
-  }
-  EXPECT_TRUE(plan::exact::add_checked(top, 1) == std::nullopt);
-  EXPECT_TRUE(plan::exact::sub_checked(-top, 2) == std::nullopt);
-  EXPECT_TRUE(plan::exact::mul_checked(std::nullopt, 0) == std::nullopt);
-  EXPECT_TRUE(plan::exact::sub_checked(top, top) == Checked{0});
-}
 
 TEST(WallBand, WallThicknessOrThreePageUnitsWhenThin) {
   const struct {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_kit.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "units/text.hpp"
 
@@ -15,8 +15,8 @@ namespace plan::furniture {
 
 namespace {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 using FurnitureLabelsBox = std::pair<View, View>;
 
 FurnitureLabelsBox box_of(const draw::Label& label) {
@@ -71,9 +71,9 @@ void label_piece(const FurnitureShape& f, std::size_t number, const LabelContext
         lines.push_back({text, half});
       }
       if (w > room_w || h > room_h) continue;
-      const std::array<std::int64_t, 3> tops{sat_sub(exact::mid(y0, y1), h / 2), y0,
+      const std::array<std::int64_t, 3> tops{sat_sub(geom::exact::mid(y0, y1), h / 2), y0,
                                              sat_sub(y1, h)};
-      const std::array<std::int64_t, 3> xs{exact::mid(x0, x1), sat_add(x0, w / 2),
+      const std::array<std::int64_t, 3> xs{geom::exact::mid(x0, x1), sat_add(x0, w / 2),
                                            sat_sub(x1, w / 2)};
       for (const std::int64_t top : tops) {
         for (const std::int64_t x : xs) {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
-#include "plan/exact.hpp"
 #include "plan/shape.hpp"
 
 namespace plan::handles {
 
 namespace {
 
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 Box around(View p, std::int64_t half) {
   return {sat_sub(p.x, half), sat_sub(p.y, half), sat_add(p.x, half), sat_add(p.y, half)};
@@ -20,13 +20,13 @@ Box around(View p, std::int64_t half) {
 
 // A stretch of `by` (a unit step, or the sum of two) times `length`, held at the 64-bit limits.
 std::int64_t handles_times(std::int64_t by, std::int64_t length) {
-  return exact::clamp64(i128{by} * length);
+  return geom::exact::clamp64(i128{by} * length);
 }
 
 View middle_of_wall(const std::vector<View>& outline, std::size_t i) {
   const View a = outline[i];
   const View b = outline[(i + 1) % outline.size()];
-  return {exact::mid(a.x, b.x), exact::mid(a.y, b.y)};
+  return {geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)};
 }
 
 bool is_drawn_room(const RoomShape& room) {
@@ -48,11 +48,13 @@ Box arm(View p, std::pair<std::int64_t, std::int64_t> dir, Scale scale) {
 bool too_small(const std::vector<View>& outline, Scale scale) {
   const auto box = span(outline);
   if (!box) return true;
-  const exact::u128 w = static_cast<exact::u128>(i128{box->second.x} - box->first.x);
-  const exact::u128 h = static_cast<exact::u128>(i128{box->second.y} - box->first.y);
-  const exact::u128 side = std::min(w, h);
-  const exact::u128 pixels = static_cast<exact::u128>(std::max<std::int64_t>(scale.pixels, 1));
-  const exact::u128 units = static_cast<exact::u128>(std::max<std::int64_t>(scale.units, 1));
+  const geom::exact::u128 w = static_cast<geom::exact::u128>(i128{box->second.x} - box->first.x);
+  const geom::exact::u128 h = static_cast<geom::exact::u128>(i128{box->second.y} - box->first.y);
+  const geom::exact::u128 side = std::min(w, h);
+  const geom::exact::u128 pixels =
+      static_cast<geom::exact::u128>(std::max<std::int64_t>(scale.pixels, 1));
+  const geom::exact::u128 units =
+      static_cast<geom::exact::u128>(std::max<std::int64_t>(scale.units, 1));
   // side < 2^64 and pixels < 2^63: the product fits.
   return side * pixels < 110 * units;
 }

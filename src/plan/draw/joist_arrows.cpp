@@ -4,15 +4,15 @@
 #include <map>
 #include <string>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::joists {
 
 namespace {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // Page-unit distances of the arrow and its search.
 constexpr std::int64_t kGrid = 4;       // least spacing of the candidate points
@@ -67,8 +67,8 @@ std::vector<View> candidates(const Asked& asked) {
     y += step;
   }
   const auto distance = [&](View p) {
-    const exact::u128 dx = exact::magnitude_of(sat_sub(p.x, asked.spot.x));
-    const exact::u128 dy = exact::magnitude_of(sat_sub(p.y, asked.spot.y));
+    const geom::exact::u128 dx = geom::exact::magnitude_of(sat_sub(p.x, asked.spot.x));
+    const geom::exact::u128 dy = geom::exact::magnitude_of(sat_sub(p.y, asked.spot.y));
     return dx * dx + dy * dy;
   };
   std::stable_sort(points.begin(), points.end(),

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/build.hpp"
-#include "plan/exact.hpp"
 #include "plan/titles.hpp"
 #include "plan/writers.hpp"
 #include "solve/flight.hpp"
@@ -16,10 +16,10 @@ namespace plan::al_edit {
 
 namespace {
 
-using exact::clamp64;
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // The amount a plan movement `d` changes the numbers growing along `u` by.
 std::int64_t along(View d, std::pair<std::int64_t, std::int64_t> u) {
@@ -179,7 +179,7 @@ std::expected<job::Job, Refusal> measured_reshape(const job::Job& job, const Pla
       const auto over = job::override_of(job.overrides, section.id, id);
       const auto current = units::Length::from_str(over ? *over : std::string_view(mark->value));
       if (!current) return refuse(Refused::NotMovable);
-      const std::int64_t step = sign < 0 ? exact::sat_neg(m.amount) : m.amount;
+      const std::int64_t step = sign < 0 ? geom::exact::sat_neg(m.amount) : m.amount;
       const units::Length next{sat_add(current->v, step)};
       const auto same =
           std::ranges::find(changes, id, &std::pair<std::string, units::Length>::first);

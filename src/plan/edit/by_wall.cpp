@@ -4,18 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "geom/wide.hpp"
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/trace.hpp"
 
 namespace plan::walls_ {
 namespace {
 
-using exact::most;
-using exact::sat_abs;
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::most;
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 using units::Length;
 using u128 = unsigned __int128;
 
@@ -76,7 +75,7 @@ Length Run::shown_len() const {
         v < 0 ? u128{0} - static_cast<u128>(static_cast<__int128>(v)) : static_cast<u128>(v);
     return m * m;
   };
-  const u128 s = geom::wide::isqrt(sq(dx.v) + sq(dy.v));
+  const u128 s = geom::exact::isqrt(sq(dx.v) + sq(dy.v));
   if (s > static_cast<u128>(most - 8)) return Length{most};
   return Length{static_cast<std::int64_t>((s + 8) & ~u128{15})};
 }
@@ -203,7 +202,8 @@ std::optional<RunInto> Walls::runs_into(Point p, Point q) const {
   const bool fits =
       !__builtin_mul_overflow(dx, t.num, &px) && !__builtin_mul_overflow(dy, t.num, &py);
   if (fits && t.num > 0 && px % t.den == 0 && py % t.den == 0) {
-    const std::optional<std::int64_t> sx = exact::fit64(px / t.den), sy = exact::fit64(py / t.den);
+    const std::optional<std::int64_t> sx = geom::exact::fit64(px / t.den),
+                                      sy = geom::exact::fit64(py / t.den);
     if (sx && sy) {
       into.can_stop = true;
       into.stop = Run{Length{*sx}, Length{*sy}};

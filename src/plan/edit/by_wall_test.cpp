@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/editor_test_util.hpp"
-#include "plan/exact.hpp"
 #include "plan/test_util.hpp"
 
 namespace {
@@ -147,7 +147,7 @@ TEST(ByWallWords, RunsAndShownLengths) {
       {{Length{576}, Length{768}}, 960},
       {{Length{7}, Length{0}}, 0},
       {{Length{8}, Length{0}}, 16},
-      {{Length{plan::exact::least}, Length{plan::exact::least}}, plan::exact::most},
+      {{Length{geom::exact::least}, Length{geom::exact::least}}, geom::exact::most},
   };
   for (const auto& [run, want] : lengths) EXPECT_EQ(run.shown_len(), Length{want});
 }

@@ -1,8 +1,8 @@
 #include "plan/edit/editor.hpp"
 
+#include "geom/exact.hpp"
 #include "job/reach.hpp"
 #include "plan/build.hpp"
-#include "plan/exact.hpp"
 #include "plan/titles.hpp"
 #include "solve/flight.hpp"
 #include "solve/solve.hpp"
@@ -80,8 +80,8 @@ bool Editor::too_long(std::initializer_list<std::int64_t> lengths) {
 bool Editor::too_far(const std::vector<View>& points) {
   // Stored as a drawn corner is: x from the origin to the right, y from it upward.
   for (const View p : points) {
-    if (units::in_reach(units::Length{exact::sat_sub(p.x, plan.origin.x)}) &&
-        units::in_reach(units::Length{exact::sat_sub(plan.origin.y, p.y)}))
+    if (units::in_reach(units::Length{geom::exact::sat_sub(p.x, plan.origin.x)}) &&
+        units::in_reach(units::Length{geom::exact::sat_sub(plan.origin.y, p.y)}))
       continue;
     note = job::reach_refusal(true);
     return true;

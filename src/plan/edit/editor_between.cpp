@@ -2,13 +2,13 @@
 // the two rooms, and opening the door by merging them.
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 
 namespace plan {
 
-using exact::sign;
+using geom::exact::sign;
 
 std::optional<between::Between> Editor::door_between(std::string_view id,
                                                      std::size_t opening) const {
@@ -29,8 +29,10 @@ std::optional<between::Between> Editor::door_between(std::string_view id,
   const auto [ix, iy] = door.inward;
   if ((ix != 0) == (iy != 0)) return std::nullopt;
   const auto moved = [&](View p) {
-    const std::int64_t by = exact::clamp64(exact::i128{-sign(ix != 0 ? ix : iy)} * wall);
-    return ix != 0 ? View{exact::sat_add(p.x, by), p.y} : View{p.x, exact::sat_add(p.y, by)};
+    const std::int64_t by =
+        geom::exact::clamp64(geom::exact::i128{-sign(ix != 0 ? ix : iy)} * wall);
+    return ix != 0 ? View{geom::exact::sat_add(p.x, by), p.y}
+                   : View{p.x, geom::exact::sat_add(p.y, by)};
   };
   const std::pair<View, View> span{moved(door.ends->first), moved(door.ends->second)};
 
@@ -44,7 +46,8 @@ std::optional<between::Between> Editor::door_between(std::string_view id,
   card.names = here_first ? std::array{room.name, other.name} : std::array{other.name, room.name};
   card.width = units::Length{std::min(door.width.v, door.wall_length.v)};
   card.wall = units::Length{wall};
-  card.floor = units::area::Area{exact::clamp64(exact::i128{card.width.v} * wall)}.fmt();
+  card.floor =
+      units::area::Area{geom::exact::clamp64(geom::exact::i128{card.width.v} * wall)}.fmt();
   card.kind = door.kind;
 
   const auto tried = merge_tried({card.ids[0], card.ids[1]});
@@ -58,13 +61,14 @@ std::optional<between::Between> Editor::door_between(std::string_view id,
     };
     const auto entry = std::ranges::find_if(tried->opened, opens_this);
     if (entry == tried->opened.end()) return std::nullopt;
-    exact::i128 twice = entry->second;
+    geom::exact::i128 twice = entry->second;
     if (tried->opened.size() > 1) {
       twice = 0;
-      for (const merge::OpenedDoors& e : tried->opened) twice = exact::add_sat128(twice, e.second);
+      for (const merge::OpenedDoors& e : tried->opened)
+        twice = geom::exact::add_sat128(twice, e.second);
     }
-    const auto half = exact::fit64(twice / 2);
-    card.floor = units::area::Area{half.value_or(exact::most)}.fmt();
+    const auto half = geom::exact::fit64(twice / 2);
+    card.floor = units::area::Area{half.value_or(geom::exact::most)}.fmt();
     card.outcome = between::Offer{tried->area, tried->note, tried->opened.size()};
   }
   return card;

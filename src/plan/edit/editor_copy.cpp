@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/drawn_points.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/lists.hpp"
 #include "plan/stairs.hpp"
 #include "solve/drawn.hpp"
@@ -70,8 +70,8 @@ pick::Deleted Editor::delete_(const std::vector<std::string>& ids) {
 }
 
 std::vector<std::string> Editor::duplicate(const std::vector<std::string>& ids) {
-  using exact::sat_add;
-  using exact::sat_sub;
+  using geom::exact::sat_add;
+  using geom::exact::sat_sub;
   job::Job working = job;
   std::vector<std::string> made;
   for (const std::string& id : ids) {

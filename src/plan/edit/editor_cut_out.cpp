@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
 #include "plan/carry.hpp"
 #include "plan/details.hpp"
@@ -16,7 +17,6 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/edit/replace_util.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/furniture.hpp"
 #include "plan/lists.hpp"
@@ -132,11 +132,11 @@ std::expected<std::string, Refused> Editor::punch_out(const std::vector<std::str
 
   const std::vector<geom::Shape> outer_floor = merge::room_geom(outer);
   const std::vector<geom::Shape> inner_floor = merge::room_geom(inner);
-  exact::i128 overlap = 0;
+  geom::exact::i128 overlap = 0;
   if (const auto both = geom::intersection(outer_floor, inner_floor)) {
     for (const geom::Shape& s : *both) {
       if (__builtin_add_overflow(overlap, s.twice_area(), &overlap))
-        overlap = std::numeric_limits<exact::i128>::max();
+        overlap = std::numeric_limits<geom::exact::i128>::max();
     }
   }
   if (overlap <= 0) return std::unexpected(Refused::DontOverlap);

@@ -4,9 +4,9 @@
 // doesn't read.
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "solve/doorway.hpp"
 
 namespace plan {
@@ -48,7 +48,7 @@ std::optional<Refused> Editor::set_door_span(const OpeningRef& door, units::Leng
   return with_less_doors("Door resized.", [&](Editor& e) -> std::optional<Refused> {
     const NameScope scope(e, fmt::format("door width on {}", e.room_word(door.room)));
     if (e.too_long({from.v, width.v}) || width.v < 16 || from.v < 0) return Refused::DoorDoesntFit;
-    const std::int64_t offset = exact::sat_add(from.v, door.offset);
+    const std::int64_t offset = geom::exact::sat_add(from.v, door.offset);
     if (!door.drawn) return e.set_opening_span(door.room, door.index, offset, width);
     if (e.job.is_locked(door.room)) return Refused::Locked;
     const auto at = e.job.drawn_index(door.room);
@@ -61,7 +61,7 @@ std::optional<Refused> Editor::set_door_span(const OpeningRef& door, units::Leng
     const std::size_t w = before[door.index].wall;
     const View a = (*points)[w], b = (*points)[(w + 1) % n];
     const std::int64_t length = solve::wall_length_or_zero(a.x, a.y, b.x, b.y).v;
-    if (length < exact::sat_add(offset, width.v) ||
+    if (length < geom::exact::sat_add(offset, width.v) ||
         doors::overlaps(before, door.index, w, offset, width.v))
       return Refused::DoorDoesntFit;
     std::vector<job::DrawnDoor> changed = before;

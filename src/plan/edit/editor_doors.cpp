@@ -5,10 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/move.hpp"
 #include "solve/doorway.hpp"
@@ -16,8 +16,8 @@
 
 namespace plan {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 namespace {
 

@@ -4,11 +4,11 @@
 // open walls are carried through the same mirror in the same step.
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/outline.hpp"
 #include "plan/renumber.hpp"
@@ -19,9 +19,9 @@ namespace plan {
 namespace {
 
 View mirror(View p, const insert::Bounds& box, bool top_to_bottom) {
-  using exact::i128;
-  if (top_to_bottom) return {p.x, exact::clamp64(i128{box.min_y} + box.max_y - p.y)};
-  return {exact::clamp64(i128{box.min_x} + box.max_x - p.x), p.y};
+  using geom::exact::i128;
+  if (top_to_bottom) return {p.x, geom::exact::clamp64(i128{box.min_y} + box.max_y - p.y)};
+  return {geom::exact::clamp64(i128{box.min_x} + box.max_x - p.x), p.y};
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // frame is their group's, which the plan moves and turns with the group.
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/build.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/lists.hpp"
 #include "units/text.hpp"
@@ -15,11 +15,11 @@ namespace plan {
 
 namespace {
 
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
 using furniture::Frame;
 using furniture::FurnitureRef;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 using job::furniture::Furniture;
 
 const RoomShape* first_room(const Plan& plan, std::string_view id) {
@@ -140,7 +140,7 @@ std::expected<FurnitureRef, Refused> Editor::rehome(const FurnitureRef& at, Furn
                                                     std::string name) {
   const auto now = furniture_now(at);
   if (!now) return std::unexpected(Refused::NotMovable);
-  const View middle{exact::mid(a.x, b.x), exact::mid(a.y, b.y)};
+  const View middle{geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)};
   std::optional<pick::RoomRef> home;
   for (const pick::RoomRef& r : pick::rooms_at(plan, middle)) {
     const RoomShape& shape = plan.groups[r.first].rooms[r.second];

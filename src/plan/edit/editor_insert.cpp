@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/drawn_points.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/lists.hpp"
 #include "plan/outline.hpp"
@@ -54,7 +54,7 @@ std::expected<std::string, Refused> Editor::cut_hole(std::string_view hole) {
 
   const RoomShape& shape = plan.groups[shape_at->first].rooms[shape_at->second];
   const insert::Bounds box = insert::bounds(shape.outline);
-  const View centre{exact::mid(box.min_x, box.max_x), exact::mid(box.min_y, box.max_y)};
+  const View centre{geom::exact::mid(box.min_x, box.max_x), geom::exact::mid(box.min_y, box.max_y)};
   std::optional<pick::RoomRef> target;
   for (const pick::RoomRef& at : pick::rooms_at(plan, centre)) {
     if (plan.groups[at.first].rooms[at.second].id != hole) {

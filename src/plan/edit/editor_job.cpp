@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "geom/exact.hpp"
 #include "plan/doorways.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/writers.hpp"
 #include "solve/solve.hpp"
@@ -152,7 +152,7 @@ std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, s
       if (e.job.is_locked(opening.door->room)) return Refused::Locked;
       if (opening.door->drawn)
         return e.set_door_from(opening.door->room, opening.door->index,
-                               units::Length{exact::sat_add(opening.door->offset, distance)});
+                               units::Length{geom::exact::sat_add(opening.door->offset, distance)});
     } else if (shape.locked) {
       return Refused::Locked;
     }
@@ -170,19 +170,19 @@ std::optional<Refused> Editor::place_door(std::size_t group, std::size_t room, s
 
 std::optional<Refused> Editor::wall_behind(std::size_t group, std::size_t room, View a, View b,
                                            std::int64_t distance, std::int64_t width) const {
-  using exact::i128;
-  const View d = unit(exact::sat_sub(b.x, a.x), exact::sat_sub(b.y, a.y));
+  using geom::exact::i128;
+  const View d = unit(geom::exact::sat_sub(b.x, a.x), geom::exact::sat_sub(b.y, a.y));
   if (plan.wall.v <= 0) return std::nullopt;
   // start + d * t / 1024, truncated; a coordinate whose quotient passes 64 bits stays the start's.
   const auto along = [&](std::int64_t t) {
     const auto step = [](std::int64_t from, std::int64_t dir, std::int64_t t) {
-      const auto q = exact::fit64(i128{dir} * t / 1024);
-      return q ? exact::sat_add(from, *q) : from;
+      const auto q = geom::exact::fit64(i128{dir} * t / 1024);
+      return q ? geom::exact::sat_add(from, *q) : from;
     };
     return View{step(a.x, d.x, t), step(a.y, d.y, t)};
   };
   const auto open = no_wall_at(plan.groups, {group, room}, along(distance),
-                               along(exact::sat_add(distance, width)));
+                               along(geom::exact::sat_add(distance, width)));
   if (open && open->room.first < plan.groups.size() &&
       open->room.second < plan.groups[open->room.first].rooms.size())
     return Refused::NoWall;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "plan/apart_words.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/gaps.hpp"
 
@@ -118,7 +118,7 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
     if (opened || !apart.covered.empty()) continue;
     const RoomShape& a = rooms[apart.first];
     const RoomShape& b = rooms[apart.second];
-    const units::Length distance{exact::sat_abs(apart.gap)};
+    const units::Length distance{geom::exact::sat_abs(apart.gap)};
     return refuse(merge::apart_words(a.name, b.name, true, distance, all_drawn, against_key,
                                      a.locked, b.locked));
   }
@@ -151,8 +151,8 @@ std::expected<merge::Joined, Refused> Editor::joined(const std::vector<std::stri
     const merge::Apart& apart = gaps[d.gap];
     merge::Opened o;
     o.patch = merge::across(apart, d.door.lo, d.door.hi);
-    o.ends = {merge::across(apart, exact::sat_sub(d.door.lo, 1), d.door.lo),
-              merge::across(apart, d.door.hi, exact::sat_add(d.door.hi, 1))};
+    o.ends = {merge::across(apart, geom::exact::sat_sub(d.door.lo, 1), d.door.lo),
+              merge::across(apart, d.door.hi, geom::exact::sat_add(d.door.hi, 1))};
     for (const auto& [room, door] : d.parts) o.doors.emplace_back(rooms[room].id, door);
     o.first_name = rooms[apart.first].name;
     o.second_name = rooms[apart.second].name;

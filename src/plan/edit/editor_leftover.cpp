@@ -7,6 +7,7 @@
 #include <array>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "job/problem.hpp"
 #include "plan/box_start.hpp"
 #include "plan/carry.hpp"
@@ -14,7 +15,6 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/replace_util.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/lists.hpp"
 #include "plan/merge.hpp"
@@ -24,7 +24,7 @@ namespace plan {
 
 namespace {
 
-using exact::i128;
+using geom::exact::i128;
 using Refusal = std::pair<Refused, std::string>;
 
 constexpr std::string_view gone_words = "Wall not removed: that wall isn't there any more.";
@@ -35,7 +35,7 @@ constexpr std::string_view editor_leftover_crossing_words =
 bool in_line(View a, View c, View b) {
   const i128 ax = i128{c.x} - a.x, ay = i128{c.y} - a.y;
   const i128 bx = i128{b.x} - c.x, by = i128{b.y} - c.y;
-  return exact::compare(exact::product(ax, by), exact::product(ay, bx)) == 0;
+  return geom::exact::compare(geom::exact::product(ax, by), geom::exact::product(ay, bx)) == 0;
 }
 
 bool editor_leftover_strictly_on(View a, View b, View p) {
@@ -120,8 +120,9 @@ EditorLeftoverCarried carried(const job::DrawnRoom& drawn, const std::vector<Vie
     }
     const View a = old[window.wall], b = old[(window.wall + 1) % n];
     doors::Gap gap;
-    gap.ends = {doors::at_wall(a, b, lengths->from_corner.v),
-                doors::at_wall(a, b, exact::sat_add(lengths->from_corner.v, lengths->width.v))};
+    gap.ends = {
+        doors::at_wall(a, b, lengths->from_corner.v),
+        doors::at_wall(a, b, geom::exact::sat_add(lengths->from_corner.v, lengths->width.v))};
     gap.width = lengths->width;
     const doors::Seated seated = doors::doors_on(outline, {&gap, 1}, false);
     const auto at = seated.doors.empty() ? std::nullopt : distance_of(seated.doors[0]);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "plan/apart_words.hpp"
 #include "plan/build.hpp"
 #include "plan/carry.hpp"
@@ -16,7 +17,6 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/edit/replace_util.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/furniture.hpp"
 #include "plan/gaps.hpp"
@@ -101,9 +101,9 @@ std::expected<std::string, Refused> Editor::link_merge(const std::vector<std::st
 
   // The largest room names the merge and gives its start; the first of equal rooms wins.
   std::size_t start_room = 0;
-  exact::i128 best = merge::twice_size(linked[0]);
+  geom::exact::i128 best = merge::twice_size(linked[0]);
   for (std::size_t i = 1; i < linked.size(); ++i) {
-    const exact::i128 size = merge::twice_size(linked[i]);
+    const geom::exact::i128 size = merge::twice_size(linked[i]);
     if (size > best) start_room = i, best = size;
   }
   const RoomShape& largest = linked[start_room];

@@ -9,11 +9,11 @@
 #include <cstdint>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "plan/apart_words.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/effects.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/titles.hpp"
 
@@ -51,12 +51,12 @@ std::optional<std::string> overlap_of(const Plan& plan, const std::vector<std::s
     if (std::find(taken.begin(), taken.end(), *at) != taken.end()) continue;
     taken.push_back(*at);
     const RoomShape& room = plan.groups[at->first].rooms[at->second];
-    parts = exact::add_sat128(parts, merge::twice_size(room));
+    parts = geom::exact::add_sat128(parts, merge::twice_size(room));
     for (geom::Shape& s : merge::room_geom(room)) floor.push_back(std::move(s));
   }
   i128 merged = 0;
   if (const auto united = geom::union_(floor)) {
-    for (const geom::Shape& s : *united) merged = exact::add_sat128(merged, s.twice_area());
+    for (const geom::Shape& s : *united) merged = geom::exact::add_sat128(merged, s.twice_area());
   }
   if (merged >= parts) return std::nullopt;
   return merge::overlap_words(parts, merged);

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "geom/booleans.hpp"
+#include "geom/exact.hpp"
 #include "plan/across.hpp"
 #include "plan/apart_words.hpp"
 #include "plan/box_start.hpp"
@@ -20,7 +21,6 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/edit/replace_util.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/furniture.hpp"
 #include "plan/merge.hpp"
@@ -31,7 +31,7 @@ namespace plan {
 
 namespace {
 
-using exact::i128;
+using geom::exact::i128;
 
 constexpr std::string_view wall_piece_words =
     "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of wall "
@@ -144,8 +144,9 @@ void carry_openings(const job::DrawnRoom& record, const RoomShape& room,
     }
     const View a = old[window.wall], b = old[(window.wall + 1) % n];
     doors::Gap gap;
-    gap.ends = {doors::at_wall(a, b, lengths->from_corner.v),
-                doors::at_wall(a, b, exact::sat_add(lengths->from_corner.v, lengths->width.v))};
+    gap.ends = {
+        doors::at_wall(a, b, lengths->from_corner.v),
+        doors::at_wall(a, b, geom::exact::sat_add(lengths->from_corner.v, lengths->width.v))};
     gap.width = lengths->width;
     const std::optional<Seat> seat =
         reseat(outline, gap, a, b, lengths->from_corner.v, lengths->width.v);

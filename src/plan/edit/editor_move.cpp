@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
 #include "plan/build.hpp"
 #include "plan/drawn_points.hpp"
@@ -15,12 +16,11 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/less_doors.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/writers.hpp"
 
 namespace plan {
 
-using exact::sat_add;
+using geom::exact::sat_add;
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/opening.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/lists.hpp"
 #include "plan/move.hpp"
@@ -106,8 +106,8 @@ bool Editor::overlaps_placed(std::string_view id, std::size_t index, job::WallPa
     const job::Opening& other = openings[d.opening];
     if (other.wall != wall) continue;
     const std::int64_t w = solve::opening_width(other, *found->room, d.opening).v;
-    if (offset < exact::sat_add(d.from_corner.v, w) &&
-        d.from_corner.v < exact::sat_add(offset, width))
+    if (offset < geom::exact::sat_add(d.from_corner.v, w) &&
+        d.from_corner.v < geom::exact::sat_add(offset, width))
       return true;
   }
   return false;
@@ -158,13 +158,13 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
       const std::int64_t from = o.from_corner
                                     ? o.from_corner->v
                                     : doors::along_wall(o.wall_start, o.wall_end, o.ends->first);
-      taken.emplace_back(from, exact::sat_add(from, o.width.v));
+      taken.emplace_back(from, geom::exact::sat_add(from, o.width.v));
     }
     for (const auto& span : o.closet_spans) taken.push_back(span);
   }
   for (const windows::WindowShape& w : shape.windows) {
     if (w.wall == std::pair{a, b})
-      taken.emplace_back(w.from.v, exact::sat_add(w.from.v, w.width.v));
+      taken.emplace_back(w.from.v, geom::exact::sat_add(w.from.v, w.width.v));
   }
 
   job::Job copy = job;
@@ -183,8 +183,8 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
   if (!found) return std::unexpected(Refused::NotMovable);
   std::int64_t size = 0;
   if (width) {
-    const std::int64_t room_for =
-        exact::clamp64(exact::floor_div(exact::sat_sub(length, kKeptFree), kInch) * kInch);
+    const std::int64_t room_for = geom::exact::clamp64(
+        geom::exact::floor_div(geom::exact::sat_sub(length, kKeptFree), kInch) * kInch);
     size = std::min(width->v, room_for);
     room.openings->back().width = units::Length{size}.fmt_sheet();
   } else {
@@ -192,7 +192,7 @@ std::expected<std::size_t, Refused> Editor::add_opening_as(std::string_view id, 
   }
   if (size < kInch) return std::unexpected(Refused::DoorDoesntFit);
 
-  const std::int64_t wanted = inch(exact::sat_sub(clicked, size / 2));
+  const std::int64_t wanted = inch(geom::exact::sat_sub(clicked, size / 2));
   const auto spot = free_spot(wanted, size, length, taken);
   if (!spot) return std::unexpected(Refused::DoorDoesntFit);
   if (auto no = wall_behind(shown->first, shown->second, a, b, *spot, size))
@@ -227,12 +227,12 @@ std::optional<Refused> Editor::set_opening_width_now(std::string_view id, std::s
   const auto at = yours->at;
   const std::int64_t old_width = solve::opening_width(*yours->doorway, *yours->room, index).v;
   const std::int64_t old_from = spot_of(id, index).value_or(units::Length{}).v;
-  const std::int64_t room_left = exact::sat_sub(yours->length, w);
+  const std::int64_t room_left = geom::exact::sat_sub(yours->length, w);
   if (room_left < 0) return Refused::DoorDoesntFit;
 
   // Twice the new start keeps the middle where it was; halved toward zero.
-  const std::int64_t twice =
-      exact::sat_sub(exact::sat_add(exact::sat_add(old_from, old_from), old_width), w);
+  const std::int64_t twice = geom::exact::sat_sub(
+      geom::exact::sat_add(geom::exact::sat_add(old_from, old_from), old_width), w);
   const std::int64_t from = twice < -1 ? 0 : std::min(twice / 2, room_left);
   if (overlaps_placed(id, index, yours->doorway->wall, from, w)) return Refused::DoorDoesntFit;
   if (auto no = open_floor_under(*this, id, index, from, w)) return no;
@@ -255,7 +255,7 @@ std::optional<Refused> Editor::set_opening_span(std::string_view id, std::size_t
   const auto yours = your_doorway(*this, id, index);
   if (!yours) return yours.error();
   const auto at = yours->at;
-  if (yours->length < exact::sat_add(offset, width.v) ||
+  if (yours->length < geom::exact::sat_add(offset, width.v) ||
       overlaps_placed(id, index, yours->doorway->wall, offset, width.v))
     return Refused::DoorDoesntFit;
   if (auto no = open_floor_under(*this, id, index, offset, width.v)) return no;

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/drawn_points.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/snap_points.hpp"
 #include "plan/stairs.hpp"
@@ -20,13 +20,11 @@ namespace plan {
 
 namespace {
 
-using exact::clamp64;
-using exact::i128;
-using exact::sat_abs;
-using exact::sat_add;
-using exact::sat_sub;
-
-std::int64_t editor_stairs_sign(std::int64_t v) { return (v > 0) - (v < 0); }
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_abs;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 // p moved `by` times the unit step (sx, sy), saturating.
 View stepped(View p, std::int64_t by, std::int64_t sx, std::int64_t sy) {
@@ -136,10 +134,10 @@ std::optional<Refused> Editor::set_flight(std::string_view id, const stairs::Fli
 
   // The rectangle again from corner 0, its directions kept, its run steps times tread.
   const std::int64_t run = clamp64(i128{treads->tread.v} * flight.steps);
-  const std::int64_t ex = editor_stairs_sign(sat_sub(old[1].x, old[0].x)),
-                     ey = editor_stairs_sign(sat_sub(old[1].y, old[0].y));
-  const std::int64_t dx = editor_stairs_sign(sat_sub(old[2].x, old[1].x)),
-                     dy = editor_stairs_sign(sat_sub(old[2].y, old[1].y));
+  const std::int64_t ex = geom::exact::sign(sat_sub(old[1].x, old[0].x)),
+                     ey = geom::exact::sign(sat_sub(old[1].y, old[0].y));
+  const std::int64_t dx = geom::exact::sign(sat_sub(old[2].x, old[1].x)),
+                     dy = geom::exact::sign(sat_sub(old[2].y, old[1].y));
   const View c1 = stepped(old[0], width, ex, ey);
   const std::vector<View> corners = {old[0], c1, stepped(c1, run, dx, dy),
                                      stepped(old[0], run, dx, dy)};

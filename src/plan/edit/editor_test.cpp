@@ -15,9 +15,9 @@
 #include <random>
 #include <sstream>
 
+#include "geom/exact.hpp"
 #include "job/reach.hpp"
 #include "plan/build.hpp"
-#include "plan/exact.hpp"
 #include "solve/solve.hpp"
 
 namespace plan {
@@ -261,7 +261,7 @@ TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
        editor_box_job(10, 10),
        {},
        [](Editor& e, std::int64_t v) {
-         return !e.drag_wall("D1", 1, {exact::sat_sub(v, 1920), 0});
+         return !e.drag_wall("D1", 1, {geom::exact::sat_sub(v, 1920), 0});
        },
        reach},
       {"a box sized", job::Job{}, [](Editor& e) { e.draw_rect(0, 0, 192, -192); },
@@ -273,7 +273,7 @@ TEST(Reach, CommandsTakeTheBoundAndRefuseWhatLiesPastIt) {
        editor_box_job(10, 10),
        {},
        [](Editor& e, std::int64_t v) {
-         return !e.move_groups({testing::group_of(e, "D1")}, exact::sat_sub(v, 1920), 0);
+         return !e.move_groups({testing::group_of(e, "D1")}, geom::exact::sat_sub(v, 1920), 0);
        },
        reach},
       {"furniture moved across",

@@ -2,17 +2,17 @@
 // written depends on the group: a measured section's or a placed room's placement, a drawn
 // room's corners and holes, or every part of a merged room; a merged room turns whole or not at
 // all. Quarter turns of integer points are exact; every sum saturates.
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
-#include "plan/exact.hpp"
 #include "plan/writers.hpp"
 
 namespace plan {
 
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/lists.hpp"
 #include "plan/move.hpp"
@@ -16,8 +16,8 @@
 
 namespace plan {
 
-using exact::sat_add;
-using exact::sat_sub;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "job/problem.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
@@ -16,8 +16,8 @@ namespace plan::leftover {
 
 namespace {
 
-using exact::i128;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_sub;
 using Ref = std::pair<std::size_t, std::size_t>;
 
 // An axis-aligned edge of a ring: the line `at` from `from` to `to` (smaller first), and the side
@@ -97,7 +97,7 @@ std::int64_t Leftover::thickness() const {
 geom::Shape Leftover::strip() const { return rect(min, max); }
 
 units::area::Area Leftover::area() const {
-  return units::area::Area{exact::clamp64(exact::mul_sat128(length(), thickness()))};
+  return units::area::Area{geom::exact::clamp64(geom::exact::mul_sat128(length(), thickness()))};
 }
 
 std::vector<Leftover> leftovers_of(const Plan& plan, Ref at) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/writers.hpp"
 #include "solve/doorway.hpp"
 #include "units/text.hpp"
@@ -13,7 +13,7 @@
 namespace plan::opening {
 namespace {
 
-using exact::i128;
+using geom::exact::i128;
 
 constexpr std::int64_t kFurthestEdge = 96;  // six inches past the wall line
 
@@ -115,7 +115,8 @@ std::vector<EdgeOffer> edge_offers(const job::Job& job, const solve::Solved& sol
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const solve::Point p = corners[i];
     const solve::Point q = corners[(i + 1) % corners.size()];
-    twice = exact::add_sat128(twice, exact::sub_sat128(i128{p.x} * q.y, i128{q.x} * p.y));
+    twice =
+        geom::exact::add_sat128(twice, geom::exact::sub_sat128(i128{p.x} * q.y, i128{q.x} * p.y));
   }
   const int s = opening_sign(twice);
   job::Axis axis{};
@@ -136,9 +137,9 @@ std::vector<EdgeOffer> edge_offers(const job::Job& job, const solve::Solved& sol
   const auto past = [&](std::string_view text) -> std::optional<units::Length> {
     const auto v = units::Length::parse(text);
     if (!v || v->v == line) return std::nullopt;
-    const std::int64_t d = exact::sat_sub(v->v, line);
-    if (opening_sign(d) != outward || exact::sat_abs(d) > kFurthestEdge) return std::nullopt;
-    return units::Length{exact::sat_abs(d)};
+    const std::int64_t d = geom::exact::sat_sub(v->v, line);
+    if (opening_sign(d) != outward || geom::exact::sat_abs(d) > kFurthestEdge) return std::nullopt;
+    return units::Length{geom::exact::sat_abs(d)};
   };
   if (job.reader) {
     for (const job::Unplaced& number : job.reader->unplaced) {

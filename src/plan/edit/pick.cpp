@@ -1,37 +1,29 @@
 #include "plan/edit/pick.hpp"
 
 #include <algorithm>
-#include <limits>
 
+#include "geom/exact.hpp"
 #include "plan/edit/leftover.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 
 namespace plan::pick {
 namespace {
 
-using exact::i128;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::u128;
 
-constexpr i128 most128 = std::numeric_limits<i128>::max();
-
-u128 magnitude(std::int64_t v) { return exact::magnitude_of(i128{v}); }
+using geom::exact::most128;
 
 // Whether p lies within r of q: dx^2 + dy^2 <= r^2 on the exact differences. A difference can
 // reach 2^64, whose square leaves 128 bits, so each one is first held against the radius; only
 // differences no larger than |r| (at most 2^63) are squared, and their sum stays below 2^128.
 bool within(View q, View p, std::int64_t r) {
-  const u128 dx = exact::magnitude_of(i128{p.x} - q.x);
-  const u128 dy = exact::magnitude_of(i128{p.y} - q.y);
-  const u128 reach = magnitude(r);
+  const u128 dx = geom::exact::magnitude_of(i128{p.x} - q.x);
+  const u128 dy = geom::exact::magnitude_of(i128{p.y} - q.y);
+  const u128 reach = geom::exact::magnitude_of(r);
   if (dx > reach || dy > reach) return false;
   return dx * dx + dy * dy <= reach * reach;
-}
-
-i128 square_held(i128 v) {
-  i128 out = 0;
-  return __builtin_mul_overflow(v, v, &out) ? most128 : out;
 }
 
 bool in_box(View p, View min, View max) {
@@ -71,7 +63,7 @@ std::optional<Grab> corner_or_side(const RoomShape& room, RoomRef at, View point
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const View a = outline[i];
     const View b = outline[(i + 1) % outline.size()];
-    const View middle{exact::mid(a.x, b.x), exact::mid(a.y, b.y)};
+    const View middle{geom::exact::mid(a.x, b.x), geom::exact::mid(a.y, b.y)};
     if (within(middle, point, radius)) return Grab{Grab::Tag::Side, 0, i, at.first, at.second};
   }
   return std::nullopt;
@@ -176,10 +168,10 @@ std::optional<std::size_t> measured_corner(const Plan& plan, RoomRef at) {
 }
 
 bool near_segment(View a, View b, View point, std::int64_t radius) {
-  const i128 dx = exact::sat_sub(b.x, a.x);
-  const i128 dy = exact::sat_sub(b.y, a.y);
-  const i128 vx = exact::sat_sub(point.x, a.x);
-  const i128 vy = exact::sat_sub(point.y, a.y);
+  const i128 dx = geom::exact::sat_sub(b.x, a.x);
+  const i128 dy = geom::exact::sat_sub(b.y, a.y);
+  const i128 vx = geom::exact::sat_sub(point.x, a.x);
+  const i128 vy = geom::exact::sat_sub(point.y, a.y);
   // Each square is at most 2^126, so the length fits unsigned.
   const u128 length = static_cast<u128>(dx * dx) + static_cast<u128>(dy * dy);
   // Each product lies within +-2^126; the sum leaves the signed range only at +2^127, which is
@@ -189,8 +181,10 @@ bool near_segment(View a, View b, View point, std::int64_t radius) {
   if (length == 0 || (!past && along <= 0)) return within(a, point, radius);
   if (past || static_cast<u128>(along) >= length) return within(b, point, radius);
   i128 cross = 0;
-  const i128 c2 = __builtin_sub_overflow(dy * vx, dx * vy, &cross) ? most128 : square_held(cross);
-  const u128 reach = magnitude(radius);
+  const i128 c2 = __builtin_sub_overflow(dy * vx, dx * vy, &cross)
+                      ? most128
+                      : geom::exact::mul_sat128(cross, cross);
+  const u128 reach = geom::exact::magnitude_of(radius);
   const u128 r2 = reach * reach;  // at most 2^126
   u128 wide = 0;
   const i128 limit = __builtin_mul_overflow(r2, length, &wide) || wide > static_cast<u128>(most128)

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "geom/exact.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/floors.hpp"
 
 namespace plan::pick {
@@ -34,7 +34,7 @@ std::optional<Box> box_of(const RoomShape& room) {
 
 // Whether `other` comes within `margin` of `listed`, edges touching included.
 bool near(const Box& listed, const Box& other, std::int64_t margin) {
-  using exact::sat_add;
+  using geom::exact::sat_add;
   return sat_add(listed.max.x, margin) >= other.min.x &&
          sat_add(other.max.x, margin) >= listed.min.x &&
          sat_add(listed.max.y, margin) >= other.min.y &&
@@ -109,7 +109,7 @@ std::string selection_total(const Plan& plan, std::span<const RoomRef> rooms) {
     const RoomShape& room = plan.groups[at.first].rooms[at.second];
     ++count;
     if (room.flight) ++flights;
-    hundredths = exact::sat_add(hundredths, room.sf_hundredths);
+    hundredths = geom::exact::sat_add(hundredths, room.sf_hundredths);
   }
   const auto counted = [](std::size_t n, std::string_view one, std::string_view more) {
     return fmt::format("{} {}", n, n == 1 ? one : more);

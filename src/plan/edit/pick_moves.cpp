@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 #include "plan/move.hpp"
 
 namespace plan::pick {
 
-using exact::i128;
-using exact::sat_sub;
+using geom::exact::i128;
+using geom::exact::sat_sub;
 
 void shift_groups(Plan& plan, const std::vector<std::size_t>& groups, std::int64_t dx,
                   std::int64_t dy) {

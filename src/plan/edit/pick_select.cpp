@@ -1,15 +1,15 @@
 // The picked rooms: ids in pick order and the last click, looked up again in each new plan.
 #include <algorithm>
 
+#include "geom/exact.hpp"
 #include "plan/edit/pick.hpp"
-#include "plan/exact.hpp"
 
 namespace plan::pick {
 namespace {
 
 // Within 3 whole screen points on each axis: a 7 by 7 square round the last click.
 bool close_by(std::int64_t a, std::int64_t b) {
-  return exact::magnitude_of(exact::i128{a} - b) <= 3;
+  return geom::exact::magnitude_of(geom::exact::i128{a} - b) <= 3;
 }
 
 }  // namespace

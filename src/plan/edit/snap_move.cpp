@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "geom/exact.hpp"
 #include "plan/edit/pick_moves.hpp"
-#include "plan/exact.hpp"
 #include "plan/line_up.hpp"
 #include "plan/move.hpp"
 #include "plan/over.hpp"
@@ -16,11 +16,11 @@
 namespace plan::line_up {
 namespace {
 
-using exact::clamp64;
-using exact::i128;
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
 using Segment = std::pair<View, View>;
 using RoomAt = std::optional<std::pair<std::size_t, std::size_t>>;
 

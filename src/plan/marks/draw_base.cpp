@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_doors.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_kit.hpp"
@@ -15,7 +16,6 @@
 #include "plan/draw/draw_starts.hpp"
 #include "plan/draw/draw_walls.hpp"
 #include "plan/draw/furniture_labels.hpp"
-#include "plan/exact.hpp"
 #include "plan/furniture.hpp"
 #include "plan/marks/place_lengths.hpp"
 #include "plan/plan.hpp"
@@ -23,7 +23,7 @@
 
 namespace plan::draw {
 
-using namespace exact;
+using namespace geom::exact;
 
 namespace {
 

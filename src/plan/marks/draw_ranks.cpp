@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "plan/draw/draw_clear.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/place_labels.hpp"
 
@@ -44,7 +43,7 @@ void rank_line(std::vector<RunRank>& line) {
   for (RunRank& r : line) {
     const auto below = std::lower_bound(sorted.begin(), sorted.end(), r.distance);
     const std::int64_t smaller = below == sorted.begin() ? 0 : *(below - 1);
-    r.gap = exact::sat_sub(r.distance, smaller);
+    r.gap = geom::exact::sat_sub(r.distance, smaller);
   }
   const auto first = std::min_element(line.begin(), line.end(), [](const auto& a, const auto& b) {
     return a.distance != b.distance ? a.distance > b.distance : a.mark < b.mark;
@@ -89,8 +88,8 @@ std::vector<RunRank> running_ranks(const Plan& plan, const Setup& setup) {
       r.mark = m;
       r.axis = mark.plan_axis;
       const View zero = draw_ranks_zero_of(group, mark);
-      r.distance =
-          exact::sat_abs(exact::sat_sub(mark.value.v, r.axis == job::Axis::x ? zero.x : zero.y));
+      r.distance = geom::exact::sat_abs(
+          geom::exact::sat_sub(mark.value.v, r.axis == job::Axis::x ? zero.x : zero.y));
       r.held = held_kind(mark.kind) || mark.pin.kind == PinKind::Opening;
       auto line = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
         return l.group == g && l.key == r.key && l.axis == r.axis;
@@ -156,8 +155,8 @@ bool RunOffer::operator()(const marks::Offer& offer) const {
 
 RunFloor run_floor(std::span<const Group> groups, std::size_t g, std::optional<std::size_t> own,
                    std::int64_t cx, std::int64_t cy, std::int64_t hw, std::int64_t hh) {
-  using exact::sat_add;
-  using exact::sat_sub;
+  using geom::exact::sat_add;
+  using geom::exact::sat_sub;
   const Bx box{sat_sub(cx, hw), sat_sub(cy, hh), sat_add(cx, hw), sat_add(cy, hh)};
   const View points[] = {{cx, cy},
                          {box.min_x, box.min_y},
@@ -199,11 +198,13 @@ RunFloor run_floor(std::span<const Group> groups, std::size_t g, std::optional<s
 
 std::int64_t leader_reach(const std::optional<std::pair<View, View>>& leader) {
   if (!leader) return 0;
-  const exact::i128 dx = exact::i128{leader->second.x} - leader->first.x;
-  const exact::i128 dy = exact::i128{leader->second.y} - leader->first.y;
-  const auto size = [](exact::i128 v) { return static_cast<unsigned __int128>(v < 0 ? -v : v); };
+  const geom::exact::i128 dx = geom::exact::i128{leader->second.x} - leader->first.x;
+  const geom::exact::i128 dy = geom::exact::i128{leader->second.y} - leader->first.y;
+  const auto size = [](geom::exact::i128 v) {
+    return static_cast<unsigned __int128>(v < 0 ? -v : v);
+  };
   const unsigned __int128 sq = size(dx) * size(dx) + size(dy) * size(dy);
-  const unsigned __int128 r = geom::wide::isqrt(sq);
+  const unsigned __int128 r = geom::exact::isqrt(sq);
   const unsigned __int128 most = std::numeric_limits<std::int64_t>::max();
   return static_cast<std::int64_t>(std::min(r, most));
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/handles.hpp"
-#include "plan/exact.hpp"
 #include "plan/marks/place_wants.hpp"
 #include "plan/marks/place_zeros.hpp"
 #include "plan/plan.hpp"
@@ -14,7 +14,7 @@ namespace plan::marks {
 
 namespace {
 
-using exact::sat_add;
+using geom::exact::sat_add;
 
 bool under_grips(const Placer& placer, const draw::Bx& box) {
   for (const Ob& ob : placer.grip_boxes)

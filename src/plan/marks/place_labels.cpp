@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <array>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_lengths.hpp"
 #include "plan/draw/handles.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {
 
-using exact::ceil_div;
-using exact::clamp64;
-using exact::i128;
-using exact::most;
-using exact::sat_add;
-using exact::sat_neg;
-using exact::sat_sub;
-using exact::u128;
+using geom::exact::ceil_div;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::most;
+using geom::exact::sat_add;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
+using geom::exact::u128;
 
 std::int64_t px(std::int64_t n, std::int64_t num, std::int64_t den) {
   const auto mag = [](std::int64_t v) {
@@ -52,15 +52,15 @@ bool wanted(std::span<const std::pair<std::size_t, std::size_t>> rooms, std::siz
 // ceil((|a| * hw + |b| * hh) / 1024), held at the 64-bit limit: half a label's extent along a
 // direction (a, b).
 std::int64_t extent(View d, std::int64_t hw, std::int64_t hh) {
-  const i128 sum = exact::add_sat128(exact::mul_sat128(exact::sat_abs(d.x), hw),
-                                     exact::mul_sat128(exact::sat_abs(d.y), hh));
+  const i128 sum = geom::exact::add_sat128(geom::exact::mul_sat128(geom::exact::sat_abs(d.x), hw),
+                                           geom::exact::mul_sat128(geom::exact::sat_abs(d.y), hh));
   return clamp64(ceil_div(sum, 1024));
 }
 
 // p + d * s / 1024 on each axis, the quotient truncated and every step saturating.
 View step_along(View p, View d, std::int64_t s) {
-  return {sat_add(p.x, clamp64(exact::mul_sat128(d.x, s) / 1024)),
-          sat_add(p.y, clamp64(exact::mul_sat128(d.y, s) / 1024))};
+  return {sat_add(p.x, clamp64(geom::exact::mul_sat128(d.x, s) / 1024)),
+          sat_add(p.y, clamp64(geom::exact::mul_sat128(d.y, s) / 1024))};
 }
 
 std::array<View, 4> corners(const draw::Bx& b) {

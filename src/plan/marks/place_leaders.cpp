@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <array>
 
-#include "geom/wide.hpp"
+#include "geom/exact.hpp"
 #include "plan/draw/draw_names.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/place_labels.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {
 
-using exact::clamp64;
-using exact::i128;
-using exact::sat_add;
-using exact::sat_sub;
-using exact::u128;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_add;
+using geom::exact::sat_sub;
+using geom::exact::u128;
 
 namespace {
 
@@ -38,15 +37,16 @@ bool overlaps(const draw::Bx& ob, std::int64_t m, const draw::Bx& label) {
 
 std::int64_t length_of(const draw::Segment& s) {
   const i128 dx = i128{s.second.x} - s.first.x, dy = i128{s.second.y} - s.first.y;
-  const u128 sq = exact::add_sat128(exact::mul_sat128(dx, dx), exact::mul_sat128(dy, dy));
-  return clamp64(static_cast<i128>(geom::wide::isqrt(sq)));
+  const u128 sq =
+      geom::exact::add_sat128(geom::exact::mul_sat128(dx, dx), geom::exact::mul_sat128(dy, dy));
+  return clamp64(static_cast<i128>(geom::exact::isqrt(sq)));
 }
 
 // a + (b - a) * k / n on each axis, truncated and saturated.
 View part_way(View a, View b, i128 k, i128 n) {
   const auto at = [&](std::int64_t from, std::int64_t to) {
-    return clamp64(
-        exact::add_sat128(from, exact::div_trunc(exact::mul_sat128(i128{to} - from, k), n)));
+    return clamp64(geom::exact::add_sat128(
+        from, geom::exact::div_trunc(geom::exact::mul_sat128(i128{to} - from, k), n)));
   };
   return {at(a.x, b.x), at(a.y, b.y)};
 }
@@ -281,7 +281,7 @@ bool Near::leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap,
 
 draw::Segment Placer::leader(const Plan& plan, std::int64_t wall_gap, const Want& want,
                              draw::Bx box) {
-  const View c{exact::mid(box.min_x, box.max_x), exact::mid(box.min_y, box.max_y)};
+  const View c{geom::exact::mid(box.min_x, box.max_x), geom::exact::mid(box.min_y, box.max_y)};
   View p = want.spot;
   bool behind = false;
   if (want.along) {
@@ -292,12 +292,12 @@ draw::Segment Placer::leader(const Plan& plan, std::int64_t wall_gap, const Want
       p = s1;
     } else {
       const i128 cx = sat_sub(c.x, s1.x), cy = sat_sub(c.y, s1.y);
-      const i128 v = std::clamp(exact::add_sat128(dx * cx, dy * cy), i128{0}, t);
+      const i128 v = std::clamp(geom::exact::add_sat128(dx * cx, dy * cy), i128{0}, t);
       p = part_way(s1, s2, v, t);
     }
     const i128 ex = sat_sub(c.x, p.x), ey = sat_sub(c.y, p.y);
     if (want.room && i128{want.out.first} * ex + i128{want.out.second} * ey < 0) {
-      p = moved(p, want.out, exact::sat_neg(plan.wall.v));
+      p = moved(p, want.out, geom::exact::sat_neg(plan.wall.v));
       behind = true;
     }
   }

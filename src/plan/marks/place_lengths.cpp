@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_clear.hpp"
-#include "plan/exact.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/place_labels.hpp"
 #include "plan/marks/place_wants.hpp"
@@ -12,9 +12,9 @@
 
 namespace plan::marks {
 
-using exact::clamp64;
-using exact::i128;
-using exact::sat_add;
+using geom::exact::clamp64;
+using geom::exact::i128;
+using geom::exact::sat_add;
 
 namespace {
 
@@ -34,13 +34,14 @@ std::optional<View> fallback(const Plan& plan, const Placer& placer, const Entry
   const RoomShape& room = plan.groups[g].rooms[r];
   const Want& w = e.want;
   const View u = unit(w.out.first, w.out.second);
-  const i128 ext = exact::add_sat128(exact::mul_sat128(exact::sat_abs(u.x), hw),
-                                     exact::mul_sat128(exact::sat_abs(u.y), hh));
+  const i128 ext = geom::exact::add_sat128(geom::exact::mul_sat128(geom::exact::sat_abs(u.x), hw),
+                                           geom::exact::mul_sat128(geom::exact::sat_abs(u.y), hh));
   std::int64_t distance = placer.px(4);
   if (w.toward_hole) distance = sat_add(distance, placer.wall_gap);
-  distance = sat_add(distance, clamp64(exact::ceil_div(ext, 1024)));
+  distance = sat_add(distance, clamp64(geom::exact::ceil_div(ext, 1024)));
   const auto at = [&](std::int64_t c, std::int64_t d) {
-    const auto step = exact::fit64(exact::div_trunc(exact::mul_sat128(d, distance), 1024));
+    const auto step =
+        geom::exact::fit64(geom::exact::div_trunc(geom::exact::mul_sat128(d, distance), 1024));
     return step ? sat_add(c, *step) : c;
   };
   const View centre{at(w.spot.x, u.x), at(w.spot.y, u.y)};

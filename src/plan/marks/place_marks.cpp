@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/marks/place_wants.hpp"
 #include "plan/marks/place_zeros.hpp"
 #include "plan/plan.hpp"
@@ -146,7 +146,7 @@ Marks place_group_marks(const Plan& plan, const draw::Drawing& drawing, draw::Me
 namespace {
 
 View shifted(View p, std::pair<std::int64_t, std::int64_t> by) {
-  return {exact::sat_add(p.x, by.first), exact::sat_add(p.y, by.second)};
+  return {geom::exact::sat_add(p.x, by.first), geom::exact::sat_add(p.y, by.second)};
 }
 
 }  // namespace

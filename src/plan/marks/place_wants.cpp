@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_walls.hpp"
-#include "plan/exact.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
 namespace plan::marks {
 
-using exact::i128;
-using exact::sat_neg;
-using exact::sat_sub;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::sat_neg;
+using geom::exact::sat_sub;
+using geom::exact::u128;
 
 namespace {
 
@@ -38,8 +38,8 @@ std::optional<View> crossing(View a, View b, std::int64_t line, job::Axis axis) 
   if (av == bv || line < std::min(av, bv) || line > std::max(av, bv)) return std::nullopt;
   const i128 share = i128{line} - av, whole = i128{bv} - av;
   const auto at = [&](std::int64_t from, std::int64_t to) {
-    const i128 q = exact::div_trunc(exact::mul_sat128(i128{to} - from, share), whole);
-    return exact::clamp64(exact::add_sat128(from, q));
+    const i128 q = geom::exact::div_trunc(geom::exact::mul_sat128(i128{to} - from, share), whole);
+    return geom::exact::clamp64(geom::exact::add_sat128(from, q));
   };
   return View{at(a.x, b.x), at(a.y, b.y)};
 }
@@ -102,7 +102,7 @@ Want want(std::span<const RoomShape> rooms, const RunMark& mark, What what, std:
     w.along = opening ? *room->openings[*pin.opening].ends : std::pair{a, b};
     w.spot = crossing(a, b, line, axis).value_or(pin.spot);
     // Behind the spot as the pin sees it: only the component on the axis counts.
-    const std::int64_t e = exact::sat_sub(line, place_wants_on(w.spot, axis));
+    const std::int64_t e = geom::exact::sat_sub(line, place_wants_on(w.spot, axis));
     const std::int64_t d = axis == job::Axis::x ? pin.toward.first : pin.toward.second;
     w.flip = (e < 0 && d > 0) || (e > 0 && d < 0);
     break;
@@ -151,7 +151,7 @@ Want length_want(std::pair<std::size_t, std::size_t> at, const RoomShape& room, 
     w.normal = negated(wall.normal);
     w.toward_hole = true;
   }
-  const View c{exact::mid(wall.a.x, wall.b.x), exact::mid(wall.a.y, wall.b.y)};
+  const View c{geom::exact::mid(wall.a.x, wall.b.x), geom::exact::mid(wall.a.y, wall.b.y)};
   w.look = look_of(false, 0);
   w.room = at.second;
   w.ends = {wall.a, wall.b};
@@ -172,8 +172,8 @@ std::pair<std::uint8_t, std::int64_t> rank(const Want& want) {
   const auto [a, b] = want.ends;
   const u128 sum = u128{to_u64(apart(b.x, a.x))} + to_u64(apart(b.y, a.y));
   const std::uint64_t length = to_u64(sum);
-  return {cls, length > static_cast<std::uint64_t>(exact::most)
-                   ? exact::most
+  return {cls, length > static_cast<std::uint64_t>(geom::exact::most)
+                   ? geom::exact::most
                    : static_cast<std::int64_t>(length)};
 }
 

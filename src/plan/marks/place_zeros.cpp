@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "plan/exact.hpp"
+#include "geom/exact.hpp"
 #include "plan/marks/place_wants.hpp"
 #include "plan/pins.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {
 
-using exact::i128;
-using exact::u128;
+using geom::exact::i128;
+using geom::exact::u128;
 
 namespace {
 
@@ -23,13 +23,15 @@ std::int64_t place_zeros_on(View p, job::Axis axis) { return axis == job::Axis::
 
 View nearest(View z, View a, View b) {
   const i128 dx = i128{b.x} - a.x, dy = i128{b.y} - a.y;
-  const i128 n = exact::add_sat128(exact::mul_sat128(dx, dx), exact::mul_sat128(dy, dy));
+  const i128 n =
+      geom::exact::add_sat128(geom::exact::mul_sat128(dx, dx), geom::exact::mul_sat128(dy, dy));
   if (n == 0) return a;
-  const i128 t = std::clamp(exact::add_sat128(exact::mul_sat128(i128{z.x} - a.x, dx),
-                                              exact::mul_sat128(i128{z.y} - a.y, dy)),
+  const i128 t = std::clamp(geom::exact::add_sat128(geom::exact::mul_sat128(i128{z.x} - a.x, dx),
+                                                    geom::exact::mul_sat128(i128{z.y} - a.y, dy)),
                             i128{0}, n);
   const auto at = [&](std::int64_t from, i128 d) {
-    return exact::clamp64(exact::add_sat128(from, exact::div_trunc(exact::mul_sat128(d, t), n)));
+    return geom::exact::clamp64(
+        geom::exact::add_sat128(from, geom::exact::div_trunc(geom::exact::mul_sat128(d, t), n)));
   };
   return {at(a.x, dx), at(a.y, dy)};
 }
