@@ -63,8 +63,6 @@
 struct ImDrawList;
 namespace grimsell::strip {
 struct RollShown;
-struct Click;
-struct RowContext;
 }  // namespace grimsell::strip
 namespace grimsell::flights {
 struct RiserFacts;
@@ -529,7 +527,7 @@ public:
   // Turns the room's carpet a quarter; moves its seams across the roll.
   void flip_room(std::string_view room);
   void shift_room(std::string_view room, std::int64_t by);
-  // Seam, strip-direction and fill edits (views/seam_edits.cpp). One seams command on the picked
+  // Seam, strip-direction and fill edits (window/seam_edits.cpp). One seams command on the picked
   // room; the picked room's id and its lay in the layout on show (none unless exactly one room is
   // picked and laid: the lay is the layout's, so read it before anything may refresh); a seam or
   // butt dragged on the plan held in the job; the seam keys pressed this frame carried out, or
@@ -737,13 +735,8 @@ public:
   void bring_into_view(const ui::Rect& pane);
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
   // The roll strip panel in the current child area, and the click made on it
-  // (views/strip_panel.cpp).
+  // (window/strip_panel_hook.cpp).
   void strip_body(const controls::Kit& kit);
-  // The strip's rows of the drawn rolls from `top` (pixels); the frame's click on a cut or a
-  // piece, if any (views/strip_rows.cpp).
-  strip::Click strip_rolls(const controls::Kit& kit, const std::vector<strip::RollShown>& rolls,
-                           const std::vector<std::string>& names, float top,
-                           const strip::RowContext& context);
   // A click on the strip: kind 1 picks the piece's room (an index in the merged layout), any
   // other kind the cut of that index in the job.
   void strip_click(std::uint8_t kind, std::size_t index);
@@ -857,7 +850,7 @@ public:
   // the roll strip: with two or more rolls on show each roll's own, rounded by itself, added (as
   // the quote and the printed set count it); else the layout's own. Empty while nothing is laid.
   std::string carpet_sy() const;
-  // ---- The rolls on show (views/strip_queries.cpp) ----
+  // ---- The rolls on show (window/strip_queries.cpp) ----
   // Copies of the shown rolls that have a cut, in order.
   std::vector<strip::RollShown> rolls_now() const;
   // Every cut in roll order as (its roll's place among the shown rolls, the cut); a cut's place
