@@ -32,7 +32,7 @@ float strip_panel_text(ImDrawList& list, const controls::KitFont& f, float x, fl
 
 }  // namespace
 
-StripAsked strip_panel(const controls::Kit& kit, const StripSeen& seen, const Hover& hover) {
+StripAsked strip_panel(const controls::Kit& kit, const StripSeen& seen, StripHover& hover) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const app::theme::Type& type = kit.look.type_ramp;

@@ -55,6 +55,6 @@ struct StripAsked {
 
 // The panel in the current child area. The rows write the frame's hovers into `hover`, which the
 // summary line then follows.
-StripAsked strip_panel(const controls::Kit& kit, const StripSeen& seen, const Hover& hover);
+StripAsked strip_panel(const controls::Kit& kit, const StripSeen& seen, StripHover& hover);
 
 }  // namespace grimsell::strip

@@ -142,7 +142,7 @@ float strip_rows_y(float band_top, float band_h, std::int64_t across, std::int64
 
 strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::RollShown>& rolls,
                          const std::vector<std::string>& names, float top,
-                         const strip::RowContext& row, const strip::Hover& hover) {
+                         const strip::RowContext& row, strip::StripHover& hover) {
   static const std::vector<seams::RollWaste> no_waste;
   const std::vector<seams::RollWaste>& roll_waste = row.roll_waste ? *row.roll_waste : no_waste;
   const std::optional<std::size_t> hovered_cut = row.hovered_cut;

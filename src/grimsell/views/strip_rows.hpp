@@ -50,16 +50,18 @@ struct Click {
 };
 
 // The strip's hovers of the frame: the cut under the pointer (its index in the job) and the
-// piece (the roll's first room, room, piece). The window owns both; the rows set them.
-struct Hover {
-  std::optional<std::size_t>& cut;
-  std::optional<std::array<std::size_t, 3>>& piece;
+// piece (the roll's first room, room, piece). The window keeps them for one frame; the rows set
+// them.
+struct StripHover {
+  std::optional<std::size_t> cut;
+  std::optional<std::array<std::size_t, 3>> piece;
+  friend bool operator==(const StripHover&, const StripHover&) = default;
 };
 
 // The rows of the drawn rolls from `top` (pixels); the frame's click on a cut or a piece, if any.
 Click rows(const controls::Kit& kit, const std::vector<RollShown>& rolls,
            const std::vector<std::string>& names, float top, const RowContext& row,
-           const Hover& hover);
+           StripHover& hover);
 
 // A roll's colours: its own, its edge, the hover colour, a lit piece's, and the lit cut's tint
 // and hatching.

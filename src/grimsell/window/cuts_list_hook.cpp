@@ -14,7 +14,7 @@ void Viewer::seams_cuts(const app::theme::Palette& palette, bool stale, bool wid
   static const std::optional<job::Layout> no_record;
   jobpanel::CutsSeen seen{rolls_shown, editor ? editor->job.layout : no_record, roll_waste};
   if (hovered_room) seen.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
-  seen.strip_hover = strip_hover_cut;
+  seen.strip_hover = strip_hover.cut;
   seen.stale = stale;
   seen.wide = wide;
   seen.seam_rules = editor && has_carpet() && layout && !layout->groups.empty();

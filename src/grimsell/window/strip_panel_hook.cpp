@@ -72,7 +72,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
   if (drawn->size() > 1) seen.sy = laid_from ? carpet_sy() : std::string("0.00 SY");
 
   const strip::StripAsked asked =
-      strip::strip_panel(kit, seen, strip::Hover{strip_hover_cut, strip_hover_piece});
+      strip::strip_panel(kit, seen, strip_hover);
   if (asked.fold) toggle_strip();
   if (asked.carpet_on) carpet_ask(CarpetAsk{CarpetAsk::Job{true}});
   if (asked.click.kind != 2) strip_click(asked.click.kind, asked.click.index);

@@ -26,6 +26,7 @@
 #include "grimsell/shell/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/views/carpet_words.hpp"
+#include "grimsell/views/strip_rows.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/menu_model.hpp"
@@ -487,10 +488,9 @@ public:
   std::vector<std::pair<std::optional<std::string>, job::ProductKind>> waste_products;
   std::vector<seams::RollWaste> roll_waste;
   std::vector<seams::SeamWait> seam_waits;
-  // This frame's hovers: the cut under the pointer on the strip (its index in the job), the piece
-  // (the roll's first room, room, piece), and the cuts list's row.
-  std::optional<std::size_t> strip_hover_cut;
-  std::optional<std::array<std::size_t, 3>> strip_hover_piece;
+  // This frame's hovers: the cut and the piece under the pointer on the strip, and the cuts list's
+  // row.
+  strip::StripHover strip_hover;
   std::optional<std::size_t> hovered_cut;
   // The last issues worked out, with the editor revision and held layout's revision they were
   // worked out for: the frame asks for them several times.
@@ -708,7 +708,7 @@ public:
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   // The cuts off the roll, roll by roll: the wide form in the Cuts view's dock, else the narrow
-  // one of the Properties panel (views/cuts_list.cpp).
+  // one of the Properties panel (window/cuts_list_hook.cpp).
   void seams_cuts(const app::theme::Palette& palette, bool updating, bool wide);
   // The right panel's job view (panels/right_panel.cpp), and the right panel's other pieces: the
   // By-wall card, the customer section, the details in the Seams and Cuts views, the product
