@@ -181,7 +181,7 @@ TEST_F(PlanLightsShown, TheHoveredCutsPiecesTakeTheirRoomsPlace) {
   // The strip's hovered cut comes before the list's.
   v->seams_view = true;
   v->layout_at = v->editor->revision;
-  v->strip_hover_cut = 0;
+  v->strip_hover.cut = 0;
   std::vector<std::vector<plan::View>> first;
   for (const strip::LitPiece& p : strip::cut_pieces(*v->layout, v->rolls_shown, 0, std::nullopt))
     first.push_back(p.ring);

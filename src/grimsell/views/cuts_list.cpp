@@ -11,9 +11,8 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/shared/legend.hpp"
-#include "grimsell/window/viewer.hpp"
+#include "job/layout_record.hpp"
 #include "layout/records.hpp"
-#include "plan/edit/editor.hpp"
 #include "report/strip.hpp"
 
 #include <imgui.h>
@@ -254,26 +253,23 @@ bool cuts_list_settings(const controls::Kit& kit) {
 
 }  // namespace
 
-void Viewer::seams_cuts(const app::theme::Palette& palette, bool stale, bool wide) {
-  const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
+jobpanel::CutsAsked jobpanel::cuts_list(const controls::Kit& kit, const CutsSeen& seen) {
+  const app::theme::Look& look = kit.look;
+  const app::theme::Palette& palette = kit.palette;
   const ui::Zoom z = kit.zoom;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                       {ImGui::GetStyle().ItemSpacing.x, z.px(controls::to_32nds(look.space_1))});
-  static const std::optional<job::Layout> no_record;
-  const std::optional<job::Layout>& record = editor ? editor->job.layout : no_record;
+  const std::optional<job::Layout>& record = seen.record;
   const std::size_t products = record ? record->products.size() : 0;
-  const auto several = std::ranges::count_if(rolls_shown, [](const strip::RollShown& roll) {
+  const auto several = std::ranges::count_if(seen.rolls, [](const strip::RollShown& roll) {
                          return !roll.strip.cuts.empty();
                        }) > 1;
-  std::vector<std::size_t> room_cuts;
-  if (hovered_room) room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
 
-  std::optional<std::string> copied;
-  std::optional<std::size_t> picked;
+  CutsAsked asked;
   std::size_t first = 0;
   bool shown = false;
-  for (std::size_t k = 0; k < rolls_shown.size(); ++k) {
-    const strip::RollShown& roll = rolls_shown[k];
+  for (std::size_t k = 0; k < seen.rolls.size(); ++k) {
+    const strip::RollShown& roll = seen.rolls[k];
     const std::size_t cuts = roll.strip.cuts.size();
     if (cuts == 0) continue;
     const ui::IdScope scope(ui::Id{"cuts roll", k});
@@ -281,8 +277,8 @@ void Viewer::seams_cuts(const app::theme::Palette& palette, bool stale, bool wid
     shown = true;
 
     jobpanel::RollHead head;
-    head.wide = wide;
-    head.change = seams::waste_change(roll_waste, roll.product);
+    head.wide = seen.wide;
+    head.change = seams::waste_change(seen.roll_waste, roll.product);
     head.name = strip::roll_name(record, roll.product);
     head.sy = roll.layout.sy_text();
     if (std::optional<std::string> waste = roll.layout.waste_text())
@@ -290,29 +286,29 @@ void Viewer::seams_cuts(const app::theme::Palette& palette, bool stale, bool wid
     head.swatch = roll.product && *roll.product < products
                       ? app::theme::Palette::product_fill(palette, *roll.product)
                       : palette.room_fill;
-    head.text = stale ? palette.muted : palette.ink;
-    if (jobpanel::roll_head(kit, head)) copied = head.sy;
+    head.text = seen.stale ? palette.muted : palette.ink;
+    if (jobpanel::roll_head(kit, head)) asked.copied = head.sy;
 
     std::optional<std::string> length =
-        !wide && head.change ? jobpanel::line_and_was(kit, roll.layout, cuts, *head.change)
-                             : jobpanel::roll_line(kit, roll.layout, false, cuts, palette.muted);
-    if (length) copied = std::move(length);
+        !seen.wide && head.change
+            ? jobpanel::line_and_was(kit, roll.layout, cuts, *head.change)
+            : jobpanel::roll_line(kit, roll.layout, false, cuts, palette.muted);
+    if (length) asked.copied = std::move(length);
 
     const std::vector<seams::CutRow> rows = seams::cut_rows(roll.layout);
     const jobpanel::CutTableOut table = jobpanel::cut_table(
-        kit, {rows, roll.strip, first, head.name, several, strip_hover_cut, room_cuts});
-    if (table.hovered) hovered_cut = table.hovered;
-    if (table.clicked) picked = table.clicked;
+        kit, {rows, roll.strip, first, head.name, several, seen.strip_hover, seen.room_cuts});
+    if (table.hovered) asked.hovered = table.hovered;
+    if (table.clicked) asked.picked = table.clicked;
     first += cuts;
   }
 
-  if (editor && has_carpet() && layout && !layout->groups.empty()) {
+  if (seen.seam_rules) {
     jobpanel::cuts_list_gap(kit, look.space_1);
-    if (cuts_list_settings(kit) && !settings.open) toggle_settings();
+    if (cuts_list_settings(kit)) asked.seam_rules = true;
   }
   ImGui::PopStyleVar();
-  if (picked) pick_cut(*picked);
-  if (copied) message = fmt::format("Copied {}", *copied);
+  return asked;
 }
 
 }  // namespace grimsell

@@ -1,7 +1,8 @@
 // The cuts off the roll, roll by roll: each roll's head (its swatch, name, square yards and
 // waste), its line with how the waste changed, and the table of its cuts, which lights up with the
 // plan and the roll strip and picks a cut's rooms when clicked. The Properties panel shows the
-// narrow form in the Seams view, the dock under the plan the wide form in the Cuts view.
+// narrow form in the Seams view, the dock under the plan the wide form in the Cuts view. The list
+// draws from a record the window makes and hands back what was asked, for the window to carry out.
 #pragma once
 
 #include "grimsell/ui/controls.hpp"
@@ -14,11 +15,21 @@
 #include <string_view>
 #include <vector>
 
+namespace job {
+struct Layout;
+}
 namespace layout {
 struct Layout;
 }
 namespace report::strip {
 struct Strip;
+}
+
+namespace grimsell::strip {
+struct RollShown;
+}
+namespace grimsell::seams {
+struct RollWaste;
 }
 
 namespace grimsell::jobpanel {
@@ -60,5 +71,27 @@ struct CutTableOut {
 };
 // The header and one row per cut, across the available width.
 CutTableOut cut_table(const controls::Kit& kit, const CutTableIn& in);
+
+// What the cuts list shows: the rolls on show, the job's layout record for their names and
+// colours, their waste notes, and what lights its rows.
+struct CutsSeen {
+  const std::vector<strip::RollShown>& rolls;
+  const std::optional<job::Layout>& record;
+  const std::vector<seams::RollWaste>& roll_waste;
+  std::vector<std::size_t> room_cuts{};      // the cuts covering the room hovered on the plan
+  std::optional<std::size_t> strip_hover{};  // the cut under the pointer on the strip
+  bool stale = false;                        // the layout isn't current: the heads are muted
+  bool wide = false;                         // the Cuts view's dock, else the Properties panel
+  bool seam_rules = false;                   // the link to the seam rules in Settings shows
+};
+// What the user did in it this frame.
+struct CutsAsked {
+  std::optional<std::size_t> hovered;  // the job index of the row under the pointer
+  std::optional<std::size_t> picked;   // the job index of the row clicked
+  std::optional<std::string> copied;   // a figure copied
+  bool seam_rules = false;             // the link to the seam rules was clicked
+};
+// The cuts off the roll, roll by roll.
+CutsAsked cuts_list(const controls::Kit& kit, const CutsSeen& seen);
 
 }  // namespace grimsell::jobpanel

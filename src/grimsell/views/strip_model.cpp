@@ -73,4 +73,10 @@ std::vector<float> rows_edges(std::size_t rolls) {
   return edges;
 }
 
+const layout::Layout* roll_of_room(const std::vector<RollShown>& rolls, std::string_view room) {
+  for (const RollShown& roll : rolls)
+    if (roll.layout.room(room)) return &roll.layout;
+  return rolls.empty() ? nullptr : &rolls.front().layout;
+}
+
 }  // namespace grimsell::strip

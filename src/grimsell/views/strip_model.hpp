@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct RollShown {
 
 std::vector<RollShown> rolls_shown(const layout::rolls::Rolls& rolls);
 std::vector<OnRoll> roll_pieces(const layout::Layout& layout);
+// The layout of the roll that holds the room (each roll wraps seams by its own usable width), else
+// of the first roll; none without rolls.
+const layout::Layout* roll_of_room(const std::vector<RollShown>& rolls, std::string_view room);
 // Each roll row's bottom edge from the top of the first: one row of 108 points, or rows of 128
 // points 6 apart.
 std::vector<float> rows_edges(std::size_t rolls);

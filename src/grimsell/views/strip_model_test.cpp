@@ -166,13 +166,13 @@ TEST_F(RollsOnShow, AHoveredPieceLightsOnlyItsRoom) {
   EXPECT_TRUE(v->strip_lit().empty());
   const strip::RollShown& second = v->rolls_shown[1];
   const strip::OnRoll& piece = second.pieces.at(0);
-  v->strip_hover_cut = 0;  // a cut of the first roll: the piece wins
-  v->strip_hover_piece = std::array<std::size_t, 3>{second.first_room, piece.room, piece.index};
+  v->strip_hover.cut = 0;  // a cut of the first roll: the piece wins
+  v->strip_hover.piece = std::array<std::size_t, 3>{second.first_room, piece.room, piece.index};
   const auto lit = v->strip_lit();
   ASSERT_EQ(lit.size(), 1u);
   EXPECT_EQ(plan_id(lit[0]), second.layout.rooms[piece.room].room);
 
-  v->strip_hover_piece.reset();
+  v->strip_hover.piece.reset();
   const auto by_cut = v->strip_lit();
   std::vector<std::string> want, got;
   for (const std::size_t r : v->all_cuts()[0].second->rooms)

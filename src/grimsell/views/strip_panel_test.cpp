@@ -295,8 +295,8 @@ TEST_F(StripOnShow, HoveringACutLightsItsRoomsAndClickingPicksThem) {
   const ui::Vec over{cut->rect.min.x + cut->rect.size.x / 2.0f, cut->rect.min.y - 4.0f};
   move(over);
   frame();
-  EXPECT_EQ(v->strip_hover_cut, std::optional<std::size_t>(0));
-  EXPECT_FALSE(v->strip_hover_piece);
+  EXPECT_EQ(v->strip_hover.cut, std::optional<std::size_t>(0));
+  EXPECT_FALSE(v->strip_hover.piece);
   const auto cuts = v->all_cuts();
   std::vector<std::string> want, lit;
   for (const std::size_t r : cuts[0].second->rooms)

@@ -1,6 +1,6 @@
 // The roll strip's rows: each roll a band standing for its width, every cut a box to scale
 // along it with the pieces where they are cut, the cut's number and figure above and the rooms
-// it covers below. Hovering a cut or a piece is written to the window's hover fields for the plan
+// it covers below. Hovering a cut or a piece is written to the strip's hover record for the plan
 // to light; a click is handed back to the panel.
 #include "grimsell/views/strip_rows.hpp"
 
@@ -15,7 +15,6 @@
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_words.hpp"
 #include "grimsell/views/waste_rows.hpp"
-#include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
 
 #include <imgui.h>
@@ -141,10 +140,12 @@ float strip_rows_y(float band_top, float band_h, std::int64_t across, std::int64
 
 }  // namespace
 
-strip::Click Viewer::strip_rolls(const controls::Kit& kit,
-                                 const std::vector<strip::RollShown>& rolls,
-                                 const std::vector<std::string>& names, float top,
-                                 const strip::RowContext& row) {
+strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::RollShown>& rolls,
+                         const std::vector<std::string>& names, float top,
+                         const strip::RowContext& row, strip::StripHover& hover) {
+  static const std::vector<seams::RollWaste> no_waste;
+  const std::vector<seams::RollWaste>& roll_waste = row.roll_waste ? *row.roll_waste : no_waste;
+  const std::optional<std::size_t> hovered_cut = row.hovered_cut;
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const app::theme::Type& type = kit.look.type_ramp;
@@ -227,8 +228,8 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
         r.tip(
             fmt::format("Pick this piece's room. {} {}, {}.", on->room_name, on->piece, on->size));
         if (r.hovered) {
-          strip_hover_piece = std::array<std::size_t, 3>{roll.first_room, on->room, on->index};
-          strip_hover_cut = g;
+          hover.piece = std::array<std::size_t, 3>{roll.first_room, on->room, on->index};
+          hover.cut = g;
           piece_under = laid.size();
         }
         if (r.clicked) click = {1, roll.first_room + on->room};
@@ -240,7 +241,7 @@ strip::Click Viewer::strip_rolls(const controls::Kit& kit,
       ui::Response head = strip_rows_hit("cut head", g, {a, y}, {b, band_top});
       head.tip(cut_tip);
       const bool cut_under = box.hovered || head.hovered;
-      if (cut_under) strip_hover_cut = g;
+      if (cut_under) hover.cut = g;
       if (box.clicked || head.clicked) click = {0, g};
 
       const bool lit = cut_under || piece_under || hovered_cut == g;

@@ -180,15 +180,14 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   begin_child_at(cuts ? "cuts" : "strip", rest);
   // The strip's hovers live for one frame (none while the cuts table takes its place); another
   // frame follows when they changed.
-  const auto hover_was = std::pair(strip_hover_cut, strip_hover_piece);
-  strip_hover_cut.reset();
-  strip_hover_piece.reset();
+  const strip::StripHover hover_was = strip_hover;
+  strip_hover = {};
   if (cuts) {
     cuts_dock(palette);
   } else {
     strip_body(controls::Kit{look, palette, zoom, installed});
   }
-  if (std::pair(strip_hover_cut, strip_hover_piece) != hover_was) pane_repaint = true;
+  if (strip_hover != hover_was) pane_repaint = true;
   ImGui::EndChild();
   ImGui::GetWindowDrawList()->AddRectFilled({plan.min.x, plan.min.y},
                                             {plan.min.x + plan.size.x, plan.min.y + plan.size.y},

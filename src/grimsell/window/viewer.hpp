@@ -32,6 +32,7 @@
 #include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/customer_form.hpp"
 #include "grimsell/views/work_order.hpp"
+#include "grimsell/views/strip_rows.hpp"
 #include "grimsell/window/context.hpp"
 #include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/menu_model.hpp"
@@ -68,8 +69,6 @@
 struct ImDrawList;
 namespace grimsell::strip {
 struct RollShown;
-struct Click;
-struct RowContext;
 }  // namespace grimsell::strip
 namespace grimsell::flights {
 struct RiserFacts;
@@ -447,10 +446,9 @@ public:
   std::vector<std::pair<std::optional<std::string>, job::ProductKind>> waste_products;
   std::vector<seams::RollWaste> roll_waste;
   std::vector<seams::SeamWait> seam_waits;
-  // This frame's hovers: the cut under the pointer on the strip (its index in the job), the piece
-  // (the roll's first room, room, piece), and the cuts list's row.
-  std::optional<std::size_t> strip_hover_cut;
-  std::optional<std::array<std::size_t, 3>> strip_hover_piece;
+  // This frame's hovers: the cut and the piece under the pointer on the strip, and the cuts list's
+  // row.
+  strip::StripHover strip_hover;
   std::optional<std::size_t> hovered_cut;
   // The last issues worked out, with the editor revision and held layout's revision they were
   // worked out for: the frame asks for them several times.
@@ -487,7 +485,7 @@ public:
   // Turns the room's carpet a quarter; moves its seams across the roll.
   void flip_room(std::string_view room);
   void shift_room(std::string_view room, std::int64_t by);
-  // Seam, strip-direction and fill edits (views/seam_edits.cpp). One seams command on the picked
+  // Seam, strip-direction and fill edits (window/seam_edits.cpp). One seams command on the picked
   // room; the picked room's id and its lay in the layout on show (none unless exactly one room is
   // picked and laid: the lay is the layout's, so read it before anything may refresh); a seam or
   // butt dragged on the plan held in the job; the seam keys pressed this frame carried out, or
@@ -663,7 +661,7 @@ public:
   void customer_foot(const app::theme::Palette& palette);
   void right_panel(const app::theme::Palette& palette);
   // The cuts off the roll, roll by roll: the wide form in the Cuts view's dock, else the narrow
-  // one of the Properties panel (views/cuts_list.cpp).
+  // one of the Properties panel (window/cuts_list_hook.cpp).
   void seams_cuts(const app::theme::Palette& palette, bool updating, bool wide);
   // The right panel's job view (window/right_panel.cpp), and the right panel's other pieces: the
   // By-wall card, the customer section, the details in the Seams and Cuts views and the product
@@ -685,13 +683,8 @@ public:
   void bring_into_view(const ui::Rect& pane);
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
   // The roll strip panel in the current child area, and the click made on it
-  // (views/strip_panel.cpp).
+  // (window/strip_panel_hook.cpp).
   void strip_body(const controls::Kit& kit);
-  // The strip's rows of the drawn rolls from `top` (pixels); the frame's click on a cut or a
-  // piece, if any (views/strip_rows.cpp).
-  strip::Click strip_rolls(const controls::Kit& kit, const std::vector<strip::RollShown>& rolls,
-                           const std::vector<std::string>& names, float top,
-                           const strip::RowContext& context);
   // A click on the strip: kind 1 picks the piece's room (an index in the merged layout), any
   // other kind the cut of that index in the job.
   void strip_click(std::uint8_t kind, std::size_t index);
@@ -805,7 +798,7 @@ public:
   // the roll strip: with two or more rolls on show each roll's own, rounded by itself, added (as
   // the quote and the printed set count it); else the layout's own. Empty while nothing is laid.
   std::string carpet_sy() const;
-  // ---- The rolls on show (views/strip_queries.cpp) ----
+  // ---- The rolls on show (window/strip_queries.cpp) ----
   // Copies of the shown rolls that have a cut, in order.
   std::vector<strip::RollShown> rolls_now() const;
   // Every cut in roll order as (its roll's place among the shown rolls, the cut); a cut's place

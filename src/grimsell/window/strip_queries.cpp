@@ -133,15 +133,15 @@ void Viewer::strip_click(std::uint8_t kind, std::size_t index) {
 
 std::vector<plan::pick::RoomRef> Viewer::strip_lit() const {
   if (!layout || !editor) return {};
-  if (strip_hover_piece) {
-    const auto [first, room, piece] = *strip_hover_piece;
+  if (strip_hover.piece) {
+    const auto [first, room, piece] = *strip_hover.piece;
     (void)piece;
     const std::size_t at = first + room;
     if (at >= layout->rooms.size()) return {};
     if (const auto ref = plan::pick::room_of(editor->plan, layout->rooms[at].room)) return {*ref};
     return {};
   }
-  const std::optional<std::size_t> cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
+  const std::optional<std::size_t> cut = strip_hover.cut ? strip_hover.cut : hovered_cut;
   if (!cut) return {};
   const auto cuts = all_cuts();
   if (*cut >= cuts.size()) return {};
@@ -155,10 +155,10 @@ Viewer::PlanLights Viewer::plan_lights() const {
   PlanLights out;
   out.rooms = strip_lit();
   out.rooms.insert(out.rooms.end(), flash.begin(), flash.end());
-  const std::optional<std::size_t> cut = strip_hover_cut ? strip_hover_cut : hovered_cut;
+  const std::optional<std::size_t> cut = strip_hover.cut ? strip_hover.cut : hovered_cut;
   if (seams_view && cut && layout_current()) {
     std::vector<strip::LitPiece> pieces =
-        strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover_piece);
+        strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover.piece);
     // A room lit whole would hide which of its pieces the cut gives.
     std::erase_if(out.rooms, [&](const RoomAt& room) {
       return std::ranges::any_of(pieces,

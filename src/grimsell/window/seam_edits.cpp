@@ -56,9 +56,7 @@ std::optional<std::vector<units::Length>> seam_edits_held_butts(
 // Each roll has its own usable width: the seams of a room wrap by that of the roll it is cut
 // from, else of the first roll.
 const layout::Layout* Viewer::seam_roll(std::string_view room) const {
-  for (const strip::RollShown& roll : rolls_shown)
-    if (roll.layout.room(room)) return &roll.layout;
-  return rolls_shown.empty() ? nullptr : &rolls_shown.front().layout;
+  return strip::roll_of_room(rolls_shown, room);
 }
 
 std::optional<std::pair<std::string, const layout::RoomLay*>> Viewer::seam_room() const {
