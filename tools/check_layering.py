@@ -23,13 +23,16 @@ sub-folder that declares none (src/json/fuzz) stays part of its parent. The rule
   includes may also come from TEST_DEPS or target_link_libraries(<folder>_test ...).
 - Used. A library listed there is included somewhere: DEPS by the library's own files (one that
   only the tests include belongs in TEST_DEPS), TEST_DEPS by the tests.
-- Folders of grimsell. src/grimsell is in folders by area with an order of their own (its own
-  table, GRIMSELL_FOLDERS): a folder's files include only folders of a lower rank or of the same
-  rank, a same rank being folders that share one target because they still use one another both
-  ways; the files at grimsell's top (main.cpp) sit above every folder, so no folder includes
-  them. A folder missing from the table is a fault, and only grimsell/ui includes the toolkit's
-  internals (imgui_internal.h), so that the layer over the toolkit stays the one place to mend
-  when the toolkit changes.
+- Folders of grimsell. src/grimsell is in folders by area, each a library of its own, with an
+  order of their own (its own table, GRIMSELL_FOLDERS): a folder's files include only folders of
+  a lower rank. Folders of one rank sit side by side and include none of one another: panels
+  never reach into views or the reverse, and the job window, the home screen and the library
+  page never into one another, so that what two of them need lives below both. The files at
+  grimsell's top (main.cpp) sit above every folder, so no folder includes them. A folder's tests
+  may include any folder: their executable links the whole program, and a panel's test may drive
+  the panel through the job window's harness. A folder missing from the table is a fault, and
+  only grimsell/ui includes the toolkit's internals (imgui_internal.h), so that the layer over
+  the toolkit stays the one place to mend when the toolkit changes.
 
 Tests are the files whose name holds the word test or testing (order_test.cpp, test_util.hpp,
 sheet_testing.hpp). Only quoted includes ("job/job.hpp") count as our libraries', so a system header
@@ -54,16 +57,17 @@ ORDER_WORDS = ("json, units, geom < job < solve < plan < plan_draw < plan_marks 
 GUI_ONLY_IN = "grimsell"
 
 # The folders of src/grimsell by rank, apart from ORDER: a folder includes only folders of a
-# lower or the same rank. The folders of rank 2 are source groups of one target (they use one
-# another both ways today); a folder that becomes a target of its own gets a rank between.
+# lower rank; folders of one rank include none of one another.
 GRIMSELL_FOLDERS = {
     "ui": 0,
-    "canvas": 1,
-    "services": 2, "shared": 2,
-    "shell": 2, "window": 2, "panels": 2, "views": 2, "home": 2, "library": 2,
+    "canvas": 1, "services": 1,
+    "shared": 2,
+    "panels": 3, "views": 3,
+    "window": 4, "home": 4, "library": 4,
+    "shell": 5,
 }
-GRIMSELL_FOLDER_WORDS = ("ui < canvas < shell, window, panels, views, home, library (one target) "
-                         "< the files at the top")
+GRIMSELL_FOLDER_WORDS = ("ui < canvas, services < shared < panels, views < window, home, library "
+                         "< shell < the files at the top")
 GRIMSELL_TOP = max(GRIMSELL_FOLDERS.values()) + 1
 INTERNALS = ("imgui_internal.h",)
 INTERNALS_ONLY_IN = "ui"
@@ -241,20 +245,27 @@ def check_folders(lib, faults):
                                "tools/check_layering.py"))
             continue
         rank = GRIMSELL_FOLDERS.get(folder, GRIMSELL_TOP)
+        test = is_test(rel)
         for number, quoted, included in read_includes(path):
             if included in INTERNALS and folder != INTERNALS_ONLY_IN:
                 faults.append((rel, number, f"includes {included}, the GUI toolkit's internals: "
                                f"only {prefix}{INTERNALS_ONLY_IN} may include them"))
                 continue
-            if not quoted or not included.startswith(GUI_ONLY_IN + "/"):
+            if test or not quoted or not included.startswith(GUI_ONLY_IN + "/"):
                 continue
             used = grimsell_folder(included[len(GUI_ONLY_IN) + 1:])
+            if used == folder:
+                continue
             used_rank = GRIMSELL_FOLDERS.get(used, GRIMSELL_TOP)
+            where = f"{prefix}{used}" if used else f"the top of {lib.rel}"
             if used_rank > rank:
-                where = f"{prefix}{used}" if used else f"the top of {lib.rel}"
                 faults.append((rel, number, f"includes {included}, but {where} sits above "
                                f"{prefix}{folder} in the order of {lib.rel}'s folders "
                                f"({GRIMSELL_FOLDER_WORDS})"))
+            elif used_rank == rank:
+                faults.append((rel, number, f"includes {included}, but {where} sits beside "
+                               f"{prefix}{folder} in the order of {lib.rel}'s folders "
+                               f"({GRIMSELL_FOLDER_WORDS}), so neither includes the other"))
 
 
 def check(src):

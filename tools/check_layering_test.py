@@ -37,8 +37,8 @@ def faults_caught(name):
 
 
 # The libraries' order, and the order of the folders inside src/grimsell (a folder of its own
-# missing from the order, the toolkit's internals outside ui, a folder including one above it or
-# the files at the top, next to two-way includes of folders that share a target, a test-only
-# header and a fixture under testdata/).
+# missing from the order, the toolkit's internals outside ui, a folder including one above it, one
+# beside it or the files at the top, next to a folder including one below it, a test reaching up
+# to a harness, a test-only header and a fixture under testdata/).
 results = [faults_caught(name) for name in ("layering", "layering_folders")]
 sys.exit(0 if all(results) else 1)
