@@ -26,8 +26,6 @@ struct Between;
 
 namespace grimsell {
 
-class Viewer;
-
 // A door on the plan: its group, its room in the group and its place among the room's openings.
 struct DoorPlace {
   std::size_t group = 0;
