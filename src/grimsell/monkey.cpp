@@ -286,6 +286,8 @@ private:
 
   // Input helpers, each ending with the frames they take; false once a check failed.
   bool press_point(ui::Vec at, int button, bool twice);
+  // Whether a press at the point lands on a control that saves the job.
+  bool asks_save(ui::Vec at) const;
   bool key(Key k, int mods);
   const ui::Drawn* control(const Event& e) const;
 };
@@ -400,6 +402,8 @@ bool Driver::step() {
       fail(fmt::format("slow frame: {:.3f} s on the {} screen", frame_seconds_, screen_name()));
   }
   window_.now.dropped.clear();
+  if (std::getenv("MONKEY_FRAMES"))
+    fmt::print("frame {} {} {:.4f}\n", out_.frames, screen_name(), frame_seconds_);
   checks();
   return !faulted();
 }
@@ -532,10 +536,26 @@ const ui::Drawn* Driver::control(const Event& e) const {
   return nullptr;
 }
 
+bool Driver::asks_save(ui::Vec at) const {
+  for (const ui::Drawn& d : harness_->drawn) {
+    if (d.role == Role::Text || d.role == Role::Box || d.role == Role::Panel || d.role == Role::Tip)
+      continue;
+    const bool inside = at.x >= d.rect.min.x && at.y >= d.rect.min.y &&
+                        at.x <= d.rect.min.x + d.rect.size.x && at.y <= d.rect.min.y + d.rect.size.y;
+    if (inside && (contains_word(d.label, "save") ||
+                   (shell_->screen == shell::Screen::Home && d.label == "Done")))
+      return true;
+  }
+  return false;
+}
+
 bool Driver::press_point(ui::Vec at, int button, bool twice) {
   ImGuiIO& io = ImGui::GetIO();
+  if (asks_save(at)) save_until_ = out_.frames + 8;
   io.MousePos = {at.x, at.y};
   if (!step()) return false;
+  // A box that opened meanwhile may have put its button under the pointer.
+  if (asks_save(at)) save_until_ = out_.frames + 8;
   for (int i = 0; i < (twice ? 2 : 1); ++i) {
     io.MouseDown[button] = true;
     if (!step()) return false;
@@ -649,16 +669,16 @@ void Driver::play_event(const Event& e) {
       step();
       return;
     }
-    if (contains_word(e.name, "save") || (shell_->screen == shell::Screen::Home && e.name == "Done"))
-      save_until_ = out_.frames + 8;
     press_point({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2}, 0,
                 e.twice);
     return;
   }
   case Event::Kind::Point: press_point({e.x, e.y}, e.button, e.twice); return;
   case Event::Kind::Drag: {
+    if (asks_save({e.x, e.y})) save_until_ = out_.frames + 8 + e.steps;
     io.MousePos = {e.x, e.y};
     if (!step()) return;
+    if (asks_save({e.x, e.y})) save_until_ = out_.frames + 8 + e.steps;
     io.MouseDown[0] = true;
     if (!step()) return;
     for (int i = 1; i <= e.steps; ++i) {

@@ -13,6 +13,8 @@
 // A failing run is shrunk to a short list that still fails the same way (monkey_isolated.cpp's
 // runs each in a process of its own, where an assert or a crash is a finding like any other).
 // Work happens in a temporary HOME and jobs folder per run; no outside program is started.
+// MONKEY_FRAMES set in the environment prints each frame's screen and time, for looking into a
+// slow frame.
 #pragma once
 
 #include <cstdint>
