@@ -543,7 +543,7 @@ bool Driver::asks_save(ui::Vec at) const {
     const bool inside = at.x >= d.rect.min.x && at.y >= d.rect.min.y &&
                         at.x <= d.rect.min.x + d.rect.size.x && at.y <= d.rect.min.y + d.rect.size.y;
     if (inside && (contains_word(d.label, "save") ||
-                   (shell_->screen == shell::Screen::Home && d.label == "Done")))
+                   (shell_->screen == shell::Screen::Home && d.label.starts_with("Done"))))
       return true;
   }
   return false;
