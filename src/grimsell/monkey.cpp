@@ -274,7 +274,8 @@ private:
 
   void start();
   void stand_ins();
-  bool step();
+  // One frame, `seconds` after the last on the toolkit's clock, and the checks after it.
+  bool step(float seconds = 0.05f);
   void checks();
   void check_session();
   void check_files();
@@ -347,6 +348,9 @@ void Driver::start() {
   harness_->display_height = 800;
   shell_ = shell::launched(window_, l, "monkey card");
   stand_ins();
+  // The getting-started guide a first start shows covers the job until it is skipped: the runs
+  // on a job start as a user past it does, the home screen's with it.
+  if (setup_.start != Setup::Start::Home) shell_->guide.reset();
   if (setup_.large_text) {
     shell_->text_size = app::shop::TextSize::Large;
     if (shell_->viewer) shell_->viewer->text_size = app::shop::TextSize::Large;
@@ -387,12 +391,12 @@ std::string Driver::screen_name() const {
   return "plan";
 }
 
-bool Driver::step() {
+bool Driver::step(float seconds) {
   if (faulted() || closed_) return false;
-  clock_ += 0.05;
+  clock_ += seconds;
   window_.now.time = clock_;
   const bool close_asked = window_.now.close_requested;
-  harness_->frame(0.05f);
+  harness_->frame(seconds);
   closed_ = close_asked && window_.now.close_requested;
   ++out_.frames;
   if (out_.frames > 1) {
@@ -496,13 +500,31 @@ void Driver::check_session() {
 
 void Driver::end_checks() {
   if (faulted()) return;
+  // Every recovery copy taken reads back.
+  app::recover::drain(std::chrono::seconds(30));
+  if (std::getenv("MONKEY_FRAMES") && shell_->viewer)
+    fmt::print("end: dirty {} desk {} copy {} steps {}\n", shell_->viewer->dirty(),
+               shell_->viewer->autosave.desk.value_or("none"),
+               shell_->viewer->autosave.copy.value_or("none").string(),
+               shell_->viewer->editor ? shell_->viewer->editor->undo_steps.size() : 0);
+  if (!faulted() && shell_->desk) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(jobs(), ec)) {
+      if (entry.path().extension() != ".json" || !fs::is_regular_file(entry.path(), ec)) continue;
+      for (const fs::path& copy : app::recover::mine(entry.path(), *shell_->desk)) {
+        if (std::getenv("MONKEY_FRAMES")) fmt::print("copy {}\n", copy.filename().string());
+        if (auto read = app::jobs::read_job_whole(copy); !read)
+          fail(fmt::format("end: the recovery copy {} doesn't read: {}",
+                           copy.filename().string(), read.error().words()));
+      }
+    }
+  }
   if (shell_->viewer && shell_->viewer->editor && session_) {
     Viewer& v = *shell_->viewer;
     plan::Editor all = *v.editor;
     while (all.undo()) {}
     if (!session_->opened.is_of(all.job)) fail("end: undo all didn't give the job as opened");
-    // The job as left, saved and opened again. A prompt left open is shut first, as the user
-    // would before saving.
+    // The job as left, saved and opened again.
     if (!faulted() && !v.closing && !app::jobs::in_testdata(v.top.path)) {
       v.save_how(SaveHow::Save);
       if (v.differs) {
@@ -513,18 +535,6 @@ void Driver::end_checks() {
         fail(fmt::format("end: the job saved and opened again isn't the job as left ({})",
                          v.message.value_or("")));
       }
-    }
-  }
-  // Every recovery copy taken reads back.
-  app::recover::drain(std::chrono::seconds(30));
-  if (!faulted() && shell_->desk) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(jobs(), ec)) {
-      if (entry.path().extension() != ".json" || !fs::is_regular_file(entry.path(), ec)) continue;
-      for (const fs::path& copy : app::recover::mine(entry.path(), *shell_->desk))
-        if (auto read = app::jobs::read_job_whole(copy); !read)
-          fail(fmt::format("end: the recovery copy {} doesn't read: {}",
-                           copy.filename().string(), read.error().words()));
     }
   }
 }
@@ -656,6 +666,7 @@ Event Driver::random_event() {
 
 void Driver::journal(const Event& e) {
   out_.played.push_back(e);
+  if (std::getenv("MONKEY_FRAMES")) fmt::print("event {}\n", event_line(e));
   if (options_.journal.empty()) return;
   std::ofstream(options_.journal, std::ios::app | std::ios::binary) << event_line(e) << '\n';
 }
@@ -730,8 +741,9 @@ void Driver::play_event(const Event& e) {
     return;
   }
   case Event::Kind::Wait:
+    // The user pauses: seconds go by, and autosave takes its recovery copies.
     for (int i = 0; i < e.steps; ++i)
-      if (!step()) return;
+      if (!step(3.0f)) return;
     return;
   }
 }
