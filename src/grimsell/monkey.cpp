@@ -7,6 +7,7 @@
 #include "app/look.hpp"
 #include "app/recover.hpp"
 #include "app/recover_writer.hpp"
+#include "grimsell/canvas/camera.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -604,7 +605,36 @@ Event Driver::random_event() {
       pressable.push_back(&d);
   const std::optional<ui::Rect> pane =
       shell_->viewer && shell_->screen == shell::Screen::Job ? shell_->viewer->pane_rect : std::nullopt;
+  // A room's corner, the middle of one of its walls or its middle, where the plan shows it: the
+  // places drags and clicks on the plan mean something.
+  const auto aimed = [&](float& x, float& y) {
+    const Viewer& v = *shell_->viewer;
+    if (!v.editor || v.editor->plan.groups.empty()) return false;
+    const auto& groups = v.editor->plan.groups;
+    const plan::Group& g = groups[static_cast<std::size_t>(below(static_cast<int>(groups.size())))];
+    if (g.rooms.empty()) return false;
+    const auto& outline =
+        g.rooms[static_cast<std::size_t>(below(static_cast<int>(g.rooms.size())))].outline;
+    if (outline.empty()) return false;
+    const std::size_t i = static_cast<std::size_t>(below(static_cast<int>(outline.size())));
+    const plan::View a = outline[i], b = outline[(i + 1) % outline.size()];
+    plan::View at = a;
+    switch (below(3)) {
+    case 0: break;
+    case 1: at = {(a.x + b.x) / 2, (a.y + b.y) / 2}; break;
+    default: at = {(g.bounds.first.x + g.bounds.second.x) / 2, (g.bounds.first.y + g.bounds.second.y) / 2};
+    }
+    const ui::Vec s = screen_from_plan(v.camera, pane->min, at);
+    x = s.x + static_cast<float>(below(7) - 3);
+    y = s.y + static_cast<float>(below(7) - 3);
+    return std::isfinite(x) && std::isfinite(y) && std::abs(x) < 1e5f && std::abs(y) < 1e5f;
+  };
   const auto point = [&](float& x, float& y) {
+    if (pane && chance(50) && aimed(x, y)) {
+      x = std::round(x);
+      y = std::round(y);
+      return;
+    }
     if (pane && chance(75)) {
       x = pane->min.x + unit_(random_) * pane->size.x;
       y = pane->min.y + unit_(random_) * pane->size.y;
