@@ -503,11 +503,6 @@ void Driver::end_checks() {
   if (faulted()) return;
   // Every recovery copy taken reads back.
   app::recover::drain(std::chrono::seconds(30));
-  if (std::getenv("MONKEY_FRAMES") && shell_->viewer)
-    fmt::print("end: dirty {} desk {} copy {} steps {}\n", shell_->viewer->dirty(),
-               shell_->viewer->autosave.desk.value_or("none"),
-               shell_->viewer->autosave.copy.value_or("none").string(),
-               shell_->viewer->editor ? shell_->viewer->editor->undo_steps.size() : 0);
   if (!faulted() && shell_->desk) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(jobs(), ec)) {
