@@ -466,6 +466,43 @@ TEST_F(Layer, ATipShowsAfterTheDelayAlsoOnADisabledControlWithItsWhyNotUnchanged
   EXPECT_NE(find(Role::Tip, "Close this list\u00A0(Esc)"), nullptr);
 }
 
+// A box that opens while the pointer rests on a control behind it: the control's tip, due in the
+// box's first frame, doesn't show (the toolkit can't place a new window behind a box it hasn't
+// shown yet, and the control is out of reach until the box goes).
+TEST_F(Layer, ATipDueAsABoxOpensOverItsControlDoesntShow) {
+  bool boxed = false;
+  draw = [&] {
+    if (boxed) {
+      ImGui::OpenPopup("Save your changes?");
+      if (ImGui::BeginPopupModal("Save your changes?")) {
+        button("Don't save");
+        hover::tip("Close without saving");
+        ImGui::EndPopup();
+      }
+    }
+    begin_screen("screen");
+    button("Jobs");
+    hover::tip("Back to the jobs list");
+    ImGui::End();
+  };
+  frame();
+  const Drawn* jobs = find(Role::Button, "Jobs");
+  ASSERT_NE(jobs, nullptr);
+  move({jobs->rect.min.x + 4, jobs->rect.min.y + 4});
+  frame(0.3f);
+  boxed = true;
+  frame(0.3f);
+  EXPECT_EQ(find(Role::Tip, "Back to the jobs list"), nullptr);
+  frame(0.6f);
+  EXPECT_EQ(find(Role::Tip, "Back to the jobs list"), nullptr);
+  // The box's own controls keep their tips.
+  const Drawn* dont = find(Role::Button, "Don't save");
+  ASSERT_NE(dont, nullptr);
+  move({dont->rect.min.x + 4, dont->rect.min.y + 4});
+  frame(0.6f);
+  EXPECT_NE(find(Role::Tip, "Close without saving"), nullptr);
+}
+
 // A panel drawn edge to edge pushes no padding; a tip begun inside it keeps the style's own, so
 // its wrapped words stand as clear of its border as in any other window.
 TEST_F(Layer, ATipInsideAPanelWithNoPaddingIsAsWideAsAnywhereElse) {

@@ -229,6 +229,11 @@ ImVec2 unpushed_padding() {
 void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown) {
   if (recorder != nullptr) recorder->push_back({std::string(shown), rect, ui::Role::Tip});
   if (!hovered || shown.empty()) return;
+  // Nor behind an open box: its control is out of reach, and a tip begun in the box's first frame
+  // is a new window the toolkit can't place behind the box (it asserts).
+  if (ImGuiWindow* box = ImGui::GetTopMostPopupModal();
+      box != nullptr && !ImGui::IsWindowWithinBeginStackOf(ImGui::GetCurrentWindow(), box))
+    return;
   if (!rested(id, rect)) return;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, unpushed_padding());
   ImGui::BeginTooltip();

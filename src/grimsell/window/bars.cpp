@@ -130,9 +130,11 @@ void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, 
                        {std::max(r.size.x - 2 * inset, 0.0f),
                         std::max(r.min.y + r.size.y - top_y - 2 * inset, 0.0f)}};
   begin_child_at("view body", inner);
+  // A tab of the row above may have left these screens this frame: the body then stays empty
+  // until the next frame draws the plan, rather than building the Work order's pages for it.
   if (quote_view) {
     quote_screen(palette);
-  } else {
+  } else if (order_view) {
     work_order_screen(palette);
   }
   ImGui::EndChild();

@@ -40,6 +40,23 @@ TEST_F(Bars, ClickingTheTitleOpensTheCustomerFormOnThePlan) {
       << "the form takes the keyboard at its first field";
 }
 
+TEST_F(Bars, LeavingTheQuoteByATabDrawsNoWorkOrderOnTheWay) {
+  for (const std::string_view tab : {"Plan", "Seams", "Cuts"}) {
+    SCOPED_TRACE(tab);
+    open_sample("2026-11-09_two-floors");
+    v->quote_view = true;
+    frame();
+    frame();
+    const ui::Drawn* d = find(ui::Role::Tab, tab);
+    ASSERT_TRUE(d);
+    press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
+    EXPECT_FALSE(v->quote_view);
+    EXPECT_FALSE(v->order_view);
+    // The Work order's pages are built the first time its screen is drawn, and only then.
+    EXPECT_EQ(v->preview, nullptr);
+  }
+}
+
 // The view tabs as drawn (the ribbon's tabs are tabs too): their widths together, in points.
 struct RowSeen {
   float tabs = 0.0f;
