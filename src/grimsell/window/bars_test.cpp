@@ -53,7 +53,7 @@ TEST_F(Bars, LeavingTheQuoteByATabDrawsNoWorkOrderOnTheWay) {
     EXPECT_FALSE(v->quote_view);
     EXPECT_FALSE(v->order_view);
     // The Work order's pages are built the first time its screen is drawn, and only then.
-    EXPECT_EQ(v->preview, nullptr);
+    EXPECT_EQ(v->work_order_ui.preview, nullptr);
   }
 }
 
