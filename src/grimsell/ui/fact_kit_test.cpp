@@ -156,6 +156,26 @@ TEST(FactSizes, ALongValueKeepsItsStartAndEndsInDots) {
   for (const Case& c : cases) EXPECT_EQ(cut_to_fit(c.text, c.most, width), c.shown) << c.text;
 }
 
+// A name pasted thousands of characters long is cut every frame it shows: the cut measures a few
+// starts, not one per character (one per character took seconds a frame in the room card's list).
+TEST(FactSizes, ALongTextIsCutWithFewMeasurements) {
+  int measured = 0;
+  const auto width = [&measured](std::string_view s) {
+    ++measured;
+    float n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += i % 2 ? "7" : "\u05e9";
+  const std::string shown = cut_to_fit(text, 40, width);
+  EXPECT_EQ(shown, text.substr(0, 20 * 3 - 1) + "\u2026");
+  EXPECT_LE(measured, 16);
+  // Cut even when it fits, and "…" alone when no start does.
+  EXPECT_EQ(cut_short("abcd", 4, width), "abc\u2026");
+  EXPECT_EQ(cut_short("abcd", 0, width), "\u2026");
+}
+
 TEST(FactSizes, TheGridTakesTwoColumnsOnlyWhenEveryChipFitsOne) {
   EXPECT_EQ(subfloor::grid_column(206), 100);
   EXPECT_EQ(subfloor::grid_column(207), 100);

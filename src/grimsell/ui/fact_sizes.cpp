@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace grimsell {
 
@@ -26,16 +27,21 @@ std::string cut_to_fit(std::string_view text, float most,
 
 std::string cut_short(std::string_view text, float most,
                       const std::function<float(std::string_view)>& width) {
-  // Cut only before the first byte of a character, longest start first.
-  std::size_t end = text.size();
-  while (end > 0) {
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    std::string cut(text.substr(0, end));
-    cut += "\u2026";
-    if (width(cut) <= most || end == 0) return cut;
+  // Cut only before the first byte of a character. A start is never narrower than a shorter
+  // one, so the longest that fits is found by halving: a name pasted thousands of characters
+  // long is measured a dozen times a frame, not once per character.
+  // ends[0] is the empty start: "…" alone, whether it fits or not.
+  std::vector<std::size_t> ends{0};
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+  const auto cut = [&](std::size_t n) { return std::string(text.substr(0, ends[n])) + "\u2026"; };
+  std::size_t fits = 0;
+  std::size_t over = ends.size();
+  while (over - fits > 1) {
+    const std::size_t mid = fits + (over - fits) / 2;
+    (width(cut(mid)) <= most ? fits : over) = mid;
   }
-  return "\u2026";
+  return cut(fits);
 }
 
 }  // namespace grimsell

@@ -33,7 +33,8 @@ float field_box_w(float width);
 std::string cut_to_fit(std::string_view text, float most,
                        const std::function<float(std::string_view)>& width);
 // The same cut made even when the text fits: the longest shorter start with "…" after it that is
-// at most `most` wide ("…" alone when none is).
+// at most `most` wide ("…" alone when none is). `width` must not shrink as a start grows: the cut
+// is found by halving, measuring a few starts rather than one per character.
 std::string cut_short(std::string_view text, float most,
                       const std::function<float(std::string_view)>& width);
 
