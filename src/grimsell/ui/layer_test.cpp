@@ -676,6 +676,12 @@ TEST(Dashes, StartWithADashAndRunOnRoundCornersAndInsideTheClip) {
   const ImVec2 long_line[] = {{-1e6f, 5}, {1e6f, 5}};
   const auto seen = dash_pieces(long_line, false, 2, 2, {0, 0}, {10, 10});
   EXPECT_TRUE(same(seen, {{{0, 5}, {2, 5}}, {{4, 5}, {6, 5}}, {{8, 5}, {10, 5}}}));
+  // Far along a path longer than a double counts in its steps, what shows still ends: a step of
+  // one period lost to rounding never stalls the frame.
+  const ImVec2 far_path[] = {{-1e17f, 50}, {0, 50}, {0, 5}, {10, 5}};
+  const auto far = dash_pieces(far_path, false, 2, 2, {0, 0}, {10, 10});
+  EXPECT_FALSE(far.empty());
+  EXPECT_LE(far.size(), 8u);
   // A pattern that isn't one gives no dashes (the painter strokes the path solid).
   EXPECT_TRUE(dash_pieces(line, false, 0, 3, far_min, far_max).empty());
   EXPECT_TRUE(dash_pieces(line, false, std::nanf(""), 3, far_min, far_max).empty());

@@ -99,13 +99,21 @@ std::vector<std::pair<ImVec2, ImVec2>> dash_pieces(std::span<const ImVec2> path,
     if (!std::isfinite(length)) break;
     float t0 = 0.0f, t1 = 0.0f;
     if (length > 0.0 && clip(a, b, clip_min, clip_max, t0, t1)) {
-      const double seen_from = walked + t0 * length, seen_to = walked + t1 * length;
-      // From the pattern's last start at or before what shows.
-      for (double s = std::floor(seen_from / period) * period; s < seen_to; s += period) {
+      // Distances along this side, the pattern standing at `phase` where the side starts: far
+      // along a long path, a step of one period added to the whole walked length can be lost to
+      // rounding and the loop would never end.
+      const double seen_from = t0 * length, seen_to = t1 * length;
+      const double phase = std::fmod(walked, period);
+      // From the pattern's last start at or before what shows, counted rather than stepped; what
+      // shows is never longer than the clip box, whatever rounding made of the ends.
+      const double first = std::floor((seen_from + phase) / period) * period - phase;
+      const double most = std::hypot(double(clip_max.x) - clip_min.x,
+                                     double(clip_max.y) - clip_min.y) / period + 2.0;
+      const double count = std::min(std::ceil((seen_to - first) / period), most);
+      for (double k = 0.0; k < count; k += 1.0) {
+        const double s = first + k * period;
         const double d0 = std::max(s, seen_from), d1 = std::min(s + dash, seen_to);
-        if (d1 > d0)
-          out.emplace_back(along(a, b, (d0 - walked) / length),
-                           along(a, b, (d1 - walked) / length));
+        if (d1 > d0) out.emplace_back(along(a, b, d0 / length), along(a, b, d1 / length));
       }
     }
     walked += length;
