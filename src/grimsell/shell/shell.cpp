@@ -13,6 +13,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -121,6 +122,7 @@ void Shell::take_update() {
 }
 
 void Shell::show() {
+  ui::forget_idle_text_edit();
   viewmenu::apply(zoom_wanted, screen == Screen::Job && viewer ? viewer->text_size : text_size);
   if (screen != Screen::Job) keys_off_job();
   if (const auto& dropped = window_->frame().dropped; !dropped.empty())

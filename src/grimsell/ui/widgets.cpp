@@ -102,6 +102,11 @@ void release_keyboard() {
   if (g.ActiveIdSource != ImGuiInputSource_Mouse || text_field) ImGui::ClearActiveID();
 }
 
+void forget_idle_text_edit() {
+  ImGuiContext& g = *GImGui;
+  if (g.InputTextState.ID != 0 && g.InputTextState.ID != g.ActiveId) g.InputTextState.ID = 0;
+}
+
 void begin_screen(const char* name) {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(viewport->WorkPos);

@@ -52,6 +52,13 @@ public:
 // the program. The caller ends it.
 void begin_screen(const char* name);
 
+// Drops the toolkit's text editing state (cursor and undo steps) once its field has let go of the
+// keyboard. The toolkit would otherwise take the undo steps up again when a field with the same id
+// is next clicked into, even though the text under it has changed since (a form shown for another
+// product, a value put back): an undo then edits at places the new text doesn't have and writes
+// outside its buffer. Called once a frame, before any field is drawn.
+void forget_idle_text_edit();
+
 // The rectangle of the toolkit window of this name as last laid out; none before it was begun.
 std::optional<Rect> window_rect(std::string_view name);
 
