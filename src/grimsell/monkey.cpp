@@ -780,7 +780,7 @@ Outcome Driver::run(const std::vector<Event>* events) {
   const std::int64_t third = std::max<std::int64_t>(1, options_.frames / 3);
   close_at_ = third + below(static_cast<int>(std::max<std::int64_t>(1, options_.frames - third)));
   step();
-  std::size_t next = 0;
+  std::size_t next = 0, played = 0;
   while (!faulted() && out_.frames < options_.frames && !closed_) {
     Event e;
     if (events) {
@@ -793,8 +793,11 @@ Outcome Driver::run(const std::vector<Event>* events) {
     } else {
       e = random_event();
     }
+    if (options_.stall_before && played == *options_.stall_before)
+      for (;;) ::pause();
     journal(e);
     play_event(e);
+    ++played;
   }
   // Let a layout under way finish and the last writes land before the end checks.
   for (int i = 0; i < 3 && !faulted() && !closed_; ++i) step();

@@ -90,6 +90,11 @@ struct Options {
   std::optional<double> frame_bound;
   // Written before each event is played, so that the list survives a crash (an empty path: none).
   std::filesystem::path journal;
+  // A run in its own process that plays no further event in this long has hung: it is stopped
+  // and that is its fault. The sanitizer build, many times slower, may need more.
+  double hang_seconds = 60.0;
+  // For the driver's own test: the run stops answering before playing this event (none: never).
+  std::optional<std::size_t> stall_before;
 };
 
 // Plays a seed's random events; `events` given, plays those instead (a replay), until the frames

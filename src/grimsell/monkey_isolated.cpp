@@ -5,12 +5,15 @@
 #include "grimsell/monkey.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +69,36 @@ std::string crash_words(const std::string& line) {
   return s;
 }
 
+// Waits for the run to end. A run whose journal stops growing for `hang_seconds` plays no
+// further event: it is stopped, and that counts as a hang. Whether it hung.
+bool wait_or_stop(pid_t pid, const fs::path& journal, double hang_seconds, int& status) {
+  using clock = std::chrono::steady_clock;
+  const int watch = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  bool hung = false;
+  if (watch >= 0) {
+    std::uintmax_t last_size = 0;
+    clock::time_point last_change = clock::now();
+    for (;;) {
+      pollfd p{watch, POLLIN, 0};
+      const int ready = ::poll(&p, 1, 200);
+      if (ready > 0 || (ready < 0 && errno != EINTR)) break;
+      std::error_code ec;
+      const std::uintmax_t size = fs::file_size(journal, ec);
+      if (!ec && size != last_size) {
+        last_size = size;
+        last_change = clock::now();
+      } else if (std::chrono::duration<double>(clock::now() - last_change).count() > hang_seconds) {
+        ::kill(pid, SIGKILL);
+        hung = true;
+        break;
+      }
+    }
+    ::close(watch);
+  }
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  return hung;
+}
+
 }  // namespace
 
 std::string fault_kind(std::string_view fault) {
@@ -105,11 +138,14 @@ Found isolated(const Setup& setup, std::uint64_t seed, const Options& options,
     return found;
   }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  const bool hung = wait_or_stop(pid, journal, options.hang_seconds, status);
   if (auto replay = from_text("monkey home normal\n" + read_all(journal))) found.played = replay->events;
   const std::string text = read_all(result);
   const std::string errors = read_all(err);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !text.empty()) {
+  if (hung) {
+    // The last event played is the one it hung in.
+    found.fault = fmt::format("hang: no event ended in {:g} s", options.hang_seconds);
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !text.empty()) {
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {

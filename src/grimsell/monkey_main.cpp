@@ -2,8 +2,10 @@
 // events, each run in a process of its own. A failing seed prints its events, is shrunk to a
 // short list that still fails the same way, and that list is written as a replay file.
 //
-//   grimsell_monkey [--frames N] [--out DIR] [--no-bound] [--events] SEED...
-//   grimsell_monkey [--frames N] [--no-bound] --replay FILE
+//   grimsell_monkey [--frames N] [--out DIR] [--no-bound] [--hang S] [--events] SEED...
+//   grimsell_monkey [--frames N] [--no-bound] [--hang S] --replay FILE
+//
+// --hang S: a run that plays no further event in S seconds (60 unless said) has hung.
 //
 // One line a run goes to the standard output: "seed S ok|fault FRAMES screen=SECONDS ...
 // [words]"; the exit code is 0 only when every run passed.
@@ -31,8 +33,8 @@ std::string slow_words(const std::map<std::string, double>& slowest) {
 
 int usage() {
   std::fputs(
-      "usage: grimsell_monkey [--frames N] [--out DIR] [--no-bound] SEED...\n"
-      "       grimsell_monkey [--frames N] [--no-bound] --replay FILE\n",
+      "usage: grimsell_monkey [--frames N] [--out DIR] [--no-bound] [--hang S] SEED...\n"
+      "       grimsell_monkey [--frames N] [--no-bound] [--hang S] --replay FILE\n",
       stderr);
   return 2;
 }
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
       replay = args[++i];
     } else if (a == "--events") {
       show_events = true;
+    } else if (a == "--hang" && more) {
+      options.hang_seconds = std::stod(args[++i]);
     } else if (a == "--no-bound") {
       options.frame_bound.reset();
     } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) {
@@ -102,7 +106,9 @@ int main(int argc, char** argv) {
                  to_text(setup, f.played).c_str());
     Options replaying = options;
     replaying.frames = 1000000;
-    const std::vector<Event> short_list = shrink(setup, replaying, f.played, *f.fault);
+    // A hang costs its whole wait each time it is tried: fewer tries.
+    const int tries = fault_kind(*f.fault) == "hang" ? 24 : 120;
+    const std::vector<Event> short_list = shrink(setup, replaying, f.played, *f.fault, tries);
     std::error_code ec;
     fs::create_directories(out_dir, ec);
     const fs::path file = out_dir / fmt::format("seed-{}.monkey", seed);

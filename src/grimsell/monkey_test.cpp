@@ -53,6 +53,17 @@ TEST(MonkeyReplays, EveryFaultFoundStaysMended) {
   }
 }
 
+TEST(MonkeyHang, ARunThatStopsPlayingIsStoppedAndNamesItsLastEvent) {
+  Options options;
+  options.frames = 200;
+  options.hang_seconds = 1.0;
+  options.stall_before = 3;
+  const Found f = isolated(setup_of(3), 3, options);
+  ASSERT_TRUE(f.fault);
+  EXPECT_EQ(fault_kind(*f.fault), "hang");
+  EXPECT_EQ(f.played.size(), 3u);
+}
+
 TEST(MonkeyText, EventsReadBackAsWritten) {
   std::vector<Event> events;
   Event click;
