@@ -53,7 +53,9 @@ void Viewer::strip_body(const controls::Kit& kit) {
   seen.shut = strip_shut;
   seen.show = show;
   seen.offer_carpet = editor && !has_carpet();
-  if (editor && (strip::showing(show).message || drawn->empty())) {
+  // The rows drawn: the hovered room's cuts are looked up only for them.
+  const bool rows_drawn = !strip::showing(show).message && !drawn->empty();
+  if (editor && !rows_drawn) {
     const std::optional<job::Layout>& held = editor->job.layout;
     seen.no_carpet_product = held && !held->products.empty() && held->product() == nullptr;
     seen.no_product_rooms = !report::hard::no_product_rooms(editor->job, editor->plan).empty();
@@ -65,7 +67,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
       const plan::RoomShape& room = groups[hovered_room->first].rooms[hovered_room->second];
       seen.room_name = room.name;
       seen.room_id = room.id;
-      seen.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
+      if (rows_drawn) seen.room_cuts = cuts_of_room(hovered_room->first, hovered_room->second);
     }
   }
   seen.hovered_cut = hovered_cut;
