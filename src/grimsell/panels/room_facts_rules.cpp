@@ -1,5 +1,6 @@
 #include "grimsell/panels/room_facts_rules.hpp"
 
+#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 #include "units/length.hpp"
 
@@ -8,18 +9,6 @@
 #include <fmt/core.h>
 
 namespace grimsell::facts {
-
-namespace {
-
-std::int64_t room_facts_minus(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_sub_overflow(a, b, &out))
-    return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  return out;
-}
-
-}  // namespace
 
 PlacedWords placed_words(const plan::Group& group) {
   using Tag = plan::GroupKind::Tag;
@@ -49,9 +38,9 @@ std::optional<PlacedRows> placed_rows(plan::View start, const plan::Group& group
   const plan::View at = group.zero.at;
   PlacedRows rows;
   rows.x_label = fmt::format("Start {} X", group.id);
-  rows.x = units::Length{room_facts_minus(at.x, start.x)}.fmt_inch();
+  rows.x = units::Length{geom::exact::sat_sub(at.x, start.x)}.fmt_inch();
   rows.y_label = fmt::format("Start {} Y", group.id);
-  rows.y = units::Length{room_facts_minus(start.y, at.y)}.fmt_inch();
+  rows.y = units::Length{geom::exact::sat_sub(start.y, at.y)}.fmt_inch();
   rows.turned = fmt::format("{}°", static_cast<int>(group.kind.turn % 4) * 90);
   return rows;
 }

@@ -4,6 +4,7 @@
 // off. Each change goes through one plan-editor command.
 #include "grimsell/shared/typed.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -26,14 +26,6 @@ namespace {
 
 constexpr std::uint8_t asks_select_tool = 0;
 constexpr std::uint8_t asks_split_tool = 5;
-
-std::int64_t asks_add(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum))
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-  return sum;
-}
 
 // Half way between, rounded toward zero, without overflow.
 std::int64_t asks_middle(std::int64_t a, std::int64_t b) {
@@ -111,9 +103,9 @@ void Viewer::hole_act_in(ui::Window& window, bool from_properties) {
     }
   }
   const plan::View corner =
-      asks_on_inches(ed.plan, asks_add(middle.x, -288), asks_add(middle.y, -288));
+      asks_on_inches(ed.plan, geom::exact::sat_add(middle.x, -288), geom::exact::sat_add(middle.y, -288));
   const auto made = ed.draw_shape(
-      plan::edit::rect_corners(corner, {asks_add(corner.x, 576), asks_add(corner.y, 576)}), "Hole");
+      plan::edit::rect_corners(corner, {geom::exact::sat_add(corner.x, 576), geom::exact::sat_add(corner.y, 576)}), "Hole");
   if (!made) {
     message = refusal(made.error());
     return;
@@ -175,10 +167,10 @@ void Viewer::size_done() {
     return;
   }
   const plan::View middle = asks_pane_middle(*this);
-  const plan::View corner = asks_on_inches(editor->plan, asks_add(middle.x, -(width.v / 2)),
-                                           asks_add(middle.y, -(length.v / 2)));
-  const auto made = editor->draw_rect(corner.x, corner.y, asks_add(corner.x, width.v),
-                                      asks_add(corner.y, length.v));
+  const plan::View corner = asks_on_inches(editor->plan, geom::exact::sat_add(middle.x, -(width.v / 2)),
+                                           geom::exact::sat_add(middle.y, -(length.v / 2)));
+  const auto made = editor->draw_rect(corner.x, corner.y, geom::exact::sat_add(corner.x, width.v),
+                                      geom::exact::sat_add(corner.y, length.v));
   if (!made) {
     message = refusal(made.error());
     return;
