@@ -27,17 +27,35 @@ bool in_box(View p, View q, View x) {
          x.y <= std::max(p.y, q.y);
 }
 
+// Whether a point lies near the 64-bit limits, where the line tests' differences are held at the
+// limits and a box can't tell what they will say.
+bool near_limits(View v) {
+  constexpr std::int64_t big = std::int64_t{1} << 61;
+  return v.x <= -big || v.x >= big || v.y <= -big || v.y >= big;
+}
+
+// Whether the boxes round p-q and e-f meet: two stretches of one line that share a length do,
+// so this cheap test goes first (away from the limits) and spares the exact line tests for the
+// few sides near.
+bool boxes_meet(View p, View q, View e, View f) {
+  return std::max(std::min(p.x, q.x), std::min(e.x, f.x)) <=
+             std::min(std::max(p.x, q.x), std::max(e.x, f.x)) &&
+         std::max(std::min(p.y, q.y), std::min(e.y, f.y)) <=
+             std::min(std::max(p.y, q.y), std::max(e.y, f.y));
+}
+
 bool is_stairs(const std::vector<Group>& groups, RoomRef r) {
   return groups[r.first].rooms[r.second].flight.has_value();
 }
 
 // The first side of another room, not stairs, that carries the opening a-b directly: on its line
 // and sharing a length with it.
+// `boxed`: every side and both ends lie away from the limits.
 const Side* carrying(const std::vector<Group>& groups, const std::vector<Side>& sides, RoomRef own,
-                     View a, View b) {
+                     View a, View b, bool boxed) {
   if (a == b) return nullptr;
   for (const Side& s : sides) {
-    if (s.room == own || s.a == s.b) continue;
+    if (s.room == own || s.a == s.b || (boxed && !boxes_meet(a, b, s.a, s.b))) continue;
     if (!on_line(s.a, s.b, a) || !on_line(s.a, s.b, b) || !overlap_along(a, b, s.a, s.b)) continue;
     if (is_stairs(groups, s.room)) continue;
     return &s;
@@ -46,15 +64,16 @@ const Side* carrying(const std::vector<Group>& groups, const std::vector<Side>& 
 }
 
 DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides, RoomRef own,
-                const OpeningShape& opening, std::int64_t wall) {
+                const OpeningShape& opening, std::int64_t wall, bool sides_boxed) {
   DoorMark mark;
   if (!opening.ends) return mark;
   const auto [a, b] = *opening.ends;
+  const bool boxed = sides_boxed && !near_limits(a) && !near_limits(b);
   const auto name_of = [&](RoomRef r) { return groups[r.first].rooms[r.second].name; };
   const auto id_of = [&](RoomRef r) { return groups[r.first].rooms[r.second].id; };
 
   if (wall >= 1) {
-    if (const Side* s = carrying(groups, sides, own, a, b)) mark.beside = name_of(s->room);
+    if (const Side* s = carrying(groups, sides, own, a, b, boxed)) mark.beside = name_of(s->room);
   }
 
   bool found_floor = false;  // the room through the wall is not stairs
@@ -68,8 +87,8 @@ DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides
     const View ma = moved(a), mb = moved(b);
     for (const Side& s : sides) {
       if (s.room == own) continue;
-      if (!on_line(s.a, s.b, ma) || !on_line(s.a, s.b, mb) || !in_box(s.a, s.b, ma) ||
-          !in_box(s.a, s.b, mb)) {
+      if (!in_box(s.a, s.b, ma) || !in_box(s.a, s.b, mb) || !on_line(s.a, s.b, ma) ||
+          !on_line(s.a, s.b, mb)) {
         continue;
       }
       mark.across = true;
@@ -84,7 +103,7 @@ DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides
     }
   }
   if (!found_floor) {
-    if (const Side* s = carrying(groups, sides, own, a, b)) mark.other_id = id_of(s->room);
+    if (const Side* s = carrying(groups, sides, own, a, b, boxed)) mark.other_id = id_of(s->room);
   }
   return mark;
 }
@@ -96,7 +115,9 @@ bool has_own_door(const RoomShape& room, View a, View b) {
   return std::any_of(room.openings.begin(), room.openings.end(), [&](const OpeningShape& o) {
     if (!o.ends) return false;
     const auto [e, f] = *o.ends;
-    return e != f && on_line(a, b, e) && on_line(a, b, f) && overlap_along(a, b, e, f);
+    const bool boxed = !near_limits(a) && !near_limits(b) && !near_limits(e) && !near_limits(f);
+    return e != f && (!boxed || boxes_meet(a, b, e, f)) && on_line(a, b, e) && on_line(a, b, f) &&
+           overlap_along(a, b, e, f);
   });
 }
 
@@ -130,13 +151,16 @@ bool overlap_along(View c, View d, View e, View f) {
 
 void mark_across(std::vector<Group>& groups, units::Length wall) {
   const std::vector<Side> all = room_sides(groups);
+  const bool boxed = std::none_of(all.begin(), all.end(), [](const Side& s) {
+    return near_limits(s.a) || near_limits(s.b);
+  });
 
   std::vector<DoorMark> marks;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const auto& rooms = groups[g].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r) {
       for (std::size_t o = 0; o < rooms[r].openings.size(); ++o) {
-        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall.v);
+        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall.v, boxed);
         mark.group = g;
         mark.room = r;
         mark.opening = o;

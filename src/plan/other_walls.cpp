@@ -188,6 +188,22 @@ Point along(Point from, Point to, i128 dist) {
   return {clamp64(i128{from.x} + (to.x > from.x ? dist : -dist)), from.y};
 }
 
+// The rooms a question about `x` within `reach` looks at: those `near` files around it, or
+// every room without one.
+std::vector<std::size_t> rooms_around(const std::vector<Other>& others, const Near* near, Point x,
+                                      std::int64_t reach) {
+  if (near) return near->around(x, reach);
+  std::vector<std::size_t> all(others.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  return all;
+}
+
+std::optional<Inside> inside_among(const std::vector<Other>& others, const Near* near, Point x);
+std::optional<OnWall> on_wall_among(const std::vector<Other>& others, const Near* near, Point x,
+                                    std::int64_t reach, std::int64_t step);
+std::optional<OnWall> wall_under_among(const std::vector<Other>& others, const Near* near,
+                                       Point x);
+
 }  // namespace
 
 Point to_frame(const Plan& plan, View v) {
@@ -328,17 +344,24 @@ std::optional<std::pair<std::size_t, Frac>> first_into(const std::vector<Other>&
   if (d.x == 0 && d.y == 0) return std::nullopt;
   std::optional<std::pair<std::size_t, Frac>> best;
   for (std::size_t i = 0; i < others.size(); ++i) {
-    const std::vector<std::vector<Wide>> rings = rings_from(others[i].shapes, p);
-    if (rings.empty()) continue;
-    i128 lx = rings[0][0].x, hx = lx, ly = rings[0][0].y, hy = ly;
-    for (const auto& r : rings)
-      for (const Wide& v : r) {
-        lx = std::min(lx, v.x), hx = std::max(hx, v.x);
-        ly = std::min(ly, v.y), hy = std::max(hy, v.y);
+    // The room's box first, so that a room the wall can't reach costs no copy of its rings.
+    bool any = false;
+    i128 lx = 0, hx = 0, ly = 0, hy = 0;
+    for (const geom::Shape& s : others[i].shapes)
+      for (std::span<const Point> r : s.rings()) {
+        if (r.size() < 3) continue;
+        for (const Point& q : r) {
+          const i128 x = i128{q.x} - p.x, y = i128{q.y} - p.y;
+          if (!any) lx = hx = x, ly = hy = y, any = true;
+          lx = std::min(lx, x), hx = std::max(hx, x);
+          ly = std::min(ly, y), hy = std::max(hy, y);
+        }
       }
+    if (!any) continue;
     if (hx < std::min<i128>(0, d.x) || lx > std::max<i128>(0, d.x) || hy < std::min<i128>(0, d.y) ||
         ly > std::max<i128>(0, d.y))
       continue;
+    const std::vector<std::vector<Wide>> rings = rings_from(others[i].shapes, p);
     const Frac at = entry(rings, d);
     if (at.num < 0) continue;
     if (!best || less(at, best->second)) best = {i, at};
@@ -347,7 +370,17 @@ std::optional<std::pair<std::size_t, Frac>> first_into(const std::vector<Other>&
 }
 
 std::optional<Inside> inside(const std::vector<Other>& others, Point x) {
-  for (const Other& o : others) {
+  return inside_among(others, nullptr, x);
+}
+
+std::optional<Inside> inside(const std::vector<Other>& others, const Near& near, Point x) {
+  return inside_among(others, &near, x);
+}
+
+namespace {
+std::optional<Inside> inside_among(const std::vector<Other>& others, const Near* near, Point x) {
+  for (const std::size_t i : rooms_around(others, near, x, 0)) {
+    const Other& o = others[i];
     if (!inside_shapes(o.shapes, x)) continue;
     const bool floor =
         std::ranges::any_of(o.rings, [&](const geom::Ring& r) { return ring_holds(r, x); });
@@ -355,14 +388,27 @@ std::optional<Inside> inside(const std::vector<Other>& others, Point x) {
   }
   return std::nullopt;
 }
+}  // namespace
 
 std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::int64_t reach,
                               std::int64_t step) {
+  return on_wall_among(others, nullptr, x, reach, step);
+}
+
+std::optional<OnWall> on_wall(const std::vector<Other>& others, const Near& near, Point x,
+                              std::int64_t reach, std::int64_t step) {
+  return on_wall_among(others, &near, x, reach, step);
+}
+
+namespace {
+std::optional<OnWall> on_wall_among(const std::vector<Other>& others, const Near* near, Point x,
+                                    std::int64_t reach, std::int64_t step) {
   const u128 r = magnitude_of(geom::exact::sat_abs(reach));
   const u128 r2 = r * r;
   std::optional<OnWall> best;
   u128 best_d2 = 0;
-  for (const Other& o : others) {
+  for (const std::size_t i : rooms_around(others, near, x, geom::exact::sat_abs(reach))) {
+    const Other& o = others[i];
     if (o.flight) continue;
     for (const RoomWall& f : o.faces) {
       const Point a = plus(f.a, f.out), b = plus(f.b, f.out);
@@ -422,17 +468,29 @@ std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::in
         spot = {sat_add(corner.x, *ox), sat_add(corner.y, *oy)};
       }
       spot = plus(spot, f.out);
-      if (inside(others, spot)) continue;
+      if (inside_among(others, near, spot)) continue;
       best = OnWall{o.id, o.name, corner, end, o.wall, f.out, spot};
       best_d2 = d2;
     }
   }
   return best;
 }
+}  // namespace
 
 std::optional<OnWall> wall_under(const std::vector<Other>& others, Point x) {
-  if (inside(others, x)) return std::nullopt;
-  for (const Other& o : others) {
+  return wall_under_among(others, nullptr, x);
+}
+
+std::optional<OnWall> wall_under(const std::vector<Other>& others, const Near& near, Point x) {
+  return wall_under_among(others, &near, x);
+}
+
+namespace {
+std::optional<OnWall> wall_under_among(const std::vector<Other>& others, const Near* near,
+                                       Point x) {
+  if (inside_among(others, near, x)) return std::nullopt;
+  for (const std::size_t i : rooms_around(others, near, x, 0)) {
+    const Other& o = others[i];
     if (o.flight) continue;
     for (const RoomWall& f : o.faces) {
       const Point a = plus(f.a, f.out), b = plus(f.b, f.out);
@@ -448,9 +506,11 @@ std::optional<OnWall> wall_under(const std::vector<Other>& others, Point x) {
   }
   return std::nullopt;
 }
+}  // namespace
 
 std::vector<std::tuple<std::size_t, Point, Point>> line_faces(const std::vector<Other>& others) {
   std::vector<std::tuple<std::size_t, Point, Point>> out;
+  const Near near(others);
   for (std::size_t i = 0; i < others.size(); ++i) {
     if (others[i].flight) continue;
     for (const RoomWall& f : others[i].faces) {
@@ -458,7 +518,7 @@ std::vector<std::tuple<std::size_t, Point, Point>> line_faces(const std::vector<
       if (a.x != b.x && a.y != b.y) continue;
       const Point mid{clamp64(i128{a.x} + (i128{b.x} - a.x) / 2),
                       clamp64(i128{a.y} + (i128{b.y} - a.y) / 2)};
-      if (!inside(others, mid)) out.emplace_back(i, a, b);
+      if (!inside(others, near, mid)) out.emplace_back(i, a, b);
     }
   }
   return out;

@@ -135,17 +135,48 @@ int inside_at(const std::vector<std::vector<Wide>>& rings, Wide d, const Frac& t
 // Whether the point lies strictly inside the shapes.
 bool inside_shapes(const std::vector<geom::Shape>& shapes, Point x);
 
-// The first other room whose footprint holds the point strictly.
+// Which other rooms lie near a point: the box around each room's floor, footprint and outer
+// faces, filed in a grid of equal squares laid over them all, so that a question about one point
+// looks only at the rooms filed in the squares around it instead of at every room. The answers
+// are the ones looking at every room gives: a room left out can hold no point and have no face
+// within the reach asked. Past +-2^30 (about 87 miles), where the exact arithmetic of a far room
+// could still count it in, every room is near everything.
+class Near {
+public:
+  explicit Near(const std::vector<Other>& others);
+  // The rooms whose box comes within `reach` of `x` (on both axes), in plan order.
+  std::vector<std::size_t> around(Point x, std::int64_t reach) const;
+
+private:
+  struct Box {
+    Point lo{};
+    Point hi{};
+  };
+  std::vector<std::optional<Box>> boxes_;  // none for a room with no points
+  bool everywhere_ = false;
+  Point origin_{};
+  std::int64_t cell_ = 1;
+  std::int64_t columns_ = 0;
+  std::int64_t rows_ = 0;
+  std::vector<std::vector<std::uint32_t>> cells_;  // row after row
+};
+
+// The first other room whose footprint holds the point strictly. The forms given a `Near` (made
+// from the same rooms) look only at the rooms near the point, with the same answer.
 std::optional<Inside> inside(const std::vector<Other>& others, Point x);
+std::optional<Inside> inside(const std::vector<Other>& others, const Near& near, Point x);
 
 // The nearest outer face within `reach` of the pointer, the spot snapped to whole `step`s from
 // the nearer corner on a square face (to the lattice of the side on an angled one); none when
 // no face is near or the spot would lie inside a room.
 std::optional<OnWall> on_wall(const std::vector<Other>& others, Point x, std::int64_t reach,
                               std::int64_t step);
+std::optional<OnWall> on_wall(const std::vector<Other>& others, const Near& near, Point x,
+                              std::int64_t reach, std::int64_t step);
 
 // The first outer face passing exactly through the point, when it is inside no room.
 std::optional<OnWall> wall_under(const std::vector<Other>& others, Point x);
+std::optional<OnWall> wall_under(const std::vector<Other>& others, const Near& near, Point x);
 
 // The square outer faces whose midpoint is inside no room: (room index, face start, face end).
 std::vector<std::tuple<std::size_t, Point, Point>> line_faces(const std::vector<Other>& others);

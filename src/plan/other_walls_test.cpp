@@ -248,6 +248,84 @@ TEST(Frames, PlanPointsTurnIntoTheFrameAndBack) {
             (Point{geom::exact::least, geom::exact::most}));
 }
 
+// Rooms for the lookup by nearness: a 3 x 3 block whose wall bands touch, a room wrapped round a
+// yard whose narrow mouth its walls close (a hole in its footprint), a bay with a slanted wall
+// and a stair flight.
+std::vector<w::Other> near_rooms() {
+  std::vector<plan::RoomShape> rooms;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      rooms.push_back(frame_box("B" + std::to_string(3 * i + j), i * 464, j * 464, i * 464 + 320,
+                                j * 464 + 320));
+  rooms.push_back(frame_room("Yard", {{2000, 0},
+                                      {2800, 0},
+                                      {2800, 800},
+                                      {2450, 800},
+                                      {2450, 600},
+                                      {2600, 600},
+                                      {2600, 200},
+                                      {2200, 200},
+                                      {2200, 600},
+                                      {2350, 600},
+                                      {2350, 800},
+                                      {2000, 800}}));
+  rooms.push_back(frame_room("Bay", {{0, 1600}, {48, 1664}, {400, 1600}}));
+  plan::RoomShape stairs = frame_box("Stairs", 1000, 1600, 1100, 1800);
+  stairs.flight.emplace();
+  rooms.push_back(stairs);
+  return others_of(std::move(rooms));
+}
+
+TEST(Near, LooksOnlyAtNearRoomsAndAnswersAsEveryRoomDoes) {
+  const std::vector<w::Other> os = near_rooms();
+  const w::Near near(os);
+  // The yard's hole: inside the room's box, in no room.
+  const Point hole{2400, 400};
+  ASSERT_FALSE(w::inside(os, hole));
+  ASSERT_EQ(os[9].shapes.size(), 1u);
+  ASSERT_EQ(os[9].shapes[0].rings().size(), 2u) << "the yard's footprint has a hole";
+  EXPECT_EQ(near.around(hole, 0), (std::vector<std::size_t>{9}));
+  EXPECT_EQ(near.around({-1000, -1000}, 0), std::vector<std::size_t>{});
+  EXPECT_EQ(near.around({160, 160}, 0), (std::vector<std::size_t>{0}));
+  // Between two rooms, where their outer faces meet: both.
+  EXPECT_EQ(near.around({392, 160}, 0), (std::vector<std::size_t>{0, 3}));
+
+  std::vector<Point> at{hole,
+                        {2272, 400},    // on the hole's edge
+                        {2271, 400},    // in the yard's wall band
+                        {2400, 700},    // in the closed mouth
+                        {2400, 873},    // just past the mouth's outer face
+                        {160, 392},     // on an outer face between two bands
+                        {392, 392},     // where four rooms' mitres meet
+                        {320, 160},     // on a floor edge
+                        {-72, -72},     // on the block's outer corner
+                        {-1000, -1000}, // outside every room
+                        {24, 1632},     // on the bay's slanted wall
+                        {1050, 1700},   // on the flight
+                        {std::int64_t{1} << 40, 0},
+                        {geom::exact::least, geom::exact::most}};
+  // And a lattice over everything, stepping a prime number of sixteenths.
+  for (std::int64_t x = -300; x < 3000; x += 37)
+    for (std::int64_t y = -300; y < 2000; y += 41) at.push_back({x, y});
+  for (const Point& p : at) {
+    EXPECT_EQ(w::inside(os, near, p), w::inside(os, p)) << p.x << ", " << p.y;
+    EXPECT_EQ(w::wall_under(os, near, p), w::wall_under(os, p)) << p.x << ", " << p.y;
+    for (const std::int64_t reach : {0, 48, 400})
+      EXPECT_EQ(w::on_wall(os, near, p, reach, 16), w::on_wall(os, p, reach, 16))
+          << p.x << ", " << p.y << " within " << reach;
+  }
+  // Points on the faces themselves: the lattice rarely lands there.
+  for (const w::Other& o : os)
+    for (const w::RoomWall& f : o.faces) {
+      const Point a{f.a.x + f.out.x, f.a.y + f.out.y}, b{f.b.x + f.out.x, f.b.y + f.out.y};
+      for (const Point& p : {a, b, Point{(a.x + b.x) / 2, (a.y + b.y) / 2}}) {
+        EXPECT_EQ(w::inside(os, near, p), w::inside(os, p));
+        EXPECT_EQ(w::wall_under(os, near, p), w::wall_under(os, p));
+        EXPECT_EQ(w::on_wall(os, near, p, 48, 16), w::on_wall(os, p, 48, 16));
+      }
+    }
+}
+
 }  // namespace
 
 TEST(Others, CraftedCoordinatesNearTheLimitsGiveAnswersWithoutTrapping) {
@@ -263,6 +341,10 @@ TEST(Others, CraftedCoordinatesNearTheLimitsGiveAnswersWithoutTrapping) {
     (void)w::on_wall(os, p, hi, hi);
     (void)w::on_wall(os, p, lo, 16);
     (void)w::wall_under(os, p);
+    const w::Near near(os);
+    EXPECT_EQ(w::inside(os, near, p), w::inside(os, p));
+    EXPECT_EQ(w::on_wall(os, near, p, hi, hi), w::on_wall(os, p, hi, hi));
+    EXPECT_EQ(w::wall_under(os, near, p), w::wall_under(os, p));
   }
   (void)w::line_faces(os);
   // A wall from well inside Far runs into it at its start.
@@ -280,6 +362,14 @@ TEST(Wide256, ProductsQuotientsAndSigns) {
   EXPECT_EQ(wd::udiv(sq, wd::from_u128(big)), wd::from_u128(big));
   wd::mul(sq, wd::from_u128(2), &over);
   EXPECT_TRUE(over);
+  // Quotients on both sides of the 128-bit line, rounded down.
+  const unsigned __int128 p64 = static_cast<unsigned __int128>(1) << 64;
+  EXPECT_EQ(wd::udiv(wd::from_u128(big), wd::from_u128(3)), wd::from_u128(big / 3));
+  EXPECT_EQ(wd::udiv(wd::from_u128(big), wd::from_u128(p64 + 1)), wd::from_u128(p64 - 1));
+  EXPECT_EQ(wd::udiv(wd::from_u128(7), wd::from_u128(8)), wd::from_u128(0));
+  // (2^128 - 1)^2 / 2^64 = 2^192 - 2^65, past 128 bits.
+  EXPECT_EQ(wd::udiv(sq, wd::from_u128(p64)),
+            (wd::W256{{0, ~std::uint64_t{1}, ~std::uint64_t{0}, 0}}));
   EXPECT_EQ(wd::compare(wd::from_i128(-5), wd::from_i128(3)), -1);
   EXPECT_EQ(wd::smul(wd::from_i128(-7), wd::from_i128(6)), wd::from_i128(-42));
   EXPECT_TRUE(wd::fits_i64(wd::from_i128(geom::exact::least)));

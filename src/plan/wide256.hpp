@@ -98,6 +98,10 @@ inline W256 shl1(const W256& a) {
 
 // n / d rounded down, both read as unsigned, d != 0.
 inline W256 udiv(const W256& n, const W256& d) {
+  // Nearly every division on a real plan fits 128 bits, where the machine's own is exact and
+  // far quicker than a bit at a time.
+  if (n.limb[2] == 0 && n.limb[3] == 0 && d.limb[2] == 0 && d.limb[3] == 0)
+    return from_u128(((u128{n.limb[1]} << 64) | n.limb[0]) / ((u128{d.limb[1]} << 64) | d.limb[0]));
   W256 q, r;
   for (int bit = 255; bit >= 0; --bit) {
     r = shl1(r);

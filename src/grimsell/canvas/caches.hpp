@@ -1,7 +1,7 @@
 // What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
 // a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
-// placing and the grid mesh. Each holds while its key is equal in every field; a pan changes only
-// the grid mesh's key. The job window holds one of these for its canvas.
+// placing, the grid mesh and the height tags' spots. Each holds while its key is equal in every
+// field; a pan changes only the grid mesh's key. The job window holds one of these for its canvas.
 #pragma once
 
 #include "app/grid.hpp"
@@ -23,6 +23,8 @@ struct PieceMarks;
 }
 
 namespace grimsell {
+
+struct HeightsPlaced;
 
 using RoomAt = std::pair<std::size_t, std::size_t>;  // (group, room)
 
@@ -91,6 +93,7 @@ struct Caches {
   std::optional<Cached<RoomMarksKey, plan::marks::Marks>> room_marks;
   std::optional<Cached<GridKey, std::shared_ptr<const ui::Mesh>>> grid;
   std::optional<Cached<PiecesOf, std::shared_ptr<const report::seams::PieceMarks>>> pieces;
+  std::shared_ptr<const HeightsPlaced> heights;  // the height tags' spots, with what they hold for
 };
 
 }  // namespace grimsell

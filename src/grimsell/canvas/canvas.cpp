@@ -320,7 +320,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .drag_held = held.drag.has_value(),
                        .pointer = input.pointer,
                        .scale_bar = in.scale_bar,
-                       .snap_chip = in.snap_chip};
+                       .snap_chip = in.snap_chip,
+                       .caches = &in.caches};
   paint_overlays(overlay);
 
   canvas_tape(pen, in, held.drag ? &*held.drag : nullptr, input, reach.edge, boxes);

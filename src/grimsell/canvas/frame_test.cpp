@@ -895,5 +895,45 @@ TEST_F(CanvasFrames, RoomsWithFloorProblemsCarryTheirTagsWhileTheSubfloorLayerSh
             0);
 }
 
+TEST_F(CanvasFrames, HeightTagsKeepTheirSpotsUntilWhatTheyKeepClearOfChanges) {
+  *editor = std::move(*canvas_frame_editor("2026-10-02_main-floor", true));
+  move(middle());
+  ASSERT_TRUE(caches.heights);
+  ASSERT_GE(caches.heights->boxes.size(), 2u);
+  // The spots as a frame with nothing kept finds them.
+  const auto searched = [&] {
+    caches.heights.reset();
+    frame();
+    return caches.heights ? caches.heights->boxes : std::vector<ScreenBox>{};
+  };
+  const std::shared_ptr<const HeightsPlaced> placed = caches.heights;
+  frame();
+  EXPECT_EQ(caches.heights, placed) << "an idle frame takes the spots as they are";
+  // Each tag shows its words at its kept spot (several doors may say the same).
+  for (std::size_t i = 0; i < placed->entries.size(); ++i) {
+    if (placed->long_form[i]) continue;
+    const ui::Vec at{placed->boxes[i].min_x, placed->boxes[i].min_y};
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const ui::Drawn& d) {
+      return d.role == ui::Role::Text && d.label == placed->entries[i].text && d.rect.min == at;
+    })) << placed->entries[i].text;
+  }
+  // A room picked: its grips are in the way now, and the tags are placed again.
+  const plan::RoomShape& room =
+      plan.groups[placed->entries[0].room.first].rooms[placed->entries[0].room.second];
+  const std::string id[] = {room.id};
+  selection.set(id);
+  frame();
+  ASSERT_TRUE(caches.heights);
+  EXPECT_NE(caches.heights, placed);
+  std::vector<ScreenBox> kept = caches.heights->boxes;
+  EXPECT_EQ(kept, searched());
+  // The view moved: every tag moves with it.
+  middle_drag(middle(), {middle().x + 40, middle().y + 30});
+  ASSERT_TRUE(caches.heights);
+  kept = caches.heights->boxes;
+  EXPECT_NE(kept, placed->boxes);
+  EXPECT_EQ(kept, searched());
+}
+
 }  // namespace
 }  // namespace grimsell

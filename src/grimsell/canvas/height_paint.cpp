@@ -1,6 +1,7 @@
 #include "grimsell/canvas/height_tags.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/pen.hpp"
@@ -13,6 +14,7 @@
 #include "plan/plan.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <variant>
 
 namespace grimsell {
@@ -65,24 +67,57 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   obstacles.insert(obstacles.end(), doors.ends.begin(), doors.ends.end());
   const std::span<const ui::Vec> anchors = doors.middles;
 
-  std::vector<HeightPaintKept> kept;
+  // What the search depends on. The search is the dear part (each tag tries up to two thousand
+  // spots), and an idle frame sees all of it as the last frame did.
+  auto seen = std::make_shared<HeightsPlaced>();
+  std::vector<HeightPaintText> texts;
   for (const HeightEntry& entry : entries) {
     const plan::RoomShape& room = ask.shown.groups[entry.room.first].rooms[entry.room.second];
-    HeightTag tag =
-        height_tag_of(ask.shown, pen.camera, pen.view.min, entry.room, entry.opening, entry.level);
-    HeightPaintText text = height_paint_text(pen, entry.text);
+    seen->tags.push_back(
+        height_tag_of(ask.shown, pen.camera, pen.view.min, entry.room, entry.opening, entry.level));
+    texts.push_back(height_paint_text(pen, entry.text));
+    seen->sizes.push_back({texts.back().size.x, texts.back().size.y});
+    seen->long_words.push_back(room.name + ": " + entry.text);
+  }
+  seen->point = pen.px(1.0f);
+  seen->obstacles = obstacles;
+  seen->anchors = doors.middles;
+  const HeightsPlaced* held = ask.caches ? ask.caches->heights.get() : nullptr;
+  const bool same = held && held->tags == seen->tags && held->sizes == seen->sizes &&
+                    held->long_words == seen->long_words && held->point == seen->point &&
+                    held->obstacles == seen->obstacles && held->anchors == seen->anchors &&
+                    held->entries == entries;
+
+  std::vector<HeightPaintKept> kept;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const HeightEntry& entry = entries[i];
+    HeightTag& tag = seen->tags[i];
+    HeightPaintText& text = texts[i];
+    if (same) {
+      if (held->long_form[i]) text = height_paint_text(pen, seen->long_words[i]);
+      kept.push_back({held->boxes[i], std::move(text), std::move(tag)});
+      continue;
+    }
     TagPlace place = tag_search(tag, entry.level, obstacles, anchors, text.size.x, text.size.y);
+    bool long_form = false;
     if (!entry.level && place.grade >= 3) {
-      HeightPaintText long_text = height_paint_text(pen, room.name + ": " + entry.text);
+      HeightPaintText long_text = height_paint_text(pen, seen->long_words[i]);
       const TagPlace far =
           tag_search(tag, true, obstacles, anchors, long_text.size.x, long_text.size.y);
       if (far.grade == 2 || (far.grade != 6 && !place.inside)) {
         text = std::move(long_text);
         place = far;
+        long_form = true;
       }
     }
     obstacles.push_back(place.box);
-    kept.push_back({place.box, std::move(text), std::move(tag)});
+    seen->boxes.push_back(place.box);
+    seen->long_form.push_back(long_form ? 1 : 0);
+    kept.push_back({place.box, std::move(text), tag});
+  }
+  if (!same && ask.caches) {
+    seen->entries = entries;
+    ask.caches->heights = std::move(seen);
   }
 
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
@@ -119,7 +154,8 @@ void paint_height_tags(const OverlayScene& scene) {
                       one,
                       zoom_fraction(scene.pen.camera),
                       &scene.boxes,
-                      scene.notes_boxes};
+                      scene.notes_boxes,
+                      scene.caches};
   if (paint_height_tags(scene.pen, ask)) overlay_note("height tags");
 }
 

@@ -37,6 +37,7 @@ struct HeightTag {
   std::pair<ui::Vec, ui::Vec> ends;  // the door's two ends
   ui::Vec toward;                    // unit vector into the room; zero when it has no length
   bool level = false;                // the floor reads level at the door
+  friend bool operator==(const HeightTag&, const HeightTag&) = default;
 };
 
 // A tag's spot: its box, how good it is (0 best, 6 no spot) and whether the box lies inside the
@@ -101,6 +102,22 @@ DoorMarks door_marks(const plan::Plan& plan, const Camera& camera, ui::Vec canva
 
 struct Pen;
 class LabelBoxes;
+struct Caches;
+
+// The tags' spots as last placed and all they were placed among (the doors, their words and the
+// sizes of them, the obstacles before any tag): a frame that sees all of these the same takes the
+// spots as they are instead of searching again, with the same result.
+struct HeightsPlaced {
+  std::vector<HeightEntry> entries;
+  std::vector<HeightTag> tags;
+  std::vector<ui::Vec> sizes;          // of the short words' tags
+  std::vector<std::string> long_words;  // "{room}: {step}"
+  std::vector<ScreenBox> obstacles;
+  std::vector<ui::Vec> anchors;
+  float point = 0.0f;  // a point in pixels
+  std::vector<ScreenBox> boxes;  // the spots
+  std::vector<char> long_form;   // whether the long words took it
+};
 
 // What the height tags of a frame are placed among.
 struct HeightAsk {
@@ -111,6 +128,7 @@ struct HeightAsk {
   std::pair<std::int64_t, std::int64_t> zoom;   // the camera's exact zoom, for the grips' size
   const LabelBoxes* labels = nullptr;           // the plan's words painted this frame
   std::span<const ScreenBox> markers;           // the room-notes markers painted this frame
+  Caches* caches = nullptr;                     // keeps the spots from frame to frame
 };
 
 // Places and paints the frame's height tags: the leaders first, then the tags in placing order.

@@ -33,6 +33,7 @@ struct SplitSnap;
 
 namespace grimsell {
 
+struct Caches;
 struct Marks;
 struct Pen;
 
@@ -86,6 +87,7 @@ struct OverlayScene {
   // The job window's slots for the scale bar's box and the snap chip's lines, when handed.
   std::optional<ScreenBox>* scale_bar = nullptr;
   std::vector<ChipLine>* snap_chip = nullptr;
+  Caches* caches = nullptr;  // what the canvas keeps between frames, when handed
 };
 
 // The colour with each of its premultiplied channels, alpha too, times p, rounded half up and

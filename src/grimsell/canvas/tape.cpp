@@ -26,15 +26,17 @@ std::int64_t tape_inch(std::int64_t v) { return units::Length{v}.round_inch().v;
 
 walls::TapeAim walls::tape_aim(const plan::Plan& plan,
                                const std::vector<plan::walls_::Other>& others, std::int64_t reach,
-                               std::optional<geom::Point> start, plan::View at, bool free) {
+                               std::optional<geom::Point> start, plan::View at, bool free,
+                               const std::vector<Target>* targets_made) {
   if (free) {
     const auto [x, y] = plan::edit::frame_inch(plan, at.x, at.y, true, true);
     return {{}, std::nullopt, plan::walls_::to_frame(plan, plan::View{x, y})};
   }
   const geom::Point p = plan::walls_::to_frame(plan, at);
   const std::int64_t r = sat_abs(reach);
+  const plan::walls_::Near near(others);
   const auto on_words = [&](geom::Point q) -> std::optional<std::string> {
-    if (auto under = plan::walls_::wall_under(others, q)) return under->corner_words();
+    if (auto under = plan::walls_::wall_under(others, near, q)) return under->corner_words();
     return std::nullopt;
   };
 
@@ -55,11 +57,13 @@ walls::TapeAim walls::tape_aim(const plan::Plan& plan,
   }
   if (corner) return {{}, on_words(corner->second), corner->second};
 
-  const std::vector<Target> targets = line_targets(others, corners);
+  std::vector<Target> targets_now;
+  if (!targets_made) targets_now = line_targets(others, corners);
+  const std::vector<Target>& targets = targets_made ? *targets_made : targets_now;
   geom::Point candidate{};
   bool across = true, down = true;
   if (!start) {
-    if (auto wall = plan::walls_::on_wall(others, p, r, 16))
+    if (auto wall = plan::walls_::on_wall(others, near, p, r, 16))
       return {{}, wall->corner_words(), wall->spot};
     candidate = {tape_inch(p.x), tape_inch(p.y)};
   } else {
@@ -89,8 +93,18 @@ Rooms Tape::rooms(const plan::Plan& plan, std::uint64_t key) {
     held_rooms = std::make_shared<const std::vector<plan::walls_::Other>>(
         plan::walls_::others(plan, units::Length{0}));
     rooms_key = key;
+    held_targets.reset();
   }
   return held_rooms;
+}
+
+std::shared_ptr<const std::vector<walls::Target>> Tape::targets(const plan::Plan& plan,
+                                                                std::uint64_t key) {
+  const Rooms others = rooms(plan, key);
+  if (!held_targets)
+    held_targets = std::make_shared<const std::vector<walls::Target>>(
+        walls::line_targets(*others, walls::plan_corners(plan)));
+  return held_targets;
 }
 
 void Tape::click(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,

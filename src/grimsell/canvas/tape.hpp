@@ -6,6 +6,7 @@
 #pragma once
 
 #include "geom/shape.hpp"
+#include "grimsell/canvas/lining.hpp"
 #include "plan/view.hpp"
 
 #include <cstdint>
@@ -38,8 +39,10 @@ struct TapeAim {
 // a first point, with no `start`) a spot on another room's wall, else whole inches lined up with
 // the corners and square walls; a second point is held level or plumb when it is within the
 // reach of it. With `free` (Alt) the point is taken at whole inches, with nothing snapped.
+// `targets`, when given, are `line_targets` of the others and the plan's corners, made once.
 TapeAim tape_aim(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,
-                 std::int64_t reach, std::optional<geom::Point> start, plan::View at, bool free);
+                 std::int64_t reach, std::optional<geom::Point> start, plan::View at, bool free,
+                 const std::vector<Target>* targets = nullptr);
 
 }  // namespace walls
 
@@ -54,10 +57,15 @@ struct Tape {
   std::optional<walls::TapeAim> end;
   std::uint64_t rooms_key = 0;
   Rooms held_rooms;  // what `rooms` hands out until the revision changes
+  // What they line up with, made with them: finding the free faces is too dear for every frame.
+  std::shared_ptr<const std::vector<walls::Target>> held_targets;
 
   // The other rooms, made again (with no wall thickness) when none are held or `key` is another
   // revision than the one they were made for.
   Rooms rooms(const plan::Plan& plan, std::uint64_t key);
+  // Their `line_targets` with the plan's corners, for the same revision.
+  std::shared_ptr<const std::vector<walls::Target>> targets(const plan::Plan& plan,
+                                                            std::uint64_t key);
   // A click at `at`: the first point; then the second, unless it lands on the first; a click on
   // a whole tape starts a new one.
   void click(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,

@@ -152,8 +152,9 @@ std::optional<std::string> paint_tape_step(const Pen& pen, measure::Tape& tape,
                                            const TapeFrame& frame) {
   const plan::Plan& plan = frame.plan;
   const measure::Rooms rooms = tape.rooms(plan, frame.revision);
+  const auto targets = tape.targets(plan, frame.revision);
   const auto aim_at = [&](plan::View at, std::optional<geom::Point> held) {
-    return walls::tape_aim(plan, *rooms, frame.reach, held, at, frame.free);
+    return walls::tape_aim(plan, *rooms, frame.reach, held, at, frame.free, targets.get());
   };
   const auto sentence = [](std::optional<measure::TapeRead> read) -> std::optional<std::string> {
     if (!read) return std::nullopt;

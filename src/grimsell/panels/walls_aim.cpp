@@ -133,6 +133,7 @@ Run square_run(std::int64_t dx, std::int64_t dy, bool square, std::int64_t step,
 
 std::optional<Aim> aim_of(const AimFrom& from) {
   const WallDraw& draw = from.draw;
+  const plan::walls_::Near near(from.others);
   std::vector<Target> own;
   if (draw.walls) {
     const std::vector<geom::Point>& corners = draw.walls->corners;
@@ -156,13 +157,13 @@ std::optional<Aim> aim_of(const AimFrom& from) {
   if (!draw.walls) {
     if (!from.pointer) return std::nullopt;
     const geom::Point p = from.pointer->first;
-    const auto wall = plan::walls_::on_wall(from.others, p, from.reach, from.step);
+    const auto wall = plan::walls_::on_wall(from.others, near, p, from.reach, from.step);
     if (!wall) {
       geom::Point at{to_step(p.x, from.step), to_step(p.y, from.step)};
       Aim aim;
       aim.lined = lined_up(targets(), from.reach, at, true, true);
       aim.point = at;
-      if (auto in = plan::walls_::inside(from.others, at)) aim.words = in->label();
+      if (auto in = plan::walls_::inside(from.others, near, at)) aim.words = in->label();
       return aim;
     }
     Aim aim;
@@ -191,7 +192,7 @@ std::optional<Aim> aim_of(const AimFrom& from) {
       if (t.line.a == end) aim.lined.push_back({t.label, end});
     for (const auto& corner : from.corners)
       if (corner.second == end) aim.lined.push_back({corner_target(corner).label, end});
-    if (auto under = plan::walls_::wall_under(from.others, end)) aim.on_wall = *under;
+    if (auto under = plan::walls_::wall_under(from.others, near, end)) aim.on_wall = *under;
     aim.words = aim_into(walls, last, end);
     aim.closes = end == start;
     aim.typed = true;
@@ -217,7 +218,7 @@ std::optional<Aim> aim_of(const AimFrom& from) {
   if (end == last) return std::nullopt;
   aim.point = end;
   aim.run = Run{units::Length{aim_sub(end.x, last.x)}, units::Length{aim_sub(last.y, end.y)}};
-  if (auto under = plan::walls_::wall_under(from.others, end)) aim.on_wall = *under;
+  if (auto under = plan::walls_::wall_under(from.others, near, end)) aim.on_wall = *under;
   aim.words = aim_into(walls, last, end);
   aim.closes = end == start;
   return aim;
