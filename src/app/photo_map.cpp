@@ -57,6 +57,45 @@ std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(
   return std::pair{std::move(img), map};
 }
 
+std::expected<Tiled, std::string> load_tiles(const std::string& path, std::uint8_t turn,
+                                             std::uint32_t largest_side, std::uint32_t piece_side,
+                                             std::stop_token stop) {
+  auto format = image::format_of_ext(paths::ext(path));
+  if (!format) return std::unexpected(std::string("photo type not supported yet"));
+  auto refused = [](const image::Failure& f) {
+    return std::unexpected(f.too_large ? fmt::format("photo is {}", f.text)
+                                       : fmt::format("photo won't load: {}", f.text));
+  };
+  auto bytes = image::read(path);
+  if (!bytes) return refused(bytes.error());
+  auto full = image::size_of(*bytes, *format);
+  if (!full) return refused(full.error());
+  const std::uint32_t limit = largest_side == 0 ? 1 : largest_side;
+  const std::uint32_t longest = std::max(full->width, full->height);
+  Size want = *full;
+  if (longest > limit)
+    want = {scaled_side(full->width, limit, longest), scaled_side(full->height, limit, longest)};
+  const std::uint8_t turned = turn >= 1 && turn <= 3 ? turn : 0;
+  // Made once the decoder knows the size it decodes at: shrunk to the size wanted, or kept as
+  // it came when that is smaller (as `fitted` does).
+  std::optional<image::RowResizer> rows;
+  Size shown;
+  const image::RowSink sink{
+      [&](Size decoded) {
+        shown = decoded.width < want.width || decoded.height < want.height ? decoded : want;
+        rows.emplace(decoded, shown, image::Filter::CatmullRom, turned, piece_side);
+        return true;
+      },
+      [&rows](const std::uint8_t* row) { rows->push(row); }};
+  auto decoded = image::decode_rows(*bytes, *format, want, sink, stop);
+  if (!decoded && decoded.error().text == "stopped")
+    return std::unexpected(std::string("stopped"));
+  if (!decoded) return refused(decoded.error());
+  // The file's bytes go before the pieces are handed on.
+  *bytes = std::string();
+  return Tiled{std::move(*rows).take(), PhotoMap{*full, shown, turned}};
+}
+
 std::expected<report::Picture, std::string> print_photo(const std::string& path,
                                                         std::uint8_t turn) {
   auto format = image::format_of_ext(paths::ext(path));
