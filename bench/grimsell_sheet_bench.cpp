@@ -45,6 +45,25 @@ void sheet_bench_reset_peak() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Runs `load` once an iteration, timed, and gives how far the resident memory rose above where it
+// stood before, at most, in MiB.
+template <class Load>
+double sheet_bench_peak_of(benchmark::State& state, Load load) {
+  std::uint64_t peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sheet_bench_reset_peak();
+    const std::uint64_t before = sheet_bench_kib("VmRSS:");
+    state.ResumeTiming();
+    load();
+    state.PauseTiming();
+    const std::uint64_t high = sheet_bench_kib("VmHWM:");
+    peak = std::max(peak, high > before ? high - before : 0);
+    state.ResumeTiming();
+  }
+  return static_cast<double>(peak) / 1024.0;
+}
+
 void BM_SheetLoadAndTurn(benchmark::State& state) {
   const std::string path = bench::photo_file(static_cast<std::uint32_t>(state.range(0)),
                                              static_cast<std::uint32_t>(state.range(1)));
@@ -57,24 +76,14 @@ void BM_SheetLoadAndTurn(benchmark::State& state) {
         grimsell::ui::Texture{std::string(name), 1, picture.width, picture.height});
   };
   uploads.largest = [largest] { return largest; };
-  std::uint64_t peak = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sheet_bench_reset_peak();
-    const std::uint64_t before = sheet_bench_kib("VmRSS:");
-    state.ResumeTiming();
+  state.counters["peak_MiB"] = sheet_bench_peak_of(state, [&] {
     for (std::uint8_t quarters : {0, 1}) {
       pixels = 0;
       auto photo = grimsell::sheetpane::photo_texture(uploads, path, job::Turn{quarters});
       if (!photo) state.SkipWithError("load refused");
       benchmark::DoNotOptimize(photo);
     }
-    state.PauseTiming();
-    const std::uint64_t high = sheet_bench_kib("VmHWM:");
-    peak = std::max(peak, high > before ? high - before : 0);
-    state.ResumeTiming();
-  }
-  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  });
   state.counters["texture_MP"] = static_cast<double>(pixels) / 1e6;
 }
 
@@ -108,12 +117,7 @@ void BM_SheetWindowShare(benchmark::State& state) {
   sheet.uploads.largest = [largest] { return largest; };
   sheet.path = path;
   double window = 0.0, frame = 0.0;
-  std::uint64_t peak = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sheet_bench_reset_peak();
-    const std::uint64_t before = sheet_bench_kib("VmRSS:");
-    state.ResumeTiming();
+  state.counters["peak_MiB"] = sheet_bench_peak_of(state, [&] {
     for (std::uint8_t quarters : {0, 1}) {
       sheet.turn = job::Turn{quarters};
       double spent = sheet_bench_thread_ms();
@@ -130,12 +134,7 @@ void BM_SheetWindowShare(benchmark::State& state) {
       }
       if (!sheet.loaded()) state.SkipWithError("load refused");
     }
-    state.PauseTiming();
-    const std::uint64_t high = sheet_bench_kib("VmHWM:");
-    peak = std::max(peak, high > before ? high - before : 0);
-    state.ResumeTiming();
-  }
-  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  });
   state.counters["window_ms"] =
       benchmark::Counter(window, benchmark::Counter::kAvgIterations);
   state.counters["frame_ms"] = frame;

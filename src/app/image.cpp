@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <numbers>
 #include <sys/stat.h>
 
 #include <fmt/core.h>
@@ -19,8 +17,6 @@
 #include <jerror.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
-
-#include "geom/exact.hpp"
 
 namespace app::image {
 
