@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <span>
 #include <string>
@@ -97,7 +98,13 @@ bool settle(Sheet& sheet) {
   std::vector<app::image::Piece>& pieces = a.tiled.pieces.pieces;
   const std::size_t most = sheet.uploads.tiles_a_frame == 0 ? pieces.size()
                                                             : sheet.uploads.tiles_a_frame;
+  const auto began = std::chrono::steady_clock::now();
+  const auto spent = [&began] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+        .count();
+  };
   for (std::size_t n = 0; n < most && a.made.size() < pieces.size(); ++n) {
+    if (n > 0 && sheet.uploads.upload_ms > 0.0 && spent() >= sheet.uploads.upload_ms) break;
     app::image::Piece& piece = pieces[a.made.size()];
     std::optional<ui::Texture> texture =
         sheet.uploads.make ? sheet.uploads.make("photo", piece.image) : std::nullopt;
@@ -278,6 +285,7 @@ bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& 
       list.AddRectFilled({at.x, at.y + z.px(rule)}, {at.x + size.x, at.y + size.y + z.px(rule)},
                          ui::colour_u32(p.border));
       // Each tile's edges from the same sums as its neighbours', so that they meet exactly.
+      // Tiles wholly outside the area are left out: zoomed in, most are.
       for (const PhotoTile& tile : photo.tiles) {
         const auto edge = [&c](float from, std::uint32_t pixels) {
           return from + static_cast<float>(pixels) * c.scale;
@@ -285,6 +293,9 @@ bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& 
         const ImVec2 min{edge(at.x, tile.x), edge(at.y, tile.y)};
         const ImVec2 max{edge(at.x, tile.x + tile.texture.width),
                          edge(at.y, tile.y + tile.texture.height)};
+        if (max.x < area.min.x || max.y < area.min.y || min.x > area.min.x + area.size.x ||
+            min.y > area.min.y + area.size.y)
+          continue;
         list.AddImage(reinterpret_cast<ImTextureID>(tile.texture.id), min, max);
       }
       // The numbers the issue row under the pointer lights. The photo is paper in either theme:

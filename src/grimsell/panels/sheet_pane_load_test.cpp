@@ -63,6 +63,7 @@ struct SheetLoadFrames : ::testing::Test, test_samples::WindowFrames {
     v->sheet.uploads.largest = [largest] { return largest; };
     v->sheet.uploads.runs = runs;
     v->sheet.uploads.tiles_a_frame = 1;
+    v->sheet.uploads.upload_ms = 0.0;
     v->load_sheet(sheet.value_or(png));
   }
   app::photo_map::Loads& loads() { return *v->sheet.loads; }

@@ -107,15 +107,18 @@ void give_up(const Photo& photo);
 // What the photo's texture is made with: the toolkit's maker, and the longest side it takes (0
 // while there is no graphics context, when nothing is decoded). Loads run on threads in the
 // program; tests run them at once or hold them (`app::photo_map::Loads`). A finished load's
-// tiles become textures `tiles_a_frame` a frame, so that no frame uploads a whole large photo.
+// tiles become textures a few a frame, so that no frame uploads a whole large photo: at least one
+// and at most `tiles_a_frame`, and no more once `upload_ms` has gone by in that frame (0: no
+// time limit, only the count, as tests want).
 struct Uploads {
   ui::TextureMaker make = ui::gl_linear_texture;
   std::function<std::uint32_t()> largest = ui::gl_largest_side;
   app::photo_map::Loads::Runs runs = app::photo_map::Loads::Runs::Threads;
-  std::size_t tiles_a_frame = 2;
+  std::size_t tiles_a_frame = 64;
+  double upload_ms = 4.0;
 };
-// The side of the photo's tiles for a texture limit: a tile of 2048 by 2048 is 16 MiB, which one
-// frame uploads without a stall.
+// The side of the photo's tiles for a texture limit: 512 by 512, 1 MiB, takes software OpenGL
+// about 3 ms to upload on a busy machine, where 1024 by 1024 takes eight times that.
 std::uint32_t tile_side(std::uint32_t largest);
 // The photo at `path` turned by `turn`, at most `app::photo_map::most_shown_side` on its longer
 // side, as textures; or the sentence that says why not. On the calling thread, all at once (the
