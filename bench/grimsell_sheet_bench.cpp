@@ -141,6 +141,12 @@ void BM_SheetWindowShare(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SheetLoadAndTurn)->Apply(sheet_bench_sizes);
-BENCHMARK(BM_SheetWindowShare)->Apply(sheet_bench_sizes)->UseRealTime();
+// One iteration a repetition: each waits out a whole load at 60 frames a second.
+BENCHMARK(BM_SheetWindowShare)
+    ->Args({4000, 3000, 8192})
+    ->Args({12000, 9000, 8192})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
