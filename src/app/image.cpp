@@ -1,24 +1,22 @@
 #include "app/image.hpp"
 
+#include "app/image_rows.hpp"
 #include "app/paths.hpp"
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <numbers>
 #include <sys/stat.h>
 
 #include <fmt/core.h>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
-
-#include "geom/exact.hpp"
 
 namespace app::image {
 
@@ -112,15 +110,20 @@ bool jpeg_over(std::uint32_t width, std::uint32_t height, bool progressive) {
 struct JpegRead {
   const unsigned char* data;
   unsigned long size;
+  unsigned long fed;  // bytes handed to libjpeg so far
   bool header_only;
   std::uint32_t need_width, need_height;  // 0: the whole picture
   std::uint32_t width, height;            // the picture's own size
   bool too_large;
-  bool cmyk;  // the pixels are Adobe's inverted CMYK, not RGBA
+  bool stopped;  // the caller's stop was seen
+  bool cmyk;     // the rows are Adobe's inverted CMYK, turned to RGBA before they go out
   std::uint32_t out_width, out_height;
-  std::vector<std::uint8_t>* pixels;  // the caller's, sized here: out_width × out_height × 4
+  const RowSink* sink;
+  const std::stop_token* stop;
+  std::vector<std::uint8_t>* row;  // the caller's, sized here: out_width × 4
   char message[JMSG_LENGTH_MAX];
   jpeg_decompress_struct cinfo;
+  jpeg_source_mgr source;
   ErrorJump error;
 };
 
@@ -134,17 +137,83 @@ bool room_for(std::vector<std::uint8_t>* pixels, std::size_t bytes) noexcept {
   }
 }
 
+bool began(const RowSink& sink, Size size) noexcept {
+  try {
+    return sink.begin(size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+bool stop_asked(const JpegRead* r) { return r->stop && r->stop->stop_requested(); }
+
+// The file is handed to libjpeg a block at a time rather than whole, so that a stop is seen
+// while a progressive picture's data is read, which jpeg_start_decompress does all at once. Its
+// end is met as libjpeg's own memory source meets it: a warning and an end-of-image marker.
+constexpr unsigned long feed_block = 64 * 1024;
+
+void feed_start(j_decompress_ptr) {}
+
+boolean feed_more(j_decompress_ptr c) {
+  auto* r = static_cast<JpegRead*>(c->client_data);
+  if (stop_asked(r)) {
+    r->stopped = true;
+    ERREXIT(c, JERR_INPUT_EMPTY);
+  }
+  static const JOCTET end[2] = {0xFF, JPEG_EOI};
+  if (r->fed >= r->size) {
+    WARNMS(c, JWRN_JPEG_EOF);
+    r->source.next_input_byte = end;
+    r->source.bytes_in_buffer = 2;
+    return TRUE;
+  }
+  const unsigned long n = std::min(feed_block, r->size - r->fed);
+  r->source.next_input_byte = r->data + r->fed;
+  r->source.bytes_in_buffer = n;
+  r->fed += n;
+  return TRUE;
+}
+
+void feed_skip(j_decompress_ptr c, long bytes) {
+  if (bytes <= 0) return;
+  jpeg_source_mgr* s = c->src;
+  while (bytes > static_cast<long>(s->bytes_in_buffer)) {
+    bytes -= static_cast<long>(s->bytes_in_buffer);
+    (void)(*s->fill_input_buffer)(c);
+  }
+  s->next_input_byte += bytes;
+  s->bytes_in_buffer -= static_cast<std::size_t>(bytes);
+}
+
+void feed_end(j_decompress_ptr) {}
+
 void set_scale(jpeg_decompress_struct* c, unsigned eighths) {
   c->scale_num = eighths;
   c->scale_denom = 8;
   jpeg_calc_output_dimensions(c);
 }
 
+// Adobe writes CMYK inverted, so each channel times the inverted black is the colour.
+void cmyk_to_rgba(std::uint8_t* px, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; i += 4) {
+    const unsigned k = px[i + 3];
+    for (std::size_t ch = 0; ch < 3; ++ch)
+      px[i + ch] = static_cast<std::uint8_t>((px[i + ch] * k + 127) / 255);
+    px[i + 3] = 255;
+  }
+}
+
 // Every libjpeg call of a decode; any of them may longjmp to `run_read`.
 void read_steps(JpegRead* r) {
   jpeg_decompress_struct* c = &r->cinfo;
   jpeg_create_decompress(c);
-  jpeg_mem_src(c, r->data, r->size);
+  c->client_data = r;
+  r->source.init_source = feed_start;
+  r->source.fill_input_buffer = feed_more;
+  r->source.skip_input_data = feed_skip;
+  r->source.resync_to_restart = jpeg_resync_to_restart;
+  r->source.term_source = feed_end;
+  c->src = &r->source;
   jpeg_read_header(c, TRUE);
   r->width = c->image_width;
   r->height = c->image_height;
@@ -172,14 +241,19 @@ void read_steps(JpegRead* r) {
   r->out_width = c->output_width;
   r->out_height = c->output_height;
   const std::size_t stride = std::size_t{r->out_width} * 4;
-  if (!room_for(r->pixels, stride * r->out_height)) {
+  if (!room_for(r->row, stride) || !began(*r->sink, Size{r->out_width, r->out_height})) {
     std::snprintf(r->message, sizeof r->message, "there isn't memory enough to decode it");
     return;
   }
-  unsigned char* base = r->pixels->data();
   while (c->output_scanline < c->output_height) {
-    JSAMPROW row = base + stride * c->output_scanline;
+    if (stop_asked(r)) {
+      r->stopped = true;
+      return;
+    }
+    JSAMPROW row = r->row->data();
     jpeg_read_scanlines(c, &row, 1);
+    if (r->cmyk) cmyk_to_rgba(row, stride);
+    r->sink->row(row);
   }
   jpeg_finish_decompress(c);
 }
@@ -196,38 +270,33 @@ bool run_read(JpegRead* r) {
   }
   read_steps(r);
   jpeg_destroy_decompress(&r->cinfo);
-  return !r->too_large && !r->message[0];
+  return !r->too_large && !r->stopped && !r->message[0];
 }
+
+Failure stopped() { return failure("stopped"); }
 
 std::expected<JpegRead*, Failure> run_jpeg(JpegRead* r, std::string_view bytes) {
   if (!signed_as(bytes, Format::Jpeg)) return std::unexpected(failure("not a JPEG file"));
   r->data = reinterpret_cast<const unsigned char*>(bytes.data());
   r->size = static_cast<unsigned long>(bytes.size());
   if (run_read(r)) return r;
+  if (r->stopped) return std::unexpected(stopped());
   if (r->too_large) return std::unexpected(too_large(r->width, r->height));
   return std::unexpected(failure(r->message[0] ? r->message : "damaged"));
 }
 
-std::expected<Image, Failure> decode_jpeg(std::string_view bytes, Size need) {
-  Image image;
+std::expected<Size, Failure> jpeg_rows(std::string_view bytes, Size need, const RowSink& sink,
+                                       const std::stop_token& stop) {
+  std::vector<std::uint8_t> row;
   auto r = std::make_unique<JpegRead>();  // value-initialised: every field zero
   r->need_width = need.width;
   r->need_height = need.height;
-  r->pixels = &image.rgba;
+  r->sink = &sink;
+  r->stop = &stop;
+  r->row = &row;
   auto ran = run_jpeg(r.get(), bytes);
   if (!ran) return std::unexpected(ran.error());
-  image.width = r->out_width;
-  image.height = r->out_height;
-  if (r->cmyk) {
-    // Adobe writes CMYK inverted, so each channel times the inverted black is the colour.
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-      const unsigned k = image.rgba[i + 3];
-      for (std::size_t ch = 0; ch < 3; ++ch)
-        image.rgba[i + ch] = static_cast<std::uint8_t>((image.rgba[i + ch] * k + 127) / 255);
-      image.rgba[i + 3] = 255;
-    }
-  }
-  return image;
+  return Size{r->out_width, r->out_height};
 }
 
 // One encode by libjpeg, kept like JpegRead for the same reason.
@@ -304,7 +373,37 @@ std::expected<Size, Failure> size_of(std::string_view bytes, Format format) {
 }
 
 std::expected<Image, Failure> decode(std::string_view bytes, Format format, Size need) {
-  return format == Format::Png ? decode_png(bytes) : decode_jpeg(bytes, need);
+  if (format == Format::Png) return decode_png(bytes);
+  Image image;
+  std::size_t at = 0;
+  const RowSink whole{[&image](Size size) {
+                        image.width = size.width;
+                        image.height = size.height;
+                        return room_for(&image.rgba, std::size_t{size.width} * size.height * 4);
+                      },
+                      [&image, &at](const std::uint8_t* row) {
+                        const std::size_t stride = std::size_t{image.width} * 4;
+                        std::memcpy(image.rgba.data() + at, row, stride);
+                        at += stride;
+                      }};
+  auto decoded = jpeg_rows(bytes, need, whole, {});
+  if (!decoded) return std::unexpected(decoded.error());
+  return image;
+}
+
+std::expected<Size, Failure> decode_rows(std::string_view bytes, Format format, Size need,
+                                         const RowSink& sink, std::stop_token stop) {
+  if (format == Format::Jpeg) return jpeg_rows(bytes, need, sink, stop);
+  auto image = decode_png(bytes);
+  if (!image) return std::unexpected(image.error());
+  if (!began(sink, Size{image->width, image->height}))
+    return std::unexpected(failure("there isn't memory enough to decode it"));
+  const std::size_t stride = std::size_t{image->width} * 4;
+  for (std::uint32_t y = 0; y < image->height; ++y) {
+    if (stop.stop_requested()) return std::unexpected(stopped());
+    sink.row(image->rgba.data() + stride * y);
+  }
+  return Size{image->width, image->height};
 }
 
 std::expected<Image, Failure> decode_file(const std::filesystem::path& p, Format format,
@@ -312,139 +411,6 @@ std::expected<Image, Failure> decode_file(const std::filesystem::path& p, Format
   auto bytes = read(p);
   if (!bytes) return std::unexpected(bytes.error());
   return decode(*bytes, format, need);
-}
-
-// Our own separable resampler: the packaged stb_image_resize aborts on an internal assertion
-// for some downscale ratios (2400 to 1764 among them), which would take the window down with it.
-// Colour is filtered premultiplied by alpha, so transparent pixels don't bleed dark fringes.
-namespace {
-
-struct Taps {
-  std::size_t first = 0;       // the first source index, already clamped to the picture
-  std::vector<float> weights;  // one a source index from `first` on, summing to 1
-};
-
-double sinc(double x) {
-  if (x == 0.0) return 1.0;
-  const double px = std::numbers::pi * x;
-  return std::sin(px) / px;
-}
-
-double filter_at(Filter filter, double x) {
-  x = std::fabs(x);
-  if (filter == Filter::Triangle) return x < 1.0 ? 1.0 - x : 0.0;
-  if (filter == Filter::Lanczos3) return x < 3.0 ? sinc(x) * sinc(x / 3.0) : 0.0;
-  if (x < 1.0) return (1.5 * x - 2.5) * x * x + 1.0;
-  if (x < 2.0) return ((-0.5 * x + 2.5) * x - 4.0) * x + 2.0;
-  return 0.0;
-}
-
-double radius_of(Filter filter) {
-  switch (filter) {
-  case Filter::Triangle: return 1.0;
-  case Filter::CatmullRom: return 2.0;
-  case Filter::Lanczos3: return 3.0;
-  }
-  return 2.0;
-}
-
-// For each output index, the source indexes it reads and their weights; sources beyond the
-// edges repeat the edge pixel.
-std::vector<Taps> taps_for(std::uint32_t from, std::uint32_t to, Filter filter) {
-  const double scale = static_cast<double>(to) / from;
-  const double shrink = std::min(1.0, scale);  // a downscale widens the filter
-  const double reach = radius_of(filter) / shrink;
-  std::vector<Taps> out(to);
-  std::vector<double> acc;
-  for (std::uint32_t i = 0; i < to; ++i) {
-    const double centre = (i + 0.5) / scale - 0.5;
-    const std::int64_t lo = geom::exact::ceil_i64(centre - reach);
-    const std::int64_t hi = geom::exact::floor_i64(centre + reach);
-    const std::int64_t last = static_cast<std::int64_t>(from) - 1;
-    const std::int64_t first = std::clamp<std::int64_t>(lo, 0, last);
-    acc.assign(static_cast<std::size_t>(std::clamp<std::int64_t>(hi, 0, last) - first + 1), 0.0);
-    double sum = 0.0;
-    for (std::int64_t j = lo; j <= hi; ++j) {
-      const double w = filter_at(filter, (static_cast<double>(j) - centre) * shrink);
-      acc[static_cast<std::size_t>(std::clamp<std::int64_t>(j, 0, last) - first)] += w;
-      sum += w;
-    }
-    Taps& t = out[i];
-    t.first = static_cast<std::size_t>(first);
-    if (!(sum > 1e-9)) {  // can't happen with these filters; nearest pixel as a guard
-      t.first = static_cast<std::size_t>(
-          std::clamp<std::int64_t>(geom::exact::round_i64(centre), 0, last));
-      t.weights = {1.0f};
-      continue;
-    }
-    for (double w : acc) t.weights.push_back(static_cast<float>(w / sum));
-  }
-  return out;
-}
-
-}  // namespace
-
-std::uint8_t to_byte(float v) {
-  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(geom::exact::round_i64(v), 0, 255));
-}
-
-Image resize(const Image& image, std::uint32_t width, std::uint32_t height, Filter filter) {
-  Image out;
-  out.width = width;
-  out.height = height;
-  if (width == 0 || height == 0 || image.width == 0 || image.height == 0) return out;
-  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  const auto across = taps_for(image.width, width, filter);
-  const auto down = taps_for(image.height, height, filter);
-  std::size_t window = 1;
-  for (const auto& t : down) window = std::max(window, t.weights.size());
-  // Source rows resampled across, premultiplied, kept in a ring: the rows an output row reads
-  // only move down the picture, so each source row is resampled once.
-  std::vector<float> ring(window * width * 4);
-  std::vector<std::int64_t> held(window, -1);
-  auto row = [&](std::size_t y) -> const float* {
-    float* dst = &ring[(y % window) * width * 4];
-    if (held[y % window] == static_cast<std::int64_t>(y)) return dst;
-    held[y % window] = static_cast<std::int64_t>(y);
-    const std::uint8_t* src = &image.rgba[y * image.width * 4];
-    for (std::uint32_t x = 0; x < width; ++x) {
-      float r = 0, g = 0, b = 0, a = 0;
-      const Taps& t = across[x];
-      for (std::size_t k = 0; k < t.weights.size(); ++k) {
-        const std::uint8_t* p = src + (t.first + k) * 4;
-        const float wa = t.weights[k] * p[3];
-        r += wa * p[0];
-        g += wa * p[1];
-        b += wa * p[2];
-        a += wa;
-      }
-      float* d = dst + static_cast<std::size_t>(x) * 4;
-      d[0] = r;
-      d[1] = g;
-      d[2] = b;
-      d[3] = a;
-    }
-    return dst;
-  };
-  std::vector<float> sum(static_cast<std::size_t>(width) * 4);
-  for (std::uint32_t y = 0; y < height; ++y) {
-    std::fill(sum.begin(), sum.end(), 0.0f);
-    const Taps& t = down[y];
-    for (std::size_t k = 0; k < t.weights.size(); ++k) {
-      const float* src = row(t.first + k);
-      const float w = t.weights[k];
-      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += w * src[i];
-    }
-    std::uint8_t* dst = &out.rgba[static_cast<std::size_t>(y) * width * 4];
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const float* s = &sum[static_cast<std::size_t>(x) * 4];
-      const float a = s[3];
-      const std::uint8_t alpha = to_byte(a);
-      for (int c = 0; c < 3; ++c) dst[x * 4 + c] = alpha == 0 ? 0 : to_byte(s[c] / a);
-      dst[x * 4 + 3] = alpha;
-    }
-  }
-  return out;
 }
 
 Image turn(const Image& image, std::uint8_t quarters) {

@@ -29,32 +29,79 @@ image::Image fitted(image::Image img, Size want, image::Filter filter) {
 
 }  // namespace
 
-std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(
-    const std::string& path, std::uint8_t turn, std::uint32_t largest_side) {
+namespace {
+
+std::unexpected<std::string> screen_refused(const image::Failure& f) {
+  return std::unexpected(f.too_large ? fmt::format("photo is {}", f.text)
+                                     : fmt::format("photo won't load: {}", f.text));
+}
+
+// A photo for the screen read and measured: its bytes, its own size and the size wanted.
+struct ScreenRead {
+  image::Format format;
+  std::string bytes;
+  Size full;
+  Size want;
+};
+
+std::expected<ScreenRead, std::string> screen_read(const std::string& path,
+                                                   std::uint32_t largest_side) {
   auto format = image::format_of_ext(paths::ext(path));
   if (!format) return std::unexpected(std::string("photo type not supported yet"));
-  auto refused = [](const image::Failure& f) {
-    return std::unexpected(f.too_large ? fmt::format("photo is {}", f.text)
-                                       : fmt::format("photo won't load: {}", f.text));
-  };
   auto bytes = image::read(path);
-  if (!bytes) return refused(bytes.error());
+  if (!bytes) return screen_refused(bytes.error());
   auto full = image::size_of(*bytes, *format);
-  if (!full) return refused(full.error());
+  if (!full) return screen_refused(full.error());
   const std::uint32_t limit = largest_side == 0 ? 1 : largest_side;
   const std::uint32_t longest = std::max(full->width, full->height);
   Size want = *full;
   if (longest > limit)
     want = {scaled_side(full->width, limit, longest), scaled_side(full->height, limit, longest)};
-  auto decoded = image::decode(*bytes, *format, want);
-  if (!decoded) return refused(decoded.error());
-  image::Image img = fitted(std::move(*decoded), want, image::Filter::CatmullRom);
+  return ScreenRead{*format, std::move(*bytes), *full, want};
+}
+
+}  // namespace
+
+std::expected<std::pair<image::Image, PhotoMap>, std::string> load_photo(
+    const std::string& path, std::uint8_t turn, std::uint32_t largest_side) {
+  auto read = screen_read(path, largest_side);
+  if (!read) return std::unexpected(read.error());
+  auto decoded = image::decode(read->bytes, read->format, read->want);
+  if (!decoded) return screen_refused(decoded.error());
+  image::Image img = fitted(std::move(*decoded), read->want, image::Filter::CatmullRom);
   PhotoMap map;
-  map.full = *full;
+  map.full = read->full;
   map.shown = {img.width, img.height};
   map.turn = turn >= 1 && turn <= 3 ? turn : 0;
   img = image::turn(img, map.turn);
   return std::pair{std::move(img), map};
+}
+
+std::expected<Tiled, std::string> load_tiles(const std::string& path, std::uint8_t turn,
+                                             std::uint32_t largest_side, std::uint32_t piece_side,
+                                             std::stop_token stop) {
+  auto read = screen_read(path, largest_side);
+  if (!read) return std::unexpected(read.error());
+  const Size want = read->want;
+  const std::uint8_t turned = turn >= 1 && turn <= 3 ? turn : 0;
+  // Made once the decoder knows the size it decodes at: shrunk to the size wanted, or kept as
+  // it came when that is smaller (as `fitted` does).
+  std::optional<image::RowResizer> rows;
+  Size shown;
+  const image::RowSink sink{
+      [&](Size decoded) {
+        shown = decoded.width < want.width || decoded.height < want.height ? decoded : want;
+        rows.emplace(decoded, shown, image::Filter::CatmullRom, turned, piece_side);
+        return true;
+      },
+      [&rows](const std::uint8_t* row) { rows->push(row); }};
+  auto decoded = image::decode_rows(read->bytes, read->format, want, sink, stop);
+  if (!decoded && decoded.error().text == "stopped")
+    return std::unexpected(std::string("stopped"));
+  if (!decoded) return screen_refused(decoded.error());
+  // The file's bytes go before the pieces are handed on.
+  read->bytes = std::string();
+  return Tiled{std::move(*rows).take(), PhotoMap{read->full, shown, turned}};
 }
 
 std::expected<report::Picture, std::string> print_photo(const std::string& path,

@@ -145,6 +145,7 @@ struct SheetLitWindow : ::testing::Test, test_samples::WindowFrames {
           ui::Texture{std::string(name), next++, picture.width, picture.height});
     };
     v->sheet.uploads.largest = [] { return std::uint32_t{4096}; };
+    v->sheet.uploads.runs = app::photo_map::Loads::Runs::AtOnce;
     v->load_sheet(png);
     ASSERT_FALSE(v->editor->job.sections.empty());
     job::Section& section = v->editor->job.sections.front();

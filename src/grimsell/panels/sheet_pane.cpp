@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <span>
 #include <string>
@@ -35,20 +36,102 @@ constexpr const char* sheet_pane_collapsed = "sheet collapsed";
 Sheet Sheet::new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn) {
   Sheet sheet;
   sheet.uploads = std::move(uploads);
-  sheet.photo = photo_texture(sheet.uploads, path, turn);
   sheet.path = std::move(path);
   sheet.turn = turn;
   sheet.collapsed = ui::memory().get_or(sheet_pane_collapsed, false);
+  reload(sheet);
   return sheet;
 }
 
+namespace {
+
+void drop_arriving(Sheet& sheet) {
+  if (!sheet.arriving) return;
+  for (const PhotoTile& tile : sheet.arriving->made) ui::give_up(tile.texture);
+  sheet.arriving.reset();
+}
+
+// The pane without a photo: `why` is the sentence it holds instead.
+void no_photo(Sheet& sheet, std::string why) {
+  drop_arriving(sheet);
+  if (sheet.loads) sheet.loads->cancel();
+  if (sheet.photo) give_up(*sheet.photo);
+  sheet.photo = std::unexpected(std::move(why));
+  sheet.loading = false;
+  sheet.show_loaded = false;
+}
+
+}  // namespace
+
 void reload(Sheet& sheet) {
-  if (sheet.photo) ui::give_up(sheet.photo->texture);
-  sheet.photo = photo_texture(sheet.uploads, sheet.path, sheet.turn);
+  drop_arriving(sheet);
+  if (!sheet.path) return no_photo(sheet, std::string(no_sheet_words));
+  // No graphics context, no texture: nothing is decoded for nothing.
+  const std::uint32_t largest = sheet.uploads.largest ? sheet.uploads.largest() : 0;
+  if (largest == 0 || !sheet.uploads.make) return no_photo(sheet, unread_words(sheet.path));
+  if (!sheet.loads || sheet.loads->runs() != sheet.uploads.runs)
+    sheet.loads = std::make_unique<app::photo_map::Loads>(sheet.uploads.runs);
+  if (!sheet.photo) sheet.photo = std::unexpected(std::string(loading_words));
+  sheet.loading = true;
+  sheet.loads->start([path = sheet.path->string(), quarters = sheet.turn.quarters,
+                      side = tile_side(largest)](std::stop_token stop) {
+    return app::photo_map::load_tiles(path, quarters, app::photo_map::most_shown_side, side,
+                                      stop);
+  });
+  if (sheet.uploads.runs == app::photo_map::Loads::Runs::AtOnce)
+    while (settle(sheet)) {
+    }
+}
+
+bool settle(Sheet& sheet) {
+  if (!sheet.arriving && sheet.loads) {
+    std::optional<app::photo_map::Arrived> arrived = sheet.loads->take();
+    if (!arrived) return false;
+    if (!arrived->result) {
+      no_photo(sheet, unread_words(sheet.path));
+      return false;
+    }
+    sheet.arriving = Sheet::Arriving{std::move(*arrived->result), {}};
+  }
+  if (!sheet.arriving) return false;
+  Sheet::Arriving& a = *sheet.arriving;
+  std::vector<app::image::Piece>& pieces = a.tiled.pieces.pieces;
+  const std::size_t most = sheet.uploads.tiles_a_frame == 0 ? pieces.size()
+                                                            : sheet.uploads.tiles_a_frame;
+  const auto began = std::chrono::steady_clock::now();
+  const auto spent = [&began] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+        .count();
+  };
+  for (std::size_t n = 0; n < most && a.made.size() < pieces.size(); ++n) {
+    if (n > 0 && sheet.uploads.upload_ms > 0.0 && spent() >= sheet.uploads.upload_ms) break;
+    app::image::Piece& piece = pieces[a.made.size()];
+    std::optional<ui::Texture> texture =
+        sheet.uploads.make ? sheet.uploads.make("photo", piece.image) : std::nullopt;
+    if (!texture) {
+      no_photo(sheet, unread_words(sheet.path));
+      return false;
+    }
+    a.made.push_back(PhotoTile{std::move(*texture), piece.x, piece.y});
+    piece.image.rgba = {};  // the graphics hold it now
+  }
+  if (a.made.size() < pieces.size()) return true;
+  if (sheet.photo) give_up(*sheet.photo);
+  sheet.photo = Photo{std::move(a.made), a.tiled.pieces.width, a.tiled.pieces.height, a.tiled.map};
+  sheet.arriving.reset();
+  sheet.loading = false;
   sheet.camera = Camera{};
   sheet.fitted = false;
   sheet.fitted_area.reset();
   sheet.press = Press{};
+  if (std::exchange(sheet.show_loaded, false) && sheet.collapsed) set_collapsed(sheet, false);
+  return false;
+}
+
+void let_go(Sheet& sheet) {
+  drop_arriving(sheet);
+  if (sheet.loads) sheet.loads->cancel();
+  if (sheet.photo) give_up(*sheet.photo);
 }
 
 void set_collapsed(Sheet& sheet, bool collapsed) {
@@ -163,11 +246,11 @@ bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& 
   }
 
   if (sheet.loaded()) {
-    const ui::Texture& texture = sheet.photo->texture;
+    const Photo& photo = *sheet.photo;
     // 5. Fit again when asked, or when the area changed its size.
     if (!sheet.fitted || !sheet.fitted_area || sheet.fitted_area->size.x != area.size.x ||
         sheet.fitted_area->size.y != area.size.y) {
-      if (const auto fit = fit_of(area.size, texture.width, texture.height)) {
+      if (const auto fit = fit_of(area.size, photo.width, photo.height)) {
         sheet.camera = Camera{};
         sheet.camera.scale = fit->scale;
         sheet.camera.offset = fit->offset;
@@ -179,7 +262,7 @@ bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& 
     if (!sheet.zoom_asked.empty() && sheet.fitted && seen.job) {
       const std::vector<LitNumber> asked = std::exchange(sheet.zoom_asked, {});
       const std::vector<ui::Rect> boxes = sheet_pane_lit_rects(*seen.job, asked, sheet);
-      const Fit whole = fit_of(area.size, texture.width, texture.height).value_or(Fit{});
+      const Fit whole = fit_of(area.size, photo.width, photo.height).value_or(Fit{});
       if (const auto zoom = zoom_to(boxes, area.size, whole)) {
         sheet.camera.scale = zoom->scale;
         sheet.camera.offset = zoom->offset;
@@ -193,15 +276,28 @@ bool sheet_side(const controls::Kit& kit, const ui::Rect& pane, const SideSeen& 
     // 7. The photo over a line of shadow, clipped to the area.
     const Camera& c = sheet.camera;
     const ImVec2 at{area.min.x + c.offset.x, area.min.y + c.offset.y};
-    const ImVec2 size{static_cast<float>(texture.width) * c.scale,
-                      static_cast<float>(texture.height) * c.scale};
+    const ImVec2 size{static_cast<float>(photo.width) * c.scale,
+                      static_cast<float>(photo.height) * c.scale};
     if (sheet.fitted && std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(size.x) &&
         std::isfinite(size.y)) {
       list.PushClipRect({area.min.x, area.min.y},
                         {area.min.x + area.size.x, area.min.y + area.size.y}, true);
       list.AddRectFilled({at.x, at.y + z.px(rule)}, {at.x + size.x, at.y + size.y + z.px(rule)},
                          ui::colour_u32(p.border));
-      list.AddImage(reinterpret_cast<ImTextureID>(texture.id), at, {at.x + size.x, at.y + size.y});
+      // Each tile's edges from the same sums as its neighbours', so that they meet exactly.
+      // Tiles wholly outside the area are left out: zoomed in, most are.
+      for (const PhotoTile& tile : photo.tiles) {
+        const auto edge = [&c](float from, std::uint32_t pixels) {
+          return from + static_cast<float>(pixels) * c.scale;
+        };
+        const ImVec2 min{edge(at.x, tile.x), edge(at.y, tile.y)};
+        const ImVec2 max{edge(at.x, tile.x + tile.texture.width),
+                         edge(at.y, tile.y + tile.texture.height)};
+        if (max.x < area.min.x || max.y < area.min.y || min.x > area.min.x + area.size.x ||
+            min.y > area.min.y + area.size.y)
+          continue;
+        list.AddImage(reinterpret_cast<ImTextureID>(tile.texture.id), min, max);
+      }
       // The numbers the issue row under the pointer lights. The photo is paper in either theme:
       // the dark theme's faint hover would not show on it.
       if (seen.job && !seen.lit.empty()) {

@@ -13,6 +13,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,9 +31,10 @@ struct Kit;
 
 namespace sheetpane {
 
-// The measure-sheet pane beside the plan. The photo is decoded once per path and turn, and its
-// texture given up when another takes its place; the view is fitted again whenever the image
-// area's size changes.
+// The measure-sheet pane beside the plan. The photo is decoded once per path and turn, on a
+// thread of its own, while the window goes on drawing; the photo shown (if any) stays until the
+// new one is ready, whose textures are then made a few a frame and swapped in whole, the old ones
+// given up. The view is fitted again whenever the photo changes or the image area's size does.
 struct Sheet {
   Camera camera;  // offset from the image area's corner, points per image pixel
   bool fitted = false;
@@ -48,13 +50,29 @@ struct Sheet {
   // The numbers a shown issue asks the pane to zoom to; taken by the pane's next frame, which
   // knows its area.
   std::vector<LitNumber> zoom_asked;
+  // The load under way: the newest load's tiles while they are made into textures.
+  struct Arriving {
+    app::photo_map::Tiled tiled;
+    std::vector<PhotoTile> made;
+  };
+  std::unique_ptr<app::photo_map::Loads> loads;
+  std::optional<Arriving> arriving;
+  bool loading = false;      // a load is under way and not yet swapped in
+  bool show_loaded = false;  // it is a newly chosen sheet, which shows a hidden pane
   bool loaded() const { return photo.has_value(); }
   // The pane of a job window just opened: the photo loaded, `collapsed` from the memory.
   static Sheet new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn);
 };
 
-// Loads the photo afresh, the old texture given up, the view to be fitted again.
+// Starts loading the photo afresh from `path` at `turn`; any load before it is dropped. With no
+// path (or no graphics) the pane has no photo at once.
 void reload(Sheet& sheet);
+// Takes a finished load and makes its textures, a few a frame; once all are made the new photo
+// takes the old one's place whole, the old textures given up and the view fitted again. Whether
+// tiles are still to be made, for which the window must draw another frame. Window thread only.
+bool settle(Sheet& sheet);
+// Gives up every texture the pane holds (the photo's and a load's half made), and drops the load.
+void let_go(Sheet& sheet);
 // Shows or hides the pane, kept in the toolkit's memory for the next job window.
 void set_collapsed(Sheet& sheet, bool collapsed);
 

@@ -71,6 +71,7 @@ sheetpane::Uploads sheet_pane_uploads(std::uintptr_t& next) {
         ui::Texture{std::string(name), next++, picture.width, picture.height});
   };
   up.largest = [] { return std::uint32_t{4096}; };
+  up.runs = app::photo_map::Loads::Runs::AtOnce;
   return up;
 }
 
@@ -218,15 +219,15 @@ TEST_F(SheetPaneFrames, TurnsAQuarterAtATimeAsOneUndoStepAndTheOldTextureIsGiven
   frame();
   ASSERT_TRUE(v->sheet.loaded());
   EXPECT_EQ(tip_of("Turn sheet"), "Turn the measure sheet a quarter, so its numbers read upright");
-  const std::uintptr_t first = v->sheet.photo->texture.id;
+  const std::uintptr_t first = v->sheet.photo->tiles.at(0).texture.id;
   click("Turn sheet");
   frame();
   EXPECT_EQ(v->editor->job.turn.quarters, 1);
   EXPECT_EQ(v->sheet.turn.quarters, 1);
   ASSERT_TRUE(v->sheet.loaded());
-  EXPECT_EQ(v->sheet.photo->texture.width, 20u);
-  EXPECT_EQ(v->sheet.photo->texture.height, 40u);
-  EXPECT_NE(v->sheet.photo->texture.id, first);
+  EXPECT_EQ(v->sheet.photo->width, 20u);
+  EXPECT_EQ(v->sheet.photo->height, 40u);
+  EXPECT_NE(v->sheet.photo->tiles.at(0).texture.id, first);
   const std::vector<std::uintptr_t> given = ui::given_up();
   EXPECT_NE(std::find(given.begin(), given.end(), first), given.end());
   EXPECT_FALSE(v->message);
@@ -235,7 +236,7 @@ TEST_F(SheetPaneFrames, TurnsAQuarterAtATimeAsOneUndoStepAndTheOldTextureIsGiven
   ASSERT_TRUE(v->editor->undo());
   frame();
   EXPECT_EQ(v->sheet.turn.quarters, 0);
-  EXPECT_EQ(v->sheet.photo->texture.width, 40u);
+  EXPECT_EQ(v->sheet.photo->width, 40u);
 
   // Four turns come back round.
   for (int i = 0; i < 4; ++i) {

@@ -20,6 +20,26 @@ std::string unread_words(const std::optional<std::filesystem::path>& path) {
       app::paths::name_of(*path));
 }
 
+void give_up(const Photo& photo) {
+  for (const PhotoTile& tile : photo.tiles) ui::give_up(tile.texture);
+}
+
+std::uint32_t tile_side(std::uint32_t largest) { return std::clamp(largest, 1u, 512u); }
+
+std::optional<Photo> photo_of(const Uploads& uploads, app::photo_map::Tiled tiled) {
+  Photo photo{{}, tiled.pieces.width, tiled.pieces.height, tiled.map};
+  for (app::image::Piece& piece : tiled.pieces.pieces) {
+    std::optional<ui::Texture> texture = uploads.make("photo", piece.image);
+    if (!texture) {
+      give_up(photo);
+      return std::nullopt;
+    }
+    photo.tiles.push_back(PhotoTile{std::move(*texture), piece.x, piece.y});
+    piece.image.rgba = {};
+  }
+  return photo;
+}
+
 std::expected<Photo, std::string> photo_texture(const Uploads& uploads,
                                                 const std::optional<std::filesystem::path>& path,
                                                 job::Turn turn) {
@@ -27,11 +47,12 @@ std::expected<Photo, std::string> photo_texture(const Uploads& uploads,
   // No graphics context, no texture: nothing is decoded for nothing.
   const std::uint32_t largest = uploads.largest ? uploads.largest() : 0;
   if (largest == 0 || !uploads.make) return std::unexpected(unread_words(path));
-  auto loaded = app::photo_map::load_photo(path->string(), turn.quarters, largest);
+  auto loaded = app::photo_map::load_tiles(path->string(), turn.quarters,
+                                           app::photo_map::most_shown_side, tile_side(largest));
   if (!loaded) return std::unexpected(unread_words(path));
-  std::optional<ui::Texture> texture = uploads.make("photo", loaded->first);
-  if (!texture) return std::unexpected(unread_words(path));
-  return Photo{std::move(*texture), loaded->second};
+  std::optional<Photo> photo = photo_of(uploads, std::move(*loaded));
+  if (!photo) return std::unexpected(unread_words(path));
+  return std::move(*photo);
 }
 
 std::optional<Fit> fit_of(ui::Vec area, std::uint32_t width, std::uint32_t height) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/photo_map.hpp"
+#include "app/photo_map_loads.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/window.hpp"
@@ -38,6 +39,10 @@ inline constexpr std::string_view test_case_words =
 inline constexpr std::string_view stays_words =
     "This job has measured numbers typed in, so its measure sheet stays as it is.";
 inline constexpr std::string_view not_copied_words = " The measure sheet didn't copy with it.";
+// The pane's reason for having no photo while the first one is still being read; a photo already
+// shown stays until the new one is ready.
+inline constexpr std::string_view loading_words =
+    "The measure sheet is still loading: it shows beside the plan when it's ready.";
 
 // The sentence of a sheet that didn't load: the pane's no-sheet words without a path; else the
 // file's name in the "can't be read" sentence.
@@ -80,23 +85,49 @@ Panned press_step(Press& press, const PressIn& in);
 // the toolkit's pixels; `over`: the pointer is over the image area.
 Panned press_and_pan(ui::Zoom zoom, bool over, Press& press);
 
-// The loaded photo: its texture, named "photo", and the pixel map it was made with.
-struct Photo {
+// One texture of the photo and where its corner stands in the turned photo, in pixels.
+struct PhotoTile {
   ui::Texture texture;
+  std::uint32_t x = 0;
+  std::uint32_t y = 0;
+  friend bool operator==(const PhotoTile&, const PhotoTile&) = default;
+};
+// The loaded photo: its textures, each named "photo", which together cover the turned photo
+// `width` by `height` pixels (more than one past the graphics' texture limit), and the pixel map
+// it was made with.
+struct Photo {
+  std::vector<PhotoTile> tiles;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
   app::photo_map::PhotoMap map;
   friend bool operator==(const Photo&, const Photo&) = default;
 };
+// Gives up every texture of the photo.
+void give_up(const Photo& photo);
 // What the photo's texture is made with: the toolkit's maker, and the longest side it takes (0
-// while there is no graphics context, when nothing is decoded).
+// while there is no graphics context, when nothing is decoded). Loads run on threads in the
+// program; tests run them at once or hold them (`app::photo_map::Loads`). A finished load's
+// tiles become textures a few a frame, so that no frame uploads a whole large photo: at least one
+// and at most `tiles_a_frame`, and no more once `upload_ms` has gone by in that frame (0: no
+// time limit, only the count, as tests want).
 struct Uploads {
   ui::TextureMaker make = ui::gl_linear_texture;
   std::function<std::uint32_t()> largest = ui::gl_largest_side;
+  app::photo_map::Loads::Runs runs = app::photo_map::Loads::Runs::Threads;
+  std::size_t tiles_a_frame = 64;
+  double upload_ms = 4.0;
 };
-// The photo at `path` turned by `turn`, no side longer than the toolkit takes, as a texture; or
-// the sentence that says why not.
+// The side of the photo's tiles for a texture limit: 512 by 512, 1 MiB, takes software OpenGL
+// about 3 ms to upload on a busy machine, where 1024 by 1024 takes eight times that.
+std::uint32_t tile_side(std::uint32_t largest);
+// The photo at `path` turned by `turn`, at most `app::photo_map::most_shown_side` on its longer
+// side, as textures; or the sentence that says why not. On the calling thread, all at once (the
+// pane itself loads on a thread: `sheetpane::reload`).
 std::expected<Photo, std::string> photo_texture(const Uploads& uploads,
                                                 const std::optional<std::filesystem::path>& path,
                                                 job::Turn turn);
+// The photo's tiles made into textures: the photo whole, or none (any made are given up).
+std::optional<Photo> photo_of(const Uploads& uploads, app::photo_map::Tiled tiled);
 // Why "Turn sheet" can't be used now, none when it can.
 std::optional<std::string_view> turn_off(bool loaded, bool editable, bool can_turn);
 

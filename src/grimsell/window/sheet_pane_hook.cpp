@@ -1,6 +1,7 @@
 // The job window's side of the measure-sheet pane: a new sheet put in, the photo kept at the job's
-// turn, an issue's numbers shown on it, its show-or-hide command and its commands' words, the copy
-// that goes with a job saved as a new file, and the pane drawn with Turn sheet carried out.
+// turn and a finished load taken each frame, an issue's numbers shown on it, its show-or-hide
+// command and its commands' words, the copy that goes with a job saved as a new file, and the
+// pane drawn with Turn sheet carried out.
 #include "grimsell/panels/sheet_pane.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -18,14 +19,19 @@ namespace grimsell {
 void Viewer::load_sheet(const std::optional<std::filesystem::path>& picture) {
   if (editor) sheet.turn = editor->job.turn;
   sheet.path = picture;
+  // A newly chosen sheet shows a hidden pane once it has loaded.
+  sheet.show_loaded = true;
   sheetpane::reload(sheet);
-  if (sheet.loaded() && sheet.collapsed) sheetpane::set_collapsed(sheet, false);
 }
 
 void Viewer::sheet_keep_turn() {
-  if (!editor || editor->job.turn == sheet.turn) return;
-  sheet.turn = editor->job.turn;
-  sheetpane::reload(sheet);
+  if (sheet.loading && sheet.loads && ctx) sheet.loads->set_wake(ctx);
+  if (editor && editor->job.turn != sheet.turn) {
+    sheet.turn = editor->job.turn;
+    sheetpane::reload(sheet);
+  }
+  // Tiles still to make: another frame comes at once, the window drawing on between them.
+  if (sheetpane::settle(sheet) && ctx) ctx();
 }
 
 void Viewer::show_on_photo(std::span<const sheetpane::LitNumber> numbers) {

@@ -16,10 +16,8 @@
 namespace grimsell {
 
 Viewer::Viewer() = default;
-// The photo's texture is the window's alone.
-Viewer::~Viewer() {
-  if (sheet.photo) ui::give_up(sheet.photo->texture);
-}
+// The photo's textures are the window's alone; a load still under way is stopped.
+Viewer::~Viewer() { sheetpane::let_go(sheet); }
 
 std::unique_ptr<Viewer> Viewer::new_in(
     ui::Window& window, const app::theme::Look& look, Top top,

@@ -1046,7 +1046,8 @@ public:
   // The pane's body inside its side panel `pane` (pixels): header, Fit and Turn sheet, and the
   // photo.
   void sheet_side(const controls::Kit& kit, const ui::Rect& pane);
-  // The photo follows the job's turn (a turn, an undo or a redo): loaded again when they differ.
+  // The photo follows the job's turn (a turn, an undo or a redo): loaded again when they differ;
+  // a finished load is taken and its textures made.
   void sheet_keep_turn();
   // The pane shows (a pane the user hid, too) and zooms to these numbers on its next frame.
   // Nothing without a photo.
