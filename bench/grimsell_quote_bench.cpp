@@ -1,7 +1,8 @@
 // The Quote view and the job panel with no window system: one whole frame of the job window on
 // the Quote view, and one on the plan with the job panel in the right column (nothing picked),
-// once their caches are filled; the first quote checklist after an edit, which lays the carpet
-// out itself when no layout is held for the job as it now is; and the job's issues worked out
+// once their caches are filled; the first quote checklist after an edit, which has the carpet
+// laid out on a worker when no layout is held for the job as it now is (the window's share and
+// the worker's timed apart); and the job's issues worked out
 // again after an edit. On the whole-house sample and a grid of 60 rooms with their closets. A
 // frame has 16.7 ms at 60 frames a second.
 #include <benchmark/benchmark.h>
@@ -60,13 +61,18 @@ BENCHMARK(JobPanelFrame)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMilli
 // (undone and redone), each a new revision of the plan. The layout held from before it still
 // describes the job (the mark moves no room); with `inline_layout` it is dropped, as when the
 // edit moved a room, and the checklist lays the job out itself.
+// The checklist's own layout goes to a worker held here: `inline_layout` times the window's
+// share (the job handed over, the last rows kept on show), `on_worker` the worker's layout of it.
 template <typename Call>
-void quote_bench_after_edit(benchmark::State& state, Call&& call, bool inline_layout = false) {
+void quote_bench_after_edit(benchmark::State& state, Call&& call, bool inline_layout = false,
+                            bool on_worker = false) {
   bench::WindowBench b;
   std::unique_ptr<grimsell::Viewer> v = quote_bench_open(state, b);
   if (!v) return;
   // A layout held from before the edits, as a window shows one: the issues check it.
   for (int i = 0; i < 3; ++i) b.frame(*v);
+  v->quote_laying =
+      std::make_unique<grimsell::Newest<app::quote::Summary>>(grimsell::WorkRuns::Held);
   plan::Editor& editor = *v->editor;
   editor.set_quoted(std::string("2026-12-01"));
   bool undone = false;
@@ -78,6 +84,15 @@ void quote_bench_after_edit(benchmark::State& state, Call&& call, bool inline_la
       editor.undo();
     undone = !undone;
     if (inline_layout) v->laid_from.reset();
+    if (on_worker) {
+      call(*v);
+      state.ResumeTiming();
+      v->quote_laying->run_held();
+      state.PauseTiming();
+      call(*v);
+      state.ResumeTiming();
+      continue;
+    }
     state.ResumeTiming();
     call(*v);
   }
@@ -103,6 +118,12 @@ void QuoteRowsLaidOutInline(benchmark::State& state) {
   quote_bench_after_edit(state, quote_bench_rows(state), true);
 }
 BENCHMARK(QuoteRowsLaidOutInline)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+
+// The worker's share of it: the job laid out and summed up for the checklist.
+void QuoteRowsLaidOnWorker(benchmark::State& state) {
+  quote_bench_after_edit(state, quote_bench_rows(state), true, true);
+}
+BENCHMARK(QuoteRowsLaidOnWorker)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 void IssuesAfterEdit(benchmark::State& state) {
   quote_bench_after_edit(state, [&](grimsell::Viewer& v) {

@@ -2,7 +2,8 @@
 // kept from the frames before, the pages replayed or copied from what was kept of them, and the
 // side column's cards; on the whole-house sample and on a grid of 60 rooms with their closets, at
 // zoom step 0 (each page as wide as the view) and 5 (3.05 times that). A frame has 16.7 ms at 60
-// frames a second. The set's build after an edit is timed apart.
+// frames a second. After a change the window only hands the job to the worker and draws the last
+// pages faded; the worker's build of the set is timed apart.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,8 +27,10 @@ std::optional<job::Job> work_order_job(int which) {
   return bench::grid(10, 6);
 }
 
-// The frames timed; `shop_changes` builds the set again before every frame.
-void work_order_frames(benchmark::State& state, bool shop_changes) {
+// The frames timed; `shop_changes` asks for the set again before every frame. The worker is
+// held here: the frames time the window's share (the job handed over, the last pages drawn
+// faded), and `on_worker` times the worker's build of each set instead.
+void work_order_frames(benchmark::State& state, bool shop_changes, bool on_worker = false) {
   job::Job job = *work_order_job(static_cast<int>(state.range(0)));
   const int step = static_cast<int>(state.range(1));
   state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") + ", zoom " +
@@ -38,11 +41,23 @@ void work_order_frames(benchmark::State& state, bool shop_changes) {
     if (!v) return;
     v->order_view = true;
     v->work_order_ui.page_zoom = step;
+    v->work_order_ui.making =
+        std::make_unique<grimsell::Newest<grimsell::PrintSaid>>(grimsell::WorkRuns::Held);
     // The first frames build the set and lay the pages out: timed are the frames after them.
-    for (int i = 0; i < 3; ++i) b.frame(*v);
+    for (int i = 0; i < 3; ++i) {
+      b.frame(*v);
+      v->work_order_ui.making->run_held();
+    }
     int n = 0;
     for (auto _ : state) {
       if (shop_changes) v->shop.shop_name = std::to_string(++n);
+      if (on_worker) {
+        state.PauseTiming();
+        b.frame(*v);
+        state.ResumeTiming();
+        v->work_order_ui.making->run_held();
+        continue;
+      }
       b.frame(*v);
       benchmark::DoNotOptimize(ImGui::GetDrawData());
     }
@@ -65,6 +80,13 @@ BENCHMARK(WorkOrderFrame)
 // afresh, as in the first frame after an edit.
 void WorkOrderFrameRebuilt(benchmark::State& state) { work_order_frames(state, true); }
 BENCHMARK(WorkOrderFrameRebuilt)
+    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgNames({"job", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+// The worker's share after such a change: the printed set built (off the window's thread).
+void WorkOrderSetBuilt(benchmark::State& state) { work_order_frames(state, true, true); }
+BENCHMARK(WorkOrderSetBuilt)
     ->ArgsProduct({{0, 1}, {0}})
     ->ArgNames({"job", "zoom"})
     ->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "app/issues.hpp"
 #include "app/progress.hpp"
 #include "app/quote.hpp"
+#include "grimsell/shared/text_styles.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/keys.hpp"
@@ -137,6 +138,10 @@ std::optional<Act> quote_screen(const controls::Kit& kit, const QuoteSeen& seen)
   const app::theme::Palette& palette = kit.palette;
   const std::shared_ptr<const app::quote::Quote>& rows = seen.quote;
   const plan::Editor* const editor = seen.editor;
+  if (!rows && editor && seen.updating) {
+    controls::words(kit, look.type_ramp.body, palette.muted, "Updating");
+    return std::nullopt;
+  }
   if (!rows || !editor) {
     controls::words(kit, look.type_ramp.body, palette.muted,
                     "This job didn't open, so there's nothing to quote yet.");
@@ -167,7 +172,24 @@ std::optional<Act> quote_screen(const controls::Kit& kit, const QuoteSeen& seen)
       "quote-rows",
       {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
       false, ImGuiWindowFlags_NoBackground);
-  quote_screen_rows(kit, *rows, now, quoted, seen.program, press);
+  {
+    // The last checklist stays on show, faded under "Updating", while the job's is made.
+    std::optional<ui::Faded> faded;
+    if (seen.updating) {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      const float w = ImGui::GetContentRegionAvail().x;
+      ImGui::PushFont(keys::Styles{kit.installed}.font(look.type_ramp.body));
+      const float words_w = ImGui::CalcTextSize("Updating").x;
+      ImGui::SetCursorScreenPos({at.x + w - words_w - zoom.px(20.0f), at.y + zoom.px(18.0f)});
+      ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.muted));
+      ui::text("Updating", false);
+      ImGui::PopStyleColor();
+      ImGui::PopFont();
+      ImGui::SetCursorScreenPos(at);
+      faded.emplace(*ImGui::GetWindowDrawList(), 0.4f);
+    }
+    quote_screen_rows(kit, *rows, now, quoted, seen.program, press);
+  }
   ImGui::EndChild();
   ImGui::PopStyleVar(2);
   ui::stroke_inside(outer, p_min, p_max, ui::colour_u32(palette.border), radius,

@@ -29,6 +29,7 @@ struct QuoteSeen {
   app::quote::Ticks ticks;                         // the rows copied so far in this run
   std::vector<app::progress::Issue> open;          // the issues not looked at yet
   std::optional<std::string> program;              // the shop's quoting program, when named
+  bool updating = false;  // the checklist is the last one built: the job's is being made
 };
 
 // The screen for one frame, or why there is nothing to quote; the press of the frame, if any.

@@ -228,6 +228,33 @@ TEST_F(QuoteView, RowsComeFromTheLayoutOnShowOnlyWhenItFitsTheJob) {
   EXPECT_EQ(*v->quote_rows(), afresh) << "a layout made for other settings";
 }
 
+// With no layout on show that fits the job, the rows' own layout is made on the worker (held
+// here until the test runs it): the last rows stay on show, faded under "Updating", and the
+// rows then made are those the window's thread made.
+TEST_F(QuoteView, RowsLaidOutOnTheWorkerLeaveTheLastOnShowMeanwhile) {
+  open_quote("2026-06-22_whole-house");
+  const std::shared_ptr<const app::quote::Quote> rows = v->quote_rows();
+  ASSERT_TRUE(rows);
+  EXPECT_FALSE(find(ui::Role::Text, "Updating"));
+  v->quote_laying = std::make_unique<Newest<app::quote::Summary>>(WorkRuns::Held);
+  job::Customer c = *v->editor->job.customer;
+  c.last_name = "Lindgren";
+  ASSERT_TRUE(v->editor->set_customer(c));
+  frame();
+  EXPECT_TRUE(v->quote_laying->held()) << "the frame didn't lay the job out";
+  EXPECT_EQ(v->quote_rows(), rows) << "the last rows stay on show";
+  EXPECT_TRUE(v->quote_updating());
+  EXPECT_TRUE(find(ui::Role::Text, "Updating"));
+  ASSERT_TRUE(v->quote_laying->run_held());
+  frame();
+  EXPECT_FALSE(v->quote_updating());
+  EXPECT_FALSE(find(ui::Role::Text, "Updating"));
+  ASSERT_TRUE(row("last"));
+  EXPECT_EQ(row("last")->shown, "Lindgren");
+  EXPECT_EQ(*v->quote_rows(),
+            app::quote::quote_for(*v->editor, app::quote::page_one(*v->editor, std::string())));
+}
+
 TEST_F(QuoteView, OpeningItDropsThePicksButALeftoverWall) {
   open_sample("2026-06-22_whole-house");
   frame();

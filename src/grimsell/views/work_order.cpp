@@ -191,7 +191,7 @@ float work_order_button_w(const char* label, float least) {
 }  // namespace
 
 WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& seen,
-                                 WorkOrderUi& state, const PrintSetOf& print_set) {
+                                 WorkOrderUi& state, const PrintSetMaker& maker) {
   const ui::Zoom zoom = kit.zoom;
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& palette = kit.palette;
@@ -203,12 +203,16 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
   state.page_zoom = views::zoom_keyed(state.page_zoom);
   views::sheet_key_focus(state.sheet_keys, seen.focused);
   const double now = ImGui::GetTime();
-  // 3-6. The printed set, built again only when what it is built from changed.
+  // 3-6. The printed set, asked for again only when what it is built from changed; the last one
+  // stays on show until the new one is taken whole.
   if (!state.preview) state.preview = std::make_unique<views::PreviewCache>();
+  PreviewCache& cache = *state.preview;
   std::optional<std::string> no_plan;
+  bool updating = false;
   if (!editor) {
     no_plan = "the job doesn't solve, so there's no plan";
     state.sheet_keys.last.reset();
+    cache.asked.reset();
   } else {
     std::optional<SheetKey> key;
     if (seen.sheet_last && !seen.sheet_off && seen.sheet_path) {
@@ -225,11 +229,18 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
                            .sheet = std::move(key),
                            .shop = seen.shop,
                            .logo = seen.logo};
-    if (state.preview->built == 0 || !state.preview->key.same(want)) {
-      auto [set, note] = print_set(want.sheet);
+    const auto shown_fits = [&] { return cache.built != 0 && cache.key.same(want); };
+    if (shown_fits()) {
+      cache.asked.reset();  // a set still being made for an older key is dropped when it comes
+    } else if (!cache.asked || !cache.asked->same(want)) {
+      cache.asked = want;
+      maker.ask(want.sheet);
+    }
+    if (std::optional<PrintSetSaid> made = maker.take(); made && cache.asked) {
+      auto& [set, note] = *made;
       views::PreviewCache fresh;
-      fresh.key = std::move(want);
-      fresh.built = state.preview->built + 1;
+      fresh.key = *std::move(cache.asked);
+      fresh.built = cache.built + 1;
       if (set) {
         fresh.drawn.resize(set->pages.size());
         fresh.pages = std::make_shared<const std::vector<report::Page>>(std::move(set->pages));
@@ -237,12 +248,12 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
         fresh.sentence = std::move(set.error());
       }
       fresh.note = std::move(note);
-      *state.preview = std::move(fresh);
+      cache = std::move(fresh);
     }
+    updating = !shown_fits();
   }
-  const std::optional<std::string>& sentence = editor ? state.preview->sentence : no_plan;
-  const std::shared_ptr<const std::vector<report::Page>> pages =
-      editor ? state.preview->pages : nullptr;
+  const std::optional<std::string>& sentence = editor ? cache.sentence : no_plan;
+  const std::shared_ptr<const std::vector<report::Page>> pages = editor ? cache.pages : nullptr;
 
   // 7. The preview at the left, the side column at the right.
   const views::TwoColumns columns = views::two_columns(zoom, look.space_3);
@@ -269,6 +280,16 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
     heading.size = 20.0f;
     work_order_words(styles, heading, palette.ink, "The work order as it prints", 0.0f);
     const float title_bottom = ImGui::GetItemRectMax().y;
+    if (updating) {
+      const ImVec2 title_max = ImGui::GetItemRectMax();
+      const ImVec2 title_min = ImGui::GetItemRectMin();
+      ImGui::PushFont(styles.font(look.type_ramp.body));
+      const float words_h = ImGui::GetTextLineHeight();
+      ImGui::PopFont();
+      ImGui::SetCursorScreenPos({title_max.x + zoom.px(look.space_4),
+                                 (title_min.y + title_max.y - words_h) / 2.0f});
+      work_order_words(styles, look.type_ramp.body, palette.muted, preview_updating, 0.0f);
+    }
     ImGui::PushFont(styles.font(look.type_ramp.body));
     const float square = zoom.px(look.control_h_sm);
     const float back_w = work_order_button_w("Back to the plan", 0.0f);
@@ -319,15 +340,18 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
                      "Look it over before it goes to the installer: each page as it prints.", wrap);
     ImGui::Dummy({0.0f, columns.gap});
 
+    // The words and pages of the last set stay on show, faded, while the next is being made.
+    std::optional<ui::Faded> faded;
+    if (updating) faded.emplace(*ImGui::GetWindowDrawList(), 0.4f);
     if (sentence) {
       ImGui::Dummy({0.0f, zoom.px(look.space_2)});
       ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
       work_order_words(styles, look.type_ramp.body, palette.warn_ink,
                        fmt::format("Nothing to print yet: {}.", *sentence), wrap);
     } else if (pages) {
-      if (state.preview->note) {
+      if (cache.note) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
-        work_order_words(styles, look.type_ramp.body, palette.warn_ink, *state.preview->note, wrap);
+        work_order_words(styles, look.type_ramp.body, palette.warn_ink, *cache.note, wrap);
         ImGui::Dummy({0.0f, zoom.px(look.space_2)});
       }
       // 9-10. The pages, one under another, scrolled to a page asked for.
@@ -335,6 +359,8 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0f, 0.0f});
       ImGui::BeginChild("work-order-pages", ImGui::GetContentRegionAvail(), false,
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
+      std::optional<ui::Faded> pages_faded;
+      if (updating) pages_faded.emplace(*ImGui::GetWindowDrawList(), 0.4f);
       std::optional<std::size_t> wanted = std::exchange(state.scroll_to_page, std::nullopt);
       if (wanted && *wanted < state.page_tops.size()) {
         ImGui::SetScrollY(state.page_tops[*wanted]);
@@ -350,8 +376,8 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       const float rule = zoom.px(palette.stroke_rule);
       std::vector<float> tops;
       tops.reserve(pages->size());
-      if (state.preview->drawn.size() != pages->size())
-        state.preview->drawn.assign(pages->size(), {});
+      if (cache.drawn.size() != pages->size())
+        cache.drawn.assign(pages->size(), {});
       for (std::size_t i = 0; i < pages->size(); ++i) {
         const report::Page& page = (*pages)[i];
         tops.push_back(ImGui::GetCursorPosY());
@@ -365,10 +391,11 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
           ui::text(caption, false);
         }
         views::page_sheet(page, i, zoom.px(run.content), zoom.px(run.inset), zoom.px(run.width),
-                          border, rule, hooks, &state.preview->drawn[i]);
+                          border, rule, hooks, &cache.drawn[i]);
         ImGui::Dummy({zoom.px(run.content), zoom.px(look.space_4)});
       }
       state.page_tops = std::move(tops);
+      pages_faded.reset();
       ImGui::EndChild();
       ImGui::PopStyleVar();
     }

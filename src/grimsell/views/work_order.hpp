@@ -7,6 +7,7 @@
 
 #include "app/shop.hpp"
 #include "grimsell/services/printing.hpp"
+#include "grimsell/services/printing_run.hpp"
 #include "grimsell/ui/window.hpp"
 #include "grimsell/views/page_sheet.hpp"
 #include "grimsell/views/side_cards.hpp"
@@ -100,7 +101,8 @@ struct PreviewKey {
 };
 
 // The Work order's printed set as last built: its pages, or the sentence why there are none, and
-// the note said over them; and what each page's replay drew at the zoom last shown.
+// the note said over them; and what each page's replay drew at the zoom last shown. While the
+// next set is being made, `asked` holds what it is made from and the last one stays on show.
 struct PreviewCache {
   PreviewKey key;
   std::shared_ptr<const std::vector<report::Page>> pages;
@@ -108,6 +110,7 @@ struct PreviewCache {
   std::optional<std::string> note;
   std::vector<PageDrawn> drawn;
   std::uint32_t built = 0;  // sets built, for the tests
+  std::optional<PreviewKey> asked;
 };
 
 // The "What prints" card's page choice: a drop-down "print-pages" `width` wide showing "All pages"
@@ -121,21 +124,31 @@ std::optional<bool> sheet_last_control(const controls::Kit& kit, bool on,
 
 // What the Work order keeps between frames: the zoom step (-3 to 5; 0 shows each page as wide as
 // the view), a page to bring into view in the next frame, the pages' tops in the scrolled content
-// as the last frame placed them, the measure sheet's key as last read and the printed set as last
-// built.
+// as the last frame placed them, the measure sheet's key as last read, the printed set as last
+// built and the worker making the next one (made when the first set is asked for; a test may put
+// one of its own first).
 struct WorkOrderUi {
   std::int32_t page_zoom = 0;
   std::optional<std::size_t> scroll_to_page;
   std::vector<float> page_tops;
   SheetKeyCache sheet_keys;
   std::unique_ptr<PreviewCache> preview;
+  std::unique_ptr<Newest<PrintSaid>> making;
 };
 
 // The printed set with the measure sheet of the key (none: without it), or why not; and the note
 // when the sheet had to be left out.
-using PrintSetSaid =
-    std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>;
-using PrintSetOf = std::function<PrintSetSaid(const std::optional<SheetKey>&)>;
+using PrintSetSaid = PrintSaid;
+// How the window makes the preview's set: `ask` starts making it with the measure sheet of the
+// key (a set asked before and not yet taken is dropped); `take` hands over the set last asked
+// for once it is made, whole.
+struct PrintSetMaker {
+  std::function<void(const std::optional<SheetKey>&)> ask;
+  std::function<std::optional<PrintSetSaid>()> take;
+};
+
+// "Updating": what the Work order says while the next set is being made.
+inline constexpr const char* preview_updating = "Updating";
 
 // What the window shows the Work order this frame.
 struct WorkOrderSeen {
@@ -159,10 +172,10 @@ struct WorkOrderAsked {
   bool back = false;
 };
 
-// The screen for one frame: the zoom keys taken, the printed set built again through `print_set`
-// only when what it is built from changed, the preview at the left and the side column at the
-// right.
+// The screen for one frame: the zoom keys taken, the printed set asked of `maker` again only when
+// what it is built from changed (the last set shown faded, with "Updating", until the new one is
+// taken), the preview at the left and the side column at the right.
 WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& seen,
-                                 WorkOrderUi& ui, const PrintSetOf& print_set);
+                                 WorkOrderUi& ui, const PrintSetMaker& maker);
 
 }  // namespace grimsell::views

@@ -458,5 +458,66 @@ TEST_F(WorkOrder, AnIdleScreenAsksForNoFrames) {
   EXPECT_EQ(ui::take_repaint(), std::nullopt);
 }
 
+// The set made on the worker, held here until the test runs it: a frame asks and draws without
+// building; the last pages stay on show, faded, with "Updating"; a request replaced before it
+// starts is never made, and a set asked for a key the pages shown fit again is dropped.
+TEST_F(WorkOrder, TheLastPagesStayUnderUpdatingUntilTheNewestSetIsMade) {
+  open_sample("2026-10-02_main-floor");
+  v->order_view = true;
+  v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
+  Newest<PrintSaid>& making = *v->work_order_ui.making;
+  frame();
+  EXPECT_TRUE(making.held()) << "the frame didn't build the set";
+  EXPECT_EQ(built(), 0u);
+  drawn(ui::Role::Text, views::preview_updating);
+  ASSERT_TRUE(making.run_held());
+  frame();
+  EXPECT_EQ(built(), 1u);
+  EXPECT_FALSE(find(ui::Role::Text, views::preview_updating));
+  const auto pages = v->work_order_ui.preview->pages;
+  ASSERT_TRUE(pages && !pages->empty());
+  const std::string first = "Page 1: " + pages->front().title;
+
+  v->shop.shop_name = "Floors & Co";
+  frame();
+  EXPECT_TRUE(making.held()) << "the frame didn't build the set";
+  EXPECT_EQ(v->work_order_ui.preview->pages, pages) << "the last pages stay on show";
+  drawn(ui::Role::Text, views::preview_updating);
+  drawn(ui::Role::Text, first);
+  v->shop.shop_name = "Floors & Sons";
+  frame();
+  ASSERT_TRUE(making.run_held());
+  EXPECT_FALSE(making.run_held()) << "the request for \"Floors & Co\" was dropped unmade";
+  frame();
+  EXPECT_EQ(built(), 2u);
+  EXPECT_EQ(v->work_order_ui.preview->key.shop.shop_name, "Floors & Sons");
+  EXPECT_FALSE(find(ui::Role::Text, views::preview_updating));
+
+  v->shop.shop_name = "Floors & Daughters";
+  frame();
+  v->shop.shop_name = "Floors & Sons";
+  frame();
+  EXPECT_FALSE(find(ui::Role::Text, views::preview_updating)) << "the pages shown fit again";
+  ASSERT_TRUE(making.run_held());
+  frame();
+  EXPECT_EQ(built(), 2u) << "the set made for \"Floors & Daughters\" is never shown";
+  EXPECT_EQ(v->work_order_ui.preview->key.shop.shop_name, "Floors & Sons");
+}
+
+// The job closed while its set is being made: the worker reads only the copy it was given.
+TEST_F(WorkOrder, ClosingTheJobWhileItsSetIsMadeIsSafe) {
+  open_sample("2026-10-02_main-floor");
+  v->order_view = true;
+  v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
+  frame();
+  const std::unique_ptr<Newest<PrintSaid>> making = std::move(v->work_order_ui.making);
+  v.reset();
+  ASSERT_TRUE(making->run_held());
+  const std::optional<PrintSaid> made = making->take();
+  ASSERT_TRUE(made);
+  ASSERT_TRUE(made->first.has_value()) << made->first.error();
+  EXPECT_FALSE(made->first->pages.empty());
+}
+
 }  // namespace
 }  // namespace grimsell

@@ -1,12 +1,12 @@
-// Print and Save as PDF: the printed set made on the window's thread with the shop's heading,
-// today's date and the measure-sheet picture (prepared once while the sheet is unchanged), then
-// opened in the PDF viewer from the private folder, or written beside the job.
+// Print and Save as PDF: the printed set made on a worker from a copy of the job with the shop's
+// heading, today's date and the measure-sheet picture (prepared once while the sheet is
+// unchanged), then, back on the window's thread, opened in the PDF viewer from the private folder
+// or written beside the job.
 #include "grimsell/services/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
-#include "app/photo_map.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/print.hpp"
 
@@ -18,49 +18,40 @@ namespace grimsell {
 
 namespace fs = std::filesystem;
 
+PrintInputs Viewer::print_inputs(const std::optional<SheetKey>& sheet) const {
+  return PrintInputs{.job = editor->job,
+                     .plan = editor->print_plan(),
+                     .flights = editor->solved.flights,
+                     .mode = wall_lengths ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
+                     .date = today(),
+                     .pages = print_pages,
+                     .values = editor->values(),
+                     .sheet = sheet,
+                     .sheet_picture = sheet_picture,
+                     .head = shop.head(logo)};
+}
+
 std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>
 Viewer::print_set_with(const std::optional<SheetKey>& sheet) {
   if (!editor) return {std::unexpected("the job doesn't solve, so there's no plan"), std::nullopt};
-  std::shared_ptr<const report::Picture> picture;
-  std::optional<std::string> note;
-  if (sheet) {
-    std::lock_guard held(sheet_picture->lock);
-    SheetPicture& kept = *sheet_picture;
-    if (!kept.broken && kept.key && kept.picture && kept.key->same(*sheet)) {
-      picture = kept.picture;
-    } else {
-      ++kept.prepared;
-      auto made = app::photo_map::print_photo(sheet->path.string(), sheet->turn);
-      if (made) picture = std::make_shared<const report::Picture>(*std::move(made));
-      if (!kept.broken) {
-        kept.key.reset();
-        kept.picture.reset();
-        // Kept for reuse only when the file's time and size tell a change.
-        if (picture && sheet->mtime_ns && sheet->size) {
-          kept.key = *sheet;
-          kept.picture = picture;
-        }
-      }
-      if (!picture)
-        note = fmt::format(
-            "The measure sheet is left out of the pages: {} can't be read now. It may have been "
-            "moved or damaged: Replace it on the View tab.",
-            app::paths::name_of(sheet->path));
-    }
-  }
-  const std::optional<report::ShopHead> head = shop.head(logo);
-  auto set =
-      report::print_set_shop(editor->job, editor->print_plan(), editor->solved.flights,
-                             wall_lengths ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
-                             today(), print_pages, editor->values(), picture, head);
-  return {std::move(set), std::move(note)};
+  return print_set_of(print_inputs(sheet));
 }
+
+namespace {
+
+// Of a set, only its PDF bytes are kept (the pages for the preview are dropped).
+Viewer::Printout print_pdf_of(const PrintInputs& in) {
+  auto [set, note] = print_set_of(in);
+  if (!set) return {std::unexpected(std::move(set.error())), std::move(note)};
+  return {std::move(set->pdf), std::move(note)};
+}
+
+}  // namespace
 
 std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
 Viewer::printout_said() {
-  auto [set, note] = print_set_with(sheet_key_now());
-  if (!set) return {std::unexpected(std::move(set.error())), std::move(note)};
-  return {std::move(set->pdf), std::move(note)};
+  if (!editor) return {std::unexpected("the job doesn't solve, so there's no plan"), std::nullopt};
+  return print_pdf_of(print_inputs(sheet_key_now()));
 }
 
 namespace {
@@ -69,44 +60,74 @@ std::string_view bytes_of(const std::vector<std::uint8_t>& pdf) {
   return {reinterpret_cast<const char*>(pdf.data()), pdf.size()};
 }
 
+// What the message line says while the PDF is being made.
+constexpr const char* making_pdf = "Making the PDF.";
+
 }  // namespace
 
 void Viewer::print() {
   commit_notes();
   fs::path name = ::grimsell::pdf_path(top.path, jobs_folder).filename();
   if (name.empty()) name = "grimsell.pdf";
-  auto [pdf, note] = printout_said();
-  if (!pdf) {
-    fail(fmt::format("Nothing to print: {}.", pdf.error()));
-    return;
-  }
-  auto file = private_pdf(name.native(), bytes_of(*pdf));
-  if (!file) {
-    fail(
-        "Not printed: the PDF couldn't be written. Use Save as PDF and print it from the jobs "
-        "folder.");
-    return;
-  }
-  if (!launch::used().open(*file)) {
-    fail(
-        "The PDF viewer didn't open. Use Save as PDF and open the PDF from the jobs folder to "
-        "print.");
-    return;
-  }
-  const std::string said =
-      "The work order is open in your PDF viewer: choose File, then Print, there.";
-  if (note) {
-    fail(fmt::format("{} {}", said, *note));
-  } else {
-    message = said;
-  }
-  offer_handed_off();
+  print_ask(PrintAsked{false, std::move(name)});
 }
 
 void Viewer::save_pdf() {
   commit_notes();
-  const fs::path target = ::grimsell::pdf_path(top.path, jobs_folder);
-  auto [pdf, note] = printout_said();
+  print_ask(PrintAsked{true, ::grimsell::pdf_path(top.path, jobs_folder)});
+}
+
+void Viewer::print_ask(PrintAsked asked) {
+  print_asked = std::move(asked);
+  if (!editor) {
+    print_poll_done({std::unexpected("the job doesn't solve, so there's no plan"), std::nullopt});
+    return;
+  }
+  if (!printing) printing = std::make_unique<Newest<Printout>>();
+  message = making_pdf;
+  printing->ask([in = print_inputs(sheet_key_now())] { return print_pdf_of(in); }, ctx);
+  print_poll();
+}
+
+void Viewer::print_poll() {
+  if (!print_asked || !printing) return;
+  if (std::optional<Printout> made = printing->take()) print_poll_done(*std::move(made));
+}
+
+void Viewer::print_poll_done(Printout made) {
+  const std::optional<PrintAsked> asked = std::exchange(print_asked, std::nullopt);
+  if (!asked) return;
+  auto& [pdf, note] = made;
+  if (!asked->save) {
+    const fs::path& name = asked->target;
+    if (!pdf) {
+      fail(fmt::format("Nothing to print: {}.", pdf.error()));
+      return;
+    }
+    auto file = private_pdf(name.native(), bytes_of(*pdf));
+    if (!file) {
+      fail(
+          "Not printed: the PDF couldn't be written. Use Save as PDF and print it from the jobs "
+          "folder.");
+      return;
+    }
+    if (!launch::used().open(*file)) {
+      fail(
+          "The PDF viewer didn't open. Use Save as PDF and open the PDF from the jobs folder to "
+          "print.");
+      return;
+    }
+    const std::string said =
+        "The work order is open in your PDF viewer: choose File, then Print, there.";
+    if (note) {
+      fail(fmt::format("{} {}", said, *note));
+    } else {
+      message = said;
+    }
+    offer_handed_off();
+    return;
+  }
+  const fs::path& target = asked->target;
   if (!pdf) {
     fail(fmt::format("No PDF: {}.", pdf.error()));
     return;

@@ -1,6 +1,7 @@
 // Print and Save as PDF over the real disk with a fake launcher: the private file a print opens,
 // each failure stopping the chain with its sentence, where Save as PDF writes and what it says,
-// and the measure-sheet picture prepared once while the sheet is unchanged.
+// the measure-sheet picture prepared once while the sheet is unchanged, and the PDF made on a
+// worker written as the window's thread would have written it.
 #include "grimsell/services/printing.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -9,6 +10,7 @@
 #include "app/test_dir_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/print.hpp"
 #include "solve/solve.hpp"
 
 #include <sys/stat.h>
@@ -176,6 +178,50 @@ TEST_F(Printing, TheSheetPictureIsPreparedOnceWhileTheSheetIsUnchanged) {
   v.print_set_with(key);
   v.print_set_with(key);
   EXPECT_EQ(v.sheet_picture->prepared, 4u);
+}
+
+// Save as PDF while its pages are made on the worker (held here until the test runs it): the
+// message says so and nothing is written until they are in; the file is then byte for byte what
+// the set built on the window's thread wrote, for the job as it was when Save as PDF was pressed.
+TEST_F(Printing, SaveAsPDFWritesTheSetOfThePressOnceTheWorkerMadeIt) {
+  open(dir / "job.json");
+  const auto old = report::print_set_shop(
+      v.editor->job, v.editor->print_plan(), v.editor->solved.flights, plan::draw::Mode::Running,
+      today(), v.print_pages, v.editor->values(), nullptr, v.shop.head(v.logo));
+  ASSERT_TRUE(old.has_value()) << old.error();
+  v.printing = std::make_unique<Newest<Viewer::Printout>>(WorkRuns::Held);
+  v.save_pdf();
+  EXPECT_EQ(v.message, "Making the PDF.");
+  v.print_poll();
+  EXPECT_FALSE(fs::exists(dir / "job.pdf"));
+  EXPECT_FALSE(v.last_pdf);
+  // The window goes on meanwhile: an edit made now isn't in this PDF.
+  job::Customer c = v.editor->job.customer.value_or(job::Customer{});
+  c.last_name = "Lindgren";
+  ASSERT_TRUE(v.editor->set_customer(c));
+  ASSERT_TRUE(v.printing->run_held());
+  v.print_poll();
+  EXPECT_EQ(v.message, "Saved job.pdf, next to the job.");
+  EXPECT_FALSE(v.message_failed);
+  EXPECT_EQ(v.last_pdf, dir / "job.pdf");
+  const std::string written = app::test::get_file(dir / "job.pdf");
+  EXPECT_TRUE(written == std::string(old->pdf.begin(), old->pdf.end()))
+      << "the PDF differs from the one the window's thread made";
+}
+
+// Print pressed twice before the first PDF is made: only the newest is opened, once.
+TEST_F(Printing, PrintPressedAgainOpensOnlyTheNewestPDF) {
+  open(dir / "job.json");
+  v.printing = std::make_unique<Newest<Viewer::Printout>>(WorkRuns::Held);
+  v.print();
+  v.print();
+  ASSERT_TRUE(v.printing->run_held());
+  EXPECT_FALSE(v.printing->run_held());
+  v.print_poll();
+  v.print_poll();
+  EXPECT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(v.message,
+            "The work order is open in your PDF viewer: choose File, then Print, there.");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/quote_act.hpp"
 #include "grimsell/views/quote_rules.hpp"
+#include "layout/rolls.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/summary.hpp"
@@ -35,21 +36,42 @@ void Viewer::open_quote() {
 std::shared_ptr<const app::quote::Quote> Viewer::quote_rows() {
   if (!editor) return nullptr;
   const job::settings::Values values = editor->values();
-  if (quote_kept && quote_kept->rows &&
-      quoting::rows_fit(quote_kept->values, quote_kept->revision, values, editor->revision))
+  const auto fits = [&](const job::settings::Values& v, std::uint64_t revision) {
+    return quoting::rows_fit(v, revision, values, editor->revision);
+  };
+  if (quote_kept && quote_kept->rows && fits(quote_kept->values, quote_kept->revision))
     return quote_kept->rows;
   // The layout on show serves when it was made from this very job; otherwise the job is laid
-  // out afresh here. Rows built so are kept after the background layout arrives, until the next
-  // change: the two layouts describe the same job.
+  // out afresh on a worker, and the rows last built stay on show until it is done. Rows built so
+  // are kept after the background layout arrives, until the next change: the two layouts
+  // describe the same job.
   const plan::Plan printed = editor->print_plan();
-  const app::quote::Summary summary =
-      laid_from && laid_from->from.is(printed, *editor)
-          ? report::summary::summary_of(editor->job, printed, laid_from->rolls, std::string_view())
-          : app::quote::page_one(*editor, std::string());
-  auto rows = std::make_shared<const app::quote::Quote>(app::quote::quote_for(*editor, summary));
+  std::optional<app::quote::Summary> summary;
+  if (laid_from && laid_from->from.is(printed, *editor)) {
+    summary =
+        report::summary::summary_of(editor->job, printed, laid_from->rolls, std::string_view());
+  } else {
+    if (!quote_laying) quote_laying = std::make_unique<Newest<app::quote::Summary>>();
+    if (!quote_asked || !fits(quote_asked->first, quote_asked->second)) {
+      quote_asked.emplace(values, editor->revision);
+      quote_laying->ask(
+          [job = editor->job, printed, flights = editor->solved.flights, values] {
+            const layout::rolls::Rolls rolls =
+                layout::rolls::lay_out_rolls(printed, flights, job.layout, values);
+            return report::summary::summary_of(job, printed, rolls, std::string_view());
+          },
+          ctx);
+    }
+    summary = quote_laying->take();
+    if (!summary) return quote_kept ? quote_kept->rows : nullptr;
+  }
+  quote_asked.reset();
+  auto rows = std::make_shared<const app::quote::Quote>(app::quote::quote_for(*editor, *summary));
   quote_kept = QuoteKept{values, editor->revision, rows};
   return rows;
 }
+
+bool Viewer::quote_updating() const { return editor && quote_asked; }
 
 app::quote::Ticks Viewer::ticks() const {
   return ui::memory().get_or(ui::Memory::key("quote-ticks", top.path.string()),

@@ -12,6 +12,7 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
   quoting::QuoteSeen seen;
   seen.editor = editor.get();
   seen.quote = quote_rows();
+  seen.updating = quote_updating();
   if (seen.quote && editor) {
     seen.ticks = ticks();
     seen.open = app::progress::open(all_issues());

@@ -28,6 +28,7 @@
 #include "grimsell/panels/sheet_rules.hpp"
 #include "grimsell/services/autosave.hpp"
 #include "grimsell/services/printing.hpp"
+#include "grimsell/services/printing_run.hpp"
 #include "grimsell/services/requests.hpp"
 #include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/customer_form.hpp"
@@ -351,7 +352,8 @@ public:
   std::optional<Toast> toast;
   std::optional<std::filesystem::path> last_pdf;  // the PDF Save as PDF wrote; the toast takes it
   std::optional<MarkOffer> mark_offer;            // the mark the toast offers; the toast takes it
-  std::unique_ptr<SheetPicture> sheet_picture = std::make_unique<SheetPicture>();
+  // Shared with the workers that make printed sets: one may outlive the window.
+  std::shared_ptr<SheetPicture> sheet_picture = std::make_shared<SheetPicture>();
 
   // ---- The Properties panel's open forms ----
   bool product_open = false;  // the product editor shows in the job view
@@ -881,6 +883,24 @@ public:
   // The printed set's PDF bytes, or why not; and the sheet's note.
   std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
   printout_said();
+  // What the printed set with the measure sheet of `sheet` is made from, copied for a worker;
+  // the window needs an editor.
+  PrintInputs print_inputs(const std::optional<SheetKey>& sheet) const;
+  // Print and Save as PDF while their set is being made: which one, where Save as PDF writes,
+  // and the worker making it (made with the first; a test may put one of its own first). The
+  // window keeps answering meanwhile; each frame `print_poll` finishes the one made.
+  struct PrintAsked {
+    bool save = false;             // Save as PDF, else Print
+    std::filesystem::path target;  // Save as PDF's file; Print's file name
+  };
+  void print_ask(PrintAsked asked);
+  std::optional<PrintAsked> print_asked;
+  using Printout =
+      std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>;
+  std::unique_ptr<Newest<Printout>> printing;
+  void print_poll();
+  // Carries out the Print or Save as PDF asked with the PDF made, or says why not.
+  void print_poll_done(Printout made);
   // The key of the measure-sheet picture when the sheet prints as the last page.
   std::optional<SheetKey> sheet_key_now() const;
   // The job's progress facts (the view tabs' badges, the menus, the handed-off offer), with its
@@ -919,6 +939,12 @@ public:
     std::shared_ptr<const app::quote::Quote> rows;
   };
   std::optional<QuoteKept> quote_kept;
+  // The job laid out for the checklist on a worker, when no layout on show fits it: the values
+  // and revision asked for, and the worker (made with the first ask; a test may put its own).
+  std::optional<std::pair<job::settings::Values, std::uint64_t>> quote_asked;
+  std::unique_ptr<Newest<app::quote::Summary>> quote_laying;
+  // The rows `quote_rows` gives are the last ones built, while the job's are being made.
+  bool quote_updating() const;
   // Carries out the Quote view's press of the frame, after the screen is drawn
   // (window/quote_rows.cpp).
   void quote_press(const quoting::Act& act);

@@ -37,9 +37,13 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   seen.shop = shop;
   seen.logo = logo;
   seen.focused = window_focused;
-  const views::WorkOrderAsked asked = views::work_order_screen(
-      kit, seen, work_order_ui,
-      [this](const std::optional<SheetKey>& key) { return print_set_with(key); });
+  if (!work_order_ui.making) work_order_ui.making = std::make_unique<Newest<PrintSaid>>();
+  views::PrintSetMaker maker;
+  maker.ask = [this](const std::optional<SheetKey>& key) {
+    work_order_ui.making->ask([in = print_inputs(key)] { return print_set_of(in); }, ctx);
+  };
+  maker.take = [this] { return work_order_ui.making->take(); };
+  const views::WorkOrderAsked asked = views::work_order_screen(kit, seen, work_order_ui, maker);
 
   // The requests, in their order.
   const quoting::OrderAsks& asks = asked.cards;
