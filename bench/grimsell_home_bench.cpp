@@ -164,6 +164,12 @@ void HomePollAfterTouching(benchmark::State& state) {
                   shell.take_listing();
                 });
 }
-BENCHMARK(HomePollAfterTouching)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+// The timed part is short and each round waits for a whole read: a fixed count of rounds.
+BENCHMARK(HomePollAfterTouching)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(200)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

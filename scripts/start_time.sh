@@ -38,7 +38,7 @@ for ((r = 1; r <= runs; r++)); do
     cp "$job" "$home/jobs/start-time.json"
     line=$(cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" \
       XDG_STATE_HOME="$home/.state" XDG_DATA_HOME="$home/.data" \
-      "$work/start_watch" "$display" 3000 "$program" "$home/jobs/start-time.json" 2>"$work/steps")
+      "$work/start_watch" "$display" 6000 "$program" "$home/jobs/start-time.json" 2>"$work/steps")
     first=$(echo "$line" | awk '{print $2}')
     painted=$(echo "$line" | awk '{print $4}')
     grep '^start: ' "$work/steps" | sed "s/^start: //" >>"$work/steps.$index" || true

@@ -1,8 +1,5 @@
 // Entry of the grimsell executable: the start-up sequence decides what this process is and hands
 // the window to the launch below, which makes the application object and calls it every frame.
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -11,8 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,44 +37,6 @@
 #include "grimsell/ui/widgets.hpp"
 
 namespace {
-
-// The graphics driver's libraries, loaded on a thread of their own while the window system is
-// reached: Mesa's driver (with the compiler library it brings) takes a good tenth of a second to
-// load, which the window's making would otherwise spend alone. Started after the font bake's
-// thread, which a library being loaded would hold up. Loaded here first, the window finds them in
-// place. Mesa's drivers are one file under many names, so the software renderer's
-// name loads them all; a system without Mesa, or with its drivers elsewhere, is left alone.
-class DriverWarmth {
-public:
-  DriverWarmth() {
-    if (std::getenv("LIBGL_DRIVERS_PATH") != nullptr) return;
-    try {
-      thread_ = std::thread(load);
-    } catch (const std::system_error&) {
-      // Only the time is lost.
-    }
-  }
-  ~DriverWarmth() {
-    if (thread_.joinable()) thread_.join();
-  }
-  DriverWarmth(const DriverWarmth&) = delete;
-  DriverWarmth& operator=(const DriverWarmth&) = delete;
-
-private:
-  // The handles are never closed: the window's graphics use the same libraries.
-  static void load() {
-    void* glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_GLOBAL);
-    link_map* map = nullptr;
-    if (glx == nullptr || dlinfo(glx, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return;
-    const std::string glx_path = map->l_name;
-    const std::size_t slash = glx_path.rfind('/');
-    if (slash == std::string::npos) return;
-    const std::string driver = glx_path.substr(0, slash) + "/dri/swrast_dri.so";
-    (void)dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  }
-
-  std::thread thread_;
-};
 
 void report_glfw_error(int code, const char* description) {
   std::fprintf(stderr, "grimsell: window system error %d: %s\n", code, description);
@@ -276,7 +233,6 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   // The fonts are baked while the window system and the graphics are set up; the toolkit's
   // context, made after, takes them.
   grimsell::ui::BakeAhead fonts(start.start.look, grimsell::ui::Zoom{});
-  const DriverWarmth driver;
   app::start::step("window system starting");
   if (!glfwInit()) {
     return std::unexpected(fmt::format(
