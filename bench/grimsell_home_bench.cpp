@@ -2,7 +2,7 @@
 // the same with 1,000 rows in the list, with no search and with a search typed that finds a fifth
 // of them; and a re-list of a folder of 200 job files after 1, 20 or all 200 of them were
 // touched (each touched file is read, solved and laid out again, the others come from the row
-// cache). The frame should stay well inside 16.7 ms; the frames count the repaints asked for, of
+// cache), read at once and as the folder poll reads it, on the lister's thread. The frame should stay well inside 16.7 ms; the frames count the repaints asked for, of
 // which an idle home screen should ask none but its 1.5 s look at the folder.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "grimsell/shell/home_commands.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "samples.hpp"
 #include "window_bench.hpp"
@@ -111,8 +112,10 @@ void HomeFrameThousandRowsSearched(benchmark::State& state) {
 }
 BENCHMARK(HomeFrameThousandRowsSearched)->Unit(benchmark::kMillisecond);
 
-// A re-list of 200 job files after the first `range(0)` of them were touched.
-void HomeRelistAfterTouching(benchmark::State& state) {
+// Rounds over a folder of 200 job files, the first `range(0)` of them touched before each: `relist`
+// is timed on a shell over the folder, whose rows are counted.
+template <class Relist>
+void relist_rounds(benchmark::State& state, bool threaded, Relist relist) {
   const HomeBenchFolder folder(200);
   if (folder.root.empty()) {
     state.SkipWithError("no temporary folder");
@@ -120,6 +123,7 @@ void HomeRelistAfterTouching(benchmark::State& state) {
   }
   bench::WindowBench b;
   grimsell::shell::Shell shell(b.window, b.look, folder.jobs);
+  if (threaded) shell.lister.run(app::jobs::ListingWorker::Run::Thread, {});
   const auto touched = static_cast<std::size_t>(state.range(0));
   const fs::file_time_type start = fs::file_time_type::clock::now();
   std::int64_t round = 0;
@@ -130,9 +134,15 @@ void HomeRelistAfterTouching(benchmark::State& state) {
     for (std::size_t i = 0; i < touched && i < folder.files.size(); ++i)
       fs::last_write_time(folder.files[i], start + std::chrono::seconds(round), ec);
     state.ResumeTiming();
-    shell.list();
+    relist(state, shell, round);
   }
   state.counters["rows"] = static_cast<double>(shell.rows.size());
+}
+
+// A re-list read at once, as the user's own actions read it.
+void HomeRelistAfterTouching(benchmark::State& state) {
+  relist_rounds(state, false,
+                [](benchmark::State&, grimsell::shell::Shell& shell, std::int64_t) { shell.list(); });
 }
 BENCHMARK(HomeRelistAfterTouching)
     ->Arg(1)
@@ -140,5 +150,26 @@ BENCHMARK(HomeRelistAfterTouching)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same re-read as the folder poll does it in the program: what the window's thread spends on
+// it (the look at the folder, the ask, and taking the rows once whole) while the lister's thread
+// reads the touched files; the wait for that thread isn't timed.
+void HomePollAfterTouching(benchmark::State& state) {
+  relist_rounds(state, true,
+                [](benchmark::State& s, grimsell::shell::Shell& shell, std::int64_t round) {
+                  grimsell::shell::look_at_jobs(shell, 2.0 * static_cast<double>(round));
+                  s.PauseTiming();
+                  shell.lister.wait();
+                  s.ResumeTiming();
+                  shell.take_listing();
+                });
+}
+// The timed part is short and each round waits for a whole read: a fixed count of rounds.
+BENCHMARK(HomePollAfterTouching)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(200)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

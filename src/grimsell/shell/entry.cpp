@@ -7,6 +7,7 @@
 #include "app/paths.hpp"
 #include "app/recover_writer.hpp"
 #include "app/start_env.hpp"
+#include "app/start_times.hpp"
 #include "job/job.hpp"
 
 #include <algorithm>
@@ -82,7 +83,9 @@ int run(const std::vector<std::string>& argv, const Calls& calls, std::FILE* err
       title = fmt::format("{} {}", app::edition::title(), job->case_);
   }
 
+  app::start::step("job read for the title");
   auto look = app::theme::Look::load();
+  app::start::step("look read");
   if (!look) {
     std::string line = "docs/design/tokens.json: ";
     for (std::size_t i = 0; i < look.error().size(); ++i) {

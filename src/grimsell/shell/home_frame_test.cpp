@@ -80,6 +80,71 @@ TEST_F(HomeFrame,
   EXPECT_EQ(shell->last_look_time, 1.0);
 }
 
+TEST_F(HomeFrame, APollsReadShowsTheLastListUntilItsRowsAreWholeAndKeepsSearchPickAndScroll) {
+  // Thirty jobs, each its customer's: the rows' titles tell them apart.
+  const std::string main_floor = read(put_job(jobs(), "2026-10-02_copy-00"));
+  for (int i = 1; i < 30; ++i) {
+    std::string text = main_floor;
+    for (std::size_t at = text.find("Okafor"); at != std::string::npos;
+         at = text.find("Okafor", at + 8))
+      text.replace(at, 6, fmt::format("Okafor{:02}", i));
+    write(jobs() / fmt::format("2026-10-02_copy-{:02}.json", i), text);
+  }
+  make_shell();
+  shell->lister.run(app::jobs::ListingWorker::Run::Held, {});
+  ASSERT_EQ(shell->rows.size(), 30u);
+  shell->search = "2026";
+  shell->selected = shell->shown()[28]->path;
+  frame();
+  frame();
+  // The pick moved to the last row by the keyboard scrolls the list to it.
+  const fs::path picked = shell->shown()[29]->path;
+  const std::string title = shell->shown()[29]->title;
+  const auto picked_row_y = [&] {
+    const ui::Drawn* row = find(ui::Role::Button, title);
+    return row ? row->rect.min.y : -1e9f;
+  };
+  const float unscrolled = picked_row_y();
+  feed_key(ui::Key::Down);
+  frame();
+  frame();
+  ASSERT_EQ(shell->selected, picked);
+  const float scrolled = picked_row_y();
+  ASSERT_LT(scrolled, unscrolled) << "the list scrolled";
+
+  // An older job comes in: it sorts after the others, so the rows above it stay where they were.
+  put_job(jobs(), "2026-06-22_older", "2026-06-22_whole-house");
+  look_at_jobs(*shell, ImGui::GetTime() + 10.0);
+  EXPECT_TRUE(shell->lister.asked());
+  frame();
+  EXPECT_EQ(shell->rows.size(), 30u) << "the last list shows while the new one is read";
+
+  ASSERT_TRUE(shell->lister.run_held());
+  frame();
+  frame();
+  EXPECT_EQ(shell->rows.size(), 31u);
+  EXPECT_FALSE(shell->lister.asked());
+  EXPECT_EQ(shell->search, "2026");
+  EXPECT_EQ(shell->selected, picked);
+  EXPECT_EQ(shell->shown()[29]->path, picked) << "the new job sorts after it";
+  frame();
+  EXPECT_EQ(picked_row_y(), scrolled) << "the scroll survives the swap";
+}
+
+TEST_F(HomeFrame, APollsReadOvertakenByAnotherReadIsDropped) {
+  with_jobs(std::span(home_frame_samples).first(1));
+  shell->lister.run(app::jobs::ListingWorker::Run::Held, {});
+  put_job(jobs(), "2026-10-23_mbr", "2026-10-23_mbr");
+  look_at_jobs(*shell, 10.0);
+  ASSERT_TRUE(shell->lister.asked());
+  // A job deleted meanwhile (the user's own action reads the list at once).
+  fs::remove(jobs() / "2026-10-23_mbr.json");
+  shell->list();
+  EXPECT_FALSE(shell->lister.run_held()) << "the overtaken ask is gone";
+  look_at_jobs(*shell, 10.1);
+  EXPECT_EQ(shell->rows.size(), 1u);
+}
+
 TEST_F(HomeFrame, AMissingFolderIsSaidOnceIsntListedAgainWhileMissingAndIsListedWhenBack) {
   with_jobs(std::span(home_frame_samples).first(1));
   fs::remove_all(jobs());

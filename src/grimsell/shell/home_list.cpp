@@ -1,5 +1,6 @@
-// The shell's jobs list for the home screen: reading the jobs folder again when it changed, the
-// recovery copies waiting for this desk, the pick kept on a shown job, and coming back home.
+// The shell's jobs list for the home screen: reading the jobs folder again when it changed (the
+// folder poll's reads on the lister's thread, the user's own at once), the recovery copies
+// waiting for this desk, the pick kept on a shown job, and coming back home.
 #include "app/recover.hpp"
 #include "grimsell/home/home_rules.hpp"
 #include "grimsell/services/autosave.hpp"
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cstdint>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -28,10 +31,14 @@ void renew_waiting(Shell& shell) {
 }
 
 void look_at_jobs(Shell& shell, double now) {
+  shell.take_listing();
   if (!home_rules::look_due(shell.last_look_time, now)) return;
   shell.last_look_time = now;
   if (home_rules::look_changed(shell.folder_look, app::jobs::folder_look(shell.jobs_folder))) {
-    shell.list();
+    // Many changed files take long to read again: the rows come from the lister's thread and
+    // the list shows the ones it has until then (read inline, they are taken at once).
+    shell.list_later();
+    shell.take_listing();
   } else if (shell.desk) {
     renew_waiting(shell);
   }
@@ -39,22 +46,48 @@ void look_at_jobs(Shell& shell, double now) {
 
 // ---- The jobs list ----
 
-void Shell::list() {
+namespace {
+
+// What a re-list takes of the folder before its rows: whether it is there, its file list (seen
+// before the rows are read, so that a change while they are read is seen by the next look) and
+// the folder the Trash check is for.
+void take_folder(Shell& shell) {
   std::error_code ec;
-  folder_missing = !fs::is_directory(jobs_folder, ec);
-  if (!folder_missing) {
-    folder_problem.reset();
-  } else if (!folder_problem) {
-    folder_problem = fmt::format("The jobs folder can't be reached ({}).", jobs_folder.string());
+  shell.folder_missing = !fs::is_directory(shell.jobs_folder, ec);
+  if (!shell.folder_missing) {
+    shell.folder_problem.reset();
+  } else if (!shell.folder_problem) {
+    shell.folder_problem =
+        fmt::format("The jobs folder can't be reached ({}).", shell.jobs_folder.string());
   }
-  folder_look = app::jobs::folder_look(jobs_folder);
-  rows = app::jobs::list_jobs_kept(jobs_folder, shop_settings, row_cache);
+  shell.folder_look = app::jobs::folder_look(shell.jobs_folder);
+  if (!shell.bin_check || shell.bin_check->first != shell.jobs_folder)
+    shell.bin_check = std::pair{shell.jobs_folder, std::nullopt};
+}
+
+// What a re-list does once it has its rows.
+void put_rows(Shell& shell, std::vector<app::jobs::JobRow> rows) {
+  shell.rows = std::move(rows);
   // The shell's copy words the times of recovery copies, here and when a job opens.
-  if (desk) zone_offset = autosave::zone_offset();
-  renew_waiting(*this);
-  if (!bin_check || bin_check->first != jobs_folder)
-    bin_check = std::pair{jobs_folder, std::nullopt};
-  keep_selection(0);
+  if (shell.desk) shell.zone_offset = autosave::zone_offset();
+  renew_waiting(shell);
+  shell.keep_selection(0);
+}
+
+}  // namespace
+
+void Shell::list() {
+  take_folder(*this);
+  put_rows(*this, lister.list_now(jobs_folder, shop_settings));
+}
+
+void Shell::list_later() {
+  take_folder(*this);
+  lister.ask(jobs_folder, shop_settings);
+}
+
+void Shell::take_listing() {
+  if (auto taken = lister.take()) put_rows(*this, std::move(*taken));
 }
 
 void Shell::home_again() {

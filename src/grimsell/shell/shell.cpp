@@ -8,6 +8,7 @@
 #include "app/job_files.hpp"
 #include "app/new_jobs.hpp"
 #include "app/paths.hpp"
+#include "app/start_times.hpp"
 #include "grimsell/services/fetch.hpp"
 #include "grimsell/shell/dialog.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -44,11 +45,12 @@ UpdateChannel::Poll UpdateChannel::poll(std::optional<std::string>& text) {
   return state_;
 }
 
-Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs)
+Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool list_jobs)
     : look(std::move(look_in)), jobs_folder(std::move(jobs)), window_(&window) {
   // The toolkit has no theme preference and no keyboard zoom of its own: installing the look
   // shows the light theme, and the text-size keys are read by the shell.
   installed = ui::install(look, ui::Zoom{});
+  app::start::step("fonts baked");
   if (auto made = app::jobs::ensure_dir(jobs_folder); !made) {
     message = fmt::format("The jobs folder can't be made: {}", made.error());
     folder_problem = message;
@@ -60,7 +62,7 @@ Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs)
   job_picker = openjob::system_job_picker;
   sheet_picker = sheetfile::sheet_picker;
   logo_picker = sheetfile::logo_picker;
-  list();
+  if (list_jobs) list();
 }
 
 Shell::~Shell() = default;
@@ -78,7 +80,8 @@ void Shell::ui() {
   if (session) {
     const bool was_done = session->started;
     // The frame being drawn counts once it is painted: the ones before it are painted already.
-    const auto painted = static_cast<std::uint64_t>(std::max(ImGui::GetFrameCount() - 1, 0));
+    const auto before = static_cast<std::uint64_t>(std::max(ImGui::GetFrameCount() - 1, 0));
+    const std::uint64_t painted = before > unpainted_frames ? before - unpainted_frames : 0;
     if (session->frame(painted)) window_->repaint_after(0.0);
     // A start that needed another renderer may have left the window behind others.
     if (!was_done && session->started && !session->tried.empty()) window_->focus();

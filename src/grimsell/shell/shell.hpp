@@ -11,6 +11,7 @@
 #include "app/folders.hpp"
 #include "app/home_row.hpp"
 #include "app/listing.hpp"
+#include "app/listing_worker.hpp"
 #include "app/look.hpp"
 #include "app/move.hpp"
 #include "app/new_jobs.hpp"
@@ -196,6 +197,8 @@ public:
   std::string last_title;
   winplace::Keeper keeper{};
   std::optional<app::start::Session> session;
+  // Frames the program lays out at the start without painting them: they don't count as painted.
+  std::uint64_t unpainted_frames = 0;
 
   // ---- Folders and files ----
   fs::path jobs_folder;
@@ -228,7 +231,9 @@ public:
 
   // ---- The home screen ----
   std::vector<app::jobs::JobRow> rows;
-  app::jobs::JobRowCache row_cache;
+  // Reads the rows (and keeps the row cache): at once for `list`, on its thread for the folder
+  // poll once the program turns the thread on (the headless tests keep every read inline).
+  app::jobs::ListingWorker lister;
   app::jobs::Look folder_look;
   double last_look_time = 0.0;
   std::vector<std::pair<fs::path, std::string>> waiting;
@@ -273,8 +278,9 @@ public:
 
   // A fresh shell for a jobs folder: installs the look in the current toolkit context, makes the
   // jobs folder when it is missing and reads the jobs list. Never fails: a folder that can't be
-  // made is said on the home screen.
-  Shell(ui::Window& window, app::theme::Look look, fs::path jobs_folder);
+  // made is said on the home screen. The launch, which reads the shop's files first, lists the
+  // jobs itself (`list_jobs` false).
+  Shell(ui::Window& window, app::theme::Look look, fs::path jobs_folder, bool list_jobs = true);
   ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
@@ -324,6 +330,11 @@ public:
   // ---- The home screen ----
   void home();
   void list();
+  // `list` with the rows read on the lister's thread: the folder's state is taken now, the rows
+  // the home screen shows stay until the new ones are taken whole (`take_listing`).
+  void list_later();
+  // Puts the rows `list_later` asked for in place once they are whole, keeping the pick.
+  void take_listing();
   void home_again();
   void new_form();
   void bin_note_box();
@@ -420,8 +431,10 @@ std::optional<std::string> offered(std::string_view manifest, std::string_view v
                                    std::optional<Platform> platform);
 
 // The launch callback: turns the entry's start data into a ready shell once the window and its
-// graphics exist. `card` is the graphics adapter the window runs on.
-std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
-                                std::optional<std::string> card);
+// graphics exist. `card` is the graphics adapter the window runs on; `lists` how the folder poll
+// (and, when the start opens a job, the first listing) reads the jobs list.
+std::unique_ptr<Shell> launched(
+    ui::Window& window, const entry::Launch& start, std::optional<std::string> card,
+    app::jobs::ListingWorker::Run lists = app::jobs::ListingWorker::Run::Inline);
 
 }  // namespace grimsell::shell

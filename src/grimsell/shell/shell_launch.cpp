@@ -8,6 +8,7 @@
 #include "app/new_jobs.hpp"
 #include "app/recover.hpp"
 #include "app/shop.hpp"
+#include "app/start_times.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -16,12 +17,15 @@
 namespace grimsell::shell {
 
 std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
-                                std::optional<std::string> card) {
+                                std::optional<std::string> card,
+                                app::jobs::ListingWorker::Run lists) {
   const entry::StartData& data = start.start;
   app::start::Session session{
       start.plan.tried,  start.files.log, {std::move(card), start.files.graphics, start.plan.first},
       start.plan.forced, false,           start.files.saved};
-  auto shell = std::make_unique<Shell>(window, data.look, data.jobs);
+  auto shell = std::make_unique<Shell>(window, data.look, data.jobs, false);
+  shell->lister.run(lists, window.waker());
+  app::start::step("shell made: fonts baked");
   shell->session = std::move(session);
 
   const fs::path local = app::folders::local_folder();
@@ -35,6 +39,7 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
       {}, data.window_file, data.saved_place, data.saved_place, {}, false, false, data.refused};
   viewmenu::apply(shell->zoom_wanted, shell->text_size);
   shell->settle_zoom();
+  app::start::step("shop file read");
   shell->start_update_check();
   shell->use_library_file(app::library::library_file(data.own_jobs));
   if (data.shared) shell->open_shared(*data.shared);
@@ -46,7 +51,16 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
     shell->desk_failure = desk.error();
   }
   shell->hold = true;
-  shell->list();
+  app::start::step("library and shared folder read");
+  if (data.job) {
+    // The job window comes first: the list, not shown until the user goes home, is read on the
+    // lister's thread meanwhile (inline, it is there at once).
+    shell->list_later();
+    shell->take_listing();
+  } else {
+    shell->list();
+  }
+  app::start::step("jobs listed");
 
   if (shell->settings_file && app::jobs::first_start(shell->jobs_folder, *shell->settings_file) &&
       !app::shop::load_guide_seen(*shell->settings_file))
@@ -57,6 +71,10 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
     (void)sheet;  // the command line names no measure sheet
     if (auto opened = shell->open_as(fs::path(typed), std::nullopt, false); !opened)
       shell->message = fmt::format("{} won't open. {}", typed, opened.error());
+    // The carpet layout starts on its thread now, while the graphics are still being set up,
+    // rather than at the window's first frame: the first frame painted then has it more often.
+    if (shell->viewer) shell->viewer->refresh_layout();
+    app::start::step("job opened: read, solved, window made");
   }
   return shell;
 }

@@ -167,6 +167,17 @@ TEST_F(ShellTest, TheStartIsSettledOnTheFirstPaintedFrame) {
   }
 }
 
+TEST_F(ShellTest, FramesLaidOutUnpaintedAtTheStartDontSettleIt) {
+  launch();
+  shell->unpainted_frames = 2;
+  for (int i = 0; i < 3; ++i) {
+    frame();
+    EXPECT_FALSE(shell->session->started) << "frame " << i + 1 << ": none painted before it";
+  }
+  frame();
+  EXPECT_TRUE(shell->session->started);
+}
+
 TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));

@@ -7,6 +7,10 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 #include "geom/exact.hpp"
 #include "report/fonts.hpp"
@@ -184,11 +188,62 @@ ImGuiStyle style(const app::theme::Look& look, bool light, Zoom zoom) {
   return s;
 }
 
+namespace {
+
+// The fonts a `BakeAhead` made, until the first `install` over its atlas takes them.
+struct Ahead {
+  const ImFontAtlas* atlas = nullptr;
+  app::theme::Look look;
+  Zoom zoom;
+  Fonts fonts;
+};
+std::mutex ahead_lock;
+std::optional<Ahead> ahead;
+
+std::optional<Fonts> take_ahead(const ImFontAtlas* atlas, const app::theme::Look& look,
+                                Zoom zoom) {
+  const std::lock_guard hold(ahead_lock);
+  if (!ahead || ahead->atlas != atlas) return std::nullopt;
+  std::optional<Ahead> mine = std::exchange(ahead, std::nullopt);
+  if (mine->look != look || mine->zoom.factor != zoom.factor) return std::nullopt;
+  return std::move(mine->fonts);
+}
+
+}  // namespace
+
+BakeAhead::BakeAhead(app::theme::Look look, Zoom zoom) : atlas_(std::make_unique<ImFontAtlas>()) {
+  auto bake = [atlas = atlas_.get(), look = std::move(look), zoom]() mutable {
+    Fonts fonts = register_fonts(*atlas, look, zoom);
+    const std::lock_guard hold(ahead_lock);
+    ahead = Ahead{atlas, std::move(look), zoom, std::move(fonts)};
+  };
+  try {
+    thread_ = std::thread(std::move(bake));
+  } catch (const std::system_error&) {
+    // No thread: `install` bakes as it always did.
+  }
+}
+
+BakeAhead::~BakeAhead() {
+  if (thread_.joinable()) thread_.join();
+  const std::lock_guard hold(ahead_lock);
+  if (ahead && ahead->atlas == atlas_.get()) ahead.reset();
+}
+
+ImFontAtlas* BakeAhead::atlas() {
+  if (thread_.joinable()) thread_.join();
+  return atlas_.get();
+}
+
 Installed install(const app::theme::Look& look, Zoom zoom) {
   ImGuiIO& io = ImGui::GetIO();
   Installed out;
   out.zoom = zoom;
-  out.fonts = register_fonts(*io.Fonts, look, zoom);
+  if (std::optional<Fonts> baked = take_ahead(io.Fonts, look, zoom)) {
+    out.fonts = std::move(*baked);
+  } else {
+    out.fonts = register_fonts(*io.Fonts, look, zoom);
+  }
   out.light = style(look, true, zoom);
   out.dark = style(look, false, zoom);
   const app::theme::Type& t = look.type_ramp;

@@ -12,6 +12,8 @@
 
 #include <imgui.h>
 
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/look.hpp"
@@ -74,6 +76,26 @@ struct Installed {
 // again with another zoom between frames, it rebuilds the atlas: the renderer's font texture
 // must then be made again.
 Installed install(const app::theme::Look& look, Zoom zoom);
+
+// The fonts baked ahead, into an atlas of their own, on a thread started before the window is
+// made: the bake (a tenth of a second) then overlaps the window system's and the graphics' set-up
+// instead of following them. The toolkit context is made over `atlas()` (which waits for the
+// bake); the first `install` in it at the same look and zoom takes these fonts instead of baking
+// again. Nothing of the
+// toolkit's context may exist while the bake runs: its allocations count into the current one.
+class BakeAhead {
+public:
+  BakeAhead(app::theme::Look look, Zoom zoom);
+  ~BakeAhead();
+  BakeAhead(const BakeAhead&) = delete;
+  BakeAhead& operator=(const BakeAhead&) = delete;
+  // Waits for the bake; the atlas lives as long as this.
+  ImFontAtlas* atlas();
+
+private:
+  std::unique_ptr<ImFontAtlas> atlas_;
+  std::thread thread_;
+};
 // Shows one theme's style; nothing else changes.
 void use_theme(const Installed& installed, bool light);
 // Shows the pointing hand while the pointer is over a control; once a frame, after the screens.

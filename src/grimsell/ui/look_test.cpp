@@ -199,5 +199,25 @@ TEST_F(Context, SwitchingThemesSwapsTheStyleWithoutInstallingAgain) {
   EXPECT_EQ(atlas->Fonts.Size, fonts_before);
 }
 
+// Baked ahead, the fonts are made with no toolkit context (so not in the fixture's).
+TEST(LookBakeAhead, TheFirstInstallOverItsAtlasTakesItsFontsAndAnotherZoomBakesAgain) {
+  const Look& look = embedded();
+  BakeAhead ahead(look, Zoom{});
+  ImFontAtlas* atlas = ahead.atlas();
+  ASSERT_TRUE(atlas->IsBuilt());
+  // A mark no new bake carries: the body face is the first font added.
+  atlas->Fonts[0]->Scale = 0.5f;
+  ImGuiContext* context = ImGui::CreateContext(atlas);
+  ImGui::GetIO().IniFilename = nullptr;
+  const Installed taken = install(look, Zoom{});
+  EXPECT_EQ(ImGui::GetIO().Fonts, atlas);
+  EXPECT_EQ(taken.body, atlas->Fonts[0]);
+  EXPECT_EQ(taken.body->Scale, 0.5f) << "baked again";
+  const Installed again = install(look, Zoom{1.5f});
+  EXPECT_EQ(again.body->Scale, 1.0f);
+  EXPECT_EQ(again.fonts.baked.size(), taken.fonts.baked.size());
+  ImGui::DestroyContext(context);
+}
+
 }  // namespace
 }  // namespace grimsell::ui
