@@ -250,7 +250,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
                  std::size_t threads, bool remember) {
   // The held run and the freed ones finish many of the same layouts.
   const SharedDrafts drafts;
-  const Starts set_up = starts(plan, flights, layout, values);
+  const Starts set_up = starts(plan, flights, layout, values, threads);
   const Names held = held_rooms(set_up.main, layout);
 
   Picked h;
@@ -266,7 +266,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
         items, threads == 1 ? 1 : items.size(), [&](const std::optional<std::string>& id) {
           if (!id) return searched(set_up.main, set_up.second, layout, threads, true);
           const std::optional<job::Layout> without = without_lay(layout, *id);
-          const Starts own = starts(plan, flights, without, values);
+          const Starts own = starts(plan, flights, without, values, threads);
           return searched(own.main, own.second, without, threads, false);
         });
     h = std::move(runs.front());
@@ -342,7 +342,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
   const Starts* grew = &set_up;
   if (freed_room) {
     record = without_lay(layout, *freed_room);
-    own = starts(plan, flights, record, values);
+    own = starts(plan, flights, record, values, threads);
     grew = &*own;
   }
   const Start* start = from_main ? &grew->main : grew->second ? &*grew->second : nullptr;

@@ -20,6 +20,9 @@ std::atomic<std::size_t> started{0};
 std::atomic<std::size_t> alive{0};
 std::atomic<std::size_t> peak{0};
 
+// The flag this thread watches, handed to the workers the runner starts for it.
+thread_local const std::atomic<bool>* STOP = nullptr;
+
 // The state one call shares with its workers: read only but for the next-item counter.
 struct Call {
   std::size_t items = 0;
@@ -28,9 +31,11 @@ struct Call {
   std::atomic<std::size_t> next{0};
   // The caller's shared memo of drafted splits, which its workers use too.
   DraftShare* drafts = nullptr;
+  const std::atomic<bool>* stop = nullptr;
 
   void loop() {
     for (;;) {
+      if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       // Nothing is published through the counter: the starts and joins order everything else.
       const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
       if (i >= items) return;
@@ -42,7 +47,9 @@ struct Call {
 void* worker(void* arg) {
   Call& call = *static_cast<Call*>(arg);
   use_drafts_share(call.drafts);
+  STOP = call.stop;
   call.loop();
+  STOP = nullptr;
   use_drafts_share(nullptr);
   // The thread's memo tables die with it; emptying them first keeps the rule that a worker
   // leaves nothing memoised behind, whatever the thread library does with its storage.
@@ -79,7 +86,7 @@ namespace run {
 void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::size_t),
              void* context) {
   if (threads <= 1) {
-    for (std::size_t i = 0; i < items; ++i) work(context, i);
+    for (std::size_t i = 0; i < items && !stopped(); ++i) work(context, i);
     return;
   }
   Call call;
@@ -87,6 +94,7 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
   call.work = work;
   call.context = context;
   call.drafts = drafts_share();
+  call.stop = STOP;
   std::vector<pthread_t> workers;
   workers.reserve(threads - 1);
   const bool refuse = posed_refuse.load(std::memory_order_relaxed);
@@ -113,6 +121,18 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
 Tally tally() {
   return {started.load(std::memory_order_relaxed), peak.load(std::memory_order_relaxed)};
 }
+
+Watch::Watch(const std::atomic<bool>* stop) {
+  if (STOP != nullptr) return;
+  STOP = stop;
+  made_ = true;
+}
+
+Watch::~Watch() {
+  if (made_) STOP = nullptr;
+}
+
+bool stopped() { return STOP != nullptr && STOP->load(std::memory_order_relaxed); }
 
 void reset_peak() { peak.store(alive.load(std::memory_order_relaxed), std::memory_order_relaxed); }
 
