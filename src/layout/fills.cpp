@@ -250,8 +250,10 @@ void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nes
       if (!rooms[r].fills[f].held) pairs.emplace_back(r, f);
     }
   }
-  for (const auto& [r, f] : pairs)
+  for (const auto& [r, f] : pairs) {
+    if (run::stopped()) return;
     draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, threads);
+  }
 }
 
 }  // namespace layout

@@ -151,7 +151,11 @@ Picked searched(const Start& main, const std::optional<Start>& alternative,
   const std::uint16_t pay = main.settings.seam_pay;
   const Searched main_out = search(main, layout, threads, true);
   std::optional<Searched> alt_out;
-  if (alternative) alt_out = search(*alternative, layout, threads, false);
+  if (alternative && !run::stopped()) alt_out = search(*alternative, layout, threads, false);
+  if (run::stopped()) {
+    forget_call();
+    return Picked{};
+  }
 
   const Layout main_done = finish_today(main, layout, threads, main_out);
   Layout choice = main_done;
@@ -272,6 +276,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
     h = std::move(runs.front());
     freed.assign(std::make_move_iterator(runs.begin() + 1), std::make_move_iterator(runs.end()));
   }
+  if (run::stopped()) return Held{};
 
   // A freed run replaces the held one when its freed room still runs the held way, it is no worse
   // than the held run's choice and it turns no edited room; the first of equals stays.
