@@ -254,6 +254,9 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
                  std::size_t threads, bool remember) {
   // The held run and the freed ones finish many of the same layouts.
   const SharedDrafts drafts;
+  // The search's many small calls on the runner share one crew of workers, whose memo tables
+  // carry what one try weighed over to the next.
+  const run::Crew crew(threads);
   const Starts set_up = starts(plan, flights, layout, values, threads);
   const Names held = held_rooms(set_up.main, layout);
 

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <condition_variable>
+#include <limits>
 #include <memory>
+#include <mutex>
 
 #include "layout/memo.hpp"
 
@@ -23,7 +26,11 @@ std::atomic<std::size_t> peak{0};
 // The flag this thread watches, handed to the workers the runner starts for it.
 thread_local const std::atomic<bool>* STOP = nullptr;
 
-// The state one call shares with its workers: read only but for the next-item counter.
+}  // namespace
+
+// The state one call shares with its workers: read only but for the next-item counter. Named
+// outside this file's unnamed namespace because the crew's shared state, declared in the header,
+// holds calls.
 struct Call {
   std::size_t items = 0;
   void (*work)(void*, std::size_t) = nullptr;
@@ -32,6 +39,9 @@ struct Call {
   // The caller's shared memo of drafted splits, which its workers use too.
   DraftShare* drafts = nullptr;
   const std::atomic<bool>* stop = nullptr;
+  // Under the crew's lock: the crew's workers inside this call, and how many may join it.
+  std::size_t helping = 0;
+  std::size_t helpers = 0;
 
   void loop() {
     for (;;) {
@@ -43,6 +53,8 @@ struct Call {
     }
   }
 };
+
+namespace {
 
 void* worker(void* arg) {
   Call& call = *static_cast<Call*>(arg);
@@ -63,6 +75,89 @@ void count_start() {
   const std::size_t now = alive.fetch_add(1, std::memory_order_relaxed) + 1;
   std::size_t seen = peak.load(std::memory_order_relaxed);
   while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {}
+}
+
+}  // namespace
+
+// A crew's shared state: the calls open for its workers to help with.
+struct run::Crew::Shared {
+  std::mutex lock;
+  std::condition_variable work_came;  // a call opened, or the crew ends
+  std::condition_variable call_done;  // a worker left a call
+  std::vector<Call*> open;
+  std::vector<pthread_t> workers;
+  std::size_t wanted = 0;  // workers to start on the first call that needs them
+  bool started = false;
+  bool ending = false;
+};
+
+namespace {
+
+thread_local run::Crew::Shared* CREW = nullptr;
+
+void* crew_worker(void* arg) {
+  run::Crew::Shared& crew = *static_cast<run::Crew::Shared*>(arg);
+  CREW = &crew;
+  std::unique_lock hold(crew.lock);
+  for (;;) {
+    crew.work_came.wait(hold, [&] {
+      return crew.ending || std::ranges::any_of(crew.open, [](const Call* c) {
+               return c->helping < c->helpers;
+             });
+    });
+    const auto at = std::ranges::find_if(
+        crew.open, [](const Call* c) { return c->helping < c->helpers; });
+    if (at == crew.open.end()) break;  // ending, nothing left to help with
+    Call& call = **at;
+    ++call.helping;
+    hold.unlock();
+    use_drafts_share(call.drafts);
+    STOP = call.stop;
+    call.loop();
+    STOP = nullptr;
+    use_drafts_share(nullptr);
+    hold.lock();
+    // Every item is taken: nobody else need join it.
+    std::erase(crew.open, &call);
+    --call.helping;
+    crew.call_done.notify_all();
+  }
+  hold.unlock();
+  // What the worker memoised for the search dies with the crew.
+  forget_call();
+  CREW = nullptr;
+  alive.fetch_sub(1, std::memory_order_relaxed);
+  return nullptr;
+}
+
+// Works the call with the crew's idle workers helping; gives back once every item is done.
+void crew_call(run::Crew::Shared& crew, Call& call, std::size_t threads) {
+  {
+    const std::lock_guard hold(crew.lock);
+    if (!crew.started) {
+      crew.started = true;
+      const bool refuse = posed_refuse.load(std::memory_order_relaxed);
+      for (std::size_t k = 0; k < crew.wanted && !refuse; ++k) {
+        count_start();
+        pthread_t id;
+        if (pthread_create(&id, nullptr, crew_worker, &crew) != 0) {
+          started.fetch_sub(1, std::memory_order_relaxed);
+          alive.fetch_sub(1, std::memory_order_relaxed);
+          continue;
+        }
+        pthread_setname_np(id, "layout-draft");
+        crew.workers.push_back(id);
+      }
+    }
+    call.helpers = threads - 1;
+    crew.open.push_back(&call);
+  }
+  crew.work_came.notify_all();
+  call.loop();
+  std::unique_lock hold(crew.lock);
+  std::erase(crew.open, &call);
+  // The slots the helpers wrote are published by the lock they leave under.
+  crew.call_done.wait(hold, [&] { return call.helping == 0; });
 }
 
 }  // namespace
@@ -95,6 +190,10 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
   call.context = context;
   call.drafts = drafts_share();
   call.stop = STOP;
+  if (CREW != nullptr) {
+    crew_call(*CREW, call, threads);
+    return;
+  }
   std::vector<pthread_t> workers;
   workers.reserve(threads - 1);
   const bool refuse = posed_refuse.load(std::memory_order_relaxed);
@@ -120,6 +219,30 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
 
 Tally tally() {
   return {started.load(std::memory_order_relaxed), peak.load(std::memory_order_relaxed)};
+}
+
+Crew::Crew(std::size_t threads) {
+  if (CREW != nullptr) return;
+  const std::size_t n = thread_count(std::numeric_limits<std::size_t>::max(), threads, processors());
+  if (n <= 1) return;
+  made_ = new Shared;
+  made_->wanted = n - 1;
+  CREW = made_;
+}
+
+Crew::~Crew() {
+  if (made_ == nullptr) return;
+  {
+    const std::lock_guard hold(made_->lock);
+    made_->ending = true;
+  }
+  made_->work_came.notify_all();
+  for (const pthread_t id : made_->workers) {
+    [[maybe_unused]] const int joined = pthread_join(id, nullptr);
+    assert(joined == 0 && "a layout worker could not be joined");
+  }
+  CREW = nullptr;
+  delete made_;
 }
 
 Watch::Watch(const std::atomic<bool>* stop) {

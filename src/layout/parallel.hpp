@@ -24,6 +24,8 @@
 
 namespace layout {
 
+struct Call;
+
 // The processors the process may run on (its affinity mask), 1 when that can't be told; or the
 // count a test posed.
 std::size_t processors();
@@ -45,6 +47,26 @@ struct Tally {
   std::size_t peak = 0;
 };
 Tally tally();
+
+// While one lives, the runner's calls on this thread (and nested calls on the crew's own
+// workers) are helped by one crew of at most min(processors, 8) - 1 workers (`threads` - 1 when
+// not 0), started on the first call that needs them and joined when the crew dies, instead of
+// workers started for each call. A crew's worker keeps its memo tables from item to item and call
+// to call, so the many small calls of one search don't each begin with empty tables, and empties
+// them when the crew dies. The answer is the same as without a crew. Made where a crew is
+// already in use, or for one thread, it does nothing.
+class Crew {
+public:
+  explicit Crew(std::size_t threads);
+  ~Crew();
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  struct Shared;
+
+private:
+  Shared* made_ = nullptr;
+};
 
 // While one lives, this thread and every worker the runner starts for it (nested runs too) watch
 // `stop`: once it is set, `stopped()` answers true and the runner starts no more items. Made

@@ -195,5 +195,26 @@ TEST(Runner, AWatchInsideAnotherLeavesTheOuterFlagInPlace) {
   EXPECT_FALSE(run::stopped());
 }
 
+TEST(Runner, ACrewStartsItsWorkersOnceForEveryCallNestedOrNot) {
+  const std::vector<int> items = numbers(30);
+  std::vector<std::int64_t> serial;
+  for (const int item : items) serial.push_back(try_of(item));
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    run::Pose machine(4, refuse);
+    const std::size_t before = run::tally().started;
+    {
+      const run::Crew crew(0);
+      for (int call = 0; call < 5; ++call) {
+        EXPECT_EQ(in_parallel(items, 0, try_of), serial) << call;
+        const std::vector<std::vector<std::int64_t>> nested = in_parallel(
+            numbers(4), 0, [&](int) { return in_parallel(items, 0, try_of); });
+        for (const auto& n : nested) EXPECT_EQ(n, serial);
+      }
+    }
+    EXPECT_EQ(run::tally().started - before, refuse ? 0u : 3u) << "three helpers, started once";
+  }
+}
+
 }  // namespace
 }  // namespace layout
