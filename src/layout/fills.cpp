@@ -198,8 +198,8 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
 }
 
 void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
-                const Settings& settings, bool nest, bool share, std::uint16_t pay,
-                bool leftovers, std::size_t threads) {
+                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
+                std::size_t threads) {
   assert(room < rooms.size() && fill < rooms[room].fills.size());
   if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
   std::vector<std::vector<Length>> lists{rooms[room].fills[fill].butts};

@@ -77,6 +77,25 @@ void count_start() {
   while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {}
 }
 
+// Starts `count` workers running `body(arg)` into `out`, counted. A refused start is skipped:
+// the caller and the other workers take its share.
+void start_workers(std::size_t count, void* (*body)(void*), void* arg,
+                   std::vector<pthread_t>& out) {
+  if (posed_refuse.load(std::memory_order_relaxed)) return;
+  out.reserve(out.size() + count);
+  for (std::size_t k = 0; k < count; ++k) {
+    count_start();
+    pthread_t id;
+    if (pthread_create(&id, nullptr, body, arg) != 0) {
+      started.fetch_sub(1, std::memory_order_relaxed);
+      alive.fetch_sub(1, std::memory_order_relaxed);
+      continue;
+    }
+    pthread_setname_np(id, "layout-draft");
+    out.push_back(id);
+  }
+}
+
 }  // namespace
 
 // A crew's shared state: the calls open for its workers to help with.
@@ -101,12 +120,11 @@ void* crew_worker(void* arg) {
   std::unique_lock hold(crew.lock);
   for (;;) {
     crew.work_came.wait(hold, [&] {
-      return crew.ending || std::ranges::any_of(crew.open, [](const Call* c) {
-               return c->helping < c->helpers;
-             });
+      return crew.ending ||
+             std::ranges::any_of(crew.open, [](const Call* c) { return c->helping < c->helpers; });
     });
-    const auto at = std::ranges::find_if(
-        crew.open, [](const Call* c) { return c->helping < c->helpers; });
+    const auto at =
+        std::ranges::find_if(crew.open, [](const Call* c) { return c->helping < c->helpers; });
     if (at == crew.open.end()) break;  // ending, nothing left to help with
     Call& call = **at;
     ++call.helping;
@@ -136,18 +154,7 @@ void crew_call(run::Crew::Shared& crew, Call& call, std::size_t threads) {
     const std::lock_guard hold(crew.lock);
     if (!crew.started) {
       crew.started = true;
-      const bool refuse = posed_refuse.load(std::memory_order_relaxed);
-      for (std::size_t k = 0; k < crew.wanted && !refuse; ++k) {
-        count_start();
-        pthread_t id;
-        if (pthread_create(&id, nullptr, crew_worker, &crew) != 0) {
-          started.fetch_sub(1, std::memory_order_relaxed);
-          alive.fetch_sub(1, std::memory_order_relaxed);
-          continue;
-        }
-        pthread_setname_np(id, "layout-draft");
-        crew.workers.push_back(id);
-      }
+      start_workers(crew.wanted, crew_worker, &crew, crew.workers);
     }
     call.helpers = threads - 1;
     crew.open.push_back(&call);
@@ -195,21 +202,7 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
     return;
   }
   std::vector<pthread_t> workers;
-  workers.reserve(threads - 1);
-  const bool refuse = posed_refuse.load(std::memory_order_relaxed);
-  for (std::size_t k = 0; k + 1 < threads; ++k) {
-    if (refuse) continue;
-    count_start();
-    pthread_t id;
-    // A refused start is skipped: the caller and the other workers take its share.
-    if (pthread_create(&id, nullptr, worker, &call) != 0) {
-      started.fetch_sub(1, std::memory_order_relaxed);
-      alive.fetch_sub(1, std::memory_order_relaxed);
-      continue;
-    }
-    pthread_setname_np(id, "layout-draft");
-    workers.push_back(id);
-  }
+  start_workers(threads - 1, worker, &call, workers);
   call.loop();
   for (const pthread_t id : workers) {
     [[maybe_unused]] const int joined = pthread_join(id, nullptr);
@@ -223,7 +216,8 @@ Tally tally() {
 
 Crew::Crew(std::size_t threads) {
   if (CREW != nullptr) return;
-  const std::size_t n = thread_count(std::numeric_limits<std::size_t>::max(), threads, processors());
+  const std::size_t n =
+      thread_count(std::numeric_limits<std::size_t>::max(), threads, processors());
   if (n <= 1) return;
   made_ = new Shared;
   made_->wanted = n - 1;

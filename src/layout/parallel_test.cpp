@@ -207,8 +207,8 @@ TEST(Runner, ACrewStartsItsWorkersOnceForEveryCallNestedOrNot) {
       const run::Crew crew(0);
       for (int call = 0; call < 5; ++call) {
         EXPECT_EQ(in_parallel(items, 0, try_of), serial) << call;
-        const std::vector<std::vector<std::int64_t>> nested = in_parallel(
-            numbers(4), 0, [&](int) { return in_parallel(items, 0, try_of); });
+        const std::vector<std::vector<std::int64_t>> nested =
+            in_parallel(numbers(4), 0, [&](int) { return in_parallel(items, 0, try_of); });
         for (const auto& n : nested) EXPECT_EQ(n, serial);
       }
     }

@@ -166,8 +166,8 @@ Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& fl
   asked.reserve(laid.size());
   for (const Aside& a : laid) {
     const std::size_t g = a.place.first;
-    asked.emplace_back(&a, GridStart{group_zero(plan, g).value_or(plan.origin), own_grid(*a.room),
-                                     shift_own});
+    asked.emplace_back(
+        &a, GridStart{group_zero(plan, g).value_or(plan.origin), own_grid(*a.room), shift_own});
   }
   std::vector<Laid> lays = in_parallel(asked, threads, [&](const auto& one) {
     const plan::RoomShape& room = *one.first->room;

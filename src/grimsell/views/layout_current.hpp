@@ -118,8 +118,8 @@ struct LayoutRun {
 using LayOut = std::function<layout::rolls::Rolls(const LaidFrom&)>;
 // Starts a thread named "layout" that lays the snapshot out and sends the result, then asks for
 // a repaint through `wake` (when given) if the result was still wanted; called off on the way, it
-// sends nothing, closes the channel and asks for a repaint, so the window starts the next run. None when no thread can
-// be started. A worker that throws closes its channel without a result.
+// sends nothing, closes the channel and asks for a repaint, so the window starts the next run. None
+// when no thread can be started. A worker that throws closes its channel without a result.
 std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
                                    std::function<void()> wake, LayOut lay_out);
 // The layout's waste text with its tenths of a percent, rounded half away from zero; none

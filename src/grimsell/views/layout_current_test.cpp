@@ -167,12 +167,13 @@ TEST(LayoutThread, ARunCalledOffStopsItsSearchSendsNothingAndWakesTheWindow) {
   std::atomic<int> wakes{0};
   std::atomic<bool> searching{false};
   // A search that runs until it is called off, as the layout's own loops do.
-  auto run = seams::start_run(seams::LaidFrom{}, 1, [&] { wakes.fetch_add(1); },
-                              [&](const seams::LaidFrom&) {
-                                searching.store(true);
-                                while (!layout::run::stopped()) std::this_thread::yield();
-                                return layout::rolls::Rolls{};
-                              });
+  auto run = seams::start_run(
+      seams::LaidFrom{}, 1, [&] { wakes.fetch_add(1); },
+      [&](const seams::LaidFrom&) {
+        searching.store(true);
+        while (!layout::run::stopped()) std::this_thread::yield();
+        return layout::rolls::Rolls{};
+      });
   ASSERT_TRUE(run);
   while (!searching.load()) std::this_thread::yield();
   const std::shared_ptr<seams::Channel> channel = run->channel;
