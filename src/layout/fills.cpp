@@ -9,6 +9,7 @@
 #include "layout/choose.hpp"
 #include "layout/nest.hpp"
 #include "layout/pack.hpp"
+#include "layout/parallel.hpp"
 #include "layout/pieces.hpp"
 #include "layout/way.hpp"
 #include "plan/move.hpp"
@@ -197,8 +198,8 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
 }
 
 void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
-                const Settings& settings, bool nest, bool share, std::uint16_t pay,
-                bool leftovers) {
+                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
+                std::size_t threads) {
   assert(room < rooms.size() && fill < rooms[room].fills.size());
   if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
   std::vector<std::vector<Length>> lists{rooms[room].fills[fill].butts};
@@ -216,8 +217,23 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
     const bool seen = std::any_of(tries.begin(), tries.end(),
                                   [&](const auto& t) { return t.payload == lists[k]; });
     if (seen) continue;
-    set_butts(rooms[room], fill, lists[k], settings);
-    tries.push_back({Rank{roll_of(rooms, settings, nest, share), lists[k].size()}, lists[k]});
+    tries.push_back({Rank{}, lists[k]});
+  }
+  if (thread_count(tries.size(), threads, processors()) > 1) {
+    // Each list is packed on a copy of the layout of its own; the ranks are the ones packing them
+    // one after another gives.
+    const std::vector<Length> rolls = in_parallel(tries, threads, [&](const auto& t) {
+      std::vector<RoomLay> own = rooms;
+      set_butts(own[room], fill, t.payload, settings);
+      return roll_of(own, settings, nest, share);
+    });
+    for (std::size_t k = 0; k < tries.size(); ++k)
+      tries[k].rank = {rolls[k], tries[k].payload.size()};
+  } else {
+    for (auto& t : tries) {
+      set_butts(rooms[room], fill, t.payload, settings);
+      t.rank = {roll_of(rooms, settings, nest, share), t.payload.size()};
+    }
   }
   if (auto pick = seam_step(std::move(tries), pay)) {
     set_butts(rooms[room], fill, std::move(*pick), settings);
@@ -225,7 +241,8 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
 }
 
 void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
-                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers) {
+                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
+                 std::size_t threads) {
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     if (rooms[r].strips.size() < 2 || (only && *only != r)) continue;
@@ -233,7 +250,10 @@ void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nes
       if (!rooms[r].fills[f].held) pairs.emplace_back(r, f);
     }
   }
-  for (const auto& [r, f] : pairs) draft_fill(rooms, r, f, settings, nest, share, pay, leftovers);
+  for (const auto& [r, f] : pairs) {
+    if (run::stopped()) return;
+    draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, threads);
+  }
 }
 
 }  // namespace layout

@@ -57,14 +57,17 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
 // Chooses the butts of one fill (room and fill must be in range) against the whole layout: the
 // current butts, even ones into 1 up to `most` pieces and with `leftovers` the leftover butts,
 // each packed once (`roll_of` with nest and share), the pick by the seam-pay rule with `pay`.
-// The layout ends exactly as `set_butts` with the pick leaves it.
+// The layout ends exactly as `set_butts` with the pick leaves it. `threads` other than 1 packs the
+// lists side by side on the runner (0 lets it choose), with the same pick.
 void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
-                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers);
+                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
+                std::size_t threads = 1);
 
 // `draft_fill` for every fill the job does not hold, of every room with at least two strips (or
 // of `only` alone), rooms and fills in order, each with the ones before it drafted.
 void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
-                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers);
+                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
+                 std::size_t threads = 1);
 
 // The indexes, ascending, of the room's pieces whose outline's box lies within the box of the
 // fill's strip; empty when the room has no such strip.

@@ -151,7 +151,11 @@ Picked searched(const Start& main, const std::optional<Start>& alternative,
   const std::uint16_t pay = main.settings.seam_pay;
   const Searched main_out = search(main, layout, threads, true);
   std::optional<Searched> alt_out;
-  if (alternative) alt_out = search(*alternative, layout, threads, false);
+  if (alternative && !run::stopped()) alt_out = search(*alternative, layout, threads, false);
+  if (run::stopped()) {
+    forget_call();
+    return Picked{};
+  }
 
   const Layout main_done = finish_today(main, layout, threads, main_out);
   Layout choice = main_done;
@@ -250,7 +254,10 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
                  std::size_t threads, bool remember) {
   // The held run and the freed ones finish many of the same layouts.
   const SharedDrafts drafts;
-  const Starts set_up = starts(plan, flights, layout, values);
+  // The search's many small calls on the runner share one crew of workers, whose memo tables
+  // carry what one try weighed over to the next.
+  const run::Crew crew(threads);
+  const Starts set_up = starts(plan, flights, layout, values, threads);
   const Names held = held_rooms(set_up.main, layout);
 
   Picked h;
@@ -266,12 +273,13 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
         items, threads == 1 ? 1 : items.size(), [&](const std::optional<std::string>& id) {
           if (!id) return searched(set_up.main, set_up.second, layout, threads, true);
           const std::optional<job::Layout> without = without_lay(layout, *id);
-          const Starts own = starts(plan, flights, without, values);
+          const Starts own = starts(plan, flights, without, values, threads);
           return searched(own.main, own.second, without, threads, false);
         });
     h = std::move(runs.front());
     freed.assign(std::make_move_iterator(runs.begin() + 1), std::make_move_iterator(runs.end()));
   }
+  if (run::stopped()) return Held{};
 
   // A freed run replaces the held one when its freed room still runs the held way, it is no worse
   // than the held run's choice and it turns no edited room; the first of equals stays.
@@ -342,7 +350,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
   const Starts* grew = &set_up;
   if (freed_room) {
     record = without_lay(layout, *freed_room);
-    own = starts(plan, flights, record, values);
+    own = starts(plan, flights, record, values, threads);
     grew = &*own;
   }
   const Start* start = from_main ? &grew->main : grew->second ? &*grew->second : nullptr;

@@ -8,8 +8,13 @@
 // if it has one (memo.hpp). The caller works too, as the last of the n threads,
 // and its memo tables are left alone. A fault inside a work item is a crash for the crash hook,
 // so nothing is carried back: the runner joins every worker it started and takes no lock.
+//
+// A search can be stopped from outside (`run::Watch`): once the watched flag is set, the runner
+// hands out no more items and the search gives up early. What a stopped search returns is
+// unfinished and must be thrown away whole; `run::stopped()` tells the caller so.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -18,6 +23,8 @@
 #include <vector>
 
 namespace layout {
+
+struct Call;
 
 // The processors the process may run on (its affinity mask), 1 when that can't be told; or the
 // count a test posed.
@@ -40,6 +47,43 @@ struct Tally {
   std::size_t peak = 0;
 };
 Tally tally();
+
+// While one lives, the runner's calls on this thread (and nested calls on the crew's own
+// workers) are helped by one crew of at most min(processors, 8) - 1 workers (`threads` - 1 when
+// not 0), started on the first call that needs them and joined when the crew dies, instead of
+// workers started for each call. A crew's worker keeps its memo tables from item to item and call
+// to call, so the many small calls of one search don't each begin with empty tables, and empties
+// them when the crew dies. The answer is the same as without a crew. Made where a crew is
+// already in use, or for one thread, it does nothing.
+class Crew {
+public:
+  explicit Crew(std::size_t threads);
+  ~Crew();
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  struct Shared;
+
+private:
+  Shared* made_ = nullptr;
+};
+
+// While one lives, this thread and every worker the runner starts for it (nested runs too) watch
+// `stop`: once it is set, `stopped()` answers true and the runner starts no more items. Made
+// where a flag is already watched, it leaves that one in place and does nothing.
+class Watch {
+public:
+  explicit Watch(const std::atomic<bool>* stop);
+  ~Watch();
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+private:
+  bool made_ = false;
+};
+
+// Whether the flag this thread watches is set: the search under way was called off.
+bool stopped();
 // Sets the peak back to the workers alive now, so a benchmark can measure one stretch.
 void reset_peak();
 
@@ -82,7 +126,9 @@ auto in_parallel(std::span<const Item> items, std::size_t count, Work&& work)
       &context);
   std::vector<Result> results;
   results.reserve(slots.size());
-  for (std::optional<Result>& slot : slots) results.push_back(std::move(*slot));
+  // An item left unworked by a stopped search stands as an empty result; the caller throws the
+  // whole search away.
+  for (std::optional<Result>& slot : slots) results.push_back(slot ? std::move(*slot) : Result{});
   return results;
 }
 

@@ -148,5 +148,73 @@ TEST(Runner, NestedCallsMultiplyThreadsAndKeepOrder) {
   EXPECT_LE(run::tally().peak, 4u + 5u * 3u);
 }
 
+TEST(Runner, AStopStartsNoMoreItemsOnAnyThreadNestedOrNot) {
+  const std::vector<int> items = numbers(40);
+  for (const std::size_t processors : {1, 4}) {
+    SCOPED_TRACE(processors);
+    run::Pose machine(processors);
+    std::atomic<bool> stop{false};
+    const run::Watch watch(&stop);
+    std::atomic<int> worked{0};
+    const std::vector<std::int64_t> got = in_parallel(items, 0, [&](int item) -> std::int64_t {
+      worked.fetch_add(1);
+      if (item == 3) stop.store(true);
+      // Nested calls on a worker see the same stop and work nothing once it is set.
+      if (stop.load()) {
+        EXPECT_TRUE(run::stopped());
+        EXPECT_EQ(in_parallel(items, 0, try_of), std::vector<std::int64_t>(items.size(), 0));
+      }
+      return try_of(item) + 1;
+    });
+    ASSERT_EQ(got.size(), items.size());
+    // Items already taken when the stop came finish; the rest stand empty.
+    EXPECT_LE(worked.load(), 4 + static_cast<int>(processors));
+    int filled = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      if (got[i] == 0) continue;
+      ++filled;
+      EXPECT_EQ(got[i], try_of(items[i]) + 1) << i;
+    }
+    EXPECT_EQ(filled, worked.load());
+  }
+}
+
+TEST(Runner, AWatchInsideAnotherLeavesTheOuterFlagInPlace) {
+  std::atomic<bool> outer{false};
+  const std::atomic<bool> inner{true};
+  EXPECT_FALSE(run::stopped());
+  {
+    const run::Watch a(&outer);
+    {
+      const run::Watch b(&inner);
+      EXPECT_FALSE(run::stopped()) << "the outer flag is the one watched";
+    }
+    outer.store(true);
+    EXPECT_TRUE(run::stopped());
+  }
+  EXPECT_FALSE(run::stopped());
+}
+
+TEST(Runner, ACrewStartsItsWorkersOnceForEveryCallNestedOrNot) {
+  const std::vector<int> items = numbers(30);
+  std::vector<std::int64_t> serial;
+  for (const int item : items) serial.push_back(try_of(item));
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    run::Pose machine(4, refuse);
+    const std::size_t before = run::tally().started;
+    {
+      const run::Crew crew(0);
+      for (int call = 0; call < 5; ++call) {
+        EXPECT_EQ(in_parallel(items, 0, try_of), serial) << call;
+        const std::vector<std::vector<std::int64_t>> nested =
+            in_parallel(numbers(4), 0, [&](int) { return in_parallel(items, 0, try_of); });
+        for (const auto& n : nested) EXPECT_EQ(n, serial);
+      }
+    }
+    EXPECT_EQ(run::tally().started - before, refuse ? 0u : 3u) << "three helpers, started once";
+  }
+}
+
 }  // namespace
 }  // namespace layout

@@ -10,6 +10,7 @@
 #include "geom/exact.hpp"
 #include "layout/held.hpp"
 #include "layout/known.hpp"
+#include "layout/parallel.hpp"
 #include "layout/start.hpp"
 
 namespace layout {
@@ -36,6 +37,8 @@ Layout lay_out_threads(const plan::Plan& plan, const std::vector<solve::SolvedFl
     }
   }
   Held found = held_search(plan, flights, layout, values, threads, true);
+  // A search called off is unfinished: nothing of it is remembered.
+  if (run::stopped()) return Layout{};
   if (found.choices) known::keep(std::move(key), std::move(*found.choices));
   return std::move(found.layout);
 }
@@ -204,6 +207,7 @@ Rolls lay_out_rolls(const plan::Plan& plan, const std::vector<solve::SolvedFligh
   // One carpet or none: laid with the record as it stands, nothing to renumber or merge.
   if (used.empty() || (used.size() == 1 && first == used.front())) {
     Layout laid = lay_out_threads(plan, flights, layout, values, 0);
+    if (run::stopped()) return out;
     out.rolls.emplace_back(first, laid);
     out.merged = std::move(laid);
     return out;
@@ -215,6 +219,7 @@ Rolls lay_out_rolls(const plan::Plan& plan, const std::vector<solve::SolvedFligh
   for (const std::size_t c : used) {
     const std::optional<job::Layout> one = view(*layout, names, c);
     Layout laid = lay_out_threads(plan, flights, one, values, 0);
+    if (run::stopped()) return Rolls{};
     renumber(laid, offset);
     offset += laid.rooms.size();
     out.rolls.emplace_back(c, std::move(laid));

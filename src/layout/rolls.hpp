@@ -8,7 +8,8 @@
 // Each carpet goes through `lay_out_threads`, which asks the cache of recent layouts (known.hpp)
 // first and rebuilds a remembered answer without searching; only on a miss does it run the held
 // search (held.hpp) and remember the answer. Nothing here fails: inputs that make no sense give an
-// empty or partial layout.
+// empty or partial layout. A search called off while it runs (`run::Watch`, parallel.hpp) gives
+// back an empty value and remembers nothing; its caller throws the value away.
 #pragma once
 
 #include <cstddef>

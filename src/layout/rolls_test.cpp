@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
 #include <string>
 
@@ -349,6 +350,78 @@ TEST(LayOutRolls, EqualOnAnyNumberOfThreads) {
     const run::Pose refused(8, true);
     EXPECT_EQ(lay_out_rolls(j.plan, j.flights, j.layout, j.values), one);
   }
+}
+
+// Where the search branches most: a climb that keeps turns mid-batch, held ways (a run per held
+// room), patterned carpet (a second set-up) and a 24-room job; every processor count, workers
+// refused, and the same count twice (other timings) lay the same rolls.
+TEST(LayOutRolls, EqualOnAnyNumberOfThreadsWhereTheSearchBranches) {
+  struct Job {
+    std::string what;
+    plan::Plan plan;
+    std::optional<job::Layout> layout;
+  };
+  plan::Plan turning;
+  turning.groups.resize(1);
+  for (int i = 0; i < 12; ++i) {
+    const std::string id(1, static_cast<char>('A' + i));
+    turning.groups[0].rooms.push_back(i % 4 == 1 ? roll_box(id, 3000 * i, 768, 1344)
+                                                 : roll_box(id, 3000 * i, 1536 + 96 * i, 1536));
+  }
+  job::Layout held;
+  for (const char* id : {"B", "E", "J"}) {
+    job::RoomLayout e = job::RoomLayout::make(id);
+    e.lay = Axis::y;
+    held.rooms.push_back(e);
+  }
+  job::Layout patterned;
+  patterned.products.push_back(product("Berber"));
+  patterned.products.back().length_repeat = "18";
+  std::vector<std::string> many;
+  for (int i = 0; i < 24; ++i) many.push_back("Room " + std::to_string(i + 1));
+  const std::vector<Job> jobs{{"turning", turning, std::nullopt},
+                              {"three held", turning, held},
+                              {"patterned", turning, patterned},
+                              {"24 rooms", plan_of(many), std::nullopt}};
+  const job::settings::Values values;
+  for (const Job& j : jobs) {
+    SCOPED_TRACE(j.what);
+    forget_known();
+    Rolls one;
+    {
+      const run::Pose p(1);
+      one = lay_out_rolls(j.plan, {}, j.layout, values);
+    }
+    for (const std::size_t cpus : {2, 3, 4, 8, 8}) {
+      forget_known();
+      const run::Pose p(cpus);
+      EXPECT_EQ(lay_out_rolls(j.plan, {}, j.layout, values), one) << cpus;
+    }
+    forget_known();
+    const run::Pose refused(8, true);
+    EXPECT_EQ(lay_out_rolls(j.plan, {}, j.layout, values), one);
+  }
+}
+
+TEST(LayOutThreads, ASearchCalledOffGivesNothingAndRemembersNothing) {
+  const plan::Plan plan = plan_of({"A", "B", "C", "D", "E", "F"});
+  const job::settings::Values values;
+  forget_known();
+  const run::Pose eight(8);
+  const Layout whole = lay_out_threads(plan, {}, std::nullopt, values, 0);
+  ASSERT_FALSE(whole.rooms.empty());
+  forget_known();
+  const std::atomic<bool> stop{true};
+  {
+    const run::Watch watch(&stop);
+    EXPECT_TRUE(run::stopped());
+    EXPECT_EQ(lay_out_threads(plan, {}, std::nullopt, values, 0), Layout{});
+    EXPECT_EQ(lay_out_rolls(plan, {}, std::nullopt, values), Rolls{});
+  }
+  EXPECT_FALSE(run::stopped());
+  EXPECT_FALSE(known::find(known::Key::of(plan, {}, std::nullopt, values)))
+      << "an unfinished search is never remembered";
+  EXPECT_EQ(lay_out_threads(plan, {}, std::nullopt, values, 0), whole);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "layout/fills.hpp"
 #include "layout/lay.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
+#include "layout/parallel.hpp"
 #include "layout/tries.hpp"
 
 namespace layout {
@@ -33,11 +35,13 @@ bool strips_changed(const RoomLay& a, const RoomLay& b) {
 }
 
 // The try's rooms with their fills placed again, the wider butt search on, packed as the try was.
-std::optional<Try> refill(const Try* chosen, const Settings& settings) {
+// Each fill's butt lists are packed side by side on `threads`.
+std::optional<Try> refill(const Try* chosen, const Settings& settings, std::size_t threads) {
   if (chosen == nullptr) return std::nullopt;
   Rooms rooms = chosen->first.rooms;
   const Packing packing = chosen->second;
-  draft_fills(rooms, settings, packing.nest, packing.share, settings.seam_pay, std::nullopt, true);
+  draft_fills(rooms, settings, packing.nest, packing.share, settings.seam_pay, std::nullopt, true,
+              threads);
   return Try{packed(std::move(rooms), settings, packing), packing};
 }
 
@@ -144,23 +148,41 @@ struct Search {
     std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt);
     Length& cost = now.first;
     Rooms& rooms = now.second;
+    // The turns are weighed a batch at a time side by side, each against the assignment as it
+    // stands. The first of a batch that lowers the roll is kept, exactly as weighing them in order
+    // would keep it; the turns after it were weighed against what it replaced, so they are
+    // weighed again in the next batch. Any batch size, one included, keeps the same turns.
+    const std::size_t n = start.frees.size();
     auto pass = [&] {
       bool changed = false;
-      for (std::size_t i = 0; i < start.frees.size(); ++i) {
-        std::vector<job::Axis> next = current;
-        next[i] = search_turned(next[i]);
-        auto [c, r] = evaluate(next, rooms, start.frees[i].index);
-        if (c.v < cost.v) {
-          current = std::move(next);
-          cost = c;
-          rooms = std::move(r);
-          changed = true;
+      std::size_t i = 0;
+      while (i < n && !run::stopped()) {
+        std::vector<std::size_t> turns(thread_count(n - i, threads, processors()));
+        std::iota(turns.begin(), turns.end(), i);
+        std::vector<std::pair<Length, Rooms>> weighed =
+            in_parallel(turns, turns.size(), [&](std::size_t t) {
+              std::vector<job::Axis> next = current;
+              next[t] = search_turned(next[t]);
+              return evaluate(next, rooms, start.frees[t].index);
+            });
+        if (run::stopped()) break;
+        const auto lower = std::ranges::find_if(
+            weighed, [&](const std::pair<Length, Rooms>& w) { return w.first.v < cost.v; });
+        if (lower == weighed.end()) {
+          i += turns.size();
+          continue;
         }
+        const std::size_t k = static_cast<std::size_t>(lower - weighed.begin());
+        current[i + k] = search_turned(current[i + k]);
+        cost = lower->first;
+        rooms = std::move(lower->second);
+        changed = true;
+        i += k + 1;
       }
       return changed;
     };
     if (pass()) pass();
-    if (current != from) {
+    if (current != from && !run::stopped()) {
       take(full_on(relaid(start.rooms, start.frees, current, settings(), layout), settings(),
                    threads, main));
     }
@@ -193,7 +215,9 @@ struct Search {
     } else {
       climb();
     }
-    if (std::optional<Try> again = refill(pick_step(a, settings().seam_pay), settings())) {
+    // A search called off gives back nothing its caller may use.
+    if (run::stopped()) return Searched{};
+    if (std::optional<Try> again = refill(pick_step(a, settings().seam_pay), settings(), threads)) {
       a.push_back(std::move(*again));
     }
     Searched out;
@@ -219,7 +243,7 @@ struct Search {
     std::ranges::move(c, std::back_inserter(a));
 
     if (main) sweep();
-    if (std::optional<Try> again = refill(pick(a, settings().seam_pay), settings())) {
+    if (std::optional<Try> again = refill(pick(a, settings().seam_pay), settings(), threads)) {
       a.push_back(std::move(*again));
     }
     out.second = layout_of(pick(a, settings().seam_pay));

@@ -204,6 +204,32 @@ TEST(Search, TheSameOutcomeOnAnyNumberOfThreads) {
   }
 }
 
+TEST(Search, AClimbKeepsTheTurnsAPassInOrderKeepsOnAnyNumberOfThreads) {
+  // Twelve rooms, every fourth from the second a narrow 4 ft x 7 ft one among squares of growing
+  // size: the climb keeps turns in the middle of any batch of turns weighed side by side, so the
+  // turns after a kept one must be weighed again against it.
+  std::vector<plan::RoomShape> rooms;
+  for (int i = 0; i < 12; ++i) {
+    const std::string id(1, static_cast<char>('A' + i));
+    rooms.push_back(i % 4 == 1 ? box(id, 3000 * i, 0, 768, 1344)
+                               : box(id, 3000 * i, 0, 1536 + 96 * i, 1536));
+  }
+  const Start start = start_of(rooms, roll12(0));
+  ASSERT_EQ(start.frees.size(), 12U);
+  const Searched serial = search(start, std::nullopt, 1, true);
+  std::string turned;
+  const std::vector<Axis> from = ways_in(start, start.rooms);
+  const std::vector<Axis> to = ways_in(start, serial.first.rooms);
+  for (std::size_t p = 0; p < from.size(); ++p) turned += from[p] != to[p] ? 'T' : '.';
+  ASSERT_EQ(turned, ".T......T.TT");
+  for (const std::size_t processors : {2, 3, 5, 8}) {
+    const run::Pose machine(processors);
+    EXPECT_EQ(search(start, std::nullopt, 0, true), serial) << processors << " processors";
+  }
+  const run::Pose refused(8, true);
+  EXPECT_EQ(search(start, std::nullopt, 0, true), serial) << "no worker starts";
+}
+
 TEST(Relaid, TurnsOnlyTheRoomsWhoseWayChanges) {
   const Settings settings = roll12(0);
   const Start start = start_of(rooms_of(3), settings);

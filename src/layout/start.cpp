@@ -7,6 +7,7 @@
 
 #include "layout/flights.hpp"
 #include "layout/outlines.hpp"
+#include "layout/parallel.hpp"
 #include "layout/pick.hpp"
 #include "layout/tries.hpp"
 #include "plan/floors.hpp"
@@ -110,7 +111,7 @@ Rank on_its_own(const RoomLay& room, const Settings& settings) {
 
 Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
               const std::optional<job::Layout>& layout, const job::settings::Values& values,
-              bool shift_own) {
+              bool shift_own, std::size_t threads) {
   std::vector<const solve::SolvedFlight*> carpeted;
   for (const solve::SolvedFlight& f : flights) {
     if (job::room_carpet(layout, f.id)) carpeted.push_back(&f);
@@ -139,6 +140,7 @@ Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& fl
 
   std::vector<Aside> measured;
   std::vector<Aside> drawn;
+  std::vector<Aside> laid;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const std::vector<plan::RoomShape>& group_rooms = plan.groups[g].rooms;
     for (std::size_t i = 0; i < group_rooms.size(); ++i) {
@@ -148,57 +150,75 @@ Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& fl
         continue;
       }
       if (!job::room_carpet(layout, room.id)) continue;
-      if (room.flight) {
-        drawn.push_back({{g, i}, &room});
-        continue;
-      }
-
-      const GridStart grid{group_zero(plan, g).value_or(plan.origin), own_grid(room), shift_own};
-      const std::size_t number = start.rooms.size() + 1;
-      const auto lay = [&](std::optional<job::Axis> way, bool aligned) {
-        return lay_room(room, {g, i}, number, settings, layout, grid, way, aligned);
-      };
-      RoomLay main = lay(std::nullopt, false);
-
-      std::vector<const RoomLay*> candidates = {&main};
-      const job::RoomLayout* entry = layout ? layout->room(room.id) : nullptr;
-      if (main.why == Why::Best && !(entry && entry->lay)) {
-        Free free;
-        free.laid = lay(other(main.way), false);
-        free.pattern = grid;
-        free.room = room;
-        free.index = start.rooms.size();
-        free.place = {g, i};
-        start.frees.push_back(std::move(free));
-        candidates.push_back(&start.frees.back().laid);
-      }
-
-      std::vector<RoomLay> aligned_lays;
-      std::vector<job::Axis> aligned_ways;
-      if (shift_own) {
-        for (const RoomLay* c : candidates) {
-          RoomLay variant = lay(c->way, true);
-          if (variant.way != c->way || variant.strips == c->strips) continue;
-          if (cut_list(variant) == cut_list(*c)) continue;
-          const Rank plain = on_its_own(*c, settings);
-          const Rank edge = on_its_own(variant, settings);
-          if (plain != edge && variant_wins(plain, edge, settings.seam_pay)) {
-            aligned_ways.push_back(variant.way);
-          }
-          aligned_lays.push_back(std::move(variant));
-        }
-      }
-
-      std::vector<furnish::Box> boxes;
-      for (const plan::furniture::FurnitureShape& f : room.furniture) {
-        boxes.push_back({f.min, f.max});
-      }
-      start.rooms.push_back(std::move(main));
-      start.furniture.push_back(std::move(boxes));
-      start.aligned_lays.push_back(std::move(aligned_lays));
-      start.aligned_ways.push_back(std::move(aligned_ways));
-      start.pattern_shift.push_back(grid.own && shift_own && patterned);
+      (room.flight ? drawn : laid).push_back({{g, i}, &room});
     }
+  }
+
+  // The rooms are laid side by side, each on its own: its number is its place in the list.
+  struct Laid {
+    GridStart grid;
+    RoomLay main;
+    std::optional<RoomLay> other;
+    std::vector<RoomLay> aligned_lays;
+    std::vector<job::Axis> aligned_ways;
+  };
+  std::vector<std::pair<const Aside*, GridStart>> asked;
+  asked.reserve(laid.size());
+  for (const Aside& a : laid) {
+    const std::size_t g = a.place.first;
+    asked.emplace_back(
+        &a, GridStart{group_zero(plan, g).value_or(plan.origin), own_grid(*a.room), shift_own});
+  }
+  std::vector<Laid> lays = in_parallel(asked, threads, [&](const auto& one) {
+    const plan::RoomShape& room = *one.first->room;
+    const std::size_t number = static_cast<std::size_t>(one.first - laid.data()) + 1;
+    const auto lay = [&](std::optional<job::Axis> way, bool aligned) {
+      return lay_room(room, one.first->place, number, settings, layout, one.second, way, aligned);
+    };
+    Laid out{one.second, lay(std::nullopt, false), std::nullopt, {}, {}};
+    std::vector<const RoomLay*> candidates = {&out.main};
+    const job::RoomLayout* entry = layout ? layout->room(room.id) : nullptr;
+    if (out.main.why == Why::Best && !(entry && entry->lay)) {
+      out.other = lay(other(out.main.way), false);
+      candidates.push_back(&*out.other);
+    }
+    if (shift_own) {
+      for (const RoomLay* c : candidates) {
+        RoomLay variant = lay(c->way, true);
+        if (variant.way != c->way || variant.strips == c->strips) continue;
+        if (cut_list(variant) == cut_list(*c)) continue;
+        const Rank plain = on_its_own(*c, settings);
+        const Rank edge = on_its_own(variant, settings);
+        if (plain != edge && variant_wins(plain, edge, settings.seam_pay)) {
+          out.aligned_ways.push_back(variant.way);
+        }
+        out.aligned_lays.push_back(std::move(variant));
+      }
+    }
+    return out;
+  });
+
+  for (std::size_t k = 0; k < laid.size(); ++k) {
+    const plan::RoomShape& room = *laid[k].room;
+    Laid& one = lays[k];
+    if (one.other) {
+      Free free;
+      free.laid = std::move(*one.other);
+      free.pattern = one.grid;
+      free.room = room;
+      free.index = start.rooms.size();
+      free.place = laid[k].place;
+      start.frees.push_back(std::move(free));
+    }
+    std::vector<furnish::Box> boxes;
+    for (const plan::furniture::FurnitureShape& f : room.furniture) {
+      boxes.push_back({f.min, f.max});
+    }
+    start.rooms.push_back(std::move(one.main));
+    start.furniture.push_back(std::move(boxes));
+    start.aligned_lays.push_back(std::move(one.aligned_lays));
+    start.aligned_ways.push_back(std::move(one.aligned_ways));
+    start.pattern_shift.push_back(one.grid.own && shift_own && patterned);
   }
 
   for (const solve::SolvedFlight* f : carpeted) {
@@ -238,10 +258,11 @@ Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& fl
 }
 
 Starts starts(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
-              const std::optional<job::Layout>& layout, const job::settings::Values& values) {
-  Starts out{prepare(plan, flights, layout, values, true), std::nullopt};
+              const std::optional<job::Layout>& layout, const job::settings::Values& values,
+              std::size_t threads) {
+  Starts out{prepare(plan, flights, layout, values, true, threads), std::nullopt};
   if (!out.main.own_pattern) return out;
-  Start second = prepare(plan, flights, layout, values, false);
+  Start second = prepare(plan, flights, layout, values, false, threads);
   const std::size_t frees = std::min(out.main.frees.size(), second.frees.size());
   const bool same =
       second.rooms == out.main.rooms &&

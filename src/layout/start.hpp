@@ -80,14 +80,16 @@ struct Starts {
 };
 
 // Lays every carpeted item once. `shift_own` lets rooms with their own pattern grid move it to
-// cut least, and makes the edge-aligned variants.
+// cut least, and makes the edge-aligned variants. The rooms are laid side by side on `threads`
+// (0 lets the runner choose, 1 lays them in order), with the same set-up for any count.
 Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
               const std::optional<job::Layout>& layout, const job::settings::Values& values,
-              bool shift_own);
+              bool shift_own, std::size_t threads = 1);
 
-// The set-ups the search runs on.
+// The set-ups the search runs on; `threads` as for `prepare`.
 Starts starts(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
-              const std::optional<job::Layout>& layout, const job::settings::Values& values);
+              const std::optional<job::Layout>& layout, const job::settings::Values& values,
+              std::size_t threads = 1);
 
 // The groups whose pattern grids start from the same zero point share a class: a free-standing
 // measured group's class is its section head (the first shown group of the same section and

@@ -3,6 +3,7 @@
 #include "grimsell/views/layout_runs.hpp"
 
 #include "geom/exact.hpp"
+#include "layout/parallel.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <pthread.h>
@@ -30,10 +31,13 @@ void Channel::close() {
 }
 
 void Channel::abandon() {
+  call_off();
   const std::lock_guard hold(lock_);
   abandoned_ = true;
   result_.reset();
 }
+
+void Channel::call_off() { stop_.store(true, std::memory_order_relaxed); }
 
 Channel::Poll Channel::poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out) {
   const std::lock_guard hold(lock_);
@@ -42,7 +46,8 @@ Channel::Poll Channel::poll(std::optional<std::pair<layout::rolls::Rolls, LaidFr
     result_.reset();
     return Poll::Result;
   }
-  return closed_ ? Poll::Gone : Poll::Nothing;
+  if (!closed_) return Poll::Nothing;
+  return stop_.load(std::memory_order_relaxed) && !abandoned_ ? Poll::Stopped : Poll::Gone;
 }
 
 LayoutRun::LayoutRun() = default;
@@ -76,7 +81,14 @@ void* layout_current_work(void* arg) {
   // A run that ends abnormally closes its channel with nothing in it: the window sees the
   // worker gone and lays out on its own thread from then on.
   try {
+    const layout::run::Watch watch(work->channel->stop_flag());
     layout::rolls::Rolls rolls = work->lay_out(work->from);
+    // A search called off is unfinished: nothing of it is sent.
+    if (layout::run::stopped()) {
+      work->channel->close();
+      if (work->wake) work->wake();
+      return nullptr;
+    }
     if (work->channel->send(std::move(rolls), std::move(work->from)) && work->wake) work->wake();
   } catch (...) {
     work->channel->close();

@@ -11,6 +11,7 @@
 #include "plan/plan.hpp"
 #include "solve/records.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,18 +72,26 @@ struct SeamWait {
 };
 
 // Where one run's result comes back: at most one result, then closed. The worker holds one end
-// and the window the other; either may go first.
+// and the window the other; either may go first. The window may call the run off once the job has
+// moved on: the worker's search watches the channel's stop flag and gives up early, closing the
+// channel with nothing in it, so a layout is either sent whole or not at all.
 class Channel {
 public:
   // False when the window no longer wants the result (it is dropped).
   bool send(layout::rolls::Rolls rolls, LaidFrom from);
-  // The worker is done; with no result sent, it is gone.
+  // The worker is done; with no result sent, it is gone (or stopped, when called off).
   void close();
-  // The window lets go of its end.
+  // The window lets go of its end; the run is called off too.
   void abandon();
+  // The window no longer needs the run's result: its search stops at the next try. A result sent
+  // all the same still comes back (and the window drops it as stale).
+  void call_off();
+  // What the worker's search watches.
+  const std::atomic<bool>* stop_flag() const { return &stop_; }
 
-  enum class Poll { Nothing, Gone, Result };
-  // Looks without waiting; a result is moved into `out`.
+  enum class Poll { Nothing, Gone, Result, Stopped };
+  // Looks without waiting; a result is moved into `out`. A run called off that closed without a
+  // result has stopped; one that closed otherwise, or whose window let go, is gone.
   Poll poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out);
 
 private:
@@ -90,6 +99,7 @@ private:
   std::optional<std::pair<layout::rolls::Rolls, LaidFrom>> result_;
   bool closed_ = false;
   bool abandoned_ = false;
+  std::atomic<bool> stop_{false};
 };
 
 // The run in flight: where its result comes back, and the job as it was when it started.
@@ -107,8 +117,9 @@ struct LayoutRun {
 // The worker's job: lays the snapshot out and hands back the rolls with it.
 using LayOut = std::function<layout::rolls::Rolls(const LaidFrom&)>;
 // Starts a thread named "layout" that lays the snapshot out and sends the result, then asks for
-// a repaint through `wake` (when given) if the result was still wanted. None when no thread can
-// be started. A worker that throws closes its channel without a result.
+// a repaint through `wake` (when given) if the result was still wanted; called off on the way, it
+// sends nothing, closes the channel and asks for a repaint, so the window starts the next run. None
+// when no thread can be started. A worker that throws closes its channel without a result.
 std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
                                    std::function<void()> wake, LayOut lay_out);
 // The layout's waste text with its tenths of a percent, rounded half away from zero; none

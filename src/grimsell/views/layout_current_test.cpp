@@ -8,12 +8,14 @@
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/acts_waiting.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
+#include "layout/parallel.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/pattern.hpp"
 #include "report/strip.hpp"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -136,6 +138,54 @@ TEST(LayoutThread, TheLayoutThreadSendsTheJobBackAndWakesTheWindow) {
   EXPECT_TRUE(t.v->layout_threaded);
   EXPECT_FALSE(t.v->layout_run);
   EXPECT_GE(t.w.wakes->load(), 1);
+}
+
+TEST_F(HeldRuns, AnEditCallsOffTheRunUnderWayAndTheNextStartsOnceItStops) {
+  ASSERT_TRUE(v && v->editor);
+  v->refresh_layout();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_FALSE(started[0].first->stop_flag()->load()) << "the run is still wanted";
+  ASSERT_TRUE(ed().set_gap(true));
+  v->refresh_layout();
+  EXPECT_TRUE(started[0].first->stop_flag()->load()) << "the job moved on: called off";
+  EXPECT_EQ(started.size(), 1u);
+  // The worker stops without a result: no layout shows, and the next run starts at once, still
+  // on a thread.
+  started[0].first->close();
+  v->refresh_layout();
+  EXPECT_FALSE(v->layout);
+  EXPECT_TRUE(v->layout_threaded);
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1].second.layout, ed().job.layout);
+  EXPECT_FALSE(started[1].first->stop_flag()->load());
+  ASSERT_TRUE(finish(1));
+  v->refresh_layout();
+  EXPECT_TRUE(v->layout_current());
+}
+
+TEST(LayoutThread, ARunCalledOffStopsItsSearchSendsNothingAndWakesTheWindow) {
+  std::atomic<int> wakes{0};
+  std::atomic<bool> searching{false};
+  // A search that runs until it is called off, as the layout's own loops do.
+  auto run = seams::start_run(
+      seams::LaidFrom{}, 1, [&] { wakes.fetch_add(1); },
+      [&](const seams::LaidFrom&) {
+        searching.store(true);
+        while (!layout::run::stopped()) std::this_thread::yield();
+        return layout::rolls::Rolls{};
+      });
+  ASSERT_TRUE(run);
+  while (!searching.load()) std::this_thread::yield();
+  const std::shared_ptr<seams::Channel> channel = run->channel;
+  channel->call_off();
+  std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> got;
+  seams::Channel::Poll poll = seams::Channel::Poll::Nothing;
+  while ((poll = channel->poll(got)) == seams::Channel::Poll::Nothing) std::this_thread::yield();
+  EXPECT_EQ(poll, seams::Channel::Poll::Stopped);
+  EXPECT_FALSE(got);
+  // The wake follows the close: wait for it rather than race it.
+  while (wakes.load() == 0) std::this_thread::yield();
+  EXPECT_EQ(wakes.load(), 1);
 }
 
 TEST(WasteNow, TenthsRoundHalfAwayFromZero) {

@@ -1,6 +1,8 @@
 // The job window's layout refresh: every reader calls it before it reads the layout, so it costs
 // a counter and a settings comparison while the layout is current. A stale layout stays on show
-// while one run makes the next; a result that no longer fits the job is never shown.
+// while one run makes the next; a result that no longer fits the job is never shown, and a run
+// whose job has moved on is called off, so the run for the job as it is starts without waiting
+// for a whole stale search.
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs.hpp"
 #include "grimsell/views/strip_model.hpp"
@@ -42,7 +44,13 @@ void Viewer::refresh_layout() {
     if (layout_run) {
       std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> result;
       switch (layout_run->channel->poll(result)) {
-      case seams::Channel::Poll::Nothing: return;
+      case seams::Channel::Poll::Nothing:
+        // The job moved on: the run's result would be dropped, so its search stops early and the
+        // next run starts as soon as it has.
+        if (layout_run->revision != revision || layout_run->values != values)
+          layout_run->channel->call_off();
+        return;
+      case seams::Channel::Poll::Stopped: layout_run.reset(); break;
       case seams::Channel::Poll::Gone:
         layout_run.reset();
         layout_threaded = false;
