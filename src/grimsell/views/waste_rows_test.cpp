@@ -71,6 +71,8 @@ TEST_F(WasteRow, TheWasteSitsAtTheRightEndWithItsChangeAfterIt) {
   const ui::Drawn* value = find(ui::Role::Text, "12.3%");
   ASSERT_TRUE(label && value);
   const float right = label->rect.min.x + label->rect.size.x;
+  // Where the label was: what `find` gives lives only until the next frame is recorded.
+  const ui::Vec label_at = label->rect.min;
   EXPECT_NEAR(value->rect.min.x + value->rect.size.x, right, 0.5f) << "alone at the right end";
   EXPECT_FALSE(find(ui::Role::Text, "Less waste"));
   EXPECT_EQ(label->rect.size.y, 34.0f);
@@ -91,7 +93,7 @@ TEST_F(WasteRow, TheWasteSitsAtTheRightEndWithItsChangeAfterIt) {
   EXPECT_TRUE(find(ui::Role::Text, "More waste"));
   EXPECT_TRUE(find(ui::Role::Text, "was 10.0%"));
 
-  move({label->rect.min.x + 4.0f, label->rect.min.y + 17.0f});
+  move({label_at.x + 4.0f, label_at.y + 17.0f});
   frame(1.0f);
   frame(1.0f);
   EXPECT_EQ(tip_of("Waste"), "What the roll leaves over");

@@ -905,7 +905,7 @@ TEST(ViewTabs, NextStepByFactsAndScreen) {
     std::uint8_t screen;
     S step;
     std::string_view label;
-    std::string_view tip;
+    std::string tip;  // some are made for the case: a view would outlive them
     bool enabled;
   };
   const std::string check_tip = bar::check_hover(3);

@@ -286,7 +286,9 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
         EXPECT_EQ(shown->rooms[i], held.rooms[i]) << held.rooms[i].room;
       }
     }
-  EXPECT_EQ(v->layout_to_paint(stale), stale.get()) << "made again each frame";
+  // The call makes `stale` again: it is read after it, not in whichever order arguments go.
+  const layout::Layout* again = v->layout_to_paint(stale);
+  EXPECT_EQ(again, stale.get()) << "made again each frame";
 
   // Out of the Seams view nothing is painted and the mark waits.
   v->seams_view = false;
