@@ -131,6 +131,20 @@ TEST_F(HomeFrame, APollsReadShowsTheLastListUntilItsRowsAreWholeAndKeepsSearchPi
   EXPECT_EQ(picked_row_y(), scrolled) << "the scroll survives the swap";
 }
 
+TEST_F(HomeFrame, ComingBackHomeShowsTheLastListUntilTheRowsReadAgainAreWhole) {
+  with_jobs(std::span(home_frame_samples).first(1));
+  shell->lister.run(app::jobs::ListingWorker::Run::Held, {});
+  ASSERT_EQ(shell->rows.size(), 1u);
+  // A job made or changed while the job window was up.
+  put_job(jobs(), "2026-10-23_mbr", "2026-10-23_mbr");
+  shell->home_again();
+  EXPECT_EQ(shell->rows.size(), 1u) << "the last list shows while the new one is read";
+  EXPECT_TRUE(shell->lister.asked());
+  ASSERT_TRUE(shell->lister.run_held());
+  look_at_jobs(*shell, 0.5);
+  EXPECT_EQ(shell->rows.size(), 2u);
+}
+
 TEST_F(HomeFrame, APollsReadOvertakenByAnotherReadIsDropped) {
   with_jobs(std::span(home_frame_samples).first(1));
   shell->lister.run(app::jobs::ListingWorker::Run::Held, {});

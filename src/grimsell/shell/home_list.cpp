@@ -96,7 +96,15 @@ void Shell::home_again() {
     viewer.reset();
     last_title.clear();
   }
-  list();
+  // The rows shown before the job opened stay until the list read again on the lister's thread
+  // comes: the job just left may need solving and laying out again for its row, longer than a
+  // frame. With nothing listed yet there is nothing to show meanwhile: read at once.
+  if (rows.empty()) {
+    list();
+    return;
+  }
+  list_later();
+  take_listing();
 }
 
 void Shell::keep_selection(std::int32_t step) {
