@@ -419,25 +419,29 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
   return best;
 }
 
+// The obstacles within reach of a w × h tag at its door, in the order given.
+std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
+                                        float h) {
+  const float reach = height_tags_reach(w, h);
+  std::vector<ScreenBox> near;
+  for (const ScreenBox& o : obstacles)
+    if (height_tags_within(o, at, reach)) near.push_back(o);
+  return near;
+}
+
 }  // namespace
 
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h) {
-  const float reach = height_tags_reach(w, h);
-  std::vector<ScreenBox> near;
-  for (const ScreenBox& o : obstacles)
-    if (height_tags_within(o, tag.at, reach)) near.push_back(o);
-  return height_tags_search(tag, outside, near, anchors, w, h, true);
+  return height_tags_search(tag, outside, height_tags_near(obstacles, tag.at, w, h), anchors, w, h,
+                            true);
 }
 
 TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ScreenBox> obstacles,
                                  std::span<const ui::Vec> anchors, float w, float h) {
-  const float reach = height_tags_reach(w, h);
-  std::vector<ScreenBox> near;
-  for (const ScreenBox& o : obstacles)
-    if (height_tags_within(o, tag.at, reach)) near.push_back(o);
-  return height_tags_search(tag, outside, near, anchors, w, h, false);
+  return height_tags_search(tag, outside, height_tags_near(obstacles, tag.at, w, h), anchors, w, h,
+                            false);
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,
