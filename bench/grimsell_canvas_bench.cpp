@@ -6,8 +6,9 @@
 // over the overlays: one room picked with its typed wall (the room drawn again on top, its
 // handles, dimension line and tag placed clear of the label boxes) and every fourth room locked
 // (each lock's spot searched clear of the labels); frames with the Heights layer shown and every
-// door's height noted, whose tags are placed anew each frame (the whole house and the grid); and
-// the triangles of a 200-corner outline, which every filled shape goes through.
+// door's height noted (the whole house and the grid), still and while panning or wheel-zooming,
+// when every tag is searched again; and the triangles of a 200-corner outline, which every filled
+// shape goes through.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -260,6 +261,59 @@ void CanvasHeights(benchmark::State& state) {
 BENCHMARK(CanvasHeights)
     ->ArgsProduct({{0, 1}, {NonePicked, OneRoom, SomeLocked}})
     ->ArgNames({"job", "picked"})
+    ->Unit(benchmark::kMillisecond);
+
+enum HeightsMotion { HeightsPan, HeightsWheel };
+
+// Frames with the Heights layer shown while the plan moves under it: a pan step (the middle
+// button held, the pointer 3 points aside) or a wheel step each frame, in and out by turns. The
+// tags' screen spots change every frame, so none are kept and every tag is searched again.
+void CanvasHeightsMoving(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = heights_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const auto motion = static_cast<HeightsMotion>(state.range(1));
+  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
+                 (motion == HeightsPan ? ", pan step" : ", wheel step"));
+  const std::size_t tags =
+      grimsell::height_tags(editor->plan, editor->job, editor->values().thickness_unit).size();
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  io.DisplaySize = {1600, 1000};
+  io.DeltaTime = 1.0f / 60.0f;
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  {
+    grimsell::ViewState view;
+    const auto frame = [&] { grimsell::paint_frame(view, *editor, look, installed); };
+    io.MousePos = {800, 500};
+    frame();
+    frame();
+    int step = 0;
+    for (auto _ : state) {
+      const float sign = (step++ % 2 == 0) ? 1.0f : -1.0f;
+      if (motion == HeightsPan) {
+        io.MouseDown[ImGuiMouseButton_Middle] = true;
+        io.MousePos = {800 + 3 * sign, 500};
+      } else {
+        grimsell::ui::scrolls().feed(grimsell::ui::scroll_of(0, sign, {}));
+      }
+      frame();
+    }
+    io.MouseDown[ImGuiMouseButton_Middle] = false;
+    state.counters["tags"] = static_cast<double>(tags);
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["scale"] = view.camera.scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasHeightsMoving)
+    ->ArgsProduct({{0, 1}, {HeightsPan, HeightsWheel}})
+    ->ArgNames({"job", "motion"})
     ->Unit(benchmark::kMillisecond);
 
 enum Outline { Round, Star, Stairs };

@@ -225,15 +225,36 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
   return height_tags_leader(box, tag, height_tags_others(anchors, tag.at));
 }
 
-TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
-                    std::span<const ui::Vec> anchors, float w, float h) {
+namespace {
+
+// How far from the door's middle an obstacle may matter to a w × h tag: every spot tried lies
+// within it, grown by the 3 points kept clear.
+float height_tags_reach(float w, float h) { return std::hypot(w, h) + 171.0f; }
+
+bool height_tags_within(const ScreenBox& o, ui::Vec at, float reach) {
+  return o.min_x <= at.x + reach && o.max_x >= at.x - reach && o.min_y <= at.y + reach &&
+         o.max_y >= at.y - reach;
+}
+
+// The ring's offsets as cells (column * 53 + row) of the crowded table, in the ring's order.
+const std::vector<int>& height_ring_cells() {
+  static const std::vector<int> cells = [] {
+    std::vector<int> out;
+    for (const ui::Vec v : height_ring())
+      out.push_back((static_cast<int>(v.x / 6.0f) + 26) * 53 + static_cast<int>(v.y / 6.0f) + 26);
+    return out;
+  }();
+  return cells;
+}
+
+// The search itself, given the obstacles near the door (all that can matter, in the order
+// given) and whether a box of the first pass has an obstacle within 3 points.
+// `summed`: the ring's crowded offsets are marked by the corners of each obstacle's block and
+// summed up once, rather than cell by cell (the same table either way).
+TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> near,
+                            std::span<const ui::Vec> anchors, float w, float h, bool summed) {
   const ui::Vec at = tag.at;
-  const float reach = std::hypot(w, h) + 171.0f;
-  std::vector<ScreenBox> near;
-  for (const ScreenBox& o : obstacles)
-    if (o.min_x <= at.x + reach && o.max_x >= at.x - reach && o.min_y <= at.y + reach &&
-        o.max_y >= at.y - reach)
-      near.push_back(o);
+  const float reach = height_tags_reach(w, h);
   std::vector<ui::Vec> local;
   for (const ui::Vec p : anchors)
     if (height_tags_squared(p, at) <= (2 * reach + 6) * (2 * reach + 6)) local.push_back(p);
@@ -273,7 +294,8 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
   std::vector<char> crowded(span * span, 0);
   // The first step i in -26..26 from which `holds` stays true (27 when it never does); each test
   // below only turns true, or only false, as the box moves on, float sums being monotone.
-  const auto first = [](auto holds) {
+  // The plain way: halving -26..27.
+  const auto halved = [](auto holds) {
     int lo = -26, hi = 27;
     while (lo < hi) {
       const int mid = lo + (hi - lo) / 2;
@@ -284,14 +306,54 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
     }
     return lo;
   };
+  // Stepped from a guess (the step where the exact quotient turns), which is off by one at most
+  // but for rounding; the steps make the answer the exact sums'.
+  const auto first = [](auto holds, float guess) {
+    int i = -26;
+    if (guess > -26.0f) i = guess < 27.0f ? static_cast<int>(guess) : 27;
+    while (i > -26 && holds(6.0f * static_cast<float>(i - 1))) --i;
+    while (i < 27 && !holds(6.0f * static_cast<float>(i))) ++i;
+    return i;
+  };
+  // Per column, +1 where an obstacle's rows start and -1 where they end (one row more than the
+  // table, for blocks that run to its end), summed down each column once.
+  std::vector<int> edges(summed ? span * (span + 1) : 0, 0);
   for (const ScreenBox& o : near) {
-    const int c0 = first([&](float v) { return o.min_x <= (base.max_x + v) + 3; });
-    const int c1 = first([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); });
-    const int r0 = first([&](float v) { return o.min_y <= (base.max_y + v) + 3; });
-    const int r1 = first([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); });
+    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (summed) {
+      c0 = first([&](float v) { return o.min_x <= (base.max_x + v) + 3; },
+                 std::ceil((o.min_x - base.max_x - 3) / 6.0f));
+      c1 = first([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); },
+                 std::floor((o.max_x - base.min_x + 3) / 6.0f) + 1);
+      r0 = first([&](float v) { return o.min_y <= (base.max_y + v) + 3; },
+                 std::ceil((o.min_y - base.max_y - 3) / 6.0f));
+      r1 = first([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); },
+                 std::floor((o.max_y - base.min_y + 3) / 6.0f) + 1);
+    } else {
+      c0 = halved([&](float v) { return o.min_x <= (base.max_x + v) + 3; });
+      c1 = halved([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); });
+      r0 = halved([&](float v) { return o.min_y <= (base.max_y + v) + 3; });
+      r1 = halved([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); });
+    }
+    if (c0 >= c1 || r0 >= r1) continue;
+    if (summed) {
+      for (int c = c0; c < c1; ++c) {
+        ++edges[(c + 26) * (span + 1) + (r0 + 26)];
+        --edges[(c + 26) * (span + 1) + (r1 + 26)];
+      }
+      continue;
+    }
     for (int c = c0; c < c1; ++c)
       for (int r = r0; r < r1; ++r) crowded[(c + 26) * span + (r + 26)] = 1;
   }
+  if (summed)
+    for (int c = 0; c < span; ++c) {
+      int open = 0;
+      for (int r = 0; r < span; ++r) {
+        open += edges[c * (span + 1) + r];
+        crowded[c * span + r] = open > 0 ? 1 : 0;
+      }
+    }
   struct Other {
     ui::Vec p;
     float apart;  // from the door's middle
@@ -317,9 +379,11 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
     }
     return true;
   };
-  for (const ui::Vec v : height_ring()) {
-    const int column = static_cast<int>(v.x / 6.0f) + 26, row = static_cast<int>(v.y / 6.0f) + 26;
-    if (crowded[column * span + row]) continue;
+  const std::vector<ui::Vec>& ring = height_ring();
+  const std::vector<int>& cells = height_ring_cells();
+  for (std::size_t n = 0; n < ring.size(); ++n) {
+    if (crowded[cells[n]]) continue;
+    const ui::Vec v = ring[n];
     const ScreenBox box = height_tags_moved(base, v);
     // A candidate replaces the best only with a strictly lower grade: one that can't reach it
     // (outside the room at best 2, or 4 where outside isn't allowed; not read as its own at best
@@ -353,6 +417,31 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
     if (best.grade == 0) break;
   }
   return best;
+}
+
+// The obstacles within reach of a w × h tag at its door, in the order given.
+std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
+                                        float h) {
+  const float reach = height_tags_reach(w, h);
+  std::vector<ScreenBox> near;
+  for (const ScreenBox& o : obstacles)
+    if (height_tags_within(o, at, reach)) near.push_back(o);
+  return near;
+}
+
+}  // namespace
+
+TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
+                    std::span<const ui::Vec> anchors, float w, float h) {
+  return height_tags_search(tag, outside, height_tags_near(obstacles, tag.at, w, h), anchors, w, h,
+                            true);
+}
+
+TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
+                                 std::span<const ScreenBox> obstacles,
+                                 std::span<const ui::Vec> anchors, float w, float h) {
+  return height_tags_search(tag, outside, height_tags_near(obstacles, tag.at, w, h), anchors, w, h,
+                            false);
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

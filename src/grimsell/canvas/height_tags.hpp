@@ -88,6 +88,12 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h);
 
+// The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
+// to check the quick one against.
+TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
+                                 std::span<const ScreenBox> obstacles,
+                                 std::span<const ui::Vec> anchors, float w, float h);
+
 // The tag of door `opening` of room (group, room) of the plan seen through the camera.
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,
                         plan::pick::RoomRef room, std::size_t opening, bool level);

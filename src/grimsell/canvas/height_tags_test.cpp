@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace grimsell {
 namespace {
@@ -157,6 +159,85 @@ TEST(TagSearch, ReadsAsItsOwnDoorsBesideAnother) {
   const TagPlace got = tag_search(square, false, {}, anchors, 40, 16);
   EXPECT_EQ(got, (TagPlace{{2, 92, 42, 108}, 0, true}));
   EXPECT_TRUE(reads_as_its_own(got.box, anchors, square.at));
+}
+
+// The search against the plain one that marks crowded offsets cell by cell, tag after tag placed
+// among the same obstacles the way a frame places them: words scattered and overlapping, boxes
+// on the 6-point steps the ring moves by (touching a spot's 3-point margin exactly), boxes far
+// larger than the ring, none at all, a crowd of small words.
+TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
+  const HeightTag square = height_tags_square();
+  HeightTag ell = square;
+  ell.outline = {{0, 0}, {200, 0}, {200, 90}, {90, 90}, {90, 200}, {0, 200}};
+  HeightTag tiny = square;
+  tiny.outline = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  tiny.at = {0, 10};
+  tiny.ends = {{0, 5}, {0, 15}};
+  HeightTag slanted = square;
+  slanted.outline = {{0, 0}, {150, 40}, {120, 220}, {-10, 190}};
+  slanted.at = {-5, 95};
+  slanted.ends = {{-8, 75}, {-2, 115}};
+  slanted.toward = {0.995f, 0.0995f};
+  const HeightTag* rooms[] = {&square, &ell, &tiny, &slanted};
+  enum Layout { Empty, Scattered, OnTheSteps, Huge, Dense };
+  const struct {
+    const char* name;
+    Layout layout;
+  } cases[] = {
+      {"no obstacles", Empty},
+      {"words scattered", Scattered},
+      {"boxes on the ring's steps", OnTheSteps},
+      {"boxes far larger than the ring", Huge},
+      {"a crowd of small words", Dense},
+  };
+  std::mt19937 random(77);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  int searched = 0, graded[7] = {};
+  for (const auto& c : cases)
+    for (int round = 0; round < 6; ++round) {
+      std::vector<ScreenBox> obstacles;
+      const int count = c.layout == Empty ? 0 : c.layout == Dense ? 400 : 40;
+      for (int i = 0; i < count; ++i) {
+        if (c.layout == OnTheSteps) {
+          // Edges at the first spot's edges moved by whole ring steps, 3 points off.
+          const float x = 8.0f + 6.0f * static_cast<float>(static_cast<int>(between(-20, 30)));
+          const float y = 92.0f + 6.0f * static_cast<float>(static_cast<int>(between(-20, 20)));
+          obstacles.push_back({x + 43, y - 3 - 16, x + 43 + between(0, 30), y - 3});
+        } else if (c.layout == Huge && i % 10 == 0) {
+          const float x = between(-2000, 100), y = between(-2000, 100);
+          obstacles.push_back({x, y, x + between(900, 3000), y + between(20, 3000)});
+        } else {
+          const float x = between(-200, 380), y = between(-200, 380);
+          const float size = c.layout == Dense ? 8.0f : 60.0f;
+          obstacles.push_back({x, y, x + between(0, size), y + between(0, size)});
+        }
+      }
+      std::vector<Vec> anchors{{0, 100}, {60, 100}, {200, 40}, {100, 200}};
+      for (int tag = 0; tag < 8; ++tag) {
+        HeightTag moved = *rooms[(round + tag) % 4];
+        const Vec by{between(-4, 4), between(-4, 4)};
+        for (Vec& p : moved.outline) p = {p.x + by.x, p.y + by.y};
+        moved.at = {moved.at.x + by.x, moved.at.y + by.y};
+        moved.ends = {{moved.ends.first.x + by.x, moved.ends.first.y + by.y},
+                      {moved.ends.second.x + by.x, moved.ends.second.y + by.y}};
+        anchors.push_back(moved.at);
+        const bool outside = tag % 2 == 1;
+        const float w = between(20, 90), h = between(12, 24);
+        const TagPlace whole = tag_search(moved, outside, obstacles, anchors, w, h);
+        const TagPlace plain = tag_search_cell_by_cell(moved, outside, obstacles, anchors, w, h);
+        ASSERT_EQ(whole, plain) << c.name << ", round " << round << ", tag " << tag;
+        // Bit for bit, signs of zero included.
+        ASSERT_EQ(std::memcmp(&whole.box, &plain.box, sizeof(ScreenBox)), 0) << c.name;
+        ++searched;
+        ++graded[whole.grade];
+        obstacles.push_back(whole.box);
+      }
+    }
+  EXPECT_EQ(searched, 5 * 6 * 8);
+  // The layouts reach the grades that take the dearer tests, not only the first spot.
+  for (const int grade : {0, 2, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
 }
 
 // Kitchen (A, oak) has a door to Den (C, oak) and one to Hall (B, a thinner floor), a door with
