@@ -347,7 +347,10 @@ void Driver::start() {
   window_.now.screen = ui::Vec{1920, 1200};
   harness_->display_width = 1280;
   harness_->display_height = 800;
-  shell_ = shell::launched(window_, l, "monkey card");
+  // The jobs list is read again on its own thread as in the program, so that a frame measures
+  // what the window's thread does; rows a read brings may come a frame or two later than in a
+  // replay's first run.
+  shell_ = shell::launched(window_, l, "monkey card", app::jobs::ListingWorker::Run::Thread);
   stand_ins();
   // The getting-started guide a first start shows covers the job until it is skipped: the runs
   // on a job start as a user past it does, the home screen's with it.

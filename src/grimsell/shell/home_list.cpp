@@ -98,7 +98,9 @@ void Shell::home_again() {
   }
   // The rows shown before the job opened stay until the list read again on the lister's thread
   // comes: the job just left may need solving and laying out again for its row, longer than a
-  // frame. With nothing listed yet there is nothing to show meanwhile: read at once.
+  // frame. A start that opened a job read its list on that thread too; with nothing listed even
+  // so there is nothing to show meanwhile: read at once.
+  take_listing();
   if (rows.empty()) {
     list();
     return;
