@@ -2,6 +2,7 @@
 // name) and the job's title.
 #include "app/edition.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -45,18 +46,10 @@ constexpr WordmarkBox wordmark_room{200, 220, 600, 580};
 constexpr WordmarkBox wordmark_seam{370, 220, 430, 580};
 
 // The longest start of `words`, whole characters only, that fits `room` pixels with an ellipsis
-// after it; the ellipsis alone when not even one character does.
+// after it; the ellipsis alone when not even one character does. Found by halving: a job named
+// thousands of characters long is measured a dozen times a frame, not once per character.
 std::string title_cut(const controls::KitFont& f, std::string_view words, float room) {
-  if (controls::text_w(f, words) <= room) return std::string(words);
-  constexpr std::string_view dots = "\u2026";
-  std::size_t keep = words.size();
-  while (keep > 0) {
-    --keep;
-    while (keep > 0 && (static_cast<unsigned char>(words[keep]) & 0xC0) == 0x80) --keep;
-    std::string cut = std::string(words.substr(0, keep)) + std::string(dots);
-    if (controls::text_w(f, cut) <= room) return cut;
-  }
-  return std::string(dots);
+  return cut_to_fit(words, room, [&](std::string_view s) { return controls::text_w(f, s); });
 }
 
 }  // namespace
