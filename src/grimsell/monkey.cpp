@@ -563,9 +563,10 @@ bool Driver::press_point(ui::Vec at, int button, bool twice) {
   if (asks_save(at)) save_until_ = out_.frames + 8;
   io.MousePos = {at.x, at.y};
   if (!step()) return false;
-  // A box that opened meanwhile may have put its button under the pointer.
-  if (asks_save(at)) save_until_ = out_.frames + 8;
   for (int i = 0; i < (twice ? 2 : 1); ++i) {
+    // A box that opened meanwhile, the first click of two's included, may have put its button
+    // under the pointer.
+    if (asks_save(at)) save_until_ = out_.frames + 8;
     io.MouseDown[button] = true;
     if (!step()) return false;
     io.MouseDown[button] = false;
