@@ -73,6 +73,18 @@ std::unique_ptr<plan::Editor> canvas_editor(int which) {
 
 enum Motion { Idle, Pan, Wheel, Tape, Picked, Locked };
 
+// A toolkit context for the canvas alone, as the window sets it up: no settings file, a
+// 1600 x 1000 display at 60 frames a second. The caller destroys it.
+ImGuiContext* canvas_bench_context() {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  io.DisplaySize = {1600, 1000};
+  io.DeltaTime = 1.0f / 60.0f;
+  return context;
+}
+
 void CanvasFrame(benchmark::State& state) {
   const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
   if (!editor) {
@@ -92,12 +104,8 @@ void CanvasFrame(benchmark::State& state) {
         if (n++ % 4 == 0) ids.push_back(r.id);
     editor->set_locked_all(ids, true);
   }
-  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiContext* context = canvas_bench_context();
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  io.DisplaySize = {1600, 1000};
-  io.DeltaTime = 1.0f / 60.0f;
   const app::theme::Look look = app::theme::Look::load().value();
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   {
@@ -231,12 +239,8 @@ void CanvasHeights(benchmark::State& state) {
     for (plan::Group& g : editor->plan.groups)
       for (plan::RoomShape& r : g.rooms) r.locked = k++ % 3 == 0;
   }
-  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiContext* context = canvas_bench_context();
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  io.DisplaySize = {1600, 1000};
-  io.DeltaTime = 1.0f / 60.0f;
   const app::theme::Look look = app::theme::Look::load().value();
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   {
@@ -279,12 +283,8 @@ void CanvasHeightsMoving(benchmark::State& state) {
                  (motion == HeightsPan ? ", pan step" : ", wheel step"));
   const std::size_t tags =
       grimsell::height_tags(editor->plan, editor->job, editor->values().thickness_unit).size();
-  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiContext* context = canvas_bench_context();
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  io.DisplaySize = {1600, 1000};
-  io.DeltaTime = 1.0f / 60.0f;
   const app::theme::Look look = app::theme::Look::load().value();
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   {
