@@ -122,19 +122,29 @@ struct Search {
       if (strips_changed(merged[k], turned_rooms[k])) merged[k] = turned_rooms[k];
     }
     const bool stairs = has_stairs(turned_rooms);
-    TryList candidates;
-    candidates.emplace_back(packed(turned_rooms, settings(), Packing{true, stairs}),
-                            Packing{true, stairs});
-    candidates.emplace_back(finish(merged, settings(), true, stairs, 0, named, false),
-                            Packing{true, stairs});
-    if (settings().seam_pay != 0) {
-      candidates.emplace_back(
-          finish(merged, settings(), true, stairs, settings().seam_pay, named, false),
-          Packing{true, stairs});
-    }
-    const Try* best = pick_step(candidates, settings().seam_pay);
-    if (best == nullptr) return {Length{std::numeric_limits<std::int64_t>::max()}, merged};
-    return {best->first.roll_length, best->first.rooms};
+    // Only the candidates' ranks and the winner's rooms are read, so none is packed into drops:
+    // the remembered roll length is the one its drops would sum to.
+    std::vector<Candidate<Rooms>> candidates;
+    candidates.push_back({rank_in(turned_rooms, stairs), turned_rooms});
+    auto drafted = [&](std::uint16_t pay) {
+      Rooms rooms = merged;
+      draft_fills(rooms, settings(), true, stairs, pay, named, false);
+      const Rank rank = rank_in(rooms, stairs);
+      candidates.push_back({rank, std::move(rooms)});
+    };
+    drafted(0);
+    if (settings().seam_pay != 0) drafted(settings().seam_pay);
+    std::vector<Rank> ranks;
+    for (const Candidate<Rooms>& c : candidates) ranks.push_back(c.rank);
+    const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
+    if (!best) return {Length{std::numeric_limits<std::int64_t>::max()}, merged};
+    return {candidates[*best].rank.roll, std::move(candidates[*best].payload)};
+  }
+
+  // What the seam-pay rule reads of the rooms packed nesting, stair cuts sharing when `stairs`:
+  // the roll and the seams a layout of them would have.
+  Rank rank_in(const Rooms& rooms, bool stairs) const {
+    return {roll_of(rooms, settings(), true, stairs), seams_of(rooms)};
   }
 
   // From 5 free rooms on: turn one room at a time, keeping a turn only when it strictly lowers
