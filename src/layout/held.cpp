@@ -254,6 +254,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
                  std::size_t threads, bool remember) {
   // The held run and the freed ones finish many of the same layouts.
   const SharedDrafts drafts;
+  const SharedRolls rolls;
   // The search's many small calls on the runner share one crew of workers, whose memo tables
   // carry what one try weighed over to the next.
   const run::Crew crew(threads);

@@ -1,8 +1,13 @@
 #include "layout/pack.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <span>
 
 #include "geom/exact.hpp"
 #include "layout/first_fit.hpp"
@@ -296,6 +301,92 @@ std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings& setti
   return groups;
 }
 
+// Sharded so that threads asking about different layouts seldom meet at one lock. A layout is
+// entered before it is packed; its answer is read only once `ready` is set under its shard's
+// lock. Packing happens outside the lock.
+struct RollShare {
+  struct Entry {
+    Length roll{};
+    bool ready = false;
+  };
+  // A key looked up without copying it: the words with their hash, worked out once.
+  struct Words {
+    std::size_t hash = 0;
+    std::span<const std::int64_t> words;
+  };
+  struct Key {
+    std::size_t hash = 0;
+    std::vector<std::int64_t> words;
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(const Key& k) const noexcept { return k.hash; }
+    std::size_t operator()(const Words& w) const noexcept { return w.hash; }
+  };
+  struct Same {
+    using is_transparent = void;
+    static bool equal(std::size_t ha, std::span<const std::int64_t> a, std::size_t hb,
+                      std::span<const std::int64_t> b) {
+      return ha == hb && std::ranges::equal(a, b);
+    }
+    bool operator()(const Key& a, const Key& b) const { return equal(a.hash, a.words, b.hash, b.words); }
+    bool operator()(const Words& a, const Key& b) const { return equal(a.hash, a.words, b.hash, b.words); }
+    bool operator()(const Key& a, const Words& b) const { return equal(a.hash, a.words, b.hash, b.words); }
+  };
+  struct Shard {
+    std::mutex lock;
+    std::condition_variable packed;
+    std::unordered_map<Key, std::shared_ptr<Entry>, Hash, Same> entries;
+  };
+  std::array<Shard, 16> shards;
+};
+
+namespace {
+thread_local RollShare* ROLL_SHARE = nullptr;
+
+// The roll of the question in `roll_key`, through the share: packed here unless some thread has
+// packed it or is packing it.
+Length shared_roll(RollShare& memo, const std::vector<RoomLay>& rooms, const Settings& settings,
+                   bool nest, bool share) {
+  const std::size_t hash = fx::Fx{}(roll_key);
+  RollShare::Shard& shard = memo.shards[(hash >> 60) % memo.shards.size()];
+  std::unique_lock held(shard.lock);
+  if (const auto hit = shard.entries.find(RollShare::Words{hash, roll_key});
+      hit != shard.entries.end()) {
+    const std::shared_ptr<RollShare::Entry> e = hit->second;
+    shard.packed.wait(held, [&] { return e->ready; });
+    return e->roll;
+  }
+  auto e = std::make_shared<RollShare::Entry>();
+  shard.entries.emplace(RollShare::Key{hash, roll_key}, e);
+  held.unlock();
+  Question q = question_of(rooms, settings, nest);
+  const Length sum = choose(q, tries_of(rooms, settings, share), settings, nest).sums.cut;
+  held.lock();
+  e->roll = sum;
+  e->ready = true;
+  held.unlock();
+  shard.packed.notify_all();
+  return sum;
+}
+
+}  // namespace
+
+RollShare* rolls_share() { return ROLL_SHARE; }
+void use_rolls_share(RollShare* share) { ROLL_SHARE = share; }
+
+SharedRolls::SharedRolls() {
+  if (ROLL_SHARE != nullptr) return;
+  made_ = new RollShare;
+  ROLL_SHARE = made_;
+}
+
+SharedRolls::~SharedRolls() {
+  if (made_ == nullptr) return;
+  ROLL_SHARE = nullptr;
+  delete made_;
+}
+
 Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
   const job::settings::Values& v = settings.values;
   const nest::Gaps g = nest::gaps_of(settings);
@@ -329,6 +420,7 @@ Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool
       key.push_back(-2);
     }
   }
+  if (RollShare* const shared = ROLL_SHARE) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
   Question q = question_of(rooms, settings, nest);

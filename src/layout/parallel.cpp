@@ -36,8 +36,9 @@ struct Call {
   void (*work)(void*, std::size_t) = nullptr;
   void* context = nullptr;
   std::atomic<std::size_t> next{0};
-  // The caller's shared memo of drafted splits, which its workers use too.
+  // The caller's shared memos of drafted splits and roll lengths, which its workers use too.
   DraftShare* drafts = nullptr;
+  RollShare* rolls = nullptr;
   const std::atomic<bool>* stop = nullptr;
   // Under the crew's lock: the crew's workers inside this call, and how many may join it.
   std::size_t helping = 0;
@@ -59,9 +60,11 @@ namespace {
 void* worker(void* arg) {
   Call& call = *static_cast<Call*>(arg);
   use_drafts_share(call.drafts);
+  use_rolls_share(call.rolls);
   STOP = call.stop;
   call.loop();
   STOP = nullptr;
+  use_rolls_share(nullptr);
   use_drafts_share(nullptr);
   // The thread's memo tables die with it; emptying them first keeps the rule that a worker
   // leaves nothing memoised behind, whatever the thread library does with its storage.
@@ -130,9 +133,11 @@ void* crew_worker(void* arg) {
     ++call.helping;
     hold.unlock();
     use_drafts_share(call.drafts);
+    use_rolls_share(call.rolls);
     STOP = call.stop;
     call.loop();
     STOP = nullptr;
+    use_rolls_share(nullptr);
     use_drafts_share(nullptr);
     hold.lock();
     // Every item is taken: nobody else need join it.
@@ -196,6 +201,7 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
   call.work = work;
   call.context = context;
   call.drafts = drafts_share();
+  call.rolls = rolls_share();
   call.stop = STOP;
   if (CREW != nullptr) {
     crew_call(*CREW, call, threads);
