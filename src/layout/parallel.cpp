@@ -57,7 +57,12 @@ struct Call {
 
 namespace {
 
+// A worker names itself before it works anything: named by its starter after the start, it
+// could work an item, and read its own name, before the name was set or while it was written.
+void name_worker() { pthread_setname_np(pthread_self(), "layout-draft"); }
+
 void* worker(void* arg) {
+  name_worker();
   Call& call = *static_cast<Call*>(arg);
   use_drafts_share(call.drafts);
   use_rolls_share(call.rolls);
@@ -94,7 +99,6 @@ void start_workers(std::size_t count, void* (*body)(void*), void* arg,
       alive.fetch_sub(1, std::memory_order_relaxed);
       continue;
     }
-    pthread_setname_np(id, "layout-draft");
     out.push_back(id);
   }
 }
@@ -118,6 +122,7 @@ namespace {
 thread_local run::Crew::Shared* CREW = nullptr;
 
 void* crew_worker(void* arg) {
+  name_worker();
   run::Crew::Shared& crew = *static_cast<run::Crew::Shared*>(arg);
   CREW = &crew;
   std::unique_lock hold(crew.lock);
