@@ -220,12 +220,12 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
     tries.push_back({Rank{}, lists[k]});
   }
   if (thread_count(tries.size(), threads, processors()) > 1) {
-    // Each list is packed on a copy of the layout of its own; the ranks are the ones packing them
-    // one after another gives.
+    // Each list is packed with a copy of the room of its own in place of the room; the ranks are
+    // the ones packing them one after another gives.
     const std::vector<Length> rolls = in_parallel(tries, threads, [&](const auto& t) {
-      std::vector<RoomLay> own = rooms;
-      set_butts(own[room], fill, t.payload, settings);
-      return roll_of(own, settings, nest, share);
+      RoomLay own = rooms[room];
+      set_butts(own, fill, t.payload, settings);
+      return roll_with(rooms, room, own, settings, nest, share);
     });
     for (std::size_t k = 0; k < tries.size(); ++k)
       tries[k].rank = {rolls[k], tries[k].payload.size()};

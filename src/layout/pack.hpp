@@ -82,6 +82,11 @@ inline std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings
 // never comes from other settings, even between two emptyings of the memo.
 Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
 
+// `roll_of` of the rooms with room `at` (one of theirs) replaced by `instead`, the others read in
+// place rather than copied: the same answer as copying the list and replacing it.
+Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share);
+
 // The roll-length memo: the packing question as words to the roll length.
 using RollMemo = std::unordered_map<std::vector<std::int64_t>, Length, fx::Fx>;
 extern thread_local RollMemo ROLLS;
