@@ -64,8 +64,19 @@ struct Search {
   TryList a{};             // main tries
   TryList b{};             // window tries
   std::vector<Rooms> h{};  // room lists with edge-aligned variants to try as well
+  // The last try refilled and what refilling it gave: the final refill often gets the first
+  // one's try again, and refilling a try anew gives what it gave before.
+  std::optional<std::pair<Try, Try>> refilled{};
 
   const Settings& settings() const { return start.settings; }
+
+  std::optional<Try> refill_of(const Try* chosen) {
+    if (chosen == nullptr) return std::nullopt;
+    if (refilled && refilled->first == *chosen) return refilled->second;
+    std::optional<Try> again = refill(chosen, settings(), threads);
+    refilled.emplace(*chosen, *again);
+    return again;
+  }
 
   Rooms rooms_for(const Way& way) const {
     return rewayed(start.rooms, start.frees, start.aligned_lays, way, settings(), layout);
@@ -227,7 +238,7 @@ struct Search {
     }
     // A search called off gives back nothing its caller may use.
     if (run::stopped()) return Searched{};
-    if (std::optional<Try> again = refill(pick_step(a, settings().seam_pay), settings(), threads)) {
+    if (std::optional<Try> again = refill_of(pick_step(a, settings().seam_pay))) {
       a.push_back(std::move(*again));
     }
     Searched out;
@@ -253,7 +264,7 @@ struct Search {
     std::ranges::move(c, std::back_inserter(a));
 
     if (main) sweep();
-    if (std::optional<Try> again = refill(pick(a, settings().seam_pay), settings(), threads)) {
+    if (std::optional<Try> again = refill_of(pick(a, settings().seam_pay))) {
       a.push_back(std::move(*again));
     }
     out.second = layout_of(pick(a, settings().seam_pay));
