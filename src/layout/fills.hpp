@@ -64,7 +64,9 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
                 std::size_t threads = 1);
 
 // `draft_fill` for every fill the job does not hold, of every room with at least two strips (or
-// of `only` alone), rooms and fills in order, each with the ones before it drafted.
+// of `only` alone), rooms and fills in order, each with the ones before it drafted. `threads`
+// other than 1 weighs the fills of a large layout side by side on the runner (0 lets it choose),
+// weighing again those after a fill that changed the layout, so that the layout ends the same.
 void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
                  std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
                  std::size_t threads = 1);

@@ -130,11 +130,11 @@ std::optional<Layout> plain_candidate(const Searched& outcome, const Layout& cho
 }  // namespace
 
 Layout with_unnested(const Start& start, const std::optional<job::Layout>& layout, Layout laid,
-                     bool plain) {
+                     bool plain, std::size_t threads) {
   const std::vector<RoomLay> rooms = rewayed(start.rooms, start.frees, start.aligned_lays,
                                              way_of(start, laid), start.settings, layout);
   const Length rows =
-      finish(rooms, start.settings, false, false, 0, std::nullopt, false).roll_length;
+      finish(rooms, start.settings, false, false, 0, std::nullopt, false, threads).roll_length;
   Length unnested = std::max(rows, laid.roll_length);
   if (!plain) {
     // An improvement's own rooms may pack in rows shorter than the set-up's re-laid ones.
@@ -219,7 +219,7 @@ Picked searched(const Start& main, const std::optional<Start>& alternative,
   }
   out.main_won = main_won;
   const Start& grew = !out.from_main && alternative ? *alternative : main;
-  out.layout = with_unnested(grew, layout, std::move(out.layout), plain);
+  out.layout = with_unnested(grew, layout, std::move(out.layout), plain, threads);
   forget_call();
   return out;
 }
@@ -318,7 +318,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
     // The same layout gets the same length with nothing nested whichever run produced it.
     if (h.chosen && same_but_marks(*h.chosen, run.layout)) {
       const Start& grew = h.main_won || !set_up.second ? set_up.main : *set_up.second;
-      result.unnested = with_unnested(grew, layout, *h.chosen, true).unnested;
+      result.unnested = with_unnested(grew, layout, *h.chosen, true, threads).unnested;
       forget_call();
     }
   }

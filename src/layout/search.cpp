@@ -126,7 +126,8 @@ struct Search {
   // turned rooms take the place of theirs, the others keep their fills, and only the named room's
   // fills are placed again.
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
-                                    std::optional<std::size_t> named) const {
+                                    std::optional<std::size_t> named,
+                                    std::size_t fill_threads) const {
     const Rooms turned_rooms = relaid(start.rooms, start.frees, ways, settings(), layout);
     Rooms merged = base;
     for (std::size_t k = 0; k < merged.size() && k < turned_rooms.size(); ++k) {
@@ -139,7 +140,7 @@ struct Search {
     candidates.push_back({rank_in(turned_rooms, stairs), turned_rooms});
     auto drafted = [&](std::uint16_t pay) {
       Rooms rooms = merged;
-      draft_fills(rooms, settings(), true, stairs, pay, named, false);
+      draft_fills(rooms, settings(), true, stairs, pay, named, false, fill_threads);
       const Rank rank = rank_in(rooms, stairs);
       candidates.push_back({rank, std::move(rooms)});
     };
@@ -166,7 +167,7 @@ struct Search {
     const Rooms base = chosen != nullptr ? chosen->first.rooms : start.rooms;
     const std::vector<job::Axis> from = start_ways(start);
     std::vector<job::Axis> current = from;
-    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt);
+    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt, threads);
     Length& cost = now.first;
     Rooms& rooms = now.second;
     // The turns are weighed a batch at a time side by side, each against the assignment as it
@@ -184,7 +185,7 @@ struct Search {
             in_parallel(turns, turns.size(), [&](std::size_t t) {
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
-              return evaluate(next, rooms, start.frees[t].index);
+              return evaluate(next, rooms, start.frees[t].index, 1);
             });
         if (run::stopped()) break;
         const auto lower = std::ranges::find_if(

@@ -53,8 +53,10 @@ Tries tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, std:
   for (const Packing p : windows) items.push_back({0, p, true});
   std::vector<Layout> firsts = in_parallel(items, threads, [&](const Item& item) {
     const Packing p = item.packing;
-    return item.window ? finish_window(rooms, settings, p.nest, p.share)
-                       : finish(rooms, settings, p.nest, p.share, item.pay, std::nullopt, true);
+    // A finish weighs its fills on the runner too: the items are fewer than the threads.
+    return item.window
+               ? finish_window(rooms, settings, p.nest, p.share)
+               : finish(rooms, settings, p.nest, p.share, item.pay, std::nullopt, true, threads);
   });
   const std::size_t per_pay = sharing ? 3 : 2;
 
@@ -69,7 +71,7 @@ Tries tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, std:
           {pays[k], nested.roll_length < plain.roll_length ? &nested.rooms : &plain.rooms});
     }
     seconds = in_parallel(again, threads, [&](const Again& a) {
-      return finish(*a.rooms, settings, true, true, a.pay, std::nullopt, true);
+      return finish(*a.rooms, settings, true, true, a.pay, std::nullopt, true, threads);
     });
   }
 
@@ -126,8 +128,9 @@ std::vector<Packing> window_packings(const std::vector<RoomLay>& rooms, bool sha
 }
 
 Layout finish(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share,
-              std::uint16_t pay, std::optional<std::size_t> named, bool splits) {
-  draft_fills(rooms, settings, nest, share, pay, named, false);
+              std::uint16_t pay, std::optional<std::size_t> named, bool splits,
+              std::size_t threads) {
+  draft_fills(rooms, settings, nest, share, pay, named, false, threads);
   if ((nest || share) && splits && settings.values.flight_split) {
     draft_splits(rooms, settings, nest, share);
   }

@@ -51,9 +51,10 @@ std::vector<Packing> window_packings(const std::vector<RoomLay>& rooms, bool sha
 
 // Finishes a room list: places its open fills again with seam pay `pay` (only `named`'s when
 // given), splits long rooms and flights when `splits` is allowed, the packing nests or shares and
-// `flight_split` is on, then packs.
+// `flight_split` is on, then packs. The fills are weighed on the runner's `threads` (`draft_fills`).
 Layout finish(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share,
-              std::uint16_t pay, std::optional<std::size_t> named, bool splits);
+              std::uint16_t pay, std::optional<std::size_t> named, bool splits,
+              std::size_t threads = 1);
 
 // Finishes a room list with the fill sweep over its open fills in place of the fill placement;
 // splits as `finish` with splits allowed, then packs.
