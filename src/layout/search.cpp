@@ -175,31 +175,44 @@ struct Search {
     // would keep it; the turns after it were weighed against what it replaced, so they are
     // weighed again in the next batch. Any batch size, one included, keeps the same turns.
     const std::size_t n = start.frees.size();
+    // The turns weighed against the assignment as it stands that did not lower its roll: weighed
+    // again they would give the same, so a second pass passes them by. A kept turn forgets them.
+    std::vector<bool> steady(n, false);
     auto pass = [&] {
       bool changed = false;
       std::size_t i = 0;
       while (i < n && !run::stopped()) {
-        std::vector<std::size_t> turns(thread_count(n - i, threads, processors()));
-        std::iota(turns.begin(), turns.end(), i);
+        const std::size_t most = thread_count(n - i, threads, processors());
+        std::vector<std::size_t> turns;
+        for (std::size_t t = i; t < n && turns.size() < most; ++t) {
+          if (!steady[t]) turns.push_back(t);
+        }
+        if (turns.empty()) break;
         std::vector<std::pair<Length, Rooms>> weighed =
             in_parallel(turns, turns.size(), [&](std::size_t t) {
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
-              return evaluate(next, rooms, start.frees[t].index, 1);
+              std::pair<Length, Rooms> w = evaluate(next, rooms, start.frees[t].index, 1);
+              // Only a turn that lowers the roll may be kept: the others' rooms go here, on the
+              // thread that made them.
+              if (!(w.first.v < cost.v)) w.second = Rooms{};
+              return w;
             });
         if (run::stopped()) break;
         const auto lower = std::ranges::find_if(
             weighed, [&](const std::pair<Length, Rooms>& w) { return w.first.v < cost.v; });
         if (lower == weighed.end()) {
-          i += turns.size();
+          for (const std::size_t t : turns) steady[t] = true;
+          i = turns.back() + 1;
           continue;
         }
-        const std::size_t k = static_cast<std::size_t>(lower - weighed.begin());
-        current[i + k] = search_turned(current[i + k]);
+        const std::size_t t = turns[static_cast<std::size_t>(lower - weighed.begin())];
+        current[t] = search_turned(current[t]);
         cost = lower->first;
         rooms = std::move(lower->second);
         changed = true;
-        i += k + 1;
+        steady.assign(n, false);
+        i = t + 1;
       }
       return changed;
     };
