@@ -106,8 +106,8 @@ Tries full_on(const std::vector<RoomLay>& rooms, const Settings& settings, std::
 // The same lists as `full_on`, worked on the calling thread alone.
 Tries full_and_window(const std::vector<RoomLay>& rooms, const Settings& settings, bool main);
 
-// The tries of several room lists, one pair per list in list order. With one list its tries are
-// spread over the threads (`full_on`); with more, the lists are, each worked by one thread.
+// The tries of several room lists, one pair per list in list order: every try of every list
+// spread over the threads together, so that a few lists keep as many threads busy as many do.
 std::vector<Tries> full_each(const std::vector<std::vector<RoomLay>>& lists,
                              const Settings& settings, std::size_t threads, bool main);
 
