@@ -277,25 +277,23 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
   }
 }
 
-void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
-                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
-                 std::size_t threads) {
-  std::vector<FillOf> pairs;
-  for (std::size_t r = 0; r < rooms.size(); ++r) {
-    if (rooms[r].strips.size() < 2 || (only && *only != r)) continue;
-    for (std::size_t f = 0; f < rooms[r].fills.size(); ++f) {
-      if (!rooms[r].fills[f].held) pairs.emplace_back(r, f);
-    }
-  }
+std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
+                                 std::span<const std::pair<std::size_t, std::size_t>> fills,
+                                 const Settings& settings, bool nest, bool share,
+                                 std::uint16_t pay, bool leftovers, std::size_t threads) {
+  std::vector<bool> moved;
+  moved.reserve(fills.size());
   std::size_t pieces = 0;
   for (const RoomLay& room : rooms) pieces += room.pieces.size();
-  if (thread_count(pairs.size(), threads, processors()) <= 1 ||
-      pairs.size() * pieces < fills_side_by_side) {
-    for (const auto& [r, f] : pairs) {
-      if (run::stopped()) return;
+  if (thread_count(fills.size(), threads, processors()) <= 1 ||
+      fills.size() * pieces < fills_side_by_side) {
+    for (const auto& [r, f] : fills) {
+      if (run::stopped()) return moved;
+      const std::vector<Length> before = rooms[r].fills[f].butts;
       draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, 1);
+      moved.push_back(rooms[r].fills[f].butts != before);
     }
-    return;
+    return moved;
   }
   // Each fill is weighed against the fills before it drafted; but most fills keep the butts they
   // have, and one that does leaves the layout as it found it. So the fills of a batch are weighed
@@ -305,10 +303,10 @@ void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nes
   // twice as long, one that changed something by a single fill, so that a run of changes wastes
   // little. Any batch size gives the same layout.
   std::size_t at = 0;
-  std::size_t batch = thread_count(pairs.size(), threads, processors());
-  while (at < pairs.size()) {
-    if (run::stopped()) return;
-    const std::span<const FillOf> weighed(pairs.data() + at, std::min(batch, pairs.size() - at));
+  std::size_t batch = thread_count(fills.size(), threads, processors());
+  while (at < fills.size()) {
+    if (run::stopped()) return moved;
+    const std::span<const FillOf> weighed = fills.subspan(at, std::min(batch, fills.size() - at));
     std::vector<std::vector<std::vector<Length>>> lists;
     if (leftovers) {
       lists = in_parallel(weighed, threads, [&](const FillOf& p) {
@@ -332,7 +330,7 @@ void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nes
       const auto [r, f] = weighed[a.fill];
       return roll_with_butts(rooms, r, f, *a.butts, settings, nest, share);
     });
-    if (run::stopped()) return;
+    if (run::stopped()) return moved;
     bool changed = false;
     std::size_t first_roll = 0;
     for (std::size_t k = 0; k < weighed.size() && !changed; ++k) {
@@ -340,15 +338,32 @@ void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nes
       const std::span<const Length> own(rolls.data() + first_roll, lists[k].size());
       first_roll += lists[k].size();
       ++at;
+      bool butts_moved = false;
       if (auto pick = butts_picked(std::move(lists[k]), own, pay)) {
         RoomLay after = rooms[r];
         set_butts(after, f, std::move(*pick), settings);
+        butts_moved = after.fills[f].butts != rooms[r].fills[f].butts;
         changed = after != rooms[r];
         rooms[r] = std::move(after);
       }
+      moved.push_back(butts_moved);
     }
     batch = changed ? 1 : batch * 2;
   }
+  return moved;
+}
+
+void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
+                 std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
+                 std::size_t threads) {
+  std::vector<FillOf> pairs;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    if (rooms[r].strips.size() < 2 || (only && *only != r)) continue;
+    for (std::size_t f = 0; f < rooms[r].fills.size(); ++f) {
+      if (!rooms[r].fills[f].held) pairs.emplace_back(r, f);
+    }
+  }
+  draft_in_order(rooms, pairs, settings, nest, share, pay, leftovers, threads);
 }
 
 }  // namespace layout

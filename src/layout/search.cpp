@@ -236,7 +236,7 @@ struct Search {
     if (chosen == nullptr) return;
     const Packing packing = chosen->second;
     Rooms rooms = chosen->first.rooms;
-    fill_window(rooms, open_fills(rooms), settings(), packing.nest, packing.share);
+    fill_window(rooms, open_fills(rooms), settings(), packing.nest, packing.share, threads);
     if (rooms == chosen->first.rooms) return;
     Layout swept = packed(std::move(rooms), settings(), packing);
     a.emplace_back(std::move(swept), packing);

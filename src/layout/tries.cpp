@@ -81,7 +81,7 @@ std::vector<Tries> tries_of(std::span<const std::vector<RoomLay>> lists, const S
     const Item& item = plans[at.first].items[at.second];
     const Packing p = item.packing;
     if (item.packed) return packed(rooms, settings, p);
-    if (item.window) return finish_window(rooms, settings, p.nest, p.share);
+    if (item.window) return finish_window(rooms, settings, p.nest, p.share, threads);
     return finish(rooms, settings, p.nest, p.share, item.pay, std::nullopt, true, threads);
   });
 
@@ -171,19 +171,20 @@ Layout finish(std::vector<RoomLay> rooms, const Settings& settings, bool nest, b
   return packed(std::move(rooms), settings, {nest, share});
 }
 
-Layout finish_window(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share) {
-  fill_window(rooms, open_fills(rooms), settings, nest, share);
+Layout finish_window(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share,
+                     std::size_t threads) {
+  fill_window(rooms, open_fills(rooms), settings, nest, share, threads);
   if ((nest || share) && settings.values.flight_split) draft_splits(rooms, settings, nest, share);
   return packed(std::move(rooms), settings, {nest, share});
 }
 
 std::size_t fill_window(std::vector<RoomLay>& rooms, const std::vector<FillAt>& fills,
-                        const Settings& settings, bool nest, bool share) {
-  return sweep(fills.size(), [&](std::size_t p) {
-    const auto [r, f] = fills[p];
-    const std::vector<Length> before = rooms[r].fills[f].butts;
-    draft_fill(rooms, r, f, settings, nest, share, 0, false);
-    return rooms[r].fills[f].butts != before;
+                        const Settings& settings, bool nest, bool share, std::size_t threads) {
+  std::vector<FillAt> visited;
+  return sweep_passes(fills.size(), [&](std::span<const std::size_t> order) {
+    visited.clear();
+    for (const std::size_t p : order) visited.push_back(fills[p]);
+    return draft_in_order(rooms, visited, settings, nest, share, 0, false, threads);
   });
 }
 
