@@ -173,23 +173,26 @@ struct Search {
     // The turns are weighed a batch at a time side by side, each against the assignment as it
     // stands. The first of a batch that lowers the roll is kept, exactly as weighing them in order
     // would keep it; the turns after it were weighed against what it replaced, so they are
-    // weighed again in the next batch. Any batch size, one included, keeps the same turns.
+    // weighed again in the next batch. Any batch size, one included, keeps the same turns. Few
+    // turns are kept, so a batch that keeps none is followed by one twice as long, which keeps
+    // the threads busier to its end; one that keeps a turn by one of a turn per thread.
     const std::size_t n = start.frees.size();
     // The turns weighed against the assignment as it stands that did not lower its roll: weighed
     // again they would give the same, so a second pass passes them by. A kept turn forgets them.
     std::vector<bool> steady(n, false);
+    const std::size_t per_thread = thread_count(n, threads, processors());
+    std::size_t most = per_thread;
     auto pass = [&] {
       bool changed = false;
       std::size_t i = 0;
       while (i < n && !run::stopped()) {
-        const std::size_t most = thread_count(n - i, threads, processors());
         std::vector<std::size_t> turns;
         for (std::size_t t = i; t < n && turns.size() < most; ++t) {
           if (!steady[t]) turns.push_back(t);
         }
         if (turns.empty()) break;
         std::vector<std::pair<Length, Rooms>> weighed =
-            in_parallel(turns, turns.size(), [&](std::size_t t) {
+            in_parallel(turns, threads, [&](std::size_t t) {
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
               std::pair<Length, Rooms> w = evaluate(next, rooms, start.frees[t].index, 1);
@@ -204,6 +207,7 @@ struct Search {
         if (lower == weighed.end()) {
           for (const std::size_t t : turns) steady[t] = true;
           i = turns.back() + 1;
+          most *= 2;
           continue;
         }
         const std::size_t t = turns[static_cast<std::size_t>(lower - weighed.begin())];
@@ -213,6 +217,7 @@ struct Search {
         changed = true;
         steady.assign(n, false);
         i = t + 1;
+        most = per_thread;
       }
       return changed;
     };
