@@ -317,34 +317,50 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
         lists.push_back(butt_lists(rooms, r, f, settings, share, false));
       }
     }
-    // Every list of every fill of the batch, packed side by side.
+    // Every list of every fill of the batch, packed side by side. A fill's first list is its
+    // current butts: its ask also tells whether setting them again leaves the room as it is, so
+    // that a fill that keeps them is taken without setting them again.
     struct Ask {
       std::size_t fill = 0;  // in the batch
       const std::vector<Length>* butts = nullptr;
+      bool current = false;
+    };
+    struct Answer {
+      Length roll;
+      bool same = false;  // a current list that leaves the room as it is
     };
     std::vector<Ask> asks;
     for (std::size_t k = 0; k < lists.size(); ++k) {
-      for (const std::vector<Length>& butts : lists[k]) asks.push_back({k, &butts});
+      for (std::size_t j = 0; j < lists[k].size(); ++j) asks.push_back({k, &lists[k][j], j == 0});
     }
-    const std::vector<Length> rolls = in_parallel(asks, threads, [&](const Ask& a) {
+    const std::vector<Answer> answers = in_parallel(asks, threads, [&](const Ask& a) {
       const auto [r, f] = weighed[a.fill];
-      return roll_with_butts(rooms, r, f, *a.butts, settings, nest, share);
+      RoomLay own = rooms[r];
+      set_butts(own, f, *a.butts, settings);
+      const Length roll = roll_with(rooms, r, own, settings, nest, share);
+      return Answer{roll, a.current && own == rooms[r]};
     });
     if (run::stopped()) return moved;
     bool changed = false;
-    std::size_t first_roll = 0;
+    std::size_t first_answer = 0;
+    std::vector<Length> rolls;
     for (std::size_t k = 0; k < weighed.size() && !changed; ++k) {
       const auto [r, f] = weighed[k];
-      const std::span<const Length> own(rolls.data() + first_roll, lists[k].size());
-      first_roll += lists[k].size();
+      rolls.clear();
+      for (std::size_t j = 0; j < lists[k].size(); ++j) {
+        rolls.push_back(answers[first_answer + j].roll);
+      }
+      const bool same = answers[first_answer].same;
+      first_answer += lists[k].size();
       ++at;
+      const std::vector<Length> before = lists[k].front();
       bool butts_moved = false;
-      if (auto pick = butts_picked(std::move(lists[k]), own, pay)) {
-        RoomLay after = rooms[r];
-        set_butts(after, f, std::move(*pick), settings);
-        butts_moved = after.fills[f].butts != rooms[r].fills[f].butts;
-        changed = after != rooms[r];
-        rooms[r] = std::move(after);
+      if (auto pick = butts_picked(std::move(lists[k]), rolls, pay)) {
+        butts_moved = *pick != before;
+        if (butts_moved || !same) {
+          set_butts(rooms[r], f, std::move(*pick), settings);
+          changed = true;
+        }
       }
       moved.push_back(butts_moved);
     }
