@@ -219,7 +219,8 @@ std::vector<std::vector<Length>> butt_lists(const std::vector<RoomLay>& rooms, s
     lists.push_back(even_butts(f.length, static_cast<std::int64_t>(n)));
   }
   if (leftovers) {
-    for (auto& l : leftover_butts(rooms, room, fill, settings, share)) lists.push_back(std::move(l));
+    for (auto& l : leftover_butts(rooms, room, fill, settings, share))
+      lists.push_back(std::move(l));
   }
   std::vector<std::vector<Length>> once;
   for (std::vector<Length>& l : lists) {
@@ -279,8 +280,8 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
 
 std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
                                  std::span<const std::pair<std::size_t, std::size_t>> fills,
-                                 const Settings& settings, bool nest, bool share,
-                                 std::uint16_t pay, bool leftovers, std::size_t threads) {
+                                 const Settings& settings, bool nest, bool share, std::uint16_t pay,
+                                 bool leftovers, std::size_t threads) {
   std::vector<bool> moved;
   moved.reserve(fills.size());
   std::size_t pieces = 0;

@@ -72,8 +72,8 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
 // that the layout ends the same.
 std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
                                  std::span<const std::pair<std::size_t, std::size_t>> fills,
-                                 const Settings& settings, bool nest, bool share,
-                                 std::uint16_t pay, bool leftovers, std::size_t threads);
+                                 const Settings& settings, bool nest, bool share, std::uint16_t pay,
+                                 bool leftovers, std::size_t threads);
 
 // `draft_fill` for every fill the job does not hold, of every room with at least two strips (or
 // of `only` alone), rooms and fills in order, each with the ones before it drafted

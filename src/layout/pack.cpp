@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <limits>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -373,9 +373,15 @@ struct RollShare {
                       std::span<const std::int64_t> b) {
       return ha == hb && std::ranges::equal(a, b);
     }
-    bool operator()(const Key& a, const Key& b) const { return equal(a.hash, a.words, b.hash, b.words); }
-    bool operator()(const Words& a, const Key& b) const { return equal(a.hash, a.words, b.hash, b.words); }
-    bool operator()(const Key& a, const Words& b) const { return equal(a.hash, a.words, b.hash, b.words); }
+    bool operator()(const Key& a, const Key& b) const {
+      return equal(a.hash, a.words, b.hash, b.words);
+    }
+    bool operator()(const Words& a, const Key& b) const {
+      return equal(a.hash, a.words, b.hash, b.words);
+    }
+    bool operator()(const Key& a, const Words& b) const {
+      return equal(a.hash, a.words, b.hash, b.words);
+    }
   };
   struct Shard {
     std::mutex lock;
@@ -466,7 +472,8 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
       key.push_back(-2);
     }
   }
-  if (RollShare* const shared = ROLL_SHARE) return shared_roll(*shared, rooms, settings, nest, share);
+  if (RollShare* const shared = ROLL_SHARE)
+    return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
   Question q = question_of(rooms, settings, nest);

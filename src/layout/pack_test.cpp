@@ -277,6 +277,29 @@ TEST_F(Packing, ASharedRollMemoAnswersEveryThreadAsPackingAloneAndDiesWithItsOwn
   EXPECT_EQ(ROLLS.size(), 1u);
 }
 
+TEST_F(Packing, RollWithARoomInPlaceAnswersAsTheListWithItReplaced) {
+  // Each room of the list stood in for by one of other pieces, a stair flight among them, with
+  // the memo cold and warm: every answer is the one the copied list gets.
+  const Settings s = pack_roll(400, 16, 16);
+  const std::vector<RoomLay> rooms{room({cut(300, 250), cut(350, 140)}),
+                                   room({cut(100, 100)}, true),
+                                   room({cut(120, 200), cut(90, 180)})};
+  const RoomLay instead = room({cut(500, 390), cut(60, 150)});
+  for (std::size_t at = 0; at < rooms.size(); ++at) {
+    std::vector<RoomLay> copied = rooms;
+    copied[at] = instead;
+    for (const bool share : {false, true}) {
+      forget_call();
+      const Length alone = total(pack(copied, s, true, share));
+      EXPECT_EQ(roll_with(rooms, at, instead, s, true, share), alone) << at << share;
+      EXPECT_EQ(roll_of(copied, s, true, share), alone) << at << share;
+      // Both ask one question: the entry made for one answers the other.
+      EXPECT_EQ(ROLLS.size(), 1u) << at << share;
+      EXPECT_NE(roll_of(rooms, s, true, share), alone) << at << share;
+    }
+  }
+}
+
 // Every setting the packing reads is part of the key, so a changed setting is never answered
 // from an entry made under the old one, even when the memo was not emptied in between.
 TEST_F(Packing, RollOfNeverAnswersFromOtherSettings) {

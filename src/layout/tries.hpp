@@ -52,7 +52,8 @@ std::vector<Packing> window_packings(const std::vector<RoomLay>& rooms, bool sha
 
 // Finishes a room list: places its open fills again with seam pay `pay` (only `named`'s when
 // given), splits long rooms and flights when `splits` is allowed, the packing nests or shares and
-// `flight_split` is on, then packs. The fills are weighed on the runner's `threads` (`draft_fills`).
+// `flight_split` is on, then packs. The fills are weighed on the runner's `threads`
+// (`draft_fills`).
 Layout finish(std::vector<RoomLay> rooms, const Settings& settings, bool nest, bool share,
               std::uint16_t pay, std::optional<std::size_t> named, bool splits,
               std::size_t threads = 1);
