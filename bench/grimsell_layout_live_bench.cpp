@@ -4,6 +4,10 @@
 // 16.7 ms at 60 frames a second, and it must not grow with the job); and the repaints asked by
 // idle frames once the layout shows (none is right). On the whole-house sample and a 60-room
 // grid.
+//
+// Figures (Checked build, `nice -n -10 taskset -c 0-7`, three repetitions back to back): at load
+// 7.6-8.4 on the 15-core machine, the house 160-187 ms before and 136-202 ms now, the grid
+// 526-624 ms before and 171-199 ms now; at load 2-3, the grid 510-530 ms before, 142-151 ms now.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

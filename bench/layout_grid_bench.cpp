@@ -4,6 +4,13 @@
 // turn weighed on the runner, the refills' butt lists packed side by side). `cpu_ms` is the CPU
 // time of the whole process per layout, every thread's added up, so that a loaded machine still
 // shows how much work the threads added.
+//
+// Figures (Checked build, `nice -n -10 taskset -c 0-7`, 15-core machine at load 7-11, one run
+// back to back), 1/2/4/8 processors: before, 422/405/428/509 ms and cpu_ms 422/666/1099/1467
+// (406/396/395/359 ms, cpu_ms 406/653/857/1007 once this executable's allocation counter stopped
+// being one shared by every thread); now 261/181/112/73 ms, cpu_ms 261/318/359/408. Speed-up at 8:
+// 3.6, where BM_Spin, work that touches no memory, gets 5.6 in the same run. Instructions at one
+// thread (callgrind, the set-up included): 3.22 billion before, 2.23 billion now.
 #include <benchmark/benchmark.h>
 
 #include <ctime>

@@ -10,7 +10,6 @@
 // After 36 way and gap changes: 72 roll entries; 2.5k spot entries (60 pieces), 8.1k (100).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -25,7 +24,10 @@
 
 namespace {
 
-std::atomic<std::int64_t> allocations{0};
+// Each thread counts its own: these benchmarks allocate on their own thread only, and one counter
+// shared by every thread would make each allocation of the layout's workers, in the benchmarks
+// that share this executable, fight over its cache line.
+thread_local std::int64_t allocations = 0;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ std::atomic<std::int64_t> allocations{0};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -92,12 +94,12 @@ void BM_RollOf(benchmark::State& state) {
   const bool warm = state.range(1) != 0;
   layout::forget_call();
   benchmark::DoNotOptimize(layout::roll_of(laid, s, true, true));
-  const std::int64_t before = allocations.load();
+  const std::int64_t before = allocations;
   for (auto _ : state) {
     if (!warm) layout::forget_call();
     benchmark::DoNotOptimize(layout::roll_of(laid, s, true, true));
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before),
                                                 benchmark::Counter::kAvgIterations);
   state.SetLabel(warm ? "warm: memo hit" : "cold");
 }
@@ -126,13 +128,13 @@ void BM_SpotKnown(benchmark::State& state) {
   layout::nest::forget();
   benchmark::DoNotOptimize(
       layout::nest::spot_known(bin, cut, Length{2256}, {Length{48}, Length{48}}, Length{0}));
-  const std::int64_t before = allocations.load();
+  const std::int64_t before = allocations;
   for (auto _ : state) {
     if (!warm) layout::nest::forget();
     benchmark::DoNotOptimize(
         layout::nest::spot_known(bin, cut, Length{2256}, {Length{48}, Length{48}}, Length{0}));
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before),
                                                 benchmark::Counter::kAvgIterations);
   state.SetLabel(warm ? "warm: memo hit" : "cold");
 }

@@ -1,8 +1,9 @@
 // The whole job's carpet layout: `lay_out_rolls` on synthetic jobs of 0, 4, 5, 10 and 20 free
 // rooms (below 5 every assignment is tried, from 5 on the search climbs), plain and patterned, and
-// on the sample jobs (one of them with a stair flight), at 1, 2 and 8 posed processors; a cache
-// hit against a miss; and the held search with 0, 3 and 10 held rooms, with the most worker
-// threads alive at once. Every run forgets the cache first unless it measures a hit.
+// on the sample jobs (one of them with a stair flight, one of two carpets), at 1, 2 and 8 posed
+// processors; a cache hit against a miss; and the held search with 0, 3 and 10 held rooms, with
+// the most worker threads alive at once. Every run forgets the cache first unless it measures a
+// hit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,9 +67,10 @@ BENCHMARK(BM_LayOutRolls)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-constexpr std::string_view rolls_stems[] = {"2026-09-22_stairs-hall", "2026-06-22_whole-house"};
+constexpr std::string_view rolls_stems[] = {"2026-09-22_stairs-hall", "2026-06-22_whole-house",
+                                            "2026-11-09_two-floors"};
 
-// Args: sample (0 with a stair flight, 1 without), posed processors.
+// Args: sample (0 with a stair flight, 1 without, 2 of two carpets), posed processors.
 void BM_LayOutRollsSample(benchmark::State& state) {
   const layout::testing::Planned sample =
       layout::testing::planned(bench_samples::sample_job(rolls_stems[state.range(0)])).value();
@@ -76,7 +78,7 @@ void BM_LayOutRollsSample(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(sample));
 }
 BENCHMARK(BM_LayOutRollsSample)
-    ->ArgsProduct({{0, 1}, {1, 2, 8}})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 8}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "geom/exact.hpp"
@@ -197,13 +198,23 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
   return lists;
 }
 
-void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
-                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
-                std::size_t threads) {
-  assert(room < rooms.size() && fill < rooms[room].fills.size());
-  if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
-  std::vector<std::vector<Length>> lists{rooms[room].fills[fill].butts};
+namespace {
+
+// Below this many fills times pieces of the layout, its fills are weighed one after another: each
+// packing is quick, and handing the packings out to other threads and back would cost more than
+// it saves, the more so on a loaded machine. A job of a few dozen rooms is past it.
+constexpr std::size_t fills_side_by_side = 1000;
+
+// A fill of a room list: (room index, fill index).
+using FillOf = std::pair<std::size_t, std::size_t>;
+
+// The butt lists a fill is weighed with, each once, in the order weighed: its current butts, even
+// ones into 1 up to `most` pieces and with `leftovers` the leftover butts.
+std::vector<std::vector<Length>> butt_lists(const std::vector<RoomLay>& rooms, std::size_t room,
+                                            std::size_t fill, const Settings& settings, bool share,
+                                            bool leftovers) {
   const Fill& f = rooms[room].fills[fill];
+  std::vector<std::vector<Length>> lists{f.butts};
   for (std::size_t n = 1; n <= f.most; ++n) {
     lists.push_back(even_butts(f.length, static_cast<std::int64_t>(n)));
   }
@@ -211,49 +222,165 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
     for (auto& l : leftover_butts(rooms, room, fill, settings, share))
       lists.push_back(std::move(l));
   }
-
-  std::vector<Candidate<std::vector<Length>>> tries;
-  for (std::size_t k = 0; k < lists.size(); ++k) {
-    const bool seen = std::any_of(tries.begin(), tries.end(),
-                                  [&](const auto& t) { return t.payload == lists[k]; });
-    if (seen) continue;
-    tries.push_back({Rank{}, lists[k]});
+  std::vector<std::vector<Length>> once;
+  for (std::vector<Length>& l : lists) {
+    if (std::find(once.begin(), once.end(), l) == once.end()) once.push_back(std::move(l));
   }
-  if (thread_count(tries.size(), threads, processors()) > 1) {
-    // Each list is packed on a copy of the layout of its own; the ranks are the ones packing them
-    // one after another gives.
-    const std::vector<Length> rolls = in_parallel(tries, threads, [&](const auto& t) {
-      std::vector<RoomLay> own = rooms;
-      set_butts(own[room], fill, t.payload, settings);
-      return roll_of(own, settings, nest, share);
+  return once;
+}
+
+// The roll the layout needs with the fill given these butts, the rest as it stands: the room is
+// copied, the others are read in place.
+Length roll_with_butts(const std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
+                       const std::vector<Length>& butts, const Settings& settings, bool nest,
+                       bool share) {
+  RoomLay own = rooms[room];
+  set_butts(own, fill, butts, settings);
+  return roll_with(rooms, room, own, settings, nest, share);
+}
+
+// The list the seam-pay rule picks, each ranked by its roll and its butt count.
+std::optional<std::vector<Length>> butts_picked(std::vector<std::vector<Length>> lists,
+                                                std::span<const Length> rolls, std::uint16_t pay) {
+  std::vector<Candidate<std::vector<Length>>> tries;
+  tries.reserve(lists.size());
+  for (std::size_t k = 0; k < lists.size(); ++k) {
+    const std::size_t seams = lists[k].size();
+    tries.push_back({{rolls[k], seams}, std::move(lists[k])});
+  }
+  return seam_step(std::move(tries), pay);
+}
+
+}  // namespace
+
+void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
+                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
+                std::size_t threads) {
+  assert(room < rooms.size() && fill < rooms[room].fills.size());
+  if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
+  std::vector<std::vector<Length>> lists =
+      butt_lists(rooms, room, fill, settings, share, leftovers);
+  std::vector<Length> rolls;
+  if (thread_count(lists.size(), threads, processors()) > 1) {
+    // Each list is packed with a copy of the room of its own in place of the room; the ranks are
+    // the ones packing them one after another gives.
+    rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
+      return roll_with_butts(rooms, room, fill, butts, settings, nest, share);
     });
-    for (std::size_t k = 0; k < tries.size(); ++k)
-      tries[k].rank = {rolls[k], tries[k].payload.size()};
   } else {
-    for (auto& t : tries) {
-      set_butts(rooms[room], fill, t.payload, settings);
-      t.rank = {roll_of(rooms, settings, nest, share), t.payload.size()};
+    for (const std::vector<Length>& butts : lists) {
+      set_butts(rooms[room], fill, butts, settings);
+      rolls.push_back(roll_of(rooms, settings, nest, share));
     }
   }
-  if (auto pick = seam_step(std::move(tries), pay)) {
+  if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
     set_butts(rooms[room], fill, std::move(*pick), settings);
   }
+}
+
+std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
+                                 std::span<const std::pair<std::size_t, std::size_t>> fills,
+                                 const Settings& settings, bool nest, bool share, std::uint16_t pay,
+                                 bool leftovers, std::size_t threads) {
+  std::vector<bool> moved;
+  moved.reserve(fills.size());
+  std::size_t pieces = 0;
+  for (const RoomLay& room : rooms) pieces += room.pieces.size();
+  if (thread_count(fills.size(), threads, processors()) <= 1 ||
+      fills.size() * pieces < fills_side_by_side) {
+    for (const auto& [r, f] : fills) {
+      if (run::stopped()) return moved;
+      const std::vector<Length> before = rooms[r].fills[f].butts;
+      draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, 1);
+      moved.push_back(rooms[r].fills[f].butts != before);
+    }
+    return moved;
+  }
+  // Each fill is weighed against the fills before it drafted; but most fills keep the butts they
+  // have, and one that does leaves the layout as it found it. So the fills of a batch are weighed
+  // side by side against the layout as it stands and taken in order while each leaves it as it
+  // was; the first that changes it is taken too, and the fills after it are weighed again in the
+  // next batch, as one by one they would be. A batch that changed nothing is followed by one
+  // twice as long, one that changed something by a single fill, so that a run of changes wastes
+  // little. Any batch size gives the same layout.
+  std::size_t at = 0;
+  std::size_t batch = thread_count(fills.size(), threads, processors());
+  while (at < fills.size()) {
+    if (run::stopped()) return moved;
+    const std::span<const FillOf> weighed = fills.subspan(at, std::min(batch, fills.size() - at));
+    std::vector<std::vector<std::vector<Length>>> lists;
+    if (leftovers) {
+      lists = in_parallel(weighed, threads, [&](const FillOf& p) {
+        return butt_lists(rooms, p.first, p.second, settings, share, true);
+      });
+    } else {
+      for (const auto& [r, f] : weighed) {
+        lists.push_back(butt_lists(rooms, r, f, settings, share, false));
+      }
+    }
+    // Every list of every fill of the batch, packed side by side. A fill's first list is its
+    // current butts: its ask also tells whether setting them again leaves the room as it is, so
+    // that a fill that keeps them is taken without setting them again.
+    struct Ask {
+      std::size_t fill = 0;  // in the batch
+      const std::vector<Length>* butts = nullptr;
+      bool current = false;
+    };
+    struct Answer {
+      Length roll;
+      bool same = false;  // a current list that leaves the room as it is
+    };
+    std::vector<Ask> asks;
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+      for (std::size_t j = 0; j < lists[k].size(); ++j) asks.push_back({k, &lists[k][j], j == 0});
+    }
+    const std::vector<Answer> answers = in_parallel(asks, threads, [&](const Ask& a) {
+      const auto [r, f] = weighed[a.fill];
+      RoomLay own = rooms[r];
+      set_butts(own, f, *a.butts, settings);
+      const Length roll = roll_with(rooms, r, own, settings, nest, share);
+      return Answer{roll, a.current && own == rooms[r]};
+    });
+    if (run::stopped()) return moved;
+    bool changed = false;
+    std::size_t first_answer = 0;
+    std::vector<Length> rolls;
+    for (std::size_t k = 0; k < weighed.size() && !changed; ++k) {
+      const auto [r, f] = weighed[k];
+      rolls.clear();
+      for (std::size_t j = 0; j < lists[k].size(); ++j) {
+        rolls.push_back(answers[first_answer + j].roll);
+      }
+      const bool same = answers[first_answer].same;
+      first_answer += lists[k].size();
+      ++at;
+      const std::vector<Length> before = lists[k].front();
+      bool butts_moved = false;
+      if (auto pick = butts_picked(std::move(lists[k]), rolls, pay)) {
+        butts_moved = *pick != before;
+        if (butts_moved || !same) {
+          set_butts(rooms[r], f, std::move(*pick), settings);
+          changed = true;
+        }
+      }
+      moved.push_back(butts_moved);
+    }
+    batch = changed ? 1 : batch * 2;
+  }
+  return moved;
 }
 
 void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
                  std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
                  std::size_t threads) {
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  std::vector<FillOf> pairs;
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     if (rooms[r].strips.size() < 2 || (only && *only != r)) continue;
     for (std::size_t f = 0; f < rooms[r].fills.size(); ++f) {
       if (!rooms[r].fills[f].held) pairs.emplace_back(r, f);
     }
   }
-  for (const auto& [r, f] : pairs) {
-    if (run::stopped()) return;
-    draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, threads);
-  }
+  draft_in_order(rooms, pairs, settings, nest, share, pay, leftovers, threads);
 }
 
 }  // namespace layout

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "geom/shape.hpp"
@@ -63,8 +65,19 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
                 const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
                 std::size_t threads = 1);
 
+// `draft_fill` for each listed fill (room and fill indexes, all in range), in list order, each with
+// the ones before it drafted; answers for each whether its butts changed (fewer answers when the
+// search was called off). `threads` other than 1 weighs the fills of a large layout side by side
+// on the runner (0 lets it choose), weighing again those after a fill that changed the layout, so
+// that the layout ends the same.
+std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
+                                 std::span<const std::pair<std::size_t, std::size_t>> fills,
+                                 const Settings& settings, bool nest, bool share, std::uint16_t pay,
+                                 bool leftovers, std::size_t threads);
+
 // `draft_fill` for every fill the job does not hold, of every room with at least two strips (or
-// of `only` alone), rooms and fills in order, each with the ones before it drafted.
+// of `only` alone), rooms and fills in order, each with the ones before it drafted
+// (`draft_in_order`, with its `threads`).
 void draft_fills(std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share,
                  std::uint16_t pay, std::optional<std::size_t> only, bool leftovers,
                  std::size_t threads = 1);

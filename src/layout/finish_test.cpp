@@ -199,12 +199,12 @@ TEST(FinishToday, TurnsEachFurnishedFreeRoomOnlyFromFiveFreeRooms) {
     const Start start = free_rooms(c.furnished.size(), c.furnished);
     Searched s;
     s.first = packed(start.rooms, start.settings, {true, false});
-    // Each re-try is two finishes (plain and nested) on the runner: one worker besides the
-    // caller when 16 processors are posed.
+    // Each re-try is three tries on the runner (packed as laid, and the plain and nested
+    // finishes): two workers besides the caller when 16 processors are posed.
     run::Pose pose(16);
     const std::size_t before = run::tally().started;
     finish_today(start, {}, 0, s);
-    EXPECT_EQ(run::tally().started - before, c.retries) << c.furnished.size();
+    EXPECT_EQ(run::tally().started - before, 2 * c.retries) << c.furnished.size();
   }
 }
 

@@ -1,6 +1,8 @@
 #include "layout/held.hpp"
 
 #include <algorithm>
+#include <cassert>
+#include <numeric>
 #include <string_view>
 
 #include "layout/choose.hpp"
@@ -130,11 +132,11 @@ std::optional<Layout> plain_candidate(const Searched& outcome, const Layout& cho
 }  // namespace
 
 Layout with_unnested(const Start& start, const std::optional<job::Layout>& layout, Layout laid,
-                     bool plain) {
+                     bool plain, std::size_t threads) {
   const std::vector<RoomLay> rooms = rewayed(start.rooms, start.frees, start.aligned_lays,
                                              way_of(start, laid), start.settings, layout);
   const Length rows =
-      finish(rooms, start.settings, false, false, 0, std::nullopt, false).roll_length;
+      finish(rooms, start.settings, false, false, 0, std::nullopt, false, threads).roll_length;
   Length unnested = std::max(rows, laid.roll_length);
   if (!plain) {
     // An improvement's own rooms may pack in rows shorter than the set-up's re-laid ones.
@@ -219,7 +221,7 @@ Picked searched(const Start& main, const std::optional<Start>& alternative,
   }
   out.main_won = main_won;
   const Start& grew = !out.from_main && alternative ? *alternative : main;
-  out.layout = with_unnested(grew, layout, std::move(out.layout), plain);
+  out.layout = with_unnested(grew, layout, std::move(out.layout), plain, threads);
   forget_call();
   return out;
 }
@@ -254,6 +256,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
                  std::size_t threads, bool remember) {
   // The held run and the freed ones finish many of the same layouts.
   const SharedDrafts drafts;
+  const SharedRolls rolls;
   // The search's many small calls on the runner share one crew of workers, whose memo tables
   // carry what one try weighed over to the next.
   const run::Crew crew(threads);
@@ -262,19 +265,25 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
 
   Picked h;
   std::vector<Picked> freed;
+  std::vector<std::optional<Starts>> freed_starts;
   if (held.empty()) {
     h = searched(set_up.main, set_up.second, layout, threads, false);
   } else {
     // The run as held first, then one run per held room with that room's way let go; one thread
     // each, however many there are.
-    std::vector<std::optional<std::string>> items{std::nullopt};
-    for (const std::string& id : held) items.emplace_back(id);
-    std::vector<Picked> runs = in_parallel(
-        items, threads == 1 ? 1 : items.size(), [&](const std::optional<std::string>& id) {
-          if (!id) return searched(set_up.main, set_up.second, layout, threads, true);
-          const std::optional<job::Layout> without = without_lay(layout, *id);
-          const Starts own = starts(plan, flights, without, values, threads);
-          return searched(own.main, own.second, without, threads, false);
+    std::vector<std::size_t> items(held.size() + 1);
+    std::iota(items.begin(), items.end(), std::size_t{0});
+    freed_starts.resize(held.size());
+    std::vector<Picked> runs =
+        in_parallel(items, threads == 1 ? 1 : items.size(), [&](std::size_t item) {
+          if (item == 0) return searched(set_up.main, set_up.second, layout, threads, true);
+          const std::optional<job::Layout> without = without_lay(layout, held[item - 1]);
+          Starts own = starts(plan, flights, without, values, threads);
+          Picked run = searched(own.main, own.second, without, threads, false);
+          // Kept for the record of a freed run's answer, which grew from these set-ups; each run
+          // writes its own slot.
+          if (remember) freed_starts[item - 1] = std::move(own);
+          return run;
         });
     h = std::move(runs.front());
     freed.assign(std::make_move_iterator(runs.begin() + 1), std::make_move_iterator(runs.end()));
@@ -317,7 +326,7 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
     // The same layout gets the same length with nothing nested whichever run produced it.
     if (h.chosen && same_but_marks(*h.chosen, run.layout)) {
       const Start& grew = h.main_won || !set_up.second ? set_up.main : *set_up.second;
-      result.unnested = with_unnested(grew, layout, *h.chosen, true).unnested;
+      result.unnested = with_unnested(grew, layout, *h.chosen, true, threads).unnested;
       forget_call();
     }
   }
@@ -346,12 +355,11 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
   Held out{std::move(result), std::nullopt};
   if (!remember) return out;
   std::optional<job::Layout> record = layout;
-  std::optional<Starts> own;
   const Starts* grew = &set_up;
-  if (freed_room) {
+  if (taken) {
     record = without_lay(layout, *freed_room);
-    own = starts(plan, flights, record, values, threads);
-    grew = &*own;
+    assert(freed_starts[*taken] && "a finished freed run kept its set-ups");
+    grew = &*freed_starts[*taken];
   }
   const Start* start = from_main ? &grew->main : grew->second ? &*grew->second : nullptr;
   if (start == nullptr) return out;

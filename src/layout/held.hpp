@@ -76,7 +76,8 @@ Picked searched(const Start& main, const std::optional<Start>& alternative,
 // The layout with the roll its cuts need with nothing nested (never under its roll length) and
 // the set-up's stairs-only flag. `plain` is set for a run's plain choice, clear for an
 // improvement, whose own rooms packed in rows may then need less than the set-up's re-laid.
+// `threads` is handed to the runner.
 Layout with_unnested(const Start& start, const std::optional<job::Layout>& layout, Layout laid,
-                     bool plain);
+                     bool plain, std::size_t threads = 1);
 
 }  // namespace layout

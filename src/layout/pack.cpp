@@ -1,8 +1,14 @@
 #include "layout/pack.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <condition_variable>
+#include <limits>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <span>
 
 #include "geom/exact.hpp"
 #include "layout/first_fit.hpp"
@@ -22,6 +28,22 @@ using geom::exact::sat_add;
 thread_local std::vector<std::int64_t> roll_key;
 
 bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
+
+// The rooms a packing reads: a list as it stands, or with one room standing in for its own, so
+// that a caller weighing many versions of one room need not copy all the others for each.
+class RoomsRead {
+public:
+  explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(rooms) {}
+  RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead)
+      : rooms_(rooms), at_(at), instead_(&instead) {}
+  std::size_t size() const { return rooms_.size(); }
+  const RoomLay& operator[](std::size_t r) const { return r == at_ ? *instead_ : rooms_[r]; }
+
+private:
+  const std::vector<RoomLay>& rooms_;
+  std::size_t at_ = std::numeric_limits<std::size_t>::max();
+  const RoomLay* instead_ = nullptr;
+};
 
 // Within the range where widths, gaps and the usable width add up without saturating.
 bool pack_small(std::int64_t v) { return v >= 0 && v <= (std::int64_t{1} << 60); }
@@ -130,14 +152,25 @@ std::vector<Row> pack_cuts_apart(const std::vector<CutSize>& sizes, const std::v
 
 namespace packing {
 
-std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share) {
+namespace {
+
+std::vector<Try> tries_in(const RoomsRead& rooms, const Settings& settings, bool share) {
   std::vector<Try> tries{{false, false}, {false, true}};
-  if (!rooms.empty() && share && settings.values.flight_share &&
-      std::any_of(rooms.begin(), rooms.end(), pack_is_stairs)) {
-    tries.push_back({true, false});
-    tries.push_back({true, true});
+  if (!share || !settings.values.flight_share) return tries;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    if (pack_is_stairs(rooms[r])) {
+      tries.push_back({true, false});
+      tries.push_back({true, true});
+      break;
+    }
   }
   return tries;
+}
+
+}  // namespace
+
+std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool share) {
+  return tries_in(RoomsRead(rooms), settings, share);
 }
 
 Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
@@ -156,19 +189,22 @@ Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
 
 }  // namespace packing
 
-std::vector<PieceKey> pack_ids(const std::vector<RoomLay>& rooms, Length least,
-                               const std::function<bool(PieceKey)>& keep) {
+namespace {
+
+template <typename Keep>
+std::vector<PieceKey> ids_in(const RoomsRead& rooms, Length least, const Keep& keep) {
   std::vector<PieceKey> keys;
   for (std::size_t r = 0; r < rooms.size(); ++r) {
-    for (std::size_t p = 0; p < rooms[r].pieces.size(); ++p) {
-      if (rooms[r].pieces[p].width >= least && keep({r, p})) keys.emplace_back(r, p);
+    const std::vector<Piece>& pieces = rooms[r].pieces;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      if (pieces[p].width >= least && keep(PieceKey{r, p})) keys.emplace_back(r, p);
     }
   }
   return keys;
 }
 
-Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
-                 const std::vector<PieceKey>& keys, bool share) {
+Items items_in(const RoomsRead& rooms, const Settings& settings, const std::vector<PieceKey>& keys,
+               bool share) {
   const Length usable = settings.usable();
   Items items;
   items.cuts.reserve(keys.size());
@@ -187,8 +223,21 @@ Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
   return items;
 }
 
+}  // namespace
+
+std::vector<PieceKey> pack_ids(const std::vector<RoomLay>& rooms, Length least,
+                               const std::function<bool(PieceKey)>& keep) {
+  return ids_in(RoomsRead(rooms), least, keep);
+}
+
+Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
+                 const std::vector<PieceKey>& keys, bool share) {
+  return items_in(RoomsRead(rooms), settings, keys, share);
+}
+
 namespace {
 
+using packing::tries_in;
 using packing::tries_of;
 using packing::Try;
 
@@ -202,9 +251,9 @@ struct Question {
   std::vector<packing::Fact> facts;
 };
 
-Question question_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest) {
+Question question_of(const RoomsRead& rooms, const Settings& settings, bool nest) {
   Question q;
-  q.keys = pack_ids(rooms, settings.values.min_piece, [](PieceKey) { return true; });
+  q.keys = ids_in(rooms, settings.values.min_piece, [](PieceKey) { return true; });
   q.sizes.reserve(q.keys.size());
   for (const auto& [r, p] : q.keys) {
     q.sizes.push_back({rooms[r].pieces[p].cut, rooms[r].pieces[p].width});
@@ -212,7 +261,7 @@ Question question_of(const std::vector<RoomLay>& rooms, const Settings& settings
   }
   if (nest) {
     // The nest's cuts differ between tries only in their apart flags.
-    q.cuts = pack_items(rooms, settings, q.keys, false).cuts;
+    q.cuts = items_in(rooms, settings, q.keys, false).cuts;
     q.facts.reserve(q.cuts.size());
     for (const nest::Cut& cut : q.cuts) q.facts.push_back(packing::fact_of(cut));
   }
@@ -259,7 +308,7 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
 
 std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest,
                         bool share) {
-  Question q = question_of(rooms, settings, nest);
+  Question q = question_of(RoomsRead(rooms), settings, nest);
   const Choice choice = choose(q, tries_of(rooms, settings, share), settings, nest);
 
   // Only the packing kept is built in full.
@@ -296,7 +345,101 @@ std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings& setti
   return groups;
 }
 
-Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+// Sharded so that threads asking about different layouts seldom meet at one lock. A layout is
+// entered before it is packed; its answer is read only once `ready` is set under its shard's
+// lock. Packing happens outside the lock.
+struct RollShare {
+  struct Entry {
+    Length roll{};
+    bool ready = false;
+  };
+  // A key looked up without copying it: the words with their hash, worked out once.
+  struct Words {
+    std::size_t hash = 0;
+    std::span<const std::int64_t> words;
+  };
+  struct Key {
+    std::size_t hash = 0;
+    std::vector<std::int64_t> words;
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(const Key& k) const noexcept { return k.hash; }
+    std::size_t operator()(const Words& w) const noexcept { return w.hash; }
+  };
+  struct Same {
+    using is_transparent = void;
+    static bool equal(std::size_t ha, std::span<const std::int64_t> a, std::size_t hb,
+                      std::span<const std::int64_t> b) {
+      return ha == hb && std::ranges::equal(a, b);
+    }
+    bool operator()(const Key& a, const Key& b) const {
+      return equal(a.hash, a.words, b.hash, b.words);
+    }
+    bool operator()(const Words& a, const Key& b) const {
+      return equal(a.hash, a.words, b.hash, b.words);
+    }
+    bool operator()(const Key& a, const Words& b) const {
+      return equal(a.hash, a.words, b.hash, b.words);
+    }
+  };
+  struct Shard {
+    std::mutex lock;
+    std::condition_variable packed;
+    std::unordered_map<Key, std::shared_ptr<Entry>, Hash, Same> entries;
+  };
+  std::array<Shard, 16> shards;
+};
+
+namespace {
+thread_local RollShare* ROLL_SHARE = nullptr;
+
+// The roll of the question in `roll_key`, through the share: packed here unless some thread has
+// packed it or is packing it.
+Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& settings, bool nest,
+                   bool share) {
+  const std::size_t hash = fx::Fx{}(roll_key);
+  RollShare::Shard& shard = memo.shards[(hash >> 60) % memo.shards.size()];
+  std::unique_lock held(shard.lock);
+  if (const auto hit = shard.entries.find(RollShare::Words{hash, roll_key});
+      hit != shard.entries.end()) {
+    const std::shared_ptr<RollShare::Entry> e = hit->second;
+    shard.packed.wait(held, [&] { return e->ready; });
+    return e->roll;
+  }
+  auto e = std::make_shared<RollShare::Entry>();
+  shard.entries.emplace(RollShare::Key{hash, roll_key}, e);
+  held.unlock();
+  Question q = question_of(rooms, settings, nest);
+  const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
+  held.lock();
+  e->roll = sum;
+  e->ready = true;
+  held.unlock();
+  shard.packed.notify_all();
+  return sum;
+}
+
+}  // namespace
+
+RollShare* rolls_share() { return ROLL_SHARE; }
+void use_rolls_share(RollShare* share) { ROLL_SHARE = share; }
+
+SharedRolls::SharedRolls() {
+  if (ROLL_SHARE != nullptr) return;
+  made_ = new RollShare;
+  ROLL_SHARE = made_;
+}
+
+SharedRolls::~SharedRolls() {
+  if (made_ == nullptr) return;
+  ROLL_SHARE = nullptr;
+  delete made_;
+}
+
+namespace {
+
+Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
   const job::settings::Values& v = settings.values;
   const nest::Gaps g = nest::gaps_of(settings);
   std::vector<std::int64_t>& key = roll_key;
@@ -329,12 +472,26 @@ Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool
       key.push_back(-2);
     }
   }
+  if (RollShare* const shared = ROLL_SHARE)
+    return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
   Question q = question_of(rooms, settings, nest);
-  const Length sum = choose(q, tries_of(rooms, settings, share), settings, nest).sums.cut;
+  const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
   memo.insert_or_assign(roll_key, sum);
   return sum;
+}
+
+}  // namespace
+
+Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+  return roll_in(RoomsRead(rooms), settings, nest, share);
+}
+
+Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share) {
+  assert(at < rooms.size() && "the room stood in for is one of the list's");
+  return roll_in(RoomsRead(rooms, at, instead), settings, nest, share);
 }
 
 void forget_rolls() { ROLLS.clear(); }

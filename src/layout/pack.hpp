@@ -1,12 +1,13 @@
 // Packing the pieces of one carpet layout onto the roll: the drops cut off one after another,
 // each holding cuts side by side across the roll (rows) or also nested into another cut's
 // leftover (nest.hpp). `pack` tries up to four orders and keeps the one that needs the least
-// roll; `roll_of` is `pack` remembered per thread, answering with the roll length alone, for the
-// many equal candidates that room planning weighs within one search.
+// roll; `roll_of` is `pack` remembered, answering with the roll length alone, for the many equal
+// candidates that room planning weighs within one search.
 //
 // Along is the roll's length, across its width; lengths are sixteenths of an inch and every
-// position sum saturates. All pure apart from `roll_of`'s memo, which is per thread: no lock, and
-// an entry made on one thread is never seen on another.
+// position sum saturates. All pure apart from `roll_of`'s memo, which is per thread (no lock, and
+// an entry made on one thread is never seen on another) unless a search shares one among its
+// threads (`SharedRolls`, memo.hpp).
 #pragma once
 
 #include <cstddef>
@@ -78,9 +79,15 @@ inline std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings
 }
 
 // The roll length `pack` gives (the saturating sum of its drops), remembered in this thread's
-// ROLLS. The key holds every setting the packing reads besides the rooms' pieces, so an answer
-// never comes from other settings, even between two emptyings of the memo.
+// ROLLS, or in the shared memo while one is in use. The key holds every setting the packing reads
+// besides the rooms' pieces, so an answer never comes from other settings, even between two
+// emptyings of the memo.
 Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
+
+// `roll_of` of the rooms with room `at` (one of theirs) replaced by `instead`, the others read in
+// place rather than copied: the same answer as copying the list and replacing it.
+Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share);
 
 // The roll-length memo: the packing question as words to the roll length.
 using RollMemo = std::unordered_map<std::vector<std::int64_t>, Length, fx::Fx>;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "layout/first_fit.hpp"
 #include "layout/memo.hpp"
 #include "layout/packing.hpp"
+#include "layout/parallel.hpp"
 
 // A namespace of its own: the fixture Packing would hide layout::Packing from the test files
 // compiled after this one in the same batch.
@@ -221,6 +225,79 @@ TEST_F(Packing, RollOfAnswersRepeatsFromTheMemo) {
   forget_call();
   EXPECT_TRUE(ROLLS.empty());
   EXPECT_EQ(roll_of(rooms, pack_roll(400), true, false), first);
+}
+
+TEST_F(Packing, ASharedRollMemoAnswersEveryThreadAsPackingAloneAndDiesWithItsOwner) {
+  // Four layouts, each asked four times over on four threads sharing one memo, the threads taking
+  // them in whatever order their timing gives.
+  const Settings s = pack_roll(400, 16, 16);
+  const std::vector<std::vector<RoomLay>> layouts{
+      {room({cut(300, 250), cut(350, 140)}), room({cut(100, 100)}, true)},
+      {room({cut(300, 250), cut(350, 140), cut(200, 300)})},
+      {room({cut(120, 200), cut(90, 180), cut(60, 150)})},
+      {room({cut(500, 400)}), room({cut(200, 390), cut(210, 10)})},
+  };
+  std::vector<Length> alone;
+  for (const std::vector<RoomLay>& rooms : layouts) {
+    alone.push_back(total(pack(rooms, s, true, false)));
+  }
+  std::vector<std::size_t> items(4 * layouts.size());
+  std::iota(items.begin(), items.end(), std::size_t{0});
+  const run::Pose machine(4);
+  {
+    const SharedRolls share;
+    std::atomic<std::size_t> entered{0};
+    const auto got = in_parallel(items, 4, [&](std::size_t k) {
+      // The first four items wait for each other, so every thread works one.
+      if (k < 4) {
+        entered.fetch_add(1);
+        while (entered.load() < 4) std::this_thread::yield();
+      }
+      const Length roll = roll_of(layouts[k % layouts.size()], s, true, false);
+      // No thread's own memo takes the answer.
+      return std::pair{roll, ROLLS.size()};
+    });
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      EXPECT_EQ(got[k], (std::pair{alone[k % layouts.size()], std::size_t{0}})) << k;
+    }
+    // The share outlives the workers and this thread's emptying of its own memos.
+    forget_call();
+    EXPECT_EQ(roll_of(layouts[2], s, true, false), alone[2]);
+    EXPECT_TRUE(ROLLS.empty());
+    {
+      // A share made inside another leaves the outer one in use.
+      const SharedRolls inner;
+      EXPECT_EQ(roll_of(layouts[3], s, true, false), alone[3]);
+    }
+    EXPECT_EQ(roll_of(layouts[3], s, true, false), alone[3]);
+    EXPECT_TRUE(ROLLS.empty());
+  }
+  // Gone with its owner: this thread remembers for itself again.
+  EXPECT_EQ(roll_of(layouts[0], s, true, false), alone[0]);
+  EXPECT_EQ(ROLLS.size(), 1u);
+}
+
+TEST_F(Packing, RollWithARoomInPlaceAnswersAsTheListWithItReplaced) {
+  // Each room of the list stood in for by one of other pieces, a stair flight among them, with
+  // the memo cold and warm: every answer is the one the copied list gets.
+  const Settings s = pack_roll(400, 16, 16);
+  const std::vector<RoomLay> rooms{room({cut(300, 250), cut(350, 140)}),
+                                   room({cut(100, 100)}, true),
+                                   room({cut(120, 200), cut(90, 180)})};
+  const RoomLay instead = room({cut(500, 390), cut(60, 150)});
+  for (std::size_t at = 0; at < rooms.size(); ++at) {
+    std::vector<RoomLay> copied = rooms;
+    copied[at] = instead;
+    for (const bool share : {false, true}) {
+      forget_call();
+      const Length alone = total(pack(copied, s, true, share));
+      EXPECT_EQ(roll_with(rooms, at, instead, s, true, share), alone) << at << share;
+      EXPECT_EQ(roll_of(copied, s, true, share), alone) << at << share;
+      // Both ask one question: the entry made for one answers the other.
+      EXPECT_EQ(ROLLS.size(), 1u) << at << share;
+      EXPECT_NE(roll_of(rooms, s, true, share), alone) << at << share;
+    }
+  }
 }
 
 // Every setting the packing reads is part of the key, so a changed setting is never answered

@@ -36,8 +36,9 @@ struct Call {
   void (*work)(void*, std::size_t) = nullptr;
   void* context = nullptr;
   std::atomic<std::size_t> next{0};
-  // The caller's shared memo of drafted splits, which its workers use too.
+  // The caller's shared memos of drafted splits and roll lengths, which its workers use too.
   DraftShare* drafts = nullptr;
+  RollShare* rolls = nullptr;
   const std::atomic<bool>* stop = nullptr;
   // Under the crew's lock: the crew's workers inside this call, and how many may join it.
   std::size_t helping = 0;
@@ -56,12 +57,19 @@ struct Call {
 
 namespace {
 
+// A worker names itself before it works anything: named by its starter after the start, it
+// could work an item, and read its own name, before the name was set or while it was written.
+void name_worker() { pthread_setname_np(pthread_self(), "layout-draft"); }
+
 void* worker(void* arg) {
+  name_worker();
   Call& call = *static_cast<Call*>(arg);
   use_drafts_share(call.drafts);
+  use_rolls_share(call.rolls);
   STOP = call.stop;
   call.loop();
   STOP = nullptr;
+  use_rolls_share(nullptr);
   use_drafts_share(nullptr);
   // The thread's memo tables die with it; emptying them first keeps the rule that a worker
   // leaves nothing memoised behind, whatever the thread library does with its storage.
@@ -91,7 +99,6 @@ void start_workers(std::size_t count, void* (*body)(void*), void* arg,
       alive.fetch_sub(1, std::memory_order_relaxed);
       continue;
     }
-    pthread_setname_np(id, "layout-draft");
     out.push_back(id);
   }
 }
@@ -115,6 +122,7 @@ namespace {
 thread_local run::Crew::Shared* CREW = nullptr;
 
 void* crew_worker(void* arg) {
+  name_worker();
   run::Crew::Shared& crew = *static_cast<run::Crew::Shared*>(arg);
   CREW = &crew;
   std::unique_lock hold(crew.lock);
@@ -130,9 +138,11 @@ void* crew_worker(void* arg) {
     ++call.helping;
     hold.unlock();
     use_drafts_share(call.drafts);
+    use_rolls_share(call.rolls);
     STOP = call.stop;
     call.loop();
     STOP = nullptr;
+    use_rolls_share(nullptr);
     use_drafts_share(nullptr);
     hold.lock();
     // Every item is taken: nobody else need join it.
@@ -196,6 +206,7 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
   call.work = work;
   call.context = context;
   call.drafts = drafts_share();
+  call.rolls = rolls_share();
   call.stop = STOP;
   if (CREW != nullptr) {
     crew_call(*CREW, call, threads);

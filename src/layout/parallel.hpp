@@ -4,9 +4,9 @@
 // timing; the answer never does, whatever the number of threads or starts the system refuses.
 //
 // Workers are named "layout-draft" and start with empty memo tables of their own; each empties
-// them (`forget_call`) after its last item; they use the caller's shared memo of drafted splits,
-// if it has one (memo.hpp). The caller works too, as the last of the n threads,
-// and its memo tables are left alone. A fault inside a work item is a crash for the crash hook,
+// them (`forget_call`) after its last item; they use the caller's shared memos of drafted splits
+// and of roll lengths, if it has them (memo.hpp). The caller works too, as the last of the n
+// threads, and its memo tables are left alone. A fault inside a work item is a crash for the crash hook,
 // so nothing is carried back: the runner joins every worker it started and takes no lock.
 //
 // A search can be stopped from outside (`run::Watch`): once the watched flag is set, the runner

@@ -236,6 +236,9 @@ struct RoomCheck {
   const Check* check = nullptr;
 };
 
+// Seam lines plus butt seams of every room that is not a stair flight: a layout's `seams`.
+std::size_t seams_of(const std::vector<RoomLay>& rooms);
+
 // The carpet layout of one roll (or all rolls of a job merged). Heavy: special members out of
 // line.
 struct Layout {

@@ -215,14 +215,17 @@ Rolls lay_out_rolls(const plan::Plan& plan, const std::vector<solve::SolvedFligh
   // Several carpets, or one that isn't the first: a record exists, since without one no carpet is
   // in use.
   const std::vector<std::string> names = keys(plan.groups, flights);
+  // The carpets are laid out side by side, their searches helped by one crew of workers.
+  const run::Crew crew(0);
+  std::vector<Layout> laid = in_parallel(used, 0, [&](std::size_t c) {
+    return lay_out_threads(plan, flights, view(*layout, names, c), values, 0);
+  });
+  if (run::stopped()) return Rolls{};
   std::size_t offset = 0;
-  for (const std::size_t c : used) {
-    const std::optional<job::Layout> one = view(*layout, names, c);
-    Layout laid = lay_out_threads(plan, flights, one, values, 0);
-    if (run::stopped()) return Rolls{};
-    renumber(laid, offset);
-    offset += laid.rooms.size();
-    out.rolls.emplace_back(c, std::move(laid));
+  for (std::size_t k = 0; k < used.size(); ++k) {
+    renumber(laid[k], offset);
+    offset += laid[k].rooms.size();
+    out.rolls.emplace_back(used[k], std::move(laid[k]));
   }
   out.merged = merged(out.rolls);
   return out;

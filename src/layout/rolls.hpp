@@ -73,7 +73,7 @@ struct Rolls {
   friend bool operator==(const Rolls&, const Rolls&);
 };
 
-// Lays out every carpet of the job; always gives a value.
+// Lays out every carpet of the job, the carpets side by side; always gives a value.
 Rolls lay_out_rolls(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
                     const std::optional<job::Layout>& layout, const job::settings::Values& values);
 

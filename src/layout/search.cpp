@@ -64,8 +64,19 @@ struct Search {
   TryList a{};             // main tries
   TryList b{};             // window tries
   std::vector<Rooms> h{};  // room lists with edge-aligned variants to try as well
+  // The last try refilled and what refilling it gave: the final refill often gets the first
+  // one's try again, and refilling a try anew gives what it gave before.
+  std::optional<std::pair<Try, Try>> refilled{};
 
   const Settings& settings() const { return start.settings; }
+
+  std::optional<Try> refill_of(const Try* chosen) {
+    if (chosen == nullptr) return std::nullopt;
+    if (refilled && refilled->first == *chosen) return refilled->second;
+    std::optional<Try> again = refill(chosen, settings(), threads);
+    refilled.emplace(*chosen, *again);
+    return again;
+  }
 
   Rooms rooms_for(const Way& way) const {
     return rewayed(start.rooms, start.frees, start.aligned_lays, way, settings(), layout);
@@ -115,26 +126,37 @@ struct Search {
   // turned rooms take the place of theirs, the others keep their fills, and only the named room's
   // fills are placed again.
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
-                                    std::optional<std::size_t> named) const {
+                                    std::optional<std::size_t> named,
+                                    std::size_t fill_threads) const {
     const Rooms turned_rooms = relaid(start.rooms, start.frees, ways, settings(), layout);
     Rooms merged = base;
     for (std::size_t k = 0; k < merged.size() && k < turned_rooms.size(); ++k) {
       if (strips_changed(merged[k], turned_rooms[k])) merged[k] = turned_rooms[k];
     }
     const bool stairs = has_stairs(turned_rooms);
-    TryList candidates;
-    candidates.emplace_back(packed(turned_rooms, settings(), Packing{true, stairs}),
-                            Packing{true, stairs});
-    candidates.emplace_back(finish(merged, settings(), true, stairs, 0, named, false),
-                            Packing{true, stairs});
-    if (settings().seam_pay != 0) {
-      candidates.emplace_back(
-          finish(merged, settings(), true, stairs, settings().seam_pay, named, false),
-          Packing{true, stairs});
-    }
-    const Try* best = pick_step(candidates, settings().seam_pay);
-    if (best == nullptr) return {Length{std::numeric_limits<std::int64_t>::max()}, merged};
-    return {best->first.roll_length, best->first.rooms};
+    // Only the candidates' ranks and the winner's rooms are read, so none is packed into drops:
+    // the remembered roll length is the one its drops would sum to.
+    std::vector<Candidate<Rooms>> candidates;
+    candidates.push_back({rank_in(turned_rooms, stairs), turned_rooms});
+    auto drafted = [&](std::uint16_t pay) {
+      Rooms rooms = merged;
+      draft_fills(rooms, settings(), true, stairs, pay, named, false, fill_threads);
+      const Rank rank = rank_in(rooms, stairs);
+      candidates.push_back({rank, std::move(rooms)});
+    };
+    drafted(0);
+    if (settings().seam_pay != 0) drafted(settings().seam_pay);
+    std::vector<Rank> ranks;
+    for (const Candidate<Rooms>& c : candidates) ranks.push_back(c.rank);
+    const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
+    if (!best) return {Length{std::numeric_limits<std::int64_t>::max()}, merged};
+    return {candidates[*best].rank.roll, std::move(candidates[*best].payload)};
+  }
+
+  // What the seam-pay rule reads of the rooms packed nesting, stair cuts sharing when `stairs`:
+  // the roll and the seams a layout of them would have.
+  Rank rank_in(const Rooms& rooms, bool stairs) const {
+    return {roll_of(rooms, settings(), true, stairs), seams_of(rooms)};
   }
 
   // From 5 free rooms on: turn one room at a time, keeping a turn only when it strictly lowers
@@ -145,39 +167,57 @@ struct Search {
     const Rooms base = chosen != nullptr ? chosen->first.rooms : start.rooms;
     const std::vector<job::Axis> from = start_ways(start);
     std::vector<job::Axis> current = from;
-    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt);
+    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt, threads);
     Length& cost = now.first;
     Rooms& rooms = now.second;
     // The turns are weighed a batch at a time side by side, each against the assignment as it
     // stands. The first of a batch that lowers the roll is kept, exactly as weighing them in order
     // would keep it; the turns after it were weighed against what it replaced, so they are
-    // weighed again in the next batch. Any batch size, one included, keeps the same turns.
+    // weighed again in the next batch. Any batch size, one included, keeps the same turns. Few
+    // turns are kept, so a batch that keeps none is followed by one twice as long, which keeps
+    // the threads busier to its end; one that keeps a turn by one of a turn per thread.
     const std::size_t n = start.frees.size();
+    // The turns weighed against the assignment as it stands that did not lower its roll: weighed
+    // again they would give the same, so a second pass passes them by. A kept turn forgets them.
+    std::vector<bool> steady(n, false);
+    const std::size_t per_thread = thread_count(n, threads, processors());
+    std::size_t most = per_thread;
     auto pass = [&] {
       bool changed = false;
       std::size_t i = 0;
       while (i < n && !run::stopped()) {
-        std::vector<std::size_t> turns(thread_count(n - i, threads, processors()));
-        std::iota(turns.begin(), turns.end(), i);
+        std::vector<std::size_t> turns;
+        for (std::size_t t = i; t < n && turns.size() < most; ++t) {
+          if (!steady[t]) turns.push_back(t);
+        }
+        if (turns.empty()) break;
         std::vector<std::pair<Length, Rooms>> weighed =
-            in_parallel(turns, turns.size(), [&](std::size_t t) {
+            in_parallel(turns, threads, [&](std::size_t t) {
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
-              return evaluate(next, rooms, start.frees[t].index);
+              std::pair<Length, Rooms> w = evaluate(next, rooms, start.frees[t].index, 1);
+              // Only a turn that lowers the roll may be kept: the others' rooms go here, on the
+              // thread that made them.
+              if (!(w.first.v < cost.v)) w.second = Rooms{};
+              return w;
             });
         if (run::stopped()) break;
         const auto lower = std::ranges::find_if(
             weighed, [&](const std::pair<Length, Rooms>& w) { return w.first.v < cost.v; });
         if (lower == weighed.end()) {
-          i += turns.size();
+          for (const std::size_t t : turns) steady[t] = true;
+          i = turns.back() + 1;
+          most *= 2;
           continue;
         }
-        const std::size_t k = static_cast<std::size_t>(lower - weighed.begin());
-        current[i + k] = search_turned(current[i + k]);
+        const std::size_t t = turns[static_cast<std::size_t>(lower - weighed.begin())];
+        current[t] = search_turned(current[t]);
         cost = lower->first;
         rooms = std::move(lower->second);
         changed = true;
-        i += k + 1;
+        steady.assign(n, false);
+        i = t + 1;
+        most = per_thread;
       }
       return changed;
     };
@@ -201,7 +241,7 @@ struct Search {
     if (chosen == nullptr) return;
     const Packing packing = chosen->second;
     Rooms rooms = chosen->first.rooms;
-    fill_window(rooms, open_fills(rooms), settings(), packing.nest, packing.share);
+    fill_window(rooms, open_fills(rooms), settings(), packing.nest, packing.share, threads);
     if (rooms == chosen->first.rooms) return;
     Layout swept = packed(std::move(rooms), settings(), packing);
     a.emplace_back(std::move(swept), packing);
@@ -217,7 +257,7 @@ struct Search {
     }
     // A search called off gives back nothing its caller may use.
     if (run::stopped()) return Searched{};
-    if (std::optional<Try> again = refill(pick_step(a, settings().seam_pay), settings(), threads)) {
+    if (std::optional<Try> again = refill_of(pick_step(a, settings().seam_pay))) {
       a.push_back(std::move(*again));
     }
     Searched out;
@@ -243,7 +283,7 @@ struct Search {
     std::ranges::move(c, std::back_inserter(a));
 
     if (main) sweep();
-    if (std::optional<Try> again = refill(pick(a, settings().seam_pay), settings(), threads)) {
+    if (std::optional<Try> again = refill_of(pick(a, settings().seam_pay))) {
       a.push_back(std::move(*again));
     }
     out.second = layout_of(pick(a, settings().seam_pay));

@@ -68,13 +68,15 @@ std::string Layout::sy_text() const {
                      static_cast<unsigned>(size % 100));
 }
 
-std::size_t Layout::seams() const {
+std::size_t seams_of(const std::vector<RoomLay>& rooms) {
   std::size_t count = 0;
   for (const RoomLay& room : rooms) {
     if (!room.flight) count += room.seams.size() + room.butts.size();
   }
   return count;
 }
+
+std::size_t Layout::seams() const { return seams_of(rooms); }
 
 std::optional<Drop> Layout::drop_of(PieceKey key) const {
   for (const Group& group : groups) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 
+#include "layout/fills.hpp"
 #include "layout/flights.hpp"
 #include "layout/lay.hpp"
 #include "layout/memo.hpp"
@@ -252,6 +253,51 @@ TEST(FillWindow, SettledFillsTakeOnePassAndAnEmptyListNone) {
   const std::vector<RoomLay> settled = rooms;
   EXPECT_EQ(fill_window(rooms, open_fills(rooms), s, true, false), 1u);
   EXPECT_EQ(rooms, settled);
+}
+
+// `n` rooms laid x of 3000 to about 28000 long: every third of a strip 2000 wide, which leaves a
+// leftover beside it on the roll, the others of a full strip and a fill 200 to 264 wide, each
+// fill starting in `pieces` even pieces. The fills compete for the leftovers and for places
+// beside each other, so the butts one fill takes change what suits the next.
+std::vector<RoomLay> tries_fill_rooms(int n, std::int64_t pieces) {
+  const Settings s = tries_roll12();
+  std::vector<RoomLay> rooms;
+  for (int i = 0; i < n; ++i) {
+    const std::int64_t length = 3000 + 700 * ((i * 7) % n);
+    const std::int64_t wide = i % 3 == 0 ? 2000 : 2256 + 200 + 16 * (i % 5);
+    plan::RoomShape r;
+    r.id = "R" + std::to_string(i);
+    r.outline = {{0, 0}, {length, 0}, {length, wide}, {0, wide}};
+    rooms.push_back(lay_room(r, {0, static_cast<std::size_t>(i)}, static_cast<std::size_t>(i + 1),
+                             s, {}, GridStart{}, Axis::x, false));
+    for (std::size_t f = 0; f < rooms.back().fills.size(); ++f) {
+      set_butts(rooms.back(), f, even_butts(rooms.back().fills[f].length, pieces), s);
+    }
+  }
+  return rooms;
+}
+
+TEST(FillWindow, WeighedSideBySideEndsAsOneByOne) {
+  // Large enough for each pass to weigh its fills side by side; fills that change and fills that
+  // keep their butts, over more than one pass.
+  const Settings s = tries_roll12();
+  for (const std::int64_t pieces : {1, 2}) {
+    SCOPED_TRACE(pieces);
+    const std::vector<RoomLay> before = tries_fill_rooms(36, pieces);
+    std::vector<RoomLay> alone = before;
+    const std::size_t passes = fill_window(alone, open_fills(alone), s, true, false, 1);
+    EXPECT_GT(passes, 1u);
+    std::size_t changed = 0;
+    for (std::size_t r = 0; r < before.size(); ++r) changed += alone[r] != before[r] ? 1 : 0;
+    EXPECT_GT(changed, 1u);
+    EXPECT_LT(changed, open_fills(before).size() - 1);
+    for (const std::size_t processors : {2, 3, 8}) {
+      const run::Pose machine(processors);
+      std::vector<RoomLay> rooms = before;
+      EXPECT_EQ(fill_window(rooms, open_fills(rooms), s, true, false, 0), passes) << processors;
+      EXPECT_EQ(rooms, alone) << processors;
+    }
+  }
 }
 
 }  // namespace
