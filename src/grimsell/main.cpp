@@ -26,6 +26,7 @@
 #include "grimsell/services/winplace.hpp"
 #include "grimsell/shell/entry.hpp"
 #include "grimsell/shell/graphics.hpp"
+#include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/gl_window.hpp"
 #include "grimsell/ui/glfw_window.hpp"
@@ -230,9 +231,15 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
 
 grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   glfwSetErrorCallback(report_glfw_error);
-  // The fonts are baked while the window system and the graphics are set up; the toolkit's
-  // context, made after, takes them.
-  grimsell::ui::BakeAhead fonts(start.start.look, grimsell::ui::Zoom{});
+  // While the window system and the graphics are set up, the command line's job is laid out and
+  // the fonts are baked at the saved text size; the job window and the toolkit's context, made
+  // after, take them.
+  grimsell::ui::Zoom zoom{};
+  if (const std::optional<grimsell::shell::ShopFile>& shop = start.start.shop) {
+    if (start.start.job) grimsell::shell::lay_out_ahead(start.start.job->first, shop->settings);
+    zoom = grimsell::shell::text_zoom(*shop);
+  }
+  grimsell::ui::BakeAhead fonts(start.start.look, zoom);
   app::start::step("window system starting");
   if (!glfwInit()) {
     return std::unexpected(fmt::format(

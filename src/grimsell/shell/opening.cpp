@@ -3,6 +3,8 @@
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
 #include "app/sheet.hpp"
+#include "app/start_times.hpp"
+#include "grimsell/views/layout_ahead.hpp"
 #include "job/checks.hpp"
 #include "solve/solve.hpp"
 
@@ -52,6 +54,20 @@ std::string restored_words(std::string_view when, const std::optional<std::strin
   std::string out = fmt::format("Restored the unsaved work from {}. It isn't saved yet.", when);
   if (message) out = fmt::format("{} {}", out, *message);
   return out;
+}
+
+void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop) {
+  seams::lay_out_ahead(
+      [path, shop]() -> std::optional<seams::LaidFrom> {
+        auto read = app::jobs::read_job_whole(path);
+        if (!read) return std::nullopt;
+        Solved editor = solved(read->job, shop);
+        app::start::step("job read and solved ahead");
+        if (!editor) return std::nullopt;
+        return seams::LaidFrom{editor->plan, editor->solved.flights, editor->job.layout,
+                               editor->values()};
+      },
+      seams::job_rolls);
 }
 
 std::expected<Prepared, std::string> prepare(const fs::path& path,

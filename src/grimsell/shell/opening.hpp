@@ -79,6 +79,11 @@ struct Prepared {
   bool copy_changed = false;
 };
 
+// Begins the carpet layout of the job the program starts on before its window is made
+// (views/layout_ahead.hpp): the job read from its file and solved with the shop's settings on a
+// thread of its own, as `prepare` reads and solves a job opened from its file.
+void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop);
+
 // Reads the job file and does every step of an opening that doesn't touch the shell. No recovery
 // copy is looked for without a desk id or for a job in test data; copies that hold nothing new
 // are removed on the way. On failure, the sentence why the file won't open.
