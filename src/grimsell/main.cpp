@@ -33,6 +33,7 @@
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/overdraw.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -203,6 +204,10 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
           grimsell::ui::colour(grimsell::ui::shown_palette(look, shell->installed).page);
       glClearColor(page.x, page.y, page.z, page.w);
       glClear(GL_COLOR_BUFFER_BIT);
+      // What later panels paint over whole isn't shaded: the same pixels, less of a software
+      // renderer's frame.
+      grimsell::ui::drop_hidden(*ImGui::GetDrawData(), io.Fonts->TexID,
+                                io.Fonts->TexUvWhitePixel);
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       glfwSwapBuffers(window);
     }
