@@ -119,6 +119,21 @@ int main(int argc, char** argv) {
   XGetWindowAttributes(d, root, &a);
   const Watch damage = watch_damage(d, root);
   XSync(d, False);
+  /* The window of a program timed just before may still be going: the screen is taken as it
+   * stands once nothing has been drawn on it for a tenth of a second. */
+  if (damage.base >= 0) {
+    for (double quiet_since = now_ms();;) {
+      const double t = now_ms();
+      if (t - quiet_since >= 100.0) break;
+      if (!wait_event(d, t, 100.0)) continue;
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type == damage.base + damage_notify) {
+        damage.subtract(d, damage.damage, None, None);
+        quiet_since = now_ms();
+      }
+    }
+  }
   const uint64_t blank = screen_hash(d, root, a.width, a.height);
 
   const double t0 = now_ms();
