@@ -117,6 +117,17 @@ Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom
   return out;
 }
 
+int atlas_rows_used(const ImFontAtlas& atlas) {
+  int rows = 0;
+  for (const ImFont* font : atlas.Fonts)
+    for (const ImFontGlyph& g : font->Glyphs)
+      rows =
+          std::max(rows, static_cast<int>(std::ceil(g.V1 * static_cast<float>(atlas.TexHeight))));
+  for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
+    if (r.IsPacked()) rows = std::max(rows, r.Y + r.Height);
+  return std::min(rows + 1, atlas.TexHeight);
+}
+
 ImGuiStyle visuals(const app::theme::Look& look, bool light) {
   ImGuiStyle s;
   if (light) {

@@ -55,6 +55,13 @@ float toolkit_size(report::fonts::Face face, float em);
 // at body size and the monospace face, at `zoom` pixels to the point. Builds the atlas.
 Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom);
 
+// The rows from the top of the built atlas's texture that anything drawn from it samples: its
+// glyphs' and custom rectangles' rows and the blank row under the last, which a smoothed
+// sample at a glyph's bottom edge reaches. The texture is as tall as the next power of two
+// (a rectangle's texture coordinates stay exact), so the rows after these, often nearly half of
+// it, are blank and never sampled.
+int atlas_rows_used(const ImFontAtlas& atlas);
+
 // One theme's visual settings: the toolkit's stock light or dark colours under the palette's.
 ImGuiStyle visuals(const app::theme::Look& look, bool light);
 // The whole style of a theme at a zoom: the visuals, the look's spacing and control height.
