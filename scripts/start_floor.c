@@ -1,8 +1,8 @@
 /* The least a GLFW and OpenGL program does to show a painted window, timed as start_time.sh times
  * the real program (its steps on standard error as "start: {ms} {step}", since the moment
  * GRIMSELL_START_TIMES gives): GLFW reached, a window of the program's first size with an OpenGL
- * 3.3 core context, one shader program and one texture made, and one textured quad over the
- * window painted and shown. What this costs on a display is what the window system and the
+ * 3.3 core context (through EGL, else GLX, as the program makes it), one shader program and one
+ * texture made, and one textured quad over the window painted and shown. What this costs on a display is what the window system and the
  * graphics driver cost any program there, the floor under the real program's start.
  *
  * start_time.sh builds it when one of the programs it is given is the word "floor". */
@@ -43,7 +43,12 @@ int main(void) {
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
   GLFWwindow* window = glfwCreateWindow(1500, 920, "floor", NULL, NULL);
+  if (!window) {
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
+    window = glfwCreateWindow(1500, 920, "floor", NULL, NULL);
+  }
   if (!window) return 2;
   step("window made");
   glfwMakeContextCurrent(window);
