@@ -117,8 +117,8 @@ void JobWindowFrameHiddenLeftOut(benchmark::State& state) {
       }
     }
   }
-  const grimsell::ui::Dropped first = grimsell::ui::drop_hidden(data, io.Fonts->TexID,
-                                                                io.Fonts->TexUvWhitePixel);
+  const grimsell::ui::Dropped first =
+      grimsell::ui::drop_hidden(data, io.Fonts->TexID, io.Fonts->TexUvWhitePixel);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         grimsell::ui::drop_hidden(data, io.Fonts->TexID, io.Fonts->TexUvWhitePixel));

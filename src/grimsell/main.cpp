@@ -209,8 +209,7 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
       glClear(GL_COLOR_BUFFER_BIT);
       // What later panels paint over whole isn't shaded: the same pixels, less of a software
       // renderer's frame.
-      grimsell::ui::drop_hidden(*ImGui::GetDrawData(), io.Fonts->TexID,
-                                io.Fonts->TexUvWhitePixel);
+      grimsell::ui::drop_hidden(*ImGui::GetDrawData(), io.Fonts->TexID, io.Fonts->TexUvWhitePixel);
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       glfwSwapBuffers(window);
     }
@@ -242,12 +241,11 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   // While the window system and the graphics are set up, the command line's job is laid out and
   // the fonts are baked at the saved text size; the job window and the toolkit's context, made
   // after, take them.
-  grimsell::ui::Zoom zoom{};
-  if (const std::optional<grimsell::shell::ShopFile>& shop = start.start.shop) {
-    if (start.start.job) grimsell::shell::lay_out_ahead(start.start.job->first, shop->settings);
-    zoom = grimsell::shell::text_zoom(*shop);
-  }
-  grimsell::ui::BakeAhead fonts(start.start.look, zoom);
+  const std::optional<grimsell::shell::ShopFile>& shop = start.start.shop;
+  grimsell::ui::BakeAhead fonts(start.start.look,
+                                shop ? grimsell::shell::text_zoom(*shop) : grimsell::ui::Zoom{});
+  if (shop && start.start.job)
+    grimsell::shell::lay_out_ahead(start.start.job->first, shop->settings);
   app::start::step("window system starting");
   if (!glfwInit()) {
     return std::unexpected(fmt::format(

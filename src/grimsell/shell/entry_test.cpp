@@ -2,8 +2,8 @@
 
 #include "app/shop.hpp"
 #include "app/start_env.hpp"
-#include "app/view.hpp"
 #include "app/test_dir_test.hpp"
+#include "app/view.hpp"
 
 #include <gtest/gtest.h>
 

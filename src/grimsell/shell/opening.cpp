@@ -57,16 +57,13 @@ std::string restored_words(std::string_view when, const std::optional<std::strin
 }
 
 void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop) {
+  auto read = app::jobs::read_job_whole(path);
+  if (!read) return;
+  Solved editor = solved(read->job, shop);
+  app::start::step("job read and solved ahead");
+  if (!editor) return;
   seams::lay_out_ahead(
-      [path, shop]() -> std::optional<seams::LaidFrom> {
-        auto read = app::jobs::read_job_whole(path);
-        if (!read) return std::nullopt;
-        Solved editor = solved(read->job, shop);
-        app::start::step("job read and solved ahead");
-        if (!editor) return std::nullopt;
-        return seams::LaidFrom{editor->plan, editor->solved.flights, editor->job.layout,
-                               editor->values()};
-      },
+      seams::LaidFrom{editor->plan, editor->solved.flights, editor->job.layout, editor->values()},
       seams::job_rolls);
 }
 

@@ -80,8 +80,9 @@ struct Prepared {
 };
 
 // Begins the carpet layout of the job the program starts on before its window is made
-// (views/layout_ahead.hpp): the job read from its file and solved with the shop's settings on a
-// thread of its own, as `prepare` reads and solves a job opened from its file.
+// (views/layout_ahead.hpp): the job read from its file and solved with the shop's settings, as
+// `prepare` reads and solves a job opened from its file; nothing for a job that won't read or
+// solve.
 void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop);
 
 // Reads the job file and does every step of an opening that doesn't touch the shell. No recovery

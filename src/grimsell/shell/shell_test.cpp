@@ -493,8 +493,8 @@ TEST_F(ShellTest, TheCommandLinesJobLaidOutBeforeTheWindowIsTheLayoutItsWindowSh
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     shell->viewer->refresh_layout();
   }
-  EXPECT_TRUE(shell->viewer->laid_from->from.is(shell->viewer->editor->plan,
-                                                *shell->viewer->editor));
+  EXPECT_TRUE(
+      shell->viewer->laid_from->from.is(shell->viewer->editor->plan, *shell->viewer->editor));
 }
 
 TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {

@@ -156,8 +156,8 @@ int main() {
       std::printf("%s: the frame without what later fills cover differs\n", name);
       ok = false;
     }
-    std::printf("%s: %zu triangles left out (%lld pixels)\n", name,
-                culled.dropped.triangles, culled.dropped.pixels);
+    std::printf("%s: %zu triangles left out (%lld pixels)\n", name, culled.dropped.triangles,
+                culled.dropped.pixels);
   }
 
   ImGui_ImplOpenGL3_Shutdown();

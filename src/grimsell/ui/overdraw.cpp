@@ -134,8 +134,8 @@ Dropped drop_hidden(ImDrawData& data, ImTextureID atlas, ImVec2 white) {
                                 (b.pos.x == c.pos.x && b.pos.y == a.pos.y && d.pos.x == a.pos.x &&
                                  d.pos.y == c.pos.y));
           fill = corners;
-          if (fill && on_atlas && is_white(a, white) && is_white(b, white) &&
-              is_white(c, white) && is_white(d, white)) {
+          if (fill && on_atlas && is_white(a, white) && is_white(b, white) && is_white(c, white) &&
+              is_white(d, white)) {
             const double x0 = (std::min(a.pos.x, c.pos.x) - off.x) * scale.x;
             const double x1 = (std::max(a.pos.x, c.pos.x) - off.x) * scale.x;
             const double y0 = (std::min(a.pos.y, c.pos.y) - off.y) * scale.y;
@@ -160,10 +160,10 @@ Dropped drop_hidden(ImDrawData& data, ImTextureID atlas, ImVec2 white) {
         if (!std::isfinite(x0 + x1 + y0 + y1)) continue;
         // A fill's area is its box's; a lone triangle's, half the cross product of its sides.
         const double sx = scale.x, sy = scale.y;
-        const double area =
-            fill ? (x1 - x0) * (y1 - y0) * sx * sy
-                 : std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                            (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) * sx * sy / 2.0;
+        const double area = fill ? (x1 - x0) * (y1 - y0) * sx * sy
+                                 : std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                            (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) *
+                                       sx * sy / 2.0;
         if (area < static_cast<double>(weighed_area)) continue;
         const auto [rx0, rx1] = maybe_inside((x0 - off.x) * scale.x, (x1 - off.x) * scale.x);
         const auto [ry0, ry1] = maybe_inside((y0 - off.y) * scale.y, (y1 - off.y) * scale.y);

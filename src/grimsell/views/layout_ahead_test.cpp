@@ -1,6 +1,6 @@
 // The layout begun before the job window: taken over, once, by the window that holds the job it
 // lays out, without a run of the window's own; called off for a window whose job is another or
-// was edited; and nothing begun for a job that gives no snapshot.
+// was edited, and when another run is begun.
 #include "grimsell/views/layout_ahead.hpp"
 
 #include "grimsell/views/layout_runs_test_util.hpp"
@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view house = "2026-06-22_whole-house";
 
 // The snapshot a job window on the sample makes for its first run.
-std::optional<seams::LaidFrom> snapshot_of(std::string_view stem) {
+seams::LaidFrom snapshot_of(std::string_view stem) {
   const plan::Editor editor = test_samples::sample_editor(stem);
   return seams::LaidFrom{editor.plan, editor.solved.flights, editor.job.layout, editor.values()};
 }
@@ -44,18 +44,17 @@ struct Ahead : ::testing::Test, test_views::HeldRunsWindow {
   ~Ahead() override {
     gate->go.store(true);
     // Nothing is left for a later window of the same process.
-    seams::lay_out_ahead([] { return std::optional<seams::LaidFrom>(); }, {});
     (void)seams::take_ahead(plan::Editor{}, 0, {});
   }
-  void begin(std::optional<seams::LaidFrom> from) {
-    seams::lay_out_ahead([from] { return from; },
-                         [gate = gate](const seams::LaidFrom& laid) {
-                           while (!gate->go.load() && !layout::run::stopped())
-                             std::this_thread::yield();
-                           if (layout::run::stopped()) gate->called_off.store(true);
-                           return seams::job_rolls(laid);
-                         });
+  // Begins the run, its search waiting for the gate or for being called off.
+  void begin(seams::LaidFrom from, std::shared_ptr<Gate> on) {
+    seams::lay_out_ahead(std::move(from), [on](const seams::LaidFrom& laid) {
+      while (!on->go.load() && !layout::run::stopped()) std::this_thread::yield();
+      if (layout::run::stopped()) on->called_off.store(true);
+      return seams::job_rolls(laid);
+    });
   }
+  void begin(seams::LaidFrom from) { begin(std::move(from), gate); }
 };
 
 TEST_F(Ahead, TheWindowOnTheJobLaidOutTakesTheRunOnceAndShowsItsResult) {
@@ -99,12 +98,15 @@ TEST_F(Ahead, AWindowOnAnotherJobOrTheJobEditedCallsTheRunOffAndStartsItsOwn) {
   }
 }
 
-TEST_F(Ahead, AJobThatGivesNoSnapshotBeginsNothing) {
-  begin(std::nullopt);
-  EXPECT_FALSE(seams::take_ahead(ed(), ed().revision, {}));
-  begin(std::nullopt);
+TEST_F(Ahead, BegunAgainTheFirstRunIsCalledOff) {
+  const auto first = std::make_shared<Gate>();
+  begin(snapshot_of("2026-11-09_two-floors"), first);
+  begin(snapshot_of(house));
+  while (!first->called_off.load()) std::this_thread::yield();
   v->refresh_layout();
-  EXPECT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started.empty()) << "the second is the window's job's";
+  EXPECT_TRUE(v->layout_run);
+  EXPECT_FALSE(gate->called_off.load());
 }
 
 }  // namespace

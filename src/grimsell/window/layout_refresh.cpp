@@ -76,8 +76,7 @@ void Viewer::refresh_layout() {
       layout_run->channel = std::make_shared<seams::Channel>();
       layout_run->values = values;
       layout_run->revision = revision;
-    } else if (auto run =
-                   seams::start_run(std::move(from), revision, ctx, seams::job_rolls)) {
+    } else if (auto run = seams::start_run(std::move(from), revision, ctx, seams::job_rolls)) {
       layout_run = std::make_unique<seams::LayoutRun>(std::move(*run));
     }
     if (layout_run) return;
