@@ -28,6 +28,7 @@
 #include "grimsell/shell/graphics.hpp"
 #include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/gl_warm.hpp"
 #include "grimsell/ui/gl_window.hpp"
 #include "grimsell/ui/glfw_window.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
@@ -134,6 +135,12 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
   glfwSwapInterval(1);
   const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   app::start::step("GL context current");
+  // While the fonts bake, the driver's shader compiler and code generator are set up, which the
+  // toolkit's renderer would otherwise wait for after them.
+  if (!fonts.ready()) {
+    grimsell::ui::warm_up_gl(glsl_version);
+    app::start::step("graphics warmed up");
+  }
 
   IMGUI_CHECKVERSION();
   ImFontAtlas* atlas = fonts.atlas();

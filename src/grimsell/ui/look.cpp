@@ -223,15 +223,19 @@ std::optional<Fonts> take_ahead(const ImFontAtlas* atlas, const app::theme::Look
 }  // namespace
 
 BakeAhead::BakeAhead(app::theme::Look look, Zoom zoom) : atlas_(std::make_unique<ImFontAtlas>()) {
-  auto bake = [atlas = atlas_.get(), look = std::move(look), zoom]() mutable {
+  auto bake = [atlas = atlas_.get(), look = std::move(look), zoom, done = done_]() mutable {
     Fonts fonts = register_fonts(*atlas, look, zoom);
-    const std::lock_guard hold(ahead_lock);
-    ahead = Ahead{atlas, std::move(look), zoom, std::move(fonts)};
+    {
+      const std::lock_guard hold(ahead_lock);
+      ahead = Ahead{atlas, std::move(look), zoom, std::move(fonts)};
+    }
+    done->store(true);
   };
   try {
     thread_ = std::thread(std::move(bake));
   } catch (const std::system_error&) {
     // No thread: `install` bakes as it always did.
+    done_->store(true);
   }
 }
 

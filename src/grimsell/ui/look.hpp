@@ -12,6 +12,7 @@
 
 #include <imgui.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -98,9 +99,12 @@ public:
   BakeAhead& operator=(const BakeAhead&) = delete;
   // Waits for the bake; the atlas lives as long as this.
   ImFontAtlas* atlas();
+  // Whether the bake is over (or never began), so that `atlas` would not wait.
+  bool ready() const { return done_->load(); }
 
 private:
   std::unique_ptr<ImFontAtlas> atlas_;
+  std::shared_ptr<std::atomic<bool>> done_ = std::make_shared<std::atomic<bool>>(false);
   std::thread thread_;
 };
 // Shows one theme's style; nothing else changes.

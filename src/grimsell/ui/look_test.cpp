@@ -231,6 +231,7 @@ TEST(LookBakeAhead, TheFirstInstallOverItsAtlasTakesItsFontsAndAnotherZoomBakesA
   BakeAhead ahead(look, Zoom{});
   ImFontAtlas* atlas = ahead.atlas();
   ASSERT_TRUE(atlas->IsBuilt());
+  EXPECT_TRUE(ahead.ready());
   // A mark no new bake carries: the body face is the first font added.
   atlas->Fonts[0]->Scale = 0.5f;
   ImGuiContext* context = ImGui::CreateContext(atlas);
