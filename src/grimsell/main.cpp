@@ -21,6 +21,7 @@
 #include "app/edition.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
+#include "app/recover.hpp"
 #include "app/start_plan.hpp"
 #include "app/start_times.hpp"
 #include "grimsell/services/winplace.hpp"
@@ -253,6 +254,9 @@ grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
                                 shop ? grimsell::shell::text_zoom(*shop) : grimsell::ui::Zoom{});
   if (shop && start.start.job)
     grimsell::shell::lay_out_ahead(start.start.job->first, shop->settings);
+  // A first start writes this desk's id and waits for the disk to keep it: done now, the launch
+  // after the fonts only reads it.
+  (void)app::recover::desk_id();
   app::start::step("window system starting");
   if (!glfwInit()) {
     return std::unexpected(fmt::format(
