@@ -3,9 +3,12 @@
 // and on a grid of 60 rooms with their closets, with the keyboard sheet shut and open over it; and
 // the same frame with a toast sliding in over the plan, its words and its Open and Show in file
 // manager buttons; and the frame with the ribbon open on its Draw tab, or folded with the Draw
-// tab's buttons dropped over the plan. A frame has 16.7 ms at 60 frames a second.
+// tab's buttons dropped over the plan; and finding what later fills cover in the frame's draw data
+// (overdraw.hpp), with the share of the shaded pixels it leaves out. A frame has 16.7 ms at 60
+// frames a second.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@
 #include "grid_job.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/overdraw.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "samples.hpp"
@@ -88,5 +92,41 @@ BENCHMARK(JobWindowFrameRibbon)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"job", "drop"})
     ->Unit(benchmark::kMillisecond);
+
+// The frame's draw data once the first frames are done, weighed again each iteration: the first
+// weighing left its hidden triangles with no area, so each later one goes through the same
+// triangles and fills and leaves nothing more out.
+void JobWindowFrameHiddenLeftOut(benchmark::State& state) {
+  job::Job job = *job_of(static_cast<int>(state.range(0)));
+  state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
+  bench::WindowBench b;
+  std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
+  if (!v) return;
+  for (int i = 0; i < 3; ++i) b.frame(*v);
+  ImDrawData& data = *ImGui::GetDrawData();
+  const ImGuiIO& io = ImGui::GetIO();
+  double shaded = 0;
+  for (int l = 0; l < data.CmdListsCount; ++l) {
+    const ImDrawList& list = *data.CmdLists[l];
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
+      const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+      for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
+        const ImVec2 a = vtx[idx[i]].pos, p = vtx[idx[i + 1]].pos, c = vtx[idx[i + 2]].pos;
+        shaded += std::abs((p.x - a.x) * (c.y - a.y) - (c.x - a.x) * (p.y - a.y)) / 2.0;
+      }
+    }
+  }
+  const grimsell::ui::Dropped first =
+      grimsell::ui::drop_hidden(data, io.Fonts->TexID, io.Fonts->TexUvWhitePixel);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        grimsell::ui::drop_hidden(data, io.Fonts->TexID, io.Fonts->TexUvWhitePixel));
+  }
+  state.counters["triangles left out"] = static_cast<double>(first.triangles);
+  state.counters["shaded pixels"] = shaded;
+  state.counters["share left out"] = shaded > 0 ? static_cast<double>(first.pixels) / shaded : 0;
+}
+BENCHMARK(JobWindowFrameHiddenLeftOut)->ArgsProduct({{0, 1}})->ArgNames({"job"});
 
 }  // namespace

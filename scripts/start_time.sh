@@ -6,11 +6,15 @@
 #
 #   scripts/start_time.sh DISPLAY RUNS JOB.json GRIMSELL [GRIMSELL...]
 #
+# A program named "floor" is start_floor.c, the least any GLFW and OpenGL program does to show a
+# painted window: timed in the same runs, it is what the display and the graphics driver cost.
+#
 # The job is copied under a name of its own into a fresh jobs folder each run (so the start is
 # not a first start with its guide); a build that writes its start's steps gets a table of them.
 #
 # "window" is the first change of the screen (the window came up), "painted" the last one (the
-# job window as it then stays). The display must be free of other windows (a bare Xvfb).
+# job window as it then stays). The display must be free of other windows (a bare Xvfb). Each
+# run is watched for START_LIMIT_MS (6000 unless given): long enough for a loaded machine.
 set -euo pipefail
 if [ $# -lt 4 ]; then
   echo "usage: $0 DISPLAY RUNS JOB.json GRIMSELL [GRIMSELL...]" >&2
@@ -23,7 +27,13 @@ shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -o "$work/start_watch" "$here/start_watch.c" -lX11
+cc -O2 -o "$work/start_watch" "$here/start_watch.c" -lX11 -ldl
+for program in "$@"; do
+  if [ "$program" = floor ]; then
+    cc -O2 -o "$work/floor" "$here/start_floor.c" -lglfw -lGL
+    break
+  fi
+done
 
 declare -A firsts painteds
 for ((r = 1; r <= runs; r++)); do
@@ -31,14 +41,18 @@ for ((r = 1; r <= runs; r++)); do
   for program in "$@"; do
     index=$((index + 1))
     home="$work/home"
+    jobs="$home/Documents/Vandrel Pro/jobs"
     rm -rf "$home"
-    mkdir -p "$home/jobs"
-    # Under a name of the user's own: a jobs folder of samples alone would be a first start,
-    # which shows the getting-started guide over the job window.
-    cp "$job" "$home/jobs/start-time.json"
+    mkdir -p "$jobs"
+    # Under a name of the user's own, in the jobs folder the program lists: an empty jobs folder
+    # (or one of samples alone) would be a first start, which shows the getting-started guide
+    # over the job window.
+    cp "$job" "$jobs/start-time.json"
+    run=$program
+    [ "$program" = floor ] && run="$work/floor"
     line=$(cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" \
       XDG_STATE_HOME="$home/.state" XDG_DATA_HOME="$home/.data" \
-      "$work/start_watch" "$display" 6000 "$program" "$home/jobs/start-time.json" 2>"$work/steps")
+      "$work/start_watch" "$display" "${START_LIMIT_MS:-6000}" "$run" "$jobs/start-time.json" 2>"$work/steps")
     first=$(echo "$line" | awk '{print $2}')
     painted=$(echo "$line" | awk '{print $4}')
     grep '^start: ' "$work/steps" | sed "s/^start: //" >>"$work/steps.$index" || true

@@ -6,18 +6,45 @@
  *   start_watch DISPLAY LIMIT_MS PROGRAM [ARGS...]
  *
  * Prints one line: "first <ms> settled <ms> changes <n>", times in milliseconds from just before
- * the program was started. The program is ended (SIGTERM, then SIGKILL) at the limit. */
+ * the program was started. The program is ended (SIGTERM, then SIGKILL) at the limit.
+ *
+ * The screen is read only when the server says something was drawn on it (the DAMAGE extension,
+ * through libXdamage when the system has it), and a change counts only when the pixels differ
+ * from the last reading. Reading the whole screen every few milliseconds instead keeps the
+ * server busy copying it out, and the program being timed waits behind those copies for its own
+ * requests (tens of milliseconds over a start); that way is kept for a server without DAMAGE. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+#include <dlfcn.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+/* libXdamage's calls and its one event, as its header declares them (the header is a development
+ * package the system may lack; the library itself comes with every X desktop). */
+typedef XID Damage;
+typedef struct {
+  int type;
+  unsigned long serial;
+  Bool send_event;
+  Display* display;
+  Drawable drawable;
+  Damage damage;
+  int level;
+  Bool more;
+  Time timestamp;
+  XRectangle area;
+  XRectangle geometry;
+} DamageNotifyEvent;
+enum { damage_notify = 0, damage_report_non_empty = 3 };
 
 static double now_ms(void) {
   struct timespec t;
@@ -40,6 +67,42 @@ static uint64_t screen_hash(Display* d, Window root, int w, int h) {
   return x;
 }
 
+/* The root window's damage, through libXdamage: `base` is the extension's first event, -1 when
+ * the display or the system has no DAMAGE (then the screen is polled). */
+typedef struct {
+  int base;
+  Damage damage;
+  void (*subtract)(Display*, Damage, XserverRegion, XserverRegion);
+} Watch;
+
+static Watch watch_damage(Display* d, Window root) {
+  Watch w = {-1, 0, NULL};
+  void* lib = dlopen("libXdamage.so.1", RTLD_NOW);
+  if (!lib) return w;
+  Bool (*query)(Display*, int*, int*) = NULL;
+  Damage (*create)(Display*, Drawable, int) = NULL;
+  *(void**)&query = dlsym(lib, "XDamageQueryExtension");
+  *(void**)&create = dlsym(lib, "XDamageCreate");
+  *(void**)&w.subtract = dlsym(lib, "XDamageSubtract");
+  int base = 0, error = 0;
+  if (!query || !create || !w.subtract || !query(d, &base, &error)) return w;
+  w.damage = create(d, root, damage_report_non_empty);
+  w.base = base;
+  return w;
+}
+
+/* Waits for the display's next event up to `until` (ms since t0); true when one is there. */
+static int wait_event(Display* d, double t0, double until) {
+  if (XPending(d)) return 1;
+  const double left = until - (now_ms() - t0);
+  if (left <= 0) return 0;
+  fd_set in;
+  FD_ZERO(&in);
+  FD_SET(ConnectionNumber(d), &in);
+  struct timeval tv = {(time_t)(left / 1000.0), (suseconds_t)((long)left % 1000 * 1000)};
+  return select(ConnectionNumber(d) + 1, &in, NULL, NULL, &tv) > 0 && XPending(d);
+}
+
 int main(int argc, char** argv) {
   if (argc < 4) {
     fprintf(stderr, "usage: start_watch DISPLAY LIMIT_MS PROGRAM [ARGS...]\n");
@@ -54,6 +117,23 @@ int main(int argc, char** argv) {
   const Window root = DefaultRootWindow(d);
   XWindowAttributes a;
   XGetWindowAttributes(d, root, &a);
+  const Watch damage = watch_damage(d, root);
+  XSync(d, False);
+  /* The window of a program timed just before may still be going: the screen is taken as it
+   * stands once nothing has been drawn on it for a tenth of a second. */
+  if (damage.base >= 0) {
+    for (double quiet_since = now_ms();;) {
+      const double t = now_ms();
+      if (t - quiet_since >= 100.0) break;
+      if (!wait_event(d, t, 100.0)) continue;
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type == damage.base + damage_notify) {
+        damage.subtract(d, damage.damage, None, None);
+        quiet_since = now_ms();
+      }
+    }
+  }
   const uint64_t blank = screen_hash(d, root, a.width, a.height);
 
   const double t0 = now_ms();
@@ -70,8 +150,18 @@ int main(int argc, char** argv) {
   double first = -1, settled = -1;
   int changes = 0;
   for (;;) {
-    const double t = now_ms() - t0;
+    double t = now_ms() - t0;
     if (t > limit) break;
+    if (damage.base >= 0) {
+      if (!wait_event(d, t0, limit)) continue;
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type != damage.base + damage_notify) continue;
+      t = now_ms() - t0;
+      /* The damage is cleared before the screen is read, so that drawing landing during the
+       * reading is told by an event of its own and read again. */
+      damage.subtract(d, damage.damage, None, None);
+    }
     const uint64_t h = screen_hash(d, root, a.width, a.height);
     if (h != last) {
       if (first < 0) first = t;
@@ -79,7 +169,7 @@ int main(int argc, char** argv) {
       ++changes;
       last = h;
     }
-    usleep(2000);
+    if (damage.base < 0) usleep(2000);
   }
   kill(child, SIGTERM);
   for (int i = 0; i < 100; ++i) {

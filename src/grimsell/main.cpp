@@ -21,17 +21,21 @@
 #include "app/edition.hpp"
 #include "app/icon.hpp"
 #include "app/look.hpp"
+#include "app/recover.hpp"
 #include "app/start_plan.hpp"
 #include "app/start_times.hpp"
 #include "grimsell/services/winplace.hpp"
 #include "grimsell/shell/entry.hpp"
 #include "grimsell/shell/graphics.hpp"
+#include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/ui/gl_warm.hpp"
 #include "grimsell/ui/gl_window.hpp"
 #include "grimsell/ui/glfw_window.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/overdraw.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -94,7 +98,10 @@ private:
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_coverage);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    // The rows the atlas uses go up, not the blank ones that fill it to its power-of-two height.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, grimsell::ui::atlas_rows_used(atlas), GL_RED,
+                    GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last));
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(id_)));
@@ -129,6 +136,12 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
   glfwSwapInterval(1);
   const char* card = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   app::start::step("GL context current");
+  // While the fonts bake, the driver's shader compiler and code generator are set up, which the
+  // toolkit's renderer would otherwise wait for after them.
+  if (!fonts.ready()) {
+    grimsell::ui::warm_up_gl(glsl_version);
+    app::start::step("graphics warmed up");
+  }
 
   IMGUI_CHECKVERSION();
   ImFontAtlas* atlas = fonts.atlas();
@@ -202,6 +215,9 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
           grimsell::ui::colour(grimsell::ui::shown_palette(look, shell->installed).page);
       glClearColor(page.x, page.y, page.z, page.w);
       glClear(GL_COLOR_BUFFER_BIT);
+      // What later panels paint over whole isn't shaded: the same pixels, less of a software
+      // renderer's frame.
+      grimsell::ui::drop_hidden(*ImGui::GetDrawData(), io.Fonts->TexID, io.Fonts->TexUvWhitePixel);
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       glfwSwapBuffers(window);
     }
@@ -230,9 +246,17 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
 
 grimsell::graphics::Ran open_and_run(const grimsell::entry::Launch& start) {
   glfwSetErrorCallback(report_glfw_error);
-  // The fonts are baked while the window system and the graphics are set up; the toolkit's
-  // context, made after, takes them.
-  grimsell::ui::BakeAhead fonts(start.start.look, grimsell::ui::Zoom{});
+  // While the window system and the graphics are set up, the command line's job is laid out and
+  // the fonts are baked at the saved text size; the job window and the toolkit's context, made
+  // after, take them.
+  const std::optional<grimsell::shell::ShopFile>& shop = start.start.shop;
+  grimsell::ui::BakeAhead fonts(start.start.look,
+                                shop ? grimsell::shell::text_zoom(*shop) : grimsell::ui::Zoom{});
+  if (shop && start.start.job)
+    grimsell::shell::lay_out_ahead(start.start.job->first, shop->settings);
+  // A first start writes this desk's id and waits for the disk to keep it: done now, the launch
+  // after the fonts only reads it.
+  (void)app::recover::desk_id();
   app::start::step("window system starting");
   if (!glfwInit()) {
     return std::unexpected(fmt::format(

@@ -6,6 +6,7 @@
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
 #include "app/recover_writer.hpp"
+#include "app/shop.hpp"
 #include "app/start_env.hpp"
 #include "app/start_times.hpp"
 #include "job/job.hpp"
@@ -131,7 +132,8 @@ int run(const std::vector<std::string>& argv, const Calls& calls, std::FILE* err
       note,
       job_path ? std::optional(std::pair{*job_path, std::optional<std::string>()}) : std::nullopt,
       saved_place,
-      saved_place && !apply};
+      saved_place && !apply,
+      shell::read_shop_file(app::shop::shop_file(places.own / "jobs"))};
   const int code = calls.launch(
       Launch{std::move(plan), args->paths, std::move(options), std::move(files), std::move(start)});
   app::recover::drain(std::chrono::seconds(3));

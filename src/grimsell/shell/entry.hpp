@@ -7,6 +7,7 @@
 #include "app/look.hpp"
 #include "app/start_plan.hpp"
 #include "grimsell/services/winplace.hpp"
+#include "grimsell/shell/shop_files.hpp"
 
 #include <cstdio>
 #include <expected>
@@ -69,6 +70,10 @@ struct StartData {
   std::optional<std::pair<std::string, std::optional<std::string>>> job;
   std::optional<winplace::Place> saved_place;
   bool refused = false;
+  // The shop's settings file, read before the window is made: the fonts are baked at its text
+  // size and the command line's job laid out with its settings meanwhile. None: the launch
+  // reads it.
+  std::optional<shell::ShopFile> shop;
 };
 
 struct Launch {

@@ -1,7 +1,9 @@
 #include "grimsell/shell/entry.hpp"
 
+#include "app/shop.hpp"
 #include "app/start_env.hpp"
 #include "app/test_dir_test.hpp"
+#include "app/view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,15 @@ TEST_F(EntryTest, WhatTheLaunchIsGiven) {
   EXPECT_EQ(launched->start.job->first, job.string());
   EXPECT_EQ(launched->options.inner, (ui::Vec{1500, 920}));
   EXPECT_FALSE(launched->options.position);
+
+  // The shop's settings file is read before the window: nothing there yet, the defaults.
+  ASSERT_TRUE(launched->start.shop);
+  EXPECT_EQ(launched->start.shop->text_size, app::shop::TextSize::Normal);
+  const std::filesystem::path settings = app::shop::shop_file(launched->start.own_jobs);
+  ASSERT_TRUE(app::shop::save_text_size(settings, app::shop::TextSize::Large));
+  ASSERT_EQ(start({job.string()}), 0);
+  ASSERT_TRUE(launched->start.shop);
+  EXPECT_EQ(launched->start.shop->text_size, app::shop::TextSize::Large);
 
   // A job that doesn't read keeps the plain title; the launch callback reports it.
   ASSERT_EQ(start({(t.path / "missing.json").string()}), 0);

@@ -10,8 +10,9 @@
 
 namespace grimsell::shell {
 
-void Shell::use_shop_file(const fs::path& file) {
-  ShopFile read = read_shop_file(file);
+void Shell::use_shop_file(const fs::path& file) { use_shop_file(file, read_shop_file(file)); }
+
+void Shell::use_shop_file(const fs::path& file, ShopFile read) {
   const bool changed = read.settings != shop_settings;
   shop_settings = std::move(read.settings);
   quoting_program = std::move(read.quoting_program);

@@ -3,6 +3,8 @@
 #include "app/job_files.hpp"
 #include "app/paths.hpp"
 #include "app/sheet.hpp"
+#include "app/start_times.hpp"
+#include "grimsell/views/layout_ahead.hpp"
 #include "job/checks.hpp"
 #include "solve/solve.hpp"
 
@@ -54,6 +56,31 @@ std::string restored_words(std::string_view when, const std::optional<std::strin
   return out;
 }
 
+namespace {
+
+// The job the start solved before its window was made, for the opening that follows it: solving
+// a large job again takes as long as laying out its first frame.
+struct SolvedAhead {
+  job::Job job;
+  job::settings::Settings shop;
+  Solved editor;
+};
+std::optional<SolvedAhead> solved_ahead;
+
+}  // namespace
+
+void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop) {
+  auto read = app::jobs::read_job_whole(path);
+  if (!read) return;
+  Solved editor = solved(read->job, shop);
+  app::start::step("job read and solved ahead");
+  if (editor)
+    seams::lay_out_ahead(
+        seams::LaidFrom{editor->plan, editor->solved.flights, editor->job.layout, editor->values()},
+        seams::job_rolls);
+  solved_ahead = SolvedAhead{std::move(read->job), shop, std::move(editor)};
+}
+
 std::expected<Prepared, std::string> prepare(const fs::path& path,
                                              const std::optional<fs::path>& sheet, bool restore,
                                              const std::optional<std::string>& desk,
@@ -86,7 +113,13 @@ std::expected<Prepared, std::string> prepare(const fs::path& path,
   const bool copy_changed =
       (found || restored) && changed_since((found ? found : restored)->path, read->bytes);
   if (!editor) {
-    editor.emplace(solved(read->job, shop));
+    // The job solved ahead is the file's as read now with these settings, or it is solved again.
+    std::optional<SolvedAhead> ahead = std::exchange(solved_ahead, std::nullopt);
+    if (ahead && ahead->job == read->job && ahead->shop == shop) {
+      editor.emplace(std::move(ahead->editor));
+    } else {
+      editor.emplace(solved(read->job, shop));
+    }
     shown = read->job;
   }
 

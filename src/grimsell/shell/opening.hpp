@@ -79,6 +79,13 @@ struct Prepared {
   bool copy_changed = false;
 };
 
+// Begins the carpet layout of the job the program starts on before its window is made
+// (views/layout_ahead.hpp): the job read from its file and solved with the shop's settings, as
+// `prepare` reads and solves a job opened from its file; nothing for a job that won't read or
+// solve. The next `prepare` of the file, when it reads the same job and has the same settings,
+// takes the job solved here instead of solving it again.
+void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop);
+
 // Reads the job file and does every step of an opening that doesn't touch the shell. No recovery
 // copy is looked for without a desk id or for a job in test data; copies that hold nothing new
 // are removed on the way. On failure, the sentence why the file won't open.

@@ -10,6 +10,7 @@
 #include "app/recover.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/views/layout_ahead.hpp"
 
 namespace grimsell::shell {
 namespace {
@@ -306,6 +307,37 @@ TEST(Prepare, AnUnreadableCopyIsOfferedWithWhyAndACopyWithNothingNewIsRemoved) {
   ASSERT_TRUE(got.has_value());
   EXPECT_FALSE(got->offer.has_value());
   EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
+TEST(Prepare, TheJobSolvedAheadIsTakenOnlyWhenTheFileAndTheSettingsAreTheSame) {
+  const TempDir t;
+  const std::filesystem::path file = t / "jobs" / "ames.json";
+  job::settings::Settings doors;
+  doors.door = units::Length{600};
+  const struct {
+    const char* name;
+    job::settings::Settings ahead, now;
+    std::optional<std::string> written_since;
+  } cases[] = {
+      {"the same job and settings", doors, doors, std::nullopt},
+      {"the file written since", doors, doors, den("Bell")},
+      {"other settings now", doors, {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put_file(file, den());
+    lay_out_ahead(file, c.ahead);
+    if (c.written_since) put_file(file, *c.written_since);
+    auto got = prepare(file, std::nullopt, false, std::nullopt, c.now);
+    ASSERT_TRUE(got.has_value()) << got.error();
+    ASSERT_TRUE(got->editor.has_value());
+    EXPECT_EQ(got->editor->shop, c.now);
+    EXPECT_EQ(got->editor->job, got->job);
+    EXPECT_EQ(got->job, job_of(c.written_since ? *c.written_since : den()));
+    EXPECT_FALSE(got->editor->dirty());
+  }
+  // The layout begun ahead goes with the test.
+  (void)seams::take_ahead(plan::Editor{}, 0, {});
 }
 
 TEST(Prepare, UnsolvedJobsHaveNoEditorAndNoChecks) {

@@ -45,11 +45,12 @@ UpdateChannel::Poll UpdateChannel::poll(std::optional<std::string>& text) {
   return state_;
 }
 
-Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool list_jobs)
+Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool list_jobs,
+             ui::Zoom zoom)
     : look(std::move(look_in)), jobs_folder(std::move(jobs)), window_(&window) {
   // The toolkit has no theme preference and no keyboard zoom of its own: installing the look
   // shows the light theme, and the text-size keys are read by the shell.
-  installed = ui::install(look, ui::Zoom{});
+  installed = ui::install(look, zoom);
   app::start::step("fonts baked");
   if (auto made = app::jobs::ensure_dir(jobs_folder); !made) {
     message = fmt::format("The jobs folder can't be made: {}", made.error());

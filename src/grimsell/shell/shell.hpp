@@ -279,8 +279,10 @@ public:
   // A fresh shell for a jobs folder: installs the look in the current toolkit context, makes the
   // jobs folder when it is missing and reads the jobs list. Never fails: a folder that can't be
   // made is said on the home screen. The launch, which reads the shop's files first, lists the
-  // jobs itself (`list_jobs` false).
-  Shell(ui::Window& window, app::theme::Look look, fs::path jobs_folder, bool list_jobs = true);
+  // jobs itself (`list_jobs` false). The fonts are baked at `zoom` (the launch's is the saved
+  // text size's, so that they are baked once).
+  Shell(ui::Window& window, app::theme::Look look, fs::path jobs_folder, bool list_jobs = true,
+        ui::Zoom zoom = {});
   ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
@@ -325,6 +327,7 @@ public:
   void lib_list();
   void lib_delete(const std::string& label);
   void use_shop_file(const fs::path& file);
+  void use_shop_file(const fs::path& file, ShopFile read);
   void use_library_file(const fs::path& file);
 
   // ---- The home screen ----
@@ -429,6 +432,9 @@ private:
 // The update manifest's offer for this build: the newer version's text, or none.
 std::optional<std::string> offered(std::string_view manifest, std::string_view version,
                                    std::optional<Platform> platform);
+
+// The zoom of the shop file's text size, which the launch bakes the fonts at.
+ui::Zoom text_zoom(const ShopFile& shop);
 
 // The launch callback: turns the entry's start data into a ready shell once the window and its
 // graphics exist. `card` is the graphics adapter the window runs on; `lists` how the folder poll

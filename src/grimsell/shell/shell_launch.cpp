@@ -10,11 +10,18 @@
 #include "app/shop.hpp"
 #include "app/start_times.hpp"
 #include "grimsell/shell/shell.hpp"
+#include "grimsell/shell/shop_files.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <fmt/core.h>
 
 namespace grimsell::shell {
+
+ui::Zoom text_zoom(const ShopFile& shop) {
+  float zoom = 1.0f;
+  viewmenu::apply(zoom, shop.text_size);
+  return ui::Zoom{zoom};
+}
 
 std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
                                 std::optional<std::string> card,
@@ -23,7 +30,9 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
   app::start::Session session{
       start.plan.tried,  start.files.log, {std::move(card), start.files.graphics, start.plan.first},
       start.plan.forced, false,           start.files.saved};
-  auto shell = std::make_unique<Shell>(window, data.look, data.jobs, false);
+  // Read before the shell is made, so that its fonts are baked at the saved text size alone.
+  ShopFile shop = data.shop ? *data.shop : read_shop_file(app::shop::shop_file(data.own_jobs));
+  auto shell = std::make_unique<Shell>(window, data.look, data.jobs, false, text_zoom(shop));
   shell->lister.run(lists, window.waker());
   app::start::step("shell made: fonts baked");
   shell->session = std::move(session);
@@ -34,7 +43,7 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
   shell->folders.own = data.own;
   shell->folders.local = local;
 
-  shell->use_shop_file(app::shop::shop_file(data.own_jobs));
+  shell->use_shop_file(app::shop::shop_file(data.own_jobs), std::move(shop));
   shell->keeper = winplace::Keeper{
       {}, data.window_file, data.saved_place, data.saved_place, {}, false, false, data.refused};
   viewmenu::apply(shell->zoom_wanted, shell->text_size);

@@ -7,7 +7,10 @@
 #include "app/recover.hpp"
 #include "app/recover_wait_test.hpp"
 #include "app/shop.hpp"
+#include "app/view.hpp"
+#include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/views/layout_current.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace grimsell::shell {
 namespace {
@@ -444,6 +448,53 @@ TEST_F(ShellTest, TheLibraryPageSetsItsTitleOnceAndTheHomeScreenDropsNothingOfIt
   EXPECT_FALSE(shell->deleting);
   ASSERT_EQ(count(Command::Title), 1u);
   EXPECT_EQ(window.commands.front().text, "Vandrel Pro Products");
+}
+
+TEST_F(ShellTest, TheLaunchTakesTheFontsBakedAheadAtTheSavedTextSizeWithoutBakingAgain) {
+  const fs::path settings = app::shop::shop_file(own() / "jobs");
+  ASSERT_TRUE(app::shop::save_text_size(settings, app::shop::TextSize::Larger));
+  for (const bool read_ahead : {true, false}) {
+    SCOPED_TRACE(read_ahead ? "the shop file read by the entry" : "read by the launch");
+    entry::Launch l = launch_data();
+    if (read_ahead) l.start.shop = read_shop_file(settings);
+    const ui::Zoom zoom = text_zoom(read_shop_file(settings));
+    EXPECT_FLOAT_EQ(zoom.factor, 1.3f);
+    // As the program does: the fonts baked with no toolkit context, which is then made over them.
+    shell.reset();
+    ImGui::DestroyContext(toolkit.context);
+    ui::BakeAhead ahead(embedded(), zoom);
+    ImFontAtlas* atlas = ahead.atlas();
+    // A mark no new bake carries: the body face is the first font added.
+    atlas->Fonts[0]->Scale = 0.5f;
+    toolkit.context = ImGui::CreateContext(atlas);
+    ImGui::GetIO().IniFilename = nullptr;
+    launch(l);
+    EXPECT_FLOAT_EQ(shell->installed.zoom.factor, 1.3f);
+    EXPECT_EQ(shell->installed.body, atlas->Fonts[0]);
+    EXPECT_EQ(shell->installed.body->Scale, 0.5f) << "baked again";
+    EXPECT_EQ(shell->text_size, app::shop::TextSize::Larger);
+    EXPECT_FALSE(shell->settle_zoom());
+    shell.reset();
+    toolkit.again();
+  }
+}
+
+TEST_F(ShellTest, TheCommandLinesJobLaidOutBeforeTheWindowIsTheLayoutItsWindowShows) {
+  const fs::path job = a_job();
+  entry::Launch l = launch_data();
+  l.start.job = std::pair{job.string(), std::optional<std::string>()};
+  l.start.shop = read_shop_file(app::shop::shop_file(own() / "jobs"));
+  lay_out_ahead(job, l.start.shop->settings);
+  launch(l);
+  ASSERT_EQ(shell->screen, Screen::Job);
+  ASSERT_TRUE(shell->viewer && shell->viewer->editor);
+  // The job windows of these tests lay out nothing of their own: the run begun ahead is the one.
+  while (!shell->viewer->layout_current()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    shell->viewer->refresh_layout();
+  }
+  EXPECT_TRUE(
+      shell->viewer->laid_from->from.is(shell->viewer->editor->plan, *shell->viewer->editor));
 }
 
 TEST_F(ShellTest, TextSizeKeysAreTheShellsOffTheJobScreen) {

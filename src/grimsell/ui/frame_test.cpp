@@ -1,6 +1,7 @@
 // Paints a frame with the installed look in each theme on the test display and reads it back:
 // the window's empty area is the theme's panel colour, the text and the button are painted, and
-// switching themes needs no second install. Skips (77) without a display.
+// switching themes needs no second install. The frame painted again without what later fills
+// cover (overdraw.hpp) comes out the same, pixel for pixel. Skips (77) without a display.
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
@@ -14,6 +15,7 @@
 #include "app/look.hpp"
 #include "grimsell/ui/gl_window.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/overdraw.hpp"
 #include "grimsell/ui/text.hpp"
 
 namespace {
@@ -23,6 +25,7 @@ constexpr int height = 300;
 
 struct Frame {
   std::vector<std::uint8_t> pixels;  // RGBA rows, bottom row first
+  grimsell::ui::Dropped dropped;     // left out under later fills, when asked
   std::uint32_t at(int x, int y_from_top) const {
     const std::size_t i = 4 * (static_cast<std::size_t>(height - 1 - y_from_top) * width +
                                static_cast<std::size_t>(x));
@@ -30,7 +33,8 @@ struct Frame {
   }
 };
 
-Frame paint(const app::theme::Look& look, const grimsell::ui::Installed& installed, bool light) {
+Frame paint(const app::theme::Look& look, const grimsell::ui::Installed& installed, bool light,
+            bool drop_hidden = false) {
   grimsell::ui::use_theme(installed, light);
   const app::theme::Palette& p = light ? look.light : look.dark;
   Frame out;
@@ -39,21 +43,39 @@ Frame paint(const app::theme::Look& look, const grimsell::ui::Installed& install
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
+    // The page under the window, and the window square-cornered as the program's panels are,
+    // two rows short of the bottom: its background covers a band of the page's colour over
+    // the page but not the page, whose last two rows show.
+    ImDrawList& under = *ImGui::GetBackgroundDrawList();
+    under.AddRectFilled(ImVec2(0, 0), ImVec2(width, height), grimsell::ui::colour_u32(p.page));
+    under.AddRectFilled(ImVec2(0, 0), ImVec2(width, height - 2),
+                        grimsell::ui::colour_u32(p.subtle));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(width, height));
+    ImGui::SetNextWindowSize(ImVec2(width, height - 2));
     ImGui::Begin("frame", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PopStyleVar();
     const app::theme::LayoutJob heading =
         app::theme::Font::numbers(look.type_ramp.big, "1,204 sq ft", p.ink);
     const ImVec2 size = grimsell::ui::paint(*ImGui::GetWindowDrawList(), installed.fonts,
                                             ImGui::GetCursorScreenPos(), heading, installed.zoom);
     ImGui::Dummy(size);
     ImGui::Button("Open a job");
+    // A framed panel in the window, its background over the window's.
+    ImGui::BeginChild("panel", ImVec2(width / 2.0f, 60.0f), true);
+    ImGui::TextUnformatted("Living room");
+    ImGui::EndChild();
     ImGui::End();
     ImGui::Render();
+    if (drop_hidden) {
+      const ImGuiIO& io = ImGui::GetIO();
+      out.dropped = grimsell::ui::drop_hidden(*ImGui::GetDrawData(), io.Fonts->TexID,
+                                              io.Fonts->TexUvWhitePixel);
+    }
     glViewport(0, 0, width, height);
-    const ImVec4 page = grimsell::ui::colour(p.page);
-    glClearColor(page.x, page.y, page.z, page.w);
+    // Not the page's colour: a page left out where it shows would show.
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   }
@@ -120,7 +142,23 @@ int main() {
   const Frame dark = paint(*look, installed, false);
   const bool light_ok = check("light", light, look->light);
   const bool dark_ok = check("dark", dark, look->dark);
-  const bool ok = light_ok && dark_ok;
+  bool ok = light_ok && dark_ok;
+  // Painted again leaving out what later fills cover: something is left out, nothing changes.
+  for (const bool theme : {true, false}) {
+    const Frame whole = paint(*look, installed, theme);
+    const Frame culled = paint(*look, installed, theme, true);
+    const char* name = theme ? "light" : "dark";
+    if (culled.dropped.triangles == 0) {
+      std::printf("%s: nothing was left out under later fills\n", name);
+      ok = false;
+    }
+    if (culled.pixels != whole.pixels) {
+      std::printf("%s: the frame without what later fills cover differs\n", name);
+      ok = false;
+    }
+    std::printf("%s: %zu triangles left out (%lld pixels)\n", name, culled.dropped.triangles,
+                culled.dropped.pixels);
+  }
 
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();

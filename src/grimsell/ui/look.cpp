@@ -117,6 +117,17 @@ Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom
   return out;
 }
 
+int atlas_rows_used(const ImFontAtlas& atlas) {
+  int rows = 0;
+  for (const ImFont* font : atlas.Fonts)
+    for (const ImFontGlyph& g : font->Glyphs)
+      rows =
+          std::max(rows, static_cast<int>(std::ceil(g.V1 * static_cast<float>(atlas.TexHeight))));
+  for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
+    if (r.IsPacked()) rows = std::max(rows, r.Y + r.Height);
+  return std::min(rows + 1, atlas.TexHeight);
+}
+
 ImGuiStyle visuals(const app::theme::Look& look, bool light) {
   ImGuiStyle s;
   if (light) {
@@ -212,15 +223,19 @@ std::optional<Fonts> take_ahead(const ImFontAtlas* atlas, const app::theme::Look
 }  // namespace
 
 BakeAhead::BakeAhead(app::theme::Look look, Zoom zoom) : atlas_(std::make_unique<ImFontAtlas>()) {
-  auto bake = [atlas = atlas_.get(), look = std::move(look), zoom]() mutable {
+  auto bake = [atlas = atlas_.get(), look = std::move(look), zoom, done = done_]() mutable {
     Fonts fonts = register_fonts(*atlas, look, zoom);
-    const std::lock_guard hold(ahead_lock);
-    ahead = Ahead{atlas, std::move(look), zoom, std::move(fonts)};
+    {
+      const std::lock_guard hold(ahead_lock);
+      ahead = Ahead{atlas, std::move(look), zoom, std::move(fonts)};
+    }
+    done->store(true);
   };
   try {
     thread_ = std::thread(std::move(bake));
   } catch (const std::system_error&) {
     // No thread: `install` bakes as it always did.
+    done_->store(true);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <imgui.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -55,6 +56,13 @@ float toolkit_size(report::fonts::Face face, float em);
 // at body size and the monospace face, at `zoom` pixels to the point. Builds the atlas.
 Fonts register_fonts(ImFontAtlas& atlas, const app::theme::Look& look, Zoom zoom);
 
+// The rows from the top of the built atlas's texture that anything drawn from it samples: its
+// glyphs' and custom rectangles' rows and the blank row under the last, which a smoothed
+// sample at a glyph's bottom edge reaches. The texture is as tall as the next power of two
+// (a rectangle's texture coordinates stay exact), so the rows after these, often nearly half of
+// it, are blank and never sampled.
+int atlas_rows_used(const ImFontAtlas& atlas);
+
 // One theme's visual settings: the toolkit's stock light or dark colours under the palette's.
 ImGuiStyle visuals(const app::theme::Look& look, bool light);
 // The whole style of a theme at a zoom: the visuals, the look's spacing and control height.
@@ -91,9 +99,12 @@ public:
   BakeAhead& operator=(const BakeAhead&) = delete;
   // Waits for the bake; the atlas lives as long as this.
   ImFontAtlas* atlas();
+  // Whether the bake is over (or never began), so that `atlas` would not wait.
+  bool ready() const { return done_->load(); }
 
 private:
   std::unique_ptr<ImFontAtlas> atlas_;
+  std::shared_ptr<std::atomic<bool>> done_ = std::make_shared<std::atomic<bool>>(false);
   std::thread thread_;
 };
 // Shows one theme's style; nothing else changes.

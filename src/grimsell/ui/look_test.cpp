@@ -185,6 +185,32 @@ TEST_F(Context, EachFontOfTheRampHasItsEmAtItsSizeAtEveryZoom) {
   }
 }
 
+TEST(LookAtlas, TheRowsUsedHoldEveryGlyphAndABlankRowUnderThemAndNoInkComesAfter) {
+  for (const float zoom : zoom_levels) {
+    SCOPED_TRACE(zoom);
+    ImFontAtlas atlas;
+    (void)register_fonts(atlas, embedded(), Zoom{zoom});
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    const int rows = atlas_rows_used(atlas);
+    // Less than the texture: its height is the next power of two.
+    EXPECT_LT(rows, height);
+    for (const ImFont* font : atlas.Fonts)
+      for (const ImFontGlyph& g : font->Glyphs)
+        ASSERT_LE(g.V1 * static_cast<float>(height), rows - 1);
+    int inked_after = -1;
+    for (int y = rows - 1; y < height && inked_after < 0; ++y)
+      for (int x = 0; x < width; ++x)
+        if (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] != 0) {
+          inked_after = y;
+          break;
+        }
+    EXPECT_EQ(inked_after, -1) << "ink in row " << inked_after << " of " << rows << " used";
+  }
+}
+
 TEST_F(Context, SwitchingThemesSwapsTheStyleWithoutInstallingAgain) {
   const Look& look = embedded();
   const Installed installed = install(look, Zoom{});
@@ -205,6 +231,7 @@ TEST(LookBakeAhead, TheFirstInstallOverItsAtlasTakesItsFontsAndAnotherZoomBakesA
   BakeAhead ahead(look, Zoom{});
   ImFontAtlas* atlas = ahead.atlas();
   ASSERT_TRUE(atlas->IsBuilt());
+  EXPECT_TRUE(ahead.ready());
   // A mark no new bake carries: the body face is the first font added.
   atlas->Fonts[0]->Scale = 0.5f;
   ImGuiContext* context = ImGui::CreateContext(atlas);

@@ -98,6 +98,10 @@ void* layout_current_work(void* arg) {
 
 }  // namespace
 
+layout::rolls::Rolls job_rolls(const LaidFrom& from) {
+  return layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values);
+}
+
 std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
                                    std::function<void()> wake, LayOut lay_out) {
   LayoutRun run;

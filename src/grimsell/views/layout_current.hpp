@@ -116,6 +116,8 @@ struct LayoutRun {
 
 // The worker's job: lays the snapshot out and hands back the rolls with it.
 using LayOut = std::function<layout::rolls::Rolls(const LaidFrom&)>;
+// The rolls of the snapshot as the job window lays a job out.
+layout::rolls::Rolls job_rolls(const LaidFrom& from);
 // Starts a thread named "layout" that lays the snapshot out and sends the result, then asks for
 // a repaint through `wake` (when given) if the result was still wanted; called off on the way, it
 // sends nothing, closes the channel and asks for a repaint, so the window starts the next run. None

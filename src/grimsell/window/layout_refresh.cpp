@@ -3,6 +3,7 @@
 // while one run makes the next; a result that no longer fits the job is never shown, and a run
 // whose job has moved on is called off, so the run for the job as it is starts without waiting
 // for a whole stale search.
+#include "grimsell/views/layout_ahead.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs.hpp"
 #include "grimsell/views/strip_model.hpp"
@@ -13,14 +14,6 @@
 #include "report/strip.hpp"
 
 namespace grimsell {
-
-namespace {
-
-layout::rolls::Rolls layout_refresh_lay_out(const seams::LaidFrom& from) {
-  return layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values);
-}
-
-}  // namespace
 
 void Viewer::refresh_layout() {
   if (!editor) {
@@ -67,9 +60,14 @@ void Viewer::refresh_layout() {
     }
     seams::LaidFrom from{editor->plan, editor->solved.flights, editor->job.layout, values};
     if (!layout_threaded) {
-      layout::rolls::Rolls rolls = layout_refresh_lay_out(from);
+      layout::rolls::Rolls rolls = seams::job_rolls(from);
       put_layout(revision, std::move(rolls), std::move(from));
       return;
+    }
+    // The start's run for this job, begun before the window was made, goes on in its place.
+    if (auto ahead = seams::take_ahead(*editor, revision, ctx)) {
+      layout_run = std::make_unique<seams::LayoutRun>(std::move(*ahead));
+      continue;
     }
     if (layout_starter) {
       layout_run = layout_starter(std::move(from), revision);
@@ -78,8 +76,7 @@ void Viewer::refresh_layout() {
       layout_run->channel = std::make_shared<seams::Channel>();
       layout_run->values = values;
       layout_run->revision = revision;
-    } else if (auto run =
-                   seams::start_run(std::move(from), revision, ctx, layout_refresh_lay_out)) {
+    } else if (auto run = seams::start_run(std::move(from), revision, ctx, seams::job_rolls)) {
       layout_run = std::make_unique<seams::LayoutRun>(std::move(*run));
     }
     if (layout_run) return;
