@@ -5,12 +5,12 @@
 // load's thread, and the window only asks and then makes the tiles into textures, no more than
 // about 4 ms of uploads a frame.
 //
-// Taken on 3 quiet cores of a busy machine (load average 20), one run:
-//   window thread, a new measure sheet:  HeldTextureMade 362 ms  ->  SheetTexturesWindowShare
-//                                        0.038 ms (its 12 tiles' uploads, untimed, spread over
-//                                        frames at most 4 ms each)
-//   the load's thread:                   SheetTilesCut 314 ms (row by row, never the whole
-//                                        picture as RGBA at its own size)
+// The same build run three times on 3 cores (load average 1.3 to 3.2), CPU ms medians:
+//   window thread, a new measure sheet:  HeldTextureMade 314 ms (the way it came before) ->
+//                                        SheetTexturesWindowShare 0.032 ms, its 12 tiles'
+//                                        uploads (untimed) spread over frames at most 4 ms each
+//   the load's thread:                   SheetTilesCut 251 ms, row by row, never the whole
+//                                        picture as RGBA at its own size
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
