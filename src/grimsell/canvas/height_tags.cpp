@@ -284,6 +284,18 @@ const std::vector<int>& height_ring_cells() {
   return cells;
 }
 
+// Each table cell's place in the ring's order; -1 for a cell the ring doesn't reach.
+const std::vector<int>& height_ring_ranks() {
+  static const std::vector<int> ranks = [] {
+    std::vector<int> out(53 * 53, -1);
+    const std::vector<int>& cells = height_ring_cells();
+    for (std::size_t n = 0; n < cells.size(); ++n)
+      out[static_cast<std::size_t>(cells[n])] = static_cast<int>(n);
+    return out;
+  }();
+  return ranks;
+}
+
 // The search itself, given the obstacles near the door (all that can matter, in the order
 // given) and whether a box of the first pass has an obstacle within 3 points.
 // `summed`: the ring's crowded offsets are marked by the corners of each obstacle's block and
@@ -444,21 +456,19 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     row_within[static_cast<std::size_t>(i)] =
         held((base.min_y + v) + 2, (base.max_y + v) - 2, room_reach.min_y, room_reach.max_y);
   }
-  for (std::size_t n = 0; n < ring.size(); ++n) {
-    const int cell = cells[n];
-    if (crowded[static_cast<std::size_t>(cell)]) continue;
+  // One spot of the ring, `within` the room's reach or not: graded unless it can't beat the best,
+  // and taken when it does. Whether the search is over (a spot of grade 0).
+  const auto try_spot = [&](std::size_t n, bool within) {
     // A candidate replaces the best only with a strictly lower grade: one that can't reach it
     // (outside the room at best 2, or 4 where outside isn't allowed; not read as its own at best
     // 3 inside, 4 outside) is passed over before the dearer tests.
-    const bool within = !summed || (column_within[static_cast<std::size_t>(cell / span)] &&
-                                    row_within[static_cast<std::size_t>(cell % span)]);
-    if (!within && (outside ? 2 : 4) >= best.grade) continue;
+    if (!within && (outside ? 2 : 4) >= best.grade) return false;
     const ui::Vec v = ring[n];
     const ScreenBox box = height_tags_moved(base, v);
     const bool inside = within && box_inside(box);
-    if ((inside ? 0 : outside ? 2 : 4) >= best.grade) continue;
+    if ((inside ? 0 : outside ? 2 : 4) >= best.grade) return false;
     const bool own = own_of(box);
-    if (!own && (inside ? 3 : 4) >= best.grade) continue;
+    if (!own && (inside ? 3 : 4) >= best.grade) return false;
     const auto clear = [&] {
       const float enough = reach_of(box) + 8.01f;
       for (const Other& o : nearest) {
@@ -481,7 +491,38 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
       grade = clear() ? 4 : 5;
     }
     if (grade < best.grade) best = {box, grade, inside};
-    if (best.grade == 0) break;
+    return best.grade == 0;
+  };
+  // Once the best is as good as a spot beyond the room's reach can be (2 where outside is
+  // allowed, else 4), every such spot would be passed over, and the best never gets worse: with
+  // `summed` the rest of the ring is then gone through by its spots within the reach alone, in
+  // the ring's order (a handful where the ring has thousands).
+  const auto within_from = [&](std::size_t after) {
+    const std::vector<int>& rank = height_ring_ranks();
+    std::vector<int> inner;
+    for (int i = 0; i < span; ++i) {
+      if (!column_within[static_cast<std::size_t>(i)]) continue;
+      for (int j = 0; j < span; ++j) {
+        const auto cell = static_cast<std::size_t>(i * span + j);
+        if (row_within[static_cast<std::size_t>(j)] && rank[cell] > static_cast<int>(after) &&
+            !crowded[cell])
+          inner.push_back(rank[cell]);
+      }
+    }
+    std::sort(inner.begin(), inner.end());
+    for (const int n : inner)
+      if (try_spot(static_cast<std::size_t>(n), true)) return;
+  };
+  for (std::size_t n = 0; n < ring.size(); ++n) {
+    const int cell = cells[n];
+    if (crowded[static_cast<std::size_t>(cell)]) continue;
+    const bool within = !summed || (column_within[static_cast<std::size_t>(cell / span)] &&
+                                    row_within[static_cast<std::size_t>(cell % span)]);
+    if (try_spot(n, within)) break;
+    if (summed && best.grade <= (outside ? 2 : 4)) {
+      within_from(n);
+      break;
+    }
   }
   return best;
 }
