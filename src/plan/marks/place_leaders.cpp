@@ -2,6 +2,7 @@
 // attempt with its retries without the wall ends and over the grips.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_names.hpp"
@@ -186,20 +187,24 @@ IndexGrid index_of(const std::vector<draw::Bx>& reach) {
 }
 
 // The things whose reach touches the region, in the order they were filed: those filed in the
-// squares the region covers and those held apart are marked, then tested in order.
+// squares the region covers and those held apart are marked, a bit each, then tested in order.
 template <class Visit>
 void index_near(const IndexGrid& g, const draw::Bx& region, Visit visit) {
   if (g.reach.empty()) return;
-  std::vector<unsigned char> marked(g.reach.size(), 0);
-  for (const std::uint32_t i : g.apart) marked[i] = 1;
+  std::vector<std::uint64_t> marked((g.reach.size() + 63) / 64, 0);
+  const auto mark = [&marked](std::uint32_t i) { marked[i / 64] |= std::uint64_t{1} << (i % 64); };
+  for (const std::uint32_t i : g.apart) mark(i);
   const IndexRange r = index_range(g, region);
   for (std::int64_t y = r.r0; y <= r.r1; ++y)
     for (std::int64_t x = r.c0; x <= r.c1; ++x) {
       const std::size_t k = static_cast<std::size_t>(y * g.columns + x);
-      for (std::uint32_t n = g.starts[k]; n < g.starts[k + 1]; ++n) marked[g.things[n]] = 1;
+      for (std::uint32_t n = g.starts[k]; n < g.starts[k + 1]; ++n) mark(g.things[n]);
     }
-  for (std::size_t i = 0; i < marked.size(); ++i)
-    if (marked[i] && touch(g.reach[i], region)) visit(i);
+  for (std::size_t word = 0; word < marked.size(); ++word)
+    for (std::uint64_t bits = marked[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      if (touch(g.reach[i], region)) visit(i);
+    }
 }
 
 }  // namespace
