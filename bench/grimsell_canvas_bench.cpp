@@ -11,16 +11,17 @@
 // shape goes through.
 //
 // Before and after the height tag search's short cuts (spots beyond the room's reach, obstacles
-// beyond a leader's box) and the placer's index of its boxes and lines, the same commits' two
-// builds run by turns three times on 3 cores (load average 1.3 to 3.2), CPU ms medians; and
-// instructions a frame under callgrind, which a busy machine doesn't move:
-//   grid, Heights shown, wheel step:  20.8 -> 14.9 ms   96.0 M -> 83.7 M instructions
-//   grid, Heights shown, pan step:     7.4 ->  9.2 ms   56.8 M -> 48.4 M (times within noise)
-//   grid, wheel step:                 10.6 ->  7.0 ms   54.2 M -> 48.6 M
-//   grid, fit on open:                16.3 -> 11.7 ms   both fits 167.0 M -> 157.8 M
-//   whole house, wheel step:           2.7 ->  2.6 ms   16.6 M -> 16.4 M
-//   whole house, Heights wheel step:   1.9 ->  1.4 ms    9.5 M ->  9.0 M
-//   whole house, fit on open:         10.0 ->  7.3 ms
+// beyond a leader's box, the ring's rest by its spots within the reach), the placer's index of
+// its boxes and lines and the wall edges along an axis: the two builds run by turns three times
+// on 3 cores (load average 6.6 to 10), CPU ms medians, which the load blurs; and instructions a
+// frame under callgrind, which it doesn't:
+//   grid, Heights shown, wheel step:  15.7 -> 15.4 ms   96.0 M -> 78.4 M instructions
+//   grid, Heights shown, pan step:     8.7 ->  7.0 ms   56.8 M -> 47.5 M
+//   grid, wheel step:                  8.8 ->  8.4 ms   54.2 M -> 44.4 M
+//   grid, fit on open:                15.5 -> 12.6 ms   both jobs' fits 167.0 M -> 143.1 M
+//   whole house, wheel step:           2.5 ->  3.1 ms   16.6 M -> 16.2 M
+//   whole house, Heights wheel step:   1.9 ->  1.2 ms    9.5 M ->  9.0 M
+//   whole house, fit on open:         10.7 ->  8.4 ms
 #include <benchmark/benchmark.h>
 
 #include <cmath>
