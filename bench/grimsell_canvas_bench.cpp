@@ -9,6 +9,19 @@
 // door's height noted (the whole house and the grid), still and while panning or wheel-zooming,
 // when every tag is searched again; and the triangles of a 200-corner outline, which every filled
 // shape goes through.
+//
+// Before and after the height tag search's short cuts (spots beyond the room's reach, obstacles
+// beyond a leader's box, the ring's rest by its spots within the reach), the placer's index of
+// its boxes and lines, the wall edges along an axis and the boxes made inline: the two builds run
+// by turns three times on 3 cores (load average 4.8 rising to 14), CPU ms medians, which the load
+// blurs; and instructions a frame under callgrind, which it doesn't:
+//   grid, Heights shown, wheel step:  20.4 -> 14.2 ms   96.0 M -> 77.5 M instructions
+//   grid, Heights shown, pan step:     9.5 ->  7.1 ms   56.8 M -> 46.4 M
+//   grid, wheel step:                 10.4 ->  9.3 ms   54.2 M -> 43.5 M
+//   grid, fit on open:                14.9 -> 14.1 ms   both jobs' fits 167.0 M -> 139.0 M
+//   whole house, wheel step:           2.9 ->  3.3 ms   16.6 M -> 15.8 M
+//   whole house, Heights wheel step:   1.9 ->  1.8 ms    9.5 M ->  8.7 M
+//   whole house, fit on open:          9.1 ->  9.9 ms (within the noise)
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -3,6 +3,14 @@
 // a measured room's corner snaps), the hover step reads the drag, and the preview plan is built
 // to be painted. Each must stay well inside a 60 Hz frame (16.7 ms) on the whole-house sample and
 // on a 60-room measured floor. The painting of the preview is the canvas frame's and not here.
+//
+// Before and after splitting a group into its rooms' own groups without copying every room for
+// each (the plan the preview builds does it for every frame), the two builds run by turns three
+// times on 3 cores (load average 4.8 rising to 14), CPU ms medians; instructions a frame by
+// callgrind:
+//   60 rooms, room move:       10.7 -> 4.8 ms   41.7 M -> 20.8 M instructions
+//   60 rooms, measured corner: 11.1 -> 3.9 ms   45.3 M -> 18.8 M
+//   whole house:               0.26 -> 0.24 ms (move), 0.39 -> 0.34 ms (corner)
 #include <benchmark/benchmark.h>
 
 #include <optional>

@@ -1,6 +1,16 @@
 // The preview's pictures: a photo-sized measure sheet (4000 x 3000) made into a texture cut to a
 // 2048 side (colour bytes to RGBA, then a triangle-filter resize), against the frames after,
 // which find it held and make nothing. The maker is a stand-in: the upload itself isn't timed.
+// The shop logo still comes that way; the measure sheet no longer does: it is cut into tiles on a
+// load's thread, and the window only asks and then makes the tiles into textures, no more than
+// about 4 ms of uploads a frame.
+//
+// The same build run three times on 3 cores (load average 1.3 to 3.2), CPU ms medians:
+//   window thread, a new measure sheet:  HeldTextureMade 314 ms (the way it came before) ->
+//                                        SheetTexturesWindowShare 0.032 ms, its 12 tiles'
+//                                        uploads (untimed) spread over frames at most 4 ms each
+//   the load's thread:                   SheetTilesCut 251 ms, row by row, never the whole
+//                                        picture as RGBA at its own size
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -56,5 +66,50 @@ void HeldTextureKept(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(HeldTextureKept);
+
+// The Work order's measure sheet as it comes now: the photo cut to 2048 and into tiles of 512 on
+// a load's thread (timed here on its own, as that thread spends it), ...
+void SheetTilesCut(benchmark::State& state) {
+  const auto photo = page_sheet_photo();
+  std::size_t tiles = 0;
+  for (auto _ : state) {
+    auto tiled = grimsell::views::texture_tiles(*photo, 2048, 512);
+    tiles = tiled ? tiled->pieces.pieces.size() : 0;
+    benchmark::DoNotOptimize(tiled);
+  }
+  state.counters["tiles"] = static_cast<double>(tiles);
+}
+BENCHMARK(SheetTilesCut)->Unit(benchmark::kMillisecond);
+
+// ... and the window thread's share of a new picture: the frame that asks for it and the frames
+// that take the load and make its tiles into textures, a new picture object each time. The load
+// itself runs between them, untimed (so the iterations are few and fixed).
+void SheetTexturesWindowShare(benchmark::State& state) {
+  ImGuiContext* context = ImGui::CreateContext();
+  grimsell::ui::memory() = grimsell::ui::Memory{};
+  grimsell::views::SheetTextures& sheet = grimsell::views::sheet_textures();
+  sheet.uploads.make = page_sheet_maker;
+  sheet.uploads.largest = [] { return 2048u; };
+  sheet.uploads.runs = app::photo_map::Loads::Runs::Held;
+  const auto first = page_sheet_photo();
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto photo = std::make_shared<const report::Picture>(*first);
+    state.ResumeTiming();
+    grimsell::views::want_sheet(sheet, photo);
+    ++frames;
+    state.PauseTiming();
+    sheet.loads->run_held(0);
+    state.ResumeTiming();
+    do ++frames;
+    while (grimsell::views::settle_sheet(sheet));
+  }
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  grimsell::views::forget_sheet_textures();
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(SheetTexturesWindowShare)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

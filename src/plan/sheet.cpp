@@ -1,6 +1,7 @@
 #include "plan/sheet.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -265,36 +266,39 @@ void split_alone(std::vector<Group>& groups, std::span<const job::RoomAt> placed
         break;
       }
     }
-    for (std::size_t i = 0; i < g.rooms.size(); ++i) {
-      const job::RoomAt* at = placed_for(placed, g.rooms[i].id);
+    // Each room's group is the group's own fields with its share of the rooms, marks and starts:
+    // those are taken out first, so that no room's group copies all of them only to drop them.
+    const std::vector<RoomShape> rooms = std::exchange(g.rooms, {});
+    const std::vector<RunMark> marks = std::exchange(g.marks, {});
+    const std::vector<StartMark> starts = std::exchange(g.starts, {});
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      const job::RoomAt* at = placed_for(placed, rooms[i].id);
       Group one = g;
-      one.rooms = {g.rooms[i]};
-      one.marks.clear();
-      for (const RunMark& mark : g.marks) {
+      one.rooms = {rooms[i]};
+      for (const RunMark& mark : marks) {
         if (mark.room == i) {
           one.marks.push_back(mark);
           one.marks.back().room = 0;
         }
       }
-      for (std::size_t k = 0; k < g.marks.size(); ++k) {
-        if (g.marks[k].room) continue;
-        if (pinned[k] == i || (!pinned[k] && i == zero_room)) one.marks.push_back(g.marks[k]);
+      for (std::size_t k = 0; k < marks.size(); ++k) {
+        if (marks[k].room) continue;
+        if (pinned[k] == i || (!pinned[k] && i == zero_room)) one.marks.push_back(marks[k]);
       }
       if (at) {
-        for (std::size_t k = 0; k < g.marks.size(); ++k) {
-          if (g.marks[k].room || pinned[k] == i || (!pinned[k] && i == zero_room)) continue;
-          one.marks.push_back(g.marks[k]);
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+          if (marks[k].room || pinned[k] == i || (!pinned[k] && i == zero_room)) continue;
+          one.marks.push_back(marks[k]);
           one.marks.back().carried = true;
         }
       }
-      one.starts.clear();
-      for (const StartMark& s : g.starts) {
+      for (const StartMark& s : starts) {
         if (s.room != i) continue;
         one.starts.push_back(s);
         one.starts.back().room = 0;
       }
       if (i != zero_room) one.zero_hidden = true;
-      make_alone(one, g.rooms[i].id, at);
+      make_alone(one, rooms[i].id, at);
       out.push_back(std::move(one));
     }
   }

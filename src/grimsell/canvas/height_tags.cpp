@@ -67,6 +67,35 @@ bool height_tags_box_inside(std::span<const ui::Vec> outline, const ScreenBox& b
   return true;
 }
 
+// The outline's corners' box, grown by 1 point: a point beyond it is outside the outline by the
+// crossing test however its sums round (a row above or below the corners meets no edge; a point
+// left of them meets an even number of edges, right of them none).
+ScreenBox height_tags_reach_of(std::span<const ui::Vec> outline) {
+  ScreenBox b{0, 0, 0, 0};
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const ui::Vec p = outline[i];
+    b = i == 0 ? ScreenBox{p.x, p.y, p.x, p.y}
+               : ScreenBox{std::min(b.min_x, p.x), std::min(b.min_y, p.y), std::max(b.max_x, p.x),
+                           std::max(b.max_y, p.y)};
+  }
+  return {b.min_x - 1, b.min_y - 1, b.max_x + 1, b.max_y + 1};
+}
+
+// `height_tags_box_inside`, the same answer, without the crossing tests for a box with an inset
+// corner beyond `reach` (the outline's, `height_tags_reach_of`): zoomed out, most spots tried
+// around a small room lie outside it.
+bool height_tags_box_inside_within(std::span<const ui::Vec> outline, const ScreenBox& reach,
+                                   const ScreenBox& box) {
+  if (outline.size() < 2) return false;
+  const std::array<ui::Vec, 4> corners = height_tags_inset(box);
+  for (const ui::Vec c : corners)
+    if (c.x < reach.min_x || c.x > reach.max_x || c.y < reach.min_y || c.y > reach.max_y)
+      return false;
+  for (const ui::Vec c : corners)
+    if (!height_tags_inside(outline, c)) return false;
+  return true;
+}
+
 // Whether an obstacle comes within 3 points of the box.
 bool height_tags_crowded(std::span<const ScreenBox> obstacles, const ScreenBox& box) {
   for (const ScreenBox& o : obstacles)
@@ -99,16 +128,24 @@ bool height_tags_segment_meets(ui::Vec a, ui::Vec b, const ScreenBox& box) {
 
 // A leader does no harm when there is none, it is at most 4 points long, or, less its last 2
 // points at the door, it meets no obstacle.
+// `pass_far`: an obstacle more than a point beyond the leader's own box is passed over without
+// the clipping sums, which could only find that it misses (the same answer either way).
 bool height_tags_leader_clear(const std::optional<std::pair<ui::Vec, ui::Vec>>& leader,
-                              std::span<const ScreenBox> obstacles) {
+                              std::span<const ScreenBox> obstacles, bool pass_far = false) {
   if (!leader) return true;
   const auto [from, to] = *leader;
   const float length = height_tags_dist(from, to);
   if (length <= 4.0f) return true;
   const float keep = (length - 2.0f) / length;
   const ui::Vec end{from.x + (to.x - from.x) * keep, from.y + (to.y - from.y) * keep};
-  for (const ScreenBox& o : obstacles)
+  const ScreenBox span{std::min(from.x, end.x) - 1, std::min(from.y, end.y) - 1,
+                       std::max(from.x, end.x) + 1, std::max(from.y, end.y) + 1};
+  for (const ScreenBox& o : obstacles) {
+    if (pass_far && (o.max_x < span.min_x || o.min_x > span.max_x || o.max_y < span.min_y ||
+                     o.min_y > span.max_y))
+      continue;
     if (height_tags_segment_meets(from, end, o)) return false;
+  }
   return true;
 }
 
@@ -247,6 +284,18 @@ const std::vector<int>& height_ring_cells() {
   return cells;
 }
 
+// Each table cell's place in the ring's order; -1 for a cell the ring doesn't reach.
+const std::vector<int>& height_ring_ranks() {
+  static const std::vector<int> ranks = [] {
+    std::vector<int> out(53 * 53, -1);
+    const std::vector<int>& cells = height_ring_cells();
+    for (std::size_t n = 0; n < cells.size(); ++n)
+      out[static_cast<std::size_t>(cells[n])] = static_cast<int>(n);
+    return out;
+  }();
+  return ranks;
+}
+
 // The search itself, given the obstacles near the door (all that can matter, in the order
 // given) and whether a box of the first pass has an obstacle within 3 points.
 // `summed`: the ring's crowded offsets are marked by the corners of each obstacle's block and
@@ -273,15 +322,23 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     return height_tags_around(centre, w, h);
   };
 
+  // `summed` also takes the short cuts that give the same answers: the outline's box before its
+  // crossing tests, and a leader's box before the clipping sums.
+  const ScreenBox room_reach = height_tags_reach_of(tag.outline);
+  const auto box_inside = [&](const ScreenBox& box) {
+    return summed ? height_tags_box_inside_within(tag.outline, room_reach, box)
+                  : height_tags_box_inside(tag.outline, box);
+  };
+  const auto leader_clear = [&](const ScreenBox& box) {
+    return height_tags_leader_clear(height_tags_leader(box, tag, others), near, summed);
+  };
   static constexpr float spread[] = {0.0f, 0.7f, -0.7f, 1.4f, -1.4f};
   for (int k = 0; k < 10; ++k)
     for (const float f : spread) {
       const ScreenBox box = candidate(k, f);
-      if (!height_tags_box_inside(tag.outline, box) || height_tags_crowded(near, box) ||
-          !height_tags_own(box, others, at))
+      if (!box_inside(box) || height_tags_crowded(near, box) || !height_tags_own(box, others, at))
         continue;
-      if (height_tags_leader_clear(height_tags_leader(box, tag, others), near))
-        return {box, 0, true};
+      if (leader_clear(box)) return {box, 0, true};
     }
 
   const ScreenBox base = candidate(0, 0.0f);
@@ -318,6 +375,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
   // Per column, +1 where an obstacle's rows start and -1 where they end (one row more than the
   // table, for blocks that run to its end), summed down each column once.
   std::vector<int> edges(summed ? span * (span + 1) : 0, 0);
+  int marked_from = span, marked_to = 0;  // the columns marked, as table columns
   for (const ScreenBox& o : near) {
     int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     if (summed) {
@@ -337,6 +395,8 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     }
     if (c0 >= c1 || r0 >= r1) continue;
     if (summed) {
+      marked_from = std::min(marked_from, c0 + 26);
+      marked_to = std::max(marked_to, c1 + 26);
       for (int c = c0; c < c1; ++c) {
         ++edges[(c + 26) * (span + 1) + (r0 + 26)];
         --edges[(c + 26) * (span + 1) + (r1 + 26)];
@@ -346,8 +406,9 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     for (int c = c0; c < c1; ++c)
       for (int r = r0; r < r1; ++r) crowded[(c + 26) * span + (r + 26)] = 1;
   }
+  // Only the columns some obstacle marked can hold a crowded cell.
   if (summed)
-    for (int c = 0; c < span; ++c) {
+    for (int c = marked_from; c < marked_to; ++c) {
       int open = 0;
       for (int r = 0; r < span; ++r) {
         open += edges[c * (span + 1) + r];
@@ -381,17 +442,33 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
   };
   const std::vector<ui::Vec>& ring = height_ring();
   const std::vector<int>& cells = height_ring_cells();
-  for (std::size_t n = 0; n < ring.size(); ++n) {
-    if (crowded[cells[n]]) continue;
-    const ui::Vec v = ring[n];
-    const ScreenBox box = height_tags_moved(base, v);
+  // With `summed`, which steps across and down keep the moved box's inset corners within the
+  // room's reach, from the same sums the moved box makes: a spot whose column or row doesn't is
+  // outside the room without moving the box or testing its corners.
+  const auto held = [](float a, float b, float lo, float hi) {
+    return !(a < lo || a > hi || b < lo || b > hi);  // as the corner test reads, NaN and all
+  };
+  std::array<bool, span> column_within{}, row_within{};
+  for (int i = 0; i < span; ++i) {
+    const float v = 6.0f * static_cast<float>(i - 26);
+    column_within[static_cast<std::size_t>(i)] =
+        held((base.min_x + v) + 2, (base.max_x + v) - 2, room_reach.min_x, room_reach.max_x);
+    row_within[static_cast<std::size_t>(i)] =
+        held((base.min_y + v) + 2, (base.max_y + v) - 2, room_reach.min_y, room_reach.max_y);
+  }
+  // One spot of the ring, `within` the room's reach or not: graded unless it can't beat the best,
+  // and taken when it does. Whether the search is over (a spot of grade 0).
+  const auto try_spot = [&](std::size_t n, bool within) {
     // A candidate replaces the best only with a strictly lower grade: one that can't reach it
     // (outside the room at best 2, or 4 where outside isn't allowed; not read as its own at best
     // 3 inside, 4 outside) is passed over before the dearer tests.
-    const bool inside = height_tags_box_inside(tag.outline, box);
-    if ((inside ? 0 : outside ? 2 : 4) >= best.grade) continue;
+    if (!within && (outside ? 2 : 4) >= best.grade) return false;
+    const ui::Vec v = ring[n];
+    const ScreenBox box = height_tags_moved(base, v);
+    const bool inside = within && box_inside(box);
+    if ((inside ? 0 : outside ? 2 : 4) >= best.grade) return false;
     const bool own = own_of(box);
-    if (!own && (inside ? 3 : 4) >= best.grade) continue;
+    if (!own && (inside ? 3 : 4) >= best.grade) return false;
     const auto clear = [&] {
       const float enough = reach_of(box) + 8.01f;
       for (const Other& o : nearest) {
@@ -402,19 +479,50 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     };
     std::uint8_t grade = 6;
     if (inside && own) {
-      grade = height_tags_leader_clear(height_tags_leader(box, tag, others), near) ? 0 : 1;
+      grade = leader_clear(box) ? 0 : 1;
     } else if (inside) {
       grade = clear() ? 3 : 5;
     } else if (outside && own && clear()) {
       if (height_tags_on_walls(tag.outline, box))
         grade = 4;
       else
-        grade = height_tags_leader_clear(height_tags_leader(box, tag, others), near) ? 2 : 4;
+        grade = leader_clear(box) ? 2 : 4;
     } else {
       grade = clear() ? 4 : 5;
     }
     if (grade < best.grade) best = {box, grade, inside};
-    if (best.grade == 0) break;
+    return best.grade == 0;
+  };
+  // Once the best is as good as a spot beyond the room's reach can be (2 where outside is
+  // allowed, else 4), every such spot would be passed over, and the best never gets worse: with
+  // `summed` the rest of the ring is then gone through by its spots within the reach alone, in
+  // the ring's order (a handful where the ring has thousands).
+  const auto within_from = [&](std::size_t after) {
+    const std::vector<int>& rank = height_ring_ranks();
+    std::vector<int> inner;
+    for (int i = 0; i < span; ++i) {
+      if (!column_within[static_cast<std::size_t>(i)]) continue;
+      for (int j = 0; j < span; ++j) {
+        const auto cell = static_cast<std::size_t>(i * span + j);
+        if (row_within[static_cast<std::size_t>(j)] && rank[cell] > static_cast<int>(after) &&
+            !crowded[cell])
+          inner.push_back(rank[cell]);
+      }
+    }
+    std::sort(inner.begin(), inner.end());
+    for (const int n : inner)
+      if (try_spot(static_cast<std::size_t>(n), true)) return;
+  };
+  for (std::size_t n = 0; n < ring.size(); ++n) {
+    const int cell = cells[n];
+    if (crowded[static_cast<std::size_t>(cell)]) continue;
+    const bool within = !summed || (column_within[static_cast<std::size_t>(cell / span)] &&
+                                    row_within[static_cast<std::size_t>(cell % span)]);
+    if (try_spot(n, within)) break;
+    if (summed && best.grade <= (outside ? 2 : 4)) {
+      within_from(n);
+      break;
+    }
   }
   return best;
 }

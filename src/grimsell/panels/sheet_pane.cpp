@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <span>
 #include <string>
@@ -45,11 +44,7 @@ Sheet Sheet::new_(Uploads uploads, std::optional<std::filesystem::path> path, jo
 
 namespace {
 
-void drop_arriving(Sheet& sheet) {
-  if (!sheet.arriving) return;
-  for (const PhotoTile& tile : sheet.arriving->made) ui::give_up(tile.texture);
-  sheet.arriving.reset();
-}
+void drop_arriving(Sheet& sheet) { photo_tiles::drop(sheet.arriving); }
 
 // The pane without a photo: `why` is the sentence it holds instead.
 void no_photo(Sheet& sheet, std::string why) {
@@ -84,38 +79,13 @@ void reload(Sheet& sheet) {
 }
 
 bool settle(Sheet& sheet) {
-  if (!sheet.arriving && sheet.loads) {
-    std::optional<app::photo_map::Arrived> arrived = sheet.loads->take();
-    if (!arrived) return false;
-    if (!arrived->result) {
-      no_photo(sheet, unread_words(sheet.path));
-      return false;
-    }
-    sheet.arriving = Sheet::Arriving{std::move(*arrived->result), {}};
+  switch (photo_tiles::settle(sheet.uploads, sheet.loads.get(), sheet.arriving, "photo")) {
+  case photo_tiles::Settled::Idle: return false;
+  case photo_tiles::Settled::Making: return true;
+  case photo_tiles::Settled::Failed: no_photo(sheet, unread_words(sheet.path)); return false;
+  case photo_tiles::Settled::Whole: break;
   }
-  if (!sheet.arriving) return false;
-  Sheet::Arriving& a = *sheet.arriving;
-  std::vector<app::image::Piece>& pieces = a.tiled.pieces.pieces;
-  const std::size_t most = sheet.uploads.tiles_a_frame == 0 ? pieces.size()
-                                                            : sheet.uploads.tiles_a_frame;
-  const auto began = std::chrono::steady_clock::now();
-  const auto spent = [&began] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-        .count();
-  };
-  for (std::size_t n = 0; n < most && a.made.size() < pieces.size(); ++n) {
-    if (n > 0 && sheet.uploads.upload_ms > 0.0 && spent() >= sheet.uploads.upload_ms) break;
-    app::image::Piece& piece = pieces[a.made.size()];
-    std::optional<ui::Texture> texture =
-        sheet.uploads.make ? sheet.uploads.make("photo", piece.image) : std::nullopt;
-    if (!texture) {
-      no_photo(sheet, unread_words(sheet.path));
-      return false;
-    }
-    a.made.push_back(PhotoTile{std::move(*texture), piece.x, piece.y});
-    piece.image.rgba = {};  // the graphics hold it now
-  }
-  if (a.made.size() < pieces.size()) return true;
+  photo_tiles::Arriving& a = *sheet.arriving;
   if (sheet.photo) give_up(*sheet.photo);
   sheet.photo = Photo{std::move(a.made), a.tiled.pieces.width, a.tiled.pieces.height, a.tiled.map};
   sheet.arriving.reset();

@@ -51,10 +51,7 @@ struct Sheet {
   // knows its area.
   std::vector<LitNumber> zoom_asked;
   // The load under way: the newest load's tiles while they are made into textures.
-  struct Arriving {
-    app::photo_map::Tiled tiled;
-    std::vector<PhotoTile> made;
-  };
+  using Arriving = photo_tiles::Arriving;
   std::unique_ptr<app::photo_map::Loads> loads;
   std::optional<Arriving> arriving;
   bool loading = false;      // a load is under way and not yet swapped in

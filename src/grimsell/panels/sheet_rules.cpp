@@ -24,8 +24,6 @@ void give_up(const Photo& photo) {
   for (const PhotoTile& tile : photo.tiles) ui::give_up(tile.texture);
 }
 
-std::uint32_t tile_side(std::uint32_t largest) { return std::clamp(largest, 1u, 512u); }
-
 std::optional<Photo> photo_of(const Uploads& uploads, app::photo_map::Tiled tiled) {
   Photo photo{{}, tiled.pieces.width, tiled.pieces.height, tiled.map};
   for (app::image::Piece& piece : tiled.pieces.pieces) {

@@ -5,10 +5,11 @@
 
 #include "app/photo_map.hpp"
 #include "app/photo_map_loads.hpp"
+#include "grimsell/shared/acts.hpp"
+#include "grimsell/shared/photo_tiles.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/window.hpp"
-#include "grimsell/shared/acts.hpp"
 #include "job/north.hpp"
 
 #include <cstdint>
@@ -86,12 +87,7 @@ Panned press_step(Press& press, const PressIn& in);
 Panned press_and_pan(ui::Zoom zoom, bool over, Press& press);
 
 // One texture of the photo and where its corner stands in the turned photo, in pixels.
-struct PhotoTile {
-  ui::Texture texture;
-  std::uint32_t x = 0;
-  std::uint32_t y = 0;
-  friend bool operator==(const PhotoTile&, const PhotoTile&) = default;
-};
+using PhotoTile = photo_tiles::Tile;
 // The loaded photo: its textures, each named "photo", which together cover the turned photo
 // `width` by `height` pixels (more than one past the graphics' texture limit), and the pixel map
 // it was made with.
@@ -104,22 +100,9 @@ struct Photo {
 };
 // Gives up every texture of the photo.
 void give_up(const Photo& photo);
-// What the photo's texture is made with: the toolkit's maker, and the longest side it takes (0
-// while there is no graphics context, when nothing is decoded). Loads run on threads in the
-// program; tests run them at once or hold them (`app::photo_map::Loads`). A finished load's
-// tiles become textures a few a frame, so that no frame uploads a whole large photo: at least one
-// and at most `tiles_a_frame`, and no more once `upload_ms` has gone by in that frame (0: no
-// time limit, only the count, as tests want).
-struct Uploads {
-  ui::TextureMaker make = ui::gl_linear_texture;
-  std::function<std::uint32_t()> largest = ui::gl_largest_side;
-  app::photo_map::Loads::Runs runs = app::photo_map::Loads::Runs::Threads;
-  std::size_t tiles_a_frame = 64;
-  double upload_ms = 4.0;
-};
-// The side of the photo's tiles for a texture limit: 512 by 512, 1 MiB, takes software OpenGL
-// about 3 ms to upload on a busy machine, where 1024 by 1024 takes eight times that.
-std::uint32_t tile_side(std::uint32_t largest);
+// What the photo's textures are made with, and the side of its tiles (photo_tiles.hpp).
+using Uploads = photo_tiles::Uploads;
+using photo_tiles::tile_side;
 // The photo at `path` turned by `turn`, at most `app::photo_map::most_shown_side` on its longer
 // side, as textures; or the sentence that says why not. On the calling thread, all at once (the
 // pane itself loads on a thread: `sheetpane::reload`).

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <variant>
 
+#include "app/image_rows.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -164,10 +166,173 @@ std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint3
   return made;
 }
 
+void forget_sheet_textures() { ui::memory().forget("work order sheet textures"); }
+
 void forget_held_texture(std::string_view name) {
   const std::string key = ui::Memory::key("held texture", name);
   if (const HeldPicture* held = ui::memory().get<HeldPicture>(key)) ui::give_up(held->texture);
   ui::memory().forget(key);
+}
+
+namespace {
+
+// Empty tiles of at most `side` a side over a picture of `size`, row by row from the top left.
+app::image::Pieces page_sheet_cut(report::PixelSize size, std::uint32_t side) {
+  app::image::Pieces out{size.width, size.height, {}};
+  for (std::uint32_t y = 0; y < size.height; y += side)
+    for (std::uint32_t x = 0; x < size.width; x += side) {
+      const std::uint32_t w = std::min(side, size.width - x), h = std::min(side, size.height - y);
+      out.pieces.push_back({x, y, {w, h, std::vector<std::uint8_t>(std::size_t{w} * h * 4)}});
+    }
+  return out;
+}
+
+// Writes one row of RGBA pixels `row` across the tiles that hold row `y`.
+void page_sheet_lay_row(app::image::Pieces& pieces, std::uint32_t y, const std::uint8_t* row) {
+  for (app::image::Piece& piece : pieces.pieces) {
+    if (y < piece.y || y >= piece.y + piece.image.height) continue;
+    const std::size_t width = piece.image.width;
+    std::memcpy(piece.image.rgba.data() + (y - piece.y) * width * 4, row + std::size_t{piece.x} * 4,
+                width * 4);
+  }
+}
+
+}  // namespace
+
+std::expected<app::photo_map::Tiled, std::string> texture_tiles(const report::Picture& picture,
+                                                                std::uint32_t largest,
+                                                                std::uint32_t side,
+                                                                std::stop_token stop) {
+  const report::PixelSize target = texture_size(picture.size, largest);
+  const std::uint32_t cut = std::max<std::uint32_t>(side, 1);
+  app::photo_map::Tiled out;
+  out.map = {{picture.size.width, picture.size.height}, {target.width, target.height}, 0};
+  const bool masked = picture.alpha != nullptr;
+  const auto stopped = [] { return std::unexpected(std::string("stopped")); };
+  if (!picture_bytes_whole(picture)) {
+    out.pieces = page_sheet_cut(target, cut);
+    for (app::image::Piece& piece : out.pieces.pieces)
+      std::ranges::fill(piece.image.rgba, masked ? std::uint8_t{0} : std::uint8_t{255});
+    return out;
+  }
+  const std::vector<std::uint8_t>& rgb = *picture.pixels;
+  const std::size_t width = picture.size.width;
+  std::vector<std::uint8_t> row(width * 4);
+  const auto rgba_row = [&](std::uint32_t y) {
+    const std::size_t first = std::size_t{y} * width;
+    for (std::size_t x = 0; x < width; ++x) {
+      row[x * 4] = rgb[(first + x) * 3];
+      row[x * 4 + 1] = rgb[(first + x) * 3 + 1];
+      row[x * 4 + 2] = rgb[(first + x) * 3 + 2];
+      row[x * 4 + 3] = masked ? (*picture.alpha)[first + x] : std::uint8_t{255};
+    }
+    return row.data();
+  };
+  if (target == picture.size) {
+    out.pieces = page_sheet_cut(target, cut);
+    for (std::uint32_t y = 0; y < picture.size.height; ++y) {
+      if (stop.stop_requested()) return stopped();
+      page_sheet_lay_row(out.pieces, y, rgba_row(y));
+    }
+    return out;
+  }
+  app::image::RowResizer rows({picture.size.width, picture.size.height},
+                              {target.width, target.height}, app::image::Filter::Triangle, 0, cut);
+  for (std::uint32_t y = 0; y < picture.size.height; ++y) {
+    if (stop.stop_requested()) return stopped();
+    rows.push(rgba_row(y));
+  }
+  out.pieces = std::move(rows).take();
+  return out;
+}
+
+namespace {
+
+constexpr std::string_view page_sheet_texture_name = "work order measure sheet";
+constexpr std::string_view page_sheet_textures_key = "work order sheet textures";
+
+void page_sheet_give_up(std::vector<photo_tiles::Tile>& tiles) {
+  for (const photo_tiles::Tile& tile : tiles) ui::give_up(tile.texture);
+  tiles.clear();
+}
+
+}  // namespace
+
+SheetTextures::~SheetTextures() {
+  photo_tiles::drop(arriving);
+  page_sheet_give_up(shown);
+  loads.reset();  // asks its load to stop and waits for it
+}
+
+SheetTextures& sheet_textures() {
+  const std::string_view key = page_sheet_textures_key;
+  if (const auto* kept = ui::memory().get<std::shared_ptr<SheetTextures>>(key)) return **kept;
+  auto made = std::make_shared<SheetTextures>();
+  SheetTextures& sheet = *made;
+  ui::memory().set(key, std::move(made));
+  return sheet;
+}
+
+void want_sheet(SheetTextures& sheet, const std::shared_ptr<const report::Picture>& picture) {
+  if (!picture || picture == sheet.shown_of || picture == sheet.wanted) return;
+  photo_tiles::drop(sheet.arriving);
+  sheet.wanted = picture;
+  sheet.unmade = false;
+  // No graphics context, no texture: nothing is cut for nothing.
+  const std::uint32_t largest = sheet.uploads.largest ? sheet.uploads.largest() : 0;
+  if (largest == 0 || !sheet.uploads.make) {
+    if (sheet.loads) sheet.loads->cancel();
+    sheet.unmade = true;
+    return;
+  }
+  if (!sheet.loads || sheet.loads->runs() != sheet.uploads.runs)
+    sheet.loads = std::make_unique<app::photo_map::Loads>(sheet.uploads.runs);
+  sheet.loads->start(
+      [picture, largest, side = photo_tiles::tile_side(largest)](std::stop_token stop) {
+        return texture_tiles(*picture, largest, side, stop);
+      });
+  if (sheet.uploads.runs == app::photo_map::Loads::Runs::AtOnce)
+    while (settle_sheet(sheet)) {}
+}
+
+bool settle_sheet(SheetTextures& sheet) {
+  switch (photo_tiles::settle(sheet.uploads, sheet.loads.get(), sheet.arriving,
+                              page_sheet_texture_name)) {
+  case photo_tiles::Settled::Idle: return false;
+  case photo_tiles::Settled::Making: return true;
+  case photo_tiles::Settled::Failed: sheet.unmade = true; return false;
+  case photo_tiles::Settled::Whole: break;
+  }
+  page_sheet_give_up(sheet.shown);
+  sheet.shown = std::move(sheet.arriving->made);
+  sheet.width = sheet.arriving->tiled.pieces.width;
+  sheet.height = sheet.arriving->tiled.pieces.height;
+  sheet.shown_of = sheet.wanted;
+  sheet.arriving.reset();
+  return false;
+}
+
+bool sheet_ready(const SheetTextures& sheet, const report::Picture* picture) {
+  if (picture == nullptr || picture == sheet.shown_of.get()) return true;
+  return picture == sheet.wanted.get() && sheet.unmade;
+}
+
+void paint_sheet(ImDrawList& list, const SheetTextures& sheet, const report::Picture* picture,
+                 ImVec2 min, ImVec2 max) {
+  if (picture == nullptr || picture != sheet.shown_of.get() || sheet.width == 0 ||
+      sheet.height == 0)
+    return;
+  const float across = (max.x - min.x) / static_cast<float>(sheet.width);
+  const float down = (max.y - min.y) / static_cast<float>(sheet.height);
+  // Each tile's edges from the same sums as its neighbours', so that they meet exactly.
+  for (const photo_tiles::Tile& tile : sheet.shown) {
+    const ImVec2 a{min.x + static_cast<float>(tile.x) * across,
+                   min.y + static_cast<float>(tile.y) * down};
+    const ImVec2 b{min.x + static_cast<float>(tile.x + tile.texture.width) * across,
+                   min.y + static_cast<float>(tile.y + tile.texture.height) * down};
+    list.AddImage(reinterpret_cast<ImTextureID>(tile.texture.id), a, b, {0.0f, 0.0f}, {1.0f, 1.0f},
+                  IM_COL32(255, 255, 255, 255));
+  }
 }
 
 namespace {
@@ -277,7 +442,8 @@ report::fonts::Face page_sheet_face(std::uint8_t code) {
 
 }  // namespace
 
-PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest) {
+PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest,
+                       SheetTextures* sheet) {
   // The page is replayed in screen pixels already, so its texts are laid out at zoom 1. A page's
   // size is the face's em, as printed, as the screen's texts are sized.
   const auto job = [](const report::Op::Text& text, float size, float spacing) {
@@ -317,8 +483,13 @@ PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint3
     ui::paint(list, fonts, text.at, job(*text.op, text.size, text.spacing), ui::Zoom{});
     if (text.turned) ui::turn_up(list, from, text.at);
   };
-  hooks.picture = [make = std::move(make), largest](ImDrawList& list, const report::Op::Picture& op,
-                                                    ImVec2 min, ImVec2 max) {
+  hooks.picture = [make = std::move(make), largest, sheet](
+                      ImDrawList& list, const report::Op::Picture& op, ImVec2 min, ImVec2 max) {
+    if (sheet != nullptr && !op.picture->alpha) {
+      want_sheet(*sheet, op.picture);
+      paint_sheet(list, *sheet, op.picture.get(), min, max);
+      return;
+    }
     const std::string_view name =
         op.picture->alpha ? "work order shop logo" : "work order measure sheet";
     if (const std::optional<ui::Texture> texture = held_texture(make, largest, name, op.picture))

@@ -6,16 +6,21 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/image.hpp"
+#include "app/photo_map_loads.hpp"
 #include "app/theme.hpp"
+#include "grimsell/shared/photo_tiles.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/texture.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -105,6 +110,52 @@ std::optional<ui::Texture> held_texture(const ui::TextureMaker& make, std::uint3
 // Lets go of the texture kept under `name`, when there is one: given up and forgotten.
 void forget_held_texture(std::string_view name);
 
+// `texture_image`'s pixels, the same, as tiles of at most `side` pixels a side (0 counts as 1):
+// a picture cut down is resampled a row at a time, never held whole as RGBA at its own size. For
+// a load's thread: a stop asked for ends it early with the words "stopped".
+std::expected<app::photo_map::Tiled, std::string> texture_tiles(const report::Picture& picture,
+                                                                std::uint32_t largest,
+                                                                std::uint32_t side,
+                                                                std::stop_token stop = {});
+
+// The measure sheet's picture on the Work order's pages as textures, made without holding up the
+// window: each picture asked for that isn't shown is cut to the graphics' largest side and into
+// tiles on a load of its own, a newer picture stopping an older one's load, and the tiles are made
+// textures a few a frame (photo_tiles.hpp). The picture shown stays until the new one's tiles are
+// all made, then gives way whole. One is kept in the toolkit's memory (`sheet_textures`);
+// dropping it gives every texture up and waits for its load to stop.
+struct SheetTextures {
+  photo_tiles::Uploads uploads;
+  std::shared_ptr<const report::Picture> shown_of;  // the picture `shown` was made of
+  std::vector<photo_tiles::Tile> shown;
+  std::uint32_t width = 0, height = 0;            // the whole that `shown` covers, in pixels
+  std::shared_ptr<const report::Picture> wanted;  // the picture asked for last
+  bool unmade = false;  // `wanted` can't be made: no graphics, or a texture wasn't made
+  std::unique_ptr<app::photo_map::Loads> loads;
+  std::optional<photo_tiles::Arriving> arriving;
+  SheetTextures() = default;
+  SheetTextures(const SheetTextures&) = delete;
+  SheetTextures& operator=(const SheetTextures&) = delete;
+  ~SheetTextures();
+};
+// The Work order's, kept in the toolkit's memory, made on first use.
+SheetTextures& sheet_textures();
+// Drops the one kept: its textures given up, its load stopped.
+void forget_sheet_textures();
+// Asks for the picture's textures: a load starts unless they are shown or already asked for. With
+// no graphics the picture is unmade at once.
+void want_sheet(SheetTextures& sheet, const std::shared_ptr<const report::Picture>& picture);
+// Takes a finished load and makes this frame's share of its textures, swapping them in once all
+// are made. Whether tiles are still to be made, for which the window must draw another frame.
+bool settle_sheet(SheetTextures& sheet);
+// Whether a page with this picture (none: no picture) can be shown whole: its textures are made,
+// or it was asked for and can't be.
+bool sheet_ready(const SheetTextures& sheet, const report::Picture* picture);
+// The tiles of the picture stretched over `min` to `max`, with a white tint; nothing unless they
+// are this picture's.
+void paint_sheet(ImDrawList& list, const SheetTextures& sheet, const report::Picture* picture,
+                 ImVec2 min, ImVec2 max);
+
 // Replays the page's operations on the list, each clipped to the replay's current clip. Texts
 // are drawn by `text` (the caller's fonts) at their screen size, top-left corner and turn;
 // pictures by `picture`; either may be empty, leaving those kinds undrawn.
@@ -130,8 +181,10 @@ struct PageHooks {
 // face, at the screen size, its letter spacing kept), a text larger than every bake of its face
 // set on its own at its size (page_lines.hpp), pictures as textures held under the name of
 // their kind (a masked one is the shop logo, any other the measure sheet) at the graphics'
-// largest side, stretched over their place with a white tint.
-PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest);
+// largest side, stretched over their place with a white tint. With `sheet`, the measure sheet
+// comes from there instead, asked for when it isn't shown (blank until its tiles are made).
+PageHooks screen_hooks(const ui::Fonts& fonts, ui::TextureMaker make, std::uint32_t largest,
+                       SheetTextures* sheet = nullptr);
 // `held`, when given, holds the pictures the texts are drawn with (the kept replay's).
 void paint_ops(ImDrawList& list, Replay& replay, std::span<const report::Op> ops,
                const PageHooks& hooks,

@@ -10,10 +10,12 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/image_rows.hpp"
 #include "app/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -692,6 +694,165 @@ TEST(PageSheet, ForgetHeldTexture) {
       std::vector<std::uintptr_t>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
       (std::vector<std::uintptr_t>{701}));
   EXPECT_EQ(held_texture(make, 64, "work order measure sheet", picture)->id, 702u);
+}
+
+}  // namespace
+}  // namespace grimsell::views
+
+namespace grimsell::views {
+namespace {
+
+// A picture of varied pixels, so that a tile laid in the wrong place shows.
+report::Picture page_sheet_varied_picture(report::PixelSize size, bool masked) {
+  const std::size_t pixels = std::size_t{size.width} * size.height;
+  std::vector<std::uint8_t> rgb(pixels * 3);
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7 + i / 5);
+  report::Picture picture;
+  picture.size = size;
+  picture.pixels = std::make_shared<const std::vector<std::uint8_t>>(std::move(rgb));
+  if (masked) {
+    std::vector<std::uint8_t> alpha(pixels);
+    for (std::size_t i = 0; i < pixels; ++i) alpha[i] = static_cast<std::uint8_t>(i * 13);
+    picture.alpha = std::make_shared<const std::vector<std::uint8_t>>(std::move(alpha));
+  }
+  return picture;
+}
+
+// The tiles laid back together are `texture_image`'s pixels, whether the picture is cut down or
+// not, masked or not, or short of bytes; no tile passes the side; a stop ends the work.
+TEST(PageSheet, TextureTilesAreTheTextureImageInPieces) {
+  const struct {
+    const char* name;
+    report::Picture picture;
+    std::uint32_t largest, side;
+    std::size_t tiles;
+  } cases[] = {
+      {"cut down", page_sheet_varied_picture({40, 30}, false), 16, 5, 4 * 3},
+      {"cut down, masked", page_sheet_varied_picture({30, 40}, true), 20, 8, 2 * 3},
+      {"as it is", page_sheet_varied_picture({21, 10}, false), 64, 8, 3 * 2},
+      {"as it is, masked", page_sheet_varied_picture({9, 9}, true), 9, 4, 3 * 3},
+      {"side 0 counts as 1", page_sheet_varied_picture({9, 9}, false), 64, 0, 9 * 9},
+      {"short of bytes", page_sheet_test_picture({40, 10}, 11, std::nullopt), 20, 7, 3 * 1},
+      {"short of bytes, masked", page_sheet_test_picture({4, 2}, 24, 7), 64, 3, 2 * 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto tiled = texture_tiles(c.picture, c.largest, c.side);
+    ASSERT_TRUE(tiled) << tiled.error();
+    EXPECT_EQ(tiled->pieces.pieces.size(), c.tiles);
+    for (const app::image::Piece& piece : tiled->pieces.pieces) {
+      EXPECT_LE(piece.image.width, std::max(c.side, 1u));
+      EXPECT_LE(piece.image.height, std::max(c.side, 1u));
+    }
+    EXPECT_EQ(app::image::joined(tiled->pieces), texture_image(c.picture, c.largest));
+    EXPECT_EQ(tiled->map.full, (app::photo_map::Size{c.picture.size.width, c.picture.size.height}));
+  }
+  std::stop_source stop;
+  stop.request_stop();
+  for (const std::uint32_t largest : {16u, 64u}) {
+    const auto stopped =
+        texture_tiles(page_sheet_varied_picture({40, 30}, false), largest, 8, stop.get_token());
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error(), "stopped");
+  }
+}
+
+// The Work order's sheet textures with held loads and one tile made a frame: nothing is made on
+// the asking frame; the picture shown stays until every tile of the new one is made, then gives
+// way whole, its textures given up; a newer picture asked for while one is half made stops it,
+// and the half made are given up, never shown; asking for the picture shown, or the one loading,
+// starts nothing; with no graphics a picture is unmade at once, so the page can show without it.
+TEST(PageSheet, SheetTexturesSwapWholePictures) {
+  ui::testing::Toolkit toolkit;
+  ui::memory() = ui::Memory{};
+  std::uintptr_t next = 800;
+  SheetTextures& sheet = sheet_textures();
+  EXPECT_EQ(&sheet, &sheet_textures());
+  sheet.uploads.make = page_sheet_counting_maker(next);
+  sheet.uploads.largest = [] { return 1024u; };  // tiles of 512
+  sheet.uploads.runs = app::photo_map::Loads::Runs::Held;
+  sheet.uploads.tiles_a_frame = 1;
+  sheet.uploads.upload_ms = 0.0;
+  const auto picture = [](std::uint32_t w) {
+    return std::make_shared<const report::Picture>(page_sheet_varied_picture({w, 10}, false));
+  };
+  const auto ids = [&sheet] {
+    std::vector<std::uintptr_t> out;
+    for (const photo_tiles::Tile& t : sheet.shown) out.push_back(t.texture.id);
+    return out;
+  };
+  const std::size_t before = ui::given_up().size();
+  const auto given_since = [&] {
+    const std::vector<std::uintptr_t> all = ui::given_up();
+    return std::vector<std::uintptr_t>(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                       all.end());
+  };
+
+  const auto first = picture(600);  // two tiles across
+  want_sheet(sheet, first);
+  EXPECT_EQ(next, 800u);
+  EXPECT_FALSE(sheet_ready(sheet, first.get()));
+  EXPECT_TRUE(sheet_ready(sheet, nullptr));
+  ASSERT_EQ(sheet.loads->held(), 1u);
+  sheet.loads->run_held(0);
+  EXPECT_TRUE(settle_sheet(sheet)) << "a tile still to make";
+  EXPECT_FALSE(sheet_ready(sheet, first.get()));
+  EXPECT_FALSE(settle_sheet(sheet));
+  ASSERT_TRUE(sheet_ready(sheet, first.get()));
+  EXPECT_EQ(ids(), (std::vector<std::uintptr_t>{801, 802}));
+  EXPECT_EQ(sheet.width, 600u);
+  EXPECT_EQ(sheet.height, 10u);
+  want_sheet(sheet, first);
+  EXPECT_EQ(sheet.loads->held(), 0u) << "the picture shown is asked for again";
+
+  // A second picture half made, then a third asked for: the second's tile is given up unshown.
+  const auto second = picture(1100), third = picture(2000);
+  want_sheet(sheet, second);
+  want_sheet(sheet, second);
+  ASSERT_EQ(sheet.loads->held(), 1u) << "the picture loading is asked for again";
+  sheet.loads->run_held(0);
+  EXPECT_TRUE(settle_sheet(sheet));
+  ASSERT_TRUE(sheet.arriving);
+  const std::uintptr_t half = sheet.arriving->made.at(0).texture.id;
+  want_sheet(sheet, third);
+  EXPECT_EQ(given_since(), (std::vector<std::uintptr_t>{half}));
+  EXPECT_EQ(ids(), (std::vector<std::uintptr_t>{801, 802})) << "the first stays on show";
+  EXPECT_FALSE(sheet_ready(sheet, second.get()));
+  sheet.loads->run_held(0);
+  while (settle_sheet(sheet)) {}
+  EXPECT_TRUE(sheet_ready(sheet, third.get()));
+  EXPECT_EQ(sheet.width, 1024u) << "cut to the largest side";
+  EXPECT_EQ(ids(), (std::vector<std::uintptr_t>{804, 805}));
+  EXPECT_EQ(given_since(), (std::vector<std::uintptr_t>{half, 801, 802}));
+
+  // Painted over its place only while the page's picture is the one shown.
+  ImDrawList list(ImGui::GetDrawListSharedData());
+  list._ResetForNewFrame();
+  list.PushClipRect({0.0f, 0.0f}, {400.0f, 300.0f});
+  const int from = list.VtxBuffer.Size;
+  paint_sheet(list, sheet, second.get(), {10.0f, 10.0f}, {170.0f, 110.0f});
+  EXPECT_EQ(list.VtxBuffer.Size, from);
+  paint_sheet(list, sheet, third.get(), {10.0f, 10.0f}, {170.0f, 110.0f});
+  ASSERT_EQ(list.VtxBuffer.Size, from + 8);  // two tiles, meeting where 512 of 1024 falls
+  EXPECT_EQ(list.VtxBuffer[from].pos.x, 10.0f);
+  EXPECT_EQ(list.VtxBuffer[from + 2].pos.x, 90.0f);
+  EXPECT_EQ(list.VtxBuffer[from + 4].pos.x, 90.0f);
+  EXPECT_EQ(list.VtxBuffer[from + 6].pos.x, 170.0f);
+  EXPECT_EQ(list.VtxBuffer[from + 6].pos.y, 110.0f);
+
+  // No graphics: unmade at once, the last picture kept; dropping it all gives the rest up.
+  sheet.uploads.largest = [] { return 0u; };
+  const auto fourth = picture(80);
+  want_sheet(sheet, fourth);
+  EXPECT_TRUE(sheet_ready(sheet, fourth.get()));
+  const std::vector<std::uintptr_t> last = ids();
+  ASSERT_FALSE(last.empty());
+  forget_sheet_textures();
+  const std::vector<std::uintptr_t> given = given_since();
+  EXPECT_EQ(std::vector<std::uintptr_t>(given.end() - static_cast<std::ptrdiff_t>(last.size()),
+                                        given.end()),
+            last);
+  EXPECT_TRUE(sheet_textures().shown.empty());
 }
 
 }  // namespace

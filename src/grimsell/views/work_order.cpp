@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <variant>
 
 #include <fmt/core.h>
 
@@ -119,7 +120,7 @@ SheetKey sheet_key_of(const std::filesystem::path& path, std::uint8_t turn) {
   return key;
 }
 
-void forget_sheet_texture() { forget_held_texture("work order measure sheet"); }
+void forget_sheet_texture() { forget_sheet_textures(); }
 
 std::optional<report::Pages> print_pages_control(const controls::Kit& kit, bool opened,
                                                  report::Pages pages, float width) {
@@ -188,6 +189,18 @@ float work_order_button_w(const char* label, float least) {
   return std::max(text.x + 2.0f * ImGui::GetStyle().FramePadding.x, least);
 }
 
+// The measure sheet's picture among the pages: the one picture without a mask (the shop logo
+// has one); none when the set has none.
+std::shared_ptr<const report::Picture> sheet_picture(const std::vector<report::Page>* pages) {
+  if (pages == nullptr) return nullptr;
+  for (const report::Page& page : *pages)
+    for (const report::Op& op : page.ops)
+      if (const auto* picture = std::get_if<report::Op::Picture>(&op.what);
+          picture && picture->picture && !picture->picture->alpha)
+        return picture->picture;
+  return nullptr;
+}
+
 }  // namespace
 
 WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& seen,
@@ -207,12 +220,18 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
   // stays on show until the new one is taken whole.
   if (!state.preview) state.preview = std::make_unique<views::PreviewCache>();
   PreviewCache& cache = *state.preview;
+  SheetTextures& sheet = sheet_textures();
+  if (sheet.loads && seen.wake) sheet.loads->set_wake(seen.wake);
+  // Tiles still to make: another frame comes at once, the window drawing on between them.
+  if (settle_sheet(sheet) && seen.wake) seen.wake();
+  std::unique_ptr<PreviewCache>& pending = state.pending;
   std::optional<std::string> no_plan;
   bool updating = false;
   if (!editor) {
     no_plan = "the job doesn't solve, so there's no plan";
     state.sheet_keys.last.reset();
     cache.asked.reset();
+    pending.reset();
   } else {
     std::optional<SheetKey> key;
     if (seen.sheet_last && !seen.sheet_off && seen.sheet_path) {
@@ -232,15 +251,20 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
     const auto shown_fits = [&] { return cache.built != 0 && cache.key.same(want); };
     if (shown_fits()) {
       cache.asked.reset();  // a set still being made for an older key is dropped when it comes
+      pending.reset();
+    } else if (pending && pending->key.same(want)) {
+      cache.asked.reset();  // made, its measure sheet on its way
     } else if (!cache.asked || !cache.asked->same(want)) {
+      pending.reset();
       cache.asked = want;
       maker.ask(want.sheet);
     }
     if (std::optional<PrintSetSaid> made = maker.take(); made && cache.asked) {
       auto& [set, note] = *made;
-      views::PreviewCache fresh;
+      pending = std::make_unique<views::PreviewCache>();
+      views::PreviewCache& fresh = *pending;
       fresh.key = *std::move(cache.asked);
-      fresh.built = cache.built + 1;
+      cache.asked.reset();
       if (set) {
         fresh.drawn.resize(set->pages.size());
         fresh.pages = std::make_shared<const std::vector<report::Page>>(std::move(set->pages));
@@ -248,7 +272,14 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
         fresh.sentence = std::move(set.error());
       }
       fresh.note = std::move(note);
-      cache = std::move(fresh);
+      want_sheet(sheet, sheet_picture(fresh.pages.get()));
+      if (sheet.loads && seen.wake) sheet.loads->set_wake(seen.wake);
+    }
+    // The new set is shown once its measure sheet can be drawn whole: never a page half made.
+    if (pending && sheet_ready(sheet, sheet_picture(pending->pages.get()).get())) {
+      pending->built = cache.built + 1;
+      cache = std::move(*pending);
+      pending.reset();
     }
     updating = !shown_fits();
   }
@@ -369,9 +400,9 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       const views::PageRun run = views::page_run(zoom.pt(ImGui::GetContentRegionAvail().x),
                                                  views::zoom_scale(state.page_zoom));
       const views::PageHooks hooks =
-          installed != nullptr
-              ? views::screen_hooks(installed->fonts, ui::gl_linear_texture, ui::gl_largest_side())
-              : views::PageHooks{};
+          installed != nullptr ? views::screen_hooks(installed->fonts, ui::gl_linear_texture,
+                                                     ui::gl_largest_side(), &sheet)
+                               : views::PageHooks{};
       const ImU32 border = ui::colour_u32(palette.border);
       const float rule = zoom.px(palette.stroke_rule);
       std::vector<float> tops;

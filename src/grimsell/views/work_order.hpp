@@ -134,6 +134,9 @@ struct WorkOrderUi {
   SheetKeyCache sheet_keys;
   std::unique_ptr<PreviewCache> preview;
   std::unique_ptr<Newest<PrintSaid>> making;
+  // A set made whose measure sheet's textures are still being made (`sheet_textures`): it takes
+  // the shown one's place once they are whole.
+  std::unique_ptr<PreviewCache> pending;
 };
 
 // The printed set with the measure sheet of the key (none: without it), or why not; and the note
@@ -162,6 +165,9 @@ struct WorkOrderSeen {
   app::shop::Details shop;
   std::shared_ptr<const report::Picture> logo;
   bool focused = true;  // the window has the keyboard focus
+  // Asks the window for another frame, from any thread: a measure sheet's load has finished, or
+  // it has tiles still to make into textures.
+  std::function<void()> wake;
 };
 
 // What the Work order asked for this frame, for the window to carry out in this order: the side

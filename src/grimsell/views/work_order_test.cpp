@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <expected>
 #include <fstream>
@@ -444,6 +445,76 @@ TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
   EXPECT_EQ(v->work_order_ui.preview->pages->size(), plain);
   ASSERT_TRUE(v->work_order_ui.preview->note);
   drawn(ui::Role::Text, *v->work_order_ui.preview->note);
+}
+
+// The textures of the frame just drawn.
+std::vector<std::uintptr_t> work_order_textures() {
+  std::vector<std::uintptr_t> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; data && l < data->CmdListsCount; ++l)
+    for (const ImDrawCmd& cmd : data->CmdLists[l]->CmdBuffer)
+      if (cmd.ElemCount > 0) out.push_back(reinterpret_cast<std::uintptr_t>(cmd.TextureId));
+  return out;
+}
+
+// The measure sheet put in to print last: the set with its page is made at once, but the pages
+// shown before stay, under "Updating", while the sheet's picture is cut into tiles on its own
+// load and those made textures one a frame, the window asked for each next frame; once the last
+// tile is made the new set takes their place whole, its page drawing every tile. Taken out
+// again, the set without it shows at once, and the textures go when the sheet stops printing.
+TEST_F(WorkOrder, TheMeasureSheetPageShowsOnceItsPictureIsWhole) {
+  open();
+  const auto plain = v->work_order_ui.preview->pages;
+  views::SheetTextures& sheet = views::sheet_textures();
+  std::uintptr_t next = 600;
+  sheet.uploads.make = [&next](std::string_view name, const app::image::Image& image) {
+    return std::optional<ui::Texture>(
+        ui::Texture{std::string(name), ++next, image.width, image.height});
+  };
+  sheet.uploads.largest = [] { return 1024u; };  // tiles of 512: two across the cut picture
+  sheet.uploads.runs = app::photo_map::Loads::Runs::Held;
+  sheet.uploads.tiles_a_frame = 1;
+  sheet.uploads.upload_ms = 0.0;
+  app::test::TempDir dir;
+  const app::image::Image img{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 90)};
+  app::test::put_file(dir / "sheet.png", *app::image::png(img));
+  v->sheet.path = dir / "sheet.png";
+  v->sheet_last = true;
+  for (int i = 0; i < 2; ++i) {
+    frame();
+    EXPECT_EQ(v->work_order_ui.preview->pages, plain) << "the pages shown before stay";
+    ASSERT_TRUE(v->work_order_ui.pending);
+    drawn(ui::Role::Text, views::preview_updating);
+  }
+  ASSERT_TRUE(sheet.loads);
+  ASSERT_EQ(sheet.loads->held(), 1u) << "asked for once";
+  EXPECT_EQ(next, 600u) << "nothing made on the window's thread yet";
+  sheet.loads->run_held(0);
+  const int wakes = *w.wakes;
+  frame();
+  EXPECT_EQ(next, 601u);
+  EXPECT_GT(*w.wakes, wakes) << "a tile still to make asks for the next frame";
+  EXPECT_EQ(v->work_order_ui.preview->pages, plain);
+  frame();
+  EXPECT_EQ(next, 602u);
+  ASSERT_EQ(v->work_order_ui.preview->pages->size(), plain->size() + 1);
+  EXPECT_FALSE(v->work_order_ui.pending);
+  EXPECT_FALSE(find(ui::Role::Text, views::preview_updating));
+  v->work_order_ui.scroll_to_page = plain->size();
+  for (int i = 0; i < 3; ++i) frame();
+  const std::vector<std::uintptr_t> textures = work_order_textures();
+  for (const std::uintptr_t id : {601u, 602u})
+    EXPECT_NE(std::find(textures.begin(), textures.end(), id), textures.end()) << id;
+  EXPECT_EQ(next, 602u) << "made once";
+
+  const std::size_t before = ui::given_up().size();
+  v->sheet_last = false;
+  frame();
+  EXPECT_EQ(v->work_order_ui.preview->pages->size(), plain->size());
+  const std::vector<std::uintptr_t> given = ui::given_up();
+  EXPECT_EQ(
+      std::vector<std::uintptr_t>(given.begin() + static_cast<std::ptrdiff_t>(before), given.end()),
+      (std::vector<std::uintptr_t>{601, 602}));
 }
 
 // An idle Work order asks for no frames.

@@ -140,7 +140,8 @@ void Viewer::show(ui::Window& window) {
                                                  palette.room_fill_hard);
   }
   // 5. The work order's picture of the sheet is let go unless the sheet prints last.
-  if (print_pages != report::Pages::All || sheet_page_off()) views::forget_sheet_texture();
+  if (!sheet_last || print_pages != report::Pages::All || sheet_page_off())
+    views::forget_sheet_texture();
   // 6-7. The top texts, and autosave.
   if (editor) top.sync(editor->job);
   sheet_keep_turn();

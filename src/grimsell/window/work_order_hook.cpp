@@ -37,6 +37,7 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   seen.shop = shop;
   seen.logo = logo;
   seen.focused = window_focused;
+  seen.wake = ctx;
   if (!work_order_ui.making) work_order_ui.making = std::make_unique<Newest<PrintSaid>>();
   views::PrintSetMaker maker;
   maker.ask = [this](const std::optional<SheetKey>& key) {

@@ -139,17 +139,8 @@ Bx Bx::of(std::span<const View> points) {
   return {s->first.x, s->first.y, s->second.x, s->second.y};
 }
 
-Bx Bx::around(View centre, std::int64_t half_x, std::int64_t half_y) {
-  return {sat_sub(centre.x, half_x), sat_sub(centre.y, half_y), sat_add(centre.x, half_x),
-          sat_add(centre.y, half_y)};
-}
-
 Bx Bx::of_label(const Label& label) {
   return around(label.centre, label.half.first, label.half.second);
-}
-
-Bx Bx::grown(std::int64_t m) const {
-  return {sat_sub(min_x, m), sat_sub(min_y, m), sat_add(max_x, m), sat_add(max_y, m)};
 }
 
 bool Bx::overlaps(const Bx& o) const {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_items.hpp"
 #include "plan/shape.hpp"
 #include "plan/view.hpp"
@@ -36,13 +37,20 @@ struct Bx {
 
   // The smallest box holding the points; (0, 0, 0, 0) for none.
   static Bx of(std::span<const View> points);
-  // centre -+ half on each axis.
-  static Bx around(View centre, std::int64_t half_x, std::int64_t half_y);
+  // centre -+ half on each axis. (Here, with `grown`, as the label search asks for them at
+  // every spot it tries.)
+  static Bx around(View centre, std::int64_t half_x, std::int64_t half_y) {
+    return {geom::exact::sat_sub(centre.x, half_x), geom::exact::sat_sub(centre.y, half_y),
+            geom::exact::sat_add(centre.x, half_x), geom::exact::sat_add(centre.y, half_y)};
+  }
   // The box of a text: its centre -+ its half extents.
   static Bx of_label(const Label& label);
 
   // Every side moved outward by m.
-  Bx grown(std::int64_t m) const;
+  Bx grown(std::int64_t m) const {
+    return {geom::exact::sat_sub(min_x, m), geom::exact::sat_sub(min_y, m),
+            geom::exact::sat_add(max_x, m), geom::exact::sat_add(max_y, m)};
+  }
   // Whether the boxes share some area; touching ones don't.
   bool overlaps(const Bx& o) const;
   // Whether the closed segment a-b shares a point with the closed box. The fields are read as

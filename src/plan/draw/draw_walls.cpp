@@ -233,6 +233,11 @@ struct Along {
   // Within half a sixteenth of the edge's line; a cross product past 128 bits is too far.
   bool touches(View x) const {
     const View w = sub(x, p);
+    // Along an axis the cross product is the offset times the length, so that four times its
+    // square stays below the squared length only at no offset at all: the same answer, no sums.
+    if (l2 <= 0) return false;
+    if (d.y == 0) return w.y == 0;
+    if (d.x == 0) return w.x == 0;
     i128 cr = 0, sq = 0, four = 0;
     if (__builtin_sub_overflow(i128{w.y} * d.x, i128{w.x} * d.y, &cr)) return false;
     if (__builtin_mul_overflow(cr, cr, &sq) || __builtin_mul_overflow(sq, i128{4}, &four))

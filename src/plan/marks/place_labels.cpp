@@ -134,6 +134,9 @@ void Placer::follow(const draw::Drawing& drawing, std::size_t from) {
   // The wall ends are the wall pieces that share at most one side with a line, so only a new
   // line over a wall piece's side can change them.
   if (take(items.subspan(std::min(from, items.size())))) ends_of(items);
+  // Followed a number at a time, as the sheets' running numbers are, filing everything again
+  // each time would cost more than it saves: the placer gathers by looking at everything.
+  index.reset();
 }
 
 Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
@@ -179,6 +182,7 @@ Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
   p.base_gap = px3;
   p.label_margin = px5;
   p.line_margin = px2;
+  p.file_lists();
   return p;
 }
 

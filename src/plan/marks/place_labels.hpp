@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -193,6 +194,9 @@ private:
   std::int64_t line_gap_ = 0;
 };
 
+// A placer's boxes and lines filed on a grid by what each can reach (place_leaders.cpp).
+struct PlacerIndex;
+
 class Placer {
 public:
   // Everything a label of this drawing keeps clear of. `rooms` names the (group, room) pairs
@@ -276,6 +280,13 @@ public:
   bool some_rooms = false;  // made for some rooms' grips: the drawing's wall lengths don't count
   // The sides of the drawing's wall pieces, each with its ends in order, sorted.
   std::vector<std::array<std::int64_t, 4>> wall_sides{};
+  // The label, grip and end boxes and the lines above filed on a grid by the span each can reach,
+  // so that gathering what lies near a region (`Near::of`, once a wish) looks only at the things
+  // filed where the region lies, not at every line of the drawing. Made by `with` (`file_lists`)
+  // and dropped by `follow`; it stands for the lists as they were then, and a placer whose lists
+  // were changed since (or copied) gathers by looking at everything, as one without it does.
+  std::shared_ptr<const PlacerIndex> index{};
+  void file_lists();
 
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }

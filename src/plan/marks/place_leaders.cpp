@@ -2,6 +2,7 @@
 // attempt with its retries without the wall ends and over the grips.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_names.hpp"
@@ -88,20 +89,183 @@ draw::Bx region_of(const Spots& spots, View spot, std::int64_t hw, std::int64_t 
 
 }  // namespace
 
+struct PlacerIndex {
+  // Squares of side 2^shift over an extent, each holding the things whose reach meets it; a thing
+  // that would cover too many squares is held apart, for every region. A coordinate outside the
+  // extent counts in the nearest square and every step keeps order, so a thing and a region that
+  // share a point share a square: the things of the squares a region covers, with those held
+  // apart, are all that can touch it.
+  struct Grid {
+    draw::Bx extent{};
+    int shift = 0;
+    std::int64_t columns = 1, rows = 1;
+    std::vector<std::uint32_t> starts{0, 0};  // square k holds things[starts[k] .. starts[k + 1])
+    std::vector<std::uint32_t> things{};
+    std::vector<std::uint32_t> apart{};
+    std::vector<draw::Bx> reach{};  // each thing's, as the gathering tests it
+  };
+  Grid labels, grips, ends, lines, heavy;
+  // The lists filed, as they were: where their items lay and how many there were.
+  std::array<std::pair<const void*, std::size_t>, 5> lists{};
+  bool holds(const Placer& p) const {
+    const std::array<std::pair<const void*, std::size_t>, 5> now{
+        {{p.label_boxes.data(), p.label_boxes.size()},
+         {p.grip_boxes.data(), p.grip_boxes.size()},
+         {p.end_boxes.data(), p.end_boxes.size()},
+         {p.lines.data(), p.lines.size()},
+         {p.heavy_lines.data(), p.heavy_lines.size()}}};
+    return now == lists;
+  }
+};
+
+namespace {
+
+using IndexGrid = PlacerIndex::Grid;
+
+constexpr std::int64_t index_side = 32;          // the most squares a side of the grid has
+constexpr std::int64_t index_most_squares = 64;  // the most squares one thing is filed in
+
+std::int64_t index_square(std::int64_t v, std::int64_t low, int shift, std::int64_t count) {
+  if (v <= low) return 0;
+  const std::uint64_t k =
+      (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low)) >> shift;
+  return static_cast<std::int64_t>(
+      std::min<std::uint64_t>(k, static_cast<std::uint64_t>(count - 1)));
+}
+
+struct IndexRange {
+  std::int64_t c0, c1, r0, r1;
+};
+
+IndexRange index_range(const IndexGrid& g, const draw::Bx& b) {
+  return {index_square(std::min(b.min_x, b.max_x), g.extent.min_x, g.shift, g.columns),
+          index_square(std::max(b.min_x, b.max_x), g.extent.min_x, g.shift, g.columns),
+          index_square(std::min(b.min_y, b.max_y), g.extent.min_y, g.shift, g.rows),
+          index_square(std::max(b.min_y, b.max_y), g.extent.min_y, g.shift, g.rows)};
+}
+
+IndexGrid index_of(const std::vector<draw::Bx>& reach) {
+  IndexGrid g;
+  if (reach.empty()) return g;
+  draw::Bx e{std::min(reach[0].min_x, reach[0].max_x), std::min(reach[0].min_y, reach[0].max_y),
+             std::max(reach[0].min_x, reach[0].max_x), std::max(reach[0].min_y, reach[0].max_y)};
+  for (const draw::Bx& b : reach)
+    e = {std::min({e.min_x, b.min_x, b.max_x}), std::min({e.min_y, b.min_y, b.max_y}),
+         std::max({e.max_x, b.min_x, b.max_x}), std::max({e.max_y, b.min_y, b.max_y})};
+  g.extent = e;
+  g.reach = reach;
+  const i128 span = std::max(i128{e.max_x} - e.min_x, i128{e.max_y} - e.min_y) + 1;
+  while ((i128{index_side} << g.shift) < span) ++g.shift;
+  g.columns = static_cast<std::int64_t>(((i128{e.max_x} - e.min_x) >> g.shift) + 1);
+  g.rows = static_cast<std::int64_t>(((i128{e.max_y} - e.min_y) >> g.shift) + 1);
+  const std::size_t squares = static_cast<std::size_t>(g.columns * g.rows);
+  std::vector<std::uint32_t> count(squares + 1, 0);
+  std::vector<IndexRange> ranges(reach.size());
+  for (std::size_t i = 0; i < reach.size(); ++i) {
+    const IndexRange r = index_range(g, reach[i]);
+    ranges[i] = r;
+    if ((r.c1 - r.c0 + 1) * (r.r1 - r.r0 + 1) > index_most_squares) {
+      g.apart.push_back(static_cast<std::uint32_t>(i));
+      continue;
+    }
+    for (std::int64_t y = r.r0; y <= r.r1; ++y)
+      for (std::int64_t x = r.c0; x <= r.c1; ++x)
+        ++count[static_cast<std::size_t>(y * g.columns + x) + 1];
+  }
+  for (std::size_t k = 1; k <= squares; ++k) count[k] += count[k - 1];
+  g.starts = count;
+  g.things.resize(count[squares]);
+  for (std::size_t i = 0; i < reach.size(); ++i) {
+    const IndexRange r = ranges[i];
+    if ((r.c1 - r.c0 + 1) * (r.r1 - r.r0 + 1) > index_most_squares) continue;
+    for (std::int64_t y = r.r0; y <= r.r1; ++y)
+      for (std::int64_t x = r.c0; x <= r.c1; ++x)
+        g.things[count[static_cast<std::size_t>(y * g.columns + x)]++] =
+            static_cast<std::uint32_t>(i);
+  }
+  return g;
+}
+
+// The things whose reach touches the region, in the order they were filed: those filed in the
+// squares the region covers and those held apart are marked, a bit each, then tested in order.
+template <class Visit>
+void index_near(const IndexGrid& g, const draw::Bx& region, Visit visit) {
+  if (g.reach.empty()) return;
+  std::vector<std::uint64_t> marked((g.reach.size() + 63) / 64, 0);
+  const auto mark = [&marked](std::uint32_t i) { marked[i / 64] |= std::uint64_t{1} << (i % 64); };
+  for (const std::uint32_t i : g.apart) mark(i);
+  const IndexRange r = index_range(g, region);
+  for (std::int64_t y = r.r0; y <= r.r1; ++y)
+    for (std::int64_t x = r.c0; x <= r.c1; ++x) {
+      const std::size_t k = static_cast<std::size_t>(y * g.columns + x);
+      for (std::uint32_t n = g.starts[k]; n < g.starts[k + 1]; ++n) mark(g.things[n]);
+    }
+  for (std::size_t word = 0; word < marked.size(); ++word)
+    for (std::uint64_t bits = marked[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      if (touch(g.reach[i], region)) visit(i);
+    }
+}
+
+}  // namespace
+
+void Placer::file_lists() {
+  auto made = std::make_shared<PlacerIndex>();
+  const auto boxes = [](const std::vector<Ob>& obs) {
+    std::vector<draw::Bx> reach;
+    reach.reserve(obs.size());
+    for (const Ob& ob : obs) reach.push_back(ob.bx.grown(ob.margin));
+    return index_of(reach);
+  };
+  const auto segments = [](const std::vector<draw::Segment>& lines) {
+    std::vector<draw::Bx> reach;
+    reach.reserve(lines.size());
+    for (const draw::Segment& s : lines) reach.push_back(box_of(s));
+    return index_of(reach);
+  };
+  made->labels = boxes(label_boxes);
+  made->grips = boxes(grip_boxes);
+  made->ends = boxes(end_boxes);
+  made->lines = segments(lines);
+  made->heavy = segments(heavy_lines);
+  made->lists = {{{label_boxes.data(), label_boxes.size()},
+                  {grip_boxes.data(), grip_boxes.size()},
+                  {end_boxes.data(), end_boxes.size()},
+                  {lines.data(), lines.size()},
+                  {heavy_lines.data(), heavy_lines.size()}}};
+  index = std::move(made);
+}
+
 Near Near::of(const Placer& placer, draw::Bx region, std::span<const Placed> placed,
               std::span<const draw::Segment> leaders, bool grips, bool ends) {
   Near near;
-  const auto take = [&](const std::vector<Ob>& obs) {
-    for (const Ob& ob : obs)
-      if (touch(ob.bx.grown(ob.margin), region)) near.obstacles.push_back(&ob);
+  // What each test keeps is the same with the index as without it: the index only leaves out
+  // things that can't touch the region, tests the rest with the reach they were filed by (made
+  // by the same sums), and keeps them in their order.
+  const PlacerIndex* index =
+      placer.index && placer.index->holds(placer) ? placer.index.get() : nullptr;
+  const auto take = [&](const std::vector<Ob>& obs, const IndexGrid* filed) {
+    if (!filed) {
+      for (const Ob& ob : obs)
+        if (touch(ob.bx.grown(ob.margin), region)) near.obstacles.push_back(&ob);
+      return;
+    }
+    index_near(*filed, region, [&](std::size_t i) { near.obstacles.push_back(&obs[i]); });
   };
-  take(placer.label_boxes);
-  if (grips) take(placer.grip_boxes);
-  if (ends) take(placer.end_boxes);
-  for (const auto& s : placer.lines)
-    if (touch(box_of(s), region)) near.lines.push_back(&s);
-  for (const auto& s : placer.heavy_lines)
-    if (touch(box_of(s), region)) near.heavy_lines.push_back(&s);
+  const auto take_lines = [&](const std::vector<draw::Segment>& lines, const IndexGrid* filed,
+                              std::vector<const draw::Segment*>& into) {
+    if (!filed) {
+      for (const auto& s : lines)
+        if (touch(box_of(s), region)) into.push_back(&s);
+      return;
+    }
+    index_near(*filed, region, [&](std::size_t i) { into.push_back(&lines[i]); });
+  };
+  take(placer.label_boxes, index ? &index->labels : nullptr);
+  if (grips) take(placer.grip_boxes, index ? &index->grips : nullptr);
+  if (ends) take(placer.end_boxes, index ? &index->ends : nullptr);
+  take_lines(placer.lines, index ? &index->lines : nullptr, near.lines);
+  take_lines(placer.heavy_lines, index ? &index->heavy : nullptr, near.heavy_lines);
   for (const auto& l : placed)
     if (touch(l.first.grown(placer.label_margin), region)) near.labels.push_back(&l);
   for (const auto& s : leaders)

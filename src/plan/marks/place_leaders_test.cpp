@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "plan/marks/place_labels.hpp"
@@ -177,6 +179,82 @@ TEST(PlaceNear, FilingOnAGridAnswersAsTestingEverything) {
                   by_scan.leader_clear(lead, own, filed.line_margin, level));
     }
   }
+}
+
+// The same things gathered through the placer's index as by looking at every one: the same
+// things, in the same order, for regions anywhere (past the things' extent too), with boxes
+// inverted, boxes and lines far larger than a square, and none at all; and a placer whose lists
+// changed after they were filed, or a copy of it, gathers what its lists hold now.
+TEST(PlaceNear, TheIndexGathersAsLookingAtEverything) {
+  std::mt19937_64 random(78);
+  const auto at = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+  };
+  const auto point = [&] { return View{at(0, 4000), at(0, 4000)}; };
+  const auto box = [&] {
+    const View c = point();
+    Bx b = Bx::around(c, at(0, 300), at(0, 120));
+    if (at(0, 9) == 0) std::swap(b.min_x, b.max_x);
+    if (at(0, 19) == 0) b = Bx::around(c, at(3000, 9000), at(3000, 9000));
+    return b;
+  };
+  const auto segment = [&]() -> Segment {
+    const View a = point();
+    return at(0, 29) == 0 ? Segment{a, {a.x + at(5000, 9000), a.y}} : Segment{a, point()};
+  };
+  const plan::Plan p = empty_plan();
+  // Where each gathered thing stands in its placer's list.
+  const auto offsets = [](const auto& gathered, const auto& list) {
+    std::vector<std::ptrdiff_t> out;
+    for (const auto* thing : gathered) out.push_back(thing - list.data());
+    return out;
+  };
+  const auto same = [&](const Near& a, const Placer& pa, const Near& b, const Placer& pb) {
+    std::vector<std::ptrdiff_t> from_a, from_b;
+    for (const Ob* ob : a.obstacles)
+      for (const auto* list : {&pa.label_boxes, &pa.grip_boxes, &pa.end_boxes})
+        if (ob >= list->data() && ob < list->data() + list->size())
+          from_a.push_back(ob - list->data() + 100000 * (list - &pa.label_boxes));
+    for (const Ob* ob : b.obstacles)
+      for (const auto* list : {&pb.label_boxes, &pb.grip_boxes, &pb.end_boxes})
+        if (ob >= list->data() && ob < list->data() + list->size())
+          from_b.push_back(ob - list->data() + 100000 * (list - &pb.label_boxes));
+    EXPECT_EQ(from_a.size(), a.obstacles.size());
+    return from_a == from_b && offsets(a.lines, pa.lines) == offsets(b.lines, pb.lines) &&
+           offsets(a.heavy_lines, pa.heavy_lines) == offsets(b.heavy_lines, pb.heavy_lines);
+  };
+  for (const int things : {0, 1, 300}) {
+    SCOPED_TRACE(things);
+    Placer filed = bare(p);
+    for (int i = 0; i < things; ++i) {
+      filed.label_boxes.push_back({box(), at(0, 6)});
+      filed.grip_boxes.push_back({box(), at(0, 6)});
+      filed.end_boxes.push_back({box(), at(0, 6)});
+      for (int k = 0; k < 4; ++k) filed.lines.push_back(segment());
+      filed.heavy_lines.push_back(segment());
+    }
+    filed.file_lists();
+    Placer plain = filed;  // its lists lie elsewhere: the index stands for the first's only
+    for (int q = 0; q < 400; ++q) {
+      const View c{at(-2000, 6000), at(-2000, 6000)};
+      const Bx region = Bx::around(c, at(0, q % 7 == 0 ? 6000 : 400), at(0, 400));
+      const bool grips = q % 2 == 0, ends = q % 3 != 0;
+      ASSERT_TRUE(same(Near::of(filed, region, {}, {}, grips, ends), filed,
+                       Near::of(plain, region, {}, {}, grips, ends), plain))
+          << "region " << region.min_x << "," << region.min_y << " " << region.max_x << ","
+          << region.max_y;
+    }
+  }
+  // Things added after filing are found, whether the list's storage moved or not.
+  Placer grown = bare(p);
+  grown.lines.reserve(8);
+  grown.lines.push_back({{0, 0}, {10, 0}});
+  grown.file_lists();
+  grown.lines.push_back({{5000, 5000}, {5010, 5000}});
+  grown.label_boxes.push_back({{5000, 5000, 5010, 5010}, 0});
+  const Near late = Near::of(grown, {4990, 4990, 5020, 5020}, {}, {}, false, false);
+  EXPECT_EQ(late.lines.size(), 1u);
+  EXPECT_EQ(late.obstacles.size(), 1u);
 }
 
 TEST(PlaceLeader, AnchorsAndEnds) {
