@@ -92,10 +92,7 @@ private:
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const GLint white_coverage[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_coverage);
+    grimsell::ui::sample_as_coverage();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // The rows the atlas uses go up, not the blank ones that fill it to its power-of-two height.
@@ -122,8 +119,8 @@ constexpr int settling_frames = 2;
 // The window's life from the first frame to the last. What it makes (the application object, the
 // toolkit and its back ends, the pointer shapes) it ends before it returns, in the reverse order,
 // while the window and GLFW are still there for them.
-void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
-                const char* glsl_version, grimsell::ui::BakeAhead& fonts) {
+void run_window(GLFWwindow* window, const grimsell::entry::Launch& start, const char* glsl_version,
+                grimsell::ui::BakeAhead& fonts) {
   const app::theme::Look& look = start.start.look;
   grimsell::ui::GlfwWindow shown(window);
   // GLFW takes straight alpha, as the icon decodes; without an icon the window keeps the system's.
@@ -223,10 +220,9 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start,
     }
     if (timed) {
       ++frames_timed;
-      app::start::step(fmt::format("frame {} {}{}", frames_timed,
-                                   frames_laid < frames_timed ? "painted" : "laid out",
-                                   shell->screen == grimsell::shell::Screen::Job ? " (job window)"
-                                                                                 : ""));
+      app::start::step(fmt::format(
+          "frame {} {}{}", frames_timed, frames_laid < frames_timed ? "painted" : "laid out",
+          shell->screen == grimsell::shell::Screen::Job ? " (job window)" : ""));
     }
     grimsell::ui::gl_delete_given_up();
     // The frame of a close that went through has saved the window's place.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "layout/choose.hpp"
+#include "layout/fills_test_util.hpp"
 #include "layout/lay.hpp"
 #include "layout/parallel.hpp"
 #include "layout/way.hpp"
@@ -228,31 +229,12 @@ TEST(LeftoverButts, OfferedOnlyAtLeastMinButtFromBothEnds) {
   }
 }
 
-// `n` rooms laid x of 3000 to about 28000 long: every third of a strip 2000 wide, which leaves a
-// leftover beside it on the roll, the others of a full strip and a fill 200 to 264 wide. The fills
-// compete for the leftovers and for places beside each other, so the butts one fill takes change
-// what suits the next.
-std::vector<RoomLay> fill_rooms(int n) {
-  const Settings s = roll12();
-  std::vector<RoomLay> rooms;
-  for (int i = 0; i < n; ++i) {
-    const std::int64_t length = 3000 + 700 * ((i * 7) % n);
-    const std::int64_t wide = i % 3 == 0 ? 2000 : 2256 + 200 + 16 * (i % 5);
-    plan::RoomShape r;
-    r.id = "R" + std::to_string(i);
-    r.outline = {{0, 0}, {length, 0}, {length, wide}, {0, wide}};
-    rooms.push_back(lay_room(r, {0, static_cast<std::size_t>(i)}, static_cast<std::size_t>(i + 1),
-                             s, {}, GridStart{}, Axis::x, false));
-  }
-  return rooms;
-}
-
 TEST(DraftFills, WeighedSideBySideEndAsOneByOne) {
   // Past the size where the fills of a layout are weighed side by side. With no seam pay some
   // fills change their butts and some keep them, so batches are cut short and weighed again; with
   // a pay none changes, so every batch is taken whole.
   const Settings s = roll12();
-  const std::vector<RoomLay> before = fill_rooms(36);
+  const std::vector<RoomLay> before = competing_fills(36);
   for (const bool nest : {false, true}) {
     for (const std::uint16_t pay : {std::uint16_t{0}, std::uint16_t{60}}) {
       for (const bool leftovers : {false, true}) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "layout/fills.hpp"
+#include "layout/fills_test_util.hpp"
 #include "layout/flights.hpp"
 #include "layout/lay.hpp"
 #include "layout/memo.hpp"
@@ -255,23 +256,13 @@ TEST(FillWindow, SettledFillsTakeOnePassAndAnEmptyListNone) {
   EXPECT_EQ(rooms, settled);
 }
 
-// `n` rooms laid x of 3000 to about 28000 long: every third of a strip 2000 wide, which leaves a
-// leftover beside it on the roll, the others of a full strip and a fill 200 to 264 wide, each
-// fill starting in `pieces` even pieces. The fills compete for the leftovers and for places
-// beside each other, so the butts one fill takes change what suits the next.
+// The competing fills, each fill starting in `pieces` even pieces.
 std::vector<RoomLay> tries_fill_rooms(int n, std::int64_t pieces) {
   const Settings s = tries_roll12();
-  std::vector<RoomLay> rooms;
-  for (int i = 0; i < n; ++i) {
-    const std::int64_t length = 3000 + 700 * ((i * 7) % n);
-    const std::int64_t wide = i % 3 == 0 ? 2000 : 2256 + 200 + 16 * (i % 5);
-    plan::RoomShape r;
-    r.id = "R" + std::to_string(i);
-    r.outline = {{0, 0}, {length, 0}, {length, wide}, {0, wide}};
-    rooms.push_back(lay_room(r, {0, static_cast<std::size_t>(i)}, static_cast<std::size_t>(i + 1),
-                             s, {}, GridStart{}, Axis::x, false));
-    for (std::size_t f = 0; f < rooms.back().fills.size(); ++f) {
-      set_butts(rooms.back(), f, even_butts(rooms.back().fills[f].length, pieces), s);
+  std::vector<RoomLay> rooms = competing_fills(n);
+  for (RoomLay& room : rooms) {
+    for (std::size_t f = 0; f < room.fills.size(); ++f) {
+      set_butts(room, f, even_butts(room.fills[f].length, pieces), s);
     }
   }
   return rooms;

@@ -13,4 +13,9 @@ namespace grimsell::ui {
 // swizzle. Needs the current OpenGL 3 context.
 void warm_up_gl(const char* glsl_version);
 
+// Sets the texture bound to sample as the font atlas does: linear, its one channel read as
+// white with that channel as alpha. The warm-up's texture takes it too, so that the driver
+// builds the sampling the toolkit's renderer will use.
+void sample_as_coverage();
+
 }  // namespace grimsell::ui
