@@ -10,6 +10,8 @@
 // 526-624 ms before and 171-199 ms now; at load 2-3, the grid 510-530 ms before, 142-151 ms now.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -29,11 +31,21 @@ namespace {
 
 using live_bench_clock = std::chrono::steady_clock;
 
-// The longest frames drawn while waiting for a layout: those that stored the new layout, and
-// the rest (ms).
+// The window thread's own CPU time so far (ms): on a loaded machine a frame's wall time takes in
+// the time other threads held its core, this only what the frame itself did.
+double live_bench_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The longest frames drawn while waiting for a layout, by the wall and by the window thread's CPU:
+// those that stored the new layout, and the rest (ms).
 struct LiveBenchFrames {
   double storing = 0;
   double waiting = 0;
+  double storing_cpu = 0;
+  double waiting_cpu = 0;
 };
 
 // Frames until the layout on show is the job's; false when it isn't within 30 seconds.
@@ -42,10 +54,15 @@ bool live_bench_until_current(bench::WindowBench& b, grimsell::Viewer& v,
   const auto give_up = live_bench_clock::now() + std::chrono::seconds(30);
   while (!(v.layout_current() && v.layout)) {
     const auto start = live_bench_clock::now();
+    const double cpu_start = live_bench_cpu_ms();
     b.frame(v);
+    const double cpu = live_bench_cpu_ms() - cpu_start;
     const std::chrono::duration<double, std::milli> took = live_bench_clock::now() - start;
-    double& kind = v.layout_current() ? longest.storing : longest.waiting;
+    const bool storing = v.layout_current();
+    double& kind = storing ? longest.storing : longest.waiting;
     kind = std::max(kind, took.count());
+    double& kind_cpu = storing ? longest.storing_cpu : longest.waiting_cpu;
+    kind_cpu = std::max(kind_cpu, cpu);
     if (live_bench_clock::now() > give_up) return false;
   }
   return true;
@@ -97,6 +114,8 @@ void live_bench_run(benchmark::State& state, job::Job job) {
   laid_before += static_cast<std::int64_t>(state.iterations()) + 1;
   state.counters["longest_storing_frame_ms"] = longest.storing;
   state.counters["longest_waiting_frame_ms"] = longest.waiting;
+  state.counters["longest_storing_frame_cpu_ms"] = longest.storing_cpu;
+  state.counters["longest_waiting_frame_cpu_ms"] = longest.waiting_cpu;
   for (int i = 0; i < 3; ++i) b.frame(*v);
   b.window.repaints.clear();
   for (int i = 0; i < 10; ++i) b.frame(*v);

@@ -38,11 +38,25 @@ inline std::optional<std::int64_t> fit64(i128 v) {
   return static_cast<std::int64_t>(v);
 }
 
-inline std::int64_t sat_add(std::int64_t a, std::int64_t b) { return clamp64(i128{a} + b); }
-inline std::int64_t sat_sub(std::int64_t a, std::int64_t b) { return clamp64(i128{a} - b); }
-inline std::int64_t sat_neg(std::int64_t a) { return clamp64(-i128{a}); }
+// The 64-bit sum, difference or product held at the limit its exact value passes: an overflow
+// tells the side by the operands' signs, so the label searches' many sums stay single steps.
+inline std::int64_t sat_add(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? most : least;
+  return r;
+}
+inline std::int64_t sat_sub(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? most : least;
+  return r;
+}
+inline std::int64_t sat_neg(std::int64_t a) { return a == least ? most : -a; }
 inline std::int64_t sat_abs(std::int64_t a) { return a < 0 ? sat_neg(a) : a; }
-inline std::int64_t sat_mul(std::int64_t a, std::int64_t b) { return clamp64(i128{a} * b); }
+inline std::int64_t sat_mul(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? most : least;
+  return r;
+}
 inline std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
 
 // a + b, a - b and a * b when they fit in 64 bits, none otherwise, so that a caller can turn an

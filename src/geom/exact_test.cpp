@@ -58,6 +58,25 @@ TEST(ExactEdges, SixtyFourBitStepsHoldOrGiveNone) {
   EXPECT_EQ(geom::exact::mid(exact_least, exact_most), 0);  // -1 / 2 toward zero
 }
 
+// The held sums, differences and products step by the overflow flags; the same as the exact
+// 128-bit value held at the limits, for every pair of values at and around the edges.
+TEST(ExactEdges, HeldStepsAsThe128BitValueHeld) {
+  using geom::exact::clamp64;
+  const std::int64_t edge = std::int64_t{1} << 62, word = std::int64_t{1} << 32;
+  const std::int64_t values[] = {
+      exact_least, exact_least + 1, -edge - 1, -edge,    -word - 1,      -word,     -3, -1, 0, 1, 2,
+      word,        word + 1,        edge,      edge + 1, exact_most - 1, exact_most};
+  for (const std::int64_t a : values) {
+    EXPECT_EQ(geom::exact::sat_neg(a), clamp64(-i128{a})) << a;
+    EXPECT_EQ(geom::exact::sat_abs(a), clamp64(a < 0 ? -i128{a} : i128{a})) << a;
+    for (const std::int64_t b : values) {
+      EXPECT_EQ(geom::exact::sat_add(a, b), clamp64(i128{a} + b)) << a << " + " << b;
+      EXPECT_EQ(geom::exact::sat_sub(a, b), clamp64(i128{a} - b)) << a << " - " << b;
+      EXPECT_EQ(geom::exact::sat_mul(a, b), clamp64(i128{a} * b)) << a << " * " << b;
+    }
+  }
+}
+
 // The 128-bit steps at the edges: sums of areas and products of differences.
 TEST(ExactEdges, OneTwentyEightBitStepsHoldAtTheLimits) {
   const struct {

@@ -38,6 +38,42 @@ geom::Shape shape_of(const Bx& box) {
                               {box.min_x, box.max_y}});
 }
 
+// The bounds of the shape's points, holes included, as `geom::bounds` gives them, without copying
+// the shape into a list; none without a point.
+std::optional<geom::Box> piece_fit_bounds(const geom::Shape& shape) {
+  std::optional<geom::Box> out;
+  const auto take = [&](const geom::Ring& ring) {
+    for (const geom::Point& p : ring) {
+      if (!out) {
+        out = geom::Box{p, p};
+        continue;
+      }
+      out->least = {std::min(out->least.x, p.x), std::min(out->least.y, p.y)};
+      out->greatest = {std::max(out->greatest.x, p.x), std::max(out->greatest.y, p.y)};
+    }
+  };
+  take(shape.outer);
+  for (const geom::Ring& hole : shape.holes) take(hole);
+  return out;
+}
+
+// Whether the shape is its bounds: one ring on the bounds' four corners, wound round them the
+// positive way (the booleans take a ring wound the other way for no region), with no hole, and
+// within the booleans' range. A box within such a shape's bounds lies
+// in it, and one that overlaps them overlaps it, as the booleans would find at far greater cost;
+// most pieces are such rectangles.
+bool piece_fit_is_bounds(const geom::Shape& shape, const geom::Box& b) {
+  if (!shape.holes.empty() || shape.outer.size() != 4) return false;
+  if (b.least.x < -geom::coord_limit || b.least.y < -geom::coord_limit ||
+      b.greatest.x > geom::coord_limit || b.greatest.y > geom::coord_limit)
+    return false;
+  for (const geom::Point& p : shape.outer)
+    if ((p.x != b.least.x && p.x != b.greatest.x) || (p.y != b.least.y && p.y != b.greatest.y))
+      return false;
+  const i128 twice = 2 * (i128{b.greatest.x} - b.least.x) * (i128{b.greatest.y} - b.least.y);
+  return twice > 0 && geom::shoelace(shape.outer) == twice;
+}
+
 // The region the shape and the box share; none when the shape lies beyond the booleans' range,
 // which the callers read as "not inside" and "in the way" alike.
 std::optional<std::vector<geom::Shape>> common(const geom::Shape& shape, const Bx& box) {
@@ -168,7 +204,7 @@ std::optional<Fitted> fit_label(const geom::Shape& shape, std::span<const Segmen
   // A block is kept only inside the shape's bounds, so only the walls that reach them can turn
   // a block away: the others are left out once here rather than tried against every block.
   std::vector<Segment> near;
-  if (const auto b = geom::bounds({shape})) {
+  if (const auto b = piece_fit_bounds(shape)) {
     for (const Segment& w : walls)
       if (std::max(w.first.x, w.second.x) >= b->least.x &&
           std::min(w.first.x, w.second.x) <= b->greatest.x &&
@@ -214,10 +250,11 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, Bx box, int way,
 
 bool fits(const geom::Shape& shape, Bx box) {
   if (empty(box)) return false;
-  const auto b = geom::bounds({shape});
+  const auto b = piece_fit_bounds(shape);
   if (!b || box.min_x < b->least.x || box.min_y < b->least.y || box.max_x > b->greatest.x ||
       box.max_y > b->greatest.y)
     return false;
+  if (piece_fit_is_bounds(shape, *b)) return true;
   const auto region = common(shape, box);
   if (!region) return false;
   i128 area = 0;
@@ -227,10 +264,11 @@ bool fits(const geom::Shape& shape, Bx box) {
 
 bool overlaps(const geom::Shape& shape, Bx box) {
   if (empty(box)) return false;
-  const auto b = geom::bounds({shape});
+  const auto b = piece_fit_bounds(shape);
   if (!b || box.max_x <= b->least.x || box.max_y <= b->least.y || box.min_x >= b->greatest.x ||
       box.min_y >= b->greatest.y)
     return false;
+  if (piece_fit_is_bounds(shape, *b)) return true;
   const auto region = common(shape, box);
   if (!region) return true;
   return std::ranges::any_of(*region, [](const geom::Shape& s) { return s.twice_area() > 0; });

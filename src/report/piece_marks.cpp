@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "geom/exact.hpp"
 #include "plan/floors.hpp"
@@ -41,6 +44,29 @@ std::vector<View> views(const geom::Ring& ring) {
   for (const geom::Point& p : ring) out.push_back({p.x, p.y});
   return out;
 }
+
+// The texts of one placing, each measured once for its look: a piece's wordings are tried at four
+// sizes, its size line comes again in every wording, and like rooms share their sizes, while each
+// measuring sets the text afresh.
+class MeasureOnce {
+public:
+  explicit MeasureOnce(plan::draw::Measure measure) : measure_(measure) {}
+  plan::draw::TextSize operator()(std::string_view text, const TextLook& how) {
+    std::string key(text);
+    const std::int64_t size = how.size.value_or(-1);
+    const char tail[] = {static_cast<char>(how.size.has_value()), static_cast<char>(how.tabular),
+                         static_cast<char>(how.italic), static_cast<char>(how.style)};
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.append(tail, sizeof tail);  // a fixed length after the text: no two keys run together
+    const auto [at, made] = seen_.try_emplace(std::move(key));
+    if (made) at->second = measure_(text, how);
+    return at->second;
+  }
+
+private:
+  plan::draw::Measure measure_;
+  std::map<std::string, plan::draw::TextSize> seen_;
+};
 
 struct Shaped {
   const geom::Shape* shape;
@@ -512,11 +538,14 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<View, View>> symbol_boxes,
                               std::span<const Bx> texts) {
-  Run run{plan, layout, look, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}, {}};
+  MeasureOnce once(look.measure);
+  Look measured = look;
+  measured.measure = plan::draw::Measure(once);
+  Run run{plan, layout, measured, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}, {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);
-  seam_dims(plan, layout, look, run.taken, run.out);
+  seam_dims(plan, layout, measured, run.taken, run.out);
   return std::move(run.out);
 }
 

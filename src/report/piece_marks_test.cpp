@@ -374,6 +374,39 @@ TEST(PieceMarks, FitsAndOverlapsCompareExactAreas) {
   }
 }
 
+// A rectangle is told from its bounds alone; every other shape by the booleans. Every box on a
+// small grid gets the booleans' own answer on each shape: the rectangle either way round, one
+// with a hole, one with a fifth point on an edge, a bow tie through the four corners.
+TEST(PieceMarks, FitsAndOverlapsAgreeWithTheBooleansOnEveryShape) {
+  const geom::Ring square{{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+  const geom::Shape shapes[] = {
+      geom::Shape{square, {}},
+      geom::Shape{{{0, 0}, {0, 4}, {6, 4}, {6, 0}}, {}},
+      geom::Shape{square, {{{2, 1}, {2, 3}, {4, 3}, {4, 1}}}},
+      geom::Shape{{{0, 0}, {3, 0}, {6, 0}, {6, 4}, {0, 4}}, {}},
+      geom::Shape{{{0, 0}, {6, 4}, {6, 0}, {0, 4}}, {}},
+  };
+  for (std::size_t k = 0; k < std::size(shapes); ++k) {
+    const geom::Shape& shape = shapes[k];
+    for (std::int64_t x0 = -1; x0 <= 7; ++x0)
+      for (std::int64_t y0 = -1; y0 <= 5; ++y0)
+        for (std::int64_t x1 = x0; x1 <= 7; ++x1)
+          for (std::int64_t y1 = y0; y1 <= 5; ++y1) {
+            const plan::draw::Bx box{x0, y0, x1, y1};
+            const geom::Shape rect = geom::Shape::simple({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+            const auto common = geom::intersection({shape}, {rect});
+            ASSERT_TRUE(common);
+            __int128 area = 0;
+            for (const geom::Shape& c : *common) area += c.twice_area();
+            const bool empty = x0 == x1 || y0 == y1;
+            EXPECT_EQ(fits(shape, box), !empty && area == rect.twice_area())
+                << k << ": " << x0 << "," << y0 << " " << x1 << "," << y1;
+            EXPECT_EQ(overlaps(shape, box), !empty && area > 0)
+                << k << ": " << x0 << "," << y0 << " " << x1 << "," << y1;
+          }
+  }
+}
+
 TEST(PieceMarks, CrossesCountsARunThroughTheInsideNotATouch) {
   // A 12-unit square with a 4-unit hole in its middle, and an L whose notch corner is (4, 4).
   const geom::Shape holed{{{0, 0}, {12, 0}, {12, 12}, {0, 12}}, {{{4, 4}, {4, 8}, {8, 8}, {8, 4}}}};

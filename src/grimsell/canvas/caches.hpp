@@ -1,7 +1,8 @@
 // What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
 // a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
 // placing, the grid mesh and the height tags' spots. Each holds while its key is equal in every
-// field; a pan changes only the grid mesh's key. The job window holds one of these for its canvas.
+// field; a pan changes only the grid mesh's key, and an edit that leaves the plan as it was (the
+// editor's plan revision) none of the plan's. The job window holds one of these for its canvas.
 #pragma once
 
 #include "app/grid.hpp"
@@ -29,7 +30,7 @@ struct HeightsPlaced;
 using RoomAt = std::pair<std::size_t, std::size_t>;  // (group, room)
 
 struct BaseKey {
-  std::uint64_t revision = 0;  // the editor's
+  std::uint64_t revision = 0;  // the editor's plan revision
   Fraction zoom;
   float pixels_per_point = 1.0f;
   bool numbers = false;  // wall lengths (or seams) shown rather than running numbers
@@ -42,7 +43,7 @@ struct RoomLengthsKey {
 };
 struct MarksKey {
   Fraction zoom;
-  std::uint64_t revision = 0;
+  std::uint64_t revision = 0;  // the editor's plan revision
   friend bool operator==(const MarksKey&, const MarksKey&) = default;
 };
 struct RoomMarksKey {
@@ -62,13 +63,14 @@ struct GridKey {
 };
 
 // What the Seams view's piece labels were placed for: the layout (the editor revision it was made
-// for; none without one), the plan, the zoom, the display and whether the layout is out of date.
+// for; none without one), the plan (the editor's plan revision), the zoom and the display. A
+// layout gone out of date by an edit that left the plan as it was shows the same pieces, only
+// faded: their labels stay.
 struct PiecesOf {
   std::optional<std::uint64_t> layout;
   std::uint64_t revision = 0;
   Fraction zoom;
   float pixels_per_point = 1.0f;
-  bool stale = false;
   friend bool operator==(const PiecesOf&, const PiecesOf&) = default;
 };
 

@@ -134,7 +134,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
 
   // 9, 10. Presses, drags and clicks.
   // The running numbers placed for this zoom and plan, for the hover's words on them.
-  const MarksKey marks_key{zoom, in.editor.revision};
+  const MarksKey marks_key{zoom, in.editor.plan_revision};
   const plan::marks::Marks* numbers_marks =
       !in.numbers && in.caches.marks && in.caches.marks->key == marks_key ? &in.caches.marks->value
                                                                           : nullptr;
@@ -215,7 +215,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
 
   const DrawingAsk ask{.committed = plan,
                        .preview = preview ? &*preview : nullptr,
-                       .revision = in.editor.revision,
+                       .revision = in.editor.plan_revision,
                        .zoom = zoom,
                        .pixels_per_point = drawn_per_point,
                        .numbers = in.numbers,
@@ -288,7 +288,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
       .preview = preview.has_value(),
       .layers = in.layers,
       .frame = drawing,
-      .key = {in.layout_revision, in.editor.revision, zoom, drawn_per_point, !in.layout_current},
+      .key = {in.layout_revision, in.editor.plan_revision, zoom, drawn_per_point},
+      .stale = !in.layout_current,
       .measure = measure};
   paint_seams_layers(pen, seams, in.caches);
 

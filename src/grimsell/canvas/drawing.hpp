@@ -50,7 +50,7 @@ struct Badge {
 struct DrawingAsk {
   const plan::Plan& committed;          // the editor's plan
   const plan::Plan* preview = nullptr;  // a drag's preview plan, when one is drawn
-  std::uint64_t revision = 0;           // the editor's
+  std::uint64_t revision = 0;           // the editor's plan revision
   Fraction zoom{1, 1};                  // the camera's zoom fraction
   float pixels_per_point = 1.0f;
   bool numbers = false;              // wall lengths (or the Seams view) rather than running numbers

@@ -232,13 +232,13 @@ void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches) {
              ask.drawn, context, ask.frame.drawing.items, marks->labels, segments))
       pen.label(l);
   }
-  if (ask.key.stale) {
+  if (ask.stale) {
     const ui::Faded faded(pen.painter, 0.35f);
     seams::paint_seams(pen, *ask.cuts, *marks);
   } else {
     seams::paint_seams(pen, *ask.cuts, *marks);
   }
-  overlay_note(ask.key.stale ? "seams faded" : "seams");
+  overlay_note(ask.stale ? "seams faded" : "seams");
 }
 
 }  // namespace grimsell

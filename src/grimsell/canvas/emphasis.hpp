@@ -62,7 +62,8 @@ struct SeamsAsk {
   bool preview = false;                  // a drag shows a preview plan
   std::uint16_t layers = 0;
   const FrameDrawing& frame;
-  PiecesOf key;  // its stale flag fades the seams
+  PiecesOf key;
+  bool stale = false;  // the layout is out of date: the seams are faded
   plan::draw::Measure measure;
 };
 

@@ -15,10 +15,12 @@ namespace {
 
 float height_tags_dist(ui::Vec a, ui::Vec b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The squared distance from a point to a box, 0 inside or on its edge.
-float height_tags_to_box_squared(const ScreenBox& box, ui::Vec p) {
-  const float dx = std::max({box.min_x - p.x, 0.0f, p.x - box.max_x});
-  const float dy = std::max({box.min_y - p.y, 0.0f, p.y - box.max_y});
+// The squared distance from a point to a box, 0 inside or on its edge. (The largest of three
+// taken pairwise in their order, as the list's largest is; inline, as the ring asks it for most
+// of its spots.)
+[[gnu::always_inline]] inline float height_tags_to_box_squared(const ScreenBox& box, ui::Vec p) {
+  const float dx = std::max(std::max(box.min_x - p.x, 0.0f), p.x - box.max_x);
+  const float dy = std::max(std::max(box.min_y - p.y, 0.0f), p.y - box.max_y);
   return dx * dx + dy * dy;
 }
 
@@ -273,24 +275,32 @@ bool height_tags_within(const ScreenBox& o, ui::Vec at, float reach) {
          o.max_y >= at.y - reach;
 }
 
-// The ring's offsets as cells (column * 53 + row) of the crowded table, in the ring's order.
-const std::vector<int>& height_ring_cells() {
-  static const std::vector<int> cells = [] {
-    std::vector<int> out;
+// A ring offset's cell of the crowded table: its column (i + 26) and row (j + 26).
+struct RingCell {
+  std::uint8_t column;
+  std::uint8_t row;
+};
+
+// The ring's offsets as cells of the crowded table, in the ring's order.
+const std::vector<RingCell>& height_ring_cells() {
+  static const std::vector<RingCell> cells = [] {
+    std::vector<RingCell> out;
     for (const ui::Vec v : height_ring())
-      out.push_back((static_cast<int>(v.x / 6.0f) + 26) * 53 + static_cast<int>(v.y / 6.0f) + 26);
+      out.push_back({static_cast<std::uint8_t>(static_cast<int>(v.x / 6.0f) + 26),
+                     static_cast<std::uint8_t>(static_cast<int>(v.y / 6.0f) + 26)});
     return out;
   }();
   return cells;
 }
 
-// Each table cell's place in the ring's order; -1 for a cell the ring doesn't reach.
+// Each table cell's (column * 53 + row) place in the ring's order; -1 for a cell the ring
+// doesn't reach.
 const std::vector<int>& height_ring_ranks() {
   static const std::vector<int> ranks = [] {
     std::vector<int> out(53 * 53, -1);
-    const std::vector<int>& cells = height_ring_cells();
+    const std::vector<RingCell>& cells = height_ring_cells();
     for (std::size_t n = 0; n < cells.size(); ++n)
-      out[static_cast<std::size_t>(cells[n])] = static_cast<int>(n);
+      out[static_cast<std::size_t>(cells[n].column * 53 + cells[n].row)] = static_cast<int>(n);
     return out;
   }();
   return ranks;
@@ -348,7 +358,11 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
   // with the same sums the moved box makes; anchors are taken nearest first, and the rest left
   // once they are further from the door than the box can bring them near.
   constexpr int span = 53;
-  std::vector<char> crowded(span * span, 0);
+  // Each column's crowded rows, a bit a row (row r + 26 at bit r + 26).
+  std::array<std::uint64_t, span> crowded_rows{};
+  const auto crowded = [&crowded_rows](int column, int row) {
+    return ((crowded_rows[static_cast<std::size_t>(column)] >> row) & 1) != 0;
+  };
   // The first step i in -26..26 from which `holds` stays true (27 when it never does); each test
   // below only turns true, or only false, as the box moves on, float sums being monotone.
   // The plain way: halving -26..27.
@@ -372,17 +386,19 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     while (i < 27 && !holds(6.0f * static_cast<float>(i))) ++i;
     return i;
   };
-  // Per column, +1 where an obstacle's rows start and -1 where they end (one row more than the
-  // table, for blocks that run to its end), summed down each column once.
-  std::vector<int> edges(summed ? span * (span + 1) : 0, 0);
-  int marked_from = span, marked_to = 0;  // the columns marked, as table columns
   for (const ScreenBox& o : near) {
     int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     if (summed) {
+      // The tests at the ring's last column and row on each side, as `first` would make them:
+      // failing one, the obstacle crowds no cell, and its steps needn't be worked out.
+      if (!(o.min_x <= (base.max_x + 156.0f) + 3) || !(o.max_x >= (base.min_x + -156.0f) - 3) ||
+          !(o.min_y <= (base.max_y + 156.0f) + 3) || !(o.max_y >= (base.min_y + -156.0f) - 3))
+        continue;
       c0 = first([&](float v) { return o.min_x <= (base.max_x + v) + 3; },
                  std::ceil((o.min_x - base.max_x - 3) / 6.0f));
       c1 = first([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); },
                  std::floor((o.max_x - base.min_x + 3) / 6.0f) + 1);
+      if (c0 >= c1) continue;  // no column crowded: the rows don't matter
       r0 = first([&](float v) { return o.min_y <= (base.max_y + v) + 3; },
                  std::ceil((o.min_y - base.max_y - 3) / 6.0f));
       r1 = first([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); },
@@ -395,26 +411,15 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     }
     if (c0 >= c1 || r0 >= r1) continue;
     if (summed) {
-      marked_from = std::min(marked_from, c0 + 26);
-      marked_to = std::max(marked_to, c1 + 26);
-      for (int c = c0; c < c1; ++c) {
-        ++edges[(c + 26) * (span + 1) + (r0 + 26)];
-        --edges[(c + 26) * (span + 1) + (r1 + 26)];
-      }
+      // The block's rows at once in each of its columns.
+      const std::uint64_t rows = ((std::uint64_t{1} << (r1 - r0)) - 1) << (r0 + 26);
+      for (int c = c0; c < c1; ++c) crowded_rows[static_cast<std::size_t>(c + 26)] |= rows;
       continue;
     }
     for (int c = c0; c < c1; ++c)
-      for (int r = r0; r < r1; ++r) crowded[(c + 26) * span + (r + 26)] = 1;
+      for (int r = r0; r < r1; ++r)
+        crowded_rows[static_cast<std::size_t>(c + 26)] |= std::uint64_t{1} << (r + 26);
   }
-  // Only the columns some obstacle marked can hold a crowded cell.
-  if (summed)
-    for (int c = marked_from; c < marked_to; ++c) {
-      int open = 0;
-      for (int r = 0; r < span; ++r) {
-        open += edges[c * (span + 1) + r];
-        crowded[c * span + r] = open > 0 ? 1 : 0;
-      }
-    }
   struct Other {
     ui::Vec p;
     float apart;  // from the door's middle
@@ -441,7 +446,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     return true;
   };
   const std::vector<ui::Vec>& ring = height_ring();
-  const std::vector<int>& cells = height_ring_cells();
+  const std::vector<RingCell>& cells = height_ring_cells();
   // With `summed`, which steps across and down keep the moved box's inset corners within the
   // room's reach, from the same sums the moved box makes: a spot whose column or row doesn't is
   // outside the room without moving the box or testing its corners.
@@ -505,7 +510,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
       for (int j = 0; j < span; ++j) {
         const auto cell = static_cast<std::size_t>(i * span + j);
         if (row_within[static_cast<std::size_t>(j)] && rank[cell] > static_cast<int>(after) &&
-            !crowded[cell])
+            !crowded(i, j))
           inner.push_back(rank[cell]);
       }
     }
@@ -514,10 +519,9 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
       if (try_spot(static_cast<std::size_t>(n), true)) return;
   };
   for (std::size_t n = 0; n < ring.size(); ++n) {
-    const int cell = cells[n];
-    if (crowded[static_cast<std::size_t>(cell)]) continue;
-    const bool within = !summed || (column_within[static_cast<std::size_t>(cell / span)] &&
-                                    row_within[static_cast<std::size_t>(cell % span)]);
+    const RingCell cell = cells[n];
+    if (crowded(cell.column, cell.row)) continue;
+    const bool within = !summed || (column_within[cell.column] && row_within[cell.row]);
     if (try_spot(n, within)) break;
     if (summed && best.grade <= (outside ? 2 : 4)) {
       within_from(n);

@@ -249,7 +249,8 @@ TEST_F(OverlayPainting, SeamsArePaintedOverTheirPlacedLabelsFadedWhileTheLayoutI
                        .preview = c.preview,
                        .layers = c.layers,
                        .frame = drawing,
-                       .key = {7, 9, {1, 1}, 1.0f, c.stale},
+                       .key = {7, 9, {1, 1}, 1.0f},
+                       .stale = c.stale,
                        .measure = measure};
     const int from = list.VtxBuffer.Size;
     paint_seams_layers(p, ask, caches);
@@ -266,21 +267,28 @@ TEST_F(OverlayPainting, SeamsArePaintedOverTheirPlacedLabelsFadedWhileTheLayoutI
       EXPECT_GT(alpha, 200u) << c.what;
     }
   }
-  // The labels are placed once for their key: panning reuses them, a zoom places them again.
+  // The labels are placed once for their key: panning reuses them, and so does the layout going
+  // out of date or current again; a zoom, another plan or another layout places them again.
   ASSERT_TRUE(caches.pieces);
   const auto placed = caches.pieces->value;
   const SeamsAsk again{.drawn = plan,
                        .cuts = &cuts,
                        .layers = 0,
                        .frame = drawing,
-                       .key = {7, 9, {1, 1}, 1.0f, true},
+                       .key = {7, 9, {1, 1}, 1.0f},
+                       .stale = false,
                        .measure = measure};
   paint_seams_layers(p, again, caches);
   EXPECT_EQ(caches.pieces->value, placed);
-  SeamsAsk zoomed = again;
-  zoomed.key.zoom = {1, 2};
-  paint_seams_layers(p, zoomed, caches);
-  EXPECT_NE(caches.pieces->value, placed);
+  for (const auto& change : {+[](SeamsAsk& a) { a.key.zoom = {1, 2}; },
+                             +[](SeamsAsk& a) { a.key.revision = 10; },
+                             +[](SeamsAsk& a) { a.key.layout = 8; }}) {
+    SeamsAsk other = again;
+    change(other);
+    const auto before = caches.pieces->value;
+    paint_seams_layers(p, other, caches);
+    EXPECT_NE(caches.pieces->value, before);
+  }
   ImGui::EndFrame();
 }
 

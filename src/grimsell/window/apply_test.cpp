@@ -303,6 +303,24 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
   EXPECT_FALSE(v->seam_mark);
 }
 
+TEST_F(ShownLayout, ALayoutOutOfDateWithEveryRoomInPlaceIsShownAsItIs) {
+  ASSERT_TRUE(v->layout_current());
+  v->seams_view = true;
+  const layout::Layout held = *v->layout;
+  ed().shift_seams("Dining", units::Length{16}, std::nullopt, false, false);
+  ASSERT_FALSE(v->layout_current());
+  std::unique_ptr<layout::Layout> stale;
+  EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(*v->layout, held);
+  // A room moved after all: its carpet goes from a trimmed copy.
+  v->apply(edit::MoveGroups{192, 0, {room("Dining").first}});
+  const layout::Layout* shown = v->layout_to_paint(stale);
+  ASSERT_TRUE(stale);
+  EXPECT_EQ(shown, stale.get());
+  EXPECT_TRUE(laid(*shown, "Dining").pieces.empty());
+}
+
 TEST(StaleLayout, ARoomLosesItsCarpetWhenItsOutlineOrIdChangedOrItIsGoneInEitherPlan) {
   layout::Layout held;
   const auto carpeted = [](std::string id, std::optional<std::pair<std::size_t, std::size_t>> at) {

@@ -109,19 +109,30 @@ std::optional<ToolLine> Viewer::tool_line_laid(const ui::Rect& pane, ui::Zoom zo
   return line;
 }
 
+namespace {
+
+// Whether the laid room's carpet still fits it: the room at its place in the plan it was laid
+// from is there now, with the same id and outline. A room not shown on the plan fits.
+bool plan_pane_room_fits(const layout::RoomLay& room, const std::vector<plan::Group>& laid,
+                         const std::vector<plan::Group>& now) {
+  if (!room.at) return true;
+  const auto shape_in = [&](const std::vector<plan::Group>& groups) -> const plan::RoomShape* {
+    const auto [g, r] = *room.at;
+    if (g >= groups.size() || r >= groups[g].rooms.size()) return nullptr;
+    return &groups[g].rooms[r];
+  };
+  const plan::RoomShape* was = shape_in(laid);
+  const plan::RoomShape* is = shape_in(now);
+  return was && is && was->id == is->id && was->outline == is->outline;
+}
+
+}  // namespace
+
 layout::Layout stale_layout(const layout::Layout& held, const std::vector<plan::Group>& laid,
                             const std::vector<plan::Group>& now) {
-  const auto shape_in = [](const std::vector<plan::Group>& groups,
-                           std::pair<std::size_t, std::size_t> at) -> const plan::RoomShape* {
-    if (at.first >= groups.size() || at.second >= groups[at.first].rooms.size()) return nullptr;
-    return &groups[at.first].rooms[at.second];
-  };
   layout::Layout copy = held;
   for (layout::RoomLay& room : copy.rooms) {
-    if (!room.at) continue;  // not shown on the plan
-    const plan::RoomShape* was = shape_in(laid, *room.at);
-    const plan::RoomShape* is = shape_in(now, *room.at);
-    if (was && is && was->id == is->id && was->outline == is->outline) continue;
+    if (plan_pane_room_fits(room, laid, now)) continue;
     room.pieces.clear();
     room.seams.clear();
     room.checks.clear();
@@ -145,8 +156,13 @@ const layout::Layout* Viewer::layout_to_paint(std::unique_ptr<layout::Layout>& s
   if (editor && layout_current()) {
     seam_mark.reset();
   } else if (seams_view && layout && editor) {
-    stale =
-        std::make_unique<layout::Layout>(stale_layout(*layout, laid_groups, editor->plan.groups));
+    // Out of date with every room where it was laid (a seam moved, a setting changed): shown as
+    // it is, with nothing to trim and nothing copied, frame after frame until the next one comes.
+    const std::vector<plan::Group>& now = editor->plan.groups;
+    if (!std::ranges::all_of(layout->rooms, [&](const layout::RoomLay& room) {
+          return plan_pane_room_fits(room, laid_groups, now);
+        }))
+      stale = std::make_unique<layout::Layout>(stale_layout(*layout, laid_groups, now));
   }
   if (!seams_view) return nullptr;
   return stale ? stale.get() : layout.get();

@@ -256,6 +256,40 @@ TEST_F(SeamEdits, SeamKeysInTheSeamsView) {
   EXPECT_EQ(entry("BR1")->lay, other(way));
 }
 
+// A seam moved leaves the plan as it was: its drawing stays, and so do the pieces' labels until
+// the layout made with the move is in; a change to the plan draws it again.
+TEST_F(SeamEdits, ASeamShiftDrawsNothingOfThePlanAgainAndPlacesThePiecesForItsLayout) {
+  ASSERT_TRUE(v && v->editor);
+  v->selection.set(std::vector<std::string>{"BR1"});
+  v->seams_view = true;
+  frame();
+  ASSERT_EQ(started.size(), 1u);
+  ASSERT_TRUE(finish(0));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  ASSERT_TRUE(v->canvas_caches.base && v->canvas_caches.pieces);
+  const BaseKey drawn = v->canvas_caches.base->key;
+  const auto placed = v->canvas_caches.pieces->value;
+
+  v->seams_act(SeamsAsk{SeamsAsk::Shift{16}});
+  ASSERT_EQ(last_step(), "shift seams in " + ed().room_word("BR1"));
+  frame();
+  ASSERT_FALSE(v->layout_current());
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(v->canvas_caches.base->key, drawn);
+  EXPECT_EQ(v->canvas_caches.pieces->value, placed) << "the faded layout's pieces are the same";
+
+  ASSERT_TRUE(finish(1));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_EQ(v->canvas_caches.base->key, drawn);
+  EXPECT_NE(v->canvas_caches.pieces->value, placed) << "the new layout's pieces are placed";
+
+  ASSERT_TRUE(ed().set_room_carpet("BR2", false));
+  frame();
+  EXPECT_NE(v->canvas_caches.base->key, drawn);
+}
+
 TEST_F(SeamEdits, ThePickedRoomsWayIsTheOneHeldBeforeTheLayoutCatchesUp) {
   // BR1 under a name of the user's: the job holds its choices under its id.
   std::optional<job::Job> job = test_samples::sample_job("2026-06-22_whole-house");

@@ -499,8 +499,8 @@ public:
   // The layout of the shown roll that holds the room, else of the first shown roll; none.
   const layout::Layout* seam_roll(std::string_view room) const;
   // The carpet the canvas paints this frame: none out of the Seams view; else the layout on show,
-  // or, while it is out of date, `stale` made from it by `stale_layout`. A current layout ends
-  // the seam drag's mark.
+  // or, while it is out of date and a room it laid has moved or changed its outline, `stale` made
+  // from it by `stale_layout`. A current layout ends the seam drag's mark.
   const layout::Layout* layout_to_paint(std::unique_ptr<layout::Layout>& stale);
 
   // ---- The By-wall drawing (window/walls.cpp) ----

@@ -128,7 +128,11 @@ void Editor::rebuild() {
     }
   }
   solved.flights = solve::solve_flights_with(job, values);
-  plan = plan_values(job, solved, open_merge, values);
+  Plan made = plan_values(job, solved, open_merge, values);
+  if (!(made == plan)) {
+    plan = std::move(made);
+    ++plan_revision;
+  }
   ++revision;
 }
 

@@ -93,6 +93,10 @@ public:
   std::optional<std::string> note{};        // the last command's sentence for the job screen
   SolveKey solve_key{};
   std::uint64_t revision = 0;  // one more at every rebuild
+  // One more at every rebuild that leaves `plan` unequal to what it was: what is drawn from the
+  // plan alone keys on it, so that a change to the job that leaves the plan as it was (a seam
+  // moved, say) draws nothing again.
+  std::uint64_t plan_revision = 0;
   // Set while a command wrapped by `with_less_doors` runs, so that the commands it calls add no
   // sentence of their own. A trial copy of the editor is made with it set.
   bool busy = false;
@@ -151,7 +155,8 @@ public:
     std::forward<Edit>(edit)(working);
     fold(std::move(working));
   }
-  // Derives `solved` (when the solve key changed), the flights, `plan` and `revision` again.
+  // Derives `solved` (when the solve key changed), the flights, `plan` and `revision` again;
+  // `plan_revision` too when the plan came out different.
   void rebuild();
 
   // ---- The bound on lengths and positions ------------------------------------------------------

@@ -96,6 +96,7 @@ std::expected<merge::Tried, merge::TrialRefused> Editor::merge_tried(
   copy.open_merge = open_merge;
   copy.solve_key = solve_key;
   copy.revision = revision;
+  copy.plan_revision = plan_revision;
   copy.new_rooms_no_product = new_rooms_no_product;
   copy.busy = true;
 

@@ -193,6 +193,38 @@ TEST(Editor, NumbersThatStopSolvingKeepTheLastOutlines) {
   EXPECT_EQ(e.plan.groups.at(0).rooms.at(0).outline, outline);
 }
 
+// What is drawn from the plan alone keys on the plan revision: it must move on every rebuild that
+// changes the plan (or a stale drawing stays on the screen) and on no other (or the drawing is
+// made again for nothing).
+TEST(Editor, ThePlanRevisionMovesExactlyWhenThePlanChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(Editor&)> command;
+    bool plan_changes;
+  };
+  const Case cases[] = {
+      {"a wall moved", [](Editor& e) { (void)e.drag_wall("Den", 1, {16, 0}); }, true},
+      {"its undo", [](Editor& e) { e.undo(); }, true},
+      {"its redo", [](Editor& e) { e.redo(); }, true},
+      {"a note", [](Editor& e) { e.change([](job::Job& j) { add_note(j, "a"); }); }, false},
+      {"a seam shift",
+       [](Editor& e) { e.shift_seams("Den", units::Length{16}, job::Axis::x, false, false); },
+       false},
+      {"its undo", [](Editor& e) { e.undo(); }, false},
+      {"a room's carpet off", [](Editor& e) { e.set_room_carpet("Den", false); }, true},
+  };
+  Editor e = open(sample(kEditorMainFloor));
+  for (const Case& c : cases) {
+    const Plan before = e.plan;
+    const std::uint64_t plan_revision = e.plan_revision;
+    const std::uint64_t revision = e.revision;
+    c.command(e);
+    EXPECT_GT(e.revision, revision) << c.name;
+    EXPECT_EQ(e.plan != before, c.plan_changes) << c.name;
+    EXPECT_EQ(e.plan_revision != plan_revision, c.plan_changes) << c.name;
+  }
+}
+
 TEST(Editor, RoomWordsComeFromThePlan) {
   Editor e = open(sample(kEditorMainFloor));
   EXPECT_EQ(e.room_word("Coat"), "Coat closet");

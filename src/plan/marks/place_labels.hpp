@@ -143,9 +143,17 @@ struct Kept {
 
 class Placer;
 
+// A placer's boxes and lines filed on a grid by what each can reach (place_leaders.cpp).
+struct PlacerIndex;
+
 // The obstacles of a placer near one search region, so that each candidate is tested against
 // only those. Touching the region counts as near. It refers to the placer's lists and the
 // caller's: they must outlive it.
+//
+// Through a placer whose index stands for its lists (`Placer::index`), the boxes and lines are
+// not gathered into the lists below, which then stay empty: each test looks them up in the
+// index's squares, keeping to those that touch the region as gathering keeps to them, so that it
+// answers as a gathering would. The caller's placed labels and leaders are gathered either way.
 struct Near {
   std::vector<const Ob*> obstacles{};  // labels, then grips and wall ends when asked
   std::vector<const draw::Segment*> lines{};
@@ -183,6 +191,13 @@ private:
   template <class Hit>
   bool any_near(draw::Bx box, Hit&& hit) const;
 
+  template <class Hit>
+  bool indexed_obstacle(const draw::Bx& query, Hit&& hit) const;
+
+  const Placer* placer_ = nullptr;      // with its index standing for its lists, else none
+  const PlacerIndex* index_ = nullptr;  // that index
+  bool grips_ = false;
+  bool ends_ = false;
   draw::Bx region_{};
   int shift_ = 0;  // squares of side 2^shift_
   std::int64_t columns_ = 0;
@@ -193,9 +208,6 @@ private:
   std::int64_t label_gap_ = 0;       // the gaps the labels are filed for
   std::int64_t line_gap_ = 0;
 };
-
-// A placer's boxes and lines filed on a grid by what each can reach (place_leaders.cpp).
-struct PlacerIndex;
 
 class Placer {
 public:
@@ -281,8 +293,8 @@ public:
   // The sides of the drawing's wall pieces, each with its ends in order, sorted.
   std::vector<std::array<std::int64_t, 4>> wall_sides{};
   // The label, grip and end boxes and the lines above filed on a grid by the span each can reach,
-  // so that gathering what lies near a region (`Near::of`, once a wish) looks only at the things
-  // filed where the region lies, not at every line of the drawing. Made by `with` (`file_lists`)
+  // so that a spot's test (through `Near`) looks only at the things filed where the spot lies,
+  // not at every line of the drawing. Made by `with` (`file_lists`)
   // and dropped by `follow`; it stands for the lists as they were then, and a placer whose lists
   // were changed since (or copied) gathers by looking at everything, as one without it does.
   std::shared_ptr<const PlacerIndex> index{};

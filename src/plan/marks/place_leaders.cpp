@@ -30,6 +30,14 @@ draw::Bx box_of(const draw::Segment& s) {
           std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
 }
 
+// The box over both boxes' corners, whichever way round each is given.
+draw::Bx joined(const draw::Bx& a, const draw::Bx& b) {
+  return {std::min({a.min_x, a.max_x, b.min_x, b.max_x}),
+          std::min({a.min_y, a.max_y, b.min_y, b.max_y}),
+          std::max({a.min_x, a.max_x, b.min_x, b.max_x}),
+          std::max({a.min_y, a.max_y, b.min_y, b.max_y})};
+}
+
 // `ob` grown by m overlaps `label` with some area.
 bool overlaps(const draw::Bx& ob, std::int64_t m, const draw::Bx& label) {
   return ob.min_x < sat_add(label.max_x, m) && label.min_x < sat_add(ob.max_x, m) &&
@@ -93,7 +101,7 @@ struct PlacerIndex {
   // Squares of side 2^shift over an extent, each holding the things whose reach meets it; a thing
   // that would cover too many squares is held apart, for every region. A coordinate outside the
   // extent counts in the nearest square and every step keeps order, so a thing and a region that
-  // share a point share a square: the things of the squares a region covers, with those held
+  // share a point share a square: the things of the squares a box covers, with those held
   // apart, are all that can touch it.
   struct Grid {
     draw::Bx extent{};
@@ -102,7 +110,8 @@ struct PlacerIndex {
     std::vector<std::uint32_t> starts{0, 0};  // square k holds things[starts[k] .. starts[k + 1])
     std::vector<std::uint32_t> things{};
     std::vector<std::uint32_t> apart{};
-    std::vector<draw::Bx> reach{};  // each thing's, as the gathering tests it
+    std::vector<draw::Bx> reach{};     // each thing's, as gathering over a region tests it
+    std::vector<draw::Bx> filed_by{};  // each thing's box as filed: all any test can find it in
   };
   Grid labels, grips, ends, lines, heavy;
   // The lists filed, as they were: where their items lay and how many there were.
@@ -144,25 +153,28 @@ IndexRange index_range(const IndexGrid& g, const draw::Bx& b) {
           index_square(std::max(b.min_y, b.max_y), g.extent.min_y, g.shift, g.rows)};
 }
 
-IndexGrid index_of(const std::vector<draw::Bx>& reach) {
+// The things filed by the boxes `by`, each holding its reach, which lies within it.
+IndexGrid index_of(std::vector<draw::Bx> reach, std::vector<draw::Bx> by) {
   IndexGrid g;
-  if (reach.empty()) return g;
-  draw::Bx e{std::min(reach[0].min_x, reach[0].max_x), std::min(reach[0].min_y, reach[0].max_y),
-             std::max(reach[0].min_x, reach[0].max_x), std::max(reach[0].min_y, reach[0].max_y)};
-  for (const draw::Bx& b : reach)
+  if (by.empty()) return g;
+  draw::Bx e{std::min(by[0].min_x, by[0].max_x), std::min(by[0].min_y, by[0].max_y),
+             std::max(by[0].min_x, by[0].max_x), std::max(by[0].min_y, by[0].max_y)};
+  for (const draw::Bx& b : by)
     e = {std::min({e.min_x, b.min_x, b.max_x}), std::min({e.min_y, b.min_y, b.max_y}),
          std::max({e.max_x, b.min_x, b.max_x}), std::max({e.max_y, b.min_y, b.max_y})};
   g.extent = e;
-  g.reach = reach;
+  g.reach = std::move(reach);
+  g.filed_by = std::move(by);
+  const std::vector<draw::Bx>& filed = g.filed_by;
   const i128 span = std::max(i128{e.max_x} - e.min_x, i128{e.max_y} - e.min_y) + 1;
   while ((i128{index_side} << g.shift) < span) ++g.shift;
   g.columns = static_cast<std::int64_t>(((i128{e.max_x} - e.min_x) >> g.shift) + 1);
   g.rows = static_cast<std::int64_t>(((i128{e.max_y} - e.min_y) >> g.shift) + 1);
   const std::size_t squares = static_cast<std::size_t>(g.columns * g.rows);
   std::vector<std::uint32_t> count(squares + 1, 0);
-  std::vector<IndexRange> ranges(reach.size());
-  for (std::size_t i = 0; i < reach.size(); ++i) {
-    const IndexRange r = index_range(g, reach[i]);
+  std::vector<IndexRange> ranges(filed.size());
+  for (std::size_t i = 0; i < filed.size(); ++i) {
+    const IndexRange r = index_range(g, filed[i]);
     ranges[i] = r;
     if ((r.c1 - r.c0 + 1) * (r.r1 - r.r0 + 1) > index_most_squares) {
       g.apart.push_back(static_cast<std::uint32_t>(i));
@@ -175,7 +187,7 @@ IndexGrid index_of(const std::vector<draw::Bx>& reach) {
   for (std::size_t k = 1; k <= squares; ++k) count[k] += count[k - 1];
   g.starts = count;
   g.things.resize(count[squares]);
-  for (std::size_t i = 0; i < reach.size(); ++i) {
+  for (std::size_t i = 0; i < filed.size(); ++i) {
     const IndexRange r = ranges[i];
     if ((r.c1 - r.c0 + 1) * (r.r1 - r.r0 + 1) > index_most_squares) continue;
     for (std::int64_t y = r.r0; y <= r.r1; ++y)
@@ -186,42 +198,48 @@ IndexGrid index_of(const std::vector<draw::Bx>& reach) {
   return g;
 }
 
-// The things whose reach touches the region, in the order they were filed: those filed in the
-// squares the region covers and those held apart are marked, a bit each, then tested in order.
-template <class Visit>
-void index_near(const IndexGrid& g, const draw::Bx& region, Visit visit) {
-  if (g.reach.empty()) return;
-  std::vector<std::uint64_t> marked((g.reach.size() + 63) / 64, 0);
-  const auto mark = [&marked](std::uint32_t i) { marked[i / 64] |= std::uint64_t{1} << (i % 64); };
-  for (const std::uint32_t i : g.apart) mark(i);
-  const IndexRange r = index_range(g, region);
+// Whether `hit` holds for a thing filed in the squares the query covers or held apart, among
+// those whose box as filed touches the query and whose reach touches the region (the things a
+// gathering over the region keeps): a thing filed in several squares may be asked again.
+template <class Hit>
+bool index_any(const IndexGrid& g, const draw::Bx& query, const draw::Bx& region, Hit&& hit) {
+  if (g.reach.empty()) return false;
+  const auto in_the_way = [&](std::uint32_t i) {
+    return touch(g.filed_by[i], query) && touch(g.reach[i], region) && hit(i);
+  };
+  for (const std::uint32_t i : g.apart)
+    if (in_the_way(i)) return true;
+  const IndexRange r = index_range(g, query);
   for (std::int64_t y = r.r0; y <= r.r1; ++y)
     for (std::int64_t x = r.c0; x <= r.c1; ++x) {
       const std::size_t k = static_cast<std::size_t>(y * g.columns + x);
-      for (std::uint32_t n = g.starts[k]; n < g.starts[k + 1]; ++n) mark(g.things[n]);
+      for (std::uint32_t n = g.starts[k]; n < g.starts[k + 1]; ++n)
+        if (in_the_way(g.things[n])) return true;
     }
-  for (std::size_t word = 0; word < marked.size(); ++word)
-    for (std::uint64_t bits = marked[word]; bits != 0; bits &= bits - 1) {
-      const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-      if (touch(g.reach[i], region)) visit(i);
-    }
+  return false;
 }
 
 }  // namespace
 
 void Placer::file_lists() {
   auto made = std::make_shared<PlacerIndex>();
+  // A box is filed by itself and itself grown, as a leader meets the one and a label the other.
   const auto boxes = [](const std::vector<Ob>& obs) {
-    std::vector<draw::Bx> reach;
+    std::vector<draw::Bx> reach, by;
     reach.reserve(obs.size());
-    for (const Ob& ob : obs) reach.push_back(ob.bx.grown(ob.margin));
-    return index_of(reach);
+    by.reserve(obs.size());
+    for (const Ob& ob : obs) {
+      reach.push_back(ob.bx.grown(ob.margin));
+      by.push_back(joined(ob.bx, reach.back()));
+    }
+    return index_of(std::move(reach), std::move(by));
   };
   const auto segments = [](const std::vector<draw::Segment>& lines) {
     std::vector<draw::Bx> reach;
     reach.reserve(lines.size());
     for (const draw::Segment& s : lines) reach.push_back(box_of(s));
-    return index_of(reach);
+    std::vector<draw::Bx> by = reach;
+    return index_of(std::move(reach), std::move(by));
   };
   made->labels = boxes(label_boxes);
   made->grips = boxes(grip_boxes);
@@ -239,38 +257,35 @@ void Placer::file_lists() {
 Near Near::of(const Placer& placer, draw::Bx region, std::span<const Placed> placed,
               std::span<const draw::Segment> leaders, bool grips, bool ends) {
   Near near;
-  // What each test keeps is the same with the index as without it: the index only leaves out
-  // things that can't touch the region, tests the rest with the reach they were filed by (made
-  // by the same sums), and keeps them in their order.
-  const PlacerIndex* index =
-      placer.index && placer.index->holds(placer) ? placer.index.get() : nullptr;
-  const auto take = [&](const std::vector<Ob>& obs, const IndexGrid* filed) {
-    if (!filed) {
-      for (const Ob& ob : obs)
-        if (touch(ob.bx.grown(ob.margin), region)) near.obstacles.push_back(&ob);
-      return;
-    }
-    index_near(*filed, region, [&](std::size_t i) { near.obstacles.push_back(&obs[i]); });
-  };
-  const auto take_lines = [&](const std::vector<draw::Segment>& lines, const IndexGrid* filed,
-                              std::vector<const draw::Segment*>& into) {
-    if (!filed) {
-      for (const auto& s : lines)
-        if (touch(box_of(s), region)) into.push_back(&s);
-      return;
-    }
-    index_near(*filed, region, [&](std::size_t i) { into.push_back(&lines[i]); });
-  };
-  take(placer.label_boxes, index ? &index->labels : nullptr);
-  if (grips) take(placer.grip_boxes, index ? &index->grips : nullptr);
-  if (ends) take(placer.end_boxes, index ? &index->ends : nullptr);
-  take_lines(placer.lines, index ? &index->lines : nullptr, near.lines);
-  take_lines(placer.heavy_lines, index ? &index->heavy : nullptr, near.heavy_lines);
   for (const auto& l : placed)
     if (touch(l.first.grown(placer.label_margin), region)) near.labels.push_back(&l);
   for (const auto& s : leaders)
     if (touch(box_of(s), region)) near.leaders.push_back(&s);
   near.region_ = region;
+  // Through the index each test looks up the boxes and lines it might meet, keeping to those
+  // whose reach touches the region, which are the ones gathered below: the same answers, without
+  // gathering and filing again the many lines a region of a large plan takes in.
+  if (placer.index && placer.index->holds(placer)) {
+    near.placer_ = &placer;
+    near.index_ = placer.index.get();
+    near.grips_ = grips;
+    near.ends_ = ends;
+    return near;
+  }
+  const auto take = [&](const std::vector<Ob>& obs) {
+    for (const Ob& ob : obs)
+      if (touch(ob.bx.grown(ob.margin), region)) near.obstacles.push_back(&ob);
+  };
+  const auto take_lines = [&](const std::vector<draw::Segment>& lines,
+                              std::vector<const draw::Segment*>& into) {
+    for (const auto& s : lines)
+      if (touch(box_of(s), region)) into.push_back(&s);
+  };
+  take(placer.label_boxes);
+  if (grips) take(placer.grip_boxes);
+  if (ends) take(placer.end_boxes);
+  take_lines(placer.lines, near.lines);
+  take_lines(placer.heavy_lines, near.heavy_lines);
   near.file(placer.label_margin, placer.line_margin);
   return near;
 }
@@ -287,13 +302,6 @@ std::int64_t square_of(std::int64_t v, std::int64_t low, int shift, std::int64_t
       (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low)) >> shift;
   return static_cast<std::int64_t>(
       std::min<std::uint64_t>(k, static_cast<std::uint64_t>(count - 1)));
-}
-
-draw::Bx joined(const draw::Bx& a, const draw::Bx& b) {
-  return {std::min({a.min_x, a.max_x, b.min_x, b.max_x}),
-          std::min({a.min_y, a.max_y, b.min_y, b.max_y}),
-          std::max({a.min_x, a.max_x, b.min_x, b.max_x}),
-          std::max({a.min_y, a.max_y, b.min_y, b.max_y})};
 }
 
 // The most squares a side of the grid has, and the most squares one thing is filed in.
@@ -390,8 +398,33 @@ bool Near::any_near(draw::Bx box, Hit&& hit) const {
   return false;
 }
 
+template <class Hit>
+bool Near::indexed_obstacle(const draw::Bx& query, Hit&& hit) const {
+  const auto in = [&](const IndexGrid& g, const std::vector<Ob>& obs) {
+    return index_any(g, query, region_, [&](std::uint32_t i) { return hit(obs[i]); });
+  };
+  return in(index_->labels, placer_->label_boxes) ||
+         (grips_ && in(index_->grips, placer_->grip_boxes)) ||
+         (ends_ && in(index_->ends, placer_->end_boxes));
+}
+
 bool Near::clear(draw::Bx box, std::int64_t label_gap, std::int64_t line_gap) const {
   const draw::Bx wide = box.grown(line_gap);
+  if (index_) {
+    const draw::Bx query = joined(box, wide);
+    if (indexed_obstacle(query, [&](const Ob& ob) { return overlaps(ob.bx, ob.margin, box); }))
+      return false;
+    if (index_any(index_->lines, query, region_, [&](std::uint32_t i) {
+          const draw::Segment& s = placer_->lines[i];
+          return wide.crossed_by(s.first, s.second);
+        }))
+      return false;
+    for (const Placed* l : labels)
+      if (overlaps(l->first, label_gap, box)) return false;
+    for (const draw::Segment* s : leaders)
+      if (wide.crossed_by(s->first, s->second)) return false;
+    return true;
+  }
   const auto in_the_way = [&](const Filed& f) {
     switch (f.kind) {
     case Kind::obstacle: {
@@ -417,6 +450,29 @@ bool Near::leader_clear(draw::Segment leader, draw::Bx own, std::int64_t gap,
   const auto meets = [&](const draw::Segment* s) {
     return segments_meet(start, end, s->first, s->second);
   };
+  if (index_) {
+    const draw::Bx query = joined(draw::Bx{anchor.x, anchor.y, end.x, end.y},
+                                  draw::Bx{start.x, start.y, start.x, start.y});
+    if (indexed_obstacle(query, [&](const Ob& ob) {
+          const draw::Bx in{sat_add(ob.bx.min_x, 1), sat_add(ob.bx.min_y, 1),
+                            sat_sub(ob.bx.max_x, 1), sat_sub(ob.bx.max_y, 1)};
+          return in.min_x < in.max_x && in.min_y < in.max_y && in.crossed_by(anchor, end);
+        }))
+      return false;
+    for (const Placed* l : labels)
+      if (l->first != own && l->first.grown(gap).crossed_by(anchor, end)) return false;
+    const auto lines_in = [&](const IndexGrid& g, const std::vector<draw::Segment>& lines) {
+      return index_any(g, query, region_, [&](std::uint32_t i) { return meets(&lines[i]); });
+    };
+    if (level == 0) {
+      if (lines_in(index_->lines, placer_->lines)) return false;
+      for (const draw::Segment* s : leaders)
+        if (meets(s)) return false;
+    } else if (level == 1 && lines_in(index_->heavy, placer_->heavy_lines)) {
+      return false;
+    }
+    return true;
+  }
   const auto in_the_way = [&](const Filed& f) {
     switch (f.kind) {
     case Kind::obstacle: {

@@ -181,11 +181,14 @@ TEST(PlaceNear, FilingOnAGridAnswersAsTestingEverything) {
   }
 }
 
-// The same things gathered through the placer's index as by looking at every one: the same
-// things, in the same order, for regions anywhere (past the things' extent too), with boxes
-// inverted, boxes and lines far larger than a square, and none at all; and a placer whose lists
-// changed after they were filed, or a copy of it, gathers what its lists hold now.
-TEST(PlaceNear, TheIndexGathersAsLookingAtEverything) {
+// Tests through the placer's index answer as tests of the things gathered by looking at every
+// one, for regions anywhere (past the things' extent too), with boxes inverted, boxes and lines
+// far larger than a square, and none at all: boxes and leaders in and around each region (a
+// leader running out of it meets only what touches it, as gathered), either set of grips and
+// ends, every level and other gaps than the placer's. Through the index nothing is gathered;
+// a placer whose lists changed after they were filed, or a copy of it, gathers what its lists
+// hold now.
+TEST(PlaceNear, TheIndexAnswersAsLookingAtEverything) {
   std::mt19937_64 random(78);
   const auto at = [&](std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
@@ -200,29 +203,14 @@ TEST(PlaceNear, TheIndexGathersAsLookingAtEverything) {
   };
   const auto segment = [&]() -> Segment {
     const View a = point();
-    return at(0, 29) == 0 ? Segment{a, {a.x + at(5000, 9000), a.y}} : Segment{a, point()};
+    switch (at(0, 5)) {
+    case 0: return {a, {a.x + at(5000, 9000), a.y}};
+    case 1: return {a, {a.x, at(0, 4000)}};
+    case 2: return {a, {a.x + at(-300, 300), a.y + at(-300, 300)}};
+    default: return {a, point()};
+    }
   };
   const plan::Plan p = empty_plan();
-  // Where each gathered thing stands in its placer's list.
-  const auto offsets = [](const auto& gathered, const auto& list) {
-    std::vector<std::ptrdiff_t> out;
-    for (const auto* thing : gathered) out.push_back(thing - list.data());
-    return out;
-  };
-  const auto same = [&](const Near& a, const Placer& pa, const Near& b, const Placer& pb) {
-    std::vector<std::ptrdiff_t> from_a, from_b;
-    for (const Ob* ob : a.obstacles)
-      for (const auto* list : {&pa.label_boxes, &pa.grip_boxes, &pa.end_boxes})
-        if (ob >= list->data() && ob < list->data() + list->size())
-          from_a.push_back(ob - list->data() + 100000 * (list - &pa.label_boxes));
-    for (const Ob* ob : b.obstacles)
-      for (const auto* list : {&pb.label_boxes, &pb.grip_boxes, &pb.end_boxes})
-        if (ob >= list->data() && ob < list->data() + list->size())
-          from_b.push_back(ob - list->data() + 100000 * (list - &pb.label_boxes));
-    EXPECT_EQ(from_a.size(), a.obstacles.size());
-    return from_a == from_b && offsets(a.lines, pa.lines) == offsets(b.lines, pb.lines) &&
-           offsets(a.heavy_lines, pa.heavy_lines) == offsets(b.heavy_lines, pb.heavy_lines);
-  };
   for (const int things : {0, 1, 300}) {
     SCOPED_TRACE(things);
     Placer filed = bare(p);
@@ -231,18 +219,43 @@ TEST(PlaceNear, TheIndexGathersAsLookingAtEverything) {
       filed.grip_boxes.push_back({box(), at(0, 6)});
       filed.end_boxes.push_back({box(), at(0, 6)});
       for (int k = 0; k < 4; ++k) filed.lines.push_back(segment());
-      filed.heavy_lines.push_back(segment());
+      filed.heavy_lines.push_back(filed.lines.back());
     }
+    filed.label_margin = at(0, 6);
+    filed.line_margin = at(0, 4);
     filed.file_lists();
     Placer plain = filed;  // its lists lie elsewhere: the index stands for the first's only
-    for (int q = 0; q < 400; ++q) {
+    std::vector<Placed> placed;
+    for (int i = 0; i < things / 10; ++i) placed.push_back({box(), What::zero(0)});
+    std::vector<Segment> leaders;
+    for (int i = 0; i < things / 20; ++i) leaders.push_back(segment());
+    for (int q = 0; q < 150; ++q) {
       const View c{at(-2000, 6000), at(-2000, 6000)};
       const Bx region = Bx::around(c, at(0, q % 7 == 0 ? 6000 : 400), at(0, 400));
       const bool grips = q % 2 == 0, ends = q % 3 != 0;
-      ASSERT_TRUE(same(Near::of(filed, region, {}, {}, grips, ends), filed,
-                       Near::of(plain, region, {}, {}, grips, ends), plain))
-          << "region " << region.min_x << "," << region.min_y << " " << region.max_x << ","
-          << region.max_y;
+      const Near indexed = Near::of(filed, region, placed, leaders, grips, ends);
+      const Near gathered = Near::of(plain, region, placed, leaders, grips, ends);
+      EXPECT_TRUE(indexed.obstacles.empty() && indexed.lines.empty());
+      for (int t = 0; t < 12; ++t) {
+        const View s{at(region.min_x - 200, region.max_x + 200),
+                     at(region.min_y - 200, region.max_y + 200)};
+        const Bx b = Bx::around(s, at(0, 300), at(0, 120));
+        const std::int64_t label_gap = t % 4 == 0 ? at(0, 8) : filed.label_margin;
+        const std::int64_t line_gap = t % 4 == 1 ? at(0, 6) : filed.line_margin;
+        ASSERT_EQ(indexed.clear(b, label_gap, line_gap), gathered.clear(b, label_gap, line_gap))
+            << "region " << region.min_x << "," << region.min_y << " " << region.max_x << ","
+            << region.max_y << " box " << b.min_x << "," << b.min_y;
+        const Bx own = t % 3 == 0 && !placed.empty()
+                           ? placed[static_cast<std::size_t>(t) % placed.size()].first
+                           : b;
+        const View from = t % 2 == 0 ? point() : View{s.x + at(-400, 400), s.y + at(-400, 400)};
+        const Segment lead{from, {own.min_x, own.max_y}};
+        const std::int64_t gap = t % 5 == 0 ? at(0, 9) : filed.line_margin;
+        for (const std::uint8_t level : {0, 1, 2})
+          ASSERT_EQ(indexed.leader_clear(lead, own, gap, level),
+                    gathered.leader_clear(lead, own, gap, level))
+              << "level " << int(level) << " from " << from.x << "," << from.y;
+      }
     }
   }
   // Things added after filing are found, whether the list's storage moved or not.
