@@ -8,6 +8,10 @@
 // Figures (Checked build, `nice -n -10 taskset -c 0-7`, three repetitions back to back): at load
 // 7.6-8.4 on the 15-core machine, the house 160-187 ms before and 136-202 ms now, the grid
 // 526-624 ms before and 171-199 ms now; at load 2-3, the grid 510-530 ms before, 142-151 ms now.
+// The window thread's CPU in the frame that stores the grid's new layout, with the piece labels
+// placed on the layout thread instead of in that frame (`taskset -c 0-7`, three repetitions,
+// each way back to back in one binary): at load 24-27, 5.4-9.9 ms before and 2.9-3.6 ms now;
+// at load 1-4 it was 5.9-6.0 ms before.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

@@ -8,6 +8,7 @@
 #include "app/grid.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/ui.hpp"
 #include "plan/draw/draw_items.hpp"
 #include "plan/marks/place_marks.hpp"
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace report::seams {
 struct PieceMarks;
@@ -88,6 +90,22 @@ const Value& through(std::optional<Cached<Key, Value>>& slot, const Key& key, Ma
   return slot->value;
 }
 
+// The piece labels for a layout placed ahead on the layout thread, and the opening boxes they
+// kept clear of: taken in place of placing them again only for an equal key and equal boxes.
+struct PiecesAhead {
+  PiecesOf key;
+  std::vector<std::pair<plan::View, plan::View>> symbols;
+  std::shared_ptr<const report::seams::PieceMarks> marks;
+};
+
+// What the last piece labels were placed with, beside their key: the opening boxes and the text
+// zoom. A layout run for the plan as it still is places its labels ahead with these.
+struct PiecesMade {
+  PiecesOf key;
+  std::vector<std::pair<plan::View, plan::View>> symbols;
+  ui::Zoom text_zoom;
+};
+
 struct Caches {
   std::optional<Cached<BaseKey, plan::draw::Drawing>> base;
   std::optional<Cached<RoomLengthsKey, plan::draw::Drawing>> room_lengths;
@@ -96,6 +114,8 @@ struct Caches {
   std::optional<Cached<GridKey, std::shared_ptr<const ui::Mesh>>> grid;
   std::optional<Cached<PiecesOf, std::shared_ptr<const report::seams::PieceMarks>>> pieces;
   std::shared_ptr<const HeightsPlaced> heights;  // the height tags' spots, with what they hold for
+  std::optional<PiecesAhead> pieces_ahead;
+  std::optional<PiecesMade> pieces_made;
 };
 
 }  // namespace grimsell

@@ -7,6 +7,7 @@
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/overlays.hpp"
+#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/canvas/pen.hpp"
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/start_marks.hpp"
@@ -28,20 +29,6 @@
 namespace grimsell {
 
 namespace {
-
-// The canvas's text measurer: the plan's texts as the frame's fonts set them, in points, the
-// unit of the plan's drawing (its zoom fraction is in points too, so its gaps and grips grow
-// with the text size as its words do).
-struct CanvasMeasurer {
-  const ui::Fonts& fonts;
-  const app::theme::Look& look;
-  ui::Zoom zoom;
-  plan::draw::TextSize operator()(std::string_view text, const plan::draw::TextLook& how) const {
-    const app::theme::LayoutJob job = app::theme::Look::text_job(look, text, how, {});
-    const ImVec2 size = ui::measure(fonts, job, zoom);
-    return app::theme::Look::text_size(look, how, zoom.pt(size.x), zoom.pt(size.y));
-  }
-};
 
 // The tape measure while the Measure tool is on; its words replace the hover's status words.
 void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snapshot& input,
@@ -290,7 +277,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
       .frame = drawing,
       .key = {in.layout_revision, in.editor.plan_revision, zoom, drawn_per_point},
       .stale = !in.layout_current,
-      .measure = measure};
+      .measure = measure,
+      .text_zoom = in.zoom};
   paint_seams_layers(pen, seams, in.caches);
 
   // Over the plan: what belongs to the moment.

@@ -208,11 +208,21 @@ void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches) {
   }
   const Fraction zoom = ask.key.zoom;
   const auto& marks = through(caches.pieces, ask.key, [&] {
-    const auto symbols = plan::symbols::drawn_symbol_boxes(ask.frame.drawing.items);
-    const report::seams::Look look{ask.measure, zoom.first, zoom.second,
-                                   plan::draw::Setup::screen()};
-    return std::make_shared<const report::seams::PieceMarks>(
-        report::seams::piece_marks_around(ask.drawn, *ask.cuts, look, std::nullopt, symbols));
+    auto symbols = plan::symbols::drawn_symbol_boxes(ask.frame.drawing.items);
+    std::shared_ptr<const report::seams::PieceMarks> made;
+    // Placed ahead with the layout, for this very key and these boxes: the same labels.
+    if (caches.pieces_ahead && caches.pieces_ahead->key == ask.key &&
+        caches.pieces_ahead->symbols == symbols)
+      made = std::move(caches.pieces_ahead->marks);
+    caches.pieces_ahead.reset();
+    if (!made) {
+      const report::seams::Look look{ask.measure, zoom.first, zoom.second,
+                                     plan::draw::Setup::screen()};
+      made = std::make_shared<const report::seams::PieceMarks>(
+          report::seams::piece_marks_around(ask.drawn, *ask.cuts, look, std::nullopt, symbols));
+    }
+    caches.pieces_made = PiecesMade{ask.key, std::move(symbols), ask.text_zoom};
+    return made;
   });
   if (!outlines.empty()) {
     std::vector<Item> cut;

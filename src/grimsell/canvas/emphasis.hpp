@@ -65,6 +65,7 @@ struct SeamsAsk {
   PiecesOf key;
   bool stale = false;  // the layout is out of date: the seams are faded
   plan::draw::Measure measure;
+  ui::Zoom text_zoom{};  // the zoom `measure` sets the words at
 };
 
 // The piece labels, the furniture kept clear of them and the seams, faded while the layout is out

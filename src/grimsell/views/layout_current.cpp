@@ -17,11 +17,13 @@ bool LaidFrom::is(const plan::Plan& now, const plan::Editor& editor) const {
          values == editor.values();
 }
 
-bool Channel::send(layout::rolls::Rolls rolls, LaidFrom from) {
+bool Channel::send(layout::rolls::Rolls rolls, LaidFrom from,
+                   std::shared_ptr<const report::seams::PieceMarks> marks) {
   const std::lock_guard hold(lock_);
   closed_ = true;
   if (abandoned_) return false;
   result_.emplace(std::move(rolls), std::move(from));
+  marks_ = std::move(marks);
   return true;
 }
 
@@ -35,15 +37,19 @@ void Channel::abandon() {
   const std::lock_guard hold(lock_);
   abandoned_ = true;
   result_.reset();
+  marks_.reset();
 }
 
 void Channel::call_off() { stop_.store(true, std::memory_order_relaxed); }
 
-Channel::Poll Channel::poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out) {
+Channel::Poll Channel::poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out,
+                            std::shared_ptr<const report::seams::PieceMarks>* marks) {
   const std::lock_guard hold(lock_);
   if (result_) {
     out = std::move(result_);
     result_.reset();
+    if (marks) *marks = std::move(marks_);
+    marks_.reset();
     return Poll::Result;
   }
   if (!closed_) return Poll::Nothing;
@@ -89,7 +95,12 @@ void* layout_current_work(void* arg) {
       if (work->wake) work->wake();
       return nullptr;
     }
-    if (work->channel->send(std::move(rolls), std::move(work->from)) && work->wake) work->wake();
+    std::shared_ptr<const report::seams::PieceMarks> marks;
+    if (work->from.place_marks) marks = work->from.place_marks(work->from.plan, rolls.merged);
+    work->from.place_marks = nullptr;  // what it holds is the window's, not the layout's
+    if (work->channel->send(std::move(rolls), std::move(work->from), std::move(marks)) &&
+        work->wake)
+      work->wake();
   } catch (...) {
     work->channel->close();
   }

@@ -26,8 +26,15 @@
 namespace plan {
 class Editor;
 }
+namespace report::seams {
+struct PieceMarks;
+}
 
 namespace grimsell::seams {
+
+// Places the piece labels of a layout over its plan as the window will show them.
+using PlaceMarks = std::function<std::shared_ptr<const report::seams::PieceMarks>(
+    const plan::Plan&, const layout::Layout&)>;
 
 // Everything a layout was made from, cloned when its run started.
 struct LaidFrom {
@@ -35,6 +42,8 @@ struct LaidFrom {
   std::vector<solve::SolvedFlight> flights;
   std::optional<job::Layout> layout;
   job::settings::Values values;
+  // When given, the run also places the piece labels of its layout, on its own thread.
+  PlaceMarks place_marks{};
 
   // Whether the snapshot still describes the job, with `plan` standing for the editor's plan
   // (the quote rows hand in the print plan).
@@ -77,8 +86,10 @@ struct SeamWait {
 // channel with nothing in it, so a layout is either sent whole or not at all.
 class Channel {
 public:
-  // False when the window no longer wants the result (it is dropped).
-  bool send(layout::rolls::Rolls rolls, LaidFrom from);
+  // False when the window no longer wants the result (it is dropped). `marks` are the piece
+  // labels placed for the rolls' layout, when the run was asked to place them.
+  bool send(layout::rolls::Rolls rolls, LaidFrom from,
+            std::shared_ptr<const report::seams::PieceMarks> marks = nullptr);
   // The worker is done; with no result sent, it is gone (or stopped, when called off).
   void close();
   // The window lets go of its end; the run is called off too.
@@ -90,13 +101,16 @@ public:
   const std::atomic<bool>* stop_flag() const { return &stop_; }
 
   enum class Poll { Nothing, Gone, Result, Stopped };
-  // Looks without waiting; a result is moved into `out`. A run called off that closed without a
-  // result has stopped; one that closed otherwise, or whose window let go, is gone.
-  Poll poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out);
+  // Looks without waiting; a result is moved into `out`, its piece labels into `marks` when
+  // given. A run called off that closed without a result has stopped; one that closed otherwise,
+  // or whose window let go, is gone.
+  Poll poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out,
+            std::shared_ptr<const report::seams::PieceMarks>* marks = nullptr);
 
 private:
   std::mutex lock_;
   std::optional<std::pair<layout::rolls::Rolls, LaidFrom>> result_;
+  std::shared_ptr<const report::seams::PieceMarks> marks_;
   bool closed_ = false;
   bool abandoned_ = false;
   std::atomic<bool> stop_{false};

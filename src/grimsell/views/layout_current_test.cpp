@@ -11,12 +11,15 @@
 #include "layout/parallel.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/pattern.hpp"
+#include "report/piece_marks.hpp"
 #include "report/strip.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace grimsell {
@@ -186,6 +189,38 @@ TEST(LayoutThread, ARunCalledOffStopsItsSearchSendsNothingAndWakesTheWindow) {
   // The wake follows the close: wait for it rather than race it.
   while (wakes.load() == 0) std::this_thread::yield();
   EXPECT_EQ(wakes.load(), 1);
+}
+
+// A run asked to place the piece labels places them on its own thread for the layout it made
+// from its own snapshot, and sends them with it; the layout's record keeps nothing of the
+// window's placing.
+TEST(LayoutThread, ARunPlacesThePieceLabelsOfItsOwnLayout) {
+  seams::LaidFrom from;
+  from.plan.wall = units::Length{77};
+  const std::thread::id window = std::this_thread::get_id();
+  std::atomic<bool> elsewhere{false};
+  from.place_marks = [&](const plan::Plan& plan, const layout::Layout& cuts) {
+    elsewhere.store(std::this_thread::get_id() != window);
+    auto marks = std::make_shared<report::seams::PieceMarks>();
+    marks->unplaced = {std::to_string(plan.wall.v), std::to_string(cuts.roll_length.v)};
+    return std::shared_ptr<const report::seams::PieceMarks>(std::move(marks));
+  };
+  auto run = seams::start_run(std::move(from), 1, nullptr, [](const seams::LaidFrom&) {
+    layout::rolls::Rolls rolls;
+    rolls.merged.roll_length = units::Length{321};
+    return rolls;
+  });
+  ASSERT_TRUE(run);
+  std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> got;
+  std::shared_ptr<const report::seams::PieceMarks> marks;
+  seams::Channel::Poll poll = seams::Channel::Poll::Nothing;
+  while ((poll = run->channel->poll(got, &marks)) == seams::Channel::Poll::Nothing)
+    std::this_thread::yield();
+  ASSERT_EQ(poll, seams::Channel::Poll::Result);
+  ASSERT_TRUE(got && marks);
+  EXPECT_EQ(marks->unplaced, (std::vector<std::string>{"77", "321"}));
+  EXPECT_TRUE(elsewhere.load());
+  EXPECT_FALSE(got->second.place_marks);
 }
 
 TEST(WasteNow, TenthsRoundHalfAwayFromZero) {

@@ -7,6 +7,7 @@
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/piece_marks.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,18 @@ struct HeldRunsWindow : test_samples::WindowFrames {
     const seams::LaidFrom& from = started.at(run).second;
     return started[run].first->send(
         layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values), from);
+  }
+  // As `finish`, with the piece labels placed as the run's own thread would when it was asked
+  // to, or `marks` in their place when given; the labels sent (none when not asked).
+  std::shared_ptr<const report::seams::PieceMarks> finish_placed(
+      std::size_t run, std::shared_ptr<const report::seams::PieceMarks> marks = nullptr) {
+    const seams::LaidFrom& from = started.at(run).second;
+    layout::rolls::Rolls rolls =
+        layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values);
+    if (!from.place_marks) return nullptr;
+    if (!marks) marks = from.place_marks(from.plan, rolls.merged);
+    started[run].first->send(std::move(rolls), from, marks);
+    return marks;
   }
 };
 

@@ -3,6 +3,7 @@
 // while one run makes the next; a result that no longer fits the job is never shown, and a run
 // whose job has moved on is called off, so the run for the job as it is starts without waiting
 // for a whole stale search.
+#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/views/layout_ahead.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs.hpp"
@@ -23,6 +24,7 @@ void Viewer::refresh_layout() {
     rolls_shown.clear();
     pattern_grids.reset();
     layout_run.reset();
+    run_pieces.reset();
     return;
   }
   // Each pass either stops or starts a run; a thread that can't be started sends it round once
@@ -36,7 +38,8 @@ void Viewer::refresh_layout() {
     }
     if (layout_run) {
       std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> result;
-      switch (layout_run->channel->poll(result)) {
+      std::shared_ptr<const report::seams::PieceMarks> marks;
+      switch (layout_run->channel->poll(result, &marks)) {
       case seams::Channel::Poll::Nothing:
         // The job moved on: the run's result would be dropped, so its search stops early and the
         // next run starts as soon as it has.
@@ -51,6 +54,14 @@ void Viewer::refresh_layout() {
       case seams::Channel::Poll::Result: {
         const std::unique_ptr<seams::LayoutRun> run = std::move(layout_run);
         if (run->revision == revision && run->values == values) {
+          // The labels placed with the layout, for the key the canvas will ask with if nothing
+          // of the placing has changed since the run began.
+          if (marks && run_pieces && run_pieces->key.layout == run->revision) {
+            canvas_caches.pieces_ahead = std::move(*run_pieces);
+            canvas_caches.pieces_ahead->marks = std::move(marks);
+          } else {
+            canvas_caches.pieces_ahead.reset();
+          }
           put_layout(run->revision, std::move(result->first), std::move(result->second));
           return;
         }
@@ -66,9 +77,16 @@ void Viewer::refresh_layout() {
     }
     // The start's run for this job, begun before the window was made, goes on in its place.
     if (auto ahead = seams::take_ahead(*editor, revision, ctx)) {
+      run_pieces.reset();
       layout_run = std::make_unique<seams::LayoutRun>(std::move(*ahead));
       continue;
     }
+    // The Seams view's labels for the new layout are placed on the run's thread too.
+    std::optional<PiecesRun> pieces;
+    if (seams_view && installed)
+      pieces = pieces_run(canvas_caches, editor->plan_revision, revision, installed->fonts, look,
+                          marks_text);
+    if (pieces) from.place_marks = std::move(pieces->place);
     if (layout_starter) {
       layout_run = layout_starter(std::move(from), revision);
     } else if (seams::default_runs() == seams::Runs::Never) {
@@ -79,6 +97,8 @@ void Viewer::refresh_layout() {
     } else if (auto run = seams::start_run(std::move(from), revision, ctx, seams::job_rolls)) {
       layout_run = std::make_unique<seams::LayoutRun>(std::move(*run));
     }
+    run_pieces.reset();
+    if (pieces) run_pieces = PiecesAhead{std::move(pieces->key), std::move(pieces->symbols), {}};
     if (layout_run) return;
     layout_threaded = false;
   }

@@ -10,6 +10,7 @@
 #include "layout/edits.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/piece_marks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,80 @@ TEST_F(SeamEdits, ASeamShiftDrawsNothingOfThePlanAgainAndPlacesThePiecesForItsLa
   ASSERT_TRUE(ed().set_room_carpet("BR2", false));
   frame();
   EXPECT_NE(v->canvas_caches.base->key, drawn);
+}
+
+// The run that makes the layout after a seam shift also places its pieces' labels, off the
+// window's thread: the frame that stores the layout takes them, and they are the very labels the
+// canvas places itself.
+TEST_F(SeamEdits, TheLabelsPlacedWithTheLayoutAreTheOnesTheCanvasPlaces) {
+  ASSERT_TRUE(v && v->editor);
+  v->selection.set(std::vector<std::string>{"BR1"});
+  v->seams_view = true;
+  frame();
+  ASSERT_EQ(started.size(), 1u);
+  ASSERT_TRUE(finish(0));
+  frame();
+  ASSERT_TRUE(v->layout_current() && v->canvas_caches.pieces);
+
+  v->seams_act(SeamsAsk{SeamsAsk::Shift{16}});
+  frame();
+  ASSERT_EQ(started.size(), 2u);
+  const auto ahead = finish_placed(1);
+  ASSERT_TRUE(ahead) << "the run was asked to place the labels";
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_EQ(v->canvas_caches.pieces->value, ahead) << "the labels placed ahead are taken";
+  EXPECT_FALSE(v->canvas_caches.pieces_ahead);
+
+  v->canvas_caches.pieces.reset();
+  frame();
+  ASSERT_TRUE(v->canvas_caches.pieces);
+  EXPECT_NE(v->canvas_caches.pieces->value, ahead);
+  EXPECT_EQ(*v->canvas_caches.pieces->value, *ahead) << "placed again, the same labels";
+}
+
+// Labels placed ahead are never shown for anything but their own layout at their own zoom: a run
+// gone stale sends its labels with its layout and both are dropped, and labels for a layout
+// that arrives after the user zoomed are placed again.
+TEST_F(SeamEdits, LabelsPlacedAheadShowOnlyWithTheirLayoutAndZoom) {
+  ASSERT_TRUE(v && v->editor);
+  v->selection.set(std::vector<std::string>{"BR1"});
+  v->seams_view = true;
+  frame();
+  ASSERT_TRUE(finish(0));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  const auto none = std::make_shared<const report::seams::PieceMarks>();
+
+  v->seams_act(SeamsAsk{SeamsAsk::Shift{16}});
+  frame();
+  v->seams_act(SeamsAsk{SeamsAsk::Shift{16}});
+  frame();
+  ASSERT_EQ(started.size(), 2u);
+  ASSERT_TRUE(finish_placed(1, none));
+  frame();
+  ASSERT_FALSE(v->layout_current()) << "the stale run's layout is dropped";
+  ASSERT_EQ(started.size(), 3u);
+  ASSERT_TRUE(finish_placed(2));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_NE(v->canvas_caches.pieces->value, none);
+  EXPECT_NE(*v->canvas_caches.pieces->value, *none);
+
+  v->seams_act(SeamsAsk{SeamsAsk::Shift{16}});
+  frame();
+  ASSERT_EQ(started.size(), 4u);
+  const auto faded = v->canvas_caches.pieces->key;
+  v->camera.scale *= 2;  // zoomed in by the user
+  v->camera.fit.reset();
+  v->camera.moved = true;
+  frame();
+  ASSERT_NE(v->canvas_caches.pieces->key.zoom, faded.zoom);
+  ASSERT_TRUE(finish_placed(3, none));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_NE(v->canvas_caches.pieces->value, none) << "placed again at the zoom now";
+  EXPECT_FALSE(v->canvas_caches.pieces->value->labels.empty());
 }
 
 TEST_F(SeamEdits, ThePickedRoomsWayIsTheOneHeldBeforeTheLayoutCatchesUp) {

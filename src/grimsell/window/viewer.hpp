@@ -107,6 +107,7 @@ namespace grimsell {
 
 struct SeamsAsk;
 struct SeamKey;
+class TextCopy;
 namespace walls {
 struct Aim;
 // The snap step a new job window opens with: the one remembered this run when the tool offers
@@ -409,6 +410,11 @@ public:
   // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
   // per edit and zoom.
   Caches canvas_caches;
+  // The text measure the layout runs place the piece labels with, kept while it measures as the
+  // installed fonts do.
+  std::shared_ptr<const TextCopy> marks_text;
+  // The key and opening boxes the run under way places its piece labels for, when it does.
+  std::optional<PiecesAhead> run_pieces;
   std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
   // The words the plan pane leaves for the status bar while rooms are moved or measured, or the
   // By-wall tool's sentence; none otherwise, and off the plan screen.
