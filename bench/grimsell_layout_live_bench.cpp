@@ -11,7 +11,8 @@
 // The window thread's CPU in the frame that stores the grid's new layout, with the piece labels
 // placed on the layout thread instead of in that frame (`taskset -c 0-7`, three repetitions,
 // each way back to back in one binary): at load 24-27, 5.4-9.9 ms before and 2.9-3.6 ms now;
-// at load 1-4 it was 5.9-6.0 ms before.
+// at load 1-4 it was 5.9-6.0 ms before. With the roll strip's rolls made there too, at load
+// 30: 2.7-3.8 ms, the longest waiting frame 2.5-3.7 ms beside it.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

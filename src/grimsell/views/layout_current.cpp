@@ -1,6 +1,7 @@
 #include "grimsell/views/layout_current.hpp"
 
 #include "grimsell/views/layout_runs.hpp"
+#include "grimsell/views/strip_model.hpp"
 
 #include "geom/exact.hpp"
 #include "layout/parallel.hpp"
@@ -17,13 +18,12 @@ bool LaidFrom::is(const plan::Plan& now, const plan::Editor& editor) const {
          values == editor.values();
 }
 
-bool Channel::send(layout::rolls::Rolls rolls, LaidFrom from,
-                   std::shared_ptr<const report::seams::PieceMarks> marks) {
+bool Channel::send(layout::rolls::Rolls rolls, LaidFrom from, LaidMade made) {
   const std::lock_guard hold(lock_);
   closed_ = true;
   if (abandoned_) return false;
   result_.emplace(std::move(rolls), std::move(from));
-  marks_ = std::move(marks);
+  made_ = std::move(made);
   return true;
 }
 
@@ -37,19 +37,19 @@ void Channel::abandon() {
   const std::lock_guard hold(lock_);
   abandoned_ = true;
   result_.reset();
-  marks_.reset();
+  made_ = {};
 }
 
 void Channel::call_off() { stop_.store(true, std::memory_order_relaxed); }
 
 Channel::Poll Channel::poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out,
-                            std::shared_ptr<const report::seams::PieceMarks>* marks) {
+                            LaidMade* made) {
   const std::lock_guard hold(lock_);
   if (result_) {
     out = std::move(result_);
     result_.reset();
-    if (marks) *marks = std::move(marks_);
-    marks_.reset();
+    if (made) *made = std::move(made_);
+    made_ = {};
     return Poll::Result;
   }
   if (!closed_) return Poll::Nothing;
@@ -95,10 +95,11 @@ void* layout_current_work(void* arg) {
       if (work->wake) work->wake();
       return nullptr;
     }
-    std::shared_ptr<const report::seams::PieceMarks> marks;
-    if (work->from.place_marks) marks = work->from.place_marks(work->from.plan, rolls.merged);
+    LaidMade made;
+    made.shown = std::make_shared<std::vector<strip::RollShown>>(strip::rolls_shown(rolls));
+    if (work->from.place_marks) made.marks = work->from.place_marks(work->from.plan, rolls.merged);
     work->from.place_marks = nullptr;  // what it holds is the window's, not the layout's
-    if (work->channel->send(std::move(rolls), std::move(work->from), std::move(marks)) &&
+    if (work->channel->send(std::move(rolls), std::move(work->from), std::move(made)) &&
         work->wake)
       work->wake();
   } catch (...) {

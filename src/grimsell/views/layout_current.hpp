@@ -29,12 +29,22 @@ class Editor;
 namespace report::seams {
 struct PieceMarks;
 }
+namespace grimsell::strip {
+struct RollShown;
+}
 
 namespace grimsell::seams {
 
 // Places the piece labels of a layout over its plan as the window will show them.
 using PlaceMarks = std::function<std::shared_ptr<const report::seams::PieceMarks>(
     const plan::Plan&, const layout::Layout&)>;
+
+// What a run makes of its layout besides, on its own thread, for the window to take as it is:
+// the rolls as the roll strip shows them, and the piece labels when the run was asked for them.
+struct LaidMade {
+  std::shared_ptr<std::vector<strip::RollShown>> shown;
+  std::shared_ptr<const report::seams::PieceMarks> marks;
+};
 
 // Everything a layout was made from, cloned when its run started.
 struct LaidFrom {
@@ -86,10 +96,9 @@ struct SeamWait {
 // channel with nothing in it, so a layout is either sent whole or not at all.
 class Channel {
 public:
-  // False when the window no longer wants the result (it is dropped). `marks` are the piece
-  // labels placed for the rolls' layout, when the run was asked to place them.
-  bool send(layout::rolls::Rolls rolls, LaidFrom from,
-            std::shared_ptr<const report::seams::PieceMarks> marks = nullptr);
+  // False when the window no longer wants the result (it is dropped). `made` is what the run
+  // made of the rolls besides, when it did.
+  bool send(layout::rolls::Rolls rolls, LaidFrom from, LaidMade made = {});
   // The worker is done; with no result sent, it is gone (or stopped, when called off).
   void close();
   // The window lets go of its end; the run is called off too.
@@ -101,16 +110,16 @@ public:
   const std::atomic<bool>* stop_flag() const { return &stop_; }
 
   enum class Poll { Nothing, Gone, Result, Stopped };
-  // Looks without waiting; a result is moved into `out`, its piece labels into `marks` when
-  // given. A run called off that closed without a result has stopped; one that closed otherwise,
-  // or whose window let go, is gone.
+  // Looks without waiting; a result is moved into `out`, what was made of it besides into `made`
+  // when given. A run called off that closed without a result has stopped; one that closed
+  // otherwise, or whose window let go, is gone.
   Poll poll(std::optional<std::pair<layout::rolls::Rolls, LaidFrom>>& out,
-            std::shared_ptr<const report::seams::PieceMarks>* marks = nullptr);
+            LaidMade* made = nullptr);
 
 private:
   std::mutex lock_;
   std::optional<std::pair<layout::rolls::Rolls, LaidFrom>> result_;
-  std::shared_ptr<const report::seams::PieceMarks> marks_;
+  LaidMade made_;
   bool closed_ = false;
   bool abandoned_ = false;
   std::atomic<bool> stop_{false};

@@ -192,8 +192,8 @@ TEST(LayoutThread, ARunCalledOffStopsItsSearchSendsNothingAndWakesTheWindow) {
 }
 
 // A run asked to place the piece labels places them on its own thread for the layout it made
-// from its own snapshot, and sends them with it; the layout's record keeps nothing of the
-// window's placing.
+// from its own snapshot, and sends them with it, beside the rolls as the strip shows them; the
+// layout's record keeps nothing of the window's placing.
 TEST(LayoutThread, ARunPlacesThePieceLabelsOfItsOwnLayout) {
   seams::LaidFrom from;
   from.plan.wall = units::Length{77};
@@ -208,17 +208,21 @@ TEST(LayoutThread, ARunPlacesThePieceLabelsOfItsOwnLayout) {
   auto run = seams::start_run(std::move(from), 1, nullptr, [](const seams::LaidFrom&) {
     layout::rolls::Rolls rolls;
     rolls.merged.roll_length = units::Length{321};
+    rolls.rolls.resize(2);
+    rolls.rolls[1].product = 1;
+    rolls.rolls[1].layout.roll_length = units::Length{321};
     return rolls;
   });
   ASSERT_TRUE(run);
   std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> got;
-  std::shared_ptr<const report::seams::PieceMarks> marks;
+  seams::LaidMade made;
   seams::Channel::Poll poll = seams::Channel::Poll::Nothing;
-  while ((poll = run->channel->poll(got, &marks)) == seams::Channel::Poll::Nothing)
+  while ((poll = run->channel->poll(got, &made)) == seams::Channel::Poll::Nothing)
     std::this_thread::yield();
   ASSERT_EQ(poll, seams::Channel::Poll::Result);
-  ASSERT_TRUE(got && marks);
-  EXPECT_EQ(marks->unplaced, (std::vector<std::string>{"77", "321"}));
+  ASSERT_TRUE(got && made.marks && made.shown);
+  EXPECT_EQ(made.marks->unplaced, (std::vector<std::string>{"77", "321"}));
+  EXPECT_EQ(*made.shown, strip::rolls_shown(got->first));
   EXPECT_TRUE(elsewhere.load());
   EXPECT_FALSE(got->second.place_marks);
 }

@@ -38,8 +38,8 @@ void Viewer::refresh_layout() {
     }
     if (layout_run) {
       std::optional<std::pair<layout::rolls::Rolls, seams::LaidFrom>> result;
-      std::shared_ptr<const report::seams::PieceMarks> marks;
-      switch (layout_run->channel->poll(result, &marks)) {
+      seams::LaidMade made;
+      switch (layout_run->channel->poll(result, &made)) {
       case seams::Channel::Poll::Nothing:
         // The job moved on: the run's result would be dropped, so its search stops early and the
         // next run starts as soon as it has.
@@ -56,13 +56,14 @@ void Viewer::refresh_layout() {
         if (run->revision == revision && run->values == values) {
           // The labels placed with the layout, for the key the canvas will ask with if nothing
           // of the placing has changed since the run began.
-          if (marks && run_pieces && run_pieces->key.layout == run->revision) {
+          if (made.marks && run_pieces && run_pieces->key.layout == run->revision) {
             canvas_caches.pieces_ahead = std::move(*run_pieces);
-            canvas_caches.pieces_ahead->marks = std::move(marks);
+            canvas_caches.pieces_ahead->marks = std::move(made.marks);
           } else {
             canvas_caches.pieces_ahead.reset();
           }
-          put_layout(run->revision, std::move(result->first), std::move(result->second));
+          put_layout(run->revision, std::move(result->first), std::move(result->second),
+                     std::move(made.shown));
           return;
         }
         break;
@@ -104,11 +105,13 @@ void Viewer::refresh_layout() {
   }
 }
 
-void Viewer::put_layout(std::uint64_t revision, layout::rolls::Rolls rolls, seams::LaidFrom from) {
+void Viewer::put_layout(std::uint64_t revision, layout::rolls::Rolls rolls, seams::LaidFrom from,
+                        std::shared_ptr<std::vector<strip::RollShown>> shown) {
   pattern_grids = std::make_unique<report::pattern::PatternGrid>(
       editor ? report::pattern::PatternGrid::of(editor->plan, rolls.rolls, editor->job.layout)
              : report::pattern::PatternGrid{});
-  rolls_shown = strip::rolls_shown(rolls);
+  // The run's own thread made the strip's rolls of these rolls, when it was a thread's.
+  rolls_shown = shown ? std::move(*shown) : strip::rolls_shown(rolls);
   first_strip = rolls_shown.empty()
                     ? nullptr
                     : std::make_unique<report::strip::Strip>(rolls_shown.front().strip);
