@@ -162,10 +162,17 @@ ScreenBox height_tags_moved(const ScreenBox& b, ui::Vec v) {
 
 // Whether the outline (closed) touches the box grown by 1 point, or one of the box's inset
 // corners lies inside it: a spot outside that still sits on the room's walls.
-bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box) {
+// `reach` (the outline's, `height_tags_reach_of`), when given, passes over the crossing test of a
+// corner beyond it, which finds it outside: the same answer.
+bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box,
+                          const ScreenBox* reach = nullptr) {
   if (outline.size() >= 2)
-    for (const ui::Vec c : height_tags_inset(box))
+    for (const ui::Vec c : height_tags_inset(box)) {
+      if (reach && (c.x < reach->min_x || c.x > reach->max_x || c.y < reach->min_y ||
+                    c.y > reach->max_y))
+        continue;
       if (height_tags_inside(outline, c)) return true;
+    }
   const ScreenBox grown{box.min_x - 1, box.min_y - 1, box.max_x + 1, box.max_y + 1};
   for (std::size_t i = 0; i < outline.size(); ++i)
     if (height_tags_segment_meets(outline[i], outline[(i + 1) % outline.size()], grown))
@@ -506,7 +513,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     } else if (inside) {
       grade = clear() ? 3 : 5;
     } else if (outside && own && clear()) {
-      if (height_tags_on_walls(tag.outline, box))
+      if (height_tags_on_walls(tag.outline, box, summed ? &room_reach : nullptr))
         grade = 4;
       else
         grade = leader_clear(box) ? 2 : 4;
