@@ -1,6 +1,6 @@
 // What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
 // a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
-// placing, the grid mesh and the height tags' spots. Each holds while its key is equal in every
+// placing, the walls as drawn in one look, the grid mesh and the height tags' spots. Each holds while its key is equal in every
 // field; a pan changes only the grid mesh's key, and an edit that leaves the plan as it was (the
 // editor's plan revision) none of the plan's. The job window holds one of these for its canvas.
 #pragma once
@@ -10,6 +10,7 @@
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/ui.hpp"
 #include "plan/draw/draw_items.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/marks/place_marks.hpp"
 
 #include <imgui.h>
@@ -52,6 +53,13 @@ struct RoomMarksKey {
   MarksKey marks;
   RoomAt room;
   friend bool operator==(const RoomMarksKey&, const RoomMarksKey&) = default;
+};
+// The walls change with the zoom only through their look (band, hatching), which stays the same
+// over most wheel steps: kept for the committed plan's revision in one look.
+struct WallsKey {
+  std::uint64_t revision = 0;  // the editor's plan revision
+  plan::draw::WallLook look;
+  friend bool operator==(const WallsKey&, const WallsKey&) = default;
 };
 struct GridKey {
   ui::Rect canvas;
@@ -111,6 +119,7 @@ struct Caches {
   std::optional<Cached<RoomLengthsKey, plan::draw::Drawing>> room_lengths;
   std::optional<Cached<MarksKey, plan::marks::Marks>> marks;
   std::optional<Cached<RoomMarksKey, plan::marks::Marks>> room_marks;
+  std::optional<Cached<WallsKey, std::shared_ptr<plan::draw::WallsDrawn>>> walls;
   std::optional<Cached<GridKey, std::shared_ptr<const ui::Mesh>>> grid;
   std::optional<Cached<PiecesOf, std::shared_ptr<const report::seams::PieceMarks>>> pieces;
   std::shared_ptr<const HeightsPlaced> heights;  // the height tags' spots, with what they hold for

@@ -8,6 +8,7 @@
 #include "app/grid.hpp"
 #include "job/job.hpp"
 #include "plan/build.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
 
@@ -333,6 +334,12 @@ TEST(FitPlan, ASampleFitsWithItsSymbolsAndRefitsOnlyWhileNotMoved) {
   }
   // The first fit alone is no tighter than the one with the symbols.
   const PlanFit alone = fit_plan(plan, measure, 958, 640, {}, false);
+  // Fits that keep the walls they drew for the next fit fit the same.
+  plan::draw::WallsDrawn walls;
+  for (const auto& [w, h] : {std::pair{958, 640}, std::pair{958, 640}, std::pair{900, 600}})
+    EXPECT_EQ(fit_plan(plan, measure, w, h, {}, false, &walls),
+              fit_plan(plan, measure, w, h, {}, false))
+        << w << " x " << h;
   EXPECT_GE(static_cast<double>(alone.fraction.first) / alone.fraction.second,
             static_cast<double>(c.fit->first) / c.fit->second);
 

@@ -6,6 +6,7 @@
 #include "grimsell/canvas/start_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_arrows.hpp"
 #include "plan/floors.hpp"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -32,10 +34,21 @@ using Kind = plan::draw::Stroke::Kind;
 using Role = plan::draw::Ink::Role;
 
 plan::draw::Drawing drawing_base(const plan::Plan& plan, bool numbers, plan::draw::Measure measure,
-                                 Fraction zoom) {
+                                 Fraction zoom, plan::draw::WallsDrawn* walls = nullptr) {
   return plan::draw::base_in(plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
                              measure, zoom.first, zoom.second, plan::draw::Setup::screen(),
-                             plan::draw::canvas_area);
+                             plan::draw::canvas_area, plan::draw::AboveNames::all, walls);
+}
+
+// The walls drawn for the committed plan in the look it has at the zoom, kept while a zoom step
+// leaves the look as it was.
+plan::draw::WallsDrawn* drawing_walls(const plan::Plan& committed, std::uint64_t revision,
+                                      Fraction zoom, Caches& caches) {
+  const plan::draw::Setup setup = plan::draw::Setup::screen();
+  const WallsKey key{revision, plan::draw::wall_look(committed, zoom.first, zoom.second,
+                                                     setup.thin, setup.thin_band)};
+  return through(caches.walls, key, [] { return std::make_shared<plan::draw::WallsDrawn>(); })
+      .get();
 }
 
 bool drawing_is_line(const Item& item, Kind kind) {
@@ -196,8 +209,10 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
   if (ask.preview) {
     out.drawing = drawing_base(drawn, ask.numbers, ask.measure, ask.zoom);
   } else {
-    out.drawing = through(caches.base, base_key,
-                          [&] { return drawing_base(drawn, ask.numbers, ask.measure, ask.zoom); });
+    out.drawing = through(caches.base, base_key, [&] {
+      return drawing_base(drawn, ask.numbers, ask.measure, ask.zoom,
+                          drawing_walls(drawn, ask.revision, ask.zoom, caches));
+    });
   }
   plan::draw::Drawing& d = out.drawing;
 
@@ -224,7 +239,8 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
     const plan::marks::Marks& cached = through(caches.marks, marks_key, [&] {
       if (ask.preview) {
         const plan::draw::Drawing committed =
-            drawing_base(ask.committed, false, ask.measure, ask.zoom);
+            drawing_base(ask.committed, false, ask.measure, ask.zoom,
+                         drawing_walls(ask.committed, ask.revision, ask.zoom, caches));
         return plan::marks::place_marks(ask.committed, committed, ask.measure);
       }
       return plan::marks::place_marks(ask.committed, d, ask.measure);

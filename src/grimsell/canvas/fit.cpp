@@ -3,6 +3,7 @@
 #include "app/grid.hpp"
 #include "geom/exact.hpp"
 #include "plan/draw/draw_openings.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/geometry.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "plan/marks/place_marks.hpp"
@@ -36,10 +37,10 @@ struct Bounds {
 // The drawing at the fraction, its marks placed when it shows them, and the box over it all and
 // the extent.
 Bounds drawn_bounds(const plan::Plan& plan, plan::draw::Measure measure, Fraction at,
-                    const Bounds& extent, bool numbers) {
-  const plan::draw::Drawing drawing =
-      plan::draw::base_in(plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
-                          measure, at.first, at.second, plan::draw::Setup::screen(), std::nullopt);
+                    const Bounds& extent, bool numbers, plan::draw::WallsDrawn* walls) {
+  const plan::draw::Drawing drawing = plan::draw::base_in(
+      plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running, measure, at.first,
+      at.second, plan::draw::Setup::screen(), std::nullopt, plan::draw::AboveNames::all, walls);
   Bounds b = extent;
   if (const auto box = drawing.bounds()) b.take(box->first, box->second);
   if (!numbers) {
@@ -69,7 +70,8 @@ bool fit_stands(Fraction a, Fraction b) {
 }
 
 PlanFit fit_plan(const plan::Plan& plan, plan::draw::Measure measure, std::int64_t width,
-                 std::int64_t height, std::span<const app::grid::Box> extra, bool numbers) {
+                 std::int64_t height, std::span<const app::grid::Box> extra, bool numbers,
+                 plan::draw::WallsDrawn* walls) {
   const app::grid::Box e = app::grid::extent_with(plan.groups, extra);
   const Bounds extent{{sat_sub(e.least_x, 192), sat_sub(e.least_y, 192)},
                       {sat_add(e.greatest_x, 192), sat_add(e.greatest_y, 192)}};
@@ -78,10 +80,10 @@ PlanFit fit_plan(const plan::Plan& plan, plan::draw::Measure measure, std::int64
         plan::Scale::fit(b.least, b.greatest, sat_add(width, more_w), sat_add(height, more_h)));
   };
   const Fraction first = fit(extent, 180, 100);
-  const Bounds once = drawn_bounds(plan, measure, first, extent, numbers);
+  const Bounds once = drawn_bounds(plan, measure, first, extent, numbers, walls);
   const Fraction second = fit(once, 156, 76);
   if (!smaller(second, first)) return {first, {once.least, once.greatest}};
-  const Bounds twice = drawn_bounds(plan, measure, second, extent, numbers);
+  const Bounds twice = drawn_bounds(plan, measure, second, extent, numbers, walls);
   const Fraction third = fit(twice, 156, 76);
   return {smaller(third, second) ? third : second, {twice.least, twice.greatest}};
 }
@@ -97,7 +99,9 @@ void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure mea
   const std::int64_t width = geom::exact::floor_i64(zoom.pt(canvas.size.x) - 42.0f);
   const std::int64_t height =
       geom::exact::floor_i64(zoom.pt(canvas.size.y) - 60.0f - zoom.pt(legend));
-  PlanFit fit = fit_plan(plan, measure, width, height, {}, numbers);
+  // The fits draw the plan at nearby zooms, mostly with the walls in one look.
+  plan::draw::WallsDrawn walls;
+  PlanFit fit = fit_plan(plan, measure, width, height, {}, numbers, &walls);
   for (int fits = 1; fits < 4; ++fits) {
     const std::vector<std::pair<plan::View, plan::View>> symbols =
         plan::symbols::symbol_boxes(plan, measure, sat_mul(fit.fraction.first, 15),
@@ -106,7 +110,7 @@ void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure mea
     std::vector<app::grid::Box> extra;
     extra.reserve(symbols.size());
     for (const auto& [a, b] : symbols) extra.push_back({a.x, a.y, b.x, b.y});
-    const PlanFit next = fit_plan(plan, measure, width, height, extra, numbers);
+    const PlanFit next = fit_plan(plan, measure, width, height, extra, numbers, &walls);
     const bool stands = fit_stands(next.fraction, fit.fraction);
     fit = next;
     if (stands) break;

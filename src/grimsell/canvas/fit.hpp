@@ -19,6 +19,9 @@ struct Box;
 namespace plan {
 struct Plan;
 }
+namespace plan::draw {
+class WallsDrawn;
+}
 
 namespace grimsell {
 
@@ -30,8 +33,10 @@ struct PlanFit {
 
 // One fit of the plan and the extra boxes into `width` by `height` points. `numbers`: the plan
 // shows wall lengths (or seams) rather than its running numbers, which then take no room.
+// `walls`: the walls drawn so far, kept for the next fit (the same fit with or without).
 PlanFit fit_plan(const plan::Plan& plan, plan::draw::Measure measure, std::int64_t width,
-                 std::int64_t height, std::span<const app::grid::Box> extra, bool numbers);
+                 std::int64_t height, std::span<const app::grid::Box> extra, bool numbers,
+                 plan::draw::WallsDrawn* walls = nullptr);
 
 // Whether a fit with the symbols stands: its zoom is at least 15/16 of the last fit's, compared
 // exactly. Both fractions have positive parts, as fits give them.

@@ -214,6 +214,45 @@ TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {
   EXPECT_EQ(frame_drawing(ask, caches).hidden_numbers, 0u) << "hidden Dimensions count nothing";
 }
 
+// Zoom steps drawn through one set of caches, whose walls outlast a step that keeps their look,
+// draw what a canvas drawing each zoom afresh draws; an edit draws the new plan's walls.
+TEST(FrameDrawing, ZoomStepsThroughTheCachesDrawWhatAFreshCanvasDraws) {
+  const plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  ASSERT_FALSE(plan.groups.empty());
+  plan::Plan moved = plan;
+  for (plan::View& p : moved.groups[0].rooms[0].outline) p.x += 16;
+  struct Step {
+    const plan::Plan* plan;
+    std::uint64_t revision;
+    Fraction zoom;
+    bool numbers;
+  };
+  const Step steps[] = {{&plan, 1, {1, 8}, false},   {&plan, 1, {9, 80}, false},
+                        {&plan, 1, {1, 10}, false},  {&plan, 1, {1, 40}, true},
+                        {&plan, 1, {1, 41}, true},   {&moved, 2, {1, 41}, true},
+                        {&moved, 2, {1, 10}, false}, {&plan, 3, {1, 10}, false}};
+  auto measure = canvas_frame_size;
+  Caches warm;
+  std::size_t walls_kept = 0;
+  const plan::draw::WallsDrawn* last_walls = nullptr;
+  for (const Step& step : steps) {
+    const DrawingAsk ask{.committed = *step.plan,
+                         .revision = step.revision,
+                         .zoom = step.zoom,
+                         .numbers = step.numbers,
+                         .measure = measure};
+    Caches cold;
+    const FrameDrawing fresh = frame_drawing(ask, cold);
+    const FrameDrawing through = frame_drawing(ask, warm);
+    EXPECT_EQ(through.drawing, fresh.drawing) << step.zoom.first << "/" << step.zoom.second;
+    EXPECT_EQ(through.hidden_numbers, fresh.hidden_numbers);
+    ASSERT_TRUE(warm.walls);
+    if (warm.walls->value.get() == last_walls) ++walls_kept;
+    last_walls = warm.walls->value.get();
+  }
+  EXPECT_GT(walls_kept, 0u) << "some step kept the walls it had";
+}
+
 // ---- What each Contents switch hides ----
 
 TEST(LayerShown, EachItemFollowsTheSwitchThatGovernsIt) {

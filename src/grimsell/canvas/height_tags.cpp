@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace grimsell {
@@ -161,10 +162,17 @@ ScreenBox height_tags_moved(const ScreenBox& b, ui::Vec v) {
 
 // Whether the outline (closed) touches the box grown by 1 point, or one of the box's inset
 // corners lies inside it: a spot outside that still sits on the room's walls.
-bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box) {
+// `reach` (the outline's, `height_tags_reach_of`), when given, passes over the crossing test of a
+// corner beyond it, which finds it outside: the same answer.
+bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box,
+                          const ScreenBox* reach = nullptr) {
   if (outline.size() >= 2)
-    for (const ui::Vec c : height_tags_inset(box))
+    for (const ui::Vec c : height_tags_inset(box)) {
+      if (reach && (c.x < reach->min_x || c.x > reach->max_x || c.y < reach->min_y ||
+                    c.y > reach->max_y))
+        continue;
       if (height_tags_inside(outline, c)) return true;
+    }
   const ScreenBox grown{box.min_x - 1, box.min_y - 1, box.max_x + 1, box.max_y + 1};
   for (std::size_t i = 0; i < outline.size(); ++i)
     if (height_tags_segment_meets(outline[i], outline[(i + 1) % outline.size()], grown))
@@ -394,15 +402,18 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
       if (!(o.min_x <= (base.max_x + 156.0f) + 3) || !(o.max_x >= (base.min_x + -156.0f) - 3) ||
           !(o.min_y <= (base.max_y + 156.0f) + 3) || !(o.max_y >= (base.min_y + -156.0f) - 3))
         continue;
+      // The guesses multiply by a sixth rather than divide: `first` steps to the same answer
+      // from any start.
+      constexpr float sixth = 1.0f / 6.0f;
       c0 = first([&](float v) { return o.min_x <= (base.max_x + v) + 3; },
-                 std::ceil((o.min_x - base.max_x - 3) / 6.0f));
+                 std::ceil((o.min_x - base.max_x - 3) * sixth));
       c1 = first([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); },
-                 std::floor((o.max_x - base.min_x + 3) / 6.0f) + 1);
+                 std::floor((o.max_x - base.min_x + 3) * sixth) + 1);
       if (c0 >= c1) continue;  // no column crowded: the rows don't matter
       r0 = first([&](float v) { return o.min_y <= (base.max_y + v) + 3; },
-                 std::ceil((o.min_y - base.max_y - 3) / 6.0f));
+                 std::ceil((o.min_y - base.max_y - 3) * sixth));
       r1 = first([&](float v) { return !(o.max_y >= (base.min_y + v) - 3); },
-                 std::floor((o.max_y - base.min_y + 3) / 6.0f) + 1);
+                 std::floor((o.max_y - base.min_y + 3) * sixth) + 1);
     } else {
       c0 = halved([&](float v) { return o.min_x <= (base.max_x + v) + 3; });
       c1 = halved([&](float v) { return !(o.max_x >= (base.min_x + v) - 3); });
@@ -427,8 +438,22 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
   std::vector<Other> nearest;
   nearest.reserve(others.size());
   for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
-  std::sort(nearest.begin(), nearest.end(),
-            [](const Other& a, const Other& b) { return a.apart < b.apart; });
+  if (summed) {
+    // Sorted as whole numbers: a distance's bits (never negative, so in its order) above its
+    // place. Equal distances may come in another order than the plain sort's, which no test
+    // below can tell: each goes through the anchors nearer than a bound and asks whether any
+    // is too near.
+    std::vector<std::uint64_t> keys(nearest.size());
+    for (std::size_t i = 0; i < nearest.size(); ++i)
+      keys[i] = (std::uint64_t{std::bit_cast<std::uint32_t>(nearest[i].apart)} << 32) | i;
+    std::sort(keys.begin(), keys.end());
+    std::vector<Other> sorted(nearest.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = nearest[keys[i] & 0xffffffffu];
+    nearest = std::move(sorted);
+  } else {
+    std::sort(nearest.begin(), nearest.end(),
+              [](const Other& a, const Other& b) { return a.apart < b.apart; });
+  }
   // The furthest the box reaches from the door's middle.
   const auto reach_of = [at](const ScreenBox& b) {
     const float dx = std::max(std::abs(b.min_x - at.x), std::abs(b.max_x - at.x));
@@ -488,7 +513,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     } else if (inside) {
       grade = clear() ? 3 : 5;
     } else if (outside && own && clear()) {
-      if (height_tags_on_walls(tag.outline, box))
+      if (height_tags_on_walls(tag.outline, box, summed ? &room_reach : nullptr))
         grade = 4;
       else
         grade = leader_clear(box) ? 2 : 4;
@@ -535,9 +560,15 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
 std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
                                         float h) {
   const float reach = height_tags_reach(w, h);
-  std::vector<ScreenBox> near;
-  for (const ScreenBox& o : obstacles)
-    if (height_tags_within(o, at, reach)) near.push_back(o);
+  // Each box written and kept by the test's answer, without a branch the boxes' spread would
+  // make hard to foresee.
+  std::vector<ScreenBox> near(obstacles.size());
+  std::size_t kept = 0;
+  for (const ScreenBox& o : obstacles) {
+    near[kept] = o;
+    kept += height_tags_within(o, at, reach) ? 1 : 0;
+  }
+  near.resize(kept);
   return near;
 }
 

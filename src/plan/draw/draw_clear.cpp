@@ -1,7 +1,10 @@
 #include "plan/draw/draw_clear.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "geom/exact.hpp"
 #include "plan/geometry.hpp"
@@ -34,10 +37,59 @@ void sort_intervals(std::vector<std::pair<std::int64_t, std::int64_t>>& v) {
   }
 }
 
+// The boxes filed by their span across one axis (x for vertical lines, y for horizontal ones)
+// in at most 256 strips: a line looks only at the boxes of its strip, a list that holds every box
+// whose span holds the line (each once) and some that don't, which the line's test passes over.
+struct ClipStrips {
+  std::int64_t least = 0, most = -1;
+  int shift = 0;
+  std::vector<std::vector<std::uint32_t>> strips;
+};
+
+ClipStrips clip_strips(std::span<const Bx> boxes, bool by_x) {
+  ClipStrips c;
+  bool any = false;
+  for (const Bx& b : boxes) {
+    const std::int64_t lo = by_x ? b.min_x : b.min_y, hi = by_x ? b.max_x : b.max_y;
+    if (lo > hi) continue;  // holds no line
+    c.least = any ? std::min(c.least, lo) : lo;
+    c.most = any ? std::max(c.most, hi) : hi;
+    any = true;
+  }
+  if (!any) return c;
+  const std::uint64_t span =
+      static_cast<std::uint64_t>(c.most) - static_cast<std::uint64_t>(c.least);
+  while ((span >> c.shift) >= 256) ++c.shift;
+  c.strips.resize(static_cast<std::size_t>(span >> c.shift) + 1);
+  const auto strip = [&c](std::int64_t v) {
+    return static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(c.least)) >> c.shift);
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Bx& b = boxes[i];
+    const std::int64_t lo = by_x ? b.min_x : b.min_y, hi = by_x ? b.max_x : b.max_y;
+    if (lo > hi) continue;
+    for (std::size_t k = strip(lo); k <= strip(hi); ++k)
+      c.strips[k].push_back(static_cast<std::uint32_t>(i));
+  }
+  return c;
+}
+
+// The boxes of the strip that holds `fixed`; none beyond every box.
+std::span<const std::uint32_t> clip_strip_of(const ClipStrips& c, std::int64_t fixed) {
+  if (c.strips.empty() || fixed < c.least || fixed > c.most) return {};
+  return c.strips[static_cast<std::size_t>(
+      (static_cast<std::uint64_t>(fixed) - static_cast<std::uint64_t>(c.least)) >> c.shift)];
+}
+
 // `clip_out` with a scratch list the caller keeps, so a pass over many lines allocates it once.
+// `across` and `along` (filed by x and by y), when given, pick the boxes a vertical or a
+// horizontal line looks at: the spans it cuts out are sorted, so the order it finds them in
+// makes no difference.
 void clip_into(View a, View b, std::span<const Bx> boxes,
                std::vector<std::pair<std::int64_t, std::int64_t>>& intervals,
-               std::vector<Segment>& out) {
+               std::vector<Segment>& out, const ClipStrips* across = nullptr,
+               const ClipStrips* along = nullptr) {
   const bool vertical = a.x == b.x;
   if (!vertical && a.y != b.y) {
     out.emplace_back(a, b);
@@ -47,10 +99,22 @@ void clip_into(View a, View b, std::span<const Bx> boxes,
   const std::int64_t lo = vertical ? std::min(a.y, b.y) : std::min(a.x, b.x);
   const std::int64_t hi = vertical ? std::max(a.y, b.y) : std::max(a.x, b.x);
   intervals.clear();
-  for (const Bx& box : boxes) {
+  // A box wholly before the line's lesser end or past its greater end cuts nothing from it and
+  // is left out of the list: the pieces come out the same, and a line under a row of texts
+  // doesn't sort the whole row.
+  const auto take = [&](const Bx& box) {
     if (vertical ? (box.min_x <= fixed && fixed <= box.max_x)
-                 : (box.min_y <= fixed && fixed <= box.max_y))
-      intervals.emplace_back(vertical ? box.min_y : box.min_x, vertical ? box.max_y : box.max_x);
+                 : (box.min_y <= fixed && fixed <= box.max_y)) {
+      const std::int64_t s = vertical ? box.min_y : box.min_x;
+      const std::int64_t e = vertical ? box.max_y : box.max_x;
+      if (e < lo || s > hi) return;
+      intervals.emplace_back(s, e);
+    }
+  };
+  if (const ClipStrips* strips = vertical ? across : along) {
+    for (const std::uint32_t i : clip_strip_of(*strips, fixed)) take(boxes[i]);
+  } else {
+    for (const Bx& box : boxes) take(box);
   }
   sort_intervals(intervals);
   const auto piece = [&](std::int64_t p, std::int64_t q) {
@@ -75,14 +139,22 @@ void clip_where(std::vector<Item>& items, std::span<const Bx> boxes, Cut cut) {
   out.reserve(items.size());
   std::vector<std::pair<std::int64_t, std::int64_t>> intervals;
   std::vector<Segment> pieces;
+  // Filed in strips only where there are enough boxes to pay for it.
+  constexpr std::size_t filed_from = 16;
+  std::optional<ClipStrips> across, along;
   for (Item& item : items) {
     const Item::Line* line = item.as<Item::Line>();
     if (!line || !cut(line->stroke)) {
       out.push_back(std::move(item));
       continue;
     }
+    if (!across && boxes.size() >= filed_from) {
+      across = clip_strips(boxes, true);
+      along = clip_strips(boxes, false);
+    }
     pieces.clear();
-    clip_into(line->a, line->b, boxes, intervals, pieces);
+    clip_into(line->a, line->b, boxes, intervals, pieces, across ? &*across : nullptr,
+              along ? &*along : nullptr);
     for (const auto& [p, q] : pieces) out.push_back(Item::Line{p, q, line->stroke});
   }
   items = std::move(out);

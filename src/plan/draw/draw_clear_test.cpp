@@ -257,6 +257,63 @@ TEST(DrawClipOut, CutsAxisLinesOutOfBoxes) {
   }
 }
 
+// Random axis lines under random boxes, against the rule stepped out along the line a unit at a
+// time: a unit step is kept unless one box's span holds it whole, and the kept steps join into
+// pieces at every point no box's span holds.
+TEST(DrawClipOut, AgreesWithWalkingTheLineAUnitAtATime) {
+  std::mt19937 random(20261219);
+  const auto between = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+  };
+  for (int round = 0; round < 400; ++round) {
+    const bool vertical = round % 2 == 0;
+    const std::int64_t fixed = between(0, 20);
+    const std::int64_t from = between(0, 60), to = between(0, 60);
+    const View a = vertical ? View{fixed, from} : View{from, fixed};
+    const View b = vertical ? View{fixed, to} : View{to, fixed};
+    std::vector<Bx> boxes;
+    const int count = static_cast<int>(between(0, 12));
+    for (int i = 0; i < count; ++i) {
+      const std::int64_t x = between(-10, 70), y = between(-10, 70);
+      boxes.push_back({x, y, x + between(0, 15), y + between(0, 15)});
+    }
+    // The spans along the line of the boxes across it.
+    std::vector<std::pair<std::int64_t, std::int64_t>> spans;
+    for (const Bx& box : boxes)
+      if (vertical ? (box.min_x <= fixed && fixed <= box.max_x)
+                   : (box.min_y <= fixed && fixed <= box.max_y))
+        spans.emplace_back(vertical ? box.min_y : box.min_x, vertical ? box.max_y : box.max_x);
+    const auto step_kept = [&](std::int64_t t) {
+      return std::none_of(spans.begin(), spans.end(),
+                          [&](const auto& sp) { return sp.first <= t && t + 1 <= sp.second; });
+    };
+    const auto point_held = [&](std::int64_t t) {
+      return std::any_of(spans.begin(), spans.end(),
+                         [&](const auto& sp) { return sp.first <= t && t <= sp.second; });
+    };
+    Segments want;
+    const std::int64_t lo = std::min(from, to), hi = std::max(from, to);
+    const auto at = [&](std::int64_t t) { return vertical ? View{fixed, t} : View{t, fixed}; };
+    std::int64_t start = lo;
+    bool open = false;
+    for (std::int64_t t = lo; t < hi; ++t) {
+      if (!step_kept(t)) {
+        if (open) want.emplace_back(at(start), at(t));
+        open = false;
+        continue;
+      }
+      if (open && point_held(t)) {
+        want.emplace_back(at(start), at(t));
+        open = false;
+      }
+      if (!open) start = t;
+      open = true;
+    }
+    if (open) want.emplace_back(at(start), at(hi));
+    ASSERT_EQ(plan::draw::clip_out(a, b, boxes), want) << "round " << round;
+  }
+}
+
 TEST(DrawClipOutSlanted, CutsWholeStepsOfAnySlant) {
   const struct {
     const char* what;
@@ -304,6 +361,51 @@ TEST(DrawClipOutSlanted, CutsWholeStepsOfAnySlant) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(plan::draw::clip_out_slanted(c.a, c.b, c.boxes), c.pieces);
+  }
+}
+
+// Many plank lines under many boxes, the boxes at the limits too: each line cut as it is alone,
+// in the items' order, the other lines left as they are.
+TEST(DrawClipLines, ManyLinesUnderManyBoxesCutAsEachAlone) {
+  std::mt19937 random(1219);
+  const auto between = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+  };
+  for (const std::size_t count : {std::size_t{3}, std::size_t{40}, std::size_t{300}}) {
+    std::vector<Bx> boxes;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int64_t x = between(-50, 2000), y = between(-50, 2000);
+      boxes.push_back({x, y, x + between(0, 120), y + between(0, 40)});
+    }
+    boxes.push_back({draw_clear_least, 500, draw_clear_least + 10, 520});
+    boxes.push_back({1000, 990, draw_clear_most, 1010});
+    boxes.push_back({30, 30, 20, 20});  // turned inside out: holds nothing
+    std::vector<Item> items{Item::Grid{192}};
+    for (int i = 0; i < 400; ++i) {
+      const std::int64_t fixed = between(-60, 2060), from = between(-60, 2060),
+                         to = between(-60, 2060);
+      const Stroke stroke = i % 7 == 0 ? Stroke::Joist : Stroke::Plank;
+      if (i % 3 == 0)
+        items.push_back(Item::Line{{fixed, from}, {fixed, to}, stroke});
+      else if (i % 3 == 1)
+        items.push_back(Item::Line{{from, fixed}, {to, fixed}, stroke});
+      else
+        items.push_back(Item::Line{{from, fixed}, {to, from}, stroke});
+    }
+    items.push_back(Item::Line{{draw_clear_least, 510}, {draw_clear_most, 510}, Stroke::Plank});
+    items.push_back(Item::Line{{1005, draw_clear_least}, {1005, 1000}, Stroke::Plank});
+    std::vector<Item> want;
+    for (const Item& item : items) {
+      const auto* line = item.as<Item::Line>();
+      if (!line || line->stroke != Stroke::Plank) {
+        want.push_back(item);
+        continue;
+      }
+      for (const auto& [p, q] : plan::draw::clip_out(line->a, line->b, boxes))
+        want.push_back(Item::Line{p, q, line->stroke});
+    }
+    plan::draw::clip_lines(items, boxes);
+    EXPECT_EQ(items, want) << count << " boxes";
   }
 }
 
