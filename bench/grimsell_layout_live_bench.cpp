@@ -15,7 +15,10 @@
 // 30: 2.7-3.8 ms, the longest waiting frame 2.5-3.7 ms beside it.
 // The window thread's CPU in the frame that switches from the plan view to the Seams view with
 // the layout current and no piece labels held (`taskset -c 0-7`, three repetitions): at load
-// 18-19, the house 1.8-2.2 ms and the grid 32.9-38.7 ms.
+// 18-19, the grid 32.9-38.7 ms. With the wall-end blocks kept up to date from one group's wall
+// lengths to the next instead of found again for each (each way back to back, load 2): the house
+// 2.1-2.3 ms before and 1.7 ms now, the grid 33.9-36.2 ms before and 10.6-10.8 ms now, of which
+// the fit's two drawings take about 4.9 ms, the frame's drawing 2.4 ms and the piece labels 2.8.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
