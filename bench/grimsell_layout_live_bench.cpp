@@ -13,6 +13,12 @@
 // each way back to back in one binary): at load 24-27, 5.4-9.9 ms before and 2.9-3.6 ms now;
 // at load 1-4 it was 5.9-6.0 ms before. With the roll strip's rolls made there too, at load
 // 30: 2.7-3.8 ms, the longest waiting frame 2.5-3.7 ms beside it.
+// The window thread's CPU in the frame that switches from the plan view to the Seams view with
+// the layout current and no piece labels held (`taskset -c 0-7`, three repetitions): at load
+// 18-19, the grid 32.9-38.7 ms. With the wall-end blocks kept up to date from one group's wall
+// lengths to the next instead of found again for each (each way back to back, load 2): the house
+// 2.1-2.3 ms before and 1.7 ms now, the grid 33.9-36.2 ms before and 10.6-10.8 ms now, of which
+// the fit's two drawings take about 4.9 ms, the frame's drawing 2.4 ms and the piece labels 2.8.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -25,6 +31,7 @@
 #include <vector>
 
 #include "grid_job.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/views/seam_edits.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
@@ -136,5 +143,44 @@ void LayoutShownAfterEditGrid(benchmark::State& state) {
   live_bench_run(state, bench::grid(10, 6));
 }
 BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The frame the user switches from the plan view to the Seams view in, the layout current and no
+// piece labels held for it: the window thread's CPU time of that frame alone. Before each switch
+// the plan view shows for a few frames, as it would while the user works in it.
+void live_bench_switch(benchmark::State& state, job::Job job) {
+  bench::WindowBench b;
+  std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
+  if (!v) return;
+  v->seams_view = true;
+  LiveBenchFrames longest;
+  if (!live_bench_until_current(b, *v, longest)) {
+    state.SkipWithError("the first layout never showed");
+    return;
+  }
+  for (auto _ : state) {
+    v->show_tab(grimsell::chrome::Tab::Plan);
+    v->canvas_caches.pieces.reset();
+    v->canvas_caches.pieces_ahead.reset();
+    v->canvas_caches.pieces_made.reset();
+    for (int i = 0; i < 5; ++i) b.frame(*v);
+    v->show_tab(grimsell::chrome::Tab::Seams);
+    const double cpu_start = live_bench_cpu_ms();
+    b.frame(*v);
+    const double cpu = live_bench_cpu_ms() - cpu_start;
+    state.SetIterationTime(cpu / 1e3);
+    if (!v->seams_view || !v->canvas_caches.pieces) {
+      state.SkipWithError("the Seams view placed no piece labels");
+      return;
+    }
+  }
+}
+
+void SeamsViewOpenedHouse(benchmark::State& state) {
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"));
+}
+BENCHMARK(SeamsViewOpenedHouse)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void SeamsViewOpenedGrid(benchmark::State& state) { live_bench_switch(state, bench::grid(10, 6)); }
+BENCHMARK(SeamsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -38,6 +38,74 @@ std::vector<draw::Bx> end_blocks(std::span<const draw::Item> items) {
   return out;
 }
 
+namespace {
+
+std::array<std::int64_t, 4> end_blocks_key(View a, View b) {
+  return std::pair{a.x, a.y} <= std::pair{b.x, b.y} ? std::array{a.x, a.y, b.x, b.y}
+                                                    : std::array{b.x, b.y, a.x, a.y};
+}
+
+}  // namespace
+
+const std::vector<draw::Bx>& EndBlocks::of(std::span<const draw::Item> items) {
+  using draw::Item;
+  if (items.size() < seen_) *this = {};
+  const std::span<const Item> added = items.subspan(seen_);
+  seen_ = items.size();
+  std::vector<Key> new_lines;
+  for (const Item& item : added)
+    if (const auto* line = item.as<Item::Line>())
+      new_lines.push_back(end_blocks_key(line->a, line->b));
+  if (new_lines.empty() && std::ranges::none_of(added, [](const Item& item) {
+        const auto* fill = item.as<Item::Fill>();
+        return fill && fill->ink == draw::Ink::Wall && fill->ring.size() >= 3;
+      }))
+    return blocks_;
+  std::ranges::sort(new_lines);
+  // The fills already seen gain the sides the new lines share.
+  for (auto k = new_lines.begin(); k != new_lines.end();
+       k = std::upper_bound(k, new_lines.end(), *k)) {
+    const auto from = std::lower_bound(sides_.begin(), sides_.end(),
+                                       std::pair{*k, std::pair<std::size_t, std::size_t>{}});
+    const auto to =
+        std::find_if(from, sides_.end(), [&](const auto& side) { return side.first != *k; });
+    for (auto s = from; s != to; ++s) {
+      Fill& fill = fills_[s->second.first];
+      if (fill.matched[s->second.second]) continue;
+      fill.matched[s->second.second] = true;
+      ++fill.shared;
+    }
+  }
+  const std::size_t before = lines_.size();
+  lines_.insert(lines_.end(), new_lines.begin(), new_lines.end());
+  std::inplace_merge(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(before),
+                     lines_.end());
+  // The new fills against every line.
+  const std::size_t sides_before = sides_.size();
+  for (const Item& item : added) {
+    const auto* f = item.as<Item::Fill>();
+    if (!f || f->ink != draw::Ink::Wall || f->ring.size() < 3) continue;
+    Fill fill{draw::Bx::of(f->ring), 0, {}};
+    for (const auto& [a, b] : sides(f->ring)) {
+      const Key key = end_blocks_key(a, b);
+      const bool shared = std::binary_search(lines_.begin(), lines_.end(), key);
+      sides_.push_back({key, {fills_.size(), fill.matched.size()}});
+      fill.matched.push_back(shared);
+      if (shared) ++fill.shared;
+    }
+    fills_.push_back(std::move(fill));
+  }
+  if (sides_.size() != sides_before) {
+    std::sort(sides_.begin() + static_cast<std::ptrdiff_t>(sides_before), sides_.end());
+    std::inplace_merge(sides_.begin(), sides_.begin() + static_cast<std::ptrdiff_t>(sides_before),
+                       sides_.end());
+  }
+  blocks_.clear();
+  for (const Fill& fill : fills_)
+    if (fill.shared <= 1) blocks_.push_back(fill.box);
+  return blocks_;
+}
+
 }  // namespace plan::marks
 
 namespace plan::draw {
@@ -198,12 +266,19 @@ std::pair<View, View> length_spot(const RoomShape& room, const Wall& wall, std::
 
 GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std::int64_t den,
                           const Setup& setup, Measure measure, std::vector<Item>& items) {
+  marks::EndBlocks blocks;
+  return wall_lengths(plan, g, num, den, setup, measure, items, blocks);
+}
+
+GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std::int64_t den,
+                          const Setup& setup, Measure measure, std::vector<Item>& items,
+                          marks::EndBlocks& end_blocks) {
   const Group& group = plan.groups[g];
   const Scale scale{num, den};
   const std::int64_t band = wall_band(plan.wall.v, num, den, setup.thin);
   const std::int64_t clearance = scale.world(4);
   const std::int64_t spacing = setup.no_minimum ? 0 : scale.world(3);
-  const std::vector<Bx> blocks = marks::end_blocks(items);
+  const std::vector<Bx>& blocks = end_blocks.of(items);
   const TextLook look{std::nullopt, setup.length_ink == 1, false, TextStyle::Dimension};
   // Only the screen's and the paper's length inks exist.
   const Ink ink = setup.length_ink == 1 ? Ink::Measured : Ink::Muted;

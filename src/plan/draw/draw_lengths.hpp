@@ -9,6 +9,7 @@
 // All integer, sixteenths of an inch, directions 1024 = 1, sums saturating; nothing fails.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -31,6 +32,29 @@ namespace plan::marks {
 // at least 3 points of which at most one side is also a line item (either way round). The bands
 // themselves share their sides with their outlines, so only the small end pieces remain.
 std::vector<draw::Bx> end_blocks(std::span<const draw::Item> items);
+
+// `end_blocks` of a list of items that only grows, looking at each item once: a drawing that
+// places its groups' lengths in turn, each group keeping clear of the blocks of everything drawn
+// before it, sorts its lines once rather than once a group.
+class EndBlocks {
+public:
+  // The blocks of `items`, of which the items of the last call are the first, unchanged (a list
+  // that shrank is looked at afresh).
+  const std::vector<draw::Bx>& of(std::span<const draw::Item> items);
+
+private:
+  using Key = std::array<std::int64_t, 4>;
+  struct Fill {
+    draw::Bx box;
+    std::size_t shared = 0;     // its sides that are also a line
+    std::vector<bool> matched;  // by side
+  };
+  std::size_t seen_ = 0;
+  std::vector<Key> lines_;                                                  // sorted
+  std::vector<std::pair<Key, std::pair<std::size_t, std::size_t>>> sides_;  // sorted: (fill, side)
+  std::vector<Fill> fills_;                                                 // in item order
+  std::vector<draw::Bx> blocks_;
+};
 
 }  // namespace plan::marks
 
@@ -56,5 +80,10 @@ struct GroupLengths {
 // placed text is an obstacle for the lengths after it.
 GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std::int64_t den,
                           const Setup& setup, Measure measure, std::vector<Item>& items);
+// The same, with the wall-end blocks of `items` kept up to date in `blocks` from one group to the
+// next.
+GroupLengths wall_lengths(const Plan& plan, std::size_t g, std::int64_t num, std::int64_t den,
+                          const Setup& setup, Measure measure, std::vector<Item>& items,
+                          marks::EndBlocks& blocks);
 
 }  // namespace plan::draw

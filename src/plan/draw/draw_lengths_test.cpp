@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,31 @@ TEST(EndBlocks, WallFillsSharingAtMostOneSideWithALine) {
   };
   EXPECT_EQ(plan::marks::end_blocks(items),
             (std::vector<plan::draw::Bx>{{0, 0, 10, 10}, {20, 0, 30, 10}}));
+}
+
+// Kept up to date as the list grows, the blocks are those of the whole list at every length: a
+// later line takes an earlier fill's block away, the same line twice is one side, a later fill
+// finds the lines drawn before it, and a list that shrank is looked at afresh.
+TEST(EndBlocks, KeptAsTheListGrowsTheyAreTheWholeListsAtEveryLength) {
+  using plan::draw::Stroke;
+  const std::vector<Item> items{
+      end_block(0, 0, 10, 10),
+      Item(Item::Line{{0, 0}, {10, 0}, Stroke::Wall}),
+      Item(Item::Line{{10, 0}, {0, 0}, Stroke::StartArrow}),  // the same side again
+      Item(Item::Line{{30, 0}, {20, 0}, Stroke::Wall}),
+      Item(Item::Line{{20, 10}, {30, 10}, Stroke::Wall}),
+      end_block(20, 0, 30, 10),  // both its sides were drawn before it
+      end_block(40, 0, 50, 10),
+      Item(Item::Line{{10, 10}, {0, 10}, Stroke::Wall}),  // the first fill's second side
+      Item(Item::Line{{40, 0}, {40, 10}, Stroke::Wall}),
+  };
+  const std::span<const Item> all(items);
+  plan::marks::EndBlocks kept;
+  for (const std::size_t n : {0, 1, 2, 3, 5, 6, 7, 8, 9, 4, 9}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(kept.of(all.first(n)), plan::marks::end_blocks(all.first(n)));
+  }
+  EXPECT_EQ(kept.of(all), (std::vector<plan::draw::Bx>{{40, 0, 50, 10}}));
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
 
   std::vector<Label> above;
   const bool starts = !(mode == Mode::Walls && setup.starts_running_only);
+  marks::EndBlocks end_blocks;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const Group& group = plan.groups[g];
     for (std::size_t r = 0; r < group.rooms.size(); ++r)
@@ -173,7 +174,7 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
                    items);
       }
     if (mode == Mode::Walls && !setup.lengths_placed) {
-      GroupLengths lengths = wall_lengths(plan, g, num, den, setup, measure, items);
+      GroupLengths lengths = wall_lengths(plan, g, num, den, setup, measure, items, end_blocks);
       if (!setup.no_minimum || setup.keep_spots) {
         drawing.lengths.insert(drawing.lengths.end(), lengths.spots.begin(), lengths.spots.end());
         drawing.lengths_crowded += lengths.left_out;
