@@ -89,6 +89,19 @@ std::uint64_t Loads::newest() const {
   return shared_->newest;
 }
 
+void Loads::discard(Tiled tiled) {
+  if (runs_ != Runs::Threads || tiled.pieces.pieces.empty()) return;  // freed as `tiled` goes
+  reap();
+  // Counted down from the top, so that no ticket of a load is ever one of these.
+  const std::uint64_t ticket = ~std::uint64_t{0} - discards_++;
+  threads_.push_back(Running{ticket, std::jthread([shared = shared_, ticket,
+                                                   tiled = std::move(tiled)]() mutable {
+                               { const Tiled gone = std::move(tiled); }
+                               std::lock_guard lock(shared->mutex);
+                               shared->ended.push_back(ticket);
+                             })});
+}
+
 void Loads::wait() {
   for (auto& r : threads_) r.thread.join();
   threads_.clear();
