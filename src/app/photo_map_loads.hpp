@@ -50,7 +50,8 @@ class Loads {
   // The newest load's ticket; 0 before the first.
   std::uint64_t newest() const;
   // Frees a prepared picture's pixels on a thread of its own (Threads; at once otherwise): giving
-  // a large picture's memory back to the system takes longer than a frame has.
+  // a large picture's memory back to the system takes longer than a frame has. A load started
+  // meanwhile begins once they are freed.
   void discard(Tiled tiled);
 
   // Threads: waits until every load started has finished.
