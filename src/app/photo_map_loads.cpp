@@ -1,6 +1,7 @@
 #include "app/photo_map_loads.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -16,6 +17,10 @@ struct Loads::Shared {
   std::optional<Arrived> ready;
   std::function<void()> wake;
   std::vector<std::uint64_t> ended;
+  // Pictures being freed (`discard`); a load waits for them to be given back before it begins,
+  // so that the memory of two photos is never held at once.
+  std::size_t discarding = 0;
+  std::condition_variable_any freed;
 
   // Keeps a finished load's result when it is still the newest and wasn't stopped; otherwise
   // it is dropped here, its pixels freed on the loading thread outside the lock.
@@ -64,6 +69,10 @@ std::uint64_t Loads::start(LoadWork work) {
     // Nothing may leave a thread's function: a picture too large for the memory left is a load
     // that failed, not the end of the program.
     LoadResult result = std::unexpected(std::string("photo won't load: there isn't memory enough"));
+    {
+      std::unique_lock lock(shared->mutex);
+      shared->freed.wait(lock, stop, [&shared] { return shared->discarding == 0; });
+    }
     try {
       result = work(stop);
     } catch (const std::bad_alloc&) {
@@ -87,6 +96,27 @@ std::optional<Arrived> Loads::take() {
 std::uint64_t Loads::newest() const {
   std::lock_guard lock(shared_->mutex);
   return shared_->newest;
+}
+
+void Loads::discard(Tiled tiled) {
+  if (runs_ != Runs::Threads || tiled.pieces.pieces.empty()) return;  // freed as `tiled` goes
+  reap();
+  // Counted down from the top, so that no ticket of a load is ever one of these.
+  const std::uint64_t ticket = ~std::uint64_t{0} - discards_++;
+  {
+    std::lock_guard lock(shared_->mutex);
+    ++shared_->discarding;
+  }
+  threads_.push_back(Running{ticket, std::jthread([shared = shared_, ticket,
+                                                   tiled = std::move(tiled)]() mutable {
+                               { const Tiled gone = std::move(tiled); }
+                               {
+                                 std::lock_guard lock(shared->mutex);
+                                 --shared->discarding;
+                                 shared->ended.push_back(ticket);
+                               }
+                               shared->freed.notify_all();
+                             })});
 }
 
 void Loads::wait() {

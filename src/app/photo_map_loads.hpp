@@ -49,6 +49,10 @@ class Loads {
   std::optional<Arrived> take();
   // The newest load's ticket; 0 before the first.
   std::uint64_t newest() const;
+  // Frees a prepared picture's pixels on a thread of its own (Threads; at once otherwise): giving
+  // a large picture's memory back to the system takes longer than a frame has. A load started
+  // meanwhile begins once they are freed.
+  void discard(Tiled tiled);
 
   // Threads: waits until every load started has finished.
   void wait();
@@ -68,6 +72,7 @@ class Loads {
   };
   void reap();
   Runs runs_;
+  std::uint64_t discards_ = 0;
   std::shared_ptr<Shared> shared_;
   std::vector<Running> threads_;
   std::vector<Held> held_;

@@ -245,6 +245,25 @@ TEST(Loads, OnThreadsANewerLoadStopsTheOlderAndWakesTheWindow) {
   EXPECT_EQ(wakes, 1);  // the stale one woke nobody
 }
 
+TEST(Loads, APictureDiscardedOnAThreadLeavesTheTicketsAndTheNewestResultAlone) {
+  Loads loads;
+  EXPECT_EQ(loads.start(tiles_marked(4)), 1u);
+  for (int i = 0; i < 3; ++i) {
+    Tiled gone;
+    gone.pieces.pieces.push_back(image::Piece{0, 0, tiles_picture(64, 64, false)});
+    loads.discard(std::move(gone));
+  }
+  loads.wait();
+  EXPECT_EQ(loads.newest(), 1u);
+  auto arrived = loads.take();
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(arrived->ticket, 1u);
+  EXPECT_EQ(arrived->result->map.full, (Size{4, 4}));
+  EXPECT_EQ(loads.start(tiles_marked(5)), 2u);
+  loads.wait();
+  ASSERT_TRUE(loads.take());
+}
+
 TEST(Loads, DroppedWhileLoadingTheyStopAndJoinIt) {
   TilesBlocked blocked;
   {

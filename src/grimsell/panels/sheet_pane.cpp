@@ -44,7 +44,7 @@ Sheet Sheet::new_(Uploads uploads, std::optional<std::filesystem::path> path, jo
 
 namespace {
 
-void drop_arriving(Sheet& sheet) { photo_tiles::drop(sheet.arriving); }
+void drop_arriving(Sheet& sheet) { photo_tiles::drop(sheet.arriving, sheet.loads.get()); }
 
 // The pane without a photo: `why` is the sentence it holds instead.
 void no_photo(Sheet& sheet, std::string why) {

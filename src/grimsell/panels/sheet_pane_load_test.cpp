@@ -116,6 +116,23 @@ TEST_F(SheetLoadFrames, TheWindowDrawsOnWhileItLoadsAndTheWholePhotoIsSwappedIn)
   EXPECT_NE(find(ui::Role::Button, "Fit"), nullptr);
 }
 
+TEST_F(SheetLoadFrames, EachTileLetsItsPixelsGoOnceMadeAndThePhotoShowsOnlyWhole) {
+  open_blank();
+  loads().run_held(0);
+  for (std::size_t made = 1; made < 6; ++made) {
+    frame();
+    ASSERT_TRUE(v->sheet.arriving);
+    ASSERT_FALSE(v->sheet.loaded());
+    const std::vector<app::image::Piece>& pieces = v->sheet.arriving->tiled.pieces.pieces;
+    ASSERT_EQ(pieces.size(), 6u);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      EXPECT_EQ(pieces[i].image.rgba.capacity() == 0, i < made) << made << " made, tile " << i;
+  }
+  frame();
+  EXPECT_TRUE(v->sheet.loaded());
+  EXPECT_FALSE(v->sheet.arriving);
+}
+
 TEST_F(SheetLoadFrames, ATurnKeepsThePhotoShownUntilTheTurnedOneIsWhole) {
   open_blank();
   arrive();

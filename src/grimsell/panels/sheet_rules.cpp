@@ -33,7 +33,7 @@ std::optional<Photo> photo_of(const Uploads& uploads, app::photo_map::Tiled tile
       return std::nullopt;
     }
     photo.tiles.push_back(PhotoTile{std::move(*texture), piece.x, piece.y});
-    piece.image.rgba = {};
+    std::vector<std::uint8_t>().swap(piece.image.rgba);  // assigning `{}` would keep the memory
   }
   return photo;
 }

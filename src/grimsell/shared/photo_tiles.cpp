@@ -8,9 +8,10 @@ namespace grimsell::photo_tiles {
 
 std::uint32_t tile_side(std::uint32_t largest) { return std::clamp(largest, 1u, 512u); }
 
-void drop(std::optional<Arriving>& arriving) {
+void drop(std::optional<Arriving>& arriving, app::photo_map::Loads* loads) {
   if (!arriving) return;
   for (const Tile& tile : arriving->made) ui::give_up(tile.texture);
+  if (loads) loads->discard(std::move(arriving->tiled));
   arriving.reset();
 }
 
@@ -31,6 +32,9 @@ Settled settle(const Uploads& uploads, app::photo_map::Loads* loads,
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
         .count();
   };
+  // The pixels of the tiles made this frame, which the graphics hold now. Freed here, the last
+  // of a large picture's would give its whole heap back to the system in one frame.
+  app::photo_map::Tiled done;
   for (std::size_t n = 0; n < most && a.made.size() < pieces.size(); ++n) {
     if (n > 0 && uploads.upload_ms > 0.0 && spent() >= uploads.upload_ms) break;
     app::image::Piece& piece = pieces[a.made.size()];
@@ -41,8 +45,10 @@ Settled settle(const Uploads& uploads, app::photo_map::Loads* loads,
       return Settled::Failed;
     }
     a.made.push_back(Tile{std::move(*texture), piece.x, piece.y});
-    piece.image.rgba = {};  // the graphics hold it now
+    done.pieces.pieces.push_back(app::image::Piece{piece.x, piece.y, std::move(piece.image)});
+    piece.image = {};
   }
+  if (loads) loads->discard(std::move(done));
   return a.made.size() < pieces.size() ? Settled::Making : Settled::Whole;
 }
 

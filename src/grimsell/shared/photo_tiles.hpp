@@ -54,11 +54,13 @@ struct Arriving {
 enum class Settled : std::uint8_t { Idle, Making, Whole, Failed };
 
 // Takes the newest finished load from `loads` when nothing is arriving, and makes this frame's
-// share of its textures, each named `name`. Window thread only.
+// share of its textures, each named `name`; the pixels of the tiles made go to `loads` to be
+// freed away from the window (`Loads::discard`). Window thread only.
 Settled settle(const Uploads& uploads, app::photo_map::Loads* loads,
                std::optional<Arriving>& arriving, std::string_view name);
 
-// Gives up the textures made of what is arriving, and forgets it.
-void drop(std::optional<Arriving>& arriving);
+// Gives up the textures made of what is arriving, and forgets it; the pixels not made yet are
+// freed by `loads` when given (`Loads::discard`).
+void drop(std::optional<Arriving>& arriving, app::photo_map::Loads* loads = nullptr);
 
 }  // namespace grimsell::photo_tiles
