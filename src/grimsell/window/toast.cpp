@@ -122,10 +122,11 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   const double now = ImGui::GetTime();
   const std::size_t undos = editor ? editor->undo_steps.size() : 0;
   const std::size_t redos = editor ? editor->redo_steps.size() : 0;
-  const bool same = toast && toast->text == *message && !mark_offer && undo_offer == 2 && !last_pdf;
+  std::string words = toasts::shown_words(*message);
+  const bool same = toast && toast->text == words && !mark_offer && undo_offer == 2 && !last_pdf;
   if (!same) {
     Toast made;
-    made.text = *message;
+    made.text = std::move(words);
     made.failed = std::exchange(message_failed, false);
     made.mark = std::exchange(mark_offer, std::nullopt);
     if (undo_offer < 2) made.step = undo_offer;

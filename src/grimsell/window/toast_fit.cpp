@@ -27,6 +27,14 @@ std::string seams_words(const std::string& message, bool seams_view) {
   return message;
 }
 
+std::string shown_words(std::string_view message) {
+  if (message.size() <= words_most) return std::string(message);
+  std::size_t end = words_most;
+  // Back to the first byte of a character, so that none is cut in two.
+  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+  return std::string(message.substr(0, end)) + "\u2026";
+}
+
 namespace {
 
 bool overlaps(const ui::Rect& a, const ui::Rect& b) {

@@ -6,6 +6,7 @@
 #include "grimsell/ui/window.hpp"
 #include "grimsell/shared/plan_state.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,13 @@ std::optional<double> life(const Toast& toast);
 // The message as the toast says it: in the Seams view, where L turns the carpet, the locked-room
 // hint names the menu instead.
 std::string seams_words(const std::string& message, bool seams_view);
+
+// The words the toast shows of a message: the whole message up to `words_most` bytes, else its
+// start to a character's end and an ellipsis. A message can carry what was typed (a size of
+// 20,000 digits says them back), and the toolkit lays out every wrapped row of a text, seen or
+// scrolled away, in one draw list that holds at most 65,536 corners: four a character.
+inline constexpr std::size_t words_most = 2000;
+std::string shown_words(std::string_view message);
 
 // The look's gaps the toast is placed with.
 struct Gaps {

@@ -26,6 +26,26 @@
 namespace grimsell {
 namespace {
 
+// A message that says back what was typed can be any length; the toast shows its start, never
+// half a character.
+TEST(ToastWords, ALongMessageIsCutToItsStartAtACharactersEnd) {
+  std::string accents;
+  for (int i = 0; i < 1001; ++i) accents += "\xc3\xa9";
+  const std::string ellipsis = "\u2026";
+  const struct {
+    std::string message;
+    std::string shown;
+  } cases[] = {
+      {"Saved.", "Saved."},
+      {std::string(toasts::words_most, '7'), std::string(toasts::words_most, '7')},
+      {std::string(20000, '7') + ": type W x L, like 12'0 x 12'0",
+       std::string(toasts::words_most, '7') + ellipsis},
+      {accents, accents.substr(0, 2000) + ellipsis},
+      {"a" + accents, "a" + accents.substr(0, 1998) + ellipsis},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toasts::shown_words(c.message), c.shown);
+}
+
 TEST(ToastLife, ByLengthMarkFileAndFailure) {
   auto toast = [](std::string text, bool file = false, bool mark = false, bool failed = false) {
     Toast t;
