@@ -80,16 +80,25 @@ bool live_bench_until_current(bench::WindowBench& b, grimsell::Viewer& v,
   return true;
 }
 
-void live_bench_run(benchmark::State& state, job::Job job) {
-  bench::WindowBench b;
+// The job's window in the Seams view with its first layout shown; none (the benchmark skipped)
+// when the job doesn't open or the layout never shows.
+std::unique_ptr<grimsell::Viewer> live_bench_laid(bench::WindowBench& b, benchmark::State& state,
+                                                  job::Job job, LiveBenchFrames& longest) {
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
-  if (!v) return;
+  if (!v) return nullptr;
   v->seams_view = true;
-  LiveBenchFrames longest;
   if (!live_bench_until_current(b, *v, longest)) {
     state.SkipWithError("the first layout never showed");
-    return;
+    return nullptr;
   }
+  return v;
+}
+
+void live_bench_run(benchmark::State& state, job::Job job) {
+  bench::WindowBench b;
+  LiveBenchFrames longest;
+  const std::unique_ptr<grimsell::Viewer> v = live_bench_laid(b, state, std::move(job), longest);
+  if (!v) return;
   std::string room;
   for (const layout::RoomLay& r : v->layout->rooms)
     if (r.at && r.why != layout::Why::Stairs) {
@@ -149,14 +158,9 @@ BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTim
 // the plan view shows for a few frames, as it would while the user works in it.
 void live_bench_switch(benchmark::State& state, job::Job job) {
   bench::WindowBench b;
-  std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
-  if (!v) return;
-  v->seams_view = true;
   LiveBenchFrames longest;
-  if (!live_bench_until_current(b, *v, longest)) {
-    state.SkipWithError("the first layout never showed");
-    return;
-  }
+  const std::unique_ptr<grimsell::Viewer> v = live_bench_laid(b, state, std::move(job), longest);
+  if (!v) return;
   for (auto _ : state) {
     v->show_tab(grimsell::chrome::Tab::Plan);
     v->canvas_caches.pieces.reset();

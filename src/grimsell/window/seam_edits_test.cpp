@@ -39,6 +39,16 @@ struct SeamEdits : ::testing::Test, test_views::HeldRunsWindow {
     ASSERT_TRUE(v->layout_current());
     v->selection.set(std::vector<std::string>{room});
   }
+  // In the Seams view with `room` picked, its first layout run finished and stored by a frame.
+  void shown_with(const std::string& room) {
+    ASSERT_TRUE(v && v->editor);
+    v->selection.set(std::vector<std::string>{room});
+    v->seams_view = true;
+    frame();
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_TRUE(finish(0));
+    frame();
+  }
   const job::RoomLayout* entry(const std::string& room) {
     return ed().job.layout ? ed().job.layout->room(room) : nullptr;
   }
@@ -260,13 +270,8 @@ TEST_F(SeamEdits, SeamKeysInTheSeamsView) {
 // A seam moved leaves the plan as it was: its drawing stays, and so do the pieces' labels until
 // the layout made with the move is in; a change to the plan draws it again.
 TEST_F(SeamEdits, ASeamShiftDrawsNothingOfThePlanAgainAndPlacesThePiecesForItsLayout) {
-  ASSERT_TRUE(v && v->editor);
-  v->selection.set(std::vector<std::string>{"BR1"});
-  v->seams_view = true;
-  frame();
-  ASSERT_EQ(started.size(), 1u);
-  ASSERT_TRUE(finish(0));
-  frame();
+  shown_with("BR1");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(v->layout_current());
   ASSERT_TRUE(v->canvas_caches.base && v->canvas_caches.pieces);
   const BaseKey drawn = v->canvas_caches.base->key;
@@ -295,13 +300,8 @@ TEST_F(SeamEdits, ASeamShiftDrawsNothingOfThePlanAgainAndPlacesThePiecesForItsLa
 // window's thread: the frame that stores the layout takes them, and they are the very labels the
 // canvas places itself.
 TEST_F(SeamEdits, TheLabelsPlacedWithTheLayoutAreTheOnesTheCanvasPlaces) {
-  ASSERT_TRUE(v && v->editor);
-  v->selection.set(std::vector<std::string>{"BR1"});
-  v->seams_view = true;
-  frame();
-  ASSERT_EQ(started.size(), 1u);
-  ASSERT_TRUE(finish(0));
-  frame();
+  shown_with("BR1");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(v->layout_current() && v->canvas_caches.pieces);
 
   v->seams_act(SeamsAsk{SeamsAsk::Shift{16}});
