@@ -155,18 +155,33 @@ BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTim
 
 // The frame the user switches from the plan view to the Seams view in, the layout current and no
 // piece labels held for it: the window thread's CPU time of that frame alone. Before each switch
-// the plan view shows for a few frames, as it would while the user works in it.
-void live_bench_switch(benchmark::State& state, job::Job job) {
+// the plan view shows for a few frames, as it would while the user works in it, and then until the
+// Seams view's opening is made on its worker (`made_ahead`), or with that worker held so that the
+// switch makes its own, as a switch within a few milliseconds of an edit would.
+void live_bench_switch(benchmark::State& state, job::Job job, bool made_ahead) {
   bench::WindowBench b;
   LiveBenchFrames longest;
   const std::unique_ptr<grimsell::Viewer> v = live_bench_laid(b, state, std::move(job), longest);
   if (!v) return;
+  if (!made_ahead)
+    v->opening_making =
+        std::make_unique<grimsell::Newest<std::shared_ptr<grimsell::SeamsOpening>>>(
+            grimsell::WorkRuns::Held);
   for (auto _ : state) {
     v->show_tab(grimsell::chrome::Tab::Plan);
     v->canvas_caches.pieces.reset();
     v->canvas_caches.pieces_ahead.reset();
     v->canvas_caches.pieces_made.reset();
     for (int i = 0; i < 5; ++i) b.frame(*v);
+    const auto give_up = live_bench_clock::now() + std::chrono::seconds(30);
+    while (made_ahead &&
+           !(v->opening && v->opening_asked && v->opening->key == *v->opening_asked)) {
+      if (live_bench_clock::now() > give_up) {
+        state.SkipWithError("the Seams view's opening was never made");
+        return;
+      }
+      b.frame(*v);
+    }
     v->show_tab(grimsell::chrome::Tab::Seams);
     const double cpu_start = live_bench_cpu_ms();
     b.frame(*v);
@@ -180,11 +195,23 @@ void live_bench_switch(benchmark::State& state, job::Job job) {
 }
 
 void SeamsViewOpenedHouse(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"));
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), true);
 }
 BENCHMARK(SeamsViewOpenedHouse)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void SeamsViewOpenedGrid(benchmark::State& state) { live_bench_switch(state, bench::grid(10, 6)); }
+void SeamsViewOpenedGrid(benchmark::State& state) {
+  live_bench_switch(state, bench::grid(10, 6), true);
+}
 BENCHMARK(SeamsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void SeamsViewOpenedHouseNotAhead(benchmark::State& state) {
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), false);
+}
+BENCHMARK(SeamsViewOpenedHouseNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void SeamsViewOpenedGridNotAhead(benchmark::State& state) {
+  live_bench_switch(state, bench::grid(10, 6), false);
+}
+BENCHMARK(SeamsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -33,13 +33,6 @@ using plan::draw::Subject;
 using Kind = plan::draw::Stroke::Kind;
 using Role = plan::draw::Ink::Role;
 
-plan::draw::Drawing drawing_base(const plan::Plan& plan, bool numbers, plan::draw::Measure measure,
-                                 Fraction zoom, plan::draw::WallsDrawn* walls = nullptr) {
-  return plan::draw::base_in(plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
-                             measure, zoom.first, zoom.second, plan::draw::Setup::screen(),
-                             plan::draw::canvas_area, plan::draw::AboveNames::all, walls);
-}
-
 // The walls drawn for the committed plan in the look it has at the zoom, kept while a zoom step
 // leaves the look as it was.
 plan::draw::WallsDrawn* drawing_walls(const plan::Plan& committed, std::uint64_t revision,
@@ -145,6 +138,13 @@ __int128 drawing_cross(std::pair<std::int64_t, std::int64_t> v,
 
 }  // namespace
 
+plan::draw::Drawing base_drawing(const plan::Plan& plan, bool numbers, plan::draw::Measure measure,
+                                 Fraction zoom, plan::draw::WallsDrawn* walls) {
+  return plan::draw::base_in(plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
+                             measure, zoom.first, zoom.second, plan::draw::Setup::screen(),
+                             plan::draw::canvas_area, plan::draw::AboveNames::all, walls);
+}
+
 void plain_start_off(std::vector<Item>& items, const Badge& badge, Fraction zoom,
                      std::span<const plan::Group> groups) {
   const plan::Scale scale{zoom.first, zoom.second};
@@ -207,10 +207,10 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
 
   // 1. The plan's drawing: a preview's fresh, the committed plan's through its cache.
   if (ask.preview) {
-    out.drawing = drawing_base(drawn, ask.numbers, ask.measure, ask.zoom);
+    out.drawing = base_drawing(drawn, ask.numbers, ask.measure, ask.zoom);
   } else {
     out.drawing = through(caches.base, base_key, [&] {
-      return drawing_base(drawn, ask.numbers, ask.measure, ask.zoom,
+      return base_drawing(drawn, ask.numbers, ask.measure, ask.zoom,
                           drawing_walls(drawn, ask.revision, ask.zoom, caches));
     });
   }
@@ -239,7 +239,7 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
     const plan::marks::Marks& cached = through(caches.marks, marks_key, [&] {
       if (ask.preview) {
         const plan::draw::Drawing committed =
-            drawing_base(ask.committed, false, ask.measure, ask.zoom,
+            base_drawing(ask.committed, false, ask.measure, ask.zoom,
                          drawing_walls(ask.committed, ask.revision, ask.zoom, caches));
         return plan::marks::place_marks(ask.committed, committed, ask.measure);
       }

@@ -77,6 +77,11 @@ struct FrameDrawing {
   std::uint64_t hidden_numbers = 0;
 };
 
+// The committed plan's drawing at the zoom as the canvas keeps it in its cache, with wall
+// lengths (`numbers`) or its running numbers; `walls`, when given, keeps its walls for the next.
+plan::draw::Drawing base_drawing(const plan::Plan& plan, bool numbers, plan::draw::Measure measure,
+                                 Fraction zoom, plan::draw::WallsDrawn* walls = nullptr);
+
 // The frame's drawing, through the caches.
 FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches);
 

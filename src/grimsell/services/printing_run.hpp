@@ -48,7 +48,9 @@ class Newest {
 public:
   using Task = std::function<Out()>;
 
-  explicit Newest(WorkRuns runs = default_work_runs()) : runs_(runs) {}
+  // `name`: the thread's, as a debugger lists it.
+  explicit Newest(WorkRuns runs = default_work_runs(), const char* name = "print")
+      : runs_(runs), name_(name) {}
   Newest(const Newest&) = delete;
   Newest& operator=(const Newest&) = delete;
   // Whatever is still running finishes on its own thread and is dropped.
@@ -68,7 +70,7 @@ public:
     if (runs_ == WorkRuns::Threaded && !shared_->running) {
       shared_->running = true;
       held.unlock();
-      if (start_detached("print", [shared = shared_] { drain(*shared); })) return;
+      if (start_detached(name_, [shared = shared_] { drain(*shared); })) return;
       held.lock();
       shared_->running = false;
       runs_ = WorkRuns::Inline;  // no thread to be had: the window does the work from now on
@@ -161,6 +163,7 @@ private:
   }
 
   WorkRuns runs_;
+  const char* name_;
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 

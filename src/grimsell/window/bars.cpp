@@ -197,6 +197,8 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   begin_child_at("plan pane", plan);
   plan_pane(palette, zoom);
   ImGui::EndChild();
+  // The plan view has time to spare: the Seams view's opening is made meanwhile.
+  if (!seams_view && !quote_view && !order_view) ask_opening(r, plan, palette, zoom);
 }
 
 void Viewer::settings_side(ui::Window& window, const app::theme::Palette& palette) {

@@ -3,8 +3,11 @@
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/canvas/canvas.hpp"
+#include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/empty_plan.hpp"
@@ -196,6 +199,80 @@ void Viewer::bring_into_view(const ui::Rect& pane) {
   camera.fitted_rect.reset();
 }
 
+void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
+                         const app::theme::Palette& palette, ui::Zoom zoom) {
+  if (!editor || !has_carpet() || !pane_rect || installed == nullptr ||
+      installed->fonts.baked.empty())
+    return;
+  if (!opening_making)
+    opening_making =
+        std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(), "opening");
+  // Made in this frame it would only move the work from the switch's frame to this one.
+  if (opening_making->runs() == WorkRuns::Inline) return;
+  // The Seams view's plan area over its own roll strip, and the pane inside it as this frame's
+  // lies inside its area. The toolkit sizes a child area in whole pixels, rounded down.
+  const bool shut = ui::memory().get_or(remembered::strip_seams, false);
+  const float below =
+      std::min(zoom.px(std::max(held_strip_h(zoom.pt(area.size.y) / 2.0f, shut), 20.0f)),
+               area.size.y);
+  const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
+  const ui::Rect pane{
+      {pane_rect->min.x, pane_rect->min.y},
+      {std::max(whole(area.size.x) - (whole(plan_box.size.x) - pane_rect->size.x), 0.0f),
+       std::max(whole(area.size.y - below) - (whole(plan_box.size.y) - pane_rect->size.y),
+                0.0f)}};
+  // The legend's room as the Seams view's pane will keep it: a change of half a pixel or less
+  // keeps the one held.
+  float reserve = 0.0f;
+  if (const std::optional<plan_legend::Legend> legend = legend_laid(pane, palette, zoom)) {
+    const plan_legend::Box points{zoom.pt(pane.min.x), zoom.pt(pane.min.y),
+                                  zoom.pt(pane.min.x + pane.size.x),
+                                  zoom.pt(pane.min.y + pane.size.y)};
+    reserve = zoom.px(plan_legend::reserve(*legend, points));
+  }
+  if (std::fabs(reserve - legend_reserve) <= 0.5f) reserve = legend_reserve;
+  const bool current = layout_current();
+  const OpeningKey key{editor->plan_revision,
+                       current ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
+                       {std::max(pane.size.x, 1.0f), std::max(pane.size.y, 1.0f)},
+                       reserve,
+                       zoom,
+                       pixels_per_point};
+  // The last one made stays until its successor comes: while the layout is being made, the fit
+  // and the drawing of one made without it still serve.
+  if (std::optional<std::shared_ptr<SeamsOpening>> made = opening_making->take())
+    opening = std::move(*made);
+  if (opening_asked == key) return;
+  opening_asked = key;
+  if (opening && opening->key == key) return;  // made before the Seams view last showed
+  if (!opening_text || !opening_text->of(installed->fonts, look, zoom))
+    opening_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
+  std::shared_ptr<const layout::Layout> laid;
+  if (current) laid = std::make_shared<const layout::Layout>(*layout);
+  opening_making->ask([plan = editor->plan, laid = std::move(laid), text = opening_text, key] {
+    return std::make_shared<SeamsOpening>(make_opening(plan, laid.get(), text, key));
+  });
+}
+
+void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
+  // Back in the plan view the opening is asked again.
+  opening_asked.reset();
+  if (!opening_making || !editor || installed == nullptr) return;
+  if (std::optional<std::shared_ptr<SeamsOpening>> made = opening_making->take())
+    opening = std::move(*made);
+  if (!opening) return;
+  const std::shared_ptr<SeamsOpening> taken = std::exchange(opening, nullptr);
+  if (!needs_fit(camera, canvas)) return;
+  const OpeningKey now{editor->plan_revision,
+                       layout_current() ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
+                       canvas.size,
+                       legend_reserve,
+                       zoom,
+                       pixels_per_point};
+  grimsell::take_opening(std::move(*taken), now, installed->fonts, look, canvas, camera,
+                         canvas_caches);
+}
+
 void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   if (!editor) {
     tool_row.reset();
@@ -294,6 +371,14 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .size_box = sizing ? &*sizing : nullptr,
                   .scale_bar = &scale_bar,
                   .snap_chip = &snap_chip};
+  if (seams_view) {
+    // The rectangle the canvas takes below.
+    const ImVec2 canvas_at = ImGui::GetCursorScreenPos();
+    const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
+    take_opening({{canvas_at.x, canvas_at.y},
+                  {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}},
+                 zoom);
+  }
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.

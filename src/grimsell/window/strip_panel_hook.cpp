@@ -18,8 +18,10 @@ std::size_t strip_panel_hook_with_cuts(const std::vector<strip::RollShown>& roll
 
 }  // namespace
 
-float Viewer::held_strip_h(float offer) const {
-  if (strip_shut || !editor || !has_carpet()) return 20.0f;
+float Viewer::held_strip_h(float offer) const { return held_strip_h(offer, strip_shut); }
+
+float Viewer::held_strip_h(float offer, bool shut) const {
+  if (shut || !editor || !has_carpet()) return 20.0f;
   return strip::held_height(strip_panel_hook_with_cuts(rolls_shown), offer);
 }
 

@@ -19,6 +19,7 @@
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/edit.hpp"
 #include "grimsell/canvas/layers.hpp"
+#include "grimsell/canvas/seams_opening.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/panels/inspector_kept.hpp"
 #include "grimsell/panels/installer_notes.hpp"
@@ -415,6 +416,20 @@ public:
   std::shared_ptr<const TextCopy> marks_text;
   // The key and opening boxes the run under way places its piece labels for, when it does.
   std::optional<PiecesAhead> run_pieces;
+  // The Seams view as it would open, made on a worker while the plan view shows (canvas/
+  // seams_opening.hpp): the worker, the key last asked of it (none once the Seams view showed,
+  // so that coming back asks again), the opening taken from it and the text measure it uses.
+  std::unique_ptr<Newest<std::shared_ptr<SeamsOpening>>> opening_making;
+  std::optional<OpeningKey> opening_asked;
+  std::shared_ptr<SeamsOpening> opening;
+  std::shared_ptr<const TextCopy> opening_text;
+  // Asks for the opening of the Seams view beside the plan view of this frame, whose plan area
+  // is `area` and whose pane's child area `plan_box` (pixels), unless it is asked already.
+  void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
+                   const app::theme::Palette& palette, ui::Zoom zoom);
+  // Takes the opening into the canvas of the Seams view's frame, when it has to fit and the
+  // opening was made for it.
+  void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
   std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
   // The words the plan pane leaves for the status bar while rooms are moved or measured, or the
   // By-wall tool's sentence; none otherwise, and off the plan screen.
@@ -691,6 +706,7 @@ public:
   // pan, or by fitting the whole plan on the next frame when the room is larger than that.
   void bring_into_view(const ui::Rect& pane);
   float held_strip_h(float offer) const;  // the roll strip's height for the room offered
+  float held_strip_h(float offer, bool shut) const;  // the same, shut or not
   // The roll strip panel in the current child area, and the click made on it
   // (window/strip_panel_hook.cpp).
   void strip_body(const controls::Kit& kit);

@@ -1,0 +1,143 @@
+// The Seams view's opening made on a worker while the plan view shows: the switch frame takes it
+// only when it was made for the plan, the canvas and the legend as they are, and then shows
+// exactly what it would have made itself.
+#include "grimsell/canvas/seams_opening.hpp"
+
+#include "grimsell/views/layout_runs_test_util.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
+#include "plan/edit/editor.hpp"
+#include "report/piece_marks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace grimsell {
+namespace {
+
+using Making = Newest<std::shared_ptr<SeamsOpening>>;
+
+struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
+  // What the Seams view's first frame showed.
+  struct Shown {
+    Camera camera;
+    std::optional<plan::draw::Drawing> drawing;
+    std::shared_ptr<const report::seams::PieceMarks> pieces;
+  };
+
+  void opened(job::Job job) {
+    open_job(std::move(job), "/jobs/opening.json");
+    hold_runs();
+    v->opening_making = std::make_unique<Making>(WorkRuns::Held);
+  }
+  // Plan view frames until the opening asked is made and held by the window.
+  void made_ahead() {
+    frame();
+    ASSERT_TRUE(v->opening_making->held()) << "asked while the plan view shows";
+    ASSERT_TRUE(v->opening_making->run_held());
+    frame();
+    ASSERT_TRUE(v->opening && v->opening_asked && v->opening->key == *v->opening_asked);
+  }
+  Shown switched() {
+    v->show_tab(chrome::Tab::Seams);
+    frame();
+    Shown s{v->camera, std::nullopt, nullptr};
+    if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
+    if (v->canvas_caches.pieces) s.pieces = v->canvas_caches.pieces->value;
+    return s;
+  }
+  // The same Seams frame again with nothing made ahead and nothing kept: the canvas's own.
+  Shown made_in_frame() {
+    v->opening_making = std::make_unique<Making>(WorkRuns::Held);
+    v->opening.reset();
+    v->canvas_caches = {};
+    v->camera.fitted = false;
+    frame();
+    Shown s{v->camera, std::nullopt, nullptr};
+    if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
+    if (v->canvas_caches.pieces) s.pieces = v->canvas_caches.pieces->value;
+    return s;
+  }
+  static void same(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.camera, b.camera);
+    ASSERT_TRUE(a.drawing && b.drawing);
+    EXPECT_EQ(*a.drawing, *b.drawing);
+    ASSERT_EQ(a.pieces != nullptr, b.pieces != nullptr);
+    if (a.pieces) {
+      EXPECT_EQ(*a.pieces, *b.pieces);
+    }
+  }
+};
+
+// One carpet, and two with the legend at the pane's foot, whose room the fit leaves.
+TEST_F(SeamsOpenings, TheSwitchTakesTheOpeningMadeAheadAndShowsWhatItWouldHaveMade) {
+  const struct {
+    const char* name;
+    job::Job job;
+    float text;  // the text size's zoom
+  } cases[] = {
+      {"whole house", test_samples::sample_job("2026-06-22_whole-house").value(), 1.0f},
+      {"two carpets", test_views::two_carpets(), 1.0f},
+      // Areas in fractions of a pixel, which the toolkit rounds down.
+      {"whole house, Large text", test_samples::sample_job("2026-06-22_whole-house").value(),
+       ui::zoom_levels[1]},
+      {"two carpets, Large text", test_views::two_carpets(), ui::zoom_levels[1]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.scale = ui::Zoom{c.text};
+    installed = ui::install(look, w.scale);
+    opened(c.job);
+    refuse = true;  // laid out at once
+    made_ahead();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(v->layout_current());
+    ASSERT_TRUE(v->opening->pieces) << "the layout was current: its labels were placed";
+    const auto ahead = v->opening->pieces->marks;
+
+    const Shown taken = switched();
+    EXPECT_FALSE(v->opening) << "taken";
+    EXPECT_EQ(taken.pieces, ahead) << "the labels placed ahead are the ones shown";
+    same(taken, made_in_frame());
+  }
+}
+
+TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLayoutKeepsItsFit) {
+  // The plan changed after the opening was made: the switch fits the plan as it now is.
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
+  refuse = true;
+  made_ahead();
+  if (HasFatalFailure()) return;
+  const std::shared_ptr<SeamsOpening> old = v->opening;
+  ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));  // 20 feet to the right
+  frame();
+  ASSERT_TRUE(v->opening_making->held()) << "asked again for the plan as it is";
+  ASSERT_EQ(v->opening, old) << "the one made for the plan before is all there is";
+  const Shown stale = switched();
+  EXPECT_NE(stale.pieces, old->pieces->marks);
+  same(stale, made_in_frame());
+
+  // Made while the first layout was still being made: the fit and the drawing serve, the labels
+  // are placed by the frame for the layout that came.
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
+  refuse = false;
+  made_ahead();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(v->layout_current());
+  EXPECT_FALSE(v->opening->pieces);
+  const Camera fitted = v->opening->camera;
+  ASSERT_FALSE(started.empty());
+  ASSERT_TRUE(finish(0));
+  v->show_tab(chrome::Tab::Seams);
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  EXPECT_EQ(v->camera.scale, fitted.scale) << "the fit made ahead";
+  const Shown early{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
+  same(early, made_in_frame());
+}
+
+}  // namespace
+}  // namespace grimsell
