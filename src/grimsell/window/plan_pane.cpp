@@ -223,14 +223,20 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                 0.0f)}};
   // The legend's room as the Seams view's pane will keep it: a change of half a pixel or less
   // keeps the one held.
-  float reserve = 0.0f;
-  if (const std::optional<plan_legend::Legend> legend = legend_laid(pane, palette, zoom)) {
-    const plan_legend::Box points{zoom.pt(pane.min.x), zoom.pt(pane.min.y),
-                                  zoom.pt(pane.min.x + pane.size.x),
-                                  zoom.pt(pane.min.y + pane.size.y)};
-    reserve = zoom.px(plan_legend::reserve(*legend, points));
+  // Laid out again only when the pane, the tool row over it, the job or the text size changed.
+  const OpeningLegendFor legend_for{pane, tool_row, editor->revision, zoom};
+  if (!(opening_legend_for == legend_for)) {
+    opening_legend_for = legend_for;
+    opening_legend = 0.0f;
+    if (const std::optional<plan_legend::Legend> legend = legend_laid(pane, palette, zoom)) {
+      const plan_legend::Box points{zoom.pt(pane.min.x), zoom.pt(pane.min.y),
+                                    zoom.pt(pane.min.x + pane.size.x),
+                                    zoom.pt(pane.min.y + pane.size.y)};
+      opening_legend = zoom.px(plan_legend::reserve(*legend, points));
+    }
   }
-  if (std::fabs(reserve - legend_reserve) <= 0.5f) reserve = legend_reserve;
+  const float reserve =
+      std::fabs(opening_legend - legend_reserve) <= 0.5f ? legend_reserve : opening_legend;
   const bool current = layout_current();
   const OpeningKey key{editor->plan_revision,
                        current ? std::optional<std::uint64_t>(layout_at) : std::nullopt,

@@ -423,6 +423,16 @@ public:
   std::optional<OpeningKey> opening_asked;
   std::shared_ptr<SeamsOpening> opening;
   std::shared_ptr<const TextCopy> opening_text;
+  // The legend's room in the Seams view's pane, and what it was laid out for.
+  struct OpeningLegendFor {
+    ui::Rect pane;
+    std::optional<ui::Rect> tool_row;
+    std::uint64_t revision = 0;  // the editor's
+    ui::Zoom zoom;
+    friend bool operator==(const OpeningLegendFor&, const OpeningLegendFor&) = default;
+  };
+  std::optional<OpeningLegendFor> opening_legend_for;
+  float opening_legend = 0.0f;
   // Asks for the opening of the Seams view beside the plan view of this frame, whose plan area
   // is `area` and whose pane's child area `plan_box` (pixels), unless it is asked already.
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
