@@ -19,6 +19,9 @@
 // lengths to the next instead of found again for each (each way back to back, load 2): the house
 // 2.1-2.3 ms before and 1.7 ms now, the grid 33.9-36.2 ms before and 10.6-10.8 ms now, of which
 // the fit's two drawings take about 4.9 ms, the frame's drawing 2.4 ms and the piece labels 2.8.
+// With the Seams view's opening made on a worker while the plan view shows (c14b90e before and
+// now by turns, `taskset -c 8-11`, load 10-13): the grid 39.6 ms before and 1.7 ms now, the house
+// 2.6 and 0.6 ms; switched before the opening is made, 10.8 and 1.9 ms.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
