@@ -11,6 +11,9 @@
 //                                        uploads (untimed) spread over frames at most 4 ms each
 //   the load's thread:                   SheetTilesCut 251 ms, row by row, never the whole
 //                                        picture as RGBA at its own size
+// A new picture asked while the last one's 12 tiles were half made (`taskset -c 8-11`, load 4-6,
+// three runs of one build each way): SheetHalfMadeDropped 1.23 ms when the frame freed the rest of
+// the half made itself, 0.10 ms now that they go to the load's own thread to be freed.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -111,5 +114,36 @@ void SheetTexturesWindowShare(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(SheetTexturesWindowShare)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+
+// The frame that asks for a new picture while the last one's tiles are half made into textures:
+// the half made is given up and the rest of its pixels freed (the window thread's CPU ms of
+// that frame alone).
+void SheetHalfMadeDropped(benchmark::State& state) {
+  ImGuiContext* context = ImGui::CreateContext();
+  grimsell::ui::memory() = grimsell::ui::Memory{};
+  grimsell::views::SheetTextures& sheet = grimsell::views::sheet_textures();
+  sheet.uploads.make = page_sheet_maker;
+  sheet.uploads.largest = [] { return 2048u; };
+  sheet.uploads.runs = app::photo_map::Loads::Runs::Threads;
+  sheet.uploads.tiles_a_frame = 1;
+  const auto first = page_sheet_photo();
+  for (auto _ : state) {
+    state.PauseTiming();
+    grimsell::views::want_sheet(sheet, std::make_shared<const report::Picture>(*first));
+    sheet.loads->wait();
+    grimsell::views::settle_sheet(sheet);
+    const auto next = std::make_shared<const report::Picture>(*first);
+    state.ResumeTiming();
+    grimsell::views::want_sheet(sheet, next);
+    state.PauseTiming();
+    sheet.loads->wait();
+    while (grimsell::views::settle_sheet(sheet)) {}
+    state.ResumeTiming();
+  }
+  grimsell::views::forget_sheet_textures();
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(SheetHalfMadeDropped)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

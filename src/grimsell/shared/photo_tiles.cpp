@@ -41,7 +41,8 @@ Settled settle(const Uploads& uploads, app::photo_map::Loads* loads,
     std::optional<ui::Texture> texture =
         uploads.make ? uploads.make(name, piece.image) : std::nullopt;
     if (!texture) {
-      drop(arriving);
+      if (loads) loads->discard(std::move(done));
+      drop(arriving, loads);
       return Settled::Failed;
     }
     a.made.push_back(Tile{std::move(*texture), piece.x, piece.y});

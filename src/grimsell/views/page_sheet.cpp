@@ -275,7 +275,7 @@ SheetTextures& sheet_textures() {
 
 void want_sheet(SheetTextures& sheet, const std::shared_ptr<const report::Picture>& picture) {
   if (!picture || picture == sheet.shown_of || picture == sheet.wanted) return;
-  photo_tiles::drop(sheet.arriving);
+  photo_tiles::drop(sheet.arriving, sheet.loads.get());
   sheet.wanted = picture;
   sheet.unmade = false;
   // No graphics context, no texture: nothing is cut for nothing.
