@@ -224,7 +224,9 @@ void run_window(GLFWwindow* window, const grimsell::entry::Launch& start, const 
           "frame {} {}{}", frames_timed, frames_laid < frames_timed ? "painted" : "laid out",
           shell->screen == grimsell::shell::Screen::Job ? " (job window)" : ""));
     }
-    grimsell::ui::gl_delete_given_up();
+    // The textures given up go 16 a frame (a photo's tiles are 1 MiB each); frames follow until
+    // they are all gone.
+    if (grimsell::ui::gl_delete_given_up(16)) frames_left = std::max(frames_left, 1);
     // The frame of a close that went through has saved the window's place.
     if (shown.frame().close_requested && glfwWindowShouldClose(window)) break;
   }

@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -36,18 +37,23 @@ std::vector<std::uintptr_t> given_up() {
   return given.ids;
 }
 
-void gl_delete_given_up() {
-  if (glfwGetCurrentContext() == nullptr) return;
+bool gl_delete_given_up(std::size_t most) {
+  if (glfwGetCurrentContext() == nullptr) return false;
   std::vector<std::uintptr_t> ids;
+  bool more = false;
   {
     GivenUp& given = given_up_textures();
     const std::scoped_lock hold(given.lock);
-    ids = std::exchange(given.ids, {});
+    const std::size_t n = most == 0 ? given.ids.size() : std::min(most, given.ids.size());
+    ids.assign(given.ids.begin(), given.ids.begin() + static_cast<std::ptrdiff_t>(n));
+    given.ids.erase(given.ids.begin(), given.ids.begin() + static_cast<std::ptrdiff_t>(n));
+    more = !given.ids.empty();
   }
   for (const std::uintptr_t id : ids) {
     const GLuint name = static_cast<GLuint>(id);
     glDeleteTextures(1, &name);
   }
+  return more;
 }
 
 namespace {

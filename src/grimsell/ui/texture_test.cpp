@@ -1,8 +1,8 @@
 // Makes the About box's small icon a texture on the test display and reads it back: its pixels
 // as they decoded (straight alpha), linear filtering with a full chain of mipmaps, or with one
 // level when read linearly, and none made without a current OpenGL context; the longest side
-// the context takes, 0 without one; a texture given up deleted when the frame is over. Skips (77)
-// without a display.
+// the context takes, 0 without one; a texture given up deleted when the frame is over, and with a
+// limit that many a call. Skips (77) without a display.
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
@@ -101,6 +101,26 @@ int main() {
     if (!grimsell::ui::given_up().empty() ||
         glIsTexture(static_cast<GLuint>(flat->id)) != GL_FALSE) {
       std::puts("a texture given up was kept");
+      ok = false;
+    }
+  }
+  {
+    // One at most: one goes a call, the oldest first, until none is left.
+    std::vector<std::uintptr_t> three;
+    for (int i = 0; i < 3; ++i)
+      if (const auto made = grimsell::ui::gl_linear_texture("given up", *icon)) {
+        grimsell::ui::give_up(*made);
+        three.push_back(made->id);
+      }
+    bool paced = three.size() == 3 && grimsell::ui::given_up() == three;
+    for (std::size_t i = 0; paced && i < 3; ++i)
+      paced = grimsell::ui::gl_delete_given_up(1) == (i < 2) &&
+              grimsell::ui::given_up() ==
+                  std::vector<std::uintptr_t>(three.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                              three.end()) &&
+              glIsTexture(static_cast<GLuint>(three[i])) == GL_FALSE;
+    if (!paced) {
+      std::puts("textures given up weren't deleted one a call, oldest first, with one at most");
       ok = false;
     }
   }
