@@ -6,8 +6,8 @@
 // Workers are named "layout-draft" and start with empty memo tables of their own; each empties
 // them (`forget_call`) after its last item; they use the caller's shared memos of drafted splits
 // and of roll lengths, if it has them (memo.hpp). The caller works too, as the last of the n
-// threads, and its memo tables are left alone. A fault inside a work item is a crash for the crash hook,
-// so nothing is carried back: the runner joins every worker it started and takes no lock.
+// threads, and its memo tables are left alone. A fault inside a work item is a crash for the crash
+// hook, so nothing is carried back: the runner joins every worker it started and takes no lock.
 //
 // A search can be stopped from outside (`run::Watch`): once the watched flag is set, the runner
 // hands out no more items and the search gives up early. What a stopped search returns is
@@ -53,8 +53,11 @@ Tally tally();
 // not 0), started on the first call that needs them and joined when the crew dies, instead of
 // workers started for each call. A crew's worker keeps its memo tables from item to item and call
 // to call, so the many small calls of one search don't each begin with empty tables, and empties
-// them when the crew dies. The answer is the same as without a crew. Made where a crew is
-// already in use, or for one thread, it does nothing.
+// them when the crew dies. A caller whose items are all taken works, while its helpers finish
+// theirs, items of the calls made as deep as its own or deeper (those its helpers' items make
+// among them) rather than wait idle; a crew's thread idle or waiting spins a few microseconds
+// before it sleeps, the search's calls being many and short. The answer is the same as without a
+// crew. Made where a crew is already in use, or for one thread, it does nothing.
 class Crew {
 public:
   explicit Crew(std::size_t threads);
@@ -67,6 +70,11 @@ public:
 private:
   Shared* made_ = nullptr;
 };
+
+// For a thread working an item of a crew's call that must wait on another thread's answer:
+// works one item of an open call as deep as the call that made its own or deeper, if the crew
+// has one that may be joined, rather than sit idle. Whether it worked one; false outside a crew.
+bool help_one();
 
 // While one lives, this thread and every worker the runner starts for it (nested runs too) watch
 // `stop`: once it is set, `stopped()` answers true and the runner starts no more items. Made

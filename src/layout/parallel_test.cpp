@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -214,6 +215,43 @@ TEST(Runner, ACrewStartsItsWorkersOnceForEveryCallNestedOrNot) {
     }
     EXPECT_EQ(run::tally().started - before, refuse ? 0u : 3u) << "three helpers, started once";
   }
+}
+
+TEST(Runner, ACallerWaitingOnItsHelpersWorksTheCallsMadeInsideTheirItems) {
+  // Two threads: the caller's own item ends at once and the worker's item makes a call whose
+  // items, on the worker, wait until the caller has worked one of them. Waiting idle for its
+  // helper, the caller would leave the worker waiting to the deadline.
+  const run::Pose machine(2);
+  const run::Crew crew(0);
+  const std::string caller = thread_name();
+  std::atomic<bool> worker_in{false};
+  std::atomic<bool> caller_helped{false};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const std::vector<std::vector<int>> got = in_parallel(numbers(2), 2, [&](int item) {
+    if (item == 0) {
+      while (!worker_in.load() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+      }
+      return std::vector<int>{};
+    }
+    worker_in.store(true);
+    return in_parallel(numbers(16), 0, [&](int inner) {
+      if (thread_name() == caller) {
+        caller_helped.store(true);
+      } else {
+        while (!caller_helped.load() && std::chrono::steady_clock::now() < deadline) {
+          std::this_thread::yield();
+        }
+      }
+      return inner * 3;
+    });
+  });
+  EXPECT_TRUE(worker_in.load()) << "the second item went to the worker";
+  EXPECT_TRUE(caller_helped.load());
+  ASSERT_EQ(got.size(), 2u);
+  std::vector<int> want;
+  for (int k = 0; k < 16; ++k) want.push_back(k * 3);
+  EXPECT_EQ(got[1], want);
 }
 
 }  // namespace
