@@ -90,6 +90,24 @@ private:
   bool made_ = false;
 };
 
+// The first item, in item order, known to end a scan that keeps the first item passing a test,
+// when the scan's items are worked side by side: each item's work says `found` when its item
+// passes, and an item starting `past` the first found may be left unworked, since the scan stops
+// before it whatever it gives. Every item before the first passing one is worked on any number of
+// threads, so the scan keeps what working its items in order keeps.
+class Earliest {
+public:
+  explicit Earliest(std::size_t items) : at_(items) {}
+  void found(std::size_t item) {
+    std::size_t seen = at_.load(std::memory_order_relaxed);
+    while (item < seen && !at_.compare_exchange_weak(seen, item, std::memory_order_relaxed)) {}
+  }
+  bool past(std::size_t item) const { return item > at_.load(std::memory_order_relaxed); }
+
+private:
+  std::atomic<std::size_t> at_;
+};
+
 // Whether the flag this thread watches is set: the search under way was called off.
 bool stopped();
 // Sets the peak back to the workers alive now, so a benchmark can measure one stretch.

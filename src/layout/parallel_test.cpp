@@ -217,6 +217,34 @@ TEST(Runner, ACrewStartsItsWorkersOnceForEveryCallNestedOrNot) {
   }
 }
 
+TEST(Runner, AnInOrderScanKeepsItsFirstPassingItemAndWorksNothingPastIt) {
+  // Items 9, 20 and 41 pass. An item past 9 waits until 9 is known to pass before it asks, so
+  // that on every thread count exactly the items up to 9 are worked.
+  const std::vector<int> items = numbers(64);
+  for (const std::size_t processors : {1, 2, 8}) {
+    SCOPED_TRACE(processors);
+    const run::Pose machine(processors);
+    run::Earliest first(items.size());
+    std::atomic<bool> nine{false};
+    std::atomic<int> worked{0};
+    const std::vector<int> got = in_parallel(items, 0, [&](int item) {
+      const auto i = static_cast<std::size_t>(item);
+      if (item > 9) {
+        while (!nine.load()) std::this_thread::yield();
+      }
+      if (first.past(i)) return -1;
+      worked.fetch_add(1);
+      const bool passes = item == 9 || item == 20 || item == 41;
+      if (passes) first.found(i);
+      if (item == 9) nine.store(true);
+      return passes ? 1 : 0;
+    });
+    EXPECT_EQ(std::ranges::find(got, 1) - got.begin(), 9);
+    EXPECT_EQ(std::count(got.begin(), got.begin() + 9, 0), 9);
+    EXPECT_EQ(worked.load(), 10);
+  }
+}
+
 TEST(Runner, ACallerWaitingOnItsHelpersWorksTheCallsMadeInsideTheirItems) {
   // Two threads: the caller's own item ends at once and the worker's item makes a call whose
   // items, on the worker, wait until the caller has worked one of them. Waiting idle for its
