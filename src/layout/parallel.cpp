@@ -282,8 +282,10 @@ bool run::help_one() {
   run::Crew::Shared& crew = *CREW;
   std::unique_lock hold(crew.lock);
   // A wait on another's answer is short: no item there is larger than the one that made the call
-  // whose item this thread works, and most are the size of its own.
-  Call* const other = crew.to_help(DEPTH > 1 ? DEPTH - 1 : 1);
+  // whose item this thread works, and most are the size of its own. Never an item of a call made
+  // outside any item, which may be a whole search (a held room's run, a carpet's layout): its
+  // thread would hold its own work back until that search was done.
+  Call* const other = crew.to_help(std::max<std::size_t>(DEPTH, 3) - 1);
   if (other == nullptr) return false;
   help_one_of(crew, *other, hold);
   return true;

@@ -72,8 +72,9 @@ private:
 };
 
 // For a thread working an item of a crew's call that must wait on another thread's answer:
-// works one item of an open call as deep as the call that made its own or deeper, if the crew
-// has one that may be joined, rather than sit idle. Whether it worked one; false outside a crew.
+// works one item of an open call as deep as the call that made its own or deeper, but never of
+// a call made outside any item, if the crew has one that may be joined, rather than sit idle.
+// Whether it worked one; false outside a crew.
 bool help_one();
 
 // While one lives, this thread and every worker the runner starts for it (nested runs too) watch
