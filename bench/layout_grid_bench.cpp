@@ -6,13 +6,13 @@
 // shows how much work the threads added.
 //
 // Figures (Checked build, `nice -n -10 taskset -c 0-7`, 15-core machine shared with other
-// builds, load 4.5-9.9; the build before and the build after run by turns in one session, three
-// times each, medians), 1/2/4/8 processors: before, 291/196/131/82 ms wall, cpu_ms
-// 291/348/415/425, speed-up at 8 3.5; now, with the runner's waiting threads working the calls
+// builds, load 3.9-4.5; the build before and the build after run by turns in one session, three
+// times each, medians), 1/2/4/8 processors: before, 296/215/131/83 ms wall, cpu_ms
+// 296/371/417/456, speed-up at 8 3.6; now, with the runner's waiting threads working the calls
 // open beneath and beside them and the climb's turns and the fills weighed in one call each,
-// none started past the first known to change the layout, 274/179/104/71 ms, cpu_ms
-// 274/348/383/432, speed-up 3.9 (the 8-processor run's six figures of two sessions: 65-72 ms
-// now, 75-90 before). BM_Spin, work that touches no memory, gets 7.2 and 7.1 in the same runs.
+// none started past the first known to change the layout, 294/175/103/64 ms, cpu_ms
+// 294/341/382/412, speed-up 4.6 (8 processors: 63-68 ms now, 79-86 before; at load 4.5-9.9,
+// 3.5 before and 3.9 after). BM_Spin, work that touches no memory, gets 7.2 in the same runs.
 // The search does the same work on any number of threads (3,207 roll questions, 1,258
 // packings, 60 turns weighed), yet 8 threads spend about half as much CPU again as one: the
 // set-up's rooms, laid side by side with no lock between them, take 59 ms of CPU on 8 threads
