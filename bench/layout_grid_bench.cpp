@@ -5,12 +5,20 @@
 // time of the whole process per layout, every thread's added up, so that a loaded machine still
 // shows how much work the threads added.
 //
-// Figures (Checked build, `nice -n -10 taskset -c 0-7`, 15-core machine at load 7-11, one run
-// back to back), 1/2/4/8 processors: before, 422/405/428/509 ms and cpu_ms 422/666/1099/1467
-// (406/396/395/359 ms, cpu_ms 406/653/857/1007 once this executable's allocation counter stopped
-// being one shared by every thread); now 261/181/112/73 ms, cpu_ms 261/318/359/408. Speed-up at 8:
-// 3.6, where BM_Spin, work that touches no memory, gets 5.6 in the same run. Instructions at one
-// thread (callgrind, the set-up included): 3.22 billion before, 2.23 billion now.
+// Figures (Checked build, `nice -n -10 taskset -c 0-7`, 15-core machine shared with other
+// builds, load 3.9-4.5; the build before and the build after run by turns in one session, three
+// times each, medians), 1/2/4/8 processors: before, 296/215/131/83 ms wall, cpu_ms
+// 296/371/417/456, speed-up at 8 3.6; now, with the runner's waiting threads working the calls
+// open beneath and beside them and the climb's turns and the fills weighed in one call each,
+// none started past the first known to change the layout, 294/175/103/64 ms, cpu_ms
+// 294/341/382/412, speed-up 4.6 (8 processors: 63-68 ms now, 79-86 before; at load 4.5-9.9,
+// 3.5 before and 3.9 after). BM_Spin, work that touches no memory, gets 7.2 in the same runs.
+// The search does the same work on any number of threads (3,207 roll questions, 1,258
+// packings, 60 turns weighed), yet 8 threads spend about half as much CPU again as one: the
+// set-up's rooms, laid side by side with no lock between them, take 59 ms of CPU on 8 threads
+// against 35 on one, and 8 single-thread copies of this benchmark run side by side slow each
+// other by about a sixth. Of the 8-processor wall, about 9 ms is the set-up, 16 the first tries,
+// 19 the climb and 14 the refill.
 #include <benchmark/benchmark.h>
 
 #include <ctime>

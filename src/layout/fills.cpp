@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -297,75 +298,77 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
     return moved;
   }
   // Each fill is weighed against the fills before it drafted; but most fills keep the butts they
-  // have, and one that does leaves the layout as it found it. So the fills of a batch are weighed
-  // side by side against the layout as it stands and taken in order while each leaves it as it
-  // was; the first that changes it is taken too, and the fills after it are weighed again in the
-  // next batch, as one by one they would be. A batch that changed nothing is followed by one
-  // twice as long, one that changed something by a single fill, so that a run of changes wastes
-  // little. Any batch size gives the same layout.
+  // have, and one that does leaves the layout as it found it. So the fills are weighed side by
+  // side against the layout as it stands, each with its lists packed side by side too, and taken
+  // in order while each leaves it as it was; the first that changes it is taken too, no fill after
+  // it is started once it is known, and the fills after it are weighed again in the next call, as
+  // one by one they would be. After a change the next call weighs a single fill, the one after
+  // that two, and so on up to a fill per thread, past which every fill left is open to the call:
+  // a run of changes wastes little, and a layout that changes seldom keeps the threads busy with
+  // no batch's end to meet at. Any reach gives the same layout.
+  struct Weighed {
+    bool moved = false;    // its butts moved
+    bool changes = false;  // taking it changes the layout: its pick is set again
+    std::vector<Length> pick;
+  };
+  const std::size_t per_thread = thread_count(fills.size(), threads, processors());
   std::size_t at = 0;
-  std::size_t batch = thread_count(fills.size(), threads, processors());
+  std::size_t reach = fills.size();
+  std::vector<std::size_t> places;
   while (at < fills.size()) {
     if (run::stopped()) return moved;
-    const std::span<const FillOf> weighed = fills.subspan(at, std::min(batch, fills.size() - at));
-    std::vector<std::vector<std::vector<Length>>> lists;
-    if (leftovers) {
-      lists = in_parallel(weighed, threads, [&](const FillOf& p) {
-        return butt_lists(rooms, p.first, p.second, settings, share, true);
+    const std::span<const FillOf> weighed = fills.subspan(at, std::min(reach, fills.size() - at));
+    places.resize(weighed.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    run::Earliest changing(weighed.size());
+    std::vector<Weighed> got = in_parallel(places, threads, [&](std::size_t k) {
+      Weighed out;
+      if (changing.past(k)) return out;
+      const auto [r, f] = weighed[k];
+      std::vector<std::vector<Length>> lists = butt_lists(rooms, r, f, settings, share, leftovers);
+      // A fill's first list is its current butts: its answer also tells whether setting them
+      // again leaves the room as it is, so that a fill that keeps them is taken without setting
+      // them again.
+      std::vector<std::size_t> asks(lists.size());
+      std::iota(asks.begin(), asks.end(), std::size_t{0});
+      struct Answer {
+        Length roll;
+        bool same = false;  // a current list that leaves the room as it is
+      };
+      const std::vector<Answer> answers = in_parallel(asks, threads, [&](std::size_t j) {
+        RoomLay own = rooms[r];
+        set_butts(own, f, lists[j], settings);
+        const Length roll = roll_with(rooms, r, own, settings, nest, share);
+        return Answer{roll, j == 0 && own == rooms[r]};
       });
-    } else {
-      for (const auto& [r, f] : weighed) {
-        lists.push_back(butt_lists(rooms, r, f, settings, share, false));
+      if (run::stopped()) return out;
+      std::vector<Length> rolls;
+      rolls.reserve(answers.size());
+      for (const Answer& a : answers) rolls.push_back(a.roll);
+      const bool same = answers.front().same;
+      const std::vector<Length> before = lists.front();
+      if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
+        out.moved = *pick != before;
+        out.changes = out.moved || !same;
+        if (out.changes) {
+          out.pick = std::move(*pick);
+          changing.found(k);
+        }
       }
-    }
-    // Every list of every fill of the batch, packed side by side. A fill's first list is its
-    // current butts: its ask also tells whether setting them again leaves the room as it is, so
-    // that a fill that keeps them is taken without setting them again.
-    struct Ask {
-      std::size_t fill = 0;  // in the batch
-      const std::vector<Length>* butts = nullptr;
-      bool current = false;
-    };
-    struct Answer {
-      Length roll;
-      bool same = false;  // a current list that leaves the room as it is
-    };
-    std::vector<Ask> asks;
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-      for (std::size_t j = 0; j < lists[k].size(); ++j) asks.push_back({k, &lists[k][j], j == 0});
-    }
-    const std::vector<Answer> answers = in_parallel(asks, threads, [&](const Ask& a) {
-      const auto [r, f] = weighed[a.fill];
-      RoomLay own = rooms[r];
-      set_butts(own, f, *a.butts, settings);
-      const Length roll = roll_with(rooms, r, own, settings, nest, share);
-      return Answer{roll, a.current && own == rooms[r]};
+      return out;
     });
     if (run::stopped()) return moved;
     bool changed = false;
-    std::size_t first_answer = 0;
-    std::vector<Length> rolls;
     for (std::size_t k = 0; k < weighed.size() && !changed; ++k) {
       const auto [r, f] = weighed[k];
-      rolls.clear();
-      for (std::size_t j = 0; j < lists[k].size(); ++j) {
-        rolls.push_back(answers[first_answer + j].roll);
-      }
-      const bool same = answers[first_answer].same;
-      first_answer += lists[k].size();
       ++at;
-      const std::vector<Length> before = lists[k].front();
-      bool butts_moved = false;
-      if (auto pick = butts_picked(std::move(lists[k]), rolls, pay)) {
-        butts_moved = *pick != before;
-        if (butts_moved || !same) {
-          set_butts(rooms[r], f, std::move(*pick), settings);
-          changed = true;
-        }
+      moved.push_back(got[k].moved);
+      if (got[k].changes) {
+        set_butts(rooms[r], f, std::move(got[k].pick), settings);
+        changed = true;
       }
-      moved.push_back(butts_moved);
     }
-    batch = changed ? 1 : batch * 2;
+    reach = changed ? 1 : reach >= per_thread ? fills.size() : reach * 2;
   }
   return moved;
 }

@@ -42,7 +42,8 @@ void use_drafts_share(DraftShare* share);
 // One memo of roll lengths (`roll_of`) for a whole layout search and every worker it starts: the
 // search's tries pack many of the same layouts, and which thread packs one first depends on
 // timing, so with a memo per thread every thread but the first would pack it again. A thread
-// that finds a layout being packed waits for the answer instead. An entry's key holds everything
+// that finds a layout being packed waits for the answer instead, working items of the search's
+// crew meanwhile (`run::help_one`). An entry's key holds everything
 // the packing reads, so a layout is given exactly what packing it afresh gives.
 struct RollShare;
 

@@ -15,6 +15,7 @@
 #include "layout/memo.hpp"
 #include "layout/outlines.hpp"
 #include "layout/packing.hpp"
+#include "layout/parallel.hpp"
 
 namespace layout {
 
@@ -404,7 +405,14 @@ Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& sett
   if (const auto hit = shard.entries.find(RollShare::Words{hash, roll_key});
       hit != shard.entries.end()) {
     const std::shared_ptr<RollShare::Entry> e = hit->second;
-    shard.packed.wait(held, [&] { return e->ready; });
+    // Meanwhile the thread works items the crew has open beside or beneath the one it is in;
+    // `roll_key`, which they write, is not read again here.
+    while (!e->ready) {
+      held.unlock();
+      const bool helped = run::help_one();
+      held.lock();
+      if (!helped) shard.packed.wait(held, [&] { return e->ready; });
+    }
     return e->roll;
   }
   auto e = std::make_shared<RollShare::Entry>();

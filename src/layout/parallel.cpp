@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <condition_variable>
 #include <limits>
 #include <memory>
@@ -26,6 +27,10 @@ std::atomic<std::size_t> peak{0};
 // The flag this thread watches, handed to the workers the runner starts for it.
 thread_local const std::atomic<bool>* STOP = nullptr;
 
+// The depth of the call whose item this thread works (0 outside any), so that the calls made
+// from it know theirs.
+thread_local std::size_t DEPTH = 0;
+
 }  // namespace
 
 // The state one call shares with its workers: read only but for the next-item counter. Named
@@ -40,18 +45,34 @@ struct Call {
   DraftShare* drafts = nullptr;
   RollShare* rolls = nullptr;
   const std::atomic<bool>* stop = nullptr;
-  // Under the crew's lock: the crew's workers inside this call, and how many may join it.
+  // How deep among calls made from items of other calls: 1 for a call made outside any item.
+  std::size_t depth = 1;
+  // Under the crew's lock: the crew's threads inside this call, and how many may join it.
   std::size_t helping = 0;
   std::size_t helpers = 0;
 
+  bool stopping() const { return stop != nullptr && stop->load(std::memory_order_relaxed); }
+
+  // Works one item; false when every item is taken or the call was stopped.
+  bool step() {
+    if (stopping()) return false;
+    // Nothing is published through the counter: the starts and joins order everything else.
+    const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+    if (i >= items) return false;
+    const std::size_t outer = DEPTH;
+    DEPTH = depth;
+    work(context, i);
+    DEPTH = outer;
+    return true;
+  }
+
   void loop() {
-    for (;;) {
-      if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
-      // Nothing is published through the counter: the starts and joins order everything else.
-      const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-      if (i >= items) return;
-      work(context, i);
-    }
+    while (step()) {}
+  }
+
+  // Whether a thread of the crew may join now: items left and room for one more.
+  bool open_to_help() const {
+    return helping < helpers && !stopping() && next.load(std::memory_order_relaxed) < items;
   }
 };
 
@@ -105,21 +126,83 @@ void start_workers(std::size_t count, void* (*body)(void*), void* arg,
 
 }  // namespace
 
-// A crew's shared state: the calls open for its workers to help with.
+// A crew's shared state: the calls open for its threads to help with.
 struct run::Crew::Shared {
   std::mutex lock;
-  std::condition_variable work_came;  // a call opened, or the crew ends
-  std::condition_variable call_done;  // a worker left a call
+  // A call opened, a thread left a call, or the crew ends: what every thread of the crew that
+  // has nothing to do sleeps on, workers and waiting callers alike.
+  std::condition_variable stirred;
   std::vector<Call*> open;
   std::vector<pthread_t> workers;
   std::size_t wanted = 0;  // workers to start on the first call that needs them
+  std::size_t sleeping = 0;
   bool started = false;
-  bool ending = false;
+  std::atomic<bool> ending{false};
+  // Bumped on every call opened and every thread leaving a call, so that a thread spinning
+  // before it sleeps sees a change without taking the lock.
+  std::atomic<std::size_t> stirs{0};
+
+  // Under the lock: wakes the sleepers, if any, after a change.
+  bool stir() {
+    stirs.fetch_add(1, std::memory_order_release);
+    return sleeping > 0;
+  }
+
+  // Under the lock: the first open call at `depth` or deeper that a thread may join.
+  Call* to_help(std::size_t depth) const {
+    const auto at = std::ranges::find_if(
+        open, [&](const Call* c) { return c->depth >= depth && c->open_to_help(); });
+    return at == open.end() ? nullptr : *at;
+  }
+
+  // Outside the lock: spins a little while for a change, since the search's calls are many and
+  // short and a thread gone to sleep takes long to wake, next to an item's work.
+  void spin_for_stir(std::size_t seen) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    for (unsigned k = 1;; ++k) {
+      if (stirs.load(std::memory_order_acquire) != seen || ending.load(std::memory_order_relaxed))
+        return;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+      if (k % 64 == 0 && std::chrono::steady_clock::now() >= until) return;
+    }
+  }
 };
 
 namespace {
 
 thread_local run::Crew::Shared* CREW = nullptr;
+
+// Works items of `call` on this thread with its memos and stop flag, restoring this thread's own
+// after; `one` works a single item. Called without the crew's lock, with the thread counted in
+// `call.helping`.
+void help(Call& call, bool one) {
+  DraftShare* const drafts = drafts_share();
+  RollShare* const rolls = rolls_share();
+  const std::atomic<bool>* const stop = STOP;
+  use_drafts_share(call.drafts);
+  use_rolls_share(call.rolls);
+  STOP = call.stop;
+  if (one) {
+    call.step();
+  } else {
+    call.loop();
+  }
+  STOP = stop;
+  use_rolls_share(rolls);
+  use_drafts_share(drafts);
+}
+
+// Works one item of `other` and leaves it, under the crew's lock as it is taken and given back.
+void help_one_of(run::Crew::Shared& crew, Call& other, std::unique_lock<std::mutex>& hold) {
+  ++other.helping;
+  hold.unlock();
+  help(other, true);
+  hold.lock();
+  --other.helping;
+  if (crew.stir()) crew.stirred.notify_all();
+}
 
 void* crew_worker(void* arg) {
   name_worker();
@@ -127,28 +210,26 @@ void* crew_worker(void* arg) {
   CREW = &crew;
   std::unique_lock hold(crew.lock);
   for (;;) {
-    crew.work_came.wait(hold, [&] {
-      return crew.ending ||
-             std::ranges::any_of(crew.open, [](const Call* c) { return c->helping < c->helpers; });
-    });
-    const auto at =
-        std::ranges::find_if(crew.open, [](const Call* c) { return c->helping < c->helpers; });
-    if (at == crew.open.end()) break;  // ending, nothing left to help with
-    Call& call = **at;
-    ++call.helping;
+    if (Call* const call = crew.to_help(0)) {
+      ++call->helping;
+      hold.unlock();
+      help(*call, false);
+      hold.lock();
+      // Every item is taken: nobody else need join it.
+      std::erase(crew.open, call);
+      --call->helping;
+      if (crew.stir()) crew.stirred.notify_all();
+      continue;
+    }
+    if (crew.ending) break;
+    const std::size_t seen = crew.stirs.load(std::memory_order_acquire);
     hold.unlock();
-    use_drafts_share(call.drafts);
-    use_rolls_share(call.rolls);
-    STOP = call.stop;
-    call.loop();
-    STOP = nullptr;
-    use_rolls_share(nullptr);
-    use_drafts_share(nullptr);
+    crew.spin_for_stir(seen);
     hold.lock();
-    // Every item is taken: nobody else need join it.
-    std::erase(crew.open, &call);
-    --call.helping;
-    crew.call_done.notify_all();
+    if (crew.ending || crew.to_help(0) != nullptr) continue;
+    ++crew.sleeping;
+    crew.stirred.wait(hold, [&] { return crew.ending || crew.to_help(0) != nullptr; });
+    --crew.sleeping;
   }
   hold.unlock();
   // What the worker memoised for the search dies with the crew.
@@ -158,7 +239,10 @@ void* crew_worker(void* arg) {
   return nullptr;
 }
 
-// Works the call with the crew's idle workers helping; gives back once every item is done.
+// Works the call with the crew's idle threads helping; gives back once every item is done. While
+// its helpers finish their last items, the caller works items of the calls made as deep or
+// deeper, one at a time, rather than sit idle: most of those are what its helpers' own items
+// wait on, and none is a whole try of a shallower call that would keep it from its own answer.
 void crew_call(run::Crew::Shared& crew, Call& call, std::size_t threads) {
   {
     const std::lock_guard hold(crew.lock);
@@ -168,16 +252,44 @@ void crew_call(run::Crew::Shared& crew, Call& call, std::size_t threads) {
     }
     call.helpers = threads - 1;
     crew.open.push_back(&call);
+    if (crew.stir()) crew.stirred.notify_all();
   }
-  crew.work_came.notify_all();
   call.loop();
   std::unique_lock hold(crew.lock);
   std::erase(crew.open, &call);
+  const auto ready = [&] { return call.helping == 0 || crew.to_help(call.depth) != nullptr; };
   // The slots the helpers wrote are published by the lock they leave under.
-  crew.call_done.wait(hold, [&] { return call.helping == 0; });
+  while (call.helping != 0) {
+    if (Call* const other = crew.to_help(call.depth)) {
+      help_one_of(crew, *other, hold);
+      continue;
+    }
+    const std::size_t seen = crew.stirs.load(std::memory_order_acquire);
+    hold.unlock();
+    crew.spin_for_stir(seen);
+    hold.lock();
+    if (ready()) continue;
+    ++crew.sleeping;
+    crew.stirred.wait(hold, ready);
+    --crew.sleeping;
+  }
 }
 
 }  // namespace
+
+bool run::help_one() {
+  if (CREW == nullptr) return false;
+  run::Crew::Shared& crew = *CREW;
+  std::unique_lock hold(crew.lock);
+  // A wait on another's answer is short: no item there is larger than the one that made the call
+  // whose item this thread works, and most are the size of its own. Never an item of a call made
+  // outside any item, which may be a whole search (a held room's run, a carpet's layout): its
+  // thread would hold its own work back until that search was done.
+  Call* const other = crew.to_help(std::max<std::size_t>(DEPTH, 3) - 1);
+  if (other == nullptr) return false;
+  help_one_of(crew, *other, hold);
+  return true;
+}
 
 std::size_t processors() {
   if (const std::size_t posed = posed_count.load(std::memory_order_relaxed)) return posed;
@@ -208,6 +320,7 @@ void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::si
   call.drafts = drafts_share();
   call.rolls = rolls_share();
   call.stop = STOP;
+  call.depth = DEPTH + 1;
   if (CREW != nullptr) {
     crew_call(*CREW, call, threads);
     return;
@@ -240,8 +353,9 @@ Crew::~Crew() {
   {
     const std::lock_guard hold(made_->lock);
     made_->ending = true;
+    made_->stir();
   }
-  made_->work_came.notify_all();
+  made_->stirred.notify_all();
   for (const pthread_t id : made_->workers) {
     [[maybe_unused]] const int joined = pthread_join(id, nullptr);
     assert(joined == 0 && "a layout worker could not be joined");

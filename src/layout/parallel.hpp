@@ -6,8 +6,8 @@
 // Workers are named "layout-draft" and start with empty memo tables of their own; each empties
 // them (`forget_call`) after its last item; they use the caller's shared memos of drafted splits
 // and of roll lengths, if it has them (memo.hpp). The caller works too, as the last of the n
-// threads, and its memo tables are left alone. A fault inside a work item is a crash for the crash hook,
-// so nothing is carried back: the runner joins every worker it started and takes no lock.
+// threads, and its memo tables are left alone. A fault inside a work item is a crash for the crash
+// hook, so nothing is carried back: the runner joins every worker it started and takes no lock.
 //
 // A search can be stopped from outside (`run::Watch`): once the watched flag is set, the runner
 // hands out no more items and the search gives up early. What a stopped search returns is
@@ -53,8 +53,11 @@ Tally tally();
 // not 0), started on the first call that needs them and joined when the crew dies, instead of
 // workers started for each call. A crew's worker keeps its memo tables from item to item and call
 // to call, so the many small calls of one search don't each begin with empty tables, and empties
-// them when the crew dies. The answer is the same as without a crew. Made where a crew is
-// already in use, or for one thread, it does nothing.
+// them when the crew dies. A caller whose items are all taken works, while its helpers finish
+// theirs, items of the calls made as deep as its own or deeper (those its helpers' items make
+// among them) rather than wait idle; a crew's thread idle or waiting spins a few microseconds
+// before it sleeps, the search's calls being many and short. The answer is the same as without a
+// crew. Made where a crew is already in use, or for one thread, it does nothing.
 class Crew {
 public:
   explicit Crew(std::size_t threads);
@@ -68,6 +71,12 @@ private:
   Shared* made_ = nullptr;
 };
 
+// For a thread working an item of a crew's call that must wait on another thread's answer:
+// works one item of an open call as deep as the call that made its own or deeper, but never of
+// a call made outside any item, if the crew has one that may be joined, rather than sit idle.
+// Whether it worked one; false outside a crew.
+bool help_one();
+
 // While one lives, this thread and every worker the runner starts for it (nested runs too) watch
 // `stop`: once it is set, `stopped()` answers true and the runner starts no more items. Made
 // where a flag is already watched, it leaves that one in place and does nothing.
@@ -80,6 +89,24 @@ public:
 
 private:
   bool made_ = false;
+};
+
+// The first item, in item order, known to end a scan that keeps the first item passing a test,
+// when the scan's items are worked side by side: each item's work says `found` when its item
+// passes, and an item starting `past` the first found may be left unworked, since the scan stops
+// before it whatever it gives. Every item before the first passing one is worked on any number of
+// threads, so the scan keeps what working its items in order keeps.
+class Earliest {
+public:
+  explicit Earliest(std::size_t items) : at_(items) {}
+  void found(std::size_t item) {
+    std::size_t seen = at_.load(std::memory_order_relaxed);
+    while (item < seen && !at_.compare_exchange_weak(seen, item, std::memory_order_relaxed)) {}
+  }
+  bool past(std::size_t item) const { return item > at_.load(std::memory_order_relaxed); }
+
+private:
+  std::atomic<std::size_t> at_;
 };
 
 // Whether the flag this thread watches is set: the search under way was called off.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -214,6 +216,71 @@ TEST(Runner, ACrewStartsItsWorkersOnceForEveryCallNestedOrNot) {
     }
     EXPECT_EQ(run::tally().started - before, refuse ? 0u : 3u) << "three helpers, started once";
   }
+}
+
+TEST(Runner, AnInOrderScanKeepsItsFirstPassingItemAndWorksNothingPastIt) {
+  // Items 9, 20 and 41 pass. An item past 9 waits until 9 is known to pass before it asks, so
+  // that on every thread count exactly the items up to 9 are worked.
+  const std::vector<int> items = numbers(64);
+  for (const std::size_t processors : {1, 2, 8}) {
+    SCOPED_TRACE(processors);
+    const run::Pose machine(processors);
+    run::Earliest first(items.size());
+    std::atomic<bool> nine{false};
+    std::atomic<int> worked{0};
+    const std::vector<int> got = in_parallel(items, 0, [&](int item) {
+      const auto i = static_cast<std::size_t>(item);
+      if (item > 9) {
+        while (!nine.load()) std::this_thread::yield();
+      }
+      if (first.past(i)) return -1;
+      worked.fetch_add(1);
+      const bool passes = item == 9 || item == 20 || item == 41;
+      if (passes) first.found(i);
+      if (item == 9) nine.store(true);
+      return passes ? 1 : 0;
+    });
+    EXPECT_EQ(std::ranges::find(got, 1) - got.begin(), 9);
+    EXPECT_EQ(std::count(got.begin(), got.begin() + 9, 0), 9);
+    EXPECT_EQ(worked.load(), 10);
+  }
+}
+
+TEST(Runner, ACallerWaitingOnItsHelpersWorksTheCallsMadeInsideTheirItems) {
+  // Two threads: the caller's own item ends at once and the worker's item makes a call whose
+  // items, on the worker, wait until the caller has worked one of them. Waiting idle for its
+  // helper, the caller would leave the worker waiting to the deadline.
+  const run::Pose machine(2);
+  const run::Crew crew(0);
+  const std::string caller = thread_name();
+  std::atomic<bool> worker_in{false};
+  std::atomic<bool> caller_helped{false};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const std::vector<std::vector<int>> got = in_parallel(numbers(2), 2, [&](int item) {
+    if (item == 0) {
+      while (!worker_in.load() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+      }
+      return std::vector<int>{};
+    }
+    worker_in.store(true);
+    return in_parallel(numbers(16), 0, [&](int inner) {
+      if (thread_name() == caller) {
+        caller_helped.store(true);
+      } else {
+        while (!caller_helped.load() && std::chrono::steady_clock::now() < deadline) {
+          std::this_thread::yield();
+        }
+      }
+      return inner * 3;
+    });
+  });
+  EXPECT_TRUE(worker_in.load()) << "the second item went to the worker";
+  EXPECT_TRUE(caller_helped.load());
+  ASSERT_EQ(got.size(), 2u);
+  std::vector<int> want;
+  for (int k = 0; k < 16; ++k) want.push_back(k * 3);
+  EXPECT_EQ(got[1], want);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "layout/fills.hpp"
@@ -170,54 +171,58 @@ struct Search {
     std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt, threads);
     Length& cost = now.first;
     Rooms& rooms = now.second;
-    // The turns are weighed a batch at a time side by side, each against the assignment as it
-    // stands. The first of a batch that lowers the roll is kept, exactly as weighing them in order
-    // would keep it; the turns after it were weighed against what it replaced, so they are
-    // weighed again in the next batch. Any batch size, one included, keeps the same turns. Few
-    // turns are kept, so a batch that keeps none is followed by one twice as long, which keeps
-    // the threads busier to its end; one that keeps a turn by one of a turn per thread.
+    // The turns are weighed side by side, each against the assignment as it stands, and the first
+    // that lowers the roll is kept, exactly as weighing them in order would keep it. No turn after
+    // it is started once it is known; those already under way were weighed against what it
+    // replaced, so they are weighed again from the next call on. Whatever the threads, the same
+    // turns are kept, and the threads meet at no batch's end between kept turns.
     const std::size_t n = start.frees.size();
     // The turns weighed against the assignment as it stands that did not lower its roll: weighed
     // again they would give the same, so a second pass passes them by. A kept turn forgets them.
     std::vector<bool> steady(n, false);
-    const std::size_t per_thread = thread_count(n, threads, processors());
-    std::size_t most = per_thread;
     auto pass = [&] {
       bool changed = false;
       std::size_t i = 0;
       while (i < n && !run::stopped()) {
         std::vector<std::size_t> turns;
-        for (std::size_t t = i; t < n && turns.size() < most; ++t) {
+        for (std::size_t t = i; t < n; ++t) {
           if (!steady[t]) turns.push_back(t);
         }
         if (turns.empty()) break;
-        std::vector<std::pair<Length, Rooms>> weighed =
-            in_parallel(turns, threads, [&](std::size_t t) {
+        std::vector<std::size_t> places(turns.size());
+        std::iota(places.begin(), places.end(), std::size_t{0});
+        run::Earliest lowest(turns.size());
+        // A turn left unweighed, past the first known to lower the roll, stands empty.
+        std::vector<std::optional<std::pair<Length, Rooms>>> weighed = in_parallel(
+            places, threads, [&](std::size_t k) -> std::optional<std::pair<Length, Rooms>> {
+              if (lowest.past(k)) return std::nullopt;
+              const std::size_t t = turns[k];
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
               std::pair<Length, Rooms> w = evaluate(next, rooms, start.frees[t].index, 1);
               // Only a turn that lowers the roll may be kept: the others' rooms go here, on the
               // thread that made them.
-              if (!(w.first.v < cost.v)) w.second = Rooms{};
+              if (w.first.v < cost.v) {
+                lowest.found(k);
+              } else {
+                w.second = Rooms{};
+              }
               return w;
             });
         if (run::stopped()) break;
-        const auto lower = std::ranges::find_if(
-            weighed, [&](const std::pair<Length, Rooms>& w) { return w.first.v < cost.v; });
+        const auto lower =
+            std::ranges::find_if(weighed, [&](const auto& w) { return w && w->first.v < cost.v; });
         if (lower == weighed.end()) {
           for (const std::size_t t : turns) steady[t] = true;
-          i = turns.back() + 1;
-          most *= 2;
-          continue;
+          break;
         }
         const std::size_t t = turns[static_cast<std::size_t>(lower - weighed.begin())];
         current[t] = search_turned(current[t]);
-        cost = lower->first;
-        rooms = std::move(lower->second);
+        cost = (*lower)->first;
+        rooms = std::move((*lower)->second);
         changed = true;
         steady.assign(n, false);
         i = t + 1;
-        most = per_thread;
       }
       return changed;
     };
