@@ -1,15 +1,16 @@
 // Letting go of a large photo's textures: 192 tiles of 512 by 512 (a 108-MP photo's, at the
 // measure-sheet pane's tile size) given up at once, as a swap to a new photo gives them up, then
 // deleted after the frame on a real OpenGL context, all in one call as they went before, or 16 a
-// frame as the program now lets them go. `longest_call_ms` is the longest one call and the flush
-// after it (one frame's share) took; the time is the whole. Needs a display (skipped without
-// one); under a bare Xvfb it is Mesa's software renderer, which frees each texture's storage.
+// frame, the newest first, as the program now lets them go. `longest_call_ms` is the longest one
+// call and the flush after it (one frame's share) took; the time is the whole. Needs a display
+// (skipped without one); under a bare Xvfb it is Mesa's software renderer, which frees each
+// texture's storage as the frame is flushed.
 //
-// Figures (Checked build, Xvfb, `taskset -c 8-11`, load 3-5, three repetitions): all at once the
-// one call took 6.4-23.9 ms; 16 a frame, 12 calls, the longest 5.9-7.3 ms. The first photo's
-// tiles, each mapped on its own, go 2-3.5 ms a call of 16; once the C library keeps such blocks
-// in its heap, the call that frees the last of them gives the whole heap top back to the system
-// at once, and that call takes nearly all of the time.
+// Figures (Checked build, Xvfb, `taskset -c 8-14`, load 3-5, three repetitions): all at once
+// the one call took 21-27 ms. 16 a frame oldest first: 12 calls, the longest 5.9-7.3 ms, nearly
+// all of it in the last: once the C library keeps such blocks in its heap, freeing the last of
+// them gave the whole heap top back to the system at once. 16 a frame newest first: the longest
+// call 2.7-3.0 ms, the heap given back a little each call.
 #include <benchmark/benchmark.h>
 
 #define GL_GLEXT_PROTOTYPES

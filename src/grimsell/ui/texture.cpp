@@ -6,6 +6,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -45,8 +46,9 @@ bool gl_delete_given_up(std::size_t most) {
     GivenUp& given = given_up_textures();
     const std::scoped_lock hold(given.lock);
     const std::size_t n = most == 0 ? given.ids.size() : std::min(most, given.ids.size());
-    ids.assign(given.ids.begin(), given.ids.begin() + static_cast<std::ptrdiff_t>(n));
-    given.ids.erase(given.ids.begin(), given.ids.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto from = given.ids.end() - static_cast<std::ptrdiff_t>(n);
+    ids.assign(std::make_reverse_iterator(given.ids.end()), std::make_reverse_iterator(from));
+    given.ids.erase(from, given.ids.end());
     more = !given.ids.empty();
   }
   for (const std::uintptr_t id : ids) {

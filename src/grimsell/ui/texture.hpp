@@ -41,10 +41,13 @@ std::optional<Texture> gl_linear_texture(std::string_view name, const app::image
 void give_up(const Texture& texture);
 // The ids given up and not deleted yet, in the order given up.
 std::vector<std::uintptr_t> given_up();
-// Deletes the textures given up, oldest first, on the current OpenGL context; with none they
-// wait. At most `most` of them when it isn't 0: a large photo's hundreds of tiles take a software
-// renderer longer than a frame to let go of (it frees their storage as the frame is flushed, so a
-// count bounds the frame where a clock round the calls would not). Whether any are still to go.
+// Deletes the textures given up, on the current OpenGL context; with none they wait. At most
+// `most` of them when it isn't 0: a large photo's hundreds of tiles take a software renderer
+// longer than a frame to let go of (it frees their storage as the frame is flushed, so a count
+// bounds the frame where a clock round the calls would not). The newest go first: a picture's
+// tiles were made one after another, and their storage given back from the last made down is
+// given back to the system a little at a time, where from the first made up it goes all at once
+// with the last. Whether any are still to go.
 bool gl_delete_given_up(std::size_t most = 0);
 
 // The longest texture side the current OpenGL context takes; 0 with no current context.

@@ -105,7 +105,7 @@ int main() {
     }
   }
   {
-    // One at most: one goes a call, the oldest first, until none is left.
+    // One at most: one goes a call, the newest first, until none is left.
     std::vector<std::uintptr_t> three;
     for (int i = 0; i < 3; ++i)
       if (const auto made = grimsell::ui::gl_linear_texture("given up", *icon)) {
@@ -116,11 +116,11 @@ int main() {
     for (std::size_t i = 0; paced && i < 3; ++i)
       paced = grimsell::ui::gl_delete_given_up(1) == (i < 2) &&
               grimsell::ui::given_up() ==
-                  std::vector<std::uintptr_t>(three.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                              three.end()) &&
-              glIsTexture(static_cast<GLuint>(three[i])) == GL_FALSE;
+                  std::vector<std::uintptr_t>(three.begin(),
+                                              three.end() - static_cast<std::ptrdiff_t>(i) - 1) &&
+              glIsTexture(static_cast<GLuint>(three[2 - i])) == GL_FALSE;
     if (!paced) {
-      std::puts("textures given up weren't deleted one a call, oldest first, with one at most");
+      std::puts("textures given up weren't deleted one a call, newest first, with one at most");
       ok = false;
     }
   }
