@@ -161,15 +161,18 @@ BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTim
 // the plan view shows for a few frames, as it would while the user works in it, and then until the
 // Seams view's opening is made on its worker (`made_ahead`), or with that worker held so that the
 // switch makes its own, as a switch within a few milliseconds of an edit would.
-void live_bench_switch(benchmark::State& state, job::Job job, bool made_ahead) {
+void live_bench_switch(benchmark::State& state, job::Job job, bool made_ahead,
+                       grimsell::chrome::Tab tab = grimsell::chrome::Tab::Seams) {
   bench::WindowBench b;
   LiveBenchFrames longest;
   const std::unique_ptr<grimsell::Viewer> v = live_bench_laid(b, state, std::move(job), longest);
   if (!v) return;
   if (!made_ahead)
-    v->opening_making =
-        std::make_unique<grimsell::Newest<std::shared_ptr<grimsell::SeamsOpening>>>(
-            grimsell::WorkRuns::Held);
+    for (grimsell::Viewer::OpeningSlot& slot : v->openings)
+      slot.making = std::make_unique<grimsell::Newest<std::shared_ptr<grimsell::SeamsOpening>>>(
+          grimsell::WorkRuns::Held);
+  const grimsell::Viewer::OpeningSlot& seams =
+      v->openings[tab == grimsell::chrome::Tab::Cuts ? 1 : 0];
   for (auto _ : state) {
     v->show_tab(grimsell::chrome::Tab::Plan);
     v->canvas_caches.pieces.reset();
@@ -177,15 +180,14 @@ void live_bench_switch(benchmark::State& state, job::Job job, bool made_ahead) {
     v->canvas_caches.pieces_made.reset();
     for (int i = 0; i < 5; ++i) b.frame(*v);
     const auto give_up = live_bench_clock::now() + std::chrono::seconds(30);
-    while (made_ahead &&
-           !(v->opening && v->opening_asked && v->opening->key == *v->opening_asked)) {
+    while (made_ahead && !(seams.made && seams.asked && seams.made->key == *seams.asked)) {
       if (live_bench_clock::now() > give_up) {
         state.SkipWithError("the Seams view's opening was never made");
         return;
       }
       b.frame(*v);
     }
-    v->show_tab(grimsell::chrome::Tab::Seams);
+    v->show_tab(tab);
     const double cpu_start = live_bench_cpu_ms();
     b.frame(*v);
     const double cpu = live_bench_cpu_ms() - cpu_start;
@@ -206,6 +208,17 @@ void SeamsViewOpenedGrid(benchmark::State& state) {
   live_bench_switch(state, bench::grid(10, 6), true);
 }
 BENCHMARK(SeamsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same switch to the Cuts view, whose plan stands over the cuts table.
+void CutsViewOpenedGrid(benchmark::State& state) {
+  live_bench_switch(state, bench::grid(10, 6), true, grimsell::chrome::Tab::Cuts);
+}
+BENCHMARK(CutsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void CutsViewOpenedGridNotAhead(benchmark::State& state) {
+  live_bench_switch(state, bench::grid(10, 6), false, grimsell::chrome::Tab::Cuts);
+}
+BENCHMARK(CutsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void SeamsViewOpenedHouseNotAhead(benchmark::State& state) {
   live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), false);

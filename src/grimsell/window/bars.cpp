@@ -197,7 +197,7 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   begin_child_at("plan pane", plan);
   plan_pane(palette, zoom);
   ImGui::EndChild();
-  // The plan view has time to spare: the Seams view's opening is made meanwhile.
+  // The plan view has time to spare: the Seams and Cuts views' openings are made meanwhile.
   if (!seams_view && !quote_view && !order_view) ask_opening(r, plan, palette, zoom);
 }
 

@@ -11,6 +11,7 @@
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/empty_plan.hpp"
+#include "grimsell/window/sides.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
@@ -204,70 +205,75 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
   if (!editor || !has_carpet() || !pane_rect || installed == nullptr ||
       installed->fonts.baked.empty())
     return;
-  if (!opening_making)
-    opening_making =
-        std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(), "opening");
-  // Made in this frame it would only move the work from the switch's frame to this one.
-  if (opening_making->runs() == WorkRuns::Inline) return;
-  // The Seams view's plan area over its own roll strip, and the pane inside it as this frame's
-  // lies inside its area. The toolkit sizes a child area in whole pixels, rounded down.
+  // The Seams view's plan area over its own roll strip, the Cuts view's over the cuts table.
   const bool shut = ui::memory().get_or(remembered::strip_seams, false);
-  const float below =
-      std::min(zoom.px(std::max(held_strip_h(zoom.pt(area.size.y) / 2.0f, shut), 20.0f)),
-               area.size.y);
-  const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
-  const ui::Rect pane{
-      {pane_rect->min.x, pane_rect->min.y},
-      {std::max(whole(area.size.x) - (whole(plan_box.size.x) - pane_rect->size.x), 0.0f),
-       std::max(whole(area.size.y - below) - (whole(plan_box.size.y) - pane_rect->size.y),
-                0.0f)}};
-  // The legend's room as the Seams view's pane will keep it: a change of half a pixel or less
-  // keeps the one held.
-  // Laid out again only when the pane, the tool row over it, the job or the text size changed.
-  const OpeningLegendFor legend_for{pane, tool_row, editor->revision, zoom};
-  if (!(opening_legend_for == legend_for)) {
-    opening_legend_for = legend_for;
-    opening_legend = 0.0f;
-    if (const std::optional<plan_legend::Legend> legend = legend_laid(pane, palette, zoom)) {
-      const plan_legend::Box points{zoom.pt(pane.min.x), zoom.pt(pane.min.y),
-                                    zoom.pt(pane.min.x + pane.size.x),
-                                    zoom.pt(pane.min.y + pane.size.y)};
-      opening_legend = zoom.px(plan_legend::reserve(*legend, points));
-    }
-  }
-  const float reserve =
-      std::fabs(opening_legend - legend_reserve) <= 0.5f ? legend_reserve : opening_legend;
+  const float below[] = {zoom.px(std::max(held_strip_h(zoom.pt(area.size.y) / 2.0f, shut), 20.0f)),
+                         zoom.px(sides::cuts_dock(zoom.pt(area.size.y)))};
   const bool current = layout_current();
-  const OpeningKey key{editor->plan_revision,
-                       current ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
-                       {std::max(pane.size.x, 1.0f), std::max(pane.size.y, 1.0f)},
-                       reserve,
-                       zoom,
-                       pixels_per_point};
-  // The last one made stays until its successor comes: while the layout is being made, the fit
-  // and the drawing of one made without it still serve.
-  if (std::optional<std::shared_ptr<SeamsOpening>> made = opening_making->take())
-    opening = std::move(*made);
-  if (opening_asked == key) return;
-  opening_asked = key;
-  if (opening && opening->key == key) return;  // made before the Seams view last showed
-  if (!opening_text || !opening_text->of(installed->fonts, look, zoom))
-    opening_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
-  std::shared_ptr<const layout::Layout> laid;
-  if (current) laid = std::make_shared<const layout::Layout>(*layout);
-  opening_making->ask([plan = editor->plan, laid = std::move(laid), text = opening_text, key] {
-    return std::make_shared<SeamsOpening>(make_opening(plan, laid.get(), text, key));
-  });
+  for (std::size_t view = 0; view < openings.size(); ++view) {
+    OpeningSlot& slot = openings[view];
+    if (!slot.making)
+      slot.making = std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(),
+                                                                            "opening");
+    // Made in this frame it would only move the work from the switch's frame to this one.
+    if (slot.making->runs() == WorkRuns::Inline) return;
+    // The pane inside the view's plan area as this frame's lies inside its area. The toolkit
+    // sizes a child area in whole pixels, rounded down.
+    const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
+    const float under = std::min(below[view], area.size.y);
+    const ui::Rect pane{
+        {pane_rect->min.x, pane_rect->min.y},
+        {std::max(whole(area.size.x) - (whole(plan_box.size.x) - pane_rect->size.x), 0.0f),
+         std::max(whole(area.size.y - under) - (whole(plan_box.size.y) - pane_rect->size.y),
+                  0.0f)}};
+    // The legend's room as the view's pane will keep it, laid out again only when the pane, the
+    // tool row over it, the job or the text size changed: a change of half a pixel or less keeps
+    // the one held.
+    const OpeningLegendFor legend_for{pane, tool_row, editor->revision, zoom};
+    if (!(slot.legend_for == legend_for)) {
+      slot.legend_for = legend_for;
+      slot.legend = 0.0f;
+      if (const std::optional<plan_legend::Legend> legend = legend_laid(pane, palette, zoom)) {
+        const plan_legend::Box points{zoom.pt(pane.min.x), zoom.pt(pane.min.y),
+                                      zoom.pt(pane.min.x + pane.size.x),
+                                      zoom.pt(pane.min.y + pane.size.y)};
+        slot.legend = zoom.px(plan_legend::reserve(*legend, points));
+      }
+    }
+    const float reserve =
+        std::fabs(slot.legend - legend_reserve) <= 0.5f ? legend_reserve : slot.legend;
+    const OpeningKey key{editor->plan_revision,
+                         current ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
+                         {std::max(pane.size.x, 1.0f), std::max(pane.size.y, 1.0f)},
+                         reserve,
+                         zoom,
+                         pixels_per_point};
+    // The last one made stays until its successor comes: while the layout is being made, the
+    // fit and the drawing of one made without it still serve.
+    if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
+      slot.made = std::move(*made);
+    if (slot.asked == key) continue;
+    slot.asked = key;
+    if (slot.made && slot.made->key == key) continue;  // made before the view last showed
+    if (!opening_text || !opening_text->of(installed->fonts, look, zoom))
+      opening_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
+    std::shared_ptr<const layout::Layout> laid;
+    if (current) laid = std::make_shared<const layout::Layout>(*layout);
+    slot.making->ask([plan = editor->plan, laid = std::move(laid), text = opening_text, key] {
+      return std::make_shared<SeamsOpening>(make_opening(plan, laid.get(), text, key));
+    });
+  }
 }
 
 void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
-  // Back in the plan view the opening is asked again.
-  opening_asked.reset();
-  if (!opening_making || !editor || installed == nullptr) return;
-  if (std::optional<std::shared_ptr<SeamsOpening>> made = opening_making->take())
-    opening = std::move(*made);
-  if (!opening) return;
-  const std::shared_ptr<SeamsOpening> taken = std::exchange(opening, nullptr);
+  // Back in the plan view the openings are asked again.
+  for (OpeningSlot& slot : openings) slot.asked.reset();
+  OpeningSlot& slot = openings[cuts_view ? 1 : 0];
+  if (!slot.making || !editor || installed == nullptr) return;
+  if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
+    slot.made = std::move(*made);
+  if (!slot.made) return;
+  const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
   if (!needs_fit(camera, canvas)) return;
   const OpeningKey now{editor->plan_revision,
                        layout_current() ? std::optional<std::uint64_t>(layout_at) : std::nullopt,

@@ -31,18 +31,25 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
   void opened(job::Job job) {
     open_job(std::move(job), "/jobs/opening.json");
     hold_runs();
-    v->opening_making = std::make_unique<Making>(WorkRuns::Held);
+    for (Viewer::OpeningSlot& slot : v->openings) slot.making = std::make_unique<Making>(WorkRuns::Held);
   }
-  // Plan view frames until the opening asked is made and held by the window.
+  // Plan view frames until the openings asked are made and held by the window.
   void made_ahead() {
     frame();
-    ASSERT_TRUE(v->opening_making->held()) << "asked while the plan view shows";
-    ASSERT_TRUE(v->opening_making->run_held());
+    for (Viewer::OpeningSlot& slot : v->openings) {
+      ASSERT_TRUE(slot.making->held()) << "asked while the plan view shows";
+      ASSERT_TRUE(slot.making->run_held());
+    }
     frame();
-    ASSERT_TRUE(v->opening && v->opening_asked && v->opening->key == *v->opening_asked);
+    for (const Viewer::OpeningSlot& slot : v->openings)
+      ASSERT_TRUE(slot.made && slot.asked && slot.made->key == *slot.asked);
   }
-  Shown switched() {
-    v->show_tab(chrome::Tab::Seams);
+  // The Seams view's opening, or the Cuts view's.
+  Viewer::OpeningSlot& slot(chrome::Tab tab = chrome::Tab::Seams) {
+    return v->openings[tab == chrome::Tab::Cuts ? 1 : 0];
+  }
+  Shown switched(chrome::Tab tab = chrome::Tab::Seams) {
+    v->show_tab(tab);
     frame();
     Shown s{v->camera, std::nullopt, nullptr};
     if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
@@ -51,8 +58,10 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
   }
   // The same Seams frame again with nothing made ahead and nothing kept: the canvas's own.
   Shown made_in_frame() {
-    v->opening_making = std::make_unique<Making>(WorkRuns::Held);
-    v->opening.reset();
+    for (Viewer::OpeningSlot& slot : v->openings) {
+      slot.making = std::make_unique<Making>(WorkRuns::Held);
+      slot.made.reset();
+    }
     v->canvas_caches = {};
     v->camera.fitted = false;
     frame();
@@ -74,17 +83,22 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
 
 // One carpet, and two with the legend at the pane's foot, whose room the fit leaves.
 TEST_F(SeamsOpenings, TheSwitchTakesTheOpeningMadeAheadAndShowsWhatItWouldHaveMade) {
+  const job::Job house = test_samples::sample_job("2026-06-22_whole-house").value();
   const struct {
     const char* name;
     job::Job job;
     float text;  // the text size's zoom
+    chrome::Tab tab;
   } cases[] = {
-      {"whole house", test_samples::sample_job("2026-06-22_whole-house").value(), 1.0f},
-      {"two carpets", test_views::two_carpets(), 1.0f},
+      {"whole house", house, 1.0f, chrome::Tab::Seams},
+      {"two carpets", test_views::two_carpets(), 1.0f, chrome::Tab::Seams},
       // Areas in fractions of a pixel, which the toolkit rounds down.
-      {"whole house, Large text", test_samples::sample_job("2026-06-22_whole-house").value(),
-       ui::zoom_levels[1]},
-      {"two carpets, Large text", test_views::two_carpets(), ui::zoom_levels[1]},
+      {"whole house, Large text", house, ui::zoom_levels[1], chrome::Tab::Seams},
+      {"two carpets, Large text", test_views::two_carpets(), ui::zoom_levels[1],
+       chrome::Tab::Seams},
+      // The Cuts view's plan stands over the cuts table instead of the roll strip.
+      {"two carpets, the Cuts view", test_views::two_carpets(), 1.0f, chrome::Tab::Cuts},
+      {"whole house, the Cuts view, Large text", house, ui::zoom_levels[1], chrome::Tab::Cuts},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,11 +109,11 @@ TEST_F(SeamsOpenings, TheSwitchTakesTheOpeningMadeAheadAndShowsWhatItWouldHaveMa
     made_ahead();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(v->layout_current());
-    ASSERT_TRUE(v->opening->pieces) << "the layout was current: its labels were placed";
-    const auto ahead = v->opening->pieces->marks;
+    ASSERT_TRUE(slot(c.tab).made->pieces) << "the layout was current: its labels were placed";
+    const auto ahead = slot(c.tab).made->pieces->marks;
 
-    const Shown taken = switched();
-    EXPECT_FALSE(v->opening) << "taken";
+    const Shown taken = switched(c.tab);
+    EXPECT_FALSE(slot(c.tab).made) << "taken";
     EXPECT_EQ(taken.pieces, ahead) << "the labels placed ahead are the ones shown";
     same(taken, made_in_frame());
   }
@@ -111,11 +125,11 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
   refuse = true;
   made_ahead();
   if (HasFatalFailure()) return;
-  const std::shared_ptr<SeamsOpening> old = v->opening;
+  const std::shared_ptr<SeamsOpening> old = slot().made;
   ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));  // 20 feet to the right
   frame();
-  ASSERT_TRUE(v->opening_making->held()) << "asked again for the plan as it is";
-  ASSERT_EQ(v->opening, old) << "the one made for the plan before is all there is";
+  ASSERT_TRUE(slot().making->held()) << "asked again for the plan as it is";
+  ASSERT_EQ(slot().made, old) << "the one made for the plan before is all there is";
   const Shown stale = switched();
   EXPECT_NE(stale.pieces, old->pieces->marks);
   same(stale, made_in_frame());
@@ -127,8 +141,8 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
   made_ahead();
   if (HasFatalFailure()) return;
   ASSERT_FALSE(v->layout_current());
-  EXPECT_FALSE(v->opening->pieces);
-  const Camera fitted = v->opening->camera;
+  EXPECT_FALSE(slot().made->pieces);
+  const Camera fitted = slot().made->camera;
   ASSERT_FALSE(started.empty());
   ASSERT_TRUE(finish(0));
   v->show_tab(chrome::Tab::Seams);

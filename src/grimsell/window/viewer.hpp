@@ -416,14 +416,10 @@ public:
   std::shared_ptr<const TextCopy> marks_text;
   // The key and opening boxes the run under way places its piece labels for, when it does.
   std::optional<PiecesAhead> run_pieces;
-  // The Seams view as it would open, made on a worker while the plan view shows (canvas/
-  // seams_opening.hpp): the worker, the key last asked of it (none once the Seams view showed,
-  // so that coming back asks again), the opening taken from it and the text measure it uses.
-  std::unique_ptr<Newest<std::shared_ptr<SeamsOpening>>> opening_making;
-  std::optional<OpeningKey> opening_asked;
-  std::shared_ptr<SeamsOpening> opening;
-  std::shared_ptr<const TextCopy> opening_text;
-  // The legend's room in the Seams view's pane, and what it was laid out for.
+  // The Seams and Cuts views as they would open, made on workers while the plan view shows
+  // (canvas/seams_opening.hpp), and the text measure they use. Each view's: its worker, the key
+  // last asked of it (none once the view showed, so that coming back asks again), the opening
+  // taken from it, and the legend's room in its pane with what that was laid out for.
   struct OpeningLegendFor {
     ui::Rect pane;
     std::optional<ui::Rect> tool_row;
@@ -431,14 +427,21 @@ public:
     ui::Zoom zoom;
     friend bool operator==(const OpeningLegendFor&, const OpeningLegendFor&) = default;
   };
-  std::optional<OpeningLegendFor> opening_legend_for;
-  float opening_legend = 0.0f;
-  // Asks for the opening of the Seams view beside the plan view of this frame, whose plan area
-  // is `area` and whose pane's child area `plan_box` (pixels), unless it is asked already.
+  struct OpeningSlot {
+    std::unique_ptr<Newest<std::shared_ptr<SeamsOpening>>> making;
+    std::optional<OpeningKey> asked;
+    std::shared_ptr<SeamsOpening> made;
+    std::optional<OpeningLegendFor> legend_for;
+    float legend = 0.0f;
+  };
+  std::array<OpeningSlot, 2> openings;  // the Seams view's, then the Cuts view's
+  std::shared_ptr<const TextCopy> opening_text;
+  // Asks for the openings of the Seams and Cuts views beside the plan view of this frame, whose
+  // plan area is `area` and whose pane's child area `plan_box` (pixels), unless they are asked.
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                    const app::theme::Palette& palette, ui::Zoom zoom);
-  // Takes the opening into the canvas of the Seams view's frame, when it has to fit and the
-  // opening was made for it.
+  // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
+  // the opening was made for it.
   void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
   std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
   // The words the plan pane leaves for the status bar while rooms are moved or measured, or the
