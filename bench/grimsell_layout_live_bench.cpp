@@ -21,7 +21,9 @@
 // the fit's two drawings take about 4.9 ms, the frame's drawing 2.4 ms and the piece labels 2.8.
 // With the Seams view's opening made on a worker while the plan view shows (c14b90e before and
 // now by turns, `taskset -c 8-11`, load 10-13): the grid 39.6 ms before and 1.7 ms now, the house
-// 2.6 and 0.6 ms; switched before the opening is made, 10.8 and 1.9 ms.
+// 2.6 and 0.6 ms; switched before the opening is made, 10.8 and 1.9 ms. The switch to the Cuts
+// view on the grid (`taskset -c 8-14`, load 1.4): 1.3 ms with its opening made ahead, 12.5 ms
+// without; the Seams view's at that load 1.9 and 10.8 ms.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
