@@ -42,6 +42,17 @@ const grimsell::ui::TextureMaker page_sheet_maker = [](std::string_view name,
       grimsell::ui::Texture{std::string(name), 1, image.width, image.height});
 };
 
+// The Work order's measure-sheet textures, fresh in the toolkit's memory, made by the stand-in
+// maker under a 2048 limit, their loads run as `runs` says.
+grimsell::views::SheetTextures& page_sheet_textures(app::photo_map::Loads::Runs runs) {
+  grimsell::ui::memory() = grimsell::ui::Memory{};
+  grimsell::views::SheetTextures& sheet = grimsell::views::sheet_textures();
+  sheet.uploads.make = page_sheet_maker;
+  sheet.uploads.largest = [] { return 2048u; };
+  sheet.uploads.runs = runs;
+  return sheet;
+}
+
 // Two picture objects in turn: every call makes the texture again.
 void HeldTextureMade(benchmark::State& state) {
   ImGuiContext* context = ImGui::CreateContext();
@@ -89,11 +100,7 @@ BENCHMARK(SheetTilesCut)->Unit(benchmark::kMillisecond);
 // itself runs between them, untimed (so the iterations are few and fixed).
 void SheetTexturesWindowShare(benchmark::State& state) {
   ImGuiContext* context = ImGui::CreateContext();
-  grimsell::ui::memory() = grimsell::ui::Memory{};
-  grimsell::views::SheetTextures& sheet = grimsell::views::sheet_textures();
-  sheet.uploads.make = page_sheet_maker;
-  sheet.uploads.largest = [] { return 2048u; };
-  sheet.uploads.runs = app::photo_map::Loads::Runs::Held;
+  grimsell::views::SheetTextures& sheet = page_sheet_textures(app::photo_map::Loads::Runs::Held);
   const auto first = page_sheet_photo();
   std::size_t frames = 0;
   for (auto _ : state) {
@@ -115,17 +122,13 @@ void SheetTexturesWindowShare(benchmark::State& state) {
 }
 BENCHMARK(SheetTexturesWindowShare)->Iterations(8)->Unit(benchmark::kMillisecond);
 
-
 // The frame that asks for a new picture while the last one's tiles are half made into textures:
 // the half made is given up and the rest of its pixels freed (the window thread's CPU ms of
 // that frame alone).
 void SheetHalfMadeDropped(benchmark::State& state) {
   ImGuiContext* context = ImGui::CreateContext();
-  grimsell::ui::memory() = grimsell::ui::Memory{};
-  grimsell::views::SheetTextures& sheet = grimsell::views::sheet_textures();
-  sheet.uploads.make = page_sheet_maker;
-  sheet.uploads.largest = [] { return 2048u; };
-  sheet.uploads.runs = app::photo_map::Loads::Runs::Threads;
+  grimsell::views::SheetTextures& sheet =
+      page_sheet_textures(app::photo_map::Loads::Runs::Threads);
   sheet.uploads.tiles_a_frame = 1;
   const auto first = page_sheet_photo();
   for (auto _ : state) {

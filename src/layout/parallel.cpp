@@ -168,6 +168,19 @@ struct run::Crew::Shared {
       if (k % 64 == 0 && std::chrono::steady_clock::now() >= until) return;
     }
   }
+
+  // Under the lock: spins a little while outside it for a change, then sleeps until `ready`.
+  template <class Ready>
+  void rest(std::unique_lock<std::mutex>& hold, Ready ready) {
+    const std::size_t seen = stirs.load(std::memory_order_acquire);
+    hold.unlock();
+    spin_for_stir(seen);
+    hold.lock();
+    if (ready()) return;
+    ++sleeping;
+    stirred.wait(hold, ready);
+    --sleeping;
+  }
 };
 
 namespace {
@@ -222,14 +235,7 @@ void* crew_worker(void* arg) {
       continue;
     }
     if (crew.ending) break;
-    const std::size_t seen = crew.stirs.load(std::memory_order_acquire);
-    hold.unlock();
-    crew.spin_for_stir(seen);
-    hold.lock();
-    if (crew.ending || crew.to_help(0) != nullptr) continue;
-    ++crew.sleeping;
-    crew.stirred.wait(hold, [&] { return crew.ending || crew.to_help(0) != nullptr; });
-    --crew.sleeping;
+    crew.rest(hold, [&] { return crew.ending || crew.to_help(0) != nullptr; });
   }
   hold.unlock();
   // What the worker memoised for the search dies with the crew.
@@ -264,14 +270,7 @@ void crew_call(run::Crew::Shared& crew, Call& call, std::size_t threads) {
       help_one_of(crew, *other, hold);
       continue;
     }
-    const std::size_t seen = crew.stirs.load(std::memory_order_acquire);
-    hold.unlock();
-    crew.spin_for_stir(seen);
-    hold.lock();
-    if (ready()) continue;
-    ++crew.sleeping;
-    crew.stirred.wait(hold, ready);
-    --crew.sleeping;
+    crew.rest(hold, ready);
   }
 }
 

@@ -200,6 +200,15 @@ void Viewer::bring_into_view(const ui::Rect& pane) {
   camera.fitted_rect.reset();
 }
 
+OpeningKey Viewer::opening_key(ui::Vec canvas, float legend, ui::Zoom zoom) const {
+  return {editor->plan_revision,
+          layout_current() ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
+          canvas,
+          legend,
+          zoom,
+          pixels_per_point};
+}
+
 void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                          const app::theme::Palette& palette, ui::Zoom zoom) {
   if (!editor || !has_carpet() || !pane_rect || installed == nullptr ||
@@ -209,7 +218,8 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
   const bool shut = ui::memory().get_or(remembered::strip_seams, false);
   const float below[] = {zoom.px(std::max(held_strip_h(zoom.pt(area.size.y) / 2.0f, shut), 20.0f)),
                          zoom.px(sides::cuts_dock(zoom.pt(area.size.y)))};
-  const bool current = layout_current();
+  // The toolkit sizes a child area in whole pixels, rounded down.
+  const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
   for (std::size_t view = 0; view < openings.size(); ++view) {
     OpeningSlot& slot = openings[view];
     if (!slot.making)
@@ -217,9 +227,7 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                                                                             "opening");
     // Made in this frame it would only move the work from the switch's frame to this one.
     if (slot.making->runs() == WorkRuns::Inline) return;
-    // The pane inside the view's plan area as this frame's lies inside its area. The toolkit
-    // sizes a child area in whole pixels, rounded down.
-    const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
+    // The pane inside the view's plan area as this frame's lies inside its area.
     const float under = std::min(below[view], area.size.y);
     const ui::Rect pane{
         {pane_rect->min.x, pane_rect->min.y},
@@ -242,12 +250,8 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
     }
     const float reserve =
         std::fabs(slot.legend - legend_reserve) <= 0.5f ? legend_reserve : slot.legend;
-    const OpeningKey key{editor->plan_revision,
-                         current ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
-                         {std::max(pane.size.x, 1.0f), std::max(pane.size.y, 1.0f)},
-                         reserve,
-                         zoom,
-                         pixels_per_point};
+    const OpeningKey key =
+        opening_key({std::max(pane.size.x, 1.0f), std::max(pane.size.y, 1.0f)}, reserve, zoom);
     // The last one made stays until its successor comes: while the layout is being made, the
     // fit and the drawing of one made without it still serve.
     if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
@@ -255,11 +259,11 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
     if (slot.asked == key) continue;
     slot.asked = key;
     if (slot.made && slot.made->key == key) continue;  // made before the view last showed
-    if (!opening_text || !opening_text->of(installed->fonts, look, zoom))
-      opening_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
+    if (!marks_text || !marks_text->of(installed->fonts, look, zoom))
+      marks_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
     std::shared_ptr<const layout::Layout> laid;
-    if (current) laid = std::make_shared<const layout::Layout>(*layout);
-    slot.making->ask([plan = editor->plan, laid = std::move(laid), text = opening_text, key] {
+    if (key.layout) laid = std::make_shared<const layout::Layout>(*layout);
+    slot.making->ask([plan = editor->plan, laid = std::move(laid), text = marks_text, key] {
       return std::make_shared<SeamsOpening>(make_opening(plan, laid.get(), text, key));
     });
   }
@@ -275,14 +279,8 @@ void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   if (!slot.made) return;
   const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
   if (!needs_fit(camera, canvas)) return;
-  const OpeningKey now{editor->plan_revision,
-                       layout_current() ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
-                       canvas.size,
-                       legend_reserve,
-                       zoom,
-                       pixels_per_point};
-  grimsell::take_opening(std::move(*taken), now, installed->fonts, look, canvas, camera,
-                         canvas_caches);
+  grimsell::take_opening(std::move(*taken), opening_key(canvas.size, legend_reserve, zoom),
+                         installed->fonts, look, canvas, camera, canvas_caches);
 }
 
 void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {

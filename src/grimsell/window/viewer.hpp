@@ -411,13 +411,13 @@ public:
   // The canvas's drawing, numbers and paper, kept between frames so that the plan is drawn once
   // per edit and zoom.
   Caches canvas_caches;
-  // The text measure the layout runs place the piece labels with, kept while it measures as the
-  // installed fonts do.
+  // The text measure the layout runs place the piece labels with, and the Seams and Cuts views'
+  // openings are made with, kept while it measures as the installed fonts do.
   std::shared_ptr<const TextCopy> marks_text;
   // The key and opening boxes the run under way places its piece labels for, when it does.
   std::optional<PiecesAhead> run_pieces;
   // The Seams and Cuts views as they would open, made on workers while the plan view shows
-  // (canvas/seams_opening.hpp), and the text measure they use. Each view's: its worker, the key
+  // (canvas/seams_opening.hpp). Each view's: its worker, the key
   // last asked of it (none once the view showed, so that coming back asks again), the opening
   // taken from it, and the legend's room in its pane with what that was laid out for.
   struct OpeningLegendFor {
@@ -435,7 +435,9 @@ public:
     float legend = 0.0f;
   };
   std::array<OpeningSlot, 2> openings;  // the Seams view's, then the Cuts view's
-  std::shared_ptr<const TextCopy> opening_text;
+  // What an opening is made for or taken with: the plan and the layout as they are, a canvas of
+  // `canvas` (pixels) keeping `legend` at its foot, at the text size's `zoom`.
+  OpeningKey opening_key(ui::Vec canvas, float legend, ui::Zoom zoom) const;
   // Asks for the openings of the Seams and Cuts views beside the plan view of this frame, whose
   // plan area is `area` and whose pane's child area `plan_box` (pixels), unless they are asked.
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
