@@ -23,7 +23,12 @@
 // now by turns, `taskset -c 8-11`, load 10-13): the grid 39.6 ms before and 1.7 ms now, the house
 // 2.6 and 0.6 ms; switched before the opening is made, 10.8 and 1.9 ms. The switch to the Cuts
 // view on the grid (`taskset -c 8-14`, load 1.4): 1.3 ms with its opening made ahead, 12.5 ms
-// without; the Seams view's at that load 1.9 and 10.8 ms.
+// without; the Seams view's at that load 1.9 and 10.8 ms. With a switch that comes while its
+// opening is still being made waiting for it instead (`taskset -c 8-14`, load 1-6): switched a
+// frame after the opening was asked, the longest frame until the view shows is 2.1 ms on the
+// grid (Seams) and 1.7 ms (Cuts), the view showing 28-33 ms after the switch; made in the frame
+// with no worker, 11.7 and 13.8 ms. The storing frame of a new layout in the Seams view, which
+// now also asks for the Cuts view's opening: 4.8 ms on the grid.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -160,21 +165,28 @@ BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTim
 
 // The frame the user switches from the plan view to the Seams view in, the layout current and no
 // piece labels held for it: the window thread's CPU time of that frame alone. Before each switch
-// the plan view shows for a few frames, as it would while the user works in it, and then until the
-// Seams view's opening is made on its worker (`made_ahead`), or with that worker held so that the
-// switch makes its own, as a switch within a few milliseconds of an edit would.
-void live_bench_switch(benchmark::State& state, job::Job job, bool made_ahead,
+// the plan view shows for a few frames, as it would while the user works in it. `Ahead`: then
+// until the Seams view's opening is made on its worker. `JustAsked`: the switch comes in the
+// frame after its opening was asked (as one a frame after an edit would), so it waits for the
+// worker while the plan view goes on showing; the figure is the longest frame from the switch
+// until the view shows, and `frames_waited` and `switch_ms` say how long it waited. `InFrame`:
+// no worker at all, so the switch frame makes its own opening (as a worker that doesn't answer in
+// time leaves it to).
+enum class Opening : std::uint8_t { Ahead, JustAsked, InFrame };
+
+void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
                        grimsell::chrome::Tab tab = grimsell::chrome::Tab::Seams) {
   bench::WindowBench b;
   LiveBenchFrames longest;
   const std::unique_ptr<grimsell::Viewer> v = live_bench_laid(b, state, std::move(job), longest);
   if (!v) return;
-  if (!made_ahead)
+  if (opening == Opening::InFrame)
     for (grimsell::Viewer::OpeningSlot& slot : v->openings)
       slot.making = std::make_unique<grimsell::Newest<std::shared_ptr<grimsell::SeamsOpening>>>(
-          grimsell::WorkRuns::Held);
-  const grimsell::Viewer::OpeningSlot& seams =
-      v->openings[tab == grimsell::chrome::Tab::Cuts ? 1 : 0];
+          grimsell::WorkRuns::Inline);
+  grimsell::Viewer::OpeningSlot& seams = v->openings[tab == grimsell::chrome::Tab::Cuts ? 1 : 0];
+  double waited = 0.0;
+  double switch_ms = 0.0;
   for (auto _ : state) {
     v->show_tab(grimsell::chrome::Tab::Plan);
     v->canvas_caches.pieces.reset();
@@ -182,53 +194,90 @@ void live_bench_switch(benchmark::State& state, job::Job job, bool made_ahead,
     v->canvas_caches.pieces_made.reset();
     for (int i = 0; i < 5; ++i) b.frame(*v);
     const auto give_up = live_bench_clock::now() + std::chrono::seconds(30);
-    while (made_ahead && !(seams.made && seams.asked && seams.made->key == *seams.asked)) {
+    while (opening == Opening::Ahead &&
+           !(seams.made && seams.asked && seams.made->key == *seams.asked)) {
       if (live_bench_clock::now() > give_up) {
         state.SkipWithError("the Seams view's opening was never made");
         return;
       }
       b.frame(*v);
     }
+    if (opening == Opening::JustAsked) {
+      // Asked again in this frame, as the plan's change would have it.
+      for (grimsell::Viewer::OpeningSlot& slot : v->openings) {
+        slot.asked.reset();
+        slot.made.reset();
+      }
+      b.frame(*v);
+    }
+    const auto switched_at = live_bench_clock::now();
     v->show_tab(tab);
-    const double cpu_start = live_bench_cpu_ms();
-    b.frame(*v);
-    const double cpu = live_bench_cpu_ms() - cpu_start;
+    double cpu = 0.0;
+    int frames = 0;
+    do {
+      const double cpu_start = live_bench_cpu_ms();
+      b.frame(*v);
+      cpu = std::max(cpu, live_bench_cpu_ms() - cpu_start);
+      ++frames;
+    } while (!v->seams_view && live_bench_clock::now() < give_up);
+    waited += frames - 1;
+    switch_ms += std::chrono::duration<double, std::milli>(live_bench_clock::now() - switched_at)
+                     .count();
     state.SetIterationTime(cpu / 1e3);
     if (!v->seams_view || !v->canvas_caches.pieces) {
       state.SkipWithError("the Seams view placed no piece labels");
       return;
     }
   }
+  const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["frames_waited"] = waited / runs;
+  state.counters["switch_ms"] = switch_ms / runs;
 }
 
 void SeamsViewOpenedHouse(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), true);
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), Opening::Ahead);
 }
 BENCHMARK(SeamsViewOpenedHouse)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void SeamsViewOpenedGrid(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), true);
+  live_bench_switch(state, bench::grid(10, 6), Opening::Ahead);
 }
 BENCHMARK(SeamsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same switch to the Cuts view, whose plan stands over the cuts table.
 void CutsViewOpenedGrid(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), true, grimsell::chrome::Tab::Cuts);
+  live_bench_switch(state, bench::grid(10, 6), Opening::Ahead, grimsell::chrome::Tab::Cuts);
 }
 BENCHMARK(CutsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+void CutsViewOpenedGridJustAsked(benchmark::State& state) {
+  live_bench_switch(state, bench::grid(10, 6), Opening::JustAsked, grimsell::chrome::Tab::Cuts);
+}
+BENCHMARK(CutsViewOpenedGridJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void CutsViewOpenedGridNotAhead(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), false, grimsell::chrome::Tab::Cuts);
+  live_bench_switch(state, bench::grid(10, 6), Opening::InFrame, grimsell::chrome::Tab::Cuts);
 }
 BENCHMARK(CutsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+void SeamsViewOpenedHouseJustAsked(benchmark::State& state) {
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"),
+                    Opening::JustAsked);
+}
+BENCHMARK(SeamsViewOpenedHouseJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void SeamsViewOpenedGridJustAsked(benchmark::State& state) {
+  live_bench_switch(state, bench::grid(10, 6), Opening::JustAsked);
+}
+BENCHMARK(SeamsViewOpenedGridJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void SeamsViewOpenedHouseNotAhead(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), false);
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), Opening::InFrame);
 }
 BENCHMARK(SeamsViewOpenedHouseNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void SeamsViewOpenedGridNotAhead(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), false);
+  live_bench_switch(state, bench::grid(10, 6), Opening::InFrame);
 }
 BENCHMARK(SeamsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
 

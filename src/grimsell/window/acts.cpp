@@ -48,6 +48,7 @@ void Viewer::to_plan() {
 }
 
 void Viewer::show_tab(chrome::Tab tab) {
+  if (!switch_settling) switch_waits.reset();
   switch (tab) {
   case chrome::Tab::Plan:
     commit_rename();
@@ -60,6 +61,7 @@ void Viewer::show_tab(chrome::Tab tab) {
       message = std::string(chrome::no_carpet);
       return;
     }
+    if (wait_for_opening(tab == chrome::Tab::Cuts, [this, tab] { show_tab(tab); })) return;
     commit_rename();
     quote_view = order_view = false;
     seams_view = true;

@@ -139,6 +139,7 @@ void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, 
   }
   ImGui::EndChild();
   ui::end_panel();
+  if (opening_area) ask_opening(opening_area->first, opening_area->second, palette, zoom);
 }
 
 void Viewer::central_panel(ui::Window& window, const app::theme::Palette& palette, ui::Zoom zoom,
@@ -197,8 +198,8 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   begin_child_at("plan pane", plan);
   plan_pane(palette, zoom);
   ImGui::EndChild();
-  // The plan view has time to spare: the Seams and Cuts views' openings are made meanwhile.
-  if (!seams_view && !quote_view && !order_view) ask_opening(r, plan, palette, zoom);
+  // The Seams and Cuts views' openings are made meanwhile, that switching to one is quick.
+  ask_opening(r, plan, palette, zoom);
 }
 
 void Viewer::settings_side(ui::Window& window, const app::theme::Palette& palette) {

@@ -170,6 +170,7 @@ void Viewer::show(ui::Window& window) {
   // 11-14. Typed fields, the Seams view's layout and keys, the shortcuts. The library picker,
   // while open, takes the keys.
   typed = fields();
+  switch_when_opened();
   if (seams_view) refresh_layout();
   if (!picker_tab) {
     seam_keys(typed);

@@ -74,6 +74,7 @@ void Viewer::keys(ui::Window& window) {
     switch (act) {
     case Act::Sheet: toggle_sheet(); break;
     case Act::PlanView:
+      switch_waits.reset();
       commit_rename();
       quote_view = order_view = seams_view = cuts_view = false;
       break;
@@ -87,17 +88,24 @@ void Viewer::keys(ui::Window& window) {
     case Act::Fit: camera.fitted = false; break;
     case Act::KeySheet: keys_open = !keys_open; break;
     case Act::Running:
+      switch_waits.reset();
       wall_lengths = false;
       seams_view = false;
       if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
       break;
     case Act::Lengths:
+      switch_waits.reset();
       wall_lengths = true;
       seams_view = false;
       if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
       break;
     case Act::Seams:
       if (!editor || has_carpet()) {
+        if (wait_for_opening(false, [this] {
+              seams_view = true;
+              cuts_view = false;
+            }))
+          break;
         seams_view = true;
         cuts_view = false;
       } else {

@@ -68,11 +68,20 @@ void Viewer::drop_typed_entries() {
   flight_field.reset();
 }
 
-void Viewer::look_at(const app::progress::Issue& issue) {
-  if (!editor) return;
-  if (issue.on_layout && has_carpet()) {
+void Viewer::look_at(const app::progress::Issue& issue, bool leave_quote) {
+  if (!editor) {
+    if (leave_quote) quote_view = false;
+    return;
+  }
+  const auto seams = [this, leave_quote] {
+    if (leave_quote) quote_view = false;
     seams_view = true;
     cuts_view = false;
+  };
+  if (issue.on_layout && has_carpet()) {
+    if (!wait_for_opening(false, seams)) seams();
+  } else if (leave_quote) {
+    quote_view = false;
   }
   if (!issue.photo_lit.empty()) show_on_photo(issue.photo_lit);
   if (!issue.target) return;

@@ -220,7 +220,9 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                          zoom.px(sides::cuts_dock(zoom.pt(area.size.y)))};
   // The toolkit sizes a child area in whole pixels, rounded down.
   const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
+  opening_area = {area, plan_box};
   for (std::size_t view = 0; view < openings.size(); ++view) {
+    if (view_now() == view + 1) continue;  // the view showing opened already
     OpeningSlot& slot = openings[view];
     if (!slot.making)
       slot.making = std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(),
@@ -270,9 +272,9 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
 }
 
 void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
-  // Back in the plan view the openings are asked again.
-  for (OpeningSlot& slot : openings) slot.asked.reset();
+  // Once the view is left its opening is asked again.
   OpeningSlot& slot = openings[cuts_view ? 1 : 0];
+  slot.asked.reset();
   if (!slot.making || !editor || installed == nullptr) return;
   if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
     slot.made = std::move(*made);
@@ -281,6 +283,51 @@ void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   if (!needs_fit(camera, canvas)) return;
   grimsell::take_opening(std::move(*taken), opening_key(canvas.size, legend_reserve, zoom),
                          installed->fonts, look, canvas, camera, canvas_caches);
+}
+
+namespace {
+
+// The opening the slot's worker is making: asked, and neither made nor given up.
+bool opening_on_its_way(Viewer::OpeningSlot& slot) {
+  if (!slot.making || !slot.asked) return false;
+  if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
+    slot.made = std::move(*made);
+  if (slot.made && slot.made->key == *slot.asked) return false;
+  return slot.making->busy();
+}
+
+}  // namespace
+
+bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
+  if (switch_settling) return false;
+  switch_waits.reset();
+  const std::uint8_t from = view_now();
+  if (!editor || from == (cuts ? 2 : 1)) return false;
+  OpeningSlot& slot = openings[cuts ? 1 : 0];
+  if (!slot.making || slot.making->runs() == WorkRuns::Inline || !opening_on_its_way(slot))
+    return false;
+  switch_waits = SwitchWaits{cuts, from, std::move(open),
+                             std::chrono::steady_clock::now() + opening_wait};
+  pane_repaint = true;
+  return true;
+}
+
+void Viewer::switch_when_opened() {
+  if (!switch_waits) return;
+  // Another view was opened meanwhile.
+  if (!editor || view_now() != switch_waits->from) {
+    switch_waits.reset();
+    return;
+  }
+  if (opening_on_its_way(openings[switch_waits->cuts ? 1 : 0]) &&
+      std::chrono::steady_clock::now() < switch_waits->until) {
+    pane_repaint = true;
+    return;
+  }
+  const std::function<void()> open = std::exchange(switch_waits, std::nullopt)->open;
+  switch_settling = true;
+  open();
+  switch_settling = false;
 }
 
 void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {

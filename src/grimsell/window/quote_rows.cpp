@@ -103,8 +103,7 @@ void Viewer::quote_press(const quoting::Act& act) {
           product_form.typed = false;
           product_open = true;
         } else if constexpr (std::is_same_v<Press, Act::LookAt>) {
-          quote_view = false;
-          look_at(press.issue);
+          look_at(press.issue, true);
         } else if constexpr (std::is_same_v<Press, Act::SavePdf>) {
           save_pdf();
         } else if constexpr (std::is_same_v<Press, Act::TakeOffQuoted>) {

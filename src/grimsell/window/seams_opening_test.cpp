@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +130,7 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
   const std::shared_ptr<SeamsOpening> old = slot().made;
   ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));  // 20 feet to the right
   frame();
+  v->opening_wait = std::chrono::milliseconds(0);  // the switch doesn't wait for the new one
   ASSERT_TRUE(slot().making->held()) << "asked again for the plan as it is";
   ASSERT_EQ(slot().made, old) << "the one made for the plan before is all there is";
   const Shown stale = switched();
@@ -151,6 +154,128 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
   EXPECT_EQ(v->camera.scale, fitted.scale) << "the fit made ahead";
   const Shown early{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
   same(early, made_in_frame());
+}
+
+// The other carpet view, the Quote view and the Work order ask for an opening too when the plan
+// changes under them; made there, it is still the one the switch frame would make.
+TEST_F(SeamsOpenings, AnOpeningAskedFromAnotherViewIsTheOneTheSwitchWouldMake) {
+  const struct {
+    const char* name;
+    chrome::Tab from;
+    chrome::Tab to;
+    float text;
+  } cases[] = {
+      {"the Seams view to the Cuts view", chrome::Tab::Seams, chrome::Tab::Cuts, 1.0f},
+      {"the Cuts view to the Seams view, Large text", chrome::Tab::Cuts, chrome::Tab::Seams,
+       ui::zoom_levels[1]},
+      {"the Quote view to the Seams view", chrome::Tab::Quote, chrome::Tab::Seams, 1.0f},
+      {"the Work order to the Cuts view", chrome::Tab::WorkOrder, chrome::Tab::Cuts, 1.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.scale = ui::Zoom{c.text};
+    installed = ui::install(look, w.scale);
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    refuse = true;
+    made_ahead();
+    if (HasFatalFailure()) return;
+    v->show_tab(c.from);
+    frame();
+    ASSERT_FALSE(ed().move_groups({0}, 16 * 12, 0));
+    frame();
+    ASSERT_TRUE(slot(c.to).making->held()) << "asked for the plan as it is";
+    ASSERT_TRUE(slot(c.to).making->run_held());
+    frame();
+    ASSERT_TRUE(slot(c.to).made && slot(c.to).made->key == *slot(c.to).asked);
+    const Shown taken = switched(c.to);
+    EXPECT_FALSE(slot(c.to).made) << "taken";
+    same(taken, made_in_frame());
+  }
+}
+
+TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
+  // Each way into the two views, asked while the plan's new opening is still being made.
+  struct Way {
+    const char* name;
+    chrome::Tab view;
+    std::function<void(SeamsOpenings&)> ask;
+    chrome::Tab from = chrome::Tab::Plan;
+  };
+  const Way ways[] = {
+      {"the Seams tab", chrome::Tab::Seams, [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Seams); }},
+      {"the Cuts tab", chrome::Tab::Cuts, [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }},
+      {"the 3 key", chrome::Tab::Seams, [](SeamsOpenings& t) { t.feed_key(ui::Key::D3); }},
+      {"the Cuts tab from the Seams view", chrome::Tab::Cuts,
+       [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }, chrome::Tab::Seams},
+      {"a Needs-a-look row's Show in the Quote view", chrome::Tab::Seams,
+       [](SeamsOpenings& t) {
+         app::progress::Issue issue;
+         issue.on_layout = true;
+         t.v->look_at(issue, true);
+       },
+       chrome::Tab::Quote},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    refuse = true;
+    made_ahead();
+    if (HasFatalFailure()) return;
+    v->show_tab(way.from);
+    frame();
+    const std::uint8_t from = v->view_now();
+    ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
+    frame();
+    ASSERT_TRUE(slot(way.view).making->held()) << "asked for the plan as it is";
+    way.ask(*this);
+    frame();
+    w.repaints.clear();
+    frame();
+    EXPECT_EQ(v->view_now(), from) << "the view switched from shows while the opening is made";
+    EXPECT_FALSE(w.repaints.empty()) << "and asks for the frames it waits in";
+    ASSERT_TRUE(slot(way.view).making->run_held());
+    frame();
+    EXPECT_TRUE(v->seams_view);
+    EXPECT_EQ(v->cuts_view, way.view == chrome::Tab::Cuts);
+    EXPECT_FALSE(slot(way.view).made) << "the opening was taken";
+    const Shown opened{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
+    same(opened, made_in_frame());
+  }
+}
+
+TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsAsked) {
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
+  refuse = true;
+  made_ahead();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
+  frame();
+  // Another view asked meanwhile is the one that opens, and the opening coming later opens
+  // nothing.
+  v->show_tab(chrome::Tab::Seams);
+  frame();
+  ASSERT_FALSE(v->seams_view);
+  v->show_tab(chrome::Tab::Quote);
+  frame();
+  ASSERT_TRUE(slot().making->run_held());
+  frame();
+  frame();
+  EXPECT_TRUE(v->quote_view);
+  EXPECT_FALSE(v->seams_view);
+  EXPECT_FALSE(v->switch_waits);
+
+  // An opening that doesn't come in time: the view opens and makes its own.
+  v->show_tab(chrome::Tab::Plan);
+  frame();
+  ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
+  frame();
+  ASSERT_TRUE(slot().making->held());
+  v->opening_wait = std::chrono::milliseconds(0);
+  v->show_tab(chrome::Tab::Seams);
+  frame();
+  EXPECT_TRUE(v->seams_view);
+  const Shown own{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
+  same(own, made_in_frame());
 }
 
 }  // namespace

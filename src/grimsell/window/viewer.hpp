@@ -55,6 +55,7 @@
 #include "report/page.hpp"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -438,13 +439,36 @@ public:
   // What an opening is made for or taken with: the plan and the layout as they are, a canvas of
   // `canvas` (pixels) keeping `legend` at its foot, at the text size's `zoom`.
   OpeningKey opening_key(ui::Vec canvas, float legend, ui::Zoom zoom) const;
-  // Asks for the openings of the Seams and Cuts views beside the plan view of this frame, whose
-  // plan area is `area` and whose pane's child area `plan_box` (pixels), unless they are asked.
+  // Asks for the openings of the Seams and Cuts views but the one showing, beside the view of
+  // this frame whose plan area is `area` and whose pane's child area `plan_box` (pixels), unless
+  // they are asked. The Quote and Work order views ask with the plan area their tabs left.
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                    const app::theme::Palette& palette, ui::Zoom zoom);
+  std::optional<std::pair<ui::Rect, ui::Rect>> opening_area;  // the last plan area and box
+  // The view showing, as `view_kind` counts.
+  std::uint8_t view_now() const {
+    return quote_view ? 3 : order_view ? 4 : cuts_view ? 2 : seams_view ? 1 : 0;
+  }
   // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
   // the opening was made for it.
   void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
+  // A switch from the plan view to the Seams or Cuts view whose opening is on its way waits for
+  // it, a frame or two, rather than making its own in one frame: which view, how it opens, and
+  // until when it waits at most.
+  struct SwitchWaits {
+    bool cuts = false;
+    std::uint8_t from = 0;  // the view it waits in, as `view_kind` counts
+    std::function<void()> open;
+    std::chrono::steady_clock::time_point until;
+  };
+  std::optional<SwitchWaits> switch_waits;
+  std::chrono::milliseconds opening_wait{250};
+  bool switch_settling = false;  // a waiting switch is being carried out
+  // Whether the switch to the view waits for its opening; `open` carries it out once it came.
+  bool wait_for_opening(bool cuts, std::function<void()> open);
+  // A waiting switch is carried out once its opening came, no longer comes, or waited too long;
+  // meanwhile the plan view asks for frames.
+  void switch_when_opened();
   std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
   // The words the plan pane leaves for the status bar while rooms are moved or measured, or the
   // By-wall tool's sentence; none otherwise, and off the plan screen.
@@ -963,7 +987,8 @@ public:
   // Shows on the plan what the issue points at: its room picked and brought into view, or its
   // measured flight picked; a layout issue also brings up the Seams view, and numbers on the sheet
   // photo are zoomed to there.
-  void look_at(const app::progress::Issue& issue);
+  // `leave_quote`: asked from the Quote view, which the Seams view then takes the place of.
+  void look_at(const app::progress::Issue& issue, bool leave_quote = false);
   // Closes the Properties panel's open typed entries (a door's value, a stair value) unapplied.
   void drop_typed_entries();
   // The job's quote checklist, kept until the plan or its settings change; none for a job that
