@@ -221,8 +221,8 @@ void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
       ++frames;
     } while (!v->seams_view && live_bench_clock::now() < give_up);
     waited += frames - 1;
-    switch_ms += std::chrono::duration<double, std::milli>(live_bench_clock::now() - switched_at)
-                     .count();
+    switch_ms +=
+        std::chrono::duration<double, std::milli>(live_bench_clock::now() - switched_at).count();
     state.SetIterationTime(cpu / 1e3);
     if (!v->seams_view || !v->canvas_caches.pieces) {
       state.SkipWithError("the Seams view placed no piece labels");
@@ -261,8 +261,7 @@ void CutsViewOpenedGridNotAhead(benchmark::State& state) {
 BENCHMARK(CutsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void SeamsViewOpenedHouseJustAsked(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"),
-                    Opening::JustAsked);
+  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), Opening::JustAsked);
 }
 BENCHMARK(SeamsViewOpenedHouseJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -306,8 +306,8 @@ bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
   OpeningSlot& slot = openings[cuts ? 1 : 0];
   if (!slot.making || slot.making->runs() == WorkRuns::Inline || !opening_on_its_way(slot))
     return false;
-  switch_waits = SwitchWaits{cuts, from, std::move(open),
-                             std::chrono::steady_clock::now() + opening_wait};
+  switch_waits =
+      SwitchWaits{cuts, from, std::move(open), std::chrono::steady_clock::now() + opening_wait};
   pane_repaint = true;
   return true;
 }

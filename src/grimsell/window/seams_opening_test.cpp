@@ -202,8 +202,10 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
     chrome::Tab from = chrome::Tab::Plan;
   };
   const Way ways[] = {
-      {"the Seams tab", chrome::Tab::Seams, [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Seams); }},
-      {"the Cuts tab", chrome::Tab::Cuts, [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }},
+      {"the Seams tab", chrome::Tab::Seams,
+       [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Seams); }},
+      {"the Cuts tab", chrome::Tab::Cuts,
+       [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }},
       {"the 3 key", chrome::Tab::Seams, [](SeamsOpenings& t) { t.feed_key(ui::Key::D3); }},
       {"the Cuts tab from the Seams view", chrome::Tab::Cuts,
        [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }, chrome::Tab::Seams},
