@@ -68,7 +68,8 @@ bool strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
     else if (!flight && v.editor->measured_flight(id))
       flight = id;
   }
-  v.seams_view = true;
+  // The Seams view comes once its opening is made, when that is under way.
+  if (!v.wait_for_opening(false, [&v] { v.seams_view = true; })) v.seams_view = true;
   v.door_pick.reset();
   v.window_pick.reset();
   v.furniture_pick.reset();
