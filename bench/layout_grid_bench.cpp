@@ -19,6 +19,15 @@
 // against 35 on one, and 8 single-thread copies of this benchmark run side by side slow each
 // other by about a sixth. Of the 8-processor wall, about 9 ms is the set-up, 16 the first tries,
 // 19 the climb and 14 the refill.
+// Allocations (heaptrack, one layout at 8 processors): 2.44 million before, most of them copies
+// the roll questions made of each cut's outline to read its box and bands (0.72 million) and to
+// turn it onto the roll (0.35 million), and the drops' shapes wound by copy (0.25 million); now
+// 0.98 million, the rest mostly the polygon clipper's own under the pieces' cuts. By turns
+// (`nice -n -10 taskset -c 0-7`, load 5.0-6.5, three times each, medians), 1/8 processors:
+// before 352/73.5 ms wall, cpu_ms 352/457, speed-up 4.8, with jemalloc preloaded 8 processors
+// 66.0 ms, cpu_ms 423; now 295/64.9 ms, cpu_ms 295/402, speed-up 4.5 (1 processor 245-355 ms
+// over the same minutes, before 346-410), and 55.6 ms, cpu_ms 355, with jemalloc. The glibc
+// run now matches jemalloc's before; the 6.4 asked at 8 is not reached.
 #include <benchmark/benchmark.h>
 
 #include <ctime>

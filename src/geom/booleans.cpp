@@ -16,11 +16,13 @@ namespace {
 
 bool in_range(const std::vector<Shape>& shapes) {
   const auto fits = [](std::int64_t c) { return c <= coord_limit && c >= -coord_limit; };
+  const auto ring_fits = [&](const Ring& ring) {
+    return std::all_of(ring.begin(), ring.end(), [&](Point p) { return fits(p.x) && fits(p.y); });
+  };
   for (const Shape& shape : shapes) {
-    for (std::span<const Point> ring : shape.rings()) {
-      for (Point p : ring) {
-        if (!fits(p.x) || !fits(p.y)) return false;
-      }
+    if (!ring_fits(shape.outer)) return false;
+    for (const Ring& hole : shape.holes) {
+      if (!ring_fits(hole)) return false;
     }
   }
   return true;
@@ -30,13 +32,17 @@ bool in_range(const std::vector<Shape>& shapes) {
 // Copied point by point: Clipper's coordinate type is `long long`, ours `std::int64_t`.
 ClipperLib::Paths paths(const std::vector<Shape>& shapes) {
   ClipperLib::Paths out;
+  std::size_t count = 0;
+  for (const Shape& shape : shapes) count += 1 + shape.holes.size();
+  out.reserve(count);
+  const auto add = [&](const Ring& ring) {
+    ClipperLib::Path& path = out.emplace_back();
+    path.reserve(ring.size());
+    for (Point p : ring) path.emplace_back(p.x, p.y);
+  };
   for (const Shape& shape : shapes) {
-    for (std::span<const Point> ring : shape.rings()) {
-      ClipperLib::Path path;
-      path.reserve(ring.size());
-      for (Point p : ring) path.emplace_back(p.x, p.y);
-      out.push_back(std::move(path));
-    }
+    add(shape.outer);
+    for (const Ring& hole : shape.holes) add(hole);
   }
   return out;
 }
@@ -172,14 +178,14 @@ void collect(const ClipperLib::PolyNode& outer, std::vector<Shape>& out) {
   }
   // Boxes first: most outer loops lie nowhere near a given hole.
   std::vector<Box> boxes;
-  for (const Ring& ring : loops.positive) boxes.push_back(*bounds({Shape{ring, {}}}));
+  for (const Ring& ring : loops.positive) boxes.push_back(*bounds_of(Shape{ring, {}}));
   const auto within = [](const Box& in, const Box& around) {
     return in.least.x >= around.least.x && in.least.y >= around.least.y &&
            in.greatest.x <= around.greatest.x && in.greatest.y <= around.greatest.y;
   };
   std::vector<std::vector<Ring>> holes(loops.positive.size());
   for (Ring& hole : loops.negative) {
-    const Box box = *bounds({Shape{hole, {}}});
+    const Box box = *bounds_of(Shape{hole, {}});
     std::size_t best = loops.positive.size();
     for (std::size_t i = 0; i < loops.positive.size(); ++i) {
       if (!within(box, boxes[i]) || !inside(hole, loops.positive[i])) continue;

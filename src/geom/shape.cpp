@@ -25,8 +25,12 @@ __int128 shoelace(const Ring& ring) {
 
 Ring wound(const Ring& ring, bool positive) {
   Ring copy = ring;
-  if (copy.size() >= 2 && (shoelace(copy) > 0) != positive) std::reverse(copy.begin(), copy.end());
+  wind(copy, positive);
   return copy;
+}
+
+void wind(Ring& ring, bool positive) {
+  if (ring.size() >= 2 && (shoelace(ring) > 0) != positive) std::reverse(ring.begin(), ring.end());
 }
 
 bool pinched(const Ring& ring) {
@@ -59,22 +63,37 @@ std::vector<std::span<const Point>> Shape::rings() const {
   return all;
 }
 
+namespace {
+
+void grow(std::optional<Box>& box, const Ring& ring) {
+  for (Point p : ring) {
+    if (!box) {
+      box = Box{p, p};
+      continue;
+    }
+    box->least.x = std::min(box->least.x, p.x);
+    box->least.y = std::min(box->least.y, p.y);
+    box->greatest.x = std::max(box->greatest.x, p.x);
+    box->greatest.y = std::max(box->greatest.y, p.y);
+  }
+}
+
+void grow(std::optional<Box>& box, const Shape& shape) {
+  grow(box, shape.outer);
+  for (const Ring& hole : shape.holes) grow(box, hole);
+}
+
+}  // namespace
+
 std::optional<Box> bounds(const std::vector<Shape>& shapes) {
   std::optional<Box> box;
-  for (const Shape& shape : shapes) {
-    for (std::span<const Point> ring : shape.rings()) {
-      for (Point p : ring) {
-        if (!box) {
-          box = Box{p, p};
-          continue;
-        }
-        box->least.x = std::min(box->least.x, p.x);
-        box->least.y = std::min(box->least.y, p.y);
-        box->greatest.x = std::max(box->greatest.x, p.x);
-        box->greatest.y = std::max(box->greatest.y, p.y);
-      }
-    }
-  }
+  for (const Shape& shape : shapes) grow(box, shape);
+  return box;
+}
+
+std::optional<Box> bounds_of(const Shape& shape) {
+  std::optional<Box> box;
+  grow(box, shape);
   return box;
 }
 

@@ -39,6 +39,8 @@ __int128 shoelace(const Ring& ring);
 // The same points, reversed when the ring's orientation differs from `positive`. A ring whose
 // sum is 0 counts as not positive; rings of fewer than two points come back unchanged.
 Ring wound(const Ring& ring, bool positive);
+// The same in place: reverses the ring when `wound` would.
+void wind(Ring& ring, bool positive);
 
 // True when the ring touches itself: some point occurs in it more than once, next to itself or
 // anywhere else, or a vertex lies inside another of its edges (the ring passes through that point
@@ -79,5 +81,7 @@ struct Box {
 // The bounding box of every point of every ring (holes included) of the shapes; none when there
 // is no point at all.
 std::optional<Box> bounds(const std::vector<Shape>& shapes);
+// The same of one shape, read where it lies.
+std::optional<Box> bounds_of(const Shape& shape);
 
 }  // namespace geom

@@ -25,7 +25,7 @@ using geom::exact::sat_add;
 using geom::exact::sat_sub;
 
 geom::Box fills_box_of(const geom::Shape& shape) {
-  return geom::bounds({shape}).value_or(geom::Box{});
+  return geom::bounds_of(shape).value_or(geom::Box{});
 }
 
 Length shift_of(const std::vector<Length>& shifts, std::size_t strip_index) {

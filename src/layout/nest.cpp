@@ -106,20 +106,6 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
 
 namespace {
 
-// A drop as a new one, keeping the storage of its lists.
-void reset(Bin& bin) {
-  bin.twice_area = 0;
-  bin.cuts.clear();
-  bin.spots.clear();
-  bin.nested.clear();
-  bin.taken.clear();
-  bin.refused.clear();
-  bin.key.clear();
-  bin.length = Length{};
-  bin.used = Length{};
-  bin.apart = false;
-}
-
 // Working lists of `fill`, kept per thread.
 struct Filling {
   std::vector<CutSize> sizes;
@@ -205,7 +191,7 @@ std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, boo
       if (count == out.size()) {
         out.emplace_back();
       } else {
-        reset(out[count]);
+        out[count].reset();
       }
       Bin& bin = out[count++];
       bin.length = cut.length;

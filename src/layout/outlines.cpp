@@ -8,7 +8,7 @@ namespace layout {
 
 std::optional<geom::Shape> on_roll(const geom::Shape& outline, job::Axis way, Length across,
                                    Length along) {
-  const std::optional<geom::Box> box = geom::bounds({outline});
+  const std::optional<geom::Box> box = geom::bounds_of(outline);
   if (!box) return std::nullopt;
   using geom::exact::clamp64;
   using i128 = __int128;
@@ -27,10 +27,12 @@ std::optional<geom::Shape> on_roll(const geom::Shape& outline, job::Axis way, Le
     }
     return out;
   };
-  std::vector<geom::Ring> holes;
-  holes.reserve(outline.holes.size());
-  for (const geom::Ring& hole : outline.holes) holes.push_back(map(hole));
-  return geom::Shape::with_holes(map(outline.outer), holes);
+  // As `Shape::with_holes` winds them, without copying the rings again.
+  geom::Shape out{map(outline.outer), {}};
+  geom::wind(out.outer, true);
+  out.holes.reserve(outline.holes.size());
+  for (const geom::Ring& hole : outline.holes) geom::wind(out.holes.emplace_back(map(hole)), false);
+  return out;
 }
 
 std::vector<std::vector<std::int64_t>> cuts_of(const RoomLay& room) {

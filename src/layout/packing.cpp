@@ -13,22 +13,28 @@ using i128 = __int128;
 using geom::exact::sat_add;
 
 // The stretches along (y0, y1) over which the outline covers the whole width 0 to `width`,
-// merged and ascending. Between two heights where some ring has a corner, a cross-section is
-// all of the width exactly when it meets two edges, both upright, at 0 and at `width`.
-std::vector<std::pair<std::int64_t, std::int64_t>> full_bands(const geom::Shape& shape,
-                                                              std::int64_t width) {
-  std::vector<std::int64_t> ys;
-  for (const auto ring : shape.rings()) {
+// merged and ascending, into `bands`. Between two heights where some ring has a corner, a
+// cross-section is all of the width exactly when it meets two edges, both upright, at 0 and at
+// `width`. Every roll question reads this of each of its cuts, so the lists are the thread's own.
+void full_bands(const geom::Shape& shape, std::int64_t width,
+                std::vector<std::pair<std::int64_t, std::int64_t>>& bands) {
+  thread_local std::vector<std::int64_t> ys;
+  ys.clear();
+  bands.clear();
+  const auto each_ring = [&](auto&& f) {
+    f(shape.outer);
+    for (const geom::Ring& hole : shape.holes) f(hole);
+  };
+  each_ring([&](const geom::Ring& ring) {
     for (const geom::Point p : ring) ys.push_back(p.y);
-  }
+  });
   std::sort(ys.begin(), ys.end());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-  std::vector<std::pair<std::int64_t, std::int64_t>> bands;
   for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
     const i128 mid2 = i128{ys[i]} + ys[i + 1];
     int crossings = 0;
     bool at_left = false, at_right = false, upright = true;
-    for (const auto ring : shape.rings()) {
+    each_ring([&](const geom::Ring& ring) {
       for (std::size_t k = 0; k < ring.size(); ++k) {
         const geom::Point p = ring[k], q = ring[k + 1 == ring.size() ? 0 : k + 1];
         if ((2 * i128{p.y} < mid2) == (2 * i128{q.y} < mid2)) continue;
@@ -37,7 +43,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> full_bands(const geom::Shape&
         at_left = at_left || (p.x == q.x && p.x == 0);
         at_right = at_right || (p.x == q.x && p.x == width);
       }
-    }
+    });
     if (crossings != 2 || !upright || !at_left || !at_right) continue;
     if (!bands.empty() && bands.back().second == ys[i]) {
       bands.back().second = ys[i + 1];
@@ -45,7 +51,6 @@ std::vector<std::pair<std::int64_t, std::int64_t>> full_bands(const geom::Shape&
       bands.emplace_back(ys[i], ys[i + 1]);
     }
   }
-  return bands;
 }
 
 // Whether the cut may ever nest into the drop, as far as the rectangles standing at the drop's
@@ -84,7 +89,7 @@ Fact fact_of(const nest::Cut& cut) {
   if (!cut.outline) return f;
   const geom::Shape& shape = *cut.outline;
   f.outline = true;
-  const std::optional<geom::Box> box = geom::bounds({shape});
+  const std::optional<geom::Box> box = geom::bounds_of(shape);
   const i128 area = shape.twice_area();
   if (!box || area <= 0 || box->least.x < 0 || box->least.y < 0 || box->greatest.x > cut.width.v ||
       box->greatest.y > cut.length.v) {
@@ -96,7 +101,8 @@ Fact fact_of(const nest::Cut& cut) {
   f.tail = Length{cut.length.v - box->greatest.y};
   // Where the outline fills the whole width nothing can nest; the rest of the drop's length is
   // spare, at its ends and between such stretches.
-  const auto bands = full_bands(shape, cut.width.v);
+  thread_local std::vector<std::pair<std::int64_t, std::int64_t>> bands;
+  full_bands(shape, cut.width.v, bands);
   if (bands.empty()) {
     f.spare_ends = cut.length;
     return f;

@@ -32,7 +32,7 @@ geom::Shape rectangle(job::Axis way, std::int64_t a, std::int64_t b, std::int64_
 }
 
 geom::Box pieces_box_of(const geom::Shape& shape) {
-  return geom::bounds({shape}).value_or(geom::Box{});
+  return geom::bounds_of(shape).value_or(geom::Box{});
 }
 
 // The parts of `shape` inside `clip` that have area, stably sorted by the key of their box.

@@ -558,7 +558,7 @@ std::optional<plan::View> seam_in_doorway(const Seam& seam, const plan::OpeningS
                                                  {p2.x, p2.y},
                                                  {sat_sub(p2.x, ox), sat_sub(p2.y, oy)},
                                                  {sat_sub(p1.x, ox), sat_sub(p1.y, oy)}});
-  const auto box = geom::bounds({floor});
+  const auto box = geom::bounds_of(floor);
   if (!box) return std::nullopt;
   const auto [lo_across, lo_along] = split(box->least.x, box->least.y, way);
   const auto [hi_across, hi_along] = split(box->greatest.x, box->greatest.y, way);

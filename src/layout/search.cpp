@@ -129,7 +129,7 @@ struct Search {
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
                                     std::optional<std::size_t> named,
                                     std::size_t fill_threads) const {
-    const Rooms turned_rooms = relaid(start.rooms, start.frees, ways, settings(), layout);
+    Rooms turned_rooms = relaid(start.rooms, start.frees, ways, settings(), layout);
     Rooms merged = base;
     for (std::size_t k = 0; k < merged.size() && k < turned_rooms.size(); ++k) {
       if (strips_changed(merged[k], turned_rooms[k])) merged[k] = turned_rooms[k];
@@ -138,7 +138,8 @@ struct Search {
     // Only the candidates' ranks and the winner's rooms are read, so none is packed into drops:
     // the remembered roll length is the one its drops would sum to.
     std::vector<Candidate<Rooms>> candidates;
-    candidates.push_back({rank_in(turned_rooms, stairs), turned_rooms});
+    const Rank turned_rank = rank_in(turned_rooms, stairs);
+    candidates.push_back({turned_rank, std::move(turned_rooms)});
     auto drafted = [&](std::uint16_t pay) {
       Rooms rooms = merged;
       draft_fills(rooms, settings(), true, stairs, pay, named, false, fill_threads);

@@ -103,25 +103,60 @@ void append_words(std::vector<std::int64_t>& key, const geom::Shape& shape) {
   });
 }
 
+// Rings of drops emptied on this thread, for the shapes put next: a packing weighed again
+// and again in the same drops then allocates no rings.
+thread_local std::vector<geom::Ring> spare_rings;
+
+geom::Ring spare_ring() {
+  if (spare_rings.empty()) return {};
+  geom::Ring ring = std::move(spare_rings.back());
+  spare_rings.pop_back();
+  ring.clear();
+  return ring;
+}
+
 }  // namespace
+
+void Bin::reset() {
+  for (Taken& t : taken) {
+    spare_rings.push_back(std::move(t.shape.outer));
+    for (geom::Ring& hole : t.shape.holes) spare_rings.push_back(std::move(hole));
+  }
+  twice_area = 0;
+  cuts.clear();
+  spots.clear();
+  nested.clear();
+  taken.clear();
+  refused.clear();
+  key.clear();
+  length = units::Length{};
+  used = units::Length{};
+  apart = false;
+}
 
 void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
   const std::int64_t x = spot.x.v, y = spot.y.v;
+  // Wound as `Shape::simple` and `Shape::with_holes` wind them, in place: a packing puts every
+  // one of its cuts.
   geom::Shape shape;
   if (nested_here || !cut.outline) {
     const std::int64_t x1 = sat_add(x, cut.width.v), y1 = sat_add(y, cut.length.v);
-    shape = geom::Shape::simple({{x, y}, {x1, y}, {x1, y1}, {x, y1}});
+    shape.outer = spare_ring();
+    shape.outer.assign({{x, y}, {x1, y}, {x1, y1}, {x, y1}});
+    geom::wind(shape.outer, true);
   } else {
-    auto moved = [&](const geom::Ring& ring) {
-      geom::Ring out;
+    auto moved = [&](const geom::Ring& ring, geom::Ring& out) {
+      out = spare_ring();
       out.reserve(ring.size());
       for (geom::Point p : ring) out.push_back({sat_add(p.x, x), sat_add(p.y, y)});
-      return out;
     };
-    std::vector<geom::Ring> holes;
-    holes.reserve(cut.outline->holes.size());
-    for (const geom::Ring& hole : cut.outline->holes) holes.push_back(moved(hole));
-    shape = geom::Shape::with_holes(moved(cut.outline->outer), holes);
+    moved(cut.outline->outer, shape.outer);
+    geom::wind(shape.outer, true);
+    shape.holes.reserve(cut.outline->holes.size());
+    for (const geom::Ring& hole : cut.outline->holes) {
+      moved(hole, shape.holes.emplace_back());
+      geom::wind(shape.holes.back(), false);
+    }
   }
   Taken t{.shape = {}, .least = spot, .greatest = spot};
   bool any = false;

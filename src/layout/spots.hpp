@@ -77,6 +77,10 @@ struct Bin {
   // rectangle to later nesting.
   void put(std::size_t index, const Cut& cut, Spot spot, bool nested_here);
 
+  // Empties the drop to be filled again on this thread, keeping the storage of its lists; its
+  // shapes' rings are kept for this thread's next `put`s.
+  void reset();
+
   // Whether the open rectangle from `low` to `high` keeps clear of every taken shape: no edge
   // passes through its inside and its centre is outside every shape. Touching its sides or
   // corners is clear; an empty rectangle is clear.
