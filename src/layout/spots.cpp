@@ -104,8 +104,14 @@ void append_words(std::vector<std::int64_t>& key, const geom::Shape& shape) {
 }
 
 // Rings of drops emptied on this thread, for the shapes put next: a packing weighed again
-// and again in the same drops then allocates no rings.
+// and again in the same drops then allocates no rings. Held to a bound, since a thread may
+// empty drops that others fill.
 thread_local std::vector<geom::Ring> spare_rings;
+constexpr std::size_t spare_rings_most = 1024;
+
+void spare(geom::Ring&& ring) {
+  if (spare_rings.size() < spare_rings_most) spare_rings.push_back(std::move(ring));
+}
 
 geom::Ring spare_ring() {
   if (spare_rings.empty()) return {};
@@ -119,8 +125,8 @@ geom::Ring spare_ring() {
 
 void Bin::reset() {
   for (Taken& t : taken) {
-    spare_rings.push_back(std::move(t.shape.outer));
-    for (geom::Ring& hole : t.shape.holes) spare_rings.push_back(std::move(hole));
+    spare(std::move(t.shape.outer));
+    for (geom::Ring& hole : t.shape.holes) spare(std::move(hole));
   }
   twice_area = 0;
   cuts.clear();
