@@ -28,6 +28,29 @@
 // 66.0 ms, cpu_ms 423; now 295/64.9 ms, cpu_ms 295/402, speed-up 4.5 (1 processor 245-355 ms
 // over the same minutes, before 346-410), and 55.6 ms, cpu_ms 355, with jemalloc. The glibc
 // run now matches jemalloc's before; the 6.4 asked at 8 is not reached.
+// Where the 8-processor wall goes (a scratch build timing each stage on the search's thread and
+// each item of the calls made outside any item; load 3-4, medians of 3; one processor's CPU in
+// brackets): the set-up's 60 rooms 7.1 ms for 45 ms of CPU (30), its serial rest 0.3 ms; the
+// set-up's tries 12.9 ms, CPU 84 (58), six items, the three nested finishes 12.7 ms each side by
+// side (alone the first takes 37 and the others 5, reading what it remembered); the climb's first
+// weighing 2.5 ms, CPU 14; the turns 13 ms, CPU 95 (97), 60 items alike (1.6-1.9 ms, the edited
+// room's 3.8); the first refill 10.3 ms, CPU 74 (57-73), 61 items; the sweep 1.1 and the length
+// with nothing nested 1.3; the end 3.5, of which 2-3 ms frees the shared roll memo (1,258 keys of
+// about 14 KB made on every thread: 0.4 ms on one processor) and 0.4 joins the crew. Threads sit
+// idle for at most a fifth of the run (8 x wall against CPU, spinning counted); the rest of the
+// shortfall is each item's CPU growing on 8 threads: the 1,258 packings are the same on any number
+// of threads but take 124 ms of CPU on one and 169-195 on eight, the spot memos (one a thread)
+// miss 651 times instead of 136, 8 one-processor copies of this benchmark side by side run 11%
+// slower each (one core 37%), and jemalloc preloaded gives 50.7 ms at 8 against 57.5 (cpu_ms 328
+// against 354; one processor the same). Tried and dropped, gaining nothing by turns: the set-up's
+// window try worked beside the climb (29 ms both ways), the roll memo freed side by side on the
+// crew or held in blocks per shard (the end stays 3.5-4 ms: the time goes in handing some 18 MB
+// back, not in the number of frees), glibc kept from trimming (14 times fewer page faults, the
+// same time). Kept: the climb's first weighing drafts its two seam pays side by side, 2.50 to
+// 2.32 ms. By turns (`nice -n -10 taskset -c 0-7`, load 2.5-3.3, three times each, medians), 1/8
+// processors: before 216/52.4 ms, cpu_ms 216/332, speed-up 4.1; now 227/55.0 ms, cpu_ms 227/335,
+// 4.1; 8 processors six times by turns, 54.4 before and 55.0 now: the same within the noise,
+// which reaches a tenth between runs of one build.
 #include <benchmark/benchmark.h>
 
 #include <ctime>

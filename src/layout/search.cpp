@@ -140,14 +140,17 @@ struct Search {
     std::vector<Candidate<Rooms>> candidates;
     const Rank turned_rank = rank_in(turned_rooms, stairs);
     candidates.push_back({turned_rank, std::move(turned_rooms)});
-    auto drafted = [&](std::uint16_t pay) {
+    std::vector<std::uint16_t> pays{0};
+    if (settings().seam_pay != 0) pays.push_back(settings().seam_pay);
+    // The pays' drafts are weighed side by side, each spreading its fills over the threads too,
+    // so that neither waits on the other's last fills.
+    std::vector<Candidate<Rooms>> drafted = in_parallel(pays, fill_threads, [&](std::uint16_t pay) {
       Rooms rooms = merged;
       draft_fills(rooms, settings(), true, stairs, pay, named, false, fill_threads);
       const Rank rank = rank_in(rooms, stairs);
-      candidates.push_back({rank, std::move(rooms)});
-    };
-    drafted(0);
-    if (settings().seam_pay != 0) drafted(settings().seam_pay);
+      return Candidate<Rooms>{rank, std::move(rooms)};
+    });
+    std::ranges::move(drafted, std::back_inserter(candidates));
     std::vector<Rank> ranks;
     for (const Candidate<Rooms>& c : candidates) ranks.push_back(c.rank);
     const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
