@@ -46,11 +46,14 @@
 // window try worked beside the climb (29 ms both ways), the roll memo freed side by side on the
 // crew or held in blocks per shard (the end stays 3.5-4 ms: the time goes in handing some 18 MB
 // back, not in the number of frees), glibc kept from trimming (14 times fewer page faults, the
-// same time). Kept: the climb's first weighing drafts its two seam pays side by side, 2.50 to
-// 2.32 ms. By turns (`nice -n -10 taskset -c 0-7`, load 2.5-3.3, three times each, medians), 1/8
-// processors: before 216/52.4 ms, cpu_ms 216/332, speed-up 4.1; now 227/55.0 ms, cpu_ms 227/335,
-// 4.1; 8 processors six times by turns, 54.4 before and 55.0 now: the same within the noise,
-// which reaches a tenth between runs of one build.
+// same time), and each list's first-pay finishes worked before its other tries so that those
+// read the first's packings (the set-up's tries 14.5 ms against 13: the 10 fill drafts side by
+// side of a layout weigh all 61 fills in one round, none moving, so a lone finish has no chain
+// to wait on but spreads no wider either). Kept: the climb's first weighing drafts its two seam
+// pays side by side, 2.50 to 2.32 ms. By turns (`nice -n -10 taskset -c 0-7`, load 2.5-3.3, three
+// times each, medians), 1/8 processors: before 216/52.4 ms, cpu_ms 216/332, speed-up 4.1; now
+// 227/55.0 ms, cpu_ms 227/335, 4.1; 8 processors six times by turns, 54.4 before and 55.0 now:
+// the same within the noise, which reaches a tenth between runs of one build.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
