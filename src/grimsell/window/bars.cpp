@@ -198,7 +198,7 @@ void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui
   begin_child_at("plan pane", plan);
   plan_pane(palette, zoom);
   ImGui::EndChild();
-  // The Seams and Cuts views' openings are made meanwhile, that switching to one is quick.
+  // The Seams and Cuts views' openings are made meanwhile, so that switching to one is quick.
   ask_opening(r, plan, palette, zoom);
 }
 
