@@ -43,10 +43,14 @@ bool pinched(const Ring& ring) {
 Shape Shape::simple(const Ring& ring) { return Shape{wound(ring, true), {}}; }
 
 Shape Shape::with_holes(const Ring& outer, const std::vector<Ring>& holes) {
-  Shape shape{wound(outer, true), {}};
-  shape.holes.reserve(holes.size());
-  for (const Ring& hole : holes) shape.holes.push_back(wound(hole, false));
+  Shape shape{outer, holes};
+  shape.wind();
   return shape;
+}
+
+void Shape::wind() {
+  geom::wind(outer, true);
+  for (Ring& hole : holes) geom::wind(hole, false);
 }
 
 __int128 Shape::twice_area() const {

@@ -58,6 +58,8 @@ struct Shape {
   static Shape simple(const Ring& ring);
   // The outer ring wound positive, each hole (in the given order) wound not positive.
   static Shape with_holes(const Ring& outer, const std::vector<Ring>& holes);
+  // The same winding given to this shape's own rings, in place.
+  void wind();
 
   // Twice the area in square sixteenths: |S(outer)| minus the sum of |S(hole)|; independent of
   // how the rings run. A shape whose outer ring is empty gives minus the sum of its holes.

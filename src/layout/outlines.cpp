@@ -29,9 +29,9 @@ std::optional<geom::Shape> on_roll(const geom::Shape& outline, job::Axis way, Le
   };
   // As `Shape::with_holes` winds them, without copying the rings again.
   geom::Shape out{map(outline.outer), {}};
-  geom::wind(out.outer, true);
   out.holes.reserve(outline.holes.size());
-  for (const geom::Ring& hole : outline.holes) geom::wind(out.holes.emplace_back(map(hole)), false);
+  for (const geom::Ring& hole : outline.holes) out.holes.push_back(map(hole));
+  out.wind();
   return out;
 }
 

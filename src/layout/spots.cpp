@@ -149,7 +149,6 @@ void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
     const std::int64_t x1 = sat_add(x, cut.width.v), y1 = sat_add(y, cut.length.v);
     shape.outer = spare_ring();
     shape.outer.assign({{x, y}, {x1, y}, {x1, y1}, {x, y1}});
-    geom::wind(shape.outer, true);
   } else {
     auto moved = [&](const geom::Ring& ring, geom::Ring& out) {
       out = spare_ring();
@@ -157,13 +156,10 @@ void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
       for (geom::Point p : ring) out.push_back({sat_add(p.x, x), sat_add(p.y, y)});
     };
     moved(cut.outline->outer, shape.outer);
-    geom::wind(shape.outer, true);
     shape.holes.reserve(cut.outline->holes.size());
-    for (const geom::Ring& hole : cut.outline->holes) {
-      moved(hole, shape.holes.emplace_back());
-      geom::wind(shape.holes.back(), false);
-    }
+    for (const geom::Ring& hole : cut.outline->holes) moved(hole, shape.holes.emplace_back());
   }
+  shape.wind();
   Taken t{.shape = {}, .least = spot, .greatest = spot};
   bool any = false;
   each_ring(shape, [&](const geom::Ring& ring) {

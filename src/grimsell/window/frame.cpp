@@ -192,7 +192,7 @@ void Viewer::show(ui::Window& window) {
   if (editor && !has_carpet()) seams_view = false;
   if (!seams_view) cuts_view = false;
   // 21. The ribbon's tab follows the view, unless the change came by hand.
-  const std::uint8_t kind = quote_view ? 3 : order_view ? 4 : cuts_view ? 2 : seams_view ? 1 : 0;
+  const std::uint8_t kind = view_now();
   if (kind != view_kind) {
     if (!tab_by_hand) {
       ribbon_tab = kind >= 3 ? 3 : kind >= 1 ? 1 : 0;

@@ -200,6 +200,24 @@ void Viewer::bring_into_view(const ui::Rect& pane) {
   camera.fitted_rect.reset();
 }
 
+namespace {
+
+// The slot's newest opening once its worker made it, kept until it is taken or a newer one comes.
+void keep_made(Viewer::OpeningSlot& slot) {
+  if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
+    slot.made = std::move(*made);
+}
+
+// The opening the slot's worker is making: asked, and neither made nor given up.
+bool opening_on_its_way(Viewer::OpeningSlot& slot) {
+  if (!slot.making || !slot.asked) return false;
+  keep_made(slot);
+  if (slot.made && slot.made->key == *slot.asked) return false;
+  return slot.making->busy();
+}
+
+}  // namespace
+
 OpeningKey Viewer::opening_key(ui::Vec canvas, float legend, ui::Zoom zoom) const {
   return {editor->plan_revision,
           layout_current() ? std::optional<std::uint64_t>(layout_at) : std::nullopt,
@@ -256,8 +274,7 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
         opening_key({std::max(pane.size.x, 1.0f), std::max(pane.size.y, 1.0f)}, reserve, zoom);
     // The last one made stays until its successor comes: while the layout is being made, the
     // fit and the drawing of one made without it still serve.
-    if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
-      slot.made = std::move(*made);
+    keep_made(slot);
     if (slot.asked == key) continue;
     slot.asked = key;
     if (slot.made && slot.made->key == key) continue;  // made before the view last showed
@@ -276,27 +293,13 @@ void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   OpeningSlot& slot = openings[cuts_view ? 1 : 0];
   slot.asked.reset();
   if (!slot.making || !editor || installed == nullptr) return;
-  if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
-    slot.made = std::move(*made);
+  keep_made(slot);
   if (!slot.made) return;
   const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
   if (!needs_fit(camera, canvas)) return;
   grimsell::take_opening(std::move(*taken), opening_key(canvas.size, legend_reserve, zoom),
                          installed->fonts, look, canvas, camera, canvas_caches);
 }
-
-namespace {
-
-// The opening the slot's worker is making: asked, and neither made nor given up.
-bool opening_on_its_way(Viewer::OpeningSlot& slot) {
-  if (!slot.making || !slot.asked) return false;
-  if (std::optional<std::shared_ptr<SeamsOpening>> made = slot.making->take())
-    slot.made = std::move(*made);
-  if (slot.made && slot.made->key == *slot.asked) return false;
-  return slot.making->busy();
-}
-
-}  // namespace
 
 bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
   if (switch_settling) return false;

@@ -50,13 +50,29 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
   Viewer::OpeningSlot& slot(chrome::Tab tab = chrome::Tab::Seams) {
     return v->openings[tab == chrome::Tab::Cuts ? 1 : 0];
   }
-  Shown switched(chrome::Tab tab = chrome::Tab::Seams) {
-    v->show_tab(tab);
-    frame();
+  // What the canvas shows now.
+  Shown shown() const {
     Shown s{v->camera, std::nullopt, nullptr};
     if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
     if (v->canvas_caches.pieces) s.pieces = v->canvas_caches.pieces->value;
     return s;
+  }
+  Shown switched(chrome::Tab tab = chrome::Tab::Seams) {
+    v->show_tab(tab);
+    frame();
+    return shown();
+  }
+  // The whole house with its openings made in the plan view, then `from` shown and the plan
+  // moved `feet` to the right there, a frame drawn: the new openings are asked and held.
+  void edited_in(chrome::Tab from, std::int64_t feet) {
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    refuse = true;
+    made_ahead();
+    if (HasFatalFailure()) return;
+    v->show_tab(from);
+    frame();
+    ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * feet, 0));
+    frame();
   }
   // The same Seams frame again with nothing made ahead and nothing kept: the canvas's own.
   Shown made_in_frame() {
@@ -67,10 +83,7 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
     v->canvas_caches = {};
     v->camera.fitted = false;
     frame();
-    Shown s{v->camera, std::nullopt, nullptr};
-    if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
-    if (v->canvas_caches.pieces) s.pieces = v->canvas_caches.pieces->value;
-    return s;
+    return shown();
   }
   static void same(const Shown& a, const Shown& b) {
     EXPECT_EQ(a.camera, b.camera);
@@ -152,7 +165,7 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
   frame();
   ASSERT_TRUE(v->layout_current());
   EXPECT_EQ(v->camera.scale, fitted.scale) << "the fit made ahead";
-  const Shown early{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
+  const Shown early = shown();
   same(early, made_in_frame());
 }
 
@@ -175,14 +188,8 @@ TEST_F(SeamsOpenings, AnOpeningAskedFromAnotherViewIsTheOneTheSwitchWouldMake) {
     SCOPED_TRACE(c.name);
     w.scale = ui::Zoom{c.text};
     installed = ui::install(look, w.scale);
-    opened(test_samples::sample_job("2026-06-22_whole-house").value());
-    refuse = true;
-    made_ahead();
+    edited_in(c.from, 1);
     if (HasFatalFailure()) return;
-    v->show_tab(c.from);
-    frame();
-    ASSERT_FALSE(ed().move_groups({0}, 16 * 12, 0));
-    frame();
     ASSERT_TRUE(slot(c.to).making->held()) << "asked for the plan as it is";
     ASSERT_TRUE(slot(c.to).making->run_held());
     frame();
@@ -219,15 +226,9 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    opened(test_samples::sample_job("2026-06-22_whole-house").value());
-    refuse = true;
-    made_ahead();
+    edited_in(way.from, 20);
     if (HasFatalFailure()) return;
-    v->show_tab(way.from);
-    frame();
     const std::uint8_t from = v->view_now();
-    ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
-    frame();
     ASSERT_TRUE(slot(way.view).making->held()) << "asked for the plan as it is";
     way.ask(*this);
     frame();
@@ -240,18 +241,14 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
     EXPECT_TRUE(v->seams_view);
     EXPECT_EQ(v->cuts_view, way.view == chrome::Tab::Cuts);
     EXPECT_FALSE(slot(way.view).made) << "the opening was taken";
-    const Shown opened{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
+    const Shown opened = shown();  // before the frame below changes it
     same(opened, made_in_frame());
   }
 }
 
 TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsAsked) {
-  opened(test_samples::sample_job("2026-06-22_whole-house").value());
-  refuse = true;
-  made_ahead();
+  edited_in(chrome::Tab::Plan, 20);
   if (HasFatalFailure()) return;
-  ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
-  frame();
   // Another view asked meanwhile is the one that opens, and the opening coming later opens
   // nothing.
   v->show_tab(chrome::Tab::Seams);
@@ -276,7 +273,7 @@ TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsA
   v->show_tab(chrome::Tab::Seams);
   frame();
   EXPECT_TRUE(v->seams_view);
-  const Shown own{v->camera, v->canvas_caches.base->value, v->canvas_caches.pieces->value};
+  const Shown own = shown();
   same(own, made_in_frame());
 }
 

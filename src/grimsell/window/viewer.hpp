@@ -417,10 +417,10 @@ public:
   std::shared_ptr<const TextCopy> marks_text;
   // The key and opening boxes the run under way places its piece labels for, when it does.
   std::optional<PiecesAhead> run_pieces;
-  // The Seams and Cuts views as they would open, made on workers while the plan view shows
-  // (canvas/seams_opening.hpp). Each view's: its worker, the key
-  // last asked of it (none once the view showed, so that coming back asks again), the opening
-  // taken from it, and the legend's room in its pane with what that was laid out for.
+  // The Seams and Cuts views as they would open, made on workers while another view shows
+  // (canvas/seams_opening.hpp). Each view's: its worker, the key last asked of it (none once the
+  // view showed, so that leaving it asks again), the opening made and not yet taken, and the
+  // legend's room in its pane with what that was laid out for.
   struct OpeningLegendFor {
     ui::Rect pane;
     std::optional<ui::Rect> tool_row;
@@ -445,16 +445,16 @@ public:
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                    const app::theme::Palette& palette, ui::Zoom zoom);
   std::optional<std::pair<ui::Rect, ui::Rect>> opening_area;  // the last plan area and box
-  // The view showing, as `view_kind` counts.
+  // The view showing, as `view_kind` counts it.
   std::uint8_t view_now() const {
     return quote_view ? 3 : order_view ? 4 : cuts_view ? 2 : seams_view ? 1 : 0;
   }
   // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
   // the opening was made for it.
   void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
-  // A switch from the plan view to the Seams or Cuts view whose opening is on its way waits for
-  // it, a frame or two, rather than making its own in one frame: which view, how it opens, and
-  // until when it waits at most.
+  // A switch to the Seams or Cuts view whose opening is on its way waits for it, a frame or two,
+  // rather than making its own in one frame: which view, how it opens, and until when it waits
+  // at most.
   struct SwitchWaits {
     bool cuts = false;
     std::uint8_t from = 0;  // the view it waits in, as `view_kind` counts
@@ -467,7 +467,7 @@ public:
   // Whether the switch to the view waits for its opening; `open` carries it out once it came.
   bool wait_for_opening(bool cuts, std::function<void()> open);
   // A waiting switch is carried out once its opening came, no longer comes, or waited too long;
-  // meanwhile the plan view asks for frames.
+  // meanwhile the view it waits in asks for frames.
   void switch_when_opened();
   std::uint64_t numbers_hidden = 0;  // numbers left off the plan for want of room
   // The words the plan pane leaves for the status bar while rooms are moved or measured, or the
