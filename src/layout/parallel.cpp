@@ -250,16 +250,19 @@ void* crew_worker(void* arg) {
 // deeper, one at a time, rather than sit idle: most of those are what its helpers' own items
 // wait on, and none is a whole try of a shallower call that would keep it from its own answer.
 void crew_call(run::Crew::Shared& crew, Call& call, std::size_t threads) {
+  bool start = false;
   {
     const std::lock_guard hold(crew.lock);
-    if (!crew.started) {
-      crew.started = true;
-      start_workers(crew.wanted, crew_worker, &crew, crew.workers);
-    }
+    start = !crew.started;
+    crew.started = true;
     call.helpers = threads - 1;
     crew.open.push_back(&call);
     if (crew.stir()) crew.stirred.notify_all();
   }
+  // Started outside the lock, with the call already open: started under it, each worker waited
+  // for the last to be started before it could take an item. Only this thread touches the list of
+  // workers until the crew dies.
+  if (start) start_workers(crew.wanted, crew_worker, &crew, crew.workers);
   call.loop();
   std::unique_lock hold(crew.lock);
   std::erase(crew.open, &call);
