@@ -1,10 +1,12 @@
-// The hasher of the carpet layout's per-thread memo tables (the roll lengths of packing and the
-// leftover spots of nesting): FxHash over 64-bit words. It affects only how fast a lookup is,
-// never an answer, and it is cheap because the keys are long lists of small numbers.
+// The hashers of the carpet layout's memo tables (the roll lengths of packing and the leftover
+// spots of nesting): FxHash over 64-bit words, and for the roll lengths' long keys the same in
+// four lanes. They affect only how fast a lookup is, never an answer, and they are cheap because
+// the keys are long lists of small numbers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace layout::fx {
@@ -22,6 +24,27 @@ struct Fx {
     std::uint64_t state = mix(0, key.size());
     for (const std::int64_t word : key) state = mix(state, static_cast<std::uint64_t>(word));
     return static_cast<std::size_t>(state);
+  }
+};
+
+// The same mixing in four states side by side, word k into state k mod 4, folded into one at the
+// end: the roll memo's keys run to a couple of thousand words, and one state makes every word
+// wait on the multiplication before it.
+inline std::uint64_t wide(std::span<const std::int64_t> words) {
+  std::uint64_t state[4] = {mix(0, words.size()), 1, 2, 3};
+  std::size_t i = 0;
+  for (; i + 4 <= words.size(); i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      state[k] = mix(state[k], static_cast<std::uint64_t>(words[i + k]));
+    }
+  }
+  for (; i < words.size(); ++i) state[0] = mix(state[0], static_cast<std::uint64_t>(words[i]));
+  return mix(mix(mix(state[0], state[1]), state[2]), state[3]);
+}
+
+struct Wide {
+  std::size_t operator()(const std::vector<std::int64_t>& key) const noexcept {
+    return static_cast<std::size_t>(wide(key));
   }
 };
 

@@ -4,11 +4,13 @@
 #include <array>
 #include <cassert>
 #include <condition_variable>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <numeric>
 #include <span>
+#include <type_traits>
 
 #include "geom/exact.hpp"
 #include "layout/first_fit.hpp"
@@ -346,48 +348,89 @@ std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings& setti
   return groups;
 }
 
+// The words of a share's keys, written one after another into large blocks. A search of a large
+// job enters a thousand keys or so of many kilobytes each; one allocation per key made the search's
+// end hand all those megabytes back to the system, key by key, which on eight threads took several
+// milliseconds while the layout waited. The blocks are kept for the next share instead, up to a
+// bound, and a key longer than a block gets a block of its own, which is not kept. Called under
+// the lock of the shard that owns it.
+class KeyWords {
+public:
+  static constexpr std::size_t block_words = std::size_t{1} << 16;
+
+  KeyWords() = default;
+  KeyWords(const KeyWords&) = delete;
+  KeyWords& operator=(const KeyWords&) = delete;
+  ~KeyWords() {
+    const std::lock_guard hold(spare_lock);
+    for (Block& b : blocks_) {
+      if (b.size == block_words && spare.size() < spare_most) spare.push_back(std::move(b.words));
+    }
+  }
+
+  // A copy of `words` that lives as long as this store.
+  std::span<const std::int64_t> keep(std::span<const std::int64_t> words) {
+    if (blocks_.empty() || blocks_.back().size - used_ < words.size()) {
+      Block b;
+      b.size = std::max(block_words, words.size());
+      if (b.size == block_words) {
+        const std::lock_guard hold(spare_lock);
+        if (!spare.empty()) {
+          b.words = std::move(spare.back());
+          spare.pop_back();
+        }
+      }
+      if (!b.words) b.words = std::make_unique_for_overwrite<std::int64_t[]>(b.size);
+      blocks_.push_back(std::move(b));
+      used_ = 0;
+    }
+    std::int64_t* const at = blocks_.back().words.get() + used_;
+    std::ranges::copy(words, at);
+    used_ += words.size();
+    return {at, words.size()};
+  }
+
+private:
+  struct Block {
+    std::unique_ptr<std::int64_t[]> words;
+    std::size_t size = 0;
+  };
+  // 32 MiB: a search of the 60-room grid fills about 18.
+  static constexpr std::size_t spare_most = 64;
+  static inline std::mutex spare_lock;
+  static inline std::vector<std::unique_ptr<std::int64_t[]>> spare;
+
+  std::vector<Block> blocks_;
+  std::size_t used_ = 0;  // words taken in the last block
+};
+
 // Sharded so that threads asking about different layouts seldom meet at one lock. A layout is
 // entered before it is packed; its answer is read only once `ready` is set under its shard's
-// lock. Packing happens outside the lock.
+// lock. Packing happens outside the lock. Entries are never taken out while the share lives, so
+// one stays where it was entered.
 struct RollShare {
   struct Entry {
     Length roll{};
     bool ready = false;
   };
-  // A key looked up without copying it: the words with their hash, worked out once.
-  struct Words {
+  // The words with their hash, worked out once; a lookup's words are the asking thread's own.
+  struct Key {
     std::size_t hash = 0;
     std::span<const std::int64_t> words;
   };
-  struct Key {
-    std::size_t hash = 0;
-    std::vector<std::int64_t> words;
-  };
   struct Hash {
-    using is_transparent = void;
     std::size_t operator()(const Key& k) const noexcept { return k.hash; }
-    std::size_t operator()(const Words& w) const noexcept { return w.hash; }
   };
   struct Same {
-    using is_transparent = void;
-    static bool equal(std::size_t ha, std::span<const std::int64_t> a, std::size_t hb,
-                      std::span<const std::int64_t> b) {
-      return ha == hb && std::ranges::equal(a, b);
-    }
     bool operator()(const Key& a, const Key& b) const {
-      return equal(a.hash, a.words, b.hash, b.words);
-    }
-    bool operator()(const Words& a, const Key& b) const {
-      return equal(a.hash, a.words, b.hash, b.words);
-    }
-    bool operator()(const Key& a, const Words& b) const {
-      return equal(a.hash, a.words, b.hash, b.words);
+      return a.hash == b.hash && std::ranges::equal(a.words, b.words);
     }
   };
   struct Shard {
     std::mutex lock;
     std::condition_variable packed;
-    std::unordered_map<Key, std::shared_ptr<Entry>, Hash, Same> entries;
+    KeyWords words;
+    std::unordered_map<Key, Entry, Hash, Same> entries;
   };
   std::array<Shard, 16> shards;
 };
@@ -399,12 +442,12 @@ thread_local RollShare* ROLL_SHARE = nullptr;
 // packed it or is packing it.
 Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& settings, bool nest,
                    bool share) {
-  const std::size_t hash = fx::Fx{}(roll_key);
+  const std::size_t hash = fx::wide(roll_key);
   RollShare::Shard& shard = memo.shards[(hash >> 60) % memo.shards.size()];
   std::unique_lock held(shard.lock);
-  if (const auto hit = shard.entries.find(RollShare::Words{hash, roll_key});
+  if (const auto hit = shard.entries.find(RollShare::Key{hash, roll_key});
       hit != shard.entries.end()) {
-    const std::shared_ptr<RollShare::Entry> e = hit->second;
+    const RollShare::Entry* const e = &hit->second;
     // Meanwhile the thread works items the crew has open beside or beneath the one it is in;
     // `roll_key`, which they write, is not read again here.
     while (!e->ready) {
@@ -415,8 +458,8 @@ Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& sett
     }
     return e->roll;
   }
-  auto e = std::make_shared<RollShare::Entry>();
-  shard.entries.emplace(RollShare::Key{hash, roll_key}, e);
+  RollShare::Entry* const e =
+      &shard.entries.try_emplace(RollShare::Key{hash, shard.words.keep(roll_key)}).first->second;
   held.unlock();
   Question q = question_of(rooms, settings, nest);
   const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
@@ -468,12 +511,14 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
         key.push_back(-1);
         continue;
       }
+      // A point is its two words, x then y: the ring goes in as one copy.
+      static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
+                    std::is_trivially_copyable_v<geom::Point>);
       auto ring_words = [&](const geom::Ring& ring) {
         key.push_back(static_cast<std::int64_t>(ring.size()));
-        for (const geom::Point p : ring) {
-          key.push_back(p.x);
-          key.push_back(p.y);
-        }
+        const std::size_t at = key.size();
+        key.resize(at + 2 * ring.size());
+        std::memcpy(key.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
       };
       ring_words(piece.shape->outer);
       for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);

@@ -90,7 +90,7 @@ Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLa
                  const Settings& settings, bool nest, bool share);
 
 // The roll-length memo: the packing question as words to the roll length.
-using RollMemo = std::unordered_map<std::vector<std::int64_t>, Length, fx::Fx>;
+using RollMemo = std::unordered_map<std::vector<std::int64_t>, Length, fx::Wide>;
 extern thread_local RollMemo ROLLS;
 
 }  // namespace layout

@@ -277,6 +277,43 @@ TEST_F(Packing, ASharedRollMemoAnswersEveryThreadAsPackingAloneAndDiesWithItsOwn
   EXPECT_EQ(ROLLS.size(), 1u);
 }
 
+TEST_F(Packing, ASharedRollMemoKeepsLongQuestionsWholeAcrossItsStoreAndTheNextShare) {
+  // Layouts alike but for their last room's cut, behind a first room whose outline has many
+  // points: their questions differ only in their last words, take several of the store's blocks
+  // between them, and one is longer than a block. Each must get its own answer, in one share
+  // and again in a second one that reuses the first's blocks.
+  const Settings s = pack_roll(400);
+  const auto outlined = [](std::size_t points) {
+    geom::Ring ring;
+    for (std::size_t k = 0; k < points; ++k) ring.push_back({static_cast<std::int64_t>(k), 0});
+    ring.push_back({static_cast<std::int64_t>(points), 250});
+    Piece p = cut(300, 250);
+    p.shape = geom::Shape::simple(ring);
+    return p;
+  };
+  std::vector<std::vector<RoomLay>> layouts;
+  for (std::int64_t k = 0; k < 40; ++k) {
+    const std::size_t points = k == 7 ? 40'000 : 1'500;
+    layouts.push_back({room({outlined(points)}), room({cut(100 + 10 * k, 300)})});
+  }
+  std::vector<Length> alone;
+  for (const std::vector<RoomLay>& rooms : layouts) {
+    alone.push_back(total(pack(rooms, s, false, false)));
+  }
+  std::vector<std::size_t> items(2 * layouts.size());
+  std::iota(items.begin(), items.end(), std::size_t{0});
+  const run::Pose machine(4);
+  for (int share_made = 0; share_made < 2; ++share_made) {
+    const SharedRolls share;
+    const auto got = in_parallel(items, 4, [&](std::size_t k) {
+      return roll_of(layouts[k % layouts.size()], s, false, false);
+    });
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      EXPECT_EQ(got[k], alone[k % layouts.size()]) << share_made << " " << k;
+    }
+  }
+}
+
 TEST_F(Packing, RollWithARoomInPlaceAnswersAsTheListWithItReplaced) {
   // Each room of the list stood in for by one of other pieces, a stair flight among them, with
   // the memo cold and warm: every answer is the one the copied list gets.
