@@ -516,6 +516,7 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
                     std::is_trivially_copyable_v<geom::Point>);
       auto ring_words = [&](const geom::Ring& ring) {
         key.push_back(static_cast<std::int64_t>(ring.size()));
+        if (ring.empty()) return;
         const std::size_t at = key.size();
         key.resize(at + 2 * ring.size());
         std::memcpy(key.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
