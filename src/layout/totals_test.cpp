@@ -14,7 +14,8 @@ Piece stair_piece(std::int64_t width, std::int64_t length) {
   Piece p;
   p.width = Length{width};
   p.length = Length{length};
-  p.cut = Length{length + 1000};  // never counted
+  // Never counted; held at the largest length, since some cases give the largest length itself.
+  p.cut = Length{length > most - 1000 ? most : length + 1000};
   p.run = StepRun{1, 3, false};
   return p;
 }
