@@ -53,7 +53,14 @@
 // pays side by side, 2.50 to 2.32 ms. By turns (`nice -n -10 taskset -c 0-7`, load 2.5-3.3, three
 // times each, medians), 1/8 processors: before 216/52.4 ms, cpu_ms 216/332, speed-up 4.1; now
 // 227/55.0 ms, cpu_ms 227/335, 4.1; 8 processors six times by turns, 54.4 before and 55.0 now:
-// the same within the noise, which reaches a tenth between runs of one build.
+// the same within the noise, which reaches a tenth between runs of one build. Then the shared roll
+// memo's keys written into blocks the next search reuses (its end freed them one by one: 3.3 ms on
+// 8 processors, now 0.15) and the crew's workers started with the first call open, outside its
+// lock: by turns (`nice -n -10 taskset -c 0-7`, load 1.2-4, five times each, medians, three
+// sessions), 1/8 processors before 216.7/48.2, 222.8/46.9 and 223.7/47.8 ms, speed-up 4.5-4.75;
+// now 206.4/38.0, 202.9/39.0 and 206.2/38.4 ms, speed-up 5.2-5.4. Eight one-processor copies side
+// by side on cores 0-7 took 213-219 ms on five and 252-347 on three (226 alone): the host shares
+// some of these cores, so together they do the work of about 7.2 undisturbed ones.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
