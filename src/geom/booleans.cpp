@@ -16,16 +16,14 @@ namespace {
 
 bool in_range(const std::vector<Shape>& shapes) {
   const auto fits = [](std::int64_t c) { return c <= coord_limit && c >= -coord_limit; };
-  const auto ring_fits = [&](const Ring& ring) {
-    return std::all_of(ring.begin(), ring.end(), [&](Point p) { return fits(p.x) && fits(p.y); });
-  };
+  bool all = true;
   for (const Shape& shape : shapes) {
-    if (!ring_fits(shape.outer)) return false;
-    for (const Ring& hole : shape.holes) {
-      if (!ring_fits(hole)) return false;
-    }
+    each_ring(shape, [&](const Ring& ring) {
+      all = all &&
+            std::all_of(ring.begin(), ring.end(), [&](Point p) { return fits(p.x) && fits(p.y); });
+    });
   }
-  return true;
+  return all;
 }
 
 // Each shape's outer ring, then its holes, shapes in order; points unchanged (no rewinding).
@@ -40,10 +38,7 @@ ClipperLib::Paths paths(const std::vector<Shape>& shapes) {
     path.reserve(ring.size());
     for (Point p : ring) path.emplace_back(p.x, p.y);
   };
-  for (const Shape& shape : shapes) {
-    add(shape.outer);
-    for (const Ring& hole : shape.holes) add(hole);
-  }
+  for (const Shape& shape : shapes) each_ring(shape, add);
   return out;
 }
 

@@ -83,8 +83,7 @@ void grow(std::optional<Box>& box, const Ring& ring) {
 }
 
 void grow(std::optional<Box>& box, const Shape& shape) {
-  grow(box, shape.outer);
-  for (const Ring& hole : shape.holes) grow(box, hole);
+  each_ring(shape, [&](const Ring& ring) { grow(box, ring); });
 }
 
 }  // namespace

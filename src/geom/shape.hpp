@@ -72,6 +72,14 @@ struct Shape {
   friend bool operator==(const Shape&, const Shape&) = default;
 };
 
+// Calls f(ring) for the outer ring, then each hole in order: `rings()` without building a list,
+// for loops run on every shape of a packing.
+template <typename F>
+void each_ring(const Shape& shape, F&& f) {
+  f(shape.outer);
+  for (const Ring& hole : shape.holes) f(hole);
+}
+
 // A box given by its least and its greatest corner.
 struct Box {
   Point least;

@@ -21,11 +21,7 @@ void full_bands(const geom::Shape& shape, std::int64_t width,
   thread_local std::vector<std::int64_t> ys;
   ys.clear();
   bands.clear();
-  const auto each_ring = [&](auto&& f) {
-    f(shape.outer);
-    for (const geom::Ring& hole : shape.holes) f(hole);
-  };
-  each_ring([&](const geom::Ring& ring) {
+  geom::each_ring(shape, [&](const geom::Ring& ring) {
     for (const geom::Point p : ring) ys.push_back(p.y);
   });
   std::sort(ys.begin(), ys.end());
@@ -34,7 +30,7 @@ void full_bands(const geom::Shape& shape, std::int64_t width,
     const i128 mid2 = i128{ys[i]} + ys[i + 1];
     int crossings = 0;
     bool at_left = false, at_right = false, upright = true;
-    each_ring([&](const geom::Ring& ring) {
+    geom::each_ring(shape, [&](const geom::Ring& ring) {
       for (std::size_t k = 0; k < ring.size(); ++k) {
         const geom::Point p = ring[k], q = ring[k + 1 == ring.size() ? 0 : k + 1];
         if ((2 * i128{p.y} < mid2) == (2 * i128{q.y} < mid2)) continue;

@@ -19,11 +19,7 @@ using geom::exact::floor_div;
 using geom::exact::sat_add;
 using geom::exact::sat_sub;
 
-template <typename F>
-void each_ring(const geom::Shape& shape, F&& f) {
-  f(shape.outer);
-  for (const geom::Ring& hole : shape.holes) f(hole);
-}
+using geom::each_ring;
 
 // Calls f(p, q) for every edge of every ring, the closing edge included.
 template <typename F>
