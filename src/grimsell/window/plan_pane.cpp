@@ -239,6 +239,9 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
   // The toolkit sizes a child area in whole pixels, rounded down.
   const auto whole = [](float size) { return std::floor(std::max(size, 1.0f)); };
   opening_area = {area, plan_box};
+  // Copied once for both views' openings when both are asked in one frame.
+  std::shared_ptr<const plan::Plan> plan;
+  std::shared_ptr<const layout::Layout> laid;
   for (std::size_t view = 0; view < openings.size(); ++view) {
     if (view_now() == view + 1) continue;  // the view showing opened already
     OpeningSlot& slot = openings[view];
@@ -280,10 +283,10 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
     if (slot.made && slot.made->key == key) continue;  // made before the view last showed
     if (!marks_text || !marks_text->of(installed->fonts, look, zoom))
       marks_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
-    std::shared_ptr<const layout::Layout> laid;
-    if (key.layout) laid = std::make_shared<const layout::Layout>(*layout);
-    slot.making->ask([plan = editor->plan, laid = std::move(laid), text = marks_text, key] {
-      return std::make_shared<SeamsOpening>(make_opening(plan, laid.get(), text, key));
+    if (!plan) plan = std::make_shared<const plan::Plan>(editor->plan);
+    if (key.layout && !laid) laid = std::make_shared<const layout::Layout>(*layout);
+    slot.making->ask([plan, laid, text = marks_text, key] {
+      return std::make_shared<SeamsOpening>(make_opening(*plan, laid.get(), text, key));
     });
   }
 }
