@@ -58,6 +58,22 @@ Length total(const std::vector<Group>& groups) {
   return Length{sum};
 }
 
+// What packing each layout alone gives: the answers a shared memo must hand back.
+std::vector<Length> packed_alone(const std::vector<std::vector<RoomLay>>& layouts,
+                                 const Settings& s, bool nest) {
+  std::vector<Length> alone;
+  for (const std::vector<RoomLay>& rooms : layouts)
+    alone.push_back(total(pack(rooms, s, nest, false)));
+  return alone;
+}
+
+// Item k asks layout k % layouts, so each is asked `times` over.
+std::vector<std::size_t> asked_over(std::size_t layouts, std::size_t times) {
+  std::vector<std::size_t> items(times * layouts);
+  std::iota(items.begin(), items.end(), std::size_t{0});
+  return items;
+}
+
 class Packing : public ::testing::Test {
 protected:
   void SetUp() override { forget_call(); }
@@ -237,12 +253,8 @@ TEST_F(Packing, ASharedRollMemoAnswersEveryThreadAsPackingAloneAndDiesWithItsOwn
       {room({cut(120, 200), cut(90, 180), cut(60, 150)})},
       {room({cut(500, 400)}), room({cut(200, 390), cut(210, 10)})},
   };
-  std::vector<Length> alone;
-  for (const std::vector<RoomLay>& rooms : layouts) {
-    alone.push_back(total(pack(rooms, s, true, false)));
-  }
-  std::vector<std::size_t> items(4 * layouts.size());
-  std::iota(items.begin(), items.end(), std::size_t{0});
+  const std::vector<Length> alone = packed_alone(layouts, s, true);
+  const std::vector<std::size_t> items = asked_over(layouts.size(), 4);
   const run::Pose machine(4);
   {
     const SharedRolls share;
@@ -296,12 +308,8 @@ TEST_F(Packing, ASharedRollMemoKeepsLongQuestionsWholeAcrossItsStoreAndTheNextSh
     const std::size_t points = k == 7 ? 40'000 : 1'500;
     layouts.push_back({room({outlined(points)}), room({cut(100 + 10 * k, 300)})});
   }
-  std::vector<Length> alone;
-  for (const std::vector<RoomLay>& rooms : layouts) {
-    alone.push_back(total(pack(rooms, s, false, false)));
-  }
-  std::vector<std::size_t> items(2 * layouts.size());
-  std::iota(items.begin(), items.end(), std::size_t{0});
+  const std::vector<Length> alone = packed_alone(layouts, s, false);
+  const std::vector<std::size_t> items = asked_over(layouts.size(), 2);
   const run::Pose machine(4);
   for (int share_made = 0; share_made < 2; ++share_made) {
     const SharedRolls share;
