@@ -234,50 +234,40 @@ void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
   state.counters["switch_ms"] = switch_ms / runs;
 }
 
-void SeamsViewOpenedHouse(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), Opening::Ahead);
-}
-BENCHMARK(SeamsViewOpenedHouse)->Unit(benchmark::kMillisecond)->UseManualTime();
+// The switches measured, by name: the job, how its opening is made, and the view switched to (the
+// Cuts view's plan stands over the cuts table).
+struct LiveSwitch {
+  const char* name;
+  bool house;  // the whole-house sample, else the 60-room grid
+  Opening opening;
+  grimsell::chrome::Tab tab;
+};
+constexpr LiveSwitch live_switches[] = {
+    {"SeamsViewOpenedHouse", true, Opening::Ahead, grimsell::chrome::Tab::Seams},
+    {"SeamsViewOpenedGrid", false, Opening::Ahead, grimsell::chrome::Tab::Seams},
+    {"CutsViewOpenedGrid", false, Opening::Ahead, grimsell::chrome::Tab::Cuts},
+    {"CutsViewOpenedGridJustAsked", false, Opening::JustAsked, grimsell::chrome::Tab::Cuts},
+    {"CutsViewOpenedGridNotAhead", false, Opening::InFrame, grimsell::chrome::Tab::Cuts},
+    {"SeamsViewOpenedHouseJustAsked", true, Opening::JustAsked, grimsell::chrome::Tab::Seams},
+    {"SeamsViewOpenedGridJustAsked", false, Opening::JustAsked, grimsell::chrome::Tab::Seams},
+    {"SeamsViewOpenedHouseNotAhead", true, Opening::InFrame, grimsell::chrome::Tab::Seams},
+    {"SeamsViewOpenedGridNotAhead", false, Opening::InFrame, grimsell::chrome::Tab::Seams},
+};
 
-void SeamsViewOpenedGrid(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), Opening::Ahead);
-}
-BENCHMARK(SeamsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// The same switch to the Cuts view, whose plan stands over the cuts table.
-void CutsViewOpenedGrid(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), Opening::Ahead, grimsell::chrome::Tab::Cuts);
-}
-BENCHMARK(CutsViewOpenedGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void CutsViewOpenedGridJustAsked(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), Opening::JustAsked, grimsell::chrome::Tab::Cuts);
-}
-BENCHMARK(CutsViewOpenedGridJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void CutsViewOpenedGridNotAhead(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), Opening::InFrame, grimsell::chrome::Tab::Cuts);
-}
-BENCHMARK(CutsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void SeamsViewOpenedHouseJustAsked(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), Opening::JustAsked);
-}
-BENCHMARK(SeamsViewOpenedHouseJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void SeamsViewOpenedGridJustAsked(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), Opening::JustAsked);
-}
-BENCHMARK(SeamsViewOpenedGridJustAsked)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void SeamsViewOpenedHouseNotAhead(benchmark::State& state) {
-  live_bench_switch(state, bench_samples::sample_job("2026-06-22_whole-house"), Opening::InFrame);
-}
-BENCHMARK(SeamsViewOpenedHouseNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void SeamsViewOpenedGridNotAhead(benchmark::State& state) {
-  live_bench_switch(state, bench::grid(10, 6), Opening::InFrame);
-}
-BENCHMARK(SeamsViewOpenedGridNotAhead)->Unit(benchmark::kMillisecond)->UseManualTime();
+const bool live_switches_registered = [] {
+  for (const LiveSwitch& sw : live_switches) {
+    benchmark::RegisterBenchmark(
+        sw.name,
+        [sw](benchmark::State& state) {
+          live_bench_switch(
+              state,
+              sw.house ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6),
+              sw.opening, sw.tab);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+  }
+  return true;
+}();
 
 }  // namespace
