@@ -101,13 +101,10 @@ void Viewer::keys(ui::Window& window) {
       break;
     case Act::Seams:
       if (!editor || has_carpet()) {
-        if (wait_for_opening(false, [this] {
-              seams_view = true;
-              cuts_view = false;
-            }))
-          break;
-        seams_view = true;
-        cuts_view = false;
+        open_when_made(false, [this] {
+          seams_view = true;
+          cuts_view = false;
+        });
       } else {
         message =
             "This job has no carpet. Turn on Carpet on this job, in the panel at the right, "

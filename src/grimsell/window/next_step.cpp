@@ -79,7 +79,7 @@ void Viewer::look_at(const app::progress::Issue& issue, bool leave_quote) {
     cuts_view = false;
   };
   if (issue.on_layout && has_carpet()) {
-    if (!wait_for_opening(false, seams)) seams();
+    open_when_made(false, seams);
   } else if (leave_quote) {
     quote_view = false;
   }

@@ -318,6 +318,10 @@ bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
   return true;
 }
 
+void Viewer::open_when_made(bool cuts, std::function<void()> open) {
+  if (!wait_for_opening(cuts, open)) open();
+}
+
 void Viewer::switch_when_opened() {
   if (!switch_waits) return;
   // Another view was opened meanwhile.

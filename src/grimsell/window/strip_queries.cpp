@@ -69,7 +69,7 @@ bool strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
       flight = id;
   }
   // The Seams view comes once its opening is made, when that is under way.
-  if (!v.wait_for_opening(false, [&v] { v.seams_view = true; })) v.seams_view = true;
+  v.open_when_made(false, [&v] { v.seams_view = true; });
   v.door_pick.reset();
   v.window_pick.reset();
   v.furniture_pick.reset();

@@ -466,6 +466,8 @@ public:
   bool switch_settling = false;  // a waiting switch is being carried out
   // Whether the switch to the view waits for its opening; `open` carries it out once it came.
   bool wait_for_opening(bool cuts, std::function<void()> open);
+  // Carries out `open` now, or once the view's opening came when that is on its way.
+  void open_when_made(bool cuts, std::function<void()> open);
   // A waiting switch is carried out once its opening came, no longer comes, or waited too long;
   // meanwhile the view it waits in asks for frames.
   void switch_when_opened();
