@@ -33,7 +33,8 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
   void opened(job::Job job) {
     open_job(std::move(job), "/jobs/opening.json");
     hold_runs();
-    for (Viewer::OpeningSlot& slot : v->openings) slot.making = std::make_unique<Making>(WorkRuns::Held);
+    for (Viewer::OpeningSlot& slot : v->openings)
+      slot.making = std::make_unique<Making>(WorkRuns::Held);
   }
   // Plan view frames until the openings asked are made and held by the window.
   void made_ahead() {
