@@ -63,7 +63,11 @@
 // some of these cores, so together they do the work of about 7.2 undisturbed ones.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <barrier>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 #include "grid_job.hpp"
 #include "layout/parallel.hpp"
@@ -102,5 +106,43 @@ BENCHMARK(BM_LayOutGridEdited)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Arg: searches side by side. Each is the one-thread search above on a thread of its own, the
+// threads started once and kept, and a round ends when the last of them does: what the machine's
+// cores give work with nothing shared but the process, its allocator and the caches. n times the
+// round's wall at 1 over the round's wall at n is the most an even split of one search over n
+// threads could gain here; `BM_LayOutGridEdited` at n set beside it tells what the search's own
+// sharing and waiting lose. Each search forgets the cache of recent layouts as it starts and keeps
+// its answer there only as it ends, hundreds of ms later, so none is handed another's.
+void BM_LayOutGridSideBySide(benchmark::State& state) {
+  static const layout::testing::Planned p = grid_edited();
+  const layout::run::Pose pose(1);
+  const auto n = static_cast<std::ptrdiff_t>(state.range(0));
+  std::atomic<bool> done{false};
+  std::barrier go(n + 1);
+  std::barrier back(n + 1);
+  std::vector<std::thread> searches;
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    searches.emplace_back([&] {
+      for (;;) {
+        go.arrive_and_wait();
+        if (done.load()) return;
+        benchmark::DoNotOptimize(layout::testing::laid(p));
+        back.arrive_and_wait();
+      }
+    });
+  }
+  const double before = grid_process_cpu_ms();
+  for (auto _ : state) {
+    go.arrive_and_wait();
+    back.arrive_and_wait();
+  }
+  state.counters["cpu_ms_each"] = (grid_process_cpu_ms() - before) /
+                                  static_cast<double>(state.iterations()) / static_cast<double>(n);
+  done.store(true);
+  go.arrive_and_wait();
+  for (std::thread& t : searches) t.join();
+}
+BENCHMARK(BM_LayOutGridSideBySide)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
