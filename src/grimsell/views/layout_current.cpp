@@ -9,7 +9,10 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdlib>
 
 namespace grimsell::seams {
 
@@ -81,31 +84,81 @@ struct LayoutWork {
   LayOut lay_out;
 };
 
+// The workers still running. They are detached, and a run called off goes on until its search next
+// looks at the stop flag, so a process that ends through exit() would tear down the layout's
+// process-wide memos under it. The program itself ends with _Exit; any other program (the tests)
+// waits for them at exit, calling each off first. Never destroyed, so the wait at exit finds it
+// whole.
+struct LiveRuns {
+  std::mutex lock;
+  std::condition_variable gone;
+  std::vector<std::shared_ptr<Channel>> channels;
+};
+
+LiveRuns& live_runs() {
+  static LiveRuns* const runs = new LiveRuns;
+  return *runs;
+}
+
+void settle_live_runs() {
+  LiveRuns& runs = live_runs();
+  std::unique_lock hold(runs.lock);
+  for (const auto& channel : runs.channels) channel->call_off();
+  runs.gone.wait(hold, [&] { return runs.channels.empty(); });
+}
+
+// Entered before its thread starts; the thread leaves once everything of its work is let go.
+void enter_live_run(std::shared_ptr<Channel> channel) {
+  // Registered on the first run, after the static memos it must come before were made, so exit()
+  // runs it ahead of their destructors.
+  static const bool settles_at_exit = std::atexit(settle_live_runs) == 0;
+  (void)settles_at_exit;
+  LiveRuns& runs = live_runs();
+  const std::lock_guard hold(runs.lock);
+  runs.channels.push_back(std::move(channel));
+}
+
+void leave_live_run(const Channel* channel) {
+  LiveRuns& runs = live_runs();
+  const std::lock_guard hold(runs.lock);
+  std::erase_if(runs.channels, [&](const auto& c) { return c.get() == channel; });
+  runs.gone.notify_all();
+}
+
+void lay_out_on_thread(LayoutWork& work);
+
 void* layout_current_work(void* arg) {
-  const std::unique_ptr<LayoutWork> work(static_cast<LayoutWork*>(arg));
+  Channel* const channel = static_cast<LayoutWork*>(arg)->channel.get();
+  {
+    const std::unique_ptr<LayoutWork> work(static_cast<LayoutWork*>(arg));
+    lay_out_on_thread(*work);
+  }
+  leave_live_run(channel);
+  return nullptr;
+}
+
+void lay_out_on_thread(LayoutWork& work) {
   pthread_setname_np(pthread_self(), "layout");
   // A run that ends abnormally closes its channel with nothing in it: the window sees the
   // worker gone and lays out on its own thread from then on.
   try {
-    const layout::run::Watch watch(work->channel->stop_flag());
-    layout::rolls::Rolls rolls = work->lay_out(work->from);
+    const layout::run::Watch watch(work.channel->stop_flag());
+    layout::rolls::Rolls rolls = work.lay_out(work.from);
     // A search called off is unfinished: nothing of it is sent.
     if (layout::run::stopped()) {
-      work->channel->close();
-      if (work->wake) work->wake();
-      return nullptr;
+      work.channel->close();
+      if (work.wake) work.wake();
+      return;
     }
     LaidMade made;
     made.shown = std::make_shared<std::vector<strip::RollShown>>(strip::rolls_shown(rolls));
-    if (work->from.place_marks) made.marks = work->from.place_marks(work->from.plan, rolls.merged);
-    work->from.place_marks = nullptr;  // what it holds is the window's, not the layout's
-    if (work->channel->send(std::move(rolls), std::move(work->from), std::move(made)) &&
-        work->wake)
-      work->wake();
+    if (work.from.place_marks) made.marks = work.from.place_marks(work.from.plan, rolls.merged);
+    work.from.place_marks = nullptr;  // what it holds is the window's, not the layout's
+    if (work.channel->send(std::move(rolls), std::move(work.from), std::move(made)) && work.wake)
+      work.wake();
   } catch (...) {
-    work->channel->close();
+    work.channel->close();
   }
-  return nullptr;
 }
 
 }  // namespace
@@ -126,9 +179,11 @@ std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
   if (pthread_attr_init(&attr) != 0) return std::nullopt;
   pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
   pthread_t thread;
+  enter_live_run(run.channel);
   const int started = pthread_create(&thread, &attr, layout_current_work, work.get());
   pthread_attr_destroy(&attr);
   if (started != 0) {
+    leave_live_run(run.channel.get());
     run.channel.reset();  // nobody will send: nothing to abandon
     return std::nullopt;
   }

@@ -18,6 +18,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -189,6 +191,27 @@ TEST(LayoutThread, ARunCalledOffStopsItsSearchSendsNothingAndWakesTheWindow) {
   // The wake follows the close: wait for it rather than race it.
   while (wakes.load() == 0) std::this_thread::yield();
   EXPECT_EQ(wakes.load(), 1);
+}
+
+// A run still under way when the process ends through exit() (as a test program does) is called
+// off and waited for, so it never runs on into the static destructors of the layout's memos.
+TEST(LayoutThreadDeathTest, ARunUnderWayAtExitIsCalledOffAndWaitedFor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atomic<bool> searching{false};
+        auto run = seams::start_run(seams::LaidFrom{}, 1, nullptr, [&](const seams::LaidFrom&) {
+          searching.store(true);
+          while (!layout::run::stopped()) std::this_thread::yield();
+          // A search winds down a little after it sees the stop.
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          std::fputs("the search wound down\n", stderr);
+          return layout::rolls::Rolls{};
+        });
+        while (!searching.load()) std::this_thread::yield();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "the search wound down");
 }
 
 // A run asked to place the piece labels places them on its own thread for the layout it made
