@@ -175,6 +175,8 @@ void Viewer::size_done() {
     message = refusal(made.error());
     return;
   }
+  // The pane's centre often lies on rooms already drawn: the box goes to the nearest clear spot.
+  editor->land_made_clear({*made});
   const std::string ids[] = {*made};
   selection.set(ids);
   tool = asks_select_tool;

@@ -312,6 +312,11 @@ public:
   // The plan after the move, from the present solve; the editor is not changed.
   std::expected<Plan, Refused> preview_move(const std::vector<std::size_t>& groups, std::int64_t dx,
                                             std::int64_t dy) const;
+  // Moves rooms just made, together, to the spot nearest where they stand on the inch grid at
+  // which they share no floor with any other room (the search a dragged room lands by), folded
+  // into the last step. Rooms with no clear spot within 200 feet stay, and the job's checks name
+  // them.
+  void land_made_clear(const std::vector<std::string>& ids);
   std::optional<pick::AlignStop> align_stop(const std::vector<std::string>& ids) const;
   // Lines the picked rooms up with the first one's side as one step "align {}"; the number of
   // rooms moved.
@@ -325,7 +330,8 @@ public:
   std::optional<Refused> turn_now(std::size_t group);
 
   // Deleting and duplicating drawn rooms (editor_copy.cpp). `delete_` runs through the
-  // Less-doors wrapper ("Deleted."); `duplicate` answers the copies' ids, in pick order.
+  // Less-doors wrapper ("Deleted."); `duplicate` answers the copies' ids, in pick order, the
+  // copies landed clear of every other room.
   pick::Deleted delete_(const std::vector<std::string>& ids);
   std::vector<std::string> duplicate(const std::vector<std::string>& ids);
 

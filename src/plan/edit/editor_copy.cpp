@@ -1,6 +1,7 @@
 // Deleting and duplicating drawn rooms. Only rooms the user drew (stair flights drawn as rooms
 // included) are deleted or copied: measured rooms come from the measure sheet and stay. A copy
-// stands one foot right of and one foot below its source room under the next free number.
+// stands one foot right of and one foot below its source room under the next free number, or at
+// the nearest spot from there where it lies on no other room.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -144,6 +145,8 @@ std::vector<std::string> Editor::duplicate(const std::vector<std::string>& ids) 
   change_as("duplicate " + rooms_word(ids), [&](job::Job& j) { j = std::move(working); });
   // Copies that would land past the bound aren't made; `note` says why.
   if (refused_reach()) return {};
+  // A copy a foot off its room lies on it: the copies go on together to the nearest clear spot.
+  land_made_clear(made);
   return made;
 }
 

@@ -16,6 +16,8 @@
 #include "plan/edit/editor.hpp"
 #include "plan/edit/less_doors.hpp"
 #include "plan/edit/pick.hpp"
+#include "plan/over.hpp"
+#include "plan/over_clear.hpp"
 #include "plan/writers.hpp"
 
 namespace plan {
@@ -168,6 +170,26 @@ std::expected<Plan, Refused> Editor::preview_move(const std::vector<std::size_t>
   const auto moved_job = moved_into(job, groups, dx, dy);
   if (!moved_job) return std::unexpected(moved_job.error());
   return plan_values(*moved_job, solved, open_merge, moved_job->values(shop));
+}
+
+void Editor::land_made_clear(const std::vector<std::string>& ids) {
+  std::vector<std::size_t> groups;
+  for (const std::string& id : ids) {
+    const auto at = pick::room_of(plan, id);
+    if (at && std::find(groups.begin(), groups.end(), at->first) == groups.end()) {
+      groups.push_back(at->first);
+    }
+  }
+  // The search's rooms borrow the plan, which the amendment rebuilds: they end before it.
+  const std::optional<View> spot = [&]() -> std::optional<View> {
+    const over::Floors floors = over::Floors::of(plan, groups);
+    if (!over::is_over(floors, 0, 0)) return std::nullopt;
+    return over::nearest_spot(floors, {0, 0});
+  }();
+  if (!spot) return;
+  auto landed = moved_into(job, groups, spot->x, spot->y);
+  if (!landed) return;
+  amend([&](job::Job& working) { working = *std::move(landed); });
 }
 
 std::optional<pick::AlignStop> Editor::align_stop(const std::vector<std::string>& ids) const {

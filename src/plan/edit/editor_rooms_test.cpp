@@ -11,6 +11,7 @@
 
 #include "plan/edit/editor.hpp"
 #include "plan/edit/editor_test_util.hpp"
+#include "plan/over.hpp"
 #include "plan/test_util.hpp"
 #include "solve/solve.hpp"
 
@@ -352,7 +353,7 @@ TEST(Delete, TheLastRoomTakesTheListAndALayoutWithARollStays) {
   EXPECT_EQ(e.job.layout->roll, "12'0");
 }
 
-TEST(Duplicate, CopiesStandAFootRightAndDownUnderTheNextNumbers) {
+TEST(Duplicate, CopiesTakeTheNextNumbersAndLandTogetherClearOfEveryRoom) {
   job::Job j = sample(kEditorRoomsMainFloor);
   j.starts = std::vector<job::Start>{{"Den", 5, Box::upper_right}};
   Editor e = open(std::move(j));
@@ -361,8 +362,13 @@ TEST(Duplicate, CopiesStandAFootRightAndDownUnderTheNextNumbers) {
   EXPECT_EQ(made, (std::vector<std::string>{"D1", "D2"}));
   const job::DrawnRoom& den = (*e.job.drawn)[4];
   EXPECT_EQ(den.name, "Room 1");
-  EXPECT_EQ(den.corners[0], (job::CornerText{"1'0", "12'10"}));
-  EXPECT_EQ(den.holes->front()[0], (job::CornerText{"3'0", "19'0"}));
+  // A foot right and down would lie on the Den: the two copies go on 11'0 right and 8 inches up
+  // together, right of the Den and on the Living room's and the Dining room's far walls.
+  EXPECT_EQ(den.corners[0], (job::CornerText{"12'0", "13'6"}));
+  EXPECT_EQ(den.holes->front()[0], (job::CornerText{"14'0", "19'8"}));
+  EXPECT_EQ((*e.job.drawn)[5].corners[0], (job::CornerText{"21'4", "18'0"})) << "the closet's copy";
+  const std::size_t copies[] = {group_of(e, "D1"), group_of(e, "D2")};
+  EXPECT_FALSE(over::is_over(over::Floors::of(e.plan, copies), 0, 0));
   EXPECT_EQ(den.open, std::nullopt);
   EXPECT_EQ(den.doors, (*e.job.drawn)[2].doors);
   EXPECT_EQ((*e.job.drawn)[5].name, "Room 2");
@@ -371,6 +377,41 @@ TEST(Duplicate, CopiesStandAFootRightAndDownUnderTheNextNumbers) {
   EXPECT_TRUE(e.job.layout->room_no_product("D2"));
   ASSERT_EQ(e.undo_steps.size(), 1u);
   EXPECT_EQ(e.undo_steps.back().name, "duplicate Den, Hall and Coat closet");
+}
+
+TEST(Duplicate, ACopyGoesToTheNearestClearSpotFromAFootOffItsRoom) {
+  using testing::box;
+  const struct {
+    const char* name;
+    std::vector<job::DrawnRoom> rooms;
+    const char* picked;
+    job::CornerText corner;  // the copy's first corner
+  } cases[] = {
+      // 9'0 down clears the 12'0 x 10'0 room: nearer than 11'0 right.
+      {"alone", {box("A", "A", 0, 0, 12, 10)}, "A", {"1'0", "-10'0"}},
+      // B takes that spot's right end: a foot to the left as well clears both.
+      {"a room beside it",
+       {box("A", "A", 0, 0, 12, 10), box("B", "B", 12, -8, 20, 10)},
+       "A",
+       {"0'0", "-10'0"}},
+      // The copy of a hole box is a room of its own ("Room 1"), so it can't stay on A.
+      {"a hole box",
+       {box("A", "A", 0, 0, 12, 10), box("H", "Hole", 2, 2, 5, 5)},
+       "H",
+       {"3'0", "-3'0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Job j;
+    j.drawn = c.rooms;
+    Editor e = open(std::move(j));
+    const std::vector<std::string> made = e.duplicate({c.picked});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(e.job.drawn->back().corners[0], c.corner);
+    EXPECT_EQ(e.undo_steps.size(), 1u);
+    ASSERT_TRUE(e.undo());
+    EXPECT_EQ(e.job.drawn->size(), c.rooms.size()) << "one Undo takes the copy back";
+  }
 }
 
 TEST(Duplicate, AFlightOfStairsIsCopiedAsStairs) {
