@@ -13,6 +13,7 @@
 #include "plan/edit/editor.hpp"
 #include "plan/heights.hpp"
 #include "plan/merge.hpp"
+#include "plan/over.hpp"
 #include "report/hard.hpp"
 #include "units/text.hpp"
 
@@ -130,6 +131,32 @@ void plan_problems(std::vector<Issue>& out, const plan::Editor& e) {
   }
 }
 
+// Rooms sharing floor: each one's floor is ordered, so the shared part would be bought twice.
+// Rooms that only touch are how neighbours are drawn; a hole box lies on its room until it is
+// cut out; rooms with no place on the plan yet lie nowhere.
+void overlaps(std::vector<Issue>& out, const plan::Editor& e) {
+  const plan::Plan& plan = e.plan;
+  std::vector<plan::over::Part> parts;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    if (!plan::over::stands(plan.groups[g], g, {})) continue;
+    for (const plan::RoomShape& r : plan.groups[g].rooms) {
+      if (r.is_hole_box()) continue;
+      plan::over::Part p = plan::over::Part::of(r);
+      if (p.bounds()) parts.push_back(std::move(p));
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    plan::over::Memo memo;
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      if (!plan::over::pair_over(parts[i], parts[j], 0, 0, memo, false)) continue;
+      const plan::RoomShape& a = parts[i].room();
+      const plan::RoomShape& b = parts[j].room();
+      out.push_back(
+          said(fmt::format("{} and {} overlap: their floor counts twice.", a.name, b.name), a.id));
+    }
+  }
+}
+
 void doors(std::vector<Issue>& out, const plan::Editor& e) {
   const plan::Plan& plan = e.plan;
   for (const plan::Group& g : plan.groups) {
@@ -177,6 +204,7 @@ std::vector<Issue> issues(const plan::Editor& editor, const layout::Layout* layo
   estimates(out, editor);
   unknown_notes(out, editor);
   plan_problems(out, editor);
+  overlaps(out, editor);
   doors(out, editor);
   details(out, editor);
   if (editor.job.looked) {

@@ -39,7 +39,9 @@ layout::Layout checked(const std::string& key, const std::string& name) {
 // The main floor, which has two pairs of doorways on one wall, given one issue of every other
 // kind that can be set by hand.
 plan::Editor every_kind() {
-  plan::Editor e = open(sample("2026-10-02_main-floor"));
+  job::Job j = sample("2026-10-02_main-floor");
+  j.drawn->push_back(plan::testing::box("Nook", "Nook", 20, 8, 24, 12));  // on the Dining room
+  plan::Editor e = open(std::move(j));
   plan::RoomShape& first = e.plan.groups.at(0).rooms.at(0);
   e.job.notes = std::vector<std::string>{"9x9 tile under the hall carpet", "  UNKNOWN: closet"};
   e.job.layout.emplace();
@@ -74,6 +76,7 @@ TEST(Issues, ComeInTheirFixedOrder) {
       "Drawn as its parts: M2: part Den isn't on the plan.",
       "Left off the plan: " + job::Problem{job::Problem::NoFloorArea{"Box"}}.words(),
       "Box: a start outside the room is for rooms, not stairs; it isn't used.",
+      "Dining and Nook overlap: their floor counts twice.",
       plan::no_wall_words(first.name, "Hall"),
       "Living and Dining: two doorways on one wall. Same one?",
       "Living and Den: two doorways on one wall. Same one?",
@@ -84,8 +87,9 @@ TEST(Issues, ComeInTheirFixedOrder) {
   EXPECT_EQ(list[1].target, first.id);
   EXPECT_TRUE(list[2].on_layout);
   EXPECT_EQ(list[3].target, e.plan.groups.at(0).rooms.front().id) << "a mark of no room";
-  EXPECT_EQ(list[10].fix, "Drag one onto the other.");
-  EXPECT_EQ(list[10].doors.size(), 2u);
+  EXPECT_EQ(list[9].target, "Dining");
+  EXPECT_EQ(list[11].fix, "Drag one onto the other.");
+  EXPECT_EQ(list[11].doors.size(), 2u);
   for (const Issue& i : list) {
     EXPECT_FALSE(i.photo_at || i.photo_count || !i.photo_marks.empty() || i.looked) << i.text;
   }
@@ -169,6 +173,45 @@ TEST(Issues, LookedAtByExactTextAndOpenDropsThem) {
   EXPECT_FALSE(list[1].looked);
   EXPECT_TRUE(list[2].looked);
   EXPECT_EQ(texts(progress::open(list)), std::vector<std::string>{"UNKNOWN base"});
+}
+
+TEST(Issues, RoomsThatShareFloorAreNamedPairByPair) {
+  using plan::testing::box;
+  job::DrawnRoom holed = box("A", "A", 0, 0, 12, 10);
+  holed.holes = std::vector<std::vector<job::CornerText>>{
+      {{"3'0", "3'0"}, {"9'0", "3'0"}, {"9'0", "7'0"}, {"3'0", "7'0"}}};
+  const struct {
+    const char* what;
+    std::vector<job::DrawnRoom> rooms;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"a shared wall", {box("A", "A", 0, 0, 12, 10), box("B", "B", 12, 0, 20, 10)}, {}},
+      {"a shared corner", {box("A", "A", 0, 0, 12, 10), box("B", "B", 12, 10, 20, 20)}, {}},
+      {"an inch over",
+       {box("A", "A", 0, 0, 12, 10), box("B", "B", 143.0 / 12, 0, 20, 10)},
+       {"A and B overlap: their floor counts twice."}},
+      {"one inside another",
+       {box("A", "A", 0, 0, 12, 10), box("B", "Bath", 2, 2, 5, 5)},
+       {"A and Bath overlap: their floor counts twice."}},
+      {"in the other's hole", {holed, box("B", "B", 4, 4, 8, 6)}, {}},
+      {"a hole box waiting to be cut",
+       {box("A", "A", 0, 0, 12, 10), box("H", "Hole", 2, 2, 5, 5)},
+       {}},
+      {"three on each other",
+       {box("A", "A", 0, 0, 12, 10), box("B", "B", 6, 0, 18, 10), box("C", "C", 10, 2, 14, 4)},
+       {"A and B overlap: their floor counts twice.", "A and C overlap: their floor counts twice.",
+        "B and C overlap: their floor counts twice."}},
+  };
+  for (const auto& c : cases) {
+    job::Job j;
+    j.drawn = c.rooms;
+    const plan::Editor e = open(std::move(j));
+    const std::vector<Issue> list = issues(e, nullptr);
+    EXPECT_EQ(texts(list), c.said) << c.what;
+    if (!list.empty()) {
+      EXPECT_EQ(list.front().target, c.rooms.front().id) << c.what;
+    }
+  }
 }
 
 TEST(Issues, AnEmptyJobHasNone) {

@@ -1,5 +1,6 @@
 // Rooms never share floor: a box typed by its size and a duplicated room land clear of the rooms
-// at the pane's centre, so the carpet ordered is the floor the rooms cover.
+// at the pane's centre, so the carpet ordered is the floor the rooms cover; rooms that do lie on
+// each other (a file can hold anything) are named in "Needs a look".
 #include "app/issues.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -13,6 +14,8 @@
 #include <fmt/core.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +124,27 @@ TEST_F(RoomsApart, ABoxTypedBySizeAndADuplicateLandClearOfTheRoomsAtThePaneCentr
   ASSERT_TRUE(ed().undo());
   EXPECT_FALSE(plan::pick::room_of(ed().plan, second));
   EXPECT_TRUE(plan::pick::room_of(ed().plan, first));
+}
+
+std::string apart_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Rooms from a file that share floor: Room 1 lies over a quarter of the Living room; the Hall
+// only touches both.
+TEST_F(RoomsApart, RoomsThatShareFloorAreNamedInNeedsALook) {
+  auto job = job::Job::from_json(apart_file("testdata/overlap.json"));
+  ASSERT_TRUE(job.has_value());
+  open_job(*std::move(job), "/jobs/2026-11-20_overlap.json");
+  frame();
+  frame();
+  const std::string said = "Living and Room 1 overlap: their floor counts twice.";
+  std::vector<std::string> texts;
+  for (const app::progress::Issue& i : v->all_issues()) texts.push_back(i.text);
+  EXPECT_EQ(texts, std::vector<std::string>{said});
+  EXPECT_TRUE(find(ui::Role::Button, said)) << "a row of the card, which shows Living";
+  EXPECT_FALSE(find(ui::Role::Text, "Nothing to look at."));
 }
 
 }  // namespace
