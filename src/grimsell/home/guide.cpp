@@ -24,7 +24,8 @@ constexpr const char* guide_box_id = "getting-started";
 constexpr float guide_content_w = 560.0f;
 constexpr float guide_picture_h = 200.0f;
 constexpr float guide_progress_h = 18.0f;
-// The body block is at least this tall, so that the buttons stay put between short steps.
+// The body block is at least this tall, and as tall as the longest step's, so that the card
+// keeps its height and the buttons stay under the pointer from step to step.
 constexpr float guide_body_least_h = 80.0f;
 constexpr float guide_body_line_gap = 4.0f;
 constexpr float guide_primary_least_w = 96.0f;
@@ -50,6 +51,52 @@ void guide_words_at(const controls::Kit& kit, const app::theme::Font& style, flo
   ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(1.0f);
   ImGui::PopFont();
+}
+
+// The height `guide_words_at` gives the words, `wrap` pixels wide.
+float guide_words_h(const controls::Kit& kit, const app::theme::Font& style, float size,
+                    std::string_view words, float wrap) {
+  app::theme::Font sized = style;
+  sized.size = size;
+  const controls::KitFont f = controls::font_of(kit, sized);
+  ImGui::PushFont(f.font);
+  const float base = ImGui::GetFontSize();
+  ImGui::SetWindowFontScale(base > 0.0f ? f.size / base : 1.0f);
+  const float h = ImGui::CalcTextSize(words.data(), words.data() + words.size(), false, wrap).y;
+  ImGui::SetWindowFontScale(1.0f);
+  ImGui::PopFont();
+  return h;
+}
+
+// The tallest that any step's title and body take at the cursor's width, each rounded up to a
+// whole pixel: the two blocks are held to these, whatever the step shown.
+struct GuideBlocks {
+  float title = 0.0f;
+  float body = 0.0f;
+};
+GuideBlocks guide_tallest(const controls::Kit& kit, bool sample_available) {
+  const app::theme::Type& type = kit.look.type_ramp;
+  const float wrap = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const float line_gap = kit.zoom.px(guide_body_line_gap);
+  GuideBlocks most;
+  for (std::size_t at = 0; at < steps; ++at) {
+    most.title = std::max(most.title, guide_words_h(kit, type.key, 22.0f, title(at), wrap));
+    float body_h = guide_words_h(kit, type.body, 15.0f, body(at), wrap) + line_gap;
+    if (last_step(at) && sample_available) {
+      body_h += kit.zoom.px(ui::gap(kit.look.space_1)) + line_gap +
+                guide_words_h(kit, type.body, 15.0f, sample_line(), wrap) + line_gap;
+    }
+    most.body = std::max(most.body, body_h);
+  }
+  most.title = std::ceil(most.title);
+  most.body = std::ceil(std::max(most.body, kit.zoom.px(guide_body_least_h)));
+  return most;
+}
+
+// Room down to `least` pixels below `top`, where a block shorter than the tallest ends.
+void guide_fill_to(float top, float least) {
+  const float h = ImGui::GetCursorPosY() - top;
+  if (h < least) ImGui::Dummy(ImVec2(0.0f, least - h));
 }
 
 // A button of the row, `control-h` tall and at least `least` points wide: plain (the body style in
@@ -181,7 +228,10 @@ Outcome Guide::show(const controls::Kit& kit, bool sample_available) {
                    [&](Painter& pen) { progress(pen, kit.look, palette, progress_area, at); });
     guide_gap(kit, kit.look.space_2);
 
+    const GuideBlocks tallest = guide_tallest(kit, sample_available);
+    const float title_top = ImGui::GetCursorPosY();
     guide_words_at(kit, kit.look.type_ramp.key, 22.0f, palette.ink, title(at));
+    guide_fill_to(title_top, tallest.title);
     guide_gap(kit, kit.look.space_2);
 
     const float body_top = ImGui::GetCursorPosY();
@@ -193,9 +243,7 @@ Outcome Guide::show(const controls::Kit& kit, bool sample_available) {
       guide_words_at(kit, kit.look.type_ramp.body, 15.0f, palette.ink, sample_line());
     }
     ImGui::PopStyleVar();
-    const float body_h = ImGui::GetCursorPosY() - body_top;
-    if (body_h < zoom.px(guide_body_least_h))
-      ImGui::Dummy(ImVec2(0.0f, zoom.px(guide_body_least_h) - body_h));
+    guide_fill_to(body_top, tallest.body);
     guide_gap(kit, kit.look.space_6);
 
     // The buttons: Skip at the left; the primary at the right end, then leftwards the second Done

@@ -207,6 +207,37 @@ TEST_F(GuideShown, EachStepShowsItsWordsButtonsAndTips) {
   }
 }
 
+// The card keeps its height from step to step, so a click where Next was lands on Next again:
+// the bodies run from three lines to eight.
+TEST_F(GuideShown, TheButtonsStayWhereTheyAreFromStepToStep) {
+  for (const bool with_sample : {false, true}) {
+    SCOPED_TRACE(with_sample ? "a practice job there" : "no practice job");
+    sample = with_sample;
+    std::optional<ui::Rect> next, back, skip;
+    for (std::size_t step = 0; step < steps; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step + 1);
+      open_at(step);
+      const char* primary = !last_step(step) ? "Next" : with_sample ? "Open a sample job" : "Done";
+      const ui::Drawn* p = find(ui::Role::Button, primary);
+      const ui::Drawn* b = find(ui::Role::Button, "Back");
+      const ui::Drawn* k = find(ui::Role::Button, "Skip the guide");
+      ASSERT_TRUE(p && b && k);
+      if (!next) {
+        next = p->rect;
+        back = b->rect;
+        skip = k->rect;
+      }
+      EXPECT_EQ(k->rect, *skip);
+      EXPECT_EQ(p->rect.min.y, next->min.y);
+      EXPECT_EQ(p->rect.min.x + p->rect.size.x, next->min.x + next->size.x) << "its right end";
+      EXPECT_EQ(b->rect.min.y, back->min.y);
+      if (last_step(step)) continue;  // Back gives way to the wider last buttons
+      EXPECT_EQ(p->rect, *next);
+      EXPECT_EQ(b->rect, *back);
+    }
+  }
+}
+
 TEST_F(GuideShown, TheStepsAreTheNineInOrder) {
   const std::array<const char*, 9> titles{"From a blank page to the work order",
                                           "Start a job",
