@@ -121,6 +121,38 @@ bool has_own_door(const RoomShape& room, View a, View b) {
   });
 }
 
+// Every opening of every room followed across its wall, groups, rooms and openings in order.
+std::vector<DoorMark> door_marks(const std::vector<Group>& groups, const std::vector<Side>& all,
+                                 std::int64_t wall) {
+  const bool boxed = std::none_of(
+      all.begin(), all.end(), [](const Side& s) { return near_limits(s.a) || near_limits(s.b); });
+  std::vector<DoorMark> marks;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const auto& rooms = groups[g].rooms;
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+      for (std::size_t o = 0; o < rooms[r].openings.size(); ++o) {
+        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall, boxed);
+        mark.group = g;
+        mark.room = r;
+        mark.opening = o;
+        marks.push_back(std::move(mark));
+      }
+    }
+  }
+  return marks;
+}
+
+// What an opening through a wall takes off the Less doors of the room beyond it: none onto
+// stairs, or where that room has its own doorway, which counts there already.
+std::optional<std::int64_t> door_share_of(const std::vector<Group>& groups, const DoorMark& m) {
+  if (!m.across) return std::nullopt;
+  const RoomShape& other = groups[m.other.first].rooms[m.other.second];
+  if (other.flight) return std::nullopt;
+  if (m.moved_a != m.moved_b && has_own_door(other, m.moved_a, m.moved_b)) return std::nullopt;
+  const OpeningShape& o = groups[m.group].rooms[m.room].openings[m.opening];
+  return std::min(o.wall_length.v, o.width.v);
+}
+
 }  // namespace
 
 std::vector<Side> room_sides(const std::vector<Group>& groups) {
@@ -149,37 +181,30 @@ bool overlap_along(View c, View d, View e, View f) {
   return lo < hi;
 }
 
-void mark_across(std::vector<Group>& groups, units::Length wall) {
-  const std::vector<Side> all = room_sides(groups);
-  const bool boxed = std::none_of(all.begin(), all.end(), [](const Side& s) {
-    return near_limits(s.a) || near_limits(s.b);
-  });
-
-  std::vector<DoorMark> marks;
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const auto& rooms = groups[g].rooms;
-    for (std::size_t r = 0; r < rooms.size(); ++r) {
-      for (std::size_t o = 0; o < rooms[r].openings.size(); ++o) {
-        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall.v, boxed);
-        mark.group = g;
-        mark.room = r;
-        mark.opening = o;
-        marks.push_back(std::move(mark));
-      }
+std::vector<DoorOnto> doors_onto(const std::vector<Group>& groups, units::Length wall,
+                                 RoomRef room) {
+  std::vector<DoorOnto> out;
+  if (room.first >= groups.size() || room.second >= groups[room.first].rooms.size()) return out;
+  for (const DoorMark& m : door_marks(groups, room_sides(groups), wall.v)) {
+    if (!m.across || m.other != room) continue;
+    if (const auto taken = door_share_of(groups, m)) {
+      out.push_back({{m.group, m.room}, m.opening, units::Length{*taken}});
     }
   }
+  return out;
+}
+
+void mark_across(std::vector<Group>& groups, units::Length wall) {
+  const std::vector<DoorMark> marks = door_marks(groups, room_sides(groups), wall.v);
 
   // Each room's share of other rooms' doors through a wall onto it, in group and room order.
   std::vector<std::vector<std::int64_t>> share(groups.size());
   for (std::size_t g = 0; g < groups.size(); ++g) share[g].assign(groups[g].rooms.size(), 0);
   for (const DoorMark& m : marks) {
-    if (!m.across) continue;
-    const RoomShape& other = groups[m.other.first].rooms[m.other.second];
-    if (other.flight) continue;
-    if (m.moved_a != m.moved_b && has_own_door(other, m.moved_a, m.moved_b)) continue;
-    const OpeningShape& o = groups[m.group].rooms[m.room].openings[m.opening];
-    std::int64_t& s = share[m.other.first][m.other.second];
-    s = sat_add(s, std::min(o.wall_length.v, o.width.v));
+    if (const auto taken = door_share_of(groups, m)) {
+      std::int64_t& s = share[m.other.first][m.other.second];
+      s = sat_add(s, *taken);
+    }
   }
 
   for (const DoorMark& m : marks) {

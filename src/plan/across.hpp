@@ -61,6 +61,20 @@ bool on_line(View p, View q, View x);
 // touching at a single point, or a segment of no length, is no overlap.
 bool overlap_along(View c, View d, View e, View f);
 
+// A door of another room that leads through a wall onto a room and takes `taken` off that room's
+// Less doors.
+struct DoorOnto {
+  RoomRef room{};           // the room whose wall the door is cut in
+  std::size_t opening = 0;  // in that room's openings
+  units::Length taken{};
+  friend bool operator==(const DoorOnto&, const DoorOnto&) = default;
+};
+
+// The doors of other rooms through a wall onto `room` whose length its Less doors takes off, in
+// plan order, as `mark_across` counts them with the same wall thickness.
+std::vector<DoorOnto> doors_onto(const std::vector<Group>& groups, units::Length wall,
+                                 RoomRef room);
+
 // Works out again, for every opening of every room, whether it leads through a wall of the given
 // thickness and into which room, rewrites its `across`, `beside`, `leads_to`, and (from its
 // `own_depth`) its `depth` and `depth_text`, and gives back to each room's `less_doors` the

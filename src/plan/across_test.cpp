@@ -210,6 +210,11 @@ TEST(MarkAcross, ADoorOnTheWallBetweenTwoRooms) {
     if (c.b_less_doors != 5000) {
       EXPECT_EQ(after_b.less_doors_text, units::Length{4424}.fmt_inch());
     }
+    // The door B's Less doors takes off is the one listed onto B, and none onto A.
+    std::vector<plan::DoorOnto> onto_b;
+    if (c.b_less_doors != 5000) onto_b.push_back({{0, 0}, 0, units::Length{576}});
+    EXPECT_EQ(plan::doors_onto(groups, units::Length{c.wall}, {1, 0}), onto_b);
+    EXPECT_TRUE(plan::doors_onto(groups, units::Length{c.wall}, {0, 0}).empty());
 
     const auto once = groups;
     plan::mark_across(groups, units::Length{c.wall});

@@ -14,6 +14,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
+#include "plan/across.hpp"
 #include "plan/details.hpp"
 #include "plan/edit/al_edit.hpp"
 #include "plan/edit/editor.hpp"
@@ -256,16 +257,32 @@ void room_card(const Seen& seen, Host& host, const controls::Kit& kit, std::size
       asks.joists = std::move(*answer);
 
   section(kit, "Doors");
-  if (r.openings.empty()) help_line(kit, "No doors. The Door tool (D): click a wall to add one.");
-  for (std::size_t i = 0; i < r.openings.size(); ++i) {
-    const plan::OpeningShape& opening = r.openings[i];
-    const ui::Response row = pick_row(kit, door_label(i + 1, opening.to), opening.width_text)
+  // Doors cut in a neighbour's wall belong to that room, yet this room's Less doors takes them
+  // off too: they are listed here so that the length taken off can be read from the card.
+  const std::vector<plan::DoorOnto> onto = plan::doors_onto(plan.groups, plan.wall, {group, room});
+  if (r.openings.empty() && onto.empty())
+    help_line(kit, "No doors. The Door tool (D): click a wall to add one.");
+  const auto door_row = [&](std::size_t in_group, std::size_t in_room, std::size_t i,
+                            const std::string& label) {
+    const plan::RoomShape& owner = plan.groups[in_group].rooms[in_room];
+    const ui::Response row = pick_row(kit, label, owner.openings[i].width_text)
                                  .tip("Pick this door, to see or change it");
-    if (row.hovered) host.light_door(r.id, i);
+    if (row.hovered) host.light_door(owner.id, i);
     if (row.clicked)
-      if (std::optional<DoorPick> pick = DoorPick::of(plan.groups, group, room, i))
+      if (std::optional<DoorPick> pick = DoorPick::of(plan.groups, in_group, in_room, i))
         asks.new_door = std::move(*pick);
+  };
+  for (std::size_t i = 0; i < r.openings.size(); ++i)
+    door_row(group, room, i, door_label(i + 1, r.openings[i].to));
+  for (const plan::DoorOnto& door : onto) {
+    door_row(door.room.first, door.room.second, door.opening,
+             onto_door_label(door.opening + 1,
+                             plan.groups[door.room.first].rooms[door.room.second].name));
   }
+  if (!onto.empty())
+    help_line(kit,
+              "Less doors takes these off too: they're cut in the next room's wall and open "
+              "onto this one.");
 
   const std::vector<plan::al_edit::Changed> changes = editor.measured_changes(r.id);
   if (!changes.empty()) {

@@ -25,6 +25,10 @@ std::string door_label(std::size_t number, const std::optional<std::string>& to)
   return fmt::format("Door {}, to {}", number, beyond_words(*to));
 }
 
+std::string onto_door_label(std::size_t number, std::string_view owner) {
+  return fmt::format("Door {} of {}", number, owner);
+}
+
 std::string drawn_by_words(std::string_view measured_by) {
   const auto blank = [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';

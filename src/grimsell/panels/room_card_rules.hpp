@@ -32,6 +32,9 @@ bool owns_notes(const job::Job& job, const plan::RoomShape& room);
 // "Door {number}", or "Door {number}, to {floor words}" with the words of the floor code past
 // the door.
 std::string door_label(std::size_t number, const std::optional<std::string>& to);
+// "Door {number} of {room}": a door of another room, by its number there, whose doorway opens
+// onto the room shown.
+std::string onto_door_label(std::size_t number, std::string_view owner);
 
 // The drawn stairs' fold line: "Drawn by you. Measured by {}." with the trimmed measured-by
 // text, or "Drawn by you." when it is blank.

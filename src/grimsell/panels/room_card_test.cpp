@@ -96,6 +96,7 @@ TEST(RoomCardRules, WordsOfTheDoorRowsTheStairsFoldAndCutHole) {
   EXPECT_EQ(inspect::door_label(2, "VP"), "Door 2, to " + beyond_words("VP"));
   // A code is words in the label, never a template.
   EXPECT_EQ(inspect::door_label(3, "{} %s ##"), "Door 3, to " + beyond_words("{} %s ##"));
+  EXPECT_EQ(inspect::onto_door_label(2, "{} Hall"), "Door 2 of {} Hall");
   const struct {
     const char* measured_by;
     const char* said;
@@ -196,6 +197,59 @@ TEST_F(RoomCard, DoorsAreRowsThatPickTheirDoor) {
     ASSERT_TRUE(want);
     EXPECT_EQ(asks.new_door, want);
     EXPECT_FALSE(asks.room);
+  }
+}
+
+// A door cut in a neighbour's wall belongs to the neighbour, yet the room's Less doors takes it
+// off too: the card lists it under the door's own room and number, and a click picks it there.
+TEST_F(RoomCard, DoorsOfOtherRoomsThatLessDoorsTakesOffAreRowsToo) {
+  job::Job pair;
+  pair.drawn = std::vector{room_card_square("A", "Kitchen", "0'0", "10'0"),
+                           room_card_square("B", "Pantry", "10'4", "20'4")};
+  (*pair.drawn)[0].doors =
+      std::vector<job::DrawnDoor>{{.wall = 1, .from_corner = "2'0", .width = "3'0"}};
+  const std::string no_doors = "No doors. The Door tool (D): click a wall to add one.";
+  const std::string how =
+      "Less doors takes these off too: they're cut in the next room's wall and open onto this one.";
+  const struct {
+    const char* what;
+    const char* sample;  // none: the two rooms a wall apart
+    const char* room;
+    std::vector<std::string> rows;  // in order
+    const char* owner;              // the room of the last row's door
+    std::size_t opening;            // and its index there
+    bool others = true;             // some of the rows are other rooms' doors
+  } cases[] = {
+      {"no door of its own", nullptr, "B", {"Door 1 of Kitchen"}, "A", 0},
+      {"the door is the room's own", nullptr, "A", {"Door 1"}, "A", 0, false},
+      {"the Den, with the Living room's doorwall and the closet's door",
+       "2026-10-02_main-floor",
+       "Den",
+       {"Door 1", "Door 3 of Living", "Door 1 of Coat closet"},
+       "Coat",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.sample)
+      open_sample(c.sample);
+    else
+      open_job(pair);
+    pick(c.room);
+    EXPECT_FALSE(shows(no_doors));
+    EXPECT_EQ(shows(how), c.others);
+    float above = 0.0f;
+    for (const std::string& label : c.rows) {
+      const ui::Drawn* row = find(ui::Role::Button, label);
+      ASSERT_NE(row, nullptr) << label;
+      EXPECT_GT(row->rect.min.y, above) << label << " in its place";
+      above = row->rect.min.y;
+    }
+    click(c.rows.back());
+    const auto owner = plan::pick::room_of(v->editor->plan, c.owner);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(asks.new_door,
+              DoorPick::of(v->editor->plan.groups, owner->first, owner->second, c.opening));
   }
 }
 
