@@ -36,36 +36,38 @@ void guide_gap(const controls::Kit& kit, float points) {
   ImGui::Dummy(ImVec2(0.0f, kit.zoom.px(ui::gap(points))));
 }
 
-// Our words, wrapped in the content's width, at a size of their own in the family of a style: the
-// nearest bake, drawn scaled.
+// A size of our own in the family of a style, while it lives: the nearest bake, drawn scaled.
+struct GuideSized {
+  GuideSized(const controls::Kit& kit, const app::theme::Font& style, float size) {
+    app::theme::Font sized = style;
+    sized.size = size;
+    const controls::KitFont f = controls::font_of(kit, sized);
+    ImGui::PushFont(f.font);
+    const float base = ImGui::GetFontSize();
+    ImGui::SetWindowFontScale(base > 0.0f ? f.size / base : 1.0f);
+  }
+  ~GuideSized() {
+    ImGui::SetWindowFontScale(1.0f);
+    ImGui::PopFont();
+  }
+  GuideSized(const GuideSized&) = delete;
+  GuideSized& operator=(const GuideSized&) = delete;
+};
+
+// Our words, wrapped in the content's width, at a size of their own.
 void guide_words_at(const controls::Kit& kit, const app::theme::Font& style, float size,
                     app::theme::Rgba colour, std::string_view words) {
-  app::theme::Font sized = style;
-  sized.size = size;
-  const controls::KitFont f = controls::font_of(kit, sized);
-  ImGui::PushFont(f.font);
-  const float base = ImGui::GetFontSize();
-  ImGui::SetWindowFontScale(base > 0.0f ? f.size / base : 1.0f);
+  const GuideSized sized(kit, style, size);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
   ui::text(words, true);
   ImGui::PopStyleColor();
-  ImGui::SetWindowFontScale(1.0f);
-  ImGui::PopFont();
 }
 
 // The height `guide_words_at` gives the words, `wrap` pixels wide.
 float guide_words_h(const controls::Kit& kit, const app::theme::Font& style, float size,
                     std::string_view words, float wrap) {
-  app::theme::Font sized = style;
-  sized.size = size;
-  const controls::KitFont f = controls::font_of(kit, sized);
-  ImGui::PushFont(f.font);
-  const float base = ImGui::GetFontSize();
-  ImGui::SetWindowFontScale(base > 0.0f ? f.size / base : 1.0f);
-  const float h = ImGui::CalcTextSize(words.data(), words.data() + words.size(), false, wrap).y;
-  ImGui::SetWindowFontScale(1.0f);
-  ImGui::PopFont();
-  return h;
+  const GuideSized sized(kit, style, size);
+  return ImGui::CalcTextSize(words.data(), words.data() + words.size(), false, wrap).y;
 }
 
 // The tallest that any step's title and body take at the cursor's width, each rounded up to a
