@@ -18,7 +18,7 @@
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, sub_lines, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
-//   frames       page_frame_with, frame, footer_top, legend_spots, tail_w, small_line
+//   frames       page_frame_with, frame, table_pages, footer_top, legend_spots, tail_w, small_line
 //   footers      page_footer, foot, scale_at, legend_sample (ctx_frame.cpp)
 //   pure shapes  card_outline, circle_points, swatch_dots, line_look
 #pragma once
@@ -156,9 +156,10 @@ struct Ctx {
                                               std::size_t page_number, std::string_view label);
 
   // Room plan pages (room_page.cpp): each prepared page finished with its title line and
-  // "Page N of M", stopping at the first page that fails; one page with the Total callout,
-  // the drawing with its floor patterns, the compass, the room table and the footer; the room
-  // table at the frame's table spot.
+  // "Page N of M", then the pages its room table goes on over, titled "{} (continued)",
+  // stopping at the first page that fails; one page with the Total callout, the drawing with
+  // its floor patterns, the compass, the room table and the footer; the room table at the
+  // frame's table spot.
   std::expected<std::vector<Page>, std::string> room_pages(
       pdf::Document& document, const job::Job& job, const plan::Plan& whole,
       const std::vector<RoomPrep>& pages, std::size_t first, std::size_t total,
@@ -168,7 +169,14 @@ struct Ctx {
                                              std::string_view paper_title, std::string_view date,
                                              std::string_view title_line,
                                              std::string_view page_text);
+  // The part of the room table the frame holds, the total row after the table's last part.
   void room_table(pdf::Surface& surface, const Frame& frame, const RoomTable& rows);
+  // A page of its own that the room table goes on over: the title block, the table's part and
+  // the footer with the page text alone.
+  std::expected<Page, std::string> room_table_page(
+      pdf::Document& document, const job::Job& job, const plan::Plan& whole, const Frame& frame,
+      const RoomTable& rows, std::string_view paper_title, std::string_view date,
+      std::string_view title_line, std::string_view page_text);
 
   // Seam plan (seam_prep.cpp): the one seam plan page's preparation for the printed set's plan
   // and merged layout. Re-laid plans get their carpet from `layout::rolls::lay_out_rolls` with
@@ -304,8 +312,12 @@ struct Ctx {
                             const std::vector<Entry>& legend,
                             const std::optional<std::string>& words, bool scale_bar) const;
   // The frame of a room plan page: the drawing's box and the room table beside or under it.
+  // A table taller than the room the page leaves it holds only the rows that fit there.
   Frame frame(bool landscape, bool table_beside, const std::vector<std::string>& notes,
               const std::optional<RoomTable>& table, const std::vector<Entry>& legend) const;
+  // The upright pages of their own that the rows after `first`'s part go on over, each part as
+  // long as its page allows, in the columns of `first`; none when `first` closes the table.
+  std::vector<Frame> table_pages(const RoomTable& table, const Frame& first) const;
   // The footer of a general page: its column entries, then `foot`.
   void page_footer(pdf::Surface& surface, const PageFrame& frame, const std::optional<Fit>& fit,
                    const std::optional<std::string>& words, std::string_view centre);

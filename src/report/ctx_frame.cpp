@@ -2,7 +2,7 @@
 // entries and the scale go, and the footer drawn from its rule to the bottom line.
 //
 // Contents: measuring (small_line, tail_w, legend_spots, footer_top), frames (page_frame_with,
-// frame), drawing (page_footer, foot, scale_at, legend_sample, the carpet-roll mark).
+// frame, table_pages), drawing (page_footer, foot, scale_at, legend_sample, the carpet-roll mark).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -31,6 +31,23 @@ struct Bar {
   int feet = 1;
   float px = 0.0f;
 };
+
+// One part of the room table: its header, its rows, and the total row when the part closes the
+// table.
+float table_part_height(std::size_t rows, bool closes) {
+  return static_cast<float>(rows + (closes ? 2 : 1)) * 18.0f + 4.0f;
+}
+
+// How many of the `left` rows still to print a part `room` px high holds: all of them when the
+// total row fits after them, else as many as fit under the header, the last row kept back to go
+// with the total.
+std::size_t rows_fitting(std::size_t left, float room) {
+  if (left == 0 || table_part_height(left, true) <= room) return left;
+  const float fit = std::floor((room - 4.0f) / 18.0f) - 1.0f;
+  if (!(fit > 0.0f)) return 0;
+  if (fit >= static_cast<float>(left - 1)) return left - 1;
+  return static_cast<std::size_t>(fit);
+}
 
 std::optional<Bar> bar_of(const Fit& fit) {
   float per_foot = 0.0f;
@@ -230,7 +247,12 @@ Frame Ctx::frame(bool landscape, bool table_beside, const std::vector<std::strin
   }
   f.table_width =
       f.column_widths[0] + f.column_widths[1] + f.column_widths[2] + f.column_widths[3] + 48.0f;
-  f.table_height = static_cast<float>(table->table_rows.size() + 2) * 18.0f + 4.0f;
+  // The table stands between the content's top and 12 px above the footer, beside the drawing
+  // or under it; rows that don't fit there go on over pages of their own (`table_pages`).
+  const std::size_t n = table->table_rows.size();
+  const std::size_t shown = rows_fitting(n, f.footer_top - 146.0f);
+  f.rows_later = n - shown;
+  f.table_height = shown == 0 && n > 0 ? 0.0f : table_part_height(shown, shown == n);
   if (table_beside) {
     f.table_x = f.page_width - 36.0f - f.table_width;
     f.table_y = 134.0f;
@@ -243,6 +265,28 @@ Frame Ctx::frame(bool landscape, bool table_beside, const std::vector<std::strin
     f.drawing_height = f.table_y - 146.0f;
   }
   return f;
+}
+
+std::vector<Frame> Ctx::table_pages(const RoomTable& table, const Frame& first) const {
+  std::vector<Frame> out;
+  const std::size_t n = table.table_rows.size();
+  std::size_t from = n - std::min(first.rows_later, n);
+  while (from < n) {
+    Frame f;
+    f.footer_top = footer_top({}, std::nullopt, f.page_height, f.page_width - 72.0f, 0.0f, false);
+    f.table_y = f.content_y;
+    f.table_width = first.table_width;
+    f.column_widths = first.column_widths;
+    f.rows_from = from;
+    // A page of its own always takes a row, however little room it had.
+    const std::size_t shown =
+        std::max<std::size_t>(rows_fitting(n - from, f.footer_top - 146.0f), 1);
+    f.rows_later = n - from - shown;
+    f.table_height = table_part_height(shown, f.rows_later == 0);
+    from += shown;
+    out.push_back(std::move(f));
+  }
+  return out;
 }
 
 // Drawing ----------------------------------------------------------------------------------------

@@ -52,6 +52,11 @@ struct Frame {
   float table_height = 0.0f;
   std::array<float, 4> column_widths{};  // Room, SF, Perimeter, Less doors
   float footer_top = 0.0f;
+  // The part of the room table this page holds: its rows from `rows_from` but the last
+  // `rows_later`, which go on over later pages (the whole table by default). A table taller than
+  // the room its page leaves it goes on over pages of its own; the total row closes its last part.
+  std::size_t rows_from = 0;
+  std::size_t rows_later = 0;
   friend bool operator==(const Frame&, const Frame&) = default;
 };
 

@@ -187,6 +187,38 @@ TEST_F(FrameKit, ARoomTableGoesBesideOrUnderTheDrawing) {
   EXPECT_EQ(beside.drawing_width, beside.table_x - 48.0f);
 }
 
+// A landscape page with the table beside the drawing holds 30 rows and the total; an upright
+// page of its own holds 44 rows and the total, or 45 rows that go on.
+TEST_F(FrameKit, ARoomTableTooLongForItsPageGoesOnInPartsThatEachFit) {
+  struct Case {
+    std::size_t rows;
+    std::size_t here;                                        // rows beside the drawing
+    std::vector<std::pair<std::size_t, std::size_t>> parts;  // each further page's rows
+  };
+  const Case cases[] = {
+      {30, 30, {}},
+      {31, 30, {{30, 1}}},  // the last row goes on with the total rather than leave it alone
+      {40, 31, {{31, 9}}},
+      {100, 31, {{31, 45}, {76, 24}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    RoomTable table;
+    table.table_rows.assign(c.rows, {"Den", "100.00 SF", "40'0", "37'0"});
+    table.total_row = {"Total", "100.00 SF", "40'0", "37'0"};
+    const Frame f = ctx.frame(true, true, {}, table, {});
+    EXPECT_EQ(c.rows - f.rows_later, c.here);
+    EXPECT_LE(f.table_y + f.table_height, f.footer_top - 12.0f);
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    for (const Frame& more : ctx.table_pages(table, f)) {
+      parts.emplace_back(more.rows_from, c.rows - more.rows_from - more.rows_later);
+      EXPECT_LT(more.page_width, more.page_height);
+      EXPECT_LE(more.table_y + more.table_height, more.footer_top - 12.0f);
+    }
+    EXPECT_EQ(parts, c.parts);
+  }
+}
+
 TEST_F(FrameKit, AGeneralPageFooterSetsItsColumnsInRowsAboveTheNotes) {
   const std::vector<std::string> columns{"A", "B", "C"};
   PageFrame f = ctx.page_frame_with(false, {"Note."}, columns, {}, std::nullopt, false);

@@ -28,7 +28,7 @@ std::expected<PrintSet, std::string> no_carpet_set_on(const Press& press, const 
   const WoPrep wo = wo_prep(ctx, summary);
   // A work order too long to print ends the set before anything is drawn.
   if (wo.cut_short) return std::unexpected(too_long());
-  const std::size_t n = wo.pages.size() + sheets.size() + (sheet ? 1 : 0);
+  const std::size_t n = wo.pages.size() + room_page_count(sheets) + (sheet ? 1 : 0);
 
   pdf::Document& document = *press.document;
   document.set_metadata(metadata_of(fmt::format("{} printout {}", about::edition, title),
@@ -70,7 +70,7 @@ std::expected<PrintSet, std::string> room_plan_doc_on(
   pdf::Document& document = *press.document;
   document.set_metadata(metadata_of(fmt::format("{} room plan {}", about::edition, title),
                                     with_sheet(sheet_fits(sheets), sheet), date));
-  const std::size_t n = sheets.size() + (sheet ? 1 : 0);
+  const std::size_t n = room_page_count(sheets) + (sheet ? 1 : 0);
   Bound bound(document, n);
   bound.add(ctx.room_pages(document, job, plan, sheets, 1, n, title, date));
   if (sheet && !bound.failed()) {

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "report/about.hpp"
 #include "report/print_testing.hpp"
 #include "report/room_prep.hpp"
@@ -131,6 +134,44 @@ TEST_F(RoomDoc, EveryWriterFailureEndsTheDocumentWithOneSentence) {
       EXPECT_EQ(set.error(), pdf_error());
     }
   }
+}
+
+// The benchmarks' grid of 10 x 6 rooms, R0-0 to R5-9: a room table twice as long as a page.
+TEST_F(RoomDoc, ATableLongerThanItsPageGoesOnOverPagesOfItsOwnWithEveryRoomOnce) {
+  auto planned = layout::testing::planned(solve::testing::job_of(
+      solve::testing::file_text(fmt::format("{}/grid_job.json", GRIMSELL_TESTDATA))));
+  ASSERT_TRUE(planned);
+  const Laid l{std::move(planned->job), planned->values, {}, std::move(planned->plan), {}};
+  FakePress p(l);
+  auto set = room_plan_doc_on(p.press(), l.job, l.plan, plan::draw::Mode::Running, "2026-12-16",
+                              std::nullopt, nullptr, std::nullopt);
+  ASSERT_TRUE(set) << set.error();
+  ASSERT_GE(set->pages.size(), 2u);
+  EXPECT_TRUE(has_text(set->pages[1], "Room plan (continued), page 2"));
+  std::vector<std::string> names;  // the table's first column, page after page
+  for (const Page& page : set->pages) {
+    const float width = page.landscape ? 1056.0f : 816.0f;
+    std::optional<std::int64_t> rule;  // the footer's: the lowest line across the content width
+    for (const auto& line : page.lines) {
+      if (line.size() == 2 && line[0].x == 36 && line[1].x == width - 36 && line[0].y == line[1].y)
+        rule = std::max(rule.value_or(line[0].y), line[0].y);
+    }
+    ASSERT_TRUE(rule);
+    const auto head = std::find(page.texts.begin(), page.texts.end(), "Room");
+    ASSERT_NE(head, page.texts.end());
+    const WholeBox at = page.text_boxes[static_cast<std::size_t>(head - page.texts.begin())];
+    for (std::size_t i = 0; i < page.texts.size(); ++i) {
+      const WholeBox& box = page.text_boxes[i];
+      if (box.x0 != at.x0 || box.y0 <= at.y0) continue;
+      names.push_back(page.texts[i]);
+      EXPECT_LT(box.y1, *rule) << page.texts[i];
+    }
+  }
+  std::vector<std::string> want;
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 10; ++c) want.push_back(fmt::format("R{}-{}", r, c));
+  want.emplace_back("Total");
+  EXPECT_EQ(names, want);
 }
 
 TEST_F(RoomDoc, AWorkOrderTooLongToPrintEndsTheNoCarpetSetBeforeAnyPage) {

@@ -115,19 +115,45 @@ void Ctx::room_table(pdf::Surface& surface, const Frame& frame, const RoomTable&
     const std::array<V, 2> pts{V{frame.table_x, y}, V{frame.table_x + frame.table_width, y}};
     line(surface, pts, Brush{std::nullopt, 1.0f, colour});
   };
+  const std::size_t n = rows.table_rows.size();
+  const std::size_t from = std::min(frame.rows_from, n);
+  const std::size_t shown = n - from - std::min(frame.rows_later, n - from);
+  const bool closes = from + shown == n;
+  if (shown == 0 && !closes) return;  // the whole table goes on over pages of its own
   const float y = frame.table_y;
   const std::array<const char*, 4> head{"Room", "SF", "Perimeter", "Less doors"};
   for (std::size_t c = 0; c < 4; ++c) put(look->paper_label, false, head[c], c, y + 9.0f);
   rule(y + 18.0f, look->dark_rule);
   float cy = y + 9.0f;
-  for (const auto& row : rows.table_rows) {
+  for (std::size_t r = from; r < from + shown; ++r) {
     cy += 18.0f;
+    const auto& row = rows.table_rows[r];
     for (std::size_t c = 0; c < 4; ++c)
       put(look->paper_small, true, blank(row[c]) ? "\u2013" : row[c], c, cy);
   }
-  rule(y + 18.0f * static_cast<float>(rows.table_rows.size() + 1) + 2.0f, look->dark_rule);
+  rule(y + 18.0f * static_cast<float>(shown + 1) + 2.0f, look->dark_rule);
+  if (!closes) return;
   cy += 22.0f;
   for (std::size_t c = 0; c < 4; ++c) put(look->mark, true, rows.total_row[c], c, cy);
+}
+
+std::expected<Page, std::string> Ctx::room_table_page(
+    pdf::Document& document, const job::Job& job, const plan::Plan& whole, const Frame& frame,
+    const RoomTable& rows, std::string_view paper_title, std::string_view date,
+    std::string_view title_line, std::string_view page_text) {
+  std::expected<pdf::Surface*, std::string> started =
+      start(document, frame.page_width, frame.page_height);
+  if (!started) return std::unexpected(started.error());
+  pdf::Surface& surface = **started;
+  surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
+  top_inked(surface, paper_title, title_line, frame.page_width, paper_sub(job, date, true),
+            Corner{"Total", whole.area_total, {}}, look->muted, false);
+  room_table(surface, frame, rows);
+  foot(surface, frame.page_width, frame.page_height, {}, {}, std::nullopt, frame.footer_top,
+       frame.footer_top + 8.0f, std::nullopt, page_text);
+  surface.pop_transform();
+  document.end_page();
+  return done("Room plan", frame.page_width, frame.page_height, std::vector<Swatch>{});
 }
 
 std::expected<Page, std::string> Ctx::room_page(pdf::Document& document, const job::Job& job,
@@ -217,16 +243,32 @@ std::expected<std::vector<Page>, std::string> Ctx::room_pages(
   std::vector<Page> out;
   const std::size_t m = pages.size();
   for (std::size_t i = 0; i < m; ++i) {
-    const std::string foot_text = fmt::format("Page {} of {}", first + i, total);
+    const std::size_t number = first + out.size();
+    const std::string foot_text = fmt::format("Page {} of {}", number, total);
     const std::string name =
         m == 1 ? std::string("Room plan") : fmt::format("{} {} of {}", "Room plan", i + 1, m);
-    const std::string title = fmt::format("{}, page {}", name, first + i);
+    const std::string title = fmt::format("{}, page {}", name, number);
     std::expected<Page, std::string> page =
         room_page(document, job, whole, pages[i], paper_title, date, title, foot_text);
     if (!page) return std::unexpected(page.error());
     out.push_back(std::move(*page));
+    for (const Frame& more : pages[i].continued) {
+      const std::size_t at = first + out.size();
+      const std::string more_title = fmt::format("{} (continued), page {}", name, at);
+      std::expected<Page, std::string> part =
+          room_table_page(document, job, whole, more, *pages[i].rows, paper_title, date, more_title,
+                          fmt::format("Page {} of {}", at, total));
+      if (!part) return std::unexpected(part.error());
+      out.push_back(std::move(*part));
+    }
   }
   return out;
+}
+
+std::size_t room_page_count(const std::vector<RoomPrep>& pages) {
+  std::size_t n = 0;
+  for (const RoomPrep& p : pages) n += 1 + p.continued.size();
+  return n;
 }
 
 }  // namespace report::draw

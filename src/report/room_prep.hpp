@@ -48,6 +48,10 @@ std::vector<RoomPrep> room_prep(const Ctx& ctx, const job::Job& job, const plan:
                                 plan::draw::Mode mode,
                                 const std::optional<pattern::PatternGrid>& pattern);
 
+// How many pages the prepared room plan pages print as, the pages their room tables go on over
+// included.
+std::size_t room_page_count(const std::vector<RoomPrep>& pages);
+
 // The title block's note of running numbers the drawing had to leave off; empty when none was.
 std::string running_note(const std::array<std::uint64_t, 3>& dropped);
 

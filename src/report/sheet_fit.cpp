@@ -149,8 +149,10 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
   };
-  return fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern ? &*pattern : nullptr,
-                floors_size);
+  RoomPrep prep = fit_on(std::move(frames), job, plan, draw, std::move(rows),
+                         pattern ? &*pattern : nullptr, floors_size);
+  if (prep.rows) prep.continued = ctx.table_pages(*prep.rows, prep.frame);
+  return prep;
 }
 
 }  // namespace report::draw

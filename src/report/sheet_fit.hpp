@@ -45,7 +45,8 @@ struct RoomPrep {
   Frame frame{};                  // the chosen layout's frame
   plan::Plan plan{};              // the reflowed copy the drawing was made from
   std::optional<RoomTable> rows{};
-  float offset_x = 0.0f;  // the page position of plan point (0, 0)
+  std::vector<Frame> continued{};  // the pages of their own the room table goes on over
+  float offset_x = 0.0f;           // the page position of plan point (0, 0)
   float offset_y = 0.0f;
   float scale = 1.0f;  // px a sixteenth of an inch
 };
