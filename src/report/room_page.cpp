@@ -61,6 +61,12 @@ std::string running_note(const std::array<std::uint64_t, 3>& dropped) {
   return fmt::format("{} running numbers not shown{}", n, ".");
 }
 
+std::string lengths_note(std::uint64_t crowded) {
+  if (crowded == 0) return {};
+  if (crowded == 1) return "1 wall length is not shown: no room for it at this size.";
+  return fmt::format("{} wall lengths are not shown: no room for them at this size.", crowded);
+}
+
 std::vector<Bx> label_boxes(const plan::draw::Drawing& drawing, float x, float y, float scale) {
   std::vector<Bx> boxes;
   for (const plan::draw::Item& item : drawing.items) {
@@ -168,7 +174,11 @@ std::expected<Page, std::string> Ctx::room_page(pdf::Document& document, const j
   pdf::Surface& surface = **started;
   surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
 
-  const std::string note = running_note(prep.drawing.dropped);
+  // What the drawing had to leave off at this size, one line each, so paper never loses a
+  // number in silence.
+  std::string note = running_note(prep.drawing.dropped);
+  if (const std::string lengths = lengths_note(prep.drawing.lengths_crowded); !lengths.empty())
+    note = note.empty() ? lengths : fmt::format("{}\n{}", note, lengths);
   Corner corner{"Total", whole.area_total, note};
   top_inked(surface, paper_title, title_line, frame.page_width, paper_sub(job, date, true), corner,
             look->muted, !note.empty());

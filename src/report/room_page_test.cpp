@@ -182,6 +182,35 @@ TEST_F(RoomPageDraw, TitleNoteAndTableCells) {
   EXPECT_EQ(page.title, "Room plan");
 }
 
+// Wall lengths left off at the drawing's size are told under the total, beside any running
+// numbers left off.
+TEST_F(RoomPageDraw, TheTitleBlockSaysHowManyWallLengthsWereLeftOff) {
+  struct Case {
+    std::array<std::uint64_t, 3> dropped;
+    std::uint64_t lengths;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 1, {"1 wall length is not shown: no room for it at this size."}},
+      {{0, 0, 0}, 12, {"12 wall lengths are not shown: no room for them at this size."}},
+      {{0, 2, 0},
+       3,
+       {"2 running numbers not shown.",
+        "3 wall lengths are not shown: no room for them at this size."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lengths);
+    prep.drawing.dropped = c.dropped;
+    prep.drawing.lengths_crowded = c.lengths;
+    const Page page = draw();
+    std::vector<std::string> said;
+    for (const std::string& t : page.texts)
+      if (t.find("not shown") != std::string::npos) said.push_back(t);
+    std::ranges::sort(said);  // drawn from the bottom line up
+    EXPECT_EQ(said, c.want);
+  }
+}
+
 TEST_F(RoomPageDraw, NoRowsNoTableNoNoteNoCompass) {
   const Page page = draw();
   EXPECT_EQ(std::ranges::count(page.texts, std::string("Less doors")), 0);

@@ -54,6 +54,8 @@ std::size_t room_page_count(const std::vector<RoomPrep>& pages);
 
 // The title block's note of running numbers the drawing had to leave off; empty when none was.
 std::string running_note(const std::array<std::uint64_t, 3>& dropped);
+// Its note of the wall lengths it had to leave off; empty when it left none off.
+std::string lengths_note(std::uint64_t crowded);
 
 // The page boxes the drawing's labels take, grown 1.5 px all round: floor patterns stop at them.
 std::vector<Bx> label_boxes(const plan::draw::Drawing& drawing, float x, float y, float scale);
