@@ -188,7 +188,7 @@ TEST_F(WoPrepTest, AJobWithoutCarpetOrHardSurfaceShowsRoomsFloorAndPerimeterOnly
   ASSERT_EQ(page.right.size(), 1u);
   const auto& line = std::get<wo::Line>(page.right[0]);
   EXPECT_EQ(line.lead, "Perimeter:");
-  EXPECT_EQ(line.lines, std::vector<std::string>{"80'0 of wall, 77 LF after doors."});
+  EXPECT_EQ(line.lines, std::vector<std::string>{"80 LF of wall, 77 LF after doors."});
   EXPECT_EQ(prep.left_w, std::floor((prep.frame.content_width - 36.0f) / 2.0f));
 }
 

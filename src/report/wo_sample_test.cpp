@@ -59,7 +59,7 @@ TEST(WoSample, TheMainFloorPrintsEveryPageAndReadsBack) {
        {"Work order, page 1", "Okafor, main floor", "Roll to cut", "41'0 \u00b7 54.67 SY",
         "4 cuts. Waste 12.4%.", "16'3", "10'9", "Den, Living", "8'3", "5'9",
         "Living, Den, Coat closet", "Coat closet", "425.50 SF", "Check Dining.",
-        "Tack strip and base: 163'0 of wall, 126 LF after", "Page 1 of 1"}) {
+        "Tack strip and base: 163 LF of wall, 126 LF", "Page 1 of 1"}) {
     EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
   }
 }
