@@ -48,12 +48,37 @@ bool lands_on(const Landing& l, View a, View b) {
   return p != q && a != b && on_line(p, q, a) && on_line(p, q, b) && overlap_along(a, b, p, q);
 }
 
+// Whether two doorways of different rooms line up across the wall between them.
+bool lines_up(const Entry& p, const Entry& q) {
+  if (q.room == p.room) return false;
+  if (p.landing && p.landing->room == q.room && lands_on(*p.landing, q.a, q.b)) return true;
+  return q.landing && q.landing->room == p.room && lands_on(*q.landing, p.a, p.b);
+}
+
 bool matched(const std::vector<Entry>& entries, const Entry& p) {
-  return std::any_of(entries.begin(), entries.end(), [&](const Entry& q) {
-    if (q.room == p.room) return false;
-    if (p.landing && p.landing->room == q.room && lands_on(*p.landing, q.a, q.b)) return true;
-    return q.landing && q.landing->room == p.room && lands_on(*q.landing, p.a, p.b);
-  });
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const Entry& q) { return lines_up(p, q); });
+}
+
+// The openings with ends, in plan order, each with where it lands across its wall.
+std::vector<Entry> entries_of(const Plan& plan) {
+  const auto& groups = plan.groups;
+  const std::vector<Side> sides = room_sides(groups);
+  std::vector<Entry> entries;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (std::size_t r = 0; r < groups[g].rooms.size(); ++r) {
+      const auto& openings = groups[g].rooms[r].openings;
+      for (std::size_t o = 0; o < openings.size(); ++o) {
+        if (!openings[o].ends) continue;
+        entries.push_back({{g, r},
+                           o,
+                           openings[o].ends->first,
+                           openings[o].ends->second,
+                           landing(sides, {g, r}, openings[o], plan.wall)});
+      }
+    }
+  }
+  return entries;
 }
 
 void add_once(std::vector<std::pair<RoomRef, std::size_t>>& doors,
@@ -83,24 +108,22 @@ std::optional<Landing> landing(const std::vector<Side>& sides, RoomRef room,
   return std::nullopt;
 }
 
-std::vector<TwoDoorways> two_doorways(const Plan& plan) {
-  const auto& groups = plan.groups;
-  const std::vector<Side> sides = room_sides(groups);
-
-  std::vector<Entry> entries;
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    for (std::size_t r = 0; r < groups[g].rooms.size(); ++r) {
-      const auto& openings = groups[g].rooms[r].openings;
-      for (std::size_t o = 0; o < openings.size(); ++o) {
-        if (!openings[o].ends) continue;
-        entries.push_back({{g, r},
-                           o,
-                           openings[o].ends->first,
-                           openings[o].ends->second,
-                           landing(sides, {g, r}, openings[o], plan.wall)});
-      }
+std::vector<SameDoorway> same_doorways(const Plan& plan) {
+  const std::vector<Entry> entries = entries_of(plan);
+  std::vector<SameDoorway> out;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (lines_up(entries[i], entries[j]))
+        out.push_back(
+            {{entries[i].room, entries[i].opening}, {entries[j].room, entries[j].opening}});
     }
   }
+  return out;
+}
+
+std::vector<TwoDoorways> two_doorways(const Plan& plan) {
+  const auto& groups = plan.groups;
+  const std::vector<Entry> entries = entries_of(plan);
   std::vector<bool> is_matched(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) is_matched[i] = matched(entries, entries[i]);
 

@@ -44,6 +44,17 @@ struct TwoDoorways {
 std::optional<Landing> landing(const std::vector<Side>& sides, RoomRef room,
                                const OpeningShape& opening, units::Length wall);
 
+// One doorway met from both of its rooms: an opening of each that line up across the wall
+// between them, the first in plan order first.
+struct SameDoorway {
+  std::pair<RoomRef, std::size_t> first{};  // (room, opening index in its room)
+  std::pair<RoomRef, std::size_t> second{};
+  friend bool operator==(const SameDoorway&, const SameDoorway&) = default;
+};
+
+// Every doorway the plan holds from both of its rooms, in plan order of their first openings.
+std::vector<SameDoorway> same_doorways(const Plan& plan);
+
 // Every pair of rooms with doorways on one wall between them that don't line up, with those
 // doorways, ordered by the pair of rooms. Stairs take no part, on either side of the wall.
 std::vector<TwoDoorways> two_doorways(const Plan& plan);

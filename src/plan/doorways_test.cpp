@@ -79,6 +79,24 @@ TEST(TwoDoorways, DoorwaysOnOneWallThatDontLineUp) {
   }
 }
 
+TEST(SameDoorways, DoorwaysThatLineUpAcrossTheWallAreOneDoorway) {
+  using Same = std::vector<plan::SameDoorway>;
+  const struct {
+    const char* what;
+    plan::Plan plan;
+    Same found;
+  } cases[] = {
+      {"lined up across the wall", doorways_two_rooms({500}, {500}), Same{{{A, 0}, {B, 0}}}},
+      {"overlapping for part of their width", doorways_two_rooms({500}, {900}),
+       Same{{{A, 0}, {B, 0}}}},
+      {"two feet apart", doorways_two_rooms({200}, {1160}), {}},
+      {"two of each, the second pair lined up", doorways_two_rooms({100, 1300}, {700, 1300}),
+       Same{{{A, 1}, {B, 1}}}},
+      {"one room only has a doorway", doorways_two_rooms({500}, {}), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plan::same_doorways(c.plan), c.found) << c.what;
+}
+
 TEST(TwoDoorways, OneFindingPerPairOfRoomsInOrderOfRooms) {
   // Room C (group 0, room 1) to the left of A, with a doorway off A's left wall: the findings
   // come out sorted by their rooms whatever order they were found in.

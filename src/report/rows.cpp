@@ -8,6 +8,7 @@
 #include "job/finished_floor.hpp"
 #include "job/job.hpp"
 #include "plan/details.hpp"
+#include "plan/doorways.hpp"
 #include "plan/heights.hpp"
 #include "plan/plan.hpp"
 #include "report/words.hpp"
@@ -67,6 +68,40 @@ std::optional<std::string> there_now(const plan::OpeningShape& o) {
   if (words) return fmt::format("{}, thickness {}", *words, not_measured_words);
   if (now.thickness) return now.thickness->text;
   return std::nullopt;
+}
+
+using Opening = std::pair<plan::RoomRef, std::size_t>;  // (room, opening index in its room)
+
+// Whether a doorway's row from its second room tells only what its row from the first does,
+// seen from the other side: the two heights swapped, and no molding or floor there now that
+// the other row gives otherwise.
+bool mirrors(const TransitionRow& first, const TransitionRow& second) {
+  const auto agree = [](const std::string& a, const std::string& b) {
+    return a == b || a == "Not picked" || b == "Not picked";
+  };
+  return second.this_side == first.other_side && second.other_side == first.this_side &&
+         agree(first.molding, second.molding) &&
+         (!first.note || !second.note || *first.note == *second.note);
+}
+
+// Folds the row of a doorway met from its second room into the row already listed from its
+// first, when it only mirrors it; the molding and the floor there now are the doorway's own,
+// so the first row takes them when it has none.
+bool folded(std::vector<TransitionRow>& rows,
+            const std::vector<std::pair<Opening, std::size_t>>& listed,
+            const std::vector<plan::SameDoorway>& same, const Opening& at,
+            const TransitionRow& row) {
+  for (const plan::SameDoorway& d : same) {
+    if (d.second != at) continue;
+    const auto first = std::find_if(listed.begin(), listed.end(),
+                                    [&](const auto& l) { return l.first == d.first; });
+    if (first == listed.end() || !mirrors(rows[first->second], row)) continue;
+    TransitionRow& kept = rows[first->second];
+    if (kept.molding == "Not picked") kept.molding = row.molding;
+    if (!kept.note) kept.note = row.note;
+    return true;
+  }
+  return false;
 }
 
 const job::Flight* measured_flight(const job::Job& job, std::string_view id) {
@@ -149,10 +184,16 @@ std::vector<TransitionRow> transition_rows(const job::Job& job, const plan::Plan
                                            job::settings::ThicknessUnit unit) {
   std::vector<TransitionRow> out;
   if (!heights_noted(job, plan)) return out;
-  for (const plan::Group& g : plan.groups) {
-    for (const plan::RoomShape& room : g.rooms) {
+  // A doorway met from both of its rooms is listed once, from the first of them.
+  const std::vector<plan::SameDoorway> same = plan::same_doorways(plan);
+  std::vector<std::pair<Opening, std::size_t>> listed;  // each row's opening and place
+  for (std::size_t gi = 0; gi < plan.groups.size(); ++gi) {
+    const plan::Group& g = plan.groups[gi];
+    for (std::size_t ri = 0; ri < g.rooms.size(); ++ri) {
+      const plan::RoomShape& room = g.rooms[ri];
       if (room.flight) continue;
-      for (const plan::OpeningShape& o : room.openings) {
+      for (std::size_t oi = 0; oi < room.openings.size(); ++oi) {
+        const plan::OpeningShape& o = room.openings[oi];
         if (!o.door) continue;
         const plan::heights::DoorHeights dh =
             plan::heights::door_heights(plan.groups, job, room, o);
@@ -173,6 +214,9 @@ std::vector<TransitionRow> transition_rows(const job::Job& job, const plan::Plan
         const auto molding = o.heights ? words_of(o.heights->molding) : std::nullopt;
         row.molding = molding ? *molding : std::string("Not picked");
         row.note = there_now(o);
+        const Opening at{{gi, ri}, oi};
+        if (folded(out, listed, same, at, row)) continue;
+        listed.emplace_back(at, out.size());
         out.push_back(std::move(row));
       }
     }

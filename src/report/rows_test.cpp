@@ -125,6 +125,53 @@ TEST(SummaryRows, TransitionRowsOnlyOnceHeightsAreNoted) {
   EXPECT_EQ(rows[0].doorway, "Hall doorwall to Patio");
 }
 
+// Hall and Den with a wall 4" thick between them and a 3'0 doorway through it, measured from
+// each room: Hall's on its right wall, Den's on its left, lined up or a foot apart.
+plan::Plan hall_and_den(bool lined_up, std::optional<std::string> hall_molding,
+                        std::optional<std::string> den_molding) {
+  const auto doorway = [](std::int64_t x, std::int64_t y, std::int64_t inward,
+                          std::optional<std::string> molding) {
+    plan::OpeningShape o = recorded();
+    o.ends = std::pair{plan::View{x, y}, plan::View{x, y + 576}};
+    o.inward = {inward, 0};
+    if (molding) o.heights = job::heights::Heights{std::nullopt, std::nullopt, molding};
+    return o;
+  };
+  plan::RoomShape hall = room("hall", "Hall");
+  hall.outline = {{0, 0}, {1920, 0}, {1920, 1920}, {0, 1920}};
+  hall.openings = {doorway(1920, 500, -1024, std::move(hall_molding))};
+  plan::RoomShape den = room("den", "Den");
+  den.outline = {{1984, 0}, {3904, 0}, {3904, 1920}, {1984, 1920}};
+  den.openings = {doorway(1984, lined_up ? 500 : 1300, 1024, std::move(den_molding))};
+  plan::Plan p;
+  p.wall = units::Length{64};
+  p.groups.emplace_back().rooms = {hall, den};
+  return p;
+}
+
+TEST(SummaryRows, ADoorwayMetFromBothItsRoomsIsListedOnce) {
+  job::Job j;
+  j.layout.emplace();
+  j.layout->products.emplace_back().thickness = thick("1/2");
+  using job::settings::ThicknessUnit;
+  const auto moldings = [&](const plan::Plan& p) {
+    std::vector<std::string> out;
+    for (const TransitionRow& r : transition_rows(j, p, ThicknessUnit::inches))
+      out.push_back(r.doorway + ": " + r.molding);
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(moldings(hall_and_den(true, std::nullopt, std::nullopt)), V{"Hall door: Not picked"});
+  // The doorway's molding, picked on either side, stays with its one row.
+  EXPECT_EQ(moldings(hall_and_den(true, std::nullopt, "T-molding")), V{"Hall door: T-molding"});
+  EXPECT_EQ(moldings(hall_and_den(true, "Reducer", "Reducer")), V{"Hall door: Reducer"});
+  // Two sides that disagree are both shown, and so are two doorways that don't line up.
+  EXPECT_EQ(moldings(hall_and_den(true, "Reducer", "T-molding")),
+            (V{"Hall door: Reducer", "Den door: T-molding"}));
+  EXPECT_EQ(moldings(hall_and_den(false, std::nullopt, std::nullopt)),
+            (V{"Hall door: Not picked", "Den door: Not picked"}));
+}
+
 TEST(SummaryRows, TreadRowsForMeasuredAndDrawnFlights) {
   job::Job j;
   job::Flight main;
