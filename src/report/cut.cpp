@@ -22,7 +22,7 @@ using geom::exact::sat_sub;
 // and a stair piece adds the steps it covers.
 std::string room_words(const layout::RoomLay& room, const layout::Piece& piece) {
   if (!room.flight) return room.name;
-  std::string base = says_stairs(room.name) ? room.name : fmt::format("Stairs {}", room.name);
+  std::string base = stairs_called(room.name);
   if (const auto steps = piece.what()) return fmt::format("{} \u00b7 {}", base, *steps);
   return base;
 }

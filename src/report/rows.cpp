@@ -32,10 +32,6 @@ std::string_view doorwall_word(const plan::OpeningShape& o) {
   return o.kind == job::DoorKind::doorwall ? " doorwall" : "";
 }
 
-std::string stairs_name(std::string_view name) {
-  return says_stairs(name) ? std::string(name) : fmt::format("Stairs {}", name);
-}
-
 std::string side_text(const job::heights::Height& height, job::settings::ThicknessUnit unit) {
   if (const job::heights::Floor* floor = height.known())
     return plan::heights::height_text(floor->thickness, unit);
@@ -231,7 +227,7 @@ std::vector<TreadRow> tread_rows(const job::Job& job, const plan::Plan& plan) {
     const job::Flight* f = measured_flight(job, name);
     if (!f) continue;
     TreadRow row;
-    row.name = stairs_name(name);
+    row.name = stairs_called(name);
     row.tread = fmt::format("{} each step", f->step);
     row.steps = f->steps;
     fill_by_key(row, job, plan, name, measured);
@@ -245,7 +241,7 @@ std::vector<TreadRow> tread_rows(const job::Job& job, const plan::Plan& plan) {
       const job::DrawnRoom& drawn = (*job.drawn)[*at];
       if (!drawn.flight) continue;
       TreadRow row;
-      row.name = stairs_name(room.name);
+      row.name = stairs_called(room.name);
       if (const auto lengths = drawn.flight->lengths()) {
         row.tread = fmt::format("Tread {}, riser {}", lengths->tread.fmt(), lengths->riser.fmt());
       } else {

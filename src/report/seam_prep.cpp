@@ -84,8 +84,7 @@ std::vector<std::string> seam_notes(const job::Job& job, const plan::Plan& plan,
   Grouped undrawn;
   for (const layout::RoomLay& room : layout.rooms) {
     if (room.at) {
-      const std::string name =
-          room.flight && !says_stairs(room.name) ? fmt::format("Stairs {}", room.name) : room.name;
+      const std::string name = room.flight ? stairs_called(room.name) : room.name;
       drawn.add(roll_key(room), fmt::format("{} {}", room.number, name));
       continue;
     }

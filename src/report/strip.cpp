@@ -7,16 +7,9 @@
 #include "geom/exact.hpp"
 #include "layout/records.hpp"
 #include "report/cut.hpp"
+#include "report/words.hpp"
 
 namespace report::strip {
-
-namespace {
-
-// The strip's own stair test: an exact, case-sensitive "Stairs" at the start of the name, where
-// the cut list's room words ask whether the name says stairs anywhere.
-bool begins_stairs(const std::string& name) { return name.starts_with("Stairs"); }
-
-}  // namespace
 
 std::string StripCut::covers() const {
   std::string head = fmt::format("Cut {}, {}", number, figure);
@@ -61,9 +54,7 @@ Strip strip(const layout::Layout& layout) {
       if (std::find(c.rooms.begin(), c.rooms.end(), index) != c.rooms.end()) continue;
       c.rooms.push_back(index);
       c.names.push_back(room->name);
-      c.labels.push_back(room->flight && !begins_stairs(room->name)
-                             ? fmt::format("Stairs {}", room->name)
-                             : room->name);
+      c.labels.push_back(room->flight ? stairs_called(room->name) : room->name);
     }
     out.cuts.push_back(std::move(c));
   }

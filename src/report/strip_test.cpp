@@ -59,12 +59,13 @@ TEST(Strip, DropsCoverTheirRoomsInCuttingOrder) {
   const StripCut& c = s.cuts[0];
   EXPECT_EQ(c.rooms, (std::vector<std::size_t>{0, 1, 2, 3}));
   EXPECT_EQ(c.names, (Names{"Hall", "Upstairs", "stairs", "Stairs down"}));
-  EXPECT_EQ(c.labels, (Names{"Hall", "Stairs Upstairs", "Stairs stairs", "Stairs down"}));
+  // A flight is called stairs unless its name says so already, as on paper.
+  EXPECT_EQ(c.labels, (Names{"Hall", "Upstairs", "stairs", "Stairs down"}));
   EXPECT_EQ(c.figure, "12'0");
   EXPECT_EQ(c.number, 1u);
   EXPECT_EQ(c.start, L{0});
   EXPECT_EQ(c.length, L{12 * ft + 7});
-  EXPECT_EQ(c.covers(), "Cut 1, 12'0 covers Hall, Stairs Upstairs, Stairs stairs and Stairs down");
+  EXPECT_EQ(c.covers(), "Cut 1, 12'0 covers Hall, Upstairs, stairs and Stairs down");
   EXPECT_EQ(s.cuts[1].covers(), "Cut 2, 1'0");
   EXPECT_EQ(s.cuts[1].start, L{12 * ft + 7});
 }

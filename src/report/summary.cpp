@@ -81,11 +81,9 @@ const job::Product* product_at(const job::Job& job, std::optional<std::size_t> i
   return &job.layout->products[*index];
 }
 
-// A flight's name as the drop rows show it: "Stairs {}" unless the name says stairs already, so
-// "Main stairs" isn't read as "Stairs Main stairs".
+// A room's name as the drop rows show it.
 std::string drop_room_name(const layout::RoomLay& room) {
-  if (room.flight && !says_stairs(room.name)) return "Stairs " + room.name;
-  return room.name;
+  return room.flight ? stairs_called(room.name) : room.name;
 }
 
 struct SummaryEntry {

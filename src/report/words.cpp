@@ -135,6 +135,10 @@ bool says_stairs(std::string_view name) {
   return units::text::lower(name).find("stair") != std::string::npos;
 }
 
+std::string stairs_called(std::string_view name) {
+  return says_stairs(name) ? std::string(name) : fmt::format("Stairs {}", name);
+}
+
 std::optional<std::string> no_carpet_note(const plan::Plan& plan) {
   if (!plan.carpet || plan.no_carpet.empty()) return std::nullopt;
   std::vector<std::string> names;

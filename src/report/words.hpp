@@ -34,6 +34,10 @@ std::optional<std::string> measured_by(const job::Job& job);
 // Whether a name, lower-cased, holds "stair".
 bool says_stairs(std::string_view name);
 
+// A stair flight's name as the printed set and the screens call it: "Stairs {}" around it,
+// unless it says stairs already ("Main stairs" is never "Stairs Main stairs").
+std::string stairs_called(std::string_view name);
+
 // "No carpet (grey): A, B." for the rooms without carpet that have no hard floor either.
 std::optional<std::string> no_carpet_note(const plan::Plan& plan);
 

@@ -2,6 +2,7 @@
 
 #include "layout/records.hpp"
 #include "report/cut.hpp"
+#include "report/words.hpp"
 
 #include <algorithm>
 
@@ -11,10 +12,9 @@ namespace grimsell::seams {
 
 namespace {
 
-// The name a room goes by in the table: a stair flight is "Stairs ..." unless its name says so.
+// The name a room goes by in the table, as the printed drop rows call it.
 std::string cut_rows_name(const layout::RoomLay& room) {
-  if (room.flight && !room.name.starts_with("Stairs")) return fmt::format("Stairs {}", room.name);
-  return room.name;
+  return room.flight ? report::stairs_called(room.name) : room.name;
 }
 
 std::string cut_rows_joined(const std::vector<std::string>& names) {

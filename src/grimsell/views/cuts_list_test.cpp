@@ -11,6 +11,7 @@
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/cut.hpp"
+#include "report/summary.hpp"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,26 @@ TEST(CutRows, OneRowPerCutOfARealLayout) {
     }
   }
   EXPECT_TRUE(stairs) << "the flight's cut is named as stairs";
+}
+
+// The stairs hall's flight, Main stairs, is called by its name in the rows as in the work
+// order's drop rows, never "Stairs Main stairs".
+TEST(CutRows, AFlightWhoseNameSaysStairsGoesByItAsOnPaper) {
+  const job::Job job = test_samples::sample_job("2026-09-22_stairs-hall").value_or(job::Job{});
+  const plan::Editor e = test_samples::editor_of(job);
+  const layout::rolls::Rolls rolls =
+      layout::rolls::lay_out_rolls(e.plan, e.solved.flights, e.job.layout, e.values());
+  ASSERT_EQ(rolls.rolls.size(), 1u);
+  const layout::Layout& laid = rolls.rolls[0].layout;
+  const std::vector<seams::CutRow> rows = seams::cut_rows(laid);
+  const std::vector<report::summary::DropRow> paper = report::summary::drops(laid);
+  ASSERT_EQ(rows.size(), paper.size());
+  bool flight = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(seams::cut_rooms_text(rows[i]), paper[i].rooms) << rows[i].number;
+    flight = flight || paper[i].rooms.find("Main stairs") != std::string::npos;
+  }
+  EXPECT_TRUE(flight) << "some cut covers the flight";
 }
 
 // The list in a column of its own each frame; layouts come from runs the test holds.
