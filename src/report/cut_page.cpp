@@ -114,7 +114,14 @@ std::expected<Page, std::string> Ctx::cut_page(pdf::Document& document, const Cu
     }
   }
 
-  page_footer(surface, frame, std::nullopt, prep.head,
+  // A page's own shorter note moves the footer's rule down by the lines it leaves out, so the
+  // legend and the bottom line stay where every page of the roll has them.
+  PageFrame footer = frame;
+  if (part.notes && part.notes->size() <= frame.notes.size()) {
+    footer.footer_top += static_cast<float>(frame.notes.size() - part.notes->size()) * small_line();
+    footer.notes = *part.notes;
+  }
+  page_footer(surface, footer, std::nullopt, prep.head,
               fmt::format("Page {} of {}", page_number, page_count));
   surface.pop_transform();
   document.end_page();

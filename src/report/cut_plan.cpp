@@ -202,6 +202,30 @@ CutPrep Ctx::cut_prep(const cut::CutList& list, const std::optional<std::string>
     fitted = slack_search(notes);
   }
 
+  // A roll over several pages: each page names only the sizes of the cuts it draws. Its note is
+  // never longer than the whole one its frame keeps room for.
+  if (notes.size() > o && fitted.pages.size() > 1) {
+    for (CutPage& page : fitted.pages) {
+      std::vector<std::pair<const cut::CutGroup*, const cut::Slot*>> here;
+      for (const auto& pair : in_order) {
+        const cut::CutGroup& drop = *pair.first;
+        const Length end{geom::exact::sat_add(drop.start.v, drop.length.v)};
+        if (std::ranges::any_of(page.windows, [&](const auto& w) {
+              return end > w.second.first && drop.start < w.second.second;
+            }))
+          here.push_back(pair);
+      }
+      std::vector<std::string> own(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(o));
+      const std::vector<std::string> texts = sizeless(here, cut_scale(fitted.inches));
+      if (!texts.empty()) own.push_back(fmt::format("Sizes: {}.", fmt::join(texts, " \u00B7 ")));
+      std::vector<std::string> lines;
+      for (const std::string& note : own)
+        for (std::string& l : wrap(note, look->paper_small, fitted.frame.content_width))
+          lines.push_back(std::move(l));
+      if (lines.size() <= fitted.frame.notes.size()) page.notes = std::move(lines);
+    }
+  }
+
   CutPrep prep;
   prep.fit = one_inch(fitted.inches);
   prep.head = fmt::format("{} \u00B7 {}", title, prep.fit.text());

@@ -22,6 +22,9 @@ namespace report::draw {
 // roll order across all pages) and the stretch (start, end) along the roll it shows.
 struct CutPage {
   std::vector<std::pair<std::size_t, std::pair<units::Length, units::Length>>> windows{};
+  // The note lines this page prints in place of its frame's, when the roll's sizes note names
+  // cuts that other pages draw: its own cuts' sizes alone, in the room the whole note keeps.
+  std::optional<std::vector<std::string>> notes{};
   friend bool operator==(const CutPage&, const CutPage&) = default;
 };
 

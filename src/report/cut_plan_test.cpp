@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
+#include <set>
 
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
 #include "report/cut_testing.hpp"
+#include "report/pdf_fake.hpp"
 
 namespace report::draw {
 namespace {
@@ -130,6 +133,66 @@ TEST_F(CutPlan, CutsThatCantShowTheirSizeAreListedInASizesNote) {
   EXPECT_EQ(ctx.sizeless(pairs, prep.scale), std::vector<std::string>{"1.2 0'4 x 0'4"});
   // At a scale large enough the same cut shows its size.
   EXPECT_TRUE(ctx.sizeless(pairs, 4.0f).empty());
+}
+
+// The pieces "N.2" a sizes note names, in order.
+std::vector<std::string> sized_in(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+  std::vector<std::string> out;
+  const std::size_t at = text.find("Sizes: ");
+  if (at == std::string::npos) return out;
+  for (const auto part : std::views::split(text.substr(at + 7), std::string_view(" \u00B7 ")))
+    out.emplace_back(std::string_view(part).substr(0, std::string_view(part).find(' ')));
+  return out;
+}
+
+// Forty 20-foot drops over several pages, each with a fill cut too small for its size.
+TEST_F(CutPlan, ARollOverSeveralPagesNamesOnEachOnlyTheSizesOfTheCutsItDraws) {
+  cut::CutList list = plan_roll_of(std::vector<std::int64_t>(40, 20 * plan_ft));
+  for (cut::CutGroup& g : list.groups) {
+    cut::Slot small = slot(fmt::format("{}.2", g.number), 100, g.start.v + 100, 64, 64);
+    small.nested = true;
+    g.slots.push_back(small);
+  }
+  const CutPrep prep = ctx.cut_prep(list, std::nullopt);
+  ASSERT_GT(prep.pages.size(), 1u);
+  EXPECT_EQ(sized_in(prep.frame.notes).size(), 40u) << "the frame keeps room for them all";
+  std::vector<std::string> all;
+  for (const CutPage& page : prep.pages) {
+    std::vector<std::string> drawn;
+    for (const cut::CutGroup& g : list.groups) {
+      const Length end{g.start.v + g.length.v};
+      if (std::ranges::any_of(page.windows, [&](const auto& w) {
+            return end > w.second.first && g.start < w.second.second;
+          }))
+        drawn.push_back(fmt::format("{}.2", g.number));
+    }
+    ASSERT_TRUE(page.notes);
+    EXPECT_EQ(sized_in(*page.notes), drawn);
+    all.insert(all.end(), drawn.begin(), drawn.end());
+  }
+  EXPECT_EQ(sized_in(prep.frame.notes).size(), std::set(all.begin(), all.end()).size());
+
+  // The page prints its own note, and its legend box stays where the whole note puts it.
+  pdf::Fake doc;
+  const CutHead head{std::nullopt, Heading{nullptr, "Smith", "2026-12-16"}};
+  const auto card_top = [&](const CutPage& part, const CutPrep& with) {
+    auto page = ctx.cut_page(doc, head, list, with, part, 2, 9);
+    EXPECT_TRUE(page);
+    const auto first =
+        std::ranges::find(page->texts, part.notes ? part.notes->front() : with.frame.notes.front());
+    EXPECT_NE(first, page->texts.end());
+    const auto legend = std::ranges::find(page->texts, "Carpet that goes down");
+    EXPECT_NE(legend, page->texts.end());
+    return page->text_boxes[static_cast<std::size_t>(legend - page->texts.begin())].y0;
+  };
+  CutPage whole = prep.pages[1];
+  whole.notes.reset();
+  EXPECT_EQ(card_top(prep.pages[1], prep), card_top(whole, prep));
+  TRACK.clear();
+  ctx.fonts->texts.clear();
+  ctx.fonts->boxes.clear();
 }
 
 TEST_F(CutPlan, ContinuesWidensTheLabelColumnOnlyWhenADropOutrunsTheWindow) {
