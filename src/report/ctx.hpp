@@ -195,7 +195,8 @@ struct Ctx {
 
   // Cut plan (cut_plan.cpp): one roll's preparation, never failing; one fitting of it with
   // `slack` px (0 to 16) of the content box's bottom; the "3.2 12'0 x 10'6" texts of the cuts
-  // whose label room can't show their size at `scale` px a sixteenth.
+  // whose label room can't show their size at `scale` px a sixteenth, and "6.1 3'0 x 1'2 (1
+  // step)" for the stair pieces whose label can't show their size or their steps.
   CutPrep cut_prep(const cut::CutList& list, const std::optional<std::string>& name) const;
   CutFitted cut_fit(const std::vector<std::string>& notes, const std::vector<std::string>& trims,
                     const std::vector<Entry>& legend, const std::string& head,

@@ -44,6 +44,7 @@ CutGroup drop_of(const layout::Layout& layout, const layout::Group& group, std::
     slot.across = j < group.across.size() ? group.across[j] : Length{};
     slot.along = group.along_roll(j);
     slot.nested = j < group.nested.size() && group.nested[j];
+    slot.steps = piece.what();
     slot.width = piece.width;
     slot.length = piece.length;
     slot.cut = piece.cut;

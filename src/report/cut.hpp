@@ -39,6 +39,7 @@ struct Slot {
   Length cut;           // cut off the roll: its length with allowance and rounding in
   Length trim;          // the head trim cut off before the piece begins; 0 for none
   bool nested = false;  // a fill cut nested in the leftover of another slot of the drop
+  std::optional<std::string> steps;  // a stair piece's steps, "1 step", also in its room words
 
   // "{width} x {cut}", each in whole inches, sheet form: "12'0 x 9'6"; the size the seam plan
   // gives the same piece, so the installer cuts what the seam plan asks for.

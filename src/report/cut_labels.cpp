@@ -85,6 +85,11 @@ bool LabelPick::has_size() const {
   return std::ranges::find(form.parts, LabelPart::size) != form.parts.end();
 }
 
+bool LabelPick::has_steps() const {
+  return std::ranges::any_of(
+      form.parts, [](LabelPart p) { return p == LabelPart::room || p == LabelPart::after; });
+}
+
 std::vector<LabelForm> label_forms(std::string_view room) {
   using P = LabelPart;
   const std::vector<P> all{P::piece, P::room, P::size};

@@ -49,6 +49,8 @@ struct LabelPick {
   LabelForm form{};
   bool turned = false;  // the lines read along the cut, a quarter turn
   bool has_size() const;
+  // Whether it shows the room words' end, where a stair piece says its steps.
+  bool has_steps() const;
   friend bool operator==(const LabelPick&, const LabelPick&) = default;
 };
 

@@ -134,7 +134,10 @@ std::vector<std::string> Ctx::sizeless(
     const Bx box{0.0f, 0.0f, static_cast<float>(sat_sub(room.x1.v, room.x0.v)) * scale,
                  static_cast<float>(sat_sub(room.y1.v, room.y0.v)) * scale};
     const std::optional<LabelPick> pick = label_pick(*slot, box);
-    if (!pick || !pick->has_size())
+    // A stair piece also says its steps, so that every piece of a flight adds up to its count.
+    if (slot->steps && (!pick || !pick->has_size() || !pick->has_steps()))
+      texts.push_back(fmt::format("{} {} ({})", slot->piece, slot->cut_text(), *slot->steps));
+    else if (!pick || !pick->has_size())
       texts.push_back(fmt::format("{} {}", slot->piece, slot->cut_text()));
   }
   return texts;

@@ -10,6 +10,7 @@
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
+#include "report/cut_labels.hpp"
 #include "report/cut_testing.hpp"
 #include "report/pdf_fake.hpp"
 
@@ -133,6 +134,23 @@ TEST_F(CutPlan, CutsThatCantShowTheirSizeAreListedInASizesNote) {
   EXPECT_EQ(ctx.sizeless(pairs, prep.scale), std::vector<std::string>{"1.2 0'4 x 0'4"});
   // At a scale large enough the same cut shows its size.
   EXPECT_TRUE(ctx.sizeless(pairs, 4.0f).empty());
+}
+
+// A 13-step flight cut as one step and twelve: the big piece says its steps in its label, the
+// one-step piece has no room to, so the note says them for it and the two add up to 13.
+TEST_F(CutPlan, AStairPieceWhoseLabelCantSayItsStepsIsListedWithThem) {
+  cut::CutGroup drop;
+  drop.slots = {slot("6.2", 0, 0, 576, 1920), slot("6.1", 0, 1920, 576, 224)};
+  drop.slots[0].room = "Stairs 1 \u00b7 12 steps";
+  drop.slots[0].steps = "12 steps";
+  drop.slots[1].room = "Stairs 1 \u00b7 1 step";
+  drop.slots[1].steps = "1 step";
+  const float scale = cut_scale(48);
+  const std::optional<LabelPick> big = ctx.label_pick(drop.slots[0], Bx{0, 0, 72, 240});
+  ASSERT_TRUE(big && big->has_size() && big->has_steps());
+  const std::pair<const cut::CutGroup*, const cut::Slot*> pairs[] = {{&drop, &drop.slots[0]},
+                                                                     {&drop, &drop.slots[1]}};
+  EXPECT_EQ(ctx.sizeless(pairs, scale), std::vector<std::string>{"6.1 3'0 x 1'2 (1 step)"});
 }
 
 // The pieces "N.2" a sizes note names, in order.
