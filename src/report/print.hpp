@@ -39,9 +39,10 @@
 namespace report {
 
 // Lays the job's carpet out again and builds the document that the page choice and the job call
-// for (`draw::choose`): the chosen builder's set, or its sentence unchanged. An empty head prints
-// no shop heading. The setting values go to the carpet layout, here and in the seam plan's
-// re-layouts.
+// for (`draw::choose`): the chosen builder's set, or its sentence unchanged. Every page prints
+// the room names cut to fit paper (`draw::names_fitted`); the job and its plan keep theirs. An
+// empty head prints no shop heading. The setting values go to the carpet layout, here and in the
+// seam plan's re-layouts.
 std::expected<PrintSet, std::string> print_set_shop(
     const job::Job& job, const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
     plan::draw::Mode mode, std::string_view date, Pages pages, const job::settings::Values& values,
@@ -76,6 +77,13 @@ enum class Doc : std::uint8_t {
 
 // Which document the job gets: the first rule that holds, in the order of `Doc`.
 Doc choose(Pages pages, const layout::Layout& merged, const plan::Plan& plan);
+
+// The widest a room name prints, in the plan's room-name type: three inches. A name is cut
+// there with "…" on every page, so that no name pushes a drawing or a figure off its page.
+inline constexpr float name_most = 288.0f;
+
+// The plan with every room name that doesn't fit `name_most` cut to fit it.
+plan::Plan names_fitted(const Look& look, Fonts& fonts, const plan::Plan& plan);
 
 // The full printed set of a job with carpet pieces: the work order, the room plan pages, the
 // seam plan, each roll's cut plan and the measure sheet when one is given.

@@ -61,6 +61,12 @@ struct PrintShop : ::testing::Test {
     return print_set_shop(job, l.plan, l.flights, plan::draw::Mode::Running, "2026-12-16", pages,
                           l.values, testing::small_sheet(), ShopHead{" ", "", "\t", "", nullptr});
   }
+  // A sample job as measured and the same job changed, each printed with all its pages.
+  using Printed = std::expected<PrintSet, std::string>;
+  static std::pair<Printed, Printed> side_by_side(const job::Job& sample, const job::Job& changed) {
+    return {print(testing::laid(sample), sample, Pages::All),
+            print(testing::laid(changed), changed, Pages::All)};
+  }
 };
 
 // A job file with mistyped numbers hundreds of thousands of feet long, a room and the top
@@ -76,9 +82,7 @@ TEST_F(PrintShop, AJobWithHugeMistypedNumbersPrintsWithoutTheirFloors) {
       for (const std::size_t corner : {1, 2}) room.corners[corner][0] = "300000'0";
     }
   }
-  const auto kept = print(testing::laid(sample), sample, Pages::All);
-  const Laid laid = testing::laid(far);
-  const auto set = print(laid, far, Pages::All);
+  const auto [kept, set] = side_by_side(sample, far);
   ASSERT_TRUE(kept) << kept.error();
   ASSERT_TRUE(set) << set.error();
   EXPECT_LE(set->pages.size(), kept->pages.size());
@@ -130,6 +134,36 @@ TEST_F(PrintShop, AFailedPrintGivesItsSentenceAloneAndChangesNothing) {
   EXPECT_EQ(l.plan, testing::laid(solve::testing::sample("2026-10-23_mbr")).plan);
   // The same job still prints as its room plan.
   EXPECT_TRUE(print(l, wordy, Pages::RoomPlanOnly));
+}
+
+// A room name 5,000 characters long, as pasted: the set prints on as many pages as with the
+// room's own name, every drawing to scale and every text on its page.
+TEST_F(PrintShop, ARoomNamedAtGreatLengthPrintsCutSoEveryDrawingAndFigureFitsItsPage) {
+  const job::Job sample = solve::testing::sample("2026-10-02_main-floor");
+  job::Job pasted = sample;
+  ASSERT_TRUE(pasted.drawn && pasted.drawn->size() > 2);
+  std::string name;
+  while (name.size() < 5000) name += "Den by the garden window ";
+  (*pasted.drawn)[2].name = name;
+  const auto [kept, set] = side_by_side(sample, pasted);
+  ASSERT_TRUE(kept) << kept.error();
+  ASSERT_TRUE(set) << set.error();
+  EXPECT_EQ(set->pages.size(), kept->pages.size());
+  bool cut = false;
+  for (const Page& page : set->pages) {
+    const std::int64_t w = page.landscape ? 1056 : 816, h = page.landscape ? 816 : 1056;
+    for (std::size_t i = 0; i < page.texts.size(); ++i) {
+      const std::string& t = page.texts[i];
+      EXPECT_NE(t, "Not to scale") << page.title;
+      EXPECT_LT(t.size(), 200u) << page.title;
+      const WholeBox& box = page.text_boxes[i];
+      EXPECT_TRUE(box.x0 >= 0 && box.x1 <= w && box.y0 >= 0 && box.y1 <= h)
+          << page.title << ": " << t.substr(0, 60);
+      cut = cut || t.starts_with("Den by the garden window Den by the \u2026");
+    }
+  }
+  EXPECT_TRUE(cut) << "the name prints as far as it fits, with an ellipsis";
+  EXPECT_EQ((*pasted.drawn)[2].name, name) << "the job keeps its name";
 }
 
 TEST_F(PrintShop, VeryLongWordsFromTheJobAndTheShopStillPrint) {
