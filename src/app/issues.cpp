@@ -131,30 +131,10 @@ void plan_problems(std::vector<Issue>& out, const plan::Editor& e) {
   }
 }
 
-// Rooms sharing floor: each one's floor is ordered, so the shared part would be bought twice.
-// Rooms that only touch are how neighbours are drawn; a hole box lies on its room until it is
-// cut out; rooms with no place on the plan yet lie nowhere.
 void overlaps(std::vector<Issue>& out, const plan::Editor& e) {
-  const plan::Plan& plan = e.plan;
-  std::vector<plan::over::Part> parts;
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (!plan::over::stands(plan.groups[g], g, {})) continue;
-    for (const plan::RoomShape& r : plan.groups[g].rooms) {
-      if (r.is_hole_box()) continue;
-      plan::over::Part p = plan::over::Part::of(r);
-      if (p.bounds()) parts.push_back(std::move(p));
-    }
-  }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    plan::over::Memo memo;
-    for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      if (!plan::over::pair_over(parts[i], parts[j], 0, 0, memo, false)) continue;
-      const plan::RoomShape& a = parts[i].room();
-      const plan::RoomShape& b = parts[j].room();
-      out.push_back(
-          said(fmt::format("{} and {} overlap: their floor counts twice.", a.name, b.name), a.id));
-    }
-  }
+  for (const auto& [a, b] : plan::over::sharing_floor(e.plan))
+    out.push_back(
+        said(fmt::format("{} and {} overlap: their floor counts twice.", a->name, b->name), a->id));
 }
 
 void doors(std::vector<Issue>& out, const plan::Editor& e) {

@@ -546,4 +546,25 @@ std::vector<std::size_t> over_which(const Scene& scene, std::int64_t dx, std::in
   return out;
 }
 
+std::vector<std::pair<const RoomShape*, const RoomShape*>> sharing_floor(const Plan& plan) {
+  std::vector<Part> parts;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    if (!stands(plan.groups[g], g, {})) continue;
+    for (const RoomShape& r : plan.groups[g].rooms) {
+      if (r.is_hole_box()) continue;
+      Part p = Part::of(r);
+      if (p.bounds()) parts.push_back(std::move(p));
+    }
+  }
+  std::vector<std::pair<const RoomShape*, const RoomShape*>> out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    Memo memo;
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      if (pair_over(parts[i], parts[j], 0, 0, memo, false))
+        out.emplace_back(&parts[i].room(), &parts[j].room());
+    }
+  }
+  return out;
+}
+
 }  // namespace plan::over

@@ -150,4 +150,9 @@ struct Scene {
 // (dx, dy), is over.
 std::vector<std::size_t> over_which(const Scene& scene, std::int64_t dx, std::int64_t dy);
 
+// Each two rooms of the plan that share floor, in plan order. Each one's floor is ordered, so the
+// shared part would be bought twice. Rooms that only touch are how neighbours are drawn; a hole
+// box lies on its room until it is cut out; rooms with no place on the plan yet lie nowhere.
+std::vector<std::pair<const RoomShape*, const RoomShape*>> sharing_floor(const Plan& plan);
+
 }  // namespace plan::over

@@ -14,6 +14,7 @@
 #include "layout/rolls.hpp"
 #include "plan/details.hpp"
 #include "plan/heights.hpp"
+#include "plan/over.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
 #include "report/cut.hpp"
@@ -168,6 +169,11 @@ void looks(const plan::Plan& plan, const job::Job& job, const layout::Layout& la
   for (std::string& note : notes(plan))
     if (note.starts_with("Estimates (ISH); check on site:"))
       s.needs_look.push_back(std::move(note));
+  // In the screen's order, after the estimates: each room's floor is on the order, so the shared
+  // part of two is bought twice.
+  for (const auto& [a, b] : plan::over::sharing_floor(plan))
+    s.needs_look.push_back(
+        fmt::format("{} and {}: they overlap, so their floor counts twice.", a->name, b->name));
   const auto unit = layout.settings.values.thickness_unit;
   for (plan::heights::Trim& t : plan::heights::door_trims(plan.groups, job, unit))
     s.needs_look.push_back(std::move(t.sentence));

@@ -475,6 +475,27 @@ TEST(SummaryOn, RoomChecksComeFirstInTheLookList) {
   EXPECT_EQ(s.needs_look, want);
 }
 
+// Two rooms over each other are both ordered; paper names them as the screen does, so the order
+// is never doubled in silence. Rooms that only share a wall are neighbours.
+TEST(SummaryOn, RoomsThatShareFloorAreNamedInTheLookList) {
+  auto square = [](std::string id, std::string name, std::int64_t x, std::int64_t y) {
+    plan::RoomShape r = shape(std::move(id), std::move(name), "144.00 SF", 0, 0);
+    const std::int64_t side = 12 * summary_ft;
+    r.outline = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    return r;
+  };
+  const std::int64_t half = 6 * summary_ft;
+  const Summary s =
+      summary_on(job::Job{},
+                 plan_of({square("a", "Living", 0, 0), square("b", "Room 1", half, half),
+                          square("c", "Hall", 2 * half, 0)}),
+                 layout::Layout{}, "", nullptr);
+  const std::vector<std::string> want = {
+      "Living and Room 1: they overlap, so their floor counts twice.",
+      "Room 1 and Hall: they overlap, so their floor counts twice."};
+  EXPECT_EQ(s.needs_look, want);
+}
+
 plan::HardRoom hard_room(std::string id, std::string name, std::size_t product) {
   plan::HardRoom h;
   h.id = std::move(id);
