@@ -79,4 +79,13 @@ const layout::Layout* roll_of_room(const std::vector<RollShown>& rolls, std::str
   return rolls.empty() ? nullptr : &rolls.front().layout;
 }
 
+const layout::Layout* roll_of_product(const std::vector<RollShown>& rolls, std::size_t product) {
+  // The strip draws the rolls that have cuts.
+  const auto cut = [](const RollShown& roll) { return !roll.strip.cuts.empty(); };
+  if (std::ranges::count_if(rolls, cut) < 2) return nullptr;
+  for (const RollShown& roll : rolls)
+    if (cut(roll) && roll.product == product) return &roll.layout;
+  return nullptr;
+}
+
 }  // namespace grimsell::strip

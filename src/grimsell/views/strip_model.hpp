@@ -56,6 +56,10 @@ std::vector<OnRoll> roll_pieces(const layout::Layout& layout);
 // The layout of the roll that holds the room (each roll wraps seams by its own usable width), else
 // of the first roll; none without rolls.
 const layout::Layout* roll_of_room(const std::vector<RollShown>& rolls, std::string_view room);
+// The layout of the product's own roll (`product` indexes the job's products) while the strip
+// shows more than one roll; none with a single roll shown, when the merged layout is that roll,
+// or when no shown roll is cut from the product.
+const layout::Layout* roll_of_product(const std::vector<RollShown>& rolls, std::size_t product);
 // Each roll row's bottom edge from the top of the first: one row of 108 points, or rows of 128
 // points 6 apart.
 std::vector<float> rows_edges(std::size_t rolls);

@@ -15,6 +15,7 @@
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/shared/job_panel_kit.hpp"
 #include "grimsell/shared/properties_parts.hpp"
+#include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
@@ -211,8 +212,12 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
     const bool finished = jobpanel::titled(kit, "Product", "Done", "Done with the product");
     product_box(palette);
     refresh_layout();
-    if (layout && layout_current())
-      controls::words(kit, look.type_ramp.small, palette.muted, seams::roll_words(*layout));
+    // The edited product's own roll where each carpet has its own, else the job's one layout; a
+    // layout still being made anew stays on show meanwhile, as its numbers do.
+    const layout::Layout* rolls = strip::roll_of_product(rolls_shown, product_form.index);
+    if (rolls == nullptr) rolls = layout.get();
+    if (rolls != nullptr)
+      controls::words(kit, look.type_ramp.small, palette.muted, seams::roll_words(*rolls));
     if (finished) {
       commit_product();
       product_open = false;

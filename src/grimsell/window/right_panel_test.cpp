@@ -3,6 +3,7 @@
 // back to the job, and the room name still pending settled against the selection.
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"
@@ -182,6 +183,37 @@ TEST_F(RightPanel, ALayoutWithNoProductAndNoDefaultSaysWhereToAddOne) {
     EXPECT_EQ(find(ui::Role::Text, "Add one on the Products tab.") != nullptr, no_default);
     EXPECT_TRUE(find(ui::Role::Text, "Product"));
   }
+}
+
+// Under the product editor, the words of the edited carpet's own roll while each carpet has its
+// roll on the strip, else of the job's one layout.
+TEST(RightPanelRollWords, TheEditorNamesTheEditedCarpetsOwnRoll) {
+  test_samples::WindowFrames t;
+  t.display_width = 1600;
+  t.display_height = 1000;
+  t.open_sample("2026-11-09_two-floors");
+  t.v->layout_threaded = false;
+  const auto words_of = [&](std::size_t product) -> std::string {
+    for (const strip::RollShown& roll : t.v->rolls_shown)
+      if (roll.product == product) return seams::roll_words(roll.layout);
+    return "no roll";
+  };
+  for (const std::size_t product : {0u, 1u}) {
+    SCOPED_TRACE(product);
+    t.v->show_product_fields(product);
+    t.frame();
+    t.frame();
+    ASSERT_EQ(t.v->rolls_now().size(), 2u) << "one roll for each carpet";
+    EXPECT_TRUE(t.find(ui::Role::Text, words_of(product))) << words_of(product);
+    EXPECT_FALSE(t.find(ui::Role::Text, words_of(1 - product)));
+  }
+  EXPECT_TRUE(words_of(1).starts_with("12'0 broadloom")) << "Avondale Lattice's own roll";
+  EXPECT_NE(words_of(1), seams::roll_words(*t.v->layout)) << "not the merged layout's";
+
+  // Hard surfaces have no roll of their own: the job's layout speaks for it.
+  t.v->show_product_fields(2);
+  t.frame();
+  EXPECT_TRUE(t.find(ui::Role::Text, seams::roll_words(*t.v->layout)));
 }
 
 TEST(RightPanelNoPlan, AJobThatCantBeEditedShowsItsProblemsAndNothingElse) {
