@@ -86,7 +86,9 @@ std::optional<FloorAsk> pattern_row(const controls::Kit& kit, const job::Layout*
   const std::optional<std::size_t> current =
       choice ? std::optional<std::size_t>(*choice ? 1 : 0) : std::nullopt;
   const std::optional<std::size_t> s =
-      controls::seg_row_noted(kit, {"Pattern", note}, segments, current);
+      controls::seg_row_noted(kit, {"Pattern", ""}, segments, current);
+  // The note runs to several lines: the row would hold it as one, cut at the panel's edge.
+  controls::words(kit, kit.look.type_ramp.small, kit.palette.muted, note);
   if (!s || (current && *s == *current)) return std::nullopt;
   return FloorAsk{FloorAsk::Pattern{*s == 1, {ids.begin(), ids.end()}}};
 }

@@ -561,6 +561,42 @@ TEST(FloorRowFrames, ThePatternRow) {
   EXPECT_EQ(answers[1], (FloorAsk{FloorAsk::Pattern{false, {"DR"}}}));
 }
 
+// The Pattern row's note, longer than the panel is wide, wraps under the row whole.
+TEST(FloorRowFrames, ThePatternNoteWrapsUnderTheRow) {
+  ui::testing::Harness h;
+  const app::theme::Look look = app::theme::Look::load().value();
+  job::Layout layout;
+  layout.products = {floor_test_product("Avondale Lattice", false)};
+  layout.products[0].width_repeat = "24";
+  layout.products[0].length_repeat = "13";
+  report::pattern::PatternGrid grid;
+  report::pattern::RoomGrid g;
+  g.room = "LR";
+  grid.grids.push_back(std::move(g));
+  const Ids ids{"LR"};
+  h.draw = [&] {
+    ui::testing::Harness::begin_corner_panel("properties", 340, 700);
+    const controls::Kit kit{look, look.light, ui::Zoom{}, nullptr};
+    (void)floor::pattern_row(kit, &layout, &grid, ids);
+    ImGui::End();
+  };
+  h.frame();
+  const std::string note =
+      floor::pattern_note(layout.products[0].pattern_words(), false, 0, ids.size());
+  ASSERT_TRUE(note.starts_with("24\" x 13\" straight. Lined up with its group")) << note;
+  const ui::Drawn* shown = h.find(ui::Role::Text, note);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(ui::cut_off(*shown));
+  const ui::Drawn* label = h.find(ui::Role::Text, "Pattern");
+  ASSERT_NE(label, nullptr);
+  EXPECT_GT(shown->rect.size.y, 2.0f * label->rect.size.y) << "on several lines";
+  for (const char* segment : {"Lined up with its group", "On its own"}) {
+    const ui::Drawn* button = h.find(ui::Role::Button, segment);
+    ASSERT_NE(button, nullptr);
+    EXPECT_GE(shown->rect.min.y, button->rect.min.y + button->rect.size.y) << segment;
+  }
+}
+
 // ---- Carrying out the answers ----
 
 struct FloorAsks : ::testing::Test, test_samples::WindowFrames {
