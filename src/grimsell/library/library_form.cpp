@@ -85,11 +85,12 @@ bool only_button(const controls::Kit& kit, std::string_view label, std::string_v
   return r.clicked;
 }
 
+float border_take(float width) { return std::round(std::clamp(width - 1.0f, 0.0f, 8.0f)); }
+
 Card::Card(const controls::Kit& kit, const char* id) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& pal = kit.palette;
-  const float rule = std::clamp(std::round(static_cast<float>(pal.stroke_rule) - 1.0f), 0.0f, 8.0f);
-  const float margin = z.px(20.0f - rule);
+  const float margin = z.px(20.0f - border_take(pal.stroke_rule));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(pal.panel));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.border));
   ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, z.px(ui::corner(kit.look.radius_card)));

@@ -50,6 +50,11 @@ struct UseOffer {
   std::optional<std::pair<std::string, std::string>> only;  // label and tip
 };
 
+// What a border `width` points wide takes from the margin inside a card, a row or a box of the
+// page: its width beyond one point, rounded, 0 to 8, so that a thicker border keeps the outer
+// size.
+float border_take(float width);
+
 // The card the form and the Starter view are drawn in: the panel's fill and border, rounded,
 // 20 points in from the rule, scrolling inside; rows stacked with no gap of the toolkit's own.
 class Card {

@@ -25,12 +25,6 @@ namespace grimsell::shell {
 
 namespace {
 
-// The border beyond one point eats into the inner margin, so a thicker border keeps the outer
-// size.
-float library_list_border_take(const app::theme::Look& look) {
-  return std::round(std::clamp(look.stroke_rule - 1.0f, 0.0f, 8.0f));
-}
-
 // What the list shows of one product.
 struct LibraryRow {
   std::size_t index = 0;
@@ -187,7 +181,7 @@ void LibraryScreen::lib_list() {
 
   const controls::KitFont strong = controls::font_of(kit, look.type_ramp.strong);
   const controls::KitFont body = controls::font_of(kit, look.type_ramp.body);
-  const float take = library_list_border_take(look);
+  const float take = library_page::border_take(look.stroke_rule);
   const float pad_x = zoom.px(14 - take);
   const float pad_y = zoom.px(10 - take);
   const float swatch = zoom.px(36);

@@ -183,8 +183,9 @@ void Shell::library_page_frame() {
   if (page.asking) {
     const std::string label =
         *page.asking < products.size() ? app::library::label(products[*page.asking]) : "";
-    // As wide as the shell's other small boxes, so that a long label wraps.
-    if (ui::begin_box("library delete", {ui::box_width(zoom, 300, 420), std::nullopt}, zoom)) {
+    // A long label wraps in the 400 points; the margin is the page's rows' and cards'.
+    const float margin = 20.0f - library_page::border_take(palette.stroke_rule);
+    if (ui::begin_box("library delete", {400.0f, margin}, zoom)) {
       lib_delete(label);
       if (!library_act && ui::box_dismissed())
         library_act = LibraryAct{LibraryAct::Kind::CancelDelete};

@@ -308,6 +308,27 @@ TEST_F(Library, EscapeLeavesThePageUnlessTheDeleteBoxOrAFieldHasIt) {
   EXPECT_EQ(shell->screen, Screen::Home);
 }
 
+// The delete box's words wrap in 400 points inside a margin of 20 less what the rows' border
+// takes beyond a point, at either border width.
+TEST_F(Library, TheDeleteBoxIs400WideInsideTheRowsMargin) {
+  shell->products[0].name = "Brightwater Carpets Avondale Lattice in Pewter Trellis";
+  shell->open_library();
+  shell->library_page.asking = 0;
+  for (const std::uint8_t rule : {std::uint8_t{1}, std::uint8_t{4}}) {
+    SCOPED_TRACE(rule);
+    shell->look.light.stroke_rule = shell->look.dark.stroke_rule = rule;
+    settle();
+    const float margin = 20.0f - static_cast<float>(rule - 1);
+    EXPECT_FLOAT_EQ(inner_width("library delete", margin), 400.0f);
+    const ui::Drawn* box = find("library delete");
+    const ui::Drawn* heading =
+        in_box("library delete", "Delete Brightwater Carpets Avondale Lattice in Pewter Trellis?");
+    ASSERT_TRUE(box && heading);
+    EXPECT_FLOAT_EQ(heading->rect.min.x - box->rect.min.x, margin);
+    EXPECT_FLOAT_EQ(heading->rect.min.y - box->rect.min.y, margin);
+  }
+}
+
 TEST_F(Library, TheFormFollowsAChangeFromElsewhereButKeepsWhatIsBeingTyped) {
   shell->open_library();
   shell->library_page.open = 0;
