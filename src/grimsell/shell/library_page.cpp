@@ -203,8 +203,11 @@ void Shell::library_page_frame() {
 void Shell::lib_act(const LibraryAct& act) {
   using Kind = LibraryAct::Kind;
   library_page::Page& page = library_page;
-  // What every move to another product does to the form: its texts come afresh.
-  const auto afresh = [&page] {
+  // What every move to another product, or to none, does first: the side panel closes, the form
+  // and the Starter view alike, its texts to come afresh, and the delete box with it.
+  const auto close_panel = [&page] {
+    page.open.reset();
+    page.starter.reset();
     page.held.reset();
     page.problems.clear();
     page.asking.reset();
@@ -245,9 +248,7 @@ void Shell::lib_act(const LibraryAct& act) {
   case Kind::Leave: lib_leave(); return;
   case Kind::Tab:
     lib_commit_all();
-    page.open.reset();
-    page.starter.reset();
-    afresh();
+    close_panel();
     page.hard_surface = act.hard_surface;
     return;
   case Kind::Add: {
@@ -257,8 +258,8 @@ void Shell::lib_act(const LibraryAct& act) {
     app::library::Library library{products};
     const std::size_t added = library.add(page.hard_surface);
     products = std::move(library.products);
+    close_panel();
     page.open = added;
-    afresh();
     page.focus = F::Name;
     lib_write("Added to the library. Type its name.");
     return;
@@ -267,9 +268,8 @@ void Shell::lib_act(const LibraryAct& act) {
     lib_commit_all();
     const std::optional<std::size_t> found = own_index(false);
     if (!found) return;
+    close_panel();
     page.open = *found;
-    page.starter.reset();
-    afresh();
     return;
   }
   case Kind::SetMatch:
@@ -286,8 +286,8 @@ void Shell::lib_act(const LibraryAct& act) {
     if (!copy) return;
     products = std::move(library.products);
     lib_commit_all();
+    close_panel();
     page.open = *copy;
-    afresh();
     lib_write("Copied. Jobs aren't changed.");
     return;
   }
@@ -323,8 +323,7 @@ void Shell::lib_act(const LibraryAct& act) {
     return;
   case Kind::OpenStarter:
     lib_commit_all();
-    page.open.reset();
-    afresh();
+    close_panel();
     page.starter = act.index;
     return;
   case Kind::UseStarterInJob: hand_over(starter(act.index), false); return;
@@ -337,8 +336,8 @@ void Shell::lib_act(const LibraryAct& act) {
     const std::size_t copied = library.copy_starter(*from);
     products = std::move(library.products);
     page.hard_surface = from->is_boxed();
+    close_panel();
     page.open = copied;
-    afresh();
     page.focus = F::Name;
     page.select_all = true;
     lib_write("Copied to your products. Type its name to make it yours.");

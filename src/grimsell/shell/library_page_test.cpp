@@ -281,6 +281,34 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
   }
 }
 
+// A product added, duplicated or copied from a Starter opens in place of the Starter view, which
+// doesn't come back when that product is deleted.
+TEST_F(Library, AddDuplicateAndCopyCloseTheStarterView) {
+  struct Case {
+    const char* name;
+    std::optional<std::size_t> open;  // the product open before, besides Starter 1
+    LibraryAct act;
+  };
+  const Case cases[] = {
+      {"add", std::nullopt, LibraryAct{Kind::Add}},
+      {"duplicate", 0, LibraryAct{Kind::Duplicate}},
+      {"copy the Starter shown", std::nullopt, LibraryAct{Kind::CopyStarter, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->products = {named("Berber", false), named("Oak plank", true), named("Saxony", false)};
+    shell->open_library();
+    library_page::Page& page = shell->library_page;
+    page.starter = 1;
+    page.open = c.open;
+    shell->lib_act(c.act);
+    ASSERT_TRUE(page.open);
+    EXPECT_FALSE(page.starter);
+    shell->lib_act(LibraryAct{Kind::Delete, *page.open});
+    EXPECT_FALSE(page.open || page.starter) << "no side panel";
+  }
+}
+
 TEST_F(Library, EscapeLeavesThePageUnlessTheDeleteBoxOrAFieldHasIt) {
   shell->open_library();
   settle();
