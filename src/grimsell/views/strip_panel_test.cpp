@@ -1,5 +1,6 @@
 // The roll strip panel and its rows: the height it takes, its words, and headless frames of the
 // whole-house sample on two carpets, hovered and clicked through the recorder.
+#include "grimsell/views/cut_pieces.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
@@ -313,6 +314,126 @@ TEST_F(StripOnShow, HoveringACutLightsItsRoomsAndClickingPicksThem) {
 
   press_at(over);
   EXPECT_EQ(std::vector<std::string>(v->selection.ids().begin(), v->selection.ids().end()), want);
+}
+
+// Pointing at one piece of a cut lights that piece alone; pointing at the cut's head above its
+// pieces lights all of them.
+TEST_F(StripOnShow, APieceUnderThePointerIsLitAloneWithinItsCut) {
+  ASSERT_TRUE(v && v->editor);
+  frame();
+  // The first cut of two pieces or more, none in another's box (a piece's box may hold a piece cut
+  // from its leftover), and the boxes the strip drew for them.
+  const auto apart = [](const ui::Rect& a, const ui::Rect& b) {
+    return a.min.x + a.size.x <= b.min.x + 0.5f || b.min.x + b.size.x <= a.min.x + 0.5f ||
+           a.min.y + a.size.y <= b.min.y + 0.5f || b.min.y + b.size.y <= a.min.y + 0.5f;
+  };
+  const ui::Drawn* cut = nullptr;
+  std::vector<ui::Rect> pieces;
+  std::optional<std::size_t> product;
+  for (std::size_t k = 0; k < v->rolls_shown.size() && !cut; ++k) {
+    const strip::RollShown& roll = v->rolls_shown[k];
+    for (std::size_t c = 0; c < roll.strip.cuts.size() && !cut; ++c) {
+      const std::string label = strip::cut_label(roll.strip.cuts[c], k == 0 ? "Carpet" : "Berber");
+      pieces.clear();
+      bool all_apart = true;
+      for (const strip::OnRoll* on : strip::pieces_of_cut(roll, c))
+        if (const ui::Drawn* d =
+                find(ui::Role::Button, fmt::format("{}, {} {}", label, on->room_name, on->piece))) {
+          for (const ui::Rect& other : pieces) all_apart = all_apart && apart(other, d->rect);
+          pieces.push_back(d->rect);
+        }
+      if (pieces.size() >= 2 && all_apart) {
+        cut = find(ui::Role::Button, label);
+        product = roll.product;
+      }
+    }
+  }
+  ASSERT_TRUE(cut) << "a cut of pieces side by side";
+
+  // The rows' colours in the frame's palette, with the job's products in it.
+  app::theme::Palette palette = v->shown_palette();
+  const job::Job& job = v->editor->job;
+  const auto rgba = [](const job::Rgb& c) { return app::theme::Rgba{c.r, c.g, c.b, 255}; };
+  if (const auto c = job.carpet_rgb())
+    palette = app::theme::Palette::with_carpet(palette, rgba(*c));
+  if (const auto c = job.hard_rgb()) palette = app::theme::Palette::with_hard(palette, rgba(*c));
+  palette = app::theme::Palette::with_products(palette, &*job.layout, palette.room_fill_hard);
+  const ImU32 lit = ui::colour_u32(strip::roll_colours(palette, product).lit);
+  // Whether a point lies in the rectangle, edges included.
+  const auto in = [](const ui::Rect& r, ImVec2 at) {
+    return at.x >= r.min.x - 0.5f && at.x <= r.min.x + r.size.x + 0.5f && at.y >= r.min.y - 0.5f &&
+           at.y <= r.min.y + r.size.y + 0.5f;
+  };
+  // Which pieces are painted lit: a lit corner of the piece lies in no other piece's box.
+  const auto lit_pieces = [&] {
+    std::vector<bool> out(pieces.size(), false);
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l)
+      for (const ImDrawVert& vert : data->CmdLists[l]->VtxBuffer) {
+        if (vert.col != lit || !in(cut->rect, vert.pos)) continue;
+        std::vector<std::size_t> holding;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+          if (in(pieces[i], vert.pos)) holding.push_back(i);
+        if (holding.size() == 1) out[holding.front()] = true;
+      }
+    return out;
+  };
+  const auto middle = [](const ui::Rect& r) {
+    return ui::Vec{r.min.x + r.size.x / 2.0f, r.min.y + r.size.y / 2.0f};
+  };
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    SCOPED_TRACE(i);
+    move(middle(pieces[i]));
+    frame();
+    std::vector<bool> alone(pieces.size(), false);
+    alone[i] = true;
+    EXPECT_EQ(lit_pieces(), alone);
+  }
+  move({cut->rect.min.x + cut->rect.size.x / 2.0f, cut->rect.min.y - 4.0f});
+  frame();
+  EXPECT_EQ(lit_pieces(), std::vector<bool>(pieces.size(), true)) << "the cut's head lights all";
+}
+
+// Where a piece cut from a leftover lies in another piece's box, the pointer there is on the
+// piece a click picks: the first of the cut's pieces.
+TEST_F(StripOnShow, WherePiecesBoxesOverlapThePieceUnderThePointerIsTheOneClicked) {
+  ASSERT_TRUE(v && v->editor);
+  frame();
+  for (std::size_t k = 0; k < v->rolls_shown.size(); ++k) {
+    const strip::RollShown& roll = v->rolls_shown[k];
+    for (std::size_t c = 0; c < roll.strip.cuts.size(); ++c) {
+      const std::string label = strip::cut_label(roll.strip.cuts[c], k == 0 ? "Carpet" : "Berber");
+      std::vector<const strip::OnRoll*> on = strip::pieces_of_cut(roll, c);
+      std::ranges::stable_sort(on, {}, [](const strip::OnRoll* p) { return p->from_leftover; });
+      std::vector<ui::Rect> boxes;
+      for (const strip::OnRoll* p : on) {
+        const ui::Drawn* d =
+            find(ui::Role::Button, fmt::format("{}, {} {}", label, p->room_name, p->piece));
+        ASSERT_TRUE(d);
+        boxes.push_back(d->rect);
+      }
+      for (std::size_t i = 1; i < boxes.size(); ++i) {
+        const ui::Vec at{boxes[i].min.x + boxes[i].size.x / 2.0f,
+                         boxes[i].min.y + boxes[i].size.y / 2.0f};
+        const auto holds = [&](const ui::Rect& r) {
+          return at.x > r.min.x && at.x < r.min.x + r.size.x && at.y > r.min.y &&
+                 at.y < r.min.y + r.size.y;
+        };
+        const auto first = std::ranges::find_if(boxes, holds);
+        if (first == boxes.begin() + static_cast<std::ptrdiff_t>(i)) continue;
+        const strip::OnRoll& under = *on[static_cast<std::size_t>(first - boxes.begin())];
+        move(at);
+        frame();
+        const std::array<std::size_t, 3> want{roll.first_room, under.room, under.index};
+        EXPECT_EQ(v->strip_hover.piece, want);
+        press_at(at);
+        EXPECT_EQ(std::vector<std::string>(v->selection.ids().begin(), v->selection.ids().end()),
+                  std::vector<std::string>{roll.layout.rooms[under.room].room});
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no piece lies in another's box";
 }
 
 TEST_F(StripOnShow, CutsLieEndToEndToScaleAndRowsStand134Apart) {

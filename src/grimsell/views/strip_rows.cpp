@@ -224,6 +224,9 @@ strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::Roll
         const std::uint64_t salt = (static_cast<std::uint64_t>(k) << 48) ^
                                    (static_cast<std::uint64_t>(on->room) << 24) ^ on->index;
         ui::Response r = strip_rows_hit("piece", salt, mn, mx);
+        // Pieces' boxes may overlap (a piece cut from a leftover lies in another's box); the first
+        // one under the pointer takes a click, so it alone is under the pointer.
+        if (piece_under) r.hovered = false;
         ui::note(ui::Role::Button, fmt::format("{}, {} {}", label, on->room_name, on->piece));
         r.tip(
             fmt::format("Pick this piece's room. {} {}, {}.", on->room_name, on->piece, on->size));
@@ -236,6 +239,9 @@ strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::Roll
         laid.push_back({on, mn, mx, r.hovered});
       }
       ui::Response box = strip_rows_hit("cut", g, {a, band_top}, {b, band_bottom});
+      // The toolkit calls every item under the pointer hovered, the box under a piece too; the
+      // piece took the pointer first, so the box is under it only where no piece lies.
+      if (piece_under) box.hovered = false;
       ui::note(ui::Role::Button, label);
       box.tip(cut_tip);
       ui::Response head = strip_rows_hit("cut head", g, {a, y}, {b, band_top});
