@@ -175,12 +175,12 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
     warn_card(kit, [&] {
       const std::size_t n = problems.size();
       controls::words(
-          kit, look.type_ramp.body, palette.ink,
+          kit, look.type_ramp.strong, palette.warn_ink,
           n == 1 ? std::string("1 problem stops the plan: the measured numbers don't add up here.")
                  : fmt::format("{} problems stop the plan: the measured numbers don't add up here.",
                                n));
       for (const std::string& problem : problems)
-        controls::words(kit, look.type_ramp.body, palette.ink, problem);
+        controls::words(kit, look.type_ramp.body, palette.warn_text, problem);
     });
     return;
   }

@@ -2,6 +2,7 @@
 // the customer at their foot, the job view), the job view of a job that can't be edited, the way
 // back to the job, and the room name still pending settled against the selection.
 #include "grimsell/panels/right_panel_parts.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -9,6 +10,7 @@
 #include "plan/plan.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <functional>
@@ -227,11 +229,35 @@ TEST(RightPanelNoPlan, AJobThatCantBeEditedShowsItsProblemsAndNothingElse) {
   t.v->installed = &t.installed;
   t.frame();
   EXPECT_TRUE(t.find(ui::Role::Heading, "Needs a look"));
-  EXPECT_TRUE(
-      t.find(ui::Role::Text, "2 problems stop the plan: the measured numbers don't add up here."));
-  EXPECT_TRUE(t.find(ui::Role::Text, "The hall has no width."));
+  const ui::Drawn* count =
+      t.find(ui::Role::Text, "2 problems stop the plan: the measured numbers don't add up here.");
+  const ui::Drawn* problem = t.find(ui::Role::Text, "The hall has no width.");
+  ASSERT_TRUE(count && problem);
   EXPECT_FALSE(t.find(ui::Role::Text, "Notes for the installer"));
   EXPECT_FALSE(t.find(ui::Role::Text, "Product"));
+
+  // The count in the strong style and warn-ink, each problem in the body style and warn-text:
+  // what the words were painted in, told by the colour and by the face of their first letter.
+  const app::theme::Palette& palette = t.look.light;
+  const controls::Kit kit{t.look, palette, t.installed.zoom, &t.installed};
+  const auto painted = [](const ui::Drawn& d, const app::theme::Rgba& colour,
+                          const app::theme::Font& style, const controls::Kit& k, char32_t first) {
+    const ImFontGlyph* glyph =
+        controls::font_of(k, style).font->FindGlyphNoFallback(static_cast<ImWchar>(first));
+    if (glyph == nullptr) return false;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l)
+      for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+        if (v.col == ui::colour_u32(colour) && v.uv.x == glyph->U0 && v.uv.y == glyph->V0 &&
+            v.pos.x >= d.rect.min.x - 1.0f && v.pos.x <= d.rect.min.x + d.rect.size.x &&
+            v.pos.y >= d.rect.min.y - 1.0f && v.pos.y <= d.rect.min.y + d.rect.size.y)
+          return true;
+    return false;
+  };
+  const app::theme::Type& type = t.look.type_ramp;
+  EXPECT_TRUE(painted(*count, palette.warn_ink, type.strong, kit, U'2'));
+  EXPECT_FALSE(painted(*count, palette.warn_ink, type.body, kit, U'2')) << "not in the body face";
+  EXPECT_TRUE(painted(*problem, palette.warn_text, type.body, kit, U'T'));
 }
 
 }  // namespace
