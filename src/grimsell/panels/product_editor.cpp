@@ -11,6 +11,7 @@
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/field_seen.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
 
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -174,23 +176,84 @@ void product_editor_why(const controls::Kit& kit, std::string_view sentence) {
   field::why_line(kit, kit.look.type_ramp.small, sentence);
 }
 
-// The Name row, and the refusal of a name another product has.
-void product_editor_name(const controls::Kit& kit, product::ProductForm& form,
-                         product_editor_Seen& seen) {
-  product_editor_label(kit, "Name");
-  product_editor_typed(kit, form, Typed::name, seen);
-  if (form.taken) {
-    product_editor_label(kit, "");
-    product_editor_why(
-        kit, fmt::format("Not renamed: another product already has the name \"{}\".", *form.taken));
-  }
-}
-
 // A help line with a "?" after it.
 void product_editor_help(const controls::Kit& kit, std::string_view line, std::string_view words) {
   help_line(kit, line);
   ImGui::SameLine();
   help(kit, words);
+}
+
+// The lines among the fields that come and go while the form is filled in: a refusal put right,
+// a help line about a field now set.
+enum class product_editor_Line : std::uint8_t { taken, roll_why, pattern, waste, carton, pieces };
+
+// The most room each line took while the editor has stayed on one product, kept from frame to
+// frame in the toolkit's memory.
+struct product_editor_Room {
+  int frame = -1;  // the toolkit's frame the editor was last drawn in
+  std::size_t index = 0;
+  bool hard = false;
+  std::array<float, 6> taken{};  // one for each line: pixels from where it starts to its foot
+};
+
+// While the editor stays on one product, each line keeps the most room it took, shown or not, so
+// that the fields under it hold still under the pointer as it goes; the room goes with the editor
+// shut or on another product.
+class product_editor_Lines {
+public:
+  product_editor_Lines(std::size_t index, bool hard)
+      : room_(ui::memory().get_or(key, product_editor_Room{})) {
+    const int now = ImGui::GetFrameCount();
+    if (room_.frame != now - 1 || room_.index != index || room_.hard != hard)
+      room_ = product_editor_Room{.frame = now, .index = index, .hard = hard, .taken = {}};
+    else
+      room_.frame = now;
+  }
+  ~product_editor_Lines() { ui::memory().set(key, room_); }
+  product_editor_Lines(const product_editor_Lines&) = delete;
+  product_editor_Lines& operator=(const product_editor_Lines&) = delete;
+
+  // Whether the line has room kept for it.
+  bool held(product_editor_Line line) const { return slot(line) > 0.0f; }
+  // Draws the line when shown, and keeps its room.
+  template <class Draw>
+  void line(product_editor_Line line, bool shown, Draw draw) {
+    const float top = ImGui::GetCursorPosY();
+    const float gap = ImGui::GetStyle().ItemSpacing.y;
+    float took = 0.0f;
+    if (shown) {
+      draw();
+      took = ImGui::GetCursorPosY() - gap - top;
+    }
+    float& most = slot(line);
+    most = std::max(most, took);
+    if (most <= took) return;
+    if (shown)
+      ImGui::SetCursorPosY(top + most + gap);
+    else
+      ImGui::Dummy({0.0f, most});
+  }
+
+private:
+  static constexpr const char* key = "product lines";
+  float& slot(product_editor_Line line) { return room_.taken[static_cast<std::size_t>(line)]; }
+  float slot(product_editor_Line line) const { return room_.taken[static_cast<std::size_t>(line)]; }
+  product_editor_Room room_;
+};
+
+// The Name row, and the refusal of a name another product has.
+void product_editor_name(const controls::Kit& kit, product::ProductForm& form,
+                         product_editor_Seen& seen, product_editor_Lines& lines) {
+  product_editor_label(kit, "Name");
+  product_editor_typed(kit, form, Typed::name, seen);
+  if (form.taken || lines.held(product_editor_Line::taken)) {
+    product_editor_label(kit, "");
+    lines.line(product_editor_Line::taken, form.taken.has_value(), [&] {
+      product_editor_why(
+          kit,
+          fmt::format("Not renamed: another product already has the name \"{}\".", *form.taken));
+    });
+  }
 }
 
 }  // namespace
@@ -216,6 +279,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
 
   product::EditorAsk ask;
   product_editor_Seen seen;
+  product_editor_Lines lines(i, hard);
   const ui::IdScope scope(ui::Id{"product", 0});
 
   if (listed.size() >= 2) {
@@ -248,7 +312,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
   bool why_shown = false;
   if (!hard) {
     if (product_editor_grid(kit, "product")) {
-      product_editor_name(kit, form, seen);
+      product_editor_name(kit, form, seen, lines);
       ImGui::EndTable();
     }
     {
@@ -267,10 +331,12 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
       if (other) {
         product_editor_label(kit, "");
         product_editor_typed(kit, form, Typed::roll, seen);
-        if (form.bad[product::ProductForm::roll_bad] && form.why) {
+        const bool refused = form.bad[product::ProductForm::roll_bad] && form.why;
+        if (refused || lines.held(product_editor_Line::roll_why)) {
           product_editor_label(kit, "");
-          product_editor_why(kit, *form.why);
-          why_shown = true;
+          lines.line(product_editor_Line::roll_why, refused,
+                     [&] { product_editor_why(kit, *form.why); });
+          why_shown = refused;
         }
       }
       product_editor_label(kit, "Repeat");
@@ -291,16 +357,18 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
       for (const auto& [value, words, tip] : choices)
         if (matches.chip(match == value, words, tip) && match != value) ask.match = value;
     }
-    if (shown.patterned())
-      product_editor_help(kit, product::pattern_line(shown),
-                          product::pattern_help(shown, match == job::Match::half_drop));
-    else if (match == job::Match::none)
-      help_line(kit, "Plain carpet: cuts round up to 3\".");
-    else
-      help_line(kit, "Type the length repeat for the match to count.");
+    lines.line(product_editor_Line::pattern, true, [&] {
+      if (shown.patterned())
+        product_editor_help(kit, product::pattern_line(shown),
+                            product::pattern_help(shown, match == job::Match::half_drop));
+      else if (match == job::Match::none)
+        help_line(kit, "Plain carpet: cuts round up to 3\".");
+      else
+        help_line(kit, "Type the length repeat for the match to count.");
+    });
   } else {
     if (product_editor_grid(kit, "product-boxed")) {
-      product_editor_name(kit, form, seen);
+      product_editor_name(kit, form, seen, lines);
       product_editor_label(kit, "Plank");
       product_editor_typed(kit, form, Typed::plank_width, seen);
       product_editor_unit(kit, "x");
@@ -335,17 +403,19 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
           shown.laid != Laid::herringbone)
         ask.laid = Laid::herringbone;
     }
-    if (const std::optional<std::string> waste =
-            product::waste_in_use(shown, values.hard_waste_tenths))
-      help_line(kit, *waste);
-    else
-      product_editor_why(
-          kit,
-          "Waste not set: type this product's waste, its plank size, or the shop's in Settings.");
-    if (!shown.per_box())
-      product_editor_why(kit, "Carton size not set: type the SF in one carton.");
-    if (const std::optional<std::string> off = product::pieces_off_line(shown))
-      help_line(kit, *off);
+    lines.line(product_editor_Line::waste, true, [&] {
+      if (const std::optional<std::string> waste =
+              product::waste_in_use(shown, values.hard_waste_tenths))
+        help_line(kit, *waste);
+      else
+        product_editor_why(kit,
+                           "Waste not set: type this product's waste, its plank size, or "
+                           "the shop's in Settings.");
+    });
+    lines.line(product_editor_Line::carton, !shown.per_box(),
+               [&] { product_editor_why(kit, "Carton size not set: type the SF in one carton."); });
+    const std::optional<std::string> off = product::pieces_off_line(shown);
+    lines.line(product_editor_Line::pieces, off.has_value(), [&] { help_line(kit, *off); });
     product_editor_help(kit, "Hard surface: no layout, seams or roll.",
                         "Cartons are the rooms' SF plus the waste, over the SF a carton, rounded "
                         "up to a whole carton. Stairs count as steps. Pick it in a room's panel.");

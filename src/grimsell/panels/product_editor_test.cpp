@@ -419,6 +419,62 @@ TEST_F(ProductEditor, ARefusedRollWidthIsSaidOnceUnderItsField) {
             find(ui::Role::Button, "Save to library")->rect.min.y);
 }
 
+// While a product is filled in, the lines under its fields that go once a field is set (or a
+// refusal is put right) keep their room, so the fields under them stay where they were; on
+// another product the room goes.
+TEST_F(ProductEditor, TheFieldsHoldStillWhileTheFormIsFilledIn) {
+  job::Product oak = product_editor_hard("Oak");
+  oak.box_sf.reset();
+  oak.pieces = 9;
+  products({product_editor_carpet("Berber", "12'0"), oak}, 1);
+  frame();
+  const auto at = [&](std::string_view field) {
+    const ui::Drawn* d = find(ui::Role::Field, field);
+    return d ? d->rect.min.y : -1.0f;
+  };
+  const char* carton = "Carton size not set: type the SF in one carton.";
+  ASSERT_TRUE(find(ui::Role::Text, carton));
+  const float manufacturer = at("Manufacturer");
+  // The SF typed and committed: the carton's refusal goes.
+  ASSERT_TRUE(type_over("SF a carton", "22.5"));
+  press(ui::Key::Enter);
+  frame();
+  ASSERT_EQ(v->editor->job.layout->products[1].box_sf, "22.5");
+  EXPECT_FALSE(find(ui::Role::Text, carton));
+  EXPECT_EQ(at("Manufacturer"), manufacturer);
+  // A name refused, then put right: the fields under it stay too.
+  v->product_form.taken = "Berber";
+  frame();
+  const float plank = at("Plank width");
+  v->product_form.taken.reset();
+  frame();
+  EXPECT_EQ(at("Plank width"), plank);
+
+  // Another product and back: its lines take only the room they need now.
+  v->show_product_fields(0);
+  frame();
+  v->show_product_fields(1);
+  frame();
+  EXPECT_LT(at("Manufacturer"), manufacturer);
+}
+
+// The job view keeps a scroll bar's room whether its content needs the bar or not, so that a
+// form in it never widens or narrows under the pointer.
+TEST_F(ProductEditor, TheJobViewKeepsTheScrollBarsRoom) {
+  products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")}, 1);
+  const auto done_right = [&](float high) {
+    display_height = high;
+    frame();
+    frame();
+    const ui::Drawn* done = find(ui::Role::Button, "Done with the product");
+    return done ? done->rect.min.x + done->rect.size.x : -1.0f;
+  };
+  const float with_bar = done_right(700);
+  const float without = done_right(2400);
+  EXPECT_GT(with_bar, 0.0f);
+  EXPECT_EQ(without, with_bar);
+}
+
 TEST_F(ProductEditor, ShowProductFieldsOpensTheEditorOnThePlan) {
   products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")});
   v->product_open = false;

@@ -41,12 +41,12 @@ constexpr float right_panel_kept = 2.0f * (right_panel_spacing + right_panel_bac
 
 // A scroll area at the cursor with no fill of its own; end it with EndChild. The recorder knows
 // it as a panel by its id, which is one of ours.
-void right_panel_area(const char* id, ImVec2 size) {
+void right_panel_area(const char* id, ImVec2 size, ImGuiWindowFlags flags = 0) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 shown{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
   if (ui::recorder != nullptr)
     ui::recorder->push_back({id, {{at.x, at.y}, {shown.x, shown.y}}, ui::Role::Panel});
-  ImGui::BeginChild(id, shown, false, ImGuiWindowFlags_NoBackground);
+  ImGui::BeginChild(id, shown, false, ImGuiWindowFlags_NoBackground | flags);
 }
 
 // The notes block's asks, carried out at once on the window.
@@ -107,8 +107,23 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   }
 
   if (!(picked && editor)) {
-    right_panel_area("job view", ImGui::GetContentRegionAvail());
+    // The bar's room is kept while the view fits, its bar unseen, so that a form being filled in
+    // never widens and rewraps under the pointer as its lines come and go.
+    const bool fits = ui::memory().get_or("job view fits", true);
+    if (fits)
+      for (const ImGuiCol part : {ImGuiCol_ScrollbarBg, ImGuiCol_ScrollbarGrab,
+                                  ImGuiCol_ScrollbarGrabHovered, ImGuiCol_ScrollbarGrabActive})
+        ImGui::PushStyleColor(part, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
+    right_panel_area("job view", ImGui::GetContentRegionAvail(),
+                     ImGuiWindowFlags_AlwaysVerticalScrollbar);
+    if (fits) ImGui::PopStyleColor(4);
     job_panel(palette);
+    const bool fit =
+        ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y <= ImGui::GetWindowHeight();
+    if (fit != fits) {
+      ui::memory().set("job view fits", fit);
+      pane_repaint = true;
+    }
     ImGui::EndChild();
     done();
     return;
