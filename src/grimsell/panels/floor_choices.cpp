@@ -4,6 +4,7 @@
 
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "job/layout_record.hpp"
 
 #include <fmt/core.h>
@@ -23,8 +24,8 @@ Rgba floor_choices_swatch(const app::theme::Palette& palette,
                                        [](const job::Product& p) { return p.is_boxed(); });
   if (index < products.size() && products[index].is_boxed() &&
       static_cast<std::size_t>(first_hard - products.begin()) == index)
-    return palette.room_fill_hard;
-  return app::theme::Palette::product_fill(palette, index);
+    return jobpanel::swatch_colour(palette, index, palette.room_fill_hard);
+  return jobpanel::swatch_colour(palette, index, app::theme::Palette::product_fill(palette, index));
 }
 
 std::string floor_choices_count(std::span<const std::pair<std::size_t, std::size_t>> counts,
@@ -95,7 +96,9 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
   const std::string_view suffix =
       n == 1 ? " (only this one changes)" : " (only the picked rooms change)";
   const std::string who_words = picked_words(who.rooms, who.flights);
-  const Rgba plain = app::theme::Palette::product_fill(palette, 0);
+  const Rgba plain = jobpanel::swatch_colour(
+      palette, products.empty() ? std::nullopt : std::optional<std::size_t>(0),
+      app::theme::Palette::product_fill(palette, 0));
   const bool same_hard = c.same && *c.same < products.size() && products[*c.same].is_boxed();
 
   // The entries, each with its pick.

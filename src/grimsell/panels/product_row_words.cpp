@@ -1,6 +1,7 @@
 #include "grimsell/panels/product_row_words.hpp"
 
 #include "app/progress.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/shared/roll_name.hpp"
 #include "job/buildup.hpp"
 #include "job/layout_record.hpp"
@@ -80,13 +81,15 @@ app::theme::Rgba row_colour(const app::theme::Palette& palette, const job::Produ
       const auto& list = record->products;
       for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].is_boxed()) {
-          if (i == index) return palette.room_fill_hard;
+          if (i == index) return jobpanel::swatch_colour(palette, index, palette.room_fill_hard);
           break;
         }
     }
-    return app::theme::Palette::product_fill(palette, index);
+    return jobpanel::swatch_colour(palette, index,
+                                   app::theme::Palette::product_fill(palette, index));
   }
-  return index < palette.products.size() ? palette.products[index] : palette.room_fill;
+  if (index < palette.products.size()) return palette.products[index];
+  return jobpanel::swatch_colour(palette, std::nullopt, palette.room_fill);
 }
 
 }  // namespace grimsell::product

@@ -86,8 +86,7 @@ float reserve(const Legend& legend, const Box& pane);
 }  // namespace grimsell::plan_legend
 
 namespace grimsell::jobpanel {
-// A product's swatch: a dot of radius 7 points in its colour (where the palette blends product
-// fills, in the blended colour with a ring 2 points wide in its own inside), then an outline
+// A product's swatch: a dot of radius 7 points in its colour (`swatch_colour`), then an outline
 // `stroke-control` wide in `field-border` inside its edge.
 void paint_swatch_dot(ImDrawList& list, const app::theme::Palette& palette, ImVec2 centre,
                       app::theme::Rgba colour, float zoom);

@@ -7,6 +7,9 @@
 #include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/window.hpp"
 
+#include <cstddef>
+#include <optional>
+
 struct ImDrawList;
 
 namespace grimsell::jobpanel {
@@ -17,13 +20,23 @@ namespace grimsell::jobpanel {
 void product_swatch(ImDrawList& painter, const ui::Rect& square, app::theme::Rgba colour, bool hard,
                     const app::theme::Look& look, float radius);
 
-// The same in that palette at that zoom. Where the palette blends product fills, the colour rims
-// a middle in its blended colour (`Palette::strip_colour`), shrunk by `stroke-control` + 2
-// points; plank lines lie at a quarter, a half and three quarters of the square's height, 1
-// point wide in `plank`; the outline, `stroke-control` wide in `field-border`, lies inside the
-// square's edge.
+// The same in that palette at that zoom: plank lines lie at a quarter, a half and three quarters
+// of the square's height, 1 point wide in `plank`; the outline, `stroke-control` wide in
+// `field-border`, lies inside the square's edge.
 void product_swatch(ImDrawList& painter, const ui::Rect& square, app::theme::Rgba colour,
                     bool planks, const app::theme::Palette& palette, float radius,
                     ui::Zoom zoom = {});
+
+// The colour a product's swatch (square or dot) shows: `fill`, the colour its floors take, or, in
+// the dark palette, the product's own colour: there the floors' fills are laid over slate and
+// kept from turning brown, so that every warm colour comes out the same grey and a swatch in it
+// would say neither the product's colour nor which product it is. `product` indexes the job's
+// products; none is the job's plain carpet.
+app::theme::Rgba swatch_colour(const app::theme::Palette& palette,
+                               std::optional<std::size_t> product, app::theme::Rgba fill);
+// The swatch of a roll cut from the job's product `product` (of `products`): that product's, or
+// the plain carpet's when the roll has none or it is past the list.
+app::theme::Rgba roll_swatch(const app::theme::Palette& palette, std::optional<std::size_t> product,
+                             std::size_t products);
 
 }  // namespace grimsell::jobpanel

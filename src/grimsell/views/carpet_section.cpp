@@ -4,6 +4,7 @@
 #include "grimsell/views/carpet_section.hpp"
 #include "grimsell/shared/job_panel_kit.hpp"
 #include "grimsell/shared/legend.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
@@ -222,10 +223,7 @@ CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, Sy
           ImGui::Dummy({1.0f, z.px(look.space_1)});
           const ImVec2 at = ImGui::GetCursorScreenPos();
           ImGui::Dummy({z.px(14.0f), z.px(14.0f)});
-          const app::theme::Rgba fill =
-              roll.product && *roll.product < products
-                  ? app::theme::Palette::product_fill(palette, *roll.product)
-                  : palette.room_fill;
+          const app::theme::Rgba fill = jobpanel::roll_swatch(palette, roll.product, products);
           jobpanel::paint_swatch_dot(*ImGui::GetWindowDrawList(), palette,
                                      {at.x + z.px(7.0f), at.y + z.px(7.0f)}, fill, z.factor);
           ImGui::SameLine(0.0f, z.px(6.0f));

@@ -1,5 +1,7 @@
 #include "grimsell/views/cuts_list.hpp"
 
+#include "grimsell/shared/legend.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/right_edge.hpp"
@@ -10,7 +12,6 @@
 #include "grimsell/views/figure_text.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/strip_model.hpp"
-#include "grimsell/shared/legend.hpp"
 #include "job/layout_record.hpp"
 #include "layout/records.hpp"
 #include "report/strip.hpp"
@@ -283,9 +284,7 @@ jobpanel::CutsAsked jobpanel::cuts_list(const controls::Kit& kit, const CutsSeen
     head.sy = roll.layout.sy_text();
     if (std::optional<std::string> waste = roll.layout.waste_text())
       head.waste = waste->starts_with("Waste ") ? waste->substr(6) : *waste;
-    head.swatch = roll.product && *roll.product < products
-                      ? app::theme::Palette::product_fill(palette, *roll.product)
-                      : palette.room_fill;
+    head.swatch = jobpanel::roll_swatch(palette, roll.product, products);
     head.text = seen.stale ? palette.muted : palette.ink;
     if (jobpanel::roll_head(kit, head)) asked.copied = head.sy;
 

@@ -4,6 +4,7 @@
 
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/hover.hpp"
@@ -76,9 +77,11 @@ std::vector<plan_legend::Row> Viewer::legend_rows(const app::theme::Palette& pal
     const auto [r, f] = i < counts.size() ? counts[i] : std::pair<std::size_t, std::size_t>{};
     row.words = floor::on_words(r, f);
     row.rooms = floor::keys_on(*editor, i);
-    row.colour = products[i].is_boxed() && static_cast<std::ptrdiff_t>(i) == first_hard
-                     ? palette.room_fill_hard
-                     : app::theme::Palette::product_fill(palette, i);
+    row.colour = jobpanel::swatch_colour(
+        palette, i,
+        products[i].is_boxed() && static_cast<std::ptrdiff_t>(i) == first_hard
+            ? palette.room_fill_hard
+            : app::theme::Palette::product_fill(palette, i));
     rows.push_back(std::move(row));
   }
   return rows;

@@ -5,12 +5,14 @@
 #include "grimsell/shared/legend.hpp"
 #include "grimsell/window/viewer.hpp"
 
+#include "app/palette.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
+#include "job/layout_record.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
@@ -314,6 +316,57 @@ TEST_F(OverPlan, APointedRowLightsItsRoomsAndAClickedOnePicksThem) {
   press_at(on);
   EXPECT_TRUE(v->selection.ids().empty());
   EXPECT_EQ(v->message, "The rooms are hidden: tick Rooms in Contents first.");
+}
+
+// In the dark theme the plan lays every product's colour over slate so that its words read, and
+// the two carpets' floors come out near the same grey; their legend dots and the job view's
+// squares keep each product's own colour, while the floors stay as they are.
+TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
+  open_sample("2026-11-09_two-floors");
+  ui::use_theme(installed, false);
+  frame();
+  frame();
+  const job::Layout& layout = *v->editor->job.layout;
+  const auto own = [&](std::size_t i) {
+    const std::optional<job::Rgb> rgb = layout.product_rgb(i);
+    EXPECT_TRUE(rgb) << i;
+    const job::Rgb c = rgb.value_or(job::Rgb{});
+    return ui::colour_u32(app::theme::Rgba{c.r, c.g, c.b, 255});
+  };
+  const auto floor = [&](std::size_t i) {
+    const std::optional<job::Rgb> c = layout.product_rgb(i);
+    return ui::colour_u32(
+        app::theme::Palette::carpet_fill(look.dark, app::theme::Rgba{c->r, c->g, c->b, 255}));
+  };
+  const auto has = [](const std::vector<ImU32>& colours, ImU32 c) {
+    return std::ranges::find(colours, c) != colours.end();
+  };
+  ASSERT_NE(own(0), own(1));
+  // The legend's dots: 17 points in from the rows' left edge, on each row's middle.
+  ASSERT_TRUE(v->legend_box);
+  for (const auto& [i, row] : {std::pair<std::size_t, const char*>{0, "Hearthstone Saxony, "},
+                               {1, "Avondale Lattice, 2 rooms"}}) {
+    SCOPED_TRACE(row);
+    const auto found = std::ranges::find_if(drawn, [&](const ui::Drawn& d) {
+      return d.role == ui::Role::Button && d.label.starts_with(row);
+    });
+    ASSERT_NE(found, drawn.end());
+    const float x = v->legend_box->min.x + 17.0f;
+    const float y = found->rect.min.y + found->rect.size.y / 2.0f;
+    const std::vector<ImU32> dot = ui::testing::colours_in({{x - 8.0f, y - 8.0f}, {16.0f, 16.0f}});
+    EXPECT_TRUE(has(dot, own(i)));
+    EXPECT_FALSE(has(dot, floor(i)));
+  }
+  // The job view's square of the first carpet, left of its name.
+  const ui::Drawn* name = find(ui::Role::Text, "Hearthstone Saxony");
+  ASSERT_TRUE(name);
+  const float side = 44.0f, gap = look.space_2;
+  const std::vector<ImU32> square =
+      ui::testing::colours_in({{name->rect.min.x - gap - side - 1.0f, name->rect.min.y - 1.0f},
+                               {side + 2.0f, side + 2.0f}});
+  EXPECT_TRUE(has(square, own(0)));
+  EXPECT_FALSE(has(square, floor(0))) << "no middle in the plan's grey";
+  ui::use_theme(installed, true);
 }
 
 TEST_F(OverPlan, AFurnitureListNearThePanesCornerStaysInside) {
