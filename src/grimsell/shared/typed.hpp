@@ -30,6 +30,15 @@ struct TypedKeys {
 // of the frame, so that nothing later in it sees them.
 TypedKeys take_typed_keys();
 
+// Whether an entry keeps a character typed into it: all but the control characters (below 32,
+// and 127 to 159). A letter or a minus sign dropped on the way would make "1a2" a 12 and "-3" a
+// 3 without a word; kept, they reach the entry's reader, which refuses them with a sentence.
+bool kept_typed(char32_t c);
+// A character typed, appended to an entry's text as UTF-8 (nothing past the last code point).
+void append_typed(std::string& to, char32_t c);
+// Backspace in an entry: its last character goes, all of its bytes.
+void pop_typed(std::string& text);
+
 // Commits the typed wall's length: a sentence to show (a length that doesn't read, or the
 // editor's refusal in words) and whether the wall was put. No wall, or nothing typed, puts
 // nothing and says nothing. A length over 1000'0 is refused with the editor's own sentence,

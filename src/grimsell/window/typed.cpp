@@ -31,37 +31,11 @@ namespace {
 constexpr std::uint8_t typed_box_tool = 3;
 constexpr std::uint8_t typed_by_wall_tool = 4;
 
-void typed_append(std::string& to, char32_t c) {
-  if (c < 0x80) {
-    to += static_cast<char>(c);
-  } else if (c < 0x800) {
-    to += static_cast<char>(0xC0 | (c >> 6));
-    to += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    to += static_cast<char>(0xE0 | (c >> 12));
-    to += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    to += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    to += static_cast<char>(0xF0 | (c >> 18));
-    to += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    to += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    to += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Backspace: the last character goes, all of its bytes.
-void typed_pop(std::string& text) {
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-  if (!text.empty()) text.pop_back();
-}
-
 bool typed_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// What a length is typed with: the digits and space, the foot and inch marks, "-", "." and "/".
-bool typed_length_char(char32_t c) {
-  return typed_digit(c) || c == U' ' || c == U'"' || c == U'\'' || c == U'-' || c == U'.' ||
-         c == U'/';
-}
+// What a typed size can start with: a digit, or the "-" or "." of a negative or a decimal one,
+// which are the reader's to refuse or take.
+bool typed_size_start(char32_t c) { return typed_digit(c) || c == U'-' || c == U'.'; }
 
 bool typed_enter(ui::Key k) { return k == ui::Key::Enter || k == ui::Key::PadEnter; }
 
@@ -78,11 +52,11 @@ std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing&
 // the frame ending it.
 void typed_size_box(Viewer& v, const TypedKeys& taken) {
   for (const char32_t c : taken.text)
-    if (typed_length_char(c) || c == U'x' || c == U'X') typed_append(v.sizing->typed, c);
+    if (kept_typed(c)) append_typed(v.sizing->typed, c);
   std::optional<bool> enter;  // the frame's ending: Enter, else Escape
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {
-      typed_pop(v.sizing->typed);
+      pop_typed(v.sizing->typed);
     } else if (typed_enter(k)) {
       enter = true;
     } else if (k == ui::Key::Escape) {
@@ -128,8 +102,8 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
       e.moves_end = !e.moves_end;
     } else if (c == U'p' || c == U'P') {
       corner_asked = true;
-    } else if (typed_length_char(c)) {
-      typed_append(e.typed, c);
+    } else if (kept_typed(c)) {
+      append_typed(e.typed, c);
     }
   }
   std::optional<std::optional<plan::Refused>> outcome;  // the frame's last editor answer
@@ -151,7 +125,7 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
       e.wall = shift ? (wall + n - 1) % n : (wall + 1) % n;
       e.typed.clear();
     } else if (k == ui::Key::Backspace) {
-      typed_pop(e.typed);
+      pop_typed(e.typed);
     } else if (typed_enter(k)) {
       const std::string text = typed_trimmed(e.typed);
       if (text.empty()) continue;
@@ -192,11 +166,11 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
 
 void Viewer::door_keys(const TypedKeys& taken) {
   for (const char32_t c : taken.text)
-    if (typed_length_char(c)) typed_append(*door_typed, c);
+    if (kept_typed(c)) append_typed(*door_typed, c);
   bool commit = false;
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {
-      typed_pop(*door_typed);
+      pop_typed(*door_typed);
     } else if (typed_enter(k)) {
       commit = true;
     } else if (k == ui::Key::Escape) {
@@ -217,6 +191,12 @@ void Viewer::door_keys(const TypedKeys& taken) {
   }
   if (!editor || !door_pick) {
     door_typed.reset();
+    return;
+  }
+  // The editor refuses a width of nothing as a door that doesn't fit its wall, which sends the
+  // user looking at the wall instead of at the 0 typed.
+  if (!door_from && length->v < 1) {
+    message = "A door can't be 0 wide.";
     return;
   }
   const DoorPick& door = *door_pick;
@@ -246,16 +226,12 @@ void Viewer::door_keys(const TypedKeys& taken) {
 
 void Viewer::flight_keys(const TypedKeys& taken) {
   FlightField& f = *flight_field;
-  for (const char32_t c : taken.text) {
-    const bool keep = f.kind == 0   ? !(c < 32 || (c >= 127 && c <= 159))
-                      : f.kind == 1 ? typed_digit(c)
-                                    : typed_length_char(c);
-    if (keep) typed_append(f.typed, c);
-  }
+  for (const char32_t c : taken.text)
+    if (kept_typed(c)) append_typed(f.typed, c);
   bool commit = false;
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {
-      typed_pop(f.typed);
+      pop_typed(f.typed);
     } else if (typed_enter(k)) {
       commit = true;
     } else if (k == ui::Key::Escape) {
@@ -305,15 +281,15 @@ void Viewer::flight_keys(const TypedKeys& taken) {
 
 void Viewer::draw_typed() {
   if (door_typed || flight_field || sizing || (editing && editing->wall)) return;
-  if (tool != typed_box_tool || !editor || drag || modal_open() || quote_view ||
-      order_view || ui::focused())
+  if (tool != typed_box_tool || !editor || drag || modal_open() || quote_view || order_view ||
+      ui::focused())
     return;
-  bool digit = false;
+  bool size = false;
   for (const ui::Event& e : ui::events().all())
     if (!e.consumed && e.kind == ui::Event::Kind::Text && !e.mods.ctrl && !e.mods.super &&
-        typed_digit(e.typed))
-      digit = true;
-  if (!digit) return;
+        typed_size_start(e.typed))
+      size = true;
+  if (!size) return;
   Sizing box;
   if (pane_rect)
     box.at = {pane_rect->min.x + pane_rect->size.x / 2 - 120,

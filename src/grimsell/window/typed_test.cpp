@@ -314,6 +314,107 @@ TEST_F(Typed, EveryEntryRefusingALengthPastReachSaysWhy) {
   }
 }
 
+// Whatever is typed into an entry on the plan stays in it as typed: a letter or a minus sign is
+// never dropped on the way to the reader, so a bad entry is refused with a sentence and kept for
+// mending, and nothing is edited.
+TEST_F(Typed, EveryEntryRefusesABadTextWithASentenceAndKeepsIt) {
+  const std::string feet = " Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
+  const std::string negative = "A length can't be less than 0.";
+  const auto made = ed().add_flight(
+      {{200 * 192, 0}, {204 * 192, 0}, {204 * 192, 10 * 192}, {200 * 192, 10 * 192}}, 12,
+      units::Length{160}, units::Length{112});
+  ASSERT_TRUE(made);
+  const std::string flight = *made;
+  const std::size_t before = steps();
+  const auto door = [](bool from) {
+    return [from](Typed& t) {
+      t.v->door_pick = DoorPick{"Living", "Living", 0, 0, true, false};
+      t.v->door_from = from;
+      t.v->door_typed = "";
+    };
+  };
+  const auto stairs = [&](std::uint8_t kind) {
+    return [&flight, kind](Typed& t) { t.v->flight_field = FlightField{flight, "", kind}; };
+  };
+  const auto box_to_type = [](Typed& t) {
+    t.v->camera.scale = 1.0f / 16;  // a point an inch
+    t.v->tool = 3;
+  };
+  const auto box_drawn = [](Typed& t) {
+    t.v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
+  };
+  const std::function<std::string(Typed&)> wall_text = [](Typed& t) {
+    return t.v->editing && t.v->editing->wall ? t.v->editing->typed : "(closed)";
+  };
+  const std::function<std::string(Typed&)> box_text = [](Typed& t) {
+    return t.v->sizing ? t.v->sizing->typed : "(closed)";
+  };
+  const std::function<std::string(Typed&)> door_text = [](Typed& t) {
+    return t.v->door_typed.value_or("(closed)");
+  };
+  const std::function<std::string(Typed&)> stairs_text = [](Typed& t) {
+    return t.v->flight_field ? t.v->flight_field->typed : "(closed)";
+  };
+  const struct {
+    const char* entry;
+    std::function<void(Typed&)> open;
+    std::function<std::string(Typed&)> text;
+    const char* typed;
+    std::string says;  // empty: read, and a half-foot by 5'0 box drawn
+  } cases[] = {
+      {"a wall", [](Typed& t) { t.type_wall("Dining", 1); }, wall_text, "12a",
+       "Can't read \"12a\"." + feet},
+      {"a wall", [](Typed& t) { t.type_wall("Dining", 1); }, wall_text, "-3", negative},
+      {"the size box typed", box_to_type, box_text, "-5 x 5", negative},
+      {"the size box typed", box_to_type, box_text, ".5 x 5", ""},
+      {"the size box typed", box_to_type, box_text, "12 x 1a", "Can't read \"1a\"." + feet},
+      {"the size box of a box drawn", box_drawn, box_text, "abc x 12",
+       "Can't read \"abc\"." + feet},
+      {"the size box of a box drawn", box_drawn, box_text, "12 by 10",
+       "12 by 10: type W x L, like 12'0 x 12'0"},
+      {"a door's width", door(false), door_text, "2b6", "Can't read \"2b6\"." + feet},
+      {"a door's width", door(false), door_text, "-3", negative},
+      {"a door's width", door(false), door_text, "0", "A door can't be 0 wide."},
+      {"a door's distance", door(true), door_text, "x", "Can't read \"x\"." + feet},
+      {"the steps", stairs(1), stairs_text, "-3", "-3: type how many steps, like 13"},
+      {"the steps", stairs(1), stairs_text, "1e3", "1e3: type how many steps, like 13"},
+      {"the stairs' width", stairs(2), stairs_text, "3 wide", "Can't read \"3 wide\"." + feet},
+      {"the stairs' tread", stairs(3), stairs_text, "-10", negative},
+  };
+  for (const auto& c : cases) {
+    c.open(*this);
+    const std::size_t opened = steps();
+    const job::Job was = ed().job;
+    v->message = "old words";
+    // A character a frame, as a person types.
+    for (const char ch : std::string_view(c.typed)) type(std::string(1, ch));
+    feed_key(Key::Enter);
+    frame();
+    const std::string what = std::string(c.entry) + " given " + c.typed;
+    if (c.says.empty()) {
+      EXPECT_EQ(box_text(*this), "(closed)") << what << ": " << v->message.value_or("");
+      ASSERT_EQ(v->selection.ids().size(), 1u) << what;
+      const std::string box = v->selection.ids().front();
+      EXPECT_EQ(wall_length(box, 0), 96) << what;
+      EXPECT_EQ(wall_length(box, 1), 5 * 192) << what;
+    } else {
+      EXPECT_EQ(v->message, c.says) << what;
+      EXPECT_EQ(c.text(*this), c.typed) << what << ": the entry stays open with what was typed";
+      EXPECT_TRUE(ed().job == was) << what;
+      EXPECT_EQ(steps(), opened) << what;
+    }
+    v->editing.reset();
+    v->sizing.reset();
+    v->door_typed.reset();
+    v->door_pick.reset();
+    v->flight_field.reset();
+    v->selection.clear();
+    v->tool = 0;
+    while (steps() > before) ed().undo();
+    frame();
+  }
+}
+
 TEST_F(Typed, TabWrapsBothWaysAndStartsTyping) {
   pick("Dining");
   ASSERT_TRUE(v->editing);

@@ -33,11 +33,6 @@ constexpr std::size_t walls_keys_box_max = 16;
 
 constexpr const char* walls_keys_pick_way = "Pick the way: an arrow key, or point with the mouse.";
 
-bool walls_keys_length_char(char32_t c) {
-  return (c >= U'0' && c <= U'9') || c == U'\'' || c == U'"' || c == U' ' || c == U'/' ||
-         c == U'.' || c == U'-';
-}
-
 std::optional<walls::Way> walls_keys_arrow(ui::Key k) {
   switch (k) {
   case ui::Key::Right: return walls::Way::Right;
@@ -52,12 +47,6 @@ std::optional<walls::Way> walls_keys_arrow(ui::Key k) {
 std::string& walls_keys_box(walls::WallDraw& draw) {
   if (draw.pair) return draw.pair->on_down ? draw.pair->down : draw.pair->across;
   return draw.typed;
-}
-
-// Backspace: the last character goes, all of its bytes.
-void walls_keys_pop(std::string& text) {
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-  if (!text.empty()) text.pop_back();
 }
 
 plan::walls_::Run walls_keys_run(walls::Way way, units::Length length) {
@@ -132,10 +121,12 @@ bool Viewer::walls_keys() {
       walls_close();
     } else if (c == U'F' || c == U'f') {
       walls_fix(false, 0);
-    } else if (walls_keys_length_char(c)) {
+    } else if (kept_typed(c)) {
+      // The other letters go into the box too, so that a length typed wrong ("1o'6") is refused
+      // with the reader's sentence, never read as another one.
       std::string& box = walls_keys_box(*walls);
-      if (!(c == U' ' && box.empty()) && box.size() < walls_keys_box_max)
-        box += static_cast<char>(c);
+      if (!(c == U' ' && box.empty()) && units::text::count_chars(box) < walls_keys_box_max)
+        append_typed(box, c);
       walls->said.reset();
       walls->offer.reset();
     }
@@ -159,10 +150,10 @@ bool Viewer::walls_keys() {
       draw.offer.reset();
       if (draw.pair) {
         std::string& box = walls_keys_box(draw);
-        walls_keys_pop(box);
+        pop_typed(box);
         if (box.empty() && draw.pair->on_down) draw.pair->on_down = false;
       } else if (!draw.typed.empty()) {
-        walls_keys_pop(draw.typed);
+        pop_typed(draw.typed);
       } else if (draw.fixing) {
         draw.fixing.reset();
       } else {

@@ -373,6 +373,12 @@ TEST_F(WallsKeys, TheDrawingsRefusalsAreSaidAndChangeNothing) {
        {ui::Key::Right, ui::Key::Enter},
        1,
        ""},
+      {"a length with a letter in it",
+       [](WallsKeys& t) { t.input("", {ui::Key::Enter}); },
+       "1o'6",
+       {ui::Key::Right, ui::Key::Enter},
+       1,
+       "Can't read \"1o'6\". Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\"."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
