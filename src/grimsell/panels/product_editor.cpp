@@ -34,6 +34,7 @@ namespace grimsell {
 namespace {
 
 using product::Typed;
+using Bad = product::ProductForm::Bad;
 
 // One typed field of the editor: its kind, toolkit id, the name the recorder knows it by, its
 // hint while empty, its width in points and its tip.
@@ -185,7 +186,16 @@ void product_editor_help(const controls::Kit& kit, std::string_view line, std::s
 
 // The lines among the fields that come and go while the form is filled in: a refusal put right,
 // a help line about a field now set.
-enum class product_editor_Line : std::uint8_t { taken, roll_why, pattern, waste, carton, pieces };
+enum class product_editor_Line : std::uint8_t {
+  taken,
+  roll_why,
+  repeat_why,
+  pattern,
+  waste,
+  carton,
+  carton_why,
+  pieces
+};
 
 // The most room each line took while the editor has stayed on one product, kept from frame to
 // frame in the toolkit's memory.
@@ -193,7 +203,7 @@ struct product_editor_Room {
   int frame = -1;  // the toolkit's frame the editor was last drawn in
   std::size_t index = 0;
   bool hard = false;
-  std::array<float, 6> taken{};  // one for each line: pixels from where it starts to its foot
+  std::array<float, 8> taken{};  // one for each line: pixels from where it starts to its foot
 };
 
 // While the editor stays on one product, each line keeps the most room it took, shown or not, so
@@ -240,6 +250,22 @@ private:
   float slot(product_editor_Line line) const { return room_.taken[static_cast<std::size_t>(line)]; }
   product_editor_Room room_;
 };
+
+// The last commit's refusals in a row of their own under the grid's fields, while one of the
+// fields `first` to `last` is refused and they weren't `said` above: said where the marked field
+// is, never below the panel's fold, its room kept as the other lines' is. Whether they are said.
+bool product_editor_why_row(const controls::Kit& kit, const product::ProductForm& form,
+                            product::ProductForm::Bad first, product::ProductForm::Bad last,
+                            bool said, product_editor_Lines& lines, product_editor_Line line) {
+  const bool shown =
+      !said && form.why &&
+      std::any_of(form.bad.begin() + first, form.bad.begin() + last + 1, [](bool b) { return b; });
+  if (shown || lines.held(line)) {
+    product_editor_label(kit, "");
+    lines.line(line, shown, [&] { product_editor_why(kit, *form.why); });
+  }
+  return said || shown;
+}
 
 // The Name row, and the refusal of a name another product has.
 void product_editor_name(const controls::Kit& kit, product::ProductForm& form,
@@ -344,6 +370,8 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
       product_editor_unit(kit, "x");
       ImGui::SameLine();
       product_editor_typed(kit, form, Typed::length_repeat, seen);
+      why_shown = product_editor_why_row(kit, form, Bad::width_repeat_bad, Bad::length_repeat_bad,
+                                         why_shown, lines, product_editor_Line::repeat_why);
       ImGui::EndTable();
     }
     {
@@ -385,6 +413,8 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
       const std::string hint = product::waste_hint(shown, values.hard_waste_tenths);
       product_editor_typed(kit, form, Typed::waste, seen, hint.c_str());
       product_editor_unit(kit, "%");
+      why_shown = product_editor_why_row(kit, form, Bad::box_sf_bad, Bad::pieces_bad, why_shown,
+                                         lines, product_editor_Line::carton_why);
       ImGui::EndTable();
     }
     {

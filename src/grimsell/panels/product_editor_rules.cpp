@@ -39,18 +39,26 @@ bool needs_fill(const ProductForm& form, const job::Product& product) {
 }
 
 void fill_form(ProductForm& form, const job::Product& product) {
-  form.name = product_editor_text(product.name);
+  using Bad = ProductForm::Bad;
+  const auto fill = [&](std::string& text, std::string value, bool refused) {
+    if (!refused) text = std::move(value);
+  };
+  fill(form.name, product_editor_text(product.name), form.taken.has_value());
   form.manufacturer = product_editor_text(product.manufacturer);
   form.style_number = product_editor_text(product.style_number);
   form.color_name = product_editor_text(product.color_name);
-  form.roll = product_editor_text(product.roll);
-  form.width_repeat = product_editor_text(product.width_repeat);
-  form.length_repeat = product_editor_text(product.length_repeat);
-  form.box_sf = product_editor_text(product.box_sf);
-  form.waste = product_editor_text(product.waste);
-  form.plank_width = product_editor_text(product.plank_width);
-  form.plank_length = product_editor_text(product.plank_length);
-  form.pieces = product.pieces ? std::to_string(*product.pieces) : std::string();
+  fill(form.roll, product_editor_text(product.roll), form.bad[Bad::roll_bad]);
+  fill(form.width_repeat, product_editor_text(product.width_repeat),
+       form.bad[Bad::width_repeat_bad]);
+  fill(form.length_repeat, product_editor_text(product.length_repeat),
+       form.bad[Bad::length_repeat_bad]);
+  fill(form.box_sf, product_editor_text(product.box_sf), form.bad[Bad::box_sf_bad]);
+  fill(form.waste, product_editor_text(product.waste), form.bad[Bad::waste_bad]);
+  fill(form.plank_width, product_editor_text(product.plank_width), form.bad[Bad::plank_width_bad]);
+  fill(form.plank_length, product_editor_text(product.plank_length),
+       form.bad[Bad::plank_length_bad]);
+  fill(form.pieces, product.pieces ? std::to_string(*product.pieces) : std::string(),
+       form.bad[Bad::pieces_bad]);
   form.shown = product;
   form.edited = false;
 }

@@ -43,7 +43,9 @@ std::size_t editor_index(std::size_t index, std::size_t count);
 // this very product.
 bool needs_fill(const ProductForm& form, const job::Product& product);
 // Fills the twelve texts from the product (an unset field is empty, the pieces a plain number);
-// the product becomes `shown`, and nothing counts as edited.
+// the product becomes `shown`, and nothing counts as edited. A field the last commit refused
+// (its `bad` mark, or `taken` for the name) keeps what was typed, beside its sentence, for the
+// user to mend.
 void fill_form(ProductForm& form, const job::Product& product);
 
 // The product's roll width when it reads, else the job's default roll.

@@ -475,6 +475,79 @@ TEST_F(ProductEditor, TheJobViewKeepsTheScrollBarsRoom) {
   EXPECT_EQ(without, with_bar);
 }
 
+// A refused field keeps what was typed, with its mark, and the sentence is said under its own
+// grid, above the buttons, where the user is looking; the product keeps its value.
+TEST_F(ProductEditor, ARefusedFieldKeepsItsTextAndIsSaidUnderItsGrid) {
+  const std::string feet = " Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
+  const std::string inches = " Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
+  const struct {
+    bool hard;
+    const char* field;
+    std::string product::ProductForm::*text;
+    const char* typed;
+    std::string says;
+  } cases[] = {
+      {false, "Roll width", &product::ProductForm::roll, "abc",
+       "Roll width \"abc\" won't do: Can't read \"abc\"." + feet},
+      {false, "Roll width", &product::ProductForm::roll, "0",
+       "Roll width \"0\" won't do: Rolls are at least 2'3 wide."},
+      {false, "Width repeat", &product::ProductForm::width_repeat, "-3",
+       "Width repeat \"-3\" won't do: A length can't be less than 0."},
+      {false, "Length repeat", &product::ProductForm::length_repeat, "abc",
+       "Length repeat \"abc\" won't do: Can't read \"abc\"." + inches},
+      {true, "SF a carton", &product::ProductForm::box_sf, "lots",
+       "\"lots\" won't do: SF a carton is the coverage on the carton: over 0, up to 1000, like "
+       "22.5 or 23.64."},
+      {true, "Pieces", &product::ProductForm::pieces, "-3",
+       "\"-3\" won't do: Pieces is how many planks are in one carton: a whole number from 1 to "
+       "999, like 9."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " given " + c.typed);
+    products({c.hard ? product_editor_hard("Oak") : product_editor_carpet("Berber", "12'0")});
+    const job::Product was = listed()[0];
+    if (std::string_view(c.field) == "Roll width") {
+      click("Other");
+      frame();
+    }
+    ASSERT_TRUE(type_over(c.field, c.typed));
+    press(ui::Key::Enter);
+    frame();
+    EXPECT_EQ(listed()[0], was) << "the product keeps its value";
+    EXPECT_EQ(v->product_form.*c.text, c.typed) << "the field keeps what was typed";
+    ASSERT_TRUE(find(ui::Role::Field, c.field)) << "the field stays open";
+    const ui::Drawn* line = find(ui::Role::Text, c.says);
+    ASSERT_TRUE(line) << "the sentence is said";
+    EXPECT_GT(line->rect.min.y, find(ui::Role::Field, c.field)->rect.min.y);
+    EXPECT_LT(line->rect.min.y, find(ui::Role::Button, "Save to library")->rect.min.y);
+    if (!c.hard) {
+      EXPECT_LT(line->rect.min.y, find(ui::Role::Button, "Straight")->rect.min.y);
+    }
+  }
+}
+
+TEST_F(ProductEditor, ARollWidthPickedReplacesARefusedOneTyped) {
+  products({product_editor_carpet("Berber", "12'0")});
+  click("Other");
+  frame();
+  ASSERT_TRUE(type_over("Roll width", "abc"));
+  press(ui::Key::Enter);
+  frame();
+  ASSERT_TRUE(v->product_form.bad[product::ProductForm::roll_bad]);
+  click("13'6");
+  frame();
+  EXPECT_EQ(listed()[0].roll, "13'6");
+  EXPECT_FALSE(v->product_form.bad[product::ProductForm::roll_bad]);
+  EXPECT_FALSE(v->product_form.why) << "no sentence left for a width no longer typed";
+  EXPECT_EQ(v->product_form.roll, "13'6");
+  // The next commit doesn't read the old typing again.
+  ASSERT_TRUE(type_over("Name", "Saxony"));
+  press(ui::Key::Enter);
+  frame();
+  EXPECT_EQ(listed()[0].name, "Saxony");
+  EXPECT_FALSE(v->product_form.why);
+}
+
 TEST_F(ProductEditor, ShowProductFieldsOpensTheEditorOnThePlan) {
   products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")});
   v->product_open = false;

@@ -55,7 +55,9 @@ void Viewer::commit_product() {
   form.bad = read.bad;
   form.taken = std::move(read.taken);
   form.why = std::move(read.why);
-  form.roll_typing = false;
+  // A refused roll width stays in its open field beside its sentence; the refill keeps the
+  // texts of every refused field (fill_form).
+  form.roll_typing = form.bad[product::ProductForm::roll_bad] && !current->is_boxed();
   form.edited = false;
   form.shown.reset();
 }

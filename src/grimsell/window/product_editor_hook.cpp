@@ -12,8 +12,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -96,6 +98,10 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   }
   if (ask.roll) {
     form.roll_typing = false;
+    // A width picked replaces a refused one typed: the field fills from the product again.
+    if (std::exchange(form.bad[product::ProductForm::roll_bad], false) &&
+        std::ranges::none_of(form.bad, [](bool b) { return b; }))
+      form.why.reset();
     job::Product changed = product::product_at(editor->job.layout, i);
     changed.roll = ask.roll->fmt_sheet();
     product::put_step(*editor, "roll width", i, changed);
