@@ -29,6 +29,9 @@ void Shell::customer_act(CustomerAction action, const fs::path& path,
   case CustomerAction::Done: break;
   }
   if (!customer_edit) return;
+  // Typing the job can't take stays in the open form, with its sentence.
+  if (customer_edit->first == path)
+    if ((customer_edit->second.why = customer::refused(customer_edit->second, customer))) return;
   auto [form_path, form] = *std::move(customer_edit);
   customer_edit.reset();
   // A form typed for another job never goes into this one's file.

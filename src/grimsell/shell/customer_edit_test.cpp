@@ -83,7 +83,7 @@ TEST_F(CustomerEdit, EditFillsTheFormAndDoneWritesTheFileAndRelists) {
        {"Smith", "Ann", "", "", ""},
        "Renamed to Smith (2): there's already a Smith that day.",
        2u},
-      {"every field cleared", {"", "", "", "", ""}, "Customer saved.", 2u},
+      {"every field but the last name cleared", {"Smith", "", "", "", ""}, "Customer saved.", 2u},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,6 +162,29 @@ TEST_F(CustomerEdit, RefusalsAreOneSentenceOnTheHomeNote) {
     EXPECT_FALSE(shell->message->ends_with("..")) << *shell->message;
     EXPECT_EQ(read(c.path), before);
   }
+}
+
+TEST_F(CustomerEdit, AnEmptiedLastNameKeepsTheFormOpenWithItsSentenceAndWritesNothing) {
+  const fs::path p = jobs() / "2026-11-13_jones.json";
+  put(p, "2026-11-13_jones", "Jones");
+  make_shell();
+  const app::jobs::JobRow* row = row_of(p);
+  ASSERT_TRUE(row);
+  const job::Customer was = row->customer;
+  const std::string before = read(p);
+  shell->customer_act(CustomerAction::Edit, p, was);
+  shell->customer_edit->second.texts = {" ", "Ann", "", "", ""};
+  shell->customer_act(CustomerAction::Done, p, was);
+  ASSERT_TRUE(shell->customer_edit) << "the form stays open";
+  EXPECT_EQ(shell->customer_edit->second.why, "Type the customer's last name: the job goes by it.");
+  EXPECT_EQ(shell->customer_edit->second.text(customer::Field::first), "Ann");
+  EXPECT_EQ(read(p), before);
+  // With a last name typed, Done writes it all.
+  shell->customer_edit->second.text(customer::Field::last) = "Jonas";
+  shell->customer_act(CustomerAction::Done, p, was);
+  EXPECT_FALSE(shell->customer_edit);
+  EXPECT_EQ(job_at(p).customer->last_name, "Jonas");
+  EXPECT_EQ(job_at(p).customer->first_name, "Ann");
 }
 
 TEST_F(CustomerEdit, NoFormOpensWhileUnsavedWorkOfTheJobWaits) {

@@ -7,6 +7,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/views/customer_form.hpp"
 
@@ -68,6 +69,12 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
     const bool first = i == 0 && focus_first;
     if (first) ImGui::SetKeyboardFocusHere();
     std::string& text = form.texts[i];
+    // The refused field wears the refusal's edge until it is typed into.
+    const bool marked = i == 0 && form.why.has_value();
+    if (marked) {
+      ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(p.stroke_control));
+      ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(p.mark_filled));
+    }
     const bool changed = row.hint != nullptr ? ImGui::InputTextWithHint(row.id, row.hint, &text)
                                              : ImGui::InputText(row.id, &text);
     const bool active = ImGui::IsItemActive();
@@ -75,9 +82,18 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
     ui::note(ui::Role::Field, row.label);
     const ui::Response response = ui::last_item();
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    if (marked) {
+      ImGui::PopStyleColor();
+      ImGui::PopStyleVar();
+    }
     if (first) ImGui::SetScrollHereY();
     response.tip(row.tip);
     controls::field_seen(kit, seen, min, max, active, lost, changed);
+    if (i == 0 && changed) form.why.reset();
+    if (i == 0 && form.why) {
+      ImGui::SetCursorPosX(start + label_w + z.px(8.0f));
+      field::why_line(kit, kit.look.type_ramp.small, *form.why);
+    }
   }
   ImGui::PopStyleVar();
   return seen;
@@ -154,7 +170,8 @@ void customer_card(const controls::Kit& kit, const job::Customer& now, bool& ope
   ui::note(ui::Role::Box, "customer-row");
   if (flip) {
     if (open) asks.commit();
-    open = !open;
+    // Typing the job can't take keeps the form open with its sentence.
+    if (!open || !form.why) open = !open;
   }
 }
 

@@ -35,10 +35,17 @@ void CustomerForm::discard() {
   from.reset();
   touched = false;
   changed = false;
+  why.reset();
 }
 
 job::Customer current_of(const std::optional<job::Customer>& c) {
   return c.value_or(job::Customer{});
+}
+
+std::optional<std::string> refused(const CustomerForm& form, const job::Customer& now) {
+  if (job::written(now.last_name) && !job::written(form.text(Field::last)))
+    return "Type the customer's last name: the job goes by it.";
+  return std::nullopt;
 }
 
 std::optional<std::string> commit(CustomerForm& form, plan::Editor* editor,
@@ -50,6 +57,10 @@ std::optional<std::string> commit(CustomerForm& form, plan::Editor* editor,
   if (form.from && *form.from != now) {
     form.from.reset();
     form.changed = false;
+    return std::nullopt;
+  }
+  if ((form.why = refused(form, now))) {
+    form.touched = true;
     return std::nullopt;
   }
   job::Customer next = form.customer(now);

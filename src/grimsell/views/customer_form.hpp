@@ -36,6 +36,9 @@ struct CustomerForm {
   bool touched = false;      // a field had the keyboard since the last commit or discard
   bool changed = false;      // a text changed since the last fill, commit or discard
   bool focus_first = false;  // the Last name field asks for the keyboard when next drawn
+  // Why the last commit kept the typing out of the job, said under the Last name field until
+  // the field is typed into, or the typing dropped.
+  std::optional<std::string> why{};
 
   std::string& text(Field f) { return texts[static_cast<std::size_t>(f)]; }
   const std::string& text(Field f) const { return texts[static_cast<std::size_t>(f)]; }
@@ -52,9 +55,15 @@ struct CustomerForm {
 // The job's customer, or an all-absent one when it has none.
 job::Customer current_of(const std::optional<job::Customer>& c);
 
+// Why the typing can't go into a job whose customer is `now`: a job goes by its customer's last
+// name (a new job is refused without one), so a last name can't be emptied once there is one.
+// None when it can.
+std::optional<std::string> refused(const CustomerForm& form, const job::Customer& now);
+
 // Moves what was typed into the job as one undo step, giving the job a new day number when its
 // new last name collides with another job of its date in the job file's folder. Returns the
-// sentence for the message line; none when nothing was recorded.
+// sentence for the message line; none when nothing was recorded. Typing the job can't take
+// (`refused`) stays in the form, touched, with its sentence in `why`.
 std::optional<std::string> commit(CustomerForm& form, plan::Editor* editor,
                                   const std::filesystem::path& job_path);
 

@@ -159,7 +159,7 @@ TEST_F(CustomerCommit, RecordsOneStepOnlyWhenTheTrimmedCustomerChanges) {
        "Customer changed.",
        customer_test_of("Brown", "Bea", none, none, none, none)},
       {"every field cleared",
-       customer_test_of("Brown", none, none, "4 Elm", "Ely", "1"),
+       customer_test_of(none, "Ann", none, "4 Elm", "Ely", "1"),
        {"", "", " ", "", ""},
        "Customer changed.",
        none},
@@ -329,6 +329,49 @@ TEST(CustomerCard, AddTypeCommitEscapeAndDone) {
   EXPECT_NE(t.find(ui::Role::Button, "Brown"), nullptr);
   EXPECT_NE(t.find(ui::Role::Button, "Edit customer"), nullptr);
   EXPECT_EQ(t.v->editor->undo_steps.size(), 1u);  // Done with nothing typed records nothing
+}
+
+// A job goes by its customer's last name: emptied, it is refused under its field and the typing
+// stays in the open form, none of it in the job, until a last name is typed.
+TEST(CustomerCard, AnEmptiedLastNameIsRefusedUnderItsFieldAndTheTypingKept) {
+  const std::string why = "Type the customer's last name: the job goes by it.";
+  customer_test_Card t(app::jobs::blank_job("2026-11-13_brown", "Brown"));
+  t.v->edit_customer();
+  t.frame();
+  ASSERT_TRUE(t.type_over("Last name", "  "));
+  t.v->message.reset();
+  t.press(ui::Key::Enter);
+  t.frame();
+  // Moving on to another field commits again: refused again, as long as the name is blank.
+  ASSERT_TRUE(t.type_over("First name", "Ann"));
+  t.press(ui::Key::Enter);
+  t.frame();
+  EXPECT_EQ(t.now().last_name, "Brown");
+  EXPECT_EQ(t.now().first_name, std::nullopt) << "nothing of the typing goes in";
+  EXPECT_TRUE(t.v->editor->undo_steps.empty());
+  EXPECT_FALSE(t.v->message);
+  EXPECT_EQ(t.v->customer_form.text(Field::last), "  ");
+  EXPECT_EQ(t.v->customer_form.text(Field::first), "Ann");
+  const ui::Drawn* line = t.find(ui::Role::Text, why);
+  ASSERT_NE(line, nullptr);
+  EXPECT_GT(line->rect.min.y, t.find(ui::Role::Field, "Last name")->rect.min.y);
+  EXPECT_LT(line->rect.min.y, t.find(ui::Role::Field, "First name")->rect.min.y);
+  EXPECT_TRUE(t.v->dirty()) << "the typing is still to be saved";
+
+  // Done keeps the form open while the last name is refused.
+  t.click("Done with the customer");
+  t.frame();
+  EXPECT_TRUE(t.v->customer_open);
+  EXPECT_NE(t.find(ui::Role::Text, why), nullptr);
+
+  // Typing into the field takes the sentence away; a last name commits the whole typing.
+  ASSERT_TRUE(t.type_over("Last name", "Green"));
+  EXPECT_EQ(t.find(ui::Role::Text, why), nullptr);
+  t.press(ui::Key::Enter);
+  t.frame();
+  EXPECT_EQ(t.now().last_name, "Green");
+  EXPECT_EQ(t.now().first_name, "Ann");
+  EXPECT_EQ(t.v->editor->undo_steps.size(), 1u);
 }
 
 // A customer line longer than the row ends in "…" inside the row; its name and tip keep it whole.
