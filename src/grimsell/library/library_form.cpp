@@ -231,72 +231,102 @@ bool library_form_swatch(const controls::Kit& kit, library_page::Page& page) {
   return take;
 }
 
-// One typed field: its row, the swatch before it for `Color`, the refusal under it. Whether it
-// let go of the keyboard this frame.
-bool library_form_field(const controls::Kit& kit, library_page::Page& page, F f) {
+// The typed field of `f`: the same one for every product, its typing dropped on every move to
+// another (`afresh` in shell/library_page.cpp).
+field::FieldId library_form_id(F f) {
+  return field::FieldId::of("library field", std::to_string(static_cast<int>(f)),
+                            library_form_looks[static_cast<std::size_t>(f)].label);
+}
+
+// What one typed field did this frame: a text or a colour to commit, and where Tab took the
+// keyboard when it left.
+struct LibraryFormField {
+  bool commit = false;
+  field::Tab tab = field::Tab::None;
+};
+
+// One typed field: its row, the swatch before it for `Color`, the refusal under it. The text is
+// typed in the value field, which holds the page's typing and refusals (`texts`, `problems`) as
+// its own, so that what the page commits together before an action and what the field commits
+// when it is left are one typing; what the field did goes back into them.
+LibraryFormField library_form_field(const controls::Kit& kit, library_page::Page& page,
+                                    const job::Product& product, F f) {
+  using units::text::trim;
   const LibraryFormLook& words = library_form_looks[static_cast<std::size_t>(f)];
-  const app::theme::Palette& pal = kit.palette;
   const app::theme::Look& look = kit.look;
   const ui::Zoom z = kit.zoom;
   const ui::IdScope scope(ui::Id{"library field", static_cast<std::uint64_t>(f)});
-  bool lost = false, picked = false, active = false;
+  const field::FieldId id = library_form_id(f);
+  const std::string stored = library_page::value(f, product).value_or("");
+  LibraryFormField did;
 
   const auto body = [&] {
     if (f == F::Color) {
-      picked = library_form_swatch(kit, page);
+      did.commit = library_form_swatch(kit, page);
       ImGui::SameLine(0.0f, z.px(look.space_2));
     }
-    std::string& text = page.texts[f];
-    // What the field held before the toolkit saw this frame's keys: its Escape puts back the
-    // text the field had when it took the keyboard, and the form keeps the typing instead.
-    const std::string before = text;
+    // A text kept that isn't the stored one (typed, refused, or not written: 12 in a roll of
+    // 12'0, or a library that can't be read) stays in the field.
+    const std::string before = page.texts[f];
+    const auto problem = page.problems.find(f);
+    if (trim(before) != trim(stored) || problem != page.problems.end()) {
+      field::hold(id,
+                  {before, stored,
+                   problem == page.problems.end() ? std::nullopt : std::optional(problem->second)});
+    } else {
+      field::forget(id);
+    }
     if (page.focus == f) {
-      ImGui::SetKeyboardFocusHere();
+      field::focus(id);
       page.focus.reset();
       page.select_all = false;
     }
-    const float width = z.px(words.width), high = z.px(look.control_h);
-    const controls::KitFont font = controls::font_of(kit, look.type_ramp.body);
-    const float margin = z.px(8.0f);
-    const float left =
-        words.right ? std::max(margin, width - margin - controls::text_w(font, text)) : margin;
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                        ImVec2(left, std::max((high - ImGui::GetFontSize()) / 2.0f, 0.0f)));
-    const bool refused = page.problems.contains(f);
-    if (refused) {
-      ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(pal.stroke_control));
-      ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.mark_filled));
+    const bool had = field::has_keyboard(id);
+    const bool escape = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+    std::string read_text;  // the text the field last read: at a commit, the one committed
+    const field::FieldOut<std::optional<std::string>> out = field::value_field(
+        kit, id, stored, {words.width, look.control_h, words.right},
+        [f, &read_text](std::string_view text) -> field::Read<std::optional<std::string>> {
+          read_text = std::string(text);
+          auto read = library_page::read(f, text);
+          if (!read) return std::unexpected(std::move(read.error()));
+          std::string shown = read->value_or("");
+          return field::Accepted<std::optional<std::string>>{*std::move(read), std::move(shown)};
+        });
+    out.widget.tip(words.tip);
+    did.tab = out.tab;
+    if (had && escape && !field::has_keyboard(id)) {
+      // The form commits a field however it is left: Escape doesn't undo the typing here. The
+      // toolkit has put back the text the field took the keyboard with, so the form's own
+      // typing is the one committed.
+      page.texts[f] = before;
+      did.commit = true;
+    } else if (const std::optional<field::Typing> typing = field::read_typing(id)) {
+      page.texts[f] = typing->typed;
+      page.edited.insert(f);
+      if (typing->why)
+        page.problems.insert_or_assign(f, *typing->why);
+      else
+        page.problems.erase(f);
+    } else if (out.value) {
+      page.texts[f] = read_text;
+      did.commit = true;
+    } else {
+      page.texts[f] = stored;
+      if (!did.commit) page.edited.erase(f);
+      page.problems.erase(f);
     }
-    ImGui::SetNextItemWidth(width);
-    const bool changed = ImGui::InputText("##text", &text);
-    const bool escaped =
-        ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
-    lost = ImGui::IsItemDeactivated();
-    active = ImGui::IsItemActive();
-    ui::note(ui::Role::Field, words.label);
-    const ui::Response r = ui::last_item();
-    if (refused) {
-      ImGui::PopStyleColor();
-      ImGui::PopStyleVar();
-    }
-    ImGui::PopStyleVar();
-    r.tip(words.tip);
-    if (escaped) text = before;
-    if (changed && !escaped) page.edited.insert(f);
-    if (active)
-      controls::ring(*ImGui::GetWindowDrawList(), ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                     z.px(pal.focus_gap), 0.0f, z.px(pal.focus_ring), ui::colour_u32(pal.accent));
   };
   const auto hint = [&] {
-    if (active || units::text::trim(page.texts[f]).empty())
-      controls::words(kit, look.type_ramp.small, pal.muted, words.hint, false);
+    if (field::has_keyboard(id) || units::text::trim(page.texts[f]).empty())
+      controls::words(kit, look.type_ramp.small, kit.palette.muted, words.hint, false);
   };
   controls::row(kit, words.label, 220.0f, words.hint, body, hint);
   if (const auto problem = page.problems.find(f); problem != page.problems.end()) {
     library_form_gap(z, look.space_1);
     field::why_line(kit, look.type_ramp.small, problem->second);
   }
-  return lost || picked;
+  return did;
 }
 
 // A body-style button `control-h` high in the colour given.
@@ -361,11 +391,18 @@ void LibraryScreen::lib_form() {
 
   library_form_gap(z, look.space_6);
   std::optional<F> commit;
-  bool first = true;
-  for (const F f : library_page::fields_of(product)) {
-    if (!first) library_form_gap(z, 8.0f);
-    first = false;
-    if (library_form_field(kit, page, f)) commit = f;
+  const std::span<const F> fields = library_page::fields_of(product);
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (k > 0) library_form_gap(z, 8.0f);
+    const LibraryFormField did = library_form_field(kit, page, product, fields[k]);
+    if (did.commit) commit = fields[k];
+    // Tab goes on to the next field as drawn, Shift+Tab back, round the form.
+    if (did.tab != field::Tab::None) {
+      const std::size_t next = did.tab == field::Tab::Forward
+                                   ? (k + 1) % fields.size()
+                                   : (k + fields.size() - 1) % fields.size();
+      field::focus(library_form_id(fields[next]));
+    }
   }
   if (commit) page.pending = commit;
 

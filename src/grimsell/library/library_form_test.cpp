@@ -109,6 +109,29 @@ TEST_F(LibraryFormFrames, ARefusedFieldShowsItsSentenceAndKeepsItsText) {
   EXPECT_FALSE(written());
 }
 
+// The form's fields are the program's value fields: a text refused by Enter keeps the keyboard,
+// so the next keys mend it there, and Tab goes on to the next field as drawn.
+TEST_F(LibraryFormFrames, ARefusalByEnterKeepsTheKeyboardAndTabGoesOn) {
+  settle();
+  ASSERT_TRUE(type_over("Width repeat", "-3"));
+  press(ui::Key::Enter);
+  settle();
+  EXPECT_TRUE(find("A length can't be less than 0."));
+  EXPECT_EQ(page().texts[F::WidthRepeat], "-3");
+  press(ui::Key::Home);
+  press(ui::Key::Delete);
+  frame();
+  EXPECT_EQ(page().texts[F::WidthRepeat], "3") << "mended in the field still typed in";
+  EXPECT_FALSE(find("A length can't be less than 0.")) << "typing takes the sentence away";
+  press(ui::Key::Tab);
+  settle();
+  EXPECT_EQ(shell->products[0].width_repeat, "3\"");
+  type("20");
+  press(ui::Key::Tab);
+  settle();
+  EXPECT_EQ(shell->products[0].length_repeat, "20\"") << "Tab went on to Length repeat";
+}
+
 TEST_F(LibraryFormFrames, TheHintShowsWhileTheFieldIsEmptyOrTyped) {
   settle();
   EXPECT_FALSE(find("Like 12'0 or 13'6"));  // a roll width is there

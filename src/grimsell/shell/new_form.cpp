@@ -10,7 +10,11 @@
 #include "grimsell/shell/form.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "plan/date.hpp"
 #include "plan/titles.hpp"
@@ -87,11 +91,21 @@ Sizes sizes_for(const app::theme::Look& look, float content_points) {
   return s;
 }
 
-// One row of the form: the label in its cell, then the text box with its hint, tip and focus ring.
-void field_row(const char* label, const char* hint, const char* tip, std::string& text,
-               bool take_focus, const Sizes& s, const app::theme::Look& look,
-               const app::theme::Palette& p, const ui::Installed& in) {
+// The text box of a field of the form, known to the recorder by its label.
+field::FieldId field_id(Field f) {
+  return f == Field::Date ? field::FieldId::of("new job", "date", "Date")
+                          : field::FieldId::of("new job", "last name", "Last name");
+}
+
+// One row of the form: the label in its cell, then the text in a value field with its hint, tip
+// and focus ring. The form keeps the text as typed, to check on Create and to say under which
+// name the job saves while it is typed, so the field's typing is taken into it every frame; the
+// field never refuses. Where Tab took the keyboard when it left the field.
+field::Tab field_row(const controls::Kit& kit, Field f, const char* label, const char* hint,
+                     const char* tip, std::string& text, bool take_focus, const Sizes& s,
+                     const ui::Installed& in) {
   const ui::Zoom z = in.zoom;
+  const app::theme::Palette& p = kit.palette;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float row_h = std::max(z.px(32.0f), ImGui::GetFrameHeight());
   ImGui::PushFont(in.body);
@@ -100,24 +114,47 @@ void field_row(const char* label, const char* hint, const char* tip, std::string
   ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + (row_h - text_h) / 2));
   ImGui::TextUnformatted(label);
   ImGui::PopStyleColor();
+  const float field_h = z.pt(ImGui::GetFrameHeight());
   ImGui::SetCursorScreenPos(
-      ImVec2(at.x + z.px(s.label + look.space_3), at.y + (row_h - ImGui::GetFrameHeight()) / 2));
-  ImGui::SetNextItemWidth(z.px(s.field));
-  if (take_focus) ImGui::SetKeyboardFocusHere();
-  ImGui::InputTextWithHint(fmt::format("##{}", label).c_str(), hint, &text);
-  ui::note(ui::Role::Field, label);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip);
-  if (ImGui::IsItemActive()) {
-    const float gap = z.px(look.focus_gap);
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - gap, a.y - gap), ImVec2(b.x + gap, b.y + gap),
-                                        ui::colour_u32(p.accent), ImGui::GetStyle().FrameRounding,
-                                        0, z.px(look.focus_ring));
+      ImVec2(at.x + z.px(s.label + kit.look.space_3), at.y + (row_h - z.px(field_h)) / 2));
+  const field::FieldId id = field_id(f);
+  // The form's text is the one kept: changed from outside while the field holds the keyboard,
+  // the field takes it up again rather than go on with what it had.
+  ui::Memory& memory = ui::memory();
+  const std::string synced = ui::Memory::key("new job text", id.key);
+  if (const std::string* was = memory.get<std::string>(synced);
+      was && *was != text && field::has_keyboard(id)) {
+    ui::release_focus();
+    field::forget(id);
+    take_focus = true;
   }
+  if (take_focus) field::focus(id);
+  const field::FieldOut<std::string> out =
+      field::value_field(kit, id, text, {s.field, field_h, false}, [](std::string_view typed) {
+        return field::Read<std::string>(
+            field::Accepted<std::string>{std::string(typed), std::string(typed)});
+      });
+  // A box's first frame lays it out unseen and its field takes no keyboard: asked again for the
+  // next.
+  if (take_focus && !field::has_keyboard(id)) field::focus(id);
+  if (out.typed) {
+    text = *out.typed;
+  } else if (out.value) {
+    text = *out.value;
+  }
+  out.widget.tip(tip);
+  // The hint stands in the empty box, where the text will go.
+  if (text.empty()) {
+    const ImVec2 box = ImGui::GetItemRectMin();
+    ImGui::GetWindowDrawList()->AddText(
+        ImVec2(box.x + z.px(12.0f), box.y + (z.px(field_h) - text_h) / 2), ui::colour_u32(p.muted),
+        hint);
+  }
+  memory.set(synced, text);
   ImGui::PopFont();
   ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + row_h));
   ImGui::Dummy(ImVec2(0, 0));
+  return out.tab;
 }
 
 // A sentence in the small style, moved right by `indent` and wrapped at `width` (points).
@@ -154,6 +191,9 @@ void Shell::new_form() {
   if (app::jobs::Look fresh = app::jobs::folder_look(jobs_folder); fresh != folder_look) list();
   // The home screen already says why the folder can't be reached.
   if (folder_missing) return;
+  // A field's typing never outlives its form.
+  field::forget(field_id(Field::LastName));
+  field::forget(field_id(Field::Date));
   Form f;
   f.job.date = shown;
   for (const app::jobs::JobRow& row : rows)
@@ -170,10 +210,11 @@ void Shell::form_modal() {
       f.preview = Form::Preview{f.job.date, f.job.last_name, newjob::preview_words(f.job, f.days)};
   }
 
-  // The text boxes take this frame's typed characters as they are drawn, and Enter is the
-  // form's own: both are read before the box.
+  // The text boxes take this frame's typed characters as they are drawn, and Enter and Escape
+  // are the form's own: all are read before the box.
   const bool typed = ImGui::GetIO().InputQueueCharacters.Size > 0;
   const bool enter = ui::take_enter();
+  const bool escape = ui::take_key(ImGuiKey_Escape);
   const ui::Zoom z = installed.zoom;
   const app::theme::Palette& p = ui::shown_palette(look, installed);
   const Sizes s = sizes_for(look, z.pt(ImGui::GetMainViewport()->WorkSize.x));
@@ -191,17 +232,22 @@ void Shell::form_modal() {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                         ImVec2(ImGui::GetStyle().ItemSpacing.x, z.px(look.space_1)));
 
-    const Field focus = std::exchange(f.focus, Field::None);
+    Field focus = std::exchange(f.focus, Field::None);
     const float under = s.label + look.space_3;
-    field_row("Last name", "The customer's: the job goes by it",
-              "Type the customer's last name: the job goes by it, on Jobs and on paper",
-              f.job.last_name, focus == Field::LastName, s, look, p, installed);
+    const controls::Kit kit{look, p, z, &installed};
+    // Tab goes on from one field to the other, either way round.
+    const field::Tab last_tab =
+        field_row(kit, Field::LastName, "Last name", "The customer's: the job goes by it",
+                  "Type the customer's last name: the job goes by it, on Jobs and on paper",
+                  f.job.last_name, focus == Field::LastName, s, installed);
+    if (last_tab != field::Tab::None) focus = Field::Date;
     if (f.note && f.note_field == Field::LastName)
       note_row(*f.note, under, s.field, ui::colour(p.warn_ink), installed);
     gap(look.space_2, z);
-    field_row("Date", "Month, day, year",
-              "Type the day it was measured: month, day, year, like 11-13-2026", f.job.date,
-              focus == Field::Date, s, look, p, installed);
+    if (field_row(kit, Field::Date, "Date", "Month, day, year",
+                  "Type the day it was measured: month, day, year, like 11-13-2026", f.job.date,
+                  focus == Field::Date, s, installed) != field::Tab::None)
+      f.focus = Field::LastName;
     if (f.note && f.note_field == Field::Date)
       note_row(*f.note, under, s.field, ui::colour(p.warn_ink), installed);
     gap(look.space_3, z);
@@ -228,7 +274,7 @@ void Shell::form_modal() {
     ImGui::PopFont();
     ImGui::PopStyleVar(2);
     if (answer == Answer::None && enter) answer = Answer::Create;
-    if (answer == Answer::None && ui::box_dismissed()) answer = Answer::Cancel;
+    if (answer == Answer::None && (escape || ui::box_dismissed())) answer = Answer::Cancel;
     // Carried out before the box ends, so that the box closes with the form in this frame.
     form_answer(FormAnswer{answer, clicks.choose, clicks.remove, typed});
     ui::end_box(!form);

@@ -108,6 +108,10 @@ std::optional<Typing> read_typing(const FieldId& id) {
 
 void forget(const FieldId& id) { ui::memory().forget(value_field_record_key(id)); }
 
+void hold(const FieldId& id, Typing typing) {
+  ui::memory().set(value_field_record_key(id), std::move(typing));
+}
+
 void focus(const FieldId& id) {
   ui::memory().set(value_field_focus_key, ValueFieldWanted{id.key, ImGui::GetFrameCount()});
 }

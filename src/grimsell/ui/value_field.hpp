@@ -87,6 +87,10 @@ void why_line(const controls::Kit& kit, const app::theme::Font& style, std::stri
 std::optional<Typing> read_typing(const FieldId& id);
 // Drops the field's record: it shows its stored value again; nothing when there is none.
 void forget(const FieldId& id);
+// Puts a record under the field's key, for a form that keeps the typing of its fields itself
+// (the library form's texts, committed together before a page action): the field then shows
+// that typing, and its sentence with the refusal's edge, as if typed and refused in it.
+void hold(const FieldId& id, Typing typing);
 // Gives the keyboard to the field as it is drawn next, in this frame or the next; a field not
 // drawn by then takes nothing.
 void focus(const FieldId& id);
