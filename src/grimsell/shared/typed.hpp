@@ -34,8 +34,6 @@ TypedKeys take_typed_keys();
 // and 127 to 159). A letter or a minus sign dropped on the way would make "1a2" a 12 and "-3" a
 // 3 without a word; kept, they reach the entry's reader, which refuses them with a sentence.
 bool kept_typed(char32_t c);
-// A character typed, appended to an entry's text as UTF-8 (nothing past the last code point).
-void append_typed(std::string& to, char32_t c);
 // Backspace in an entry: its last character goes, all of its bytes.
 void pop_typed(std::string& text);
 

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace grimsell::ui {
@@ -201,6 +202,10 @@ private:
 
 // The current toolkit context's events.
 Events& events();
+
+// A character as its UTF-8 bytes, appended to the text; nothing for a value past the last code
+// point.
+void append_utf8(std::string& to, char32_t c);
 
 // ---- The toolkit's named keys (an ImGuiKey value), as boxes answer them ----
 // Takes every press of a named key out of this frame: its events and the toolkit's key state, so

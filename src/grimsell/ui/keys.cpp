@@ -8,24 +8,6 @@ namespace {
 
 using ui::Key;
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 std::string_view named(Key key) {
   switch (key) {
   case Key::Space: return "Space";
@@ -74,7 +56,7 @@ std::string shown(const ui::Shortcut& shortcut) {
   if (shortcut.mods.ctrl) out += "Ctrl+";
   if (shortcut.typed != 0) {
     const char32_t c = shortcut.typed;
-    append_utf8(out, c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
+    ui::append_utf8(out, c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
     return out;
   }
   const int k = static_cast<int>(shortcut.key);

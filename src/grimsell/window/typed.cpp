@@ -52,7 +52,7 @@ std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing&
 // the frame ending it.
 void typed_size_box(Viewer& v, const TypedKeys& taken) {
   for (const char32_t c : taken.text)
-    if (kept_typed(c)) append_typed(v.sizing->typed, c);
+    if (kept_typed(c)) ui::append_utf8(v.sizing->typed, c);
   std::optional<bool> enter;  // the frame's ending: Enter, else Escape
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {
@@ -103,7 +103,7 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
     } else if (c == U'p' || c == U'P') {
       corner_asked = true;
     } else if (kept_typed(c)) {
-      append_typed(e.typed, c);
+      ui::append_utf8(e.typed, c);
     }
   }
   std::optional<std::optional<plan::Refused>> outcome;  // the frame's last editor answer
@@ -166,7 +166,7 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
 
 void Viewer::door_keys(const TypedKeys& taken) {
   for (const char32_t c : taken.text)
-    if (kept_typed(c)) append_typed(*door_typed, c);
+    if (kept_typed(c)) ui::append_utf8(*door_typed, c);
   bool commit = false;
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {
@@ -227,7 +227,7 @@ void Viewer::door_keys(const TypedKeys& taken) {
 void Viewer::flight_keys(const TypedKeys& taken) {
   FlightField& f = *flight_field;
   for (const char32_t c : taken.text)
-    if (kept_typed(c)) append_typed(f.typed, c);
+    if (kept_typed(c)) ui::append_utf8(f.typed, c);
   bool commit = false;
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {

@@ -126,7 +126,7 @@ bool Viewer::walls_keys() {
       // with the reader's sentence, never read as another one.
       std::string& box = walls_keys_box(*walls);
       if (!(c == U' ' && box.empty()) && units::text::count_chars(box) < walls_keys_box_max)
-        append_typed(box, c);
+        ui::append_utf8(box, c);
       walls->said.reset();
       walls->offer.reset();
     }
