@@ -94,7 +94,8 @@ void Viewer::window(ui::Window& w) {
   const app::theme::Palette& p = shown_palette();
   const ui::Zoom zoom = w.zoom();
   if (!ui::begin_box("unsaved", {400.0f, std::nullopt}, zoom)) return;
-  ui::text("Save your changes?", true);
+  const controls::Kit kit{look, p, zoom, installed};
+  controls::words(kit, look.type_ramp.title, p.ink, "Save your changes?");
   ImGui::Dummy({0, zoom.px(ui::gap(std::max(look.space_2, 1.0f)))});
   ui::text(fmt::format("{} has changes that aren't saved. {}", top.title, leave_words(*pending_go)),
            true);

@@ -2,6 +2,7 @@
 // typed in): every way out asks "Save your changes?" the same, whether it comes from a key, a
 // button, a menu, the window's close or the shell.
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
@@ -115,6 +116,31 @@ TEST_F(Leaving, EveryWayOutAsksTheSameWhileSomethingHoldsTheKeyboard) {
       EXPECT_NE(find(ui::Role::Text, "Save your changes?"), nullptr)
           << way.name << ", " << entry.name;
     }
+  }
+}
+
+// Each prompt in the way of leaving opens with its heading in the look's title style, taller than
+// the body's lines under it.
+TEST_F(Leaving, EachPromptOpensWithItsHeadingInTheTitleStyle) {
+  const struct {
+    const char* heading;
+    std::function<void(Leaving&)> open;
+  } prompts[] = {
+      {"Save your changes?", [](Leaving& t) { t.v->pending_go = Go::home(); }},
+      {"This job was saved somewhere else", [](Leaving& t) { t.v->differs = Differs{}; }},
+  };
+  for (const auto& prompt : prompts) {
+    open_sample("2026-10-02_main-floor");
+    frame();
+    prompt.open(*this);
+    frame();
+    frame();
+    const ui::Drawn* heading = find(ui::Role::Text, prompt.heading);
+    ASSERT_NE(heading, nullptr) << prompt.heading;
+    const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
+    const float title = controls::font_of(kit, look.type_ramp.title).size;
+    EXPECT_GT(title, controls::font_of(kit, look.type_ramp.body).size);
+    EXPECT_NEAR(heading->rect.size.y, title, 0.01f) << prompt.heading;
   }
 }
 

@@ -196,7 +196,10 @@ bool Viewer::set_shop(const job::settings::Settings& settings) {
 std::optional<DiffersAnswer> Viewer::differs_box(ui::Zoom zoom) {
   const app::theme::Palette& p = shown_palette();
   if (!ui::begin_box("differs", {440.0f, std::nullopt}, zoom)) return std::nullopt;
-  const float gap = ui::gap(std::max(look.space_2, 1.0f));
+  const float gap = zoom.px(ui::gap(std::max(look.space_2, 1.0f)));
+  const controls::Kit kit{look, p, zoom, installed};
+  controls::words(kit, look.type_ramp.title, p.ink, "This job was saved somewhere else");
+  ImGui::Dummy({0, gap});
   ui::text(fmt::format("The file for {} isn't the one you opened or last saved here: another "
                        "desk saved it, or it was replaced. Your changes aren't saved yet.",
                        top.title),
