@@ -166,10 +166,21 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     room = {{vp->WorkPos.x, vp->WorkPos.y}, {vp->WorkSize.x, vp->WorkSize.y}};
   }
-  room = {{zoom.pt(room.min.x), zoom.pt(room.min.y)}, {zoom.pt(room.size.x), zoom.pt(room.size.y)}};
-  // The canvas doesn't report its scale bar or legend yet: the toast sits at the pane's foot.
+  const auto points = [zoom](const ui::Rect& r) {
+    return ui::Rect{{zoom.pt(r.min.x), zoom.pt(r.min.y)}, {zoom.pt(r.size.x), zoom.pt(r.size.y)}};
+  };
+  room = points(room);
+  // The scale bar and the legend the plan pane painted this frame; the Quote and Work order views
+  // paint neither, whatever the last plan frame left in their slots.
+  std::optional<ui::Rect> bar, key;
+  if (toast_usable(pane)) {
+    if (scale_bar)
+      bar = points({{scale_bar->min_x, scale_bar->min_y},
+                    {scale_bar->max_x - scale_bar->min_x, scale_bar->max_y - scale_bar->min_y}});
+    if (legend_box) key = points(*legend_box);
+  }
   const toasts::Place place =
-      toasts::place(room, {look.space_2, look.space_4}, ring, shown.file.has_value(), {}, {});
+      toasts::place(room, {look.space_2, look.space_4}, ring, shown.file.has_value(), bar, key);
 
   std::vector<ToastAct> acts;
   if (shown.file) {

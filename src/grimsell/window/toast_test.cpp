@@ -11,6 +11,7 @@
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
@@ -461,6 +462,31 @@ TEST_F(Toasts, LongWordsScrollWithinSixRows) {
   const float long_one = high(400);
   EXPECT_GT(long_one, short_one);
   EXPECT_EQ(high(800), long_one) << "both show six rows and scroll the rest";
+}
+
+// On the plan the toast rises clear of the scale bar and the product legend the pane painted;
+// in the Quote view, which paints neither, it sits at the window's foot.
+struct ToastsOverThePlan : ::testing::Test, test_samples::WindowFrames {};
+
+TEST_F(ToastsOverThePlan, TheToastSitsAboveTheScaleBarAndTheLegend) {
+  open_sample("2026-11-09_two-floors");
+  for (int i = 0; i < 3; ++i) frame();
+  v->message = "Text size: Large.";
+  for (int i = 0; i < 10; ++i) frame();
+  ASSERT_TRUE(v->scale_bar);
+  ASSERT_TRUE(v->legend_box) << "two floors have a legend";
+  const float higher = std::min(v->scale_bar->min_y, v->legend_box->min.y);
+  const std::optional<ui::Rect> at = ui::window_rect("toast");
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(at->min.y + at->size.y, higher - std::max(look.space_2, 8.0f), 0.5);
+
+  v->quote_view = true;
+  v->message = "Text size: Larger.";
+  for (int i = 0; i < 10; ++i) frame();
+  ASSERT_TRUE(v->scale_bar) << "the slot keeps the last plan frame's";
+  const std::optional<ui::Rect> over = ui::window_rect("toast");
+  ASSERT_TRUE(over);
+  EXPECT_NEAR(over->min.y + over->size.y, display_height - look.space_4, 0.5);
 }
 
 }  // namespace
