@@ -613,9 +613,17 @@ TEST_F(RoomFacts, AMeasuredFlightShowsItsRowsAndTheTreadRowOnlyWithAJob) {
           std::string("Steps"), std::to_string(flight.steps), std::string("Each step"),
           std::string("Cut"),
           flight.width.fmt_inch() + " x " + values.round_cut(flight.length).fmt_inch(),
-          std::string("Stairs SF"), flight.area.fmt(),
+          std::string("Stairs SF"), flight.counted.fmt(),
           std::string("Measured flight: drawn on the plan from its numbers; drag it to place it.")})
       EXPECT_TRUE(shows(s)) << s;
+    // "Stairs SF" is what the totals count, as the Rooms list and the paper have it; the cut's
+    // area is another figure.
+    ASSERT_NE(flight.area, flight.counted);
+    EXPECT_FALSE(shows(flight.area.fmt()));
+    EXPECT_EQ(tip_of("Stairs SF"),
+              fmt::format("{} wide x {} steps x 1' a step: what the totals count for these "
+                          "stairs. Not floor area.",
+                          flight.width.fmt_inch(), flight.steps));
     EXPECT_TRUE(notes.empty());
   }
 }

@@ -82,7 +82,10 @@ void measured_flight_facts(const controls::Kit& kit, const solve::SolvedFlight& 
   fact_row(
       kit, "Cut",
       fmt::format("{} x {}", flight.width.fmt_inch(), values.round_cut(flight.length).fmt_inch()));
-  fact_row(kit, "Stairs SF", flight.area.fmt());
+  fact_row(kit, "Stairs SF", flight.counted.fmt())
+      .tip(fmt::format("{} wide x {} steps x 1' a step: what the totals count for these "
+                       "stairs. Not floor area.",
+                       flight.width.fmt_inch(), flight.steps));
   if (job) {
     const auto thick = plan::details::tread_thickness(*job, flight.id);
     const auto product = job::heights::floor_product(job->layout, flight.id);
