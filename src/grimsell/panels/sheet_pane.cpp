@@ -88,6 +88,7 @@ bool settle(Sheet& sheet) {
   photo_tiles::Arriving& a = *sheet.arriving;
   if (sheet.photo) give_up(*sheet.photo);
   sheet.photo = Photo{std::move(a.made), a.tiled.pieces.width, a.tiled.pieces.height, a.tiled.map};
+  ++sheet.shown;
   sheet.arriving.reset();
   sheet.loading = false;
   sheet.camera = Camera{};

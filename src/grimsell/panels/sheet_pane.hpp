@@ -11,6 +11,7 @@
 #include "grimsell/ui/window.hpp"
 #include "job/north.hpp"
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,9 @@ struct Sheet {
   std::optional<Arriving> arriving;
   bool loading = false;      // a load is under way and not yet swapped in
   bool show_loaded = false;  // it is a newly chosen sheet, which shows a hidden pane
+  // The photo shown, by number: each photo that takes the place of the one before gets the next,
+  // so that what was read for one picture is known not to be for another at the same path.
+  std::uint64_t shown = 0;
   bool loaded() const { return photo.has_value(); }
   // The pane of a job window just opened: the photo loaded, `collapsed` from the memory.
   static Sheet new_(Uploads uploads, std::optional<std::filesystem::path> path, job::Turn turn);

@@ -75,16 +75,16 @@ struct SheetKey {
 };
 
 // The last measure-sheet key read, with the UI clock's time it was read at and what it was read
-// for (the sheet's turn and path, and the picture loaded then), and whether the window had the
-// focus last frame: the file's metadata is read again only a second later, or at once when the
-// window gains the focus.
+// for (the sheet's turn and path, and which picture the pane had loaded then, by its number), and
+// whether the window had the focus last frame: the file's metadata is read again only a second
+// later, or at once when the window gains the focus or another picture is loaded.
 struct SheetKeyCache {
   struct Read {
     std::optional<SheetKey> key;
     double at = 0.0;
     std::uint8_t turn = 0;
     std::filesystem::path path;
-    std::optional<std::filesystem::path> loaded;
+    std::optional<std::uint64_t> loaded;
   };
   std::optional<Read> last;
   bool focused = true;

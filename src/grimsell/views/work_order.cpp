@@ -97,7 +97,7 @@ void sheet_key_focus(SheetKeyCache& cache, bool focused) {
 
 std::optional<SheetKey> sheet_key_cached(SheetKeyCache& cache, double now, std::uint8_t turn,
                                          const std::filesystem::path& path,
-                                         const std::optional<std::filesystem::path>& loaded,
+                                         std::optional<std::uint64_t> loaded,
                                          const std::function<std::optional<SheetKey>()>& read) {
   if (const auto& last = cache.last; last && last->turn == turn && last->path == path &&
                                      last->loaded == loaded && last->at <= now &&
@@ -236,7 +236,7 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
     std::optional<SheetKey> key;
     if (seen.sheet_last && !seen.sheet_off && seen.sheet_path) {
       key = views::sheet_key_cached(
-          state.sheet_keys, now, seen.sheet_turn, *seen.sheet_path, seen.sheet_path,
+          state.sheet_keys, now, seen.sheet_turn, *seen.sheet_path, seen.sheet_loaded,
           [&seen] { return sheet_key_of(*seen.sheet_path, seen.sheet_turn); });
     } else {
       state.sheet_keys.last.reset();

@@ -79,7 +79,7 @@ bool same_sheet(const std::optional<SheetKey>& a, const std::optional<SheetKey>&
 // asked and its key kept with the time.
 std::optional<SheetKey> sheet_key_cached(SheetKeyCache& cache, double now, std::uint8_t turn,
                                          const std::filesystem::path& path,
-                                         const std::optional<std::filesystem::path>& loaded,
+                                         std::optional<std::uint64_t> loaded,
                                          const std::function<std::optional<SheetKey>()>& read);
 // The focus step of the frame: the key read is dropped when the window has just gained the focus.
 void sheet_key_focus(SheetKeyCache& cache, bool focused);
@@ -162,6 +162,7 @@ struct WorkOrderSeen {
   std::optional<std::string> sheet_off;  // why the sheet can't print last, none when it can
   std::optional<std::filesystem::path> sheet_path;  // the job's measure sheet
   std::uint8_t sheet_turn = 0;                      // its turn in quarters
+  std::optional<std::uint64_t> sheet_loaded;        // the number of the picture loaded, if any
   app::shop::Details shop;
   std::shared_ptr<const report::Picture> logo;
   bool focused = true;  // the window has the keyboard focus

@@ -23,6 +23,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/texture.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -145,14 +146,14 @@ TEST(WorkOrderSheet, KeyReadOncePerSecondAndOnFocus) {
     double now;
     std::uint8_t turn;
     fs::path path;
-    fs::path loaded;
+    std::optional<std::uint64_t> loaded;
     bool focused;
     std::uint32_t reads;
   } steps[] = {
-      {10.0, 0, a, a, true, 1},  {10.5, 0, a, a, true, 1}, {10.99, 0, a, a, true, 1},
-      {11.0, 0, a, a, true, 2},  {11.2, 1, a, a, true, 3}, {11.3, 1, a, a, true, 3},
-      {11.4, 1, b, a, true, 4},  {11.5, 1, b, b, true, 5}, {11.6, 1, b, b, false, 5},
-      {11.7, 1, b, b, false, 5}, {11.8, 1, b, b, true, 6}, {5.0, 1, b, b, true, 7},
+      {10.0, 0, a, 1, true, 1},  {10.5, 0, a, 1, true, 1}, {10.99, 0, a, 1, true, 1},
+      {11.0, 0, a, 1, true, 2},  {11.2, 1, a, 1, true, 3}, {11.3, 1, a, 1, true, 3},
+      {11.4, 1, b, 1, true, 4},  {11.5, 1, b, 2, true, 5}, {11.6, 1, b, 2, false, 5},
+      {11.7, 1, b, 2, false, 5}, {11.8, 1, b, 2, true, 6}, {5.0, 1, b, 2, true, 7},
   };
   SheetKeyCache cache;
   std::uint32_t asked = 0;
@@ -234,6 +235,18 @@ struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
     return d ? *d : none;
   }
   std::uint32_t built() const { return v->work_order_ui.preview ? v->work_order_ui.preview->built : 0; }
+  // The measure sheet put in as the View tab's Choose puts one in, its photo read at once into
+  // textures of its own.
+  void put_in_sheet(const std::optional<fs::path>& file) {
+    v->sheet.uploads.make = [this](std::string_view name, const app::image::Image& picture) {
+      return std::optional<ui::Texture>(
+          ui::Texture{std::string(name), ++pane_textures, picture.width, picture.height});
+    };
+    v->sheet.uploads.largest = [] { return 4096u; };
+    v->sheet.uploads.runs = app::photo_map::Loads::Runs::AtOnce;
+    v->load_sheet(file);
+  }
+  std::uintptr_t pane_textures = 9000;
 };
 
 // "+" goes up to step 5 and then is off with its reason; "Fit width" is off at 0 and brings any
@@ -356,36 +369,72 @@ TEST_F(WorkOrder, NothingToPrintWithoutAnEditor) {
   EXPECT_EQ(v->sheet_page_off(), "This job's file didn't open. Go back to Jobs.");
 }
 
-// Why the sheet can't print last, in order; and its key only while it prints last.
+// Why the sheet can't print last, in order: a sheet file that is there but doesn't read is off
+// with the pane's sentence, like no sheet at all; and its key only while it prints last.
 TEST_F(WorkOrder, SheetPageOffAndKey) {
   open();
   app::test::TempDir dir;
-  std::ofstream(dir / "sheet.jpg", std::ios::binary) << "jpeg";
+  std::ofstream(dir / "fake.jpg", std::ios::binary) << "jpeg";
+  const app::image::Image img{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200)};
+  app::test::put_file(dir / "sheet.png", *app::image::png(img));
+  const std::uintmax_t bytes = fs::file_size(dir / "sheet.png");
   const struct {
-    bool photo;
+    std::optional<fs::path> sheet;
     report::Pages pages;
     bool last;
     std::optional<std::string> off;
     bool key;
   } cases[] = {
-      {false, report::Pages::All, true,
+      {std::nullopt, report::Pages::All, true,
        "This job has no measure sheet. Add one with Choose, on the View tab.", false},
-      {true, report::Pages::RoomPlanOnly, true, "Room plan only prints one page.", false},
-      {true, report::Pages::All, false, std::nullopt, false},
-      {true, report::Pages::All, true, std::nullopt, true},
+      {dir / "fake.jpg", report::Pages::All, true,
+       "This job's measure sheet (fake.jpg) can't be read: it may be damaged, or not a JPG or "
+       "PNG. Replace it on the View tab.",
+       false},
+      {dir / "sheet.png", report::Pages::RoomPlanOnly, true, "Room plan only prints one page.",
+       false},
+      {dir / "sheet.png", report::Pages::All, false, std::nullopt, false},
+      {dir / "sheet.png", report::Pages::All, true, std::nullopt, true},
   };
   for (const auto& c : cases) {
-    v->sheet.path = c.photo ? std::optional<fs::path>(dir / "sheet.jpg") : std::nullopt;
+    put_in_sheet(c.sheet);
     v->print_pages = c.pages;
     v->sheet_last = c.last;
     EXPECT_EQ(v->sheet_page_off(), c.off);
     const std::optional<SheetKey> key = v->sheet_key_now();
     ASSERT_EQ(key.has_value(), c.key);
     if (key) {
-      EXPECT_EQ(key->path, dir / "sheet.jpg");
-      EXPECT_EQ(key->size, 4u);
+      EXPECT_EQ(key->path, dir / "sheet.png");
+      EXPECT_EQ(key->size, bytes);
     }
   }
+  // The tick greys with the same words.
+  put_in_sheet(dir / "fake.jpg");
+  v->print_pages = report::Pages::All;
+  for (int i = 0; i < 2; ++i) frame();
+  EXPECT_TRUE(drawn(ui::Role::Check, "Measure sheet as the last page").state.disabled);
+}
+
+// The key read for one picture is not kept for another put in at the same path, even within the
+// second: the set is built again with the new file's key at once.
+TEST_F(WorkOrder, ANewPictureAtTheSamePathReadsTheKeyAgainAtOnce) {
+  open();
+  app::test::TempDir dir;
+  const auto put_sheet = [&](std::uint32_t side) {
+    const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
+    app::test::put_file(dir / "sheet.png", *app::image::png(img));
+  };
+  put_sheet(8);
+  put_in_sheet(dir / "sheet.png");
+  v->sheet_last = true;
+  frame();
+  const std::uint32_t first = built();
+  const std::uint32_t reads = v->work_order_ui.sheet_keys.reads;
+  put_sheet(16);
+  put_in_sheet(dir / "sheet.png");
+  frame(0.1f);
+  EXPECT_EQ(v->work_order_ui.sheet_keys.reads, reads + 1);
+  EXPECT_EQ(built(), first + 1);
 }
 
 // The cards' requests are carried out after the column is drawn: the page choice kept for the
@@ -421,7 +470,7 @@ TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
     app::test::put_file(dir / "sheet.png", *app::image::png(img));
   };
   put_sheet(8);
-  v->sheet.path = dir / "sheet.png";
+  put_in_sheet(dir / "sheet.png");
   v->sheet_last = true;
   frame();
   const std::uint32_t first = built();
@@ -478,7 +527,7 @@ TEST_F(WorkOrder, TheMeasureSheetPageShowsOnceItsPictureIsWhole) {
   app::test::TempDir dir;
   const app::image::Image img{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 90)};
   app::test::put_file(dir / "sheet.png", *app::image::png(img));
-  v->sheet.path = dir / "sheet.png";
+  put_in_sheet(dir / "sheet.png");
   v->sheet_last = true;
   for (int i = 0; i < 2; ++i) {
     frame();

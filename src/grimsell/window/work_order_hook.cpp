@@ -9,11 +9,17 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 namespace grimsell {
 
 std::optional<std::string> Viewer::sheet_page_off() const {
   if (!editor) return "This job's file didn't open. Go back to Jobs.";
   if (!sheet.path) return "This job has no measure sheet. Add one with Choose, on the View tab.";
+  // A sheet that didn't read says why in the pane's own words; a first load still under way may
+  // yet read.
+  if (!sheet.loaded() && !sheet.loading)
+    return fmt::format("{} {}", sheet.photo.error(), "Replace it on the View tab.");
   if (print_pages == report::Pages::RoomPlanOnly) return "Room plan only prints one page.";
   return std::nullopt;
 }
@@ -34,6 +40,7 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   seen.sheet_off = sheet_page_off();
   seen.sheet_path = sheet.path;
   seen.sheet_turn = sheet.turn.quarters;
+  if (sheet.loaded()) seen.sheet_loaded = sheet.shown;
   seen.shop = shop;
   seen.logo = logo;
   seen.focused = window_focused;
