@@ -306,6 +306,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .boxes = boxes,
                        .marks = &marks,
                        .size_box = in.size_box,
+                       .legend = in.legend,
                        .drag_held = held.drag.has_value(),
                        .pointer = input.pointer,
                        .scale_bar = in.scale_bar,

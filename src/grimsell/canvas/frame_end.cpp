@@ -32,9 +32,10 @@ ScreenBox compass_box(const ui::Rect& view, ui::Zoom zoom) {
 
 SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
   SnapOut out;
+  // Right of and below the box's corner, unless that would put it under the legend, which is
+  // drawn over the plan, or past the pane's edge: the user reads there what they type.
   if (ask.size_box)
-    tag(pen, size_hint(ask.shown, *ask.size_box), ask.size_box->at.x + pen.px(14.0f),
-        ask.size_box->at.y + pen.px(14.0f));
+    tag_clear_of(pen, size_hint(ask.shown, *ask.size_box), ask.size_box->at, ask.hint_clear);
 
   const SnapShown snap = snap_shown(ask.drag, ask.drag ? nullptr : ask.split);
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
@@ -90,8 +91,13 @@ void paint_compass_of(const Pen& pen, job::North north) {
 void paint_snap_feedback(const OverlayScene& scene) {
   const Drag* running = scene.drag_held ? scene.drag : nullptr;
   const job::Job& job = scene.editor.job;
-  const SnapAsk ask{scene.shown,  scene.size_box, running,      running ? nullptr : scene.split_at,
-                    &scene.boxes, job.north,      scene.pointer};
+  std::vector<ScreenBox> hint_clear;
+  if (const std::optional<ui::Rect>& legend = scene.legend)
+    hint_clear.push_back({legend->min.x, legend->min.y, legend->min.x + legend->size.x,
+                          legend->min.y + legend->size.y});
+  if (scene.scale_bar && *scene.scale_bar) hint_clear.push_back(**scene.scale_bar);
+  const SnapAsk ask{scene.shown,  scene.size_box, running,       running ? nullptr : scene.split_at,
+                    &scene.boxes, job.north,      scene.pointer, hint_clear};
   SnapOut out = paint_snaps(scene.pen, ask);
   if (scene.size_box) overlay_note("size hint");
   if (!out.chip.empty()) overlay_note("snap chip");

@@ -82,6 +82,7 @@ struct OverlayScene {
   // The start mark and box-corner ghosts of the one picked room.
   const Marks* marks = nullptr;
   const Sizing* size_box = nullptr;  // the open size box
+  std::optional<ui::Rect> legend{};  // where the plan pane drew its product legend last frame
   bool drag_held = false;            // the drag still runs: it wasn't let go this frame
   std::optional<ui::Vec> pointer{};  // where the pointer is, when the toolkit knows
   // The job window's slots for the scale bar's box and the snap chip's lines, when handed.

@@ -55,6 +55,8 @@ struct SnapAsk {
   const LabelBoxes* labels = nullptr;             // the plan's words painted this frame
   std::optional<job::North> north;                // the job's, when it has one
   std::optional<ui::Vec> pointer;                 // where the pointer is, when known
+  // What the size box's hint keeps clear of: the product legend and the scale bar, as last drawn.
+  std::span<const ScreenBox> hint_clear{};
 };
 // What they leave in the job window: the scale bar's box and the snap chip's lines (none when
 // no chip was painted).

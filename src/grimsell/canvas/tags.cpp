@@ -54,6 +54,14 @@ ScreenBox tag(const Pen& pen, std::string_view text, float x, float y) {
   return box;
 }
 
+ScreenBox tag_clear_of(const Pen& pen, std::string_view text, ui::Vec anchor,
+                       std::span<const ScreenBox> boxes) {
+  const TagsText t = tags_text(pen, text, pen.palette.ink);
+  const ui::Vec at = chip_spot(pen.view, boxes, anchor, t.size.x + pen.px(12.0f),
+                               t.size.y + pen.px(6.0f), pen.zoom);
+  return tag(pen, text, at.x, at.y);
+}
+
 ui::Vec tag_by_spot(const ui::Rect& view, ui::Vec size, ui::Vec pointer, ui::Zoom zoom) {
   const float right = view.min.x + view.size.x;
   const float bottom = view.min.y + view.size.y;

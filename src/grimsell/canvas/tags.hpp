@@ -28,6 +28,10 @@ struct ScreenBox {
 
 // Paints a tag with its top-left corner at (x, y); its box.
 ScreenBox tag(const Pen& pen, std::string_view text, float x, float y);
+// Paints a tag at the chip spot near the anchor (`chip_spot`: right of and below it, flipped to
+// stay inside the view and clear of the boxes); its box.
+ScreenBox tag_clear_of(const Pen& pen, std::string_view text, ui::Vec anchor,
+                       std::span<const ScreenBox> boxes);
 
 // Where a tag of this size goes beside the pointer: below and right of it, flipped to the other
 // side on each axis where it would pass the view's edge less 8, then kept 8 inside the view's

@@ -3,6 +3,7 @@
 // furniture list (kept inside the pane, and a piece chosen in it added at the clicked point as
 // one step), drawn headless over the program's samples.
 #include "grimsell/shared/legend.hpp"
+#include "grimsell/canvas/edit.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/palette.hpp"
@@ -367,6 +368,49 @@ TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
   EXPECT_TRUE(has(square, own(0)));
   EXPECT_FALSE(has(square, floor(0))) << "no middle in the plan's grey";
   ui::use_theme(installed, true);
+}
+
+// The hint beside a box just drawn stands right of and below the point the drag ended, unless the
+// legend, drawn over the plan, would cover it or the pane's edge cut it: then it flips clear.
+TEST_F(OverPlan, TheSizeHintStaysInsideThePaneAndClearOfTheLegend) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  frame();
+  ASSERT_TRUE(v->pane_rect);
+  ASSERT_TRUE(v->legend_box);
+  const ui::Rect pane = *v->pane_rect, legend = *v->legend_box;
+  v->tool = 3;
+  v->apply(edit::DrawBox{{0, 0}, 200 * 192, 0, 210 * 192, 10 * 192});
+  ASSERT_TRUE(v->sizing);
+  const struct {
+    const char* where;
+    ui::Vec at;
+    bool beside;  // right of and below the point, 14 each way
+  } cases[] = {
+      {"in the open", middle(pane), true},
+      {"just above the legend", {legend.min.x + 10, legend.min.y - 20}, false},
+      {"at the pane's right edge", {pane.min.x + pane.size.x - 10, pane.min.y + 60}, false},
+  };
+  for (const auto& c : cases) {
+    v->sizing->at = c.at;
+    frame();
+    const auto hint = std::find_if(drawn.begin(), drawn.end(), [](const ui::Drawn& d) {
+      return d.role == ui::Role::Text && d.label.starts_with("W x L");
+    });
+    ASSERT_NE(hint, drawn.end()) << c.where;
+    const ui::Rect r = hint->rect;
+    if (c.beside) {
+      EXPECT_FLOAT_EQ(r.min.x, c.at.x + 14) << c.where;
+      EXPECT_FLOAT_EQ(r.min.y, c.at.y + 14) << c.where;
+    }
+    EXPECT_GE(r.min.x, pane.min.x) << c.where;
+    EXPECT_LE(r.min.x + r.size.x, pane.min.x + pane.size.x) << c.where;
+    EXPECT_LE(r.min.y + r.size.y, pane.min.y + pane.size.y) << c.where;
+    const bool over_legend =
+        r.min.x < legend.min.x + legend.size.x && legend.min.x < r.min.x + r.size.x &&
+        r.min.y < legend.min.y + legend.size.y && legend.min.y < r.min.y + r.size.y;
+    EXPECT_FALSE(over_legend) << c.where;
+  }
 }
 
 TEST_F(OverPlan, AFurnitureListNearThePanesCornerStaysInside) {
