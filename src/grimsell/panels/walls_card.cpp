@@ -75,14 +75,22 @@ void walls_card_label(const controls::Kit& kit, std::string_view label, float w,
   ui::note(ui::Role::Text, label);
 }
 
-// The way buttons of a row; the way clicked this frame, if any. `owner` is the row's label, empty
-// for the Length row.
+// The way buttons of a row begun at `row_left`; the way clicked this frame, if any. `owner` is the
+// row's label, empty for the Length row. Beside the box while they fit in the card's width, else
+// on a line of their own under it: a card that scrolls is a scroll bar narrower, and a button
+// under the bar can't be seen or clicked.
 template <std::size_t N>
 std::optional<Way> walls_card_ways(const controls::Kit& kit, const std::array<Way, N>& ways,
-                                   std::optional<Way> selected, std::string_view owner) {
+                                   std::optional<Way> selected, std::string_view owner,
+                                   float row_left) {
+  const float gap = kit.zoom.px(4.0f);
+  const float right =
+      ImGui::GetItemRectMax().x + static_cast<float>(N) * (gap + kit.zoom.px(32.0f));
+  const bool own_line = right > row_left + ImGui::GetContentRegionAvail().x;
   std::optional<Way> clicked;
+  bool first = true;
   for (const Way w : ways) {
-    ImGui::SameLine(0.0f, kit.zoom.px(4.0f));
+    if (!std::exchange(first, false) || !own_line) ImGui::SameLine(0.0f, gap);
     const std::string tip = owner.empty()
                                 ? fmt::format("The wall goes {}", walls_card_way_lower(w))
                                 : fmt::format("{} goes {}", owner, walls_card_way_lower(w));
@@ -160,10 +168,12 @@ std::optional<Way> length_row(const controls::Kit& kit, std::string_view typed,
                               std::optional<Way> picked) {
   const ui::IdScope scope(ui::Id{"length row", 0});
   const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
+  const float left = ImGui::GetCursorScreenPos().x;
   walls_card_label(kit, "Length", kit.zoom.pt(controls::text_w(f, "Length")), 32.0f);
   ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
   typed_box(kit, typed, true);
-  return walls_card_ways(kit, std::array{Way::Left, Way::Up, Way::Right, Way::Down}, picked, {});
+  return walls_card_ways(kit, std::array{Way::Left, Way::Up, Way::Right, Way::Down}, picked, {},
+                         left);
 }
 
 std::optional<Way> pair_row(const controls::Kit& kit, std::string_view label, std::string_view text,
@@ -176,8 +186,8 @@ std::optional<Way> pair_row(const controls::Kit& kit, std::string_view label, st
   ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
   ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, at.y});
   typed_box(kit, text, typed_into);
-  if (across) return walls_card_ways(kit, std::array{Way::Left, Way::Right}, way, label);
-  return walls_card_ways(kit, std::array{Way::Up, Way::Down}, way, label);
+  if (across) return walls_card_ways(kit, std::array{Way::Left, Way::Right}, way, label, at.x);
+  return walls_card_ways(kit, std::array{Way::Up, Way::Down}, way, label, at.x);
 }
 
 ui::Response wall_row(const controls::Kit& kit, std::size_t index, const plan::walls_::Run& run,
@@ -365,8 +375,18 @@ std::optional<walls::CardAct> walls::by_wall_card(const controls::Kit& kit, cons
             "Open floor, no wall",
             "No wall between: it starts on their wall lines, open to them, as one floor")};
     const controls::SegStyle style{&look.type_ramp.body, look.stroke_control, p.field_border};
-    if (const auto picked = controls::segmented_in(kit, segs, draw.open_floor ? 1u : 0u,
-                                                   std::nullopt, look.control_h, style))
+    // As wide as its words, unless that passes the card's edge (a scroll bar takes its width).
+    const controls::KitFont words_font = controls::font_of(kit, look.type_ramp.body);
+    std::vector<float> words;
+    for (const controls::Seg& seg : segs)
+      words.push_back(kit.zoom.pt(controls::text_w(words_font, seg.label)));
+    float natural = 0.0f;
+    for (const float w : controls::segment_widths(words, std::nullopt, style.edge_width))
+      natural += w;
+    const float room = kit.zoom.pt(ImGui::GetContentRegionAvail().x);
+    const std::optional<float> across = natural > room ? std::optional<float>(room) : std::nullopt;
+    if (const auto picked = controls::segmented_in(kit, segs, draw.open_floor ? 1u : 0u, across,
+                                                   look.control_h, style))
       act = walls::CardAct{.kind = Kind::OpenFloor, .open = *picked == 1};
   }
 

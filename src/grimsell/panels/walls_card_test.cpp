@@ -31,7 +31,7 @@ struct WallsCard : ::testing::Test, test_samples::WindowFrames {
   WallsCard() {
     draw = [this] {
       if (!v) return;
-      begin_corner_panel("walls card", 420, 790);
+      begin_corner_panel("walls card", card_width, 790);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       v->walls_panel(kit);
       ImGui::End();
@@ -44,6 +44,7 @@ struct WallsCard : ::testing::Test, test_samples::WindowFrames {
   }
   const plan::Plan& plan() const { return v->editor->plan; }
   std::size_t steps() const { return v->editor->undo_steps.size(); }
+  float card_width = 420;
   // Right of and below the whole plan, on whole inches: nothing there to snap to.
   Point away() const {
     std::int64_t right = 0, low = 0;
@@ -474,6 +475,29 @@ TEST_F(WallsCard, BetweenRoomsNamesTheJobsWallAndShowsTheChoice) {
   EXPECT_FALSE(state_of(Role::Button, "Wall between")->selected);
   click("Wall between");
   EXPECT_FALSE(v->walls->open_floor);
+}
+
+// In a card too narrow for a row of way buttons beside its box (a scroll bar takes its width), the
+// buttons go on a line of their own and the Between rooms choice narrows: nothing is cut off.
+TEST_F(WallsCard, ANarrowCardKeepsEveryControlInside) {
+  card_width = 230;
+  const auto cut = [this] {
+    std::string out;
+    for (const ui::Drawn& d : drawn)
+      if (ui::cut_off(d)) out += " " + d.label;
+    return out;
+  };
+  frame();
+  ASSERT_TRUE(find(Role::Button, "Open floor, no wall"));
+  EXPECT_EQ(cut(), "") << "before the start";
+  draw_walls({{1920, 0}});
+  frame();
+  ASSERT_TRUE(find(Role::Button, "Down"));
+  EXPECT_EQ(cut(), "") << "the Length row";
+  v->walls_angled();
+  frame();
+  ASSERT_TRUE(v->walls->pair);
+  EXPECT_EQ(cut(), "") << "the Across and Down rows";
 }
 
 TEST(WallsCardWords, AWallsWayAndHowFarTheOutlineIsFromClosing) {

@@ -117,5 +117,37 @@ TEST_F(FitTest, TheJobWindowInEachViewAndItsSettings) {
                  {"the settings shut", [this] { shell->viewer->toggle_settings(); }}});
 }
 
+// The By-wall card with three walls put in and the job summary open under it, so that the card
+// scrolls: its rows keep clear of the scroll bar at every size.
+TEST_F(FitTest, TheByWallCardWithItsWallsAndTheSummaryOpen) {
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  const auto key = [this](ui::Key k) {
+    feed_key(k);
+    frame();
+  };
+  const auto wall = [this](std::string_view length, ui::Key way) {
+    feed_text(length);
+    feed_key(way);
+    feed_key(ui::Key::Enter);
+    frame();
+  };
+  at_every_size([&] {
+    Viewer& v = *shell->viewer;
+    v.show_tab(chrome::Tab::Plan);
+    v.unpick();
+    v.walls_put_down();
+    v.tool = 0;
+    v.summary_open = {true, false};
+    frame();
+    key(ui::Key::W);
+    key(ui::Key::Enter);
+    wall("12'0", ui::Key::Right);
+    wall("5'0", ui::Key::Down);
+    wall("3'0", ui::Key::Down);
+    ASSERT_TRUE(v.walls && v.walls->walls) << "a drawing under way";
+    ASSERT_NE(find(ui::Role::Button, "Down"), nullptr);
+  });
+}
+
 }  // namespace
 }  // namespace grimsell::shell
