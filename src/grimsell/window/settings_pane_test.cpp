@@ -463,5 +463,20 @@ TEST_F(SettingsPane, ARowsNoteWrapsInItsLabelsPartShortOfItsControl) {
   }
 }
 
+// The ring round a field holding the keyboard stands outside the field: the pane's body, which
+// scrolls, leaves it room at the side, so the scroll bar never clips it.
+TEST_F(SettingsPane, AFocusedFieldsRingIsInsideTheScrollingBody) {
+  display_width = 360;  // as wide as the pane
+  retype("Wall thickness", "5");
+  frame();
+  const ui::Drawn* field = find(ui::Role::Field, "Wall thickness");
+  ASSERT_TRUE(field);
+  const float reach = static_cast<float>(look.light.focus_gap + look.light.focus_ring);
+  EXPECT_LE(field->rect.min.x + field->rect.size.x + reach, field->clip.min.x + field->clip.size.x);
+  EXPECT_GE(field->rect.min.x - reach, field->clip.min.x);
+  press(ui::Key::Escape);
+  frame();
+}
+
 }  // namespace
 }  // namespace grimsell
