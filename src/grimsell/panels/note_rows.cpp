@@ -42,11 +42,15 @@ float note_rows_gap(const controls::Kit& kit) {
   return kit.zoom.pt(ImGui::GetStyle().ItemSpacing.x);
 }
 
-// A stepper's button, `size` pixels, enabled or greyed, noted by `name` with its tip.
+// A stepper's button, `size` pixels, enabled or greyed, noted by `name` with its tip. Its sign
+// is centred down the button: the toolkit lays a label out below the frame's padding, and the
+// controls' padding is for buttons as tall as the standard control, not for these.
 bool note_rows_step(const char* label, ImVec2 size, bool enabled, const std::string& name,
-                    std::string_view tip, std::string_view why_not) {
+                    std::string_view tip, std::string_view why_not, ui::Zoom zoom) {
   ImGui::BeginDisabled(!enabled);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {zoom.px(4.0f), 0.0f});
   const bool clicked = ImGui::Button(label, size);
+  ImGui::PopStyleVar();
   ui::note(ui::Role::Button, name);
   ui::last_item().tip_or(tip, why_not);
   ImGui::EndDisabled();
@@ -100,7 +104,7 @@ std::optional<std::uint32_t> stepper(const controls::Kit& kit, std::string_view 
   ImGui::SetCursorScreenPos({at.x, at.y + z.px(2.0f)});
   // U+2212, the minus sign.
   if (note_rows_step("\xe2\x88\x92##fewer", button, count > minimum,
-                     fmt::format("{}: one fewer", label), "One fewer", "None to take off"))
+                     fmt::format("{}: one fewer", label), "One fewer", "None to take off", z))
     out = stepped(count, minimum, false);
   ImGui::SameLine(0.0f, between);
   ImGui::Dummy({z.px(30.0f), button.y});
@@ -115,7 +119,7 @@ std::optional<std::uint32_t> stepper(const controls::Kit& kit, std::string_view 
   }
   ImGui::SameLine(0.0f, between);
   if (note_rows_step("+##more", button, count < note_rows_most, fmt::format("{}: one more", label),
-                     "One more", "99 at most"))
+                     "One more", "99 at most", z))
     out = stepped(count, minimum, true);
   ImGui::SetCursorScreenPos(at);
   ImGui::Dummy({z.px(90.0f), z.px(note_rows_high)});

@@ -6,6 +6,7 @@
 #include "grimsell/panels/notes_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "plan/details.hpp"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +88,35 @@ TEST_F(NoteRows, TheStepperIsGreyedAtItsEndsWithItsReasons) {
     clicked.reset();
     click("Toilet: one fewer");
     EXPECT_EQ(clicked, c.fewer ? std::optional<std::uint32_t>(c.count - 1) : std::nullopt);
+  }
+}
+
+// The signs of the stepper's buttons, in the program's fonts and control padding, sit centred down
+// their 24-point buttons.
+TEST_F(NoteRows, TheSteppersSignsAreCentredInTheirButtons) {
+  const ui::Installed installed = ui::install(look, ui::Zoom{});
+  kit.installed = &installed;
+  body = [&] { stepper(kit, "Toilet", 5, 0); };
+  frame();
+  frame();
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  const ImU32 ink = ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Text]);
+  for (const char* name : {"Toilet: one fewer", "Toilet: one more"}) {
+    const ui::Rect r = must(ui::Role::Button, name).rect;
+    // The sign is the only text in its button: the quads in the text's colour taken from the
+    // font's glyphs, not the atlas's white pixel.
+    float top = r.min.y + r.size.y, bottom = r.min.y;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l)
+      for (const ImDrawVert& vx : data->CmdLists[l]->VtxBuffer)
+        if (vx.pos.x > r.min.x && vx.pos.x < r.min.x + r.size.x && vx.pos.y > r.min.y &&
+            vx.pos.y < r.min.y + r.size.y && vx.col == ink &&
+            (vx.uv.x != white.x || vx.uv.y != white.y)) {
+          top = std::min(top, vx.pos.y);
+          bottom = std::max(bottom, vx.pos.y);
+        }
+    ASSERT_LT(top, bottom) << name;
+    EXPECT_NEAR((top + bottom) / 2.0f, r.min.y + r.size.y / 2.0f, 1.0f) << name;
   }
 }
 
