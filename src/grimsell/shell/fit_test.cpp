@@ -117,6 +117,44 @@ TEST_F(FitTest, TheJobWindowInEachViewAndItsSettings) {
                  {"the settings shut", [this] { shell->viewer->toggle_settings(); }}});
 }
 
+// The Work order's header in the smallest window with Larger text: the zoom buttons and the way
+// back go under the title rather than over it, inside the preview; in a roomy window they stay
+// beside it.
+TEST_F(FitTest, TheWorkOrdersHeaderKeepsItsButtonsOffTheTitle) {
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  const struct {
+    float w, h;
+    TextSize text;
+    bool beside;
+  } cases[] = {
+      {760, 520, TextSize::Larger, false},
+      {760, 520, TextSize::Normal, false},
+      {1600, 1000, TextSize::Normal, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} x {}", c.w, c.h));
+    display_width = c.w;
+    display_height = c.h;
+    text_size(c.text);
+    shell->viewer->show_tab(chrome::Tab::WorkOrder);
+    settle();
+    const ui::Drawn* title = find(ui::Role::Text, "The work order as it prints");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(ui::cut_off(*title));
+    const ui::Rect t = title->rect;
+    for (const char* label : {"Back to the plan", "+", "Fit width", "\u2212"}) {
+      const ui::Drawn* b = find(ui::Role::Button, label);
+      ASSERT_NE(b, nullptr) << label;
+      const ui::Rect r = b->rect;
+      EXPECT_FALSE(ui::cut_off(*b)) << label;
+      const bool over = r.min.x < t.min.x + t.size.x && t.min.x < r.min.x + r.size.x &&
+                        r.min.y < t.min.y + t.size.y && t.min.y < r.min.y + r.size.y;
+      EXPECT_FALSE(over) << label;
+      EXPECT_EQ(r.min.y < t.min.y + t.size.y, c.beside) << label;
+    }
+  }
+}
+
 // The By-wall card with three walls put in and the job summary open under it, so that the card
 // scrolls: its rows keep clear of the scroll bar at every size.
 TEST_F(FitTest, TheByWallCardWithItsWallsAndTheSummaryOpen) {

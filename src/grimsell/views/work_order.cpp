@@ -302,35 +302,56 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
       false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
   {
-    // 8. The header: the title, and at the right the zoom buttons and the way back.
+    // 8. The header: the title, and at the right the zoom buttons and the way back. A preview too
+    // narrow for them beside the title has them on a row of their own under it, still at the
+    // right, and the way back over the zoom buttons when even that row is too narrow for both.
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float inner_w = ImGui::GetContentRegionAvail().x;
     const float margin = zoom.px(20.0f);
-    ImGui::SetCursorScreenPos({origin.x + margin, origin.y + zoom.px(18.0f)});
+    const float room = std::max(inner_w - 2 * margin, 1.0f);
+    const float right = origin.x + inner_w - margin;
+    const float top = origin.y + zoom.px(18.0f);
+    const float four = zoom.px(4.0f);
+    const float sixteen = zoom.px(look.space_4);
+    constexpr const char* title = "The work order as it prints";
     app::theme::Font heading = look.type_ramp.key;
     heading.size = 20.0f;
-    work_order_words(styles, heading, palette.ink, "The work order as it prints", 0.0f);
-    const float title_bottom = ImGui::GetItemRectMax().y;
-    if (updating) {
-      const ImVec2 title_max = ImGui::GetItemRectMax();
-      const ImVec2 title_min = ImGui::GetItemRectMin();
-      ImGui::PushFont(styles.font(look.type_ramp.body));
-      const float words_h = ImGui::GetTextLineHeight();
-      ImGui::PopFont();
-      ImGui::SetCursorScreenPos({title_max.x + zoom.px(look.space_4),
-                                 (title_min.y + title_max.y - words_h) / 2.0f});
-      work_order_words(styles, look.type_ramp.body, palette.muted, preview_updating, 0.0f);
-    }
+    ImGui::PushFont(styles.font(heading));
+    const float title_w = ImGui::CalcTextSize(title).x;
+    ImGui::PopFont();
     ImGui::PushFont(styles.font(look.type_ramp.body));
     const float square = zoom.px(look.control_h_sm);
     const float back_w = work_order_button_w("Back to the plan", 0.0f);
     const float plus_w = work_order_button_w("+", square);
     const float fit_w = work_order_button_w("Fit width", square);
     const float minus_w = work_order_button_w("\u2212", square);
-    const float four = zoom.px(4.0f);
-    float x = origin.x + inner_w - margin - back_w;
-    const float y = origin.y + zoom.px(18.0f);
-    ImGui::SetCursorScreenPos({x, y});
+    const float zooms_w = plus_w + four + fit_w + four + minus_w;
+    const float updating_w = updating ? sixteen + ImGui::CalcTextSize(preview_updating).x : 0.0f;
+    ImGui::PopFont();
+    const bool beside = title_w + updating_w + sixteen + back_w + sixteen + zooms_w <= room;
+    const bool one_row = beside || back_w + sixteen + zooms_w <= room;
+
+    ImGui::SetCursorScreenPos({origin.x + margin, top});
+    work_order_words(styles, heading, palette.ink, title, ImGui::GetCursorPosX() + room);
+    float title_bottom = ImGui::GetItemRectMax().y;
+    if (updating) {
+      const ImVec2 title_max = ImGui::GetItemRectMax();
+      const ImVec2 title_min = ImGui::GetItemRectMin();
+      ImGui::PushFont(styles.font(look.type_ramp.body));
+      const float words_h = ImGui::GetTextLineHeight();
+      ImGui::PopFont();
+      if (title_max.x - origin.x - margin + updating_w <= room) {
+        ImGui::SetCursorScreenPos(
+            {title_max.x + sixteen, (title_min.y + title_max.y - words_h) / 2.0f});
+      } else {
+        ImGui::SetCursorScreenPos({origin.x + margin, title_bottom + four});
+      }
+      work_order_words(styles, look.type_ramp.body, palette.muted, preview_updating, 0.0f);
+      title_bottom = std::max(title_bottom, ImGui::GetItemRectMax().y);
+    }
+    ImGui::PushFont(styles.font(look.type_ramp.body));
+    const float back_y = beside ? top : title_bottom + four;
+    ImGui::SetCursorScreenPos({right - back_w, back_y});
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.accent));
     if (ui::button("Back to the plan")) asked.back = true;
     ImGui::PopStyleColor();
@@ -351,7 +372,8 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
         {"\u2212", minus_w, state.page_zoom > views::least_zoom, state.page_zoom - 1, "Zoom out",
          ui::typed('-', ui::ctrl), "The pages are as small as they go."},
     };
-    x -= zoom.px(look.space_4);
+    float x = one_row ? right - back_w - sixteen : right;
+    const float y = one_row ? back_y : back_y + std::max(square, ImGui::GetItemRectSize().y) + four;
     for (const auto& z : zooms) {
       x -= z.w;
       ImGui::SetCursorScreenPos({x, y});
