@@ -311,6 +311,33 @@ TEST(FitPlan, AFitStandsAtFifteenSixteenthsOfTheLast) {
   EXPECT_FALSE(fit_stands({1, big}, {big, 1}));
 }
 
+// In a small pane the labels and symbols, which keep their size on screen, would shrink the rooms
+// fit after fit; they take a quarter of the rooms' own fit at most, and the rooms stay in view.
+TEST(FitPlan, InASmallPaneTheLabelsTakeAQuarterOfTheRoomsFitAtMost) {
+  auto measure = fake_size;
+  const plan::Plan plan = sample_plan("2026-11-09_two-floors");
+  ASSERT_FALSE(plan.groups.empty());
+  const ui::Rect canvas{{0, 0}, {490, 378}};
+  const float legend = 82;
+  Camera c;
+  fit_to_plan(c, plan, measure, false, canvas, legend);
+  const app::grid::Box e = app::grid::extent(plan.groups);
+  const plan::Scale own =
+      plan::Scale::fit({e.least_x - 192, e.least_y - 192}, {e.greatest_x + 192, e.greatest_y + 192},
+                       490 - 42 + 180, 378 - 60 - 82 + 100);
+  const float own_scale = static_cast<float>(own.pixels) / static_cast<float>(own.units);
+  EXPECT_GE(c.scale, 0.75f * own_scale * 0.999f);
+  EXPECT_LT(c.scale, own_scale) << "the labels still take their room up to the quarter";
+  for (const plan::View corner :
+       {plan::View{e.least_x, e.least_y}, plan::View{e.greatest_x, e.greatest_y}}) {
+    const ui::Vec at = screen_from_plan(c, canvas.min, corner);
+    EXPECT_GE(at.x, 0.0f);
+    EXPECT_LE(at.x, 490.0f);
+    EXPECT_GE(at.y, 0.0f);
+    EXPECT_LE(at.y, 378.0f - legend);
+  }
+}
+
 TEST(FitPlan, ASampleFitsWithItsSymbolsAndRefitsOnlyWhileNotMoved) {
   auto measure = fake_size;
   const plan::Plan plan = sample_plan("2026-10-02_main-floor");

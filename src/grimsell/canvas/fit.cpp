@@ -55,6 +55,21 @@ Bounds drawn_bounds(const plan::Plan& plan, plan::draw::Measure measure, Fractio
 
 Fraction fraction_of(plan::Scale s) { return {s.pixels, s.units}; }
 
+// The plan's groups and the extra boxes, grown by a foot on every side.
+Bounds fit_extent(const plan::Plan& plan, std::span<const app::grid::Box> extra) {
+  const app::grid::Box e = app::grid::extent_with(plan.groups, extra);
+  return {{sat_sub(e.least_x, 192), sat_sub(e.least_y, 192)},
+          {sat_add(e.greatest_x, 192), sat_add(e.greatest_y, 192)}};
+}
+
+// The zoom that fits the bounds into `width` by `height` points and the margins `Scale::fit`
+// keeps, handed over as `more_w` and `more_h`.
+Fraction fit_into(const Bounds& b, std::int64_t width, std::int64_t height, std::int64_t more_w,
+                  std::int64_t more_h) {
+  return fraction_of(
+      plan::Scale::fit(b.least, b.greatest, sat_add(width, more_w), sat_add(height, more_h)));
+}
+
 // a < b, exactly; both fractions have positive parts (as `Scale::fit` gives them).
 bool smaller(Fraction a, Fraction b) {
   return u128(a.first) * u128(b.second) < u128(b.first) * u128(a.second);
@@ -72,12 +87,9 @@ bool fit_stands(Fraction a, Fraction b) {
 PlanFit fit_plan(const plan::Plan& plan, plan::draw::Measure measure, std::int64_t width,
                  std::int64_t height, std::span<const app::grid::Box> extra, bool numbers,
                  plan::draw::WallsDrawn* walls) {
-  const app::grid::Box e = app::grid::extent_with(plan.groups, extra);
-  const Bounds extent{{sat_sub(e.least_x, 192), sat_sub(e.least_y, 192)},
-                      {sat_add(e.greatest_x, 192), sat_add(e.greatest_y, 192)}};
+  const Bounds extent = fit_extent(plan, extra);
   const auto fit = [&](const Bounds& b, std::int64_t more_w, std::int64_t more_h) {
-    return fraction_of(
-        plan::Scale::fit(b.least, b.greatest, sat_add(width, more_w), sat_add(height, more_h)));
+    return fit_into(b, width, height, more_w, more_h);
   };
   const Fraction first = fit(extent, 180, 100);
   const Bounds once = drawn_bounds(plan, measure, first, extent, numbers, walls);
@@ -115,6 +127,14 @@ void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure mea
     fit = next;
     if (stands) break;
   }
+  // The labels and symbols keep their size on screen at every zoom: in a small pane each fit that
+  // makes room for them makes them larger beside the rooms, and the fits shrink the rooms to a
+  // speck. They may take a quarter of the rooms' own fit at most; past that they overhang or
+  // hide, and the rooms sit in the middle.
+  const Bounds rooms = fit_extent(plan, {});
+  const Fraction own = fit_into(rooms, width, height, 180, 100);
+  const Fraction least{sat_mul(own.first, 3), sat_mul(own.second, 4)};
+  if (smaller(fit.fraction, least)) fit = {least, {rooms.least, rooms.greatest}};
   fit.fraction = fraction_in_pixels(fit.fraction, zoom);
   const float scale =
       std::max(static_cast<float>(fit.fraction.first) / static_cast<float>(fit.fraction.second),

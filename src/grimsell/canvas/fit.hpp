@@ -48,9 +48,10 @@ bool needs_fit(const Camera& camera, const ui::Rect& canvas);
 
 // Fits the camera to the plan on the canvas, `legend` points at its foot kept for the legend:
 // fits again with the opening symbols until a fit keeps 15/16 of the last one's zoom (at most
-// four fits), and centres the box it fitted. The canvas and the legend's room are screen pixels;
-// the fit is made in points at the text size's `zoom` (as `measure` measures), so its margins and
-// the labels it makes room for grow with the words.
+// four fits), and centres the box it fitted; the labels and symbols never take the rooms below
+// three quarters of their own fit, which is then centred. The canvas and the legend's room are
+// screen pixels; the fit is made in points at the text size's `zoom` (as `measure` measures), so
+// its margins and the labels it makes room for grow with the words.
 void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure measure, bool numbers,
                  const ui::Rect& canvas, float legend, ui::Zoom zoom = {});
 
