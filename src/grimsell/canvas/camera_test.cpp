@@ -277,6 +277,19 @@ plan::Plan sample_plan(std::string_view stem) {
   return plan::plan_values(*job, *solved, std::nullopt, values);
 }
 
+// The box's corners show on the canvas, above the `legend` points kept at its foot.
+void expect_corners_shown(const Camera& c, const ui::Rect& canvas, const app::grid::Box& b,
+                          float legend) {
+  for (const plan::View corner :
+       {plan::View{b.least_x, b.least_y}, plan::View{b.greatest_x, b.greatest_y}}) {
+    const ui::Vec at = screen_from_plan(c, canvas.min, corner);
+    EXPECT_GE(at.x, canvas.min.x);
+    EXPECT_LE(at.x, canvas.min.x + canvas.size.x);
+    EXPECT_GE(at.y, canvas.min.y);
+    EXPECT_LE(at.y, canvas.min.y + canvas.size.y - legend);
+  }
+}
+
 TEST(FitPlan, AnEmptyPlanFitsTheDefaultSheet) {
   auto measure = fake_size;
   // 24 by 16 feet and a foot around: 4992 by 3456 sixteenths. In 800 by 600 points the width
@@ -328,14 +341,7 @@ TEST(FitPlan, InASmallPaneTheLabelsTakeAQuarterOfTheRoomsFitAtMost) {
   const float own_scale = static_cast<float>(own.pixels) / static_cast<float>(own.units);
   EXPECT_GE(c.scale, 0.75f * own_scale * 0.999f);
   EXPECT_LT(c.scale, own_scale) << "the labels still take their room up to the quarter";
-  for (const plan::View corner :
-       {plan::View{e.least_x, e.least_y}, plan::View{e.greatest_x, e.greatest_y}}) {
-    const ui::Vec at = screen_from_plan(c, canvas.min, corner);
-    EXPECT_GE(at.x, 0.0f);
-    EXPECT_LE(at.x, 490.0f);
-    EXPECT_GE(at.y, 0.0f);
-    EXPECT_LE(at.y, 378.0f - legend);
-  }
+  expect_corners_shown(c, canvas, e, legend);
 }
 
 TEST(FitPlan, ASampleFitsWithItsSymbolsAndRefitsOnlyWhileNotMoved) {
@@ -348,17 +354,8 @@ TEST(FitPlan, ASampleFitsWithItsSymbolsAndRefitsOnlyWhileNotMoved) {
   fit_to_plan(c, plan, measure, false, canvas, 0);
   ASSERT_TRUE(c.fit);
   // Every room's corners show inside the canvas.
-  for (const plan::Group& g : plan.groups) {
-    const app::grid::Box b = app::grid::extent(std::span(&g, 1));
-    for (const plan::View corner :
-         {plan::View{b.least_x, b.least_y}, plan::View{b.greatest_x, b.greatest_y}}) {
-      const ui::Vec at = screen_from_plan(c, canvas.min, corner);
-      EXPECT_GE(at.x, 0.0f);
-      EXPECT_LE(at.x, 1000.0f);
-      EXPECT_GE(at.y, 0.0f);
-      EXPECT_LE(at.y, 700.0f);
-    }
-  }
+  for (const plan::Group& g : plan.groups)
+    expect_corners_shown(c, canvas, app::grid::extent(std::span(&g, 1)), 0);
   // The first fit alone is no tighter than the one with the symbols.
   const PlanFit alone = fit_plan(plan, measure, 958, 640, {}, false);
   // Fits that keep the walls they drew for the next fit fit the same.

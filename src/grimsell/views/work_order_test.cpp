@@ -247,6 +247,19 @@ struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
     v->load_sheet(file);
   }
   std::uintptr_t pane_textures = 9000;
+  // A square picture of one grey, `side` pixels each way, written as a PNG at `file`.
+  static void put_png(const fs::path& file, std::uint32_t side) {
+    const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
+    app::test::put_file(file, *app::image::png(img));
+  }
+  // A picture of 8 by 8 put in as the measure sheet to print last, and the frame that asks for
+  // the set with it.
+  void sheet_printed_last(const fs::path& file) {
+    put_png(file, 8);
+    put_in_sheet(file);
+    v->sheet_last = true;
+    frame();
+  }
 };
 
 // "+" goes up to step 5 and then is off with its reason; "Fit width" is off at 0 and brings any
@@ -375,8 +388,7 @@ TEST_F(WorkOrder, SheetPageOffAndKey) {
   open();
   app::test::TempDir dir;
   std::ofstream(dir / "fake.jpg", std::ios::binary) << "jpeg";
-  const app::image::Image img{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200)};
-  app::test::put_file(dir / "sheet.png", *app::image::png(img));
+  put_png(dir / "sheet.png", 8);
   const std::uintmax_t bytes = fs::file_size(dir / "sheet.png");
   const struct {
     std::optional<fs::path> sheet;
@@ -420,17 +432,10 @@ TEST_F(WorkOrder, SheetPageOffAndKey) {
 TEST_F(WorkOrder, ANewPictureAtTheSamePathReadsTheKeyAgainAtOnce) {
   open();
   app::test::TempDir dir;
-  const auto put_sheet = [&](std::uint32_t side) {
-    const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
-    app::test::put_file(dir / "sheet.png", *app::image::png(img));
-  };
-  put_sheet(8);
-  put_in_sheet(dir / "sheet.png");
-  v->sheet_last = true;
-  frame();
+  sheet_printed_last(dir / "sheet.png");
   const std::uint32_t first = built();
   const std::uint32_t reads = v->work_order_ui.sheet_keys.reads;
-  put_sheet(16);
+  put_png(dir / "sheet.png", 16);
   put_in_sheet(dir / "sheet.png");
   frame(0.1f);
   EXPECT_EQ(v->work_order_ui.sheet_keys.reads, reads + 1);
@@ -465,14 +470,8 @@ TEST_F(WorkOrder, AChangedSheetRebuildsWithinASecondOrOnFocus) {
   open();
   const std::size_t plain = v->work_order_ui.preview->pages->size();
   app::test::TempDir dir;
-  const auto put_sheet = [&](std::uint32_t side) {
-    const app::image::Image img{side, side, std::vector<std::uint8_t>(side * side * 4, 200)};
-    app::test::put_file(dir / "sheet.png", *app::image::png(img));
-  };
-  put_sheet(8);
-  put_in_sheet(dir / "sheet.png");
-  v->sheet_last = true;
-  frame();
+  const auto put_sheet = [&](std::uint32_t side) { put_png(dir / "sheet.png", side); };
+  sheet_printed_last(dir / "sheet.png");
   const std::uint32_t first = built();
   EXPECT_EQ(v->work_order_ui.preview->pages->size(), plain + 1);
   EXPECT_FALSE(v->work_order_ui.preview->note);

@@ -215,15 +215,18 @@ struct OverPlan : ::testing::Test, test_samples::WindowFrames {
   static ui::Vec middle(const ui::Rect& r) {
     return {r.min.x + r.size.x / 2, r.min.y + r.size.y / 2};
   }
+  // The two-floors sample, which lists three products: two carpets and a hard surface.
+  void open_three_products() {
+    open_sample("2026-11-09_two-floors");
+    frame();
+    frame();
+    ASSERT_TRUE(v->pane_rect);
+    ASSERT_TRUE(v->legend_box);
+  }
 };
 
-// The two-floors sample lists three products: two carpets and a hard surface.
 TEST_F(OverPlan, TheLegendSitsInThePanesCornerAndKeepsItsRoomFromThePlansFit) {
-  open_sample("2026-11-09_two-floors");
-  frame();
-  frame();
-  ASSERT_TRUE(v->pane_rect);
-  ASSERT_TRUE(v->legend_box);
+  open_three_products();
   const ui::Rect pane = *v->pane_rect, box = *v->legend_box;
   EXPECT_FLOAT_EQ(box.min.x + box.size.x, pane.min.x + pane.size.x - 12);
   EXPECT_FLOAT_EQ(box.min.y + box.size.y, pane.min.y + pane.size.y - 8);
@@ -373,11 +376,7 @@ TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
 // The hint beside a box just drawn stands right of and below the point the drag ended, unless the
 // legend, drawn over the plan, would cover it or the pane's edge cut it: then it flips clear.
 TEST_F(OverPlan, TheSizeHintStaysInsideThePaneAndClearOfTheLegend) {
-  open_sample("2026-11-09_two-floors");
-  frame();
-  frame();
-  ASSERT_TRUE(v->pane_rect);
-  ASSERT_TRUE(v->legend_box);
+  open_three_products();
   const ui::Rect pane = *v->pane_rect, legend = *v->legend_box;
   v->tool = 3;
   v->apply(edit::DrawBox{{0, 0}, 200 * 192, 0, 210 * 192, 10 * 192});
