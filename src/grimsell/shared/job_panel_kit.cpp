@@ -188,13 +188,23 @@ void product_swatch(ImDrawList& painter, const ui::Rect& square, app::theme::Rgb
                     bool planks, const app::theme::Palette& palette, float radius, ui::Zoom zoom) {
   const ImVec2 min(square.min.x, square.min.y);
   const ImVec2 max(square.min.x + square.size.x, square.min.y + square.size.y);
-  if (max.x > min.x && max.y > min.y)
+  ImVec2 in_min = min, in_max = max;
+  app::theme::Rgba fill = colour;
+  if (palette.dark) {
+    // The product's own colour rims a blended middle, so that the swatch still says its colour.
     painter.AddRectFilled(min, max, ui::colour_u32(colour), radius);
+    const float shrink = zoom.px(static_cast<float>(palette.stroke_control) + 2.0f);
+    in_min = {min.x + shrink, min.y + shrink};
+    in_max = {max.x - shrink, max.y - shrink};
+    fill = app::theme::Palette::strip_colour(palette, colour);
+  }
+  if (in_max.x > in_min.x && in_max.y > in_min.y)
+    painter.AddRectFilled(in_min, in_max, ui::colour_u32(fill), radius);
   if (planks) {
     const ImU32 plank = ui::colour_u32(palette.plank);
     for (const float part : {0.25f, 0.5f, 0.75f}) {
       const float y = min.y + square.size.y * part;
-      painter.AddLine({min.x, y}, {max.x, y}, plank, zoom.px(1.0f));
+      painter.AddLine({in_min.x, y}, {in_max.x, y}, plank, zoom.px(1.0f));
     }
   }
   if (palette.stroke_control > 0)
@@ -216,7 +226,15 @@ void paint_swatch_dot(ImDrawList& list, const app::theme::Palette& palette, ImVe
   const ui::Zoom z{zoom};
   const float stroke = static_cast<float>(palette.stroke_control);
   constexpr int segments = 24;
-  list.AddCircleFilled(centre, z.px(7.0f), ui::colour_u32(colour), segments);
+  if (palette.dark) {
+    list.AddCircleFilled(centre, z.px(7.0f),
+                         ui::colour_u32(app::theme::Palette::strip_colour(palette, colour)),
+                         segments);
+    list.AddCircle(centre, z.px(7.0f - stroke - 1.0f), ui::colour_u32(colour), segments,
+                   z.px(2.0f));
+  } else {
+    list.AddCircleFilled(centre, z.px(7.0f), ui::colour_u32(colour), segments);
+  }
   if (stroke > 0.0f)
     list.AddCircle(centre, z.px(7.0f - stroke / 2.0f), ui::colour_u32(palette.field_border),
                    segments, z.px(stroke));

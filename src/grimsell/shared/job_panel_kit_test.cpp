@@ -218,8 +218,7 @@ app::theme::Palette job_panel_kit_palette(const app::theme::Look& look, bool dar
   return p;
 }
 
-// In either theme a swatch paints the colour it is given, never the dark plan's blend of it.
-TEST_F(JobPanelKit, TheSquareSwatchPaintsItsColourPlanksAndAnOutlineInside) {
+TEST_F(JobPanelKit, TheSquareSwatchPaintsPlanksABlendedMiddleAndAnOutlineInside) {
   struct Case {
     bool dark;
     std::uint8_t stroke;
@@ -233,27 +232,28 @@ TEST_F(JobPanelKit, TheSquareSwatchPaintsItsColourPlanksAndAnOutlineInside) {
     const app::theme::Palette p = job_panel_kit_palette(look, c.dark, c.stroke);
     const app::theme::Rgba blended = app::theme::Palette::strip_colour(p, colour);
     ASSERT_EQ(c.dark, blended != colour);
-    std::vector<ImVec2> own, blend, planks, outline;
+    std::vector<ImVec2> own, middle, planks, outline;
     body = [&] {
       const auto paint = [&] {
         product_swatch(*ImGui::GetWindowDrawList(), ui::Rect{{x0, y0}, {side, side}}, colour,
                        c.planks, p, 0.0f);
       };
       own = painted(paint, colour);
-      blend = painted(paint, blended);
+      middle = painted(paint, blended);
       planks = painted(paint, p.plank);
       outline = painted(paint, p.field_border);
     };
     frame();
     const std::string what = std::string(c.dark ? "dark" : "light") + " stroke " +
                              std::to_string(c.stroke) + (c.planks ? " planks" : "");
-    ASSERT_FALSE(own.empty()) << what;
+    const float in = c.dark ? c.stroke + 2.0f : 0.0f;
+    ASSERT_FALSE(middle.empty()) << what;
     float lo = 1e9f, hi = -1e9f;
-    for (const ImVec2& v : own) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
-    EXPECT_NEAR(lo, x0, 0.01f) << what;
-    EXPECT_NEAR(hi, x0 + side, 0.01f) << what;
+    for (const ImVec2& v : middle) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+    EXPECT_NEAR(lo, x0 + in, 0.01f) << what;
+    EXPECT_NEAR(hi, x0 + side - in, 0.01f) << what;
     if (c.dark) {
-      EXPECT_TRUE(blend.empty()) << what << ": the product's own colour, not the plan's blend";
+      EXPECT_FALSE(own.empty()) << what << ": the product's colour rims the blend";
     }
     EXPECT_EQ(planks.empty(), !c.planks) << what;
     for (const ImVec2& v : planks) {
@@ -277,7 +277,7 @@ TEST_F(JobPanelKit, TheSquareSwatchPaintsItsColourPlanksAndAnOutlineInside) {
   }
 }
 
-TEST_F(JobPanelKit, TheSwatchDotPaintsItsColourAndOutlinesLast) {
+TEST_F(JobPanelKit, TheSwatchDotRingsItsBlendWithItsOwnColourAndOutlinesLast) {
   struct Case {
     bool dark;
     std::uint8_t stroke;
@@ -313,9 +313,14 @@ TEST_F(JobPanelKit, TheSwatchDotPaintsItsColourAndOutlinesLast) {
     const auto far = [&](ImVec2 v) { return std::hypot(v.x - centre.x, v.y - centre.y); };
     const float r = 7.0f * c.zoom;
     ASSERT_FALSE(own.empty()) << what;
-    for (const ImVec2& v : own) EXPECT_LE(far(v), r + 0.01f) << what;
     if (c.dark) {
-      EXPECT_TRUE(disc.empty()) << what << ": the product's own colour, not the plan's blend";
+      ASSERT_FALSE(disc.empty()) << what;
+      // The ring's band: its middle on 7 - stroke - 1 points, 2 points wide (the toolkit strokes
+      // a circle half a pixel in, and smooths a pixel out).
+      const float mid = (7.0f - c.stroke - 1.0f) * c.zoom - 0.5f;
+      for (const ImVec2& v : own) EXPECT_NEAR(far(v), mid, c.zoom + 1.1f) << what;
+    } else {
+      for (const ImVec2& v : own) EXPECT_LE(far(v), r + 0.01f) << what;
     }
     EXPECT_EQ(outline.empty(), c.stroke == 0) << what;
     for (const ImVec2& v : outline) {

@@ -15,8 +15,9 @@ struct ImDrawList;
 namespace grimsell::jobpanel {
 
 // Paints the swatch in the square (the toolkit's pixels): a square with `radius` corners filled
-// with the colour, three plank lines across it for a hard surface, and an outline, in the
-// palette of the theme the toolkit shows now, a point taken as a pixel.
+// with the colour (in the dark palette, a rim of it around the middle blended as the floors are),
+// three plank lines across it for a hard surface, and an outline, in the palette of the theme the
+// toolkit shows now, a point taken as a pixel.
 void product_swatch(ImDrawList& painter, const ui::Rect& square, app::theme::Rgba colour, bool hard,
                     const app::theme::Look& look, float radius);
 
@@ -27,10 +28,11 @@ void product_swatch(ImDrawList& painter, const ui::Rect& square, app::theme::Rgb
                     bool planks, const app::theme::Palette& palette, float radius,
                     ui::Zoom zoom = {});
 
-// The colour a product's swatch (square or dot) shows: `fill`, the colour its floors take, or, in
-// the dark palette, the product's own colour: there the floors' fills are laid over slate and
-// kept from turning brown, so that every warm colour comes out the same grey and a swatch in it
-// would say neither the product's colour nor which product it is. `product` indexes the job's
+// The colour a product's swatch (square or dot) is handed: `fill`, the colour its floors take, or,
+// in the dark palette, the product's own colour. There the floors' fills are laid over slate and
+// kept from turning brown, so every warm colour comes out near the same grey; the swatch blends
+// its middle itself and rims it with the colour it is handed, so handing it a fill blended already
+// would leave neither the product's colour nor which product it is. `product` indexes the job's
 // products; none is the job's plain carpet.
 app::theme::Rgba swatch_colour(const app::theme::Palette& palette,
                                std::optional<std::size_t> product, app::theme::Rgba fill);

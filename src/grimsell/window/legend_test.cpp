@@ -324,7 +324,7 @@ TEST_F(OverPlan, APointedRowLightsItsRoomsAndAClickedOnePicksThem) {
 
 // In the dark theme the plan lays every product's colour over slate so that its words read, and
 // the two carpets' floors come out near the same grey; their legend dots and the job view's
-// squares keep each product's own colour, while the floors stay as they are.
+// squares rim that floor colour with each product's own, never blending it twice.
 TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
   open_sample("2026-11-09_two-floors");
   ui::use_theme(installed, false);
@@ -341,6 +341,12 @@ TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
     const std::optional<job::Rgb> c = layout.product_rgb(i);
     return ui::colour_u32(
         app::theme::Palette::carpet_fill(look.dark, app::theme::Rgba{c->r, c->g, c->b, 255}));
+  };
+  const auto twice = [&](std::size_t i) {
+    const std::optional<job::Rgb> c = layout.product_rgb(i);
+    return ui::colour_u32(app::theme::Palette::carpet_fill(
+        look.dark,
+        app::theme::Palette::carpet_fill(look.dark, app::theme::Rgba{c->r, c->g, c->b, 255})));
   };
   const auto has = [](const std::vector<ImU32>& colours, ImU32 c) {
     return std::ranges::find(colours, c) != colours.end();
@@ -359,7 +365,8 @@ TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
     const float y = found->rect.min.y + found->rect.size.y / 2.0f;
     const std::vector<ImU32> dot = ui::testing::colours_in({{x - 8.0f, y - 8.0f}, {16.0f, 16.0f}});
     EXPECT_TRUE(has(dot, own(i)));
-    EXPECT_FALSE(has(dot, floor(i)));
+    EXPECT_TRUE(has(dot, floor(i)));
+    EXPECT_FALSE(has(dot, twice(i)));
   }
   // The job view's square of the first carpet, left of its name.
   const ui::Drawn* name = find(ui::Role::Text, "Hearthstone Saxony");
@@ -369,7 +376,8 @@ TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
       ui::testing::colours_in({{name->rect.min.x - gap - side - 1.0f, name->rect.min.y - 1.0f},
                                {side + 2.0f, side + 2.0f}});
   EXPECT_TRUE(has(square, own(0)));
-  EXPECT_FALSE(has(square, floor(0))) << "no middle in the plan's grey";
+  EXPECT_TRUE(has(square, floor(0))) << "the middle in the floor's colour";
+  EXPECT_FALSE(has(square, twice(0)));
   ui::use_theme(installed, true);
 }
 
