@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -62,7 +62,8 @@ std::optional<std::string> crash_line(const std::string& err) {
 // Keeps an assert's file, line and expression, without the program's path before them.
 std::string crash_words(const std::string& line) {
   std::string s = line;
-  if (const std::size_t at = s.find(": "); at != std::string::npos && s.find("Assertion") != std::string::npos)
+  if (const std::size_t at = s.find(": ");
+      at != std::string::npos && s.find("Assertion") != std::string::npos)
     s = s.substr(at + 2);
   if (const std::size_t slash = s.rfind('/', s.find(':')); slash != std::string::npos)
     s = s.substr(slash + 1);
@@ -126,7 +127,8 @@ Found isolated(const Setup& setup, std::uint64_t seed, const Options& options,
     o.journal = journal;
     const Outcome out = play(setup, seed, o, events);
     std::string text = fmt::format("frames {}\n", out.frames);
-    for (const auto& [screen, seconds] : out.slowest) text += fmt::format("slow {} {}\n", screen, seconds);
+    for (const auto& [screen, seconds] : out.slowest)
+      text += fmt::format("slow {} {}\n", screen, seconds);
     if (out.fault) text += "fault " + *out.fault + "\n";
     std::ofstream(result, std::ios::binary) << text;
     std::fflush(nullptr);
@@ -139,7 +141,8 @@ Found isolated(const Setup& setup, std::uint64_t seed, const Options& options,
   }
   int status = 0;
   const bool hung = wait_or_stop(pid, journal, options.hang_seconds, status);
-  if (auto replay = from_text("monkey home normal\n" + read_all(journal))) found.played = replay->events;
+  if (auto replay = from_text("monkey home normal\n" + read_all(journal)))
+    found.played = replay->events;
   const std::string text = read_all(result);
   const std::string errors = read_all(err);
   if (hung) {
@@ -165,10 +168,16 @@ Found isolated(const Setup& setup, std::uint64_t seed, const Options& options,
     found.fault = said ? fmt::format("crash {}: {}", crash_words(*said), how)
                        : fmt::format("crash {}: no words", how);
     // The events played before the crash: the last one is what it crashed in.
-    if (!errors.empty()) std::fwrite(errors.data(), 1, std::min<std::size_t>(errors.size(), 4000), stderr);
+    if (!errors.empty())
+      std::fwrite(errors.data(), 1, std::min<std::size_t>(errors.size(), 4000), stderr);
   }
   std::error_code ec;
   for (const fs::path& p : {journal, result, err}) fs::remove(p, ec);
+  // A run stopped or crashed never took its own home down: the folder it made is named by its
+  // process and seed.
+  const std::string home = fmt::format("grimsell-monkey-{}-{}-", pid, seed);
+  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), ec))
+    if (entry.path().filename().native().starts_with(home)) fs::remove_all(entry.path(), ec);
   return found;
 }
 
@@ -180,8 +189,9 @@ std::vector<Event> shrink(const Setup& setup, const Options& options, std::vecto
     bool cut = false;
     for (std::size_t at = 0; at < events.size() && tries > 0;) {
       std::vector<Event> candidate = events;
-      candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(at),
-                      candidate.begin() + static_cast<std::ptrdiff_t>(std::min(events.size(), at + chunk)));
+      candidate.erase(
+          candidate.begin() + static_cast<std::ptrdiff_t>(at),
+          candidate.begin() + static_cast<std::ptrdiff_t>(std::min(events.size(), at + chunk)));
       --tries;
       Found f = isolated(setup, 0, options, &candidate);
       if (f.fault && fault_kind(*f.fault) == kind) {
