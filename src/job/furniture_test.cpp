@@ -194,6 +194,12 @@ TEST(DetailsFurniture, CalledAndLabel) {
       {"\u00C9LAN chair", "the \u00C9LAN chair"},
       {"\u0130stanbul rug", "the i\u0307stanbul rug"},
       {"\u03A3ofa", "the \u03C3ofa"},  // a lone capital sigma lowers to the plain sigma
+      // Circled capitals and Roman numerals are not letters, so they are neither lowered nor
+      // count as a second capital.
+      {"\u24B6 sofa", "the \u24B6 sofa"},
+      {"\u216B chair", "the \u216B chair"},
+      {"Sofa \u24B7", "the sofa \u24B7"},
+      {"Bed \u2161", "the bed \u2161"},
       {"   ", "the furniture"},
       {"Furniture", "the furniture"},
   };

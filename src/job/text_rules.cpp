@@ -20,7 +20,10 @@ char32_t next_code_point(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-bool is_upper(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)) != 0; }
+// Only a cased letter (general category Lu) counts: circled capitals and Roman numerals carry the
+// Uppercase property too, but they are symbols and numbers, and a name starting with one is not a
+// capitalised word.
+bool is_upper(char32_t c) { return u_isupper(static_cast<UChar32>(c)) != 0; }
 
 std::string lower_lone_capital(std::string_view s) {
   if (s.empty()) return std::string(s);

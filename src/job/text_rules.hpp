@@ -1,5 +1,5 @@
 // The one Unicode rule of the furniture words that the units text helpers (units/text.hpp: trim,
-// full lower-casing) don't cover: the Uppercase property test and lowering a lone capital.
+// full lower-casing) don't cover: the upper-case letter test and lowering a lone capital.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace job::text {
 
-// True when the code point has the Unicode Uppercase property.
+// True when the code point is an upper-case letter (Unicode category Lu), not only A to Z.
 bool is_upper(char32_t c);
 
 // When the first character is upper case and no other one is: the first character lowered by its

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
-#include <unicode/uchar.h>
 
 #include <algorithm>
 
+#include "job/text_rules.hpp"
 #include "plan/date.hpp"
 #include "units/area.hpp"
 #include "units/text.hpp"
@@ -165,7 +165,7 @@ std::string shown_name(const std::optional<std::string>& id, std::string_view na
   if (id) {
     for (std::size_t i = 0; i < id->size();) {
       const Decoded d = decode(*id, i);
-      if (d.c >= 0 && ((d.c >= 'A' && d.c <= 'Z') || u_hasBinaryProperty(d.c, UCHAR_UPPERCASE))) {
+      if (d.c >= 0 && job::text::is_upper(static_cast<char32_t>(d.c))) {
         return *id;
       }
       i = d.next;

@@ -136,6 +136,8 @@ TEST(RoomName, TypedNameElseCapitalIdElseName) {
       {"B2", "   ", "B2"},
       {"b2", std::nullopt, "Kitchen"},
       {"\u00C9t", std::nullopt, "\u00C9t"},  // a Unicode capital counts
+      {"\u24C02", std::nullopt, "Kitchen"},  // a circled capital is not a letter
+      {"\u2163", std::nullopt, "Kitchen"},   // nor is a Roman numeral
       {"2", std::nullopt, "Kitchen"},
       {std::nullopt, std::nullopt, "Kitchen"},
   };
