@@ -27,9 +27,13 @@ struct Sentence {
                        e.line);
   }
   std::string operator()(const NotJob& e) const {
-    if (e.place.empty()) return fmt::format("It isn't a {} job: {}.", edition_name, e.why);
+    // A record's own refusal may be a whole sentence with its full stop ("A vent's size can't be
+    // 0."); the message ends in one.
+    std::string_view why = e.why;
+    if (why.ends_with('.')) why.remove_suffix(1);
+    if (e.place.empty()) return fmt::format("It isn't a {} job: {}.", edition_name, why);
     return fmt::format("It isn't a {} job, or part of it doesn't read: {}, {}.", edition_name,
-                       e.place, e.why);
+                       e.place, why);
   }
 };
 

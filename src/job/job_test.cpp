@@ -319,6 +319,13 @@ TEST(JobLoadErrors, EachStageSaysWhatAndWhere) {
       {"corner_ref_number.json",
        "It isn't a Vandrel Pro job, or part of it doesn't read: sections[0].rooms[0].corners[0].x, "
        "data did not match any variant of untagged enum Ref."},
+      // A record's own sentence already ends in a full stop; the message keeps one.
+      {"furniture_zero_wide.json",
+       "It isn't a Vandrel Pro job, or part of it doesn't read: furniture[0].width, A piece of "
+       "furniture can't be 0 wide or deep."},
+      {"vent_size_words.json",
+       "It isn't a Vandrel Pro job, or part of it doesn't read: details[0].vents[0], Can't "
+       "read \"4 ft x 10\". Type the size in inches, across x long: 4x10, 4 x 12, 2 1/4 x 12."},
       {"north_181.json",
        "It isn't a Vandrel Pro job, or part of it doesn't read: north, north must be whole "
        "degrees from -179 to 180, not 181."},
