@@ -3,6 +3,12 @@
 // and written by two well-known libraries as a yardstick. Then converting records to and from
 // values. The two libraries are build-only dependencies of this benchmark: it is left out of
 // the build when their headers aren't found.
+//
+// Figures: since every value keeps the columns of its spots beside their lines (for the messages
+// that name a line and a column), a parse of this text takes 27.7 million instructions against
+// 26.3 million before (callgrind, Checked build), about 5% more; by turns on a loaded machine
+// (`taskset -c 0-7`, load 6-8, seven runs each, medians) the two builds' times, 3.2-3.8 ms, differ
+// less than the runs of one build do.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>

@@ -115,57 +115,55 @@ std::string name_list(std::span<const std::string_view> names) {
 }
 
 Error invalid_type(const Value& found, std::string_view expected) {
-  return invalid_type(found_words(found), expected, found.line());
+  return invalid_type(found_words(found), expected, found.spot());
 }
 
-Error invalid_type(std::string_view found, std::string_view expected, std::size_t line) {
+Error invalid_type(std::string_view found, std::string_view expected, Spot at) {
   std::string m = "invalid type: ";
   m += found;
   m += ", expected ";
   m += expected;
-  return Error{std::move(m), line, std::nullopt};
+  return Error{std::move(m), at.line, at.column, std::nullopt};
 }
 
 Error invalid_value(const Value& found, std::string_view expected) {
-  return invalid_value(found_words(found), expected, found.line());
+  return invalid_value(found_words(found), expected, found.spot());
 }
 
-Error invalid_value(std::string_view found, std::string_view expected, std::size_t line) {
+Error invalid_value(std::string_view found, std::string_view expected, Spot at) {
   std::string m = "invalid value: ";
   m += found;
   m += ", expected ";
   m += expected;
-  return Error{std::move(m), line, std::nullopt};
+  return Error{std::move(m), at.line, at.column, std::nullopt};
 }
 
-Error invalid_length(std::size_t n, std::string_view expected, std::size_t line) {
+Error invalid_length(std::size_t n, std::string_view expected, Spot at) {
   std::string m = "invalid length " + std::to_string(n) + ", expected ";
   m += expected;
-  return Error{std::move(m), line, std::nullopt};
+  return Error{std::move(m), at.line, at.column, std::nullopt};
 }
 
-Error missing_field(std::string_view key, std::size_t line) {
-  return Error{"missing field " + backquoted(key), line, std::nullopt};
+Error missing_field(std::string_view key, Spot at) {
+  return Error{"missing field " + backquoted(key), at.line, at.column, std::nullopt};
 }
 
-Error duplicate_field(std::string_view key, std::size_t line) {
-  return Error{"duplicate field " + backquoted(key), line, std::nullopt};
+Error duplicate_field(std::string_view key, Spot at) {
+  return Error{"duplicate field " + backquoted(key), at.line, at.column, std::nullopt};
 }
 
-Error unknown_field(std::string_view key, std::span<const std::string_view> expected,
-                    std::size_t line) {
+Error unknown_field(std::string_view key, std::span<const std::string_view> expected, Spot at) {
   std::string m = "unknown field " + backquoted(key);
   m += expected.empty() ? ", there are no fields" : ", expected " + name_list(expected);
-  return Error{std::move(m), line, std::string(key)};
+  return Error{std::move(m), at.line, at.column, std::string(key)};
 }
 
-Error unknown_variant(std::string_view name, std::span<const std::string_view> expected,
-                      std::size_t line) {
+Error unknown_variant(std::string_view name, std::span<const std::string_view> expected, Spot at) {
   std::string m = "unknown variant " + backquoted(name);
   m += expected.empty() ? ", there are no variants" : ", expected " + name_list(expected);
-  return Error{std::move(m), line, std::nullopt};
+  return Error{std::move(m), at.line, at.column, std::nullopt};
 }
 
-Error custom(std::string message) { return Error{std::move(message), 0, std::nullopt}; }
+Error custom(std::string message) { return Error{std::move(message), 0, 0, std::nullopt}; }
 
 }  // namespace json

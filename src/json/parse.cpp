@@ -189,7 +189,7 @@ public:
     Value root;
     if (!value(Place{&root}, 0)) return std::unexpected(std::move(*error_));
     skip_space();
-    root.set_lines(root.line(), root.end_line(), line_);
+    root.set_after(here());
     if (pos_ != s_.size()) {
       fail("trailing characters");
       return std::unexpected(std::move(*error_));
@@ -210,8 +210,23 @@ private:
   };
 
   bool fail(std::string message) {
-    error_ = ParseError{ParseError::Kind::Syntax, line_, "", std::move(message)};
+    const Spot at = here();
+    error_ = ParseError{ParseError::Kind::Syntax, at.line, at.column, "", std::move(message)};
     return false;
+  }
+
+  // Where the reader stands: the column counts the characters since the last line feed, a
+  // character of several bytes once.
+  Spot here() const {
+    return Spot{static_cast<std::uint32_t>(line_),
+                static_cast<std::uint32_t>(pos_ - line_start_ - wide_ + 1)};
+  }
+
+  // A line feed at pos_ - 1 has just been passed.
+  void new_line() {
+    ++line_;
+    line_start_ = pos_;
+    wide_ = 0;
   }
 
   bool at_end() const { return pos_ >= s_.size(); }
@@ -228,6 +243,8 @@ private:
       } else if (c == '\n') {
         ++p;
         ++line_;
+        line_start_ = static_cast<std::size_t>(p - s_.data());
+        wide_ = 0;
       } else if (c == '\t' || c == '\r') {
         ++p;
       } else {
@@ -241,7 +258,7 @@ private:
   // `depth` counts the lists and objects around it.
   bool value(Place at, std::size_t depth) {
     if (at_end()) return fail("end of text where a value should stand");
-    const std::size_t start = line_;
+    const Spot start = here();
     switch (peek()) {
     case '{': return object(at, depth + 1);
     case '[': return array(at, depth + 1);
@@ -266,7 +283,9 @@ private:
       }
       return fail("expected a value");
     }
-    at.get().set_lines(start, line_, line_);
+    // A value other than a list or an object never spans a line, so it ends one character back.
+    const Spot after = here();
+    at.get().set_spots(start, Spot{after.line, after.column - 1}, after);
     return true;
   }
 
@@ -286,11 +305,13 @@ private:
   // grows step by step, and each entry moves once.
   bool array(Place at, std::size_t depth) {
     if (!nest_check(depth)) return false;
-    const std::size_t start = line_;
+    const Spot start = here();
     const std::size_t base = items_.size();
     ++pos_;  // [
     skip_space();
+    Spot close;
     if (!at_end() && peek() == ']') {
+      close = here();
       ++pos_;
     } else {
       while (true) {
@@ -299,14 +320,14 @@ private:
         items_.emplace_back();
         if (!value(Place{nullptr, &items_, nullptr, i}, depth)) return false;
         skip_space();
-        Value& item = items_[i];
-        item.set_lines(item.line(), item.end_line(), line_);
+        items_[i].set_after(here());
         if (at_end()) return fail("end of text inside a list");
         if (peek() == ',') {
           ++pos_;
           continue;
         }
         if (peek() == ']') {
+          close = here();
           ++pos_;
           break;
         }
@@ -318,18 +339,20 @@ private:
     detail::Reader::array_in(out).assign(std::make_move_iterator(first),
                                          std::make_move_iterator(items_.end()));
     items_.erase(first, items_.end());
-    out.set_lines(start, line_, line_);
+    out.set_spots(start, close, here());
     return true;
   }
 
   bool object(Place at, std::size_t depth) {
     if (!nest_check(depth)) return false;
-    const std::size_t start = line_;
+    const Spot start = here();
     const std::size_t base = members_.size();
     ++pos_;  // {
     std::optional<std::unordered_set<std::size_t, KeyIndex, KeyIndex>> index;
     skip_space();
+    Spot close;
     if (!at_end() && peek() == '}') {
+      close = here();
       ++pos_;
     } else {
       while (true) {
@@ -356,22 +379,26 @@ private:
           }
           if (auto it = index->find(std::string_view(key)); it != index->end()) earlier = *it;
         }
+        const Spot key_end = here();
         if (earlier != i && keys_ == Keys::Strict) {
-          error_ = ParseError{ParseError::Kind::Twice, line_, key, "written twice: " + key};
+          error_ = ParseError{ParseError::Kind::Twice, key_end.line, key_end.column, key,
+                              "written twice: " + key};
           return false;
         }
-        members_[i].key_line = static_cast<std::uint32_t>(line_);
+        members_[i].key_line = key_end.line;
+        members_[i].key_column = key_end.column;
         if (at_end() || peek() != ':') return fail("expected : after a key");
         ++pos_;
         skip_space();
         if (!value(Place{nullptr, nullptr, &members_, i}, depth)) return false;
         skip_space();
         Value& item = members_[i].value;
-        item.set_lines(item.line(), item.end_line(), line_);
+        item.set_after(here());
         if (earlier != i) {
           // Lenient reading: the later value counts, in the place of the first.
           members_[earlier].value = std::move(item);
           members_[earlier].key_line = members_[i].key_line;
+          members_[earlier].key_column = members_[i].key_column;
           members_.pop_back();
         } else if (index) {
           index->insert(i);
@@ -382,6 +409,7 @@ private:
           continue;
         }
         if (peek() == '}') {
+          close = here();
           ++pos_;
           break;
         }
@@ -393,7 +421,7 @@ private:
     detail::Reader::members_in(out).assign(std::make_move_iterator(first),
                                            std::make_move_iterator(members_.end()));
     members_.erase(first, members_.end());
-    out.set_lines(start, line_, line_);
+    out.set_spots(start, close, here());
     return true;
   }
 
@@ -427,7 +455,10 @@ private:
         return true;
       }
       if (c < 0x20) {
-        if (c == '\n') ++line_;
+        if (c == '\n') {
+          ++pos_;
+          new_line();
+        }
         return fail("control character inside a string");
       }
       if (c >= 0x80) {
@@ -435,6 +466,7 @@ private:
         if (n == 0) return fail("text that isn't UTF-8");
         out.append(s_.data() + pos_, n);
         pos_ += n;
+        wide_ += n - 1;
         continue;
       }
       // A backslash.
@@ -467,7 +499,7 @@ private:
         break;
       }
       default:
-        if (e == '\n') ++line_;
+        if (e == '\n') new_line();
         return fail("bad escape");
       }
     }
@@ -575,6 +607,8 @@ private:
   Keys keys_;
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
+  std::size_t line_start_ = 0;  // where the current line starts
+  std::size_t wide_ = 0;        // bytes past the first of each character on it before pos_
   std::optional<ParseError> error_;
   std::vector<Value> items_;     // entries of the lists being read, the innermost last
   std::vector<Member> members_;  // members of the objects being read, the innermost last

@@ -72,6 +72,29 @@ TEST(Parse, RefusesWhatIsNotStandardJsonOnTheLineWhereReadingStopped) {
   }
 }
 
+// A column counts the characters since the line's start: one of several bytes, or a tab, once.
+TEST(Parse, PlacesAFaultOnItsColumn) {
+  const struct {
+    const char* name;
+    std::string text;
+    json::Spot at;
+  } cases[] = {
+      {"on the first line", "[1 2]", {1, 4}},
+      {"back at 1 after a line feed", "{\n  \"a\": 1,\n}", {3, 1}},
+      {"after characters of several bytes", "[\"\xc3\xa9\xe2\x82\xac\", x]", {1, 8}},
+      {"after a tab", "[\t1 2]", {1, 5}},
+      {"a raw line feed inside a string", "\"a\nb\"", {2, 1}},
+      {"end of text", "[1,\n  2", {2, 4}},
+      {"a key written twice: at its colon", "{\"a\": 1,\n \"a\"  : 2}", {2, 7}},
+  };
+  for (const auto& c : cases) {
+    auto r = json::parse(c.text);
+    ASSERT_FALSE(r.has_value()) << c.name;
+    EXPECT_EQ(r.error().line, c.at.line) << c.name;
+    EXPECT_EQ(r.error().column, c.at.column) << c.name;
+  }
+}
+
 TEST(Parse, AcceptsStandardJson) {
   const char* texts[] = {
       "0",
@@ -233,7 +256,7 @@ TEST(Parse, ClassesNumbersAtThe64BitEdges) {
   EXPECT_FALSE(json::parse("1e99999999999999999999").has_value());
 }
 
-TEST(Parse, AnnotatesValuesWithTheirLines) {
+TEST(Parse, AnnotatesValuesWithTheirLinesAndColumns) {
   auto v = json::parse("{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\"\n  : true\n}\n");
   ASSERT_TRUE(v.has_value());
   const json::Object& o = v->as_object();
@@ -249,6 +272,21 @@ TEST(Parse, AnnotatesValuesWithTheirLines) {
   EXPECT_EQ(a.as_array()[1].after_line(), 5u);  // the closing bracket
   EXPECT_EQ(o[1].key_line, 7u);                 // past the white space before the colon
   EXPECT_EQ(o[1].value.after_line(), 8u);
+
+  using json::Spot;
+  EXPECT_EQ(v->spot(), (Spot{1, 1}));
+  EXPECT_EQ(v->end_spot(), (Spot{8, 1}));
+  EXPECT_EQ(v->after_spot(), (Spot{9, 1}));
+  EXPECT_EQ(o[0].key_spot(), (Spot{2, 6}));
+  EXPECT_EQ(a.spot(), (Spot{2, 8}));
+  EXPECT_EQ(a.end_spot(), (Spot{5, 3}));
+  EXPECT_EQ(a.after_spot(), (Spot{5, 4}));
+  EXPECT_EQ(a.as_array()[1].spot(), (Spot{4, 5}));
+  EXPECT_EQ(a.as_array()[1].end_spot(), (Spot{4, 5}));
+  EXPECT_EQ(a.as_array()[1].after_spot(), (Spot{5, 3}));
+  EXPECT_EQ(o[1].key_spot(), (Spot{7, 3}));
+  EXPECT_EQ(o[1].value.spot(), (Spot{7, 5}));
+  EXPECT_EQ(o[1].value.end_spot(), (Spot{7, 8}));
 }
 
 }  // namespace

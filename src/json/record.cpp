@@ -7,7 +7,9 @@ namespace json {
 namespace detail {
 
 void place(Error& e, const Value& v) {
-  if (e.line == 0) e.line = v.after_line();
+  if (e.line != 0) return;
+  e.line = v.after_spot().line;
+  e.column = v.after_spot().column;
 }
 
 Shape make_shape(std::string_view name, std::vector<FieldInfo> fields, Unknown unknown) {
@@ -45,19 +47,19 @@ Status read_record(const Shape& shape, const Value& v, void* out, const void* se
       while (i < n && shape.fields[i].name != m.key) ++i;
       if (i == n && shape.unknown == Unknown::Skip) {
         for (std::string_view k : skipped) {
-          if (k == m.key) return std::unexpected(duplicate_field(m.key, m.key_line));
+          if (k == m.key) return std::unexpected(duplicate_field(m.key, m.key_spot()));
         }
         skipped.push_back(m.key);
         continue;
       }
-      if (i == n) return std::unexpected(unknown_field(m.key, shape.names, m.key_line));
-      if (seen[i]) return std::unexpected(duplicate_field(m.key, m.key_line));
+      if (i == n) return std::unexpected(unknown_field(m.key, shape.names, m.key_spot()));
+      if (seen[i]) return std::unexpected(duplicate_field(m.key, m.key_spot()));
       seen[i] = true;
       if (Status s = read_field(self, i, m.value, out); !s) return s;
     }
     for (std::size_t i = 0; i < n; ++i) {
       if (!seen[i] && shape.fields[i].presence == Presence::Required) {
-        return std::unexpected(missing_field(shape.fields[i].name, v.end_line()));
+        return std::unexpected(missing_field(shape.fields[i].name, v.end_spot()));
       }
     }
     return {};
@@ -70,11 +72,11 @@ Status read_record(const Shape& shape, const Value& v, void* out, const void* se
       } else if (!shape.fields[i].left_off) {
         // Values with a default may be left off the end; the first one without decides, and
         // the number named is its place in the record.
-        return std::unexpected(invalid_length(i, shape.count_text, v.end_line()));
+        return std::unexpected(invalid_length(i, shape.count_text, v.end_spot()));
       }
     }
     if (a.size() > n) {
-      return std::unexpected(invalid_length(a.size(), "fewer elements in array", a[n].line()));
+      return std::unexpected(invalid_length(a.size(), "fewer elements in array", a[n].spot()));
     }
     return {};
   }
@@ -118,10 +120,10 @@ Status expect_fixed(const Value& v, std::size_t n) {
   const Array& a = v.as_array();
   if (a.size() < n) {
     return std::unexpected(
-        invalid_length(a.size(), "an array of length " + std::to_string(n), v.end_line()));
+        invalid_length(a.size(), "an array of length " + std::to_string(n), v.end_spot()));
   }
   if (a.size() > n) {
-    return std::unexpected(invalid_length(a.size(), "fewer elements in array", a[n].line()));
+    return std::unexpected(invalid_length(a.size(), "fewer elements in array", a[n].spot()));
   }
   return {};
 }
@@ -172,22 +174,22 @@ std::expected<VariantFound, Error> read_variant(const Value& v,
   if (v.is_string()) {
     std::size_t i = lookup(v.as_string());
     if (i == kinds.size())
-      return std::unexpected(unknown_variant(v.as_string(), names(), v.line()));
+      return std::unexpected(unknown_variant(v.as_string(), names(), v.spot()));
     if (kinds[i].has_content) {
       // Found only once the name has been read: placed after the value.
-      return std::unexpected(invalid_type("unit variant", "newtype variant", 0));
+      return std::unexpected(invalid_type("unit variant", "newtype variant", Spot{}));
     }
     return VariantFound{i, nullptr};
   }
   if (v.is_object()) {
     const Object& o = v.as_object();
     if (o.size() != 1) {
-      std::size_t line = o.empty() ? v.line() : o[0].value.after_line();
-      return std::unexpected(invalid_value("map", "map with a single key", line));
+      const Spot at = o.empty() ? v.spot() : o[0].value.after_spot();
+      return std::unexpected(invalid_value("map", "map with a single key", at));
     }
     const Member& m = o[0];
     std::size_t i = lookup(m.key);
-    if (i == kinds.size()) return std::unexpected(unknown_variant(m.key, names(), m.key_line));
+    if (i == kinds.size()) return std::unexpected(unknown_variant(m.key, names(), m.key_spot()));
     if (!kinds[i].has_content) {
       if (!m.value.is_null()) return std::unexpected(invalid_type(m.value, "unit"));
       return VariantFound{i, nullptr};

@@ -1,7 +1,7 @@
 // The record kit: a record lists its fields once, in order, and gets from that one list its
 // reader (from an object of its keys, or from an array of its values in field order), its
 // writer (keys in field order, left out or written by each field's rule) and every message of
-// the family, placed on the line where reading stopped when the value came from text.
+// the family, placed on the line and column where reading stopped when the value came from text.
 //
 // Usage (a record in namespace `shop`; the declarations go in the record's header, the list
 // of fields in its .cpp):
@@ -79,12 +79,12 @@
 // std::array<std::size_t, 2> ("usize", "an array of length 2"); photo and region boxes as
 // std::array<std::uint32_t, 4> ("u32", "an array of length 4").
 //
-// Lines: an error made on a value takes the value's line; the kit places the others (missing
-// field: the closing brace; custom and every other unplaced error: the line of the first token
-// after the value, that is its comma or the closing bracket after it). An unknown key is on the
-// line where the reader stood after the key (past white space before its colon); an array too
-// short on its closing bracket, too long on its first extra entry. Values built in code carry
-// line 0 and so do their errors.
+// Places (a line and a column): an error made on a value takes the value's start; the kit
+// places the others (missing field: the closing brace; custom and every other unplaced error:
+// the first token after the value, that is its comma or the closing bracket after it). An
+// unknown key is where the reader stood after the key (past white space before its colon); an
+// array too short on its closing bracket, too long on its first extra entry. Values built in
+// code carry line 0 and so do their errors.
 //
 // To place a conversion failure in a text, write the value with json::write_pretty, read that
 // text with json::parse and convert it again: the error then carries the line of the pretty
@@ -143,7 +143,7 @@ concept OwnForm = requires(const Value& v, const T& x) {
 
 namespace detail {
 
-// Gives an unplaced error the line after the value it was reading.
+// Gives an unplaced error the spot after the value it was reading.
 void place(Error& e, const Value& v);
 
 }  // namespace detail

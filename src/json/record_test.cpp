@@ -223,14 +223,14 @@ TEST(RecordKit, NameListsReadAsTheFamilyWritesThem) {
   const std::string_view one[] = {"a"};
   const std::string_view two[] = {"a", "b"};
   const std::string_view three[] = {"a", "b", "c"};
-  EXPECT_EQ(json::unknown_field("k", one, 0).message, "unknown field `k`, expected `a`");
-  EXPECT_EQ(json::unknown_field("k", two, 0).message, "unknown field `k`, expected `a` or `b`");
-  EXPECT_EQ(json::unknown_field("k", three, 0).message,
+  EXPECT_EQ(json::unknown_field("k", one, {}).message, "unknown field `k`, expected `a`");
+  EXPECT_EQ(json::unknown_field("k", two, {}).message, "unknown field `k`, expected `a` or `b`");
+  EXPECT_EQ(json::unknown_field("k", three, {}).message,
             "unknown field `k`, expected one of `a`, `b`, `c`");
-  EXPECT_EQ(json::unknown_field("k", {}, 0).message, "unknown field `k`, there are no fields");
-  EXPECT_EQ(json::unknown_variant("k", three, 0).message,
+  EXPECT_EQ(json::unknown_field("k", {}, {}).message, "unknown field `k`, there are no fields");
+  EXPECT_EQ(json::unknown_variant("k", three, {}).message,
             "unknown variant `k`, expected one of `a`, `b`, `c`");
-  EXPECT_EQ(json::unknown_variant("k", {}, 0).message,
+  EXPECT_EQ(json::unknown_variant("k", {}, {}).message,
             "unknown variant `k`, there are no variants");
   EXPECT_EQ(refusal_of<sheet::Nothing>(R"({"a": 1})").message,
             "unknown field `a`, there are no fields");
@@ -445,45 +445,47 @@ struct Placed {
   std::string text;
   std::string message;
   std::size_t line;
+  std::size_t column;
 };
 
-TEST(RecordKit, PlacesEachRefusalOnTheLineItsRuleNames) {
+TEST(RecordKit, PlacesEachRefusalOnTheLineAndColumnItsRuleNames) {
   const Placed cases[] = {
       {"unknown key: its line", "{\n  \"wall\": [],\n  \"colour\": 1\n}",
        "unknown field `colour`, expected one of `wall`, `width`, `double`, `day`, `steps`, "
        "`ends`, `sill`, `floor`, `yours`",
-       3},
+       3, 11},
       {"wrong kind: the value's line", "{\n  \"wall\": [],\n  \"width\": 5,\n  \"yours\": true\n}",
-       "invalid type: integer `5`, expected a string", 3},
+       "invalid type: integer `5`, expected a string", 3, 12},
       {"number too wide: the value's line", "{\n  \"wall\": [\n    -1\n  ]\n}",
-       "invalid value: integer `-1`, expected usize", 3},
-      {"missing key: the closing brace", "{\n  \"width\": null\n\n}", "missing field `wall`", 4},
+       "invalid value: integer `-1`, expected usize", 3, 5},
+      {"missing key: the closing brace", "{\n  \"width\": null\n\n}", "missing field `wall`", 4, 1},
       {"own rule, comma follows: the comma's line",
        "{\n  \"wall\": [],\n  \"day\": 1,\n  \"steps\": 1\n}",
-       "a day's number is a whole number from 2, not 1", 3},
+       "a day's number is a whole number from 2, not 1", 3, 11},
       {"own rule on the last key: the closing brace", "{\n  \"wall\": [],\n  \"day\": 1\n}",
-       "a day's number is a whole number from 2, not 1", 4},
+       "a day's number is a whole number from 2, not 1", 4, 1},
       {"own rule, value read as i64 first: the value's line",
        "{\n  \"wall\": [],\n  \"day\": 2.5\n}", "invalid type: floating point `2.5`, expected i64",
-       3},
+       3, 10},
       {"unknown variant: its line", "{\n  \"wall\": [],\n  \"sill\": \"stone\"\n}",
-       "unknown variant `stone`, expected one of `none`, `wood`, `other`", 3},
+       "unknown variant `stone`, expected one of `none`, `wood`, `other`", 3, 11},
       {"unknown variant as a key: the key's line",
        "{\n  \"wall\": [],\n  \"sill\": {\n    \"stone\": null\n  }\n}",
-       "unknown variant `stone`, expected one of `none`, `wood`, `other`", 4},
+       "unknown variant `stone`, expected one of `none`, `wood`, `other`", 4, 12},
       {"data kind by its bare name: after the value",
        "{\n  \"wall\": [],\n  \"sill\": \"other\"\n}",
-       "invalid type: unit variant, expected newtype variant", 4},
+       "invalid type: unit variant, expected newtype variant", 4, 1},
       {"short fixed array: its closing bracket", "{\n  \"wall\": [],\n  \"ends\": [\n    1\n  ]\n}",
-       "invalid length 1, expected an array of length 2", 5},
+       "invalid length 1, expected an array of length 2", 5, 3},
       {"long fixed array: the first extra entry",
        "{\n  \"wall\": [],\n  \"ends\": [\n    1,\n    2,\n    3\n  ]\n}",
-       "invalid length 3, expected fewer elements in array", 6},
+       "invalid length 3, expected fewer elements in array", 6, 5},
   };
   for (const Placed& c : cases) {
     json::Error e = refusal_of<sheet::Opening>(c.text);
     EXPECT_EQ(e.message, c.message) << c.name;
     EXPECT_EQ(e.line, c.line) << c.name;
+    EXPECT_EQ(e.column, c.column) << c.name;
   }
 }
 

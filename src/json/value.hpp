@@ -2,9 +2,10 @@
 // class it was written in (unsigned 64-bit, signed 64-bit or double), a text, a list, or an
 // object whose keys keep the order they were read or added in.
 //
-// A value read from text also remembers a few line numbers (where it starts, where it ends and
-// where the next token after it stands) so that the record readers can say on which line they
-// stopped; values built in code carry line 0, "nowhere". Lines never take part in equality.
+// A value read from text also remembers a few spots, each a line and a column (where it starts,
+// where it ends and where the next token after it stands) so that the record readers can say
+// where they stopped; values built in code stand at line 0, "nowhere". Spots never take part in
+// equality.
 //
 // A double read from a number whose value it can't hold (more digits than a double keeps, a
 // whole number past 64 bits) also keeps the number's text, so that writing it gives the
@@ -21,6 +22,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "json/spot.hpp"
 
 namespace json {
 
@@ -131,18 +134,22 @@ public:
   const Object& as_object() const;
   Object& as_object();
 
-  // Lines counted from 1 in the text the value was read from; 0 for a value built in code.
-  // line: where the value starts. end_line: where it ends (a list's or object's closing
-  // bracket). after_line: where the next token after it stands (a comma, a closing bracket,
-  // or the end of the text).
-  std::size_t line() const { return line_; }
-  std::size_t end_line() const { return end_line_; }
-  std::size_t after_line() const { return after_line_; }
-  void set_lines(std::size_t line, std::size_t end_line, std::size_t after_line) {
-    line_ = static_cast<std::uint32_t>(line);
-    end_line_ = static_cast<std::uint32_t>(end_line);
-    after_line_ = static_cast<std::uint32_t>(after_line);
+  // Spots in the text the value was read from; line 0 for a value built in code.
+  // spot: where the value starts. end_spot: its last character (a list's or object's closing
+  // bracket). after_spot: where the next token after it stands (a comma, a closing bracket, or
+  // the end of the text).
+  Spot spot() const { return start_; }
+  Spot end_spot() const { return end_; }
+  Spot after_spot() const { return after_; }
+  std::size_t line() const { return start_.line; }
+  std::size_t end_line() const { return end_.line; }
+  std::size_t after_line() const { return after_.line; }
+  void set_spots(Spot start, Spot end, Spot after) {
+    start_ = start;
+    end_ = end;
+    after_ = after;
   }
+  void set_after(Spot after) { after_ = after; }
 
   // Structural equality: objects hold the same keys with equal values, in any order; lists
   // element by element; numbers by class and value, so 1 and 1.0 differ.
@@ -165,9 +172,9 @@ private:
   std::variant<std::monostate, bool, std::uint64_t, std::int64_t, Decimal, std::string, Array,
                Object>
       data_;
-  std::uint32_t line_ = 0;
-  std::uint32_t end_line_ = 0;
-  std::uint32_t after_line_ = 0;
+  Spot start_;
+  Spot end_;
+  Spot after_;
 };
 
 bool identical(const Value& a, const Value& b);
@@ -175,9 +182,12 @@ bool identical(const Value& a, const Value& b);
 struct Member {
   std::string key;
   Value value;
-  // The line on which the reader stood after the key (past white space before its colon);
-  // 0 for a member built in code.
+  // The line and column at which the reader stood after the key (past white space before its
+  // colon); 0 for a member built in code.
   std::uint32_t key_line = 0;
+  std::uint32_t key_column = 0;
+
+  Spot key_spot() const { return Spot{key_line, key_column}; }
 };
 
 inline Object::Object() = default;

@@ -57,41 +57,42 @@ TEST(PaperLook, TheEmbeddedTokensGiveTheNineStyles) {
   EXPECT_TRUE(load_text(tokens_with("")).has_value());
 }
 
-TEST(PaperLook, TokenFaultsNameTheFaultAndItsLine) {
+TEST(PaperLook, TokenFaultsNameTheFaultItsLineAndColumn) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", "tokens.json: end of text where a value should stand at line 1"},
-      {"{\"type\": {\"groups\": []}} x", "tokens.json: trailing characters at line 1"},
-      {"{}", "tokens.json: missing field `type` at line 1"},
-      {"{\"type\": {}}", "tokens.json: missing field `groups` at line 1"},
-      {"{\"type\": {\"groups\": [{}]}}", "tokens.json: missing field `styles` at line 1"},
+      {"", "tokens.json: end of text where a value should stand at line 1 column 1"},
+      {"{\"type\": {\"groups\": []}} x", "tokens.json: trailing characters at line 1 column 26"},
+      {"{}", "tokens.json: missing field `type` at line 1 column 2"},
+      {"{\"type\": {}}", "tokens.json: missing field `groups` at line 1 column 11"},
+      {"{\"type\": {\"groups\": [{}]}}", "tokens.json: missing field `styles` at line 1 column 23"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"fontSize\": \"1px\", \"fontWeight\": 1}]}]}}",
-       "tokens.json: missing field `name` at line 1"},
+       "tokens.json: missing field `name` at line 1 column 69"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"name\": \"a\", \"fontWeight\": 1}]}]}}",
-       "tokens.json: missing field `fontSize` at line 1"},
+       "tokens.json: missing field `fontSize` at line 1 column 63"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"name\": \"a\", \"fontSize\": \"1px\"}]}]}}",
-       "tokens.json: missing field `fontWeight` at line 1"},
+       "tokens.json: missing field `fontWeight` at line 1 column 65"},
       {"{\"type\": {\"groups\": []}, \"type\": {\"groups\": []}}",
-       "tokens.json: duplicate field `type` at line 1"},
+       "tokens.json: duplicate field `type` at line 1 column 32"},
       {"{\"type\": 5}",
-       "tokens.json: invalid type: integer `5`, expected struct TypeTable at line 1"},
+       "tokens.json: invalid type: integer `5`, expected struct TypeTable at line 1 column 10"},
       {"{\"type\": []}",
-       "tokens.json: invalid length 0, expected struct TypeTable with 1 elements at line 1"},
+       "tokens.json: invalid length 0, expected struct TypeTable with 1 elements at line 1 column "
+       "11"},
       {"{\"type\": 5}",
-       "tokens.json: invalid type: integer `5`, expected struct TypeTable at line 1"},
+       "tokens.json: invalid type: integer `5`, expected struct TypeTable at line 1 column 10"},
       {"{\"type\": {\"groups\": {}}}",
-       "tokens.json: invalid type: map, expected a sequence at line 1"},
+       "tokens.json: invalid type: map, expected a sequence at line 1 column 21"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"name\": \"a\", \"fontSize\": \"1px\",\n"
        "\"fontWeight\": -1}]}]}}",
-       "tokens.json: invalid value: integer `-1`, expected u16 at line 2"},
+       "tokens.json: invalid value: integer `-1`, expected u16 at line 2 column 15"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"name\": \"a\", \"fontSize\": \"1px\",\n"
        "\"fontWeight\": 400.0}]}]}}",
-       "tokens.json: invalid type: floating point `400.0`, expected u16 at line 2"},
+       "tokens.json: invalid type: floating point `400.0`, expected u16 at line 2 column 15"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"name\": \"a\", \"fontSize\": \"1px\",\n"
        "\"fontWeight\": 65536}]}]}}",
-       "tokens.json: invalid value: integer `65536`, expected u16 at line 2"},
+       "tokens.json: invalid value: integer `65536`, expected u16 at line 2 column 15"},
       {"{\"type\": {\"groups\": [{\"styles\": [{\"name\": \"a\", \"fontSize\": 13,\n"
        "\"fontWeight\": 400}]}]}}",
-       "tokens.json: invalid type: integer `13`, expected a string at line 1"},
+       "tokens.json: invalid type: integer `13`, expected a string at line 1 column 60"},
   };
   for (const auto& [text, message] : cases) {
     const std::expected<Look, std::string> look = load_text(text);

@@ -47,16 +47,18 @@ std::expected<json::Value, std::string> parse_tokens(std::string_view text) {
   std::expected<json::Value, json::ParseError> v = json::parse(text);
   if (!v) {
     // A key given twice is a fault of the record it stands in, named as the record kit names it.
-    const std::string what = v.error().kind == json::ParseError::Kind::Twice
-                                 ? json::duplicate_field(v.error().key, v.error().line).message
-                                 : v.error().message;
-    return std::unexpected(fmt::format("tokens.json: {} at line {}", what, v.error().line));
+    const json::ParseError& e = v.error();
+    const std::string what = e.kind == json::ParseError::Kind::Twice
+                                 ? json::duplicate_field(e.key, json::Spot{}).message
+                                 : e.message;
+    return std::unexpected(
+        fmt::format("tokens.json: {} at line {} column {}", what, e.line, e.column));
   }
   return std::move(*v);
 }
 
 std::string tokens_fault(const json::Error& e) {
-  return fmt::format("tokens.json: {} at line {}", e.message, e.line);
+  return fmt::format("tokens.json: {} at line {} column {}", e.message, e.line, e.column);
 }
 
 std::expected<TokenFile, std::string> read_tokens(std::string_view text) {

@@ -46,12 +46,14 @@ const json::Fields<TypeTable>& json_fields(json::Tag<TypeTable>);
 const json::Fields<TokenFile>& json_fields(json::Tag<TokenFile>);
 
 // The token text parsed strictly (a key twice or text after the document refused), or
-// "tokens.json: " and the parser's fault with its line; shared by every reader of the tokens.
+// "tokens.json: " and the parser's fault with its line and column; shared by every reader of
+// the tokens.
 std::expected<json::Value, std::string> parse_tokens(std::string_view text);
-// "tokens.json: " and a record fault with its line.
+// "tokens.json: " and a record fault with its line and column.
 std::string tokens_fault(const json::Error& e);
 
-// The token text read as a TokenFile, or "tokens.json: " and the reader's fault with its line.
+// The token text read as a TokenFile, or "tokens.json: " and the reader's fault with its line
+// and column.
 std::expected<TokenFile, std::string> read_tokens(std::string_view text);
 
 // Reads styles by name from one token file, gathering the names that failed.
