@@ -9,6 +9,7 @@
 #include "job/job.hpp"
 #include "plan/build.hpp"
 #include "plan/draw/draw_walls.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "solve/solve.hpp"
 
@@ -308,6 +309,34 @@ TEST(FitPlan, AnEmptyPlanFitsTheDefaultSheet) {
   // The sheet's middle (2304, -1536) at the canvas's middle, 10 points up for the legend.
   EXPECT_EQ(c.offset.x, 421.0f - c.scale * 2304.0f);
   EXPECT_EQ(c.offset.y, 340.0f - c.scale * -1536.0f - 10.0f);
+}
+
+// A crowded number stands at the placer's fallback spot and isn't drawn: the fit makes room only
+// for the numbers and "0"s the canvas draws.
+TEST(FitPlan, MakesRoomOnlyForTheNumbersItDraws) {
+  const auto zero = [](plan::View centre, std::pair<std::int64_t, std::int64_t> half,
+                       bool crowded) {
+    plan::marks::ZeroSpot z;
+    plan::draw::Label label;
+    label.text = "0";
+    label.centre = centre;
+    label.half = half;
+    z.label = plan::draw::Item::Text{label};
+    z.crowded = crowded;
+    return z;
+  };
+  plan::marks::Marks marks;
+  marks.marks.push_back({.mark = {0, 0}, .centre = {100, 100}, .half = {10, 5}});
+  marks.marks.push_back(
+      {.mark = {0, 1}, .centre = {5000, -5000}, .half = {10, 5}, .crowded = true});
+  marks.zeros.push_back(zero({0, 200}, {4, 6}, false));
+  marks.zeros.push_back(zero({-9000, 9000}, {4, 6}, true));
+  EXPECT_EQ(drawn_marks_box(marks), (std::pair<plan::View, plan::View>{{-4, 95}, {110, 206}}));
+
+  marks.marks.erase(marks.marks.begin());
+  marks.zeros.erase(marks.zeros.begin());
+  EXPECT_EQ(drawn_marks_box(marks), std::nullopt) << "only crowded ones: nothing drawn";
+  EXPECT_EQ(drawn_marks_box({}), std::nullopt);
 }
 
 TEST(FitPlan, AFitStandsAtFifteenSixteenthsOfTheLast) {

@@ -44,11 +44,8 @@ Bounds drawn_bounds(const plan::Plan& plan, plan::draw::Measure measure, Fractio
   Bounds b = extent;
   if (const auto box = drawing.bounds()) b.take(box->first, box->second);
   if (!numbers) {
-    const plan::marks::Marks marks = plan::marks::place_marks(plan, drawing, measure);
-    for (const plan::marks::MarkSpot& m : marks.marks) b.take_box(m.centre, m.half);
-    for (const plan::marks::ZeroSpot& z : marks.zeros)
-      if (const auto* text = std::get_if<plan::draw::Item::Text>(&z.label.what))
-        b.take_box(text->label.centre, text->label.half);
+    if (const auto box = drawn_marks_box(plan::marks::place_marks(plan, drawing, measure)))
+      b.take(box->first, box->second);
   }
   return b;
 }
@@ -76,6 +73,23 @@ bool smaller(Fraction a, Fraction b) {
 }
 
 }  // namespace
+
+std::optional<std::pair<plan::View, plan::View>> drawn_marks_box(const plan::marks::Marks& marks) {
+  std::optional<Bounds> b;
+  const auto take = [&](plan::View centre, std::pair<std::int64_t, std::int64_t> half) {
+    if (!b) b = Bounds{centre, centre};
+    b->take_box(centre, half);
+  };
+  for (const plan::marks::MarkSpot& m : marks.marks)
+    if (!m.crowded) take(m.centre, m.half);
+  for (const plan::marks::ZeroSpot& z : marks.zeros) {
+    if (z.crowded) continue;
+    if (const auto* text = std::get_if<plan::draw::Item::Text>(&z.label.what))
+      take(text->label.centre, text->label.half);
+  }
+  if (!b) return std::nullopt;
+  return std::pair{b->least, b->greatest};
+}
 
 // 16·a.n·b.d ≥ 15·b.n·a.d, whose products times 16 may pass 2^128: compared as
 // (b.n·a.d) − (a.n·b.d) ≤ (b.n·a.d) / 16, which for whole numbers is the same.

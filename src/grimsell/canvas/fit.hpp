@@ -22,6 +22,9 @@ struct Plan;
 namespace plan::draw {
 class WallsDrawn;
 }
+namespace plan::marks {
+struct Marks;
+}
 
 namespace grimsell {
 
@@ -37,6 +40,11 @@ struct PlanFit {
 PlanFit fit_plan(const plan::Plan& plan, plan::draw::Measure measure, std::int64_t width,
                  std::int64_t height, std::span<const app::grid::Box> extra, bool numbers,
                  plan::draw::WallsDrawn* walls = nullptr);
+
+// The box (least, greatest corner) over the placed running numbers and "0"s that the canvas
+// draws, which a fit makes room for; none when it draws none. A crowded one stands at the
+// placer's fallback spot and isn't drawn, so it takes no room.
+std::optional<std::pair<plan::View, plan::View>> drawn_marks_box(const plan::marks::Marks& marks);
 
 // Whether a fit with the symbols stands: its zoom is at least 15/16 of the last fit's, compared
 // exactly. Both fractions have positive parts, as fits give them.
