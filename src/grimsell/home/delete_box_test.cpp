@@ -17,8 +17,10 @@
 namespace grimsell::shell {
 namespace {
 
+using testing::embedded;
 using testing::enter_key;
 using testing::escape_key;
+using testing::filled_behind;
 using testing::pad_key;
 
 // The samples copied into the jobs folder, each under its own name.
@@ -221,6 +223,50 @@ TEST_F(DeleteBox, OnlyTheJobsOwnFilesGoNotThoseOfAJobNamedLikeIt) {
   EXPECT_EQ(shell->message, fmt::format("{} moved to the Trash.", title));
   EXPECT_FALSE(shell->bin_note);
   for (const app::jobs::JobRow& row : shell->rows) EXPECT_NE(row.path, main);
+}
+
+// The note of a job moved to the Trash shows in the look of something done; a failed move, or any
+// sentence written over the note later, in the warning's.
+TEST_F(DeleteBox, TheNoteOfAMoveLooksDoneAndAFailureLooksLikeAWarning) {
+  const fs::path main = job("2026-10-02_main-floor");
+  const std::string title = row_of(main).title;
+  const app::theme::Palette& p = embedded().light;
+  struct Case {
+    const char* name;
+    std::size_t keep_first;
+    std::optional<std::string> said_after;  // a sentence the home screen is told after the move
+    std::string note;
+    bool done;
+  };
+  const Case cases[] = {
+      {"moved", 0, std::nullopt, title + " moved to the Trash.", true},
+      {"nothing moved", 9, std::nullopt,
+       "Couldn't move " + title +
+           " to the Trash: some of its files stayed where they were. "
+           "Nothing was deleted.",
+       false},
+      {"moved, then a problem said", 0, "The folder didn't open (gone). It's /x",
+       "The folder didn't open (gone). It's /x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    keep_first = c.keep_first;
+    draw = [this] { shell->delete_confirm(); };
+    ask(main);
+    click("Delete");
+    if (c.said_after) shell->say(*c.said_after, true);
+    shell->bin_note.reset();
+    draw = [this] { shell->ui(); };
+    frame();
+    frame();
+    const ui::Drawn* note = find(c.note);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(filled_behind(*note, p.ok_bg), c.done);
+    EXPECT_EQ(filled_behind(*note, p.warn_bg), !c.done);
+    for (const fs::directory_entry& e : fs::directory_iterator(root / "bin"))
+      fs::rename(e.path(), jobs() / e.path().filename());
+    shell->list();
+  }
 }
 
 TEST_F(DeleteBox, ThePickMovesToTheNextShownJobElseThePrevious) {

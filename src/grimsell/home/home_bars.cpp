@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace grimsell::shell {
 
@@ -168,10 +169,20 @@ HomeBodyAsks HomeScreen::home_body(std::int32_t step) {
   std::optional<std::string> first = folder_missing ? folder_problem : std::nullopt;
   std::optional<std::string> second = message;
   if (first && second && *first == *second) second.reset();
+  // Something done has a card of its own, after the folder's warning when there is one; a missing
+  // folder with no sentence of its own keeps Change folder after the note in the warning.
+  std::optional<std::string> done;
+  if (second && message_done && (first || !folder_missing))
+    done = std::exchange(second, std::nullopt);
   if (first || second) {
     home_bars_gap(kit, look.space_4);
     const ui::Inset inset(margin, margin);
     if (folder_card(kit, first, second, folder_missing)) pick_jobs_folder = true;
+  }
+  if (done) {
+    home_bars_gap(kit, first ? look.space_2 : look.space_4);
+    const ui::Inset inset(margin, margin);
+    done_note(kit, *done);
   }
   if (rows.empty()) {
     home_bars_gap(kit, look.space_6);

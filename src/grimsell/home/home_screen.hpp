@@ -59,6 +59,7 @@ struct HomeScreen {
   app::shop::TextSize text_size = app::shop::TextSize::Normal;
   const std::optional<std::string>& update_offer;
   bool updates_allowed = true;
+  bool message_done = false;  // the message tells of something done, not of a problem
 
   // The rows the search finds, in the order the list shows them.
   std::vector<const app::jobs::JobRow*> shown() const;

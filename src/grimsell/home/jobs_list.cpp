@@ -371,6 +371,10 @@ bool folder_card(const controls::Kit& kit, const std::optional<std::string>& fir
   return pressed;
 }
 
+void done_note(const controls::Kit& kit, std::string_view words) {
+  done_card(kit, [&] { card_words(kit, kit.look.type_ramp.body, kit.palette.ok_ink, words); });
+}
+
 bool empty_list(const controls::Kit& kit, bool new_job) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;

@@ -62,6 +62,9 @@ void group_table(const controls::Kit& kit, const GroupTable& table, ListAsks& as
 bool folder_card(const controls::Kit& kit, const std::optional<std::string>& first,
                  const std::optional<std::string>& second, bool folder_missing);
 
+// The card of something done on the home screen: its sentence in the done look.
+void done_note(const controls::Kit& kit, std::string_view words);
+
 // The drop zone of a folder with no jobs, with New job only when `new_job` is allowed. Whether
 // New job was pressed.
 bool empty_list(const controls::Kit& kit, bool new_job);

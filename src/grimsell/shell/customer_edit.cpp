@@ -45,7 +45,7 @@ void Shell::customer_act(CustomerAction action, const fs::path& path,
     return;
   }
   if (!said->saved) return;
-  message = said->renamed.value_or("Customer saved.");
+  say_done(said->renamed.value_or("Customer saved."));
   list();
 }
 

@@ -107,6 +107,20 @@ TEST_F(CustomerEdit, EditFillsTheFormAndDoneWritesTheFileAndRelists) {
   EXPECT_TRUE(fs::exists(jones)) << "the file keeps its path and name";
 }
 
+TEST_F(CustomerEdit, ASavedCustomerIsSaidInTheLookOfSomethingDone) {
+  const fs::path p = jobs() / "2026-11-13_jones.json";
+  put(p, "2026-11-13_jones", "Jones");
+  make_shell();
+  edit_and_done(p, {"Jones", "Ann", "", "", ""});
+  ASSERT_EQ(shell->message, "Customer saved.");
+  frame();
+  frame();
+  const ui::Drawn* note = find("Customer saved.");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(testing::filled_behind(*note, testing::embedded().light.ok_bg));
+  EXPECT_FALSE(testing::filled_behind(*note, testing::embedded().light.warn_bg));
+}
+
 TEST_F(CustomerEdit, CancelAndDoneWithoutAFormWriteNothing) {
   const fs::path p = jobs() / "2026-11-13_jones.json";
   put(p, "2026-11-13_jones", "Jones");

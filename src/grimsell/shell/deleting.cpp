@@ -29,7 +29,8 @@ void delete_now(Shell& shell, const Deleting& asked) {
   const std::expected<app::jobs::Moved, app::jobs::NotMoved> outcome =
       app::jobs::delete_job(asked.path, shell.bin);
   std::string sentence;
-  if (outcome) {
+  const bool moved = outcome.has_value();
+  if (moved) {
     shell.selected = pick_after_delete(shown, asked.path);
     sentence = app::jobs::moved_words(asked.title, *outcome);
   } else {
@@ -42,7 +43,11 @@ void delete_now(Shell& shell, const Deleting& asked) {
       left.push_back(app::paths::name_of(path));
   if (std::optional<BinNote> note = app::jobs::bin_note(sentence, outcome, left))
     shell.bin_note = std::move(*note);
-  shell.message = std::move(sentence);
+  if (moved) {
+    shell.say_done(std::move(sentence));
+  } else {
+    shell.message = std::move(sentence);
+  }
   shell.list();
 }
 

@@ -43,6 +43,11 @@ void Shell::say(std::string sentence, bool failure) {
   }
 }
 
+void Shell::say_done(std::string sentence) {
+  message_done = sentence;
+  message = std::move(sentence);
+}
+
 namespace {
 
 constexpr const char* other_job_words =

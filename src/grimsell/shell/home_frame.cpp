@@ -61,11 +61,13 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
 
 // Lends the home screen's drawing this shell's home fields for one call.
 HomeScreen home_screen(Shell& shell) {
-  return HomeScreen{
+  HomeScreen home{
       shell.look,      shell.installed,        shell.rows,           shell.search,
       shell.selected,  shell.focus_search,     shell.folder_missing, shell.folder_problem,
       shell.message,   shell.pick_jobs_folder, shell.new_form_next,  shell.waiting,
       shell.text_size, shell.update_offer,     shell.updates_allowed};
+  home.message_done = shell.message && *shell.message == shell.message_done;
+  return home;
 }
 
 }  // namespace

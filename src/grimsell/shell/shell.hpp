@@ -240,6 +240,10 @@ public:
   std::string search;
   std::optional<fs::path> selected;
   std::optional<std::string> message;
+  // The home message's sentence when it tells of something done (a job moved to the Trash, a
+  // customer saved), shown in the look of a thing done rather than as a warning. Kept as the
+  // words, so that any other sentence written to the message later reads as a warning.
+  std::string message_done;
   std::optional<std::string> folder_problem;
   bool folder_missing = false;
   // The Trash check of the jobs folder: the folder it was made for and why the Trash can't take
@@ -387,6 +391,8 @@ public:
   // A sentence for the user: the job window's message line when one is shown, else the home
   // screen's.
   void say(std::string sentence, bool failure);
+  // A sentence of something done, on the home message line in the look of a thing done.
+  void say_done(std::string sentence);
 
   // ---- The update check ----
   void start_update_check();

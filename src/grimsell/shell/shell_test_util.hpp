@@ -44,6 +44,22 @@ std::optional<Line> line_of(const Window& v) {
   return Line{*v.message, v.message_failed};
 }
 
+// Whether the last frame drew a fill of `colour` behind the words: a vertex of it just above and
+// left of them, within a card's margin.
+inline bool filled_behind(const ui::Drawn& words, app::theme::Rgba colour) {
+  const ImU32 c = ui::colour_u32(colour);
+  const ImDrawData& data = *ImGui::GetDrawData();
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList& list = *data.CmdLists[i];
+    for (const ImDrawVert& v : list.VtxBuffer) {
+      if (v.col != c) continue;
+      const float left = words.rect.min.x - v.pos.x, up = words.rect.min.y - v.pos.y;
+      if (left >= 0.0f && left <= 40.0f && up >= 0.0f && up <= 40.0f) return true;
+    }
+  }
+  return false;
+}
+
 // The look built into the program.
 inline const app::theme::Look& embedded() {
   static const app::theme::Look look = app::theme::Look::load().value();

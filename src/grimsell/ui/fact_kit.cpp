@@ -198,24 +198,44 @@ void card_end(const controls::Kit& kit, const CardFrame& frame) {
   fact_kit_card_done(box);
 }
 
-void warn_card_begin(const controls::Kit& kit) {
+namespace {
+
+// A card whose body leaves room for a bar down its left edge.
+void barred_card_begin(const controls::Kit& kit) {
   const float m = card_margin(kit.palette.stroke_rule);
   fact_kit_card_open(kit, m + 3.0f, m, m, m);
 }
 
-void warn_card_end(const controls::Kit& kit) {
+// Closes a barred card: the fill, the ring when there is one, and over them the bar.
+void barred_card_end(const controls::Kit& kit, app::theme::Rgba fill, const app::theme::Rgba* ring,
+                     app::theme::Rgba bar) {
   const ImRect box = fact_kit_card_close();
   ImDrawList& list = *ImGui::GetWindowDrawList();
   const app::theme::Palette& p = kit.palette;
   const float radius = fact_kit_radius(kit);
-  list.AddRectFilled(box.Min, box.Max, ui::colour_u32(p.warn_bg), radius);
-  if (p.stroke_rule > 0)
-    ui::stroke_inside(list, box.Min, box.Max, ui::colour_u32(p.warn_ring), radius,
+  list.AddRectFilled(box.Min, box.Max, ui::colour_u32(fill), radius);
+  if (ring != nullptr && p.stroke_rule > 0)
+    ui::stroke_inside(list, box.Min, box.Max, ui::colour_u32(*ring), radius,
                       kit.zoom.px(p.stroke_rule));
   fact_kit_card_done(box);
-  // Over the body and the ring: the bar down the left edge.
-  list.AddRectFilled(box.Min, {box.Min.x + kit.zoom.px(3.0f), box.Max.y},
-                     ui::colour_u32(p.warn_bar), radius, ImDrawFlags_RoundCornersLeft);
+  list.AddRectFilled(box.Min, {box.Min.x + kit.zoom.px(3.0f), box.Max.y}, ui::colour_u32(bar),
+                     radius, ImDrawFlags_RoundCornersLeft);
+}
+
+}  // namespace
+
+void warn_card_begin(const controls::Kit& kit) { barred_card_begin(kit); }
+
+void warn_card_end(const controls::Kit& kit) {
+  const app::theme::Palette& p = kit.palette;
+  barred_card_end(kit, p.warn_bg, &p.warn_ring, p.warn_bar);
+}
+
+void done_card_begin(const controls::Kit& kit) { barred_card_begin(kit); }
+
+void done_card_end(const controls::Kit& kit) {
+  const app::theme::Palette& p = kit.palette;
+  barred_card_end(kit, p.ok_bg, nullptr, p.ok_ink);
 }
 
 void section(const controls::Kit& kit, std::string_view title) {

@@ -1,8 +1,8 @@
 // The pieces every Properties card and most side panels are made of: a framed card, a warning
-// card, section headings (with or without a "?" help button), a help line, a field row that
-// opens a typed field when clicked, and the top bar's undo and redo arrows. Each draws at the
-// layout cursor, top to bottom, and hands back what the toolkit saw; none changes the job.
-// The fact row itself is declared with the typed rows (typed_rows.hpp), which use it.
+// card, a card for something done, section headings (with or without a "?" help button), a help
+// line, a field row that opens a typed field when clicked, and the top bar's undo and redo arrows.
+// Each draws at the layout cursor, top to bottom, and hands back what the toolkit saw; none changes
+// the job. The fact row itself is declared with the typed rows (typed_rows.hpp), which use it.
 #pragma once
 
 #include "grimsell/ui/recorder.hpp"
@@ -33,6 +33,8 @@ void card_begin(const controls::Kit& kit, const CardFrame& frame);
 void card_end(const controls::Kit& kit, const CardFrame& frame);
 void warn_card_begin(const controls::Kit& kit);
 void warn_card_end(const controls::Kit& kit);
+void done_card_begin(const controls::Kit& kit);
+void done_card_end(const controls::Kit& kit);
 // A card's frame opened with margins of its own (points): `across` left and right, `down` above
 // and below the body; closed by `card_end`.
 void card_begin_margins(const controls::Kit& kit, float across, float down);
@@ -51,6 +53,14 @@ void warn_card(const controls::Kit& kit, Body&& body) {
   warn_card_begin(kit);
   std::forward<Body>(body)();
   warn_card_end(kit);
+}
+
+// A card for something done: the done fill and a bar of the done ink down its left edge.
+template <class Body>
+void done_card(const controls::Kit& kit, Body&& body) {
+  done_card_begin(kit);
+  std::forward<Body>(body)();
+  done_card_end(kit);
 }
 
 // Words in a text style and colour as one item at the cursor, wrapped at the panel's edge (or
