@@ -9,6 +9,7 @@
 #include "app/recover.hpp"
 #include "app/shop.hpp"
 #include "app/start_times.hpp"
+#include "grimsell/services/autosave.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/shell/shop_files.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -56,6 +57,9 @@ std::unique_ptr<Shell> launched(ui::Window& window, const entry::Launch& start,
 
   if (auto desk = app::recover::desk_id()) {
     shell->desk = std::move(*desk);
+    // Known before a job named on the command line opens, whose recovery prompt words its copy's
+    // time as the home list does, while the list itself is still being read on its thread.
+    shell->zone_offset = autosave::zone_offset();
   } else {
     shell->desk_failure = desk.error();
   }

@@ -657,6 +657,35 @@ TEST_F(ShellTest, AFirstStartWithARecoveryCopyWaitingShowsTheGuideOnceThePromptI
   EXPECT_TRUE(find("Skip the guide"));
 }
 
+TEST_F(ShellTest, ACommandLineJobsRecoveryPromptSaysTheTimeAsTheHomeListDoes) {
+  // Unsaved work an earlier run left, for the desk the launch finds.
+  const auto desk = app::recover::desk_id();
+  ASSERT_TRUE(desk);
+  const fs::path job = a_job();
+  const std::string saved = read(job);
+  std::string unsaved = saved;
+  unsaved.replace(unsaved.find("Okafor"), 6, "Okafor-Hale");
+  std::ofstream(app::recover::numbered(job, *desk, app::recover::base_of(saved), 0),
+                std::ios::binary)
+      << unsaved;
+  entry::Launch l = launch_data();
+  l.start.job = std::pair{job.string(), std::optional<std::string>()};
+  // With a job to open, the start reads the list on the lister's thread: held, its rows come
+  // only after the job window is made.
+  shell = launched(window, l, "test card", app::jobs::ListingWorker::Run::Held);
+  ASSERT_EQ(shell->screen, Screen::Job);
+  ASSERT_TRUE(shell->viewer->autosave.offer);
+  const std::string prompt = shell->viewer->autosave.offer->when_words;
+  EXPECT_EQ(prompt.find("UTC"), std::string::npos) << prompt;
+
+  ASSERT_TRUE(shell->lister.run_held());
+  shell->take_listing();
+  ASSERT_EQ(shell->waiting.size(), 1u);
+  EXPECT_EQ(shell->waiting[0].second,
+            fmt::format("Unsaved work from {} is waiting. Open the job to restore or discard it.",
+                        prompt));
+}
+
 TEST_F(ShellTest, TheJobsWaitingOnTheHomeScreenAreWordedInLocalTime) {
   launch();
   ASSERT_TRUE(shell->desk);
