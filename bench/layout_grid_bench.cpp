@@ -66,6 +66,7 @@
 #include <atomic>
 #include <barrier>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -106,6 +107,36 @@ BENCHMARK(BM_LayOutGridEdited)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The grid as above with eleven rooms held turned to y (every fifth room): the held search then
+// makes twelve whole searches of the grid, the run as held and one run per held room let go,
+// side by side with every call inside them. Arg: posed processors.
+layout::testing::Planned grid_held() {
+  layout::testing::Planned p = grid_edited();
+  std::vector<std::string> ids;
+  for (const plan::Group& g : p.plan.groups)
+    for (const plan::RoomShape& r : g.rooms) ids.push_back(r.id);
+  for (std::size_t i = 5; i < ids.size() && p.job.layout->rooms.size() < 12; i += 5) {
+    job::RoomLayout e = job::RoomLayout::make(ids[i]);
+    e.lay = job::Axis::y;
+    p.job.layout->rooms.push_back(std::move(e));
+  }
+  return p;
+}
+
+void BM_LayOutGridHeld(benchmark::State& state) {
+  static const layout::testing::Planned p = grid_held();
+  const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
+  const double before = grid_process_cpu_ms();
+  const std::size_t started = layout::run::tally().started;
+  layout::run::reset_peak();
+  for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(p));
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = (grid_process_cpu_ms() - before) / n;
+  state.counters["started"] = static_cast<double>(layout::run::tally().started - started) / n;
+  state.counters["peak_threads"] = static_cast<double>(layout::run::tally().peak);
+}
+BENCHMARK(BM_LayOutGridHeld)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arg: searches side by side. Each is the one-thread search above on a thread of its own, the
 // threads started once and kept, and a round ends when the last of them does: what the machine's

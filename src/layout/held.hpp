@@ -8,8 +8,9 @@
 // `searched` is one run: the direction search from the main set-up and from the alternative one
 // (search.hpp), both finished (finish.hpp), the better kept, one last improvement tried among the
 // search's other tries, and the roll the answer would need with nothing nested worked out. The
-// held search runs the held-as-is run and every freed run side by side on the runner, one thread
-// each, and the answer doesn't depend on the number of threads.
+// held search runs the held-as-is run and every freed run side by side on the runner's one crew of
+// at most min(processors, 8) threads, however many rooms are held, and the answer doesn't depend
+// on the number of threads.
 //
 // A room with a held shift or fill edit but no held way (an edited free room) is held as laid: no
 // layout that turns it is ever swapped in. Nothing here fails.

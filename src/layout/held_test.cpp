@@ -94,6 +94,26 @@ TEST(HeldSearch, TheSameAnswerOnAnyNumberOfThreads) {
   EXPECT_EQ(held_search(plan, {}, record, values(), 0, true).layout, serial.layout);
 }
 
+// The held runs and every call inside them share the search's one crew: on four processors its
+// three workers and the caller work all six runs, rather than a thread per run each starting
+// workers of its own.
+TEST(HeldSearch, EveryHeldRunWorksOnTheSearchsOneCrew) {
+  const plan::Plan plan = narrow_rooms();
+  job::Layout record;
+  for (const char* id : {"A", "B", "C", "D", "E"}) {
+    job::RoomLayout e = job::RoomLayout::make(id);
+    e.lay = Axis::y;
+    record.rooms.push_back(std::move(e));
+  }
+  const Held serial = held_search(plan, {}, record, values(), 1, true);
+  const run::Pose four(4);
+  const std::size_t before = run::tally().started;
+  run::reset_peak();
+  EXPECT_EQ(held_search(plan, {}, record, values(), 0, true).layout, serial.layout);
+  EXPECT_EQ(run::tally().started - before, 3u);
+  EXPECT_EQ(run::tally().peak, 3u);
+}
+
 TEST(HeldSearch, TheCacheRecordNamesTheFreedRoomWhoseRunWasTaken) {
   struct Case {
     const char* what;

@@ -45,7 +45,7 @@ TEST(Runner, ThreadCountFollowsItemsCountAndProcessors) {
       {20, 0, 16, 8},                  // automatic: at most 8
       {3, 0, 16, 3},                   // never more threads than items
       {20, 12, 16, 12},                // a given count is used as it is
-      {11, 11, 16, 11},                // the held search: one thread per item, uncapped
+      {11, 11, 16, 11},                // the held search asks one per run, above 8 too
       {1, 8, 16, 1},                   // a single item stays on the caller
       {0, 0, 16, 0},    {5, 0, 1, 1},  // processor count unknown or one: in order on the caller
       {5, 0, 2, 2},
