@@ -110,7 +110,19 @@ BENCHMARK(BM_LayOutGridEdited)
 
 // The grid as above with eleven rooms held turned to y (every fifth room): the held search then
 // makes twelve whole searches of the grid, the run as held and one run per held room let go,
-// side by side with every call inside them. Arg: posed processors.
+// side by side with every call inside them, on 8 posed processors. `started` is the workers
+// started per layout, `peak_threads` the most alive at once.
+//
+// Figures: the runs on the search's one crew of 7 workers and its caller, against a thread per
+// run (as the runner is asked), each run's calls either starting workers of their own per call
+// or working on a crew of their own per run (scratch builds of the tree that differ in the held
+// search alone). Sixteen rounds by turns in three sessions (`taskset -c 0-7`, Checked build, the
+// 15-core machine shared with other builds, load 6.7-31), wall ms per layout, medians (range),
+// CPU ms: the one crew 870 (562-1,373), CPU 5,030, 7 started; a crew per run 1,080 (644-1,919),
+// CPU 5,633, 102 started, 95 alive at once; workers per call 3,444 (1,777-5,084), CPU 10,962,
+// 18,756 started, 597-693 alive at once. The one crew was the faster in 14 rounds of 16 and took
+// the least CPU in all of them: the held search keeps it (held.cpp). bench/README.md has the
+// rounds.
 layout::testing::Planned grid_held() {
   layout::testing::Planned p = grid_edited();
   std::vector<std::string> ids;
@@ -126,7 +138,7 @@ layout::testing::Planned grid_held() {
 
 void BM_LayOutGridHeld(benchmark::State& state) {
   static const layout::testing::Planned p = grid_held();
-  const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
+  const layout::run::Pose pose(8);
   const double before = grid_process_cpu_ms();
   const std::size_t started = layout::run::tally().started;
   layout::run::reset_peak();
@@ -136,7 +148,7 @@ void BM_LayOutGridHeld(benchmark::State& state) {
   state.counters["started"] = static_cast<double>(layout::run::tally().started - started) / n;
   state.counters["peak_threads"] = static_cast<double>(layout::run::tally().peak);
 }
-BENCHMARK(BM_LayOutGridHeld)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayOutGridHeld)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arg: searches side by side. Each is the one-thread search above on a thread of its own, the
 // threads started once and kept, and a round ends when the last of them does: what the machine's

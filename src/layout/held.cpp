@@ -273,9 +273,9 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
     // side. The runner is asked for a thread per run, but the runs work on the search's one crew:
     // its min(processors, 8) - 1 workers and this thread take the runs and every call inside
     // them, so however many rooms are held no more threads than that are started. A thread of its
-    // own per run, each run's calls starting workers of their own, took about three times as long
-    // on the 60-room grid with 11 rooms held, with some 600 threads alive at once; a crew of its
-    // own per run (up to 96 threads) was no faster than the one crew (bench/layout_grid_bench.cpp).
+    // own per run, each run's calls starting workers of their own, took about four times as long
+    // on the 60-room grid with 11 rooms held, with some 650 threads alive at once; a crew of its
+    // own per run (up to 96 threads) took about a quarter longer, with more CPU (bench/README.md).
     std::vector<std::size_t> items(held.size() + 1);
     std::iota(items.begin(), items.end(), std::size_t{0});
     freed_starts.resize(held.size());
