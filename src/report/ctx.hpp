@@ -121,6 +121,7 @@ std::vector<Bx> swatch_dots(Bx box);
 
 struct LabelForm;
 struct LabelPick;
+struct LabelRoom;
 struct CutPrep;
 struct CutFitted;
 struct CutHead;
@@ -192,6 +193,14 @@ struct Ctx {
   std::vector<Run> label_runs(const LabelForm& form, const cut::Slot& slot) const;
   std::vector<std::pair<float, float>> run_dims(std::span<const Run> runs) const;
   std::optional<LabelPick> label_pick(const cut::Slot& slot, Bx box) const;
+  // The width and height of a pick's white box: its lines' widest and their heights summed, each
+  // with 2 px, the two swapped when turned.
+  std::pair<float, float> label_block(const LabelPick& pick, const cut::Slot& slot) const;
+  // Where a cut's label is centred at `scale` px a sixteenth: its label room, unless the label
+  // picked for that room would stand off the piece's floor (over waste inside the cut, or over a
+  // hole of the piece), where it takes the largest clear rectangle of the floor (`floor_room`).
+  LabelRoom label_room_at(std::span<const cut::Slot> slots, const cut::Slot& slot,
+                          float scale) const;
 
   // Cut plan (cut_plan.cpp): one roll's preparation, never failing; one fitting of it with
   // `slack` px (0 to 16) of the content box's bottom; the "3.2 12'0 x 10'6" texts of the cuts

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "geom/exact.hpp"
 #include "report/ctx.hpp"
@@ -41,17 +42,124 @@ std::vector<Length> cuts_between(Length lo, Length hi, const std::vector<LabelRo
 
 constexpr std::string_view cut_labels_dot = " \u00B7 ";
 
-}  // namespace
+using geom::exact::i128;
 
-LabelRoom label_room(std::span<const cut::Slot> slots, const cut::Slot& slot) {
-  const LabelRoom whole = rect_of(slot);
-  if (slot.nested) return whole;
+// The nested slots of the drop that overlap the slot's rectangle; none for a nested slot.
+std::vector<LabelRoom> nested_over(std::span<const cut::Slot> slots, const cut::Slot& slot) {
   std::vector<LabelRoom> nested;
+  if (slot.nested) return nested;
+  const LabelRoom whole = rect_of(slot);
   for (const cut::Slot& s : slots) {
     if (!s.nested) continue;
     const LabelRoom r = rect_of(s);
     if (overlaps(r, whole)) nested.push_back(r);
   }
+  return nested;
+}
+
+// Whether the side a..b passes through the open rectangle: it reaches into the rectangle's span
+// on both axes and its line has corners of the rectangle strictly on both sides. A side too far
+// out for exact sums is taken to pass through.
+bool through(geom::Point a, geom::Point b, const LabelRoom& r) {
+  if (std::max(a.x, b.x) <= r.x0.v || std::min(a.x, b.x) >= r.x1.v ||
+      std::max(a.y, b.y) <= r.y0.v || std::min(a.y, b.y) >= r.y1.v)
+    return false;
+  constexpr i128 small = i128{1} << 62;
+  const i128 dx = i128{b.x} - a.x, dy = i128{b.y} - a.y;
+  const i128 xs[] = {i128{r.x0.v} - a.x, i128{r.x1.v} - a.x};
+  const i128 ys[] = {i128{r.y0.v} - a.y, i128{r.y1.v} - a.y};
+  for (const i128 v : {dx, dy, xs[0], xs[1], ys[0], ys[1]})
+    if (v <= -small || v >= small) return true;
+  bool above = false, below = false;
+  for (const i128 x : xs)
+    for (const i128 y : ys) {
+      const i128 side = dx * y - dy * x;
+      above = above || side > 0;
+      below = below || side < 0;
+    }
+  return above && below;
+}
+
+// Whether the open rectangle lies wholly on the shape's floor: no side of the shape's rings
+// passes through it, and its centre is inside the outline and outside every hole (even-odd over
+// all the rings, the centre taken in halves of a sixteenth).
+bool on_floor(const geom::Shape& shape, const LabelRoom& r) {
+  if (r.x0 >= r.x1 || r.y0 >= r.y1) return false;
+  const i128 cx = i128{r.x0.v} + r.x1.v, cy = i128{r.y0.v} + r.y1.v;
+  bool in = false;
+  for (std::span<const geom::Point> ring : shape.rings()) {
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+      const geom::Point a = ring[i], b = ring[j];
+      if (through(a, b, r)) return false;
+      const i128 ay = i128{a.y} * 2, by = i128{b.y} * 2;
+      if ((ay > cy) == (by > cy)) continue;
+      // Left of the side's crossing at the centre's height: cx < ax + (cy - ay)(bx - ax)/(by - ay).
+      const i128 ax = i128{a.x} * 2, bx = i128{b.x} * 2;
+      const i128 lhs = (cx - ax) * (by - ay), rhs = (cy - ay) * (bx - ax);
+      if (by > ay ? lhs < rhs : lhs > rhs) in = !in;
+    }
+  }
+  return in;
+}
+
+}  // namespace
+
+std::optional<LabelRoom> floor_room(std::span<const cut::Slot> slots, const cut::Slot& slot) {
+  if (!slot.outline) return std::nullopt;
+  const LabelRoom whole = rect_of(slot);
+  const std::vector<LabelRoom> nested = nested_over(slots, slot);
+  std::vector<LabelRoom> edges = nested;
+  for (std::span<const geom::Point> ring : slot.outline->rings())
+    for (const geom::Point p : ring)
+      edges.push_back({Length{p.x}, Length{p.x}, Length{p.y}, Length{p.y}});
+  const std::vector<Length> xs = cuts_between(whole.x0, whole.x1, edges, true);
+  const std::vector<Length> ys = cuts_between(whole.y0, whole.y1, edges, false);
+  if (xs.size() < 2 || ys.size() < 2) return std::nullopt;
+  // The cells between neighbouring values: each is on the floor or not as a whole, since no
+  // corner of the outline or of a nested cut lies inside one.
+  const std::size_t nx = xs.size() - 1, ny = ys.size() - 1;
+  std::vector<char> free(nx * ny, 0);
+  for (std::size_t i = 0; i < nx; ++i)
+    for (std::size_t j = 0; j < ny; ++j) {
+      const LabelRoom cell{xs[i], xs[i + 1], ys[j], ys[j + 1]};
+      free[i * ny + j] = !std::ranges::any_of(nested, [&](const LabelRoom& n) {
+        return overlaps(n, cell);
+      }) && on_floor(*slot.outline, cell);
+    }
+  // The largest rectangle of free cells: for every span of columns, the longest runs of rows
+  // free across it; of equal areas the first found (smaller left, then right, then top) stays.
+  std::optional<LabelRoom> best;
+  unsigned __int128 best_area = 0;
+  std::vector<char> across(ny, 1);
+  for (std::size_t a = 0; a < nx; ++a) {
+    std::ranges::fill(across, 1);
+    for (std::size_t b = a; b < nx; ++b) {
+      for (std::size_t j = 0; j < ny; ++j) across[j] = across[j] && free[b * ny + j];
+      const unsigned __int128 width = static_cast<unsigned __int128>(i128{xs[b + 1].v} - xs[a].v);
+      for (std::size_t j = 0; j < ny;) {
+        if (!across[j]) {
+          ++j;
+          continue;
+        }
+        std::size_t k = j;
+        while (k < ny && across[k]) ++k;
+        const unsigned __int128 area =
+            width * static_cast<unsigned __int128>(i128{ys[k].v} - ys[j].v);
+        if (!best || area > best_area) {
+          best = LabelRoom{xs[a], xs[b + 1], ys[j], ys[k]};
+          best_area = area;
+        }
+        j = k;
+      }
+    }
+  }
+  return best;
+}
+
+LabelRoom label_room(std::span<const cut::Slot> slots, const cut::Slot& slot) {
+  const LabelRoom whole = rect_of(slot);
+  const std::vector<LabelRoom> nested = nested_over(slots, slot);
   if (nested.empty()) return whole;
 
   const std::vector<Length> xs = cuts_between(whole.x0, whole.x1, nested, true);
@@ -149,6 +257,36 @@ std::vector<std::pair<float, float>> Ctx::run_dims(std::span<const Run> runs) co
     dims.emplace_back(m.width, m.height);
   }
   return dims;
+}
+
+std::pair<float, float> Ctx::label_block(const LabelPick& pick, const cut::Slot& slot) const {
+  float wide = 0.0f, tall = 0.0f;
+  for (const auto& [w, h] : run_dims(label_runs(pick.form, slot))) {
+    wide = std::max(wide, w);
+    tall += h;
+  }
+  return pick.turned ? std::pair{tall + 2.0f, wide + 2.0f} : std::pair{wide + 2.0f, tall + 2.0f};
+}
+
+LabelRoom Ctx::label_room_at(std::span<const cut::Slot> slots, const cut::Slot& slot,
+                             float scale) const {
+  const LabelRoom room = label_room(slots, slot);
+  if (!slot.outline || !(scale > 0.0f)) return room;
+  const auto w = static_cast<float>(geom::exact::sat_sub(room.x1.v, room.x0.v));
+  const auto h = static_cast<float>(geom::exact::sat_sub(room.y1.v, room.y0.v));
+  const std::optional<LabelPick> pick = label_pick(slot, {0.0f, 0.0f, w * scale, h * scale});
+  if (!pick) return room;
+  // The label centred in the room, in sixteenths: its white box less its pad and a px more, so
+  // that its lines may touch the outline's line but never run past it into the waste.
+  const auto [bw, bh] = label_block(*pick, slot);
+  const std::int64_t hw = geom::exact::ceil_i64(std::max(bw / 2.0f - 2.0f, 0.0f) / scale);
+  const std::int64_t hh = geom::exact::ceil_i64(std::max(bh / 2.0f - 2.0f, 0.0f) / scale);
+  const std::int64_t cx = std::midpoint(room.x0.v, room.x1.v);
+  const std::int64_t cy = std::midpoint(room.y0.v, room.y1.v);
+  const LabelRoom box{Length{geom::exact::sat_sub(cx, hw)}, Length{geom::exact::sat_add(cx, hw)},
+                      Length{geom::exact::sat_sub(cy, hh)}, Length{geom::exact::sat_add(cy, hh)}};
+  if (on_floor(*slot.outline, box)) return room;
+  return floor_room(slots, slot).value_or(room);
 }
 
 std::optional<LabelPick> Ctx::label_pick(const cut::Slot& slot, Bx box) const {

@@ -30,6 +30,13 @@ struct LabelRoom {
 // found of equal areas); a nested slot's, or one that nothing nests in, is its whole rectangle.
 LabelRoom label_room(std::span<const cut::Slot> slots, const cut::Slot& slot);
 
+// The largest rectangle of the slot's floor (inside its outline and outside its holes) that no
+// nested slot of the drop covers, the first found of equal areas; none for a slot without an
+// outline or a floor with no such rectangle. A label picked for the label room can stand over
+// the waste a cut keeps beside an outline that isn't a rectangle, or over a post's hole: this is
+// where it goes instead (`Ctx::label_room_at`, ctx.hpp).
+std::optional<LabelRoom> floor_room(std::span<const cut::Slot> slots, const cut::Slot& slot);
+
 // The parts a label line can show.
 enum class LabelPart : std::uint8_t {
   piece = 0,   // "3.2"

@@ -60,6 +60,42 @@ TEST(LabelRoom, IsTheLargestClearRectangleBetweenNestedCuts) {
   }
 }
 
+geom::Shape square_with_post(std::int64_t side, std::int64_t x0, std::int64_t y0,
+                             std::int64_t post) {
+  const geom::Ring hole{{x0, y0}, {x0 + post, y0}, {x0 + post, y0 + post}, {x0, y0 + post}};
+  return geom::Shape::with_holes({{0, 0}, {side, 0}, {side, side}, {0, side}}, {hole});
+}
+
+TEST(FloorRoom, IsTheLargestRectangleOfTheFloorClearOfNestedCuts) {
+  struct Case {
+    const char* what;
+    std::optional<geom::Shape> outline;
+    std::vector<cut::Slot> nested;
+    std::optional<LabelRoom> room;
+  };
+  const geom::Ring cut{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  // Waste in the cut's top left corner, beside the piece's notch.
+  const geom::Ring notched{{30, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {30, 50}};
+  const Case cases[] = {
+      {"no outline", std::nullopt, {}, std::nullopt},
+      {"an outline filling the cut", geom::Shape::simple(cut), {}, room_of(0, 100, 0, 100)},
+      // Left, right, top and bottom of the post are 40 x 100 or 100 x 40 alike: the left one
+      // is found first.
+      {"a post in the middle", square_with_post(100, 40, 40, 20), {}, room_of(0, 40, 0, 100)},
+      {"a notch's waste", geom::Shape::simple(notched), {}, room_of(30, 100, 0, 100)},
+      {"a nested cut on the right",
+       geom::Shape::simple(cut),
+       {slot_at(70, 0, 30, 100, true)},
+       room_of(0, 70, 0, 100)},
+  };
+  for (const Case& c : cases) {
+    std::vector<cut::Slot> slots{slot_at(0, 0, 100, 100, false)};
+    slots[0].outline = c.outline;
+    slots.insert(slots.end(), c.nested.begin(), c.nested.end());
+    EXPECT_EQ(floor_room(slots, slots[0]), c.room) << c.what;
+  }
+}
+
 TEST(LabelForms, RoomWordsWithAMiddleDotSplitIntoTwoLines) {
   using P = LabelPart;
   const std::vector<LabelForm> dotted = label_forms("Stairs \u00B7 3 steps");
@@ -130,6 +166,21 @@ TEST_F(Labels, PickTakesTheFirstFormThatFitsUprightBeforeTurned) {
   ASSERT_TRUE(pick);
   EXPECT_NE(pick->form, label_forms(s.room)[0]);
   EXPECT_FALSE(ctx.label_pick(s, {0, 0, 6, 6}));
+}
+
+TEST_F(Labels, ALabelThatWouldCoverAPostOrWasteMovesOntoTheFloorBesideIt) {
+  // A 6'0 square cut at a quarter px a sixteenth (72 px square): its full label, centred, covers
+  // a 1'0 post in its middle, but not one in its corner.
+  cut::Slot s = slot_at(0, 0, 1152, 1152, false);
+  const LabelRoom whole = room_of(0, 1152, 0, 1152);
+  s.outline = square_with_post(1152, 480, 480, 192);
+  std::vector<cut::Slot> slots{s};
+  EXPECT_EQ(ctx.label_room_at(slots, s, 0.25f), room_of(0, 480, 0, 1152));
+  slots[0].outline = square_with_post(1152, 48, 48, 192);
+  EXPECT_EQ(ctx.label_room_at(slots, slots[0], 0.25f), whole);
+  // Without an outline, or with one that the label stays on, the label room stands.
+  slots[0].outline.reset();
+  EXPECT_EQ(ctx.label_room_at(slots, slots[0], 0.25f), whole);
 }
 
 TEST(SpotBeside, OffsetsComeNearestFirstThenAcrossThenAlong) {

@@ -232,7 +232,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
            Brush{slot.nested ? std::optional{std::pair{5.0f, 3.0f}} : std::nullopt, 2.0f,
                  cut_page_black});
 
-      const LabelRoom lr = label_room(drop.slots, slot);
+      const LabelRoom lr = label_room_at(drop.slots, slot, s);
       const Bx room{w.px(lr.x0.v), w.py(lr.y0.v), w.px(lr.x1.v) - w.px(lr.x0.v),
                     w.py(lr.y1.v) - w.py(lr.y0.v)};
       const float top_y = std::max(room.y, T), bottom_y = std::min(room.y + room.h, B);
@@ -240,13 +240,7 @@ void Ctx::roll_window(pdf::Surface& surface, const cut::CutList& list, const Cut
       if (const std::optional<LabelPick> pick = label_pick(slot, anchor)) {
         const std::vector<Run> runs = label_runs(pick->form, slot);
         const std::vector<std::pair<float, float>> dims = run_dims(runs);
-        float wide = 0.0f, tall = 0.0f;
-        for (const auto& [dw, dh] : dims) {
-          wide = std::max(wide, dw);
-          tall += dh;
-        }
-        float bw = wide + 2.0f, bh = tall + 2.0f;
-        if (pick->turned) std::swap(bw, bh);
+        const auto [bw, bh] = label_block(*pick, slot);
         const V c{anchor.x + anchor.w / 2.0f, anchor.y + anchor.h / 2.0f};
         fill_poly(surface, rect(c.x - bw / 2.0f, c.y - bh / 2.0f, c.x + bw / 2.0f, c.y + bh / 2.0f),
                   cut_page_white);

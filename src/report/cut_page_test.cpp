@@ -175,6 +175,47 @@ TEST_F(CutPageTest, ACutTooSmallForAnyLabelGetsItsPieceLabelBesideItOrElseOnIt) 
   }
 }
 
+TEST_F(CutPageTest, ALabelStandsBesideAPostOfItsPieceAndOffItsWaste) {
+  // One window of a 6'0 roll at x 234 .. 522 from y 166, one 6'0 cut filling it. A 1'0 post in
+  // the piece's middle is at x 354 .. 402, y 286 .. 334; a piece notched 3'0 square at its top
+  // left keeps waste at x 234 .. 378, y 166 .. 310, where its label would stand.
+  struct Case {
+    const char* what;
+    geom::Shape outline;
+    WholeBox waste;
+  };
+  const Case cases[] = {
+      {"a post",
+       geom::Shape::with_holes({{0, 0}, {1152, 0}, {1152, 1152}, {0, 1152}},
+                               {{{480, 480}, {672, 480}, {672, 672}, {480, 672}}}),
+       {354, 286, 402, 334}},
+      {"a notch",
+       geom::Shape::simple({{576, 0}, {1152, 0}, {1152, 1152}, {0, 1152}, {0, 576}, {576, 576}}),
+       {234, 166, 378, 310}},
+  };
+  for (const Case& c : cases) {
+    cut::CutList list = roll_of(6 * ft, {6 * ft});
+    list.groups[0].slots[0].outline = c.outline;
+    const CutPrep prep = prep_of({{0, 6 * ft}}, 1);
+    // The label only just fits the whole cut: a smaller one would stand clear of a post anyway.
+    list.groups[0].slots[0].room = "Family room";
+    auto page = ctx.cut_page(doc, head, list, prep, prep.pages[0], 1, 1);
+    ASSERT_TRUE(page) << page.error();
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < page->texts.size(); ++i) {
+      const std::string& t = page->texts[i];
+      if (t != "1.1" && t != "Family room" && t != "6'0 x 6'0") continue;
+      ++lines;
+      const WholeBox b = page->text_boxes[i];
+      EXPECT_TRUE(b.x1 <= c.waste.x0 || b.x0 >= c.waste.x1 || b.y1 <= c.waste.y0 ||
+                  b.y0 >= c.waste.y1)
+          << c.what << ": " << t << " at " << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", "
+          << b.y1;
+    }
+    EXPECT_EQ(lines, 3u) << c.what;
+  }
+}
+
 // A small sample roll: trim edge, two pieces side by side with a gap between, a drop whose
 // longest piece stops short of its end, and a fill cut nested in a host.
 cut::CutList sample_roll() {

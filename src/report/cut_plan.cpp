@@ -130,7 +130,7 @@ std::vector<std::string> Ctx::sizeless(
     std::span<const std::pair<const cut::CutGroup*, const cut::Slot*>> slots, float scale) const {
   std::vector<std::string> texts;
   for (const auto& [drop, slot] : slots) {
-    const LabelRoom room = label_room(drop->slots, *slot);
+    const LabelRoom room = label_room_at(drop->slots, *slot, scale);
     const Bx box{0.0f, 0.0f, static_cast<float>(sat_sub(room.x1.v, room.x0.v)) * scale,
                  static_cast<float>(sat_sub(room.y1.v, room.y0.v)) * scale};
     const std::optional<LabelPick> pick = label_pick(*slot, box);
