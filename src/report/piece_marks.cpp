@@ -337,6 +337,57 @@ struct Run {
     return true;
   }
 
+  // The leaders set so far and the boxes of the piece labels and lay arrows placed that a block
+  // beside one piece, or its leader, may come near: what lies beyond the span of every box tried
+  // and its leader, grown by `g`, can't.
+  struct Tangles {
+    std::vector<Segment> leaders;
+    std::vector<Bx> spans;  // each leader's box
+    std::vector<Bx> boxes;  // grown by the gap
+
+    // Whether the leader crosses or comes within `g` of another leader or of a label's box, or
+    // the block's box grown by `g` meets another leader. Leaders that do read as each other's,
+    // and one that skims a label reads as running into it. Each test needs the two to reach
+    // each other's bounds, which is tried first.
+    bool with(const Bx& box, const Segment& leader, std::int64_t g) const {
+      const Bx near = box.grown(g);
+      const Bx led = Bx::of(std::array{leader.first, leader.second});
+      const auto reach = [](const Bx& a, const Bx& b) {
+        return a.max_x >= b.min_x && b.max_x >= a.min_x && a.max_y >= b.min_y && b.max_y >= a.min_y;
+      };
+      for (std::size_t i = 0; i < leaders.size(); ++i) {
+        const Segment& other = leaders[i];
+        if (reach(led, spans[i]) &&
+            plan::segments_meet(leader.first, leader.second, other.first, other.second))
+          return true;
+        if (reach(near, spans[i]) && box_meets(near, other)) return true;
+      }
+      return std::ranges::any_of(
+          boxes, [&](const Bx& b) { return reach(led, b) && box_meets(b, leader); });
+    }
+  };
+
+  Tangles tangles_near(View at, std::span<const Bx> boxes, std::int64_t g) const {
+    Bx span{at.x, at.y, at.x, at.y};
+    for (const Bx& b : boxes)
+      span = {std::min(span.min_x, b.min_x), std::min(span.min_y, b.min_y),
+              std::max(span.max_x, b.max_x), std::max(span.max_y, b.max_y)};
+    span = span.grown(sat_add(g, 1));
+    const auto reaches = [&span](const Bx& b) {
+      return b.max_x >= span.min_x && b.min_x <= span.max_x && b.max_y >= span.min_y &&
+             b.min_y <= span.max_y;
+    };
+    Tangles near;
+    for (const Segment& s : out.leaders)
+      if (const Bx b = Bx::of(std::array{s.first, s.second}); reaches(b)) {
+        near.leaders.push_back(s);
+        near.spans.push_back(b);
+      }
+    for (const Bx& b : taken)
+      if (reaches(b)) near.boxes.push_back(b.grown(g));
+    return near;
+  }
+
   // Whether the leader from the piece's label point to `end` runs through another piece. Only
   // paper knows the pieces' shapes: on screen no leader crosses anything.
   // Only the pieces listed in `near` are looked at: those that some leader of the search can
@@ -427,28 +478,34 @@ struct Run {
     ends.reserve(boxes.size());
     for (const Bx& box : boxes) ends.push_back(clamped(left.at, box));
     const std::vector<std::size_t> near_shapes = near_leaders(left.at, ends);
+    const Tangles tangles = tangles_near(left.at, boxes, g);
     const auto put = [&](std::size_t i) {
       place(left.key, *left.piece, *left.shape,
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
       out.leaders.emplace_back(left.at, clamped(left.at, boxes[i]));
     };
     const std::int64_t edge = sat_add(reach, step);
-    // The rank of a spot, lowest best: whether it is over another product's floor, whether its
-    // leader crosses another piece, and where else it stands.
-    const auto rank_of = [](Where at, bool crossing) {
-      if (at == Where::OtherProduct) return 4 + (crossing ? 1 : 0);
-      return (crossing ? 2 : 0) + static_cast<int>(at);
+    // The rank of a spot, lowest best: whether its leader crosses or skims another leader or
+    // another piece's label (or its block lies over another leader), whether it is over another
+    // product's floor, whether its leader crosses another piece, and where else it stands.
+    const auto rank_of = [](Where at, bool crossing, bool tangled) {
+      const int base = at == Where::OtherProduct ? 4 + (crossing ? 1 : 0)
+                                                 : (crossing ? 2 : 0) + static_cast<int>(at);
+      return (tangled ? 6 : 0) + base;
     };
-    // On screen every spot is `Free` and no leader crosses anything: the first clear one wins.
+    // On screen every spot is `Free` and no leader crosses a piece: the first clear one whose
+    // leader tangles with no other wins.
     std::optional<std::size_t> best;
     int best_rank = 0;
     for (std::size_t i = 0; i < around.size(); ++i) {
       const Bx& box = boxes[i];
       // The cheaper tests first: a spot that can't beat the one in hand is passed over.
       const bool crossing = leader_crosses(left, ends[i], near_shapes);
-      if (best && rank_of(Where::Free, crossing) >= best_rank) continue;
+      if (best && rank_of(Where::Free, crossing, false) >= best_rank) continue;
+      const bool tangled = tangles.with(box, {left.at, ends[i]}, g);
+      if (best && rank_of(Where::Free, crossing, tangled) >= best_rank) continue;
       if (!clear(near_by, box, left.at, g, reach)) continue;
-      const int rank = rank_of(where(left, box, edge), crossing);
+      const int rank = rank_of(where(left, box, edge), crossing, tangled);
       if (best && rank >= best_rank) continue;
       best = i;
       best_rank = rank;

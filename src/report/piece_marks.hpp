@@ -117,14 +117,16 @@ struct PieceMarks {
 // The labels, arrows, leaders and dimension lines of every piece of every room of the layout the
 // plan shows. `symbol_boxes` (min and max corners) are the opening symbols' boxes, which no leader
 // may cross. `texts` are the boxes of the words already drawn on the plan, which no block set
-// beside its piece may cover. On paper a leader across another piece reads as that piece's, and
-// a block as the room's it stands in or on the edge of (just outside its walls): a spot whose
-// leader crosses no other piece is taken before one whose leader does; among spots alike in
-// that, one in or by the piece's own room or on open paper, away from every room, before one in
-// or by another room only; a spot over the floor of a room with another product comes last of
-// all. Among equals the search's first is taken. With `figure` absent (the screen) no big
-// figure, from line or unplaced text is made, a sliver is labelled as any piece and an outside
-// block may lie over other carpet. Never fails.
+// beside its piece may cover. Leaders that cross, or a leader that runs by another piece's label
+// (within the gap blocks keep) or under another block, read as each other's: a spot whose
+// leader and block tangle with none set before is taken before one that does. Then, on paper, a
+// leader across another piece reads as that piece's, and a block as the room's it stands in or
+// on the edge of (just outside its walls): a spot whose leader crosses no other piece is taken
+// before one whose leader does; among spots alike in that, one in or by the piece's own room or
+// on open paper, away from every room, before one in or by another room only; a spot over the
+// floor of a room with another product comes last of those. Among equals the search's first is
+// taken. With `figure` absent (the screen) no big figure, from line or unplaced text is made, a
+// sliver is labelled as any piece and an outside block may lie over other carpet. Never fails.
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<plan::View, plan::View>> symbol_boxes,

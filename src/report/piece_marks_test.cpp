@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "plan/geometry.hpp"
 #include "report/seams_test_util.hpp"
 
 namespace report::seams {
@@ -453,7 +456,8 @@ TEST(PieceMarks, CrossesCountsARunThroughTheInsideNotATouch) {
 TEST(PieceMarks, ALeaderAcrossAnotherPieceGivesWayToALaterClearSpot) {
   // 1.1 is too small for its label: the first clear spot is straight up, three rings out. A
   // sliver of 1.2 lies between, so that leader would cross it; up-right's passes beside it.
-  // Walled in by four pieces, every leader crosses one: the first clear spot stands.
+  // Walled in by four pieces, every leader crosses one: the first clear spot whose leader runs
+  // through no label stands (straight up would cross 1.2's, set inside it).
   const auto small = piece("1.1", rect(995, 995, 1005, 1005));
   struct Case {
     const char* what;
@@ -469,8 +473,8 @@ TEST(PieceMarks, ALeaderAcrossAnotherPieceGivesWayToALaterClearSpot) {
       {"walled in on every side",
        {small, piece("1.2", rect(980, 980, 1020, 995)), piece("1.3", rect(1005, 995, 1020, 1005)),
         piece("1.4", rect(980, 1005, 1020, 1020)), piece("1.5", rect(980, 995, 995, 1005))},
-       {1000, 970},
-       {{1000, 1000}, {1000, 975}}},
+       {1036, 1000},
+       {{1000, 1000}, {1028, 1000}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -484,6 +488,50 @@ TEST(PieceMarks, ALeaderAcrossAnotherPieceGivesWayToALaterClearSpot) {
                     (block->box.min_y + block->box.max_y) / 2}),
               c.centre);
     EXPECT_NE(std::ranges::find(marks.leaders, c.leader), marks.leaders.end());
+  }
+}
+
+TEST(PieceMarks, ASpotWhoseLeaderTanglesWithAnotherGivesWayToALaterOne) {
+  // Small pieces set beside themselves one after another: the last one's first clear spot has a
+  // leader that crosses an earlier leader, runs within 3 of an earlier label, or a block over an
+  // earlier leader. Each reads as the other piece's: a later spot clear of them wins, though
+  // farther out.
+  struct Case {
+    const char* what;
+    std::vector<std::vector<View>> pieces;
+    View centre;  // the last piece's block
+    Segment leader;
+  };
+  const Case cases[] = {
+      {"a leader across another leader",
+       {rect(971, 996, 975, 1007), rect(976, 983, 980, 989)},
+       {966, 974},
+       {{978, 986}, {974, 979}}},
+      {"a leader by another piece's label",
+       {rect(1003, 1000, 1010, 1011), rect(992, 976, 1000, 985), rect(1002, 976, 1007, 980)},
+       {1046, 978},
+       {{1004, 978}, {1038, 978}}},
+      {"a block over another leader",
+       {rect(979, 995, 986, 1004), rect(994, 999, 1001, 1009), rect(989, 982, 997, 986),
+        rect(1009, 1012, 1018, 1019)},
+       {1025, 1003},
+       {{1013, 1015}, {1017, 1008}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<layout::Piece> pieces;
+    for (std::size_t i = 0; i < c.pieces.size(); ++i)
+      pieces.push_back(piece(fmt::format("1.{}", i + 1), c.pieces[i]));
+    const auto layout = layout_of({drawn("Den", pieces)});
+    const auto marks =
+        marks_of(one_room(rect(0, 0, 2000, 2000)), layout, paper_look(), paper_figure);
+    ASSERT_EQ(marks.blocks.size(), c.pieces.size());
+    ASSERT_EQ(marks.leaders.size(), c.pieces.size());
+    const PieceBlock& last = marks.blocks.back();
+    EXPECT_TRUE(last.outside);
+    EXPECT_EQ((View{(last.box.min_x + last.box.max_x) / 2, (last.box.min_y + last.box.max_y) / 2}),
+              c.centre);
+    EXPECT_EQ(marks.leaders.back(), c.leader);
   }
 }
 

@@ -543,6 +543,49 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
   }
 }
 
+// What the leader of `block` (set outside its piece) crosses or comes within a block's gap of:
+// another leader, another block, or a block lying over it; empty when nothing.
+std::string tangle_of(const seams::SeamDrawing& d, const seams::PieceBlock& block) {
+  const std::int64_t g = d.base.scale.world(3);
+  std::vector<const seams::PieceBlock*> outside;
+  for (const seams::PieceBlock& b : d.blocks)
+    if (b.outside) outside.push_back(&b);
+  if (outside.size() != d.leaders.size()) return "a leader for every block set outside";
+  const auto at = std::ranges::find(outside, &block);
+  if (at == outside.end()) return "";
+  const seams::Segment& leader = d.leaders[static_cast<std::size_t>(at - outside.begin())];
+  for (std::size_t j = 0; j < d.leaders.size(); ++j) {
+    if (outside[j] == &block) continue;
+    const seams::Segment& other = d.leaders[j];
+    if (plan::segments_meet(leader.first, leader.second, other.first, other.second))
+      return "crosses " + outside[j]->piece + "'s leader";
+    if (seams::box_meets(block.box.grown(g), other))
+      return "lies over " + outside[j]->piece + "'s leader";
+  }
+  for (const seams::PieceBlock& other : d.blocks)
+    if (&other != &block && seams::box_meets(other.box.grown(g), leader))
+      return "runs by " + other.piece + "'s label";
+  return "";
+}
+
+// Leaders that cross read as each other's, and one that skims a label as running into it: on
+// every sample's seam plan each leader keeps a gap (the one blocks keep from each other) from
+// every other leader and from every other block's box, and no block lies over another leader.
+// (The two-floor house's 5.2 crossed 2.2's leader; 7.3's ran within a point of 7.2's and 7.1's
+// labels.)
+TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanCrossesOrSkimsAnotherLeaderOrLabel) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const SeamSample s = seam_laid_out(stem);
+    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
+                                        s.values, std::nullopt);
+    for (const seams::PieceBlock& b : prep.drawing.blocks) {
+      if (!b.outside) continue;
+      EXPECT_EQ(tangle_of(prep.drawing, b), "") << b.piece;
+    }
+  }
+}
+
 // How far the box lies from the room's floor, in sixteenths; 0 when they meet.
 double gap_to(const plan::draw::Bx& box, const plan::RoomShape& room) {
   const auto to_box = [&](double x, double y) {
@@ -576,20 +619,15 @@ double gap_to(const plan::draw::Bx& box, const plan::RoomShape& room) {
 // have no room for their labels inside. 7.3's stood in the kitchen, over its vinyl plank, and
 // 2.2's just under Bedroom 2's wall. At the scales the page is fitted at, each now stands in no
 // room and on the edge (a step past the nearest a block may come to a wall) of none but its
-// own, and 7.3's nearer its flight than the kitchen. 5.2 still stands under Bedroom 3 at
-// 1" = 8'6", its leader across the hall: the one spot whose leader crosses no other room is
-// straight down past 2.2's label, which makes the drawing too tall for the page at that scale.
+// own. 7.3's stood nearer its flight than the kitchen, down to the right, until its leader was
+// found to run within a point of 7.2's and 7.1's labels: every spot on that side leads past
+// them, and the first whose leader runs clear is up to the right, on open paper past the
+// kitchen. 5.2's leader crosses the hall's piece wherever it goes; down to the right it crossed
+// 2.2's leader as well, so it stands up to the right too.
 TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper) {
   const SeamSample s = seam_laid_out("2026-11-09_two-floors");
   const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
     return ctx.text_size(text, look);
-  };
-  const auto named = [&](std::string_view name) {
-    for (const plan::Group& g : s.plan.groups)
-      for (const plan::RoomShape& r : g.rooms)
-        if (r.name == name) return &r;
-    ADD_FAILURE() << name;
-    return &s.plan.groups.front().rooms.front();
   };
   for (const std::int64_t den : {1632, 1920}) {
     SCOPED_TRACE(den);
@@ -607,23 +645,21 @@ TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper)
           EXPECT_GT(gap_to(b->box, r), edge) << piece << " stands by " << r.name;
         }
       }
-      if (piece == std::string_view("7.3")) {
-        EXPECT_LT(gap_to(b->box, *named(room)), gap_to(b->box, *named("Kitchen")));
-      }
     }
   }
 }
 
 // Where a label beside its piece stands decides how big the drawing is, and so the page's scale:
-// the two-floor house's seam plan fits on its side at 1" = 8'6", where the front hall's 1.1, the
+// the two-floor house's seam plan fits on its side at 1" = 8'3", where the front hall's 1.1, the
 // upstairs hall's 2.1 and the walk-in closet's 4.1 keep their labels inside. (Set beside its
 // piece straight under Bedroom 2, 5.2's label made the drawing too tall: the page came out
-// upright at 1" = 10'0", with those three labels outside their pieces.)
+// upright at 1" = 10'0", with those three labels outside their pieces; set down to the right,
+// past 2.2's label, it kept the page at 1" = 8'6".)
 TEST_F(SeamPrepKit, TheTwoFloorHousesSeamPlanKeepsItsScaleAndItsLabelsInside) {
   const SeamSample s = seam_laid_out("2026-11-09_two-floors");
   const SeamPrep prep =
       ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
-  EXPECT_EQ(prep.fit.fit.text(), "Scale 1\" = 8'6\"");
+  EXPECT_EQ(prep.fit.fit.text(), "Scale 1\" = 8'3\"");
   EXPECT_TRUE(prep.fit.layout.landscape);
   for (const char* piece : {"1.1", "2.1", "4.1"}) {
     const auto b =
