@@ -68,6 +68,7 @@
 #include "report/look.hpp"
 #include "report/pattern.hpp"
 #include "report/print.hpp"
+#include "report/room_prep.hpp"
 #include "report/seam_prep.hpp"
 #include "solve/solve.hpp"
 
@@ -122,12 +123,15 @@ Counts counted(const Ready& r) {
     return lay_out(p);
   };
   makers.draw = [&](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                    std::int64_t den) {
+                    std::int64_t den,
+                    const std::optional<std::pair<std::int64_t, std::int64_t>>& space) {
     ++n.drawings;
-    return draw(p, l, num, den);
+    return draw(p, l, num, den, space);
   };
   const auto grid = report::pattern::PatternGrid::of(r.plan, rolls.rolls, r.job.layout);
-  benchmark::DoNotOptimize(report::draw::seam_fit(r.job, r.plan, rolls.merged, makers, &grid));
+  const auto sheets = report::draw::room_prep(ctx, r.job, r.plan, plan::draw::Mode::Running, grid);
+  benchmark::DoNotOptimize(report::draw::seam_fit(r.job, r.plan, rolls.merged, makers, &grid,
+                                                  report::draw::least_scale(sheets)));
   return n;
 }
 

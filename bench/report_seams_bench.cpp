@@ -50,9 +50,10 @@ void prepare(benchmark::State& state, const job::Job& job) {
     return lay_out(p);
   };
   makers.draw = [&](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                    std::int64_t den) {
+                    std::int64_t den,
+                    const std::optional<std::pair<std::int64_t, std::int64_t>>& space) {
     ++drawings;
-    return draw(p, l, num, den);
+    return draw(p, l, num, den, space);
   };
   makers.frames = [&](const std::vector<std::string>& notes) {
     ++passes;

@@ -181,11 +181,14 @@ struct Ctx {
 
   // Seam plan (seam_prep.cpp): the one seam plan page's preparation for the printed set's plan
   // and merged layout. Re-laid plans get their carpet from `layout::rolls::lay_out_rolls` with
-  // the flights, stored layout choices and setting values that layout was made from. Never fails.
-  SeamPrep seam_prep(const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
-                     const std::vector<solve::SolvedFlight>& flights,
-                     const std::optional<job::Layout>& stored, const job::settings::Values& values,
-                     const std::optional<pattern::PatternGrid>& pattern) const;
+  // the flights, stored layout choices and setting values that layout was made from. `least`
+  // (num / den px a sixteenth) is the room plan's scale, which the seam plan isn't drawn below
+  // where the plan fits the page at it (`seam_fit`). Never fails.
+  SeamPrep seam_prep(
+      const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
+      const std::vector<solve::SolvedFlight>& flights, const std::optional<job::Layout>& stored,
+      const job::settings::Values& values, const std::optional<pattern::PatternGrid>& pattern,
+      const std::optional<std::pair<std::int64_t, std::int64_t>>& least = std::nullopt) const;
 
   // Cut labels (cut_labels.cpp): a form's lines as runs, in the form's part order; each run's
   // measured width and height; the first form that fits the box with a 3 px pad all round,

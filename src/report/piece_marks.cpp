@@ -159,6 +159,7 @@ struct Run {
   const std::optional<FigureSizes>& figure;
   std::span<const std::pair<View, View>> symbols;
   std::span<const Bx> texts;
+  std::optional<Bx> within;  // where every block set beside its piece must lie, when set
   std::vector<Segment> walls;
   std::vector<Segment> obstacles;
   std::vector<Shaped> shapes;
@@ -499,10 +500,15 @@ struct Run {
     int best_rank = 0;
     for (std::size_t i = 0; i < around.size(); ++i) {
       const Bx& box = boxes[i];
+      if (within && !(box.min_x >= within->min_x && box.max_x <= within->max_x &&
+                      box.min_y >= within->min_y && box.max_y <= within->max_y))
+        continue;
       // The cheaper tests first: a spot that can't beat the one in hand is passed over.
       const bool crossing = leader_crosses(left, ends[i], near_shapes);
       if (best && rank_of(Where::Free, crossing, false) >= best_rank) continue;
       const bool tangled = tangles.with(box, {left.at, ends[i]}, g);
+      // Paper lists a piece it can't label in the sizes note; a tangled leader would misname it.
+      if (tangled && figure) continue;
       if (best && rank_of(Where::Free, crossing, tangled) >= best_rank) continue;
       if (!clear(near_by, box, left.at, g, reach)) continue;
       const int rank = rank_of(where(left, box, edge), crossing, tangled);
@@ -594,11 +600,12 @@ std::vector<Segment> wall_lines(const plan::Plan& plan) {
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<View, View>> symbol_boxes,
-                              std::span<const Bx> texts) {
+                              std::span<const Bx> texts, const std::optional<Bx>& within) {
   MeasureOnce once(look.measure);
   Look measured = look;
   measured.measure = plan::draw::Measure(once);
-  Run run{plan, layout, measured, figure, symbol_boxes, texts, {}, {}, {}, {}, {}, {}, {}, {}};
+  Run run{plan, layout, measured, figure, symbol_boxes, texts, within, {},
+          {},   {},     {},       {},     {},           {},    {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);

@@ -118,19 +118,24 @@ struct PieceMarks {
 // plan shows. `symbol_boxes` (min and max corners) are the opening symbols' boxes, which no leader
 // may cross. `texts` are the boxes of the words already drawn on the plan, which no block set
 // beside its piece may cover. Leaders that cross, or a leader that runs by another piece's label
-// (within the gap blocks keep) or under another block, read as each other's: a spot whose
-// leader and block tangle with none set before is taken before one that does. Then, on paper, a
-// leader across another piece reads as that piece's, and a block as the room's it stands in or
-// on the edge of (just outside its walls): a spot whose leader crosses no other piece is taken
-// before one whose leader does; among spots alike in that, one in or by the piece's own room or
-// on open paper, away from every room, before one in or by another room only; a spot over the
-// floor of a room with another product comes last of those. Among equals the search's first is
-// taken. With `figure` absent (the screen) no big figure, from line or unplaced text is made, a
-// sliver is labelled as any piece and an outside block may lie over other carpet. Never fails.
+// (within the gap blocks keep) or under another block, read as each other's: on paper a spot
+// whose leader or block tangles so with one set before is never taken (the piece is sized in
+// `unplaced` when no other spot is clear), and on screen, which has no such list, it is taken
+// only after every spot that doesn't. Then, on paper, a leader across another piece reads as
+// that piece's, and a block as the room's it stands in or on the edge of (just outside its
+// walls): a spot whose leader crosses no other piece is taken before one whose leader does;
+// among spots alike in that, one in or by the piece's own room or on open paper, away from every
+// room, before one in or by another room only; a spot over the floor of a room with another
+// product comes last of those. Among equals the search's first is taken. With `figure` absent
+// (the screen) no big figure, from line or unplaced text is made, a
+// sliver is labelled as any piece and an outside block may lie over other carpet. A block set
+// beside its piece lies wholly within `within` when that is given (the part of the plan a page's
+// drawing area shows); a piece with no spot there is as one with no spot at all. Never fails.
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<plan::View, plan::View>> symbol_boxes,
-                              std::span<const plan::draw::Bx> texts = {});
+                              std::span<const plan::draw::Bx> texts = {},
+                              const std::optional<plan::draw::Bx>& within = std::nullopt);
 
 // The seam dimension lines of every room the plan shows, each keeping clear of `taken` and of the
 // room's own seams; appends to `marks.dims` and `marks.labels` and adds its text boxes to `taken`.

@@ -535,6 +535,24 @@ TEST(PieceMarks, ASpotWhoseLeaderTanglesWithAnotherGivesWayToALaterOne) {
   }
 }
 
+TEST(PieceMarks, OnPaperAPieceWithNoClearSpotWithinTheAreaIsSizedInstead) {
+  // 1.2's one spot whose leader crosses no other leader is up to its left (see above). Kept to
+  // the area right of x = 975, every spot left to it tangles with 1.1's: on paper it is sized in
+  // the note instead of drawn on a crossing leader, and every block stays within the area.
+  using plan::draw::Bx;
+  const auto layout = layout_of({drawn(
+      "Den", {piece("1.1", rect(971, 996, 975, 1007)), piece("1.2", rect(976, 983, 980, 989))})});
+  const Bx area{975, 960, 1060, 1060};
+  const auto marks = piece_marks_around(one_room(rect(0, 0, 2000, 2000)), layout, paper_look(),
+                                        paper_figure, {}, {}, area);
+  ASSERT_EQ(marks.blocks.size(), 1u);
+  EXPECT_EQ(marks.blocks[0].piece, "1.1");
+  const Bx& b = marks.blocks[0].box;
+  EXPECT_TRUE(b.min_x >= area.min_x && b.max_x <= area.max_x && b.min_y >= area.min_y &&
+              b.max_y <= area.max_y);
+  EXPECT_EQ(marks.unplaced, Texts{"1.2 2'0 x 3'0"});
+}
+
 TEST(PieceMarks, ABlockBesideItsPieceStandsByItsOwnRoomOrOnOpenPaperBeforeByAnotherRoom) {
   // A flight's piece 1.1, 12 wide: its 16 x 10 label has no room inside. A kitchen lies above
   // the flight, a bath further right. Words of the plan close the paper around the flight but

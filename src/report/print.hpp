@@ -140,6 +140,11 @@ const ShopHead* shop_of(const std::optional<ShopHead>& head);
 // The room sheets' scale words for a document's description, joined by ", ".
 std::string sheet_fits(const std::vector<RoomPrep>& sheets);
 
+// The smallest scale (num / den px a sixteenth) the room plan pages are drawn at; none without
+// pages. The seam plan is not drawn smaller where it fits.
+std::optional<std::pair<std::int64_t, std::int64_t>> least_scale(
+    const std::vector<RoomPrep>& sheets);
+
 // The description with ", Measure sheet" appended when a measure sheet prints.
 std::string with_sheet(std::string description, const std::shared_ptr<const Picture>& sheet);
 

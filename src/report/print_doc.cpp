@@ -39,6 +39,18 @@ std::string sheet_fits(const std::vector<RoomPrep>& sheets) {
   return room_fits(fits);
 }
 
+std::optional<std::pair<std::int64_t, std::int64_t>> least_scale(
+    const std::vector<RoomPrep>& sheets) {
+  std::optional<std::pair<std::int64_t, std::int64_t>> least;
+  for (const RoomPrep& sheet : sheets) {
+    const auto [num, den] = scale_of(sheet.fit.fit);
+    if (!least ||
+        static_cast<__int128>(num) * least->second < static_cast<__int128>(least->first) * den)
+      least = std::pair{num, den};
+  }
+  return least;
+}
+
 std::string with_sheet(std::string description, const std::shared_ptr<const Picture>& sheet) {
   return sheet ? fmt::format("{}, {}", description, "Measure sheet") : description;
 }

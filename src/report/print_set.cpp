@@ -66,7 +66,8 @@ std::expected<PrintSet, std::string> print_set_on(
   const std::optional<pattern::PatternGrid> grid =
       pattern::PatternGrid::of(plan, rolls.rolls, job.layout);
   const std::vector<RoomPrep> sheets = room_prep(ctx, job, plan, mode, grid);
-  const SeamPrep seam = ctx.seam_prep(job, plan, rolls.merged, flights, job.layout, values, grid);
+  const SeamPrep seam = ctx.seam_prep(job, plan, rolls.merged, flights, job.layout, values, grid,
+                                      least_scale(sheets));
   const std::vector<CutEntry> entries = cut_entries(job, rolls, several_products(job, plan));
   std::vector<CutPrep> cuts;
   cuts.reserve(entries.size());

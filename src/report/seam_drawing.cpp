@@ -1,8 +1,11 @@
 #include "report/seam_drawing.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <utility>
 
+#include "geom/exact.hpp"
 #include "layout/records.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_openings.hpp"
@@ -96,9 +99,38 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
   return seam_drawing(plan, layout, piece_tints(layout), measure, num, den);
 }
 
+namespace {
+
+// The box of plan units a page's drawing area `space` shows at num / den when the drawing is
+// centred on the base's bounds.
+std::optional<plan::draw::Bx> area_around(const plan::draw::Drawing& base,
+                                          plan::draw::TextSize space, std::int64_t num,
+                                          std::int64_t den) {
+  const auto bounds = base.bounds();
+  if (!bounds || num <= 0 || den <= 0) return std::nullopt;
+  // The most plan units that come to no more than the space at num / den, as `Drawing::size`
+  // rounds: floor(space x den / num) on each axis.
+  const auto most = [&](std::int64_t page) {
+    const __int128 v = static_cast<__int128>(std::max<std::int64_t>(page, 0)) * den / num;
+    return v > std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::max()
+                                                        : static_cast<std::int64_t>(v);
+  };
+  const auto span = [](std::int64_t lo, std::int64_t hi, std::int64_t width) {
+    const std::int64_t start = geom::exact::sat_sub(
+        std::midpoint(lo, hi), static_cast<std::int64_t>(static_cast<__int128>(width) / 2));
+    return std::pair{start, geom::exact::sat_add(start, width)};
+  };
+  const auto [x0, x1] = span(bounds->first.x, bounds->second.x, most(space.first));
+  const auto [y0, y1] = span(bounds->first.y, bounds->second.y, most(space.second));
+  return plan::draw::Bx{x0, y0, x1, y1};
+}
+
+}  // namespace
+
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          std::vector<TintedRing> tints, plan::draw::Measure measure,
-                         std::int64_t num, std::int64_t den, plan::draw::WallsDrawn* walls) {
+                         std::int64_t num, std::int64_t den, plan::draw::WallsDrawn* walls,
+                         const std::optional<plan::draw::TextSize>& space) {
   SeamDrawing out;
   const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
   out.base = plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup,
@@ -115,8 +147,10 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
   for (const Item& item : items)
     if (const Label* label = item.label(); label != nullptr && !is_furniture_label(item))
       texts.push_back(plan::draw::Bx::of_label(*label));
+  std::optional<plan::draw::Bx> within;
+  if (space) within = area_around(out.base, *space, num, den);
   PieceMarks marks = piece_marks_around(plan, layout, Look{measure, num, den, setup},
-                                        FigureSizes{2100, 1300}, symbols, texts);
+                                        FigureSizes{2100, 1300}, symbols, texts, within);
   out.seams = seam_lines(layout);
 
   // The furniture words were placed before the piece labels existed: place them again clear of

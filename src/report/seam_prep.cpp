@@ -24,8 +24,16 @@ namespace {
 
 using K = Swatch::Kind;
 
-// The sizes note stops growing once it names this many pieces.
+// The sizes note stops growing once it names this many texts, or as many as the layout has
+// pieces when that is more: a piece gives one text at most, so a big job's note can name every
+// piece its drawing leaves unlabelled, and none is left off paper unsaid.
 constexpr std::size_t most_sizes = 65;
+
+std::size_t sizes_bound(const layout::Layout& layout) {
+  std::size_t pieces = 0;
+  for (const layout::RoomLay& room : layout.rooms) pieces += room.pieces.size();
+  return std::max(most_sizes, pieces);
+}
 
 // Entries gathered under the roll name they belong to (none: the job's one floor), groups in
 // order of first appearance.
@@ -142,7 +150,8 @@ std::vector<Entry> seam_legend(const plan::Plan& plan, const layout::Layout& lay
 }
 
 SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
-                  const SeamMakers& makers, const pattern::PatternGrid* pattern) {
+                  const SeamMakers& makers, const pattern::PatternGrid* pattern,
+                  const std::optional<Size>& least) {
   // Every plan laid out in this call with its layout; a deque keeps the references handed out.
   std::deque<std::pair<plan::Plan, layout::Layout>> laid;
   const auto laid_out = [&](const plan::Plan& p) -> const std::pair<plan::Plan, layout::Layout>& {
@@ -201,18 +210,53 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
           seeded.push_back(k);
         }
     const std::size_t known = memo.tries.size();
-    const auto draw = [&](std::size_t i, std::int64_t num, std::int64_t den) {
-      return makers.draw(*variants[i].first, *variants[i].second, num, den);
+    const auto draw = [&](std::size_t i, std::int64_t num, std::int64_t den,
+                          const std::optional<Size>& within = std::nullopt) {
+      return makers.draw(*variants[i].first, *variants[i].second, num, den, within);
+    };
+    const auto floors = [&](std::size_t i, std::int64_t num,
+                            std::int64_t den) -> std::optional<Size> {
+      if (!makers.least) return std::nullopt;
+      return makers.least(*variants[i].first, num, den);
+    };
+    const auto within = [&](Size s, std::size_t i) {
+      return s.first <= spaces[i].first && s.second <= spaces[i].second;
+    };
+    // The drawings made at or below the room plan's scale with their labels kept within a
+    // space: each depends on the space as well as the copy and the scale, and lives for one
+    // fitting.
+    struct Kept {
+      std::size_t variant;
+      Size space;
+      std::int64_t num, den;
+      Size size;
+      std::optional<seams::SeamDrawing> drawing;
+    };
+    std::vector<Kept> kept_within;
+    const auto confined = [&](std::size_t i, std::int64_t num, std::int64_t den) -> Kept& {
+      for (Kept& k : kept_within)
+        if (k.variant == memo.which[i] && k.space == spaces[i] && k.num == num && k.den == den)
+          return k;
+      seams::SeamDrawing d = draw(i, num, den, spaces[i]);
+      const Size size = d.size();
+      Kept& k = kept_within.emplace_back(Kept{memo.which[i], spaces[i], num, den, size, {}});
+      if (within(size, i)) k.drawing = std::move(d);
+      return k;
+    };
+    const auto at_least = [&](std::int64_t num, std::int64_t den) {
+      return least && static_cast<__int128>(num) * least->second <=
+                          static_cast<__int128>(least->first) * den;
     };
 
     const Fitted fitted = fit_scale_by(
         [&](std::size_t i, std::int64_t num, std::int64_t den) {
-          return memo.probe(
+          const Size size = memo.probe(
               i, num, den, spaces.at(i), [&] { return draw(i, num, den); },
-              [&]() -> std::optional<Size> {
-                if (!makers.least) return std::nullopt;
-                return makers.least(*variants[i].first, num, den);
-              });
+              [&] { return floors(i, num, den); });
+          if (within(size, i) || !at_least(num, den)) return size;
+          // Its floors alone overflow the space: so does every drawing of it.
+          if (const std::optional<Size> f = floors(i, num, den); f && !within(*f, i)) return size;
+          return confined(i, num, den).size;
         },
         Boxes{spaces[0], spaces[1], spaces[2]});
     // A known least size may have been drawn after all, against a space it fitted.
@@ -231,6 +275,11 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     const auto [num, den] = scale_of(fitted.fit);
 
     std::optional<seams::SeamDrawing> kept = memo.take(memo.which[index], num, den);
+    if (!kept && at_least(num, den)) {
+      Kept& k = confined(index, num, den);
+      kept = k.drawing ? std::move(k.drawing) : draw(index, num, den, spaces[index]);
+      k.drawing.reset();
+    }
     seams::SeamDrawing drawing = kept ? std::move(*kept) : draw(index, num, den);
     if (pattern != nullptr)
       pattern::add_pattern(drawing.base,
@@ -241,7 +290,7 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
       if (std::find(sizes.begin(), sizes.end(), text) == sizes.end() &&
           std::find(fresh.begin(), fresh.end(), text) == fresh.end())
         fresh.push_back(text);
-    if (!fresh.empty() && sizes.size() < most_sizes) {
+    if (!fresh.empty() && sizes.size() < sizes_bound(layout)) {
       sizes.insert(sizes.end(), fresh.begin(), fresh.end());
       continue;
     }
@@ -281,12 +330,12 @@ SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layo
   makers.draw = [tinted = std::make_shared<Tinted>(), measure = std::make_shared<KnownSizes>(ctx),
                  walls = std::make_shared<plan::draw::WallsDrawn>()](
                     const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                    std::int64_t den) {
+                    std::int64_t den, const std::optional<Size>& space) {
     auto known = std::find_if(tinted->begin(), tinted->end(),
                               [&](const auto& entry) { return entry.first == l; });
     if (known == tinted->end()) known = tinted->insert(known, {l, seams::piece_tints(l)});
     return seams::seam_drawing(p, l, known->second, plan::draw::Measure(*measure), num, den,
-                               walls.get());
+                               walls.get(), space);
   };
   return makers;
 }
@@ -295,9 +344,10 @@ SeamPrep Ctx::seam_prep(const job::Job& job, const plan::Plan& plan, const layou
                         const std::vector<solve::SolvedFlight>& flights,
                         const std::optional<job::Layout>& stored,
                         const job::settings::Values& values,
-                        const std::optional<pattern::PatternGrid>& pattern) const {
+                        const std::optional<pattern::PatternGrid>& pattern,
+                        const std::optional<Size>& least) const {
   return seam_fit(job, plan, merged, kit_makers(*this, plan, merged, flights, stored, values),
-                  pattern ? &*pattern : nullptr);
+                  pattern ? &*pattern : nullptr, least);
 }
 
 }  // namespace report::draw

@@ -10,9 +10,11 @@
 // many drops off as long a roll as the printed set's, so the seam plan never shows a different
 // order from the cut plan's. Pieces whose label finds no place on the plan are listed in a sizes
 // note, which takes room from the drawing, so the fitting runs again until that note settles
-// (it stops adding once it names 65 pieces). Re-laying is the costly step: it runs at most once
-// per distinct re-laid plan in a call; every (plan, scale) drawing is made once per fitting, and
-// none whose plan's floors alone overflow the space probed.
+// (it stops adding once it names 65 texts, or as many as the layout has pieces when that is
+// more). The seam plan is never drawn smaller than the room plan where its plan fits the page at
+// that scale (`seam_fit`). Re-laying is the costly step: it runs at most once per distinct
+// re-laid plan in a call; every (plan, scale) drawing is made once per fitting, and none whose
+// plan's floors alone overflow the space probed.
 //
 // Nothing here fails and nothing is kept between calls; the job, plan and layout are only read.
 #pragma once
@@ -31,6 +33,7 @@
 #include "report/frame.hpp"
 #include "report/legend.hpp"
 #include "report/seam_drawing.hpp"
+#include "report/sheet_fit.hpp"
 
 namespace job {
 struct Job;
@@ -91,9 +94,11 @@ struct SeamMakers {
   std::function<std::array<PageFrame, 2>(const std::vector<std::string>& notes)> frames{};
   // The printed set's carpet laid out again for a re-laid plan.
   std::function<layout::Layout(const plan::Plan& plan)> lay_out{};
-  // The seam drawing of a plan and its layout at num / den px a sixteenth.
+  // The seam drawing of a plan and its layout at num / den px a sixteenth; with `space` (a
+  // drawing area's width and height in px), its labels set beside their pieces kept within it.
   std::function<seams::SeamDrawing(const plan::Plan& plan, const layout::Layout& layout,
-                                   std::int64_t num, std::int64_t den)>
+                                   std::int64_t num, std::int64_t den,
+                                   const std::optional<Size>& space)>
       draw{};
   // A width and height no seam drawing of the plan at num / den is smaller than
   // (`floors_size`, sheet_fit.hpp); a probe this shows can't fit its space is not drawn. None:
@@ -104,9 +109,15 @@ struct SeamMakers {
 };
 
 // The fitting on these makers: the printed set's `plan` and its merged `layout`, the pattern
-// grid's lines (when given) added to the chosen drawing.
+// grid's lines (when given) added to the chosen drawing. With `least` (num / den px a sixteenth,
+// the room plan's scale) the seam plan is never drawn smaller, where its plan fits the page at
+// that scale: a probe at or below it whose drawing overflows its space is drawn again with the
+// labels set beside their pieces kept within the space, and the pieces that find no spot there
+// are listed in the sizes note. The piece labels alone would otherwise shrink a big job's plan
+// to a blob while their pieces went to the note anyway.
 SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
-                  const SeamMakers& makers, const pattern::PatternGrid* pattern);
+                  const SeamMakers& makers, const pattern::PatternGrid* pattern,
+                  const std::optional<Size>& least = std::nullopt);
 
 struct Ctx;
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
+#include "job/grid_testing.hpp"
 #include "job/job.hpp"
 #include "layout/records.hpp"
 #include "layout/rolls.hpp"
@@ -28,6 +30,7 @@
 #include "report/ctx_test_util.hpp"
 #include "report/piece_marks.hpp"
 #include "report/print.hpp"
+#include "report/room_prep.hpp"
 #include "report/sheet_fit.hpp"
 #include "solve/solve.hpp"
 #include "solve/testing.hpp"
@@ -192,6 +195,11 @@ struct Fakes {
   std::function<std::vector<std::string>(std::size_t pass)> unplaced = [](std::size_t) {
     return std::vector<std::string>{};
   };
+  // Drawn within a space, the labels set beside their pieces stay on the plan, which runs to
+  // (plan_extent, plan_extent / 2), and these pieces find no spot.
+  std::int64_t plan_extent = 0;
+  std::vector<std::string> unplaced_within{};
+  std::vector<std::optional<Size>> spaces{};  // each drawing's
 
   SeamMakers makers(const layout::Layout& layout) {
     SeamMakers m;
@@ -212,14 +220,15 @@ struct Fakes {
       return out;
     };
     m.draw = [this, &layout](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                             std::int64_t den) {
+                             std::int64_t den, const std::optional<Size>& space) {
       drawn.push_back({&p == printed && l == layout, {num, den}});
       drawn_in.push_back(notes.size());
+      spaces.push_back(space);
       seams::SeamDrawing d;
       d.base.scale = {num, den};
-      if (extent > 0)
-        d.base.items.push_back(plan::draw::Item::Line{{0, 0}, {extent, extent / 2}, {}});
-      d.unplaced = unplaced(notes.size());
+      const std::int64_t e = space ? plan_extent : extent;
+      if (e > 0) d.base.items.push_back(plan::draw::Item::Line{{0, 0}, {e, e / 2}, {}});
+      d.unplaced = space ? unplaced_within : unplaced(notes.size());
       return d;
     };
     return m;
@@ -336,6 +345,51 @@ TEST(SeamFit, ALaterPassDrawsOnlyTheScaleItKeeps) {
             (plan::Scale{fake.drawn.back().second.first, fake.drawn.back().second.second}));
 }
 
+TEST(SeamFit, ThePlanIsNeverDrawnSmallerThanTheRoomPlanWhereItFitsAtThatScale) {
+  // Its labels set beside its pieces make the drawing too big for the page at every scale but a
+  // blob's (as a big job's labels do, set round the plan), while the plan itself is 1000" by 500".
+  // The room plan is drawn at 1" = 21'1".
+  const Size room_plan = scale_of(Fit{Fit::OneInch{253}});
+  struct Case {
+    const char* what;
+    std::int64_t extent;
+    std::optional<Size> least;
+    Fit fit;
+    bool within;  // the drawing kept was made with its labels kept within the page
+  };
+  const Case cases[] = {
+      {"labels shrink the plan to a blob", 1000000, std::nullopt, Fit{Fit::NotToScale{1, 65536}},
+       false},
+      {"at the room plan's scale", 1000000, room_plan, Fit{Fit::OneInch{253}}, true},
+      // Everything placed fits at a larger scale: the room plan's takes nothing away.
+      {"a drawing that fits larger", 1600, room_plan, Fit{Fit::OneInch{24}}, false},
+  };
+  for (const Case& c : cases) {
+    Fakes fake;
+    fake.extent = c.extent;
+    fake.plan_extent = 16000;
+    fake.unplaced_within = {"1.1 9'0 x 4'0"};
+    const plan::Plan plan;
+    const layout::Layout l;
+    const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr, c.least);
+    EXPECT_EQ(prep.fit.fit.text(), c.fit.text()) << c.what;
+    EXPECT_EQ(prep.drawing.unplaced, c.within ? fake.unplaced_within : std::vector<std::string>{})
+        << c.what;
+    // The pieces without a spot within the page are sized in the note the page prints.
+    const std::string& last = fake.notes.back().back();
+    EXPECT_EQ(last == "Sizes: 1.1 9'0 x 4'0.", c.within) << c.what << ": " << last;
+    // Only at or below the room plan's scale is a drawing made within a space.
+    for (std::size_t i = 0; i < fake.drawn.size(); ++i) {
+      if (!fake.spaces[i]) continue;
+      const auto [num, den] = fake.drawn[i].second;
+      ASSERT_TRUE(c.least) << c.what;
+      EXPECT_LE(static_cast<__int128>(num) * c.least->second,
+                static_cast<__int128>(c.least->first) * den)
+          << c.what;
+    }
+  }
+}
+
 struct SeamSample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };
@@ -411,7 +465,7 @@ TEST_F(SeamPrepKit, TheKitsDrawingsEqualSeamDrawingsMadeAfreshWhateverTheOrder) 
   const std::tuple<const layout::Layout*, std::int64_t, std::int64_t> draws[] = {
       {&s.rolls.merged, 96, 3072}, {&other, 96, 3072}, {&s.rolls.merged, 96, 1536}};
   for (const auto& [l, num, den] : draws) {
-    EXPECT_EQ(makers.draw(s.plan, *l, num, den),
+    EXPECT_EQ(makers.draw(s.plan, *l, num, den, std::nullopt),
               seams::seam_drawing(s.plan, *l, plan::draw::Measure(measure), num, den))
         << num << "/" << den;
   }
@@ -439,9 +493,9 @@ TEST_F(SeamPrepKit, TheFloorsSpareDrawingsAndLeaveEverySamplesPageAsItWas) {
     std::size_t drawn = 0;
     const auto draw = some.draw;
     some.draw = [&](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                    std::int64_t den) {
+                    std::int64_t den, const std::optional<Size>& space) {
       ++drawn;
-      seams::SeamDrawing d = draw(p, l, num, den);
+      seams::SeamDrawing d = draw(p, l, num, den, space);
       const Size floors = floors_size(p, num, den);
       const plan::draw::TextSize size = d.size();
       EXPECT_TRUE(floors.first <= size.first && floors.second <= size.second) << num << "/" << den;
@@ -568,6 +622,62 @@ std::string tangle_of(const seams::SeamDrawing& d, const seams::PieceBlock& bloc
   return "";
 }
 
+// A big job's piece labels don't fit beside its pieces at the room plan's scale: its seam plan
+// was drawn not to scale, its sixty rooms a blob half an inch wide under labels on crossing
+// leaders. No seam plan is drawn smaller than the room plan now; every piece drawn is labelled on
+// it or sized in its note, and no leader crosses another.
+TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLabel) {
+  std::vector<std::pair<std::string, job::Job>> jobs{
+      {"the 60-room grid", job::testing::grid(10, 6)}};
+  for (std::string_view stem : solve::testing::sample_stems)
+    jobs.emplace_back(stem, solve::testing::sample(stem));
+  for (auto& [what, job] : jobs) {
+    SCOPED_TRACE(what);
+    auto p = layout::testing::planned(std::move(job));
+    ASSERT_TRUE(p.has_value());
+    const layout::rolls::Rolls rolls =
+        layout::rolls::lay_out_rolls(p->plan, p->flights, p->job.layout, p->values);
+    const std::vector<RoomPrep> sheets =
+        room_prep(ctx, p->job, p->plan, plan::draw::Mode::Running, std::nullopt);
+    const std::optional<Size> least = least_scale(sheets);
+    ASSERT_TRUE(least);
+    const SeamPrep prep = ctx.seam_prep(p->job, p->plan, rolls.merged, p->flights, p->job.layout,
+                                        p->values, std::nullopt, least);
+    const auto [num, den] = scale_of(prep.fit.fit);
+    EXPECT_FALSE(std::holds_alternative<Fit::NotToScale>(prep.fit.fit.scale));
+    const Size floors = floors_size(p->plan, least->first, least->second);
+    const bool fits_there = floors.first <= geom::exact::floor_i64(prep.frame.content_width) &&
+                            floors.second <= geom::exact::floor_i64(prep.frame.content_height);
+    if (fits_there) {
+      EXPECT_GE(static_cast<__int128>(num) * least->second,
+                static_cast<__int128>(least->first) * den)
+          << prep.fit.fit.text() << " under the room plan's " << sheets.front().fit.fit.text();
+    }
+    EXPECT_EQ(fits_there, what != "the 60-room grid") << prep.fit.fit.text();
+    std::string notes;
+    for (const std::string& line : prep.frame.notes) notes += line + " ";
+    for (const layout::RoomLay& room : rolls.merged.rooms) {
+      if (!room.at) continue;
+      for (const layout::Piece& piece : room.pieces) {
+        if (!piece.label || !piece.shape) continue;
+        const auto block =
+            std::ranges::find(prep.drawing.blocks, piece.name, &seams::PieceBlock::piece);
+        const bool labelled = block != prep.drawing.blocks.end() &&
+                              std::ranges::find(block->texts, piece.size()) != block->texts.end();
+        const bool sliver = block != prep.drawing.blocks.end() &&
+                            block->texts == std::vector<std::string>{piece.name + " sliver"};
+        const bool sized =
+            notes.find(fmt::format("{} {}", piece.name, piece.size())) != std::string::npos;
+        EXPECT_TRUE(labelled || sliver || sized) << piece.name << " is neither labelled nor sized";
+      }
+    }
+    for (const seams::PieceBlock& b : prep.drawing.blocks) {
+      if (!b.outside) continue;
+      EXPECT_EQ(tangle_of(prep.drawing, b), "") << b.piece;
+    }
+  }
+}
+
 // Leaders that cross read as each other's, and one that skims a label as running into it: on
 // every sample's seam plan each leader keeps a gap (the one blocks keep from each other) from
 // every other leader and from every other block's box, and no block lies over another leader.
@@ -623,7 +733,8 @@ double gap_to(const plan::draw::Bx& box, const plan::RoomShape& room) {
 // found to run within a point of 7.2's and 7.1's labels: every spot on that side leads past
 // them, and the first whose leader runs clear is up to the right, on open paper past the
 // kitchen. 5.2's leader crosses the hall's piece wherever it goes; down to the right it crossed
-// 2.2's leader as well, so it stands up to the right too.
+// 2.2's leader as well, so it stands up to the right too. At 1" = 10'0" no spot for 7.3 leads
+// clear of them: it is sized in the note, its cut's figure alone on its piece.
 TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper) {
   const SeamSample s = seam_laid_out("2026-11-09_two-floors");
   const auto measure = [this](std::string_view text, const plan::draw::TextLook& look) {
@@ -638,7 +749,12 @@ TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper)
                                       std::pair{"5.2", "Bedroom 2"}, std::pair{"7.3", "Stairs"}}) {
       const auto b = std::ranges::find(d.blocks, std::string(piece), &seams::PieceBlock::piece);
       ASSERT_NE(b, d.blocks.end()) << piece;
-      EXPECT_TRUE(b->outside) << piece;
+      const bool sized = std::ranges::any_of(d.unplaced, [&](const std::string& t) {
+        return t.starts_with(std::string(piece) + " ");
+      });
+      EXPECT_EQ(b->outside, !sized) << piece;
+      EXPECT_EQ(sized, den == 1920 && piece == std::string_view("7.3")) << piece;
+      if (!b->outside) continue;
       for (const plan::Group& g : s.plan.groups) {
         for (const plan::RoomShape& r : g.rooms) {
           if (r.name == room) continue;
