@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "layout/samples_testing.hpp"
+#include "plan/geometry.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
 #include "report/cut_plan.hpp"
@@ -139,6 +140,36 @@ TEST_F(SamplesPrint, ASampleJobsRoomPlanPageMatchesItsGoldenRecord) {
   ASSERT_EQ(pages->size(), 1u);
   solve::testing::expect_golden(fmt::format("{}/sample_room_page.txt", GRIMSELL_TESTDATA),
                                 testing::page_text(pages->front()));
+}
+
+// The whole house's upstairs hall is too narrow for its name and its area: the name stood off
+// the hall's corner, right of the bedroom beside it, with nothing to say whose it was. It has a
+// leader back into the hall now.
+TEST_F(SamplesPrint, ANameSetOffTheCornerOfItsRoomHasALeaderIntoIt) {
+  const Sample s = laid_out("2026-06-22_whole-house");
+  const std::vector<RoomPrep> sheets =
+      room_prep(ctx, s.job, s.plan, plan::draw::Mode::Running, std::nullopt);
+  ASSERT_EQ(sheets.size(), 1u);
+  const auto& items = sheets.front().drawing.items;
+  const plan::RoomShape* hall = nullptr;
+  for (const plan::Group& g : sheets.front().plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      if (r.name == "UH") hall = &r;
+  ASSERT_NE(hall, nullptr);
+  const auto name = std::ranges::find_if(items, [](const plan::draw::Item& item) {
+    const plan::draw::Label* l = item.label();
+    return l && l->text == "UH" && l->subject.is<plan::draw::Subject::RoomName>();
+  });
+  ASSERT_NE(name, items.end());
+  ASSERT_NE(name, items.begin());
+  ASSERT_TRUE(name->label()->subject.as<plan::draw::Subject::RoomName>()->above);
+  const auto* leader = (name - 1)->as<plan::draw::Item::Line>();
+  ASSERT_NE(leader, nullptr);
+  EXPECT_EQ(leader->stroke, plan::draw::Stroke::Leader);
+  const plan::draw::Bx box = plan::draw::Bx::of_label(*name->label());
+  EXPECT_TRUE(leader->a.x >= box.min_x && leader->a.x <= box.max_x && leader->a.y >= box.min_y &&
+              leader->a.y <= box.max_y);
+  EXPECT_TRUE(plan::holds(hall->outline, leader->b));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "grimsell/canvas/start_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_names.hpp"
 #include "plan/draw/draw_walls.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_arrows.hpp"
@@ -38,8 +39,8 @@ using Role = plan::draw::Ink::Role;
 plan::draw::WallsDrawn* drawing_walls(const plan::Plan& committed, std::uint64_t revision,
                                       Fraction zoom, Caches& caches) {
   const plan::draw::Setup setup = plan::draw::Setup::screen();
-  const WallsKey key{revision, plan::draw::wall_look(committed, zoom.first, zoom.second,
-                                                     setup.thin, setup.thin_band)};
+  const WallsKey key{revision, plan::draw::wall_look(committed, zoom.first, zoom.second, setup.thin,
+                                                     setup.thin_band)};
   return through(caches.walls, key, [] { return std::make_shared<plan::draw::WallsDrawn>(); })
       .get();
 }
@@ -140,9 +141,13 @@ __int128 drawing_cross(std::pair<std::int64_t, std::int64_t> v,
 
 plan::draw::Drawing base_drawing(const plan::Plan& plan, bool numbers, plan::draw::Measure measure,
                                  Fraction zoom, plan::draw::WallsDrawn* walls) {
-  return plan::draw::base_in(plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
-                             measure, zoom.first, zoom.second, plan::draw::Setup::screen(),
-                             plan::draw::canvas_area, plan::draw::AboveNames::all, walls);
+  plan::draw::Drawing d =
+      plan::draw::base_in(plan, numbers ? plan::draw::Mode::Walls : plan::draw::Mode::Running,
+                          measure, zoom.first, zoom.second, plan::draw::Setup::screen(),
+                          plan::draw::canvas_area, plan::draw::AboveNames::all, walls);
+  // A name set away from its room points back at it, as on paper.
+  plan::draw::lead_names(plan, d.items, zoom.first, zoom.second);
+  return d;
 }
 
 void plain_start_off(std::vector<Item>& items, const Badge& badge, Fraction zoom,
@@ -281,8 +286,18 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
 
   // 8. What the Contents switches hide; Heights and Subfloor hide no item.
   constexpr std::uint16_t no_items = layer_bit::heights | layer_bit::subfloor;
-  if ((ask.layers & ~no_items) != 0)
-    std::erase_if(d.items, [&](const Item& item) { return !chrome::shown(ask.layers, item); });
+  if ((ask.layers & ~no_items) != 0) {
+    // A name's leader (set just before the name) is the room's, not a number's.
+    const bool rooms = (ask.layers & layer_bit::rooms) == 0;
+    std::size_t i = 0;
+    std::erase_if(d.items, [&](const Item& item) {
+      const std::size_t at = i++;
+      if (drawing_is_line(item, Kind::Leader) && at + 1 < d.items.size() &&
+          drawing_is_label<Subject::RoomName>(d.items[at + 1]))
+        return !rooms;
+      return !chrome::shown(ask.layers, item);
+    });
+  }
 
   // 9. Seams shown: the furniture goes on over the seams instead.
   if (ask.seams_cuts && !(ask.layers & layer_bit::seams)) {

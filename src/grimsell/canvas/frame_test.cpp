@@ -214,6 +214,48 @@ TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {
   EXPECT_EQ(frame_drawing(ask, caches).hidden_numbers, 0u) << "hidden Dimensions count nothing";
 }
 
+// The whole house's upstairs hall is too narrow for its words: its name stands off the corner of
+// the hall and of the bedroom beside it, where it read as either. It points back at the hall, as
+// on paper, and its leader is the room's: it goes with the Rooms layer, not the Dimensions.
+TEST(FrameDrawing, ANameSetOffItsRoomHasALeaderThatGoesWithTheRooms) {
+  const plan::Plan plan = canvas_frame_sample("2026-06-22_whole-house");
+  const plan::RoomShape* hall = nullptr;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      if (r.name == "UH") hall = &r;
+  ASSERT_NE(hall, nullptr);
+  auto measure = canvas_frame_size;
+  struct Case {
+    const char* what;
+    std::uint16_t hidden;
+    bool led;
+  };
+  for (const Case c : {Case{"every layer shown", 0, true},
+                       Case{"the dimensions hidden", layer_bit::dimensions, true},
+                       Case{"the rooms hidden", layer_bit::rooms, false}}) {
+    SCOPED_TRACE(c.what);
+    Caches caches;
+    DrawingAsk ask{.committed = plan,
+                   .revision = 1,
+                   .zoom = {1, 12},
+                   .numbers = false,
+                   .layers = c.hidden,
+                   .measure = measure};
+    const FrameDrawing d = frame_drawing(ask, caches);
+    const auto& items = d.drawing.items;
+    std::size_t leaders = 0;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+      const auto* line = items[i].as<Item::Line>();
+      if (!line || line->stroke.kind != plan::draw::Stroke::Kind::Leader) continue;
+      const Label* name = items[i + 1].label();
+      if (!name || name->text != "UH") continue;
+      ++leaders;
+      EXPECT_TRUE(plan::holds(hall->outline, line->b));
+    }
+    EXPECT_EQ(leaders, c.led ? 1u : 0u);
+  }
+}
+
 // Zoom steps drawn through one set of caches, whose walls outlast a step that keeps their look,
 // draw what a canvas drawing each zoom afresh draws; an edit draws the new plan's walls.
 TEST(FrameDrawing, ZoomStepsThroughTheCachesDrawWhatAFreshCanvasDraws) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <fmt/core.h>
@@ -342,14 +343,17 @@ std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, c
     return std::nullopt;
   const RoomShape& room = plan.groups[subject->group].rooms[subject->room];
   const Bx box = Bx::of_label(name);
-  // By its room: within reach of its floor as a name set straight above it stands (the gap
-  // name_above leaves, a wall and a step of its search), on any side.
-  const std::int64_t reach =
-      sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), draw_names_page(8, num, den));
-  const Bx near = box.grown(
-      sat_add(reach, std::max<std::int64_t>(0, std::min(name.half.first, name.half.second))));
+  // By its room: facing one of its sides within reach of its floor (the gap name_above leaves, a
+  // wall and a step of its search), as a name set straight above it stands. A name off a corner
+  // of its room faces none of its sides and reads as its neighbours' as much.
+  const std::int64_t reach = sat_add(
+      sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), draw_names_page(8, num, den)),
+      std::max<std::int64_t>(0, std::min(name.half.first, name.half.second)));
+  const Bx across{sat_sub(box.min_x, reach), box.min_y, sat_add(box.max_x, reach), box.max_y};
+  const Bx along{box.min_x, sat_sub(box.min_y, reach), box.max_x, sat_add(box.max_y, reach)};
   for (const auto polygon : pick::polygons_of(room))
-    if (touches(polygon, {near.min_x, near.min_y}, {near.max_x, near.max_y})) return std::nullopt;
+    for (const Bx& near : {across, along})
+      if (touches(polygon, {near.min_x, near.min_y}, {near.max_x, near.max_y})) return std::nullopt;
   const View centre = name.centre;
   // To the near side of the room's area text, else to its label spot.
   View end = room.label_at;
@@ -365,6 +369,16 @@ std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, c
   const View start{std::clamp(end.x, box.min_x, box.max_x),
                    std::clamp(end.y, box.min_y, box.max_y)};
   return Item(Item::Line{start, end, Stroke::Leader});
+}
+
+void lead_names(const Plan& plan, std::vector<Item>& items, std::int64_t num, std::int64_t den) {
+  std::vector<std::pair<std::size_t, Item>> leaders;  // each before the name at its index
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (const Label* name = items[i].label())
+      if (std::optional<Item> leader = name_leader(plan, items, *name, num, den))
+        leaders.emplace_back(i, std::move(*leader));
+  for (auto at = leaders.rbegin(); at != leaders.rend(); ++at)
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at->first), std::move(at->second));
 }
 
 }  // namespace plan::draw

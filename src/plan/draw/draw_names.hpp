@@ -96,10 +96,15 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
                           std::int64_t num, std::int64_t den);
 
 // A name set above its room that found no clear spot by the room (every spot near it over
-// another room's floor, or taken) reads as the name of what it stands by: it gets a leader, from
-// its box to the room's area text (or, when the room shows none, its label spot), as placed
-// numbers do. None for a name standing by its room, and for any other label.
+// another room's floor, or taken), or one that stands off a corner of its room, reads as the
+// name of what it stands by: it gets a leader, from its box to the room's area text (or, when
+// the room shows none, its label spot), as placed numbers do. None for a name facing a side of
+// its room within reach, and for any other label.
 std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
                                 std::int64_t num, std::int64_t den);
+
+// Every name of the items that `name_leader` gives a leader, led back to its room: each leader
+// goes in just before its name, so what is placed later keeps clear of it too.
+void lead_names(const Plan& plan, std::vector<Item>& items, std::int64_t num, std::int64_t den);
 
 }  // namespace plan::draw

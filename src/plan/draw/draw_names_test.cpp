@@ -234,4 +234,26 @@ TEST(NameLeader, ANameSetAwayFromItsRoomPointsBackAtIt) {
   EXPECT_EQ(plan::draw::name_leader(p, {}, area, 1, 1), std::nullopt);
 }
 
+TEST(NameLeader, ANameOffACornerOfItsRoomPointsBackAtIt) {
+  // The name's box (40 by 16) within reach of the room's top right corner on both axes but
+  // facing neither of its sides: it reads as whatever else stands by that corner.
+  const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400)});
+  Label placed = name(20, 8);
+  placed.centre = {431, -19};
+  EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1),
+            (Item(Item::Line{{411, -11}, {200, 200}, plan::draw::Stroke::Leader})));
+  // Facing the room's top or its right side from as near, it needs none.
+  for (const View at : {View{380, -19}, View{431, 20}}) {
+    placed.centre = at;
+    EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1), std::nullopt) << at.x << ", " << at.y;
+  }
+  // Leaders go in just before their names.
+  placed.centre = {431, -19};
+  std::vector<Item> items{Item(Item::Text{placed})};
+  plan::draw::lead_names(p, items, 1, 1);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NE(items[0].as<Item::Line>(), nullptr);
+  EXPECT_EQ(items[1].label()->text, placed.text);
+}
+
 }  // namespace

@@ -160,14 +160,7 @@ Drawing drawing_as(const Plan& plan, Mode mode, Measure measure, std::int64_t nu
   Drawing drawing = base_in(plan, mode, measure, num, den, setup, std::nullopt);
   // On paper a name set away from its room would read as a neighbour's: it points back at its
   // room, and the numbers placed next keep clear of that line too.
-  std::vector<std::pair<std::size_t, Item>> leaders;  // each before the name at its index
-  for (std::size_t i = 0; i < drawing.items.size(); ++i)
-    if (const Label* name = drawing.items[i].label())
-      if (std::optional<Item> leader = name_leader(plan, drawing.items, *name, num, den))
-        leaders.emplace_back(i, std::move(*leader));
-  for (auto at = leaders.rbegin(); at != leaders.rend(); ++at)
-    drawing.items.insert(drawing.items.begin() + static_cast<std::ptrdiff_t>(at->first),
-                         std::move(at->second));
+  lead_names(plan, drawing.items, num, den);
   if (mode == Mode::Running) {
     std::optional<Plan> copy;
     if (!setup.keep_filled) copy = without_filled(plan);
