@@ -147,10 +147,15 @@ bool LineGrid::touches(const Bx& box) const {
 
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
-                std::vector<Label>& later) {
+                std::vector<Label>& later, std::span<const Bx> keep_clear) {
   const RoomShape& room = plan.groups[g].rooms[r];
   const std::int64_t m = draw_names_page(3, num, den);
   const View spot = room.label_at;
+  const auto fits_clear = [&](const Label& label) {
+    const Bx box = Bx::of_label(label);
+    return fits(room, box, m) &&
+           std::ranges::none_of(keep_clear, [&](const Bx& other) { return box.overlaps(other); });
+  };
 
   std::optional<std::string> stair_text;
   if (room.flight) {
@@ -186,8 +191,7 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
       measure_into(area_label, measure, num, den);
       name_label.centre = {spot.x, sat_sub(spot.y, area_label.half.second)};
       area_label.centre = {spot.x, sat_add(spot.y, name_label.half.second)};
-      if (!fits(room, Bx::of_label(name_label), m) || !fits(room, Bx::of_label(area_label), m))
-        continue;
+      if (!fits_clear(name_label) || !fits_clear(area_label)) continue;
       items.emplace_back(Item::Text{std::move(name_label)});
       items.emplace_back(Item::Text{std::move(area_label)});
       return;
@@ -199,7 +203,7 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
     Label area_label = text_label(room.area_text, size, true, area_subject);
     measure_into(area_label, measure, num, den);
     area_label.centre = spot;
-    if (!fits(room, Bx::of_label(area_label), m)) continue;
+    if (!fits_clear(area_label)) continue;
     items.emplace_back(Item::Text{std::move(area_label)});
     area_fitted = true;
     break;
@@ -355,8 +359,14 @@ std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, c
     for (const Bx& near : {across, along})
       if (touches(polygon, {near.min_x, near.min_y}, {near.max_x, near.max_y})) return std::nullopt;
   const View centre = name.centre;
-  // To the near side of the room's area text, else to its label spot.
+  // To the near side of the room's area text, else to its label spot; a hole's box, whose spot
+  // lies under the words of the room it is drawn over, to the near side of the box.
   View end = room.label_at;
+  if (room.is_hole_box() && !room.outline.empty()) {
+    const auto [x0, x1] = std::ranges::minmax(room.outline, {}, &View::x);
+    const auto [y0, y1] = std::ranges::minmax(room.outline, {}, &View::y);
+    end = {std::clamp(centre.x, x0.x, x1.x), std::clamp(centre.y, y0.y, y1.y)};
+  }
   for (const Item& item : items) {
     const Label* area = item.label();
     if (area == nullptr) continue;

@@ -68,10 +68,12 @@ private:
 };
 
 // Labels room (group g, room r): appends the name and area block, or the area alone, and puts a
-// name that found no room inside on `later`, for `name_above` at the end of the build.
+// name that found no room inside on `later`, for `name_above` at the end of the build. Neither
+// text inside may overlap a box of `keep_clear`: a box drawn over a room, such as a hole's before
+// it is cut, keeps its words off the room's this way.
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
-                std::vector<Label>& later);
+                std::vector<Label>& later, std::span<const Bx> keep_clear = {});
 
 // What a room name set above its room keeps clear of: the boxes of the drawing's texts and
 // circles, its lines but the grid's, and every room's floor (with its span) and the floor's sides.
@@ -98,8 +100,8 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
 // A name set above its room that found no clear spot by the room (every spot near it over
 // another room's floor, or taken), or one that stands off a corner of its room, reads as the
 // name of what it stands by: it gets a leader, from its box to the room's area text (or, when
-// the room shows none, its label spot), as placed numbers do. None for a name facing a side of
-// its room within reach, and for any other label.
+// the room shows none, its label spot; for a hole's box, the box's near side), as placed numbers
+// do. None for a name facing a side of its room within reach, and for any other label.
 std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
                                 std::int64_t num, std::int64_t den);
 

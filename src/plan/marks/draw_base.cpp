@@ -157,10 +157,17 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   std::vector<Label> above;
   const bool starts = !(mode == Mode::Walls && setup.starts_running_only);
   marks::EndBlocks end_blocks;
+  // A box drawn over a room to cut a hole in it is labelled once every other room is, clear of
+  // their words: its own would otherwise stand on the room's, both at the room's middle.
+  std::vector<std::pair<std::size_t, std::size_t>> holes;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const Group& group = plan.groups[g];
-    for (std::size_t r = 0; r < group.rooms.size(); ++r)
-      room_label(plan, g, r, setup, measure, num, den, items, above);
+    for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+      if (group.rooms[r].is_hole_box())
+        holes.emplace_back(g, r);
+      else
+        room_label(plan, g, r, setup, measure, num, den, items, above);
+    }
     if (own_start(group, mode, setup)) {
       const StartSpot spot = start_mark(group.zero.at, dirs_of(group.zero), num, den,
                                         setup.starts_running_only, std::nullopt, items);
@@ -179,6 +186,18 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
         drawing.lengths.insert(drawing.lengths.end(), lengths.spots.begin(), lengths.spots.end());
         drawing.lengths_crowded += lengths.left_out;
       }
+    }
+  }
+
+  if (!holes.empty()) {
+    std::vector<Bx> words;
+    for (const Item& item : items)
+      if (const Label* text = item.label()) words.push_back(Bx::of_label(*text));
+    for (const auto& [g, r] : holes) {
+      const std::size_t before = items.size();
+      room_label(plan, g, r, setup, measure, num, den, items, above, words);
+      for (std::size_t i = before; i < items.size(); ++i)
+        if (const Label* text = items[i].label()) words.push_back(Bx::of_label(*text));
     }
   }
 

@@ -12,6 +12,7 @@
 #include "plan/build.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_golden_util.hpp"
+#include "plan/draw/draw_names.hpp"
 #include "plan/draw/draw_test_util.hpp"
 #include "plan/furniture.hpp"
 #include "plan/plan.hpp"
@@ -251,6 +252,68 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   EXPECT_EQ(d.items[d.items.size() - 2].label()->text, "Closet");
   EXPECT_EQ(d.items.back().label()->text, "Pantry");
   EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
+}
+
+TEST(BaseIn, AHoleBoxsWordsKeepOffTheWordsOfTheRoomItIsDrawnOver) {
+  // Cut hole draws a 3'0 box at the middle of the room, where the room's own words stand: the
+  // box's "Hole" and "9.00 SF" stood on the room's "Den" and "100.00 SF". Whichever group comes
+  // first, no word of the one overlaps a word of the other.
+  plan::RoomShape hole = plan::testing::walled_rect("H", 672, 672, 1248, 1248);
+  hole.name = "Hole";
+  hole.area_text = "9.00 SF";
+  hole.label_at = {960, 960};
+  hole.measured_by = "";
+  ASSERT_TRUE(hole.is_hole_box());
+  for (const bool hole_first : {false, true}) {
+    SCOPED_TRACE(hole_first);
+    plan::Plan p = draw_base_one_room();
+    plan::Group own;
+    own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};
+    own.rooms = {hole};
+    p.groups.insert(hole_first ? p.groups.begin() : p.groups.end(), own);
+    const std::size_t hole_group = hole_first ? 0 : 1;
+    for (const plan::draw::Setup& setup :
+         {plan::draw::Setup::screen(), plan::draw::Setup::room_sheet()}) {
+      const plan::draw::Drawing d = build(p, Mode::Running, setup);
+      std::vector<const plan::draw::Label*> room, box;
+      for (const Item& item : d.items) {
+        const plan::draw::Label* l = item.label();
+        if (l == nullptr) continue;
+        std::optional<std::size_t> group;
+        if (const auto* n = l->subject.as<Subject::RoomName>()) group = n->group;
+        if (const auto* a = l->subject.as<Subject::RoomArea>()) group = a->group;
+        if (group) (*group == hole_group ? box : room).push_back(l);
+      }
+      ASSERT_EQ(room.size(), 2u);
+      ASSERT_FALSE(box.empty());
+      for (const plan::draw::Label* a : room)
+        for (const plan::draw::Label* b : box)
+          EXPECT_FALSE(plan::draw::Bx::of_label(*a).overlaps(plan::draw::Bx::of_label(*b)))
+              << a->text << " and " << b->text;
+      // The room keeps its words at its middle.
+      EXPECT_EQ(room[0]->text, "Den");
+      EXPECT_EQ(room[0]->centre.x, 960);
+      // The hole's name set above the room leads to the box's edge, not into the room's words.
+      std::vector<Item> items = d.items;
+      plan::draw::lead_names(p, items, 1, 4);
+      std::size_t led = 0;
+      for (std::size_t i = 1; i < items.size(); ++i) {
+        const plan::draw::Label* l = items[i].label();
+        if (l == nullptr || l->text != "Hole") continue;
+        ++led;
+        const auto* leader = items[i - 1].as<Item::Line>();
+        ASSERT_NE(leader, nullptr);
+        const View end = leader->b;
+        EXPECT_TRUE(end.x >= 672 && end.x <= 1248 && (end.y == 672 || end.y == 1248));
+        for (const plan::draw::Label* a : room) {
+          const plan::draw::Bx b = plan::draw::Bx::of_label(*a);
+          EXPECT_FALSE(end.x >= b.min_x && end.x <= b.max_x && end.y >= b.min_y &&
+                       end.y <= b.max_y);
+        }
+      }
+      EXPECT_EQ(led, 1u);
+    }
+  }
 }
 
 TEST(BaseIn, UncarpetedNamesAboveLandWhereAllNamesPutThem) {
