@@ -567,36 +567,6 @@ geom::Shape piece_shape(const seams::PieceBlock& block) {
   return shape;
 }
 
-TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
-  for (std::string_view stem : solve::testing::sample_stems) {
-    SCOPED_TRACE(stem);
-    const SeamSample s = seam_laid_out(stem);
-    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
-                                        s.values, std::nullopt);
-    // Each block set outside has its leader, in the same order.
-    std::vector<const seams::PieceBlock*> outside;
-    for (const seams::PieceBlock& b : prep.drawing.blocks)
-      if (b.outside) outside.push_back(&b);
-    ASSERT_EQ(outside.size(), prep.drawing.leaders.size());
-    for (std::size_t i = 0; i < outside.size(); ++i) {
-      // On the two-floor house, the 3-inch strip 5.2 has no clear spot within reach whose
-      // leader misses every other piece: it keeps the first clear spot, as the rule says.
-      if (stem == "2026-11-09_two-floors" && outside[i]->piece == "5.2") continue;
-      for (const seams::PieceBlock& other : prep.drawing.blocks) {
-        if (other.piece == outside[i]->piece) continue;
-        EXPECT_FALSE(seams::crosses(piece_shape(other), prep.drawing.leaders[i]))
-            << outside[i]->piece << "'s leader crosses " << other.piece;
-      }
-    }
-    // On the whole house, BR1's strip 4.2 has no room inside: it is set beside the house, and
-    // its leader no longer runs over BR2's piece 5.1.
-    if (stem == "2026-06-22_whole-house") {
-      EXPECT_NE(std::ranges::find(outside, std::string("4.2"), &seams::PieceBlock::piece),
-                outside.end());
-    }
-  }
-}
-
 // What the leader of `block` (set outside its piece) crosses or comes within a block's gap of:
 // another leader, another block, or a block lying over it; empty when nothing.
 std::string tangle_of(const seams::SeamDrawing& d, const seams::PieceBlock& block) {
@@ -620,6 +590,41 @@ std::string tangle_of(const seams::SeamDrawing& d, const seams::PieceBlock& bloc
     if (&other != &block && seams::box_meets(other.box.grown(g), leader))
       return "runs by " + other.piece + "'s label";
   return "";
+}
+
+TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
+  for (std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const SeamSample s = seam_laid_out(stem);
+    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
+                                        s.values, std::nullopt);
+    // Each block set outside has its leader, in the same order.
+    std::vector<const seams::PieceBlock*> outside;
+    for (const seams::PieceBlock& b : prep.drawing.blocks)
+      if (b.outside) outside.push_back(&b);
+    ASSERT_EQ(outside.size(), prep.drawing.leaders.size());
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+      // Leaders that cross read as each other's, and one that skims a label as running into
+      // it: each leader keeps the gap blocks keep from every other leader and block, and no
+      // block lies over another leader. (The two-floor house's 5.2 crossed 2.2's leader; 7.3's
+      // ran within a point of 7.2's and 7.1's labels.)
+      EXPECT_EQ(tangle_of(prep.drawing, *outside[i]), "") << outside[i]->piece;
+      // On the two-floor house, the 3-inch strip 5.2 has no clear spot within reach whose
+      // leader misses every other piece: it keeps the first clear spot, as the rule says.
+      if (stem == "2026-11-09_two-floors" && outside[i]->piece == "5.2") continue;
+      for (const seams::PieceBlock& other : prep.drawing.blocks) {
+        if (other.piece == outside[i]->piece) continue;
+        EXPECT_FALSE(seams::crosses(piece_shape(other), prep.drawing.leaders[i]))
+            << outside[i]->piece << "'s leader crosses " << other.piece;
+      }
+    }
+    // On the whole house, BR1's strip 4.2 has no room inside: it is set beside the house, and
+    // its leader no longer runs over BR2's piece 5.1.
+    if (stem == "2026-06-22_whole-house") {
+      EXPECT_NE(std::ranges::find(outside, std::string("4.2"), &seams::PieceBlock::piece),
+                outside.end());
+    }
+  }
 }
 
 // A big job's piece labels don't fit beside its pieces at the room plan's scale: its seam plan
@@ -671,24 +676,6 @@ TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLa
         EXPECT_TRUE(labelled || sliver || sized) << piece.name << " is neither labelled nor sized";
       }
     }
-    for (const seams::PieceBlock& b : prep.drawing.blocks) {
-      if (!b.outside) continue;
-      EXPECT_EQ(tangle_of(prep.drawing, b), "") << b.piece;
-    }
-  }
-}
-
-// Leaders that cross read as each other's, and one that skims a label as running into it: on
-// every sample's seam plan each leader keeps a gap (the one blocks keep from each other) from
-// every other leader and from every other block's box, and no block lies over another leader.
-// (The two-floor house's 5.2 crossed 2.2's leader; 7.3's ran within a point of 7.2's and 7.1's
-// labels.)
-TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanCrossesOrSkimsAnotherLeaderOrLabel) {
-  for (std::string_view stem : solve::testing::sample_stems) {
-    SCOPED_TRACE(stem);
-    const SeamSample s = seam_laid_out(stem);
-    const SeamPrep prep = ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout,
-                                        s.values, std::nullopt);
     for (const seams::PieceBlock& b : prep.drawing.blocks) {
       if (!b.outside) continue;
       EXPECT_EQ(tangle_of(prep.drawing, b), "") << b.piece;
