@@ -342,7 +342,8 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
 std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
                                 std::int64_t num, std::int64_t den) {
   const auto* subject = name.subject.as<Subject::RoomName>();
-  if (!subject || !subject->above || subject->group >= plan.groups.size() ||
+  // A name with no words shows nothing to lead back.
+  if (!subject || !subject->above || name.text.empty() || subject->group >= plan.groups.size() ||
       subject->room >= plan.groups[subject->group].rooms.size())
     return std::nullopt;
   const RoomShape& room = plan.groups[subject->group].rooms[subject->room];

@@ -247,8 +247,12 @@ TEST(NameLeader, ANameOffACornerOfItsRoomPointsBackAtIt) {
     placed.centre = at;
     EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1), std::nullopt) << at.x << ", " << at.y;
   }
-  // Leaders go in just before their names.
+  // A room without a name shows no words there to lead back.
   placed.centre = {431, -19};
+  Label unnamed = placed;
+  unnamed.text.clear();
+  EXPECT_EQ(plan::draw::name_leader(p, {}, unnamed, 1, 1), std::nullopt);
+  // Leaders go in just before their names.
   std::vector<Item> items{Item(Item::Text{placed})};
   plan::draw::lead_names(p, items, 1, 1);
   ASSERT_EQ(items.size(), 2u);
