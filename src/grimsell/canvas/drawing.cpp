@@ -62,13 +62,20 @@ bool drawing_is_label(const Item& item) {
 }
 
 // The Seams view leaves the floors' words to the seams: no wall lengths, leader lines, areas, or
-// names of rooms that take carpet.
+// names of rooms that take carpet. A name it keeps keeps its leader (set just before it).
 void drawing_seams_words_off(plan::draw::Drawing& d, const plan::Plan& plan) {
+  const auto name_off = [&](const Item& item) {
+    return drawing_is_label<Subject::RoomName>(item) && !plan::draw::no_carpet_name(plan, item);
+  };
+  std::size_t i = 0;
   std::erase_if(d.items, [&](const Item& item) {
-    if (drawing_is_line(item, Kind::Leader)) return true;
+    const std::size_t at = i++;
+    if (drawing_is_line(item, Kind::Leader))
+      return !(at + 1 < d.items.size() && drawing_is_label<Subject::RoomName>(d.items[at + 1]) &&
+               !name_off(d.items[at + 1]));
     if (drawing_is_label<Subject::RoomArea>(item) || drawing_is_label<Subject::WallLength>(item))
       return true;
-    return drawing_is_label<Subject::RoomName>(item) && !plan::draw::no_carpet_name(plan, item);
+    return name_off(item);
   });
 }
 

@@ -256,6 +256,55 @@ TEST(FrameDrawing, ANameSetOffItsRoomHasALeaderThatGoesWithTheRooms) {
   }
 }
 
+// A hole's box drawn over the dining room, not yet cut: its name goes above the room, clear of
+// the room's words, with a leader to the box; the Seams view, which keeps the names of rooms
+// without carpet, keeps that leader too.
+TEST(FrameDrawing, AHolesNameSetAboveItsRoomKeepsItsLeaderInTheSeamsView) {
+  plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
+  const plan::RoomShape* dining = nullptr;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      if (r.name == "Dining") dining = &r;
+  ASSERT_NE(dining, nullptr);
+  const plan::View c = dining->label_at;
+  plan::RoomShape hole;
+  hole.id = "H";
+  hole.name = "Hole";
+  hole.area_text = "9.00 SF";
+  hole.measured_by = "";
+  hole.outline = {{c.x - 288, c.y - 288},
+                  {c.x + 288, c.y - 288},
+                  {c.x + 288, c.y + 288},
+                  {c.x - 288, c.y + 288}};
+  hole.label_at = c;
+  plan::Group& own = plan.groups.emplace_back();
+  own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};
+  own.rooms = {hole};
+  plan.no_carpet.push_back("H");
+  auto measure = canvas_frame_size;
+  for (const bool seams : {false, true}) {
+    SCOPED_TRACE(seams);
+    Caches caches;
+    DrawingAsk ask{.committed = plan,
+                   .revision = 1,
+                   .zoom = {1, 8},
+                   .numbers = seams,
+                   .seams_cuts = seams,
+                   .measure = measure};
+    const auto& items = frame_drawing(ask, caches).drawing.items;
+    const auto name = std::ranges::find_if(items, [](const Item& item) {
+      const Label* l = item.label();
+      return l && l->text == "Hole" && l->subject.is<Subject::RoomName>();
+    });
+    ASSERT_NE(name, items.end());
+    ASSERT_NE(name, items.begin());
+    const auto* leader = (name - 1)->as<Item::Line>();
+    ASSERT_NE(leader, nullptr);
+    EXPECT_EQ(leader->stroke.kind, plan::draw::Stroke::Kind::Leader);
+    EXPECT_EQ(leader->b.y, c.y - 288);  // on the box's near side
+  }
+}
+
 // Zoom steps drawn through one set of caches, whose walls outlast a step that keeps their look,
 // draw what a canvas drawing each zoom afresh draws; an edit draws the new plan's walls.
 TEST(FrameDrawing, ZoomStepsThroughTheCachesDrawWhatAFreshCanvasDraws) {
