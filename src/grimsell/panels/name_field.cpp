@@ -69,13 +69,16 @@ NameFieldOut name_field(const controls::Kit& kit, std::string_view room_id, std:
   for (const ImGuiCol c : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
     ImGui::PushStyleColor(c, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(pal.ink));
-  // Tab leaves the field below; the toolkit's tabbing would bring the keyboard straight back to
-  // it when it is the panel's only field.
+  // Tab leaves the field below, for the panel's next field: the toolkit's own tabbing is off.
   ImGui::PushAllowKeyboardFocus(false);
   ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x, 1.0f));
   ImGui::InputText("##name", &text, ImGuiInputTextFlags_AutoSelectAll);
+  ui::tab_stop();
   const bool escape = name_field_pressed(ImGuiKey_Escape);
-  if (ImGui::IsItemActive() && name_field_pressed(ImGuiKey_Tab)) ui::release_focus();
+  if (ImGui::IsItemActive() && name_field_pressed(ImGuiKey_Tab)) {
+    ui::release_focus();
+    ui::tab_from(id, ImGui::GetIO().KeyShift);
+  }
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
   ui::note(ui::Role::Field, "Room name");

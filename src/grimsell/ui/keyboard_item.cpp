@@ -5,9 +5,11 @@
 
 #include <imgui_internal.h>
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace grimsell::ui {
 
@@ -30,7 +32,108 @@ int frame_number() { return ImGui::GetFrameCount(); }
 
 std::uint32_t active_item() { return ImGui::GetActiveID(); }
 
+std::string_view keyboard_panel() {
+  const ImGuiWindow* w = GImGui->NavWindow;
+  return w != nullptr && w->RootWindow != nullptr ? std::string_view(w->RootWindow->Name)
+                                                  : std::string_view();
+}
+
+void tab_stop() {
+  const ImGuiContext& g = *GImGui;
+  const ImGuiWindow* w = g.CurrentWindow;
+  const ImRect& r = g.LastItemData.Rect;
+  layer().stops.push_back({w->RootWindow->ID, w->ID, g.LastItemData.ID,
+                           Rect{{r.Min.x, r.Min.y}, {r.GetWidth(), r.GetHeight()}}});
+}
+
+void tab_from(std::uint32_t field, bool backward) {
+  const ImGuiWindow* w = GImGui->CurrentWindow;
+  layer().tab_move = Layer::TabMove{w->RootWindow->ID, field, {}, backward, ImGui::GetFrameCount()};
+}
+
+void tab_on(bool backward) {
+  const ImGuiContext& g = *GImGui;
+  ImGuiWindow* w = g.NavWindow;
+  if (w == nullptr) return;
+  const ImRect r = ImGui::WindowRectRelToAbs(w, w->NavRectRel[g.NavLayer]);
+  layer().tab_move = Layer::TabMove{w->RootWindow->ID, g.NavId,
+                                    Rect{{r.Min.x, r.Min.y}, {r.GetWidth(), r.GetHeight()}},
+                                    backward, ImGui::GetFrameCount()};
+}
+
+void tab_taken() {
+  Layer& l = layer();
+  if (l.tab_move && l.tab_move->frame == ImGui::GetFrameCount()) l.tab_move.reset();
+}
+
+void keyboard_asked() {
+  tab_taken();
+  layer().asked_until = ImGui::GetFrameCount() + 1;
+}
+
+bool keyboard_waits() {
+  const Layer& l = layer();
+  const int now = ImGui::GetFrameCount();
+  const ImGuiID active = GImGui->ActiveId;
+  return (l.tab_move && l.tab_move->frame == now) ||
+         (l.landing != 0 && l.landing_frame == now && active != l.landing) ||
+         (l.asked_until >= now && active == 0);
+}
+
 namespace {
+
+// The stop a Tab's move goes to among the last frame's: the next of the panel's fields after the
+// one left, round the panel; from a control, the first field after it in reading order.
+std::optional<Layer::TabStop> tab_target(const std::vector<Layer::TabStop>& stops,
+                                         const Layer::TabMove& move) {
+  std::vector<const Layer::TabStop*> panel;
+  for (const Layer::TabStop& s : stops)
+    if (s.panel == move.panel) panel.push_back(&s);
+  if (panel.empty()) return std::nullopt;
+  const std::size_t n = panel.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (panel[i]->id == move.from) return *panel[(i + (move.backward ? n - 1 : 1)) % n];
+  const Rect& from = move.from_rect;
+  const auto middle = [](const Rect& r) { return r.min.y + r.size.y / 2.0f; };
+  const auto after = [&](const Rect& r) {
+    const float y = middle(r);
+    return y > from.min.y + from.size.y ||
+           (y >= from.min.y && r.min.x >= from.min.x + from.size.x - 1.0f);
+  };
+  const auto before = [&](const Rect& r) {
+    const float y = middle(r);
+    return y < from.min.y ||
+           (y <= from.min.y + from.size.y && r.min.x + r.size.x <= from.min.x + 1.0f);
+  };
+  if (move.backward) {
+    for (std::size_t i = n; i-- > 0;)
+      if (before(panel[i]->rect)) return *panel[i];
+    return *panel.back();
+  }
+  for (const Layer::TabStop* s : panel)
+    if (after(s->rect)) return *s;
+  return *panel.front();
+}
+
+// The field a Tab's move goes to takes the keyboard as it is drawn: the toolkit gives it the
+// keyboard's focus (so that it is drawn even while scrolled out of its area's view), scrolls it
+// into view and starts its editing.
+void tab_land(Layer& l) {
+  const int now = ImGui::GetFrameCount();
+  const std::optional<Layer::TabMove> move = std::exchange(l.tab_move, std::nullopt);
+  if (!move || move->frame != now - 1) return;
+  const std::optional<Layer::TabStop> to = tab_target(l.stops_before, *move);
+  if (!to) return;
+  ImGuiWindow* area = ImGui::FindWindowByID(to->area);
+  if (area == nullptr) return;
+  ImGui::SetFocusID(to->id, area);
+  const ImVec2 min(to->rect.min.x, to->rect.min.y);
+  ImGui::ScrollToBringRectIntoView(
+      area, ImRect(min, ImVec2(min.x + to->rect.size.x, min.y + to->rect.size.y)));
+  GImGui->NavActivateInputId = to->id;
+  l.landing = to->id;
+  l.landing_frame = now;
+}
 
 bool keyboard_item_down(const ImGuiIO& io, Key key) {
   const int k = static_cast<int>(key);
@@ -54,6 +157,7 @@ void navigation_begins(Layer& layer) {
   ImGuiContext& g = *GImGui;
   ImGuiIO& io = g.IO;
   keyboard_on(io);
+  layer.stops_before = std::exchange(layer.stops, {});
   layer.escape_key = std::exchange(io.KeyMap[ImGuiKey_Escape], -1);
   if (!keyboard_shown() || g.ActiveId != 0) return;
   // Escape lets go of the ring before it reaches a screen; a box's own Escape closes the box.
@@ -77,6 +181,7 @@ void navigation_ends(Layer& layer) {
   if (layer.escape_key) io.KeyMap[ImGuiKey_Escape] = *std::exchange(layer.escape_key, std::nullopt);
   // Enter's press lasts its frame: the back end clears what it sets itself, not this.
   io.NavInputs[ImGuiNavInput_Activate] = 0.0f;
+  tab_land(layer);
 }
 
 void navigation_taken(int key) {
@@ -96,9 +201,15 @@ void navigation_taken(int key) {
     return;
   case Key::Space:
   case Key::Enter:
-  case Key::PadEnter:
+  case Key::PadEnter: {
     g.NavActivateId = g.NavActivateDownId = g.NavActivatePressedId = g.NavActivateInputId = 0;
+    // A field a Tab moved the keyboard to still takes it as it is drawn.
+    const Layer& l = layer();
+    if (l.landing_frame == ImGui::GetFrameCount()) g.NavActivateInputId = l.landing;
     return;
+  }
+  // Tab is the fields' own: the toolkit's tabbing doesn't also move the keyboard.
+  case Key::Tab: ImGui::NavMoveRequestCancel(); return;
   default: return;
   }
 }

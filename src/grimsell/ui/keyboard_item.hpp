@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace grimsell::ui {
 
@@ -28,6 +29,34 @@ int frame_number();
 // The toolkit id of the control being typed in, pressed or dragged now; 0 for none. A field asks
 // it before it draws to tell whether it held the keyboard as the frame began.
 std::uint32_t active_item();
+// The fixed id of the panel (the window the screen drew, with the areas inside it) that holds the
+// keyboard: the one last clicked in or reached from the keyboard. Empty for none.
+std::string_view keyboard_panel();
+
+// ---- Tab from field to field ----
+// A panel's text fields follow one another in the order they are drawn: Tab moves the keyboard
+// to the next one, Shift+Tab to the one before, round from the last to the first, as the
+// toolkit's own tabbing does. A move asked in a frame lands as the next frame begins: the field
+// is scrolled into view and takes the keyboard, its text selected, as it is drawn.
+
+// Notes the text field drawn last as one Tab reaches.
+void tab_stop();
+// The keyboard leaves the field with this id by Tab, with Shift when `backward`: the next field
+// of its panel takes it.
+void tab_from(std::uint32_t field, bool backward);
+// Tab pressed while a control of a panel holds the keyboard and no field does: the panel's first
+// field after that control (before it, when `backward`) takes it.
+void tab_on(bool backward);
+// A screen with an order of its own for some fields answered this frame's Tab itself: the move
+// to the panel's next field is dropped.
+void tab_taken();
+// A field asked for the keyboard in its own way, to take it as it is drawn in this frame or the
+// next: a Tab's move asked this frame gives way to it.
+void keyboard_asked();
+// Whether the keyboard is on its way to a field: a Tab's move or a field's ask waits for the
+// next frame, or the field it goes to isn't drawn yet in this one. A key pressed meanwhile is
+// the field's, never a screen's shortcut.
+bool keyboard_waits();
 
 }  // namespace grimsell::ui
 

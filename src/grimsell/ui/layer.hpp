@@ -12,6 +12,7 @@
 #include "grimsell/ui/window.hpp"
 
 #include <cstdint>
+#include <vector>
 
 struct ImGuiIO;
 #include <optional>
@@ -41,6 +42,29 @@ struct Layer {
   std::optional<double> repaint_at;
   // Escape's slot in the toolkit's key map, kept while a frame begins (keyboard_item.cpp).
   std::optional<int> escape_key;
+  // The text fields Tab reaches, in the order drawn: this frame's and the last frame's.
+  struct TabStop {
+    std::uint32_t panel = 0;  // the toolkit id of the panel (the window the field is drawn
+                              // in, or the one holding that area)
+    std::uint32_t area = 0;   // the window the field is drawn in
+    std::uint32_t id = 0;
+    Rect rect;
+  };
+  std::vector<TabStop> stops, stops_before;
+  // A Tab's move asked in a frame, carried out as the next one begins.
+  struct TabMove {
+    std::uint32_t panel = 0;
+    std::uint32_t from = 0;  // the field or control the keyboard leaves
+    Rect from_rect;
+    bool backward = false;
+    int frame = -1;
+  };
+  std::optional<TabMove> tab_move;
+  // The field the keyboard goes to in this frame, and that frame.
+  std::uint32_t landing = 0;
+  int landing_frame = -1;
+  // The last frame in which a field asked for the keyboard (`keyboard_asked`) takes it.
+  int asked_until = -1;
 };
 
 // The current context's layer. Making it turns the toolkit's keyboard navigation on.

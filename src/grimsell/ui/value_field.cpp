@@ -2,6 +2,7 @@
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -114,6 +115,7 @@ void hold(const FieldId& id, Typing typing) {
 
 void focus(const FieldId& id) {
   ui::memory().set(value_field_focus_key, ValueFieldWanted{id.key, ImGui::GetFrameCount()});
+  ui::keyboard_asked();
 }
 
 bool has_keyboard(const FieldId& id) {
@@ -190,6 +192,7 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
   const bool edited = ImGui::InputText(
       "##edit", &text, ImGuiInputTextFlags_CallbackCompletion | ImGuiInputTextFlags_CallbackAlways,
       value_field_callback, &edit);
+  ui::tab_stop();
   g.NavActivateInputId = navigation_input;
   ValueFieldKeys now{
       value_field_pressed(ImGuiKey_Escape),
@@ -253,7 +256,11 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
         focus(id);
       }
     }
-    if (keys.tab && !kept_focus) out.tab = keys.shift ? Tab::Backward : Tab::Forward;
+    if (keys.tab && !kept_focus) {
+      out.tab = keys.shift ? Tab::Backward : Tab::Forward;
+      // The panel's next field takes the keyboard, unless the caller moves it itself.
+      ui::tab_from(edit_id, keys.shift);
+    }
   } else if (edited) {
     record = Typing{text, std::string(shown), std::nullopt};
   } else if (active) {

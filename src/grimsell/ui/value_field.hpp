@@ -10,8 +10,9 @@
 // The record lives in the toolkit's per-id memory under the field's key salted with "typing",
 // and only while it says something: a text other than the shown one, or a held sentence. The
 // toolkit may see the keyboard leave a field a frame late, so Escape, Enter, Tab and Shift are
-// latched while a field is edited; Tab is the field's own (the toolkit's tabbing is off), and
-// a caller with a list of fields moves the keyboard on with `focus`.
+// latched while a field is edited. Tab is the field's own (the toolkit's tabbing is off): it
+// moves the keyboard on to the next field of the panel (`ui::tab_from`), unless the caller, with
+// a list of fields of its own, moves it itself with `focus` in the same frame.
 #pragma once
 
 #include "grimsell/ui/field.hpp"

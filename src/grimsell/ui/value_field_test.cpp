@@ -298,6 +298,81 @@ TEST_F(ValueField, FocusGoesToTheFieldNamedTheNextTimeItIsDrawn) {
   EXPECT_FALSE(focused("Steps"));
 }
 
+TEST_F(ValueField, TabMovesTheKeyboardOnToTheNextFieldRoundTheLast) {
+  const struct {
+    const char* from;
+    ui::Mods mods;
+    const char* lands;
+  } cases[] = {
+      {"Steps", {}, "Risers"},
+      {"Risers", {}, "Steps"},  // round from the last to the first
+      {"Risers", ui::shift, "Steps"},
+      {"Steps", ui::shift, "Risers"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << (c.mods.shift ? " Shift+Tab" : " Tab"));
+    click(c.from);
+    press(ui::Key::Tab, c.mods);
+    // On its way to the next field the keyboard is held: no screen's key acts meanwhile.
+    EXPECT_TRUE(ui::focused());
+    frame();
+    EXPECT_TRUE(focused(c.lands));
+    EXPECT_FALSE(focused(c.from));
+  }
+  // What is typed straight after the Tab goes into the field the keyboard went to.
+  retype("Steps", "21");
+  press(ui::Key::Tab);
+  type("4");
+  press(ui::Key::Enter);
+  EXPECT_EQ(steps, "21");
+  EXPECT_EQ(risers, "4");
+}
+
+// Tab stays among the fields of one panel, and brings a field scrolled out of its area's view
+// into it as it takes the keyboard.
+TEST(ValueFieldTab, StaysInItsPanelAndScrollsTheFieldItGoesToIntoView) {
+  struct Screen : ui::testing::Harness {
+    app::theme::Look look = *app::theme::Look::load();
+    controls::Kit kit{look, look.light};
+    std::map<std::string, std::uint32_t> ids;
+    float scrolled = 0;
+  } t;
+  const auto field = [&t](const char* name) {
+    const auto read = [](std::string_view text) -> Read<std::string> {
+      return Accepted<std::string>{std::string(text), std::string(text)};
+    };
+    t.ids[name] =
+        value_field(t.kit, FieldId::of("tab field", name, name), "", {96, 30}, read).widget.id;
+  };
+  t.draw = [&] {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({300, 200});
+    ImGui::Begin("left", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::BeginChild("area", {0, 100});
+    field("First");
+    ImGui::Dummy({10, 400});
+    field("Second");
+    t.scrolled = ImGui::GetScrollY();
+    ImGui::EndChild();
+    ImGui::End();
+    ImGui::SetNextWindowPos({400, 0});
+    ImGui::SetNextWindowSize({300, 200});
+    ImGui::Begin("right", nullptr, ImGuiWindowFlags_NoDecoration);
+    field("Elsewhere");
+    ImGui::End();
+  };
+  t.frame();
+  t.click("First");
+  t.press(ui::Key::Tab);
+  t.frame();
+  t.frame();
+  EXPECT_EQ(ImGui::GetActiveID(), t.ids["Second"]);
+  EXPECT_GT(t.scrolled, 300.0f);
+  t.press(ui::Key::Tab);
+  t.frame();
+  EXPECT_EQ(ImGui::GetActiveID(), t.ids["First"]);
+}
+
 TEST_F(ValueField, APreviewShowsOnlyWhenTheTextWillBeKeptInAnotherForm) {
   struct Case {
     const char* row;

@@ -84,7 +84,9 @@ IdScope::~IdScope() {
 // then has given them up already.
 bool typing() { return ImGui::GetIO().WantTextInput && ImGui::IsAnyItemActive(); }
 
-bool focused() { return typing() || ImGui::IsAnyItemActive() || keyboard_shown(); }
+bool focused() {
+  return typing() || ImGui::IsAnyItemActive() || keyboard_shown() || keyboard_waits();
+}
 
 void release_focus() {
   ImGui::ClearActiveID();

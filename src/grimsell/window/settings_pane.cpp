@@ -6,6 +6,7 @@
 #include "app/shop.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/field.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/parsers.hpp"
@@ -428,10 +429,13 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
     ui::memory().set(fold_key, !ui::memory().get_or(fold_key, false));
   }
   settings.typed = std::move(held);
+  // The rows' Tab is the pane's own: at either end of its order the keyboard stays in the pane.
   if (focus_move) {
     if (std::optional<field::FieldId> to =
             settings_pane_tab_to(tab_order, focus_move->first, focus_move->second))
       field::focus(*to);
+    else
+      ui::tab_taken();
   }
   for (const auto& [key, ask] : asks) {
     settings.typed.reset();

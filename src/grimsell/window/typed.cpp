@@ -10,6 +10,7 @@
 
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -314,7 +315,9 @@ bool Viewer::fields() {
        editor->redo_steps.size() != sizing->redo_len))
     sizing.reset();
   const bool wall_typed = editing && editing->wall;
-  if ((door_typed || flight_field || wall_typed) && ui::typing()) return true;
+  // A field being typed in, or one the keyboard is on its way to, keeps the keys.
+  if ((door_typed || flight_field || wall_typed) && (ui::typing() || ui::keyboard_waits()))
+    return true;
   if (door_typed || flight_field) {
     ui::release_keyboard();
     const TypedKeys taken = take_typed_keys();

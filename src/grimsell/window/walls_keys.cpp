@@ -10,6 +10,7 @@
 #include "grimsell/panels/walls_aim.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/shared/typed.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -95,9 +96,9 @@ bool Viewer::walls_keys() {
   }
   if (!walls) start_walls();
   if (!walls) return false;
-  // 2. A text field keeps its own keys, and the Quote and Work order views show no plan to draw
-  // on: Undo there is the job's.
-  if (ui::typing() || quote_view || order_view) return false;
+  // 2. A text field keeps its own keys (also one the keyboard is on its way to), and the Quote
+  // and Work order views show no plan to draw on: Undo there is the job's.
+  if (ui::typing() || ui::keyboard_waits() || quote_view || order_view) return false;
   // 3. Tab and the arrows come to the tool, not to a control; a button the mouse is pressing
   // still takes its click.
   ui::release_keyboard();
