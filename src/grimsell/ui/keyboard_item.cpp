@@ -38,6 +38,11 @@ std::string_view keyboard_panel() {
                                                   : std::string_view();
 }
 
+void keyboard_to_screen() {
+  GImGui->NavDisableHighlight = true;
+  ImGui::FocusWindow(nullptr);
+}
+
 void tab_stop() {
   const ImGuiContext& g = *GImGui;
   const ImGuiWindow* w = g.CurrentWindow;
@@ -167,7 +172,7 @@ void navigation_begins(Layer& layer) {
     for (std::size_t i = 0; i < all.size(); ++i)
       if (all[i].kind == Event::Kind::Press && all[i].key == Key::Escape && !all[i].consumed) {
         events.consume(i);
-        g.NavDisableHighlight = true;
+        keyboard_to_screen();
         return;
       }
   }

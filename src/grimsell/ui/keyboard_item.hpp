@@ -4,8 +4,8 @@
 // it. A screen's own keys (the plan's arrows, the jobs list's Up, Down and Enter) stay the
 // screen's: a key a screen takes is taken from the navigation too, and while a control shows
 // its ring the screens leave the arrows, Space and Enter to it (`focused`). Escape lets go of a
-// ring first (outside a box, whose Escape closes it), and only the next Escape reaches the
-// screen.
+// ring first (outside a box, whose Escape closes it), and of the panel holding the keyboard with
+// it, and only the next Escape reaches the screen.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,9 @@ std::uint32_t active_item();
 // The fixed id of the panel (the window the screen drew, with the areas inside it) that holds the
 // keyboard: the one last clicked in or reached from the keyboard. Empty for none.
 std::string_view keyboard_panel();
+// The panel holding the keyboard lets go of it, and of its ring: the screen's keys are its own
+// again.
+void keyboard_to_screen();
 
 // ---- Tab from field to field ----
 // A panel's text fields follow one another in the order they are drawn: Tab moves the keyboard

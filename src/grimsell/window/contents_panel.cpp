@@ -154,12 +154,13 @@ void Viewer::left_panel(const app::theme::Palette& palette) {
       editor ? chrome::total_rows(editor->plan, has_carpet()) : std::vector<chrome::TotalRow>{};
   const float totals_h = contents_panel_row * static_cast<float>(totals.size());
 
-  // 3-4. The layer switches, in a scroll area of their own when the panel is short.
+  // 3-4. The layer switches, in a scroll area of their own when the panel is short. The panel's
+  // areas are one to the keyboard: the arrows go on from the layers to the rooms and totals.
   const float avail = z.pt(ImGui::GetContentRegionAvail().y);
   const float list_h = std::min(contents_panel_layer * chrome::layer_count,
                                 std::max(avail - (totals_h + 66.0f), 28.0f));
   std::optional<chrome::Layer> flipped;
-  ImGui::BeginChild("contents layers", {0.0f, z.px(list_h)}, false);
+  ImGui::BeginChild("contents layers", {0.0f, z.px(list_h)}, false, ImGuiWindowFlags_NavFlattened);
   for (const chrome::Layer layer : chrome::layer_order)
     if (chrome::layer_row(kit, layer, (layers & chrome::bit_of(layer)) == 0)) flipped = layer;
   ImGui::EndChild();
@@ -176,7 +177,7 @@ void Viewer::left_panel(const app::theme::Palette& palette) {
 
   // 8. The table over what the totals leave.
   const float table_h = std::max(ImGui::GetContentRegionAvail().y - z.px(totals_h), 1.0f);
-  ImGui::BeginChild("rooms table", {0.0f, table_h}, false);
+  ImGui::BeginChild("rooms table", {0.0f, table_h}, false, ImGuiWindowFlags_NavFlattened);
   rooms_table(palette);
   const float content = ImGui::GetCursorPosY();
   const float visible = ImGui::GetWindowHeight();
@@ -185,7 +186,8 @@ void Viewer::left_panel(const app::theme::Palette& palette) {
   // 7. The totals, pinned under it.
   if (!totals.empty()) {
     ImGui::BeginChild("rooms total", {0.0f, z.px(totals_h)}, false,
-                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                          ImGuiWindowFlags_NavFlattened);
     chrome::rooms_total(kit, totals, reserve);
     ImGui::EndChild();
   }

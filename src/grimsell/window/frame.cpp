@@ -39,7 +39,8 @@ ui::Vec content(ui::Zoom zoom) {
 }  // namespace
 
 void Viewer::seam_keys(bool typed) {
-  if (!seams_view || quote_view || order_view || typed || modal_open() || ui::focused())
+  if (!seams_view || quote_view || order_view || typed || modal_open() || ui::focused() ||
+      keyboard_in_panel())
     return;
   ui::Events& events = ui::events();
   if (events.take(ui::typed('l'))) flip_lay();

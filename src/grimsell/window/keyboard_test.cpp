@@ -1,5 +1,6 @@
 // The keyboard in the job window, as a user without the mouse meets it: Tab from field to field
-// of a panel.
+// of a panel, a side panel's own keys once it holds the keyboard (and the plan's back after a
+// click on the plan).
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -73,6 +74,69 @@ TEST_F(JobKeyboard, TabOutOfAFieldGoesToThePanelsNextFieldAndItsKeysNeverReachTh
     frame();
     EXPECT_TRUE(typing_in(c.lands));
   }
+}
+
+// The settings pane by keys alone once it holds the keyboard: Tab into its first row, type a
+// roll width, the arrows to the row's Reset and Space to press it; no arrow moves the picked room.
+TEST_F(JobKeyboard, TheSettingsPaneTakesTabArrowsAndSpaceOnceItHoldsTheKeyboard) {
+  open_sample("2026-11-09_two-floors");
+  v->settings.open = true;
+  v->selection.set(std::vector<std::string>{"LR"});
+  frame();
+  const auto roll = [this] { return v->editor->job.layout->roll_text(); };
+  ASSERT_TRUE(roll());
+  const std::size_t steps = v->editor->undo_steps.size();
+  click("Changed");  // only the rows this job changed: its roll width
+  press(ui::Key::Tab);
+  frame();
+  ASSERT_TRUE(typing_in("Roll width"));
+  type("13");
+  press(ui::Key::Enter);
+  EXPECT_EQ(roll(), "13'0");
+  press(ui::Key::Down);
+  const ui::Drawn* reset = find(ui::Role::Button, "Reset");
+  ASSERT_NE(reset, nullptr);
+  EXPECT_TRUE(reset->state.focused && ui::keyboard_shown());
+  press(ui::Key::Space);
+  EXPECT_EQ(roll(), std::nullopt);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 2);  // the width and its reset: no nudge
+}
+
+// A Properties card by keys alone: the arrows walk its controls from the one clicked and Space
+// presses the one holding the ring; the picked room stays put until Escape or a click on the plan
+// gives the plan its arrows back.
+TEST_F(JobKeyboard, APropertiesCardTakesTheArrowsUntilEscapeOrAClickOnThePlan) {
+  open_sample("2026-11-09_two-floors");
+  v->selection.set(std::vector<std::string>{"LR"});
+  frame();
+  const auto vents = [this] {
+    const job::DrawnRoom& room = v->editor->job.drawn->at(*v->editor->job.drawn_index("LR"));
+    return room.details ? room.details->vents.size() : 0u;
+  };
+  const std::size_t had = vents();
+  click("Heat vents");
+  const std::size_t steps = v->editor->undo_steps.size();
+  press(ui::Key::Down);
+  const ui::Drawn* add = find(ui::Role::Button, "Add vent");
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(add->state.focused && ui::keyboard_shown());
+  press(ui::Key::Space);
+  EXPECT_EQ(vents(), had + 1);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1);  // the vent: no nudge
+  // Escape lets go of the ring and of the panel: the plan's arrows are its own again.
+  press(ui::Key::Escape);
+  EXPECT_FALSE(ui::keyboard_shown());
+  v->selection.set(std::vector<std::string>{"LR"});
+  press(ui::Key::Right);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 2);
+  // So they are after a click on the plan, once a click in the panel took them.
+  click("Heat vents");
+  press(ui::Key::Right);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 2);
+  press_at({700, 500});
+  v->selection.set(std::vector<std::string>{"LR"});
+  press(ui::Key::Right);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "grimsell/panels/door_menu.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/shortcuts.hpp"
@@ -39,11 +40,12 @@ std::uint8_t tool_of(Act act) {
 constexpr std::uint16_t keys_rooms_layer = 1u << 0;
 
 // The frame's conditions, worked out once before any key is tried. A value field being typed in
-// is a text field holding the keyboard.
+// is a text field holding the keyboard; a side panel clicked last holds it too, until the plan
+// is clicked.
 shortcuts::Conditions conditions_of(const Viewer& v) {
   return {
       .modal = v.modal_open(),
-      .focused = v.typed || ui::focused(),
+      .focused = v.typed || ui::focused() || Viewer::keyboard_in_panel(),
       .quote_view = v.quote_view,
       .order_view = v.order_view,
       .seams_view = v.seams_view,
@@ -56,6 +58,11 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
 bool home(const std::optional<shell::Go>& go) { return go && go->kind == shell::Go::Kind::Home; }
 
 }  // namespace
+
+bool Viewer::keyboard_in_panel() {
+  const std::string_view panel = ui::keyboard_panel();
+  return panel == "contents" || panel == "inspector" || panel == "settings";
+}
 
 bool Viewer::covered_but_sheet() const {
   return pending_go || differs || autosave.offer || shell_box_up || north_open || kind_ask ||
@@ -177,6 +184,8 @@ void Viewer::escape() {
     ribbon_drop.reset();
     return;
   }
+  // A side panel holding the keyboard gives the plan its keys back.
+  if (keyboard_in_panel()) ui::keyboard_to_screen();
   const bool dropped = press || drag;
   press.reset();
   drag.reset();

@@ -359,8 +359,9 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // another tool than Measure is chosen, as the canvas's frame would.
   if (tool != 1) tape.drop_in_hand();
 
-  // The plan has the keys unless a prompt, a dialog or a text field takes them this frame.
-  const bool plan_keys = !modal_open() && !typed && !ui::typing();
+  // The plan has the keys unless a prompt, a dialog, a text field or a side panel takes them this
+  // frame.
+  const bool plan_keys = !modal_open() && !typed && !ui::typing() && !keyboard_in_panel();
 
   // The carpet shown in the Seams view; an out-of-date layout is trimmed of the rooms that changed
   // since, never laid out again here.

@@ -36,14 +36,15 @@ ui::Zoom right_column_zoom(const ui::Installed* installed) {
 }
 
 // A scroll area of the given id and size (pixels) at the cursor, its inner margins `margin`
-// (pixels) left and right and `top` above, with no fill of its own. End it with EndChild.
+// (pixels) left and right and `top` above, with no fill of its own, its controls reached by the
+// panel's arrows as the panel's own. End it with EndChild.
 // `bar`: it may show a scroll bar; one that holds a measured height shows it only while limited,
 // since the bar's width would change the wrapping and so the height measured.
 void right_column_area(const char* id, ImVec2 size, float margin, float top, bool bar = true) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {margin, top});
   ImGui::BeginChild(id, {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}, false,
                     ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoBackground |
-                        (bar ? 0 : ImGuiWindowFlags_NoScrollbar));
+                        ImGuiWindowFlags_NavFlattened | (bar ? 0 : ImGuiWindowFlags_NoScrollbar));
   ImGui::PopStyleVar();
 }
 
@@ -178,7 +179,8 @@ void Viewer::right_column(const app::theme::Palette& palette, float limit) {
   const ImVec2 summary_size{size.x, bottom - summary_at.y};
   ImGui::SetCursorScreenPos(summary_at);
   ImGui::BeginChild("job summary", summary_size, false,
-                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                        ImGuiWindowFlags_NavFlattened);
   right_column_note_panel("job summary", summary_at, summary_size);
   ImGui::GetWindowDrawList()->AddRectFilled(
       summary_at, {summary_at.x + summary_size.x, summary_at.y + summary_size.y},

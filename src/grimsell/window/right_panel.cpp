@@ -7,14 +7,14 @@
 #include "grimsell/panels/product_ops.hpp"
 #include "grimsell/panels/product_section.hpp"
 #include "grimsell/panels/right_panel_parts.hpp"
+#include "grimsell/shared/job_panel_kit.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/shared/job_panel_kit.hpp"
-#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
@@ -39,14 +39,16 @@ constexpr float right_panel_spacing = 6.0f;
 constexpr float right_panel_back_h = 32.0f;
 constexpr float right_panel_kept = 2.0f * (right_panel_spacing + right_panel_back_h);
 
-// A scroll area at the cursor with no fill of its own; end it with EndChild. The recorder knows
-// it as a panel by its id, which is one of ours.
+// A scroll area at the cursor with no fill of its own, its controls reached by the panel's arrows
+// as the panel's own; end it with EndChild. The recorder knows it as a panel by its id, which is
+// one of ours.
 void right_panel_area(const char* id, ImVec2 size, ImGuiWindowFlags flags = 0) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 shown{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
   if (ui::recorder != nullptr)
     ui::recorder->push_back({id, {{at.x, at.y}, {shown.x, shown.y}}, ui::Role::Panel});
-  ImGui::BeginChild(id, shown, false, ImGuiWindowFlags_NoBackground | flags);
+  ImGui::BeginChild(id, shown, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened | flags);
 }
 
 // The notes block's asks, carried out at once on the window.
@@ -153,8 +155,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   // What is left under the rule, and nothing while the foot has no height (at least a pixel: the
   // toolkit reads a zero height as "fill the window").
   const float area = foot > 0.0f ? std::min(rest, std::max(32.0f, most - rule_h)) : 0.0f;
-  right_panel_area("customer foot",
-                   {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
+  right_panel_area("customer foot", {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
   customer_foot(palette);
   const float ran = z.pt(std::max(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y, 0.0f));
   ImGui::EndChild();
@@ -247,7 +248,8 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
       const std::size_t i = shown[k];
       ImGui::Dummy({1.0f, z.px(look.space_1)});
       const ui::IdScope scope(ui::Id{"product row", i});
-      const product::RowAsk ask = product::product_section(kit, listed[i], i, counts, roll, values, record);
+      const product::RowAsk ask =
+          product::product_section(kit, listed[i], i, counts, roll, values, record);
       if (ask.change && !change) change = i;
       if (ask.edit && !edit) edit = i;
       if (k + 1 < shown.size()) {

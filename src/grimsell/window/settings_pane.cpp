@@ -328,14 +328,15 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
 
     // A control holding the keyboard is ringed outside its edge: the body reaches that far past
     // the rows on each side and keeps it as its margin, so that neither its edge nor its scroll
-    // bar cuts the ring of a control at the side.
+    // bar cuts the ring of a control at the side. The rows are the pane's own to the keyboard:
+    // the arrows cross into them from the find row.
     const float reach =
         kit.zoom.px(static_cast<float>(kit.palette.focus_gap + kit.palette.focus_ring) + 2.0f);
     const float body_w = ImGui::GetContentRegionAvail().x + 2.0f * reach;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() - reach);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {reach, 0.0f});
     ImGui::BeginChild("settings body", {body_w, 0.0f}, false,
-                      ImGuiWindowFlags_AlwaysUseWindowPadding);
+                      ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
     ImGui::PopStyleVar();
     if ((program || hard_waste) &&
         settings_pane_group(kit, "Quotes & hard surface", filtering, fold_toggle)) {

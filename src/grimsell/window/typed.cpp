@@ -283,7 +283,7 @@ void Viewer::flight_keys(const TypedKeys& taken) {
 void Viewer::draw_typed() {
   if (door_typed || flight_field || sizing || (editing && editing->wall)) return;
   if (tool != typed_box_tool || !editor || drag || modal_open() || quote_view || order_view ||
-      ui::focused())
+      ui::focused() || keyboard_in_panel())
     return;
   bool size = false;
   for (const ui::Event& e : ui::events().all())
@@ -339,8 +339,16 @@ bool Viewer::fields() {
     }
     return true;
   }
-  // Tab starts typing the picked room's first wall, Shift+Tab its last.
-  if (editing && editor && !ui::focused()) {
+  // Tab goes on to a field of the side panel holding the keyboard; on the plan it starts typing
+  // the picked room's first wall, Shift+Tab its last.
+  if (keyboard_in_panel() && !ui::focused()) {
+    ui::Events& events = ui::events();
+    if (events.take(ui::key(ui::Key::Tab, ui::shift))) {
+      ui::tab_on(true);
+    } else if (events.take(ui::key(ui::Key::Tab))) {
+      ui::tab_on(false);
+    }
+  } else if (editing && editor && !ui::focused()) {
     const auto corners = editor->shape_corners(editing->room);
     if (corners && !corners->empty()) {
       ui::Events& events = ui::events();

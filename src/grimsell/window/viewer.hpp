@@ -812,6 +812,11 @@ public:
   bool modal_open() const { return keys_open || covered_but_sheet(); }
   // The same without the keyboard sheet, whose own key has to reach the shortcuts to shut it.
   bool covered_but_sheet() const;
+  // A side panel (Contents, Properties, Settings) holds the keyboard: it was clicked in last, or
+  // a control of it was reached from the keyboard. Its keys are then its own: Tab goes from
+  // field to field, the arrows move the keyboard among its controls, and no key without Ctrl
+  // acts on the plan. A click on the plan, or Escape, gives the plan its keys back.
+  static bool keyboard_in_panel();
   // The shortcut step of the frame, after the prompts and the typed fields.
   void keys(ui::Window& window);
   // The Escape step of the frame, after the shortcuts: records `escape_ok`.
