@@ -232,6 +232,26 @@ TEST_F(Shortcuts, ShiftFirstAndWhatAKeyTypesOnTheUsersKeyboard) {
   EXPECT_EQ(asked(Key::R, shift, {}), std::vector<Act>{Act::Turn});
 }
 
+TEST_F(Shortcuts, OfTheViewKeysOfOneFrameTheFirstWinsAndTheOthersStay) {
+  const struct {
+    const char* name;
+    std::vector<Key> digits;  // with Ctrl, in the order pressed
+    Act act;
+    std::size_t left;
+  } cases[] = {
+      {"Ctrl+2, Ctrl+3", {Key::D2, Key::D3}, Act::QuoteView, 1},
+      {"Ctrl+3, Ctrl+1", {Key::D3, Key::D1}, Act::PlanView, 1},
+      {"Ctrl+1, Ctrl+2, Ctrl+3", {Key::D1, Key::D2, Key::D3}, Act::PlanView, 2},
+  };
+  for (const auto& c : cases) {
+    conditions = {};
+    for (const Key k : c.digits) feed_key(k, ctrl);
+    frame();
+    EXPECT_EQ(pressed.acts, std::vector<Act>{c.act}) << c.name;
+    EXPECT_EQ(left.size(), c.left) << c.name;
+  }
+}
+
 TEST_F(Shortcuts, ArrowsOfOneFrameAddUpToOneNudge) {
   const struct {
     const char* name;

@@ -83,8 +83,13 @@ bool Pressed::has(Act act) const { return std::ranges::find(acts, act) != acts.e
 Pressed read(ui::Events& events, const Conditions& conditions) {
   Pressed pressed;
   if (conditions.picker_open) return pressed;
+  const auto view = [](Act act) {
+    return act == Act::PlanView || act == Act::QuoteView || act == Act::OrderView;
+  };
   for (const Binding& b : bindings) {
     if (!holds(b.when, conditions)) continue;
+    // Of the views' keys the first pressed wins; the others stay for whoever comes later.
+    if (view(b.act) && std::ranges::any_of(pressed.acts, view)) continue;
     const std::size_t times = events.take_all(b.shortcut);
     if (times == 0) continue;
     if (!pressed.has(b.act)) pressed.acts.push_back(b.act);

@@ -105,7 +105,8 @@ struct Pressed {
 };
 
 // Takes the presses of every shortcut whose condition holds out of the frame's events; none
-// while the library picker is open.
+// while the library picker is open. Of Ctrl+1, Ctrl+2 and Ctrl+3 only the first in that order
+// is taken: one view a frame.
 Pressed read(ui::Events& events, const Conditions& conditions);
 
 }  // namespace grimsell::shortcuts
