@@ -4,6 +4,7 @@
 // changed in this frame.
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/panels.hpp"
@@ -308,8 +309,9 @@ void Viewer::show(ui::Window& window) {
   north_dialog(palette);
   kind_ask_box(palette);
   toast_ui(window, palette, toasts_over);
-  // 32. Whether a value field is being typed in, for the next frame's Escape.
-  field_typed = ui::typing();
+  // 32. Whether a value field is being typed in, for the next frame's Escape: the library
+  // picker's search box is none.
+  field_typed = ui::typing() && !ui::typing_in("library picker");
 }
 
 }  // namespace grimsell

@@ -64,9 +64,10 @@ bool Viewer::keyboard_in_panel() {
   return panel == "contents" || panel == "inspector" || panel == "settings";
 }
 
-bool Viewer::covered_but_sheet() const {
-  return pending_go || differs || autosave.offer || shell_box_up || north_open || kind_ask ||
-         picker_tab;
+bool Viewer::covered_but_sheet() const { return covered_but_picker() || picker_tab; }
+
+bool Viewer::covered_but_picker() const {
+  return pending_go || differs || autosave.offer || shell_box_up || north_open || kind_ask;
 }
 
 void Viewer::keys(ui::Window& window) {
@@ -173,7 +174,10 @@ void Viewer::keys(ui::Window& window) {
 }
 
 void Viewer::escape() {
-  escape_ok = !typed && !field_typed && !modal_open();
+  // With the library picker open the typed fields were skipped as under any box, and its search
+  // box is no value field: Escape shuts the picker and goes on down the steps below as well.
+  escape_ok = picker_tab ? !field_typed && !keys_open && !covered_but_picker()
+                         : !typed && !field_typed && !modal_open();
   if (!escape_ok || !ui::events().seen(ui::key(ui::Key::Escape))) return;
   // An open menu takes the Escape and shuts; nothing else is cancelled with it.
   if (menu_open) {

@@ -1,7 +1,9 @@
 // The job window's keys while something is over it: with each prompt, dialog, question or
 // picker open, no key of the shortcut table (nor Escape, the seam keys or the keys an entry on
-// the plan takes) reaches the plan behind it, whatever the plan was doing.
+// the plan takes) reaches the plan behind it, whatever the plan was doing; but Escape shuts the
+// library picker and takes the plan back to Select with it.
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
@@ -12,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grimsell {
@@ -140,6 +143,8 @@ TEST_F(ModalKeys, NoKeyReachesThePlanWhileSomethingIsOverIt) {
       open_sample("2026-10-02_main-floor");
       frame();
       for (const auto& [key, mods] : keys) {
+        // Escape is the library picker's one exception (below).
+        if (std::string_view(modal.name) == "the library picker" && key == Key::Escape) continue;
         // Each key meets the plan as it was set, whatever an earlier key did to it.
         while (!v->editor->undo_steps.empty()) v->editor->undo();
         v->quote_view = v->order_view = v->seams_view = v->cuts_view = v->settings.open = false;
@@ -161,6 +166,45 @@ TEST_F(ModalKeys, NoKeyReachesThePlanWhileSomethingIsOverIt) {
                                      << (mods.alt ? " with Alt" : "");
       }
     }
+  }
+}
+
+// The library picker, its search box holding the keyboard, shuts on Escape, and the plan comes
+// back to Select as it would without it: the picks dropped, or the Split tool's line cleared.
+TEST_F(ModalKeys, EscapeShutsTheLibraryPickerAndTakesThePlanBackToSelect) {
+  const struct {
+    const char* name;
+    std::function<void(Viewer&)> set;
+    bool picks_dropped;
+  } cases[] = {
+      {"a room picked, the Box tool",
+       [](Viewer& v) {
+         v.selection.set(std::vector<std::string>{"Dining"});
+         v.tool = 3;
+       },
+       true},
+      {"the Split tool's line",
+       [](Viewer& v) {
+         v.selection.set(std::vector<std::string>{"Dining"});
+         v.tool = 5;
+         v.split = SplitLine{"Dining", plan::View{0, 0}};
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_sample("2026-10-02_main-floor");
+    frame();
+    c.set(*v);
+    v->open_picker(job::ProductKind::roll);
+    for (int i = 0; i < 4; ++i) frame();
+    ASSERT_TRUE(ui::typing());
+    press(Key::Escape);
+    frame();
+    EXPECT_FALSE(v->picker_tab);
+    EXPECT_EQ(v->tool, 0);
+    EXPECT_EQ(v->selection.ids().empty(), c.picks_dropped);
+    EXPECT_FALSE(v->split);
   }
 }
 

@@ -812,6 +812,9 @@ public:
   bool modal_open() const { return keys_open || covered_but_sheet(); }
   // The same without the keyboard sheet, whose own key has to reach the shortcuts to shut it.
   bool covered_but_sheet() const;
+  // The same without the sheet and the library picker, Escape's one exception: it shuts the
+  // picker and takes the plan back to Select as well.
+  bool covered_but_picker() const;
   // A side panel (Contents, Properties, Settings) holds the keyboard: it was clicked in last, or
   // a control of it was reached from the keyboard. Its keys are then its own: Tab goes from
   // field to field, the arrows move the keyboard among its controls, and no key without Ctrl
