@@ -7,6 +7,7 @@
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -178,10 +179,16 @@ void Viewer::escape() {
   // box is no value field: Escape shuts the picker and goes on down the steps below as well.
   escape_ok = picker_tab ? !field_typed && !keys_open && !covered_but_picker()
                          : !typed && !field_typed && !modal_open();
+  ribbon_menu_escape = false;
   if (!escape_ok || !ui::events().seen(ui::key(ui::Key::Escape))) return;
   // An open menu takes the Escape and shuts; nothing else is cancelled with it.
   if (menu_open) {
     menu_escape = true;
+    return;
+  }
+  if (const std::optional<chrome::OpenList> list = chrome::open_list();
+      list && list->frame >= ui::frame_number() - 1) {
+    ribbon_menu_escape = true;
     return;
   }
   if (ribbon_drop) {

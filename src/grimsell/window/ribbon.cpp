@@ -121,10 +121,11 @@ ui::Response paint_button(const controls::Kit& kit, const RButton& b, ImVec2 min
   return hit.r;
 }
 
-// The drop-down menu of a small button: opened or shut by a click on the button; an entry
-// clicked gives its command. While open it leaves its rectangle for the drop list.
+// The drop-down menu of a small button: opened or shut by a click on the button, shut by `shut`
+// (Escape); an entry clicked gives its command. While open it leaves its rectangle for the drop
+// list.
 std::optional<Act> button_menu(const controls::Kit& kit, const RButton& b, bool clicked,
-                               ImVec2 under) {
+                               ImVec2 under, bool shut) {
   const ui::Zoom z = kit.zoom;
   ui::IdScope scope(ui::Id::of("ribbon menu", b.name));
   // While the menu is open the button takes no press: a click on it shuts the menu as any
@@ -135,6 +136,11 @@ std::optional<Act> button_menu(const controls::Kit& kit, const RButton& b, bool 
   if (!ImGui::BeginPopup("menu", ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar |
                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove))
     return picked;
+  if (shut) {
+    ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+    return picked;
+  }
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(z.px(8.0f), z.px(4.0f)));
   const float w = z.px(200.0f);
   for (std::size_t i = 0; i < b.menu.size(); ++i) {
@@ -231,7 +237,7 @@ std::optional<OpenList> open_list() {
 }
 
 std::optional<Act> ribbon_group(const controls::Kit& kit, const RGroup& group, float top,
-                                float bottom) {
+                                float bottom, bool shut_menu) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const float x0 = ImGui::GetCursorScreenPos().x;
@@ -258,7 +264,7 @@ std::optional<Act> ribbon_group(const controls::Kit& kit, const RGroup& group, f
       const ui::Response r = paint_button(kit, b, min, max, open);
       if (b.menu.empty()) {
         if (r.clicked) picked = b.act;
-      } else if (auto entry = button_menu(kit, b, r.clicked, {min.x, max.y})) {
+      } else if (auto entry = button_menu(kit, b, r.clicked, {min.x, max.y}, shut_menu)) {
         picked = entry;
       }
     }
@@ -425,7 +431,8 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
     ImGui::PushClipRect({left + z.px(10.0f), row_bottom}, {right - z.px(10.0f), bottom}, true);
     ImGui::SetCursorScreenPos({left + z.px(10.0f), row_bottom});
     for (const chrome::RGroup& g : groups)
-      if (auto act = chrome::ribbon_group(kit, g, row_bottom, bottom)) picked = act;
+      if (auto act = chrome::ribbon_group(kit, g, row_bottom, bottom, ribbon_menu_escape))
+        picked = act;
     ImGui::PopClipRect();
   }
 

@@ -66,8 +66,9 @@ Rows drop_rows(const controls::Kit& kit, std::span<const RGroup> groups, float a
 
 // Lays out and paints one group at the current place of a left-to-right row, in the band
 // `top`..`bottom` (pixels); the command of the button or menu entry clicked in it, if any.
+// `shut_menu`: a button's menu open in it shuts (the window's Escape), picking nothing.
 std::optional<Act> ribbon_group(const controls::Kit& kit, const RGroup& group, float top,
-                                float bottom);
+                                float bottom, bool shut_menu = false);
 
 // The "ribbon list open" record: the frame in which a button's menu was last open and the
 // menu's rectangle (pixels); read by the drop list, so that a press in the menu keeps it open.

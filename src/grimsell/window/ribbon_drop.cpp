@@ -67,7 +67,9 @@ void Viewer::ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palet
     const float top = band.y + z.px(90.0f * static_cast<float>(row));
     ImGui::SetCursorScreenPos({band.x + z.px(10.0f), top});
     for (std::size_t i = rows[row].first; i < rows[row].second; ++i)
-      if (auto act = chrome::ribbon_group(kit, groups[i], top, top + z.px(90.0f))) picked = act;
+      if (auto act =
+              chrome::ribbon_group(kit, groups[i], top, top + z.px(90.0f), ribbon_menu_escape))
+        picked = act;
   }
   ImGui::End();
   ImGui::PopStyleVar(2);
@@ -88,7 +90,9 @@ void Viewer::ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palet
         !in_menu)
       ribbon_drop.reset();
   }
-  if (escape_ok && ui::events().seen(ui::key(ui::Key::Escape))) ribbon_drop.reset();
+  // An Escape that shut a button's menu in it leaves the drop open.
+  if (escape_ok && !ribbon_menu_escape && ui::events().seen(ui::key(ui::Key::Escape)))
+    ribbon_drop.reset();
 }
 
 }  // namespace grimsell

@@ -1,7 +1,7 @@
 // The ribbon, drawn headless: folding by the window's height and by choice, the double click on
 // the tab row, the tab following the view, a group's columns of small buttons, a fold choice that
-// can't be saved, the drop list's rows and what closes it, the groups' availability, and an idle
-// window with the ribbon open asking for no frames.
+// can't be saved, the drop list's rows and what closes it, a button's menu shut by Escape, the
+// groups' availability, and an idle window with the ribbon open asking for no frames.
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -280,6 +280,49 @@ TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTa
   press_at(ribbon_centre(*entry));
   EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << "the rooms were lined up";
   EXPECT_EQ(v->ribbon_drop, std::nullopt) << "a command taken closes the box";
+}
+
+// Escape shuts a button's menu, in the ribbon and in the folded ribbon's drop list alike, and
+// nothing else: the rooms stay picked (the menu's entries live) and the drop list stays open.
+TEST_F(Ribbon, EscapeShutsAButtonsMenuAndNothingElse) {
+  for (const bool folded : {false, true}) {
+    SCOPED_TRACE(folded ? "folded" : "unfolded");
+    job::Job job;
+    job.drawn = std::vector<job::DrawnRoom>{ribbon_box_room("a", 0, 0, 10, 10),
+                                            ribbon_box_room("b", 20, 4, 30, 16)};
+    auto solved = solve::solve_with(job, job.values({}));
+    ASSERT_TRUE(solved.has_value());
+    display_width = 1600;
+    display_height = folded ? 800 : 1000;
+    Top top;
+    top.path = "/jobs/two-rooms.json";
+    top.sync(job);
+    v = Viewer::new_in(
+        w, app::theme::Look::load().value(), std::move(top),
+        std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
+        std::nullopt, job::Turn{});
+    v->selection.set(std::vector<std::string>{"a", "b"});
+    frame();
+    frame(1.0f);
+    if (folded) press_on(ui::Role::Tab, "Draw");
+    press_on(ui::Role::Button, "Align");
+    ASSERT_TRUE(find(ui::Role::Button, "Align bottom")) << "the menu is open";
+    press(ui::Key::Escape);
+    frame(1.0f);
+    EXPECT_FALSE(find(ui::Role::Button, "Align bottom")) << "the menu shut";
+    EXPECT_EQ(v->selection.ids().size(), 2u);
+    EXPECT_EQ(v->ribbon_drop, folded ? std::optional<std::uint8_t>(0) : std::nullopt);
+    // The next Escape shuts the drop list, and the one after that is the plan's.
+    press(ui::Key::Escape);
+    frame(1.0f);
+    if (folded) {
+      EXPECT_EQ(v->ribbon_drop, std::nullopt);
+      EXPECT_EQ(v->selection.ids().size(), 2u);
+      press(ui::Key::Escape);
+      frame(1.0f);
+    }
+    EXPECT_TRUE(v->selection.ids().empty());
+  }
 }
 
 TEST_F(Ribbon, AnIdleWindowWithTheRibbonOpenAsksForNoFrames) {

@@ -930,6 +930,9 @@ public:
   std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
   bool menu_open = false;                // a top-bar menu's panel was open in the last frame
   bool menu_escape = false;              // Escape shuts that menu when the top bar is drawn next
+  // Escape shuts the ribbon button's menu open in the last frame, in the ribbon or its drop list,
+  // as they are drawn in this one.
+  bool ribbon_menu_escape = false;
 
   // ---- Saving (save.cpp) ----
   // The whole save, with its sentence on the message line; a file saved elsewhere meanwhile
