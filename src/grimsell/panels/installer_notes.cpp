@@ -5,6 +5,7 @@
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/shared/properties_parts.hpp"
@@ -29,6 +30,14 @@ std::string installer_notes_joined(const std::vector<std::string>& notes) {
   return text;
 }
 
+constexpr std::string_view installer_notes_typing = "installer notes";
+
+// Puts the cursor at the end of the text, nothing selected.
+int installer_notes_at_end(ImGuiInputTextCallbackData* data) {
+  data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+  return 0;
+}
+
 // The field on the block's notes text, eight rows tall across the panel, its hint drawn over it
 // while it is empty (the toolkit's hint is for one-line fields) and its focus ring round it.
 void installer_notes_field(const controls::Kit& kit, NotesUi& state, NotesAsks& asks) {
@@ -40,7 +49,11 @@ void installer_notes_field(const controls::Kit& kit, NotesUi& state, NotesAsks& 
   const ImGuiStyle& style = ImGui::GetStyle();
   const float high = 8.0f * ImGui::GetTextLineHeight() + 2.0f * style.FramePadding.y;
   const float wide = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  ImGui::InputTextMultiline("##installer notes", &state.text, {wide, high});
+  // Opened by its button, the field takes the keyboard with the cursor after the notes it holds.
+  const bool opened = ui::typing_asked(installer_notes_typing, ImGui::GetID("##installer notes"));
+  ImGui::InputTextMultiline("##installer notes", &state.text, {wide, high},
+                            opened ? ImGuiInputTextFlags_CallbackAlways : 0,
+                            installer_notes_at_end);
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
   ui::note(ui::Role::Field, "Notes for the installer");
@@ -109,6 +122,7 @@ void notes_block(const controls::Kit& kit, const panel::Notes& notes, float slac
   else
     asks.drop_held();
   state.open = !state.open;
+  if (state.open) ui::ask_typing(installer_notes_typing);
 }
 
 }  // namespace panels

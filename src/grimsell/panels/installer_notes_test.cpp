@@ -171,6 +171,31 @@ TEST_F(InstallerNotes, TheBlockAddsNotesThroughItsFieldAndCommitsOnDone) {
   EXPECT_FALSE(v->notes_pending());
 }
 
+// The box opened by Add takes the keyboard: what is typed next is its text, never a tool key
+// (M would take up the Measure tool); opened by Edit it keeps the notes and types after them.
+TEST_F(InstallerNotes, TheBoxOpenedByAddOrEditTakesTheKeyboard) {
+  const struct {
+    Lines notes;
+    const char* button;
+    const char* text;
+  } cases[] = {
+      {{}, "Add notes", "Dog in back yard, keep gate shut"},
+      {{"Gate code 1234"}, "Edit notes", "Gate code 1234 Dog"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    v->notes_ui = {};
+    v->editor->set_notes(c.notes);
+    frame();
+    click(c.button);
+    type(c.notes.empty() ? c.text : " Dog");
+    frame();
+    EXPECT_EQ(v->notes_ui.text, c.text);
+    EXPECT_EQ(v->tool, 0);
+    click("Done with the notes");
+  }
+}
+
 TEST_F(InstallerNotes, NotesTypedGoInWhenTheJobViewGivesWayToAPick) {
   v->editor->set_notes({});
   v->notes_ui.open = true;

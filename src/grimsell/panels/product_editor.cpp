@@ -10,6 +10,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/field_seen.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/value_field.hpp"
@@ -100,6 +101,9 @@ float product_editor_field_h(ui::Zoom z) {
   return std::max(ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y, z.px(32.0f));
 }
 
+// The roll width's field, which the "Other" width opens for typing.
+constexpr std::string_view product_editor_roll_typing = "product roll width";
+
 // One typed field editing its form text in place.
 void product_editor_field(const controls::Kit& kit, const product_editor_Spec& spec,
                           std::string& text, const char* hint, bool marked,
@@ -114,6 +118,7 @@ void product_editor_field(const controls::Kit& kit, const product_editor_Spec& s
     ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(p.mark_filled));
   }
   ImGui::SetNextItemWidth(z.px(spec.width));
+  if (spec.kind == Typed::roll) ui::typing_asked(product_editor_roll_typing, ImGui::GetID(spec.id));
   const bool changed = ImGui::InputTextWithHint(spec.id, hint, &text);
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
@@ -351,7 +356,10 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
             !picked)
           ask.roll = width;
       }
-      if (widths.chip(other, "Other", "Type another roll width") && !other) ask.other = true;
+      if (widths.chip(other, "Other", "Type another roll width") && !other) {
+        ask.other = true;
+        ui::ask_typing(product_editor_roll_typing);
+      }
     }
     if (product_editor_grid(kit, "product-roll")) {
       if (other) {

@@ -270,6 +270,16 @@ TEST_F(ProductEditor, TheRollWidthChipsAndOther) {
   EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << "Other changes nothing";
 }
 
+// "Other" opens the roll width's field for typing: what is typed next is the width.
+TEST_F(ProductEditor, OtherGivesTheRollWidthFieldTheKeyboard) {
+  products({product_editor_carpet("Berber", "12'0")});
+  click("Other");
+  type("14'6");
+  frame();
+  EXPECT_EQ(v->product_form.roll, "14'6");
+  EXPECT_EQ(v->tool, 0);
+}
+
 TEST_F(ProductEditor, TheMatchChips) {
   products({product_editor_carpet("Berber", "12'0")});
   EXPECT_TRUE(picked("None"));

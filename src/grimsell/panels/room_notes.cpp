@@ -67,6 +67,18 @@ std::vector<RoomEdit> room_notes_vents(const controls::Kit& kit, std::string_vie
   return clicked;
 }
 
+// The field key of the other appliances' or fixtures' names.
+std::string room_notes_other_key(bool fixture) {
+  return fmt::format("{}-other", fixture ? "fixture" : "appliance");
+}
+
+// Adds an other appliance or fixture after the `count` there are: its name is typed next.
+void room_notes_add_other(std::string_view room, bool fixture, std::size_t count,
+                          std::vector<RoomEdit>& clicked) {
+  clicked.push_back({RoomEdit::AddOther{fixture}});
+  field::focus(row_field_id(room, room_notes_other_key(fixture), count));
+}
+
 // A fixed appliance or fixture: its name, a count from 0 and no Remove link.
 std::optional<std::uint32_t> room_notes_fixed_row(const controls::Kit& kit, std::string_view name,
                                                   std::optional<job::details::Count> count) {
@@ -103,7 +115,7 @@ void room_notes_appliances(const controls::Kit& kit, std::string_view room,
   const bool add = add_button(kit, "Add other", "Add other appliance",
                               "Add an appliance that isn't listed, by its name");
   ImGui::PopID();
-  if (add) clicked.push_back({RoomEdit::AddOther{false}});
+  if (add) room_notes_add_other(room, false, appliances.other.size(), clicked);
 }
 
 void room_notes_fixtures(const controls::Kit& kit, std::string_view room,
@@ -128,7 +140,7 @@ void room_notes_fixtures(const controls::Kit& kit, std::string_view room,
   const bool add = add_button(kit, "Add other", "Add other fixture",
                               "Add a fixture that isn't listed, by its name");
   ImGui::PopID();
-  if (add) clicked.push_back({RoomEdit::AddOther{true}});
+  if (add) room_notes_add_other(room, true, fixtures.other.size(), clicked);
 }
 
 }  // namespace
@@ -137,7 +149,7 @@ void others(const controls::Kit& kit, std::string_view room, bool fixture,
             std::span<const job::details::Named> entries, std::vector<RoomEdit>& typed,
             std::vector<RoomEdit>& clicked) {
   const std::string_view kind = fixture ? "fixture" : "appliance";
-  const std::string key = fmt::format("{}-other", kind);
+  const std::string key = room_notes_other_key(fixture);
   const std::string_view hint = fixture ? "Its name: tub front, bidet, utility sink"
                                         : "Its name: freezer, wine fridge, cooktop";
   std::optional<std::size_t> removed;

@@ -223,6 +223,27 @@ TEST_F(RoomNotes, ATypedValueCommittedByAClickComesBeforeTheClick) {
   EXPECT_EQ(details.fixtures->other[1].name, "Utility sink") << "on the row it was typed in";
 }
 
+// "Add other" opens a row whose name is typed next: the keyboard is in its field.
+TEST_F(RoomNotes, AnOtherAddedIsNamedByWhatIsTypedNext) {
+  const struct {
+    const char* button;
+    bool fixture;
+  } cases[] = {{"Add other appliance", false}, {"Add other fixture", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    details = {};
+    frame();
+    frame();
+    click(c.button);
+    type("Wine fridge");
+    frame();
+    press(ui::Key::Enter);
+    const auto& others = c.fixture ? details.fixtures->other : details.appliances->other;
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].name, "Wine fridge");
+  }
+}
+
 TEST_F(RoomNotes, RemovingAVentRowLeavesNoHalfTypedSizeOnTheRowThatMovesUp) {
   details.vents = {room_notes_vent("4x10", 1), room_notes_vent("4x12", 2),
                    room_notes_vent("6x10", 3)};

@@ -186,8 +186,11 @@ void problems_list(const controls::Kit& kit, std::string_view room,
                                "Note something wrong with the subfloor: pick what, then say where",
                                problem_head};
   const std::vector<Choice<job::subfloor::ProblemKind>> kinds = problem_choices();
-  if (const auto kind = add_kind<job::subfloor::ProblemKind>(kit, room, adder, kinds))
+  if (const auto kind = add_kind<job::subfloor::ProblemKind>(kit, room, adder, kinds)) {
     clicked.push_back({noted::RoomEdit::AddProblem{*kind}});
+    // Picked what, the user says where.
+    field::focus(noted::row_field_id(room, "problem-where", problems.size()));
+  }
 }
 
 void built_ins_group(const controls::Kit& kit, std::string_view room,
@@ -264,8 +267,12 @@ void built_ins_group(const controls::Kit& kit, std::string_view room,
       "Note a vanity, an island or cabinets, and whether shoe molding goes round it",
       built_in_head};
   const std::vector<Choice<job::subfloor::BuiltInKind>> kinds = built_in_choices();
-  if (auto kind = add_kind<job::subfloor::BuiltInKind>(kit, room, adder, kinds))
+  if (auto kind = add_kind<job::subfloor::BuiltInKind>(kit, room, adder, kinds)) {
+    // An other one is named next.
+    if (kind->kind == job::subfloor::BuiltInKind::Kind::other)
+      field::focus(noted::row_field_id(room, "built-in-name", built_ins.size()));
     clicked.push_back({noted::RoomEdit::AddBuiltIn{std::move(*kind)}});
+  }
 }
 
 }  // namespace grimsell::subfloor

@@ -244,6 +244,21 @@ TEST_F(ProblemsList, TheAdderClosesInTheFrameOfThePickOrOfCancel) {
   EXPECT_NE(find(ui::Role::Button, "Add problem"), nullptr);
 }
 
+// "pick what, then say where": once picked, the new problem's Where is typed next.
+TEST_F(ProblemsList, APickedProblemsWhereIsTypedNext) {
+  frame();
+  frame();
+  click("Add problem");
+  frame();
+  click("Problem: Moisture");
+  apply();
+  type("under the sink");
+  frame();
+  press(ui::Key::Enter);
+  ASSERT_FALSE(all_typed.empty());
+  EXPECT_EQ(all_typed.back(), (RoomEdit{RoomEdit::ProblemWhere{"under the sink", 3}}));
+}
+
 struct BuiltInsGroup : SubfloorGroups {
   BuiltInsGroup() {
     using K = BuiltInKind::Kind;
@@ -281,6 +296,23 @@ TEST_F(BuiltInsGroup, ClosedUntilOpenedThenEachBuiltInWithItsBaseLine) {
   details.built_ins.clear();
   frame();
   EXPECT_NE(find(ui::Role::Text, "No built-ins noted."), nullptr);
+}
+
+// An other built-in is named next; a named kind opens no field.
+TEST_F(BuiltInsGroup, AnOtherBuiltInAddedIsNamedByWhatIsTypedNext) {
+  frame();
+  frame();
+  click("Built-ins");
+  frame();
+  click("Add built-in");
+  frame();
+  click("Built-in: Other");
+  apply();
+  type("bar");
+  frame();
+  press(ui::Key::Enter);
+  ASSERT_FALSE(all_typed.empty());
+  EXPECT_EQ(all_typed.back(), (RoomEdit{RoomEdit::BuiltInName{"bar", 3}}));
 }
 
 TEST_F(BuiltInsGroup, StepsChipsNamesAndRemovalsAreEditsInTheirLists) {

@@ -2,11 +2,14 @@
 
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/layer.hpp"
+#include "grimsell/ui/memory.hpp"
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -76,11 +79,65 @@ void keyboard_asked() {
   layer().asked_until = ImGui::GetFrameCount() + 1;
 }
 
+namespace {
+
+constexpr std::string_view typing_asked_key = "typing asked";
+
+struct TypingAsk {
+  std::string key;
+  int frame = 0;
+};
+
+// The toolkit's field drops the characters of the frame in which it takes the keyboard from the
+// navigation, as it would an Enter's: those typed by then go to it in the next frame, which is
+// asked for at once.
+void typing_later() {
+  Layer& l = layer();
+  ImVector<ImWchar>& queue = GImGui->IO.InputQueueCharacters;
+  for (const ImWchar c : queue) l.typed_later.push_back(c);
+  queue.resize(0);
+  const double now = ImGui::GetTime();
+  l.repaint_at = l.repaint_at ? std::min(*l.repaint_at, now) : now;
+}
+
+}  // namespace
+
+void take_typing(std::uint32_t id) {
+  ImGuiContext& g = *GImGui;
+  if (id == 0 || g.ActiveId == id) return;
+  g.NavActivateInputId = id;
+  typing_later();
+}
+
+void ask_typing(std::string_view key) {
+  memory().set(typing_asked_key, TypingAsk{std::string(key), ImGui::GetFrameCount()});
+  keyboard_asked();
+}
+
+bool typing_asked(std::string_view key, std::uint32_t id) {
+  Memory& m = memory();
+  const TypingAsk* ask = m.get<TypingAsk>(typing_asked_key);
+  if (ask == nullptr) return false;
+  // A field not drawn by the frame after the ask was closed meanwhile: it takes nothing later.
+  if (ask->frame < ImGui::GetFrameCount() - 1) {
+    m.forget(typing_asked_key);
+    return false;
+  }
+  if (ask->key != key) return false;
+  m.forget(typing_asked_key);
+  take_typing(id);
+  return true;
+}
+
 bool keyboard_waits() {
+  const ImGuiContext& g = *GImGui;
   const Layer& l = layer();
   const int now = ImGui::GetFrameCount();
-  const ImGuiID active = GImGui->ActiveId;
-  return (l.tab_move && l.tab_move->frame == now) ||
+  const ImGuiID active = g.ActiveId;
+  // The toolkit's own moves (its tabbing between the fields it keeps, a field asked to take the
+  // keyboard its way) give the field the keyboard in the frame after they are asked.
+  const bool toolkit = g.NavActivateInputId != 0 && active != g.NavActivateInputId;
+  return toolkit || (l.tab_move && l.tab_move->frame == now) ||
          (l.landing != 0 && l.landing_frame == now && active != l.landing) ||
          (l.asked_until >= now && active == 0);
 }
@@ -138,6 +195,7 @@ void tab_land(Layer& l) {
   GImGui->NavActivateInputId = to->id;
   l.landing = to->id;
   l.landing_frame = now;
+  typing_later();
 }
 
 bool keyboard_item_down(const ImGuiIO& io, Key key) {
@@ -163,6 +221,11 @@ void navigation_begins(Layer& layer) {
   ImGuiIO& io = g.IO;
   keyboard_on(io);
   layer.stops_before = std::exchange(layer.stops, {});
+  // What a field taking the keyboard left for this frame comes before what was typed since.
+  const std::vector<unsigned int> later = std::exchange(layer.typed_later, {});
+  for (std::size_t i = 0; i < later.size(); ++i)
+    io.InputQueueCharacters.insert(io.InputQueueCharacters.begin() + static_cast<int>(i),
+                                   static_cast<ImWchar>(later[i]));
   layer.escape_key = std::exchange(io.KeyMap[ImGuiKey_Escape], -1);
   if (!keyboard_shown() || g.ActiveId != 0) return;
   // Escape lets go of the ring before it reaches a screen; a box's own Escape closes the box.

@@ -56,9 +56,21 @@ void tab_taken();
 // A field asked for the keyboard in its own way, to take it as it is drawn in this frame or the
 // next: a Tab's move asked this frame gives way to it.
 void keyboard_asked();
+// ---- A field that opens for typing takes the keyboard ----
+// The text field with this toolkit id, drawn next, takes the keyboard as it is drawn, its text
+// selected (nothing when it holds it already).
+void take_typing(std::uint32_t id);
+// Asks the text field known by this key (the caller's, any bytes) to take the keyboard as it is
+// drawn in this frame or the next: a button that opens a field for typing asks as it is clicked.
+// The last ask wins; one whose field isn't drawn by the next frame is dropped.
+void ask_typing(std::string_view key);
+// Just before the text field known by this key is drawn with this toolkit id: whether it was
+// asked for and takes the keyboard now (`take_typing`).
+bool typing_asked(std::string_view key, std::uint32_t id);
+
 // Whether the keyboard is on its way to a field: a Tab's move or a field's ask waits for the
-// next frame, or the field it goes to isn't drawn yet in this one. A key pressed meanwhile is
-// the field's, never a screen's shortcut.
+// next frame, or the field it goes to isn't drawn yet in this one (the toolkit's own moves to a
+// field too). A key pressed meanwhile is the field's, never a screen's shortcut.
 bool keyboard_waits();
 
 }  // namespace grimsell::ui

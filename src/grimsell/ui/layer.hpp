@@ -65,6 +65,9 @@ struct Layer {
   int landing_frame = -1;
   // The last frame in which a field asked for the keyboard (`keyboard_asked`) takes it.
   int asked_until = -1;
+  // Characters typed in the frame a field takes the keyboard, which the toolkit's field would
+  // drop there: they reach it in the next frame instead.
+  std::vector<unsigned int> typed_later;
 };
 
 // The current context's layer. Making it turns the toolkit's keyboard navigation on.

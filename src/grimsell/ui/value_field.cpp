@@ -20,7 +20,6 @@ namespace grimsell::field {
 namespace {
 
 constexpr std::string_view value_field_keys_key = "typing keys";
-constexpr std::string_view value_field_focus_key = "typing focus";
 
 std::string value_field_record_key(const FieldId& id) { return ui::Memory::key("typing", id.key); }
 
@@ -35,12 +34,6 @@ struct ValueFieldLatch {
   ImGuiID id = 0;
   int frame = -1;
   ValueFieldKeys keys;
-};
-
-// The field asked to take the keyboard, and the frame of the ask.
-struct ValueFieldWanted {
-  std::string key;
-  int frame = 0;
 };
 
 // What the edit's callback sees and sets while the edit runs.
@@ -113,10 +106,7 @@ void hold(const FieldId& id, Typing typing) {
   ui::memory().set(value_field_record_key(id), std::move(typing));
 }
 
-void focus(const FieldId& id) {
-  ui::memory().set(value_field_focus_key, ValueFieldWanted{id.key, ImGui::GetFrameCount()});
-  ui::keyboard_asked();
-}
+void focus(const FieldId& id) { ui::ask_typing(id.key); }
 
 bool has_keyboard(const FieldId& id) {
   // The same id the field's edit takes in `run`.
@@ -179,15 +169,7 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
   // the keyboard's own navigation, with its text selected.
   ImGuiContext& g = *ImGui::GetCurrentContext();
   const ImGuiID navigation_input = g.NavActivateInputId;
-  if (const ValueFieldWanted* wanted = memory.get<ValueFieldWanted>(value_field_focus_key)) {
-    // A field not drawn by the frame after the ask was closed meanwhile: it takes nothing later.
-    if (wanted->frame < frame_no - 1) {
-      memory.forget(value_field_focus_key);
-    } else if (wanted->key == id.key) {
-      if (!had_focus) g.NavActivateInputId = edit_id;
-      memory.forget(value_field_focus_key);
-    }
-  }
+  ui::typing_asked(id.key, edit_id);
   ImGui::SetNextItemWidth(width);
   const bool edited = ImGui::InputText(
       "##edit", &text, ImGuiInputTextFlags_CallbackCompletion | ImGuiInputTextFlags_CallbackAlways,

@@ -5,6 +5,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/value_field.hpp"
@@ -67,7 +68,8 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
     ImGui::SameLine(start + label_w + z.px(8.0f));
     ImGui::SetNextItemWidth(z.px(190.0f));
     const bool first = i == 0 && focus_first;
-    if (first) ImGui::SetKeyboardFocusHere();
+    // Taken as it is drawn: a key typed straight after the form opens is its text.
+    if (first) ui::take_typing(ImGui::GetID(row.id));
     std::string& text = form.texts[i];
     // The refused field wears the refusal's edge until it is typed into.
     const bool marked = i == 0 && form.why.has_value();

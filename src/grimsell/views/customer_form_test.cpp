@@ -401,6 +401,24 @@ TEST(CustomerCard, ALineTooLongForTheRowIsCutShortWithAnEllipsis) {
   EXPECT_LE(whole->rect.min.x + whole->rect.size.x, edit->rect.min.x);
 }
 
+// What is typed straight after the command is the last name: none of it is lost while the form
+// opens, nor acts on the plan.
+TEST(CustomerCard, KeysTypedAsTheFormOpensAreTheLastName) {
+  job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
+  job.customer = customer_test_of(std::nullopt, std::nullopt, "A. Brown", std::nullopt,
+                                  std::nullopt, std::nullopt);
+  customer_test_Card t(std::move(job));
+  t.frame();
+  t.v->edit_customer();
+  t.type("Green");
+  t.frame();
+  t.press(ui::Key::Enter);
+  t.frame();
+  EXPECT_EQ(t.now(), customer_test_of("Green", std::nullopt, "A. Brown", std::nullopt, std::nullopt,
+                                      std::nullopt));
+  EXPECT_EQ(t.v->tool, 0);
+}
+
 TEST(CustomerCard, TheCommandFocusesLastNameAndTheNameBoxIsShownAndKept) {
   job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
   job.customer = customer_test_of(std::nullopt, std::nullopt, "A. Brown", std::nullopt,
