@@ -24,6 +24,7 @@ enum class HomeAct : std::uint8_t {
   Dark,
   Guide,
   About,
+  Quit,  // leave the program
 };
 
 // The text size a command asks for; none for the other commands.

@@ -24,6 +24,7 @@ HomeKeys read_home_keys(const HomeKeyGate& gate) {
   ui::Events& events = ui::events();
   HomeKeys out;
   if (gate.keys_on && events.take(ui::typed('n', ui::ctrl))) out.new_job = true;
+  if (gate.keys_on && events.take(ui::typed('q', ui::ctrl))) out.quit = true;
   // Ctrl+O leaves a job window for this list; here it is only taken, so that nothing else acts.
   events.take_all(ui::typed('o', ui::ctrl));
   if (gate.find_on && events.take_all(ui::typed('f', ui::ctrl)) > 0) out.find = true;

@@ -21,6 +21,7 @@ struct HomeKeys {
   std::int32_t step = 0;  // the arrows: -1 up, 1 down, 0 for none or both
   bool open = false;
   bool ask_delete = false;
+  bool quit = false;
   friend bool operator==(const HomeKeys&, const HomeKeys&) = default;
 };
 

@@ -29,7 +29,11 @@ std::vector<chrome::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
         E::item(app::names::dots("Product library"), HomeAct::Library)
             .tip("See and change the carpets and floors you sell"),
         E::item("Show in file manager", HomeAct::ShowFolder)
-            .tip("Open the folder your jobs are saved in")}});
+            .tip("Open the folder your jobs are saved in"),
+        E::separator(),
+        E::item("Quit", HomeAct::Quit)
+            .tip(fmt::format("Close {}", product))
+            .keys(keys::shown(ui::typed('q', ui::ctrl)))}});
   menus.push_back({"Edit",
                    "Find a job; the picked job's customer; delete it",
                    {E::item("Find a job", HomeAct::Find)

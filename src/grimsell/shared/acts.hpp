@@ -111,6 +111,7 @@ public:
     KeyboardSheet,
     Guide,
     About,
+    Quit,  // leave the program, through the same leave request as the window's close button
   };
   using enum Kind;
 

@@ -1,7 +1,9 @@
 // The menu bar's drawing and an entry's hover words.
 #include "grimsell/shared/menu_model.hpp"
 
+#include "grimsell/ui/events.hpp"
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -52,15 +54,21 @@ void end() {
   ImGui::EndMenuBar();
 }
 
-bool menu(const Style& style, std::string_view title, std::string_view words) {
+bool menu(const Style& style, std::string_view title, std::string_view words, bool open_now) {
   // The titles are in the body style, the toolkit's default font. No font is pushed around the
   // menu: an open menu switches to its own panel, where a pop would take the font's texture off
   // the panel's drawing instead of the bar's. Colours are global, so the ink can be.
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(style.palette->ink));
   // The titles are the program's own words, so they serve as the menus' ids.
   const std::string label(title);
+  // Opened from the keyboard, it shows which entry the arrows and Enter are on.
+  if (open_now) {
+    ImGui::OpenPopup(label.c_str());
+    ui::keyboard_drives();
+  }
   const bool open = ImGui::BeginMenu(label.c_str());
   ImGui::PopStyleColor();
+  if (open && open_now) ui::keyboard_to_first();
   if (!open) {
     ui::note(ui::Role::Button, title);
     ui::last_item().tip(words);
@@ -77,6 +85,20 @@ bool menu(const Style& style, std::string_view title, std::string_view words) {
 }
 
 void shut() { ImGui::CloseCurrentPopup(); }
+
+std::optional<std::size_t> beside(std::span<const std::string_view> titles) {
+  // A menu opened with the mouse leaves the arrows to the screen, as they were.
+  if (!ui::keyboard_shown()) return std::nullopt;
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    if (!ImGui::IsPopupOpen(std::string(titles[k]).c_str())) continue;
+    ui::Events& events = ui::events();
+    const std::size_t right = events.take_all(ui::key(ui::Key::Right));
+    const std::size_t left = events.take_all(ui::key(ui::Key::Left));
+    if (right == left) return std::nullopt;
+    return (k + (right > left ? 1 : titles.size() - 1)) % titles.size();
+  }
+  return std::nullopt;
+}
 
 void menu_end(const Style&) {
   ImGui::PopStyleColor(3);
@@ -134,5 +156,18 @@ bool entry(const Style& style, const EntryText& entry, std::size_t index) {
 }
 
 }  // namespace bar_steps
+
+std::optional<std::size_t> menu_keyed(std::span<const std::string_view> titles) {
+  ui::Events& events = ui::events();
+  std::optional<std::size_t> keyed;
+  if (events.take_all(ui::key(ui::Key::F10)) > 0) keyed = 0;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    if (titles[i].empty()) continue;
+    if (events.take_all(ui::typed(static_cast<unsigned char>(titles[i].front()), ui::alt)) > 0 &&
+        !keyed)
+      keyed = i;
+  }
+  return keyed;
+}
 
 }  // namespace grimsell::chrome

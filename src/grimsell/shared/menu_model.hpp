@@ -108,27 +108,45 @@ struct Style {
 bool begin(const Style& style);
 void end();
 // A menu's name on the bar; whether its panel is open (then `menu_end` after its entries).
-bool menu(const Style& style, std::string_view title, std::string_view words);
+// `open_now`: it opens in this frame, for the keyboard.
+bool menu(const Style& style, std::string_view title, std::string_view words, bool open_now);
 void menu_end(const Style& style);
 // Shuts the open menu whose entries are being drawn.
 void shut();
+// With a menu of these open for the keyboard, Left and Right (taken from the frame's events) ask
+// for the menu beside it, round the bar's ends; none otherwise.
+std::optional<std::size_t> beside(std::span<const std::string_view> titles);
 // One line of an open menu; whether it was picked this frame.
 bool entry(const Style& style, const EntryText& entry, std::size_t index);
 }  // namespace bar_steps
 
+// The menu the keyboard asks to open, its presses taken out of this frame's events: F10 the first
+// (the bar's), Alt with the first letter of a menu's title that menu. None when neither was
+// pressed. Read before the screen's other keys: a letter shortcut with Alt held would take the
+// press too.
+std::optional<std::size_t> menu_keyed(std::span<const std::string_view> titles);
+
 // Draws the menus in the current window's menu bar, with the look and palette in force, and gives
 // back the command of the entry picked this frame (the last one, if several were), else none.
 // `open`, when given, is set to whether a menu's panel is open; `shut` shuts the open one (the
-// caller's Escape), as the toolkit shuts its menus on Escape only with keyboard navigation on.
+// caller's Escape), as the toolkit shuts its menus on Escape only with keyboard navigation on;
+// `keyed` opens the menu of that index for the keyboard (`menu_keyed`).
 template <class A>
 std::optional<A> menu_bar(const app::theme::Look& look, const app::theme::Palette& palette,
                           const ui::Installed* installed, float zoom,
-                          std::span<const Menu<A>> menus, bool* open = nullptr, bool shut = false) {
+                          std::span<const Menu<A>> menus, bool* open = nullptr, bool shut = false,
+                          std::optional<std::size_t> keyed = std::nullopt) {
   const bar_steps::Style style{&look, &palette, installed, zoom};
   std::optional<A> picked;
   if (!bar_steps::begin(style)) return picked;
-  for (const Menu<A>& m : menus) {
-    if (!bar_steps::menu(style, m.title, m.words)) continue;
+  if (!keyed) {
+    std::vector<std::string_view> titles;
+    for (const Menu<A>& m : menus) titles.push_back(m.title);
+    keyed = bar_steps::beside(titles);
+  }
+  for (std::size_t k = 0; k < menus.size(); ++k) {
+    const Menu<A>& m = menus[k];
+    if (!bar_steps::menu(style, m.title, m.words, keyed == k)) continue;
     if (open) *open = true;
     if (shut) bar_steps::shut();
     for (std::size_t i = 0; i < m.entries.size(); ++i)

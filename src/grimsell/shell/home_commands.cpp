@@ -20,9 +20,11 @@ void show_jobs_folder(Shell& shell, const std::string& opener) {
   std::error_code ec;
   fs::path folder = fs::absolute(shell.jobs_folder, ec);
   if (ec) folder = shell.jobs_folder;
+  // The opener that can't be started is the file manager's, never the folder: the system's
+  // words ("No such file or directory") would read as if the jobs folder were missing.
   if (auto started = start_detached(opener, folder.native()); !started) {
     shell.message =
-        fmt::format("The folder didn't open ({}). It's {}", started.error(), folder.string());
+        fmt::format("The folder didn't open (no file manager opened it). It's {}", folder.string());
   } else {
     shell.message.reset();
   }
@@ -61,6 +63,7 @@ void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {
     shell.about_open = true;
     shell.about_licenses = false;
     return;
+  case HomeAct::Quit: shell.go(Go::quit()); return;
   default: return;
   }
 }

@@ -33,7 +33,8 @@ namespace {
 
 // The toolkit's drawing of the menus takes the space their titles need; the row's rest is theirs.
 void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu<HomeAct>> menus,
-                          std::optional<HomeAct>& picked, bool& open, bool shut) {
+                          std::optional<HomeAct>& picked, bool& open, bool shut,
+                          std::optional<std::size_t> keyed) {
   const ui::Zoom zoom = kit.zoom;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 room = ImGui::GetContentRegionAvail();
@@ -46,8 +47,10 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
                     ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar |
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   open = false;
-  picked = chrome::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor, menus,
-                                     &open, shut);
+  // A menu's pick; a command asked by a key before the bar was drawn stands otherwise.
+  if (auto entry = chrome::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor,
+                                             menus, &open, shut, keyed))
+    picked = entry;
   ImGui::EndChild();
   // The rule along the bar's bottom edge, across the row and its margins.
   const float rule = static_cast<float>(kit.palette.stroke_rule);
@@ -108,12 +111,20 @@ void Shell::home() {
   const std::vector<chrome::Menu<HomeAct>> menus =
       home_menus({home_rules::pick_reasons(rows, selected, customer_job), text_size, !light});
   std::optional<HomeAct> act;
+  if (keys.quit) act = HomeAct::Quit;
   ui::begin_panel(
       ui::Panel::exactly("home title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}),
       zoom);
-  // An open menu takes an Escape and shuts, as the job window's menus do.
+  // An open menu takes an Escape and shuts, as the job window's menus do; F10 and Alt with a
+  // menu's letter open one.
   const bool shut_menu = home_menu_open && ui::events().take(ui::key(ui::Key::Escape));
-  home_frame_title_bar(kit, menus, act, home_menu_open, shut_menu);
+  std::optional<std::size_t> keyed;
+  if (home_key_gate(*this).keys_on) {
+    std::vector<std::string_view> titles;
+    for (const chrome::Menu<HomeAct>& m : menus) titles.push_back(m.title);
+    keyed = chrome::menu_keyed(titles);
+  }
+  home_frame_title_bar(kit, menus, act, home_menu_open, shut_menu, keyed);
   ui::end_panel();
 
   // 8. The top bar.

@@ -416,6 +416,8 @@ TEST_F(HomeFrame, TheKeysAreHeardAsTheGateSays) {
       {"Ctrl+F under the form", form, {{Key::F, ui::ctrl}}, {.find = true}, false},
       {"Ctrl+F under the About box", about, {{Key::F, ui::ctrl}}, {}, true},
       {"Ctrl+O is only taken", about, {{Key::O, ui::ctrl}}, {}, false},
+      {"Ctrl+Q", free, {{Key::Q, ui::ctrl}}, {.quit = true}, false},
+      {"Ctrl+Q under the form", form, {{Key::Q, ui::ctrl}}, {}, true},
       {"Delete under the form", form, {{Key::Delete}}, {}, true},
   };
   fs::create_directories(jobs());
@@ -500,7 +502,7 @@ TEST_F(HomeFrame, ShowInFileManagerSaysWhyTheFolderDidntOpen) {
   shell->message = "An earlier sentence.";
   show_jobs_folder(*shell, "/nonexistent/xdg-open");
   EXPECT_EQ(shell->message,
-            fmt::format("The folder didn't open (No such file or directory). It's {}",
+            fmt::format("The folder didn't open (no file manager opened it). It's {}",
                         fs::absolute(jobs()).string()));
   show_jobs_folder(*shell, "/bin/true");
   EXPECT_EQ(shell->message, std::nullopt);
@@ -564,6 +566,33 @@ TEST_F(HomeFrame, EscapeShutsAnOpenMenuAndLeavesThePick) {
   EXPECT_TRUE(shell->home_menu_open);
   press(ui::Key::Escape);
   EXPECT_FALSE(shell->home_menu_open);
+}
+
+// F10 opens File and Alt with a menu's letter that menu, the first entry holding the ring; Quit
+// (from the menu or Ctrl+Q) closes the window.
+TEST_F(HomeFrame, TheMenusOpenFromTheKeyboardAndQuitClosesTheWindow) {
+  with_jobs(home_frame_samples);
+  frame();
+  const auto ringed = [this](std::string_view entry) {
+    const ui::Drawn* d = find(ui::Role::MenuItem, entry);
+    return d != nullptr && d->state.focused;
+  };
+  press(ui::Key::F10);
+  EXPECT_TRUE(ringed("New job"));
+  press(ui::Key::Escape);
+  press(ui::Key::V, ui::alt);
+  EXPECT_TRUE(ringed("Normal"));
+  press(ui::Key::Escape);
+  const auto closes = [this] {
+    return std::ranges::count(window.commands,
+                              ui::FakeWindow::Command{ui::FakeWindow::Command::Close, {}, {}});
+  };
+  press(ui::Key::Q, ui::ctrl);
+  EXPECT_EQ(closes(), 1);
+  click("File");
+  frame();
+  click("Quit");
+  EXPECT_EQ(closes(), 2);
 }
 
 // The window's edge, painted over everything while the window is framed, takes the border colour

@@ -94,6 +94,7 @@ enum class Key : int {
   Home = 268,
   End = 269,
   F1 = 290,
+  F10 = 299,
   F12 = 301,
   Pad0 = 320,
   Pad9 = 329,

@@ -46,6 +46,13 @@ void keyboard_to_screen() {
   ImGui::FocusWindow(nullptr);
 }
 
+void keyboard_drives() {
+  GImGui->NavDisableHighlight = false;
+  GImGui->NavDisableMouseHover = true;
+}
+
+void keyboard_to_first() { ImGui::NavInitWindow(ImGui::GetCurrentWindow(), true); }
+
 void tab_stop() {
   const ImGuiContext& g = *GImGui;
   const ImGuiWindow* w = g.CurrentWindow;

@@ -35,6 +35,11 @@ std::string_view keyboard_panel();
 // The panel holding the keyboard lets go of it, and of its ring: the screen's keys are its own
 // again.
 void keyboard_to_screen();
+// The keyboard drives the controls from now (a menu opened by a key): the control holding it
+// shows its ring, until the mouse is used again.
+void keyboard_drives();
+// The keyboard goes to the first control of the window being drawn (a menu opened by a key).
+void keyboard_to_first();
 
 // ---- Tab from field to field ----
 // A panel's text fields follow one another in the order they are drawn: Tab moves the keyboard

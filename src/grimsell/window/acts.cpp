@@ -212,6 +212,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::KeyboardSheet: keys_open = true; return;
   case Act::Guide: guide_asked = true; return;
   case Act::About: wants_about = true; return;
+  case Act::Quit: leave(window, shell::Go::quit()); return;
   }
 }
 

@@ -102,7 +102,8 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   menu_open = false;
   menu_pick = chrome::menu_bar<chrome::Act>(look, palette, installed, zoom.factor, menu_list,
-                                            &menu_open, std::exchange(menu_escape, false));
+                                            &menu_open, std::exchange(menu_escape, false),
+                                            std::exchange(menu_keyed, std::nullopt));
   ImGui::EndChild();
   // The rule along the bar's bottom.
   const float rule = static_cast<float>(palette.stroke_rule);

@@ -61,7 +61,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
 
   // ---- File ----
   menus.push_back(
-      {"File",
+      {job_menu_titles[0],
        "New job, the list of jobs, save, print, the customer, settings",
        {E::item("New job", Act::NewJob)
             .tip("Start a new job (this one is kept)")
@@ -84,7 +84,12 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
             .tip("See and change the carpets and floors you sell"),
         E::item("Settings...", Act::Settings)
             .tip("Change this job's and the shop's settings")
-            .keys(menus_key(',', ui::ctrl))}});
+            .keys(menus_key(',', ui::ctrl)),
+        E::separator(),
+        E::item("Quit", Act::Quit)
+            .tip(fmt::format("Close {}: unsaved changes are asked about first",
+                             app::edition::title()))
+            .keys(menus_key('q', ui::ctrl))}});
 
   // ---- Edit ----
   const std::string undo_key = menus_key('z', ui::ctrl);
@@ -160,7 +165,8 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                      .tip("Select every room on the plan")
                      .keys(menus_key('a', ui::ctrl))
                      .off(select_all_off));
-  menus.push_back({"Edit", "Undo, redo, and what to do with the rooms picked", std::move(edit)});
+  menus.push_back(
+      {job_menu_titles[1], "Undo, redo, and what to do with the rooms picked", std::move(edit)});
 
   // ---- View ----
   const auto tab_entry = [&](const char* label, Tab t, const Off& off) {
@@ -243,8 +249,9 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                      .tip(fmt::format("Use light words on dark panels, until {} closes",
                                       app::edition::title()))
                      .ticked(dark));
-  menus.push_back(
-      {"View", "The views, the plan's numbers, the panels, the text size, dark", std::move(view)});
+  menus.push_back({job_menu_titles[2],
+                   "The views, the plan's numbers, the panels, the text size, dark",
+                   std::move(view)});
 
   // ---- Draw ----
   const auto tool_entry = [&](Tool t, const Off& off, bool ticked) {
@@ -284,7 +291,8 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                "corner of its box it doesn't reach). On the plan: click a corner, or drag the "
                "start mark to one")
           .off(now.shape.start_off));
-  menus.push_back({"Draw", "The tools that draw rooms, doors and stairs", std::move(draw)});
+  menus.push_back(
+      {job_menu_titles[3], "The tools that draw rooms, doors and stairs", std::move(draw)});
 
   // ---- Layout ----
   const bool carpet_on = editor && has_carpet();
@@ -335,7 +343,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                                      "roll")
                     .off(F)
                     .ticked(carpet_on));
-  menus.push_back({"Layout",
+  menus.push_back({job_menu_titles[4],
                    "The carpet's seams and cuts, its pattern, the seam rules, the job's products",
                    std::move(lay)});
 
@@ -345,7 +353,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   const bool quoted = marks.quoted.has_value();
   const bool handed = marks.handed_off.has_value();
   menus.push_back(
-      {"Print",
+      {job_menu_titles[5],
        "The quote, the work order, printing and the marks",
        {tab_entry("Quote", Tab::Quote, std::nullopt),
         tab_entry("Work order", Tab::WorkOrder, std::nullopt), E::separator(),
@@ -374,7 +382,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
             .ticked(handed)}});
 
   // ---- Help ----
-  menus.push_back({"Help",
+  menus.push_back({job_menu_titles[6],
                    "Help, every keyboard shortcut, About",
                    {E::item("Show the getting-started guide", Act::Guide)
                         .tip(fmt::format("Learn the basics in {} short steps", 9)),

@@ -45,7 +45,7 @@ TEST(KeySheetLines, GroupsInOrderAndKeysAsThisDesktopNamesThem) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Tools", "Views", "Work order", "In a field",
                                               "Rooms picked", "The job"}));
-  EXPECT_EQ(lines, 46u);
+  EXPECT_EQ(lines, 49u);
   const struct {
     const char* group;
     const char* words;
@@ -67,6 +67,9 @@ TEST(KeySheetLines, GroupsInOrderAndKeysAsThisDesktopNamesThem) {
       {"The job", "Settings", "Ctrl+,"},
       {"The job", "Measure sheet: show or hide it", "["},
       {"The job", "This list", "?"},
+      {"The job", "Quit", "Ctrl+Q"},
+      {"The job", "The menus (File first, then the arrows)", "F10"},
+      {"The job", "The menu of that first letter (Alt+F: File)", "Alt+letter"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);

@@ -1,6 +1,6 @@
 // The keyboard in the job window, as a user without the mouse meets it: Tab from field to field
 // of a panel, a side panel's own keys once it holds the keyboard (and the plan's back after a
-// click on the plan).
+// click on the plan), and the menu bar's keys.
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -137,6 +137,38 @@ TEST_F(JobKeyboard, APropertiesCardTakesTheArrowsUntilEscapeOrAClickOnThePlan) {
   v->selection.set(std::vector<std::string>{"LR"});
   press(ui::Key::Right);
   EXPECT_EQ(v->editor->undo_steps.size(), steps + 3);
+}
+
+// The menu bar from the keyboard, as Linux programs have it: F10 opens File, Alt with a menu's
+// letter opens that menu (never the tool of that letter), the arrows walk the entries and go
+// round the bar's menus, Enter picks the entry with the ring and Escape shuts the menu.
+TEST_F(JobKeyboard, F10AndAltWithAMenusLetterOpenTheMenusForTheArrowsAndEnter) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  const auto ringed = [this](std::string_view entry) {
+    const ui::Drawn* d = find(ui::Role::MenuItem, entry);
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  press(ui::Key::F10);
+  EXPECT_TRUE(ringed("New job"));
+  press(ui::Key::Down);
+  EXPECT_TRUE(ringed("Jobs"));
+  press(ui::Key::Right);  // Edit: its first entry that can be taken now
+  EXPECT_TRUE(ringed("Select every room"));
+  press(ui::Key::Left);
+  press(ui::Key::Left);  // round to Help
+  EXPECT_TRUE(ringed("Show the getting-started guide"));
+  press(ui::Key::Escape);
+  frame();
+  EXPECT_FALSE(find(ui::Role::MenuItem, "Show the getting-started guide"));
+  press(ui::Key::D, ui::alt);
+  EXPECT_EQ(v->tool, 0) << "Alt+D opens Draw, not the Door tool";
+  EXPECT_TRUE(ringed("Select"));
+  press(ui::Key::Down);
+  press(ui::Key::Enter);
+  frame();
+  EXPECT_EQ(v->tool, 1);
+  EXPECT_FALSE(find(ui::Role::MenuItem, "Measure"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/shortcuts.hpp"
@@ -78,6 +79,8 @@ void Viewer::keys(ui::Window& window) {
 
   // The door-between choices keep the arrows while one of them holds the keyboard.
   doormenu::choice_arrows();
+  // F10 and Alt with a menu's letter, before the letters' own shortcuts see the press.
+  menu_keyed = modal_open() ? std::nullopt : chrome::menu_keyed(job_menu_titles);
   const shortcuts::Pressed pressed = shortcuts::read(ui::events(), conditions_of(*this));
   for (const Act act : pressed.acts) {
     switch (act) {
@@ -130,8 +133,10 @@ void Viewer::keys(ui::Window& window) {
     default: break;  // carried out below
     }
   }
-  // Leaving for the jobs list, else for a new job.
-  if (pressed.has(Act::Open)) {
+  // Leaving the program, else for the jobs list, else for a new job.
+  if (pressed.has(Act::Quit)) {
+    leave(window, shell::Go::quit());
+  } else if (pressed.has(Act::Open)) {
     leave(window, shell::Go::home());
   } else if (pressed.has(Act::New)) {
     leave(window, shell::Go::new_job());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -44,15 +45,15 @@ struct Way {
 };
 
 const Way ways[] = {
-    {"Jobs on the ribbon", [](Leaving& t) { t.press_control(ui::Role::Button, "Jobs"); }, Go::home()},
+    {"Jobs on the ribbon", [](Leaving& t) { t.press_control(ui::Role::Button, "Jobs"); },
+     Go::home()},
     {"File > Jobs", [](Leaving& t) { t.menu("File", "Jobs"); }, Go::home()},
     {"File > New job", [](Leaving& t) { t.menu("File", "New job"); }, Go::new_job()},
-    {"Ctrl+O", [](Leaving& t) { t.press(ui::Key::O, ui::ctrl); },
-     Go::home()},
-    {"Ctrl+N", [](Leaving& t) { t.press(ui::Key::N, ui::ctrl); },
-     Go::new_job()},
-    {"Ctrl+F", [](Leaving& t) { t.press(ui::Key::F, ui::ctrl); },
-     Go::home()},
+    {"Ctrl+O", [](Leaving& t) { t.press(ui::Key::O, ui::ctrl); }, Go::home()},
+    {"Ctrl+N", [](Leaving& t) { t.press(ui::Key::N, ui::ctrl); }, Go::new_job()},
+    {"Ctrl+F", [](Leaving& t) { t.press(ui::Key::F, ui::ctrl); }, Go::home()},
+    {"File > Quit", [](Leaving& t) { t.menu("File", "Quit"); }, Go::quit()},
+    {"Ctrl+Q", [](Leaving& t) { t.press(ui::Key::Q, ui::ctrl); }, Go::quit()},
     {"the window's close",
      [](Leaving& t) {
        t.w.now.close_requested = true;
@@ -141,6 +142,29 @@ TEST_F(Leaving, EachPromptOpensWithItsHeadingInTheTitleStyle) {
     const float title = controls::font_of(kit, look.type_ramp.title).size;
     EXPECT_GT(title, controls::font_of(kit, look.type_ramp.body).size);
     EXPECT_NEAR(heading->rect.size.y, title, 0.01f) << prompt.heading;
+  }
+}
+
+// With nothing unsaved, File > Quit and Ctrl+Q close the window at once.
+TEST_F(Leaving, QuitClosesTheWindowOfASavedJob) {
+  const struct {
+    const char* name;
+    std::function<void(Leaving&)> quit;
+  } quits[] = {
+      {"File > Quit", [](Leaving& t) { t.menu("File", "Quit"); }},
+      {"Ctrl+Q", [](Leaving& t) { t.press(ui::Key::Q, ui::ctrl); }},
+  };
+  for (const auto& q : quits) {
+    SCOPED_TRACE(q.name);
+    open_sample("2026-10-02_main-floor");
+    frame();
+    ASSERT_FALSE(v->dirty());
+    w.commands.clear();
+    q.quit(*this);
+    EXPECT_FALSE(v->pending_go);
+    EXPECT_TRUE(v->closing);
+    EXPECT_TRUE(std::ranges::any_of(
+        w.commands, [](const auto& c) { return c.kind == ui::FakeWindow::Command::Close; }));
   }
 }
 

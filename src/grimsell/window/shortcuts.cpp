@@ -42,6 +42,7 @@ constexpr std::array bindings = {
     Binding{typed('m', ctrl), Act::Merge, When::NotBlocked},
     Binding{typed('o', ctrl), Act::Open, When::NotModal},
     Binding{typed('n', ctrl), Act::New, When::NotModal},
+    Binding{typed('q', ctrl), Act::Quit, When::NotModal},
     Binding{typed('d'), Act::Door, When::NotBlocked},
     Binding{typed('m'), Act::Measure, When::NotBlocked},
     Binding{typed('b'), Act::BoxSelect, When::NotBlocked},

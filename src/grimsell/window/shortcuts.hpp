@@ -44,6 +44,7 @@ enum class Act : std::uint8_t {
   Merge,
   Open,  // leave for the jobs list to open another job
   New,   // leave to start a new job
+  Quit,  // leave the program
   Door,  // the tools
   Measure,
   BoxSelect,

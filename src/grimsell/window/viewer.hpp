@@ -925,11 +925,16 @@ public:
   // The view tab showing: Quote or Work order when that screen is in front, else Plan, Seams or
   // Cuts (job_menus.cpp).
   chrome::Tab current_tab() const;
-  // The menu bar's seven menus as things stand now.
+  // The menu bar's seven menus as things stand now, under these titles: Alt with a title's
+  // first letter opens its menu.
+  static constexpr std::array<std::string_view, 7> job_menu_titles{
+      "File", "Edit", "View", "Draw", "Layout", "Print", "Help"};
   std::vector<chrome::Menu<>> job_menus() const;
   std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
   bool menu_open = false;                // a top-bar menu's panel was open in the last frame
   bool menu_escape = false;              // Escape shuts that menu when the top bar is drawn next
+  // The menu F10 or Alt with its letter opened this frame, for the top bar drawn next.
+  std::optional<std::size_t> menu_keyed;
   // Escape shuts the ribbon button's menu open in the last frame, in the ribbon or its drop list,
   // as they are drawn in this one.
   bool ribbon_menu_escape = false;
