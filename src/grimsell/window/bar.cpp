@@ -109,7 +109,8 @@ ui::Response settings_button(const controls::Kit& kit, bool open) {
     ui::stroke_inside(list, at, max, ui::colour_u32(p.field_border), radius,
                       z.px(p.stroke_control));
   }
-  if (ImGui::IsItemFocused()) {
+  // The ring shows the keyboard's focus only: a click leaves the button focused without one.
+  if (ImGui::IsItemFocused() && ImGui::GetIO().NavVisible) {
     const float width = z.px(p.focus_ring);
     const float out = z.px(p.focus_gap) + width / 2.0f;
     list.AddRect({at.x - out, at.y - out}, {max.x + out, max.y + out}, ui::colour_u32(p.accent),

@@ -9,6 +9,7 @@
 #include "app/test_dir_test.hpp"
 #include "app/view.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "job/layout_record.hpp"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace grimsell {
@@ -168,6 +170,14 @@ TEST_F(Ribbon, TheSettingsButtonStandsBeforeTheFoldButtonAndOpensAndClosesTheSet
   EXPECT_TRUE(find(ui::Role::Button, "Settings")->state.selected) << "lit while open";
   press_on(ui::Role::Button, "Settings");
   EXPECT_FALSE(v->settings.open);
+  // Clicked, it shows no keyboard ring: no accent round it once the pointer has gone.
+  frame();
+  gear = find(ui::Role::Button, "Settings");
+  ASSERT_TRUE(gear);
+  const std::vector<ImU32> colours =
+      ui::testing::colours_in({{gear->rect.min.x - 4, gear->rect.min.y - 4},
+                               {gear->rect.size.x + 8, gear->rect.size.y + 8}});
+  EXPECT_EQ(std::ranges::find(colours, ui::colour_u32(v->look.light.accent)), colours.end());
 }
 
 TEST_F(Ribbon, AFoldChoiceThatCantBeSavedStillFolds) {
