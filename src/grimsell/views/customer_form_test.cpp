@@ -401,13 +401,18 @@ TEST(CustomerCard, ALineTooLongForTheRowIsCutShortWithAnEllipsis) {
   EXPECT_LE(whole->rect.min.x + whole->rect.size.x, edit->rect.min.x);
 }
 
-// What is typed straight after the command is the last name: none of it is lost while the form
-// opens, nor acts on the plan.
-TEST(CustomerCard, KeysTypedAsTheFormOpensAreTheLastName) {
+// A job whose customer is the job file's one name box, "A. Brown".
+job::Job customer_test_name_box_job() {
   job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
   job.customer = customer_test_of(std::nullopt, std::nullopt, "A. Brown", std::nullopt,
                                   std::nullopt, std::nullopt);
-  customer_test_Card t(std::move(job));
+  return job;
+}
+
+// What is typed straight after the command is the last name: none of it is lost while the form
+// opens, nor acts on the plan.
+TEST(CustomerCard, KeysTypedAsTheFormOpensAreTheLastName) {
+  customer_test_Card t(customer_test_name_box_job());
   t.frame();
   t.v->edit_customer();
   t.type("Green");
@@ -420,10 +425,7 @@ TEST(CustomerCard, KeysTypedAsTheFormOpensAreTheLastName) {
 }
 
 TEST(CustomerCard, TheCommandFocusesLastNameAndTheNameBoxIsShownAndKept) {
-  job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
-  job.customer = customer_test_of(std::nullopt, std::nullopt, "A. Brown", std::nullopt,
-                                  std::nullopt, std::nullopt);
-  customer_test_Card t(std::move(job));
+  customer_test_Card t(customer_test_name_box_job());
   t.frame();
   ASSERT_NE(t.find(ui::Role::Button, "A. Brown"), nullptr);
   t.v->edit_customer();

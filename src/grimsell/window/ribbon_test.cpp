@@ -52,6 +52,7 @@ struct Ribbon : ::testing::Test, ui::testing::Harness {
     };
   }
   void open(job::Job job = carpeted()) { v = test_samples::unsolved_viewer(w, std::move(job)); }
+  void open_two_rooms_picked();
   float ribbon_h() const {
     const ui::Drawn* p = find(ui::Role::Panel, "ribbon");
     return p ? p->rect.size.y : -1.0f;
@@ -262,13 +263,13 @@ job::DrawnRoom ribbon_box_room(std::string id, int x0, int y0, int x1, int y1) {
   return r;
 }
 
-TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTaken) {
+// The window on two rooms side by side, both picked, drawn twice.
+void Ribbon::open_two_rooms_picked() {
   job::Job job;
   job.drawn = std::vector<job::DrawnRoom>{ribbon_box_room("a", 0, 0, 10, 10),
                                           ribbon_box_room("b", 20, 4, 30, 16)};
   auto solved = solve::solve_with(job, job.values({}));
   ASSERT_TRUE(solved.has_value());
-  display_height = 800;
   Top top;
   top.path = "/jobs/two-rooms.json";
   top.sync(job);
@@ -279,6 +280,11 @@ TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTa
   v->selection.set(std::vector<std::string>{"a", "b"});
   frame();
   frame(1.0f);
+}
+
+TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTaken) {
+  display_height = 800;
+  open_two_rooms_picked();
   press_on(ui::Role::Tab, "Draw");
   ASSERT_EQ(v->ribbon_drop, 0);
   press_on(ui::Role::Button, "Align");
@@ -297,23 +303,9 @@ TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTa
 TEST_F(Ribbon, EscapeShutsAButtonsMenuAndNothingElse) {
   for (const bool folded : {false, true}) {
     SCOPED_TRACE(folded ? "folded" : "unfolded");
-    job::Job job;
-    job.drawn = std::vector<job::DrawnRoom>{ribbon_box_room("a", 0, 0, 10, 10),
-                                            ribbon_box_room("b", 20, 4, 30, 16)};
-    auto solved = solve::solve_with(job, job.values({}));
-    ASSERT_TRUE(solved.has_value());
     display_width = 1600;
     display_height = folded ? 800 : 1000;
-    Top top;
-    top.path = "/jobs/two-rooms.json";
-    top.sync(job);
-    v = Viewer::new_in(
-        w, app::theme::Look::load().value(), std::move(top),
-        std::make_unique<plan::Editor>(plan::Editor::with_shop(std::move(job), *solved, {})),
-        std::nullopt, job::Turn{});
-    v->selection.set(std::vector<std::string>{"a", "b"});
-    frame();
-    frame(1.0f);
+    open_two_rooms_picked();
     if (folded) press_on(ui::Role::Tab, "Draw");
     press_on(ui::Role::Button, "Align");
     ASSERT_TRUE(find(ui::Role::Button, "Align bottom")) << "the menu is open";
