@@ -81,11 +81,6 @@ void tab_taken() {
   if (l.tab_move && l.tab_move->frame == ImGui::GetFrameCount()) l.tab_move.reset();
 }
 
-void keyboard_asked() {
-  tab_taken();
-  layer().asked_until = ImGui::GetFrameCount() + 1;
-}
-
 namespace {
 
 constexpr std::string_view typing_asked_key = "typing asked";
@@ -118,7 +113,8 @@ void take_typing(std::uint32_t id) {
 
 void ask_typing(std::string_view key) {
   memory().set(typing_asked_key, TypingAsk{std::string(key), ImGui::GetFrameCount()});
-  keyboard_asked();
+  tab_taken();
+  layer().asked_until = ImGui::GetFrameCount() + 1;
 }
 
 bool typing_asked(std::string_view key, std::uint32_t id) {

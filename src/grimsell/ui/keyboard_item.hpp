@@ -58,16 +58,15 @@ void tab_on(bool backward);
 // A screen with an order of its own for some fields answered this frame's Tab itself: the move
 // to the panel's next field is dropped.
 void tab_taken();
-// A field asked for the keyboard in its own way, to take it as it is drawn in this frame or the
-// next: a Tab's move asked this frame gives way to it.
-void keyboard_asked();
+
 // ---- A field that opens for typing takes the keyboard ----
 // The text field with this toolkit id, drawn next, takes the keyboard as it is drawn, its text
 // selected (nothing when it holds it already).
 void take_typing(std::uint32_t id);
 // Asks the text field known by this key (the caller's, any bytes) to take the keyboard as it is
 // drawn in this frame or the next: a button that opens a field for typing asks as it is clicked.
-// The last ask wins; one whose field isn't drawn by the next frame is dropped.
+// The last ask wins, over a Tab's move asked in the same frame too; one whose field isn't drawn
+// by the next frame is dropped.
 void ask_typing(std::string_view key);
 // Just before the text field known by this key is drawn with this toolkit id: whether it was
 // asked for and takes the keyboard now (`take_typing`).

@@ -63,7 +63,7 @@ struct Layer {
   // The field the keyboard goes to in this frame, and that frame.
   std::uint32_t landing = 0;
   int landing_frame = -1;
-  // The last frame in which a field asked for the keyboard (`keyboard_asked`) takes it.
+  // The last frame in which a field asked for the keyboard (`ask_typing`) takes it.
   int asked_until = -1;
   // Characters typed in the frame a field takes the keyboard, which the toolkit's field would
   // drop there: they reach it in the next frame instead.
