@@ -73,6 +73,20 @@ Size space_of(const PageFrame& frame) {
           geom::exact::floor_i64(frame.content_height)};
 }
 
+// The texts a drawing leaves unplaced, each once: in the order `sizes` names them, then the ones
+// it doesn't name in the drawing's order.
+std::vector<std::string> named_by(const std::vector<std::string>& unplaced,
+                                  const std::vector<std::string>& sizes) {
+  std::vector<std::string> out;
+  const auto take = [&](const std::string& text) {
+    if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
+  };
+  for (const std::string& text : sizes)
+    if (std::find(unplaced.begin(), unplaced.end(), text) != unplaced.end()) take(text);
+  for (const std::string& text : unplaced) take(text);
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> seam_notes(const job::Job& job, const plan::Plan& plan,
@@ -294,6 +308,10 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
       sizes.insert(sizes.end(), fresh.begin(), fresh.end());
       continue;
     }
+    // The note names just what this drawing leaves unlabelled: a piece an earlier pass named
+    // may have found a spot in the room its pass left.
+    if (std::vector<std::string> named = named_by(drawing.unplaced, sizes); named != sizes)
+      frames = makers.frames(seam_notes(job, plan, layout, named));
 
     SeamPrep prep;
     prep.scale = static_cast<float>(num) / static_cast<float>(den);

@@ -11,8 +11,9 @@
 // order from the cut plan's. Pieces whose label finds no place on the plan are listed in a sizes
 // note, which takes room from the drawing, so the fitting runs again until that note settles
 // (it stops adding once it names 65 texts, or as many as the layout has pieces when that is
-// more). The seam plan is never drawn smaller than the room plan where its plan fits the page at
-// that scale (`seam_fit`). Re-laying is the costly step: it runs at most once per distinct
+// more), and the note the page prints names just the pieces its drawing leaves unlabelled. The
+// seam plan is never drawn smaller than the room plan where its plan fits the page at that scale
+// (`seam_fit`). Re-laying is the costly step: it runs at most once per distinct
 // re-laid plan in a call; every (plan, scale) drawing is made once per fitting, and none whose
 // plan's floors alone overflow the space probed.
 //

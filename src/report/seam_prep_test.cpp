@@ -207,6 +207,7 @@ struct Fakes {
       notes.push_back(lines);
       std::array<PageFrame, 2> out;
       for (std::size_t i = 0; i < 2; ++i) {
+        out[i].notes = lines;
         out[i].page_width = i == 0 ? 816.0f : 1056.0f;
         out[i].content_width = areas[i].first;
         out[i].content_height = areas[i].second;
@@ -289,7 +290,7 @@ TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
     const char* what;
     std::function<std::vector<std::string>(std::size_t)> unplaced;
     std::size_t passes;
-    std::size_t sizes;  // pieces the last pass's note names
+    std::size_t named;  // texts the sizes note of the last pass names
   };
   const Case cases[] = {
       {"the same piece every time",
@@ -310,15 +311,20 @@ TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
     const plan::Plan plan;
     const layout::Layout l;
     const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
-    ASSERT_EQ(fake.notes.size(), c.passes) << c.what;
+    ASSERT_EQ(fake.drawn_in.back(), c.passes) << c.what;
     EXPECT_EQ(fake.searches, 1u) << c.what;  // laid out plans stay known from pass to pass
-    const std::string& last = fake.notes.back().back();
+    const std::string& last = fake.notes[c.passes - 1].back();
     ASSERT_TRUE(last.starts_with("Sizes: ")) << c.what;
-    EXPECT_EQ(static_cast<std::size_t>(std::count(last.begin(), last.end(), '\xB7')), c.sizes - 1)
+    EXPECT_EQ(static_cast<std::size_t>(std::count(last.begin(), last.end(), '\xB7')), c.named - 1)
         << c.what;
     EXPECT_FALSE(fake.notes.front().back().starts_with("Sizes: ")) << c.what;
     // The drawing used is the last pass's, made with the sizes note in its frame.
     EXPECT_EQ(prep.drawing.unplaced, c.unplaced(c.passes)) << c.what;
+    // The note the page prints names just what that drawing left unplaced: the pieces earlier
+    // passes named found their spots.
+    EXPECT_EQ(prep.frame.notes.back(),
+              fmt::format("Sizes: {}.", fmt::join(c.unplaced(c.passes), " · ")))
+        << c.what;
   }
 }
 
@@ -333,7 +339,7 @@ TEST(SeamFit, ALaterPassDrawsOnlyTheScaleItKeeps) {
   const plan::Plan plan;
   const layout::Layout l;
   const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
-  ASSERT_EQ(fake.notes.size(), 3u);
+  ASSERT_EQ(fake.drawn_in.back(), 3u);
   const auto in = [&](std::size_t pass) {
     return std::count(fake.drawn_in.begin(), fake.drawn_in.end(), pass);
   };
@@ -343,6 +349,9 @@ TEST(SeamFit, ALaterPassDrawsOnlyTheScaleItKeeps) {
   EXPECT_TRUE(prep.drawing.unplaced.empty());
   EXPECT_EQ(prep.drawing.base.scale,
             (plan::Scale{fake.drawn.back().second.first, fake.drawn.back().second.second}));
+  // Every piece found a spot in the end: the page's note sizes none.
+  ASSERT_FALSE(prep.frame.notes.empty());
+  EXPECT_FALSE(prep.frame.notes.back().starts_with("Sizes: ")) << prep.frame.notes.back();
 }
 
 TEST(SeamFit, ThePlanIsNeverDrawnSmallerThanTheRoomPlanWhereItFitsAtThatScale) {
@@ -627,10 +636,30 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
   }
 }
 
+// The texts the "Sizes: …." paragraph of these note lines names, in order: the paragraph, always
+// the last, may run over several lines and pages.
+std::vector<std::string> sized_in(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+  const std::size_t at = text.find("Sizes: ");
+  if (at == std::string::npos) return {};
+  std::string_view rest = std::string_view(text).substr(at + 7);
+  if (rest.ends_with('.')) rest.remove_suffix(1);
+  std::vector<std::string> out;
+  for (std::size_t from = 0;;) {
+    const std::size_t dot = rest.find(" · ", from);
+    out.emplace_back(rest.substr(from, dot == std::string_view::npos ? dot : dot - from));
+    if (dot == std::string_view::npos) break;
+    from = dot + std::string_view(" · ").size();
+  }
+  return out;
+}
+
 // A big job's piece labels don't fit beside its pieces at the room plan's scale: its seam plan
 // was drawn not to scale, its sixty rooms a blob half an inch wide under labels on crossing
-// leaders. No seam plan is drawn smaller than the room plan now; every piece drawn is labelled on
-// it or sized in its note, and no leader crosses another.
+// leaders. No seam plan is drawn smaller than the room plan now; every piece drawn is either
+// labelled on it or sized in its note, once (the grid's 2.2 was both), and no leader crosses
+// another.
 TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLabel) {
   std::vector<std::pair<std::string, job::Job>> jobs{
       {"the 60-room grid", job::testing::grid(10, 6)}};
@@ -659,8 +688,7 @@ TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLa
           << prep.fit.fit.text() << " under the room plan's " << sheets.front().fit.fit.text();
     }
     EXPECT_EQ(fits_there, what != "the 60-room grid") << prep.fit.fit.text();
-    std::string notes;
-    for (const std::string& line : prep.frame.notes) notes += line + " ";
+    const std::vector<std::string> sized = sized_in(prep.frame.notes);
     for (const layout::RoomLay& room : rolls.merged.rooms) {
       if (!room.at) continue;
       for (const layout::Piece& piece : room.pieces) {
@@ -671,9 +699,11 @@ TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLa
                               std::ranges::find(block->texts, piece.size()) != block->texts.end();
         const bool sliver = block != prep.drawing.blocks.end() &&
                             block->texts == std::vector<std::string>{piece.name + " sliver"};
-        const bool sized =
-            notes.find(fmt::format("{} {}", piece.name, piece.size())) != std::string::npos;
-        EXPECT_TRUE(labelled || sliver || sized) << piece.name << " is neither labelled nor sized";
+        const std::string named = fmt::format("{} {}", piece.name, piece.size());
+        const auto times = std::ranges::count_if(
+            sized, [&](const std::string& t) { return t == named || t.starts_with(named + " "); });
+        EXPECT_EQ(times, labelled || sliver ? 0 : 1)
+            << piece.name << (labelled ? " is labelled" : " isn't labelled");
       }
     }
     for (const seams::PieceBlock& b : prep.drawing.blocks) {
