@@ -18,8 +18,9 @@
 //   page top     title_block_in, top_inked, top
 //   text         text, fit_text, wrap, sub_lines, text_block, text_size, label, label_run
 //   drawing      item_with, card, swatch, arrow, compass, floor_pattern
-//   frames       page_frame_with, frame, table_pages, footer_top, legend_spots, tail_w, small_line
-//   footers      page_footer, foot, scale_at, legend_sample (ctx_frame.cpp)
+//   frames       page_frame_with, notes_kept, note_pages, frame, table_pages, footer_top,
+//                legend_spots, tail_w, small_line
+//   footers      page_footer, foot, note_lines, scale_at, legend_sample (ctx_frame.cpp)
 //   pure shapes  card_outline, circle_points, swatch_dots, line_look
 #pragma once
 
@@ -182,13 +183,14 @@ struct Ctx {
   // Seam plan (seam_prep.cpp): the one seam plan page's preparation for the printed set's plan
   // and merged layout. Re-laid plans get their carpet from `layout::rolls::lay_out_rolls` with
   // the flights, stored layout choices and setting values that layout was made from. `least`
-  // (num / den px a sixteenth) is the room plan's scale, which the seam plan isn't drawn below
-  // where the plan fits the page at it (`seam_fit`). Never fails.
-  SeamPrep seam_prep(
-      const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
-      const std::vector<solve::SolvedFlight>& flights, const std::optional<job::Layout>& stored,
-      const job::settings::Values& values, const std::optional<pattern::PatternGrid>& pattern,
-      const std::optional<std::pair<std::int64_t, std::int64_t>>& least = std::nullopt) const;
+  // is the room plan's scale, which the seam plan isn't drawn below where the plan fits the page
+  // at it (`seam_fit`); the notes it leaves no room for go on over pages of their own. Never
+  // fails.
+  SeamPrep seam_prep(const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
+                     const std::vector<solve::SolvedFlight>& flights,
+                     const std::optional<job::Layout>& stored, const job::settings::Values& values,
+                     const std::optional<pattern::PatternGrid>& pattern,
+                     const std::optional<Fit>& least = std::nullopt) const;
 
   // Cut labels (cut_labels.cpp): a form's lines as runs, in the form's part order; each run's
   // measured width and height; the first form that fits the box with a 3 px pad all round,
@@ -324,6 +326,14 @@ struct Ctx {
                             const std::vector<std::string>& columns,
                             const std::vector<Entry>& legend,
                             const std::optional<std::string>& words, bool scale_bar) const;
+  // The frame with only its first `lines` note lines under the content box: the rule and the
+  // rest of the footer move down by the height of the lines left out, and the content box
+  // grows by as much.
+  PageFrame notes_kept(PageFrame frame, std::size_t lines) const;
+  // The pages of their own, each as large as `first`, that `first`'s note lines from `from` on
+  // go on over: each page's notes are the lines it prints at the top of its content box, as many
+  // as fit above a footer of the bottom line alone; none when no line is left.
+  std::vector<PageFrame> note_pages(const PageFrame& first, std::size_t from) const;
   // The frame of a room plan page: the drawing's box and the room table beside or under it.
   // A table taller than the room the page leaves it holds only the rows that fit there.
   Frame frame(bool landscape, bool table_beside, const std::vector<std::string>& notes,
@@ -339,6 +349,8 @@ struct Ctx {
   void foot(pdf::Surface& surface, float width, float height, const std::vector<std::string>& notes,
             const std::vector<Entry>& legend, const std::optional<std::string>& words, float top,
             float y, const std::optional<Fit>& fit, std::string_view centre);
+  // Note lines one under another from `y`, at the left margin; the y after the last.
+  float note_lines(pdf::Surface& surface, std::span<const std::string> lines, float y);
   // A scale's words and bar with its left end at x, centred on y.
   void scale_at(pdf::Surface& surface, const Fit& fit, float x, float y);
   // The 24 by 11 sample of a legend kind with its top-left corner at (x, y); `shown` is the

@@ -2,7 +2,8 @@
 // entries and the scale go, and the footer drawn from its rule to the bottom line.
 //
 // Contents: measuring (small_line, tail_w, legend_spots, footer_top), frames (page_frame_with,
-// frame, table_pages), drawing (page_footer, foot, scale_at, legend_sample, the carpet-roll mark).
+// notes_kept, note_pages, frame, table_pages), drawing (page_footer, foot, note_lines, scale_at,
+// legend_sample, the carpet-roll mark).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -214,6 +215,37 @@ PageFrame Ctx::page_frame_with(bool landscape, const std::vector<std::string>& n
   return f;
 }
 
+PageFrame Ctx::notes_kept(PageFrame frame, std::size_t lines) const {
+  if (lines >= frame.notes.size()) return frame;
+  const float freed = static_cast<float>(frame.notes.size() - lines) * small_line();
+  frame.notes.resize(lines);
+  frame.footer_top += freed;
+  frame.content_height += freed;
+  return frame;
+}
+
+std::vector<PageFrame> Ctx::note_pages(const PageFrame& first, std::size_t from) const {
+  std::vector<PageFrame> out;
+  const float small = small_line();
+  while (from < first.notes.size()) {
+    PageFrame f;
+    f.page_width = first.page_width;
+    f.page_height = first.page_height;
+    f.content_width = first.content_width;
+    f.footer_top = footer_top({}, std::nullopt, f.page_height, f.content_width, 0.0f, false);
+    f.content_height = f.footer_top - 12.0f - f.content_y;
+    const float fit = std::floor(f.content_height / small);
+    std::size_t shown = first.notes.size() - from;
+    // A page of its own always takes a line, however little room it had.
+    if (fit < static_cast<float>(shown)) shown = fit >= 1.0f ? static_cast<std::size_t>(fit) : 1;
+    f.notes.assign(first.notes.begin() + static_cast<std::ptrdiff_t>(from),
+                   first.notes.begin() + static_cast<std::ptrdiff_t>(from + shown));
+    from += shown;
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
 Frame Ctx::frame(bool landscape, bool table_beside, const std::vector<std::string>& notes,
                  const std::optional<RoomTable>& table, const std::vector<Entry>& legend) const {
   Frame f;
@@ -309,6 +341,15 @@ void Ctx::page_footer(pdf::Surface& surface, const PageFrame& frame, const std::
        frame.footer_top, y, fit, centre);
 }
 
+float Ctx::note_lines(pdf::Surface& surface, std::span<const std::string> lines, float y) {
+  const float small = small_line();
+  for (const std::string& line : lines) {
+    text(surface, run_of(look->paper_small, line, ctx_frame_black, false), 36.0f, y);
+    y += small;
+  }
+  return y;
+}
+
 void Ctx::foot(pdf::Surface& surface, float width, float height,
                const std::vector<std::string>& notes, const std::vector<Entry>& legend,
                const std::optional<std::string>& words, float top, float y,
@@ -317,11 +358,7 @@ void Ctx::foot(pdf::Surface& surface, float width, float height,
   const Style& small_style = look->paper_small;
   stroke(surface, {{36.0f, top}, {width - 36.0f, top}}, 1.0f, ctx_frame_grey);
 
-  const float small = small_line();
-  for (const std::string& note : notes) {
-    text(surface, run_of(small_style, note, ctx_frame_black, false), 36.0f, y);
-    y += small;
-  }
+  y = note_lines(surface, notes, y);
 
   // Only what the page really drew; an entry given twice keeps its first words.
   std::vector<Entry> shown;

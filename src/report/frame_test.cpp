@@ -219,6 +219,48 @@ TEST_F(FrameKit, ARoomTableTooLongForItsPageGoesOnInPartsThatEachFit) {
   }
 }
 
+// A page that keeps only its first note lines is the page those lines alone would make; the
+// lines it leaves out go on over pages of their own as large as it, each as full as its content
+// box allows above a footer of the bottom line alone, every line once and in order.
+TEST_F(FrameKit, NoteLinesLeftOffAPageGoOnOverPagesOfTheirOwnThatEachFit) {
+  const std::vector<Entry> legend = legend_of({Swatch::of(K::Seam), Swatch::of(K::CarpetWay)});
+  struct Case {
+    bool landscape;
+    std::size_t lines, kept;
+  };
+  const Case cases[] = {{false, 100, 3}, {true, 100, 0}, {false, 12, 12}, {true, 45, 44}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        fmt::format("{} lines, {} kept{}", c.lines, c.kept, c.landscape ? ", sideways" : ""));
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < c.lines; ++i) lines.push_back(fmt::format("Line {}.", i));
+    const PageFrame full = ctx.page_frame_with(c.landscape, lines, {}, legend, std::nullopt, true);
+    ASSERT_EQ(full.notes, lines);
+    const PageFrame kept = ctx.notes_kept(full, c.kept);
+    const std::vector<std::string> first(lines.begin(),
+                                         lines.begin() + static_cast<std::ptrdiff_t>(c.kept));
+    EXPECT_EQ(kept, ctx.page_frame_with(c.landscape, first, {}, legend, std::nullopt, true));
+    std::vector<std::string> over;
+    const std::vector<PageFrame> pages = ctx.note_pages(full, c.kept);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const PageFrame& page = pages[p];
+      EXPECT_EQ(page.page_width, full.page_width);
+      EXPECT_EQ(page.page_height, full.page_height);
+      EXPECT_TRUE(page.legend.empty());
+      EXPECT_EQ(page.footer_top, page.page_height - 62.0f);  // the bottom line alone
+      const float bottom =
+          page.content_y + static_cast<float>(page.notes.size()) * ctx.small_line();
+      EXPECT_LE(bottom, page.footer_top - 12.0f) << p;
+      if (p + 1 < pages.size()) {
+        EXPECT_GT(bottom + ctx.small_line(), page.footer_top - 12.0f) << p;  // as full as it goes
+      }
+      over.insert(over.end(), page.notes.begin(), page.notes.end());
+    }
+    EXPECT_EQ(over, std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(c.kept),
+                                             lines.end()));
+  }
+}
+
 TEST_F(FrameKit, AGeneralPageFooterSetsItsColumnsInRowsAboveTheNotes) {
   const std::vector<std::string> columns{"A", "B", "C"};
   PageFrame f = ctx.page_frame_with(false, {"Note."}, columns, {}, std::nullopt, false);

@@ -140,10 +140,9 @@ const ShopHead* shop_of(const std::optional<ShopHead>& head);
 // The room sheets' scale words for a document's description, joined by ", ".
 std::string sheet_fits(const std::vector<RoomPrep>& sheets);
 
-// The smallest scale (num / den px a sixteenth) the room plan pages are drawn at; none without
+// The smallest scale the room plan pages are drawn at, the first page's on a tie; none without
 // pages. The seam plan is not drawn smaller where it fits.
-std::optional<std::pair<std::int64_t, std::int64_t>> least_scale(
-    const std::vector<RoomPrep>& sheets);
+std::optional<Fit> least_scale(const std::vector<RoomPrep>& sheets);
 
 // The description with ", Measure sheet" appended when a measure sheet prints.
 std::string with_sheet(std::string description, const std::shared_ptr<const Picture>& sheet);
@@ -159,6 +158,15 @@ std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, co
                                            std::string_view paper_title, std::string_view date,
                                            const layout::Layout& merged, const SeamPrep& prep,
                                            std::size_t page_number, std::size_t total);
+// The seam plan page numbered `first`, then the pages of their own its note lines go on over,
+// each with the same title block, titled "Seam plan (continued), page N", its lines at the top
+// and the footer's bottom line alone; stops at the first page that fails.
+std::expected<std::vector<Page>, std::string> seam_pages(
+    Ctx& ctx, pdf::Document& document, const job::Job& job, std::string_view paper_title,
+    std::string_view date, const layout::Layout& merged, const SeamPrep& prep, std::size_t first,
+    std::size_t total);
+// How many pages the seam plan prints as, those its notes go on over included.
+std::size_t seam_page_count(const SeamPrep& prep);
 
 // "The PDF came out wrong (7 pages drawn, 8 counted). Try Room plan only."
 std::string miscounted(std::size_t drawn, std::size_t counted);

@@ -39,14 +39,13 @@ std::string sheet_fits(const std::vector<RoomPrep>& sheets) {
   return room_fits(fits);
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> least_scale(
-    const std::vector<RoomPrep>& sheets) {
-  std::optional<std::pair<std::int64_t, std::int64_t>> least;
+std::optional<Fit> least_scale(const std::vector<RoomPrep>& sheets) {
+  std::optional<Fit> least;
   for (const RoomPrep& sheet : sheets) {
     const auto [num, den] = scale_of(sheet.fit.fit);
-    if (!least ||
-        static_cast<__int128>(num) * least->second < static_cast<__int128>(least->first) * den)
-      least = std::pair{num, den};
+    const auto [least_num, least_den] = least ? scale_of(*least) : Size{num, den};
+    if (!least || static_cast<__int128>(num) * least_den < static_cast<__int128>(least_num) * den)
+      least = sheet.fit.fit;
   }
   return least;
 }

@@ -76,7 +76,8 @@ std::expected<PrintSet, std::string> print_set_on(
   const WoPrep wo = wo_prep(ctx, summary);
   // A work order too long to print ends the set before anything is drawn.
   if (wo.cut_short) return std::unexpected(too_long());
-  std::size_t n = wo.pages.size() + room_page_count(sheets) + 1 + (sheet ? 1 : 0);
+  std::size_t n =
+      wo.pages.size() + room_page_count(sheets) + seam_page_count(seam) + (sheet ? 1 : 0);
   for (const CutPrep& c : cuts) n += c.pages.size();
 
   std::string cut_words;
@@ -98,8 +99,8 @@ std::expected<PrintSet, std::string> print_set_on(
   if (!bound.failed())
     bound.add(ctx.room_pages(document, job, plan, sheets, wo.pages.size() + 1, n, title, date));
   if (!bound.failed())
-    bound.add(seam_page(ctx, document, job, title, date, rolls.merged, seam,
-                        wo.pages.size() + room_page_count(sheets) + 1, n));
+    bound.add(seam_pages(ctx, document, job, title, date, rolls.merged, seam,
+                         wo.pages.size() + room_page_count(sheets) + 1, n));
   for (std::size_t e = 0; e < entries.size() && !bound.failed(); ++e) {
     const CutHead cut_head{entries[e].layout->waste_text(), heading};
     for (const CutPage& part : cuts[e].pages) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "report/about.hpp"
 #include "report/cut.hpp"
@@ -210,6 +211,91 @@ TEST_F(Clean, TheFullSetRunsWorkOrderRoomPlanSeamPlanCutPlanThenTheSheet) {
               (pdf::Metadata{fmt::format("Vandrel Pro printout {}", paper_title(l.job)),
                              with_sheet ? description + ", Measure sheet" : description,
                              "Vandrel Pro 1.0.0, © 2031 Vandrel, LLC", "Vandrel Pro 1.0.0"}));
+  }
+}
+
+// The y of a page's footer rule: the lowest line across the content width.
+std::optional<std::int64_t> footer_rule(const Page& page) {
+  const std::int64_t width = page.landscape ? 1056 : 816;
+  std::optional<std::int64_t> rule;
+  for (const auto& line : page.lines) {
+    if (line.size() == 2 && line[0].x == 36 && line[1].x == width - 36 && line[0].y == line[1].y)
+      rule = std::max(rule.value_or(line[0].y), line[0].y);
+  }
+  return rule;
+}
+
+// The index of the first text of the page that reads so, from `from` on; the count when none.
+std::size_t text_at(const Page& page, std::string_view text, std::size_t from = 0) {
+  const auto at =
+      std::find(page.texts.begin() + static_cast<std::ptrdiff_t>(from), page.texts.end(), text);
+  return static_cast<std::size_t>(at - page.texts.begin());
+}
+
+// The benchmarks' grid of 10 x 6 rooms, whose note under the seam plan sizes most of its 120
+// pieces: the plan was drawn at 1" = 24'10" so that the note fitted under it, below the room
+// plan's 1" = 21'1". It is drawn at the room plan's scale now, and the note lines it leaves no
+// room for go on over a page of their own after it, numbered with the rest of the set. Every note
+// line prints once, and nothing on either page but the footer's own stands in the footer band.
+TEST_F(Clean, ABigJobsSeamPlanKeepsTheRoomPlansScaleAndItsNotesGoOnOverAPageOfTheirOwn) {
+  const Laid l = testing::laid(solve::testing::job_of(
+      solve::testing::file_text(fmt::format("{}/grid_job.json", GRIMSELL_TESTDATA))));
+  FakePress p(l);
+  auto set = print_set_on(p.press(), l.job, l.plan, l.rolls, l.flights, l.values,
+                          plan::draw::Mode::Running, "2026-12-16", nullptr, std::nullopt);
+  ASSERT_TRUE(set) << set.error();
+  const std::size_t n = set->pages.size();
+  EXPECT_EQ(p.doc.pages(), n);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_TRUE(has_text(set->pages[i], fmt::format("Page {} of {}", i + 1, n))) << i;
+  EXPECT_EQ(titles_of(*set),
+            (std::vector<std::string>{"Work order", "Room plan", "Seam plan", "Cut plan"}));
+  std::vector<std::size_t> seams;
+  for (std::size_t i = 0; i < n; ++i)
+    if (set->pages[i].title == "Seam plan") seams.push_back(i);
+  ASSERT_EQ(seams.size(), 2u);
+  const Page& plan_page = set->pages[seams[0]];
+  const Page& more_page = set->pages[seams[1]];
+  EXPECT_TRUE(has_text(plan_page, fmt::format("Seam plan, page {}", seams[0] + 1)));
+  EXPECT_TRUE(has_text(more_page, fmt::format("Seam plan (continued), page {}", seams[1] + 1)));
+  EXPECT_TRUE(has_text(plan_page, "Scale 1\" = 21'1\""));
+  EXPECT_TRUE(has_text(set->pages[seams[0] - 2], "Scale 1\" = 21'1\""));  // the room plan's
+
+  // The note lines as the printed set prepared them: the page's own under the drawing, the rest
+  // on the page after it.
+  Ctx ctx{&p.look, &testing::test_fonts(), "2026-12-16", nullptr};
+  const auto grid = pattern::PatternGrid::of(l.plan, l.rolls.rolls, l.job.layout);
+  const SeamPrep prep =
+      ctx.seam_prep(l.job, l.plan, l.rolls.merged, l.flights, l.job.layout, l.values, grid,
+                    least_scale(room_prep(ctx, l.job, l.plan, plan::draw::Mode::Running, grid)));
+  TRACK.clear();
+  ASSERT_FALSE(prep.frame.notes.empty());
+  ASSERT_EQ(prep.continued.size(), 1u);
+  const std::vector<std::string>& later = prep.continued.front().notes;
+  ASSERT_FALSE(later.empty());
+  // Where each page's footer begins: the seam plan's at its first note line, the page of its own
+  // after its last.
+  const std::size_t plan_foot = text_at(plan_page, prep.frame.notes.front());
+  const std::size_t more_first = text_at(more_page, later.front());
+  const std::size_t more_foot = more_first + later.size();
+  ASSERT_LE(more_foot, more_page.texts.size());
+  EXPECT_EQ(std::vector<std::string>(
+                plan_page.texts.begin() + static_cast<std::ptrdiff_t>(plan_foot),
+                plan_page.texts.begin() +
+                    static_cast<std::ptrdiff_t>(plan_foot + prep.frame.notes.size())),
+            prep.frame.notes);
+  EXPECT_EQ(
+      std::vector<std::string>(more_page.texts.begin() + static_cast<std::ptrdiff_t>(more_first),
+                               more_page.texts.begin() + static_cast<std::ptrdiff_t>(more_foot)),
+      later);
+  for (const auto& [page, foot] :
+       {std::pair{&plan_page, plan_foot}, std::pair{&more_page, more_foot}}) {
+    const std::optional<std::int64_t> rule = footer_rule(*page);
+    ASSERT_TRUE(rule);
+    for (std::size_t t = 0; t < foot; ++t)
+      EXPECT_LT(page->text_boxes[t].y1, *rule) << page->texts[t];
+    for (std::size_t t = foot; t < page->texts.size(); ++t)
+      EXPECT_GT(page->text_boxes[t].y0, *rule) << page->texts[t];
   }
 }
 

@@ -1,6 +1,7 @@
 // The seam plan page of the full printed set, painted from its preparation: the title block
 // with the count of pieces, the seam drawing in its layers clipped to the drawing area, the
-// compass and the footer.
+// compass and the footer; then the pages of their own its note lines go on over, when the
+// drawing left them no room.
 #include <fmt/format.h>
 
 #include <array>
@@ -150,5 +151,36 @@ std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, co
   document.end_page();
   return ctx.done("Seam plan", frame.page_width, frame.page_height);
 }
+
+std::expected<std::vector<Page>, std::string> seam_pages(
+    Ctx& ctx, pdf::Document& document, const job::Job& job, std::string_view paper_title,
+    std::string_view date, const layout::Layout& merged, const SeamPrep& prep, std::size_t first,
+    std::size_t total) {
+  std::vector<Page> out;
+  std::expected<Page, std::string> page =
+      seam_page(ctx, document, job, paper_title, date, merged, prep, first, total);
+  if (!page) return std::unexpected(page.error());
+  out.push_back(std::move(*page));
+  for (const PageFrame& more : prep.continued) {
+    const std::size_t at = first + out.size();
+    std::expected<pdf::Surface*, std::string> started =
+        Ctx::start(document, more.page_width, more.page_height);
+    if (!started) return std::unexpected(started.error());
+    pdf::Surface& surface = **started;
+    surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
+    ctx.top_inked(surface, paper_title, fmt::format("{} (continued), page {}", "Seam plan", at),
+                  more.page_width, paper_sub(job, date, true),
+                  Corner{"Pieces", pieces_words(merged), ""}, ctx.look->muted, false);
+    ctx.note_lines(surface, more.notes, more.content_y);
+    ctx.foot(surface, more.page_width, more.page_height, {}, {}, std::nullopt, more.footer_top,
+             more.footer_top + 8.0f, std::nullopt, fmt::format("Page {} of {}", at, total));
+    surface.pop_transform();
+    document.end_page();
+    out.push_back(ctx.done("Seam plan", more.page_width, more.page_height, std::vector<Swatch>{}));
+  }
+  return out;
+}
+
+std::size_t seam_page_count(const SeamPrep& prep) { return 1 + prep.continued.size(); }
 
 }  // namespace report::draw

@@ -73,6 +73,10 @@ Size space_of(const PageFrame& frame) {
           geom::exact::floor_i64(frame.content_height)};
 }
 
+bool fits_in(Size size, Size space) {
+  return size.first <= space.first && size.second <= space.second;
+}
+
 // The texts a drawing leaves unplaced, each once: in the order `sizes` names them, then the ones
 // it doesn't name in the drawing's order.
 std::vector<std::string> named_by(const std::vector<std::string>& unplaced,
@@ -165,7 +169,7 @@ std::vector<Entry> seam_legend(const plan::Plan& plan, const layout::Layout& lay
 
 SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
                   const SeamMakers& makers, const pattern::PatternGrid* pattern,
-                  const std::optional<Size>& least) {
+                  const std::optional<Fit>& least) {
   // Every plan laid out in this call with its layout; a deque keeps the references handed out.
   std::deque<std::pair<plan::Plan, layout::Layout>> laid;
   const auto laid_out = [&](const plan::Plan& p) -> const std::pair<plan::Plan, layout::Layout>& {
@@ -174,6 +178,104 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     layout::Layout l = makers.lay_out(p);
     return laid.emplace_back(p, std::move(l));
   };
+  // A re-laid plan shows its own layout only when that cuts the same drops off the same roll
+  // length as the printed set's; otherwise the page shows the plan as printed elsewhere.
+  using Variant = std::pair<const plan::Plan*, const layout::Layout*>;
+  const auto variant_of = [&](const plan::Plan& copy) {
+    const auto& [laid_copy, own] = laid_out(copy);
+    const bool same_cuts =
+        own.groups.size() == layout.groups.size() && own.roll_length == layout.roll_length;
+    return same_cuts ? Variant{&laid_copy, &own} : Variant{&plan, &layout};
+  };
+  const auto variants_of = [&](const std::array<plan::Plan, 3>& copies) {
+    return std::array<Variant, 3>{variant_of(copies[0]), variant_of(copies[1]),
+                                  variant_of(copies[2])};
+  };
+  const auto same_variant = [](const Variant& a, const Variant& b) {
+    return (a.first == b.first || *a.first == *b.first) &&
+           (a.second == b.second || *a.second == *b.second);
+  };
+  const std::optional<Size> least_size =
+      least ? std::optional<Size>(scale_of(*least)) : std::nullopt;
+  // Whether num / den is at or below the room plan's scale, or strictly below it.
+  const auto at_least = [&](std::int64_t num, std::int64_t den) {
+    return least_size && static_cast<__int128>(num) * least_size->second <=
+                             static_cast<__int128>(least_size->first) * den;
+  };
+  const auto below_least = [&](std::int64_t num, std::int64_t den) {
+    return least_size && static_cast<__int128>(num) * least_size->second <
+                             static_cast<__int128>(least_size->first) * den;
+  };
+  const auto centred = [](SeamPrep& prep, std::int64_t num, std::int64_t den) {
+    prep.scale = static_cast<float>(num) / static_cast<float>(den);
+    const PageFrame& f = prep.frame;
+    std::tie(prep.offset_x, prep.offset_y) =
+        centred_at(prep.drawing.whole(), prep.scale, f.content_x, f.content_y, f.content_width,
+                   f.content_height);
+  };
+
+  // The page drawn at the room plan's scale, its labels kept within the page's whole drawing
+  // area, with the note lines that fit under that drawing and the rest on pages of their own: on
+  // the page layout that leaves the fewest lines over, the earliest on a tie. None where no
+  // layout's drawing fits its area at that scale. Neither the areas without notes nor the
+  // drawings in them depend on the note, so it is worked out once.
+  bool held_tried = false;
+  const auto held = [&](const std::array<PageFrame, 2>& frames) -> std::optional<SeamPrep> {
+    if (held_tried || !least || !makers.keep || !makers.over) return std::nullopt;
+    held_tried = true;
+    const auto [num, den] = *least_size;
+    const PageFrame bare_upright = makers.keep(frames[0], 0);
+    const PageFrame bare_sideways = makers.keep(frames[1], 0);
+    const std::array<Size, 3> spaces{space_of(bare_upright), space_of(bare_sideways),
+                                     space_of(bare_sideways)};
+    const std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
+    // A copy is laid out only where its floors, or the printed plan's, fit at that scale: a
+    // plan too big for the page then is never laid out again for nothing.
+    const auto floors_fit = [&](const plan::Plan& p, std::size_t i) {
+      return !makers.least || fits_in(makers.least(p, num, den), spaces[i]);
+    };
+    std::array<std::optional<Variant>, 3> variants;
+    for (std::size_t i = 0; i < 3; ++i)
+      if (floors_fit(copies[i], i) || floors_fit(plan, i)) variants[i] = variant_of(copies[i]);
+    struct Held {
+      std::size_t index;
+      seams::SeamDrawing drawing;
+      PageFrame full;  // the frame of the note naming the drawing's unlabelled pieces
+      std::size_t kept;
+    };
+    std::optional<Held> best;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!variants[i]) continue;
+      bool again = false;
+      for (std::size_t j = 0; j < i; ++j)
+        again = again ||
+                (variants[j] && same_variant(*variants[j], *variants[i]) && spaces[j] == spaces[i]);
+      if (again) continue;
+      const auto& [p, l] = *variants[i];
+      if (!floors_fit(*p, i)) continue;
+      seams::SeamDrawing d = makers.draw(*p, *l, num, den, spaces[i]);
+      const Size size = d.size();
+      if (!fits_in(size, spaces[i])) continue;
+      PageFrame full =
+          makers.frames(seam_notes(job, plan, layout, named_by(d.unplaced, {})))[i == 0 ? 0 : 1];
+      std::size_t kept = full.notes.size();
+      while (kept > 0 && !fits_in(size, space_of(makers.keep(full, kept)))) --kept;
+      if (!best || full.notes.size() - kept < best->full.notes.size() - best->kept)
+        best = Held{i, std::move(d), std::move(full), kept};
+    }
+    if (!best) return std::nullopt;
+    SeamPrep prep;
+    prep.drawing = std::move(best->drawing);
+    if (pattern != nullptr)
+      pattern::add_pattern(prep.drawing.base,
+                           pattern->lines_on(*variants[best->index]->first, units::Length{0}));
+    prep.fit = Fitted{*least, layout_tries[best->index]};
+    prep.frame = makers.keep(best->full, best->kept);
+    prep.continued = makers.over(best->full, best->kept);
+    centred(prep, num, den);
+    return prep;
+  };
+
   // The size of every drawing made in this call, by the plan and layout it drew (both live as
   // long as the call) and its scale. A longer sizes note fits again with new spaces, which probe
   // many of the same scales: they are answered from here rather than drawn again.
@@ -192,24 +294,27 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     const std::array<const PageFrame*, 3> frame_of{&frames[0], &frames[1], &frames[1]};
     const std::array<Size, 3> spaces{space_of(*frame_of[0]), space_of(*frame_of[1]),
                                      space_of(*frame_of[2])};
-    const std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
-
-    // A re-laid plan shows its own layout only when that cuts the same drops off the same roll
-    // length as the printed set's; otherwise the page shows the plan as printed elsewhere.
-    std::array<std::pair<const plan::Plan*, const layout::Layout*>, 3> variants;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const auto& [copy, own] = laid_out(copies[i]);
-      const bool same_cuts =
-          own.groups.size() == layout.groups.size() && own.roll_length == layout.roll_length;
-      variants[i] = same_cuts ? std::pair{&copy, &own} : std::pair{&plan, &layout};
+    const std::array<Variant, 3> variants = variants_of(flowed(job, plan, spaces));
+    const auto floors = [&](std::size_t i, std::int64_t num,
+                            std::int64_t den) -> std::optional<Size> {
+      if (!makers.least) return std::nullopt;
+      return makers.least(*variants[i].first, num, den);
+    };
+    // Where the plan's floors alone overflow every layout's space at the room plan's scale, no
+    // scale the search can find is as large: the notes have taken the room.
+    if (least_size && makers.least) {
+      bool room = false;
+      for (std::size_t i = 0; i < 3; ++i)
+        room = room || fits_in(*floors(i, least_size->first, least_size->second), spaces[i]);
+      if (!room)
+        if (std::optional<SeamPrep> prep = held(frames)) return std::move(*prep);
     }
+
     Memo<seams::SeamDrawing> memo;
     for (std::size_t i = 0; i < 3; ++i) {
       memo.which[i] = i;
       for (std::size_t j = 0; j < i; ++j) {
-        const auto& [pa, la] = variants[j];
-        const auto& [pb, lb] = variants[i];
-        if ((pa == pb || *pa == *pb) && (la == lb || *la == *lb)) {
+        if (same_variant(variants[j], variants[i])) {
           memo.which[i] = j;
           break;
         }
@@ -219,7 +324,7 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     for (std::size_t k = 0; k < sized.size(); ++k)
       for (std::size_t i = 0; i < 3; ++i)
         if (const Sized& d = sized[k];
-            memo.which[i] == i && variants[i] == std::pair{d.plan, d.layout}) {
+            memo.which[i] == i && variants[i] == Variant{d.plan, d.layout}) {
           memo.tries.push_back({std::nullopt, i, d.num, d.den, d.size, d.least});
           seeded.push_back(k);
         }
@@ -227,14 +332,6 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
     const auto draw = [&](std::size_t i, std::int64_t num, std::int64_t den,
                           const std::optional<Size>& within = std::nullopt) {
       return makers.draw(*variants[i].first, *variants[i].second, num, den, within);
-    };
-    const auto floors = [&](std::size_t i, std::int64_t num,
-                            std::int64_t den) -> std::optional<Size> {
-      if (!makers.least) return std::nullopt;
-      return makers.least(*variants[i].first, num, den);
-    };
-    const auto within = [&](Size s, std::size_t i) {
-      return s.first <= spaces[i].first && s.second <= spaces[i].second;
     };
     // The drawings made at or below the room plan's scale with their labels kept within a
     // space: each depends on the space as well as the copy and the scale, and lives for one
@@ -254,12 +351,8 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
       seams::SeamDrawing d = draw(i, num, den, spaces[i]);
       const Size size = d.size();
       Kept& k = kept_within.emplace_back(Kept{memo.which[i], spaces[i], num, den, size, {}});
-      if (within(size, i)) k.drawing = std::move(d);
+      if (fits_in(size, spaces[i])) k.drawing = std::move(d);
       return k;
-    };
-    const auto at_least = [&](std::int64_t num, std::int64_t den) {
-      return least && static_cast<__int128>(num) * least->second <=
-                          static_cast<__int128>(least->first) * den;
     };
 
     const Fitted fitted = fit_scale_by(
@@ -267,9 +360,10 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
           const Size size = memo.probe(
               i, num, den, spaces.at(i), [&] { return draw(i, num, den); },
               [&] { return floors(i, num, den); });
-          if (within(size, i) || !at_least(num, den)) return size;
+          if (fits_in(size, spaces[i]) || !at_least(num, den)) return size;
           // Its floors alone overflow the space: so does every drawing of it.
-          if (const std::optional<Size> f = floors(i, num, den); f && !within(*f, i)) return size;
+          if (const std::optional<Size> f = floors(i, num, den); f && !fits_in(*f, spaces[i]))
+            return size;
           return confined(i, num, den).size;
         },
         Boxes{spaces[0], spaces[1], spaces[2]});
@@ -283,11 +377,13 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
       sized.push_back(
           {p, l, memo.tries[t].num, memo.tries[t].den, memo.tries[t].size, memo.tries[t].least});
     }
+    const auto [num, den] = scale_of(fitted.fit);
+    if (below_least(num, den))
+      if (std::optional<SeamPrep> prep = held(frames)) return std::move(*prep);
+
     const auto at = std::find(layout_tries.begin(), layout_tries.end(), fitted.layout);
     const std::size_t index =
         at == layout_tries.end() ? 0 : static_cast<std::size_t>(at - layout_tries.begin());
-    const auto [num, den] = scale_of(fitted.fit);
-
     std::optional<seams::SeamDrawing> kept = memo.take(memo.which[index], num, den);
     if (!kept && at_least(num, den)) {
       Kept& k = confined(index, num, den);
@@ -314,13 +410,10 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
       frames = makers.frames(seam_notes(job, plan, layout, named));
 
     SeamPrep prep;
-    prep.scale = static_cast<float>(num) / static_cast<float>(den);
-    const PageFrame& f = *frame_of[index];
-    std::tie(prep.offset_x, prep.offset_y) = centred_at(
-        drawing.whole(), prep.scale, f.content_x, f.content_y, f.content_width, f.content_height);
     prep.drawing = std::move(drawing);
     prep.fit = fitted;
     prep.frame = std::move(frames[index == 0 ? 0 : 1]);
+    centred(prep, num, den);
     return prep;
   }
 }
@@ -338,6 +431,12 @@ SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layo
         ctx.page_frame_with(true, notes, {}, legend, std::nullopt, true)};
   };
   makers.least = floors_size;
+  makers.keep = [&ctx](const PageFrame& frame, std::size_t lines) {
+    return ctx.notes_kept(frame, lines);
+  };
+  makers.over = [&ctx](const PageFrame& frame, std::size_t from) {
+    return ctx.note_pages(frame, from);
+  };
   makers.lay_out = [&flights, &stored, &values](const plan::Plan& p) {
     return layout::rolls::lay_out_rolls(p, flights, stored, values).merged;
   };
@@ -363,7 +462,7 @@ SeamPrep Ctx::seam_prep(const job::Job& job, const plan::Plan& plan, const layou
                         const std::optional<job::Layout>& stored,
                         const job::settings::Values& values,
                         const std::optional<pattern::PatternGrid>& pattern,
-                        const std::optional<Size>& least) const {
+                        const std::optional<Fit>& least) const {
   return seam_fit(job, plan, merged, kit_makers(*this, plan, merged, flights, stored, values),
                   pattern ? &*pattern : nullptr, least);
 }

@@ -13,9 +13,10 @@
 // (it stops adding once it names 65 texts, or as many as the layout has pieces when that is
 // more), and the note the page prints names just the pieces its drawing leaves unlabelled. The
 // seam plan is never drawn smaller than the room plan where its plan fits the page at that scale
-// (`seam_fit`). Re-laying is the costly step: it runs at most once per distinct
-// re-laid plan in a call; every (plan, scale) drawing is made once per fitting, and none whose
-// plan's floors alone overflow the space probed.
+// (`seam_fit`): where the notes would take it below, it is drawn at the room plan's scale and
+// the note lines it leaves no room for go on over pages of their own. Re-laying is the costly
+// step: it runs at most once per distinct re-laid plan in a call; every (plan, scale) drawing is
+// made once per fitting, and none whose plan's floors alone overflow the space probed.
 //
 // Nothing here fails and nothing is kept between calls; the job, plan and layout are only read.
 #pragma once
@@ -63,6 +64,9 @@ struct SeamPrep {
   float offset_x = 0.0f;  // the page position of plan point (0, 0)
   float offset_y = 0.0f;
   float scale = 1.0f;  // px a sixteenth of an inch
+  // The pages of their own that the note lines the page has no room for under the drawing go on
+  // over (`Ctx::note_pages`); none when every line is under it.
+  std::vector<PageFrame> continued{};
 };
 
 // The fixed note lines of the seam plan page.
@@ -107,18 +111,27 @@ struct SeamMakers {
   std::function<std::pair<std::int64_t, std::int64_t>(const plan::Plan& plan, std::int64_t num,
                                                       std::int64_t den)>
       least{};
+  // The frame with only its first `lines` note lines, its drawing area taking the room of the
+  // others (`Ctx::notes_kept`), and the pages of their own that a frame's lines from `from` on go
+  // on over (`Ctx::note_pages`). None: the notes always stay under the drawing.
+  std::function<PageFrame(const PageFrame& frame, std::size_t lines)> keep{};
+  std::function<std::vector<PageFrame>(const PageFrame& frame, std::size_t from)> over{};
 };
 
 // The fitting on these makers: the printed set's `plan` and its merged `layout`, the pattern
-// grid's lines (when given) added to the chosen drawing. With `least` (num / den px a sixteenth,
-// the room plan's scale) the seam plan is never drawn smaller, where its plan fits the page at
-// that scale: a probe at or below it whose drawing overflows its space is drawn again with the
-// labels set beside their pieces kept within the space, and the pieces that find no spot there
-// are listed in the sizes note. The piece labels alone would otherwise shrink a big job's plan
-// to a blob while their pieces went to the note anyway.
+// grid's lines (when given) added to the chosen drawing. With `least` (the room plan's scale)
+// the seam plan is never drawn smaller, where its plan fits the page at that scale: a probe at or
+// below it whose drawing overflows its space is drawn again with the labels set beside their
+// pieces kept within the space, and the pieces that find no spot there are listed in the sizes
+// note. The piece labels alone would otherwise shrink a big job's plan to a blob while their
+// pieces went to the note anyway. Where the notes under the drawing (above all a long sizes note)
+// would still take it below that scale, and the makers can keep part of a frame's notes, the
+// plan is drawn at the room plan's scale with its labels kept within the page's whole drawing
+// area, on the page layout that leaves the fewest note lines over (the earliest on a tie): the
+// page keeps the lines that fit under that drawing, and the rest go in `continued`.
 SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
                   const SeamMakers& makers, const pattern::PatternGrid* pattern,
-                  const std::optional<Size>& least = std::nullopt);
+                  const std::optional<Fit>& least = std::nullopt);
 
 struct Ctx;
 

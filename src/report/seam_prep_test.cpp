@@ -200,6 +200,9 @@ struct Fakes {
   std::int64_t plan_extent = 0;
   std::vector<std::string> unplaced_within{};
   std::vector<std::optional<Size>> spaces{};  // each drawing's
+  // With a height, each note is one line that takes that much of the drawing area, and the
+  // makers can keep part of a frame's lines and send the rest over a page of their own.
+  float line_height = 0.0f;
 
   SeamMakers makers(const layout::Layout& layout) {
     SeamMakers m;
@@ -210,10 +213,25 @@ struct Fakes {
         out[i].notes = lines;
         out[i].page_width = i == 0 ? 816.0f : 1056.0f;
         out[i].content_width = areas[i].first;
-        out[i].content_height = areas[i].second;
+        out[i].content_height = areas[i].second - line_height * static_cast<float>(lines.size());
       }
       return out;
     };
+    if (line_height > 0.0f) {
+      m.keep = [this](PageFrame frame, std::size_t lines) {
+        frame.content_height += line_height * static_cast<float>(frame.notes.size() - lines);
+        frame.notes.resize(lines);
+        return frame;
+      };
+      m.over = [](const PageFrame& frame, std::size_t from) {
+        std::vector<PageFrame> out;
+        if (from < frame.notes.size()) {
+          out.emplace_back().notes.assign(frame.notes.begin() + static_cast<std::ptrdiff_t>(from),
+                                          frame.notes.end());
+        }
+        return out;
+      };
+    }
     m.lay_out = [this, &layout](const plan::Plan&) {
       ++searches;
       layout::Layout out = layout;
@@ -358,11 +376,11 @@ TEST(SeamFit, ThePlanIsNeverDrawnSmallerThanTheRoomPlanWhereItFitsAtThatScale) {
   // Its labels set beside its pieces make the drawing too big for the page at every scale but a
   // blob's (as a big job's labels do, set round the plan), while the plan itself is 1000" by 500".
   // The room plan is drawn at 1" = 21'1".
-  const Size room_plan = scale_of(Fit{Fit::OneInch{253}});
+  const Fit room_plan{Fit::OneInch{253}};
   struct Case {
     const char* what;
     std::int64_t extent;
-    std::optional<Size> least;
+    std::optional<Fit> least;
     Fit fit;
     bool within;  // the drawing kept was made with its labels kept within the page
   };
@@ -392,10 +410,74 @@ TEST(SeamFit, ThePlanIsNeverDrawnSmallerThanTheRoomPlanWhereItFitsAtThatScale) {
       if (!fake.spaces[i]) continue;
       const auto [num, den] = fake.drawn[i].second;
       ASSERT_TRUE(c.least) << c.what;
-      EXPECT_LE(static_cast<__int128>(num) * c.least->second,
-                static_cast<__int128>(c.least->first) * den)
+      const auto [least_num, least_den] = scale_of(*c.least);
+      EXPECT_LE(static_cast<__int128>(num) * least_den, static_cast<__int128>(least_num) * den)
           << c.what;
     }
+  }
+}
+
+// A big job's note sizing the pieces its labels leave out (one line here, 200 px high) takes
+// the room the plan needs at the room plan's 1" = 21'1": the plan, 30000 sixteenths by 15000
+// (711 by 355 px there), is drawn at that scale, within the page's whole drawing area, and the
+// note lines that don't fit under it go on over a page of their own. Upright, one line of two
+// stays; on its side, none would: the page stays upright.
+TEST(SeamFit, NotesThatWouldShrinkThePlanBelowTheRoomPlansScaleGoOnOverAPageOfTheirOwn) {
+  const Fit room_plan{Fit::OneInch{253}};
+  struct Case {
+    const char* what;
+    std::int64_t plan_extent;
+    std::optional<Fit> least;
+    float line_height;
+    std::vector<std::string> kept;  // the note lines under the drawing
+    std::vector<std::string> over;  // the lines of the page of their own; none: no such page
+  };
+  const std::string sizes = "Sizes: 1.1 9'0 x 4'0.";
+  const Case cases[] = {
+      {"the note takes the room", 30000, room_plan, 200.0f, {std::string(pieces_note)}, {sizes}},
+      // Too wide for either page at that scale with no note at all: fitted as ever, smaller.
+      {"a plan too wide at the room plan's scale",
+       60000,
+       room_plan,
+       200.0f,
+       {std::string(pieces_note), sizes},
+       {}},
+      {"no room plan", 30000, std::nullopt, 200.0f, {std::string(pieces_note)}, {}},
+      {"makers that keep every line",
+       30000,
+       room_plan,
+       0.0f,
+       {std::string(pieces_note), sizes},
+       {}},
+  };
+  for (const Case& c : cases) {
+    Fakes fake;
+    fake.extent = 1000000;
+    fake.plan_extent = c.plan_extent;
+    fake.unplaced_within = {"1.1 9'0 x 4'0"};
+    fake.line_height = c.line_height;
+    // Without line heights, the room the note leaves is fixed: as held with both lines.
+    if (c.line_height == 0.0f) fake.areas = {{{744, 300}, {984, 100}}};
+    const plan::Plan plan;
+    const layout::Layout l;
+    const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr, c.least);
+    EXPECT_EQ(prep.frame.notes, c.kept) << c.what;
+    std::vector<std::string> over;
+    for (const PageFrame& more : prep.continued)
+      over.insert(over.end(), more.notes.begin(), more.notes.end());
+    EXPECT_EQ(over, c.over) << c.what;
+    const bool held = !c.over.empty();
+    EXPECT_EQ(prep.fit.fit == room_plan, held) << c.what << ": " << prep.fit.fit.text();
+    if (!held) continue;
+    EXPECT_EQ(prep.fit.layout, layout_tries[0]) << c.what;
+    EXPECT_EQ(prep.frame.content_height, 500.0f) << c.what;
+    // The page's drawing was made at the room plan's scale within the area of no note.
+    bool made = false;
+    for (std::size_t i = 0; i < fake.drawn.size(); ++i)
+      made =
+          made || (fake.spaces[i] == Size{744, 700} && fake.drawn[i].second == scale_of(room_plan));
+    EXPECT_TRUE(made) << c.what;
+    EXPECT_EQ(prep.drawing.unplaced, fake.unplaced_within) << c.what;
   }
 }
 
@@ -657,9 +739,11 @@ std::vector<std::string> sized_in(const std::vector<std::string>& lines) {
 
 // A big job's piece labels don't fit beside its pieces at the room plan's scale: its seam plan
 // was drawn not to scale, its sixty rooms a blob half an inch wide under labels on crossing
-// leaders. No seam plan is drawn smaller than the room plan now; every piece drawn is either
-// labelled on it or sized in its note, once (the grid's 2.2 was both), and no leader crosses
-// another.
+// leaders; then at 1" = 24'10", the note sizing the pieces it couldn't label taking the room the
+// plan needed at the room plan's 1" = 21'1". No seam plan is drawn smaller than the room plan
+// now: the grid's is drawn at that scale, and the note lines it leaves no room for go on over a
+// page of their own. Every piece drawn is either labelled on it or sized in its note, once (the
+// grid's 2.2 was both), and no leader crosses another.
 TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLabel) {
   std::vector<std::pair<std::string, job::Job>> jobs{
       {"the 60-room grid", job::testing::grid(10, 6)}};
@@ -667,28 +751,34 @@ TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLa
     jobs.emplace_back(stem, solve::testing::sample(stem));
   for (auto& [what, job] : jobs) {
     SCOPED_TRACE(what);
+    const bool grid = what == "the 60-room grid";
     auto p = layout::testing::planned(std::move(job));
     ASSERT_TRUE(p.has_value());
     const layout::rolls::Rolls rolls =
         layout::rolls::lay_out_rolls(p->plan, p->flights, p->job.layout, p->values);
     const std::vector<RoomPrep> sheets =
         room_prep(ctx, p->job, p->plan, plan::draw::Mode::Running, std::nullopt);
-    const std::optional<Size> least = least_scale(sheets);
+    const std::optional<Fit> least = least_scale(sheets);
     ASSERT_TRUE(least);
+    const auto [least_num, least_den] = scale_of(*least);
     const SeamPrep prep = ctx.seam_prep(p->job, p->plan, rolls.merged, p->flights, p->job.layout,
                                         p->values, std::nullopt, least);
     const auto [num, den] = scale_of(prep.fit.fit);
     EXPECT_FALSE(std::holds_alternative<Fit::NotToScale>(prep.fit.fit.scale));
-    const Size floors = floors_size(p->plan, least->first, least->second);
-    const bool fits_there = floors.first <= geom::exact::floor_i64(prep.frame.content_width) &&
-                            floors.second <= geom::exact::floor_i64(prep.frame.content_height);
-    if (fits_there) {
-      EXPECT_GE(static_cast<__int128>(num) * least->second,
-                static_cast<__int128>(least->first) * den)
-          << prep.fit.fit.text() << " under the room plan's " << sheets.front().fit.fit.text();
+    const Size floors = floors_size(p->plan, least_num, least_den);
+    EXPECT_TRUE(floors.first <= geom::exact::floor_i64(prep.frame.content_width) &&
+                floors.second <= geom::exact::floor_i64(prep.frame.content_height));
+    EXPECT_GE(static_cast<__int128>(num) * least_den, static_cast<__int128>(least_num) * den)
+        << prep.fit.fit.text() << " under the room plan's " << least->text();
+    if (grid) {
+      EXPECT_EQ(prep.fit.fit, *least) << prep.fit.fit.text();
     }
-    EXPECT_EQ(fits_there, what != "the 60-room grid") << prep.fit.fit.text();
-    const std::vector<std::string> sized = sized_in(prep.frame.notes);
+    // Only the grid's notes outrun its page.
+    EXPECT_EQ(prep.continued.empty(), !grid);
+    std::vector<std::string> lines = prep.frame.notes;
+    for (const PageFrame& more : prep.continued)
+      lines.insert(lines.end(), more.notes.begin(), more.notes.end());
+    const std::vector<std::string> sized = sized_in(lines);
     for (const layout::RoomLay& room : rolls.merged.rooms) {
       if (!room.at) continue;
       for (const layout::Piece& piece : room.pieces) {
