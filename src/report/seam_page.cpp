@@ -36,6 +36,22 @@ Rgb seam_page_grey(std::uint8_t level) { return Rgb{level, level, level}; }
 // A dimension line shorter than this on the page draws nothing, ticks included.
 constexpr float shortest_dim = 1.1920929e-7f;
 
+// A seam plan page of the frame's size started, its surface scaled to the page, with the title
+// block and the count of pieces cut.
+std::expected<pdf::Surface*, std::string> seam_top(
+    Ctx& ctx, pdf::Document& document, const job::Job& job, std::string_view paper_title,
+    std::string_view date, const layout::Layout& merged, const PageFrame& frame,
+    std::string_view title_line) {
+  std::expected<pdf::Surface*, std::string> started =
+      Ctx::start(document, frame.page_width, frame.page_height);
+  if (!started) return started;
+  pdf::Surface& surface = **started;
+  surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
+  ctx.top_inked(surface, paper_title, title_line, frame.page_width, paper_sub(job, date, true),
+                Corner{"Pieces", pieces_words(merged), ""}, ctx.look->muted, false);
+  return started;
+}
+
 }  // namespace
 
 std::string pieces_words(const layout::Layout& merged) {
@@ -52,14 +68,10 @@ std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, co
   const PageFrame& frame = prep.frame;
   const std::string label = fmt::format("Page {} of {}", page_number, total);
   std::expected<pdf::Surface*, std::string> started =
-      Ctx::start(document, frame.page_width, frame.page_height);
+      seam_top(ctx, document, job, paper_title, date, merged, frame,
+               fmt::format("{}, page {}", "Seam plan", page_number));
   if (!started) return std::unexpected(started.error());
   pdf::Surface& surface = **started;
-  surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
-
-  ctx.top_inked(surface, paper_title, fmt::format("{}, page {}", "Seam plan", page_number),
-                frame.page_width, paper_sub(job, date, true),
-                Corner{"Pieces", pieces_words(merged), ""}, look.muted, false);
 
   const Bx area{frame.content_x, frame.content_y, frame.content_width, frame.content_height};
   // An area the writer won't take as a rectangle gets no drawing; the page keeps its top,
@@ -164,13 +176,10 @@ std::expected<std::vector<Page>, std::string> seam_pages(
   for (const PageFrame& more : prep.continued) {
     const std::size_t at = first + out.size();
     std::expected<pdf::Surface*, std::string> started =
-        Ctx::start(document, more.page_width, more.page_height);
+        seam_top(ctx, document, job, paper_title, date, merged, more,
+                 fmt::format("{} (continued), page {}", "Seam plan", at));
     if (!started) return std::unexpected(started.error());
     pdf::Surface& surface = **started;
-    surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
-    ctx.top_inked(surface, paper_title, fmt::format("{} (continued), page {}", "Seam plan", at),
-                  more.page_width, paper_sub(job, date, true),
-                  Corner{"Pieces", pieces_words(merged), ""}, ctx.look->muted, false);
     ctx.note_lines(surface, more.notes, more.content_y);
     ctx.foot(surface, more.page_width, more.page_height, {}, {}, std::nullopt, more.footer_top,
              more.footer_top + 8.0f, std::nullopt, fmt::format("Page {} of {}", at, total));
