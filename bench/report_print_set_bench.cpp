@@ -48,6 +48,21 @@
 // plan's labels set beside their pieces, the room plan's running numbers and the PDF's pages
 // written by cairo. Cold, a loaded machine can still take a 60-room set past a second.
 //
+// Then, in the checked build (-O2 with asserts), pinned likewise with the machine's load between
+// 6 and 15, "before" and "after" run by turns in five sessions of four runs each (the median and
+// the best of the five sessions' medians are given):
+//                        10 rooms    30 rooms    60 rooms      seam drawings (10/30/60)
+//   before, warm        132 / 118   457 / 351   1,040 / 954     13 / 8 / 33
+//   before, cold        167 / 115   543 / 494   1,478 / 1,160
+//   after, warm         148 / 124   520 / 382     885 / 759     13 / 8 / 17
+//   after, cold         153 / 129   557 / 537   1,098 / 870
+// The 60-room seam plan no longer fits again and again as its sizes note grows: once the note
+// would take the plan below the room plan's scale, the plan is drawn once at that scale and the
+// note lines it leaves no room for go on over a page of their own (13 pages, not 12). The 10- and
+// 30-room sets draw what they drew before; their differences above are the machine's noise (the
+// seam plan's preparation alone, BM_SeamPrepGrid, by turns eight times: 51 and 140 ms before, 46
+// and 141 after).
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from
