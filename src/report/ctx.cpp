@@ -140,8 +140,24 @@ std::vector<std::string> Ctx::wrap(std::string_view text, const Style& style, fl
     } else {
       std::string candidate = line + " " + std::string(word);
       if (measure(run_of(style, candidate, look->ink, false)).width > width) {
-        lines.push_back(std::move(line));
-        line = word;
+        // A list parted by " · " breaks between its entries where one fits a line, so that an
+        // entry (a piece and its size) is never read as two, least of all across a page.
+        constexpr std::string_view between = " · ";
+        const std::size_t part = line.rfind(between);
+        std::string carried =
+            part == std::string::npos ? std::string() : line.substr(part + between.size());
+        if (!carried.empty()) {
+          carried += " ";
+          carried += word;
+        }
+        if (!carried.empty() && measure(run_of(style, carried, look->ink, false)).width <= width) {
+          line.resize(part + between.size() - 1);  // the line ends on its " ·"
+          lines.push_back(std::move(line));
+          line = std::move(carried);
+        } else {
+          lines.push_back(std::move(line));
+          line = word;
+        }
       } else {
         line = std::move(candidate);
       }

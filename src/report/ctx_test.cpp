@@ -353,6 +353,21 @@ TEST_F(KitPage, WrapBreaksAtSpacesAndKeepsALongWordWhole) {
   EXPECT_TRUE(ctx.wrap("", look.paper_small, 100).empty());
 }
 
+// A list of sizes breaks between its entries, never inside one, unless an entry is wider than a
+// line; a page that ends on a line so never parts a piece from its size.
+TEST_F(KitPage, WrapBreaksAListBetweenItsEntries) {
+  auto width = [&](std::string s) {
+    return ctx.measure(Ctx::run_of(look.paper_small, std::move(s), look.ink, false)).width;
+  };
+  const std::string list = "Sizes: 1.2 0'11 x 4'0 \u00b7 2.2 0'11 x 4'0";
+  const float to_x = width("Sizes: 1.2 0'11 x 4'0 \u00b7 2.2 0'11 x");
+  EXPECT_EQ(ctx.wrap(list, look.paper_small, to_x),
+            (std::vector<std::string>{"Sizes: 1.2 0'11 x 4'0 \u00b7", "2.2 0'11 x 4'0"}));
+  const float narrow = width("2.2 0'11");
+  EXPECT_EQ(ctx.wrap("1.2 0'11 x 4'0 \u00b7 2.2 0'11 x 4'0", look.paper_small, narrow),
+            (std::vector<std::string>{"1.2 0'11", "x 4'0 \u00b7", "2.2 0'11", "x 4'0"}));
+}
+
 TEST_F(KitPage, ALongSubLineTakesTwoLinesBrokenBetweenItsSentences) {
   auto width = [&](std::string s) {
     return ctx.measure(Ctx::run_of(look.paper_small, std::move(s), look.ink, true)).width;
