@@ -612,12 +612,10 @@ TEST_F(ProductEditorSave, ItWritesTheShopsOwnFileAndSaysSo) {
   ASSERT_EQ(written().size(), 1u);
   EXPECT_EQ(written()[0].name, "Berber");
   EXPECT_EQ(v->products, written());
-  EXPECT_TRUE(v->products_changed);
   EXPECT_EQ(v->message, "Berber saved to the library.");
   EXPECT_FALSE(v->message_failed);
   EXPECT_EQ(v->editor->undo_steps.size(), steps) << "the job never changes";
 
-  v->products_changed = false;
   products({product_editor_carpet("Berber", "13'6")});
   click("Save to library");
   frame();
@@ -648,7 +646,7 @@ TEST_F(ProductEditorSave, RefusalsWriteNothing) {
   frame();
   EXPECT_EQ(v->message, "Name the product first: the library goes by name.");
   EXPECT_FALSE(std::filesystem::exists(file()));
-  EXPECT_FALSE(v->products_changed);
+  EXPECT_TRUE(v->products.empty());
 
   v->library_locked = true;
   products({product_editor_carpet("Berber", "12'0")});
@@ -669,7 +667,6 @@ TEST_F(ProductEditorSave, RefusalsWriteNothing) {
   EXPECT_TRUE(v->message->starts_with("Not saved: the product library file couldn't be written ("))
       << *v->message;
   EXPECT_TRUE(v->products.empty());
-  EXPECT_FALSE(v->products_changed);
 }
 
 TEST_F(ProductEditorSave, ThroughTheStoreTheShopTakesTheStoresListAndStore) {
@@ -688,8 +685,6 @@ TEST_F(ProductEditorSave, ThroughTheStoreTheShopTakesTheStoresListAndStore) {
   EXPECT_EQ(stored[0].name, "Berber");
   EXPECT_EQ(v->products, v->store->products);
   EXPECT_EQ(v->products, stored);
-  EXPECT_TRUE(v->products_changed);
-  EXPECT_TRUE(v->shop_changed);
   EXPECT_FALSE(v->library_locked);
   EXPECT_FALSE(std::filesystem::exists(file()));
 }

@@ -94,21 +94,24 @@ void Shell::poll_image_dialog() {
 void Shell::job_requests() {
   if (screen != Screen::Job || !viewer) return;
   Viewer& v = *viewer;
-  if (std::exchange(v.wants_logo, false)) {
+  // A frame that asks for the logo leaves its sheet request for the next frame.
+  if (take<LogoAsk>(v.requests)) {
     if (!image_dialog) {
       image_dialog = logo_picker();
       image_purpose = ImageFor{ImageFor::Kind::Logo, {}};
     }
     return;
   }
-  switch (std::exchange(v.sheet_ask, 2)) {
-  case 0:
+  const std::optional<SheetAsk> sheet = take<SheetAsk>(v.requests);
+  if (!sheet) return;
+  switch (sheet->which) {
+  case SheetAsk::Which::Choose:
     if (!image_dialog) {
       image_dialog = sheet_picker();
       image_purpose = ImageFor{ImageFor::Kind::JobSheet, v.top.path};
     }
     return;
-  case 1: {
+  case SheetAsk::Which::Remove: {
     if (app::jobs::in_testdata(v.top.path)) {
       v.fail(test_case_words);
       return;
@@ -124,7 +127,6 @@ void Shell::job_requests() {
     v.message = app::jobs::sheet_off_words(*moved);
     return;
   }
-  default: return;
   }
 }
 

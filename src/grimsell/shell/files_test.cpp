@@ -128,9 +128,9 @@ TEST_F(FilesTest, AnImageGoesWhereItWasAskedFor) {
       if (auto s = app::jobs::find_sheet(j)) fs::remove(*s);
     open(asked);
     if (c.kind == ImageFor::Kind::Logo) {
-      v().wants_logo = true;
+      v().requests.emplace_back(LogoAsk{});
     } else {
-      v().sheet_ask = 0;
+      v().requests.emplace_back(SheetAsk{SheetAsk::Which::Choose});
     }
     shell->job_requests();
     ASSERT_TRUE(shell->image_dialog);
@@ -164,18 +164,18 @@ TEST_F(FilesTest, AnImageGoesWhereItWasAskedFor) {
 
 TEST_F(FilesTest, ASecondRequestWhileAnImageDialogIsOpenIsDropped) {
   open(job("2026-11-02_smith"));
-  v().wants_logo = true;
-  v().sheet_ask = 0;  // not read on a frame that asks for the logo
+  v().requests.emplace_back(LogoAsk{});
+  // Not read on a frame that asks for the logo.
+  v().requests.emplace_back(SheetAsk{SheetAsk::Which::Choose});
   shell->job_requests();
-  EXPECT_EQ(v().sheet_ask, 0);
-  v().wants_logo = true;
+  EXPECT_EQ(v().requests, std::vector<Request>{SheetAsk{SheetAsk::Which::Choose}});
+  v().requests.emplace_back(LogoAsk{});
   shell->job_requests();  // the logo again, then the sheet: both dropped
   shell->job_requests();
   EXPECT_EQ(*logo_dialog.started, 1);
   EXPECT_EQ(*sheet_dialog.started, 0);
   EXPECT_EQ(shell->image_purpose.kind, ImageFor::Kind::Logo);
-  EXPECT_FALSE(v().wants_logo);
-  EXPECT_EQ(v().sheet_ask, 2);
+  EXPECT_TRUE(v().requests.empty());
 }
 
 TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
@@ -196,7 +196,7 @@ TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
     std::ofstream(sheet, std::ios::binary) << app::icon::small_png();
     open(j);
     v().sheet.path = sheet;
-    v().sheet_ask = 1;
+    v().requests.emplace_back(SheetAsk{SheetAsk::Which::Remove});
     shell->job_requests();
     EXPECT_EQ(fs::exists(sheet), test_data);
     EXPECT_EQ(fs::exists(root / "trash" / sheet.filename()), !test_data);
@@ -322,7 +322,7 @@ TEST_F(FilesTest, AJobDroppedOnAnOpenJobLeavesThroughItsPrompt) {
 TEST_F(FilesTest, AJobDroppedOnTheLibraryPageGoesBackToTheParkedJobFirst) {
   const fs::path first = job("2026-11-02_smith"), second = job("2026-11-03_jones");
   open(first);
-  v().wants_library = true;
+  v().requests.emplace_back(LibraryAsk{});
   frame();
   ASSERT_EQ(shell->screen, Screen::Library);
   shell->take_files({second});

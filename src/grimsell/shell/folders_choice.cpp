@@ -229,8 +229,6 @@ void Shell::change_jobs(const fs::path& picked, folders_ui::Change how) {
       return;
     }
   }
-  if (viewer) viewer->jobs_folder = jobs_folder;
-  if (parked) parked->jobs_folder = jobs_folder;
   folder_say(sentence, false);
 }
 

@@ -1,6 +1,7 @@
 // The shop's data between its files, the shell and a job window: the shop settings file and the
 // product library file read at start, the product library page entered fresh, and the job window
-// parked meanwhile put back with the shell's current library, store and options.
+// parked meanwhile put back (it shares the shell's record of the shop's data, so it reads the
+// library, store and options as they are now).
 #include "app/library.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/shell/shop_files.hpp"
@@ -55,11 +56,6 @@ bool Shell::back_to_job() {
   std::unique_ptr<Viewer> v = std::move(parked);
   v->asked_rooms.clear();
   v->picker_replace.reset();
-  v->products = products;
-  v->library_locked = library_locked;
-  v->store = store;
-  v->text_size = text_size;
-  v->ribbon_folded = ribbon_folded;
   v->title_sent.clear();
   viewer = std::move(v);
   screen = Screen::Job;

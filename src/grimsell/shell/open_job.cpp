@@ -1,6 +1,6 @@
 // Every job the user opens reaches its window through `Shell::open_as`: the steps that need no
-// window are `prepare` (opening.hpp); here the new job window is built from what they found and
-// handed everything the shell keeps for the whole program.
+// window are `prepare` (opening.hpp); here the new job window is built from what they found, on
+// the shop's data the shell keeps for the whole program.
 #include "app/paths.hpp"
 #include "app/recover.hpp"
 #include "app/start_log.hpp"
@@ -41,23 +41,14 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
   std::optional<fs::path> photo;
   if (ready->sheet) photo = fs::path(*ready->sheet);
   std::unique_ptr<Viewer> v = Viewer::new_in(*window_, look, std::move(top), std::move(editor),
-                                             std::move(photo), ready->job.turn);
+                                             std::move(photo), ready->job.turn, shop_data);
 
-  v->jobs_folder = jobs_folder;
   v->opened_bytes = std::move(ready->bytes);
-  v->shop_settings = shop_settings;
-  if (settings_file) v->own_folder = settings_file->parent_path();
-  v->quoting_program = quoting_program;
-  v->shop = details;
-  v->logo = logo;  // shared, not copied
-  v->updates_allowed = updates_allowed;
-  v->text_size = text_size;
-  v->ribbon_folded = ribbon_folded;
-  if (session) v->in_use = session->in_use;
-  v->products = products;
-  v->library_file = library_file;
-  v->library_locked = library_locked;
-  v->store = store;
+  // The two facts of the shop's data the shell doesn't hold as such, as they are now.
+  shop_data->own_folder.reset();
+  if (settings_file) shop_data->own_folder = settings_file->parent_path();
+  shop_data->in_use.reset();
+  if (session) shop_data->in_use = session->in_use;
   if (on_quote) v->open_quote();
   v->title_sent.clear();
 
@@ -72,10 +63,6 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
       v->message = std::move(*said);
     }
   }
-
-  v->desk = desk;
-  v->desk_failure = desk_failure;
-  v->hold = hold;
 
   const auto when = [&](const app::recover::Found& f) {
     return app::recover::when_of(f.when, static_cast<std::int64_t>(app::start::now()), zone_offset);

@@ -112,6 +112,7 @@ void Shell::use_shared_folder(const std::optional<fs::path>& folder) {
       if (auto picture = app::logo::picture_of(*logo_bytes))
         own_logo = std::make_shared<const report::Picture>(std::move(*picture));
     }
+    const job::settings::Settings was = shop_settings;
     details = std::move(own_details);
     logo = std::move(own_logo);
     store.reset();
@@ -120,7 +121,7 @@ void Shell::use_shared_folder(const std::optional<fs::path>& folder) {
     shop_settings = std::move(own.settings);
     quoting_program = std::move(own.program);
     const Said before = said_now(*this);
-    hand_on();
+    hand_on(was);
     const std::string sentence = "Products and shop settings: this computer's own.";
     const auto note = folders_ui::keep_choice(
         folders, [](app::folders::Choice& c) { c.shared_folder = std::nullopt; });
@@ -190,6 +191,7 @@ void Shell::open_shared(const fs::path& folder) {
 }
 
 void Shell::take_shared() {
+  const job::settings::Settings was = shop_settings;
   if (store) {
     products = store->products;
     library_locked = store->products_broken.has_value();
@@ -204,21 +206,13 @@ void Shell::take_shared() {
       logo = std::make_shared<const report::Picture>(std::move(*read));
     }
   }
-  hand_on();
+  hand_on(was);
 }
 
-void Shell::hand_on() {
-  for (Viewer* v : {viewer.get(), parked.get()}) {
-    if (!v) continue;
-    v->jobs_folder = jobs_folder;
-    v->store = store;
-    v->products = products;
-    v->library_locked = library_locked;
-    v->quoting_program = quoting_program;
-    v->shop = details;
-    v->logo = logo;
-    v->take_shop(shop_settings);
-  }
+void Shell::hand_on(const job::settings::Settings& was) {
+  if (shop_settings == was) return;
+  for (Viewer* v : {viewer.get(), parked.get()})
+    if (v) v->solve_with_shop();
 }
 
 }  // namespace grimsell::shell
@@ -228,8 +222,12 @@ namespace grimsell {
 void Viewer::take_shop(const job::settings::Settings& defaults) {
   if (defaults == shop_settings) return;
   shop_settings = defaults;
+  solve_with_shop();
+}
+
+void Viewer::solve_with_shop() {
   if (editor)
-    if (auto why = editor->set_shop(defaults))
+    if (auto why = editor->set_shop(shop_settings))
       fail(fmt::format(
           "This job's rooms don't solve with the shop's defaults, so it keeps the last plan: {}",
           *why));

@@ -47,7 +47,8 @@ UpdateChannel::Poll UpdateChannel::poll(std::optional<std::string>& text) {
 
 Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool list_jobs,
              ui::Zoom zoom)
-    : look(std::move(look_in)), jobs_folder(std::move(jobs)), window_(&window) {
+    : look(std::move(look_in)), window_(&window) {
+  jobs_folder = std::move(jobs);
   // The toolkit has no theme preference and no keyboard zoom of its own: installing the look
   // shows the light theme, and the text-size keys are read by the shell.
   installed = ui::install(look, zoom);
@@ -176,27 +177,16 @@ void Shell::show() {
 
 void Shell::leave_job() {
   Viewer& v = *viewer;
-  // Read in a fixed order; the one-shots are cleared as they are read.
-  const bool guide_asked = std::exchange(v.guide_asked, false);
-  const bool wants_library = v.wants_library;
-  shop_settings = v.shop_settings;
-  quoting_program = v.quoting_program;
-  details = v.shop;
-  logo = v.logo;
-  updates_allowed = v.updates_allowed;
-  text_size = v.text_size;
-  ribbon_folded = v.ribbon_folded;
-  if (std::exchange(v.products_changed, false)) products = v.products;
-  if (std::exchange(v.shop_changed, false)) {
-    store = v.store;
-    library_locked = v.library_locked;
-  }
-  const std::optional<int> wants_folder = std::exchange(v.wants_folder, std::nullopt);
-  if (std::exchange(v.wants_about, false)) {
+  // The shop's data needs nothing here: the window changed the shell's own record. The requests
+  // are taken in a fixed order, before opening or leaving can end the window; the library page
+  // is taken only when nothing else replaces the window.
+  const bool guide_asked = take<GuideAsk>(v.requests).has_value();
+  const std::optional<FolderAsk> wants_folder = take<FolderAsk>(v.requests);
+  if (take<AboutAsk>(v.requests)) {
     about_open = true;
     about_licenses = false;
   }
-  const std::optional<Reopen> reopen = std::exchange(v.reopen, std::nullopt);
+  const std::optional<Reopen> reopen = take<Reopen>(v.requests);
   const std::optional<Go> gone = std::exchange(v.go_out, std::nullopt);
   const bool find = gone && gone->kind == Go::Kind::Home && std::exchange(v.find_after, false);
   const fs::path path = v.top.path;
@@ -210,10 +200,9 @@ void Shell::leave_job() {
     }
   } else if (gone) {
     go(*gone);
-  } else if (wants_library) {
+  } else if (take<LibraryAsk>(v.requests)) {
     screen = Screen::Home;
     std::unique_ptr<Viewer> taken = std::move(viewer);
-    taken->wants_library = false;
     taken->commit_notes();
     taken->commit_product();
     taken->commit_customer();
@@ -229,10 +218,12 @@ void Shell::leave_job() {
     guide = guide::Guide{};
   }
   if (wants_folder) {
-    if (*wants_folder == 2) {
+    if (wants_folder->which == FolderAsk::Which::StopSharing) {
       use_shared_folder(std::nullopt);
     } else if (!folders.dialog) {
-      start_folder_dialog(*wants_folder == 0 ? folders_ui::Which::Jobs : folders_ui::Which::Shared);
+      start_folder_dialog(wants_folder->which == FolderAsk::Which::Jobs
+                              ? folders_ui::Which::Jobs
+                              : folders_ui::Which::Shared);
     }
   }
 }

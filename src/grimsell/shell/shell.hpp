@@ -27,6 +27,7 @@
 #include "grimsell/library/library_screen.hpp"
 #include "grimsell/services/path_line.hpp"
 #include "grimsell/services/requests.hpp"
+#include "grimsell/services/shop_data.hpp"
 #include "grimsell/services/winplace.hpp"
 #include "grimsell/shell/entry.hpp"
 #include "grimsell/ui/look.hpp"
@@ -185,6 +186,10 @@ namespace grimsell::shell {
 
 class Shell {
 public:
+  // The shop's data, shared with the job window shown or parked; the fields below that name it
+  // are views of it.
+  std::shared_ptr<ShopData> shop_data = std::make_shared<ShopData>();
+
   // ---- The look and the screens ----
   app::theme::Look look;
   ui::Installed installed;
@@ -201,27 +206,27 @@ public:
   std::uint64_t unpainted_frames = 0;
 
   // ---- Folders and files ----
-  fs::path jobs_folder;
+  fs::path& jobs_folder = shop_data->jobs_folder;
   folders_ui::Folders folders;
   std::optional<fs::path> settings_file;
-  std::optional<fs::path> library_file;
+  std::optional<fs::path>& library_file = shop_data->library_file;
   app::jobs::Bin bin;
-  std::optional<std::string> desk;
-  std::optional<app::safe::Failed> desk_failure;
-  bool hold = false;
+  std::optional<std::string>& desk = shop_data->desk;
+  std::optional<app::safe::Failed>& desk_failure = shop_data->desk_failure;
+  bool& hold = shop_data->hold;
   std::optional<std::int32_t> zone_offset;  // minutes east of UTC
 
   // ---- The shop's data ----
-  job::settings::Settings shop_settings;
-  app::shop::Details details;
-  std::shared_ptr<const report::Picture> logo;
-  std::vector<job::Product> products;
-  bool library_locked = false;
-  std::optional<app::store::Store> store;
-  std::optional<std::string> quoting_program;
-  bool updates_allowed = true;
-  app::shop::TextSize text_size = app::shop::TextSize::Normal;
-  std::optional<bool> ribbon_folded;
+  job::settings::Settings& shop_settings = shop_data->settings;
+  app::shop::Details& details = shop_data->details;
+  std::shared_ptr<const report::Picture>& logo = shop_data->logo;
+  std::vector<job::Product>& products = shop_data->products;
+  bool& library_locked = shop_data->library_locked;
+  std::optional<app::store::Store>& store = shop_data->store;
+  std::optional<std::string>& quoting_program = shop_data->quoting_program;
+  bool& updates_allowed = shop_data->updates_allowed;
+  app::shop::TextSize& text_size = shop_data->text_size;
+  std::optional<bool>& ribbon_folded = shop_data->ribbon_folded;
 
   // ---- The update state ----
   UpdateReceiver update_receiver;  // null when no check is running
@@ -421,10 +426,11 @@ public:
   // This computer's own shop details and its logo file's bytes.
   std::pair<app::shop::Details, std::optional<std::string>> own_shop() const;
   // Takes the shared store's products, setting defaults, quoting program, details and logo into
-  // the shell (when a store is in use) and hands the shop's data on to the job windows held.
+  // the shop's data (when a store is in use) and hands the change on to the job windows held.
   void take_shared();
-  // Gives the shop's data to the job window shown and to the parked one.
-  void hand_on();
+  // Has the job window shown and the parked one solve their plans again when the shop's setting
+  // defaults are no longer `was`; the rest of the shop's data they read as it is.
+  void hand_on(const job::settings::Settings& was);
 
 private:
   ui::Window* window_;

@@ -186,7 +186,7 @@ TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
   shell->viewer->extra_change = true;
-  shell->viewer->wants_library = true;
+  shell->viewer->requests.emplace_back(LibraryAsk{});
   frame();
   ASSERT_EQ(shell->screen, Screen::Library);
   ASSERT_NE(shell->parked, nullptr);
@@ -212,7 +212,7 @@ TEST_F(ShellTest, ClosingOnTheLibraryPageWithACleanJobGoesThrough) {
     SCOPED_TRACE(parked ? "clean parked job" : "no parked job");
     if (parked) {
       ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
-      shell->viewer->wants_library = true;
+      shell->viewer->requests.emplace_back(LibraryAsk{});
       frame();
     } else {
       shell->open_library();
@@ -240,7 +240,7 @@ TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
                                        app::recover::base_of(*shell->viewer->opened_bytes), 0),
                 std::ios::binary)
       << unsaved;
-  shell->viewer->reopen = Reopen{std::nullopt, true};
+  shell->viewer->requests.emplace_back(Reopen{std::nullopt, true});
   shell->viewer->go_out = Go::home();
   frame();
   ASSERT_EQ(shell->screen, Screen::Job);
@@ -260,7 +260,7 @@ TEST_F(ShellTest, AFailingOpenOrReopenLeavesTheHomeScreenSayingWhy) {
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
     if (reopen) {
       shell->viewer->top.path = gone_job;
-      shell->viewer->reopen = Reopen{};
+      shell->viewer->requests.emplace_back(Reopen{});
     } else {
       shell->viewer->go_out = Go::open(gone_job);
     }
@@ -294,12 +294,12 @@ TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
     v.picker_tab = c.picker;
     v.editor->job.layout.emplace().carpet = c.carpet_on;
     if (!c.editable) v.editor.reset();
-    v.wants_library = true;
+    v.requests.emplace_back(LibraryAsk{});
     frame();
     ASSERT_EQ(shell->screen, Screen::Library);
     EXPECT_EQ(shell->library_page.hard_surface, c.hard);
     ASSERT_NE(shell->parked, nullptr);
-    EXPECT_FALSE(shell->parked->wants_library);
+    EXPECT_TRUE(shell->parked->requests.empty());
     EXPECT_FALSE(shell->parked->picker_tab);
     // Back from the page, the job window is the screen again.
     click("Back to the job");
@@ -357,21 +357,90 @@ TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
   v.quoting_program = "Quotes";
   v.updates_allowed = false;
   v.products = {job::Product{}};
-  v.products_changed = true;
-  v.wants_about = true;
-  v.guide_asked = true;  // the guide wins over the About box
+  v.requests.emplace_back(AboutAsk{});
+  v.requests.emplace_back(GuideAsk{});  // the guide wins over the About box
   frame();
   EXPECT_EQ(shell->quoting_program, "Quotes");
   EXPECT_FALSE(shell->updates_allowed);
   EXPECT_EQ(shell->products.size(), 1u);
-  EXPECT_FALSE(v.products_changed || v.wants_about || v.guide_asked);
+  EXPECT_TRUE(v.requests.empty());
   EXPECT_FALSE(shell->about_open);
   ASSERT_TRUE(shell->guide);
   EXPECT_EQ(shell->guide->step, 0u);
-  // A product list the job window didn't mark as changed isn't taken.
+  // The job window's list is the shell's: a change is the shell's at once, with nothing to take.
   v.products.clear();
+  EXPECT_TRUE(shell->products.empty());
+}
+
+// The shop's data lives in one record: whatever the job window or the shell changes in it, shown
+// or parked, the other reads as it is, and nothing is handed back after a frame.
+TEST_F(ShellTest, TheJobWindowAndTheShellReadOneRecordOfTheShopsData) {
+  launch();
+  shell->guide.reset();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  Viewer& v = *shell->viewer;
+  EXPECT_EQ(v.shop_data, shell->shop_data);
+  const struct {
+    const char* name;
+    const void* window;
+    const void* shell;
+  } fields[] = {
+      {"jobs folder", &v.jobs_folder, &shell->jobs_folder},
+      {"library file", &v.library_file, &shell->library_file},
+      {"desk", &v.desk, &shell->desk},
+      {"desk failure", &v.desk_failure, &shell->desk_failure},
+      {"hold", &v.hold, &shell->hold},
+      {"shop settings", &v.shop_settings, &shell->shop_settings},
+      {"details", &v.shop, &shell->details},
+      {"logo", &v.logo, &shell->logo},
+      {"products", &v.products, &shell->products},
+      {"library locked", &v.library_locked, &shell->library_locked},
+      {"store", &v.store, &shell->store},
+      {"quoting program", &v.quoting_program, &shell->quoting_program},
+      {"updates", &v.updates_allowed, &shell->updates_allowed},
+      {"text size", &v.text_size, &shell->text_size},
+      {"ribbon fold", &v.ribbon_folded, &shell->ribbon_folded},
+  };
+  for (const auto& f : fields) EXPECT_EQ(f.window, f.shell) << f.name;
+
+  // A product saved in the job window is on the library page with no frame in between, and one
+  // added on the page is the parked job's.
+  v.products = {job::Product{}};
+  v.requests.emplace_back(LibraryAsk{});
   frame();
+  ASSERT_EQ(shell->screen, Screen::Library);
   EXPECT_EQ(shell->products.size(), 1u);
+  shell->products.push_back(job::Product{});
+  ASSERT_TRUE(shell->parked);
+  EXPECT_EQ(shell->parked->products.size(), 2u);
+  ASSERT_TRUE(shell->back_to_job());
+  EXPECT_EQ(shell->viewer->products.size(), 2u);
+  // The next job opened shares the same record.
+  shell->go(Go::open(a_job()));
+  ASSERT_TRUE(shell->viewer);
+  EXPECT_EQ(shell->viewer->shop_data, shell->shop_data);
+  EXPECT_EQ(shell->viewer->products.size(), 2u);
+}
+
+// The requests of one frame are carried out together, each kind once, as last asked.
+TEST_F(ShellTest, TheJobWindowsRequestsOfAFrameAreEachCarriedOutOnce) {
+  launch();
+  shell->guide.reset();
+  ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
+  Viewer& v = *shell->viewer;
+  int started = 0;
+  shell->folders.picker = [&] {
+    ++started;
+    return Pending([] { return std::optional<std::optional<fs::path>>(); });
+  };
+  v.requests = {FolderAsk{FolderAsk::Which::Shared}, AboutAsk{}, FolderAsk{FolderAsk::Which::Jobs},
+                AboutAsk{}};
+  frame();
+  EXPECT_TRUE(v.requests.empty());
+  EXPECT_TRUE(shell->about_open);
+  EXPECT_EQ(started, 1);
+  ASSERT_TRUE(shell->folders.dialog);
+  EXPECT_EQ(shell->folders.dialog->first, folders_ui::Which::Jobs);
 }
 
 TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {

@@ -91,7 +91,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::Customer: chrome::waiting::edit_customer(*this); return;
   case Act::Library:
     commit_notes();
-    wants_library = true;
+    requests.emplace_back(shell::LibraryAsk{});
     return;
   case Act::Settings: toggle_settings(); return;
   case Act::Undo: undo(); return;
@@ -156,8 +156,12 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
                             : "Pattern hidden on screen: paper still shows it";
     return;
   case Act::Sheet: toggle_sheet(); return;
-  case Act::ChooseSheet: sheet_ask = 0; return;
-  case Act::RemoveSheet: sheet_ask = 1; return;
+  case Act::ChooseSheet:
+    requests.emplace_back(shell::SheetAsk{shell::SheetAsk::Which::Choose});
+    return;
+  case Act::RemoveSheet:
+    requests.emplace_back(shell::SheetAsk{shell::SheetAsk::Which::Remove});
+    return;
   case Act::Tool:
     to_plan();
     tool = static_cast<std::uint8_t>(act.tool_picked());
@@ -210,8 +214,8 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
     return;
   case Act::CarpetOnJob: chrome::waiting::carpet_on_job(*this, act.on()); return;
   case Act::KeyboardSheet: keys_open = true; return;
-  case Act::Guide: guide_asked = true; return;
-  case Act::About: wants_about = true; return;
+  case Act::Guide: requests.emplace_back(shell::GuideAsk{}); return;
+  case Act::About: requests.emplace_back(shell::AboutAsk{}); return;
   case Act::Quit: leave(window, shell::Go::quit()); return;
   }
 }

@@ -337,7 +337,7 @@ TEST_F(KeySheet, TheButtonsEscapeAndTheBackdropCloseIt) {
     v->tool = 3;  // the Box tool in hand
     c.act(*this);
     EXPECT_FALSE(v->keys_open);
-    EXPECT_EQ(v->guide_asked, c.guide);
+    EXPECT_EQ(shell::asked<shell::GuideAsk>(v->requests).has_value(), c.guide);
     EXPECT_EQ(v->tool, 3) << "the window's own Escape doesn't run behind the sheet";
     frame();
     EXPECT_FALSE(find(ui::Role::Box, "key-sheet"));

@@ -34,7 +34,6 @@ void Viewer::logo_from(const std::filesystem::path& picture) {
     return;
   }
   if (store) {
-    shop_changed = true;
     if (auto stored = store->set_logo(*png); !stored) {
       fail(std::move(stored.error()));
       return;

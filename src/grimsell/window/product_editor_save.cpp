@@ -56,7 +56,6 @@ void save_to_library(Viewer& viewer, std::size_t index) {
         return;
       }
     v.products = std::move(copy.products);
-    v.products_changed = true;
     v.message = said(replaced);
     return;
   }
@@ -67,8 +66,6 @@ void save_to_library(Viewer& viewer, std::size_t index) {
   // Whatever the store answered, its list is the shop's list now.
   v.products = store.products;
   v.library_locked = store.products_broken.has_value();
-  v.products_changed = true;
-  v.shop_changed = true;
   if (!stored) {
     v.fail(stored.error());
     return;

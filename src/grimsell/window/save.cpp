@@ -164,7 +164,6 @@ bool Viewer::set_shop(const job::settings::Settings& settings) {
   std::vector<std::string> said;
   job::settings::Settings taken = settings;
   if (store) {
-    shop_changed = true;
     app::shop::Shop shop = store->shop;
     shop.settings = settings;
     if (auto done = store->set_shop(shop); !done) {

@@ -20,10 +20,10 @@ namespace grimsell::settings {
 
 namespace {
 
-// What `wants_folder` asks the shell for.
-constexpr int settings_folders_jobs = 0;
-constexpr int settings_folders_shared = 1;
-constexpr int settings_folders_own = 2;
+// What the folder buttons ask the shell for.
+constexpr shell::FolderAsk settings_folders_jobs{shell::FolderAsk::Which::Jobs};
+constexpr shell::FolderAsk settings_folders_shared{shell::FolderAsk::Which::Shared};
+constexpr shell::FolderAsk settings_folders_own{shell::FolderAsk::Which::StopSharing};
 
 void settings_folders_gap(const controls::Kit& kit, float points) {
   const float rounded = std::round(points * 32.0f) / 32.0f;
@@ -61,7 +61,7 @@ void folders_group(Viewer& viewer, const controls::Kit& kit) {
   settings_folders_path(kit, viewer.jobs_folder.string());
   settings_folders_gap(kit, lk.space_2);
   if (settings_folders_button("Change folder...", "Pick the folder your jobs are kept in"))
-    viewer.wants_folder = settings_folders_jobs;
+    viewer.requests.emplace_back(settings_folders_jobs);
 
   settings_folders_gap(kit, lk.space_2);
   settings_folders_label(kit, "Products and shop settings", shop_folder_help);
@@ -89,10 +89,10 @@ void folders_group(Viewer& viewer, const controls::Kit& kit) {
   if (picked && *picked != current) {
     if (*picked == 1) {
       // The shell's dialog decides what comes next: nothing of the store is drawn meanwhile.
-      viewer.wants_folder = settings_folders_shared;
+      viewer.requests.emplace_back(settings_folders_shared);
       return;
     }
-    viewer.wants_folder = settings_folders_own;
+    viewer.requests.emplace_back(settings_folders_own);
   }
   if (!viewer.store) return;
 
@@ -105,7 +105,7 @@ void folders_group(Viewer& viewer, const controls::Kit& kit) {
   }
   settings_folders_gap(kit, lk.space_2);
   if (settings_folders_button("Pick another...", "Pick another shared folder"))
-    viewer.wants_folder = settings_folders_shared;
+    viewer.requests.emplace_back(settings_folders_shared);
 }
 
 }  // namespace grimsell::settings

@@ -131,7 +131,6 @@ void set_program(Viewer& viewer, std::string_view text) {
   if (!trimmed.empty()) program = std::string(trimmed);
   if (program == viewer.quoting_program) return;
   if (viewer.store) {
-    viewer.shop_changed = true;
     if (auto saved = viewer.store->set_program(program); !saved) {
       viewer.fail(std::move(saved.error()));
       return;

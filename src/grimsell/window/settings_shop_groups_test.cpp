@@ -71,15 +71,15 @@ TEST_F(SettingsShopGroups, EachFolderControlLeavesItsRequestForTheShell) {
   const struct {
     bool shared;
     const char* click;
-    std::optional<int> wants;  // 0 jobs folder, 1 shared folder, 2 this computer
+    std::optional<shell::FolderAsk> wants;
   } cases[] = {
-      {false, "Change folder...", 0},
-      {false, "Shared folder", 1},
+      {false, "Change folder...", shell::FolderAsk{shell::FolderAsk::Which::Jobs}},
+      {false, "Shared folder", shell::FolderAsk{shell::FolderAsk::Which::Shared}},
       {false, "This computer", std::nullopt},
-      {true, "Change folder...", 0},
-      {true, "This computer", 2},
+      {true, "Change folder...", shell::FolderAsk{shell::FolderAsk::Which::Jobs}},
+      {true, "This computer", shell::FolderAsk{shell::FolderAsk::Which::StopSharing}},
       {true, "Shared folder", std::nullopt},
-      {true, "Pick another...", 1},
+      {true, "Pick another...", shell::FolderAsk{shell::FolderAsk::Which::Shared}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.shared << " " << c.click);
@@ -87,11 +87,11 @@ TEST_F(SettingsShopGroups, EachFolderControlLeavesItsRequestForTheShell) {
       v->store = app::store::Store::open(shared.path, std::nullopt);
     else
       v->store.reset();
-    v->wants_folder.reset();
+    v->requests.clear();
     frame();
     EXPECT_EQ(find(ui::Role::Button, "Pick another...") != nullptr, c.shared);
     click(c.click);
-    EXPECT_EQ(v->wants_folder, c.wants);
+    EXPECT_EQ(shell::asked<shell::FolderAsk>(v->requests), c.wants);
     // The shell carries the request out after the frame: the window's store is as it was.
     EXPECT_EQ(v->store.has_value(), c.shared);
   }
@@ -99,7 +99,8 @@ TEST_F(SettingsShopGroups, EachFolderControlLeavesItsRequestForTheShell) {
 
 TEST_F(SettingsShopGroups, PickingASharedFolderEndsOnlyTheFoldersGroupForThatFrame) {
   click("Shared folder");
-  ASSERT_EQ(v->wants_folder, 1);
+  ASSERT_EQ(shell::asked<shell::FolderAsk>(v->requests),
+            shell::FolderAsk{shell::FolderAsk::Which::Shared});
   // The rest of the pane is still drawn in the frame of the pick.
   EXPECT_TRUE(find(ui::Role::Heading, "Your shop"));
   EXPECT_TRUE(find(ui::Role::Field, "Shop name"));
@@ -176,7 +177,6 @@ TEST_F(SettingsShopGroups, DetailsThatCantBeSavedStayAsTheyWereAndSayWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shared);
     v->message.reset();
-    v->shop_changed = false;
     if (c.shared) {
       v->store = app::store::Store::open(folder.path, std::nullopt);
       // The shared folder can't be reached any more.
@@ -190,7 +190,6 @@ TEST_F(SettingsShopGroups, DetailsThatCantBeSavedStayAsTheyWereAndSayWhy) {
     EXPECT_EQ(v->shop.shop_name, "Acme Floors");
     ASSERT_TRUE(v->message);
     EXPECT_FALSE(v->message->empty());
-    EXPECT_EQ(v->shop_changed, c.shared);
   }
 }
 
@@ -198,7 +197,6 @@ TEST_F(SettingsShopGroups, DetailsTypedIntoASharedFolderGoThroughItsStore) {
   SettingsShopGroupsFolder shared;
   v->store = app::store::Store::open(shared.path, std::nullopt);
   enter("Shop name", " Acme Floors ");
-  EXPECT_TRUE(v->shop_changed);
   EXPECT_EQ(v->store->details.shop_name, "Acme Floors");
   EXPECT_EQ(v->shop, v->store->details);
   EXPECT_EQ(app::shop::load_details(shared.path / "settings.json").shop_name, "Acme Floors");
@@ -235,7 +233,6 @@ TEST_F(SettingsShopGroups, RemoveLogoTakesAwayOnlyTheShopsLogo) {
     v->store.reset();
     v->own_folder.reset();
     v->message.reset();
-    v->shop_changed = false;
     switch (c.where) {
     case Where::Own:
     case Where::Blocked: v->own_folder = folder.path; break;
@@ -259,7 +256,6 @@ TEST_F(SettingsShopGroups, RemoveLogoTakesAwayOnlyTheShopsLogo) {
     fs::current_path(start);
     EXPECT_EQ(v->logo == nullptr, c.removed);
     EXPECT_EQ(v->message.has_value(), !c.removed);
-    EXPECT_EQ(v->shop_changed, c.where == Where::Shared);
     if (c.where != Where::Nowhere) {
       EXPECT_EQ(fs::exists(logo), !c.removed);
     }
@@ -279,7 +275,7 @@ TEST_F(SettingsShopGroups, RemoveLogoTakesAwayOnlyTheShopsLogo) {
 TEST_F(SettingsShopGroups, PickAPictureAsksTheShellForOne) {
   EXPECT_FALSE(find(ui::Role::Button, "Remove logo"));
   click("Pick a picture...");
-  EXPECT_TRUE(v->wants_logo);
+  EXPECT_TRUE(shell::asked<shell::LogoAsk>(v->requests));
 }
 
 TEST_F(SettingsShopGroups, FindAndChangedShowTheShopSideGroups) {
@@ -380,7 +376,6 @@ TEST_F(SettingsShopGroups, APictureBecomesTheLogoShrunkToFitAndKeptWhereTheShopK
     if (c.shared) v->store = app::store::Store::open(folder.path / "shop", std::nullopt);
     v->logo.reset();
     v->message.reset();
-    v->shop_changed = false;
     frame();
     EXPECT_FALSE(find(ui::Role::Button, "Remove logo"));
     const fs::path picked = settings_shop_groups_photo(
@@ -393,7 +388,6 @@ TEST_F(SettingsShopGroups, APictureBecomesTheLogoShrunkToFitAndKeptWhereTheShopK
     EXPECT_EQ(v->logo->size.height, c.stored.height);
     const std::string kept = app::paths::read_file(folder.path / "shop" / "logo.png").value();
     EXPECT_EQ(app::image::size_of(kept, app::image::Format::Png), c.stored);
-    EXPECT_EQ(v->shop_changed, c.shared);
     if (c.shared) {
       EXPECT_EQ(v->store->logo, kept);
     }

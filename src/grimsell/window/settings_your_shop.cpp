@@ -130,7 +130,6 @@ void set_details(Viewer& viewer, const app::shop::Details& details) {
   const app::shop::Details trimmed = details.trimmed();
   if (trimmed == viewer.shop.trimmed()) return;
   if (viewer.store) {
-    viewer.shop_changed = true;
     if (auto saved = viewer.store->set_details(trimmed); !saved) {
       viewer.fail(std::move(saved.error()));
       return;
@@ -149,7 +148,6 @@ void set_details(Viewer& viewer, const app::shop::Details& details) {
 
 void remove_logo(Viewer& viewer) {
   if (viewer.store) {
-    viewer.shop_changed = true;
     if (auto removed = viewer.store->set_logo(std::nullopt); !removed) {
       viewer.fail(std::move(removed.error()));
       return;
@@ -202,7 +200,7 @@ void your_shop_group(Viewer& viewer, const controls::Kit& kit) {
   }
   const SettingsYourShopClicks clicks =
       settings_your_shop_logo_buttons(kit, viewer.logo != nullptr);
-  if (clicks.pick) viewer.wants_logo = true;
+  if (clicks.pick) viewer.requests.emplace_back(shell::LogoAsk{});
   if (clicks.remove) remove_logo(viewer);
 }
 

@@ -31,6 +31,7 @@
 #include "grimsell/services/printing.hpp"
 #include "grimsell/services/printing_run.hpp"
 #include "grimsell/services/requests.hpp"
+#include "grimsell/services/shop_data.hpp"
 #include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/customer_form.hpp"
 #include "grimsell/views/work_order.hpp"
@@ -152,12 +153,7 @@ inline constexpr const char* print_pages = "print-pages";  // with the job file'
 inline constexpr const char* rooms_scroll = "rooms table scrolls";
 }  // namespace remembered
 
-// Opening the job again from its recovery copy.
-struct Reopen {
-  std::optional<std::filesystem::path> sheet;
-  bool quote = false;
-  friend bool operator==(const Reopen&, const Reopen&) = default;
-};
+using shell::Reopen;
 
 // A cut picked in the cuts list or on the roll strip: its index in the job, the rooms it covered
 // then (their ids in the merged layout) and what the pick left picked on the plan. It holds only
@@ -255,6 +251,10 @@ struct ToolLine {
 
 class Viewer {
 public:
+  // The shop's data: the shell's one record, or the window's own when it was made alone. The
+  // fields below that name the shop's data are views of it.
+  std::shared_ptr<shell::ShopData> shop_data;
+
   // ---- The job and its editor ----
   std::unique_ptr<plan::Editor> editor;  // none for a job that can't be edited
   std::vector<std::string> problems;     // then: the sentences that say why
@@ -264,10 +264,10 @@ public:
   // them.
   std::optional<std::string> opened_bytes;
   app::theme::Look look;
-  std::optional<app::store::Store> store;
-  std::vector<job::Product> products;
-  app::shop::Details shop;
-  std::shared_ptr<const report::Picture> logo;
+  std::optional<app::store::Store>& store = shop_data->store;
+  std::vector<job::Product>& products = shop_data->products;
+  app::shop::Details& shop = shop_data->details;
+  std::shared_ptr<const report::Picture>& logo = shop_data->logo;
   std::function<void()> ctx;  // wakes the window from any thread (the layout worker's repaint)
 
   // ---- Autosave, recovery and leaving ----
@@ -289,7 +289,7 @@ public:
   bool strip_shut = false;
   bool contents_shut = false;
   bool properties_shut = false;
-  std::optional<bool> ribbon_folded;  // none: folded while the window is short
+  std::optional<bool>& ribbon_folded = shop_data->ribbon_folded;  // none: folded while short
   std::uint8_t ribbon_tab = 0;
   std::uint8_t view_kind = 0;  // 0 Plan, 1 Seams, 2 Cuts, 3 Quote, 4 Work order
   bool tab_by_hand = false;
@@ -304,7 +304,7 @@ public:
   bool field_typed = false;
   // This frame: a typed field took the keys (the typed fields' step sets it, before the keys).
   bool typed = false;
-  app::shop::TextSize text_size = app::shop::TextSize::Normal;
+  app::shop::TextSize& text_size = shop_data->text_size;
   report::Pages print_pages = report::Pages::All;
   bool sheet_last = false;      // the measure sheet prints as the last page
   bool pattern_shown = false;   // the carpet's pattern repeats are drawn on the plan
@@ -609,46 +609,42 @@ public:
   // the job's colours: the prompts and boxes over the window paint with it.
   const app::theme::Palette& shown_palette() const;
 
-  // ---- The shop's data, kept with the window and read back by the shell after the frame ----
-  std::filesystem::path jobs_folder;
-  std::optional<std::filesystem::path> own_folder;  // the shop's own folder, when there is one
-  job::settings::Settings shop_settings;
-  std::optional<std::string> quoting_program;
-  bool updates_allowed = true;
-  std::optional<app::start::InUse> in_use;  // the graphics in use, while the shell has a session
-  bool graphics_forgotten = false;
-  bool products_changed = false;  // one-shot
-  bool shop_changed = false;      // one-shot: the store changed
-  bool library_locked = false;
-  std::optional<std::filesystem::path> library_file;
-  std::optional<std::string> desk;
-  std::optional<app::safe::Failed> desk_failure;
-  bool hold = false;
+  // ---- The rest of the shop's data (views of `shop_data`) ----
+  std::filesystem::path& jobs_folder = shop_data->jobs_folder;
+  std::optional<std::filesystem::path>& own_folder = shop_data->own_folder;
+  job::settings::Settings& shop_settings = shop_data->settings;
+  std::optional<std::string>& quoting_program = shop_data->quoting_program;
+  bool& updates_allowed = shop_data->updates_allowed;
+  std::optional<app::start::InUse>& in_use = shop_data->in_use;
+  bool& library_locked = shop_data->library_locked;
+  std::optional<std::filesystem::path>& library_file = shop_data->library_file;
+  std::optional<std::string>& desk = shop_data->desk;
+  std::optional<app::safe::Failed>& desk_failure = shop_data->desk_failure;
+  bool& hold = shop_data->hold;
+  bool graphics_forgotten = false;  // the fallback graphics were forgotten from this window
 
-  // ---- Requests the shell takes after the frame ----
-  bool guide_asked = false;  // one-shot
-  bool wants_library = false;
+  // ---- Requests the shell takes after the frame, in the order asked ----
+  std::vector<shell::Request> requests;
   std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
   // ---- The library pick state (with `picker_tab` and `asked_rooms`) ----
   std::string picker_search;
-  bool picker_focus = false;                  // the search field takes the keyboard next frame
-  std::optional<std::size_t> picker_replace;  // the job product the pick replaces
-  std::optional<int> wants_folder;       // taken: 0 jobs folder, 1 shared folder, 2 stop sharing
-  bool wants_about = false;              // one-shot
-  std::optional<Reopen> reopen;          // taken
-  bool wants_logo = false;               // one-shot
-  int sheet_ask = 2;                     // 0 choose, 1 take off, 2 nothing
-  std::vector<std::string> asked_rooms;  // rooms the window asked a product for
+  bool picker_focus = false;                       // the search field takes the keyboard next frame
+  std::optional<std::size_t> picker_replace;       // the job product the pick replaces
+  std::vector<std::string> asked_rooms;            // rooms the window asked a product for
   std::optional<std::filesystem::path> logo_file;  // the last picture taken as the logo
 
   // A new job window, in the toolkit context of `window`: the editor, or the sentences that say
-  // why the job can't be edited; the measure-sheet photo and its turn. The pane and snap states
-  // come from the toolkit's memory.
+  // why the job can't be edited; the measure-sheet photo and its turn; the shop's data it shares
+  // with the shell (none: a record of its own). The pane and snap states come from the toolkit's
+  // memory.
   static std::unique_ptr<Viewer> new_in(
       ui::Window& window, const app::theme::Look& look, Top top,
       std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor,
-      std::optional<std::filesystem::path> photo, job::Turn turn);
+      std::optional<std::filesystem::path> photo, job::Turn turn,
+      std::shared_ptr<shell::ShopData> shop = nullptr);
   Viewer();
+  // A job window on the shop's data `shop` (the shell's record).
+  explicit Viewer(std::shared_ptr<shell::ShopData> shop);
   ~Viewer();
   Viewer(const Viewer&) = delete;
   Viewer& operator=(const Viewer&) = delete;
@@ -801,7 +797,7 @@ public:
   // ---- The keyboard sheet (key_sheet.cpp) ----
   // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
   // legend. Close, a click on the backdrop and Escape shut it; its guide button also asks the
-  // shell for the getting-started guide (`guide_asked`).
+  // shell for the getting-started guide (a `shell::GuideAsk`).
   void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
@@ -1120,7 +1116,7 @@ public:
   // The autosave step of the frame, after the top texts are synchronised.
   void autosave_step(ui::Window& window);
   // The recovery prompt of the frame, after the title and the close request are handled: its
-  // answer goes to the message line, and "Restore it" to `reopen`.
+  // answer goes to the message line, and "Restore it" to a `shell::Reopen` request.
   void recover_prompt(ui::Window& window);
   // Run by the shell right after the frame: the next frame at once when a snapshot is due.
   void autosave_after(ui::Window& window);
@@ -1133,6 +1129,8 @@ public:
   // Takes new shop setting defaults: the plan is made again with them, or keeps its last
   // outlines (and says why) when its rooms don't solve with them.
   void take_shop(const job::settings::Settings& defaults);
+  // The same with the shop's setting defaults as they are now, after the shell changed them.
+  void solve_with_shop();
   // Lays the carpet out again after the shop's data changed.
   void refresh_layout();
 

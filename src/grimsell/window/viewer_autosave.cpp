@@ -53,7 +53,7 @@ void Viewer::recover_prompt(ui::Window& window) {
     for (const autosave::Drawn& d : drawn)
       ui::recorder->push_back({d.text, {{d.x0, d.y0}, {d.x1 - d.x0, d.y1 - d.y0}}, d.role});
   if (autosave.reopen) {
-    reopen = Reopen{autosave.reopen->sheet, autosave.reopen->on_quote};
+    requests.emplace_back(Reopen{autosave.reopen->sheet, autosave.reopen->on_quote});
     autosave.reopen.reset();
   }
 }

@@ -80,7 +80,7 @@ TEST_F(ViewerAutosave, WithoutADeskIdItsFailureIsShownAndNothingIsWritten) {
 TEST_F(ViewerAutosave, RestoreItReachesTheShellAndARestoredJobKeepsItsCopy) {
   v.autosave.reopen = autosave::Restore{fs::path("/jobs/sheet.png"), true};
   frame(1);
-  EXPECT_EQ(v.reopen, (Reopen{fs::path("/jobs/sheet.png"), true}));
+  EXPECT_EQ(shell::asked<Reopen>(v.requests), (Reopen{fs::path("/jobs/sheet.png"), true}));
   EXPECT_FALSE(v.autosave.reopen);
 
   const fs::path copy = dir / "job.json.desk01.0123456789abcdef.recover";
