@@ -4,6 +4,7 @@
 #include <span>
 
 #include "geom/exact.hpp"
+#include "geom/shape.hpp"
 #include "job/layout_record.hpp"
 #include "job/product.hpp"
 #include "layout/outlines.hpp"
@@ -21,21 +22,6 @@ using geom::exact::clamp64;
 using geom::exact::i128;
 using geom::exact::sat_add;
 using geom::exact::sat_sub;
-
-std::optional<geom::Box> pattern_bounds_of(const geom::Shape& shape) {
-  std::optional<geom::Box> box;
-  for (const auto ring : shape.rings()) {
-    for (const geom::Point p : ring) {
-      if (!box) {
-        box = geom::Box{p, p};
-        continue;
-      }
-      box->least = {std::min(box->least.x, p.x), std::min(box->least.y, p.y)};
-      box->greatest = {std::max(box->greatest.x, p.x), std::max(box->greatest.y, p.y)};
-    }
-  }
-  return box;
-}
 
 std::int64_t on_axis(geom::Point p, int axis) { return axis == 0 ? p.x : p.y; }
 std::int64_t off_axis(geom::Point p, int axis) { return axis == 0 ? p.y : p.x; }
@@ -94,7 +80,7 @@ std::optional<RoomGrid> grid_of(const plan::Plan& plan, const layout::Layout& la
   grid.alone = layout::alone(plan, saved, room.room);
   if (grid.alone || saved.room_grid(room.room)) {
     // The roll's edge as it lies on the plan for the first piece's cut.
-    const std::optional<geom::Box> box = pattern_bounds_of(pieces.front().outline);
+    const std::optional<geom::Box> box = geom::bounds_of(pieces.front().outline);
     if (!box) return std::nullopt;
     const std::int64_t across = pieces.front().across.v;
     grid.origin =
@@ -110,7 +96,7 @@ std::optional<RoomGrid> grid_of(const plan::Plan& plan, const layout::Layout& la
   for (const GridPiece& piece : pieces) {
     // Where the head of the piece's drop lies on the plan: every drop is a whole number of
     // repeats from its head.
-    const std::optional<geom::Box> box = pattern_bounds_of(piece.outline);
+    const std::optional<geom::Box> box = geom::bounds_of(piece.outline);
     const std::int64_t least = box ? (along_y ? box->least.y : box->least.x) : 0;
     piece_lines(piece.outline, axis, repeat, Length{sat_sub(least, piece.offset.v)}, grid.along);
   }
@@ -142,7 +128,7 @@ void piece_lines(const geom::Shape& outline, int axis, Length repeat, Length sta
                  std::vector<Segment>& out) {
   const std::int64_t p = repeat.v;
   if (p <= 0) return;
-  const std::optional<geom::Box> box = pattern_bounds_of(outline);
+  const std::optional<geom::Box> box = geom::bounds_of(outline);
   if (!box) return;
   const std::int64_t lo = on_axis(box->least, axis), hi = on_axis(box->greatest, axis);
   // The first start + k * repeat strictly above lo: C++ division truncates, so floor by name.

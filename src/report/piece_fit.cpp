@@ -7,6 +7,7 @@
 
 #include "geom/booleans.hpp"
 #include "geom/exact.hpp"
+#include "geom/shape.hpp"
 #include "plan/geometry.hpp"
 #include "report/piece_marks.hpp"
 
@@ -36,25 +37,6 @@ geom::Shape shape_of(const Bx& box) {
                               {box.max_x, box.min_y},
                               {box.max_x, box.max_y},
                               {box.min_x, box.max_y}});
-}
-
-// The bounds of the shape's points, holes included, as `geom::bounds` gives them, without copying
-// the shape into a list; none without a point.
-std::optional<geom::Box> piece_fit_bounds(const geom::Shape& shape) {
-  std::optional<geom::Box> out;
-  const auto take = [&](const geom::Ring& ring) {
-    for (const geom::Point& p : ring) {
-      if (!out) {
-        out = geom::Box{p, p};
-        continue;
-      }
-      out->least = {std::min(out->least.x, p.x), std::min(out->least.y, p.y)};
-      out->greatest = {std::max(out->greatest.x, p.x), std::max(out->greatest.y, p.y)};
-    }
-  };
-  take(shape.outer);
-  for (const geom::Ring& hole : shape.holes) take(hole);
-  return out;
 }
 
 // Whether the shape is its bounds: one ring on the bounds' four corners, wound round them the
@@ -204,7 +186,7 @@ std::optional<Fitted> fit_label(const geom::Shape& shape, std::span<const Segmen
   // A block is kept only inside the shape's bounds, so only the walls that reach them can turn
   // a block away: the others are left out once here rather than tried against every block.
   std::vector<Segment> near;
-  if (const auto b = piece_fit_bounds(shape)) {
+  if (const auto b = geom::bounds_of(shape)) {
     for (const Segment& w : walls)
       if (std::max(w.first.x, w.second.x) >= b->least.x &&
           std::min(w.first.x, w.second.x) <= b->greatest.x &&
@@ -250,7 +232,7 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, Bx box, int way,
 
 bool fits(const geom::Shape& shape, Bx box) {
   if (empty(box)) return false;
-  const auto b = piece_fit_bounds(shape);
+  const auto b = geom::bounds_of(shape);
   if (!b || box.min_x < b->least.x || box.min_y < b->least.y || box.max_x > b->greatest.x ||
       box.max_y > b->greatest.y)
     return false;
@@ -264,7 +246,7 @@ bool fits(const geom::Shape& shape, Bx box) {
 
 bool overlaps(const geom::Shape& shape, Bx box) {
   if (empty(box)) return false;
-  const auto b = piece_fit_bounds(shape);
+  const auto b = geom::bounds_of(shape);
   if (!b || box.max_x <= b->least.x || box.max_y <= b->least.y || box.min_x >= b->greatest.x ||
       box.min_y >= b->greatest.y)
     return false;

@@ -16,6 +16,8 @@ namespace grimsell::subfloor {
 
 namespace {
 
+// One chip exactly `width` by `height` points where the layout stands, known as `name`: a plain
+// button, or picked a solid `accent` one with `on-accent` words and an `accent` edge.
 ui::Response pick_grid_chip(const controls::Kit& kit, bool picked, std::string_view label,
                             std::string_view name, float width, float height) {
   const auto draw = [&] {
@@ -58,11 +60,6 @@ ui::Response pick_grid_chip(const controls::Kit& kit, bool picked, std::string_v
 }
 
 }  // namespace
-
-ui::Response sized_chip(const controls::Kit& kit, bool picked, std::string_view label, float width,
-                        float height) {
-  return pick_grid_chip(kit, picked, label, label, width, height);
-}
 
 namespace detail {
 

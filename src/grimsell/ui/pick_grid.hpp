@@ -32,11 +32,6 @@ struct GridHead {
   std::optional<std::string_view> title{};
 };
 
-// One chip exactly `width` by `height` points where the layout stands: a plain button, or picked
-// a solid `accent` one with `on-accent` words and an `accent` edge.
-ui::Response sized_chip(const controls::Kit& kit, bool picked, std::string_view label, float width,
-                        float height);
-
 namespace detail {
 
 struct GridChip {

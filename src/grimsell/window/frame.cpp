@@ -181,6 +181,10 @@ void Viewer::show(ui::Window& window) {
   // 15. The plan's numbers follow the job's own setting.
   if (editor)
     wall_lengths = editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
+  // Again, as the keys may have changed the plan (L, the seam nudges, Undo): Escape, the outcome,
+  // the pick upkeep and the panels drawn before the plan pane (the ribbon's carpet way among
+  // them) then read the layout of the plan as the keys left it, laid at once where it is laid
+  // inline, and a run for the plan before the keys is called off now rather than a frame later.
   if (seams_view) refresh_layout();
   // 16-17. Escape, and the editor's outcome sentence.
   escape();

@@ -46,16 +46,6 @@ Viewer::Printout print_pdf_of(const PrintInputs& in) {
   return {std::move(set->pdf), std::move(note)};
 }
 
-}  // namespace
-
-std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
-Viewer::printout_said() {
-  if (!editor) return {std::unexpected("the job doesn't solve, so there's no plan"), std::nullopt};
-  return print_pdf_of(print_inputs(sheet_key_now()));
-}
-
-namespace {
-
 std::string_view bytes_of(const std::vector<std::uint8_t>& pdf) {
   return {reinterpret_cast<const char*>(pdf.data()), pdf.size()};
 }

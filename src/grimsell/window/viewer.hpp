@@ -658,7 +658,7 @@ public:
   // The frame's pick upkeep: picks of things gone, hidden or beside the point are dropped.
   void keep_picks();
 
-  // ---- Bars, areas and panels (bars.cpp, panels.cpp) ----
+  // ---- Bars, areas and panels (bars.cpp) ----
   // The top bar's inside: the job's title with its tip, Undo and Redo.
   void title_row(const app::theme::Palette& palette, ui::Zoom zoom);
   // The Quote and Work order views' central panel.
@@ -956,9 +956,6 @@ public:
   // note when the sheet had to be left out.
   std::pair<std::expected<report::PrintSet, std::string>, std::optional<std::string>>
   print_set_with(const std::optional<SheetKey>& sheet);
-  // The printed set's PDF bytes, or why not; and the sheet's note.
-  std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>
-  printout_said();
   // What the printed set with the measure sheet of `sheet` is made from, copied for a worker;
   // the window needs an editor.
   PrintInputs print_inputs(const std::optional<SheetKey>& sheet) const;
