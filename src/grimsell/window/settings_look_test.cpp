@@ -3,6 +3,7 @@
 // dark mode switching the shown theme, and the retry of the graphics with its three outcomes.
 #include "app/look.hpp"
 #include "app/start_plan.hpp"
+#include "app/test_dir_test.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
@@ -230,7 +231,9 @@ struct GraphicsRetry : ::testing::Test, ui::testing::Harness {
       {Renderer{Renderer::glow}, Renderer{Renderer::warp}},
       Renderer{Renderer::dx12}};
   Viewer v;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "settings-look-graphics";
+  // A folder of this run's own: a fixed name is shared with every other run of the suite.
+  app::test::TempDir temp;
+  std::filesystem::path dir = temp.path;
 
   GraphicsRetry() {
     std::filesystem::remove_all(dir);

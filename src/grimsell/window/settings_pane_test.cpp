@@ -4,6 +4,7 @@
 #include "grimsell/window/settings_pane.hpp"
 #include "app/look.hpp"
 #include "app/shop.hpp"
+#include "app/test_dir_test.hpp"
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -307,12 +308,9 @@ TEST_F(SettingsPane, TheQuotingProgramShowsOnlyOnTheShopsSideAndChangedKeepsItOn
 }
 
 TEST_F(SettingsPane, ATypedQuotingProgramIsSavedInTheShopsFileAndSaid) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("settings-pane-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  // A folder of this run's own: a fixed name is shared with every other run of the suite.
+  const app::test::TempDir temp;
+  const std::filesystem::path& dir = temp.path;
   v->own_folder = dir;
   v->quoting_program = "Quotewright";
   click("Shop defaults");
@@ -342,7 +340,8 @@ TEST_F(SettingsPane, ATypedQuotingProgramIsSavedInTheShopsFileAndSaid) {
 
 TEST_F(SettingsPane, AQuotingProgramThatCantBeSavedHoldsInTheWindowAndSaysSo) {
   // The shop's folder is a file: its settings file can't be written.
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "settings-pane-file";
+  const app::test::TempDir temp;
+  const std::filesystem::path file = temp / "settings-pane-file";
   std::ofstream(file) << "x";
   v->own_folder = file;
   settings::set_program(*v, "QuoteBase");
@@ -372,10 +371,8 @@ TEST_F(SettingsPane, TheUpdateCheckShowsOnTheShopsSideAndUnderChangedOnlyWhileOf
 }
 
 TEST_F(SettingsPane, TheUpdateCheckIsWrittenToTheShopsFileAndSaidOrItsFailureShown) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "settings-pane-updates";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const app::test::TempDir temp;
+  const std::filesystem::path& dir = temp.path;
   v->own_folder = dir;
   const struct {
     bool on;
