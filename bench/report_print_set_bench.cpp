@@ -103,10 +103,12 @@ Ready ready(int columns, int rows) {
   return r;
 }
 
-// The grid of that many rooms.
+// The grid of that many rooms: 60 is the 10 x 6 grid the screen benchmarks time, 240 the
+// 20 x 12 one, four times the rooms.
 Ready of_rooms(int rooms) {
   if (rooms == 10) return ready(5, 2);
   if (rooms == 30) return ready(6, 5);
+  if (rooms == 240) return ready(20, 12);
   return ready(10, rooms / 10);
 }
 
@@ -180,7 +182,7 @@ void BM_PrintSetShop(benchmark::State& state) {
   state.SetLabel(cold ? "cold" : "warm");
 }
 BENCHMARK(BM_PrintSetShop)
-    ->ArgsProduct({{10, 30, 60}, {0, 1}})
+    ->ArgsProduct({{10, 30, 60, 240}, {0, 1}})
     ->ArgNames({"rooms", "cold"})
     ->Unit(benchmark::kMillisecond);
 
@@ -194,7 +196,7 @@ void BM_LayOutRollsCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LayOutRollsCold)
-    ->ArgsProduct({{10, 30, 60}})
+    ->ArgsProduct({{10, 30, 60, 240}})
     ->ArgNames({"rooms"})
     ->Unit(benchmark::kMillisecond);
 
