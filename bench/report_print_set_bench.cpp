@@ -63,6 +63,20 @@
 // seam plan's preparation alone, BM_SeamPrepGrid, by turns eight times: 51 and 140 ms before, 46
 // and 141 after).
 //
+// Then with the 240-room grid (20 x 12) beside the 60-room one, checked build, pinned likewise,
+// by turns in three rounds, load 23 to 30 (medians; bench/README.md gives the ranges and the peak
+// memory):
+//                        60 rooms   240 rooms   seam drawings (60/240)
+//   before, warm            687       3,966       14 / 14
+//   before, cold          1,097       9,396
+//   after, warm             634       3,201       14 / 14
+//   after, cold             738      10,334
+//   layout search alone     310       4,551      (BM_LayOutRollsCold; not changed)
+// A print lays the carpet out once, where the seam plan laid the printed plan out again; a spot
+// beside a piece is tested against the seams and walls filed by square, and one over a piece,
+// label or wall is passed over before its leader is tested. A cold 240-room print is the layout
+// search's.
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from
