@@ -63,6 +63,20 @@
 // seam plan's preparation alone, BM_SeamPrepGrid, by turns eight times: 51 and 140 ms before, 46
 // and 141 after).
 //
+// Then with the 240-room grid (20 x 12) beside the 60-room one, checked build, pinned likewise,
+// by turns in three rounds, load 23 to 30 (medians; bench/README.md gives the ranges and the peak
+// memory):
+//                        60 rooms   240 rooms   seam drawings (60/240)
+//   before, warm            687       3,966       14 / 14
+//   before, cold          1,097       9,396
+//   after, warm             634       3,201       14 / 14
+//   after, cold             738      10,334
+//   layout search alone     310       4,551      (BM_LayOutRollsCold; not changed)
+// A print lays the carpet out once, where the seam plan laid the printed plan out again; a spot
+// beside a piece is tested against the seams and walls filed by square, and one over a piece,
+// label or wall is passed over before its leader is tested. A cold 240-room print is the layout
+// search's.
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from
@@ -103,10 +117,12 @@ Ready ready(int columns, int rows) {
   return r;
 }
 
-// The grid of that many rooms.
+// The grid of that many rooms: 60 is the 10 x 6 grid the screen benchmarks time, 240 the
+// 20 x 12 one, four times the rooms.
 Ready of_rooms(int rooms) {
   if (rooms == 10) return ready(5, 2);
   if (rooms == 30) return ready(6, 5);
+  if (rooms == 240) return ready(20, 12);
   return ready(10, rooms / 10);
 }
 
@@ -180,7 +196,7 @@ void BM_PrintSetShop(benchmark::State& state) {
   state.SetLabel(cold ? "cold" : "warm");
 }
 BENCHMARK(BM_PrintSetShop)
-    ->ArgsProduct({{10, 30, 60}, {0, 1}})
+    ->ArgsProduct({{10, 30, 60, 240}, {0, 1}})
     ->ArgNames({"rooms", "cold"})
     ->Unit(benchmark::kMillisecond);
 
@@ -194,7 +210,7 @@ void BM_LayOutRollsCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LayOutRollsCold)
-    ->ArgsProduct({{10, 30, 60}})
+    ->ArgsProduct({{10, 30, 60, 240}})
     ->ArgNames({"rooms"})
     ->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "geom/exact.hpp"
+#include "plan/draw/draw_names.hpp"
 #include "plan/floors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
@@ -27,6 +28,10 @@ using plan::draw::Bx;
 using plan::draw::Label;
 using plan::draw::TextLook;
 using plan::draw::TextStyle;
+
+// The side, in px, of the squares the obstacles are filed in: about a block beside a piece
+// with its reach (any side gives the same answers).
+constexpr std::int64_t obstacle_cell = 48;
 
 // The ring search around a piece that had no room for its label: 30 rings of eight directions,
 // starting straight up and turning clockwise on the page.
@@ -161,7 +166,9 @@ struct Run {
   std::span<const Bx> texts;
   std::optional<Bx> within;  // where every block set beside its piece must lie, when set
   std::vector<Segment> walls;
-  std::vector<Segment> obstacles;
+  // The seams and walls, filed by square: a big job's plan has thousands, and every spot tried
+  // beside every piece is tested against them.
+  plan::draw::LineGrid obstacles{{}, 1};
   std::vector<Shaped> shapes;
   std::vector<CrossRings> outlines;  // each of `shapes`, ready for the leaders' tests
   std::vector<RoomFloor> floors;     // every room of the plan; paper only
@@ -171,8 +178,9 @@ struct Run {
 
   void prepare() {
     walls = wall_lines(plan);
-    obstacles = seam_lines(layout);
-    obstacles.insert(obstacles.end(), walls.begin(), walls.end());
+    std::vector<Segment> lines = seam_lines(layout);
+    lines.insert(lines.end(), walls.begin(), walls.end());
+    obstacles = plan::draw::LineGrid(std::move(lines), piece_marks_world(look, obstacle_cell));
     if (!figure) return;
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
       const auto& rooms = plan.groups[g].rooms;
@@ -266,21 +274,21 @@ struct Run {
     return {name};
   }
 
-  // What may stand in the way of a block beside one piece: the taken boxes, symbols, lines and
-  // shapes that come near some box the search may try (see `around`); the rest can't.
+  // What may stand in the way of a block beside one piece, but the seams and walls: the taken
+  // boxes, symbols and shapes that come near some box the search may try (see `around`); the rest
+  // can't.
   struct Near {
     std::vector<Bx> taken;
     std::vector<Bx> texts;
     std::vector<Bx> symbols;
-    std::vector<Segment> obstacles;
     std::vector<Shaped> shapes;
   };
 
   // Each test of `clear` needs its box and a thing to reach each other on both axes (an overlap
   // strictly, a crossing at least closed), so a thing beyond the span of all the boxes tried is
   // never in the way of any: only what lies within the span is kept.
-  Near near_all(std::span<const Bx> boxes, View at, std::int64_t g, std::int64_t reach) const {
-    Bx close = boxes.front().grown(g), wide = boxes.front().grown(reach);
+  Near near_all(std::span<const Bx> boxes, View at, std::int64_t g) const {
+    Bx close = boxes.front().grown(g);
     Bx led{at.x, at.y, at.x, at.y};  // every leader runs from `at` into its box
     const auto join = [](Bx& a, const Bx& b) {
       a = {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
@@ -288,7 +296,6 @@ struct Run {
     };
     for (const Bx& box : boxes) {
       join(close, box.grown(g));
-      join(wide, box.grown(reach));
       join(led, box);
     }
     const auto reaching = [](const Bx& span, View a, View b) {
@@ -302,8 +309,6 @@ struct Run {
       if (close.overlaps(t)) out.texts.push_back(t);
     for (const auto& [lo, hi] : symbols)
       if (reaching(led, lo, hi)) out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
-    for (const Segment& s : obstacles)
-      if (reaching(wide, s.first, s.second)) out.obstacles.push_back(s);
     for (const Shaped& s : shapes) {
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
       if (close.overlaps(b)) out.shapes.push_back(s);
@@ -311,8 +316,8 @@ struct Run {
     return out;
   }
 
-  static bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
-                    std::int64_t reach) {
+  bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
+             std::int64_t reach) const {
     const Bx near = box.grown(g);
     // `Bx::overlaps`, written out here: this runs for every spot against every block near it.
     const auto meets = [&near](const Bx& t) {
@@ -327,10 +332,7 @@ struct Run {
     for (const Bx& s : near_by.symbols) {
       if (!holds_point(s, at) && box_meets(s, leader)) return false;
     }
-    const Bx wide = box.grown(reach);
-    if (std::ranges::any_of(near_by.obstacles,
-                            [&](const Segment& s) { return box_meets(wide, s); }))
-      return false;
+    if (obstacles.touches(box.grown(reach))) return false;
     for (const Shaped& s : near_by.shapes) {
       const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
       if (near.overlaps(b) && overlaps(*s.shape, near)) return false;
@@ -474,7 +476,7 @@ struct Run {
     std::vector<Bx> boxes;
     boxes.reserve(around.size());
     for (const View centre : around) boxes.push_back(Bx::around(centre, hw, hh));
-    const Near near_by = near_all(boxes, left.at, g, reach);
+    const Near near_by = near_all(boxes, left.at, g);
     std::vector<View> ends;
     ends.reserve(boxes.size());
     for (const Bx& box : boxes) ends.push_back(clamped(left.at, box));
@@ -503,14 +505,16 @@ struct Run {
       if (within && !(box.min_x >= within->min_x && box.max_x <= within->max_x &&
                       box.min_y >= within->min_y && box.max_y <= within->max_y))
         continue;
-      // The cheaper tests first: a spot that can't beat the one in hand is passed over.
+      // A spot over a piece, a label or a wall is never taken, whatever its leader does: on a
+      // big job's plan that is nearly every spot, so this goes before the leader's tests.
+      if (!clear(near_by, box, left.at, g, reach)) continue;
+      // Then the cheaper tests: a spot that can't beat the one in hand is passed over.
       const bool crossing = leader_crosses(left, ends[i], near_shapes);
       if (best && rank_of(Where::Free, crossing, false) >= best_rank) continue;
       const bool tangled = tangles.with(box, {left.at, ends[i]}, g);
       // Paper lists a piece it can't label in the sizes note; a tangled leader would misname it.
       if (tangled && figure) continue;
       if (best && rank_of(Where::Free, crossing, tangled) >= best_rank) continue;
-      if (!clear(near_by, box, left.at, g, reach)) continue;
       const int rank = rank_of(where(left, box, edge), crossing, tangled);
       if (best && rank >= best_rank) continue;
       best = i;
@@ -604,8 +608,8 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
   MeasureOnce once(look.measure);
   Look measured = look;
   measured.measure = plan::draw::Measure(once);
-  Run run{plan, layout, measured, figure, symbol_boxes, texts, within, {},
-          {},   {},     {},       {},     {},           {},    {}};
+  Run run{plan,    layout, measured, figure, symbol_boxes, texts, within, {},
+          {{}, 1}, {},     {},       {},     {},           {},    {}};
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);

@@ -182,6 +182,9 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
   // length as the printed set's; otherwise the page shows the plan as printed elsewhere.
   using Variant = std::pair<const plan::Plan*, const layout::Layout*>;
   const auto variant_of = [&](const plan::Plan& copy) {
+    // A copy the page leaves as it is, as a one-group job's always is, is the printed plan: its
+    // layout is the printed set's, and laying it out again would cost a second search.
+    if (copy == plan) return Variant{&plan, &layout};
     const auto& [laid_copy, own] = laid_out(copy);
     const bool same_cuts =
         own.groups.size() == layout.groups.size() && own.roll_length == layout.roll_length;

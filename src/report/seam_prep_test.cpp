@@ -268,7 +268,12 @@ TEST(SeamFit, EverythingPlacedFitsOnceAndCentresTheDrawing) {
   const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
   ASSERT_EQ(fake.notes.size(), 1u);
   EXPECT_EQ(fake.notes[0].back(), pieces_note);
-  EXPECT_EQ(fake.searches, 1u);  // three equal copies: one plan laid out once
+  // Three copies the pages leave as they are: the printed plan with the printed layout, never
+  // laid out again.
+  EXPECT_EQ(fake.searches, 0u);
+  ASSERT_FALSE(fake.drawn.empty());
+  EXPECT_TRUE(
+      std::all_of(fake.drawn.begin(), fake.drawn.end(), [](const auto& d) { return d.first; }));
   EXPECT_EQ(prep.fit.layout, layout_tries[0]);
   // 1600 sixteenths (100") at 1" = 24": about 4 inches, 400 px: the first ratio fits.
   EXPECT_EQ(prep.fit.fit, (Fit{Fit::OneInch{24}}));
@@ -330,7 +335,7 @@ TEST(SeamFit, UnplacedPiecesGoInTheSizesNoteUntilItSettles) {
     const layout::Layout l;
     const SeamPrep prep = seam_fit(no_job(), plan, l, fake.makers(l), nullptr);
     ASSERT_EQ(fake.drawn_in.back(), c.passes) << c.what;
-    EXPECT_EQ(fake.searches, 1u) << c.what;  // laid out plans stay known from pass to pass
+    EXPECT_EQ(fake.searches, 0u) << c.what;  // the printed plan, in every pass
     const std::string& last = fake.notes[c.passes - 1].back();
     ASSERT_TRUE(last.starts_with("Sizes: ")) << c.what;
     EXPECT_EQ(static_cast<std::size_t>(std::count(last.begin(), last.end(), '\xB7')), c.named - 1)
