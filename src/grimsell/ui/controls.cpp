@@ -57,6 +57,23 @@ void words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colou
   if (font.font != nullptr) ImGui::PopFont();
 }
 
+void words_room(const Kit& kit, const app::theme::Font& style, std::string_view text, bool wrap) {
+  const KitFont font = font_of(kit, style);
+  if (font.font != nullptr) ImGui::PushFont(font.font);
+  if (wrap) ImGui::PushTextWrapPos(0.0f);
+  // Measured as the toolkit lays out unformatted text: wrapped at the wrap place in force.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float wrap_at = window->DC.TextWrapPos;
+  const float wrap_w =
+      wrap_at >= 0.0f ? ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_at) : 0.0f;
+  const ImVec2 size =
+      text.empty() ? ImVec2(0.0f, ImGui::GetTextLineHeight())
+                   : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, wrap_w);
+  if (wrap) ImGui::PopTextWrapPos();
+  ImGui::Dummy(size);
+  if (font.font != nullptr) ImGui::PopFont();
+}
+
 bool keyed(ImGuiID id) {
   const ImGuiContext& g = *GImGui;
   return id != 0 && g.NavId == id && !g.NavDisableHighlight;
