@@ -117,7 +117,11 @@ void product_editor_field(const controls::Kit& kit, const product_editor_Spec& s
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(static_cast<float>(p.stroke_control)));
     ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(p.mark_filled));
   }
-  ImGui::SetNextItemWidth(z.px(spec.width));
+  // As wide as its kind asks, or narrowed to the panel's room at a larger text size: never cut
+  // off at the panel's edge.
+  const float room = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x -
+                     ImGui::GetCursorScreenPos().x;
+  ImGui::SetNextItemWidth(std::min(z.px(spec.width), std::max(room, z.px(40.0f))));
   if (spec.kind == Typed::roll) ui::typing_asked(product_editor_roll_typing, ImGui::GetID(spec.id));
   const bool changed = ImGui::InputTextWithHint(spec.id, hint, &text);
   const bool active = ImGui::IsItemActive();

@@ -468,6 +468,28 @@ TEST_F(ProductEditor, TheFieldsHoldStillWhileTheFormIsFilledIn) {
   EXPECT_LT(at("Manufacturer"), manufacturer);
 }
 
+// A wide field is narrowed to the panel's room when the text is larger, never cut off at the
+// panel's edge (nor at the kept scroll bar's).
+TEST_F(ProductEditor, TheWideFieldsStayInsideThePanelAtEveryTextSize) {
+  display_width = 1500;
+  for (const float zoom : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(zoom);
+    installed = ui::install(look, ui::Zoom{zoom});
+    products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")}, 0);
+    frame();
+    frame();
+    const ui::Drawn* view = find(ui::Role::Panel, "job view");
+    ASSERT_TRUE(view);
+    const float right = view->rect.min.x + view->rect.size.x - ImGui::GetStyle().ScrollbarSize;
+    for (const char* name : {"Name", "Manufacturer", "Style number", "Color name"}) {
+      const ui::Drawn* field = find(ui::Role::Field, name);
+      ASSERT_TRUE(field) << name;
+      EXPECT_LE(field->rect.min.x + field->rect.size.x, right) << name;
+      EXPECT_GT(field->rect.size.x, 80.0f * zoom) << name;
+    }
+  }
+}
+
 // The job view keeps a scroll bar's room whether its content needs the bar or not, so that a
 // form in it never widens or narrows under the pointer.
 TEST_F(ProductEditor, TheJobViewKeepsTheScrollBarsRoom) {
