@@ -406,6 +406,26 @@ TEST_F(ProductEditor, RefusalsShowUnderTheirRows) {
   EXPECT_TRUE(find(ui::Role::Text, "\"lots\" won't do: type the SF like 22.5."));
 }
 
+// A refusal under a grid's fields wraps at the panel's edge, not in the fields' narrow column.
+TEST_F(ProductEditor, ARefusalUnderTheFieldsTakesThePanelsWidth) {
+  const char* why = "Width repeat \"abc\" won't do: type a length like 18\" or 1'6.";
+  products({product_editor_carpet("Berber", "12'0")});
+  v->product_form.bad[product::ProductForm::width_repeat_bad] = true;
+  v->product_form.why = why;
+  frame();
+  frame();
+  const ui::Drawn* width = find(ui::Role::Field, "Width repeat");
+  const ui::Drawn* length = find(ui::Role::Field, "Length repeat");
+  const ui::Drawn* line = find(ui::Role::Text, why);
+  const ui::Drawn* view = find(ui::Role::Panel, "job view");
+  ASSERT_TRUE(width && length && line && view);
+  EXPECT_EQ(line->rect.min.x, width->rect.min.x) << "under its fields";
+  EXPECT_GT(line->rect.min.x + line->rect.size.x, length->rect.min.x + length->rect.size.x)
+      << "wider than the fields' column";
+  EXPECT_LE(line->rect.min.x + line->rect.size.x,
+            view->rect.min.x + view->rect.size.x - ImGui::GetStyle().ScrollbarSize);
+}
+
 TEST_F(ProductEditor, ARefusedRollWidthIsSaidOnceUnderItsField) {
   const auto said = [&](std::string_view words) {
     int n = 0;
