@@ -37,9 +37,9 @@ namespace grimsell::monkey {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& samples() {
-  static const std::vector<std::string> names{
-      "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor",
-      "2026-10-20_bsmt",        "2026-10-23_mbr",         "2026-11-09_two-floors"};
+  static const std::vector<std::string> names{"2026-06-22_whole-house", "2026-09-22_stairs-hall",
+                                              "2026-10-02_main-floor",  "2026-10-20_bsmt",
+                                              "2026-10-23_mbr",         "2026-11-09_two-floors"};
   return names;
 }
 
@@ -95,8 +95,8 @@ double thread_seconds() {
 
 // Printing's outside programs, standing in: the PDF "opens", the folder "shows".
 struct QuietLauncher : launch::Launcher {
-  std::expected<void, std::string> open(const fs::path&) override { return {}; }
-  std::expected<void, std::string> show_in_folder(const fs::path&) override { return {}; }
+  launch::Opened open(const fs::path&) override { return {}; }
+  launch::Opened show_in_folder(const fs::path&) override { return {}; }
 };
 
 // The fake window with the window system's close flag: set by a close request and by `close`,
@@ -136,9 +136,9 @@ public:
   Home& operator=(const Home&) = delete;
 
 private:
-  static constexpr const char* names[] = {"HOME",          "XDG_STATE_HOME",  "XDG_DATA_HOME",
-                                          "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
-                                          "GRIMSELL_JOBS"};
+  static constexpr const char* names[] = {
+      "HOME",           "XDG_STATE_HOME",  "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+      "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "GRIMSELL_JOBS"};
   fs::path root_;
   std::vector<std::pair<std::string, std::string>> old_;
 };
@@ -159,7 +159,8 @@ Seen seen_of(const fs::path& p) {
   struct stat st {};
   if (::stat(p.c_str(), &st) != 0) return {};
   return {static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-          static_cast<std::int64_t>(st.st_size), {}};
+          static_cast<std::int64_t>(st.st_size),
+          {}};
 }
 
 // The key presses the events take: the shortcut table's, and the keys every screen hears.
@@ -196,7 +197,8 @@ const std::vector<Press>& presses() {
                         Key::Home, Key::End, Key::PageUp, Key::PageDown})
       out.push_back({k, 0});
     out.push_back({Key::Tab, 1});
-    for (int d = 0; d <= 9; ++d) out.push_back({static_cast<Key>(static_cast<int>(Key::D0) + d), 0});
+    for (int d = 0; d <= 9; ++d)
+      out.push_back({static_cast<Key>(static_cast<int>(Key::D0) + d), 0});
     out.push_back({Key::Period, 0});
     out.push_back({Key::Apostrophe, 0});
     out.push_back({Key::Slash, 0});
@@ -297,7 +299,8 @@ private:
 void Driver::stand_ins() {
   launch::use(&launcher_);
   const auto cancelled = [] {
-    return shell::Pending([] { return std::optional<std::optional<fs::path>>(std::optional<fs::path>()); });
+    return shell::Pending(
+        [] { return std::optional<std::optional<fs::path>>(std::optional<fs::path>()); });
   };
   shell_->sheet_picker = cancelled;
   shell_->logo_picker = cancelled;
@@ -335,8 +338,10 @@ void Driver::start() {
     break;
   }
   case Setup::Start::Home:
-    for (const std::string& s : samples()) fs::copy_file(folder / (s + ".json"), jobs() / (s + ".json"));
-    std::ofstream(jobs() / "2026-12-01_broken.json", std::ios::binary) << "{\"format\": 6, \"case\": ";
+    for (const std::string& s : samples())
+      fs::copy_file(folder / (s + ".json"), jobs() / (s + ".json"));
+    std::ofstream(jobs() / "2026-12-01_broken.json", std::ios::binary)
+        << "{\"format\": 6, \"case\": ";
     break;
   case Setup::Start::NewJob: break;
   }
@@ -432,7 +437,8 @@ void Driver::check_files() {
     if (now.size < 0 || (now.mtime == seen.mtime && now.size == seen.size)) continue;
     std::string bytes = read_file(path);
     if (bytes != seen.bytes && out_.frames > save_until_)
-      fail(fmt::format("unasked write: {} changed with no save asked for", path.filename().string()));
+      fail(fmt::format("unasked write: {} changed with no save asked for",
+                       path.filename().string()));
     seen = now;
     seen.bytes = std::move(bytes);
   }
@@ -513,8 +519,8 @@ void Driver::end_checks() {
       for (const fs::path& copy : app::recover::mine(entry.path(), *shell_->desk)) {
         if (std::getenv("MONKEY_FRAMES")) fmt::print("copy {}\n", copy.filename().string());
         if (auto read = app::jobs::read_job_whole(copy); !read)
-          fail(fmt::format("end: the recovery copy {} doesn't read: {}",
-                           copy.filename().string(), read.error().words()));
+          fail(fmt::format("end: the recovery copy {} doesn't read: {}", copy.filename().string(),
+                           read.error().words()));
       }
     }
   }
@@ -550,7 +556,8 @@ bool Driver::asks_save(ui::Vec at) const {
     if (d.role == Role::Text || d.role == Role::Box || d.role == Role::Panel || d.role == Role::Tip)
       continue;
     const bool inside = at.x >= d.rect.min.x && at.y >= d.rect.min.y &&
-                        at.x <= d.rect.min.x + d.rect.size.x && at.y <= d.rect.min.y + d.rect.size.y;
+                        at.x <= d.rect.min.x + d.rect.size.x &&
+                        at.y <= d.rect.min.y + d.rect.size.y;
     if (inside && (contains_word(d.label, "save") ||
                    (shell_->screen == shell::Screen::Home && d.label.starts_with("Done"))))
       return true;
@@ -602,8 +609,9 @@ Event Driver::random_event() {
         (d.role == Role::Button || d.role == Role::Tab || d.role == Role::Field ||
          d.role == Role::Check || d.role == Role::MenuItem || d.role == Role::Heading))
       pressable.push_back(&d);
-  const std::optional<ui::Rect> pane =
-      shell_->viewer && shell_->screen == shell::Screen::Job ? shell_->viewer->pane_rect : std::nullopt;
+  const std::optional<ui::Rect> pane = shell_->viewer && shell_->screen == shell::Screen::Job
+                                           ? shell_->viewer->pane_rect
+                                           : std::nullopt;
   // A room's corner, the middle of one of its walls or its middle, where the plan shows it: the
   // places drags and clicks on the plan mean something.
   const auto aimed = [&](float& x, float& y) {
@@ -621,7 +629,8 @@ Event Driver::random_event() {
     switch (below(3)) {
     case 0: break;
     case 1: at = {(a.x + b.x) / 2, (a.y + b.y) / 2}; break;
-    default: at = {(g.bounds.first.x + g.bounds.second.x) / 2, (g.bounds.first.y + g.bounds.second.y) / 2};
+    default:
+      at = {(g.bounds.first.x + g.bounds.second.x) / 2, (g.bounds.first.y + g.bounds.second.y) / 2};
     }
     const ui::Vec s = screen_from_plan(v.camera, pane->min, at);
     x = s.x + static_cast<float>(below(7) - 3);
@@ -645,7 +654,8 @@ Event Driver::random_event() {
     y = std::round(y);
   };
   if (pick < 34 && !pressable.empty()) {
-    const ui::Drawn& d = *pressable[static_cast<std::size_t>(below(static_cast<int>(pressable.size())))];
+    const ui::Drawn& d =
+        *pressable[static_cast<std::size_t>(below(static_cast<int>(pressable.size())))];
     e.kind = Event::Kind::Click;
     e.role = static_cast<int>(d.role);
     e.name = d.label;
@@ -726,8 +736,8 @@ void Driver::play_event(const Event& e) {
       io.MousePos = {e.x + (e.x2 - e.x) * t, e.y + (e.y2 - e.y) * t};
       if (!step()) return;
     }
-    const bool outside = e.x2 < 0 || e.y2 < 0 || e.x2 >= harness_->display_width ||
-                         e.y2 >= harness_->display_height;
+    const bool outside =
+        e.x2 < 0 || e.y2 < 0 || e.x2 >= harness_->display_width || e.y2 >= harness_->display_height;
     if (outside && !e.off) {
       io.MousePos = {std::clamp(e.x2, 1.0f, harness_->display_width - 1),
                      std::clamp(e.y2, 1.0f, harness_->display_height - 1)};
@@ -739,8 +749,9 @@ void Driver::play_event(const Event& e) {
     return;
   }
   case Event::Kind::Key:
-    if ((e.key == static_cast<int>(Key::S) && (e.mods & 2)) || e.key == static_cast<int>(Key::Enter) ||
-        e.key == static_cast<int>(Key::PadEnter) || e.key == static_cast<int>(Key::Space))
+    if ((e.key == static_cast<int>(Key::S) && (e.mods & 2)) ||
+        e.key == static_cast<int>(Key::Enter) || e.key == static_cast<int>(Key::PadEnter) ||
+        e.key == static_cast<int>(Key::Space))
       save_until_ = out_.frames + 4;
     key(static_cast<Key>(e.key), e.mods);
     return;

@@ -265,7 +265,7 @@ bool HomeScreen::home_status() {
     ImGui::SameLine();
     if (home_bars_link(kit, "Download", "Open the download page in your web browser")) {
       if (const std::optional<std::string> address = app::update::download_url()) {
-        const std::expected<void, std::string> opened = open_url(*address);
+        const auto opened = open_url(*address);
         if (opened) {
           message.reset();
         } else {

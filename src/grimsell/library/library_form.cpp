@@ -87,23 +87,37 @@ bool only_button(const controls::Kit& kit, std::string_view label, std::string_v
 
 float border_take(float width) { return std::round(std::clamp(width - 1.0f, 0.0f, 8.0f)); }
 
-Card::Card(const controls::Kit& kit, const char* id) {
+Card::Card(const controls::Kit& kit, const char* id, bool bar_kept)
+    : id_(id),
+      bar_kept_(bar_kept),
+      fits_(bar_kept && ui::memory().get_or(ui::Memory::key("library card fits", id), true)) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& pal = kit.palette;
   const float margin = z.px(20.0f - border_take(pal.stroke_rule));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::colour(pal.panel));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(pal.border));
+  if (fits_)
+    for (const ImGuiCol part : {ImGuiCol_ScrollbarBg, ImGuiCol_ScrollbarGrab,
+                                ImGuiCol_ScrollbarGrabHovered, ImGuiCol_ScrollbarGrabActive})
+      ImGui::PushStyleColor(part, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
   ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, z.px(ui::corner(kit.look.radius_card)));
   ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, z.px(pal.stroke_rule));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
-  ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), true,
+                    ImGuiWindowFlags_AlwaysUseWindowPadding |
+                        (bar_kept ? ImGuiWindowFlags_AlwaysVerticalScrollbar : 0));
   ImGui::PopStyleVar(3);
-  ImGui::PopStyleColor(2);
+  ImGui::PopStyleColor(fits_ ? 6 : 2);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
 }
 
 Card::~Card() {
   ImGui::PopStyleVar();
+  if (bar_kept_) {
+    const bool fit =
+        ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y <= ImGui::GetWindowHeight();
+    if (fit != fits_) ui::memory().set(ui::Memory::key("library card fits", id_), fit);
+  }
   ImGui::EndChild();
 }
 
@@ -317,9 +331,13 @@ LibraryFormField library_form_field(const controls::Kit& kit, library_page::Page
       page.problems.erase(f);
     }
   };
+  // Its room is kept while it is hidden, so that the form holds still as the field takes and
+  // lets go of the keyboard.
   const auto hint = [&] {
     if (field::has_keyboard(id) || units::text::trim(page.texts[f]).empty())
       controls::words(kit, look.type_ramp.small, kit.palette.muted, words.hint, false);
+    else
+      controls::words_room(kit, look.type_ramp.small, words.hint, false);
   };
   controls::row(kit, words.label, 220.0f, words.hint, body, hint);
   if (const auto problem = page.problems.find(f); problem != page.problems.end()) {
@@ -359,7 +377,7 @@ void LibraryScreen::lib_form() {
   const ui::Zoom z = installed.zoom;
   const auto set_act = [this](LibraryAct act) { library_act = act; };
 
-  const library_page::Card card(kit, "card");
+  const library_page::Card card(kit, "card", true);
 
   controls::words(kit, look.type_ramp.title, pal.ink, app::library::label(product));
   library_form_gap(z, look.space_1);

@@ -57,12 +57,19 @@ float border_take(float width);
 
 // The card the form and the Starter view are drawn in: the panel's fill and border, rounded,
 // 20 points in from the rule, scrolling inside; rows stacked with no gap of the toolkit's own.
+// With `bar_kept` the scroll bar's room is kept while the content fits, the bar unseen, so that
+// a form being filled in never widens and rewraps under the pointer as its lines come and go.
 class Card {
 public:
-  Card(const controls::Kit& kit, const char* id);
+  Card(const controls::Kit& kit, const char* id, bool bar_kept = false);
   ~Card();
   Card(const Card&) = delete;
   Card& operator=(const Card&) = delete;
+
+private:
+  const char* id_;
+  bool bar_kept_;
+  bool fits_;
 };
 
 }  // namespace grimsell::shell::library_page

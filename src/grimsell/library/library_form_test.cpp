@@ -153,6 +153,37 @@ TEST_F(LibraryFormFrames, AHintWrapsInItsLabelsSideOfTheRow) {
   EXPECT_LE(hint->rect.min.x + hint->rect.size.x, field->rect.min.x - 16.0f);
 }
 
+// The form holds still as a field takes and lets go of the keyboard, its hint coming and going:
+// Delete stays where the user aims for it, whatever the window's height (the form scrolling or
+// not).
+TEST_F(LibraryFormFrames, TheFormHoldsStillAsAFieldLetsGo) {
+  std::optional<float> name_x;  // the same whether the form scrolls or fits: the bar's room kept
+  for (const float height : {600.0f, 700.0f, 760.0f, 800.0f, 860.0f, 1000.0f}) {
+    SCOPED_TRACE(height);
+    display_height = height;
+    settle();
+    const ui::Drawn* name = find(ui::Role::Field, "Name");
+    ASSERT_TRUE(name);
+    if (!name_x) name_x = name->rect.min.x;
+    EXPECT_EQ(name->rect.min.x, *name_x);
+    const ui::Drawn* shut = find(ui::Role::Button, "Delete");
+    ASSERT_TRUE(shut);
+    const ui::Rect before = shut->rect;
+    click("Name");
+    settle();
+    ASSERT_TRUE(find("Style and color, as you'd say it")) << "the hint shows while typed in";
+    const ui::Drawn* typing = find(ui::Role::Button, "Delete");
+    ASSERT_TRUE(typing);
+    EXPECT_EQ(typing->rect, before);
+    click("Match");  // the keyboard let go, the name as it was
+    settle();
+    ASSERT_FALSE(find("Style and color, as you'd say it"));
+    const ui::Drawn* left = find(ui::Role::Button, "Delete");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->rect, before);
+  }
+}
+
 TEST_F(LibraryFormFrames, TheAskedFocusSelectsTheWholeName) {
   settle();
   page().focus = F::Name;

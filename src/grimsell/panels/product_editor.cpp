@@ -117,7 +117,11 @@ void product_editor_field(const controls::Kit& kit, const product_editor_Spec& s
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(static_cast<float>(p.stroke_control)));
     ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(p.mark_filled));
   }
-  ImGui::SetNextItemWidth(z.px(spec.width));
+  // As wide as its kind asks, or narrowed to the panel's room at a larger text size: never cut
+  // off at the panel's edge.
+  const float room = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x -
+                     ImGui::GetCursorScreenPos().x;
+  ImGui::SetNextItemWidth(std::min(z.px(spec.width), std::max(room, z.px(40.0f))));
   if (spec.kind == Typed::roll) ui::typing_asked(product_editor_roll_typing, ImGui::GetID(spec.id));
   const bool changed = ImGui::InputTextWithHint(spec.id, hint, &text);
   const bool active = ImGui::IsItemActive();
@@ -180,6 +184,14 @@ void product_editor_label(const controls::Kit& kit, std::string_view label) {
 // A refusal line in the small style.
 void product_editor_why(const controls::Kit& kit, std::string_view sentence) {
   field::why_line(kit, kit.look.type_ramp.small, sentence);
+}
+
+// A refusal line in a grid's field column, wrapped at the panel's right edge rather than the
+// column's, which is only as wide as its fields: a sentence there would go a word or two a line.
+void product_editor_cell_why(const controls::Kit& kit, std::string_view sentence) {
+  ImGui::PushTextWrapPos(ImGui::GetWindowContentRegionMax().x);
+  controls::words(kit, kit.look.type_ramp.small, kit.palette.mark_filled, sentence, false);
+  ImGui::PopTextWrapPos();
 }
 
 // A help line with a "?" after it.
@@ -267,7 +279,7 @@ bool product_editor_why_row(const controls::Kit& kit, const product::ProductForm
       std::any_of(form.bad.begin() + first, form.bad.begin() + last + 1, [](bool b) { return b; });
   if (shown || lines.held(line)) {
     product_editor_label(kit, "");
-    lines.line(line, shown, [&] { product_editor_why(kit, *form.why); });
+    lines.line(line, shown, [&] { product_editor_cell_why(kit, *form.why); });
   }
   return said || shown;
 }
@@ -280,7 +292,7 @@ void product_editor_name(const controls::Kit& kit, product::ProductForm& form,
   if (form.taken || lines.held(product_editor_Line::taken)) {
     product_editor_label(kit, "");
     lines.line(product_editor_Line::taken, form.taken.has_value(), [&] {
-      product_editor_why(
+      product_editor_cell_why(
           kit,
           fmt::format("Not renamed: another product already has the name \"{}\".", *form.taken));
     });
@@ -369,7 +381,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
         if (refused || lines.held(product_editor_Line::roll_why)) {
           product_editor_label(kit, "");
           lines.line(product_editor_Line::roll_why, refused,
-                     [&] { product_editor_why(kit, *form.why); });
+                     [&] { product_editor_cell_why(kit, *form.why); });
           why_shown = refused;
         }
       }

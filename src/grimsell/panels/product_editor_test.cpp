@@ -406,6 +406,26 @@ TEST_F(ProductEditor, RefusalsShowUnderTheirRows) {
   EXPECT_TRUE(find(ui::Role::Text, "\"lots\" won't do: type the SF like 22.5."));
 }
 
+// A refusal under a grid's fields wraps at the panel's edge, not in the fields' narrow column.
+TEST_F(ProductEditor, ARefusalUnderTheFieldsTakesThePanelsWidth) {
+  const char* why = "Width repeat \"abc\" won't do: type a length like 18\" or 1'6.";
+  products({product_editor_carpet("Berber", "12'0")});
+  v->product_form.bad[product::ProductForm::width_repeat_bad] = true;
+  v->product_form.why = why;
+  frame();
+  frame();
+  const ui::Drawn* width = find(ui::Role::Field, "Width repeat");
+  const ui::Drawn* length = find(ui::Role::Field, "Length repeat");
+  const ui::Drawn* line = find(ui::Role::Text, why);
+  const ui::Drawn* view = find(ui::Role::Panel, "job view");
+  ASSERT_TRUE(width && length && line && view);
+  EXPECT_EQ(line->rect.min.x, width->rect.min.x) << "under its fields";
+  EXPECT_GT(line->rect.min.x + line->rect.size.x, length->rect.min.x + length->rect.size.x)
+      << "wider than the fields' column";
+  EXPECT_LE(line->rect.min.x + line->rect.size.x,
+            view->rect.min.x + view->rect.size.x - ImGui::GetStyle().ScrollbarSize);
+}
+
 TEST_F(ProductEditor, ARefusedRollWidthIsSaidOnceUnderItsField) {
   const auto said = [&](std::string_view words) {
     int n = 0;
@@ -466,6 +486,28 @@ TEST_F(ProductEditor, TheFieldsHoldStillWhileTheFormIsFilledIn) {
   v->show_product_fields(1);
   frame();
   EXPECT_LT(at("Manufacturer"), manufacturer);
+}
+
+// A wide field is narrowed to the panel's room when the text is larger, never cut off at the
+// panel's edge (nor at the kept scroll bar's).
+TEST_F(ProductEditor, TheWideFieldsStayInsideThePanelAtEveryTextSize) {
+  display_width = 1500;
+  for (const float zoom : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(zoom);
+    installed = ui::install(look, ui::Zoom{zoom});
+    products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")}, 0);
+    frame();
+    frame();
+    const ui::Drawn* view = find(ui::Role::Panel, "job view");
+    ASSERT_TRUE(view);
+    const float right = view->rect.min.x + view->rect.size.x - ImGui::GetStyle().ScrollbarSize;
+    for (const char* name : {"Name", "Manufacturer", "Style number", "Color name"}) {
+      const ui::Drawn* field = find(ui::Role::Field, name);
+      ASSERT_TRUE(field) << name;
+      EXPECT_LE(field->rect.min.x + field->rect.size.x, right) << name;
+      EXPECT_GT(field->rect.size.x, 80.0f * zoom) << name;
+    }
+  }
 }
 
 // The job view keeps a scroll bar's room whether its content needs the bar or not, so that a

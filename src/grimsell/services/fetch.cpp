@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -97,35 +99,102 @@ std::optional<std::string> fetch_text(const std::string& address) {
   return fetch_with("curl", address);
 }
 
-std::expected<void, std::string> start_detached(const std::string& program,
-                                                const std::string& argument) {
-  std::vector<std::string> args{program, argument};
+std::optional<bool> Ending::well() const {
+  if (!state_) return true;
+  const std::uint8_t state = state_->load(std::memory_order_acquire);
+  if (state == 0) return std::nullopt;
+  return state == 1;
+}
+
+Ending Ending::running() {
+  Ending ending;
+  ending.state_ = std::make_shared<std::atomic<std::uint8_t>>(0);
+  return ending;
+}
+
+void Ending::ended(bool well) const {
+  if (state_) state_->store(well ? 1 : 2, std::memory_order_release);
+}
+
+namespace {
+
+// Starts the program with its input and output on /dev/null; its id, or the system's words.
+std::expected<pid_t, std::string> spawn_quiet(std::vector<std::string>& args) {
   std::vector<char*> argv = argv_of(args);
   Actions actions;
   posix_spawn_file_actions_addopen(&actions.a, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions.a, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program.c_str(), &actions.a, nullptr, argv.data(), environ);
+  const int rc = ::posix_spawnp(&pid, argv[0], &actions.a, nullptr, argv.data(), environ);
   if (rc != 0) return std::unexpected(std::string(std::strerror(rc)));
-  // Not waited for: a thread of its own collects it whenever the program ends.
+  return pid;
+}
+
+bool ended_well(pid_t pid) {
+  int status = 0;
+  return wait_for(pid, status) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::mutex opener_waker_lock;
+std::function<void()>& opener_waker() {
+  static std::function<void()> waker;
+  return waker;
+}
+
+}  // namespace
+
+std::expected<Ending, std::string> start_watched(std::vector<std::string> args,
+                                                 std::function<void()> wake,
+                                                 std::function<bool()> instead) {
+  const auto pid = spawn_quiet(args);
+  if (!pid) return std::unexpected(pid.error());
+  const Ending ending = Ending::running();
+  // Not waited for here: an opener may run until the program it opened is closed.
   try {
-    std::thread([pid] {
-      int status = 0;
-      wait_for(pid, status);
+    std::thread([pid = *pid, ending, wake = std::move(wake), instead = std::move(instead)] {
+      bool well = ended_well(pid);
+      if (!well && instead) well = instead();
+      ending.ended(well);
+      if (wake) wake();
     }).detach();
   } catch (const std::system_error&) {
-    // No thread to be had: the program stays a zombie until this one ends, which is harmless.
+    // No thread to be had: the program stays a zombie until this one ends, and how it ends is
+    // never known, so nothing is said of it.
+    ending.ended(true);
   }
-  return {};
+  return ending;
 }
 
-std::expected<void, std::string> open_with(const std::string& program, const std::string& address) {
-  if (auto started = start_detached(program, address); !started)
+bool run_well(std::vector<std::string> args) {
+  const auto pid = spawn_quiet(args);
+  return pid && ended_well(*pid);
+}
+
+void wake_with(std::function<void()> waker) {
+  const std::lock_guard hold(opener_waker_lock);
+  opener_waker() = std::move(waker);
+}
+
+std::function<void()> waker() {
+  const std::lock_guard hold(opener_waker_lock);
+  return opener_waker();
+}
+
+std::expected<Ending, std::string> start_detached(const std::string& program,
+                                                  const std::string& argument) {
+  return start_watched({program, argument}, waker());
+}
+
+std::expected<Ending, std::string> open_with(const std::string& program,
+                                             const std::string& address) {
+  auto started = start_detached(program, address);
+  if (!started)
     return std::unexpected(
         fmt::format("The download page didn't open ({}). It's {}", started.error(), address));
-  return {};
+  return started;
 }
 
-std::expected<void, std::string> open_url(const std::string& address) {
+std::expected<Ending, std::string> open_url(const std::string& address) {
   return open_with("/usr/bin/xdg-open", address);
 }
 

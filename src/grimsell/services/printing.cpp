@@ -9,9 +9,7 @@
 #include "grimsell/services/fetch.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,14 +17,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
-
-extern char** environ;
 
 namespace grimsell {
 
@@ -36,38 +30,7 @@ namespace launch {
 
 namespace {
 
-// Starts the program (found on the search path) with its arguments; a thread of its own waits
-// for it and runs `after` when it ended with a status other than 0.
-std::expected<void, std::string> start(std::vector<std::string> args,
-                                       std::function<void()> after = nullptr) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return std::unexpected(std::string(std::strerror(rc)));
-  try {
-    std::thread([pid, after = std::move(after)] {
-      int status = 0;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-      if (after && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) after();
-    }).detach();
-  } catch (const std::system_error&) {
-    // No thread to be had: the program stays a zombie until this one ends, which is harmless.
-  }
-  return {};
-}
-
-std::expected<void, std::string> opened(const fs::path& file) {
-  if (auto done = shell::open_with("/usr/bin/xdg-open", file.native()); !done)
-    return std::unexpected(std::string("xdg-open couldn't be started"));
-  return {};
-}
+constexpr const char* xdg_open = "/usr/bin/xdg-open";
 
 std::string uri_of(const fs::path& file) {
   std::string out = "file://";
@@ -83,21 +46,26 @@ std::string uri_of(const fs::path& file) {
 
 class System final : public Launcher {
 public:
-  std::expected<void, std::string> open(const fs::path& file) override {
+  Opened open(const fs::path& file) override {
     if (!fs::exists(file)) return std::unexpected(std::string(std::strerror(ENOENT)));
-    return opened(file);
+    if (auto started = shell::start_detached(xdg_open, file.native())) return started;
+    return std::unexpected(std::string("xdg-open couldn't be started"));
   }
-  std::expected<void, std::string> show_in_folder(const fs::path& file) override {
+  Opened show_in_folder(const fs::path& file) override {
     if (!fs::exists(file)) return std::unexpected(std::string(std::strerror(ENOENT)));
     // The file manager's own call picks the file; without a file manager that answers it, the
-    // folder opens.
+    // folder opens, and how that ends is the ending.
     const fs::path folder = file.parent_path();
-    if (start({"gdbus", "call", "--session", "--dest", "org.freedesktop.FileManager1",
-               "--object-path", "/org/freedesktop/FileManager1", "--method",
-               "org.freedesktop.FileManager1.ShowItems", fmt::format("['{}']", uri_of(file)), ""},
-              [folder] { (void)opened(folder); }))
-      return {};
-    return opened(folder);
+    if (auto asked = shell::start_watched(
+            {"gdbus", "call", "--session", "--dest", "org.freedesktop.FileManager1",
+             "--object-path", "/org/freedesktop/FileManager1", "--method",
+             "org.freedesktop.FileManager1.ShowItems", fmt::format("['{}']", uri_of(file)), ""},
+            shell::waker(), [folder] {
+              return shell::run_well({xdg_open, folder.native()});
+            }))
+      return asked;
+    if (auto started = shell::start_detached(xdg_open, folder.native())) return started;
+    return std::unexpected(std::string("xdg-open couldn't be started"));
   }
 };
 

@@ -3,6 +3,8 @@
 // writes, and the private folder a printed PDF is written into before it is opened.
 #pragma once
 
+#include "grimsell/services/fetch.hpp"
+
 #include <ctime>
 #include <expected>
 #include <filesystem>
@@ -14,15 +16,19 @@ namespace grimsell {
 
 namespace launch {
 
-// Starts the outside programs; neither call waits for the program to end or runs a shell. Paths
-// are absolute.
+// An outside program started: how it ends, learnt later; or why it couldn't start, in
+// lower-case words.
+using Opened = std::expected<shell::Ending, std::string>;
+
+// Starts the outside programs; neither call waits for the program to end or runs a shell: the
+// ending tells, some frames later, whether it did what was asked. Paths are absolute.
 class Launcher {
 public:
   virtual ~Launcher() = default;
-  // Opens the PDF in the user's PDF viewer; why not, in lower-case words.
-  virtual std::expected<void, std::string> open(const std::filesystem::path& file) = 0;
-  // Shows the file picked in the file manager, or else opens its folder; why not.
-  virtual std::expected<void, std::string> show_in_folder(const std::filesystem::path& file) = 0;
+  // Opens the PDF in the user's PDF viewer.
+  virtual Opened open(const std::filesystem::path& file) = 0;
+  // Shows the file picked in the file manager, or else opens its folder.
+  virtual Opened show_in_folder(const std::filesystem::path& file) = 0;
 };
 
 // The launcher in use: the system's, unless a test gave another.

@@ -136,15 +136,18 @@ bool entry(const Style& style, const EntryText& entry, std::size_t index) {
       ImGui::Selectable("##entry", on, ImGuiSelectableFlags_None, ImVec2(0.0f, height));
   const ImVec2 max = ImGui::GetItemRectMax();
   const float pad = 8.0f * style.zoom;
+  // The entry the pointer or the keyboard is on is filled with the accent too, so its words are
+  // drawn as a ticked entry's.
+  const bool lit = on || ImGui::IsItemHovered();
   const ImU32 label_colour =
-      on ? ui::colour_u32(palette.on_accent) : ImGui::GetColorU32(ImGuiCol_Text);
+      lit ? ui::colour_u32(palette.on_accent) : ImGui::GetColorU32(ImGuiCol_Text);
   menu_words(body, ImVec2(at.x + pad, at.y + (height - body->FontSize) / 2.0f), label_colour,
              entry.label);
   if (entry.keys_text) {
     const std::string& keys = *entry.keys_text;
     const float w =
         small->CalcTextSizeA(small->FontSize, 1e9f, 0.0f, keys.data(), keys.data() + keys.size()).x;
-    const ImU32 keys_colour = ui::colour_u32(on ? palette.on_accent : palette.muted);
+    const ImU32 keys_colour = ui::colour_u32(lit ? palette.on_accent : palette.muted);
     menu_words(small, ImVec2(max.x - pad - w, at.y + (height - small->FontSize) / 2.0f),
                keys_colour, keys);
   }

@@ -20,14 +20,25 @@ void show_jobs_folder(Shell& shell, const std::string& opener) {
   std::error_code ec;
   fs::path folder = fs::absolute(shell.jobs_folder, ec);
   if (ec) folder = shell.jobs_folder;
-  // The opener that can't be started is the file manager's, never the folder: the system's
-  // words ("No such file or directory") would read as if the jobs folder were missing.
+  // The opener that can't be started, or that finds nothing to open the folder with, is the file
+  // manager's fault, never the folder's: the system's words ("No such file or directory") would
+  // read as if the jobs folder were missing.
+  std::string not_open =
+      fmt::format("The folder didn't open (no file manager opened it). It's {}", folder.string());
   if (auto started = start_detached(opener, folder.native()); !started) {
-    shell.message =
-        fmt::format("The folder didn't open (no file manager opened it). It's {}", folder.string());
+    shell.message = std::move(not_open);
   } else {
     shell.message.reset();
+    shell.folder_opening.emplace(*std::move(started), std::move(not_open));
   }
+}
+
+void folder_opened(Shell& shell) {
+  if (!shell.folder_opening) return;
+  const std::optional<bool> well = shell.folder_opening->first.well();
+  if (!well) return;
+  if (!*well) shell.message = std::move(shell.folder_opening->second);
+  shell.folder_opening.reset();
 }
 
 void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {

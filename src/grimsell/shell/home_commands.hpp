@@ -27,6 +27,8 @@ struct HomeRequests {
 void carry_out(Shell& shell, HomeAct act, HomeRequests& asks);
 // Shows the jobs folder with the system's opener, `opener` standing in for it in tests.
 void show_jobs_folder(Shell& shell, const std::string& opener = "/usr/bin/xdg-open");
+// Once the file manager started for the jobs folder has ended, says so when it ended badly.
+void folder_opened(Shell& shell);
 // The frame's requests, in order; the library page wins over opening a job.
 void finish_requests(Shell& shell, HomeRequests asks);
 // Opens the job at `path` from the home screen: a job that can't be opened says why instead.

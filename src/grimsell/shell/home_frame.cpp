@@ -90,6 +90,7 @@ void Shell::home() {
   // 2-3. The folder poll, and the repaint that runs it while the user does nothing.
   look_at_jobs(*this, ImGui::GetTime());
   window_->repaint_after(home_rules::look_every);
+  folder_opened(*this);
 
   // 4-5. The keys, and the pick kept on a shown job.
   const HomeKeys keys = read_home_keys(home_key_gate(*this));

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace grimsell::shell {
@@ -506,6 +508,21 @@ TEST_F(HomeFrame, ShowInFileManagerSaysWhyTheFolderDidntOpen) {
                         fs::absolute(jobs()).string()));
   show_jobs_folder(*shell, "/bin/true");
   EXPECT_EQ(shell->message, std::nullopt);
+  // An opener that starts, then finds nothing to open the folder with, is a failure too, said
+  // once it has ended; the frame waits for it meanwhile.
+  const auto said_once_ended = [&] {
+    for (int i = 0; i < 5000 && shell->folder_opening; ++i) {
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return shell->message;
+  };
+  EXPECT_EQ(said_once_ended(), std::nullopt);
+  show_jobs_folder(*shell, "/bin/false");
+  EXPECT_EQ(shell->message, std::nullopt);
+  EXPECT_EQ(said_once_ended(),
+            fmt::format("The folder didn't open (no file manager opened it). It's {}",
+                        fs::absolute(jobs()).string()));
 }
 
 TEST_F(HomeFrame, TheTextSizeDarkModeGuideAndAboutCommands) {

@@ -59,6 +59,7 @@ Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool l
   }
   bin = app::jobs::Bin::system();
   dialog::wake_with(window.waker());
+  wake_with(window.waker());
   folders.picker = folders_ui::system_folder_picker;
   fetch = fetch_text;
   job_picker = openjob::system_job_picker;

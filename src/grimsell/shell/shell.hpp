@@ -25,6 +25,7 @@
 #include "grimsell/home/home_parts.hpp"
 #include "grimsell/home/home_screen.hpp"
 #include "grimsell/library/library_screen.hpp"
+#include "grimsell/services/fetch.hpp"
 #include "grimsell/services/path_line.hpp"
 #include "grimsell/services/requests.hpp"
 #include "grimsell/services/shop_data.hpp"
@@ -249,6 +250,9 @@ public:
   // customer saved), shown in the look of a thing done rather than as a warning. Kept as the
   // words, so that any other sentence written to the message later reads as a warning.
   std::string message_done;
+  // The file manager started for the jobs folder, until it ends, with the sentence to say should
+  // it end badly: xdg-open starts, then finds no file manager.
+  std::optional<std::pair<Ending, std::string>> folder_opening;
   std::optional<std::string> folder_problem;
   bool folder_missing = false;
   // The Trash check of the jobs folder: the folder it was made for and why the Trash can't take

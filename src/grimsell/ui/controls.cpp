@@ -57,6 +57,23 @@ void words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colou
   if (font.font != nullptr) ImGui::PopFont();
 }
 
+void words_room(const Kit& kit, const app::theme::Font& style, std::string_view text, bool wrap) {
+  const KitFont font = font_of(kit, style);
+  if (font.font != nullptr) ImGui::PushFont(font.font);
+  if (wrap) ImGui::PushTextWrapPos(0.0f);
+  // Measured as the toolkit lays out unformatted text: wrapped at the wrap place in force.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float wrap_at = window->DC.TextWrapPos;
+  const float wrap_w =
+      wrap_at >= 0.0f ? ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_at) : 0.0f;
+  const ImVec2 size =
+      text.empty() ? ImVec2(0.0f, ImGui::GetTextLineHeight())
+                   : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, wrap_w);
+  if (wrap) ImGui::PopTextWrapPos();
+  ImGui::Dummy(size);
+  if (font.font != nullptr) ImGui::PopFont();
+}
+
 bool keyed(ImGuiID id) {
   const ImGuiContext& g = *GImGui;
   return id != 0 && g.NavId == id && !g.NavDisableHighlight;
@@ -204,6 +221,9 @@ ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, flo
       ImGui::MarkItemEdited(id);
     }
     ImDrawList& list = *ImGui::GetWindowDrawList();
+    // Through the toolkit's alpha, so that a box that can't be used now fades as its other
+    // controls do.
+    const auto paint = [](app::theme::Rgba c) { return ImGui::GetColorU32(ui::colour(c)); };
     const float cy = (whole.Min.y + whole.Max.y) / 2.0f;
     const ImVec2 centre(whole.Min.x + z.px(10.0f), cy);
     const ImVec2 min(centre.x - z.px(10.0f), cy - z.px(10.0f));
@@ -211,19 +231,19 @@ ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, flo
     const float radius = controls_radius(kit, look.radius_md);
     const app::theme::Rgba fill = ticked ? p.accent : p.plan;
     const app::theme::Rgba edge = ticked ? p.accent : hovered ? p.ink : p.field_border;
-    list.AddRectFilled(min, max, ui::colour_u32(fill), radius);
-    ui::stroke_inside(list, min, max, ui::colour_u32(edge), radius, z.px(p.stroke_control));
+    list.AddRectFilled(min, max, paint(fill), radius);
+    ui::stroke_inside(list, min, max, paint(edge), radius, z.px(p.stroke_control));
     if (ticked) {
       const ImVec2 tick[] = {{centre.x - z.px(6.0f), cy + z.px(0.5f)},
                              {centre.x - z.px(2.0f), cy + z.px(4.5f)},
                              {centre.x + z.px(6.0f), cy - z.px(4.5f)}};
-      list.AddPolyline(tick, 3, ui::colour_u32(p.on_accent), ImDrawFlags_None, z.px(2.0f));
+      list.AddPolyline(tick, 3, paint(p.on_accent), ImDrawFlags_None, z.px(2.0f));
     }
     if (keyed(id))
       ring(list, min, max, z.px(p.focus_gap), controls_radius(kit, look.radius_md + p.focus_gap),
            z.px(p.focus_ring), ui::colour_u32(p.accent));
     list.AddText(f.font, f.size, {whole.Min.x + z.px(20.0f + look.space_2), cy - f.size / 2.0f},
-                 ui::colour_u32(p.ink), words.data(), words.data() + words.size());
+                 paint(p.ink), words.data(), words.data() + words.size());
   }
   ui::note(ui::Role::Check, name, ticked);
   ui::Response r = controls_response(flipped);

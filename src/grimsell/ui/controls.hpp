@@ -53,6 +53,10 @@ std::string fit_words(const KitFont& f, std::string_view words, float most);
 // (else where an enclosing row wraps its label).
 void words(const Kit& kit, const app::theme::Font& style, app::theme::Rgba colour,
            std::string_view words, bool wrap = true);
+// The room those words would take at the cursor, wrapped as `words` wraps them, left empty: a
+// line that comes and goes leaves the lines under it where they are.
+void words_room(const Kit& kit, const app::theme::Font& style, std::string_view words,
+                bool wrap = true);
 
 // Whether the control holds the keyboard and the toolkit would show it: not after a click of the
 // pointer until a key moves the focus again.

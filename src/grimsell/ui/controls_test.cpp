@@ -196,6 +196,42 @@ TEST_F(Controls, ATickBoxFlipsOncePerClickAndSaysChangedInThatFrameOnly) {
   EXPECT_FALSE(ticked);
 }
 
+// A tick box that can't be used now takes the toolkit's disabled look, as every other control
+// does: its box, tick and label fade; the click does nothing.
+TEST_F(Controls, ADisabledTickBoxIsGreyed) {
+  for (const bool ticked_at_start : {false, true}) {
+    SCOPED_TRACE(ticked_at_start);
+    bool ticked = ticked_at_start;
+    bool off = true;
+    body = [&] {
+      ImGui::BeginDisabled(off);
+      tick_box_named(kit, ticked, "Measure sheet last", 20, "Sheet last");
+      ImGui::EndDisabled();
+    };
+    frame();
+    const ui::Drawn* box = find(ui::Role::Check, "Sheet last");
+    ASSERT_NE(box, nullptr);
+    const auto has = [&](app::theme::Rgba c, float alpha) {
+      ImVec4 v = ui::colour(c);
+      v.w *= alpha;
+      const ImU32 want = ImGui::ColorConvertFloat4ToU32(v);
+      return std::ranges::count(ui::testing::colours_in(box->rect), want) > 0;
+    };
+    const float faded = ImGui::GetStyle().DisabledAlpha;
+    const app::theme::Rgba edge = ticked ? kit.palette.accent : kit.palette.field_border;
+    EXPECT_FALSE(has(kit.palette.ink, 1.0f)) << "the label in full ink";
+    EXPECT_FALSE(has(edge, 1.0f)) << "the box in full colour";
+    EXPECT_TRUE(has(kit.palette.ink, faded)) << "the label faded";
+    EXPECT_TRUE(has(edge, faded)) << "the box faded";
+    press_at(middle(*box));
+    frame();
+    EXPECT_EQ(ticked, ticked_at_start);
+    off = false;
+    frame();
+    EXPECT_TRUE(has(kit.palette.ink, 1.0f)) << "available again";
+  }
+}
+
 TEST_F(Controls, TheControlHoldingTheKeyboardShowsARingOutsideItself) {
   bool ticked = false;
   bool focus = false;

@@ -177,7 +177,8 @@ void work_order_words(const keys::Styles& styles, const app::theme::Font& style,
   ImGui::PushFont(styles.font(style));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
   if (wrap > 0.0f) ImGui::PushTextWrapPos(wrap);
-  ui::text(words, wrap > 0.0f);
+  // Wrapped at `wrap` as pushed: the kit's own wrapping would take the area's edge instead.
+  ui::text(words, false);
   if (wrap > 0.0f) ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   ImGui::PopFont();

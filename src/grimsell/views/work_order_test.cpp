@@ -289,6 +289,21 @@ TEST_F(WorkOrder, ZoomButtonsAndTheirLimits) {
   EXPECT_TRUE(v->order_view) << "Ctrl+0 resets the zoom here, it doesn't go to the plan";
 }
 
+// In a small window with the largest text the header wraps, and its line under the buttons
+// stays inside the right margin the buttons keep.
+TEST_F(WorkOrder, TheLinesUnderTheHeaderKeepItsRightMargin) {
+  display_width = 760;
+  display_height = 520;
+  w.scale = ui::Zoom{1.3f};
+  installed = ui::install(look, w.scale);
+  open();
+  const ui::Drawn& back = drawn(ui::Role::Button, "Back to the plan");
+  const ui::Drawn& line = drawn(
+      ui::Role::Text, "Look it over before it goes to the installer: each page as it prints.");
+  EXPECT_GT(line.rect.size.y, 1.5f * installed.body->FontSize) << "it wraps";
+  EXPECT_LE(line.rect.min.x + line.rect.size.x, back.rect.min.x + back.rect.size.x + 0.5f);
+}
+
 // Every page is captioned and placed one under another, its top kept for the next frame; the
 // Pages card's button scrolls its page to the top of the area, and a page that isn't there
 // scrolls nothing.

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell {
@@ -789,6 +790,7 @@ struct MenuBar : ::testing::Test, ui::testing::Harness {
   app::theme::Palette palette;
   std::vector<chrome::Menu<>> menus;
   std::optional<ChromeAct> picked;
+  std::optional<std::size_t> keyed;  // the menu the keyboard opens in the next frame
   MenuBar() {
     // A font texture as a renderer gives one: text drawn while another texture is current in the
     // open menu's panel trips the toolkit's check.
@@ -797,7 +799,8 @@ struct MenuBar : ::testing::Test, ui::testing::Harness {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});
       ImGui::Begin("bar", nullptr, ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings);
-      if (const auto a = chrome::menu_bar<ChromeAct>(look, palette, nullptr, 1.0f, menus))
+      if (const auto a = chrome::menu_bar<ChromeAct>(look, palette, nullptr, 1.0f, menus, nullptr,
+                                                     false, std::exchange(keyed, std::nullopt)))
         picked = a;
       ImGui::End();
     };
@@ -833,6 +836,50 @@ TEST_F(MenuBar, AnOpenMenuGreysWithItsSentenceTicksAndGivesThePick) {
   }
   click("Save");
   EXPECT_EQ(picked, ChromeAct(ChromeAct::Save));
+}
+
+// The entry the pointer or the keyboard is on is filled with the accent, and its words and keys
+// are drawn on it in the colour for words on the accent, as a ticked entry's are; the others
+// keep theirs.
+TEST_F(MenuBar, TheHighlightedEntrysWordsAreInTheColourOnTheAccent) {
+  look = app::theme::Look::load().value();
+  palette = look.light;
+  const ui::Installed installed = ui::install(look, ui::Zoom{});
+  menus.push_back({"File",
+                   "New job, the list of jobs, save",
+                   {Entry::item("Save", ChromeAct::Save).keys("Ctrl+S"),
+                    Entry::item("Customer...", ChromeAct::Customer)}});
+  // Lit: the words in the colour on the accent, none in ink.
+  const auto lit = [&](std::string_view label) {
+    const ui::Drawn* d = find(ui::Role::MenuItem, label);
+    EXPECT_TRUE(d) << label;
+    if (!d) return false;
+    const std::vector<ImU32> colours = ui::testing::colours_in(d->rect);
+    const auto has = [&](app::theme::Rgba c) {
+      return std::ranges::count(colours, ui::colour_u32(c)) > 0;
+    };
+    EXPECT_NE(has(palette.on_accent), has(palette.ink)) << label;
+    return has(palette.on_accent);
+  };
+  frame();
+  click("File");
+  frame();
+  const ui::Drawn* customer = find(ui::Role::MenuItem, "Customer...");
+  ASSERT_TRUE(customer);
+  move({customer->rect.min.x + 40.0f, customer->rect.min.y + customer->rect.size.y / 2.0f});
+  frame();
+  EXPECT_TRUE(lit("Customer...")) << "under the pointer";
+  EXPECT_FALSE(lit("Save"));
+
+  // Opened from the keyboard: its first entry is the one lit.
+  press_at({700.0f, 500.0f});
+  frame();
+  ASSERT_FALSE(find(ui::Role::MenuItem, "Save"));
+  keyed = 0;
+  frame();
+  frame();
+  EXPECT_TRUE(lit("Save")) << "under the keyboard";
+  EXPECT_FALSE(lit("Customer..."));
 }
 
 // ---- The view tabs' row ----

@@ -148,7 +148,8 @@ void Viewer::show(ui::Window& window) {
   if (editor) top.sync(editor->job);
   sheet_keep_turn();
   autosave_step(window);
-  // A Print or Save as PDF whose pages were made meanwhile is carried out.
+  // An opener that ended badly is said, and a Print or Save as PDF whose pages were made
+  // meanwhile is carried out.
   print_poll();
   // 8. The window title.
   const std::string title = dirty() ? fmt::format("{} \u2022", top.window_title) : top.window_title;

@@ -80,6 +80,11 @@ void Viewer::print_ask(PrintAsked asked) {
 }
 
 void Viewer::print_poll() {
+  std::erase_if(opening, [this](const auto& started) {
+    const std::optional<bool> well = started.first.well();
+    if (well && !*well) fail(started.second);
+    return well.has_value();
+  });
   if (!print_asked || !printing) return;
   if (std::optional<Printout> made = printing->take()) print_poll_done(*std::move(made));
 }
@@ -101,12 +106,15 @@ void Viewer::print_poll_done(Printout made) {
           "folder.");
       return;
     }
-    if (!launch::used().open(*file)) {
-      fail(
-          "The PDF viewer didn't open. Use Save as PDF and open the PDF from the jobs folder to "
-          "print.");
+    constexpr std::string_view not_open =
+        "The PDF viewer didn't open. Use Save as PDF and open the PDF from the jobs folder to "
+        "print.";
+    launch::Opened opened = launch::used().open(*file);
+    if (!opened) {
+      fail(std::string(not_open));
       return;
     }
+    opening.emplace_back(*std::move(opened), not_open);
     const std::string said =
         "The work order is open in your PDF viewer: choose File, then Print, there.";
     if (note) {

@@ -30,12 +30,13 @@ namespace fs = std::filesystem;
 struct FakeLauncher final : launch::Launcher {
   std::vector<fs::path> opened, shown;
   bool fails = false;
-  std::expected<void, std::string> open(const fs::path& file) override {
+  shell::Ending ending;  // what the viewer started comes to
+  launch::Opened open(const fs::path& file) override {
     opened.push_back(file);
     if (fails) return std::unexpected(std::string("no viewer"));
-    return {};
+    return ending;
   }
-  std::expected<void, std::string> show_in_folder(const fs::path& file) override {
+  launch::Opened show_in_folder(const fs::path& file) override {
     shown.push_back(file);
     return {};
   }
@@ -106,11 +107,27 @@ TEST_F(Printing, EachFailureStopsTheChain) {
   launcher.fails = true;
   v.message_failed = false;
   v.print();
-  EXPECT_EQ(v.message,
-            "The PDF viewer didn't open. Use Save as PDF and open the PDF from the jobs folder to "
-            "print.");
+  constexpr std::string_view not_open =
+      "The PDF viewer didn't open. Use Save as PDF and open the PDF from the jobs folder to print.";
+  EXPECT_EQ(v.message, not_open);
   EXPECT_TRUE(v.message_failed);
   EXPECT_FALSE(v.mark_offer);
+
+  // Started, the opener finds no PDF viewer: the sentence that it is open is taken back once
+  // the opener has ended.
+  launcher.fails = false;
+  launcher.ending = shell::Ending::running();
+  v.message_failed = false;
+  v.print();
+  EXPECT_EQ(v.message,
+            "The work order is open in your PDF viewer: choose File, then Print, there.");
+  v.print_poll();
+  EXPECT_FALSE(v.message_failed) << "nothing is said while it runs";
+  launcher.ending.ended(false);
+  v.print_poll();
+  EXPECT_EQ(v.message, not_open);
+  EXPECT_TRUE(v.message_failed);
+  EXPECT_TRUE(v.opening.empty());
 
   app::test::put_file(dir / "blocked", "a file, not a folder");
   v.top.path = dir / "blocked" / "job.json";

@@ -132,6 +132,23 @@ std::optional<Act> button_menu(const controls::Kit& kit, const RButton& b, bool 
   // click outside does.
   if (clicked) ImGui::OpenPopup("menu");
   std::optional<Act> picked;
+  const float w = z.px(200.0f);
+  const float entry_h = z.px(std::max(kit.look.control_h_sm, 0.0f));
+  // Anchored under the button, yet kept whole inside the window as the toolkit keeps its own
+  // menus: a button near the right edge (the folded ribbon's list at a larger text size) would
+  // otherwise hang its menu past it.
+  {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float n = static_cast<float>(b.menu.size());
+    const ImVec2 size(w + 2.0f * style.WindowPadding.x,
+                      n * entry_h + std::max(n - 1.0f, 0.0f) * style.ItemSpacing.y +
+                          2.0f * style.WindowPadding.y);
+    const ImGuiViewport* screen = ImGui::GetMainViewport();
+    const ImVec2 lo = screen->WorkPos;
+    const ImVec2 hi(lo.x + screen->WorkSize.x, lo.y + screen->WorkSize.y);
+    under.x = std::max(lo.x, std::min(under.x, hi.x - size.x));
+    under.y = std::max(lo.y, std::min(under.y, hi.y - size.y));
+  }
   ImGui::SetNextWindowPos(under);
   if (!ImGui::BeginPopup("menu", ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar |
                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove))
@@ -142,12 +159,10 @@ std::optional<Act> button_menu(const controls::Kit& kit, const RButton& b, bool 
     return picked;
   }
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(z.px(8.0f), z.px(4.0f)));
-  const float w = z.px(200.0f);
   for (std::size_t i = 0; i < b.menu.size(); ++i) {
     const RMenuEntry& e = b.menu[i];
     ImGui::PushID(static_cast<int>(i));
-    const bool hit =
-        ImGui::Button(e.label.c_str(), ImVec2(w, z.px(std::max(kit.look.control_h_sm, 0.0f))));
+    const bool hit = ImGui::Button(e.label.c_str(), ImVec2(w, entry_h));
     ui::note(ui::Role::Button, e.label);
     hover::tip(e.tip);
     ImGui::PopID();

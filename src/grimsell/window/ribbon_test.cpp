@@ -327,6 +327,32 @@ TEST_F(Ribbon, EscapeShutsAButtonsMenuAndNothingElse) {
   }
 }
 
+// A button's menu hangs under it, but never past the window's edge: at Large text the folded
+// ribbon's list puts Align near the right edge of a narrow window.
+TEST_F(Ribbon, AButtonsMenuStaysInsideTheWindow) {
+  for (const float width : {760.0f, 900.0f, 1024.0f, 1600.0f}) {
+    SCOPED_TRACE(width);
+    display_width = width;
+    display_height = 800;
+    open_two_rooms_picked();
+    press(ui::Key::Equal, ui::ctrl);
+    frame(1.0f);
+    ASSERT_EQ(v->text_size, app::shop::TextSize::Large);
+    press_on(ui::Role::Tab, "Draw");
+    press_on(ui::Role::Button, "Align");
+    const ui::Drawn* align = find(ui::Role::Button, "Align");
+    ASSERT_TRUE(align);
+    for (const char* side : {"Align left", "Align right", "Align top", "Align bottom"}) {
+      const ui::Drawn* entry = find(ui::Role::Button, side);
+      ASSERT_TRUE(entry) << side;
+      EXPECT_GE(entry->rect.min.x, 0.0f) << side;
+      EXPECT_LE(entry->rect.min.x + entry->rect.size.x, width) << side;
+      EXPECT_LE(entry->rect.min.y + entry->rect.size.y, 800.0f) << side;
+      EXPECT_GE(entry->rect.min.y, align->rect.min.y + align->rect.size.y) << "under its button";
+    }
+  }
+}
+
 TEST_F(Ribbon, AnIdleWindowWithTheRibbonOpenAsksForNoFrames) {
   open();
   for (int i = 0; i < 3; ++i) frame();

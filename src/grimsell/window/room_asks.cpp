@@ -179,6 +179,8 @@ void Viewer::size_done() {
   editor->land_made_clear({*made});
   const std::string ids[] = {*made};
   selection.set(ids);
+  // That spot may lie outside the pane: the pane pans to it, so the user sees where it went.
+  into_view = *made;
   tool = asks_select_tool;
   sizing.reset();
   message.reset();

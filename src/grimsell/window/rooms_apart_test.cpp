@@ -126,6 +126,31 @@ TEST_F(RoomsApart, ABoxTypedBySizeAndADuplicateLandClearOfTheRoomsAtThePaneCentr
   EXPECT_TRUE(plan::pick::room_of(ed().plan, first));
 }
 
+// The clear spot a typed box lands on may lie outside the pane: the pane pans to it, keeping
+// its zoom, so the user sees where it went.
+TEST_F(RoomsApart, ABoxTypedBySizeIsBroughtIntoView) {
+  ASSERT_TRUE(v->pane_rect);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const float scale = v->camera.scale;
+    const std::string id = typed_box("12' x 12'");
+    frame();
+    frame();
+    EXPECT_EQ(v->camera.scale, scale) << "the zoom kept";
+    const auto at_index = plan::pick::room_of(ed().plan, id);
+    ASSERT_TRUE(at_index);
+    const plan::RoomShape& room = ed().plan.groups[at_index->first].rooms[at_index->second];
+    const ui::Rect& pane = *v->pane_rect;
+    for (const plan::View& p : room.outline) {
+      const ui::Vec at = screen_from_plan(v->camera, pane.min, p);
+      EXPECT_GE(at.x, pane.min.x);
+      EXPECT_GE(at.y, pane.min.y);
+      EXPECT_LE(at.x, pane.min.x + pane.size.x);
+      EXPECT_LE(at.y, pane.min.y + pane.size.y);
+    }
+  }
+}
+
 std::string apart_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

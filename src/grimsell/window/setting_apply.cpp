@@ -27,15 +27,22 @@ std::optional<settings::Row> Viewer::row(bool shop, Key key) const {
   if (!editor) return std::nullopt;
   settings::Row r{editor->values().get(key), editor->shop_value(key), false, shop_set};
   // The roll width and the cut gap live in the layout record: the row shows what the layout on
-  // show was made with.
+  // show was made with, and while that one is out of date (the next is still being worked out)
+  // what the next is made with, so a change is said with the figure the job now uses.
   const std::optional<job::Layout>& record = editor->job.layout;
   const layout::Layout* shown = laid();
-  if (key == Key::roll) {
-    if (shown) r.value = Value::length(shown->settings.width);
-    r.own = record && record->roll_text().has_value();
-  } else if (key == Key::gap) {
-    if (shown) r.value = Value::flag(shown->settings.gap);
-    r.own = record && record->gap.has_value();
+  if (key == Key::roll || key == Key::gap) {
+    const layout::Settings made =
+        layout_current()
+            ? shown->settings
+            : layout::Settings::for_job_with(record, shown && shown->stairs_only, editor->values());
+    if (key == Key::roll) {
+      r.value = Value::length(made.width);
+      r.own = record && record->roll_text().has_value();
+    } else {
+      r.value = Value::flag(made.gap);
+      r.own = record && record->gap.has_value();
+    }
   } else {
     r.own = editor->job.settings && editor->job.settings->get(key).has_value();
   }

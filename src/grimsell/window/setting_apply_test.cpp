@@ -9,6 +9,8 @@
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/records.hpp"
+#include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,51 @@ TEST_F(SettingRows, ResetSaysWhatEachSideGoesBackTo) {
   EXPECT_FALSE(row(true, Key::roll).own);
   // Shop defaults aren't undo steps of the job.
   EXPECT_EQ(steps(), 2u);
+}
+
+// The roll width and the cut gap, changed while a layout is on show: the layout is worked out
+// again afterwards, and the sentence and the row give what the job now uses, never the figure of
+// the layout still on show.
+TEST(SettingLayout, ARollOrGapChangeSaysWhatTheJobNowUsesWhileItsLayoutIsWorkedOut) {
+  struct Case {
+    Key key;
+    std::optional<Value> before;  // the job's own value, laid out and on show
+    std::optional<Value> set;     // none: reset
+    std::string message;
+    std::string row;  // the row's value, as it reads
+  };
+  const Case cases[] = {
+      {Key::roll, len(13 * 12 * 16), std::nullopt, "Roll width back to the shop's 12'0", "12'0"},
+      {Key::roll, std::nullopt, len(13 * 12 * 16 + 6 * 16), "Roll width 13'6 for this job", "13'6"},
+      {Key::gap, std::nullopt, Value::flag(false), "Cut gap on the roll Off for this job", "Off"},
+      {Key::gap, Value::flag(false), std::nullopt, "Cut gap on the roll back to the shop's On",
+       "On"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    SettingJob j;
+    Viewer& v = *j.v;
+    // The layout on show, made for the job as it is.
+    const auto lay_out = [&] {
+      layout::rolls::Rolls rolls = layout::rolls::lay_out_rolls(j.ed().plan, j.ed().solved.flights,
+                                                                j.ed().job.layout, j.ed().values());
+      v.layout = std::make_unique<layout::Layout>(std::move(rolls.merged));
+      v.layout_at = j.ed().revision;
+    };
+    if (c.before) v.apply_setting(false, c.key, *c.before);
+    lay_out();
+    ASSERT_TRUE(v.layout_current());
+    if (c.before) {
+      ASSERT_EQ(j.row(false, c.key).value, *c.before);
+    }
+    v.apply_setting(false, c.key, c.set);
+    EXPECT_FALSE(v.layout_current()) << "the next layout is still being worked out";
+    EXPECT_EQ(v.message, c.message);
+    EXPECT_EQ(j.row(false, c.key).value.words(), c.row);
+    // The layout made afterwards uses the same figure.
+    lay_out();
+    EXPECT_EQ(j.row(false, c.key).value.words(), c.row);
+  }
 }
 
 TEST_F(SettingRows, AShopDefaultEqualToTheBuiltInOneIsStoredAsNotSet) {

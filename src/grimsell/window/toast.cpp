@@ -294,12 +294,19 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
 
   switch (pressed->kind) {
   case ToastAct::Kind::Open:
-    if (const auto opened = launch::used().open(*shown.file); !opened)
+    if (launch::Opened opened = launch::used().open(*shown.file); !opened) {
       fail(fmt::format("The PDF didn't open ({}).", opened.error()));
+    } else {
+      opening.emplace_back(*std::move(opened), "The PDF didn't open (no PDF viewer opened it).");
+    }
     return;
   case ToastAct::Kind::ShowInFolder:
-    if (const auto opened = launch::used().show_in_folder(*shown.file); !opened)
+    if (launch::Opened opened = launch::used().show_in_folder(*shown.file); !opened) {
       fail(toasts::folder_failure(*shown.file, opened.error()));
+    } else {
+      opening.emplace_back(*std::move(opened),
+                           toasts::folder_failure(*shown.file, "no file manager opened it"));
+    }
     return;
   case ToastAct::Kind::Mark: {
     const MarkOffer offer = *shown.mark;

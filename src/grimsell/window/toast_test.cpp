@@ -140,15 +140,20 @@ namespace fs = std::filesystem;
 struct ToastLauncher final : launch::Launcher {
   std::vector<fs::path> opened, shown;
   std::optional<std::string> fails;  // the words every call fails with
-  std::expected<void, std::string> open(const fs::path& file) override {
-    opened.push_back(file);
+  bool runs = false;                 // what it starts runs on, until the test ends it
+  shell::Ending ending;
+  launch::Opened started() {
     if (fails) return std::unexpected(*fails);
-    return {};
+    if (runs) ending = shell::Ending::running();
+    return ending;
   }
-  std::expected<void, std::string> show_in_folder(const fs::path& file) override {
+  launch::Opened open(const fs::path& file) override {
+    opened.push_back(file);
+    return started();
+  }
+  launch::Opened show_in_folder(const fs::path& file) override {
     shown.push_back(file);
-    if (fails) return std::unexpected(*fails);
-    return {};
+    return started();
   }
 };
 
@@ -296,7 +301,8 @@ TEST_F(Toasts, TheSavedPDFsToastOpensItShowsItAndSaysWhyNot) {
     const char* label;
     std::optional<std::string> fails;
     bool gone;
-    std::string said;  // the failure on the message line, empty: none
+    std::string said;            // the failure on the message line, empty: none
+    std::optional<bool> ends{};  // started, it runs on, then ends well or badly
   } cases[] = {
       {"Open", std::nullopt, false, ""},
       {"Show in file manager", std::nullopt, false, ""},
@@ -306,12 +312,19 @@ TEST_F(Toasts, TheSavedPDFsToastOpensItShowsItAndSaysWhyNot) {
        "The folder didn't open (gdbus couldn't be started)."},
       {"Show in file manager", "No such file or directory", true,
        "The folder didn't open (" + pdf.string() + " isn't there any more)."},
+      // Started, the opener finds nothing to open it with: said once it has ended, never taken
+      // for a success.
+      {"Open", std::nullopt, false, "The PDF didn't open (no PDF viewer opened it).", false},
+      {"Show in file manager", std::nullopt, false,
+       "The folder didn't open (no file manager opened it).", false},
+      {"Open", std::nullopt, false, "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.label << " " << c.said);
     if (!c.gone) std::ofstream(pdf) << "%PDF";
     launcher = {};
     launcher.fails = c.fails;
+    launcher.runs = c.ends.has_value();
     v->message = "Saved 2026-10-02_main-floor.pdf, next to the job.";
     v->last_pdf = pdf;
     frame();
@@ -325,6 +338,12 @@ TEST_F(Toasts, TheSavedPDFsToastOpensItShowsItAndSaysWhyNot) {
     if (c.gone) fs::remove(pdf);
     press(c.label);
     EXPECT_EQ(launcher.opened.size() + launcher.shown.size(), 1u) << "one act a click";
+    if (c.ends) {
+      frame();
+      EXPECT_FALSE(v->message_failed) << "nothing is said while it runs";
+      launcher.ending.ended(*c.ends);
+      frame();
+    }
     if (c.said.empty()) {
       EXPECT_TRUE(v->toast) << "the toast stays";
       EXPECT_FALSE(v->message_failed);

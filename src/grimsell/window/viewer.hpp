@@ -386,8 +386,8 @@ public:
   // The doors the panels light on the plan this frame, as (room id, opening index); emptied at
   // the start of every frame and filled again by the rows under the pointer.
   std::vector<std::pair<std::string, std::size_t>> lit_doors;
-  bool legend_open = false;              // the folded legend's list is open
-  std::optional<ui::Rect> tool_row;      // where the tool row lies over the pane, when shown
+  bool legend_open = false;          // the folded legend's list is open
+  std::optional<ui::Rect> tool_row;  // where the tool row lies over the pane, when shown
   // The tool row for the tool in hand, laid out over the pane (pixels); none without a row.
   std::optional<ToolLine> tool_line_laid(const ui::Rect& pane, ui::Zoom zoom) const;
   // The legend's rows for the job, one a product, each in the colour `palette` fills its rooms
@@ -742,7 +742,7 @@ public:
   // Takes `into_view`: the room's floors brought inside the pane, 24 points from its edges, by a
   // pan, or by fitting the whole plan on the next frame when the room is larger than that.
   void bring_into_view(const ui::Rect& pane);
-  float held_strip_h(float offer) const;  // the roll strip's height for the room offered
+  float held_strip_h(float offer) const;             // the roll strip's height for the room offered
   float held_strip_h(float offer, bool shut) const;  // the same, shut or not
   // The roll strip panel in the current child area, and the click made on it
   // (window/strip_panel_hook.cpp).
@@ -971,6 +971,10 @@ public:
   using Printout =
       std::pair<std::expected<std::vector<std::uint8_t>, std::string>, std::optional<std::string>>;
   std::unique_ptr<Newest<Printout>> printing;
+  // The PDF viewers and file managers started for the user that haven't ended yet, each with
+  // the failure to say should it end badly: an opener can run until what it opened is closed.
+  std::vector<std::pair<shell::Ending, std::string>> opening;
+  // Says the failure of an opener that ended badly, and finishes the print or Save as PDF made.
   void print_poll();
   // Carries out the Print or Save as PDF asked with the PDF made, or says why not.
   void print_poll_done(Printout made);
