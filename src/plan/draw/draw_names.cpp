@@ -125,7 +125,7 @@ void BoxGrid::add(const Bx& box, std::size_t index) {
     for (std::int64_t y = c->r0; y <= c->r1; ++y) cells_[{x, y}].push_back(index);
 }
 
-std::size_t LineGrid::CellHash::operator()(
+std::size_t BoxGrid::CellHash::operator()(
     const std::pair<std::int64_t, std::int64_t>& c) const noexcept {
   const auto x = static_cast<std::uint64_t>(c.first);
   const auto y = static_cast<std::uint64_t>(c.second);
@@ -133,35 +133,16 @@ std::size_t LineGrid::CellHash::operator()(
 }
 
 LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
-    : segments_(std::move(segments)), cell_(std::max<std::int64_t>(cell, 1)) {
+    : segments_(std::move(segments)), cells_(cell) {
   for (std::size_t i = 0; i < segments_.size(); ++i) {
     const auto& [a, b] = segments_[i];
-    const Cells c = squares(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
-                            std::max(a.y, b.y), cell_);
-    if (many(c)) {
-      long_.push_back(i);
-      continue;
-    }
-    for (std::int64_t x = c.c0; x <= c.c1; ++x)
-      for (std::int64_t y = c.r0; y <= c.r1; ++y) cells_[{x, y}].push_back(i);
+    cells_.add({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, i);
   }
 }
 
 bool LineGrid::touches(const Bx& box) const {
-  const auto crossed = [&](std::size_t i) {
-    return box.crossed_by(segments_[i].first, segments_[i].second);
-  };
-  const Cells c = squares(box.min_x, box.max_x, box.min_y, box.max_y, cell_);
-  if (many(c))
-    return std::ranges::any_of(segments_,
-                               [&](const Segment& s) { return box.crossed_by(s.first, s.second); });
-  if (std::ranges::any_of(long_, crossed)) return true;
-  for (std::int64_t x = c.c0; x <= c.c1; ++x)
-    for (std::int64_t y = c.r0; y <= c.r1; ++y) {
-      const auto found = cells_.find({x, y});
-      if (found != cells_.end() && std::ranges::any_of(found->second, crossed)) return true;
-    }
-  return false;
+  return cells_.any_near(
+      box, [&](std::size_t i) { return box.crossed_by(segments_[i].first, segments_[i].second); });
 }
 
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,

@@ -50,28 +50,8 @@ struct Cells {
 Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
               std::int64_t cell);
 
-// Obstacle lines indexed by cell. A segment covering more than 4096 cells is kept on a short
-// list that every test walks instead of filling the map.
-class LineGrid {
-public:
-  LineGrid(std::vector<Segment> segments, std::int64_t cell);
-  // Whether some segment shares a point with the closed box.
-  bool touches(const Bx& box) const;
-
-  struct CellHash {
-    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
-  };
-
-private:
-  std::vector<Segment> segments_;
-  std::int64_t cell_ = 1;
-  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
-      cells_;
-  std::vector<std::size_t> long_;
-};
-
-// Boxes filed by cell as LineGrid files lines, each under its place in the caller's list, so that
-// a test of a candidate's box walks only the boxes filed where it lies (one that covers several
+// Boxes filed by cell, each under its place in the caller's list, so that a test of a
+// candidate's box walks only the boxes filed where it lies (one that covers several
 // of its cells comes once for each). A box covering more than 4096 cells is kept on a short list
 // that every test walks instead.
 class BoxGrid {
@@ -97,11 +77,26 @@ private:
   // The cells the box covers, or none when they are too many to walk.
   std::optional<Cells> cells_of(const Bx& box) const;
   std::int64_t cell_ = 1;
-  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>,
-                     LineGrid::CellHash>
+  struct CellHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
+  };
+  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
       cells_;
   std::vector<std::size_t> long_;
   std::vector<std::size_t> all_;
+};
+
+// Obstacle lines indexed by cell, each filed by its box. A segment covering more than 4096 cells
+// is kept on a short list that every test walks instead of filling the map.
+class LineGrid {
+public:
+  LineGrid(std::vector<Segment> segments, std::int64_t cell);
+  // Whether some segment shares a point with the closed box.
+  bool touches(const Bx& box) const;
+
+private:
+  std::vector<Segment> segments_;
+  BoxGrid cells_;
 };
 
 // Labels room (group g, room r): appends the name and area block, or the area alone, and puts a
