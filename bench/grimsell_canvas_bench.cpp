@@ -81,7 +81,7 @@ namespace {
 
 std::unique_ptr<plan::Editor> canvas_editor(int which) {
   return bench::solved_editor(which == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
-                                         : std::optional<job::Job>(bench::grid(10, 6)));
+                                         : std::optional<job::Job>(bench::grid_job(which)));
 }
 
 enum Motion { Idle, Pan, Wheel, Tape, Picked, Locked };
@@ -108,7 +108,9 @@ void CanvasFrame(benchmark::State& state) {
   static constexpr const char* motions[] = {", idle",          ", pan step",
                                             ", wheel step",    ", tape following the pointer",
                                             ", a room picked", ", rooms locked"};
-  state.SetLabel(std::string(state.range(0) == 0 ? "two floors" : "grid 10 x 6") + motions[motion]);
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0))) +
+      motions[motion]);
   if (motion == Locked) {
     std::vector<std::string> ids;
     std::size_t n = 0;
@@ -163,7 +165,7 @@ void CanvasFrame(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFrame)
-    ->ArgsProduct({{0, 1}, {Idle, Pan, Wheel, Tape, Picked, Locked}})
+    ->ArgsProduct({{0, 1, 2}, {Idle, Pan, Wheel, Tape, Picked, Locked}})
     ->ArgNames({"job", "motion"})
     ->Unit(benchmark::kMillisecond);
 
@@ -175,7 +177,7 @@ void CanvasFitOnOpen(benchmark::State& state) {
     return;
   }
   const plan::Plan* plan = &editor->plan;
-  state.SetLabel(state.range(0) == 0 ? "two floors" : "grid 10 x 6");
+  state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0)));
   ImGuiContext* context = ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   const app::theme::Look look = app::theme::Look::load().value();
@@ -190,7 +192,7 @@ void CanvasFitOnOpen(benchmark::State& state) {
   }
   ImGui::DestroyContext(context);
 }
-BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 1)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
 
 // Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
 // the other side of every door noted, one door in three level with it and the rest a step.
@@ -221,7 +223,7 @@ void heights_on_every_door(job::Job& job) {
 
 std::unique_ptr<plan::Editor> heights_editor(int which) {
   job::Job job =
-      which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6);
+      which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid_job(which);
   heights_on_every_door(job);
   auto solved = solve::solve_with(job, job.values({}));
   if (!solved) return nullptr;
@@ -241,10 +243,11 @@ void CanvasHeights(benchmark::State& state) {
     return;
   }
   const auto picked = static_cast<HeightsPick>(state.range(1));
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (picked == NonePicked ? ", nothing picked"
-                  : picked == OneRoom  ? ", one room picked"
-                                       : ", a third locked"));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (picked == NonePicked ? ", nothing picked"
+       : picked == OneRoom  ? ", one room picked"
+                            : ", a third locked"));
   const std::size_t tags =
       grimsell::height_tags(editor->plan, editor->job, editor->values().thickness_unit).size();
   if (picked == SomeLocked) {
@@ -276,7 +279,7 @@ void CanvasHeights(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasHeights)
-    ->ArgsProduct({{0, 1}, {NonePicked, OneRoom, SomeLocked}})
+    ->ArgsProduct({{0, 1, 2}, {NonePicked, OneRoom, SomeLocked}})
     ->ArgNames({"job", "picked"})
     ->Unit(benchmark::kMillisecond);
 
@@ -292,8 +295,9 @@ void CanvasHeightsMoving(benchmark::State& state) {
     return;
   }
   const auto motion = static_cast<HeightsMotion>(state.range(1));
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (motion == HeightsPan ? ", pan step" : ", wheel step"));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (motion == HeightsPan ? ", pan step" : ", wheel step"));
   const std::size_t tags =
       grimsell::height_tags(editor->plan, editor->job, editor->values().thickness_unit).size();
   ImGuiContext* context = canvas_bench_context();
@@ -325,7 +329,7 @@ void CanvasHeightsMoving(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasHeightsMoving)
-    ->ArgsProduct({{0, 1}, {HeightsPan, HeightsWheel}})
+    ->ArgsProduct({{0, 1, 2}, {HeightsPan, HeightsWheel}})
     ->ArgNames({"job", "motion"})
     ->Unit(benchmark::kMillisecond);
 

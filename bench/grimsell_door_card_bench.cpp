@@ -13,8 +13,8 @@
 
 #include "grid_job.hpp"
 #include "grimsell/panels/door_card.hpp"
-#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/between.hpp"
 #include "plan/edit/editor.hpp"
@@ -24,9 +24,9 @@
 namespace {
 
 job::Job door_card_job(benchmark::State& state) {
-  state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
+  state.SetLabel(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0)));
   if (state.range(0) == 0) return bench_samples::sample_job("2026-06-22_whole-house");
-  return bench::grid(10, 6);
+  return bench::grid_job(state.range(0));
 }
 
 // The first door on the plan that joins two rooms: its pick, its room's id and its index there.
@@ -83,7 +83,7 @@ void DoorCardFrame(benchmark::State& state) {
   }
   if (!drew) state.SkipWithError("the door card wasn't drawn");
 }
-BENCHMARK(DoorCardFrame)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(DoorCardFrame)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 void DoorBetweenTrial(benchmark::State& state) {
   bench::WindowBench b;
@@ -93,6 +93,6 @@ void DoorBetweenTrial(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(v->editor->door_between(found->room, found->opening));
 }
-BENCHMARK(DoorBetweenTrial)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(DoorBetweenTrial)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 }  // namespace

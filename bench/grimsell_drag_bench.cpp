@@ -2,7 +2,8 @@
 // drag follows the pointer (a room move snaps and asks the editor which other rooms it changes;
 // a measured room's corner snaps), the hover step reads the drag, and the preview plan is built
 // to be painted. Each must stay well inside a 60 Hz frame (16.7 ms) on the whole-house sample and
-// on a 60-room measured floor. The painting of the preview is the canvas frame's and not here.
+// on measured grids of 60 and 240 rooms. The painting of the preview is the canvas frame's and not
+// here.
 //
 // Before and after splitting a group into its rooms' own groups without copying every room for
 // each (the plan the preview builds does it for every frame), the two builds run by turns three
@@ -136,17 +137,17 @@ void RoomMoveWholeHouse(benchmark::State& state) {
 }
 BENCHMARK(RoomMoveWholeHouse)->Unit(benchmark::kMicrosecond);
 
-void RoomMoveSixtyRooms(benchmark::State& state) { RoomMove(state, bench::grid(10, 6)); }
-BENCHMARK(RoomMoveSixtyRooms)->Unit(benchmark::kMicrosecond);
+void RoomMoveGrid(benchmark::State& state) { RoomMove(state, bench::grid_rooms(state.range(0))); }
+BENCHMARK(RoomMoveGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
 void MeasuredCornerWholeHouse(benchmark::State& state) {
   MeasuredCorner(state, bench_samples::sample_job("2026-06-22_whole-house"));
 }
 BENCHMARK(MeasuredCornerWholeHouse)->Unit(benchmark::kMicrosecond);
 
-void MeasuredCornerSixtyRooms(benchmark::State& state) {
-  MeasuredCorner(state, bench::grid(10, 6));
+void MeasuredCornerGrid(benchmark::State& state) {
+  MeasuredCorner(state, bench::grid_rooms(state.range(0)));
 }
-BENCHMARK(MeasuredCornerSixtyRooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeasuredCornerGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

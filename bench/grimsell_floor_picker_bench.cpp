@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "grid_job.hpp"
-#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/recorder.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "job/layout_record.hpp"
 #include "plan/edit/editor.hpp"
@@ -43,8 +43,8 @@ job::Layout floor_picker_products(std::size_t count, const std::vector<std::stri
 void FloorPickerFrame(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   bench::WindowBench b;
-  job::Job job =
-      which == 1 ? bench::grid(10, 6) : bench_samples::sample_job("2026-06-22_whole-house");
+  job::Job job = which == 1 ? bench::grid_rooms(state.range(1))
+                            : bench_samples::sample_job("2026-06-22_whole-house");
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return;
   plan::Editor& ed = *v->editor;
@@ -60,7 +60,8 @@ void FloorPickerFrame(benchmark::State& state) {
   if (which == 2) picked = {"UH"};
   v->selection.set(picked);
   state.SetLabel(which == 0   ? "whole house, LR picked, its list open"
-                 : which == 1 ? "grid 10 x 6 with 20 products, every room picked, the list open"
+                 : which == 1 ? std::string(bench::grid_rooms_label(state.range(1))) +
+                                    " with 20 products, every room picked, the list open"
                               : "whole house, a room with no product, its list under the row");
 
   const grimsell::controls::Kit kit{b.look, b.look.light, grimsell::ui::Zoom{1.0f}, &b.installed};
@@ -102,6 +103,13 @@ void FloorPickerFrame(benchmark::State& state) {
   }
   bench::time_frames(state, frame, ed);
 }
-BENCHMARK(FloorPickerFrame)->DenseRange(0, 2)->ArgName("case")->Unit(benchmark::kMillisecond);
+// The second argument is the grid's rooms, for the grid's case.
+BENCHMARK(FloorPickerFrame)
+    ->Args({0, 0})
+    ->Args({1, 60})
+    ->Args({1, 240})
+    ->Args({2, 0})
+    ->ArgNames({"case", "rooms"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

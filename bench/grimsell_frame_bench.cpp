@@ -28,7 +28,7 @@ namespace {
 
 std::optional<job::Job> job_of(int which) {
   if (which == 0) return bench_samples::sample_job("2026-06-22_whole-house");
-  return bench::grid(10, 6);
+  return bench::grid_job(which);
 }
 
 // How the ribbon shows in the frames timed.
@@ -36,8 +36,9 @@ enum class RibbonShown { AsItFalls, Open, Dropped };
 
 void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShown::AsItFalls) {
   job::Job job = *job_of(static_cast<int>(state.range(0)));
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (state.range(1) != 0 ? ", keyboard sheet open" : ""));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (state.range(1) != 0 ? ", keyboard sheet open" : ""));
   bench::WindowBench b;
   {
     std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
@@ -72,24 +73,25 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
 }
 void JobWindowFrame(benchmark::State& state) { frames(state, false); }
 BENCHMARK(JobWindowFrame)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"job", "sheet"})
     ->Unit(benchmark::kMillisecond);
 
 void JobWindowFrameToastSliding(benchmark::State& state) { frames(state, true); }
 BENCHMARK(JobWindowFrameToastSliding)
-    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {0}})
     ->ArgNames({"job", "sheet"})
     ->Unit(benchmark::kMillisecond);
 
 void JobWindowFrameRibbon(benchmark::State& state) {
   frames(state, false, state.range(1) != 0 ? RibbonShown::Dropped : RibbonShown::Open);
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (state.range(1) != 0 ? ", folded, Draw dropped" : ", ribbon open"));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (state.range(1) != 0 ? ", folded, Draw dropped" : ", ribbon open"));
 }
 // The second argument is the ribbon: 0 open, 1 folded with its drop list.
 BENCHMARK(JobWindowFrameRibbon)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"job", "drop"})
     ->Unit(benchmark::kMillisecond);
 
@@ -98,7 +100,7 @@ BENCHMARK(JobWindowFrameRibbon)
 // triangles and fills and leaves nothing more out.
 void JobWindowFrameHiddenLeftOut(benchmark::State& state) {
   job::Job job = *job_of(static_cast<int>(state.range(0)));
-  state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
+  state.SetLabel(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0)));
   bench::WindowBench b;
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return;
@@ -127,6 +129,6 @@ void JobWindowFrameHiddenLeftOut(benchmark::State& state) {
   state.counters["shaded pixels"] = shaded;
   state.counters["share left out"] = shaded > 0 ? static_cast<double>(first.pixels) / shaded : 0;
 }
-BENCHMARK(JobWindowFrameHiddenLeftOut)->ArgsProduct({{0, 1}})->ArgNames({"job"});
+BENCHMARK(JobWindowFrameHiddenLeftOut)->ArgsProduct({{0, 1, 2}})->ArgNames({"job"});
 
 }  // namespace

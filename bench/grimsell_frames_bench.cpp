@@ -28,10 +28,12 @@
 namespace {
 
 job::Job frames_job(std::int64_t which) {
-  return which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6);
+  return which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid_job(which);
 }
 
-const char* frames_label(std::int64_t which) { return which == 0 ? "whole house" : "grid 10 x 6"; }
+const char* frames_label(std::int64_t which) {
+  return which == 0 ? "whole house" : bench::grid_job_label(which);
+}
 
 // The carpet layout made and shown as the layout thread hands it in, with its rolls.
 layout::rolls::Rolls frames_lay_out(grimsell::Viewer& v) {
@@ -76,7 +78,7 @@ void SeamDragged(benchmark::State& state) {
   io.MouseDown[0] = false;
   v->drag.reset();
 }
-BENCHMARK(SeamDragged)->DenseRange(0, 1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(SeamDragged)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 // By wall with one wall put, the pointer resting on the plan, and a length typed into the field
 // a character a frame ("1", "12", "12'", "12'6", then again).
@@ -111,7 +113,7 @@ void WallLengthTyped(benchmark::State& state) {
     benchmark::DoNotOptimize(ImGui::GetDrawData());
   }
 }
-BENCHMARK(WallLengthTyped)->DenseRange(0, 1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(WallLengthTyped)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 // The Seams view's roll strip with six rolls of the job's layout, more than its rows show, the
 // wheel turned a notch up and down over it each frame.
@@ -126,7 +128,8 @@ void RollStripScrolled(benchmark::State& state) {
     state.SkipWithError("no roll");
     return;
   }
-  while (v->rolls_shown.size() < 6) v->rolls_shown.push_back(shown[v->rolls_shown.size() % shown.size()]);
+  while (v->rolls_shown.size() < 6)
+    v->rolls_shown.push_back(shown[v->rolls_shown.size() % shown.size()]);
   v->first_strip = std::make_unique<report::strip::Strip>(v->rolls_shown.front().strip);
   v->seams_view = true;
   ImGuiIO& io = ImGui::GetIO();
@@ -141,7 +144,7 @@ void RollStripScrolled(benchmark::State& state) {
   io.MouseWheel = 0.0f;
   state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
 }
-BENCHMARK(RollStripScrolled)->DenseRange(0, 1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(RollStripScrolled)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 // One frame painting the guide's picture of a step (0 to 8) and its progress row, as the guide
 // screen shows them.

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "grid_job.hpp"
-#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/panels/room_edit.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/opening.hpp"
@@ -92,7 +92,7 @@ job::Job inspector_six_drawn() {
 void InspectorFrame(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   bench::WindowBench b;
-  job::Job job = which == 2   ? bench::grid(10, 6)
+  job::Job job = which == 2   ? bench::grid_rooms(state.range(1))
                  : which == 4 ? inspector_six_drawn()
                               : bench_samples::sample_job("2026-06-22_whole-house");
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
@@ -131,7 +131,7 @@ void InspectorFrame(benchmark::State& state) {
     v->selection.set(std::vector<std::string>{*merged});
     inspector_open_folds(*merged);
   } else {
-    state.SetLabel("grid 10 x 6, every room picked");
+    state.SetLabel(std::string(bench::grid_rooms_label(state.range(1))) + ", every room picked");
     std::vector<std::string> ids;
     for (const plan::Group& g : ed.plan.groups)
       for (const plan::RoomShape& r : g.rooms) ids.push_back(r.id);
@@ -153,6 +153,15 @@ void InspectorFrame(benchmark::State& state) {
   bench::time_frames(state, frame, ed);
   if (shown != want) state.SkipWithError("another card showed");
 }
-BENCHMARK(InspectorFrame)->DenseRange(0, 4)->ArgName("case")->Unit(benchmark::kMillisecond);
+// The second argument is the grid's rooms, for the grid's case.
+BENCHMARK(InspectorFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 60})
+    ->Args({2, 240})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->ArgNames({"case", "rooms"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,8 +2,8 @@
 // layouts run on the "layout" thread: the time from a seam shift on the picked room to the new
 // layout shown, frames drawn back to back meanwhile; the longest of those frames (a frame has
 // 16.7 ms at 60 frames a second, and it must not grow with the job); and the repaints asked by
-// idle frames once the layout shows (none is right). On the whole-house sample and a 60-room
-// grid.
+// idle frames once the layout shows (none is right). On the whole-house sample and the grids of
+// 60 and 240 rooms.
 //
 // Figures (Checked build, `nice -n -10 taskset -c 0-7`, three repetitions back to back): at load
 // 7.6-8.4 on the 15-core machine, the house 160-187 ms before and 136-202 ms now, the grid
@@ -159,9 +159,14 @@ void LayoutShownAfterEditHouse(benchmark::State& state) {
 BENCHMARK(LayoutShownAfterEditHouse)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void LayoutShownAfterEditGrid(benchmark::State& state) {
-  live_bench_run(state, bench::grid(10, 6));
+  live_bench_run(state, bench::grid_rooms(state.range(0)));
 }
-BENCHMARK(LayoutShownAfterEditGrid)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(LayoutShownAfterEditGrid)
+    ->Arg(60)
+    ->Arg(240)
+    ->ArgName("rooms")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The frame the user switches from the plan view to the Seams view in, the layout current and no
 // piece labels held for it: the window thread's CPU time of that frame alone. Before each switch
@@ -238,7 +243,7 @@ void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
 // Cuts view's plan stands over the cuts table).
 struct LiveSwitch {
   const char* name;
-  bool house;  // the whole-house sample, else the 60-room grid
+  bool house;  // the whole-house sample, else the grid, of 60 and of 240 rooms
   Opening opening;
   grimsell::chrome::Tab tab;
 };
@@ -256,16 +261,15 @@ constexpr LiveSwitch live_switches[] = {
 
 const bool live_switches_registered = [] {
   for (const LiveSwitch& sw : live_switches) {
-    benchmark::RegisterBenchmark(
-        sw.name,
-        [sw](benchmark::State& state) {
-          live_bench_switch(
-              state,
-              sw.house ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6),
-              sw.opening, sw.tab);
-        })
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+    benchmark::internal::Benchmark* registered =
+        benchmark::RegisterBenchmark(sw.name, [sw](benchmark::State& state) {
+          live_bench_switch(state,
+                            sw.house ? bench_samples::sample_job("2026-06-22_whole-house")
+                                     : bench::grid_rooms(state.range(0)),
+                            sw.opening, sw.tab);
+        });
+    if (!sw.house) registered->Arg(60)->Arg(240)->ArgName("rooms");
+    registered->Unit(benchmark::kMillisecond)->UseManualTime();
   }
   return true;
 }();

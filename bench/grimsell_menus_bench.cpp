@@ -22,12 +22,12 @@ namespace {
 
 std::optional<job::Job> menus_job(int which) {
   if (which == 0) return bench_samples::sample_job("2026-06-22_whole-house");
-  return bench::grid(10, 6);
+  return bench::grid_job(which);
 }
 
 void menus_run(benchmark::State& state, bool frame_with_menu) {
   job::Job job = *menus_job(static_cast<int>(state.range(0)));
-  state.SetLabel(state.range(0) == 0 ? "whole house" : "grid 10 x 6");
+  state.SetLabel(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0)));
   bench::WindowBench b;
   {
     std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
@@ -54,9 +54,9 @@ void menus_run(benchmark::State& state, bool frame_with_menu) {
 }
 
 void JobMenusBuilt(benchmark::State& state) { menus_run(state, false); }
-BENCHMARK(JobMenusBuilt)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMicrosecond);
+BENCHMARK(JobMenusBuilt)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMicrosecond);
 
 void JobWindowFrameWithMenus(benchmark::State& state) { menus_run(state, true); }
-BENCHMARK(JobWindowFrameWithMenus)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(JobWindowFrameWithMenus)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,7 +33,7 @@ namespace {
 
 std::unique_ptr<plan::Editor> notes_editor(int which, bool noted) {
   job::Job job =
-      which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6);
+      which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid_job(which);
   auto solved = solve::solve_with(job, job.values({}));
   if (!solved) return nullptr;
   auto editor = std::make_unique<plan::Editor>(
@@ -56,8 +56,9 @@ void CanvasRoomNotes(benchmark::State& state) {
     state.SkipWithError("the job doesn't solve");
     return;
   }
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (noted ? ", every room noted" : ", nothing noted"));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (noted ? ", every room noted" : ", nothing noted"));
   const std::size_t rooms =
       grimsell::subfloor::rooms_with_problems(editor->plan.groups, editor->job).size();
   const bench::WindowBench b;
@@ -83,7 +84,7 @@ void CanvasRoomNotes(benchmark::State& state) {
   }
 }
 BENCHMARK(CanvasRoomNotes)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"job", "noted"})
     ->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,9 @@
 // What the job window pays for its unsaved work and what opening a job costs. While a job has
 // unsaved changes the autosave compares the whole job with the snapshot it last took, every
-// frame, and makes the job's JSON text only when they differ: both on a 60-room measured job (each
-// room with a closet, an opening and a door). Opening reads the file, solves the rooms, builds the
-// plan editor and runs the job checks: timed on the whole-house sample, the largest of the five.
+// frame, and makes the job's JSON text only when they differ: both on the measured grids of 60 and
+// 240 rooms (each room with a closet, an opening and a door). Opening reads the file, solves the
+// rooms, builds the plan editor and runs the job checks: timed on the whole-house sample, the
+// largest of the five, and on the two grids written out as job files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <imgui.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,19 +24,19 @@
 namespace {
 
 // The per-frame check of an unchanged job: equal, field by field.
-void JobEqualSixtyRooms(benchmark::State& state) {
-  const job::Job a = bench::grid(10, 6);
+void JobEqualGrid(benchmark::State& state) {
+  const job::Job a = bench::grid_rooms(state.range(0));
   const job::Job b = a;
   for (auto _ : state) {
     bool same = a == b;
     benchmark::DoNotOptimize(same);
   }
 }
-BENCHMARK(JobEqualSixtyRooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JobEqualGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
 // A change in the last room: the comparison runs to the end before it finds it.
 void JobDiffersInTheLastRoom(benchmark::State& state) {
-  const job::Job a = bench::grid(10, 6);
+  const job::Job a = bench::grid_rooms(state.range(0));
   job::Job b = a;
   b.sections.back().rooms.back().name = "Changed";
   for (auto _ : state) {
@@ -42,17 +44,21 @@ void JobDiffersInTheLastRoom(benchmark::State& state) {
     benchmark::DoNotOptimize(same);
   }
 }
-BENCHMARK(JobDiffersInTheLastRoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JobDiffersInTheLastRoom)
+    ->Arg(60)
+    ->Arg(240)
+    ->ArgName("rooms")
+    ->Unit(benchmark::kMicrosecond);
 
 // The text handed to the recovery writer once the job differs from its snapshot.
-void JobToJsonSixtyRooms(benchmark::State& state) {
-  const job::Job a = bench::grid(10, 6);
+void JobToJsonGrid(benchmark::State& state) {
+  const job::Job a = bench::grid_rooms(state.range(0));
   for (auto _ : state) {
     auto text = a.to_json();
     benchmark::DoNotOptimize(text);
   }
 }
-BENCHMARK(JobToJsonSixtyRooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JobToJsonGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
 // Everything of an opening but the window: read, solve, editor, checks (no desk: no copy sought).
 void PrepareWholeHouse(benchmark::State& state) {
@@ -65,6 +71,29 @@ void PrepareWholeHouse(benchmark::State& state) {
   }
 }
 BENCHMARK(PrepareWholeHouse)->Unit(benchmark::kMillisecond);
+
+// The same on the grid, written out as a job file first.
+void PrepareGrid(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-grid-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bench::grid_rooms(state.range(0)).to_json().value();
+  }
+  for (auto _ : state) {
+    auto opened = grimsell::shell::prepare(path, std::nullopt, false, std::nullopt, {});
+    if (!opened) state.SkipWithError("the grid didn't open");
+    if (opened && !opened->editor) state.SkipWithError("the grid didn't solve");
+    benchmark::DoNotOptimize(opened);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(PrepareGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMillisecond);
 
 // The whole opening through the application object: the above, then the job window built and
 // handed the shop's data. The shell is made once, over an empty jobs folder in a toolkit context

@@ -42,10 +42,11 @@ std::vector<job::Product> picker_shop(std::size_t count) {
 
 void JobWindowFrameWithPicker(benchmark::State& state) {
   job::Job job = state.range(0) == 0 ? bench_samples::sample_job("2026-06-22_whole-house")
-                                     : bench::grid(10, 6);
+                                     : bench::grid_job(state.range(0));
   const bool searched = state.range(1) != 0;
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (searched ? ", a search typed" : ", no search"));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (searched ? ", a search typed" : ", no search"));
   bench::WindowBench b;
   {
     std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
@@ -64,7 +65,7 @@ void JobWindowFrameWithPicker(benchmark::State& state) {
   }
 }
 BENCHMARK(JobWindowFrameWithPicker)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"job", "searched"})
     ->Unit(benchmark::kMillisecond);
 

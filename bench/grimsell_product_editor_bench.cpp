@@ -48,8 +48,9 @@ void product_editor_twenty(plan::Editor& editor) {
 void ProductEditorFrame(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   bench::WindowBench b;
-  std::unique_ptr<grimsell::Viewer> v = b.open(
-      state, which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid(10, 6));
+  std::unique_ptr<grimsell::Viewer> v =
+      b.open(state, which == 0 ? bench_samples::sample_job("2026-06-22_whole-house")
+                               : bench::grid_rooms(state.range(2)));
   if (!v) return;
   std::string label;
   if (which == 0) {
@@ -57,8 +58,8 @@ void ProductEditorFrame(benchmark::State& state) {
   } else {
     product_editor_twenty(*v->editor);
     v->product_form.index = which == 1 ? 1 : 2;
-    label = which == 1 ? "grid 10 x 6, 20 products, a carpet"
-                       : "grid 10 x 6, 20 products, a hard surface";
+    label = std::string(bench::grid_rooms_label(state.range(2))) +
+            (which == 1 ? ", 20 products, a carpet" : ", 20 products, a hard surface");
   }
   const bool open = state.range(1) != 0;
   v->product_open = open;
@@ -89,8 +90,9 @@ void ProductEditorFrame(benchmark::State& state) {
     state.SkipWithError("the editor wasn't drawn");
 }
 BENCHMARK(ProductEditorFrame)
-    ->ArgsProduct({{0, 1, 2}, {1, 0}})
-    ->ArgNames({"case", "open"})
+    ->ArgsProduct({{0}, {1, 0}, {0}})
+    ->ArgsProduct({{1, 2}, {1, 0}, {60, 240}})
+    ->ArgNames({"case", "open", "rooms"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace {
 
 std::optional<job::Job> quote_bench_job(benchmark::State& state) {
   const bool house = state.range(0) == 0;
-  state.SetLabel(house ? "whole house" : "grid 10 x 6");
+  state.SetLabel(house ? "whole house" : bench::grid_job_label(state.range(0)));
   if (house) return bench_samples::sample_job("2026-06-22_whole-house");
-  return bench::grid(10, 6);
+  return bench::grid_job(state.range(0));
 }
 
 // The window on the job with its layouts laid on the window's own thread, so that the frames
@@ -52,10 +52,10 @@ void quote_bench_frames(benchmark::State& state, bool quote) {
 }
 
 void QuoteViewFrame(benchmark::State& state) { quote_bench_frames(state, true); }
-BENCHMARK(QuoteViewFrame)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(QuoteViewFrame)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 void JobPanelFrame(benchmark::State& state) { quote_bench_frames(state, false); }
-BENCHMARK(JobPanelFrame)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(JobPanelFrame)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 // An edit before each timed call, outside the time: the quoted mark set and taken off in turn
 // (undone and redone), each a new revision of the plan. The layout held from before it still
@@ -112,18 +112,18 @@ auto quote_bench_rows(benchmark::State& state) {
 void QuoteRowsAfterEdit(benchmark::State& state) {
   quote_bench_after_edit(state, quote_bench_rows(state));
 }
-BENCHMARK(QuoteRowsAfterEdit)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(QuoteRowsAfterEdit)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 void QuoteRowsLaidOutInline(benchmark::State& state) {
   quote_bench_after_edit(state, quote_bench_rows(state), true);
 }
-BENCHMARK(QuoteRowsLaidOutInline)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(QuoteRowsLaidOutInline)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 // The worker's share of it: the job laid out and summed up for the checklist.
 void QuoteRowsLaidOnWorker(benchmark::State& state) {
   quote_bench_after_edit(state, quote_bench_rows(state), true, true);
 }
-BENCHMARK(QuoteRowsLaidOnWorker)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(QuoteRowsLaidOnWorker)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 void IssuesAfterEdit(benchmark::State& state) {
   quote_bench_after_edit(state, [&](grimsell::Viewer& v) {
@@ -132,6 +132,6 @@ void IssuesAfterEdit(benchmark::State& state) {
     state.counters["issues"] = static_cast<double>(issues.size());
   });
 }
-BENCHMARK(IssuesAfterEdit)->Arg(0)->Arg(1)->ArgName("job")->Unit(benchmark::kMillisecond);
+BENCHMARK(IssuesAfterEdit)->DenseRange(0, 2)->ArgName("job")->Unit(benchmark::kMillisecond);
 
 }  // namespace

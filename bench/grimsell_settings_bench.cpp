@@ -19,15 +19,16 @@ namespace {
 
 std::optional<job::Job> settings_job_of(int which) {
   if (which == 0) return bench_samples::sample_job("2026-06-22_whole-house");
-  return bench::grid(10, 6);
+  return bench::grid_job(which);
 }
 
 void SettingsPaneFrame(benchmark::State& state) {
   job::Job job = *settings_job_of(static_cast<int>(state.range(0)));
   const bool shop = state.range(1) != 0;
   const char* find = state.range(2) == 0 ? "gap" : "e";
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (shop ? ", shop defaults" : ", this job") + ", find \"" + find + "\"");
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (shop ? ", shop defaults" : ", this job") + ", find \"" + find + "\"");
   bench::WindowBench b;
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return;
@@ -50,7 +51,7 @@ void SettingsPaneFrame(benchmark::State& state) {
 // The second argument is the side: 0 this job, 1 the shop's defaults; the third the find text:
 // 0 "gap", 1 "e".
 BENCHMARK(SettingsPaneFrame)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
     ->ArgNames({"job", "shop", "find"})
     ->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,7 @@ namespace {
 
 std::unique_ptr<plan::Editor> walls_aim_editor(int which) {
   return bench::solved_editor(which == 0 ? bench_samples::sample_job("2026-06-22_whole-house")
-                                         : std::optional<job::Job>(bench::grid(10, 6)));
+                                         : std::optional<job::Job>(bench::grid_job(which)));
 }
 
 void WallsAim(benchmark::State& state) {
@@ -45,8 +45,9 @@ void WallsAim(benchmark::State& state) {
     return;
   }
   const bool typed = state.range(1) == 1;
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") +
-                 (typed ? ", a typed wall" : ", the pointer's wall"));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      (typed ? ", a typed wall" : ", the pointer's wall"));
   bench::WindowBench b;
   const app::theme::Look& look = b.look;
   const grimsell::ui::Installed& installed = b.installed;
@@ -101,7 +102,7 @@ void WallsAim(benchmark::State& state) {
         v->walls_aim() ? static_cast<double>(v->walls_aim()->lined.size()) : 0;
   }
 }
-BENCHMARK(WallsAim)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(WallsAim)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The parts of the aim's work, for the figures: the other rooms, the plan's corners and the
 // lining-up targets made from them.
@@ -123,7 +124,7 @@ void WallsAimParts(benchmark::State& state) {
       benchmark::DoNotOptimize(grimsell::walls::line_targets(others, corners));
   }
 }
-BENCHMARK(WallsAimParts)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(WallsAimParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 void TapeChip(benchmark::State& state) {
   const grimsell::ui::Rect view{{0, 0}, {1000, 800}};
@@ -188,6 +189,6 @@ void WallsWindowFrame(benchmark::State& state) {
   state.counters["walls"] =
       v->walls && v->walls->walls ? static_cast<double>(v->walls->walls->corners.size() - 1) : 0;
 }
-BENCHMARK(WallsWindowFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WallsWindowFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 
 std::optional<job::Job> work_order_job(int which) {
   if (which == 0) return bench_samples::sample_job("2026-06-22_whole-house");
-  return bench::grid(10, 6);
+  return bench::grid_job(which);
 }
 
 // The frames timed; `shop_changes` asks for the set again before every frame. The worker is
@@ -33,8 +33,9 @@ std::optional<job::Job> work_order_job(int which) {
 void work_order_frames(benchmark::State& state, bool shop_changes, bool on_worker = false) {
   job::Job job = *work_order_job(static_cast<int>(state.range(0)));
   const int step = static_cast<int>(state.range(1));
-  state.SetLabel(std::string(state.range(0) == 0 ? "whole house" : "grid 10 x 6") + ", zoom " +
-                 std::to_string(step));
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
+      ", zoom " + std::to_string(step));
   bench::WindowBench b;
   {
     std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
@@ -72,7 +73,7 @@ void work_order_frames(benchmark::State& state, bool shop_changes, bool on_worke
 
 void WorkOrderFrame(benchmark::State& state) { work_order_frames(state, false); }
 BENCHMARK(WorkOrderFrame)
-    ->ArgsProduct({{0, 1}, {0, 5}})
+    ->ArgsProduct({{0, 1, 2}, {0, 5}})
     ->ArgNames({"job", "zoom"})
     ->Unit(benchmark::kMillisecond);
 
@@ -80,14 +81,14 @@ BENCHMARK(WorkOrderFrame)
 // afresh, as in the first frame after an edit.
 void WorkOrderFrameRebuilt(benchmark::State& state) { work_order_frames(state, true); }
 BENCHMARK(WorkOrderFrameRebuilt)
-    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {0}})
     ->ArgNames({"job", "zoom"})
     ->Unit(benchmark::kMillisecond);
 
 // The worker's share after such a change: the printed set built (off the window's thread).
 void WorkOrderSetBuilt(benchmark::State& state) { work_order_frames(state, true, true); }
 BENCHMARK(WorkOrderSetBuilt)
-    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {0}})
     ->ArgNames({"job", "zoom"})
     ->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
-// The carpet layout of the 60-room grid job (grid_job.hpp) after a seam shift on one room, the
-// cache forgotten, at 1, 2, 4 and 8 posed processors: the search the job window's layout thread
-// runs after an edit on a large job, and the one that branches most (60 free rooms climbed, each
-// turn weighed on the runner, the refills' butt lists packed side by side). `cpu_ms` is the CPU
-// time of the whole process per layout, every thread's added up, so that a loaded machine still
-// shows how much work the threads added.
+// The carpet layout of the 60-room grid job (grid_job.hpp), and of the 240-room one, after a seam
+// shift on one room, the cache forgotten, at 1, 2, 4 and 8 posed processors: the search the job
+// window's layout thread runs after an edit on a large job, and the one that branches most (60 free
+// rooms climbed, each turn weighed on the runner, the refills' butt lists packed side by side).
+// `cpu_ms` is the CPU time of the whole process per layout, every thread's added up, so that a
+// loaded machine still shows how much work the threads added.
 //
 // Figures (Checked build, `nice -n -10 taskset -c 0-7`, 15-core machine shared with other
 // builds, load 3.9-4.5; the build before and the build after run by turns in one session, three
@@ -76,8 +76,8 @@
 
 namespace {
 
-layout::testing::Planned grid_edited() {
-  layout::testing::Planned p = layout::testing::planned(bench::grid(10, 6)).value();
+layout::testing::Planned grid_edited(std::int64_t rooms = 60) {
+  layout::testing::Planned p = layout::testing::planned(bench::grid_rooms(rooms)).value();
   if (!p.job.layout) p.job.layout.emplace();
   job::RoomLayout e = job::RoomLayout::make(p.plan.groups[0].rooms[0].id);
   e.shift = "0'3";
@@ -91,9 +91,11 @@ double grid_process_cpu_ms() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Arg: posed processors.
+// Args: posed processors, and the grid's rooms (60 or 240).
 void BM_LayOutGridEdited(benchmark::State& state) {
-  static const layout::testing::Planned p = grid_edited();
+  static const layout::testing::Planned sixty = grid_edited(60);
+  static const layout::testing::Planned big = grid_edited(240);
+  const layout::testing::Planned& p = state.range(1) >= 240 ? big : sixty;
   const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
   const double before = grid_process_cpu_ms();
   for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(p));
@@ -101,10 +103,7 @@ void BM_LayOutGridEdited(benchmark::State& state) {
       (grid_process_cpu_ms() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LayOutGridEdited)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
+    ->ArgsProduct({{1, 2, 4, 8}, {60, 240}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,7 +1,7 @@
 // The canvas builds its drawing every frame, and the joist arrows are searched room by room: a
 // cold search of every room must still be bearable once, and the warm frames that follow, where
 // each room finds its stored answer, must take a small part of a 60 Hz frame (16.7 ms). The plan
-// is a grid of 60 measured rooms, each a fastened hard floor with its joists answered.
+// is a grid of 60 or 240 measured rooms, each a fastened hard floor with its joists answered.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -14,8 +14,8 @@
 
 namespace {
 
-plan::Plan answered_plan() {
-  const job::Job j = bench::grid(10, 6);
+plan::Plan answered_plan(std::int64_t rooms) {
+  const job::Job j = bench::grid_rooms(rooms);
   const job::settings::Values values = job::settings::Values::builtin();
   plan::Plan p = plan::plan_values(j, solve::solve_with(j, values).value(), std::nullopt, values);
   p.hard.clear();
@@ -49,7 +49,7 @@ plan::draw::Drawing joists_canvas() {
 // Every room searched: each iteration runs on a new thread, whose table starts empty (the thread
 // start is counted too, and is small beside the searches).
 void AddJoistsCold(benchmark::State& state) {
-  const plan::Plan p = answered_plan();
+  const plan::Plan p = answered_plan(state.range(0));
   for (auto _ : state) {
     std::thread t([&] {
       plan::draw::Drawing d = joists_canvas();
@@ -59,11 +59,16 @@ void AddJoistsCold(benchmark::State& state) {
     t.join();
   }
 }
-BENCHMARK(AddJoistsCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AddJoistsCold)
+    ->Arg(60)
+    ->Arg(240)
+    ->ArgName("rooms")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The frames after the first: the same plan at the same scale finds every answer stored.
 void AddJoistsWarm(benchmark::State& state) {
-  const plan::Plan p = answered_plan();
+  const plan::Plan p = answered_plan(state.range(0));
   plan::draw::Drawing first = joists_canvas();
   plan::joists::add_joists(first, p, measure);
   for (auto _ : state) {
@@ -73,6 +78,6 @@ void AddJoistsWarm(benchmark::State& state) {
   }
   state.counters["items"] = static_cast<double>(first.items.size());
 }
-BENCHMARK(AddJoistsWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddJoistsWarm)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMillisecond);
 
 }  // namespace

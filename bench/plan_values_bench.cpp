@@ -59,9 +59,10 @@ void PlanValuesWithOverrides(benchmark::State& state) {
 }
 BENCHMARK(PlanValuesWithOverrides)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// One frame of dragging a room among 60: move it, then snap the move to the others.
+// One frame of dragging a room among 60 or 240: move it, then snap the move to the others.
 void DragRoomFrame(benchmark::State& state) {
-  const ValuesBuilt b = solved_grid(10, 6, true);
+  const bool big = state.range(0) >= 240;
+  const ValuesBuilt b = solved_grid(big ? 20 : 10, big ? 12 : 6, true);
   plan::Plan plan = plan::plan_values(b.job, b.solved, std::nullopt, b.values);
   const std::size_t group = plan.groups.size() / 2;
   const plan::GroupFilter all = [](std::size_t, const plan::Group&) { return true; };
@@ -74,11 +75,12 @@ void DragRoomFrame(benchmark::State& state) {
   }
   state.counters["groups"] = static_cast<double>(plan.groups.size());
 }
-BENCHMARK(DragRoomFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragRoomFrame)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
 // One frame of dragging a door along its wall: find the spot, then write it into the plan.
 void DragDoorFrame(benchmark::State& state) {
-  const ValuesBuilt b = solved_grid(10, 6, true);
+  const bool big = state.range(0) >= 240;
+  const ValuesBuilt b = solved_grid(big ? 20 : 10, big ? 12 : 6, true);
   plan::Plan plan = plan::plan_values(b.job, b.solved, std::nullopt, b.values);
   const plan::RoomRef room{plan.groups.size() / 2, 0};
   std::int64_t pointer = 200;
@@ -88,6 +90,6 @@ void DragDoorFrame(benchmark::State& state) {
     pointer = pointer == 200 ? 900 : 200;
   }
 }
-BENCHMARK(DragDoorFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragDoorFrame)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

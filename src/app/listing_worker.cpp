@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include "layout/parallel.hpp"
+
 #include <system_error>
 #include <utility>
 
@@ -38,6 +40,9 @@ void ListingWorker::ask(std::filesystem::path folder, job::settings::Settings se
     try {
       thread_ = std::thread([this] {
         pthread_setname_np(pthread_self(), "home-list");
+        // Each row lays its job's carpet out, a large job's on every core for a while: read
+        // while a job window starts, or beside the home screen, the window's thread goes first.
+        layout::run::give_way();
         work();
       });
     } catch (const std::system_error&) {

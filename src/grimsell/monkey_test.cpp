@@ -56,7 +56,10 @@ TEST(MonkeyReplays, EveryFaultFoundStaysMended) {
 TEST(MonkeyHang, ARunThatStopsPlayingIsStoppedAndNamesItsLastEvent) {
   Options options;
   options.frames = 200;
-  options.hang_seconds = 1.0;
+  // The watch counts from the run's start, the sample's opening and first frames included: on a
+  // loaded machine those alone took over a second, and the run was stopped before its first
+  // event as if it hung there.
+  options.hang_seconds = 3.0;
   options.stall_before = 3;
   const Found f = isolated(setup_of(3), 3, options);
   ASSERT_TRUE(f.fault);

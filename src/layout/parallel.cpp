@@ -2,10 +2,13 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -308,6 +311,15 @@ std::size_t thread_count(std::size_t items, std::size_t count, std::size_t proce
 }
 
 namespace run {
+
+void give_way() {
+  // On Linux a thread's nice value is its own: PRIO_PROCESS with a thread's id sets that thread.
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int now = getpriority(PRIO_PROCESS, self);
+  if (now == -1 && errno != 0) return;
+  (void)setpriority(PRIO_PROCESS, self, std::min(now + 10, 19));
+}
 
 void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::size_t),
              void* context) {

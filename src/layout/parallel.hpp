@@ -35,6 +35,13 @@ std::size_t thread_count(std::size_t items, std::size_t count, std::size_t proce
 
 namespace run {
 
+// Lowers the calling thread's scheduling priority (its nice value, by 10 up to the least), for a
+// thread that runs long work in the background of a window: the threads it starts afterwards
+// (a crew's workers among them) start with the same. While the work keeps every core busy the
+// window's own thread then still gets its frames drawn first. Nothing happens where the system
+// refuses.
+void give_way();
+
 // Calls `work(context, i)` for every i below `items` on `threads` threads (the caller one of
 // them), each index once. With fewer than two threads, in order on the caller's thread.
 void indexes(std::size_t items, std::size_t threads, void (*work)(void*, std::size_t),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -119,6 +121,23 @@ TEST(Runner, WorkersAreNamedAndTheCallerWorksToo) {
   for (const std::string& name : in_parallel(many, 0, [](int) { return thread_name(); })) {
     EXPECT_TRUE(name == caller || name == "layout-draft") << name;
   }
+}
+
+TEST(Runner, AThreadThatGivesWayRunsAndStartsItsThreadsTenNicerThanTheWindows) {
+  const auto nice_of_this_thread = [] {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  };
+  int window = 0, worker = 0, started = 0;
+  std::thread([&] {
+    window = nice_of_this_thread();
+    run::give_way();
+    worker = nice_of_this_thread();
+    std::thread([&] { started = nice_of_this_thread(); }).join();
+  }).join();
+  EXPECT_EQ(worker, std::min(window + 10, 19));
+  EXPECT_EQ(started, worker);
+  // The thread that asked for none keeps its own.
+  EXPECT_EQ(nice_of_this_thread(), window);
 }
 
 TEST(Runner, LeavesTheCallersMemoAlone) {

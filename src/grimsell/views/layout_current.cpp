@@ -139,6 +139,9 @@ void* layout_current_work(void* arg) {
 
 void lay_out_on_thread(LayoutWork& work) {
   pthread_setname_np(pthread_self(), "layout");
+  // A large job's search keeps every core busy for a while, the job's first frames among it at
+  // the start: the window's thread goes first.
+  layout::run::give_way();
   // A run that ends abnormally closes its channel with nothing in it: the window sees the
   // worker gone and lays out on its own thread from then on.
   try {

@@ -99,14 +99,33 @@ std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t nu
 
 Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
               std::int64_t cell) {
-  const i128 c = std::max<std::int64_t>(cell, 1);
-  return {static_cast<std::int64_t>(floor_div(min_x, c)),
-          static_cast<std::int64_t>(floor_div(max_x, c)),
-          static_cast<std::int64_t>(floor_div(min_y, c)),
-          static_cast<std::int64_t>(floor_div(max_y, c))};
+  // The rounding floor_div gives, on 64 bits: with a divisor of at least 1 the quotient always
+  // fits, and a large plan's name search asks for the squares of a box millions of times.
+  const std::int64_t c = std::max<std::int64_t>(cell, 1);
+  const auto down = [c](std::int64_t n) { return n / c - (n % c < 0 ? 1 : 0); };
+  return {down(min_x), down(max_x), down(min_y), down(max_y)};
 }
 
-std::size_t LineGrid::CellHash::operator()(
+BoxGrid::BoxGrid(std::int64_t cell) : cell_(std::max<std::int64_t>(cell, 1)) {}
+
+std::optional<Cells> BoxGrid::cells_of(const Bx& box) const {
+  const Cells c = squares(box.min_x, box.max_x, box.min_y, box.max_y, cell_);
+  if (many(c)) return std::nullopt;
+  return c;
+}
+
+void BoxGrid::add(const Bx& box, std::size_t index) {
+  all_.push_back(index);
+  const std::optional<Cells> c = cells_of(box);
+  if (!c) {
+    long_.push_back(index);
+    return;
+  }
+  for (std::int64_t x = c->c0; x <= c->c1; ++x)
+    for (std::int64_t y = c->r0; y <= c->r1; ++y) cells_[{x, y}].push_back(index);
+}
+
+std::size_t BoxGrid::CellHash::operator()(
     const std::pair<std::int64_t, std::int64_t>& c) const noexcept {
   const auto x = static_cast<std::uint64_t>(c.first);
   const auto y = static_cast<std::uint64_t>(c.second);
@@ -114,35 +133,16 @@ std::size_t LineGrid::CellHash::operator()(
 }
 
 LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
-    : segments_(std::move(segments)), cell_(std::max<std::int64_t>(cell, 1)) {
+    : segments_(std::move(segments)), cells_(cell) {
   for (std::size_t i = 0; i < segments_.size(); ++i) {
     const auto& [a, b] = segments_[i];
-    const Cells c = squares(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
-                            std::max(a.y, b.y), cell_);
-    if (many(c)) {
-      long_.push_back(i);
-      continue;
-    }
-    for (std::int64_t x = c.c0; x <= c.c1; ++x)
-      for (std::int64_t y = c.r0; y <= c.r1; ++y) cells_[{x, y}].push_back(i);
+    cells_.add({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, i);
   }
 }
 
 bool LineGrid::touches(const Bx& box) const {
-  const auto crossed = [&](std::size_t i) {
-    return box.crossed_by(segments_[i].first, segments_[i].second);
-  };
-  const Cells c = squares(box.min_x, box.max_x, box.min_y, box.max_y, cell_);
-  if (many(c))
-    return std::ranges::any_of(segments_,
-                               [&](const Segment& s) { return box.crossed_by(s.first, s.second); });
-  if (std::ranges::any_of(long_, crossed)) return true;
-  for (std::int64_t x = c.c0; x <= c.c1; ++x)
-    for (std::int64_t y = c.r0; y <= c.r1; ++y) {
-      const auto found = cells_.find({x, y});
-      if (found != cells_.end() && std::ranges::any_of(found->second, crossed)) return true;
-    }
-  return false;
+  return cells_.any_near(
+      box, [&](std::size_t i) { return box.crossed_by(segments_[i].first, segments_[i].second); });
 }
 
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
@@ -218,14 +218,21 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
   later.push_back(std::move(name_label));
 }
 
+void NamesAround::add_box(const Bx& box) {
+  box_cells.add(box, boxes.size());
+  boxes.push_back(box);
+}
+
 NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell) {
   NamesAround out;
+  out.box_cells = BoxGrid(cell);
+  out.floor_cells = BoxGrid(cell);
   std::vector<Segment> lines;
   for (const Item& item : items) {
     if (const Label* text = item.label())
-      out.boxes.push_back(Bx::of_label(*text));
+      out.add_box(Bx::of_label(*text));
     else if (const auto* circle = item.as<Item::Circle>())
-      out.boxes.push_back(Bx::around(circle->centre, circle->radius, circle->radius));
+      out.add_box(Bx::around(circle->centre, circle->radius, circle->radius));
     else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
       lines.emplace_back(line->a, line->b);
   }
@@ -233,7 +240,11 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     for (const RoomShape& each : group.rooms)
       for (const auto polygon : pick::polygons_of(each)) {
         // A floor without points holds no spot.
-        if (const auto s = span(polygon)) out.floors.push_back({polygon, *s});
+        if (const auto s = span(polygon)) {
+          out.floor_cells.add(Bx{s->first.x, s->first.y, s->second.x, s->second.y},
+                              out.floors.size());
+          out.floors.push_back({polygon, *s});
+        }
         for (const auto& side : sides(polygon)) lines.push_back(side);
       }
   out.lines = LineGrid(std::move(lines), cell);
@@ -275,48 +286,31 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
     return Bx{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
               sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
   };
-  const auto met = [](const Bx& b, View p, View q) {
-    return std::max(p.x, q.x) >= b.min_x && std::min(p.x, q.x) <= b.max_x &&
-           std::max(p.y, q.y) >= b.min_y && std::min(p.y, q.y) <= b.max_y;
-  };
-
   // The first of the spots clear of every text, line and floor; the first spot that is clear
-  // but for a floor becomes the fallback. Whatever lies beyond the span of the spots and their
-  // boxes can stop none of them (each test needs the thing to reach the box or the spot on both
-  // axes), so only the rest is looked at.
+  // but for a floor becomes the fallback. Each test looks only at what is filed near the spot.
   std::optional<View> fallback;
   const auto first_clear = [&](std::span<const View> spots) -> std::optional<View> {
-    if (spots.empty()) return std::nullopt;
-    Bx reach = box_at(spots.front());
-    Bx at{spots.front().x, spots.front().y, spots.front().x, spots.front().y};
-    for (const View c : spots) {
-      const Bx b = box_at(c);
-      reach = {std::min(reach.min_x, b.min_x), std::min(reach.min_y, b.min_y),
-               std::max(reach.max_x, b.max_x), std::max(reach.max_y, b.max_y)};
-      at = {std::min(at.min_x, c.x), std::min(at.min_y, c.y), std::max(at.max_x, c.x),
-            std::max(at.max_y, c.y)};
-    }
-    std::vector<Bx> boxes;
-    for (const Bx& o : around.boxes)
-      if (o.min_x < reach.max_x && reach.min_x < o.max_x && o.min_y < reach.max_y &&
-          reach.min_y < o.max_y)
-        boxes.push_back(o);
-    std::vector<std::span<const View>> floors;
-    for (const auto& [floor, s] : around.floors)
-      if (met(at, s.first, s.second)) floors.push_back(floor);
     const LineGrid& grid = around.lines;
+    const auto on_floor = [&](View c) {
+      return around.floor_cells.any_near(
+          Bx{c.x, c.y, c.x, c.y}, [&](std::size_t i) { return holds(around.floors[i].first, c); });
+    };
     const auto chosen = [&](View c) {
+      // Once the fallback is found a spot on a floor fails whatever else it meets, and on a
+      // crowded plan most do: the floors' test, of one cell, goes first then.
+      if (fallback && on_floor(c)) return false;
       const Bx box = box_at(c);
-      for (const Bx& o : boxes)
-        if (o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y &&
-            box.min_y < o.max_y)
-          return false;
+      if (around.box_cells.any_near(box, [&](std::size_t i) {
+            const Bx& o = around.boxes[i];
+            return o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y &&
+                   box.min_y < o.max_y;
+          }))
+        return false;
       if (grid.touches(box)) return false;
-      for (const auto floor : floors)
-        if (holds(floor, c)) {
-          if (!fallback) fallback = c;
-          return false;
-        }
+      if (!fallback && on_floor(c)) {
+        fallback = c;
+        return false;
+      }
       return true;
     };
     for (const View c : spots)

@@ -11,8 +11,10 @@
 // calls.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -48,8 +50,44 @@ struct Cells {
 Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
               std::int64_t cell);
 
-// Obstacle lines indexed by cell. A segment covering more than 4096 cells is kept on a short
-// list that every test walks instead of filling the map.
+// Boxes filed by cell, each under its place in the caller's list, so that a test of a
+// candidate's box walks only the boxes filed where it lies (one that covers several
+// of its cells comes once for each). A box covering more than 4096 cells is kept on a short list
+// that every test walks instead.
+class BoxGrid {
+public:
+  explicit BoxGrid(std::int64_t cell);
+  void add(const Bx& box, std::size_t index);
+  // Whether `test` holds for the index of some box filed in a cell the closed box covers.
+  template <class Test>
+  bool any_near(const Bx& box, Test test) const {
+    for (const std::size_t i : long_)
+      if (test(i)) return true;
+    const std::optional<Cells> c = cells_of(box);
+    if (!c) return std::ranges::any_of(all_, test);
+    for (std::int64_t x = c->c0; x <= c->c1; ++x)
+      for (std::int64_t y = c->r0; y <= c->r1; ++y) {
+        const auto found = cells_.find({x, y});
+        if (found != cells_.end() && std::ranges::any_of(found->second, test)) return true;
+      }
+    return false;
+  }
+
+private:
+  // The cells the box covers, or none when they are too many to walk.
+  std::optional<Cells> cells_of(const Bx& box) const;
+  std::int64_t cell_ = 1;
+  struct CellHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
+  };
+  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
+      cells_;
+  std::vector<std::size_t> long_;
+  std::vector<std::size_t> all_;
+};
+
+// Obstacle lines indexed by cell, each filed by its box. A segment covering more than 4096 cells
+// is kept on a short list that every test walks instead of filling the map.
 class LineGrid {
 public:
   LineGrid(std::vector<Segment> segments, std::int64_t cell);
@@ -57,14 +95,8 @@ public:
   bool touches(const Bx& box) const;
 
 private:
-  struct CellHash {
-    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
-  };
   std::vector<Segment> segments_;
-  std::int64_t cell_ = 1;
-  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
-      cells_;
-  std::vector<std::size_t> long_;
+  BoxGrid cells_;
 };
 
 // Labels room (group g, room r): appends the name and area block, or the area alone, and puts a
@@ -77,11 +109,19 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
 
 // What a room name set above its room keeps clear of: the boxes of the drawing's texts and
 // circles, its lines but the grid's, and every room's floor (with its span) and the floor's sides.
-// A drawing that sets several names gathers it once and adds each name it sets.
+// A drawing that sets several names gathers it once and adds each name it sets. The boxes and
+// the floors' spans are filed by cell, as the lines are, so that each of a name's candidate spots
+// is tested against what lies near it alone: a plan zoomed out to fit many rooms crowds them, and
+// a name there may try every spot.
 struct NamesAround {
   std::vector<Bx> boxes{};
+  BoxGrid box_cells{1};
   LineGrid lines{{}, 1};
   std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
+  BoxGrid floor_cells{1};
+
+  // A text set since, which the names after it keep clear of.
+  void add_box(const Bx& box);
 
   // The lines filed in squares of side `cell` (any side gives the same answers; one near the
   // names' size makes the tests quick).

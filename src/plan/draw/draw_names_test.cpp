@@ -154,6 +154,30 @@ TEST(LineGrid, LongSegmentsAndCellsBothAnswer) {
   for (const auto& c : cases) EXPECT_EQ(grid.touches(c.box), c.touches);
 }
 
+TEST(BoxGrid, GivesTheBoxesFiledNearAndTheLongOnesEverywhere) {
+  // Box 0 covers far more than 4096 cells of 16, box 1 a few: a test sees box 1 only from the
+  // cells it covers, and box 0 from anywhere.
+  plan::draw::BoxGrid grid(16);
+  grid.add({-100000, -100000, 100000, 100000}, 0);
+  grid.add({40, 40, 60, 60}, 1);
+  const struct {
+    plan::draw::Bx box;
+    bool sees_one;
+  } cases[] = {
+      {{50, 50, 50, 50}, true},        // inside it
+      {{62, 62, 63, 63}, true},        // in a cell it covers, though clear of it
+      {{80, 80, 90, 90}, false},       // cells away
+      {{-500, -500, 500, 500}, true},  // over it and much more
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(grid.any_near(c.box, [](std::size_t i) { return i == 1; }), c.sees_one);
+    EXPECT_TRUE(grid.any_near(c.box, [](std::size_t i) { return i == 0; }));
+  }
+  // A test asked of a box far too large for its cells to be walked sees every box.
+  EXPECT_TRUE(
+      grid.any_near({-1000000, -1000000, 1000000, 1000000}, [](std::size_t i) { return i == 1; }));
+}
+
 Label name(std::int64_t hw, std::int64_t hh) {
   Label l;
   l.subject = Subject::RoomName{0, 0, true};

@@ -221,7 +221,7 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
     NamesAround around = NamesAround::of(plan, items, name_cell(above.front()));
     for (Label& label : above) {
       Label placed = name_above_clear_of(plan, around, std::move(label), num, den);
-      around.boxes.push_back(Bx::of_label(placed));
+      around.add_box(Bx::of_label(placed));
       items.emplace_back(Item::Text{std::move(placed)});
     }
   }
