@@ -8,6 +8,7 @@
 #include "app/look.hpp"
 #include "app/shop.hpp"
 #include "app/trash.hpp"
+#include "app/view.hpp"
 #include "grimsell/ui/look.hpp"
 
 #include <cstdint>

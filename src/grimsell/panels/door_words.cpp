@@ -1,6 +1,6 @@
 #include "grimsell/panels/door_words.hpp"
 
-#include "grimsell/ui/fact_words.hpp"
+#include "grimsell/panels/floor_codes.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "plan/door_drag.hpp"
 #include "plan/edit/between.hpp"

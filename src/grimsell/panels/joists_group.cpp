@@ -1,7 +1,7 @@
 #include "grimsell/panels/joists_group.hpp"
 
+#include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/joists_rules.hpp"
-#include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"

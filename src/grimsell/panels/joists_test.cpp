@@ -2,13 +2,13 @@
 // and the Joists command's availability and its walk through the rooms still waiting.
 #include "plan/edit/joists.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
-#include "grimsell/window/joists_command.hpp"
+#include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/joists_group.hpp"
 #include "grimsell/panels/joists_rules.hpp"
-#include "grimsell/ui/choice_lists.hpp"
-#include "grimsell/ui/memory.hpp"
 #include "grimsell/shared/acts.hpp"
 #include "grimsell/shared/menu_model.hpp"
+#include "grimsell/ui/memory.hpp"
+#include "grimsell/window/joists_command.hpp"
 #include "grimsell/window/ribbon.hpp"
 #include "plan/edit/floor_test_util.hpp"
 

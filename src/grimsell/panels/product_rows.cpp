@@ -1,10 +1,10 @@
 // The install and thickness rows of a product's Properties, shared by the job's product editor
 // and the library's product form. They draw from the product as it stands and hand back what the
 // user did this frame; the caller makes the edit.
+#include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/door_groups.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/ui/chip_row.hpp"
-#include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/hover.hpp"

@@ -1,6 +1,6 @@
 #include "grimsell/panels/room_card_rules.hpp"
 
-#include "grimsell/ui/fact_words.hpp"
+#include "grimsell/panels/floor_codes.hpp"
 #include "job/job.hpp"
 #include "plan/shape.hpp"
 

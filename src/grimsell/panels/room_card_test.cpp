@@ -8,8 +8,8 @@
 
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
+#include "grimsell/panels/floor_codes.hpp"
 #include "grimsell/ui/cursor.hpp"
-#include "grimsell/ui/fact_words.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "job/merge.hpp"
 #include "plan/edit/al_edit.hpp"

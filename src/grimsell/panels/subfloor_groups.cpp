@@ -1,7 +1,7 @@
 #include "grimsell/panels/subfloor_groups.hpp"
 
+#include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/note_rows.hpp"
-#include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/field.hpp"
 #include "grimsell/ui/memory.hpp"

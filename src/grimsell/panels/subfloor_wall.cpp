@@ -1,6 +1,6 @@
+#include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/note_rows.hpp"
 #include "grimsell/panels/subfloor_groups.hpp"
-#include "grimsell/ui/choice_lists.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/field.hpp"
 #include "grimsell/ui/row_grid.hpp"

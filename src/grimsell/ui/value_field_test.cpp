@@ -6,6 +6,7 @@
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "units/text.hpp"

@@ -9,6 +9,7 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/layout_words.hpp"
+#include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/panel_frames.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"

@@ -19,22 +19,22 @@ namespace grimsell {
 
 namespace {
 
-using shortcuts::Act;
+using ShortcutAct = shortcuts::Act;
 
 // Tools by number, as the record keeps them.
 constexpr std::uint8_t select_tool = 0;
 constexpr std::uint8_t measure_tool = 1;
 constexpr std::uint8_t split_tool = 5;
 
-std::uint8_t tool_of(Act act) {
+std::uint8_t tool_of(ShortcutAct act) {
   switch (act) {
-  case Act::Measure: return 1;
-  case Act::BoxSelect: return 2;
-  case Act::Box: return 3;
-  case Act::ByWall: return 4;
-  case Act::Split: return 5;
-  case Act::Door: return 6;
-  case Act::Stairs: return 9;
+  case ShortcutAct::Measure: return 1;
+  case ShortcutAct::BoxSelect: return 2;
+  case ShortcutAct::Box: return 3;
+  case ShortcutAct::ByWall: return 4;
+  case ShortcutAct::Split: return 5;
+  case ShortcutAct::Door: return 6;
+  case ShortcutAct::Stairs: return 9;
   default: return select_tool;
   }
 }
@@ -82,36 +82,36 @@ void Viewer::keys(ui::Window& window) {
   // F10 and Alt with a menu's letter, before the letters' own shortcuts see the press.
   menu_keyed = modal_open() ? std::nullopt : chrome::menu_keyed(job_menu_titles);
   const shortcuts::Pressed pressed = shortcuts::read(ui::events(), conditions_of(*this));
-  for (const Act act : pressed.acts) {
+  for (const ShortcutAct act : pressed.acts) {
     switch (act) {
-    case Act::Sheet: toggle_sheet(); break;
-    case Act::PlanView:
+    case ShortcutAct::Sheet: toggle_sheet(); break;
+    case ShortcutAct::PlanView:
       switch_waits.reset();
       commit_rename();
       quote_view = order_view = seams_view = cuts_view = false;
       break;
-    case Act::QuoteView: show_view(views::JobView::Quote); break;
-    case Act::OrderView: show_view(views::JobView::WorkOrder); break;
-    case Act::Settings: toggle_settings(); break;
-    case Act::Find:
+    case ShortcutAct::QuoteView: show_view(views::JobView::Quote); break;
+    case ShortcutAct::OrderView: show_view(views::JobView::WorkOrder); break;
+    case ShortcutAct::Settings: toggle_settings(); break;
+    case ShortcutAct::Find:
       find_after = true;
       leave(window, shell::Go::home());
       break;
-    case Act::Fit: camera.fitted = false; break;
-    case Act::KeySheet: keys_open = !keys_open; break;
-    case Act::Running:
+    case ShortcutAct::Fit: camera.fitted = false; break;
+    case ShortcutAct::KeySheet: keys_open = !keys_open; break;
+    case ShortcutAct::Running:
       switch_waits.reset();
       wall_lengths = false;
       seams_view = false;
       if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
       break;
-    case Act::Lengths:
+    case ShortcutAct::Lengths:
       switch_waits.reset();
       wall_lengths = true;
       seams_view = false;
       if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
       break;
-    case Act::Seams:
+    case ShortcutAct::Seams:
       if (!editor || has_carpet()) {
         open_when_made(false, [this] {
           seams_view = true;
@@ -123,52 +123,53 @@ void Viewer::keys(ui::Window& window) {
             "first.";
       }
       break;
-    case Act::Door:
-    case Act::Measure:
-    case Act::BoxSelect:
-    case Act::Box:
-    case Act::Split:
-    case Act::ByWall:
-    case Act::Stairs: tool = tool_of(act); break;
+    case ShortcutAct::Door:
+    case ShortcutAct::Measure:
+    case ShortcutAct::BoxSelect:
+    case ShortcutAct::Box:
+    case ShortcutAct::Split:
+    case ShortcutAct::ByWall:
+    case ShortcutAct::Stairs: tool = tool_of(act); break;
     default: break;  // carried out below
     }
   }
   // Leaving the program, else for the jobs list, else for a new job.
-  if (pressed.has(Act::Quit)) {
+  if (pressed.has(ShortcutAct::Quit)) {
     leave(window, shell::Go::quit());
-  } else if (pressed.has(Act::Open)) {
+  } else if (pressed.has(ShortcutAct::Open)) {
     leave(window, shell::Go::home());
-  } else if (pressed.has(Act::New)) {
+  } else if (pressed.has(ShortcutAct::New)) {
     leave(window, shell::Go::new_job());
   }
 
   // The rest waits while the pointer presses or drags on the plan; their keys are taken all the
   // same, so a Delete pressed mid-drag doesn't act once the drag ends.
   if (drag || press) return;
-  if (pressed.has(Act::SelectAll)) {
+  if (pressed.has(ShortcutAct::SelectAll)) {
     if (layers & keys_rooms_layer) {
       message = "The rooms are hidden: tick Rooms in Contents first.";
     } else if (editor) {
       selection.all(editor->plan);
     }
   }
-  if (pressed.has(Act::Duplicate)) duplicate();
-  if (pressed.has(Act::Merge)) merge();
-  if (pressed.has(Act::Delete)) delete_();
+  if (pressed.has(ShortcutAct::Duplicate)) duplicate();
+  if (pressed.has(ShortcutAct::Merge)) merge();
+  if (pressed.has(ShortcutAct::Delete)) delete_();
   if ((pressed.dx != 0 || pressed.dy != 0) && editor) {
     const std::vector<std::size_t> groups = selection.groups(editor->plan);
     if (!groups.empty()) message = refusal(editor->move_groups(groups, pressed.dx, pressed.dy));
   }
-  if (pressed.has(Act::Save)) save_how(SaveHow::Save);
-  if (pressed.has(Act::Print)) print();
-  if (pressed.has(Act::Redo)) {
+  if (pressed.has(ShortcutAct::Save)) save_how(SaveHow::Save);
+  if (pressed.has(ShortcutAct::Print)) print();
+  if (pressed.has(ShortcutAct::Redo)) {
     redo();
-  } else if (pressed.has(Act::Undo)) {
+  } else if (pressed.has(ShortcutAct::Undo)) {
     undo();
   }
-  if (pressed.has(Act::Turn)) turn();
-  if (pressed.has(Act::FlipAcross) || pressed.has(Act::FlipDown)) flip(pressed.has(Act::FlipDown));
-  if (pressed.has(Act::Lock) && editor) {
+  if (pressed.has(ShortcutAct::Turn)) turn();
+  if (pressed.has(ShortcutAct::FlipAcross) || pressed.has(ShortcutAct::FlipDown))
+    flip(pressed.has(ShortcutAct::FlipDown));
+  if (pressed.has(ShortcutAct::Lock) && editor) {
     const auto rooms = selection.rooms(editor->plan);
     if (!rooms.empty()) {
       bool all_locked = true;

@@ -26,7 +26,7 @@
 namespace grimsell {
 namespace {
 
-using job::settings::Key;
+using SettingKey = job::settings::Key;
 using job::settings::Value;
 
 Value len(std::int64_t sixteenths) { return Value::length(units::Length{sixteenths}); }
@@ -42,13 +42,13 @@ struct SettingJob {
   plan::Editor& ed() { return *v->editor; }
   std::size_t steps() { return ed().undo_steps.size(); }
   std::string last_step() { return steps() ? ed().undo_steps.back().name : std::string(); }
-  settings::Row row(bool shop, Key key) {
+  settings::Row row(bool shop, SettingKey key) {
     const auto r = v->row(shop, key);
     EXPECT_TRUE(r) << int(key.index);
     return r.value_or(settings::Row{});
   }
   // The shop sets the key, as the store would hand it over.
-  void shop_sets(Key key, const Value& value) {
+  void shop_sets(SettingKey key, const Value& value) {
     v->shop_settings.set(key, value);
     ed().set_shop(v->shop_settings);
   }
@@ -57,22 +57,22 @@ struct SettingJob {
 struct SettingRows : ::testing::Test, SettingJob {};
 
 TEST_F(SettingRows, EachSideShowsItsValueFallbackAndWhetherItSetsTheKey) {
-  shop_sets(Key::door, len(40 * 16));
-  ASSERT_TRUE(ed().set_setting(Key::wall, len(6 * 16)));
+  shop_sets(SettingKey::door, len(40 * 16));
+  ASSERT_TRUE(ed().set_setting(SettingKey::wall, len(6 * 16)));
 
   struct Case {
     bool shop;
-    Key key;
+    SettingKey key;
     settings::Row want;
   };
   const Case cases[] = {
       // The shop's side falls back to the built-in value.
-      {true, Key::door, {len(40 * 16), len(36 * 16), true, true}},
-      {true, Key::wall, {len(4 * 16), len(4 * 16), false, false}},
+      {true, SettingKey::door, {len(40 * 16), len(36 * 16), true, true}},
+      {true, SettingKey::wall, {len(4 * 16), len(4 * 16), false, false}},
       // The job's side falls back to the shop's value.
-      {false, Key::wall, {len(6 * 16), len(4 * 16), true, false}},
-      {false, Key::door, {len(40 * 16), len(40 * 16), false, true}},
-      {false, Key::stair_steps, {Value::count(13), Value::count(13), false, false}},
+      {false, SettingKey::wall, {len(6 * 16), len(4 * 16), true, false}},
+      {false, SettingKey::door, {len(40 * 16), len(40 * 16), false, true}},
+      {false, SettingKey::stair_steps, {Value::count(13), Value::count(13), false, false}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(row(c.shop, c.key), c.want) << c.shop << " key " << int(c.key.index);
@@ -81,28 +81,28 @@ TEST_F(SettingRows, EachSideShowsItsValueFallbackAndWhetherItSetsTheKey) {
 TEST_F(SettingRows, RollWidthIsTheJobsOwnOnlyWhenItsLayoutRecordNamesARoll) {
   // A roll width in the job's settings alone doesn't count: the job keeps its roll with its
   // carpet.
-  ASSERT_TRUE(ed().set_setting(Key::roll, len(13 * 12 * 16)));
-  EXPECT_FALSE(row(false, Key::roll).own);
+  ASSERT_TRUE(ed().set_setting(SettingKey::roll, len(13 * 12 * 16)));
+  EXPECT_FALSE(row(false, SettingKey::roll).own);
 
-  v->apply_setting(false, Key::roll, len(13 * 12 * 16 + 6 * 16));
-  EXPECT_TRUE(row(false, Key::roll).own);
+  v->apply_setting(false, SettingKey::roll, len(13 * 12 * 16 + 6 * 16));
+  EXPECT_TRUE(row(false, SettingKey::roll).own);
   ASSERT_TRUE(ed().job.layout);
   EXPECT_EQ(ed().job.layout->roll_text(), "13'6");
   EXPECT_EQ(last_step(), "roll width");
 
   // Reset takes the roll out, and the record with it when nothing else is left in it.
-  v->apply_setting(false, Key::roll, std::nullopt);
-  EXPECT_FALSE(row(false, Key::roll).own);
+  v->apply_setting(false, SettingKey::roll, std::nullopt);
+  EXPECT_FALSE(row(false, SettingKey::roll).own);
   EXPECT_FALSE(ed().job.layout);
   EXPECT_EQ(last_step(), "roll width");
 }
 
 TEST_F(SettingRows, AJobThatDidntOpenHasNoRowsAndHeldTextForItDoesNothing) {
   v->editor.reset();
-  EXPECT_FALSE(v->row(false, Key::wall));
-  EXPECT_TRUE(v->row(true, Key::wall));
-  v->apply_typed(false, Key::wall, "6");
-  v->apply_typed(false, Key::wall, "nonsense");
+  EXPECT_FALSE(v->row(false, SettingKey::wall));
+  EXPECT_TRUE(v->row(true, SettingKey::wall));
+  v->apply_typed(false, SettingKey::wall, "6");
+  v->apply_typed(false, SettingKey::wall, "nonsense");
   EXPECT_FALSE(v->message);
   EXPECT_FALSE(v->settings.refusal);
 }
@@ -111,23 +111,24 @@ TEST_F(SettingRows, AJobThatDidntOpenHasNoRowsAndHeldTextForItDoesNothing) {
 // refusal held under the row.
 TEST_F(SettingRows, ATypedTextAppliesOnceOrIsRefusedUnderItsRow) {
   struct Case {
-    Key key;
+    SettingKey key;
     std::string text;
     std::size_t new_steps;
     std::optional<std::string> message;
     std::optional<std::string> refusal;
   };
   const Case cases[] = {
-      {Key::wall, "6", 1, "Wall thickness 0'6 for this job", std::nullopt},
-      {Key::door, "2'8", 1, "Door width, none typed 2'8 for this job", std::nullopt},
-      {Key::seam_pay_tenths, "7.5", 1, "Extra seams must save 7.5% for this job", std::nullopt},
+      {SettingKey::wall, "6", 1, "Wall thickness 0'6 for this job", std::nullopt},
+      {SettingKey::door, "2'8", 1, "Door width, none typed 2'8 for this job", std::nullopt},
+      {SettingKey::seam_pay_tenths, "7.5", 1, "Extra seams must save 7.5% for this job",
+       std::nullopt},
       // The value already shown, in another form: nothing happens.
-      {Key::wall, "0'4", 0, std::nullopt, std::nullopt},
-      {Key::stair_steps, " 13 ", 0, std::nullopt, std::nullopt},
-      {Key::stair_steps, "0", 0, std::nullopt, "New stairs: steps takes 1 to 99."},
-      {Key::roll, "2'2", 0, std::nullopt, "Roll width takes 2'3 to 30'0."},
+      {SettingKey::wall, "0'4", 0, std::nullopt, std::nullopt},
+      {SettingKey::stair_steps, " 13 ", 0, std::nullopt, std::nullopt},
+      {SettingKey::stair_steps, "0", 0, std::nullopt, "New stairs: steps takes 1 to 99."},
+      {SettingKey::roll, "2'2", 0, std::nullopt, "Roll width takes 2'3 to 30'0."},
       // A value the rooms don't solve with leaves the job as it was.
-      {Key::wall, "0", 0, std::nullopt,
+      {SettingKey::wall, "0", 0, std::nullopt,
        "Not changed: the rooms don't solve with it. UH, door 1: the carpet edge is inside the "
        "room; it must be on the wall or past it."},
   };
@@ -145,41 +146,41 @@ TEST_F(SettingRows, ATypedTextAppliesOnceOrIsRefusedUnderItsRow) {
 }
 
 TEST_F(SettingRows, AnAcceptedOrEqualTextDropsTheRowsRefusal) {
-  v->apply_typed(false, Key::wall, "3 feet");
+  v->apply_typed(false, SettingKey::wall, "3 feet");
   ASSERT_TRUE(v->settings.refusal);
-  v->apply_typed(false, Key::wall, "4");
+  v->apply_typed(false, SettingKey::wall, "4");
   EXPECT_FALSE(v->settings.refusal);
   EXPECT_EQ(steps(), 0u);
 }
 
 TEST_F(SettingRows, EachAppliedSettingIsOneUndoStepAndUndoBringsTheOldValueBack) {
-  v->apply_typed(false, Key::wall, "6");
-  v->apply_typed(false, Key::stair_steps, "14");
+  v->apply_typed(false, SettingKey::wall, "6");
+  v->apply_typed(false, SettingKey::stair_steps, "14");
   ASSERT_EQ(steps(), 2u);
   v->undo();
-  EXPECT_EQ(row(false, Key::stair_steps).value, Value::count(13));
-  EXPECT_EQ(row(false, Key::wall).value, len(6 * 16));
+  EXPECT_EQ(row(false, SettingKey::stair_steps).value, Value::count(13));
+  EXPECT_EQ(row(false, SettingKey::wall).value, len(6 * 16));
   v->undo();
-  EXPECT_EQ(row(false, Key::wall).value, len(4 * 16));
-  EXPECT_FALSE(row(false, Key::wall).own);
+  EXPECT_EQ(row(false, SettingKey::wall).value, len(4 * 16));
+  EXPECT_FALSE(row(false, SettingKey::wall).own);
 }
 
 TEST_F(SettingRows, ResetSaysWhatEachSideGoesBackTo) {
-  shop_sets(Key::door, len(40 * 16));
-  v->apply_setting(false, Key::door, len(30 * 16));
-  ASSERT_TRUE(row(false, Key::door).own);
+  shop_sets(SettingKey::door, len(40 * 16));
+  v->apply_setting(false, SettingKey::door, len(30 * 16));
+  ASSERT_TRUE(row(false, SettingKey::door).own);
 
-  v->apply_setting(false, Key::door, std::nullopt);
+  v->apply_setting(false, SettingKey::door, std::nullopt);
   EXPECT_EQ(v->message, "Door width, none typed back to the shop's 3'4");
-  EXPECT_FALSE(row(false, Key::door).own);
+  EXPECT_FALSE(row(false, SettingKey::door).own);
   EXPECT_EQ(steps(), 2u);
 
-  v->apply_setting(true, Key::roll, len(15 * 12 * 16));
+  v->apply_setting(true, SettingKey::roll, len(15 * 12 * 16));
   EXPECT_EQ(v->message, "Shop default: Roll width 15'0");
-  EXPECT_TRUE(row(true, Key::roll).own);
-  v->apply_setting(true, Key::roll, std::nullopt);
+  EXPECT_TRUE(row(true, SettingKey::roll).own);
+  v->apply_setting(true, SettingKey::roll, std::nullopt);
   EXPECT_EQ(v->message, "Shop default: Roll width back to 12'0");
-  EXPECT_FALSE(row(true, Key::roll).own);
+  EXPECT_FALSE(row(true, SettingKey::roll).own);
   // Shop defaults aren't undo steps of the job.
   EXPECT_EQ(steps(), 2u);
 }
@@ -189,18 +190,21 @@ TEST_F(SettingRows, ResetSaysWhatEachSideGoesBackTo) {
 // the layout still on show.
 TEST(SettingLayout, ARollOrGapChangeSaysWhatTheJobNowUsesWhileItsLayoutIsWorkedOut) {
   struct Case {
-    Key key;
+    SettingKey key;
     std::optional<Value> before;  // the job's own value, laid out and on show
     std::optional<Value> set;     // none: reset
     std::string message;
     std::string row;  // the row's value, as it reads
   };
   const Case cases[] = {
-      {Key::roll, len(13 * 12 * 16), std::nullopt, "Roll width back to the shop's 12'0", "12'0"},
-      {Key::roll, std::nullopt, len(13 * 12 * 16 + 6 * 16), "Roll width 13'6 for this job", "13'6"},
-      {Key::gap, std::nullopt, Value::flag(false), "Cut gap on the roll Off for this job", "Off"},
-      {Key::gap, Value::flag(false), std::nullopt, "Cut gap on the roll back to the shop's On",
-       "On"},
+      {SettingKey::roll, len(13 * 12 * 16), std::nullopt, "Roll width back to the shop's 12'0",
+       "12'0"},
+      {SettingKey::roll, std::nullopt, len(13 * 12 * 16 + 6 * 16), "Roll width 13'6 for this job",
+       "13'6"},
+      {SettingKey::gap, std::nullopt, Value::flag(false), "Cut gap on the roll Off for this job",
+       "Off"},
+      {SettingKey::gap, Value::flag(false), std::nullopt,
+       "Cut gap on the roll back to the shop's On", "On"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -230,12 +234,12 @@ TEST(SettingLayout, ARollOrGapChangeSaysWhatTheJobNowUsesWhileItsLayoutIsWorkedO
 }
 
 TEST_F(SettingRows, AShopDefaultEqualToTheBuiltInOneIsStoredAsNotSet) {
-  v->apply_typed(true, Key::gap_size, "5");
+  v->apply_typed(true, SettingKey::gap_size, "5");
   EXPECT_EQ(v->message, "Shop default: Cut gap size 0'5");
-  EXPECT_EQ(ed().shop_value(Key::gap_size), len(5 * 16));
-  v->apply_typed(true, Key::gap_size, "3");
-  EXPECT_FALSE(v->shop_settings.get(Key::gap_size));
-  EXPECT_FALSE(row(true, Key::gap_size).own);
+  EXPECT_EQ(ed().shop_value(SettingKey::gap_size), len(5 * 16));
+  v->apply_typed(true, SettingKey::gap_size, "3");
+  EXPECT_FALSE(v->shop_settings.get(SettingKey::gap_size));
+  EXPECT_FALSE(row(true, SettingKey::gap_size).own);
 }
 
 TEST_F(SettingRows, AnOutcomeNeverOverwritesAFailure) {
@@ -247,45 +251,45 @@ TEST_F(SettingRows, AnOutcomeNeverOverwritesAFailure) {
        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::ofstream(nowhere) << "x";
   v->own_folder = nowhere;
-  v->apply_typed(true, Key::stair_steps, "12");
+  v->apply_typed(true, SettingKey::stair_steps, "12");
   EXPECT_TRUE(v->message_failed);
   ASSERT_TRUE(v->message);
   EXPECT_NE(v->message->find("wasn't saved"), std::string::npos) << *v->message;
 
   // A later outcome in the same frame leaves it too.
   v->own_folder.reset();
-  v->apply_typed(false, Key::wall, "6");
+  v->apply_typed(false, SettingKey::wall, "6");
   EXPECT_EQ(steps(), 1u);
   EXPECT_NE(v->message->find("wasn't saved"), std::string::npos) << *v->message;
   std::filesystem::remove(nowhere);
 }
 
 TEST_F(SettingRows, ACutGapEqualToWhatTheJobFollowsClearsItsOwnChoice) {
-  v->apply_setting(false, Key::gap, Value::flag(false));
+  v->apply_setting(false, SettingKey::gap, Value::flag(false));
   ASSERT_TRUE(ed().job.layout);
   EXPECT_EQ(ed().job.layout->gap, false);
-  EXPECT_TRUE(row(false, Key::gap).own);
+  EXPECT_TRUE(row(false, SettingKey::gap).own);
   EXPECT_EQ(last_step(), "cut gap on the roll");
 
-  v->apply_setting(false, Key::gap, Value::flag(true));
+  v->apply_setting(false, SettingKey::gap, Value::flag(true));
   EXPECT_FALSE(ed().job.layout && ed().job.layout->gap);
-  EXPECT_FALSE(row(false, Key::gap).own);
+  EXPECT_FALSE(row(false, SettingKey::gap).own);
   EXPECT_EQ(steps(), 2u);
 }
 
 TEST_F(SettingRows, ClosingThePaneAppliesTheHeldTextAndOpeningDropsAnyRefusal) {
   v->settings.open = true;
-  v->settings.typed = settings::Held{false, Key::door, "2'8"};
+  v->settings.typed = settings::Held{false, SettingKey::door, "2'8"};
   v->toggle_settings();
   EXPECT_FALSE(v->settings.open);
   EXPECT_FALSE(v->settings.typed);
-  EXPECT_EQ(row(false, Key::door).value, len(32 * 16));
+  EXPECT_EQ(row(false, SettingKey::door).value, len(32 * 16));
   EXPECT_EQ(steps(), 1u);
 
   v->toggle_settings();
-  v->settings.typed = settings::Held{false, Key::door, "99'0"};
+  v->settings.typed = settings::Held{false, SettingKey::door, "99'0"};
   v->toggle_settings();
-  EXPECT_EQ(row(false, Key::door).value, len(32 * 16));
+  EXPECT_EQ(row(false, SettingKey::door).value, len(32 * 16));
   EXPECT_EQ(steps(), 1u);
   ASSERT_TRUE(v->settings.refusal);
   v->toggle_settings();
@@ -298,14 +302,14 @@ struct SettingRowDraw : ::testing::Test, ui::testing::Harness, SettingJob {
   app::theme::Look look = app::theme::Look::load().value();
   controls::Kit kit{look, look.light};
   bool shop = false;
-  std::vector<Key> keys{Key::wall};
-  std::optional<Key> focused;       // the row told its field holds the keyboard
-  std::vector<settings::Got> gots;  // the answers that said something, all frames
+  std::vector<SettingKey> keys{SettingKey::wall};
+  std::optional<SettingKey> focused;  // the row told its field holds the keyboard
+  std::vector<settings::Got> gots;    // the answers that said something, all frames
 
   SettingRowDraw() {
     draw = [this] {
       ui::begin_screen("rows");
-      for (const Key key : keys) {
+      for (const SettingKey key : keys) {
         const std::optional<settings::Row> r = v->row(shop, key);
         if (!r) continue;
         const std::string_view label = settings::label(key);
@@ -352,9 +356,9 @@ TEST_F(SettingRowDraw, TheOriginLineTagsWhoSetsTheValueAndOffersResetOnlyForOwnV
     SettingJob fresh;
     v = std::move(fresh.v);
     shop = c.shop;
-    if (c.shop_sets) shop_sets(Key::wall, len(5 * 16));
+    if (c.shop_sets) shop_sets(SettingKey::wall, len(5 * 16));
     if (c.job_sets) {
-      ASSERT_TRUE(ed().set_setting(Key::wall, len(6 * 16)).value_or(false));
+      ASSERT_TRUE(ed().set_setting(SettingKey::wall, len(6 * 16)).value_or(false));
     }
     frame();
     frame();
@@ -372,10 +376,10 @@ TEST_F(SettingRowDraw, TheOriginLineTagsWhoSetsTheValueAndOffersResetOnlyForOwnV
 }
 
 TEST_F(SettingRowDraw, ResetTakesTheJobsOwnValueAwayInOneUndoStep) {
-  ASSERT_TRUE(ed().set_setting(Key::wall, len(6 * 16)).value_or(false));
+  ASSERT_TRUE(ed().set_setting(SettingKey::wall, len(6 * 16)).value_or(false));
   frame();
   click("Reset");
-  EXPECT_EQ(row(false, Key::wall).value, len(4 * 16));
+  EXPECT_EQ(row(false, SettingKey::wall).value, len(4 * 16));
   EXPECT_EQ(v->message, "Wall thickness back to the shop's 0'4");
   EXPECT_EQ(steps(), 2u);
   frame();
@@ -403,7 +407,7 @@ TEST_F(SettingRowDraw, ATypedValueAppliesOnceAndTheShownValueAgainAppliesNothing
 }
 
 TEST_F(SettingRowDraw, ARefusedTextStaysWithItsSentenceAndTabIsHandedOn) {
-  keys = {Key::wall, Key::stair_steps};
+  keys = {SettingKey::wall, SettingKey::stair_steps};
   retype("New stairs: steps", "0");
   press(ui::Key::Enter);
   ASSERT_FALSE(gots.empty());
@@ -420,23 +424,23 @@ TEST_F(SettingRowDraw, ARefusedTextStaysWithItsSentenceAndTabIsHandedOn) {
 }
 
 TEST_F(SettingRowDraw, TheHelpTextShowsUnderATypedRowOnlyWhileItsFieldHasTheKeyboard) {
-  keys = {Key::wall, Key::flush};
-  const std::string wall_help(settings::help(Key::wall));
+  keys = {SettingKey::wall, SettingKey::flush};
+  const std::string wall_help(settings::help(SettingKey::wall));
   EXPECT_FALSE(find(ui::Role::Text, wall_help));
-  focused = Key::wall;
+  focused = SettingKey::wall;
   frame();
   EXPECT_TRUE(find(ui::Role::Text, wall_help));
-  focused = Key::flush;
+  focused = SettingKey::flush;
   frame();
-  EXPECT_FALSE(find(ui::Role::Text, settings::help(Key::flush)));
+  EXPECT_FALSE(find(ui::Role::Text, settings::help(SettingKey::flush)));
 }
 
 TEST_F(SettingRowDraw, ATickBoxOrTheOtherUnitAppliesAndThePickedUnitDoesNothing) {
-  keys = {Key::flush, Key::thickness_unit};
+  keys = {SettingKey::flush, SettingKey::thickness_unit};
   frame();
   ASSERT_TRUE(find(ui::Role::Check, "On"));
   click("On");
-  EXPECT_EQ(row(false, Key::flush).value, Value::flag(false));
+  EXPECT_EQ(row(false, SettingKey::flush).value, Value::flag(false));
   EXPECT_EQ(v->message, "Carpet stops at other floors Off for this job");
   frame();
   EXPECT_TRUE(find(ui::Role::Check, "Off"));
@@ -444,14 +448,15 @@ TEST_F(SettingRowDraw, ATickBoxOrTheOtherUnitAppliesAndThePickedUnitDoesNothing)
   click("Inches");
   EXPECT_EQ(steps(), 1u);
   click("mm");
-  EXPECT_EQ(row(false, Key::thickness_unit).value, Value::unit(job::settings::ThicknessUnit::mm));
+  EXPECT_EQ(row(false, SettingKey::thickness_unit).value,
+            Value::unit(job::settings::ThicknessUnit::mm));
   EXPECT_EQ(v->message, "Thickness shown in Millimetres for this job");
   EXPECT_EQ(steps(), 2u);
 }
 
 TEST(SettingTable, EveryKeyHasAHelpTextAndItsGroup) {
   std::size_t walls = 0, layout = 0, stairs = 0;
-  for (const Key key : Key::all()) {
+  for (const SettingKey key : SettingKey::all()) {
     EXPECT_FALSE(settings::help(key).empty()) << int(key.index);
     switch (settings::group(key)) {
     case settings::Group::Walls: ++walls; break;
@@ -462,11 +467,11 @@ TEST(SettingTable, EveryKeyHasAHelpTextAndItsGroup) {
   EXPECT_EQ(walls, 7u);
   EXPECT_EQ(layout, 10u);
   EXPECT_EQ(stairs, 7u);
-  EXPECT_EQ(settings::group(Key::thickness_unit), settings::Group::Walls);
-  EXPECT_EQ(settings::group(Key::seam_pay_tenths), settings::Group::Layout);
-  EXPECT_EQ(settings::group(Key::step_cut), settings::Group::Stairs);
+  EXPECT_EQ(settings::group(SettingKey::thickness_unit), settings::Group::Walls);
+  EXPECT_EQ(settings::group(SettingKey::seam_pay_tenths), settings::Group::Layout);
+  EXPECT_EQ(settings::group(SettingKey::step_cut), settings::Group::Stairs);
   EXPECT_EQ(settings::group_title(settings::Group::Layout), "Layout & roll");
-  EXPECT_EQ(settings::help(Key::gap),
+  EXPECT_EQ(settings::help(SettingKey::gap),
             "Leave a gap around each cut on the roll. Turns off by "
             "itself on a job of only stairs.");
 }

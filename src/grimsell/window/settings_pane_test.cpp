@@ -29,7 +29,7 @@
 namespace grimsell {
 namespace {
 
-using job::settings::Key;
+using SettingKey = job::settings::Key;
 using job::settings::Value;
 
 Value feet_inches(std::int64_t sixteenths) { return Value::length(units::Length{sixteenths}); }
@@ -40,7 +40,7 @@ struct SettingsPane : ::testing::Test, test_settings::PaneHarness {
   // The labels of the setting rows drawn in the last frame.
   std::set<std::string> rows_shown() const {
     std::set<std::string> shown;
-    for (const Key key : Key::all()) {
+    for (const SettingKey key : SettingKey::all()) {
       const std::string label(settings::label(key));
       if (find(ui::Role::Text, label)) shown.insert(label);
     }
@@ -123,10 +123,10 @@ TEST_F(SettingsPane, ChangedLeavesEachSidesOwnRowsOrSaysThereAreNone) {
     v->editor =
         std::make_unique<plan::Editor>(test_samples::sample_editor("2026-06-22_whole-house"));
     v->shop_settings = job::settings::Settings{};
-    if (c.shop_sets) v->shop_settings.set(Key::door, feet_inches(40 * 16));
+    if (c.shop_sets) v->shop_settings.set(SettingKey::door, feet_inches(40 * 16));
     ed().set_shop(v->shop_settings);
     if (c.job_sets) {
-      ASSERT_TRUE(ed().set_setting(Key::wall, feet_inches(6 * 16)).value_or(false));
+      ASSERT_TRUE(ed().set_setting(SettingKey::wall, feet_inches(6 * 16)).value_or(false));
     }
     v->settings.find = c.find;
     frame();
@@ -215,11 +215,11 @@ TEST_F(SettingsPane, TabMovesAlongTheTypedRowsAndStopsAtEitherEnd) {
 TEST_F(SettingsPane, AnEnteredValueIsOneStepAndARefusalStaysUnderItsRowUntilTheSideChanges) {
   retype("Wall thickness", "6");
   frame();
-  EXPECT_EQ(v->settings.typed, (settings::Held{false, Key::wall, "6"}));
+  EXPECT_EQ(v->settings.typed, (settings::Held{false, SettingKey::wall, "6"}));
   press(ui::Key::Enter);
   frame();
   EXPECT_EQ(steps(), 1u);
-  EXPECT_EQ(ed().values().get(Key::wall), feet_inches(6 * 16));
+  EXPECT_EQ(ed().values().get(SettingKey::wall), feet_inches(6 * 16));
   EXPECT_FALSE(v->settings.typed);
 
   find_text("steps");
@@ -231,7 +231,8 @@ TEST_F(SettingsPane, AnEnteredValueIsOneStepAndARefusalStaysUnderItsRowUntilTheS
 
   // A refusal the pane keeps shows under its row on its side only.
   v->settings.find.clear();
-  v->settings.refusal = settings::Held{false, Key::wall, "Not changed: the rooms don't solve."};
+  v->settings.refusal =
+      settings::Held{false, SettingKey::wall, "Not changed: the rooms don't solve."};
   frame();
   EXPECT_TRUE(says("Not changed: the rooms don't solve."));
   click("Shop defaults");
@@ -258,8 +259,8 @@ TEST_F(SettingsPane, ATextStillBeingTypedAppliesToItsOwnSideWhenThePaneSwitchesO
     click(c.button);
     frame();
     EXPECT_EQ(steps(), 1u);
-    EXPECT_EQ(ed().values().get(Key::door), feet_inches(32 * 16));
-    EXPECT_FALSE(v->shop_settings.get(Key::door));
+    EXPECT_EQ(ed().values().get(SettingKey::door), feet_inches(32 * 16));
+    EXPECT_FALSE(v->shop_settings.get(SettingKey::door));
     EXPECT_EQ(v->settings.open, c.open_after);
     EXPECT_EQ(v->settings.shop, c.shop_after);
     EXPECT_FALSE(v->settings.typed);
@@ -440,7 +441,7 @@ TEST_F(SettingsPane, ARowsNoteWrapsInItsLabelsPartShortOfItsControl) {
       {true, "Hard surface waste",
        "For LVP, laminate, wood and tile. Empty unless you set it: nothing is guessed."},
       // The help shows under the label while the field has the keyboard.
-      {false, "Door width, none typed", std::string(settings::help(Key::door))},
+      {false, "Door width, none typed", std::string(settings::help(SettingKey::door))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);

@@ -1,4 +1,4 @@
-#include "grimsell/ui/choice_lists.hpp"
+#include "grimsell/panels/choice_lists.hpp"
 
 #include <array>
 #include <string_view>

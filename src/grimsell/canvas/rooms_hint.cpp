@@ -1,4 +1,4 @@
-#include "grimsell/ui/fact_words.hpp"
+#include "grimsell/canvas/rooms_hint.hpp"
 
 #include "plan/edit/snap_move.hpp"
 #include "plan/other_walls.hpp"
