@@ -20,7 +20,7 @@ void carpet_on_job(Viewer& v, bool on) { v.carpet_ask(CarpetAsk{CarpetAsk::Job{o
 
 HoleSays hole_says(const Viewer& v) {
   if (!v.editor) return {std::string(file_didnt_open)};
-  if (v.quote_view || v.order_view) return {std::string(plan_first)};
+  if (v.quote_view() || v.order_view()) return {std::string(plan_first)};
   const HoleNow now = v.hole_now();
   if (const auto* off = std::get_if<hole::Off>(&now)) return {off->why};
   return {std::nullopt, std::holds_alternative<hole::Cut>(now)};

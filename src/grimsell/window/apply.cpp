@@ -131,7 +131,7 @@ void Viewer::apply(const Edit& edit) {
           const std::string ids[] = {made->first, made->second};
           selection.set(ids);
           split.reset();
-          tool = 0;
+          tool = Tool::Select;
           message.reset();
         } else if constexpr (std::is_same_v<E, edit::AddOnWall>) {
           const auto at = plan::doors::wall_at(ed.plan.groups, {e.x, e.y}, e.reach);
@@ -234,7 +234,7 @@ void Viewer::apply(const Edit& edit) {
           selection.set(ids);
           door_pick.reset();
           window_pick.reset();
-          tool = 0;
+          tool = Tool::Select;
           std::string name = *made;
           if (const auto at = plan::pick::room_of(ed.plan, *made))
             name = ed.plan.groups[at->first].rooms[at->second].name;

@@ -373,7 +373,7 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
   const Setup free = [](JobKeys&) {};
   const Setup modal = [](JobKeys& t) { t.v->pending_go = shell::Go::quit(); };
   const Setup focused = [](JobKeys& t) { t.type_in_a_field(); };
-  const Setup quote = [](JobKeys& t) { t.v->quote_view = true; };
+  const Setup quote = [](JobKeys& t) { t.v->view.screen = views::JobView::Quote; };
   const Setup sheet = [](JobKeys& t) { t.v->keys_open = true; };
   const Setup picker = [](JobKeys& t) { t.v->picker_tab = job::ProductKind{}; };
   const Setup under[] = {free, modal, focused, quote, sheet, picker};
@@ -385,8 +385,8 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
     // y or n under: free, modal, a text field typed in, Quote view, keyboard sheet, picker
     const char* acts;
   } cases[] = {
-      {"D", Key::D, {}, [](JobKeys& t) { return t.v->tool == 6; }, "ynnnnn"},
-      {"Ctrl+3", Key::D3, ctrl, [](JobKeys& t) { return t.v->order_view; }, "ynyynn"},
+      {"D", Key::D, {}, [](JobKeys& t) { return t.v->tool == Tool::Door; }, "ynnnnn"},
+      {"Ctrl+3", Key::D3, ctrl, [](JobKeys& t) { return t.v->order_view(); }, "ynyynn"},
       {"Ctrl+Z", Key::Z, ctrl, [](JobKeys& t) { return t.editor().undo_steps.empty(); }, "ynnynn"},
       {"?", Key::Slash, shift, [](JobKeys& t) { return t.v->keys_open != t.sheet_was; }, "ynnyyn"},
       {"Ctrl+A", Key::A, ctrl, [](JobKeys& t) { return t.v->selection.ids().size() == 4; },
@@ -443,7 +443,7 @@ TEST_F(JobKeys, UndoAndRedoGoToTheWallsBeingDrawnFirstOutsideTheQuote) {
   open(sample("2026-10-02_main-floor"));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   frame();
-  v->tool = 4;
+  v->tool = Tool::ByWall;
   v->walls.emplace();
   v->walls->walls.emplace();
   v->walls->walls->corners = {{0, 0}, {192, 0}};
@@ -464,7 +464,7 @@ TEST_F(JobKeys, UndoAndRedoGoToTheWallsBeingDrawnFirstOutsideTheQuote) {
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   v->walls->walls.emplace();
   v->walls->walls->corners = {{0, 0}, {192, 0}};
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   key(Key::Z, ctrl);
   EXPECT_TRUE(editor().undo_steps.empty());
   EXPECT_EQ(v->walls->walls->corners.size(), 2u);
@@ -544,7 +544,7 @@ TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
   key(Key::L);
   for (const char* id : {"Living", "Dining", "Den"}) EXPECT_FALSE(editor().job.is_locked(id)) << id;
   // In the Seams view L is the carpet's, and nothing locks.
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   key(Key::L);
   EXPECT_FALSE(editor().job.is_locked("Den"));
 }
@@ -563,10 +563,10 @@ TEST_F(JobKeys, CtrlAWithTheRoomsHiddenSaysSoAndPicksNothing) {
 TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
   open(sample("2026-10-02_main-floor"));
   key(Key::D3);
-  EXPECT_TRUE(v->seams_view) << "a job never laid out has carpet";
+  EXPECT_TRUE(v->seams_view()) << "a job never laid out has carpet";
   open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), false));
   key(Key::D3);
-  EXPECT_FALSE(v->seams_view);
+  EXPECT_FALSE(v->seams_view());
   EXPECT_EQ(
       v->message,
       "This job has no carpet. Turn on Carpet on this job, in the panel at the right, first.");
@@ -583,7 +583,7 @@ TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
 TEST_F(JobKeys, AltWithAnArrowInTheSeamsViewNudgesNoRoom) {
   open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), true));
   pick({"Coat"});
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   key(Key::Right, ui::alt);
   EXPECT_TRUE(left.empty()) << "the seams took it";
   EXPECT_TRUE(editor().undo_steps.empty());
@@ -600,39 +600,39 @@ TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
   open(sample("2026-10-02_main-floor"));
   // A drag goes first; the second Escape clears the picks and the tool.
   pick({"Coat"});
-  v->tool = 3;
+  v->tool = Tool::Box;
   v->drag = Drag{};
   key(Key::Escape);
   EXPECT_FALSE(v->drag);
   EXPECT_EQ(v->selection.ids().size(), 1u);
-  EXPECT_EQ(v->tool, 3);
+  EXPECT_EQ(v->tool, Tool::Box);
   EXPECT_FALSE(left.empty()) << "Escape is left for the panels drawn later";
   key(Key::Escape);
   EXPECT_TRUE(v->selection.ids().empty());
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   // The Measure tool drops the point in hand first, then itself.
-  v->tool = 1;
+  v->tool = Tool::Measure;
   v->tape.start = walls::TapeAim{};
   key(Key::Escape);
   EXPECT_FALSE(v->tape.start);
-  EXPECT_EQ(v->tool, 1);
+  EXPECT_EQ(v->tool, Tool::Measure);
   key(Key::Escape);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   // Split: the line goes with the tool.
   pick({"Coat"});
-  v->tool = 5;
+  v->tool = Tool::Split;
   v->split = SplitLine{};
   key(Key::Escape);
   EXPECT_FALSE(v->split);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // The Quote view goes back to the plan, the picks kept.
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   key(Key::Escape);
-  EXPECT_FALSE(v->quote_view);
+  EXPECT_FALSE(v->quote_view());
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // The folded ribbon's drop closes, and nothing else happens.
-  v->ribbon_drop = 1;
+  v->ribbon_drop = chrome::RibbonTab::Layout;
   key(Key::Escape);
   EXPECT_FALSE(v->ribbon_drop);
   EXPECT_EQ(v->selection.ids().size(), 1u);
@@ -862,9 +862,9 @@ TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
   open(basement);
   pick({"X1"});
   EXPECT_EQ(v->align_off(), "Pick two or more rooms first (Shift+click).");
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   EXPECT_EQ(v->align_off(), "Go to the Plan first: this works on the plan.");
-  v->quote_view = false;
+  v->view.screen = views::JobView::Plan;
   pick({"X1", "X2"});
   EXPECT_EQ(v->align_off(), std::nullopt);
   v->align(plan::pick::AlignTo::Top);
@@ -1117,7 +1117,7 @@ TEST_F(JobKeys, PickDrawTurnsTheBoxToolOnWithItsHint) {
   pick({"Living"});
   v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
   v->pick_draw();
-  EXPECT_EQ(v->tool, 3);
+  EXPECT_EQ(v->tool, Tool::Box);
   EXPECT_FALSE(v->door_pick);
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Living"});
   EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");

@@ -81,7 +81,7 @@ TEST_F(CutPicks, ARowOfTheDockPicksTheCutAndTheColumnIsNamedAfterIt) {
   EXPECT_EQ(head(), "Properties \u2013 Job");
   pick_first_in_dock();
   EXPECT_EQ(head(), title_of(0));
-  EXPECT_TRUE(v->cuts_view) << "the Cuts view stays";
+  EXPECT_TRUE(v->cuts_view()) << "the Cuts view stays";
 
   // The way back drops the cut with its rooms, and the job shows again.
   ASSERT_TRUE(find(ui::Role::Button, "Job"));
@@ -150,7 +150,7 @@ TEST_F(CutPicks, AnotherPickLetsTheCutGoAndTheRoomsNameThemselves) {
     c.then();
     frame();
     EXPECT_EQ(v->cut_pick.has_value(), c.kept);
-    if (!c.kept && !v->quote_view) {
+    if (!c.kept && !v->quote_view()) {
       EXPECT_NE(head(), title_of(0));
     }
   }

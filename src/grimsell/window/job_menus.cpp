@@ -36,19 +36,11 @@ Off first_of(std::initializer_list<const Off*> offs) {
 
 }  // namespace
 
-chrome::Tab Viewer::current_tab() const {
-  if (quote_view) return Tab::Quote;
-  if (order_view) return Tab::WorkOrder;
-  if (seams_view && cuts_view) return Tab::Cuts;
-  if (seams_view) return Tab::Seams;
-  return Tab::Plan;
-}
-
 std::vector<chrome::Menu<>> Viewer::job_menus() const {
   const chrome::Now now = this->now();
   const Off F = editor ? Off() : Off(std::string(chrome::file_didnt_open));
   const Off C = editor && !has_carpet() ? Off(std::string(chrome::no_carpet)) : Off();
-  const Off P = quote_view || order_view ? Off(std::string(chrome::plan_first)) : Off();
+  const Off P = quote_view() || order_view() ? Off(std::string(chrome::plan_first)) : Off();
   const Off R = editor && !selection.rooms(editor->plan).empty()
                     ? Off()
                     : Off(std::string(chrome::pick_a_room));
@@ -158,7 +150,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   // In the Seams view L turns the carpet instead.
   edit.push_back(E::item("Lock or unlock", Act::Lock)
                      .tip("Lock the rooms picked so a drag can't move them, or unlock them")
-                     .keys(seams_view ? std::string() : menus_key('l'))
+                     .keys(seams_view() ? std::string() : menus_key('l'))
                      .off(PR));
   edit.push_back(E::separator());
   edit.push_back(E::item("Select every room", Act::SelectAll)
@@ -261,7 +253,7 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
         .off(off)
         .ticked(ticked);
   };
-  const auto current = static_cast<Tool>(tool);
+  const Tool current = tool;
   std::vector<E> draw;
   draw.push_back(
       tool_entry(Tool::Select, F, current == Tool::Select || current == Tool::BoxSelect));

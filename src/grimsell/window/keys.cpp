@@ -21,21 +21,16 @@ namespace {
 
 using shortcuts::Act;
 
-// Tools by number, as the record keeps them.
-constexpr std::uint8_t select_tool = 0;
-constexpr std::uint8_t measure_tool = 1;
-constexpr std::uint8_t split_tool = 5;
-
-std::uint8_t tool_of(Act act) {
+Tool tool_of(Act act) {
   switch (act) {
-  case Act::Measure: return 1;
-  case Act::BoxSelect: return 2;
-  case Act::Box: return 3;
-  case Act::ByWall: return 4;
-  case Act::Split: return 5;
-  case Act::Door: return 6;
-  case Act::Stairs: return 9;
-  default: return select_tool;
+  case Act::Measure: return Tool::Measure;
+  case Act::BoxSelect: return Tool::BoxSelect;
+  case Act::Box: return Tool::Box;
+  case Act::ByWall: return Tool::ByWall;
+  case Act::Split: return Tool::Split;
+  case Act::Door: return Tool::Door;
+  case Act::Stairs: return Tool::Stairs;
+  default: return Tool::Select;
   }
 }
 
@@ -48,9 +43,9 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
   return {
       .modal = v.modal_open(),
       .focused = v.typed || ui::focused() || Viewer::keyboard_in_panel(),
-      .quote_view = v.quote_view,
-      .order_view = v.order_view,
-      .seams_view = v.seams_view,
+      .quote_view = v.quote_view(),
+      .order_view = v.order_view(),
+      .seams_view = v.seams_view(),
       .field_typing = ui::typing(),
       .keys_open = v.keys_open,
       .picker_open = v.picker_tab.has_value(),
@@ -88,7 +83,7 @@ void Viewer::keys(ui::Window& window) {
     case Act::PlanView:
       switch_waits.reset();
       commit_rename();
-      quote_view = order_view = seams_view = cuts_view = false;
+      view = {};
       break;
     case Act::QuoteView: show_view(views::JobView::Quote); break;
     case Act::OrderView: show_view(views::JobView::WorkOrder); break;
@@ -102,21 +97,18 @@ void Viewer::keys(ui::Window& window) {
     case Act::Running:
       switch_waits.reset();
       wall_lengths = false;
-      seams_view = false;
+      view.plan = views::PlanView::Plan;
       if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
       break;
     case Act::Lengths:
       switch_waits.reset();
       wall_lengths = true;
-      seams_view = false;
+      view.plan = views::PlanView::Plan;
       if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
       break;
     case Act::Seams:
       if (!editor || has_carpet()) {
-        open_when_made(false, [this] {
-          seams_view = true;
-          cuts_view = false;
-        });
+        open_when_made(false, [this] { view.plan = views::PlanView::Seams; });
       } else {
         message =
             "This job has no carpet. Turn on Carpet on this job, in the panel at the right, "
@@ -205,19 +197,19 @@ void Viewer::escape() {
   const bool dropped = press || drag;
   press.reset();
   drag.reset();
-  if (quote_view || order_view) {
+  if (quote_view() || order_view()) {
     commit_rename();
-    quote_view = order_view = false;
-  } else if (tool == split_tool) {
+    view.screen = views::JobView::Plan;
+  } else if (tool == Tool::Split) {
     split.reset();
-    tool = select_tool;
+    tool = Tool::Select;
   } else if (furnish_at) {
     furnish_at.reset();
-  } else if (tool == measure_tool) {
-    if (!dropped && !tape.drop_in_hand()) tool = select_tool;
+  } else if (tool == Tool::Measure) {
+    if (!dropped && !tape.drop_in_hand()) tool = Tool::Select;
   } else if (!dropped) {
     drop_picks();
-    tool = select_tool;
+    tool = Tool::Select;
   }
 }
 

@@ -34,12 +34,12 @@ void Viewer::primary_act(std::uint8_t step) {
   switch (step) {
   case 0:
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     pick_draw();
     return;
   case 1: {
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     unpick();
     drop_typed_entries();
     const std::vector<app::progress::Issue> waiting = app::progress::open(all_issues());
@@ -70,18 +70,17 @@ void Viewer::drop_typed_entries() {
 
 void Viewer::look_at(const app::progress::Issue& issue, bool leave_quote) {
   if (!editor) {
-    if (leave_quote) quote_view = false;
+    if (leave_quote) view.screen = views::JobView::Plan;
     return;
   }
   const auto seams = [this, leave_quote] {
-    if (leave_quote) quote_view = false;
-    seams_view = true;
-    cuts_view = false;
+    if (leave_quote) view.screen = views::JobView::Plan;
+    view.plan = views::PlanView::Seams;
   };
   if (issue.on_layout && has_carpet()) {
     open_when_made(false, seams);
   } else if (leave_quote) {
-    quote_view = false;
+    view.screen = views::JobView::Plan;
   }
   if (!issue.photo_lit.empty()) show_on_photo(issue.photo_lit);
   if (!issue.target) return;

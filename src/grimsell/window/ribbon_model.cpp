@@ -75,30 +75,31 @@ RButton ribbon_off(RButton b, Off off) {
 
 }  // namespace
 
-chrome::RButton Viewer::tool_button(std::uint8_t t) const {
-  const auto which = static_cast<chrome::Tool>(t);
-  RButton b = chrome::button(chrome::tool_name(which), chrome::tool_icon(t), Act::tool(which),
-                             chrome::tool_tip(which));
+chrome::RButton Viewer::tool_button(Tool which) const {
+  RButton b =
+      chrome::button(chrome::tool_name(which), chrome::tool_icon(static_cast<std::uint8_t>(which)),
+                     Act::tool(which), chrome::tool_tip(which));
   b.name = app::names::tool(b.label);
   // Box select is Select's second way: Select stays lit while it is in use.
-  const std::uint8_t current = tool == 2 ? 0 : tool;
-  b.on = current == t;
+  const Tool current = tool == Tool::BoxSelect ? Tool::Select : tool;
+  b.on = current == which;
   if (!editor) b.off = std::string(chrome::file_didnt_open);
   return b;
 }
 
-std::vector<chrome::RGroup> Viewer::ribbon_groups(std::uint8_t tab, const chrome::Now& now) const {
+std::vector<chrome::RGroup> Viewer::ribbon_groups(chrome::RibbonTab tab,
+                                                  const chrome::Now& now) const {
   namespace icons = chrome::icons;
   namespace cicons = context::icons;
   using chrome::button;
   using chrome::Tool;
   const Off not_open = editor ? Off() : Off(std::string(chrome::file_didnt_open));
   const Off no_carpet = editor && !has_carpet() ? Off(std::string(chrome::no_carpet)) : Off();
-  const bool on_cuts = seams_view && cuts_view && !quote_view && !order_view;
-  const auto tool_of = [this](Tool t) { return tool_button(static_cast<std::uint8_t>(t)); };
+  const bool on_cuts = seams_view() && cuts_view() && !quote_view() && !order_view();
+  const auto tool_of = [this](Tool t) { return tool_button(t); };
   std::vector<chrome::RGroup> groups;
 
-  switch (static_cast<chrome::RibbonTab>(tab)) {
+  switch (tab) {
   case chrome::RibbonTab::Draw: {
     groups.push_back({{tool_of(Tool::Select)}, "Select"});
     groups.push_back({{tool_of(Tool::Measure)}, "Measure"});
@@ -131,7 +132,7 @@ std::vector<chrome::RGroup> Viewer::ribbon_groups(std::uint8_t tab, const chrome
                                     joists_off())},
                         "Structure"});
     RButton split = ribbon_small(tool_of(Tool::Split));
-    split.on = tool == static_cast<std::uint8_t>(Tool::Split);
+    split.on = tool == Tool::Split;
     split.off = now.edit.split_off;
     RButton align = ribbon_small(ribbon_off(
         button("Align", cicons::align(), Act::align(std::nullopt),

@@ -122,7 +122,7 @@ void Viewer::start_said(std::string_view id, std::size_t undos, std::size_t redo
 }
 
 void Viewer::pick_draw() {
-  tool = 3;
+  tool = Tool::Box;
   door_pick.reset();
   window_pick.reset();
   flight_pick.reset();

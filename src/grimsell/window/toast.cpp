@@ -110,7 +110,7 @@ ui::Response toast_button(const app::theme::Palette& palette, ToastAct act, floa
 void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
                       const std::optional<ui::Rect>& pane) {
   // In the Seams view L turns the carpet, so the locked-room hint names the menu instead.
-  if (message) *message = toasts::seams_words(*message, seams_view);
+  if (message) *message = toasts::seams_words(*message, seams_view());
   if (!message) {
     toast.reset();
     message_failed = false;

@@ -31,7 +31,7 @@ std::string refused_room(const std::string& name, plan::Refused reason) {
 
 // The By-wall run being drawn on the plan, with its corners, takes Undo before the editor does.
 bool drawing_walls(const Viewer& v) {
-  return !v.quote_view && !v.order_view && v.walls && v.walls->walls &&
+  return !v.quote_view() && !v.order_view() && v.walls && v.walls->walls &&
          !v.walls->walls->corners.empty();
 }
 

@@ -196,6 +196,16 @@ struct SettingsUi {
 namespace views {
 // The screen the job window shows.
 enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
+// The plan screen's own views: the plan, the Seams view, and the Seams view with the cuts table
+// in the roll strip's place.
+enum class PlanView : std::uint8_t { Plan, Seams, Cuts };
+// The view shown: the screen in front and the plan screen's view under it, which shows again
+// when the Quote or Work order screen is left.
+struct Shown {
+  JobView screen = JobView::Plan;
+  PlanView plan = PlanView::Plan;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
 // The work-order preview's picture of the measure sheet.
 struct SheetSeen {};
 // Lets go of that picture's texture.
@@ -281,19 +291,22 @@ public:
   bool discarded = false;     // the user chose to lose the unsaved changes
 
   // ---- Views and panels ----
-  bool quote_view = false;
-  bool order_view = false;
-  bool seams_view = false;
-  bool cuts_view = false;  // within the Seams view, the cuts table in place of the roll strip
+  views::Shown view;
+  bool quote_view() const { return view.screen == views::JobView::Quote; }
+  bool order_view() const { return view.screen == views::JobView::WorkOrder; }
+  // The plan screen shows (or, under Quote or Work order, would show) the Seams view; in it
+  // `cuts_view` puts the cuts table in the roll strip's place.
+  bool seams_view() const { return view.plan != views::PlanView::Plan; }
+  bool cuts_view() const { return view.plan == views::PlanView::Cuts; }
   bool wall_lengths = false;
   bool strip_shut = false;
   bool contents_shut = false;
   bool properties_shut = false;
   std::optional<bool> ribbon_folded;  // none: folded while the window is short
-  std::uint8_t ribbon_tab = 0;
-  std::uint8_t view_kind = 0;  // 0 Plan, 1 Seams, 2 Cuts, 3 Quote, 4 Work order
+  chrome::RibbonTab ribbon_tab = chrome::RibbonTab::Draw;
+  chrome::Tab view_kind = chrome::Tab::Plan;  // the view the ribbon's tab last followed
   bool tab_by_hand = false;
-  std::optional<std::uint8_t> ribbon_drop;
+  std::optional<chrome::RibbonTab> ribbon_drop;
   std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
   bool ribbon_folded_now = false;       // this frame's fold: by choice, else by the window's height
   bool keys_open = false;
@@ -318,8 +331,7 @@ public:
   bool window_focused = true;
 
   // ---- Tools, picks and drags ----
-  std::uint8_t tool = 0;  // 0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split, 6 Door,
-                          // 7 Doorwall, 8 Window, 9 Stairs, 10 Furniture
+  Tool tool = Tool::Select;
   plan::pick::Selection selection;
   std::optional<DoorPick> door_pick;
   std::optional<plan::windows::WindowRef> window_pick;
@@ -445,10 +457,6 @@ public:
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                    const app::theme::Palette& palette, ui::Zoom zoom);
   std::optional<std::pair<ui::Rect, ui::Rect>> opening_area;  // the last plan area and box
-  // The view showing, as `view_kind` counts it.
-  std::uint8_t view_now() const {
-    return quote_view ? 3 : order_view ? 4 : cuts_view ? 2 : seams_view ? 1 : 0;
-  }
   // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
   // the opening was made for it.
   void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
@@ -457,7 +465,7 @@ public:
   // at most.
   struct SwitchWaits {
     bool cuts = false;
-    std::uint8_t from = 0;  // the view it waits in, as `view_kind` counts
+    chrome::Tab from = chrome::Tab::Plan;  // the view it waits in
     std::function<void()> open;
     std::chrono::steady_clock::time_point until;
   };
@@ -692,9 +700,9 @@ public:
   // The ribbon panel: the tab row and, unfolded, the ribbon tab's groups (ribbon.cpp).
   void ribbon(ui::Window& window, const app::theme::Palette& palette);
   // The groups of one ribbon tab as the window stands, with the frame's availability.
-  std::vector<chrome::RGroup> ribbon_groups(std::uint8_t tab, const chrome::Now& now) const;
-  // The button that picks the drawing tool (the window's tool number).
-  chrome::RButton tool_button(std::uint8_t tool) const;
+  std::vector<chrome::RGroup> ribbon_groups(chrome::RibbonTab tab, const chrome::Now& now) const;
+  // The button that picks the drawing tool.
+  chrome::RButton tool_button(Tool tool) const;
   // The status bar along the window's foot (status_bar.cpp).
   void status_bar(ui::Window& window, const app::theme::Palette& palette);
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
