@@ -2,8 +2,9 @@
 // (acts_waiting.hpp).
 #include "grimsell/window/acts_waiting.hpp"
 
-#include "grimsell/views/seam_edits.hpp"
 #include "grimsell/shared/acts.hpp"
+#include "grimsell/views/seam_edits.hpp"
+#include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "report/pattern.hpp"
 
@@ -13,7 +14,7 @@ void add_point(Viewer& v) { v.ask(RoomAsk::AddPoint); }
 void delete_point(Viewer& v) { v.ask(RoomAsk::DeletePoint); }
 void edit_customer(Viewer& v) { v.edit_customer(); }
 void cut_hole(Viewer& v, ui::Window& window) { v.hole_act_in(window, false); }
-void needs_look(Viewer& v) { v.primary_act(1); }
+void needs_look(Viewer& v) { v.primary_act(chrome::NextStep::Check); }
 // The Seams view's reset: the picked room laid as the layout lays it by itself.
 void reset_carpet(Viewer& v) { v.seams_act(SeamsAsk{SeamsAsk::Reset{}}); }
 void carpet_on_job(Viewer& v, bool on) { v.carpet_ask(CarpetAsk{CarpetAsk::Job{on}}); }

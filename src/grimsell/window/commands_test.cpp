@@ -426,11 +426,11 @@ TEST_F(JobKeys, ShiftCtrlZRedoesAndDoesNotAlsoUndo) {
   key(Key::Z, ctrl);
   EXPECT_EQ(v->message, "Undid: " + last);
   ASSERT_TRUE(v->toast);
-  EXPECT_EQ(v->toast->step, 1) << "Redo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Redo) << "Redo is offered";
   EXPECT_EQ(editor().undo_steps.size(), 1u);
   key(Key::Z, shift | ctrl);
   EXPECT_EQ(v->message, "Redid: " + last);
-  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo) << "Undo is offered";
   EXPECT_EQ(editor().undo_steps.size(), 2u);
   EXPECT_TRUE(editor().redo_steps.empty());
   // Nothing to redo: the message line stays as it was.
@@ -675,7 +675,7 @@ TEST_F(JobKeys, AnOutcomeNeverOverwritesAFailureOfItsFrame) {
   moved();
   frame();
   EXPECT_EQ(v->message, "Moved.");
-  EXPECT_EQ(v->toast->step, 0);
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo);
   EXPECT_FALSE(v->toast->failed);
   editor().note = "Nothing to move.";
   frame();
@@ -697,7 +697,7 @@ TEST_F(JobKeys, DeleteOfAMixedPickDeletesWhatItMayAndNamesEveryRoomItKeeps) {
   EXPECT_EQ(v->message, *trial.note +
                             " Den is locked: unlock it to delete it. Gone is a measured "
                             "room: it can't be deleted.");
-  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo) << "Undo is offered";
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Den"});
 
   // A measured room (the plan names it by its key) among drawn ones; with no outcome sentence
@@ -1023,14 +1023,14 @@ TEST_F(JobKeys, ABoxStartOfADrawnRoomSaysItsCornerAndStairsHaveNone) {
   v->set_box_start_corner("X3", 2);
   EXPECT_EQ(v->message,
             "Shed: its numbers now count from the upper right of its box, outside the room.");
-  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Undo);
   const std::size_t steps = editor().undo_steps.size();
   EXPECT_EQ(steps, 1u);
-  v->undo_offer = 2;
+  v->undo_offer = UndoOffer::Nothing;
   v->set_box_start_corner("X3", 2);
   EXPECT_EQ(v->message, "Shed: its numbers count from this corner already.");
   EXPECT_EQ(editor().undo_steps.size(), steps) << "no editor command for the corner in use";
-  EXPECT_EQ(v->undo_offer, 2);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Nothing);
   v->set_box_start_corner("X5", 0);
   EXPECT_EQ(v->message, "Stairs have no start corner.");
   EXPECT_EQ(editor().undo_steps.size(), steps);
@@ -1084,13 +1084,13 @@ TEST_F(JobKeys, StartCommandsSayWhereTheNumbersCountFrom) {
 
   v->set_start_corner("FAM", other);
   EXPECT_EQ(v->message, fmt::format("{}: its numbers now count from corner {}.", name, other + 1));
-  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Undo);
   EXPECT_EQ(editor().undo_steps.size(), 1u);
 
-  v->undo_offer = 2;
+  v->undo_offer = UndoOffer::Nothing;
   v->set_start_corner("FAM", *measured);
   EXPECT_EQ(v->message, name + ": its numbers count from the measured start again.");
-  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Undo);
 
   // Past the room's corners, or a room that isn't there: nothing, and nothing said.
   v->message.reset();

@@ -1226,7 +1226,7 @@ TEST_F(TabRow, TheCheckStepSaysWhereTheFirstOpenIssueIs) {
     v->issues_kept = Viewer::IssuesKept{v->editor->revision, std::nullopt, c.issues};
     v->layout.reset();
     v->view.screen = views::JobView::Quote;
-    v->primary_act(1);
+    v->primary_act(chrome::NextStep::Check);
     EXPECT_FALSE(v->quote_view()) << "back to the plan";
     EXPECT_EQ(v->message, c.says);
     EXPECT_EQ(v->selection.ids(), c.picked);

@@ -391,7 +391,7 @@ TEST_F(RightColumn, NeedsALookSaysNothingOpenOnceEveryIssueIsLookedAt) {
   click("Look again: " + title);
   frame();
   EXPECT_EQ(v->message, "Open again.");
-  EXPECT_EQ(v->undo_offer, 2);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Nothing);
   EXPECT_EQ(app::progress::open(v->all_issues()).size(), 1u);
   EXPECT_FALSE(find(ui::Role::Text, "Nothing open."));
 }

@@ -359,7 +359,7 @@ TEST_F(Toasts, AnOfferWithTheSameWordsStartsANewToast) {
   const double first = v->toast->shown_at;
   frame(1.0f);
   v->message = "Saved.";
-  v->undo_offer = 0;
+  v->undo_offer = UndoOffer::Undo;
   frame();
   EXPECT_GT(v->toast->shown_at, first);
   EXPECT_EQ(asked(), 0.0) << "it slides in again";

@@ -187,7 +187,7 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
     } else if (next.step == chrome::NextStep::MarkQuoted) {
       mark_quoted(true);
     } else {
-      primary_act(static_cast<std::uint8_t>(next.step));
+      primary_act(next.step);
     }
   }
   if (tab_clicked) show_tab(*tab_clicked);

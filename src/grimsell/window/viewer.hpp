@@ -216,6 +216,7 @@ namespace chrome {
 struct RButton;
 struct RGroup;
 struct SummaryLine;
+enum class NextStep : std::uint8_t;
 }  // namespace chrome
 
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
@@ -361,7 +362,7 @@ public:
 
   // ---- Messages ----
   std::optional<std::string> message;
-  std::uint8_t undo_offer = 2;  // what the toast offers: 0 Undo, 1 Redo, 2 nothing
+  UndoOffer undo_offer = UndoOffer::Nothing;  // what the toast offers
   bool message_failed = false;  // a failure went to the message line this frame
   std::size_t undo_seen = 0;
   std::optional<Toast> toast;
@@ -1007,9 +1008,9 @@ public:
   // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
   void mark(MarkOffer::Kind kind, bool on);
   void mark_quoted(bool on) { mark(MarkOffer::Kind::Quoted, on); }
-  // Carries out the next thing to do at a step of the job (0 Rooms, 1 Check, 2 Lay out, 3 Quote,
-  // 4 Work order, 5 handed off) (next_step.cpp).
-  void primary_act(std::uint8_t step);
+  // Carries out the next thing to do at a step of the job, from drawing the rooms to handed off
+  // (next_step.cpp).
+  void primary_act(chrome::NextStep step);
   // Shows on the plan what the issue points at: its room picked and brought into view, or its
   // measured flight picked; a layout issue also brings up the Seams view, and numbers on the sheet
   // photo are zoomed to there.
