@@ -56,6 +56,19 @@ E menus_tab_entry(const char* label, Tab t, const Off& off, Tab shown) {
       .ticked(shown == t);
 }
 
+// Print and Save as PDF, in the File menu and the Print menu.
+E menus_print(const MenuOffs& off) {
+  return E::item("Print...", Act::Print)
+      .tip("Print the work order for the installer")
+      .keys(menus_key('p', ui::ctrl))
+      .off(off.not_open);
+}
+E menus_save_pdf(const MenuOffs& off) {
+  return E::item("Save as PDF...", Act::SavePdf)
+      .tip("Save the work order as a PDF file")
+      .off(off.not_open);
+}
+
 // The File menu.
 chrome::Menu<> menus_file(const MenuOffs& off) {
   return {
@@ -70,14 +83,7 @@ chrome::Menu<> menus_file(const MenuOffs& off) {
            .tip("Save the job")
            .keys(menus_key('s', ui::ctrl))
            .off(off.not_open),
-       E::item("Save as PDF...", Act::SavePdf)
-           .tip("Save the work order as a PDF file")
-           .off(off.not_open),
-       E::item("Print...", Act::Print)
-           .tip("Print the work order for the installer")
-           .keys(menus_key('p', ui::ctrl))
-           .off(off.not_open),
-       E::separator(),
+       menus_save_pdf(off), menus_print(off), E::separator(),
        E::item("Customer...", Act::Customer)
            .tip("Type the customer's name, address and entry code")
            .off(off.not_open),
@@ -363,14 +369,7 @@ chrome::Menu<> menus_print(const Viewer& v, const MenuOffs& off) {
           "The quote, the work order, printing and the marks",
           {menus_tab_entry("Quote", Tab::Quote, std::nullopt, off.tab),
            menus_tab_entry("Work order", Tab::WorkOrder, std::nullopt, off.tab), E::separator(),
-           E::item("Print...", Act::Print)
-               .tip("Print the work order for the installer")
-               .keys(menus_key('p', ui::ctrl))
-               .off(off.not_open),
-           E::item("Save as PDF...", Act::SavePdf)
-               .tip("Save the work order as a PDF file")
-               .off(off.not_open),
-           E::separator(), E::heading("What prints"),
+           menus_print(off), menus_save_pdf(off), E::separator(), E::heading("What prints"),
            E::item("All pages", Act::print_pages(report::Pages::All))
                .tip("The work order, the room plan, the seam plan and the cut plan")
                .ticked(v.print_pages == report::Pages::All),
