@@ -604,9 +604,7 @@ void press_click(const Scene& scene, Held& held, const Press& press, std::option
     else if (tool != Tool::Window && (scene.layers & layer::doors) != 0)
       edit = edit::Say{"The doors are hidden: tick Doors in Contents to put one in."};
     else
-      edit = edit::AddOnWall{
-          static_cast<std::uint8_t>(static_cast<int>(tool) - static_cast<int>(Tool::Door)),
-          press.plan_at.x, press.plan_at.y, scene.reach.wall};
+      edit = edit::AddOnWall{tool, press.plan_at.x, press.plan_at.y, scene.reach.wall};
     return;
   }
   if ((scene.layers & layer::rooms) != 0) {

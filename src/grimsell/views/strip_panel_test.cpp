@@ -502,12 +502,12 @@ TEST_F(StripOnShow, ClickingAPiecePicksItsRoomAlone) {
   const strip::RollShown& second = v->rolls_shown[1];
   const strip::OnRoll& piece = second.pieces.at(0);
   const std::string id = second.layout.rooms[piece.room].room;
-  v->strip_click(1, second.first_room + piece.room);
+  v->strip_click(strip::ClickOn::Room, second.first_room + piece.room);
   EXPECT_EQ(std::vector<std::string>(v->selection.ids().begin(), v->selection.ids().end()),
             std::vector<std::string>{id});
   // Past the merged layout nothing is picked.
   v->selection.clear();
-  v->strip_click(1, v->layout->rooms.size());
+  v->strip_click(strip::ClickOn::Room, v->layout->rooms.size());
   EXPECT_TRUE(v->selection.ids().empty());
 }
 

@@ -90,13 +90,13 @@ TEST_F(Applying, ABoxIsPickedAtOnceAndItsSizeBoxOpensWhereItWasLetGo) {
 
 TEST_F(Applying, OpeningsGoOnTheWallNearestTheClickOrSayWhereToClick) {
   struct Case {
-    std::uint8_t kind;
+    Tool kind;
     const char* words;
   };
   const Case open_floor[] = {
-      {0, "Click a wall: the door goes on the wall nearest the click."},
-      {1, "Click a wall: the doorwall goes on the wall nearest the click."},
-      {2, "Click a wall: the window goes on the wall nearest the click."},
+      {Tool::Door, "Click a wall: the door goes on the wall nearest the click."},
+      {Tool::Doorwall, "Click a wall: the doorwall goes on the wall nearest the click."},
+      {Tool::Window, "Click a wall: the window goes on the wall nearest the click."},
   };
   for (const Case& c : open_floor) {
     v->apply(edit::AddOnWall{c.kind, -40000, -40000, 96});
@@ -107,7 +107,7 @@ TEST_F(Applying, OpeningsGoOnTheWallNearestTheClickOrSayWhereToClick) {
   v->selection.set(std::vector<std::string>{"Dining"});
   const std::size_t doors = shape("Dining").openings.size();
   const plan::View at = on_wall("Dining", 2);
-  v->apply(edit::AddOnWall{0, at.x, at.y, 96});
+  v->apply(edit::AddOnWall{Tool::Door, at.x, at.y, 96});
   EXPECT_EQ(steps(), 1u) << v->message.value_or("");
   ASSERT_TRUE(v->door_pick);
   EXPECT_EQ(v->door_pick->room, "Dining");
@@ -117,7 +117,7 @@ TEST_F(Applying, OpeningsGoOnTheWallNearestTheClickOrSayWhereToClick) {
   EXPECT_TRUE(v->door_pick->find(ed().plan)) << "the new door is the picked one";
 
   const plan::View other = on_wall("Dining", 0);
-  v->apply(edit::AddOnWall{2, other.x, other.y, 96});
+  v->apply(edit::AddOnWall{Tool::Window, other.x, other.y, 96});
   EXPECT_EQ(steps(), 2u) << v->message.value_or("");
   EXPECT_FALSE(v->door_pick) << "a window drops the door pick";
   EXPECT_TRUE(v->window_pick);

@@ -110,7 +110,7 @@ TEST_F(CutPicks, ACutOnTheRollStripIsPickedAndAPieceClickedPicksItsRoomAlone) {
   // A piece names its room, not the cut.
   const strip::RollShown& second = v->rolls_shown[1];
   const strip::OnRoll& piece = second.pieces.at(0);
-  v->strip_click(1, second.first_room + piece.room);
+  v->strip_click(strip::ClickOn::Room, second.first_room + piece.room);
   frame();
   EXPECT_FALSE(v->cut_pick);
   EXPECT_EQ(picked(), std::vector<std::string>{second.layout.rooms.at(piece.room).room});

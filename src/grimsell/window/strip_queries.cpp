@@ -125,8 +125,8 @@ void Viewer::keep_cut_pick() {
     cut_pick.reset();
 }
 
-void Viewer::strip_click(std::uint8_t kind, std::size_t index) {
-  if (kind != 1) {
+void Viewer::strip_click(strip::ClickOn on, std::size_t index) {
+  if (on != strip::ClickOn::Room) {
     pick_cut(index);
     return;
   }

@@ -760,9 +760,9 @@ public:
   // The roll strip panel in the current child area, and the click made on it
   // (window/strip_panel_hook.cpp).
   void strip_body(const controls::Kit& kit);
-  // A click on the strip: kind 1 picks the piece's room (an index in the merged layout), any
-  // other kind the cut of that index in the job.
-  void strip_click(std::uint8_t kind, std::size_t index);
+  // A click on the strip: on a piece's room it picks the room (an index in the merged layout), on
+  // anything else the cut of that index in the job.
+  void strip_click(strip::ClickOn on, std::size_t index);
   void cuts_dock(const app::theme::Palette& palette);
   // The folded ribbon's dropped tab over the plan, and the command picked in it (ribbon_drop.cpp).
   void ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palette);
