@@ -127,7 +127,7 @@ void CanvasFrame(benchmark::State& state) {
     grimsell::ViewState view;
     const auto frame = [&] { grimsell::paint_frame(view, *editor, look, installed); };
     // The Measure tool, its first point laid at the plan's origin after the fit.
-    if (motion == Tape) view.tool = 1;
+    if (motion == Tape) view.tool = grimsell::Tool::Measure;
     io.MousePos = {800, 500};
     frame();  // the fit and the first drawing
     if (motion == Picked) {

@@ -47,7 +47,7 @@ struct Canvas {
   std::optional<Drag> drag;
   std::optional<Editing> editing;
   std::optional<SplitLine> split;
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   Camera camera{std::nullopt, {400, 300}, std::nullopt, 0.25f, true, false, false};
   measure::Tape tape;
   Snapshot input;

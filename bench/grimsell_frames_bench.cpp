@@ -61,7 +61,7 @@ void SeamDragged(benchmark::State& state) {
     state.SkipWithError("the layout has no seam");
     return;
   }
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 500};
   for (int i = 0; i < 3; ++i) b.frame(*v);
@@ -87,7 +87,7 @@ void WallLengthTyped(benchmark::State& state) {
   bench::WindowBench b;
   std::unique_ptr<grimsell::Viewer> v = b.open(state, frames_job(state.range(0)));
   if (!v) return;
-  v->tool = 4;
+  v->tool = Tool::ByWall;
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 500};
   for (int i = 0; i < 3; ++i) b.frame(*v);
@@ -131,7 +131,7 @@ void RollStripScrolled(benchmark::State& state) {
   while (v->rolls_shown.size() < 6)
     v->rolls_shown.push_back(shown[v->rolls_shown.size() % shown.size()]);
   v->first_strip = std::make_unique<report::strip::Strip>(v->rolls_shown.front().strip);
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 900};
   for (int i = 0; i < 3; ++i) b.frame(*v);

@@ -96,7 +96,7 @@ std::unique_ptr<grimsell::Viewer> live_bench_laid(bench::WindowBench& b, benchma
                                                   job::Job job, LiveBenchFrames& longest) {
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return nullptr;
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   if (!live_bench_until_current(b, *v, longest)) {
     state.SkipWithError("the first layout never showed");
     return nullptr;
@@ -224,12 +224,12 @@ void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
       b.frame(*v);
       cpu = std::max(cpu, live_bench_cpu_ms() - cpu_start);
       ++frames;
-    } while (!v->seams_view && live_bench_clock::now() < give_up);
+    } while (!v->seams_view() && live_bench_clock::now() < give_up);
     waited += frames - 1;
     switch_ms +=
         std::chrono::duration<double, std::milli>(live_bench_clock::now() - switched_at).count();
     state.SetIterationTime(cpu / 1e3);
-    if (!v->seams_view || !v->canvas_caches.pieces) {
+    if (!v->seams_view() || !v->canvas_caches.pieces) {
       state.SkipWithError("the Seams view placed no piece labels");
       return;
     }

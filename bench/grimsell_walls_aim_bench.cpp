@@ -160,7 +160,7 @@ void WallsWindowFrame(benchmark::State& state) {
   std::unique_ptr<grimsell::Viewer> v = b.open(
       state, grid ? bench::grid(10, 6) : bench_samples::sample_job("2026-06-22_whole-house"));
   if (!v) return;
-  v->tool = 4;
+  v->tool = grimsell::Tool::ByWall;
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 500};
   for (int i = 0; i < 3; ++i) b.frame(*v);

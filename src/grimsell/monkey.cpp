@@ -394,9 +394,9 @@ std::string Driver::screen_name() const {
   case shell::Screen::Job: break;
   }
   if (!shell_->viewer) return "job";
-  if (shell_->viewer->quote_view) return "quote";
-  if (shell_->viewer->order_view) return "order";
-  if (shell_->viewer->seams_view) return shell_->viewer->cuts_view ? "cuts" : "seams";
+  if (shell_->viewer->quote_view()) return "quote";
+  if (shell_->viewer->order_view()) return "order";
+  if (shell_->viewer->seams_view()) return shell_->viewer->cuts_view() ? "cuts" : "seams";
   return "plan";
 }
 

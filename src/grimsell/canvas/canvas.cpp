@@ -33,8 +33,7 @@ namespace {
 // The tape measure while the Measure tool is on; its words replace the hover's status words.
 void canvas_tape(const Pen& pen, CanvasInputs& in, const Drag* drag, const Snapshot& input,
                  std::int64_t reach, const LabelBoxes& labels) {
-  constexpr std::uint8_t measure_tool = 1;
-  if (in.held.tool != measure_tool) return;
+  if (in.held.tool != Tool::Measure) return;
   // The tape's chips keep clear of the plan's labels, of the scale bar painted this frame and of
   // the tool row over the plan.
   const std::span<const ScreenBox> label_boxes = labels.get();
@@ -130,8 +129,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
       numbers_marks && one && in.caches.room_marks &&
       in.caches.room_marks->key == RoomMarksKey{marks_key, *one})
     room_marks = &in.caches.room_marks->value;
-  const bool enter =
-      in.keyboard && held.tool == 5 && held.split && held.split->start && ui::take_enter();
+  const bool enter = in.keyboard && held.tool == Tool::Split && held.split && held.split->start &&
+                     ui::take_enter();
   const Scene scene{plan,
                     in.editor,
                     in.seams_view ? in.layout : nullptr,
@@ -238,7 +237,7 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   } else if (rooms_move) {
     emphasised = rooms_of_groups(drawn.groups, rooms_move->groups);
     move_list = true;
-  } else if (held.press && !held.drag && held.tool == 0 &&
+  } else if (held.press && !held.drag && held.tool == Tool::Select &&
              held.press->grab.tag == plan::pick::Grab::Tag::Room) {
     const plan::pick::Selection moving =
         moving_selection(drawn.groups, held.selection, held.press->grab.group,

@@ -29,7 +29,7 @@ constexpr std::int64_t drag_i64_min = std::numeric_limits<std::int64_t>::min();
 struct Input : ::testing::Test, ui::testing::Harness {
   Snapshot seen;
   bool sizing = false;
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   bool typing = false;
   Input() {
     ui::testing::map_keys();
@@ -41,10 +41,10 @@ TEST_F(Input, SpacePansUnlessSomethingTakesItAsText) {
   hold(ui::Key::Space, ui::shift);
   EXPECT_TRUE(seen.space_pan);
   EXPECT_TRUE(seen.shift);
-  tool = 4;  // By wall types Space
+  tool = Tool::ByWall;  // By wall types Space
   frame();
   EXPECT_FALSE(seen.space_pan);
-  tool = 0;
+  tool = Tool::Select;
   sizing = true;
   frame();
   EXPECT_FALSE(seen.space_pan);
@@ -275,17 +275,27 @@ TEST(GrabTip, EachGrabSaysWhatAClickOrDragDoesThere) {
             "{} %s: drag it to move it, or click it to pick it. Alt drags free.");
 }
 
+// The tools keep the numbers the window has always kept them by, Select 0 to Furniture 10.
+TEST(ToolNumbers, AreTheWindowsOwnFromSelectToFurniture) {
+  const std::pair<Tool, int> numbered[] = {
+      {Tool::Select, 0}, {Tool::Measure, 1}, {Tool::BoxSelect, 2},  {Tool::Box, 3},
+      {Tool::ByWall, 4}, {Tool::Split, 5},   {Tool::Door, 6},       {Tool::Doorwall, 7},
+      {Tool::Window, 8}, {Tool::Stairs, 9},  {Tool::Furniture, 10},
+  };
+  for (const auto& [tool, number] : numbered) EXPECT_EQ(static_cast<int>(tool), number);
+}
+
 TEST(ToolTip, OverNothingTheToolSaysWhatItDoesOrWhyNot) {
-  EXPECT_EQ(tool_tip(6, 0), "Click a wall to put a doorway there. Esc: back to Select.");
-  EXPECT_EQ(tool_tip(7, layer::doors),
+  EXPECT_EQ(tool_tip(Tool::Door, 0), "Click a wall to put a doorway there. Esc: back to Select.");
+  EXPECT_EQ(tool_tip(Tool::Doorwall, layer::doors),
             "The doors are hidden: tick Doors in Contents to put one in.");
-  EXPECT_EQ(tool_tip(8, layer::doors),  // windows shown: doors hidden doesn't matter
+  EXPECT_EQ(tool_tip(Tool::Window, layer::doors),  // windows shown: doors hidden doesn't matter
             "Click a wall to put a window there, then drag its ends or type its width. Esc: back "
             "to Select.");
-  EXPECT_EQ(tool_tip(10, layer::furniture),
+  EXPECT_EQ(tool_tip(Tool::Furniture, layer::furniture),
             "The furniture is hidden: tick Furniture in Contents to put a piece in.");
-  EXPECT_FALSE(tool_tip(0, 0));
-  EXPECT_FALSE(tool_tip(1, 0));
+  EXPECT_FALSE(tool_tip(Tool::Select, 0));
+  EXPECT_FALSE(tool_tip(Tool::Measure, 0));
 }
 
 TEST(Words, LockedDragsMarkKindsAndShapes) {

@@ -5,6 +5,7 @@
 // screen points are the toolkit's.
 #pragma once
 
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/merge.hpp"
 #include "plan/view.hpp"
@@ -73,7 +74,7 @@ struct Split {
 };
 // A click with the Door, Doorwall or Window tool: an opening on the wall nearest the press.
 struct AddOnWall {
-  std::uint8_t kind = 0;  // 0 door, 1 doorwall, 2 window
+  Tool kind = Tool::Door;  // the Door, Doorwall or Window tool
   std::int64_t x = 0, y = 0;
   std::int64_t reach = 0;  // how far a wall is looked for
   friend bool operator==(const AddOnWall&, const AddOnWall&) = default;

@@ -692,7 +692,7 @@ TEST_F(CanvasFrames, AClickPicksARoomAndADragOfItAsksForOneMove) {
 
 TEST_F(CanvasFrames, MeasureClicksLayATapeTheStatusWordsReadAndADragLaysOneOnRelease) {
   move(middle());
-  tool = 1;
+  tool = Tool::Measure;
   const auto rooms = plan::walls_::others(plan, units::Length{0});
   const std::int64_t reach = reach_of(camera, false).edge;
   const auto aim = [&](ui::Vec at, std::optional<geom::Point> start) {
@@ -835,7 +835,7 @@ TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedR
   move(middle());
   press_at(room_at("Dining"));
   ASSERT_TRUE(selection.one(plan));
-  tool = 3;
+  tool = Tool::Box;
   // From the pane's top-left corner, off the plan, down and right.
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {112, 62};
@@ -860,7 +860,7 @@ TEST_F(CanvasFrames, ABoxDrawnWithTheBoxToolShowsItsOutlineAndSizeOverThePickedR
   frame();
   // Dragged up and to the left, the sizes are still lengths.
   const std::string first = size_tag->label;
-  tool = 3;
+  tool = Tool::Box;
   io.MousePos = {200, 140};
   frame();
   io.MouseDown[ImGuiMouseButton_Left] = true;

@@ -79,11 +79,11 @@ plan::View badge_spot(const StartMarkAt& mark, float scale) {
 }
 
 Marks start_marks_of(const plan::Plan& plan, const plan::Editor& editor,
-                     const plan::pick::Selection& selection, std::uint8_t tool,
-                     std::uint16_t layers, bool seams_view, float scale) {
+                     const plan::pick::Selection& selection, Tool tool, std::uint16_t layers,
+                     bool seams_view, float scale) {
   Marks marks;
-  if (tool != 0 || !hit_shown(layers, layer::rooms) || !hit_shown(layers, layer::dimensions) ||
-      seams_view)
+  if (tool != Tool::Select || !hit_shown(layers, layer::rooms) ||
+      !hit_shown(layers, layer::dimensions) || seams_view)
     return marks;
   const std::optional<plan::pick::RoomRef> one = selection.one(plan);
   if (!one) return marks;
@@ -129,10 +129,11 @@ plan::pick::Grab hit_test(const HitAsk& ask, plan::View p) {
   const plan::Plan& plan = ask.plan;
   const std::uint16_t layers = ask.layers;
   const std::int64_t rc = ask.reach.corner;
-  const std::uint8_t tool = ask.tool;
+  const Tool tool = ask.tool;
 
   // A picked piece's corners.
-  if ((tool == 0 || tool == 10) && ask.found.piece && hit_shown(layers, layer::furniture)) {
+  if ((tool == Tool::Select || tool == Tool::Furniture) && ask.found.piece &&
+      hit_shown(layers, layer::furniture)) {
     const auto& at = *ask.found.piece;
     const plan::RoomShape* room = hit_room(plan, {at.group, at.room});
     if (room && at.piece < room->furniture.size()) {
@@ -146,7 +147,8 @@ plan::pick::Grab hit_test(const HitAsk& ask, plan::View p) {
   }
 
   // A picked window's or door's ends.
-  if (tool == 0 || tool == 6 || tool == 7 || tool == 8) {
+  if (tool == Tool::Select || tool == Tool::Door || tool == Tool::Doorwall ||
+      tool == Tool::Window) {
     if (ask.found.window && hit_shown(layers, layer::windows)) {
       const OpeningAt& at = *ask.found.window;
       const plan::RoomShape* room = hit_room(plan, at.room);
@@ -170,19 +172,19 @@ plan::pick::Grab hit_test(const HitAsk& ask, plan::View p) {
     }
   }
 
-  if (tool == 6 || tool == 7 || tool == 8) {
+  if (tool == Tool::Door || tool == Tool::Doorwall || tool == Tool::Window) {
     const plan::pick::Grab g = plan::pick::grab_at(plan, ask.selection, p, rc, ask.reach.edge);
     if ((g.tag == Tag::Opening && hit_shown(layers, layer::doors)) ||
         (g.tag == Tag::Window && hit_shown(layers, layer::windows)))
       return g;
     return {};
   }
-  if (tool == 10) {
+  if (tool == Tool::Furniture) {
     const plan::pick::Grab g = plan::pick::grab_at(plan, ask.selection, p, rc, ask.reach.edge);
     if (g.tag == Tag::Furniture && hit_shown(layers, layer::furniture)) return g;
     return {};
   }
-  if (tool != 0) return {};
+  if (tool != Tool::Select) return {};
 
   plan::pick::Grab g = plan::pick::grab_at(plan, ask.selection, p, rc, ask.reach.edge);
   const bool rooms = hit_shown(layers, layer::rooms);

@@ -6,6 +6,7 @@
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/start_marks.hpp"
+#include "grimsell/canvas/tool.hpp"
 #include "job/merge.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/furniture.hpp"
@@ -84,8 +85,8 @@ plan::View badge_spot(const StartMarkAt& mark, float scale);
 // ghosts are the box corners no corner reaches, but the mark's own, while the editor would let
 // the start go on a box corner.
 Marks start_marks_of(const plan::Plan& plan, const plan::Editor& editor,
-                     const plan::pick::Selection& selection, std::uint8_t tool,
-                     std::uint16_t layers, bool seams_view, float scale);
+                     const plan::pick::Selection& selection, Tool tool, std::uint16_t layers,
+                     bool seams_view, float scale);
 
 // What a hit test reads.
 struct HitAsk {
@@ -93,7 +94,7 @@ struct HitAsk {
   const plan::pick::Selection& selection;
   const Found& found;
   const Marks& marks;
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   std::uint16_t layers = 0;  // a set bit hides a Contents layer
   Reach reach;
   float scale = 1.0f;  // the frame's camera scale

@@ -6,7 +6,7 @@
 
 namespace grimsell {
 
-Snapshot snapshot(bool sizing, std::uint8_t tool, bool typing_length) {
+Snapshot snapshot(bool sizing, Tool tool, bool typing_length) {
   const ImGuiIO& io = ImGui::GetIO();
   Snapshot s;
   if (ImGui::IsMousePosValid(&io.MousePos)) s.pointer = ui::Vec{io.MousePos.x, io.MousePos.y};
@@ -22,7 +22,7 @@ Snapshot snapshot(bool sizing, std::uint8_t tool, bool typing_length) {
   s.command = io.KeyCtrl;
   const int space = static_cast<int>(ui::Key::Space);
   const bool space_down = space < static_cast<int>(IM_ARRAYSIZE(io.KeysDown)) && io.KeysDown[space];
-  s.space_pan = space_down && !sizing && tool != 4 && !typing_length;
+  s.space_pan = space_down && !sizing && tool != Tool::ByWall && !typing_length;
   return s;
 }
 

@@ -3,6 +3,7 @@
 // Ctrl is the program's command key: the Command flag is Ctrl.
 #pragma once
 
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/ui/window.hpp"
 
 #include <cstdint>
@@ -26,8 +27,8 @@ struct Snapshot {
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-// The frame's input. Space pans unless a size box is open, the tool is By wall (4) or a wall's
+// The frame's input. Space pans unless a size box is open, the tool is By wall or a wall's
 // length is being typed: those take Space as text.
-Snapshot snapshot(bool sizing, std::uint8_t tool, bool typing_length);
+Snapshot snapshot(bool sizing, Tool tool, bool typing_length);
 
 }  // namespace grimsell

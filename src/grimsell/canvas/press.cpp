@@ -34,10 +34,6 @@ using Tag = plan::pick::Grab::Tag;
 using geom::exact::sat_add;
 using geom::exact::sat_sub;
 
-constexpr std::uint8_t select_tool = 0, measure_tool = 1, box_select_tool = 2, box_tool = 3,
-                       by_wall_tool = 4, split_tool = 5, door_tool = 6, doorwall_tool = 7,
-                       window_tool = 8, stairs_tool = 9, furniture_tool = 10;
-
 bool press_shown(const Scene& scene, std::uint16_t bit) { return (scene.layers & bit) == 0; }
 
 const plan::RoomShape* press_room(const plan::Plan& plan, std::size_t group, std::size_t room) {
@@ -286,7 +282,7 @@ std::optional<Drag> press_start(const Scene& scene, Held& held, const Press& pre
                                 const Marks& marks, std::optional<Edit>& edit) {
   const plan::Plan& plan = scene.plan;
   const plan::pick::Grab& g = press.grab;
-  const std::uint8_t tool = held.tool;
+  const Tool tool = held.tool;
   if (press.seam && scene.layout && press.seam->layout_room < scene.layout->size()) {
     const auto way = static_cast<std::uint8_t>((*scene.layout)[press.seam->layout_room].way);
     return Drag{drag::Seam{*press.seam, press.plan_at, 0, ((press.seam->kind ^ way) & 1) == 1}};
@@ -301,15 +297,15 @@ std::optional<Drag> press_start(const Scene& scene, Held& held, const Press& pre
     }
     return Drag{drag::Pan{}};
   }
-  if (tool == measure_tool) return Drag{drag::Tape{press.plan_at}};
-  if (tool == box_tool) {
+  if (tool == Tool::Measure) return Drag{drag::Tape{press.plan_at}};
+  if (tool == Tool::Box) {
     Snapped at = press_snap(plan, press.plan_at, scene.input.alt, scene.reach.snap, {}, {});
     const plan::View from = at.at;
     return Drag{drag::NewBox{std::move(at), from}};
   }
   if (g.tag == Tag::Nothing || g.tag == Tag::Leftover) {
     std::optional<Drag> made;
-    if (tool == box_select_tool)
+    if (tool == Tool::BoxSelect)
       made = Drag{drag::BoxSelect{true, press.plan_at, press.plan_at}};
     else if (press.box)
       made = Drag{drag::BoxSelect{press.shift, press.plan_at, press.plan_at}};
@@ -320,7 +316,7 @@ std::optional<Drag> press_start(const Scene& scene, Held& held, const Press& pre
     held.leftover.reset();
     return made;
   }
-  if (tool == box_select_tool) {
+  if (tool == Tool::BoxSelect) {
     held.leftover.reset();
     return Drag{drag::BoxSelect{true, press.plan_at, press.plan_at}};
   }
@@ -451,7 +447,7 @@ struct PressRelease {
       edit = edit::SeamDrag{d.distance, d.hit.kind, d.hit.layout_room, d.hit.fill, d.hit.butt};
   }
   void operator()(const drag::BoxSelect& d) const {
-    if (held.tool == box_select_tool || held.tool == box_tool) held.tool = select_tool;
+    if (held.tool == Tool::BoxSelect || held.tool == Tool::Box) held.tool = Tool::Select;
     if ((scene.layers & layer::rooms) != 0) {
       edit = edit::Say{"The rooms are hidden: tick Rooms in Contents first."};
       return;
@@ -485,7 +481,7 @@ struct PressRelease {
     if (d.from.x == d.now.at.x || d.from.y == d.now.at.y) return;
     edit = edit::DrawBox{scene.input.pointer.value_or(scene.canvas_centre), d.from.x, d.from.y,
                          d.now.at.x, d.now.at.y};
-    if (held.tool == box_select_tool || held.tool == box_tool) held.tool = select_tool;
+    if (held.tool == Tool::BoxSelect || held.tool == Tool::Box) held.tool = Tool::Select;
   }
   void operator()(const drag::WallMove& d) const {
     if (d.now != d.start) edit = edit::DragWall{d.wall, d.dx, d.dy, d.room};
@@ -509,12 +505,12 @@ struct PressRelease {
 
 void press_click(const Scene& scene, Held& held, const Press& press, std::optional<Edit>& edit) {
   const plan::Plan& plan = scene.plan;
-  const std::uint8_t tool = held.tool;
-  if (tool != select_tool && press.space) return;
+  const Tool tool = held.tool;
+  if (tool != Tool::Select && press.space) return;
   const plan::pick::Grab& g = press.grab;
   const bool alt = scene.input.alt;
 
-  if (tool == split_tool) {
+  if (tool == Tool::Split) {
     if (!held.split) return;
     const std::optional<plan::pick::RoomRef> room = plan::pick::room_of(plan, held.split->room);
     if (!room) return;
@@ -540,21 +536,21 @@ void press_click(const Scene& scene, Held& held, const Press& press, std::option
     edit = edit::Split{start.x, start.y, end.x, end.y, held.split->room};
     return;
   }
-  if (tool == measure_tool) {
+  if (tool == Tool::Measure) {
     const measure::Rooms rooms = held.tape.rooms(plan, scene.editor.revision);
     held.tape.click(plan, *rooms, scene.reach.edge, press.plan_at, alt);
     return;
   }
-  if (tool == by_wall_tool) {
+  if (tool == Tool::ByWall) {
     edit = edit::WallsClick{press.shift, press.plan_at.x, press.plan_at.y};
     return;
   }
-  if (tool == stairs_tool) {
+  if (tool == Tool::Stairs) {
     edit = edit::DropFlight{scene.reach.snap, press.plan_at.x, press.plan_at.y};
     return;
   }
-  if (tool != select_tool && tool != door_tool && tool != doorwall_tool && tool != window_tool &&
-      tool != furniture_tool)
+  if (tool != Tool::Select && tool != Tool::Door && tool != Tool::Doorwall &&
+      tool != Tool::Window && tool != Tool::Furniture)
     return;
 
   switch (g.tag) {
@@ -583,7 +579,7 @@ void press_click(const Scene& scene, Held& held, const Press& press, std::option
       held.window = room->windows[g.index].at;
     return;
   case Tag::Leftover:
-    if (tool != select_tool) break;
+    if (tool != Tool::Select) break;
     held.selection.clear();
     held.door.reset();
     held.window.reset();
@@ -594,22 +590,21 @@ void press_click(const Scene& scene, Held& held, const Press& press, std::option
   default: break;
   }
 
-  if (tool == furniture_tool) {
+  if (tool == Tool::Furniture) {
     if ((scene.layers & layer::furniture) != 0)
       edit = edit::Say{"The furniture is hidden: tick Furniture in Contents to put a piece in."};
     else
       edit = edit::FurnishAt{press.at, press.plan_at.x, press.plan_at.y};
     return;
   }
-  if (tool == door_tool || tool == doorwall_tool || tool == window_tool) {
-    if (tool == window_tool && (scene.layers & layer::windows) != 0)
+  if (tool == Tool::Door || tool == Tool::Doorwall || tool == Tool::Window) {
+    if (tool == Tool::Window && (scene.layers & layer::windows) != 0)
       edit = edit::Say{
           "The windows are hidden: tick Windows and doorwalls in Contents to put one in."};
-    else if (tool != window_tool && (scene.layers & layer::doors) != 0)
+    else if (tool != Tool::Window && (scene.layers & layer::doors) != 0)
       edit = edit::Say{"The doors are hidden: tick Doors in Contents to put one in."};
     else
-      edit = edit::AddOnWall{static_cast<std::uint8_t>(tool - door_tool), press.plan_at.x,
-                             press.plan_at.y, scene.reach.wall};
+      edit = edit::AddOnWall{tool, press.plan_at.x, press.plan_at.y, scene.reach.wall};
     return;
   }
   if ((scene.layers & layer::rooms) != 0) {
@@ -660,7 +655,7 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
   const Snapshot& input = scene.input;
 
   // The split line belongs to the one picked room.
-  if (held.tool == split_tool) {
+  if (held.tool == Tool::Split) {
     if (const auto one = held.selection.one(plan)) {
       const std::string& id = plan.groups[one->first].rooms[one->second].id;
       if (!held.split || held.split->room != id) held.split = SplitLine{id, std::nullopt};
@@ -675,9 +670,9 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
         plan,      held.selection, found,       marks,
         held.tool, scene.layers,   scene.reach, in_points(scene.camera, scene.zoom).scale};
     const plan::pick::Grab grab = hit_test(ask, p);
-    if (held.tool != measure_tool) press_drop_picks_but(held, grab.tag);
+    if (held.tool != Tool::Measure) press_drop_picks_but(held, grab.tag);
     std::optional<SeamPress> seam;
-    if (scene.seams_view && held.tool == select_tool && press_shown(scene, layer::seams) &&
+    if (scene.seams_view && held.tool == Tool::Select && press_shown(scene, layer::seams) &&
         !input.space_pan && scene.layout) {
       if (const auto hit =
               layout::seam_at(*scene.layout, p.x, p.y, units::Length{scene.reach.edge})) {
@@ -692,16 +687,16 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
                        grab,
                        *input.pointer,
                        p,
-                       input.shift && !(held.tool == select_tool && !rooms),
+                       input.shift && !(held.tool == Tool::Select && !rooms),
                        input.space_pan,
-                       held.tool == select_tool && rooms};
+                       held.tool == Tool::Select && rooms};
   }
 
   // A drag starts, follows the pointer, ends; or the press is a click.
   if (held.press && input.primary_down) {
     if (!held.drag && input.pointer &&
         drag_begins(in_points(held.press->at, scene.zoom), in_points(*input.pointer, scene.zoom))) {
-      const bool splitting = held.tool == split_tool && held.split &&
+      const bool splitting = held.tool == Tool::Split && held.split &&
                              plan::pick::room_of(plan, held.split->room).has_value();
       if (!splitting || held.press->space)
         held.drag = press_start(scene, held, *held.press, marks, out.edit);
@@ -739,7 +734,7 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
 }
 
 std::optional<plan::merge::SplitSnap> split_snap(const Scene& scene, const Held& held) {
-  if (held.tool != split_tool || !held.split || !scene.input.pointer) return std::nullopt;
+  if (held.tool != Tool::Split || !held.split || !scene.input.pointer) return std::nullopt;
   const auto room = plan::pick::room_of(scene.plan, held.split->room);
   if (!room) return std::nullopt;
   const plan::View p = press_plan_at(scene, *scene.input.pointer);
@@ -793,7 +788,7 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
   Hover out;
   const plan::Plan& plan = scene.plan;
   const Snapshot& input = scene.input;
-  const std::uint8_t tool = held.tool;
+  const Tool tool = held.tool;
 
   // The moving words, while rooms are moved or a press on a room that may move waits.
   if (held.drag) {
@@ -803,7 +798,7 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
                      : plan::pick::RoomRef{plan.groups.size(), 0};
       out.status = moving_status(plan, rooms->groups, pressed, rooms);
     }
-  } else if (held.press && tool == select_tool && held.press->grab.tag == Tag::Room) {
+  } else if (held.press && tool == Tool::Select && held.press->grab.tag == Tag::Room) {
     const plan::pick::Grab& g = held.press->grab;
     const auto groups =
         moving_selection(plan.groups, held.selection, g.group, g.room, held.press->shift)
@@ -820,15 +815,16 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
 
   const plan::View p = press_plan_at(scene, *input.pointer);
   const bool rooms = press_shown(scene, layer::rooms);
-  if (!input.space_pan && (tool == select_tool || tool == door_tool || tool == doorwall_tool ||
-                           tool == window_tool || tool == furniture_tool)) {
+  if (!input.space_pan && (tool == Tool::Select || tool == Tool::Door || tool == Tool::Doorwall ||
+                           tool == Tool::Window || tool == Tool::Furniture)) {
     const Found found = find_picks(plan, held.door, held.window, held.piece);
     out.grab = hit_test({plan, held.selection, found, marks, tool, scene.layers, scene.reach,
                          in_points(scene.camera, scene.zoom).scale},
                         p);
   }
   if (rooms) out.room = plan::pick::room_under(plan, held.selection, p);
-  if (scene.seams_view && tool == select_tool && press_shown(scene, layer::seams) && scene.layout) {
+  if (scene.seams_view && tool == Tool::Select && press_shown(scene, layer::seams) &&
+      scene.layout) {
     if (const auto hit =
             layout::seam_at(*scene.layout, p.x, p.y, units::Length{scene.reach.edge})) {
       if (const auto* butt = std::get_if<layout::ButtHit>(&*hit))
@@ -846,13 +842,13 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
     const auto way = static_cast<std::uint8_t>((*scene.layout)[out.seam->layout_room].way);
     out.cursor = ((out.seam->kind ^ way) & 1) == 1 ? ui::Cursor::ResizeHorizontal
                                                    : ui::Cursor::ResizeVertical;
-  } else if (tool == select_tool) {
+  } else if (tool == Tool::Select) {
     out.cursor = tag == Tag::Nothing ? (rooms ? ui::Cursor::Default : ui::Cursor::Grab)
                                      : shape_of(plan::pick::cursor_for(plan, g));
-  } else if (((tool == door_tool || tool == doorwall_tool || tool == window_tool) &&
+  } else if (((tool == Tool::Door || tool == Tool::Doorwall || tool == Tool::Window) &&
               (tag == Tag::Opening || tag == Tag::Window || tag == Tag::OpeningEnd ||
                tag == Tag::WindowEnd)) ||
-             (tool == furniture_tool && (tag == Tag::Furniture || tag == Tag::FurnitureCorner))) {
+             (tool == Tool::Furniture && (tag == Tag::Furniture || tag == Tag::FurnitureCorner))) {
     out.cursor = shape_of(plan::pick::cursor_for(plan, g));
   } else {
     out.cursor = ui::Cursor::Crosshair;

@@ -11,6 +11,7 @@
 #include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/tape.hpp"
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/furniture.hpp"
@@ -45,7 +46,7 @@ struct Scene {
   const plan::Plan& plan;
   const plan::Editor& editor;
   const std::vector<layout::RoomLay>* layout = nullptr;  // the Seams view's layout, else none
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   std::uint16_t layers = 0;  // a set bit hides a Contents layer
   bool seams_view = false;
   bool keyboard = false;  // the plan has the keyboard (no prompt, dialog or field takes keys)
@@ -76,7 +77,7 @@ struct Held {
   std::optional<Drag>& drag;
   std::optional<Editing>& editing;
   std::optional<SplitLine>& split;
-  std::uint8_t& tool;
+  Tool& tool;
   Camera& camera;
   measure::Tape& tape;
 };

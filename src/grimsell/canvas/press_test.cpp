@@ -40,7 +40,7 @@ struct OnPlan : ::testing::Test {
   std::optional<Drag> drag;
   std::optional<Editing> editing;
   std::optional<SplitLine> split;
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   measure::Tape tape;
   std::uint16_t layers = 0;
   Camera camera{std::nullopt, {400, 300}, std::nullopt, 0.25f, true, false, false};
@@ -128,20 +128,20 @@ TEST_F(OnPlan, TheLayersAndTheToolDecideWhatADoorPressGrabs) {
   ASSERT_TRUE(door.middle);
   struct Case {
     const char* what;
-    std::uint8_t tool;
+    Tool tool;
     std::uint16_t layers;
     Tag grab;
   };
   const Case cases[] = {
-      {"Select", 0, 0, Tag::Opening},
-      {"Select, doors hidden: the room under it", 0, layer::doors, Tag::Room},
-      {"Select, doors and rooms hidden", 0, layer::doors | layer::rooms, Tag::Nothing},
-      {"Select, rooms hidden: the door still", 0, layer::rooms, Tag::Opening},
-      {"Door", 6, 0, Tag::Opening},
-      {"Window over a door", 8, 0, Tag::Opening},
-      {"Door, doors hidden", 6, layer::doors, Tag::Nothing},
-      {"Furniture", 10, 0, Tag::Nothing},
-      {"Measure", 1, 0, Tag::Nothing},
+      {"Select", Tool::Select, 0, Tag::Opening},
+      {"Select, doors hidden: the room under it", Tool::Select, layer::doors, Tag::Room},
+      {"Select, doors and rooms hidden", Tool::Select, layer::doors | layer::rooms, Tag::Nothing},
+      {"Select, rooms hidden: the door still", Tool::Select, layer::rooms, Tag::Opening},
+      {"Door", Tool::Door, 0, Tag::Opening},
+      {"Window over a door", Tool::Window, 0, Tag::Opening},
+      {"Door, doors hidden", Tool::Door, layer::doors, Tag::Nothing},
+      {"Furniture", Tool::Furniture, 0, Tag::Nothing},
+      {"Measure", Tool::Measure, 0, Tag::Nothing},
   };
   const Found found;
   const Marks none;
@@ -159,8 +159,9 @@ TEST_F(OnPlan, AGhostOrABoxStartAsNearAsTheCornerWinsOverIt) {
   const plan::View p{corner.x + 10, corner.y};
   const Found found;
   const auto grab = [&](const Marks& marks) {
-    return hit_test({plan(), selection, found, marks, 0, 0, reach_of(camera, false), camera.scale},
-                    p);
+    return hit_test(
+        {plan(), selection, found, marks, Tool::Select, 0, reach_of(camera, false), camera.scale},
+        p);
   };
   EXPECT_EQ(grab({}).tag, Tag::Corner);
   Marks ghost{std::nullopt,
@@ -198,7 +199,8 @@ TEST_F(OnPlan, ThePickedRoomsStartBadgeIsGrabbedInsideTheRoom) {
   EXPECT_EQ(badge.x - found.start->at.x, 96 * (found.start->x_dir.first + found.start->y_dir.first))
       << "24 points at a quarter point a sixteenth";
   const Found none;
-  const HitAsk ask{plan(), selection, none, found, 0, 0, reach_of(camera, false), camera.scale};
+  const HitAsk ask{plan(),      selection, none, found, Tool::Select, 0, reach_of(camera, false),
+                   camera.scale};
   EXPECT_EQ(hit_test(ask, badge).tag, Tag::StartMark);
   EXPECT_EQ(hit_test(ask, {badge.x + 64, badge.y}).tag, Tag::StartMark) << "16 points away";
   EXPECT_EQ(hit_test(ask, {badge.x + 65, badge.y}).tag, Tag::Room) << "past 16 points";
@@ -208,9 +210,9 @@ TEST_F(OnPlan, ThePickedRoomsStartBadgeIsGrabbedInsideTheRoom) {
   EXPECT_FALSE(marks().start);
   // Another tool, or the rooms hidden: none at all.
   camera.scale = 0.25f;
-  tool = 2;
+  tool = Tool::BoxSelect;
   EXPECT_FALSE(marks().start);
-  tool = 0;
+  tool = Tool::Select;
   layers = layer::dimensions;
   EXPECT_FALSE(marks().start);
 }
@@ -310,14 +312,14 @@ TEST_F(OnPlan, APressOnBareFloorDropsEveryPickAndOnADoorKeepsTheDoor) {
 }
 
 TEST_F(OnPlan, ABoxWithNoWidthAsksNothingAndKeepsTheBoxTool) {
-  tool = 3;
+  tool = Tool::Box;
   input.alt = true;  // whole inches, no snapping
   const ui::Vec at = screen({-40000, -40000});
   frame(at, true);
   frame({at.x, at.y + 40}, true);
   ASSERT_TRUE(drag);
   EXPECT_FALSE(frame({at.x, at.y + 40}, false).edit);
-  EXPECT_EQ(tool, 3);
+  EXPECT_EQ(tool, Tool::Box);
 
   frame(at, true);
   frame({at.x + 40, at.y + 20}, true);
@@ -325,7 +327,7 @@ TEST_F(OnPlan, ABoxWithNoWidthAsksNothingAndKeepsTheBoxTool) {
   ASSERT_TRUE(o.edit);
   EXPECT_EQ(std::get<edit::DrawBox>(*o.edit),
             (edit::DrawBox{{at.x + 40, at.y + 20}, -40000, -40000, -40000 + 160, -40000 + 80}));
-  EXPECT_EQ(tool, 0) << "back to Select";
+  EXPECT_EQ(tool, Tool::Select) << "back to Select";
 }
 
 TEST_F(OnPlan, ALockedRoomSaysHowToUnlockItAndDoesNotMove) {
@@ -377,7 +379,7 @@ TEST_F(OnPlan, TheHoverShowsTheShapeAndTipOfWhatIsUnderThePointer) {
   EXPECT_FALSE(h.tip) << "no grab tip while Space pans";
   input.space_pan = false;
 
-  tool = 6;
+  tool = Tool::Door;
   input.pointer = screen(inside("Den"));
   h = hover_of(scene(), held(), marks());
   EXPECT_EQ(h.cursor, ui::Cursor::Crosshair);
@@ -425,7 +427,7 @@ TEST_F(OnPlan, ASideDraggedWhileTheShapeIsEditedAsksForTheWallMove) {
 TEST_F(OnPlan, WhatADragStartsFollowsTheToolTheLayersAndTheKeys) {
   struct Case {
     const char* what;
-    std::uint8_t tool;
+    Tool tool;
     std::uint16_t layers;
     bool shift;
     bool space;
@@ -434,15 +436,15 @@ TEST_F(OnPlan, WhatADragStartsFollowsTheToolTheLayersAndTheKeys) {
   };
   constexpr std::size_t pan = 0, box_select = 2, tape = 3, new_box = 11;
   const Case cases[] = {
-      {"Select", 0, 0, false, false, box_select, false},
-      {"Select with Shift", 0, 0, true, false, box_select, true},
-      {"Select, rooms hidden", 0, layer::rooms, true, false, pan, false},
-      {"Box select", 2, 0, false, false, box_select, true},
-      {"Door", 6, 0, false, false, pan, false},
-      {"Door with Shift", 6, 0, true, false, box_select, true},
-      {"Measure", 1, 0, false, false, tape, false},
-      {"Box", 3, 0, false, false, new_box, false},
-      {"Space in Select", 0, 0, false, true, pan, false},
+      {"Select", Tool::Select, 0, false, false, box_select, false},
+      {"Select with Shift", Tool::Select, 0, true, false, box_select, true},
+      {"Select, rooms hidden", Tool::Select, layer::rooms, true, false, pan, false},
+      {"Box select", Tool::BoxSelect, 0, false, false, box_select, true},
+      {"Door", Tool::Door, 0, false, false, pan, false},
+      {"Door with Shift", Tool::Door, 0, true, false, box_select, true},
+      {"Measure", Tool::Measure, 0, false, false, tape, false},
+      {"Box", Tool::Box, 0, false, false, new_box, false},
+      {"Space in Select", Tool::Select, 0, false, true, pan, false},
   };
   const ui::Vec at = screen({-40000, -40000});
   for (const Case& c : cases) {
@@ -582,7 +584,7 @@ TEST_F(OnPlan, AStartMarkLetGoOnACornerMovesTheStartAndElsewhereSaysWhy) {
 
 TEST_F(OnPlan, TheSplitLineIsDrawnInOneSlideOrTwoClicksOrFinishedByEnter) {
   selection.add("Living");
-  tool = 5;
+  tool = Tool::Split;
   const auto& o = shape(room("Living")).outline;
   const ui::Vec a = screen({(o[0].x + o[1].x) / 2, (o[0].y + o[1].y) / 2});
   const ui::Vec b = screen({(o[2].x + o[3].x) / 2, (o[2].y + o[3].y) / 2});
@@ -656,7 +658,7 @@ TEST_F(OnPlan, ARunningNumberUnderThePointerSaysWhatKindItIs) {
   s.marks = &placed;
   Held h = held();
   EXPECT_EQ(hover_of(s, h, marks()).tip, "An estimate (ISH)");
-  tool = 6;
+  tool = Tool::Door;
   Scene door_tool = scene();
   door_tool.marks = &placed;
   EXPECT_EQ(hover_of(door_tool, h, marks()).tip,

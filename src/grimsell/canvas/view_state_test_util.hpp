@@ -21,7 +21,7 @@ struct ViewState {
   std::optional<Drag> held_drag;
   std::optional<Editing> editing;
   std::optional<SplitLine> split;
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   Camera camera;
   measure::Tape tape;
   Caches caches;

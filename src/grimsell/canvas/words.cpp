@@ -33,22 +33,22 @@ std::optional<std::string> grab_tip(const plan::pick::Grab& grab, std::string_vi
   }
 }
 
-std::optional<std::string_view> tool_tip(std::uint8_t tool, std::uint16_t layers) {
+std::optional<std::string_view> tool_tip(Tool tool, std::uint16_t layers) {
   switch (tool) {
-  case 10:
+  case Tool::Furniture:
     if (layers & layer::furniture)
       return "The furniture is hidden: tick Furniture in Contents to put a piece in.";
     return "Click in a room to put furniture there, then drag it or its corners. Esc: back to "
            "Select.";
-  case 8:
+  case Tool::Window:
     if (layers & layer::windows)
       return "The windows are hidden: tick Windows and doorwalls in Contents to put one in.";
     return "Click a wall to put a window there, then drag its ends or type its width. Esc: back "
            "to Select.";
-  case 6:
-  case 7:
+  case Tool::Door:
+  case Tool::Doorwall:
     if (layers & layer::doors) return "The doors are hidden: tick Doors in Contents to put one in.";
-    if (tool == 7)
+    if (tool == Tool::Doorwall)
       return "Click a wall to put a doorwall there, then drag its ends or type its width. Esc: "
              "back to Select.";
     return "Click a wall to put a doorway there. Esc: back to Select.";

@@ -4,6 +4,7 @@
 // user's words, put into the sentences as they are.
 #pragma once
 
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "job/merge.hpp"
 #include "plan/edit/pick.hpp"
@@ -30,7 +31,7 @@ std::optional<std::string> grab_tip(const plan::pick::Grab& grab, std::string_vi
                                     bool seams_view);
 
 // The tool's tip when the pointer is over nothing it acts on; none for tools without one.
-std::optional<std::string_view> tool_tip(std::uint8_t tool, std::uint16_t layers);
+std::optional<std::string_view> tool_tip(Tool tool, std::uint16_t layers);
 
 // What kind of number a running number of that kind is; none past the kinds.
 std::optional<std::string_view> mark_kind_words(std::uint8_t kind);

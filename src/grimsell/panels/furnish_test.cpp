@@ -251,7 +251,7 @@ TEST_F(FurnishCard, TheListOffersTheSevenStartersThenCancelAndOtherAddsAPieceCal
   const plan::RoomShape& r = room("D1");
   const plan::View middle{(r.outline[0].x + r.outline[2].x) / 2,
                           (r.outline[0].y + r.outline[2].y) / 2};
-  v->tool = 10;
+  v->tool = Tool::Furniture;
   v->furnish_at = FurnishAt{middle, *at, {pane.min.x + 40, pane.min.y + 40}, v->editor->revision};
   frame();
   frame();

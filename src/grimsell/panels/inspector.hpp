@@ -7,11 +7,12 @@
 #pragma once
 
 #include "grimsell/canvas/records.hpp"
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/panels/door_card.hpp"
 #include "grimsell/panels/floor_picker.hpp"
+#include "grimsell/panels/furnish_card.hpp"
 #include "grimsell/panels/inspector_kept.hpp"
 #include "grimsell/panels/inspector_rules.hpp"
-#include "grimsell/panels/furnish_card.hpp"
 #include "grimsell/panels/joists_group.hpp"
 #include "grimsell/panels/leftover_card.hpp"
 #include "grimsell/panels/name_field.hpp"
@@ -63,7 +64,7 @@ struct Seen {
   bool door_from = false;
   const std::optional<FlightField>& flight_field;
   const std::optional<Editing>& editing;
-  std::uint8_t tool = 0;  // the window's tool number (5 is Split)
+  Tool tool = Tool::Select;  // the window's tool
 };
 
 // What the panel needs of the window while it draws: a view's part it shows in place, and the

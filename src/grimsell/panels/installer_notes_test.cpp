@@ -191,7 +191,7 @@ TEST_F(InstallerNotes, TheBoxOpenedByAddOrEditTakesTheKeyboard) {
     type(c.notes.empty() ? c.text : " Dog");
     frame();
     EXPECT_EQ(v->notes_ui.text, c.text);
-    EXPECT_EQ(v->tool, 0);
+    EXPECT_EQ(v->tool, Tool::Select);
     click("Done with the notes");
   }
 }

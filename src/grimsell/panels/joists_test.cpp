@@ -180,7 +180,7 @@ TEST_F(JoistsFrames, TheCommandWalksOnFromThePickedRoomToTheNextWaitingOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     v->selection.set(c.picked);
-    v->quote_view = true;
+    v->view.screen = views::JobView::Quote;
     v->properties_shut = true;
     ui::memory().set(remembered::properties, true);
     v->door_pick.reset();
@@ -188,7 +188,7 @@ TEST_F(JoistsFrames, TheCommandWalksOnFromThePickedRoomToTheNextWaitingOne) {
     v->joists_act();
     EXPECT_EQ(v->selection.ids(), std::vector<std::string>{c.chosen});
     EXPECT_EQ(v->into_view, c.chosen);
-    EXPECT_FALSE(v->quote_view);
+    EXPECT_FALSE(v->quote_view());
     EXPECT_FALSE(v->properties_shut);
     EXPECT_FALSE(ui::memory().get_or(remembered::properties, true));
     EXPECT_EQ(v->message, v->editor->room_word(c.chosen) +
@@ -265,7 +265,7 @@ TEST_F(JoistsFrames, TheMenuEntryAndTheRibbonButtonCarryTheCommand) {
     return std::optional<chrome::Entry<>>();
   };
   const auto button = [&] {
-    for (const chrome::RGroup& g : v->ribbon_groups(0, v->now()))
+    for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Draw, v->now()))
       for (const chrome::RButton& b : g.buttons)
         if (b.label == "Joists") return std::optional(b);
     ADD_FAILURE() << "no Joists button";

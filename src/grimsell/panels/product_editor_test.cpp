@@ -277,7 +277,7 @@ TEST_F(ProductEditor, OtherGivesTheRollWidthFieldTheKeyboard) {
   type("14'6");
   frame();
   EXPECT_EQ(v->product_form.roll, "14'6");
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
 }
 
 TEST_F(ProductEditor, TheMatchChips) {
@@ -603,20 +603,20 @@ TEST_F(ProductEditor, ARollWidthPickedReplacesARefusedOneTyped) {
 TEST_F(ProductEditor, ShowProductFieldsOpensTheEditorOnThePlan) {
   products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")});
   v->product_open = false;
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   v->product_form.roll_typing = true;
   v->product_form.taken = "x";
   v->start_walls();
-  ASSERT_EQ(v->tool, 4);
+  ASSERT_EQ(v->tool, Tool::ByWall);
   v->selection.set(std::vector<std::string>{v->editor->plan.groups.front().rooms.front().id});
   v->show_product_fields(1);
   EXPECT_TRUE(v->product_open);
   EXPECT_EQ(v->product_form.index, 1u);
   EXPECT_FALSE(v->product_form.roll_typing);
   EXPECT_FALSE(v->product_form.taken);
-  EXPECT_FALSE(v->quote_view);
+  EXPECT_FALSE(v->quote_view());
   EXPECT_FALSE(v->something_picked());
-  EXPECT_EQ(v->tool, 0) << "a drawing with no start is put down";
+  EXPECT_EQ(v->tool, Tool::Select) << "a drawing with no start is put down";
   EXPECT_FALSE(v->walls);
 }
 

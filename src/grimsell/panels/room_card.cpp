@@ -299,7 +299,7 @@ void room_card(const Seen& seen, Host& host, const controls::Kit& kit, std::size
     std::move(noted.begin(), noted.end(), std::back_inserter(asks.notes));
   }
 
-  const bool splitting = seen.tool == 5;
+  const bool splitting = seen.tool == Tool::Split;
   if (splitting) room_card_room_ask(split_facts(kit, r, true), asks);
 
   if (!room_card_fold(kit, "More about this room",

@@ -280,18 +280,19 @@ TEST_F(RoomCard, APartOfAMergeShowsNeitherJoistsNorNotesAndTheMergedRoomBoth) {
 
 TEST_F(RoomCard, SplitFactsSitAboveTheFoldWithTheSplitToolAndInItOtherwise) {
   const struct {
-    std::uint8_t tool;
+    Tool tool;
     bool open;
     bool shown;
     bool above;  // above the fold's heading
   } cases[] = {
-      {5, false, true, true},
-      {5, true, true, true},
-      {0, false, false, false},
-      {0, true, true, false},
+      {Tool::Split, false, true, true},
+      {Tool::Split, true, true, true},
+      {Tool::Select, false, false, false},
+      {Tool::Select, true, true, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "tool " << int(c.tool) << (c.open ? ", open" : ", folded"));
+    SCOPED_TRACE(testing::Message()
+                 << "tool " << static_cast<int>(c.tool) << (c.open ? ", open" : ", folded"));
     ui::memory() = ui::Memory{};
     open_sample("2026-10-02_main-floor");
     v->tool = c.tool;
@@ -307,7 +308,7 @@ TEST_F(RoomCard, SplitFactsSitAboveTheFoldWithTheSplitToolAndInItOtherwise) {
     for (const ui::Drawn& d : drawn)
       if (d.role == ui::Role::Heading && d.label == "Split in two") ++headings;
     EXPECT_EQ(headings, 1u);
-    EXPECT_EQ(find(ui::Role::Button, "Cancel") != nullptr, c.tool == 5);
+    EXPECT_EQ(find(ui::Role::Button, "Cancel") != nullptr, c.tool == Tool::Split);
   }
 }
 
@@ -437,25 +438,25 @@ TEST_F(RoomCard, EachControlPutsItsRequestIntoTheFramesAsks) {
   const struct {
     const char* control;
     bool fold;
-    std::uint8_t tool;
+    Tool tool;
     std::function<bool(const inspect::Asks&)> asked;
   } cases[] = {
-      {"Turn", true, 0, [](const inspect::Asks& a) { return a.turn; }},
-      {"Start corner", true, 0,
+      {"Turn", true, Tool::Select, [](const inspect::Asks& a) { return a.turn; }},
+      {"Start corner", true, Tool::Select,
        [](const inspect::Asks& a) {
          return a.room == std::pair{RoomAsk::NextStart, std::size_t{0}};
        }},
-      {"Split", true, 0,
+      {"Split", true, Tool::Select,
        [](const inspect::Asks& a) {
          return a.room == std::pair{RoomAsk::Split, std::size_t{0}};
        }},
-      {"Cancel", false, 5,
+      {"Cancel", false, Tool::Split,
        [](const inspect::Asks& a) {
          return a.room == std::pair{RoomAsk::EndSplit, std::size_t{0}};
        }},
-      {"Cut hole", true, 0, [](const inspect::Asks& a) { return a.hole; }},
-      {"Add vent", false, 0, [](const inspect::Asks& a) { return a.notes.size() == 1; }},
-      {"Joists: Across the plan", false, 0,
+      {"Cut hole", true, Tool::Select, [](const inspect::Asks& a) { return a.hole; }},
+      {"Add vent", false, Tool::Select, [](const inspect::Asks& a) { return a.notes.size() == 1; }},
+      {"Joists: Across the plan", false, Tool::Select,
        [](const inspect::Asks& a) { return a.joists && a.joists->room == "D1"; }},
   };
   for (const auto& c : cases) {

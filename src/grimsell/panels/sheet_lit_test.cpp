@@ -5,6 +5,7 @@
 
 #include "app/image.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/job.hpp"
 #include "plan/edit/editor.hpp"
@@ -237,7 +238,7 @@ TEST_F(SheetLitWindow, TheTypedEntriesCloseWhenAnIssuePicksARoomAndAtTheCheckSte
   // The Check step clears them before it shows the first open issue, which here has no room.
   v->door_typed = "30";
   v->flight_field = FlightField{room, "12", 1};
-  v->primary_act(1);
+  v->primary_act(chrome::NextStep::Check);
   EXPECT_FALSE(v->door_typed);
   EXPECT_FALSE(v->flight_field);
 }

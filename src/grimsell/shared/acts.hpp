@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/view.hpp"
+#include "grimsell/canvas/tool.hpp"
 #include "job/section.hpp"
 #include "plan/edit/pick_moves.hpp"
 #include "report/page.hpp"
@@ -30,20 +31,11 @@ std::string_view tab_words(Tab tab);
 // The tab's tip: its words, with its key in parentheses when it has one.
 std::string tab_says(Tab tab);
 
-// The drawing tools, numbered as the job window keeps its current tool.
-enum class Tool : std::uint8_t {
-  Select,
-  Measure,
-  BoxSelect,
-  Box,
-  ByWall,
-  Split,
-  Door,
-  Doorwall,
-  Window,
-  Stairs,
-  Furniture,
-};
+// The ribbon's tabs, in the order its tab row shows them.
+enum class RibbonTab : std::uint8_t { Draw, Layout, Products, Print, View };
+
+// The drawing tools, named here as the commands name them.
+using grimsell::Tool;
 std::string_view tool_name(Tool tool);
 std::string_view tool_key(Tool tool);  // empty for the tools without one
 std::string_view tool_tip(Tool tool);

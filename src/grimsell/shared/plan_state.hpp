@@ -132,6 +132,9 @@ struct MarkOffer {
   friend bool operator==(const MarkOffer&, const MarkOffer&) = default;
 };
 
+// What the toast offers beside the message line's sentence.
+enum class UndoOffer : std::uint8_t { Undo, Redo, Nothing };
+
 // The toast made from the message line's newest sentence.
 struct Toast {
   std::string text;
@@ -140,7 +143,7 @@ struct Toast {
   std::size_t undo_len = 0;
   std::size_t redo_len = 0;
   bool failed = false;
-  std::optional<std::uint8_t> step;  // 0 Undo, 1 Redo
+  std::optional<UndoOffer> step;  // Undo or Redo
   std::optional<MarkOffer> mark;
   friend bool operator==(const Toast&, const Toast&) = default;
 };

@@ -174,7 +174,7 @@ TEST_F(FitTest, TheByWallCardWithItsWallsAndTheSummaryOpen) {
     v.show_tab(chrome::Tab::Plan);
     v.unpick();
     v.walls_put_down();
-    v.tool = 0;
+    v.tool = Tool::Select;
     v.summary_open = {true, false};
     frame();
     key(ui::Key::W);

@@ -104,7 +104,7 @@ TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
   EXPECT_EQ(shell->screen, Screen::Job);
   EXPECT_EQ(shell->form, std::nullopt);
   EXPECT_FALSE(shell->open_on_quote);
-  EXPECT_TRUE(first->quote_view);
+  EXPECT_TRUE(first->quote_view());
   EXPECT_EQ(first->top.path, p);
   EXPECT_EQ(first->opened_bytes, den_job);
   EXPECT_EQ(first->products, shell->products);
@@ -121,7 +121,7 @@ TEST_F(ShellOpen, TheNewWindowTakesTheShellsDataAndReplacesTheFormAndTheOldWindo
 
   ASSERT_TRUE(shell->open_as(p, std::nullopt, false).has_value());
   EXPECT_NE(shell->viewer.get(), nullptr);
-  EXPECT_FALSE(shell->viewer->quote_view) << "the quote view was for one opening";
+  EXPECT_FALSE(shell->viewer->quote_view()) << "the quote view was for one opening";
 }
 
 TEST_F(ShellOpen, ARestoredJobIsUnsavedAtOnceAndSaysSo) {

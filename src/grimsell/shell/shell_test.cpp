@@ -248,7 +248,7 @@ TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
   EXPECT_NE(shell->viewer.get(), before);
   EXPECT_EQ(shell->viewer->top.path, a_job());
   EXPECT_TRUE(shell->viewer->restored);
-  EXPECT_TRUE(shell->viewer->quote_view);
+  EXPECT_TRUE(shell->viewer->quote_view());
   EXPECT_FALSE(shell->open_on_quote);
 }
 

@@ -421,7 +421,7 @@ TEST(CustomerCard, KeysTypedAsTheFormOpensAreTheLastName) {
   t.frame();
   EXPECT_EQ(t.now(), customer_test_of("Green", std::nullopt, "A. Brown", std::nullopt, std::nullopt,
                                       std::nullopt));
-  EXPECT_EQ(t.v->tool, 0);
+  EXPECT_EQ(t.v->tool, Tool::Select);
 }
 
 TEST(CustomerCard, TheCommandFocusesLastNameAndTheNameBoxIsShownAndKept) {

@@ -317,7 +317,7 @@ TEST_F(NeedsLookWindow, MarkingIsAStepAndShowPicksTheRoom) {
   EXPECT_EQ(*v->editor->job.looked, std::vector<std::string>{"Odd wall"});
   EXPECT_EQ(v->message, "Moved to Looked at.");
   ASSERT_TRUE(v->toast);
-  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo) << "Undo is offered";
   EXPECT_TRUE(v->selection.ids().empty()) << "marking shows nothing";
 }
 

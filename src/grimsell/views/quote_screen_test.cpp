@@ -130,7 +130,7 @@ TEST_F(QuoteView, AJobWithoutACustomerOffersOneButtonThatOpensTheForm) {
   EXPECT_TRUE(find(ui::Role::Text, "No first name yet"));
   EXPECT_FALSE(v->customer_open);
   click("Add the customer");
-  EXPECT_FALSE(v->quote_view);
+  EXPECT_FALSE(v->quote_view());
   EXPECT_TRUE(v->customer_open);
 }
 
@@ -149,7 +149,7 @@ TEST_F(QuoteView, GoToPressesOpenTheProductEditorAtTheirProduct) {
     v->product_form.index = 1;
     v->product_form.roll_typing = true;
     v->quote_press(Act{Act::GoTo{c.fix}});
-    EXPECT_FALSE(v->quote_view);
+    EXPECT_FALSE(v->quote_view());
     EXPECT_TRUE(v->product_open);
     EXPECT_FALSE(v->customer_open);
     EXPECT_EQ(v->product_form.index, c.index);
@@ -160,14 +160,14 @@ TEST_F(QuoteView, GoToPressesOpenTheProductEditorAtTheirProduct) {
 
 TEST_F(QuoteView, BackToThePlanShowsThePlanSideViewShownBefore) {
   open_sample("2026-06-22_whole-house");
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   v->open_quote();
   frame();
-  EXPECT_TRUE(v->quote_view);
+  EXPECT_TRUE(v->quote_view());
   EXPECT_EQ(tip_of("Back to the plan"), "Go back to the plan\u00a0(Esc)");
   click("Back to the plan");
-  EXPECT_FALSE(v->quote_view);
-  EXPECT_TRUE(v->seams_view);
+  EXPECT_FALSE(v->quote_view());
+  EXPECT_TRUE(v->seams_view());
 }
 
 // Folded at first; a press opens it for every job of the window.
@@ -260,15 +260,15 @@ TEST_F(QuoteView, OpeningItDropsThePicksButALeftoverWall) {
   frame();
   const std::string room = v->editor->plan.groups.at(0).rooms.at(0).id;
   const std::string ids[] = {room};
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   v->selection.set(ids);
   v->flight_pick = "stairs";
   v->editing = Editing{room, 0, "12", true};
   v->leftover_pick = plan::leftover::Leftover{};
   v->leftover_pick->room = room;
   v->open_quote();
-  EXPECT_TRUE(v->quote_view);
-  EXPECT_FALSE(v->order_view);
+  EXPECT_TRUE(v->quote_view());
+  EXPECT_FALSE(v->order_view());
   EXPECT_TRUE(v->selection.ids().empty());
   EXPECT_FALSE(v->flight_pick);
   EXPECT_FALSE(v->editing);

@@ -149,7 +149,7 @@ TEST_F(RollsOnShow, PickingACutPicksItsRoomsInTheSeamsView) {
   const std::size_t last = cuts.size() - 1;
   v->door_pick = DoorPick{};
   v->pick_cut(last);
-  EXPECT_TRUE(v->seams_view);
+  EXPECT_TRUE(v->seams_view());
   EXPECT_FALSE(v->door_pick);
   std::vector<std::string> want;
   for (const std::size_t r : cuts[last].second->rooms) want.push_back(v->layout->rooms[r].room);

@@ -271,7 +271,7 @@ struct StripOnShow : ::testing::Test, test_samples::WindowFrames {
     v->layout_at = e.revision;
     v->rolls_shown = strip::rolls_shown(rolls);
     v->first_strip = std::make_unique<report::strip::Strip>(v->rolls_shown.front().strip);
-    v->seams_view = true;
+    v->view.plan = views::PlanView::Seams;
   }
 };
 
@@ -502,12 +502,12 @@ TEST_F(StripOnShow, ClickingAPiecePicksItsRoomAlone) {
   const strip::RollShown& second = v->rolls_shown[1];
   const strip::OnRoll& piece = second.pieces.at(0);
   const std::string id = second.layout.rooms[piece.room].room;
-  v->strip_click(1, second.first_room + piece.room);
+  v->strip_click(strip::ClickOn::Room, second.first_room + piece.room);
   EXPECT_EQ(std::vector<std::string>(v->selection.ids().begin(), v->selection.ids().end()),
             std::vector<std::string>{id});
   // Past the merged layout nothing is picked.
   v->selection.clear();
-  v->strip_click(1, v->layout->rooms.size());
+  v->strip_click(strip::ClickOn::Room, v->layout->rooms.size());
   EXPECT_TRUE(v->selection.ids().empty());
 }
 
@@ -525,7 +525,7 @@ TEST_F(StripOnShow, AStaleLayoutStaysOnShowWithUpdating) {
 TEST_F(StripOnShow, CarpetOffSaysSoAndOffersToTurnItOn) {
   ASSERT_TRUE(v && v->editor);
   (void)v->editor->set_carpet(false);
-  v->seams_view = false;
+  v->view.plan = views::PlanView::Plan;
   frame();
   EXPECT_TRUE(find(ui::Role::Text, "No carpet on this job: nothing to cut."));
   ASSERT_TRUE(find(ui::Role::Button, "Turn carpet on"));

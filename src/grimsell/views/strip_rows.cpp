@@ -235,7 +235,7 @@ strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::Roll
           hover.cut = g;
           piece_under = laid.size();
         }
-        if (r.clicked) click = {1, roll.first_room + on->room};
+        if (r.clicked) click = {strip::ClickOn::Room, roll.first_room + on->room};
         laid.push_back({on, mn, mx, r.hovered});
       }
       ui::Response box = strip_rows_hit("cut", g, {a, band_top}, {b, band_bottom});
@@ -248,7 +248,7 @@ strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::Roll
       head.tip(cut_tip);
       const bool cut_under = box.hovered || head.hovered;
       if (cut_under) hover.cut = g;
-      if (box.clicked || head.clicked) click = {0, g};
+      if (box.clicked || head.clicked) click = {strip::ClickOn::Cut, g};
 
       const bool lit = cut_under || piece_under || hovered_cut == g;
       const bool picked = std::ranges::find(row.room_cuts, g) != row.room_cuts.end();

@@ -41,10 +41,11 @@ struct RowContext {
   std::optional<std::size_t> hovered_cut;
 };
 
-// The frame's click: kind 0 a cut (its index in the job), 1 a piece's room (its index in the
-// merged layout), 2 nothing.
+// What the frame's click was on: a cut (its index in the job), a piece's room (its index in the
+// merged layout), or nothing.
+enum class ClickOn : std::uint8_t { Cut, Room, Nothing };
 struct Click {
-  std::uint8_t kind = 2;
+  ClickOn kind = ClickOn::Nothing;
   std::size_t index = 0;
   friend bool operator==(const Click&, const Click&) = default;
 };

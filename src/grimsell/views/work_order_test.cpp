@@ -225,7 +225,7 @@ struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
   void open(std::string_view stem = "2026-10-02_main-floor") {
     open_sample(stem);
     ASSERT_TRUE(v);
-    v->order_view = true;
+    v->view.screen = views::JobView::WorkOrder;
     for (int i = 0; i < 3; ++i) frame();
   }
   const ui::Drawn& drawn(ui::Role role, std::string_view name) {
@@ -286,7 +286,7 @@ TEST_F(WorkOrder, ZoomButtonsAndTheirLimits) {
   press(ui::Key::D0, ui::ctrl);
   frame();
   EXPECT_EQ(v->work_order_ui.page_zoom, 0);
-  EXPECT_TRUE(v->order_view) << "Ctrl+0 resets the zoom here, it doesn't go to the plan";
+  EXPECT_TRUE(v->order_view()) << "Ctrl+0 resets the zoom here, it doesn't go to the plan";
 }
 
 // In a small window with the largest text the header wraps, and its line under the buttons
@@ -384,7 +384,7 @@ TEST_F(WorkOrder, NothingToPrintWithoutAnEditor) {
   v = Viewer::new_in(w, look, std::move(top),
                      std::unexpected(std::vector<std::string>{"The file isn't a job."}),
                      std::nullopt, job::Turn{});
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   for (int i = 0; i < 3; ++i) frame();
   drawn(ui::Role::Text, "Nothing to print yet: the job doesn't solve, so there's no plan.");
   drawn(ui::Role::Heading, "What prints");
@@ -597,7 +597,7 @@ TEST_F(WorkOrder, AnIdleScreenAsksForNoFrames) {
 // starts is never made, and a set asked for a key the pages shown fit again is dropped.
 TEST_F(WorkOrder, TheLastPagesStayUnderUpdatingUntilTheNewestSetIsMade) {
   open_sample("2026-10-02_main-floor");
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
   Newest<PrintSaid>& making = *v->work_order_ui.making;
   frame();
@@ -641,7 +641,7 @@ TEST_F(WorkOrder, TheLastPagesStayUnderUpdatingUntilTheNewestSetIsMade) {
 // The job closed while its set is being made: the worker reads only the copy it was given.
 TEST_F(WorkOrder, ClosingTheJobWhileItsSetIsMadeIsSafe) {
   open_sample("2026-10-02_main-floor");
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
   frame();
   const std::unique_ptr<Newest<PrintSaid>> making = std::move(v->work_order_ui.making);

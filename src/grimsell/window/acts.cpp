@@ -41,10 +41,9 @@ bool acts_plan_only(Act::Kind kind) {
 void Viewer::unpick() { drop_picks(); }
 
 void Viewer::to_plan() {
-  if (!quote_view && !order_view) return;
+  if (!quote_view() && !order_view()) return;
   commit_rename();
-  quote_view = false;
-  order_view = false;
+  view.screen = views::JobView::Plan;
 }
 
 void Viewer::show_tab(chrome::Tab tab) {
@@ -52,8 +51,7 @@ void Viewer::show_tab(chrome::Tab tab) {
   switch (tab) {
   case chrome::Tab::Plan:
     commit_rename();
-    quote_view = order_view = false;
-    seams_view = cuts_view = false;
+    view = {};
     return;
   case chrome::Tab::Seams:
   case chrome::Tab::Cuts:
@@ -63,9 +61,8 @@ void Viewer::show_tab(chrome::Tab tab) {
     }
     if (wait_for_opening(tab == chrome::Tab::Cuts, [this, tab] { show_tab(tab); })) return;
     commit_rename();
-    quote_view = order_view = false;
-    seams_view = true;
-    cuts_view = tab == chrome::Tab::Cuts;
+    view = {views::JobView::Plan,
+            tab == chrome::Tab::Cuts ? views::PlanView::Cuts : views::PlanView::Seams};
     // The carpet view opens fitted, unless the user is in the middle of moving the plan.
     if (!drag && !press) camera.fitted = false;
     return;
@@ -78,7 +75,7 @@ void Viewer::show_tab(chrome::Tab tab) {
 }
 
 void Viewer::act(ui::Window& window, chrome::Act act) {
-  if (acts_plan_only(act.kind()) && (quote_view || order_view)) return;
+  if (acts_plan_only(act.kind()) && (quote_view() || order_view())) return;
   switch (act.kind()) {
   case Act::AddPoint: chrome::waiting::add_point(*this); return;
   case Act::DeletePoint: chrome::waiting::delete_point(*this); return;
@@ -123,15 +120,14 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::View: show_tab(act.tab()); return;
   case Act::NeedsLook:
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     unpick();
     chrome::waiting::needs_look(*this);
     return;
   case Act::Numbers:
     to_plan();
     wall_lengths = act.numbers_shown() == job::Numbers::walls;
-    seams_view = false;
-    cuts_view = false;
+    view.plan = views::PlanView::Plan;
     view_numbers();
     return;
   case Act::FitPlan:
@@ -142,7 +138,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::Properties: set_shut(!properties_shut); return;
   case Act::RollStrip:
     // On the Cuts tab the cuts table stands where the roll strip would.
-    if (seams_view && cuts_view && !quote_view && !order_view) return;
+    if (seams_view() && cuts_view() && !quote_view() && !order_view()) return;
     toggle_strip();
     return;
   case Act::TextSize: set_text_size(act.size()); return;
@@ -164,7 +160,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
     return;
   case Act::Tool:
     to_plan();
-    tool = static_cast<std::uint8_t>(act.tool_picked());
+    tool = act.tool_picked();
     return;
   case Act::TurnCarpet: flip_lay(); return;
   case Act::ResetCarpet: chrome::waiting::reset_carpet(*this); return;
@@ -195,7 +191,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::MarkHandedOff: mark(MarkOffer::Kind::HandedOff, act.on()); return;
   case Act::FromLibrary:
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     // A job with products to replace gets the picker ready to replace its first; any other
     // job's pick becomes its carpet.
     if (editor && editor->job.layout && !editor->job.layout->products.empty()) {
@@ -208,7 +204,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::AddCarpet:
   case Act::AddHardSurface:
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     unpick();
     add_product(act.kind() == Act::AddHardSurface);
     return;

@@ -141,8 +141,7 @@ TEST_F(Acts, CommandsOnThePlanDoNothingOffThePlanScreenAndActOnIt) {
     for (const bool quote : {true, false}) {
       open(acts_basement());
       pick(c.pick);
-      v->quote_view = quote;
-      v->order_view = false;
+      v->view.screen = quote ? views::JobView::Quote : views::JobView::Plan;
       v->message = "as it was";
       act(c.act);
       const bool acted = !editor().undo_steps.empty() || v->selection.ids() != c.pick;
@@ -155,11 +154,11 @@ TEST_F(Acts, CommandsOnThePlanDoNothingOffThePlanScreenAndActOnIt) {
   // The Work order screen holds them back the same way; the Seams view lets them through.
   open(acts_basement());
   pick({"X3"});
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   act(ChromeAct::Delete);
   EXPECT_TRUE(editor().undo_steps.empty());
-  v->order_view = false;
-  v->seams_view = true;
+  v->view.screen = views::JobView::Plan;
+  v->view.plan = views::PlanView::Seams;
   act(ChromeAct::Delete);
   EXPECT_EQ(editor().undo_steps.size(), 1u);
   // Align without a side does nothing anywhere.
@@ -246,9 +245,10 @@ TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
   };
   for (const auto& c : cases) {
     open(test_samples::carpet_switched(acts_basement(), true));
-    v->seams_view = c.seams;
-    v->cuts_view = c.cuts;
-    v->quote_view = c.quote;
+    v->view = {c.quote ? views::JobView::Quote : views::JobView::Plan,
+               c.cuts    ? views::PlanView::Cuts
+               : c.seams ? views::PlanView::Seams
+                         : views::PlanView::Plan};
     const bool was = v->strip_shut;
     act(ChromeAct::RollStrip);
     EXPECT_EQ(v->strip_shut != was, c.folds) << c.name;
@@ -259,37 +259,37 @@ TEST_F(Acts, TheCarpetTabsNeedCarpetOnAJobThatOpened) {
   // No carpet: nothing switches and the line says why.
   open(test_samples::carpet_switched(acts_basement(), false));
   act(ChromeAct::view(chrome::Tab::Seams));
-  EXPECT_FALSE(v->seams_view);
+  EXPECT_FALSE(v->seams_view());
   EXPECT_EQ(v->message, std::string(chrome::no_carpet));
   // With carpet, from the Quote screen: back on the plan, in the Cuts tab, fitted afresh.
   open(test_samples::carpet_switched(acts_basement(), true));
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   v->camera.fitted = true;
   act(ChromeAct::view(chrome::Tab::Cuts));
-  EXPECT_FALSE(v->quote_view);
-  EXPECT_TRUE(v->seams_view && v->cuts_view);
+  EXPECT_FALSE(v->quote_view());
+  EXPECT_TRUE(v->seams_view() && v->cuts_view());
   EXPECT_FALSE(v->camera.fitted);
   act(ChromeAct::view(chrome::Tab::Plan));
-  EXPECT_FALSE(v->seams_view || v->cuts_view);
+  EXPECT_FALSE(v->seams_view() || v->cuts_view());
   // A job whose file didn't open switches: there is nothing to say no with.
   v->editor.reset();
   act(ChromeAct::view(chrome::Tab::Seams));
-  EXPECT_TRUE(v->seams_view);
-  EXPECT_FALSE(v->cuts_view);
+  EXPECT_TRUE(v->seams_view());
+  EXPECT_FALSE(v->cuts_view());
 }
 
 TEST_F(Acts, ViewCommandsComeBackToThePlanAndSelectAllWaitsForTheRooms) {
   open(acts_basement());
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   act(ChromeAct::numbers(job::Numbers::walls));
-  EXPECT_FALSE(v->quote_view);
+  EXPECT_FALSE(v->quote_view());
   EXPECT_TRUE(v->wall_lengths);
   EXPECT_EQ(editor().job.numbers, job::Numbers::walls);
 
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   act(ChromeAct::tool(chrome::Tool::Stairs));
-  EXPECT_FALSE(v->order_view);
-  EXPECT_EQ(v->tool, 9);
+  EXPECT_FALSE(v->order_view());
+  EXPECT_EQ(v->tool, Tool::Stairs);
 
   v->layers |= 1;  // Rooms switched off in Contents
   act(ChromeAct::SelectAll);
@@ -406,7 +406,7 @@ TEST_F(Acts, EditNowSaysWhatToPickFirst) {
     pick(c.pick);
     v->furniture_pick.reset();
     if (c.furniture) v->furniture_pick = plan::furniture::FurnitureRef{"X3", 0, true};
-    v->quote_view = c.quote;
+    v->view.screen = c.quote ? views::JobView::Quote : views::JobView::Plan;
     const chrome::EditNow now = v->edit_now();
     EXPECT_EQ(now.delete_off, c.delete_off);
     EXPECT_EQ(now.merge_off, c.merge_off);
@@ -513,7 +513,7 @@ TEST_F(Acts, ShapeNowByTheRoomPickedAndItsWall) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pick(c.pick);
-    v->seams_view = c.seams;
+    v->view.plan = c.seams ? views::PlanView::Seams : views::PlanView::Plan;
     v->editing.reset();
     if (!c.pick.empty()) v->editing = Editing{c.pick.front(), c.wall, "", false};
     const chrome::ShapeNow now = v->shape_now();
@@ -536,10 +536,10 @@ TEST_F(Acts, LayNowAsksForTheSeamsViewThenARoom) {
   open(test_samples::carpet_switched(acts_basement(), true));
   const std::string seams_first = "Go to Seams, then pick a room.";
   EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
-  v->seams_view = true;
-  v->quote_view = true;
+  v->view.plan = views::PlanView::Seams;
+  v->view.screen = views::JobView::Quote;
   EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
-  v->quote_view = false;
+  v->view.screen = views::JobView::Plan;
   // Nothing laid for the pick: the fallback.
   pick({"FAM"});
   const std::string pick_room(chrome::pick_a_room);
@@ -633,7 +633,7 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   open(test_samples::carpet_switched(acts_basement(), true));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   pick({"X1"});
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   std::vector<chrome::Menu<>> menus = v->job_menus();
   const std::string plan_first(chrome::plan_first);
   for (const char* label : {"Duplicate", "Align left", "Cut out", "Cut hole", "Flip side to side",
@@ -644,7 +644,7 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
 
   // Drawing walls on the plan: Undo takes back a wall, so it is on even with no step; Redo isn't.
-  v->quote_view = false;
+  v->view.screen = views::JobView::Plan;
   editor().undo();
   ASSERT_FALSE(editor().redo_steps.empty());
   v->walls = walls::WallDraw{};
@@ -661,7 +661,7 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, true);
 
   // Box select ticks Select as well; the tool tips already end in their keys.
-  v->tool = static_cast<std::uint8_t>(chrome::Tool::BoxSelect);
+  v->tool = Tool::BoxSelect;
   menus = v->job_menus();
   EXPECT_EQ(menus_entry(menus, "Draw", "Select")->tick, true);
   EXPECT_EQ(menus_entry(menus, "Draw", "Box select")->tick, true);
@@ -669,7 +669,7 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   EXPECT_EQ(menus_entry(menus, "Draw", "Select")->hover(), "Select rooms and move them (Esc)");
 
   // In the Seams view L turns the carpet: Lock shows no key, and the numbers no tick.
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   pick({});
   menus = v->job_menus();
   EXPECT_EQ(menus_entry(menus, "Edit", "Lock or unlock")->keys_text, std::nullopt);

@@ -131,22 +131,23 @@ void Viewer::apply(const Edit& edit) {
           const std::string ids[] = {made->first, made->second};
           selection.set(ids);
           split.reset();
-          tool = 0;
+          tool = Tool::Select;
           message.reset();
         } else if constexpr (std::is_same_v<E, edit::AddOnWall>) {
           const auto at = plan::doors::wall_at(ed.plan.groups, {e.x, e.y}, e.reach);
           if (!at) {
-            message = e.kind == 2
+            message = e.kind == Tool::Window
                           ? std::string(
                                 "Click a wall: the window goes on the wall nearest "
                                 "the click.")
-                          : "Click a wall: the " + std::string(e.kind == 1 ? "doorwall" : "door") +
+                          : "Click a wall: the " +
+                                std::string(e.kind == Tool::Doorwall ? "doorwall" : "door") +
                                 " goes on the wall nearest the click.";
             return;
           }
           const plan::RoomShape* room = apply_room(ed.plan, at->group, at->room);
           if (!room) return;
-          if (e.kind == 2) {
+          if (e.kind == Tool::Window) {
             if (room->flight) {
               message = "Stairs have no windows: the Window tool adds windows to rooms.";
               return;
@@ -175,7 +176,7 @@ void Viewer::apply(const Edit& edit) {
           const std::string id = room->id;
           const bool drawn = ed.job.drawn_index(id).has_value();
           std::expected<std::size_t, plan::Refused> index = std::unexpected(plan::Refused{});
-          if (e.kind == 1) {
+          if (e.kind == Tool::Doorwall) {
             auto made = ed.add_doorwall(id, at->wall, at->offset);
             if (made)
               index = made->index;
@@ -234,7 +235,7 @@ void Viewer::apply(const Edit& edit) {
           selection.set(ids);
           door_pick.reset();
           window_pick.reset();
-          tool = 0;
+          tool = Tool::Select;
           std::string name = *made;
           if (const auto at = plan::pick::room_of(ed.plan, *made))
             name = ed.plan.groups[at->first].rooms[at->second].name;

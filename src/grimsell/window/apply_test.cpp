@@ -90,13 +90,13 @@ TEST_F(Applying, ABoxIsPickedAtOnceAndItsSizeBoxOpensWhereItWasLetGo) {
 
 TEST_F(Applying, OpeningsGoOnTheWallNearestTheClickOrSayWhereToClick) {
   struct Case {
-    std::uint8_t kind;
+    Tool kind;
     const char* words;
   };
   const Case open_floor[] = {
-      {0, "Click a wall: the door goes on the wall nearest the click."},
-      {1, "Click a wall: the doorwall goes on the wall nearest the click."},
-      {2, "Click a wall: the window goes on the wall nearest the click."},
+      {Tool::Door, "Click a wall: the door goes on the wall nearest the click."},
+      {Tool::Doorwall, "Click a wall: the doorwall goes on the wall nearest the click."},
+      {Tool::Window, "Click a wall: the window goes on the wall nearest the click."},
   };
   for (const Case& c : open_floor) {
     v->apply(edit::AddOnWall{c.kind, -40000, -40000, 96});
@@ -107,7 +107,7 @@ TEST_F(Applying, OpeningsGoOnTheWallNearestTheClickOrSayWhereToClick) {
   v->selection.set(std::vector<std::string>{"Dining"});
   const std::size_t doors = shape("Dining").openings.size();
   const plan::View at = on_wall("Dining", 2);
-  v->apply(edit::AddOnWall{0, at.x, at.y, 96});
+  v->apply(edit::AddOnWall{Tool::Door, at.x, at.y, 96});
   EXPECT_EQ(steps(), 1u) << v->message.value_or("");
   ASSERT_TRUE(v->door_pick);
   EXPECT_EQ(v->door_pick->room, "Dining");
@@ -117,7 +117,7 @@ TEST_F(Applying, OpeningsGoOnTheWallNearestTheClickOrSayWhereToClick) {
   EXPECT_TRUE(v->door_pick->find(ed().plan)) << "the new door is the picked one";
 
   const plan::View other = on_wall("Dining", 0);
-  v->apply(edit::AddOnWall{2, other.x, other.y, 96});
+  v->apply(edit::AddOnWall{Tool::Window, other.x, other.y, 96});
   EXPECT_EQ(steps(), 2u) << v->message.value_or("");
   EXPECT_FALSE(v->door_pick) << "a window drops the door pick";
   EXPECT_TRUE(v->window_pick);
@@ -252,11 +252,11 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
   // Current: the layout itself in the Seams view, none in the plan view; the drag's mark ends.
   std::unique_ptr<layout::Layout> stale;
   v->seam_mark = mark;
-  v->seams_view = false;
+  v->view.plan = views::PlanView::Plan;
   EXPECT_EQ(v->layout_to_paint(stale), nullptr);
   EXPECT_FALSE(v->seam_mark);
   v->seam_mark = mark;
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
   EXPECT_FALSE(stale);
   EXPECT_FALSE(v->seam_mark);
@@ -291,21 +291,21 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
   EXPECT_EQ(again, stale.get()) << "made again each frame";
 
   // Out of the Seams view nothing is painted and the mark waits.
-  v->seams_view = false;
+  v->view.plan = views::PlanView::Plan;
   EXPECT_EQ(v->layout_to_paint(stale), nullptr);
   EXPECT_EQ(v->seam_mark, mark);
 
   // The layout made again for the plan as it is now is shown as it is.
   v->layout_at = ed().revision;
   v->laid_groups = ed().plan.groups;
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
   EXPECT_FALSE(v->seam_mark);
 }
 
 TEST_F(ShownLayout, ALayoutOutOfDateWithEveryRoomInPlaceIsShownAsItIs) {
   ASSERT_TRUE(v->layout_current());
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   const layout::Layout held = *v->layout;
   ed().shift_seams("Dining", units::Length{16}, std::nullopt, false, false);
   ASSERT_FALSE(v->layout_current());

@@ -36,7 +36,7 @@ const plan::RoomShape& avail_room(const plan::Plan& plan, plan::pick::RoomRef at
 chrome::EditNow Viewer::edit_now() const {
   chrome::EditNow now;
   const std::optional<std::string> plan_off =
-      quote_view || order_view ? std::optional(std::string(chrome::plan_first)) : std::nullopt;
+      quote_view() || order_view() ? std::optional(std::string(chrome::plan_first)) : std::nullopt;
   const std::vector<plan::pick::RoomRef> rooms =
       editor ? selection.rooms(editor->plan) : std::vector<plan::pick::RoomRef>{};
   const std::size_t n = rooms.size();
@@ -108,7 +108,7 @@ chrome::ShapeNow Viewer::shape_now() const {
     return chrome::ShapeNow{std::string(why), std::string(why), std::string(why)};
   };
   if (!editor) return all(chrome::file_didnt_open);
-  if (quote_view || order_view || seams_view) return all(chrome::plan_first);
+  if (quote_view() || order_view() || seams_view()) return all(chrome::plan_first);
   const std::optional<plan::pick::RoomRef> one = selection.one(editor->plan);
   if (!one) return all("Pick one room first.");
   const plan::RoomShape& room = avail_room(editor->plan, *one);
@@ -134,7 +134,7 @@ chrome::ShapeNow Viewer::shape_now() const {
 }
 
 chrome::LayNow Viewer::layout_now() const {
-  if (!seams_view || quote_view || order_view)
+  if (!seams_view() || quote_view() || order_view())
     return {"Go to Seams, then pick a room.", "Go to Seams, then pick a room."};
   const std::vector<context::CtxItem> items = context_items_for(true);
   return {item_off(items, context::CtxAct::TurnCarpet, chrome::pick_a_room),
@@ -142,7 +142,7 @@ chrome::LayNow Viewer::layout_now() const {
 }
 
 std::optional<job::Axis> Viewer::picked_lay() const {
-  if (!seams_view || !editor) return std::nullopt;
+  if (!seams_view() || !editor) return std::nullopt;
   const std::optional<plan::pick::RoomRef> one = selection.one(editor->plan);
   const layout::Layout* shown = laid();
   if (!one || shown == nullptr) return std::nullopt;

@@ -129,35 +129,35 @@ ui::Response settings_button(const controls::Kit& kit, bool open) {
 
 namespace toolrow {
 
-std::optional<std::pair<std::string_view, std::string>> words(std::uint8_t tool, bool sizing,
+std::optional<std::pair<std::string_view, std::string>> words(Tool tool, bool sizing,
                                                               units::Length door,
                                                               units::Length doorwall) {
   using Row = std::pair<std::string_view, std::string>;
   switch (tool) {
-  case 1: return Row{"Measure", "Click two points to measure between them."};
-  case 2: return Row{"Box select", "Drag a box: every room it touches is picked."};
-  case 3:
+  case Tool::Measure: return Row{"Measure", "Click two points to measure between them."};
+  case Tool::BoxSelect: return Row{"Box select", "Drag a box: every room it touches is picked."};
+  case Tool::Box:
     if (sizing) return std::nullopt;
     return Row{"Box", "Drag out a rectangle, or type its size."};
-  case 4:
+  case Tool::ByWall:
     return Row{"By wall",
                "Click each corner, or type each wall's length, an arrow, then Enter. The walls so "
                "far are at the right."};
-  case 5: return Row{"Split", "Click where the line starts, then where it ends."};
-  case 6:
+  case Tool::Split: return Row{"Split", "Click where the line starts, then where it ends."};
+  case Tool::Door:
     return Row{"Door",
                fmt::format("Click a wall to put a doorway there ({} wide: change it in Settings).",
                            door.fmt_sheet())};
-  case 7:
+  case Tool::Doorwall:
     return Row{"Doorwall", fmt::format("Click a wall to put a doorwall there ({} wide: drag its "
                                        "ends or type its width).",
                                        doorwall.fmt_sheet())};
-  case 8:
+  case Tool::Window:
     return Row{"Window", fmt::format("Click a wall to put a window there ({} wide: drag its ends "
                                      "or type its width).",
                                      units::Length{576}.fmt_sheet())};
-  case 9: return Row{"Stairs", "Click where the stairs go."};
-  case 10:
+  case Tool::Stairs: return Row{"Stairs", "Click where the stairs go."};
+  case Tool::Furniture:
     return Row{"Furniture", "Click in a room, pick a size, then drag the piece or its corners."};
   default: return std::nullopt;
   }

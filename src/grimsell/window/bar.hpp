@@ -3,6 +3,7 @@
 // the gear it shows, and the status words that say how many rooms close.
 #pragma once
 
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/widgets.hpp"
 
@@ -50,10 +51,10 @@ float settings_button_w(const controls::Kit& kit);
 }  // namespace grimsell::bar
 
 namespace grimsell::toolrow {
-// The tool row's name and sentence for the tool in hand (numbered as the window keeps it), with
-// the door and doorwall widths the sentences name; none for a tool without a row (Select, a
-// tool past Furniture, and Box while its size is being typed).
-std::optional<std::pair<std::string_view, std::string>> words(std::uint8_t tool, bool sizing,
+// The tool row's name and sentence for the tool in hand, with the door and doorwall widths the
+// sentences name; none for a tool without a row (Select, a tool past Furniture, and Box while
+// its size is being typed).
+std::optional<std::pair<std::string_view, std::string>> words(Tool tool, bool sizing,
                                                               units::Length door,
                                                               units::Length doorwall);
 // The way back, after the sentence.

@@ -133,9 +133,9 @@ void Viewer::views_area(ui::Window& window, const app::theme::Palette& palette, 
   begin_child_at("view body", inner);
   // A tab of the row above may have left these screens this frame: the body then stays empty
   // until the next frame draws the plan, rather than building the Work order's pages for it.
-  if (quote_view) {
+  if (quote_view()) {
     quote_screen(palette);
-  } else if (order_view) {
+  } else if (order_view()) {
     work_order_screen(palette);
   }
   ImGui::EndChild();
@@ -171,7 +171,7 @@ void Viewer::central_panel(ui::Window& window, const app::theme::Palette& palett
 }
 
 void Viewer::plan_area(const ui::Rect& r, const app::theme::Palette& palette, ui::Zoom zoom) {
-  const bool cuts = seams_view && cuts_view && !quote_view && !order_view;
+  const bool cuts = seams_view() && cuts_view() && !quote_view() && !order_view();
   float below = 0.0f;
   if (cuts) {
     below = zoom.px(sides::cuts_dock(zoom.pt(r.size.y)));
@@ -216,7 +216,7 @@ void Viewer::settings_side(ui::Window& window, const app::theme::Palette& palett
 
 void Viewer::toggle_strip() {
   strip_shut = !strip_shut;
-  ui::memory().set(seams_view ? remembered::strip_seams : remembered::strip, strip_shut);
+  ui::memory().set(seams_view() ? remembered::strip_seams : remembered::strip, strip_shut);
 }
 
 void Viewer::view_numbers() {

@@ -22,7 +22,7 @@ struct Bars : ::testing::Test, test_samples::WindowFrames {};
 TEST_F(Bars, ClickingTheTitleOpensTheCustomerFormOnThePlan) {
   open_job(app::jobs::blank_job("2026-11-13_brown", "Brown"), "/jobs/2026-11-13_brown.json");
   v->properties_shut = true;
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   frame();
   const ui::Drawn* title = find(ui::Role::Button, v->top.title);
   ASSERT_TRUE(title);
@@ -32,7 +32,7 @@ TEST_F(Bars, ClickingTheTitleOpensTheCustomerFormOnThePlan) {
   press_at(
       {title->rect.min.x + title->rect.size.x / 2, title->rect.min.y + title->rect.size.y / 2});
   EXPECT_TRUE(v->customer_open);
-  EXPECT_FALSE(v->quote_view) << "the form is on the plan's Properties";
+  EXPECT_FALSE(v->quote_view()) << "the form is on the plan's Properties";
   frame();
   frame();
   EXPECT_FALSE(v->properties_shut) << "the form opens Properties again";
@@ -44,14 +44,14 @@ TEST_F(Bars, LeavingTheQuoteByATabDrawsNoWorkOrderOnTheWay) {
   for (const std::string_view tab : {"Plan", "Seams", "Cuts"}) {
     SCOPED_TRACE(tab);
     open_sample("2026-11-09_two-floors");
-    v->quote_view = true;
+    v->view.screen = views::JobView::Quote;
     frame();
     frame();
     const ui::Drawn* d = find(ui::Role::Tab, tab);
     ASSERT_TRUE(d);
     press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
-    EXPECT_FALSE(v->quote_view);
-    EXPECT_FALSE(v->order_view);
+    EXPECT_FALSE(v->quote_view());
+    EXPECT_FALSE(v->order_view());
     // The Work order's pages are built the first time its screen is drawn, and only then.
     EXPECT_EQ(v->work_order_ui.preview, nullptr);
   }

@@ -27,7 +27,7 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
   const bool carpet = has_carpet();
 
   if (for_properties) {
-    if (seams_view && !cuts_view && editor && carpet && layout) {
+    if (seams_view() && !cuts_view() && editor && carpet && layout) {
       if (layout->groups.empty()) return;
       controls::words(kit, look.type_ramp.strong, palette.ink, "Cuts off the roll");
       seams_cuts(palette, stale, false);
@@ -47,7 +47,7 @@ void Viewer::carpet_section(const app::theme::Palette& palette, bool for_propert
                                  .total = carpet && cut_groups ? carpet_sy() : std::string(),
                                  .stale = stale,
                                  .carpet = carpet,
-                                 .details = !seams_view || (!cuts_view && something_picked()),
+                                 .details = !seams_view() || (!cuts_view() && something_picked()),
                                  .now = ImGui::GetTime()},
                                 sy_shown);
   if (asked.repaint) pane_repaint = true;

@@ -53,7 +53,7 @@ TEST_F(ChromeState, UndoIsOfferedAlikeByTheArrowTheMenuAndTheKeysWhileDrawingByW
   EXPECT_TRUE(arrow("Undo")->state.disabled);
   EXPECT_FALSE(arrow("Redo")->state.disabled);
   // A By-wall run with its start corner alone, then with a wall: Undo is on everywhere, Redo off.
-  v->tool = 4;
+  v->tool = Tool::ByWall;
   v->walls.emplace();
   v->walls->walls.emplace();
   v->walls->walls->corners = {{0, 0}};

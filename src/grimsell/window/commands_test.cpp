@@ -373,7 +373,7 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
   const Setup free = [](JobKeys&) {};
   const Setup modal = [](JobKeys& t) { t.v->pending_go = shell::Go::quit(); };
   const Setup focused = [](JobKeys& t) { t.type_in_a_field(); };
-  const Setup quote = [](JobKeys& t) { t.v->quote_view = true; };
+  const Setup quote = [](JobKeys& t) { t.v->view.screen = views::JobView::Quote; };
   const Setup sheet = [](JobKeys& t) { t.v->keys_open = true; };
   const Setup picker = [](JobKeys& t) { t.v->picker_tab = job::ProductKind{}; };
   const Setup under[] = {free, modal, focused, quote, sheet, picker};
@@ -385,8 +385,8 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
     // y or n under: free, modal, a text field typed in, Quote view, keyboard sheet, picker
     const char* acts;
   } cases[] = {
-      {"D", Key::D, {}, [](JobKeys& t) { return t.v->tool == 6; }, "ynnnnn"},
-      {"Ctrl+3", Key::D3, ctrl, [](JobKeys& t) { return t.v->order_view; }, "ynyynn"},
+      {"D", Key::D, {}, [](JobKeys& t) { return t.v->tool == Tool::Door; }, "ynnnnn"},
+      {"Ctrl+3", Key::D3, ctrl, [](JobKeys& t) { return t.v->order_view(); }, "ynyynn"},
       {"Ctrl+Z", Key::Z, ctrl, [](JobKeys& t) { return t.editor().undo_steps.empty(); }, "ynnynn"},
       {"?", Key::Slash, shift, [](JobKeys& t) { return t.v->keys_open != t.sheet_was; }, "ynnyyn"},
       {"Ctrl+A", Key::A, ctrl, [](JobKeys& t) { return t.v->selection.ids().size() == 4; },
@@ -426,11 +426,11 @@ TEST_F(JobKeys, ShiftCtrlZRedoesAndDoesNotAlsoUndo) {
   key(Key::Z, ctrl);
   EXPECT_EQ(v->message, "Undid: " + last);
   ASSERT_TRUE(v->toast);
-  EXPECT_EQ(v->toast->step, 1) << "Redo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Redo) << "Redo is offered";
   EXPECT_EQ(editor().undo_steps.size(), 1u);
   key(Key::Z, shift | ctrl);
   EXPECT_EQ(v->message, "Redid: " + last);
-  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo) << "Undo is offered";
   EXPECT_EQ(editor().undo_steps.size(), 2u);
   EXPECT_TRUE(editor().redo_steps.empty());
   // Nothing to redo: the message line stays as it was.
@@ -443,7 +443,7 @@ TEST_F(JobKeys, UndoAndRedoGoToTheWallsBeingDrawnFirstOutsideTheQuote) {
   open(sample("2026-10-02_main-floor"));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   frame();
-  v->tool = 4;
+  v->tool = Tool::ByWall;
   v->walls.emplace();
   v->walls->walls.emplace();
   v->walls->walls->corners = {{0, 0}, {192, 0}};
@@ -464,7 +464,7 @@ TEST_F(JobKeys, UndoAndRedoGoToTheWallsBeingDrawnFirstOutsideTheQuote) {
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   v->walls->walls.emplace();
   v->walls->walls->corners = {{0, 0}, {192, 0}};
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   key(Key::Z, ctrl);
   EXPECT_TRUE(editor().undo_steps.empty());
   EXPECT_EQ(v->walls->walls->corners.size(), 2u);
@@ -544,7 +544,7 @@ TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
   key(Key::L);
   for (const char* id : {"Living", "Dining", "Den"}) EXPECT_FALSE(editor().job.is_locked(id)) << id;
   // In the Seams view L is the carpet's, and nothing locks.
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   key(Key::L);
   EXPECT_FALSE(editor().job.is_locked("Den"));
 }
@@ -563,10 +563,10 @@ TEST_F(JobKeys, CtrlAWithTheRoomsHiddenSaysSoAndPicksNothing) {
 TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
   open(sample("2026-10-02_main-floor"));
   key(Key::D3);
-  EXPECT_TRUE(v->seams_view) << "a job never laid out has carpet";
+  EXPECT_TRUE(v->seams_view()) << "a job never laid out has carpet";
   open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), false));
   key(Key::D3);
-  EXPECT_FALSE(v->seams_view);
+  EXPECT_FALSE(v->seams_view());
   EXPECT_EQ(
       v->message,
       "This job has no carpet. Turn on Carpet on this job, in the panel at the right, first.");
@@ -583,7 +583,7 @@ TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
 TEST_F(JobKeys, AltWithAnArrowInTheSeamsViewNudgesNoRoom) {
   open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), true));
   pick({"Coat"});
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   key(Key::Right, ui::alt);
   EXPECT_TRUE(left.empty()) << "the seams took it";
   EXPECT_TRUE(editor().undo_steps.empty());
@@ -600,39 +600,39 @@ TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
   open(sample("2026-10-02_main-floor"));
   // A drag goes first; the second Escape clears the picks and the tool.
   pick({"Coat"});
-  v->tool = 3;
+  v->tool = Tool::Box;
   v->drag = Drag{};
   key(Key::Escape);
   EXPECT_FALSE(v->drag);
   EXPECT_EQ(v->selection.ids().size(), 1u);
-  EXPECT_EQ(v->tool, 3);
+  EXPECT_EQ(v->tool, Tool::Box);
   EXPECT_FALSE(left.empty()) << "Escape is left for the panels drawn later";
   key(Key::Escape);
   EXPECT_TRUE(v->selection.ids().empty());
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   // The Measure tool drops the point in hand first, then itself.
-  v->tool = 1;
+  v->tool = Tool::Measure;
   v->tape.start = walls::TapeAim{};
   key(Key::Escape);
   EXPECT_FALSE(v->tape.start);
-  EXPECT_EQ(v->tool, 1);
+  EXPECT_EQ(v->tool, Tool::Measure);
   key(Key::Escape);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   // Split: the line goes with the tool.
   pick({"Coat"});
-  v->tool = 5;
+  v->tool = Tool::Split;
   v->split = SplitLine{};
   key(Key::Escape);
   EXPECT_FALSE(v->split);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // The Quote view goes back to the plan, the picks kept.
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   key(Key::Escape);
-  EXPECT_FALSE(v->quote_view);
+  EXPECT_FALSE(v->quote_view());
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // The folded ribbon's drop closes, and nothing else happens.
-  v->ribbon_drop = 1;
+  v->ribbon_drop = chrome::RibbonTab::Layout;
   key(Key::Escape);
   EXPECT_FALSE(v->ribbon_drop);
   EXPECT_EQ(v->selection.ids().size(), 1u);
@@ -675,7 +675,7 @@ TEST_F(JobKeys, AnOutcomeNeverOverwritesAFailureOfItsFrame) {
   moved();
   frame();
   EXPECT_EQ(v->message, "Moved.");
-  EXPECT_EQ(v->toast->step, 0);
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo);
   EXPECT_FALSE(v->toast->failed);
   editor().note = "Nothing to move.";
   frame();
@@ -697,7 +697,7 @@ TEST_F(JobKeys, DeleteOfAMixedPickDeletesWhatItMayAndNamesEveryRoomItKeeps) {
   EXPECT_EQ(v->message, *trial.note +
                             " Den is locked: unlock it to delete it. Gone is a measured "
                             "room: it can't be deleted.");
-  EXPECT_EQ(v->toast->step, 0) << "Undo is offered";
+  EXPECT_EQ(v->toast->step, UndoOffer::Undo) << "Undo is offered";
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Den"});
 
   // A measured room (the plan names it by its key) among drawn ones; with no outcome sentence
@@ -862,9 +862,9 @@ TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
   open(basement);
   pick({"X1"});
   EXPECT_EQ(v->align_off(), "Pick two or more rooms first (Shift+click).");
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   EXPECT_EQ(v->align_off(), "Go to the Plan first: this works on the plan.");
-  v->quote_view = false;
+  v->view.screen = views::JobView::Plan;
   pick({"X1", "X2"});
   EXPECT_EQ(v->align_off(), std::nullopt);
   v->align(plan::pick::AlignTo::Top);
@@ -1023,14 +1023,14 @@ TEST_F(JobKeys, ABoxStartOfADrawnRoomSaysItsCornerAndStairsHaveNone) {
   v->set_box_start_corner("X3", 2);
   EXPECT_EQ(v->message,
             "Shed: its numbers now count from the upper right of its box, outside the room.");
-  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Undo);
   const std::size_t steps = editor().undo_steps.size();
   EXPECT_EQ(steps, 1u);
-  v->undo_offer = 2;
+  v->undo_offer = UndoOffer::Nothing;
   v->set_box_start_corner("X3", 2);
   EXPECT_EQ(v->message, "Shed: its numbers count from this corner already.");
   EXPECT_EQ(editor().undo_steps.size(), steps) << "no editor command for the corner in use";
-  EXPECT_EQ(v->undo_offer, 2);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Nothing);
   v->set_box_start_corner("X5", 0);
   EXPECT_EQ(v->message, "Stairs have no start corner.");
   EXPECT_EQ(editor().undo_steps.size(), steps);
@@ -1084,13 +1084,13 @@ TEST_F(JobKeys, StartCommandsSayWhereTheNumbersCountFrom) {
 
   v->set_start_corner("FAM", other);
   EXPECT_EQ(v->message, fmt::format("{}: its numbers now count from corner {}.", name, other + 1));
-  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Undo);
   EXPECT_EQ(editor().undo_steps.size(), 1u);
 
-  v->undo_offer = 2;
+  v->undo_offer = UndoOffer::Nothing;
   v->set_start_corner("FAM", *measured);
   EXPECT_EQ(v->message, name + ": its numbers count from the measured start again.");
-  EXPECT_EQ(v->undo_offer, 0);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Undo);
 
   // Past the room's corners, or a room that isn't there: nothing, and nothing said.
   v->message.reset();
@@ -1117,7 +1117,7 @@ TEST_F(JobKeys, PickDrawTurnsTheBoxToolOnWithItsHint) {
   pick({"Living"});
   v->door_pick = DoorPick{"Living", "Living", 0, 0, false, true};
   v->pick_draw();
-  EXPECT_EQ(v->tool, 3);
+  EXPECT_EQ(v->tool, Tool::Box);
   EXPECT_FALSE(v->door_pick);
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Living"});
   EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");

@@ -81,7 +81,7 @@ TEST_F(CutPicks, ARowOfTheDockPicksTheCutAndTheColumnIsNamedAfterIt) {
   EXPECT_EQ(head(), "Properties \u2013 Job");
   pick_first_in_dock();
   EXPECT_EQ(head(), title_of(0));
-  EXPECT_TRUE(v->cuts_view) << "the Cuts view stays";
+  EXPECT_TRUE(v->cuts_view()) << "the Cuts view stays";
 
   // The way back drops the cut with its rooms, and the job shows again.
   ASSERT_TRUE(find(ui::Role::Button, "Job"));
@@ -110,7 +110,7 @@ TEST_F(CutPicks, ACutOnTheRollStripIsPickedAndAPieceClickedPicksItsRoomAlone) {
   // A piece names its room, not the cut.
   const strip::RollShown& second = v->rolls_shown[1];
   const strip::OnRoll& piece = second.pieces.at(0);
-  v->strip_click(1, second.first_room + piece.room);
+  v->strip_click(strip::ClickOn::Room, second.first_room + piece.room);
   frame();
   EXPECT_FALSE(v->cut_pick);
   EXPECT_EQ(picked(), std::vector<std::string>{second.layout.rooms.at(piece.room).room});
@@ -150,7 +150,7 @@ TEST_F(CutPicks, AnotherPickLetsTheCutGoAndTheRoomsNameThemselves) {
     c.then();
     frame();
     EXPECT_EQ(v->cut_pick.has_value(), c.kept);
-    if (!c.kept && !v->quote_view) {
+    if (!c.kept && !v->quote_view()) {
       EXPECT_NE(head(), title_of(0));
     }
   }

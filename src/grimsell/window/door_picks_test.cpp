@@ -115,7 +115,7 @@ TEST_F(DoorPicks, ADoorJustAddedToAMeasuredRoomIsTheUsersToDelete) {
     for (const plan::RoomShape& r : g.rooms)
       if (r.id == "FAM") {
         const plan::View a = r.outline.at(0), b = r.outline.at(1);
-        click = edit::AddOnWall{0, (a.x + b.x) / 2, (a.y + b.y) / 2, 16};
+        click = edit::AddOnWall{Tool::Door, (a.x + b.x) / 2, (a.y + b.y) / 2, 16};
       }
   ASSERT_TRUE(click);
   v->apply(*click);

@@ -95,14 +95,14 @@ TEST_F(EmptyPlan, DrawABoxPicksTheBoxToolAndDrawByWallStartsTheWallsAndHidesTheC
   frame();
   frame();
   press_at_once("Draw a box");
-  EXPECT_EQ(v->tool, 3) << "Box";
+  EXPECT_EQ(v->tool, Tool::Box) << "Box";
   EXPECT_EQ(v->message, "Box (N): drag out a room's rectangle, or type its size, like 12'6 x 14'.");
   EXPECT_FALSE(v->drag) << "the press was the card's, not the plan's";
   EXPECT_TRUE(in_pane(ui::Role::Button, "Draw by wall")) << "no room is being drawn yet";
 
   press_in_pane("Draw by wall");
   frame();
-  EXPECT_EQ(v->tool, 4) << "By wall";
+  EXPECT_EQ(v->tool, Tool::ByWall) << "By wall";
   EXPECT_TRUE(v->walls);
   EXPECT_FALSE(in_pane(ui::Role::Text, "No rooms yet")) << "the walls being drawn hide the card";
   EXPECT_FALSE(in_pane(ui::Role::Button, "Draw a box"));

@@ -40,7 +40,7 @@ ui::Vec content(ui::Zoom zoom) {
 }  // namespace
 
 void Viewer::seam_keys(bool typed) {
-  if (!seams_view || quote_view || order_view || typed || modal_open() || ui::focused() ||
+  if (!seams_view() || quote_view() || order_view() || typed || modal_open() || ui::focused() ||
       keyboard_in_panel())
     return;
   ui::Events& events = ui::events();
@@ -99,8 +99,8 @@ void Viewer::keep_picks() {
                         (layers & frame_rooms_layer)))
     leftover_pick.reset();
   // A furniture click names its room by place in the plan: after any change it may name another.
-  if (furnish_at &&
-      (tool != 10 || (layers & furniture_layer) || furnish_at->revision != editor->revision))
+  if (furnish_at && (tool != Tool::Furniture || (layers & furniture_layer) ||
+                     furnish_at->revision != editor->revision))
     furnish_at.reset();
   selection.prune(editor->plan);
   // The typed wall follows the one picked room: kept while it stays picked, made afresh for
@@ -111,7 +111,7 @@ void Viewer::keep_picks() {
   } else {
     editing.reset();
   }
-  if (tool != 5 || selection.ids().size() != 1) split.reset();
+  if (tool != Tool::Split || selection.ids().size() != 1) split.reset();
   keep_cut_pick();
 }
 
@@ -127,7 +127,7 @@ void Viewer::show(ui::Window& window) {
     layers &= static_cast<std::uint16_t>(~frame_rooms_layer);
   if (door_pick) layers &= static_cast<std::uint16_t>(~doors_layer);
   // 3. The text size keys.
-  if (!order_view)
+  if (!order_view())
     if (const auto size = viewmenu::keyed(text_size); size && *size != text_size)
       set_text_size(*size);
   // 4. The frame's palette, with the job's colours.
@@ -174,7 +174,7 @@ void Viewer::show(ui::Window& window) {
   // while open, takes the keys.
   typed = fields();
   switch_when_opened();
-  if (seams_view) refresh_layout();
+  if (seams_view()) refresh_layout();
   if (!picker_tab) {
     seam_keys(typed);
     keys(window);
@@ -186,7 +186,7 @@ void Viewer::show(ui::Window& window) {
   // the pick upkeep and the panels drawn before the plan pane (the ribbon's carpet way among
   // them) then read the layout of the plan as the keys left it, laid at once where it is laid
   // inline, and a run for the plan before the keys is called off now rather than a frame later.
-  if (seams_view) refresh_layout();
+  if (seams_view()) refresh_layout();
   // 16-17. Escape, and the editor's outcome sentence.
   escape();
   outcome();
@@ -196,13 +196,18 @@ void Viewer::show(ui::Window& window) {
   print_pages = ui::memory().get_or(ui::Memory::key(remembered::print_pages, top.path.string()),
                                     report::Pages::All);
   // 20. Without carpet there is no Seams view.
-  if (editor && !has_carpet()) seams_view = false;
-  if (!seams_view) cuts_view = false;
+  if (editor && !has_carpet()) view.plan = views::PlanView::Plan;
   // 21. The ribbon's tab follows the view, unless the change came by hand.
-  const std::uint8_t kind = view_now();
+  const chrome::Tab kind = current_tab();
   if (kind != view_kind) {
     if (!tab_by_hand) {
-      ribbon_tab = kind >= 3 ? 3 : kind >= 1 ? 1 : 0;
+      switch (kind) {
+      case chrome::Tab::Plan: ribbon_tab = chrome::RibbonTab::Draw; break;
+      case chrome::Tab::Seams:
+      case chrome::Tab::Cuts: ribbon_tab = chrome::RibbonTab::Layout; break;
+      case chrome::Tab::Quote:
+      case chrome::Tab::WorkOrder: ribbon_tab = chrome::RibbonTab::Print; break;
+      }
       ribbon_drop.reset();
     }
     view_kind = kind;
@@ -227,8 +232,8 @@ void Viewer::show(ui::Window& window) {
   // 24-26. The ribbon's height; the strip's and Contents' states as last left.
   const bool folded = ribbon_folded.value_or(area.y < 900.0f);
   ribbon_folded_now = folded;
-  strip_shut = seams_view ? ui::memory().get_or(remembered::strip_seams, false)
-                          : ui::memory().get_or(remembered::strip, true);
+  strip_shut = seams_view() ? ui::memory().get_or(remembered::strip_seams, false)
+                            : ui::memory().get_or(remembered::strip, true);
   contents_shut = ui::memory().get_or(remembered::contents, area.x < 1400.0f);
   // 27-28. The ribbon, and the status bar's strip. The bar is drawn after the plan: the
   // pointer's place, the tool's hint and the hidden numbers it shows are the plan's of this frame.
@@ -242,7 +247,7 @@ void Viewer::show(ui::Window& window) {
   const ui::Rect status_at = ui::take_panel(status_panel, zoom);
 
   std::optional<ui::Rect> toasts_over;
-  if (quote_view || order_view) {
+  if (quote_view() || order_view()) {
     // 29. The Quote and Work order views, where no tool hints.
     tool_hint.reset();
     settings_side(window, palette);

@@ -229,11 +229,11 @@ TEST_F(Frame, TheStripKeepsAFoldPerViewAndTheShutPanelsAreRemembered) {
   v->toggle_strip();
   frame();
   EXPECT_FALSE(v->strip_shut);
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   frame();
   EXPECT_FALSE(v->strip_shut) << "the Seams view's strip is open until folded there";
   v->toggle_strip();
-  v->seams_view = false;
+  v->view.plan = views::PlanView::Plan;
   frame();
   EXPECT_FALSE(v->strip_shut) << "folding it in Seams left the Plan view's as it was";
 
@@ -263,16 +263,47 @@ TEST_F(Frame, AFormAskedForOpensThePropertiesPanelInTheSameFrame) {
 
 TEST_F(Frame, ScreensComeBackToTheTabLastShown) {
   open();
-  v->seams_view = v->cuts_view = true;
+  v->view.plan = views::PlanView::Cuts;
   v->show_view(views::JobView::Quote);
-  EXPECT_TRUE(v->quote_view);
+  EXPECT_TRUE(v->quote_view());
   EXPECT_EQ(v->job_view(), views::JobView::Quote);
   v->show_view(views::JobView::WorkOrder);
-  EXPECT_FALSE(v->quote_view);
-  EXPECT_TRUE(v->order_view);
+  EXPECT_FALSE(v->quote_view());
+  EXPECT_TRUE(v->order_view());
   v->show_view(views::JobView::Plan);
   EXPECT_EQ(v->job_view(), views::JobView::Plan);
-  EXPECT_TRUE(v->seams_view && v->cuts_view);
+  EXPECT_TRUE(v->seams_view() && v->cuts_view());
+}
+
+// The view shown is one value: its tab counts as the ribbon's view kind does (0 Plan to 4 Work
+// order) and brings its ribbon tab; the screens in front hide the plan's own view.
+TEST_F(Frame, EachViewShownIsOneTabWithItsNumberAndItsRibbonTab) {
+  using J = views::JobView;
+  using P = views::PlanView;
+  const struct {
+    views::Shown view;
+    chrome::Tab tab;
+    int number;
+    chrome::RibbonTab ribbon;
+  } cases[] = {
+      {{J::Plan, P::Plan}, chrome::Tab::Plan, 0, chrome::RibbonTab::Draw},
+      {{J::Plan, P::Seams}, chrome::Tab::Seams, 1, chrome::RibbonTab::Layout},
+      {{J::Plan, P::Cuts}, chrome::Tab::Cuts, 2, chrome::RibbonTab::Layout},
+      {{J::Quote, P::Cuts}, chrome::Tab::Quote, 3, chrome::RibbonTab::Print},
+      {{J::WorkOrder, P::Seams}, chrome::Tab::WorkOrder, 4, chrome::RibbonTab::Print},
+  };
+  open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    v->view = c.view;
+    v->ribbon_tab = chrome::RibbonTab::Products;
+    v->view_kind = chrome::Tab::Plan;
+    if (c.tab == chrome::Tab::Plan) v->view_kind = chrome::Tab::Seams;
+    frame();
+    EXPECT_EQ(v->current_tab(), c.tab);
+    EXPECT_EQ(static_cast<int>(v->view_kind), c.number);
+    EXPECT_EQ(v->ribbon_tab, c.ribbon);
+  }
 }
 
 TEST_F(Frame, ARememberedSnapStepIsUsedOnlyWhenTheToolOffersIt) {
@@ -286,24 +317,24 @@ TEST_F(Frame, ARememberedSnapStepIsUsedOnlyWhenTheToolOffersIt) {
 
 TEST_F(Frame, TheRibbonTabFollowsTheViewUnlessChangedByHand) {
   open();
-  v->ribbon_tab = 2;
-  v->quote_view = true;
+  v->ribbon_tab = chrome::RibbonTab::Products;
+  v->view.screen = views::JobView::Quote;
   frame();
-  EXPECT_EQ(v->ribbon_tab, 3);
-  EXPECT_EQ(v->view_kind, 3);
-  v->ribbon_tab = 2;
-  v->quote_view = false;
+  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Print);
+  EXPECT_EQ(v->view_kind, chrome::Tab::Quote);
+  v->ribbon_tab = chrome::RibbonTab::Products;
+  v->view.screen = views::JobView::Plan;
   v->tab_by_hand = true;
   frame();
-  EXPECT_EQ(v->ribbon_tab, 2);
-  EXPECT_EQ(v->view_kind, 0);
+  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Products);
+  EXPECT_EQ(v->view_kind, chrome::Tab::Plan);
   EXPECT_FALSE(v->tab_by_hand);
 }
 
 TEST_F(Frame, AltArrowsInTheSeamsViewAreTakenEvenWhenTheSeamsAreHidden) {
   open();
   frame();
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   v->layers |= 1u << 2;
   ui::events().begin_frame();
   feed_key(ui::Key::Left, ui::alt);
@@ -338,7 +369,7 @@ TEST_F(Frame, TheSeamKeysWaitBehindTheNorthDialogAndTheKindQuestion) {
       SCOPED_TRACE(testing::Message() << box.what << ", key " << static_cast<int>(key));
       open();
       frame();
-      v->seams_view = true;
+      v->view.plan = views::PlanView::Seams;
       v->layers |= 1u << 2;  // the seams hidden: a nudge only says so
       box.open(*v);
       ui::events().begin_frame();
@@ -364,10 +395,10 @@ TEST_F(Frame, TheTextSizeKeysStepAndSayTheSize) {
   v->message.reset();
   press(ui::Key::Equal, ui::ctrl);
   EXPECT_EQ(v->message, std::nullopt) << "Ctrl+= at Larger asks for the size in use";
-  v->order_view = true;
+  v->view.screen = views::JobView::WorkOrder;
   press(ui::Key::Minus, ui::ctrl);
   EXPECT_EQ(v->text_size, app::shop::TextSize::Larger) << "not in the Work order view";
-  v->order_view = false;
+  v->view.screen = views::JobView::Plan;
   press(ui::Key::Minus, ui::ctrl);
   press(ui::Key::Minus, ui::ctrl);
   press(ui::Key::Minus, ui::ctrl);
@@ -648,11 +679,11 @@ TEST_F(PlanPane, ARoomDrawnOrCopiedInTheWindowStartsWithNoFloorProduct) {
 
 TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {
   open_sample("2026-10-02_main-floor");
-  v->tool = 1;  // Measure
+  v->tool = Tool::Measure;  // Measure
   v->tape.start = walls::TapeAim{};
   frame();
   EXPECT_TRUE(v->tape.start);
-  v->tool = 0;
+  v->tool = Tool::Select;
   frame();
   EXPECT_FALSE(v->tape.start);
 }
@@ -756,31 +787,33 @@ TEST(CheckTip, CountsTheThingsThatNeedALook) {
 TEST(ToolRowWords, EachToolNamesItselfAndSaysWhatItDoes) {
   const units::Length door{512}, doorwall{960};  // 2'8 and 5'0
   const struct {
-    std::uint8_t tool;
+    Tool tool;
     bool sizing;
     const char* name;  // none: no row
     const char* sentence;
   } cases[] = {
-      {0, false, nullptr, nullptr},
-      {1, false, "Measure", "Click two points to measure between them."},
-      {2, false, "Box select", "Drag a box: every room it touches is picked."},
-      {3, false, "Box", "Drag out a rectangle, or type its size."},
-      {3, true, nullptr, nullptr},
-      {4, false, "By wall",
+      {Tool::Select, false, nullptr, nullptr},
+      {Tool::Measure, false, "Measure", "Click two points to measure between them."},
+      {Tool::BoxSelect, false, "Box select", "Drag a box: every room it touches is picked."},
+      {Tool::Box, false, "Box", "Drag out a rectangle, or type its size."},
+      {Tool::Box, true, nullptr, nullptr},
+      {Tool::ByWall, false, "By wall",
        "Click each corner, or type each wall's length, an arrow, then Enter. The walls so far "
        "are at the right."},
-      {5, false, "Split", "Click where the line starts, then where it ends."},
-      {6, false, "Door", "Click a wall to put a doorway there (2'8 wide: change it in Settings)."},
-      {7, false, "Doorwall",
+      {Tool::Split, false, "Split", "Click where the line starts, then where it ends."},
+      {Tool::Door, false, "Door",
+       "Click a wall to put a doorway there (2'8 wide: change it in Settings)."},
+      {Tool::Doorwall, false, "Doorwall",
        "Click a wall to put a doorwall there (5'0 wide: drag its ends or type its width)."},
-      {8, false, "Window",
+      {Tool::Window, false, "Window",
        "Click a wall to put a window there (3'0 wide: drag its ends or type its width)."},
-      {9, false, "Stairs", "Click where the stairs go."},
-      {10, false, "Furniture", "Click in a room, pick a size, then drag the piece or its corners."},
-      {11, false, nullptr, nullptr},
+      {Tool::Stairs, false, "Stairs", "Click where the stairs go."},
+      {Tool::Furniture, false, "Furniture",
+       "Click in a room, pick a size, then drag the piece or its corners."},
+      {static_cast<Tool>(11), false, nullptr, nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.tool) << " " << c.sizing);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << " " << c.sizing);
     const auto got = toolrow::words(c.tool, c.sizing, door, doorwall);
     ASSERT_EQ(got.has_value(), c.name != nullptr);
     if (!got) continue;
@@ -923,11 +956,11 @@ TEST_F(PlanPane, TheToolRowNamesTheJobsDoorWidthAndGivesWayToTheSizeBox) {
   open_sample("2026-10-02_main-floor");
   if (!v->editor->job.settings) v->editor->job.settings.emplace();
   v->editor->job.settings->door = units::Length{512};
-  v->tool = 6;
+  v->tool = Tool::Door;
   frame();
   EXPECT_TRUE(find(ui::Role::Text,
                    "Click a wall to put a doorway there (2'8 wide: change it in Settings)."));
-  v->tool = 3;
+  v->tool = Tool::Box;
   frame();
   EXPECT_TRUE(v->tool_row);
   v->sizing = Sizing{};
@@ -937,7 +970,7 @@ TEST_F(PlanPane, TheToolRowNamesTheJobsDoorWidthAndGivesWayToTheSizeBox) {
 
   // Without an editor the sentences name the built-in widths.
   v->sizing.reset();
-  v->tool = 6;
+  v->tool = Tool::Door;
   const std::unique_ptr<plan::Editor> held = std::move(v->editor);
   const auto row = v->tool_line_laid({{0, 0}, {900, 600}}, ui::Zoom{});
   ASSERT_TRUE(row);
@@ -948,7 +981,7 @@ TEST_F(PlanPane, TheToolRowNamesTheJobsDoorWidthAndGivesWayToTheSizeBox) {
 TEST_F(PlanPane, TheLegendStaysAtThePanesFootUnderALongToolRow) {
   display_width = 900;  // a narrow pane: the row reaches under the legend
   open_sample("2026-11-09_two-floors");
-  v->tool = 4;  // By wall: the longest sentence, a row across the pane's top
+  v->tool = Tool::ByWall;  // By wall: the longest sentence, a row across the pane's top
   frame();
   frame();
   ASSERT_TRUE(v->tool_row && v->legend_box && v->pane_rect);
@@ -960,7 +993,7 @@ TEST_F(PlanPane, TheLegendStaysAtThePanesFootUnderALongToolRow) {
 TEST_F(PlanPane, ALongToolSentenceWrapsInsideItsRowClearOfTheWayBack) {
   display_width = 760;  // too narrow for By wall's sentence on one line
   open_sample("2026-10-02_main-floor");
-  v->tool = 4;
+  v->tool = Tool::ByWall;
   frame();
   frame();
   ASSERT_TRUE(v->tool_row);
@@ -1034,10 +1067,12 @@ TEST_F(TabRow, TheTabsCarryTheJobsMarksAndShowTheScreenShown) {
       {false, true, false, false, "Work order"},
   };
   for (const auto& c : screens) {
-    v->quote_view = c.quote;
-    v->order_view = c.order;
-    v->seams_view = c.seams;
-    v->cuts_view = c.cuts;
+    v->view = {c.quote   ? views::JobView::Quote
+               : c.order ? views::JobView::WorkOrder
+                         : views::JobView::Plan,
+               c.cuts    ? views::PlanView::Cuts
+               : c.seams ? views::PlanView::Seams
+                         : views::PlanView::Plan};
     frame();
     EXPECT_EQ(selected_tabs(), std::vector<std::string>{c.shown});
   }
@@ -1061,8 +1096,9 @@ TEST_F(TabRow, TheNextStepButtonFollowsTheScreenAndTheJob) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " " << c.label);
     open_sample(c.sample);
-    v->quote_view = c.quote;
-    v->order_view = c.order;
+    v->view.screen = c.quote   ? views::JobView::Quote
+                     : c.order ? views::JobView::WorkOrder
+                               : views::JobView::Plan;
     if (c.quoted) v->mark_quoted(true);
     frame();
     const chrome::NextButton next = chrome::next_now(*v);
@@ -1079,7 +1115,7 @@ TEST_F(TabRow, TheNextStepButtonFollowsTheScreenAndTheJob) {
 // "Mark quoted" stays quiet until every row to type into the quote was copied.
 TEST_F(TabRow, MarkQuotedIsQuietUntilTheQuoteRowsAreCopied) {
   open_sample("2026-06-22_whole-house");
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   frame();
   const std::shared_ptr<const app::quote::Quote> rows = v->quote_rows();
   ASSERT_TRUE(rows);
@@ -1110,12 +1146,12 @@ TEST_F(TabRow, AnEmptyPlanWaitsQuietlyUntilADrawingStarts) {
   v->start_walls();
   EXPECT_FALSE(chrome::next_now(*v).quiet) << "a By-wall drawing";
   v->walls.reset();
-  v->tool = 0;
+  v->tool = Tool::Select;
   frame();
   const ui::Drawn* b = button("Draw a box");
   ASSERT_TRUE(b);
   press(*b);
-  EXPECT_EQ(v->tool, 3) << "the Box tool";
+  EXPECT_EQ(v->tool, Tool::Box) << "the Box tool";
 }
 
 TEST_F(TabRow, TheButtonCarriesOutItsStep) {
@@ -1138,7 +1174,7 @@ TEST_F(TabRow, TheButtonCarriesOutItsStep) {
   const ui::Drawn* quote_it = button("Quote it");
   ASSERT_TRUE(quote_it);
   press(*quote_it);
-  EXPECT_TRUE(v->quote_view);
+  EXPECT_TRUE(v->quote_view());
   // Mark quoted marks the job quoted today.
   frame();
   const ui::Drawn* mark = button("Mark quoted");
@@ -1189,9 +1225,9 @@ TEST_F(TabRow, TheCheckStepSaysWhereTheFirstOpenIssueIs) {
     v->message.reset();
     v->issues_kept = Viewer::IssuesKept{v->editor->revision, std::nullopt, c.issues};
     v->layout.reset();
-    v->quote_view = true;
-    v->primary_act(1);
-    EXPECT_FALSE(v->quote_view) << "back to the plan";
+    v->view.screen = views::JobView::Quote;
+    v->primary_act(chrome::NextStep::Check);
+    EXPECT_FALSE(v->quote_view()) << "back to the plan";
     EXPECT_EQ(v->message, c.says);
     EXPECT_EQ(v->selection.ids(), c.picked);
   }
@@ -1213,10 +1249,10 @@ TEST_F(TabRow, ATabClickedShowsItsViewAndSeamsAndCutsWaitForCarpet) {
     const ui::Drawn* d = tab(c.tab);
     ASSERT_TRUE(d);
     press(*d);
-    EXPECT_EQ(v->quote_view, c.quote);
-    EXPECT_EQ(v->order_view, c.order);
-    EXPECT_EQ(v->seams_view, c.seams);
-    EXPECT_EQ(v->cuts_view, c.cuts);
+    EXPECT_EQ(v->quote_view(), c.quote);
+    EXPECT_EQ(v->order_view(), c.order);
+    EXPECT_EQ(v->seams_view(), c.seams);
+    EXPECT_EQ(v->cuts_view(), c.cuts);
   }
   v->show_tab(chrome::Tab::Plan);
   if (!v->editor->job.layout) v->editor->job.layout.emplace();
@@ -1227,7 +1263,7 @@ TEST_F(TabRow, ATabClickedShowsItsViewAndSeamsAndCutsWaitForCarpet) {
     ASSERT_TRUE(d) << label;
     EXPECT_TRUE(d->state.disabled) << label;
     press(*d);
-    EXPECT_FALSE(v->seams_view) << label;
+    EXPECT_FALSE(v->seams_view()) << label;
     EXPECT_EQ(tip_of(label),
               "This job has no carpet. Turn on Carpet on this job, in the panel "
               "at the right, first.");
@@ -1286,7 +1322,7 @@ TEST_F(TabRow, ANarrowRowLetsTheToolsGoThenTheButton) {
   display_width = 600;
   frame();
   ASSERT_TRUE(v->tools_squeezed);
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   w.repaints.clear();
   frame();
   EXPECT_FALSE(v->tools_squeezed);
@@ -1369,7 +1405,7 @@ TEST_F(TabRow, LookingAtAnIssuePicksWhatItPointsAt) {
     v->look_at(issue);
     EXPECT_EQ(v->selection.ids(), c.picked);
     EXPECT_EQ(v->into_view, c.picked.empty() ? std::nullopt : std::optional(room));
-    EXPECT_EQ(v->seams_view, c.seams);
+    EXPECT_EQ(v->seams_view(), c.seams);
     EXPECT_EQ(v->properties_shut, !c.opened);
   }
   // A layout issue keeps to the plan while the job has no carpet.
@@ -1379,7 +1415,7 @@ TEST_F(TabRow, LookingAtAnIssuePicksWhatItPointsAt) {
   app::progress::Issue seams;
   seams.on_layout = true;
   v->look_at(seams);
-  EXPECT_FALSE(v->seams_view);
+  EXPECT_FALSE(v->seams_view());
 }
 
 }  // namespace

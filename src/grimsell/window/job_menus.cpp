@@ -34,75 +34,84 @@ Off first_of(std::initializer_list<const Off*> offs) {
   return std::nullopt;
 }
 
-}  // namespace
+// What greys the menus' entries out, worked out once for all seven: each the sentence that says
+// why, none while what it greys is on; and the view tab showing, which the view entries tick.
+struct MenuOffs {
+  Off not_open;      // the job's file didn't open
+  Off no_carpet;     // the job has no carpet: no Seams or Cuts
+  Off off_plan;      // the Quote or Work order screen is in front
+  Off no_room;       // no room is picked
+  Off rooms_hidden;  // the Rooms layer is hidden
+  Off room_on_plan;  // off the plan, else no room picked
+  Off select_all;    // off the plan, else the file didn't open, else the rooms are hidden
+  Tab tab = Tab::Plan;
+};
 
-chrome::Tab Viewer::current_tab() const {
-  if (quote_view) return Tab::Quote;
-  if (order_view) return Tab::WorkOrder;
-  if (seams_view && cuts_view) return Tab::Cuts;
-  if (seams_view) return Tab::Seams;
-  return Tab::Plan;
+// A view tab's entry, ticked while its view shows.
+E menus_tab_entry(const char* label, Tab t, const Off& off, Tab shown) {
+  return E::item(label, Act::view(t))
+      .tip(chrome::tab_words(t))
+      .keys(chrome::tab_key(t))
+      .off(off)
+      .ticked(shown == t);
 }
 
-std::vector<chrome::Menu<>> Viewer::job_menus() const {
-  const chrome::Now now = this->now();
-  const Off F = editor ? Off() : Off(std::string(chrome::file_didnt_open));
-  const Off C = editor && !has_carpet() ? Off(std::string(chrome::no_carpet)) : Off();
-  const Off P = quote_view || order_view ? Off(std::string(chrome::plan_first)) : Off();
-  const Off R = editor && !selection.rooms(editor->plan).empty()
-                    ? Off()
-                    : Off(std::string(chrome::pick_a_room));
-  const Off H = layers & menus_rooms_layer ? Off(std::string(chrome::rooms_hidden)) : Off();
-  const Off PR = first_of({&P, &R});
-  const Off select_all_off = first_of({&P, &F, &H});
-  const Tab tab = current_tab();
+// Print and Save as PDF, in the File menu and the Print menu.
+E menus_print(const MenuOffs& off) {
+  return E::item("Print...", Act::Print)
+      .tip("Print the work order for the installer")
+      .keys(menus_key('p', ui::ctrl))
+      .off(off.not_open);
+}
+E menus_save_pdf(const MenuOffs& off) {
+  return E::item("Save as PDF...", Act::SavePdf)
+      .tip("Save the work order as a PDF file")
+      .off(off.not_open);
+}
 
-  std::vector<chrome::Menu<>> menus;
+// The File menu.
+chrome::Menu<> menus_file(const MenuOffs& off) {
+  return {
+      Viewer::job_menu_titles[0],
+      "New job, the list of jobs, save, print, the customer, settings",
+      {E::item("New job", Act::NewJob)
+           .tip("Start a new job (this one is kept)")
+           .keys(menus_key('n', ui::ctrl)),
+       E::item("Jobs", Act::Jobs).tip("Go back to the list of jobs").keys(menus_key('o', ui::ctrl)),
+       E::separator(),
+       E::item("Save", Act::Save)
+           .tip("Save the job")
+           .keys(menus_key('s', ui::ctrl))
+           .off(off.not_open),
+       menus_save_pdf(off), menus_print(off), E::separator(),
+       E::item("Customer...", Act::Customer)
+           .tip("Type the customer's name, address and entry code")
+           .off(off.not_open),
+       E::item("Product library...", Act::Library)
+           .tip("See and change the carpets and floors you sell"),
+       E::item("Settings...", Act::Settings)
+           .tip("Change this job's and the shop's settings")
+           .keys(menus_key(',', ui::ctrl)),
+       E::separator(),
+       E::item("Quit", Act::Quit)
+           .tip(fmt::format("Close {}: unsaved changes are asked about first",
+                            app::edition::title()))
+           .keys(menus_key('q', ui::ctrl))}};
+}
 
-  // ---- File ----
-  menus.push_back(
-      {job_menu_titles[0],
-       "New job, the list of jobs, save, print, the customer, settings",
-       {E::item("New job", Act::NewJob)
-            .tip("Start a new job (this one is kept)")
-            .keys(menus_key('n', ui::ctrl)),
-        E::item("Jobs", Act::Jobs)
-            .tip("Go back to the list of jobs")
-            .keys(menus_key('o', ui::ctrl)),
-        E::separator(),
-        E::item("Save", Act::Save).tip("Save the job").keys(menus_key('s', ui::ctrl)).off(F),
-        E::item("Save as PDF...", Act::SavePdf).tip("Save the work order as a PDF file").off(F),
-        E::item("Print...", Act::Print)
-            .tip("Print the work order for the installer")
-            .keys(menus_key('p', ui::ctrl))
-            .off(F),
-        E::separator(),
-        E::item("Customer...", Act::Customer)
-            .tip("Type the customer's name, address and entry code")
-            .off(F),
-        E::item("Product library...", Act::Library)
-            .tip("See and change the carpets and floors you sell"),
-        E::item("Settings...", Act::Settings)
-            .tip("Change this job's and the shop's settings")
-            .keys(menus_key(',', ui::ctrl)),
-        E::separator(),
-        E::item("Quit", Act::Quit)
-            .tip(fmt::format("Close {}: unsaved changes are asked about first",
-                             app::edition::title()))
-            .keys(menus_key('q', ui::ctrl))}});
-
-  // ---- Edit ----
+// The Edit menu.
+chrome::Menu<> menus_edit(const Viewer& v, const chrome::Now& now, const MenuOffs& off) {
   const std::string undo_key = menus_key('z', ui::ctrl);
-  const Off align_says = align_off();
+  const Off align_says = v.align_off();
   std::vector<E> edit{
       E::item("Undo", Act::Undo)
           .tip("Undo your last change")
           .keys(undo_key)
-          .off(can_undo() ? Off() : Off("Nothing to undo yet.")),
+          .off(v.can_undo() ? Off() : Off("Nothing to undo yet.")),
       E::item("Redo", Act::Redo)
           .tip("Redo the change you undid")
           .keys("Shift+" + undo_key)
-          .off(can_redo() ? Off() : Off("Nothing to redo: undo something first.")),
+          .off(v.can_redo() ? Off() : Off("Nothing to redo: undo something first.")),
       E::separator(),
       E::item("Delete", Act::Delete)
           .tip("Delete what's picked: rooms you drew, a door, a window, furniture or a leftover "
@@ -150,80 +159,76 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   edit.push_back(E::item("Flip side to side", Act::FlipSide)
                      .tip("Flip the room you drew side to side")
                      .keys(menus_key('h'))
-                     .off(PR));
+                     .off(off.room_on_plan));
   edit.push_back(E::item("Flip top to bottom", Act::FlipTop)
                      .tip("Flip the room you drew top to bottom")
                      .keys(menus_key('v'))
-                     .off(PR));
+                     .off(off.room_on_plan));
   // In the Seams view L turns the carpet instead.
   edit.push_back(E::item("Lock or unlock", Act::Lock)
                      .tip("Lock the rooms picked so a drag can't move them, or unlock them")
-                     .keys(seams_view ? std::string() : menus_key('l'))
-                     .off(PR));
+                     .keys(v.seams_view() ? std::string() : menus_key('l'))
+                     .off(off.room_on_plan));
   edit.push_back(E::separator());
   edit.push_back(E::item("Select every room", Act::SelectAll)
                      .tip("Select every room on the plan")
                      .keys(menus_key('a', ui::ctrl))
-                     .off(select_all_off));
-  menus.push_back(
-      {job_menu_titles[1], "Undo, redo, and what to do with the rooms picked", std::move(edit)});
+                     .off(off.select_all));
+  return {Viewer::job_menu_titles[1], "Undo, redo, and what to do with the rooms picked",
+          std::move(edit)};
+}
 
-  // ---- View ----
-  const auto tab_entry = [&](const char* label, Tab t, const Off& off) {
-    return E::item(label, Act::view(t))
-        .tip(chrome::tab_words(t))
-        .keys(chrome::tab_key(t))
-        .off(off)
-        .ticked(tab == t);
-  };
+// The View menu.
+chrome::Menu<> menus_view(const Viewer& v, const MenuOffs& off) {
   const bool walls_shown =
-      editor && editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
-  const bool dark = installed != nullptr && !ui::light_shown(*installed);
-  const Off nothing_to_look = F ? F : (facts().issues == 0 ? Off("Nothing to look at.") : Off());
+      v.editor && v.editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
+  const bool dark = v.installed != nullptr && !ui::light_shown(*v.installed);
+  const Off nothing_to_look =
+      off.not_open ? off.not_open : (v.facts().issues == 0 ? Off("Nothing to look at.") : Off());
   std::vector<E> view{
-      tab_entry("Plan", Tab::Plan, std::nullopt),
-      tab_entry("Seams", Tab::Seams, C),
-      tab_entry("Cuts", Tab::Cuts, C),
-      tab_entry("Quote", Tab::Quote, std::nullopt),
-      tab_entry("Work order", Tab::WorkOrder, std::nullopt),
+      menus_tab_entry("Plan", Tab::Plan, std::nullopt, off.tab),
+      menus_tab_entry("Seams", Tab::Seams, off.no_carpet, off.tab),
+      menus_tab_entry("Cuts", Tab::Cuts, off.no_carpet, off.tab),
+      menus_tab_entry("Quote", Tab::Quote, std::nullopt, off.tab),
+      menus_tab_entry("Work order", Tab::WorkOrder, std::nullopt, off.tab),
       E::separator(),
       E::item("Show what needs a look", Act::NeedsLook)
-          .tip(bar::check_hover(facts().issues))
+          .tip(bar::check_hover(v.facts().issues))
           .off(nothing_to_look),
       E::separator(),
       E::heading("Numbers on the plan"),
       E::item("Running", Act::numbers(job::Numbers::running))
           .tip("Show running numbers: how far each wall is from the room's start corner")
           .keys(menus_key(ui::Key::D1))
-          .off(F)
-          .ticked(tab == Tab::Plan && !walls_shown),
+          .off(off.not_open)
+          .ticked(off.tab == Tab::Plan && !walls_shown),
       E::item("Wall lengths", Act::numbers(job::Numbers::walls))
           .tip("Show each wall's own length")
           .keys(menus_key(ui::Key::D2))
-          .off(F)
-          .ticked(tab == Tab::Plan && walls_shown),
+          .off(off.not_open)
+          .ticked(off.tab == Tab::Plan && walls_shown),
       E::item("Fit plan", Act::FitPlan)
           .tip("Fit every room in view")
           .keys(menus_key(ui::Key::D0, ui::ctrl))
-          .off(F),
+          .off(off.not_open),
       E::item("Set north...", Act::SetNorth)
           .tip("Say which way north is on the house: a compass goes on the plan and the "
                "printouts")
-          .off(F),
+          .off(off.not_open),
       E::separator(),
       E::item("Contents", Act::Contents)
           .tip("Show or hide the plan's layers and the rooms, at the left")
-          .ticked(!contents_shut),
+          .ticked(!v.contents_shut),
       E::item("Properties", Act::Properties)
           .tip("Show or hide what's picked and the job summary, at the right")
-          .ticked(!properties_shut),
+          .ticked(!v.properties_shut),
       E::item("Roll strip", Act::RollStrip)
           .tip("Show or hide the roll under the plan, each cut to scale")
-          .off(tab == Tab::Cuts ? Off("On Cuts the cuts table is in the roll strip's place.")
-                                : Off())
-          .ticked(!strip_shut && tab != Tab::Cuts),
+          .off(off.tab == Tab::Cuts ? Off("On Cuts the cuts table is in the roll strip's place.")
+                                    : Off())
+          .ticked(!v.strip_shut && off.tab != Tab::Cuts),
   };
-  for (const sheetpane::SheetCmd& s : sheet_commands()) {
+  for (const sheetpane::SheetCmd& s : v.sheet_commands()) {
     E entry = E::item(s.act.kind() == Act::ChooseSheet ? app::names::dots(s.label) : s.label, s.act)
                   .tip(s.tip)
                   .off(s.off);
@@ -244,16 +249,18 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
        "Everything 30% bigger: words, buttons, panels and the plan"},
   };
   for (const auto& s : sizes)
-    view.push_back(E::item(s.label, Act::text_size(s.size)).tip(s.tip).ticked(text_size == s.size));
+    view.push_back(
+        E::item(s.label, Act::text_size(s.size)).tip(s.tip).ticked(v.text_size == s.size));
   view.push_back(E::item("Dark mode", Act::DarkMode)
                      .tip(fmt::format("Use light words on dark panels, until {} closes",
                                       app::edition::title()))
                      .ticked(dark));
-  menus.push_back({job_menu_titles[2],
-                   "The views, the plan's numbers, the panels, the text size, dark",
-                   std::move(view)});
+  return {Viewer::job_menu_titles[2],
+          "The views, the plan's numbers, the panels, the text size, dark", std::move(view)};
+}
 
-  // ---- Draw ----
+// The Draw menu.
+chrome::Menu<> menus_draw(const Viewer& v, const chrome::Now& now, const MenuOffs& off) {
   const auto tool_entry = [&](Tool t, const Off& off, bool ticked) {
     return E::item(chrome::tool_name(t), Act::tool(t))
         .tip(chrome::tool_tip(t))
@@ -261,20 +268,20 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
         .off(off)
         .ticked(ticked);
   };
-  const auto current = static_cast<Tool>(tool);
+  const Tool current = v.tool;
   std::vector<E> draw;
-  draw.push_back(
-      tool_entry(Tool::Select, F, current == Tool::Select || current == Tool::BoxSelect));
+  draw.push_back(tool_entry(Tool::Select, off.not_open,
+                            current == Tool::Select || current == Tool::BoxSelect));
   for (const Tool t : {Tool::Measure, Tool::ByWall, Tool::Box, Tool::Door, Tool::Doorwall,
                        Tool::Window, Tool::Stairs, Tool::Furniture})
-    draw.push_back(tool_entry(t, F, current == t));
+    draw.push_back(tool_entry(t, off.not_open, current == t));
   draw.push_back(E::item("Joists...", Act::Joists)
                      .tip("Pick the next nail-down or staple-down room whose joists aren't known "
                           "yet, and answer in Properties")
-                     .off(joists_off()));
+                     .off(v.joists_off()));
   draw.push_back(E::separator());
   draw.push_back(tool_entry(Tool::Split, now.edit.split_off, current == Tool::Split));
-  draw.push_back(tool_entry(Tool::BoxSelect, select_all_off, current == Tool::BoxSelect));
+  draw.push_back(tool_entry(Tool::BoxSelect, off.select_all, current == Tool::BoxSelect));
   draw.push_back(E::separator());
   draw.push_back(E::heading("Shape"));
   draw.push_back(E::item("Add point", Act::AddPoint)
@@ -291,15 +298,17 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
                "corner of its box it doesn't reach). On the plan: click a corner, or drag the "
                "start mark to one")
           .off(now.shape.start_off));
-  menus.push_back(
-      {job_menu_titles[3], "The tools that draw rooms, doors and stairs", std::move(draw)});
+  return {Viewer::job_menu_titles[3], "The tools that draw rooms, doors and stairs",
+          std::move(draw)};
+}
 
-  // ---- Layout ----
-  const bool carpet_on = editor && has_carpet();
-  const bool patterned = chrome::waiting::pattern_has_rooms(*this);
+// The Layout menu.
+chrome::Menu<> menus_layout(const Viewer& v, const chrome::Now& now, const MenuOffs& off) {
+  const bool carpet_on = v.editor && v.has_carpet();
+  const bool patterned = chrome::waiting::pattern_has_rooms(v);
   std::vector<E> lay{
-      tab_entry("Seams", Tab::Seams, C),
-      tab_entry("Cuts", Tab::Cuts, C),
+      menus_tab_entry("Seams", Tab::Seams, off.no_carpet, off.tab),
+      menus_tab_entry("Cuts", Tab::Cuts, off.no_carpet, off.tab),
       E::separator(),
       E::item("Turn the carpet", Act::TurnCarpet)
           .tip("Turn this room's carpet a quarter: its seams run the other way (L)")
@@ -323,77 +332,99 @@ std::vector<chrome::Menu<>> Viewer::job_menus() const {
   lay.push_back(E::item("Pattern", Act::Pattern)
                     .tip("Show where the carpet's pattern repeats on the plan")
                     .off(patterned ? Off() : Off("No patterned carpet on this job's rooms."))
-                    .ticked(pattern_shown && patterned));
+                    .ticked(v.pattern_shown && patterned));
   lay.push_back(E::item("Seam rules...", Act::SeamRules)
                     .tip("Open Settings: when to add a seam, and the gap between cuts"));
   lay.push_back(E::separator());
   lay.push_back(E::heading("Products"));
-  lay.push_back(E::item("From the library...", Act::FromLibrary).tip(library_says()).off(F));
+  lay.push_back(
+      E::item("From the library...", Act::FromLibrary).tip(v.library_says()).off(off.not_open));
   lay.push_back(E::item("Edit product...", Act::EditProduct)
                     .tip("Change the job's product: its name, roll width, repeat")
-                    .off(F));
-  lay.push_back(
-      E::item("Add carpet...", Act::AddCarpet).tip("Another carpet on its own roll").off(F));
+                    .off(off.not_open));
+  lay.push_back(E::item("Add carpet...", Act::AddCarpet)
+                    .tip("Another carpet on its own roll")
+                    .off(off.not_open));
   lay.push_back(E::item("Add hard surface...", Act::AddHardSurface)
                     .tip("A hard surface (LVP, tile, wood) sold by the box")
-                    .off(F));
+                    .off(off.not_open));
   lay.push_back(E::item("Carpet on this job", Act::carpet_on_job(!carpet_on))
                     .tip(carpet_on ? "Turn off for a job with no carpet (only LVP, tile or wood)"
                                    : "Turn on to lay carpet out on the plan and cut it from the "
                                      "roll")
-                    .off(F)
+                    .off(off.not_open)
                     .ticked(carpet_on));
-  menus.push_back({job_menu_titles[4],
-                   "The carpet's seams and cuts, its pattern, the seam rules, the job's products",
-                   std::move(lay)});
+  return {Viewer::job_menu_titles[4],
+          "The carpet's seams and cuts, its pattern, the seam rules, the job's products",
+          std::move(lay)};
+}
 
-  // ---- Print ----
+// The Print menu.
+chrome::Menu<> menus_print(const Viewer& v, const MenuOffs& off) {
   const app::progress::Facts marks =
-      editor ? app::progress::Facts::of_job(editor->job) : app::progress::Facts{};
+      v.editor ? app::progress::Facts::of_job(v.editor->job) : app::progress::Facts{};
   const bool quoted = marks.quoted.has_value();
   const bool handed = marks.handed_off.has_value();
-  menus.push_back(
-      {job_menu_titles[5],
-       "The quote, the work order, printing and the marks",
-       {tab_entry("Quote", Tab::Quote, std::nullopt),
-        tab_entry("Work order", Tab::WorkOrder, std::nullopt), E::separator(),
-        E::item("Print...", Act::Print)
-            .tip("Print the work order for the installer")
-            .keys(menus_key('p', ui::ctrl))
-            .off(F),
-        E::item("Save as PDF...", Act::SavePdf).tip("Save the work order as a PDF file").off(F),
-        E::separator(), E::heading("What prints"),
-        E::item("All pages", Act::print_pages(report::Pages::All))
-            .tip("The work order, the room plan, the seam plan and the cut plan")
-            .ticked(print_pages == report::Pages::All),
-        E::item("Room plan only", Act::print_pages(report::Pages::RoomPlanOnly))
-            .tip("The room plan as shown")
-            .ticked(print_pages == report::Pages::RoomPlanOnly),
-        E::separator(),
-        E::item("Mark quoted", Act::mark_quoted(!quoted))
-            .tip(quoted ? "Take off the quoted mark"
-                        : "Mark the job as quoted today, once the customer has the quote")
-            .off(F)
-            .ticked(quoted),
-        E::item("Mark handed off", Act::mark_handed_off(!handed))
-            .tip(handed ? "Take off the handed off mark"
-                        : "Mark the job handed off, once the work order goes to the installer")
-            .off(F)
-            .ticked(handed)}});
+  return {Viewer::job_menu_titles[5],
+          "The quote, the work order, printing and the marks",
+          {menus_tab_entry("Quote", Tab::Quote, std::nullopt, off.tab),
+           menus_tab_entry("Work order", Tab::WorkOrder, std::nullopt, off.tab), E::separator(),
+           menus_print(off), menus_save_pdf(off), E::separator(), E::heading("What prints"),
+           E::item("All pages", Act::print_pages(report::Pages::All))
+               .tip("The work order, the room plan, the seam plan and the cut plan")
+               .ticked(v.print_pages == report::Pages::All),
+           E::item("Room plan only", Act::print_pages(report::Pages::RoomPlanOnly))
+               .tip("The room plan as shown")
+               .ticked(v.print_pages == report::Pages::RoomPlanOnly),
+           E::separator(),
+           E::item("Mark quoted", Act::mark_quoted(!quoted))
+               .tip(quoted ? "Take off the quoted mark"
+                           : "Mark the job as quoted today, once the customer has the quote")
+               .off(off.not_open)
+               .ticked(quoted),
+           E::item("Mark handed off", Act::mark_handed_off(!handed))
+               .tip(handed ? "Take off the handed off mark"
+                           : "Mark the job handed off, once the work order goes to the installer")
+               .off(off.not_open)
+               .ticked(handed)}};
+}
 
-  // ---- Help ----
-  menus.push_back({job_menu_titles[6],
-                   "Help, every keyboard shortcut, About",
-                   {E::item("Show the getting-started guide", Act::Guide)
-                        .tip(fmt::format("Learn the basics in {} short steps", 9)),
-                    E::item("Help and keyboard shortcuts", Act::KeyboardSheet)
-                        .tip("Every keyboard shortcut, and what the plan's colours mean")
-                        .keys(menus_key('?')),
-                    E::separator(),
-                    E::item(fmt::format("About {}", app::edition::title()), Act::About)
-                        .tip(fmt::format("See {}'s version, its maker and its licenses",
-                                         app::edition::title()))}});
-  return menus;
+// The Help menu.
+chrome::Menu<> menus_help() {
+  return {Viewer::job_menu_titles[6],
+          "Help, every keyboard shortcut, About",
+          {E::item("Show the getting-started guide", Act::Guide)
+               .tip(fmt::format("Learn the basics in {} short steps", 9)),
+           E::item("Help and keyboard shortcuts", Act::KeyboardSheet)
+               .tip("Every keyboard shortcut, and what the plan's colours mean")
+               .keys(menus_key('?')),
+           E::separator(),
+           E::item(fmt::format("About {}", app::edition::title()), Act::About)
+               .tip(fmt::format("See {}'s version, its maker and its licenses",
+                                app::edition::title()))}};
+}
+
+}  // namespace
+
+std::vector<chrome::Menu<>> Viewer::job_menus() const {
+  const chrome::Now now = this->now();
+  MenuOffs off;
+  if (!editor) off.not_open = std::string(chrome::file_didnt_open);
+  if (editor && !has_carpet()) off.no_carpet = std::string(chrome::no_carpet);
+  if (quote_view() || order_view()) off.off_plan = std::string(chrome::plan_first);
+  if (!editor || selection.rooms(editor->plan).empty())
+    off.no_room = std::string(chrome::pick_a_room);
+  if (layers & menus_rooms_layer) off.rooms_hidden = std::string(chrome::rooms_hidden);
+  off.room_on_plan = first_of({&off.off_plan, &off.no_room});
+  off.select_all = first_of({&off.off_plan, &off.not_open, &off.rooms_hidden});
+  off.tab = current_tab();
+  return {menus_file(off),
+          menus_edit(*this, now, off),
+          menus_view(*this, off),
+          menus_draw(*this, now, off),
+          menus_layout(*this, now, off),
+          menus_print(*this, off),
+          menus_help()};
 }
 
 }  // namespace grimsell

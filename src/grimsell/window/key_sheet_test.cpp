@@ -334,11 +334,11 @@ TEST_F(KeySheet, TheButtonsEscapeAndTheBackdropCloseIt) {
     open(1200, 800);
     EXPECT_EQ(tip_of("Close"), "Close this list\u00A0(Esc)");
     EXPECT_EQ(tip_of("Show the getting-started guide"), "Learn the basics in 9 short steps");
-    v->tool = 3;  // the Box tool in hand
+    v->tool = Tool::Box;  // the Box tool in hand
     c.act(*this);
     EXPECT_FALSE(v->keys_open);
     EXPECT_EQ(shell::asked<shell::GuideAsk>(v->requests).has_value(), c.guide);
-    EXPECT_EQ(v->tool, 3) << "the window's own Escape doesn't run behind the sheet";
+    EXPECT_EQ(v->tool, Tool::Box) << "the window's own Escape doesn't run behind the sheet";
     frame();
     EXPECT_FALSE(find(ui::Role::Box, "key-sheet"));
   }

@@ -162,12 +162,12 @@ TEST_F(JobKeyboard, F10AndAltWithAMenusLetterOpenTheMenusForTheArrowsAndEnter) {
   frame();
   EXPECT_FALSE(find(ui::Role::MenuItem, "Show the getting-started guide"));
   press(ui::Key::D, ui::alt);
-  EXPECT_EQ(v->tool, 0) << "Alt+D opens Draw, not the Door tool";
+  EXPECT_EQ(v->tool, Tool::Select) << "Alt+D opens Draw, not the Door tool";
   EXPECT_TRUE(ringed("Select"));
   press(ui::Key::Down);
   press(ui::Key::Enter);
   frame();
-  EXPECT_EQ(v->tool, 1);
+  EXPECT_EQ(v->tool, Tool::Measure);
   EXPECT_FALSE(find(ui::Role::MenuItem, "Measure"));
 }
 

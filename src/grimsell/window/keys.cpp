@@ -21,21 +21,16 @@ namespace {
 
 using ShortcutAct = shortcuts::Act;
 
-// Tools by number, as the record keeps them.
-constexpr std::uint8_t select_tool = 0;
-constexpr std::uint8_t measure_tool = 1;
-constexpr std::uint8_t split_tool = 5;
-
-std::uint8_t tool_of(ShortcutAct act) {
+Tool tool_of(ShortcutAct act) {
   switch (act) {
-  case ShortcutAct::Measure: return 1;
-  case ShortcutAct::BoxSelect: return 2;
-  case ShortcutAct::Box: return 3;
-  case ShortcutAct::ByWall: return 4;
-  case ShortcutAct::Split: return 5;
-  case ShortcutAct::Door: return 6;
-  case ShortcutAct::Stairs: return 9;
-  default: return select_tool;
+  case ShortcutAct::Measure: return Tool::Measure;
+  case ShortcutAct::BoxSelect: return Tool::BoxSelect;
+  case ShortcutAct::Box: return Tool::Box;
+  case ShortcutAct::ByWall: return Tool::ByWall;
+  case ShortcutAct::Split: return Tool::Split;
+  case ShortcutAct::Door: return Tool::Door;
+  case ShortcutAct::Stairs: return Tool::Stairs;
+  default: return Tool::Select;
   }
 }
 
@@ -48,9 +43,9 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
   return {
       .modal = v.modal_open(),
       .focused = v.typed || ui::focused() || Viewer::keyboard_in_panel(),
-      .quote_view = v.quote_view,
-      .order_view = v.order_view,
-      .seams_view = v.seams_view,
+      .quote_view = v.quote_view(),
+      .order_view = v.order_view(),
+      .seams_view = v.seams_view(),
       .field_typing = ui::typing(),
       .keys_open = v.keys_open,
       .picker_open = v.picker_tab.has_value(),
@@ -88,7 +83,7 @@ void Viewer::keys(ui::Window& window) {
     case ShortcutAct::PlanView:
       switch_waits.reset();
       commit_rename();
-      quote_view = order_view = seams_view = cuts_view = false;
+      view = {};
       break;
     case ShortcutAct::QuoteView: show_view(views::JobView::Quote); break;
     case ShortcutAct::OrderView: show_view(views::JobView::WorkOrder); break;
@@ -102,21 +97,18 @@ void Viewer::keys(ui::Window& window) {
     case ShortcutAct::Running:
       switch_waits.reset();
       wall_lengths = false;
-      seams_view = false;
+      view.plan = views::PlanView::Plan;
       if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
       break;
     case ShortcutAct::Lengths:
       switch_waits.reset();
       wall_lengths = true;
-      seams_view = false;
+      view.plan = views::PlanView::Plan;
       if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
       break;
     case ShortcutAct::Seams:
       if (!editor || has_carpet()) {
-        open_when_made(false, [this] {
-          seams_view = true;
-          cuts_view = false;
-        });
+        open_when_made(false, [this] { view.plan = views::PlanView::Seams; });
       } else {
         message =
             "This job has no carpet. Turn on Carpet on this job, in the panel at the right, "
@@ -206,19 +198,19 @@ void Viewer::escape() {
   const bool dropped = press || drag;
   press.reset();
   drag.reset();
-  if (quote_view || order_view) {
+  if (quote_view() || order_view()) {
     commit_rename();
-    quote_view = order_view = false;
-  } else if (tool == split_tool) {
+    view.screen = views::JobView::Plan;
+  } else if (tool == Tool::Split) {
     split.reset();
-    tool = select_tool;
+    tool = Tool::Select;
   } else if (furnish_at) {
     furnish_at.reset();
-  } else if (tool == measure_tool) {
-    if (!dropped && !tape.drop_in_hand()) tool = select_tool;
+  } else if (tool == Tool::Measure) {
+    if (!dropped && !tape.drop_in_hand()) tool = Tool::Select;
   } else if (!dropped) {
     drop_picks();
-    tool = select_tool;
+    tool = Tool::Select;
   }
 }
 

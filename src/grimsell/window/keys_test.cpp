@@ -58,7 +58,7 @@ struct Plan {
   job::Job job;
   std::size_t undo = 0;
   std::vector<std::string> picked;
-  std::uint8_t tool = 0;
+  Tool tool = Tool::Select;
   std::optional<Sizing> sizing;
   std::optional<Editing> editing;
   bool quote = false, order = false, seams = false, settings = false, lengths = false;
@@ -73,18 +73,12 @@ struct ModalKeys : ::testing::Test, test_samples::WindowFrames {
     display_height = 1000;
   }
   Plan now() const {
-    return {v->editor->job,
-            v->editor->undo_steps.size(),
-            v->selection.ids(),
-            v->tool,
-            v->sizing,
-            v->editing,
-            v->quote_view,
-            v->order_view,
-            v->seams_view,
-            v->settings.open,
-            v->wall_lengths,
-            v->go_out,
+    return {v->editor->job,     v->editor->undo_steps.size(),
+            v->selection.ids(), v->tool,
+            v->sizing,          v->editing,
+            v->quote_view(),    v->order_view(),
+            v->seams_view(),    v->settings.open,
+            v->wall_lengths,    v->go_out,
             v->message};
   }
 };
@@ -128,10 +122,10 @@ const struct {
        v.selection.set(std::vector<std::string>{"Dining"});
        v.editing = Editing{"Dining", 0, "", true};
      }},
-    {"the Box tool", [](Viewer& v) { v.tool = 3; }},
+    {"the Box tool", [](Viewer& v) { v.tool = Tool::Box; }},
     {"the Seams view, a room picked",
      [](Viewer& v) {
-       v.seams_view = true;
+       v.view.plan = views::PlanView::Seams;
        v.selection.set(std::vector<std::string>{"Dining"});
      }},
 };
@@ -147,8 +141,9 @@ TEST_F(ModalKeys, NoKeyReachesThePlanWhileSomethingIsOverIt) {
         if (std::string_view(modal.name) == "the library picker" && key == Key::Escape) continue;
         // Each key meets the plan as it was set, whatever an earlier key did to it.
         while (!v->editor->undo_steps.empty()) v->editor->undo();
-        v->quote_view = v->order_view = v->seams_view = v->cuts_view = v->settings.open = false;
-        v->tool = 0;
+        v->view = {};
+        v->settings.open = false;
+        v->tool = Tool::Select;
         v->selection.clear();
         v->sizing.reset();
         v->editing.reset();
@@ -180,13 +175,13 @@ TEST_F(ModalKeys, EscapeShutsTheLibraryPickerAndTakesThePlanBackToSelect) {
       {"a room picked, the Box tool",
        [](Viewer& v) {
          v.selection.set(std::vector<std::string>{"Dining"});
-         v.tool = 3;
+         v.tool = Tool::Box;
        },
        true},
       {"the Split tool's line",
        [](Viewer& v) {
          v.selection.set(std::vector<std::string>{"Dining"});
-         v.tool = 5;
+         v.tool = Tool::Split;
          v.split = SplitLine{"Dining", plan::View{0, 0}};
        },
        false},
@@ -202,7 +197,7 @@ TEST_F(ModalKeys, EscapeShutsTheLibraryPickerAndTakesThePlanBackToSelect) {
     press(Key::Escape);
     frame();
     EXPECT_FALSE(v->picker_tab);
-    EXPECT_EQ(v->tool, 0);
+    EXPECT_EQ(v->tool, Tool::Select);
     EXPECT_EQ(v->selection.ids().empty(), c.picks_dropped);
     EXPECT_FALSE(v->split);
   }

@@ -84,7 +84,7 @@ void Viewer::refresh_layout() {
     }
     // The Seams view's labels for the new layout are placed on the run's thread too.
     std::optional<PiecesRun> pieces;
-    if (seams_view && installed)
+    if (seams_view() && installed)
       pieces = pieces_run(canvas_caches, editor->plan_revision, revision, installed->fonts, look,
                           marks_text);
     if (pieces) from.place_marks = std::move(pieces->place);

@@ -73,7 +73,7 @@ const struct {
 } entries[] = {
     {"the size box of a box just drawn",
      [](Leaving& t) {
-       t.v->tool = 3;
+       t.v->tool = Tool::Box;
        t.v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
        t.frame();
        ASSERT_TRUE(t.v->sizing);

@@ -58,7 +58,7 @@ void legend_frame(ImDrawList& list, const ui::Rect& r, float radius, app::theme:
 }  // namespace
 
 std::vector<plan_legend::Row> Viewer::legend_rows(const app::theme::Palette& palette) const {
-  if (!editor || quote_view || order_view) return {};
+  if (!editor || quote_view() || order_view()) return {};
   const auto& layout = editor->job.layout;
   if (!layout || layout->products.size() < 2) return {};
   const plan::Plan& plan = editor->plan;

@@ -386,7 +386,7 @@ TEST_F(OverPlan, InTheDarkTheSwatchesKeepEachProductsOwnColour) {
 TEST_F(OverPlan, TheSizeHintStaysInsideThePaneAndClearOfTheLegend) {
   open_three_products();
   const ui::Rect pane = *v->pane_rect, legend = *v->legend_box;
-  v->tool = 3;
+  v->tool = Tool::Box;
   v->apply(edit::DrawBox{{0, 0}, 200 * 192, 0, 210 * 192, 10 * 192});
   ASSERT_TRUE(v->sizing);
   const struct {
@@ -425,7 +425,7 @@ TEST_F(OverPlan, AFurnitureListNearThePanesCornerStaysInside) {
   frame();
   ASSERT_TRUE(v->pane_rect);
   const ui::Rect pane = *v->pane_rect;
-  v->tool = 10;
+  v->tool = Tool::Furniture;
   const auto room = v->editor->plan.groups.front().rooms.front();
   v->furnish_at = FurnishAt{{0, 0},
                             at(room.id),
@@ -464,7 +464,7 @@ TEST_F(OverPlan, AKindChosenIsAddedAtTheClickedPointAsOneStepAndPicked) {
   for (const plan::View& p : shape.outline) mid = {mid.x + p.x, mid.y + p.y};
   const auto n = static_cast<std::int64_t>(shape.outline.size());
   mid = {mid.x / n, mid.y / n};
-  v->tool = 10;
+  v->tool = Tool::Furniture;
   press_at(screen_from_plan(v->camera, v->pane_rect->min, mid));
   ASSERT_TRUE(v->furnish_at) << v->message.value_or("");
   const plan::View clicked = v->furnish_at->at;

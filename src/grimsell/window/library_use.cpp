@@ -36,7 +36,8 @@ std::size_t library_use_step(plan::Editor& editor, const std::string& label, Cha
 // The use's sentence on the message line, its toast offering Undo when the use made a step.
 void library_use_said(Viewer& v, std::size_t steps_before, std::string sentence) {
   v.message = std::move(sentence);
-  v.undo_offer = v.editor && v.editor->undo_steps.size() > steps_before ? 0 : 2;
+  v.undo_offer =
+      v.editor && v.editor->undo_steps.size() > steps_before ? UndoOffer::Undo : UndoOffer::Nothing;
   v.toast.reset();
 }
 

@@ -145,7 +145,7 @@ TEST_F(LibraryUse, InThePlaceOfTheJobsProductsOrBeside) {
     EXPECT_FALSE(v.picker_replace);
     EXPECT_EQ(v.message, fmt::format("{} from the library.{} The job keeps its own copy.", label,
                                      product::all_changed(c.changed.first, c.changed.second)));
-    EXPECT_EQ(v.undo_offer, 0) << "its toast offers Undo";
+    EXPECT_EQ(v.undo_offer, UndoOffer::Undo) << "its toast offers Undo";
     if (c.check) c.check(*this);
     // One undo brings back the list and every room entry.
     ASSERT_TRUE(v.editor->undo());

@@ -1,5 +1,6 @@
 // The job's next step carried out (the view tabs' button and the menus' "Show what needs a look"),
 // and showing an issue on the plan.
+#include "grimsell/window/view_tabs.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/issues.hpp"
@@ -30,16 +31,16 @@ std::string jobpanel::check_says(std::string_view heading) {
   return fmt::format("{}{} {}", trimmed, stop ? "" : ".", "Its room is picked on the plan.");
 }
 
-void Viewer::primary_act(std::uint8_t step) {
+void Viewer::primary_act(chrome::NextStep step) {
   switch (step) {
-  case 0:
+  case chrome::NextStep::Draw:
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     pick_draw();
     return;
-  case 1: {
+  case chrome::NextStep::Check: {
     commit_rename();
-    quote_view = order_view = false;
+    view.screen = views::JobView::Plan;
     unpick();
     drop_typed_entries();
     const std::vector<app::progress::Issue> waiting = app::progress::open(all_issues());
@@ -54,10 +55,10 @@ void Viewer::primary_act(std::uint8_t step) {
     }
     return;
   }
-  case 2:
-  case 3: show_view(views::JobView::Quote); return;
-  case 4:
-  case 5: print(); return;
+  case chrome::NextStep::LayOut:
+  case chrome::NextStep::Quote: show_view(views::JobView::Quote); return;
+  case chrome::NextStep::WorkOrder:
+  case chrome::NextStep::HandedOff: print(); return;
   default: return;
   }
 }
@@ -70,18 +71,17 @@ void Viewer::drop_typed_entries() {
 
 void Viewer::look_at(const app::progress::Issue& issue, bool leave_quote) {
   if (!editor) {
-    if (leave_quote) quote_view = false;
+    if (leave_quote) view.screen = views::JobView::Plan;
     return;
   }
   const auto seams = [this, leave_quote] {
-    if (leave_quote) quote_view = false;
-    seams_view = true;
-    cuts_view = false;
+    if (leave_quote) view.screen = views::JobView::Plan;
+    view.plan = views::PlanView::Seams;
   };
   if (issue.on_layout && has_carpet()) {
     open_when_made(false, seams);
   } else if (leave_quote) {
-    quote_view = false;
+    view.screen = views::JobView::Plan;
   }
   if (!issue.photo_lit.empty()) show_on_photo(issue.photo_lit);
   if (!issue.target) return;

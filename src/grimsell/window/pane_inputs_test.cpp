@@ -98,7 +98,7 @@ TEST_F(PaneInputs, PatternDrawsTheCarpetsRepeatLinesOnThePlanUntilItIsTurnedOff)
 
 TEST_F(PaneInputs, TheTapesChipKeepsClearOfTheToolRow) {
   open_sample("2026-10-02_main-floor");
-  v->tool = 1;
+  v->tool = Tool::Measure;
   frame();
   frame();
   ASSERT_TRUE(v->tool_row && v->pane_rect);

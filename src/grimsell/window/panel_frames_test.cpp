@@ -223,7 +223,7 @@ TEST_F(RightColumn, TheTitleNamesWhatIsPicked) {
     SCOPED_TRACE(c.what);
     v->drop_picks();
     v->walls.reset();
-    v->tool = 0;
+    v->tool = Tool::Select;
     c.pick();
     frame();
     EXPECT_EQ(head(), "Properties \u2013 " + c.title);
@@ -391,7 +391,7 @@ TEST_F(RightColumn, NeedsALookSaysNothingOpenOnceEveryIssueIsLookedAt) {
   click("Look again: " + title);
   frame();
   EXPECT_EQ(v->message, "Open again.");
-  EXPECT_EQ(v->undo_offer, 2);
+  EXPECT_EQ(v->undo_offer, UndoOffer::Nothing);
   EXPECT_EQ(app::progress::open(v->all_issues()).size(), 1u);
   EXPECT_FALSE(find(ui::Role::Text, "Nothing open."));
 }
@@ -443,8 +443,8 @@ TEST_F(RightColumn, JobGoesBackToTheJobAndHideShutsTheColumn) {
 }
 
 TEST_F(RightColumn, TheCutsDockTakesItsShareUnderThePlanAndSaysWhatItWillShow) {
-  v->seams_view = true;
-  v->cuts_view = true;
+  v->view.plan = views::PlanView::Seams;
+  v->view.plan = views::PlanView::Cuts;
   frame();
   const ui::Drawn* central = find(ui::Role::Panel, "plan central");
   ASSERT_TRUE(central);

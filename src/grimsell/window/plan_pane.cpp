@@ -159,7 +159,7 @@ const layout::Layout* Viewer::layout_to_paint(std::unique_ptr<layout::Layout>& s
   stale.reset();
   if (editor && layout_current()) {
     seam_mark.reset();
-  } else if (seams_view && layout && editor) {
+  } else if (seams_view() && layout && editor) {
     // Out of date with every room where it was laid (a seam moved, a setting changed): shown as
     // it is, with nothing to trim and nothing copied, frame after frame until the next one comes.
     const std::vector<plan::Group>& now = editor->plan.groups;
@@ -168,7 +168,7 @@ const layout::Layout* Viewer::layout_to_paint(std::unique_ptr<layout::Layout>& s
         }))
       stale = std::make_unique<layout::Layout>(stale_layout(*layout, laid_groups, now));
   }
-  if (!seams_view) return nullptr;
+  if (!seams_view()) return nullptr;
   return stale ? stale.get() : layout.get();
 }
 
@@ -243,7 +243,8 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
   std::shared_ptr<const plan::Plan> plan;
   std::shared_ptr<const layout::Layout> laid;
   for (std::size_t view = 0; view < openings.size(); ++view) {
-    if (view_now() == view + 1) continue;  // the view showing opened already
+    // The view showing opened already.
+    if (current_tab() == (view == 0 ? chrome::Tab::Seams : chrome::Tab::Cuts)) continue;
     OpeningSlot& slot = openings[view];
     if (!slot.making)
       slot.making = std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(),
@@ -293,7 +294,7 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
 
 void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   // Once the view is left its opening is asked again.
-  OpeningSlot& slot = openings[cuts_view ? 1 : 0];
+  OpeningSlot& slot = openings[cuts_view() ? 1 : 0];
   slot.asked.reset();
   if (!slot.making || !editor || installed == nullptr) return;
   keep_made(slot);
@@ -307,8 +308,8 @@ void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
 bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
   if (switch_settling) return false;
   switch_waits.reset();
-  const std::uint8_t from = view_now();
-  if (!editor || from == (cuts ? 2 : 1)) return false;
+  const chrome::Tab from = current_tab();
+  if (!editor || from == (cuts ? chrome::Tab::Cuts : chrome::Tab::Seams)) return false;
   OpeningSlot& slot = openings[cuts ? 1 : 0];
   if (!slot.making || slot.making->runs() == WorkRuns::Inline || !opening_on_its_way(slot))
     return false;
@@ -325,7 +326,7 @@ void Viewer::open_when_made(bool cuts, std::function<void()> open) {
 void Viewer::switch_when_opened() {
   if (!switch_waits) return;
   // Another view was opened meanwhile.
-  if (!editor || view_now() != switch_waits->from) {
+  if (!editor || current_tab() != switch_waits->from) {
     switch_waits.reset();
     return;
   }
@@ -357,7 +358,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
 
   // The tape measure lives with the job window, so the pane lets go of a tape being laid when
   // another tool than Measure is chosen, as the canvas's frame would.
-  if (tool != 1) tape.drop_in_hand();
+  if (tool != Tool::Measure) tape.drop_in_hand();
 
   // The plan has the keys unless a prompt, a dialog, a text field or a side panel takes them this
   // frame.
@@ -377,7 +378,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // is laid out before the canvas too, so that the tape's chips keep clear of this frame's row.
   const std::optional<ui::Rect> row_was = tool_row;
   const auto row_now = [&] { return tool_line_laid(*pane_rect, zoom); };
-  if (tool == 1) {
+  if (tool == Tool::Measure) {
     const std::optional<ToolLine> row = row_now();
     tool_row = row ? std::optional<ui::Rect>(row->box) : std::nullopt;
   }
@@ -406,8 +407,8 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .zoom = zoom,
                   .pixels_per_point = pixels_per_point,
                   .editor = *editor,
-                  .numbers = wall_lengths || seams_view,
-                  .seams_view = seams_view,
+                  .numbers = wall_lengths || seams_view(),
+                  .seams_view = seams_view(),
                   .layout = laid_now ? &laid_now->rooms : nullptr,
                   .layers = layers,
                   .lit_rooms = lit.rooms,
@@ -415,7 +416,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .pattern = pattern_on_plan(),
                   .legend = legend_box,
                   .legend_reserve = legend_reserve,
-                  .tool_row = tool == 1 ? tool_row : std::nullopt,
+                  .tool_row = tool == Tool::Measure ? tool_row : std::nullopt,
                   .keyboard = plan_keys,
                   .sizing = sizing.has_value(),
                   .seam_mark = seam_mark ? std::optional<drag::Seam>(drag::Seam{
@@ -439,7 +440,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .size_box = sizing ? &*sizing : nullptr,
                   .scale_bar = &scale_bar,
                   .snap_chip = &snap_chip};
-  if (seams_view) {
+  if (seams_view()) {
     // The rectangle the canvas takes below.
     const ImVec2 canvas_at = ImGui::GetCursorScreenPos();
     const ImVec2 canvas_room = ImGui::GetContentRegionAvail();

@@ -113,8 +113,7 @@ TEST_F(ProductCommands, TheMenuAndTheRibbonTipFromTheLibraryWithWhatItWouldChang
   frame();
   const auto tips = [&] {
     std::vector<std::string> said;
-    for (const chrome::RGroup& g :
-         v->ribbon_groups(static_cast<std::uint8_t>(chrome::RibbonTab::Products), v->now()))
+    for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Products, v->now()))
       for (const chrome::RButton& b : g.buttons)
         if (b.act.kind() == chrome::Act::FromLibrary) said.push_back(b.tip);
     for (const chrome::Menu<>& m : v->job_menus())

@@ -129,11 +129,10 @@ void Viewer::product_box(const app::theme::Palette& palette) {
 
 void Viewer::show_product_fields(std::size_t index) {
   commit_rename();
-  quote_view = false;
-  order_view = false;
+  view.screen = views::JobView::Plan;
   unpick();
-  if (tool == 4 && (!walls || !walls->walls)) {
-    tool = 0;
+  if (tool == Tool::ByWall && (!walls || !walls->walls)) {
+    tool = Tool::Select;
     walls_put_down();
   }
   commit_product();

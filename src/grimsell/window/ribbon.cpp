@@ -425,11 +425,11 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
   float x = left + z.px(10.0f);
   const chrome::RibbonHit jobs = ribbon_jobs_button(kit, {x, item_top});
   x = jobs.r.rect.min.x + jobs.r.rect.size.x + z.px(8.0f);
-  std::optional<std::uint8_t> tab_clicked, tab_doubled;
-  for (std::uint8_t t = 0; t < chrome::ribbon_tabs; ++t) {
+  std::optional<chrome::RibbonTab> tab_clicked, tab_doubled;
+  for (std::size_t k = 0; k < chrome::ribbon_tabs; ++k) {
+    const auto t = static_cast<chrome::RibbonTab>(k);
     const bool selected = ribbon_tab == t && (!folded || ribbon_drop == t);
-    const chrome::RibbonHit hit =
-        ribbon_tab_button(kit, {x, item_top}, static_cast<chrome::RibbonTab>(t), selected, folded);
+    const chrome::RibbonHit hit = ribbon_tab_button(kit, {x, item_top}, t, selected, folded);
     if (hit.double_clicked) tab_doubled = t;
     if (hit.r.clicked) tab_clicked = t;
     x = hit.r.rect.min.x + hit.r.rect.size.x;

@@ -20,7 +20,6 @@
 
 namespace grimsell::chrome {
 
-enum class RibbonTab : std::uint8_t { Draw, Layout, Products, Print, View };
 inline constexpr std::size_t ribbon_tabs = 5;
 std::string_view ribbon_word(RibbonTab tab);
 std::string_view ribbon_description(RibbonTab tab);

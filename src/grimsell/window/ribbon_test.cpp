@@ -100,7 +100,7 @@ TEST_F(Ribbon, ADoubleClickOnATabFoldsOrUnfoldsIt) {
   frame();
   ASSERT_EQ(ribbon_h(), 120);
   double_click(ui::Role::Tab, "Layout");
-  EXPECT_EQ(v->ribbon_tab, 1) << "the first click picked the tab";
+  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Layout) << "the first click picked the tab";
   EXPECT_EQ(v->ribbon_folded, true);
   EXPECT_EQ(v->ribbon_drop, std::nullopt);
   frame();
@@ -108,12 +108,12 @@ TEST_F(Ribbon, ADoubleClickOnATabFoldsOrUnfoldsIt) {
 
   // Folded, a click drops the tab's buttons; the double click unfolds and takes them away.
   press_on(ui::Role::Tab, "Products");
-  EXPECT_EQ(v->ribbon_drop, 2);
+  EXPECT_EQ(v->ribbon_drop, chrome::RibbonTab::Products);
   EXPECT_TRUE(on_screen("ribbon drop"));
   double_click(ui::Role::Tab, "Products");
   EXPECT_EQ(v->ribbon_folded, false);
   EXPECT_EQ(v->ribbon_drop, std::nullopt);
-  EXPECT_EQ(v->ribbon_tab, 2);
+  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Products);
   frame();
   EXPECT_EQ(ribbon_h(), 120);
   EXPECT_TRUE(find(ui::Role::Button, "Product library"));
@@ -128,7 +128,7 @@ TEST_F(Ribbon, TheTabFollowsTheViewUnlessTheRibbonChangedIt) {
   open();
   frame();
   press_on(ui::Role::Tab, "View");
-  ASSERT_EQ(v->ribbon_tab, 4);
+  ASSERT_EQ(v->ribbon_tab, chrome::RibbonTab::View);
   // From outside the ribbon (a view tab, a key, a menu), the matching tab comes forward.
   const struct {
     chrome::Tab view;
@@ -140,20 +140,20 @@ TEST_F(Ribbon, TheTabFollowsTheViewUnlessTheRibbonChangedIt) {
                  {chrome::Tab::Plan, RibbonTab::Draw}};
   for (const auto& f : follows) {
     SCOPED_TRACE(static_cast<int>(f.view));
-    v->ribbon_tab = static_cast<std::uint8_t>(RibbonTab::View);
+    v->ribbon_tab = RibbonTab::View;
     v->act(w, RibbonAct::view(f.view));
     frame();
-    EXPECT_EQ(v->ribbon_tab, static_cast<std::uint8_t>(f.tab));
+    EXPECT_EQ(v->ribbon_tab, f.tab);
   }
   // From the ribbon's Seams button the view changes and the ribbon stays where the user left it.
   press_on(ui::Role::Tab, "Layout");
   const ui::Drawn* seams = find(ui::Role::Button, "Seams");
   ASSERT_TRUE(seams);
   press_at(ribbon_centre(*seams));
-  EXPECT_TRUE(v->seams_view);
-  v->ribbon_tab = static_cast<std::uint8_t>(RibbonTab::View);
+  EXPECT_TRUE(v->seams_view());
+  v->ribbon_tab = RibbonTab::View;
   frame();
-  EXPECT_EQ(v->ribbon_tab, static_cast<std::uint8_t>(RibbonTab::View));
+  EXPECT_EQ(v->ribbon_tab, RibbonTab::View);
   EXPECT_FALSE(v->tab_by_hand) << "the flag lasts one comparison";
 }
 
@@ -218,11 +218,12 @@ TEST_F(Ribbon, TheDropListClosesOnAPickAPressOutsideEscapeAndATabChange) {
   enum class Then { PressPlan, PressBox, PressTabRow, Escape, SameTab, OtherTab, Unfold, Pick };
   const struct {
     Then then;
-    std::optional<std::uint8_t> drop;
+    std::optional<RibbonTab> drop;
   } cases[] = {
-      {Then::PressPlan, std::nullopt}, {Then::PressBox, 0},           {Then::PressTabRow, 0},
-      {Then::Escape, std::nullopt},    {Then::SameTab, std::nullopt}, {Then::OtherTab, 3},
-      {Then::Unfold, std::nullopt},    {Then::Pick, std::nullopt},
+      {Then::PressPlan, std::nullopt},      {Then::PressBox, RibbonTab::Draw},
+      {Then::PressTabRow, RibbonTab::Draw}, {Then::Escape, std::nullopt},
+      {Then::SameTab, std::nullopt},        {Then::OtherTab, RibbonTab::Print},
+      {Then::Unfold, std::nullopt},         {Then::Pick, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.then));
@@ -231,7 +232,7 @@ TEST_F(Ribbon, TheDropListClosesOnAPickAPressOutsideEscapeAndATabChange) {
     frame();
     frame(1.0f);
     press_on(ui::Role::Tab, "Draw");
-    ASSERT_EQ(v->ribbon_drop, 0);
+    ASSERT_EQ(v->ribbon_drop, chrome::RibbonTab::Draw);
     ASSERT_TRUE(on_screen("ribbon drop"));
     const ui::Rect r = *v->ribbon_rect;
     switch (c.then) {
@@ -247,7 +248,7 @@ TEST_F(Ribbon, TheDropListClosesOnAPickAPressOutsideEscapeAndATabChange) {
     frame(1.0f);
     EXPECT_EQ(v->ribbon_drop, c.drop);
     if (c.then == Then::Pick) {
-      EXPECT_EQ(v->tool, 1);
+      EXPECT_EQ(v->tool, Tool::Measure);
       EXPECT_FALSE(on_screen("ribbon drop"));
     }
   }
@@ -286,7 +287,7 @@ TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTa
   display_height = 800;
   open_two_rooms_picked();
   press_on(ui::Role::Tab, "Draw");
-  ASSERT_EQ(v->ribbon_drop, 0);
+  ASSERT_EQ(v->ribbon_drop, chrome::RibbonTab::Draw);
   press_on(ui::Role::Button, "Align");
   const ui::Drawn* entry = find(ui::Role::Button, "Align bottom");
   ASSERT_TRUE(entry) << "the menu is open";
@@ -313,7 +314,7 @@ TEST_F(Ribbon, EscapeShutsAButtonsMenuAndNothingElse) {
     frame(1.0f);
     EXPECT_FALSE(find(ui::Role::Button, "Align bottom")) << "the menu shut";
     EXPECT_EQ(v->selection.ids().size(), 2u);
-    EXPECT_EQ(v->ribbon_drop, folded ? std::optional<std::uint8_t>(0) : std::nullopt);
+    EXPECT_EQ(v->ribbon_drop, folded ? std::optional(chrome::RibbonTab::Draw) : std::nullopt);
     // The next Escape shuts the drop list, and the one after that is the plan's.
     press(ui::Key::Escape);
     frame(1.0f);
@@ -367,10 +368,10 @@ TEST_F(Ribbon, AnIdleWindowWithTheRibbonOpenAsksForNoFrames) {
 TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
   open();
   frame();
-  v->tool = 2;  // Box select
+  v->tool = Tool::BoxSelect;
   const chrome::Now now = v->now();
   const auto button = [&](RibbonTab tab, std::string_view name) -> chrome::RButton {
-    for (const chrome::RGroup& g : v->ribbon_groups(static_cast<std::uint8_t>(tab), now))
+    for (const chrome::RGroup& g : v->ribbon_groups(tab, now))
       for (const chrome::RButton& b : g.buttons)
         if (b.name == name) return b;
     ADD_FAILURE() << "no button " << name;
@@ -379,16 +380,17 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
   EXPECT_TRUE(button(RibbonTab::Draw, "Select tool").on) << "Box select lights Select";
   EXPECT_FALSE(button(RibbonTab::Draw, "Split tool").on);
   EXPECT_TRUE(button(RibbonTab::Draw, "Split tool").small);
-  for (const chrome::RGroup& g : v->ribbon_groups(0, now)) {
+  for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Draw, now)) {
     EXPECT_NE(g.title, "Structure") << "no hard surface on the job";
     for (const chrome::RButton& b : g.buttons) EXPECT_NE(b.name, "Box select tool");
   }
   // A hard surface on the job brings the Structure group, at once.
   v->editor->job.layout->products.push_back(job::Product::default_plank());
   bool structure = false;
-  for (const chrome::RGroup& g : v->ribbon_groups(0, now)) structure |= g.title == "Structure";
+  for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Draw, now))
+    structure |= g.title == "Structure";
   EXPECT_TRUE(structure);
-  v->seams_view = v->cuts_view = true;
+  v->view.plan = views::PlanView::Cuts;
   for (RibbonTab tab : {RibbonTab::Layout, RibbonTab::View}) {
     const chrome::RButton strip =
         button(tab, tab == RibbonTab::View ? "Roll strip panel" : "Roll strip");
@@ -407,7 +409,7 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
                                   {RibbonTab::Print, "Print the set"},
                                   {RibbonTab::Print, "Quoted mark"},
                                   {RibbonTab::View, "Set north"}}) {
-    for (const chrome::RGroup& g : v->ribbon_groups(static_cast<std::uint8_t>(tab), gone))
+    for (const chrome::RGroup& g : v->ribbon_groups(tab, gone))
       for (const chrome::RButton& b : g.buttons)
         if (b.name == name) {
           EXPECT_EQ(b.off, chrome::file_didnt_open) << name;

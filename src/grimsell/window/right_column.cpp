@@ -257,7 +257,7 @@ void Viewer::summary_body(const app::theme::Palette& palette) {
                           : std::nullopt;
     if (!editor->set_looked_as(issue.text, on, count)) return;
     message = on ? "Moved to Looked at." : "Open again.";
-    undo_offer = on ? 0 : 2;
+    undo_offer = on ? UndoOffer::Undo : UndoOffer::Nothing;
     toast.reset();
   };
   using Kind = jobpanel::LookRequest::Kind;

@@ -142,7 +142,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   right_panel_area("picked details",
                    {ImGui::GetContentRegionAvail().x,
                     z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))});
-  if (seams_view)
+  if (seams_view())
     seams_inspector(palette);
   else
     inspector(palette);
@@ -181,7 +181,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   const ui::Zoom z = kit.zoom;
   if (!editor) {
     if (something_picked()) {
-      if (seams_view)
+      if (seams_view())
         seams_inspector(palette);
       else
         inspector(palette);
@@ -208,7 +208,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid; while
   // the next layout is worked out the last one stays, muted.
   const bool laid_out = layout && !layout->groups.empty();
-  if (!has_carpet() || (seams_view && !cuts_view && laid_out)) {
+  if (!has_carpet() || (seams_view() && !cuts_view() && laid_out)) {
     carpet_section(palette, true);
     jobpanel::rule(kit);
   }

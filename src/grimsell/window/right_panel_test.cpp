@@ -62,7 +62,7 @@ TEST_F(RightPanel, ItShowsTheByWallCardThePickedDetailsOrTheJobView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     v->walls.reset();
-    v->tool = 0;
+    v->tool = Tool::Select;
     v->unpick();
     c.set(*this);
     frame();

@@ -24,9 +24,6 @@ namespace grimsell {
 
 namespace {
 
-constexpr std::uint8_t asks_select_tool = 0;
-constexpr std::uint8_t asks_split_tool = 5;
-
 // Half way between, rounded toward zero, without overflow.
 std::int64_t asks_middle(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>((static_cast<__int128>(a) + b) / 2);
@@ -53,7 +50,8 @@ const plan::RoomShape& asks_shape(const plan::Plan& plan, plan::pick::RoomRef at
 
 HoleNow Viewer::hole_now() const {
   if (!editor) return hole::Off{"This job's file didn't open. Go back to Jobs."};
-  if (quote_view || order_view) return hole::Off{"Go to the Plan first: this works on the plan."};
+  if (quote_view() || order_view())
+    return hole::Off{"Go to the Plan first: this works on the plan."};
   const auto picked = selection.rooms(editor->plan);
   if (picked.empty()) return hole::Off{"Pick the room the hole goes in first."};
   if (picked.size() > 1) return hole::Off{"Pick one room, the one the hole goes in, first."};
@@ -110,7 +108,7 @@ void Viewer::hole_act_in(ui::Window& window, bool from_properties) {
     message = refusal(made.error());
     return;
   }
-  tool = asks_select_tool;
+  tool = Tool::Select;
   door_pick.reset();
   window_pick.reset();
   furniture_pick.reset();
@@ -181,7 +179,7 @@ void Viewer::size_done() {
   selection.set(ids);
   // That spot may lie outside the pane: the pane pans to it, so the user sees where it went.
   into_view = *made;
-  tool = asks_select_tool;
+  tool = Tool::Select;
   sizing.reset();
   message.reset();
 }
@@ -197,11 +195,11 @@ void Viewer::ask(RoomAsk request, std::size_t change) {
   switch (request) {
   case RoomAsk::NextStart: next_start_corner(); return;
   case RoomAsk::Split:
-    tool = asks_split_tool;
+    tool = Tool::Split;
     split.reset();
     return;
   case RoomAsk::EndSplit:
-    tool = asks_select_tool;
+    tool = Tool::Select;
     split.reset();
     return;
   case RoomAsk::EditParts:
@@ -267,7 +265,7 @@ void Viewer::carpet_ask(const CarpetAsk& request) {
   if (!editor) return;
   if (const auto* job = std::get_if<CarpetAsk::Job>(&request.what)) {
     editor->set_carpet(job->on);
-    if (!job->on) seams_view = false;
+    if (!job->on) view.plan = views::PlanView::Plan;
   } else if (const auto* room = std::get_if<CarpetAsk::Room>(&request.what)) {
     editor->set_room_carpet(room->room, room->on);
   }

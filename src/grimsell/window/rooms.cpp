@@ -123,7 +123,7 @@ void Viewer::lock(bool on) {
 }
 
 std::optional<std::string> Viewer::align_off() const {
-  if (quote_view || order_view) return "Go to the Plan first: this works on the plan.";
+  if (quote_view() || order_view()) return "Go to the Plan first: this works on the plan.";
   if (!editor) return "This job's file didn't open. Go back to Jobs.";
   if (selection.rooms(editor->plan).size() < 2)
     return "Pick two or more rooms first (Shift+click).";

@@ -73,7 +73,7 @@ struct RoomsApart : ::testing::Test, test_samples::WindowFrames {
   }
   // The Box tool's size box given `size` and Enter; the new box's id.
   std::string typed_box(std::string size) {
-    v->tool = 3;
+    v->tool = Tool::Box;
     v->sizing = Sizing{};
     v->sizing->typed = std::move(size);
     v->size_done();

@@ -155,7 +155,7 @@ void Viewer::save_how(SaveHow how) {
   } else {
     message = "Saved.";
   }
-  undo_offer = 2;
+  undo_offer = UndoOffer::Nothing;
 }
 
 bool Viewer::set_shop(const job::settings::Settings& settings) {

@@ -229,18 +229,18 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
     SCOPED_TRACE(way.name);
     edited_in(way.from, 20);
     if (HasFatalFailure()) return;
-    const std::uint8_t from = v->view_now();
+    const chrome::Tab from = v->current_tab();
     ASSERT_TRUE(slot(way.view).making->held()) << "asked for the plan as it is";
     way.ask(*this);
     frame();
     w.repaints.clear();
     frame();
-    EXPECT_EQ(v->view_now(), from) << "the view switched from shows while the opening is made";
+    EXPECT_EQ(v->current_tab(), from) << "the view switched from shows while the opening is made";
     EXPECT_FALSE(w.repaints.empty()) << "and asks for the frames it waits in";
     ASSERT_TRUE(slot(way.view).making->run_held());
     frame();
-    EXPECT_TRUE(v->seams_view);
-    EXPECT_EQ(v->cuts_view, way.view == chrome::Tab::Cuts);
+    EXPECT_TRUE(v->seams_view());
+    EXPECT_EQ(v->cuts_view(), way.view == chrome::Tab::Cuts);
     EXPECT_FALSE(slot(way.view).made) << "the opening was taken";
     const Shown opened = shown();  // before the frame below changes it
     same(opened, made_in_frame());
@@ -254,14 +254,14 @@ TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsA
   // nothing.
   v->show_tab(chrome::Tab::Seams);
   frame();
-  ASSERT_FALSE(v->seams_view);
+  ASSERT_FALSE(v->seams_view());
   v->show_tab(chrome::Tab::Quote);
   frame();
   ASSERT_TRUE(slot().making->run_held());
   frame();
   frame();
-  EXPECT_TRUE(v->quote_view);
-  EXPECT_FALSE(v->seams_view);
+  EXPECT_TRUE(v->quote_view());
+  EXPECT_FALSE(v->seams_view());
   EXPECT_FALSE(v->switch_waits);
 
   // An opening that doesn't come in time: the view opens and makes its own.
@@ -273,7 +273,7 @@ TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsA
   v->opening_wait = std::chrono::milliseconds(0);
   v->show_tab(chrome::Tab::Seams);
   frame();
-  EXPECT_TRUE(v->seams_view);
+  EXPECT_TRUE(v->seams_view());
   const Shown own = shown();
   same(own, made_in_frame());
 }

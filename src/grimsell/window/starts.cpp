@@ -118,11 +118,11 @@ void Viewer::start_said(std::string_view id, std::size_t undos, std::size_t redo
     message = fmt::format("{}: its numbers now count from corner {}.", room.name,
                           room.start.value_or(0) + 1);
   }
-  undo_offer = 0;
+  undo_offer = UndoOffer::Undo;
 }
 
 void Viewer::pick_draw() {
-  tool = 3;
+  tool = Tool::Box;
   door_pick.reset();
   window_pick.reset();
   flight_pick.reset();

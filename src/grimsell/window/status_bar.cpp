@@ -87,8 +87,8 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
   list.AddLine({b_min.x, b_min.y + w / 2.0f}, {b_max.x, b_min.y + w / 2.0f},
                ui::colour_u32(palette.border), w);
 
-  const bool plan_shown = !quote_view && !order_view;
-  const bool plan_tab = plan_shown && !seams_view;
+  const bool plan_shown = !quote_view() && !order_view();
+  const bool plan_tab = plan_shown && !seams_view();
   // 2. The issues still open.
   const std::size_t open_issues = this->open_issues();
 
@@ -108,7 +108,8 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
       if (std::optional<std::string> side = status::squares_value(grid_on, *pane_rect, camera, z))
         facts.push_back({"Squares", *std::move(side)});
     }
-    facts.push_back({"Snap", status::snap_value(io.KeyAlt, tool == 4, units::Length{snap})});
+    facts.push_back(
+        {"Snap", status::snap_value(io.KeyAlt, tool == Tool::ByWall, units::Length{snap})});
     facts.push_back({"Walls", status::walls_value(editor->values().wall)});
     if (editor->job.north) facts.push_back({"North", openings::north_value(*editor->job.north)});
   }

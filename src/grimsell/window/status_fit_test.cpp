@@ -354,7 +354,7 @@ TEST_F(StatusBar, FactsSayWhereThePointerIsWhatTheGridAndSnapAreAndGoOffThePlanS
 
   // The Grid switch off takes Squares away; the By-wall tool shows its snap; north shows.
   v->layers |= 1u << 5;
-  v->tool = 4;
+  v->tool = Tool::ByWall;
   v->snap = 96;
   v->editor->job.north = job::North{90};
   frame();
@@ -363,7 +363,7 @@ TEST_F(StatusBar, FactsSayWhereThePointerIsWhatTheGridAndSnapAreAndGoOffThePlanS
   EXPECT_EQ(fact("North"), "90 deg right of up");
 
   // On the Quote screen: no facts at all.
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   frame();
   frame();
   EXPECT_FALSE(fact("X"));
@@ -441,7 +441,7 @@ TEST_F(StatusBar, OpenIssuesShowWhereNothingElseDoesAndTheRightmostNoteIsStrong)
 
   for (const bool quote : {false, true}) {
     v->properties_shut = !quote;
-    v->quote_view = quote;
+    v->view.screen = quote ? views::JobView::Quote : views::JobView::Plan;
     frame();
     frame();
     const ui::Drawn* note = in_bar(issues);
@@ -486,10 +486,10 @@ TEST_F(StatusBar, TheNumbersSwitchShowsWhenTheTabsRowHadNoRoomAndCarriesOutItsCl
   EXPECT_FLOAT_EQ(v->camera.offset.x, fitted.offset.x);
 
   // On the Seams tab no segment is the current one.
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   frame();
   frame();
-  ASSERT_TRUE(v->seams_view);
+  ASSERT_TRUE(v->seams_view());
   ASSERT_TRUE(in_bar("Running"));
   EXPECT_FALSE(in_bar("Running")->state.selected);
   EXPECT_FALSE(in_bar("Wall lengths")->state.selected);
@@ -559,9 +559,9 @@ TEST_F(StatusBar, TheMessageStepsDownAsTheBarNarrowsAndFactsGoWholeFromTheRight)
 
   // On the Seams and Cuts tabs the note isn't shown.
   display_width = 1500;
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   frame();
-  ASSERT_TRUE(v->seams_view);
+  ASSERT_TRUE(v->seams_view());
   ASSERT_GT(v->numbers_hidden, 0u);
   EXPECT_FALSE(in_bar(status::hidden_long(v->numbers_hidden)));
 }
@@ -584,7 +584,7 @@ TEST_F(StatusBar, AFailingAutosaveTakesTheFactsRoomUntilSavedAndAToolHintWins) {
   // The tool's hint (the tape's words) drops the autosave words and the facts come back.
   ASSERT_TRUE(v->pane_rect);
   const ui::Rect pane = *v->pane_rect;
-  v->tool = 1;
+  v->tool = Tool::Measure;
   drag({pane.min.x + 200, pane.min.y + 200}, {pane.min.x + 400, pane.min.y + 200});
   frame();
   ASSERT_TRUE(v->tool_hint);
@@ -604,7 +604,7 @@ TEST_F(StatusBar, TheTapesWordsReachTheBarAsTheToolsHint) {
   frame();
   ASSERT_TRUE(v->pane_rect);
   const ui::Rect pane = *v->pane_rect;
-  v->tool = 1;
+  v->tool = Tool::Measure;
   frame();
   drag({pane.min.x + 200, pane.min.y + 200}, {pane.min.x + 400, pane.min.y + 200});
   frame();
@@ -612,7 +612,7 @@ TEST_F(StatusBar, TheTapesWordsReachTheBarAsTheToolsHint) {
   frame();
   EXPECT_TRUE(in_bar(*v->tool_hint)) << *v->tool_hint;
   // Off the plan screen the hint is gone.
-  v->quote_view = true;
+  v->view.screen = views::JobView::Quote;
   frame();
   frame();
   EXPECT_FALSE(v->tool_hint);
@@ -626,7 +626,7 @@ TEST_F(StatusBar, ItSaysWhatThePlanWorkedOutInTheSameFrame) {
   const ui::Rect pane = *v->pane_rect;
   const ui::Vec mid{pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2};
   // The tape's words change with every move of the pointer: each frame's are the ones shown.
-  v->tool = 1;
+  v->tool = Tool::Measure;
   frame();
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {mid.x - 200, mid.y};
@@ -645,7 +645,7 @@ TEST_F(StatusBar, ItSaysWhatThePlanWorkedOutInTheSameFrame) {
   EXPECT_GE(said, 4u);
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
-  v->tool = 0;
+  v->tool = Tool::Select;
   // Zoomed out by the wheel, the plan hides numbers: the frame that hides them says how many.
   bool hid = false;
   for (int i = 0; i < 12 && !hid; ++i) {

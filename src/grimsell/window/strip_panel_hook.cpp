@@ -79,7 +79,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
       strip::strip_panel(kit, seen, strip_hover);
   if (asked.fold) toggle_strip();
   if (asked.carpet_on) carpet_ask(CarpetAsk{CarpetAsk::Job{true}});
-  if (asked.click.kind != 2) strip_click(asked.click.kind, asked.click.index);
+  if (asked.click.kind != strip::ClickOn::Nothing) strip_click(asked.click.kind, asked.click.index);
 }
 
 }  // namespace grimsell

@@ -69,7 +69,9 @@ bool strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
       flight = id;
   }
   // The Seams view comes once its opening is made, when that is under way.
-  v.open_when_made(false, [&v] { v.seams_view = true; });
+  v.open_when_made(false, [&v] {
+    if (v.view.plan == views::PlanView::Plan) v.view.plan = views::PlanView::Seams;
+  });
   v.door_pick.reset();
   v.window_pick.reset();
   v.furniture_pick.reset();
@@ -123,8 +125,8 @@ void Viewer::keep_cut_pick() {
     cut_pick.reset();
 }
 
-void Viewer::strip_click(std::uint8_t kind, std::size_t index) {
-  if (kind != 1) {
+void Viewer::strip_click(strip::ClickOn on, std::size_t index) {
+  if (on != strip::ClickOn::Room) {
     pick_cut(index);
     return;
   }
@@ -157,7 +159,7 @@ Viewer::PlanLights Viewer::plan_lights() const {
   out.rooms = strip_lit();
   out.rooms.insert(out.rooms.end(), flash.begin(), flash.end());
   const std::optional<std::size_t> cut = strip_hover.cut ? strip_hover.cut : hovered_cut;
-  if (seams_view && cut && layout_current()) {
+  if (seams_view() && cut && layout_current()) {
     std::vector<strip::LitPiece> pieces =
         strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover.piece);
     // A room lit whole would hide which of its pieces the cut gives.

@@ -110,12 +110,12 @@ ui::Response toast_button(const app::theme::Palette& palette, ToastAct act, floa
 void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
                       const std::optional<ui::Rect>& pane) {
   // In the Seams view L turns the carpet, so the locked-room hint names the menu instead.
-  if (message) *message = toasts::seams_words(*message, seams_view);
+  if (message) *message = toasts::seams_words(*message, seams_view());
   if (!message) {
     toast.reset();
     message_failed = false;
     mark_offer.reset();
-    undo_offer = 2;
+    undo_offer = UndoOffer::Nothing;
     last_pdf.reset();
     return;
   }
@@ -123,14 +123,15 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   const std::size_t undos = editor ? editor->undo_steps.size() : 0;
   const std::size_t redos = editor ? editor->redo_steps.size() : 0;
   std::string words = toasts::shown_words(*message);
-  const bool same = toast && toast->text == words && !mark_offer && undo_offer == 2 && !last_pdf;
+  const bool same =
+      toast && toast->text == words && !mark_offer && undo_offer == UndoOffer::Nothing && !last_pdf;
   if (!same) {
     Toast made;
     made.text = std::move(words);
     made.failed = std::exchange(message_failed, false);
     made.mark = std::exchange(mark_offer, std::nullopt);
-    if (undo_offer < 2) made.step = undo_offer;
-    undo_offer = 2;
+    if (undo_offer != UndoOffer::Nothing) made.step = undo_offer;
+    undo_offer = UndoOffer::Nothing;
     made.file = std::exchange(last_pdf, std::nullopt);
     made.undo_len = undos;
     made.redo_len = redos;
@@ -188,7 +189,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
     acts.push_back({ToastAct::Kind::ShowInFolder, 0});
   }
   if (shown.mark) acts.push_back({ToastAct::Kind::Mark, mark_payload(*shown.mark)});
-  if (shown.step) acts.push_back({ToastAct::Kind::Step, *shown.step});
+  if (shown.step) acts.push_back({ToastAct::Kind::Step, static_cast<std::uint8_t>(*shown.step)});
   if (shown.failed) acts.push_back({ToastAct::Kind::Dismiss, 0});
 
   const app::theme::Font& small_style = look.type_ramp.small;

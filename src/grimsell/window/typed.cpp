@@ -29,9 +29,6 @@ namespace grimsell {
 
 namespace {
 
-constexpr std::uint8_t typed_box_tool = 3;
-constexpr std::uint8_t typed_by_wall_tool = 4;
-
 bool typed_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // What a typed size can start with: a digit, or the "-" or "." of a negative or a decimal one,
@@ -282,7 +279,7 @@ void Viewer::flight_keys(const TypedKeys& taken) {
 
 void Viewer::draw_typed() {
   if (door_typed || flight_field || sizing || (editing && editing->wall)) return;
-  if (tool != typed_box_tool || !editor || drag || modal_open() || quote_view || order_view ||
+  if (tool != Tool::Box || !editor || drag || modal_open() || quote_view() || order_view() ||
       ui::focused() || keyboard_in_panel())
     return;
   bool size = false;
@@ -308,7 +305,7 @@ bool Viewer::fields() {
   }
   // The By-wall keys run every frame: they also drop a drawing left over from the tool.
   const bool by_wall = walls_keys();
-  if (tool == typed_by_wall_tool) return by_wall;
+  if (tool == Tool::ByWall) return by_wall;
   // A box waiting for its size was undone, redone over or followed by another change.
   if (sizing && !sizing->pending.empty() && editor &&
       (editor->undo_steps.size() != sizing->undo_len ||

@@ -170,7 +170,7 @@ TEST_F(Typed, TheLaterOfEscapeAndEnterEndsTheSizeBox) {
     bool sized;  // Enter last: the box takes the typed size; Escape last: the box is taken back
   } cases[] = {{Key::Escape, Key::Enter, true}, {Key::Enter, Key::Escape, false}};
   for (const auto& c : cases) {
-    v->tool = 3;
+    v->tool = Tool::Box;
     v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
     ASSERT_TRUE(v->sizing);
     const std::string box = v->sizing->pending;
@@ -338,7 +338,7 @@ TEST_F(Typed, EveryEntryRefusesABadTextWithASentenceAndKeepsIt) {
   };
   const auto box_to_type = [](Typed& t) {
     t.v->camera.scale = 1.0f / 16;  // a point an inch
-    t.v->tool = 3;
+    t.v->tool = Tool::Box;
   };
   const auto box_drawn = [](Typed& t) {
     t.v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
@@ -409,7 +409,7 @@ TEST_F(Typed, EveryEntryRefusesABadTextWithASentenceAndKeepsIt) {
     v->door_pick.reset();
     v->flight_field.reset();
     v->selection.clear();
-    v->tool = 0;
+    v->tool = Tool::Select;
     while (steps() > before) ed().undo();
     frame();
   }
@@ -520,15 +520,15 @@ TEST_F(Typed, ARefusedDoorKeepsItsTextAndADoneOneCloses) {
 
 TEST_F(Typed, ADigitOpensTheSizeBoxOfTheBoxToolAndEnterDrawsTheBox) {
   v->camera.scale = 1.0f / 16;  // a point an inch
-  v->tool = 3;
+  v->tool = Tool::Box;
   keys({Key::X});
   frame();
   EXPECT_FALSE(v->sizing) << "a letter opens nothing";
-  v->tool = 0;
+  v->tool = Tool::Select;
   keys({Key::D8});
   frame();
   EXPECT_FALSE(v->sizing) << "only with the Box tool";
-  v->tool = 3;
+  v->tool = Tool::Box;
   keys({Key::D8, Key::Space, Key::X, Key::Space, Key::D6});
   frame();
   ASSERT_TRUE(v->sizing);
@@ -544,9 +544,9 @@ TEST_F(Typed, ADigitOpensTheSizeBoxOfTheBoxToolAndEnterDrawsTheBox) {
   ASSERT_EQ(v->selection.ids().size(), 1u);
   const std::string box = v->selection.ids().front();
   EXPECT_EQ(wall_length(box, 0) + wall_length(box, 1), 14 * 192);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   // Escape in a box opened by typing draws nothing and clears the message line.
-  v->tool = 3;
+  v->tool = Tool::Box;
   v->message = "old words";
   keys({Key::D5, Key::Escape});
   frame();
@@ -721,12 +721,12 @@ TEST_F(Typed, CutHoleSaysWhyItCantRun) {
   };
   for (const auto& c : cases) {
     v->selection.set(c.picked);
-    v->quote_view = c.quote;
+    v->view.screen = c.quote ? views::JobView::Quote : views::JobView::Plan;
     EXPECT_EQ(v->hole_now(), HoleNow(hole::Off{c.why}));
     v->hole_act_in(w, false);
     EXPECT_EQ(steps(), 0u);
   }
-  v->quote_view = false;
+  v->view.screen = views::JobView::Plan;
   v->editor.reset();
   EXPECT_EQ(v->hole_now(), HoleNow(hole::Off{"This job's file didn't open. Go back to Jobs."}));
 }
@@ -771,18 +771,18 @@ TEST_F(Typed, TheWallRequestsStepFlipAndStop) {
   v->ask(RoomAsk::NextWall);  // needs a wall
   EXPECT_FALSE(v->editing->wall);
   v->ask(RoomAsk::Split);
-  EXPECT_EQ(v->tool, 5);
+  EXPECT_EQ(v->tool, Tool::Split);
   v->ask(RoomAsk::EndSplit);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
 }
 
 TEST_F(Typed, CarpetOffForTheJobLeavesTheSeamsView) {
   v->carpet_ask({CarpetAsk::Job{true}});
-  v->seams_view = true;
+  v->view.plan = views::PlanView::Seams;
   v->carpet_ask({CarpetAsk::Job{true}});
-  EXPECT_TRUE(v->seams_view);
+  EXPECT_TRUE(v->seams_view());
   v->carpet_ask({CarpetAsk::Job{false}});
-  EXPECT_FALSE(v->seams_view);
+  EXPECT_FALSE(v->seams_view());
   const std::size_t before = steps();
   v->carpet_ask({CarpetAsk::Room{"Dining", false}});
   EXPECT_EQ(steps(), before + 1);

@@ -14,10 +14,6 @@ namespace grimsell {
 
 namespace {
 
-constexpr std::uint8_t offer_undo = 0;
-constexpr std::uint8_t offer_redo = 1;
-constexpr std::uint8_t offer_nothing = 2;
-
 // Delete's sentence for a room it refused.
 std::string refused_room(const std::string& name, plan::Refused reason) {
   switch (reason) {
@@ -31,7 +27,7 @@ std::string refused_room(const std::string& name, plan::Refused reason) {
 
 // The By-wall run being drawn on the plan, with its corners, takes Undo before the editor does.
 bool drawing_walls(const Viewer& v) {
-  return !v.quote_view && !v.order_view && v.walls && v.walls->walls &&
+  return !v.quote_view() && !v.order_view() && v.walls && v.walls->walls &&
          !v.walls->walls->corners.empty();
 }
 
@@ -48,7 +44,7 @@ void Viewer::outcome() {
   if (std::optional<std::string> said = std::exchange(editor->note, std::nullopt)) {
     if (!message_failed) {
       message = std::move(said);
-      undo_offer = editor->undo_steps.size() > undo_seen ? offer_undo : offer_nothing;
+      undo_offer = editor->undo_steps.size() > undo_seen ? UndoOffer::Undo : UndoOffer::Nothing;
     }
   }
   undo_seen = editor->undo_steps.size();
@@ -72,7 +68,7 @@ void Viewer::undo() {
   const std::string name = editor->undo_steps.back().name;
   if (!editor->undo()) return;
   message = "Undid: " + name;
-  undo_offer = offer_redo;
+  undo_offer = UndoOffer::Redo;
   toast.reset();
   sizing.reset();
   last_hole_click.reset();
@@ -84,7 +80,7 @@ void Viewer::redo() {
   const std::string name = editor->redo_steps.back().name;
   if (!editor->redo()) return;
   message = "Redid: " + name;
-  undo_offer = offer_undo;
+  undo_offer = UndoOffer::Undo;
   toast.reset();
   sizing.reset();
   last_hole_click.reset();
@@ -146,7 +142,7 @@ void Viewer::delete_() {
   const plan::pick::Deleted deleted = editor->delete_(selection.ids());
   std::vector<std::string> said;
   if (std::optional<std::string> outcome = std::exchange(editor->note, std::nullopt)) {
-    undo_offer = editor->undo_steps.size() > steps ? offer_undo : offer_nothing;
+    undo_offer = editor->undo_steps.size() > steps ? UndoOffer::Undo : UndoOffer::Nothing;
     said.push_back(std::move(*outcome));
   }
   for (const auto& [id, reason] : deleted.refused) {

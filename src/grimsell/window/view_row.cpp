@@ -64,7 +64,7 @@ float chrome::tabs_need(const controls::Kit& kit, const app::progress::Facts& fa
 }
 
 chrome::NextButton chrome::next_now(Viewer& v) {
-  const std::uint8_t screen = v.quote_view ? 1 : v.order_view ? 2 : 0;
+  const std::uint8_t screen = v.quote_view() ? 1 : v.order_view() ? 2 : 0;
   NextButton next = next_button(screen, v.facts());
   next.enabled = v.editor != nullptr;
   if (next.step == NextStep::MarkQuoted) {
@@ -95,7 +95,7 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
   list.AddLine({r_min.x, r_max.y - z.px(rule) / 2.0f}, {r_max.x, r_max.y - z.px(rule) / 2.0f},
                view_row_u32(palette.border), z.px(rule));
 
-  const std::uint8_t screen = quote_view ? 1 : order_view ? 2 : 0;
+  const std::uint8_t screen = quote_view() ? 1 : order_view() ? 2 : 0;
   const app::progress::Facts now = facts();
   const chrome::Tab current = current_tab();
   std::array<chrome::TabMark, 5> marks{};
@@ -187,7 +187,7 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
     } else if (next.step == chrome::NextStep::MarkQuoted) {
       mark_quoted(true);
     } else {
-      primary_act(static_cast<std::uint8_t>(next.step));
+      primary_act(next.step);
     }
   }
   if (tab_clicked) show_tab(*tab_clicked);

@@ -192,6 +192,16 @@ struct SettingsUi {
 namespace views {
 // The screen the job window shows.
 enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
+// The plan screen's own views: the plan, the Seams view, and the Seams view with the cuts table
+// in the roll strip's place.
+enum class PlanView : std::uint8_t { Plan, Seams, Cuts };
+// The view shown: the screen in front and the plan screen's view under it, which shows again
+// when the Quote or Work order screen is left.
+struct Shown {
+  JobView screen = JobView::Plan;
+  PlanView plan = PlanView::Plan;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
 // The work-order preview's picture of the measure sheet.
 struct SheetSeen {};
 // Lets go of that picture's texture.
@@ -202,6 +212,7 @@ namespace chrome {
 struct RButton;
 struct RGroup;
 struct SummaryLine;
+enum class NextStep : std::uint8_t;
 }  // namespace chrome
 
 // How a save goes: the plain Save command, "Save over it", "Save mine as a copy".
@@ -281,19 +292,22 @@ public:
   bool discarded = false;     // the user chose to lose the unsaved changes
 
   // ---- Views and panels ----
-  bool quote_view = false;
-  bool order_view = false;
-  bool seams_view = false;
-  bool cuts_view = false;  // within the Seams view, the cuts table in place of the roll strip
+  views::Shown view;
+  bool quote_view() const { return view.screen == views::JobView::Quote; }
+  bool order_view() const { return view.screen == views::JobView::WorkOrder; }
+  // The plan screen shows (or, under Quote or Work order, would show) the Seams view; in it
+  // `cuts_view` puts the cuts table in the roll strip's place.
+  bool seams_view() const { return view.plan != views::PlanView::Plan; }
+  bool cuts_view() const { return view.plan == views::PlanView::Cuts; }
   bool wall_lengths = false;
   bool strip_shut = false;
   bool contents_shut = false;
   bool properties_shut = false;
   std::optional<bool>& ribbon_folded = shop_data->ribbon_folded;  // none: folded while short
-  std::uint8_t ribbon_tab = 0;
-  std::uint8_t view_kind = 0;  // 0 Plan, 1 Seams, 2 Cuts, 3 Quote, 4 Work order
+  chrome::RibbonTab ribbon_tab = chrome::RibbonTab::Draw;
+  chrome::Tab view_kind = chrome::Tab::Plan;  // the view the ribbon's tab last followed
   bool tab_by_hand = false;
-  std::optional<std::uint8_t> ribbon_drop;
+  std::optional<chrome::RibbonTab> ribbon_drop;
   std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
   bool ribbon_folded_now = false;       // this frame's fold: by choice, else by the window's height
   bool keys_open = false;
@@ -318,8 +332,7 @@ public:
   bool window_focused = true;
 
   // ---- Tools, picks and drags ----
-  std::uint8_t tool = 0;  // 0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split, 6 Door,
-                          // 7 Doorwall, 8 Window, 9 Stairs, 10 Furniture
+  Tool tool = Tool::Select;
   plan::pick::Selection selection;
   std::optional<DoorPick> door_pick;
   std::optional<plan::windows::WindowRef> window_pick;
@@ -349,7 +362,7 @@ public:
 
   // ---- Messages ----
   std::optional<std::string> message;
-  std::uint8_t undo_offer = 2;  // what the toast offers: 0 Undo, 1 Redo, 2 nothing
+  UndoOffer undo_offer = UndoOffer::Nothing;  // what the toast offers
   bool message_failed = false;  // a failure went to the message line this frame
   std::size_t undo_seen = 0;
   std::optional<Toast> toast;
@@ -445,10 +458,6 @@ public:
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                    const app::theme::Palette& palette, ui::Zoom zoom);
   std::optional<std::pair<ui::Rect, ui::Rect>> opening_area;  // the last plan area and box
-  // The view showing, as `view_kind` counts it.
-  std::uint8_t view_now() const {
-    return quote_view ? 3 : order_view ? 4 : cuts_view ? 2 : seams_view ? 1 : 0;
-  }
   // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
   // the opening was made for it.
   void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
@@ -457,7 +466,7 @@ public:
   // at most.
   struct SwitchWaits {
     bool cuts = false;
-    std::uint8_t from = 0;  // the view it waits in, as `view_kind` counts
+    chrome::Tab from = chrome::Tab::Plan;  // the view it waits in
     std::function<void()> open;
     std::chrono::steady_clock::time_point until;
   };
@@ -688,9 +697,9 @@ public:
   // The ribbon panel: the tab row and, unfolded, the ribbon tab's groups (ribbon.cpp).
   void ribbon(ui::Window& window, const app::theme::Palette& palette);
   // The groups of one ribbon tab as the window stands, with the frame's availability.
-  std::vector<chrome::RGroup> ribbon_groups(std::uint8_t tab, const chrome::Now& now) const;
-  // The button that picks the drawing tool (the window's tool number).
-  chrome::RButton tool_button(std::uint8_t tool) const;
+  std::vector<chrome::RGroup> ribbon_groups(chrome::RibbonTab tab, const chrome::Now& now) const;
+  // The button that picks the drawing tool.
+  chrome::RButton tool_button(Tool tool) const;
   // The status bar along the window's foot (status_bar.cpp).
   void status_bar(ui::Window& window, const app::theme::Palette& palette);
   void shut_strip(std::uint8_t side, const app::theme::Palette& palette);  // 0 Contents
@@ -747,9 +756,9 @@ public:
   // The roll strip panel in the current child area, and the click made on it
   // (window/strip_panel_hook.cpp).
   void strip_body(const controls::Kit& kit);
-  // A click on the strip: kind 1 picks the piece's room (an index in the merged layout), any
-  // other kind the cut of that index in the job.
-  void strip_click(std::uint8_t kind, std::size_t index);
+  // A click on the strip: on a piece's room it picks the room (an index in the merged layout), on
+  // anything else the cut of that index in the job.
+  void strip_click(strip::ClickOn on, std::size_t index);
   void cuts_dock(const app::theme::Palette& palette);
   // The folded ribbon's dropped tab over the plan, and the command picked in it (ribbon_drop.cpp).
   void ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palette);
@@ -996,9 +1005,9 @@ public:
   // Sets (on) or takes off the job's quoted or handed-off mark and says so on the message line.
   void mark(MarkOffer::Kind kind, bool on);
   void mark_quoted(bool on) { mark(MarkOffer::Kind::Quoted, on); }
-  // Carries out the next thing to do at a step of the job (0 Rooms, 1 Check, 2 Lay out, 3 Quote,
-  // 4 Work order, 5 handed off) (next_step.cpp).
-  void primary_act(std::uint8_t step);
+  // Carries out the next thing to do at a step of the job, from drawing the rooms to handed off
+  // (next_step.cpp).
+  void primary_act(chrome::NextStep step);
   // Shows on the plan what the issue points at: its room picked and brought into view, or its
   // measured flight picked; a layout issue also brings up the Seams view, and numbers on the sheet
   // photo are zoomed to there.

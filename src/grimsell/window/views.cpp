@@ -9,29 +9,32 @@
 
 namespace grimsell {
 
-views::JobView Viewer::job_view() const {
-  if (quote_view) return views::JobView::Quote;
-  if (order_view) return views::JobView::WorkOrder;
-  return views::JobView::Plan;
+views::JobView Viewer::job_view() const { return view.screen; }
+
+chrome::Tab Viewer::current_tab() const {
+  switch (view.screen) {
+  case views::JobView::Quote: return chrome::Tab::Quote;
+  case views::JobView::WorkOrder: return chrome::Tab::WorkOrder;
+  case views::JobView::Plan: break;
+  }
+  switch (view.plan) {
+  case views::PlanView::Seams: return chrome::Tab::Seams;
+  case views::PlanView::Cuts: return chrome::Tab::Cuts;
+  case views::PlanView::Plan: break;
+  }
+  return chrome::Tab::Plan;
 }
 
-void Viewer::show_view(views::JobView view) {
+void Viewer::show_view(views::JobView screen) {
   commit_rename();
-  switch (view) {
-  case views::JobView::Plan:
-    quote_view = false;
-    order_view = false;
-    return;
-  case views::JobView::Quote:
-    order_view = false;
-    open_quote();
-    return;
+  switch (screen) {
+  case views::JobView::Plan: view.screen = views::JobView::Plan; return;
+  case views::JobView::Quote: open_quote(); return;
   case views::JobView::WorkOrder:
     commit_notes();
     commit_product();
     commit_customer();
-    quote_view = false;
-    order_view = true;
+    view.screen = views::JobView::WorkOrder;
     drop_picks();
     return;
   }

@@ -41,7 +41,7 @@ std::int64_t snap_of() {
 }  // namespace walls
 
 void Viewer::start_walls() {
-  tool = 4;
+  tool = Tool::ByWall;
   editing.reset();
   sizing.reset();
   split.reset();

@@ -28,7 +28,6 @@ namespace grimsell {
 
 namespace {
 
-constexpr std::uint8_t walls_keys_by_wall = 4;
 // An entry box holds at most this many characters.
 constexpr std::size_t walls_keys_box_max = 16;
 
@@ -90,7 +89,7 @@ geom::Point walls_keys_default_start(const plan::Plan& plan, std::int64_t step) 
 
 bool Viewer::walls_keys() {
   // 1. The drawing lives exactly as long as the tool is in hand.
-  if (tool != walls_keys_by_wall) {
+  if (tool != Tool::ByWall) {
     walls.reset();
     return false;
   }
@@ -98,7 +97,7 @@ bool Viewer::walls_keys() {
   if (!walls) return false;
   // 2. A text field keeps its own keys (also one the keyboard is on its way to), and the Quote
   // and Work order views show no plan to draw on: Undo there is the job's.
-  if (ui::typing() || ui::keyboard_waits() || quote_view || order_view) return false;
+  if (ui::typing() || ui::keyboard_waits() || quote_view() || order_view()) return false;
   // 3. Tab and the arrows come to the tool, not to a control; a button the mouse is pressing
   // still takes its click.
   ui::release_keyboard();
@@ -184,7 +183,7 @@ bool Viewer::walls_keys() {
       } else if (draw.walls) {
         walls::take_back(draw);
       } else {
-        tool = 0;
+        tool = Tool::Select;
         walls_put_down();
       }
     } else if (key == ui::Key::Tab) {

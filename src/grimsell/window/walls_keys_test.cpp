@@ -44,7 +44,7 @@ struct WallsKeys : ::testing::Test, ui::testing::Harness {
                    : test_samples::sample_editor(kSample));
     v->camera.scale = 0.25f;
     v->snap = 16;
-    v->tool = 4;
+    v->tool = Tool::ByWall;
     draw = [this] {
       v->walls_keys();
       left.clear();
@@ -132,10 +132,10 @@ TEST_F(WallsKeys, EscStepsBackOneRungAPressThenPutsTheToolDown) {
   EXPECT_EQ(corners(), std::vector<Point>{s});
   esc();
   EXPECT_FALSE(v->walls->walls);
-  EXPECT_EQ(v->tool, 4);
+  EXPECT_EQ(v->tool, Tool::ByWall);
   input("", {ui::Key::Escape});  // 8. nothing left: the tool is put down
   EXPECT_FALSE(v->walls);
-  EXPECT_EQ(v->tool, 0);
+  EXPECT_EQ(v->tool, Tool::Select);
   input("12", {ui::Key::Right, ui::Key::Enter});
   EXPECT_FALSE(v->walls) << "without the tool nothing opens a drawing";
 }
@@ -153,7 +153,7 @@ TEST_F(WallsKeys, BackspaceTakesBackToTheStartButNeverLeavesTheTool) {
   EXPECT_FALSE(v->walls->walls);
   input("", {ui::Key::Backspace});
   ASSERT_TRUE(v->walls);
-  EXPECT_EQ(v->tool, 4);
+  EXPECT_EQ(v->tool, Tool::ByWall);
 }
 
 TEST_F(WallsKeys, CtrlZTakesBackAWallOnceStartedAndIsTheJobsBeforeThat) {
@@ -177,7 +177,7 @@ TEST_F(WallsKeys, CtrlZTakesBackAWallOnceStartedAndIsTheJobsBeforeThat) {
 TEST(WallsKeysWindow, ALengthAnArrowAndEnterInOneFramePutOneWall) {
   test_samples::WindowFrames t;
   t.open_sample(kSample);
-  t.v->tool = 4;
+  t.v->tool = Tool::ByWall;
   t.frame();
   ASSERT_TRUE(t.v->walls);
   const std::size_t before = t.v->editor->undo_steps.size();
@@ -191,7 +191,7 @@ TEST(WallsKeysWindow, ALengthAnArrowAndEnterInOneFramePutOneWall) {
   EXPECT_EQ(t.v->walls->typed, "");
   EXPECT_EQ(t.v->editor->undo_steps.size(), before);
   // Another tool drops the drawing.
-  t.v->tool = 0;
+  t.v->tool = Tool::Select;
   t.frame();
   EXPECT_FALSE(t.v->walls);
 }
@@ -201,7 +201,7 @@ TEST(WallsKeysWindow, ALengthAnArrowAndEnterInOneFramePutOneWall) {
 TEST(WallsKeysWindow, ButtonsStillClickWhileTheToolHasTheKeyboard) {
   test_samples::WindowFrames t;
   t.open_sample(kSample);
-  t.v->tool = 4;
+  t.v->tool = Tool::ByWall;
   t.frame();
   ASSERT_TRUE(t.v->walls);
   ASSERT_FALSE(t.v->walls->open_floor);
@@ -453,7 +453,7 @@ namespace {
 struct WallsPane : ::testing::Test, test_samples::WindowFrames {
   WallsPane() {
     open_sample(kSample);
-    v->tool = 4;
+    v->tool = Tool::ByWall;
     frame();
     frame();
   }

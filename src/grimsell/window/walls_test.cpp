@@ -59,7 +59,7 @@ struct ByWall : ::testing::Test {
 
 TEST_F(ByWall, ClicksStartARunPutWallsAndAClickOnTheStartWritesTheRoomInOneStep) {
   v->start_walls();
-  EXPECT_EQ(v->tool, 4);
+  EXPECT_EQ(v->tool, Tool::ByWall);
   ASSERT_TRUE(v->walls);
   const std::size_t before = steps();
   const Point s = away();
